@@ -1,0 +1,115 @@
+// Numbers that name the text encodings the driver can convert from and to.
+#ifndef KORVA_SUPPORT_ENCODINGTYPE_H
+#define KORVA_SUPPORT_ENCODINGTYPE_H
+
+#include "support/KorvaTypes.h"
+
+namespace Korva
+{
+namespace Support
+{
+// Valid values are 0 to 91; -1 (ENC_DEFAULT) asks for ICU's default code page.
+enum EncodingType : korva_int32
+{
+    ENC_DEFAULT = -1,
+    ENC_UTF8 = 0,
+    ENC_UTF16_LE = 1,
+    ENC_UTF16_BE = 2,
+    ENC_UTF32_LE = 3,
+    ENC_UTF32_BE = 4,
+    ENC_LATIN1 = 5,
+    ENC_CP1252 = 6,
+    ENC_US_ASCII = 7,
+    ENC_ISO_8859_2 = 8,
+    ENC_ISO_8859_3 = 9,
+    ENC_ISO_8859_4 = 10,
+    ENC_ISO_8859_5 = 11,
+    ENC_ISO_8859_6 = 12,
+    ENC_ISO_8859_7 = 13,
+    ENC_ISO_8859_8 = 14,
+    ENC_ISO_8859_9 = 15,
+    ENC_ISO_8859_10 = 16,
+    ENC_JIS = 17,
+    ENC_SHIFT_JIS = 18,
+    ENC_EUC_JP = 19,
+    ENC_ISO_646_IRV = 20,
+    ENC_KS_C_5601 = 21,
+    ENC_ISO_2022_KR = 22,
+    ENC_EUC_KR = 23,
+    ENC_ISO_2022_JP = 24,
+    ENC_ISO_2022_JP_2 = 25,
+    ENC_GB_2312_HYPHEN = 26,
+    ENC_ISO_2022_CN = 27,
+    ENC_ISO_2022_CN_EXT = 28,
+    ENC_ISO_8859_13 = 29,
+    ENC_ISO_8859_14 = 30,
+    ENC_ISO_8859_15 = 31,
+    ENC_GBK = 32,
+    ENC_HP_ROMAN8 = 33,
+    ENC_CP850 = 34,
+    ENC_IBM852 = 35,
+    ENC_IBM437 = 36,
+    ENC_WINDOWS_31J = 37,
+    ENC_GB2312 = 38,
+    ENC_BIG5 = 39,
+    ENC_MACINTOSH = 40,
+    ENC_IBM037 = 41,
+    ENC_IBM273 = 42,
+    ENC_IBM277 = 43,
+    ENC_IBM278 = 44,
+    ENC_IBM280 = 45,
+    ENC_IBM284 = 46,
+    ENC_IBM285 = 47,
+    ENC_IBM290 = 48,
+    ENC_IBM297 = 49,
+    ENC_IBM420 = 50,
+    ENC_IBM424 = 51,
+    ENC_IBM500 = 52,
+    ENC_IBM851 = 53,
+    ENC_IBM855 = 54,
+    ENC_IBM857 = 55,
+    ENC_IBM860 = 56,
+    ENC_IBM861 = 57,
+    ENC_IBM863 = 58,
+    ENC_IBM864 = 59,
+    ENC_IBM865 = 60,
+    ENC_IBM869 = 61,
+    ENC_IBM870 = 62,
+    ENC_IBM871 = 63,
+    ENC_IBM918 = 64,
+    ENC_IBM1026 = 65,
+    ENC_KOI8_R = 66,
+    ENC_HZ_GB_2312 = 67,
+    ENC_IBM866 = 68,
+    ENC_IBM775 = 69,
+    ENC_IBM00858 = 70,
+    ENC_IBM01140 = 71,
+    ENC_IBM01141 = 72,
+    ENC_IBM01142 = 73,
+    ENC_IBM01143 = 74,
+    ENC_IBM01144 = 75,
+    ENC_IBM01145 = 76,
+    ENC_IBM01146 = 77,
+    ENC_IBM01147 = 78,
+    ENC_IBM01148 = 79,
+    ENC_IBM01149 = 80,
+    ENC_IBM1047 = 81,
+    ENC_WINDOWS_1250 = 82,
+    ENC_WINDOWS_1251 = 83,
+    ENC_WINDOWS_1253 = 84,
+    ENC_WINDOWS_1254 = 85,
+    ENC_WINDOWS_1255 = 86,
+    ENC_WINDOWS_1256 = 87,
+    ENC_WINDOWS_1257 = 88,
+    ENC_WINDOWS_1258 = 89,
+    ENC_TIS_620 = 90,
+    ENC_WINDOWS_949 = 91,
+};
+
+// Number of EncodingType values (0 .. ENC_COUNT - 1).
+constexpr korva_int32 ENC_COUNT = 92;
+
+} // namespace Support
+} // namespace Korva
+
+#endif

@@ -1,0 +1,33 @@
+#include "support/SQLState.h"
+
+#include "support/korva_wstring.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Korva
+{
+namespace Support
+{
+void SQLState::Clear()
+{
+    std::memset(m_state, 0, sizeof(m_state));
+}
+
+bool SQLState::IsSet() const
+{
+    return std::any_of(m_state, m_state + sizeof(m_state), [](char c) { return 0 != c; });
+}
+
+SQLState SQLState::FromString(std::string in_text)
+{
+    LTrim(in_text);
+    RTrim(in_text);
+    SQLState result;
+    std::memcpy(result.m_state, "00000", 5);
+    std::memcpy(result.m_state, in_text.data(), std::min<std::size_t>(in_text.size(), 5));
+    return result;
+}
+
+} // namespace Support
+} // namespace Korva

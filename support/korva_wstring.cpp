@@ -1,0 +1,871 @@
+#include "support/korva_wstring.h"
+
+#include "support/EncodingInfo.h"
+#include "support/ErrorException.h"
+#include "support/ICUUtils.h"
+
+#include <unicode/uchar.h>
+#include <unicode/ucnv.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <cwctype>
+#include <string_view>
+#include <utility>
+
+using icu::UnicodeString;
+
+namespace Korva
+{
+namespace Support
+{
+EncodingType korva_wstring::s_appCharEncoding = ENC_UTF8;
+EncodingType korva_wstring::s_driverManagerEncoding = ENC_UTF8;
+EncodingType korva_wstring::s_databaseCharEncoding = ENC_UTF8;
+EncodingType korva_wstring::s_databaseWCharEncoding = ENC_UTF8;
+
+namespace
+{
+const korva_int32 NTS = -3;
+
+// The keys of this file's own errors are built from invariant characters: going through the
+// application encoding could fail again for the very reason being reported.
+korva_wstring MakeKey(const char* in_key)
+{
+    korva_wstring key;
+    key.SetImpl(new UnicodeString(in_key, -1, US_INV));
+    return key;
+}
+
+// Owns an ICU converter opened by name for one conversion.
+class ScopedConverter
+{
+public:
+    explicit ScopedConverter(EncodingType in_encoding)
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        m_converter = ucnv_open(EncodingInfo::GetEncodingName(in_encoding), &status);
+        if (U_FAILURE(status) || (nullptr == m_converter))
+        {
+            if (nullptr != m_converter)
+            {
+                ucnv_close(m_converter);
+            }
+            throw ErrorException(DIAG_HY000, SUPPORT_COMPONENT_ID, MakeKey("ICUCreateUConverterErr"), -1, -1);
+        }
+    }
+
+    ~ScopedConverter() { ucnv_close(m_converter); }
+
+    ScopedConverter(const ScopedConverter&) = delete;
+    ScopedConverter& operator=(const ScopedConverter&) = delete;
+
+    UConverter* Get() const { return m_converter; }
+
+private:
+    UConverter* m_converter;
+};
+
+// Byte length of zero-terminated text, measured in the encoding's code units.
+korva_int32 MeasureTerminated(const void* in_bytes, EncodingType in_encoding)
+{
+    switch (EncodingInfo::GetNumBytesInCodeUnit(in_encoding))
+    {
+    case 2:
+    {
+        const char16_t* units = static_cast<const char16_t*>(in_bytes);
+        korva_int32 count = 0;
+        while (0 != units[count])
+        {
+            ++count;
+        }
+        return count * 2;
+    }
+    case 4:
+    {
+        const char32_t* units = static_cast<const char32_t*>(in_bytes);
+        korva_int32 count = 0;
+        while (0 != units[count])
+        {
+            ++count;
+        }
+        return count * 4;
+    }
+    default:
+        return static_cast<korva_int32>(std::strlen(static_cast<const char*>(in_bytes)));
+    }
+}
+
+bool IsTrimmedByLRTrim(UChar in_unit)
+{
+    return (0x20 == in_unit) || (0x09 == in_unit);
+}
+
+bool IsTrimmedByTrim(UChar32 in_char)
+{
+    return (0x20 == in_char) || u_isWhitespace(in_char);
+}
+
+korva_int32 Sign(korva_int32 in_value)
+{
+    return (in_value < 0) ? -1 : ((in_value > 0) ? 1 : 0);
+}
+} // namespace
+
+korva_wstring::korva_wstring(const korva_wstring& in_other)
+    : m_impl((nullptr == in_other.m_impl) ? nullptr : new UnicodeString(*in_other.m_impl))
+{
+}
+
+korva_wstring::korva_wstring(const unsigned char* in_bytes, korva_int32 in_byteLength,
+                             EncodingType in_encoding)
+    : m_impl(nullptr)
+{
+    Decode(in_bytes, in_byteLength, in_encoding);
+}
+
+korva_wstring::korva_wstring(const unsigned char* in_bytes, korva_int32 in_byteLength) : m_impl(nullptr)
+{
+    Decode(in_bytes, in_byteLength, s_databaseWCharEncoding);
+}
+
+korva_wstring::korva_wstring(const char* in_text) : m_impl(nullptr)
+{
+    Decode(in_text, NTS, s_appCharEncoding);
+}
+
+korva_wstring::korva_wstring(const char* in_text, korva_int32 in_byteLength) : m_impl(nullptr)
+{
+    Decode(in_text, in_byteLength, s_appCharEncoding);
+}
+
+korva_wstring::korva_wstring(const std::string& in_text) : m_impl(nullptr)
+{
+    Decode(in_text.data(), static_cast<korva_int32>(in_text.size()), s_appCharEncoding);
+}
+
+korva_wstring::korva_wstring(const wchar_t* in_text) : m_impl(nullptr)
+{
+    Decode(in_text, NTS, ENC_UTF32_LE);
+}
+
+korva_wstring::korva_wstring(const wchar_t* in_text, korva_int32 in_count) : m_impl(nullptr)
+{
+    Decode(in_text, in_count * 4, ENC_UTF32_LE);
+}
+
+korva_wstring::korva_wstring(const std::wstring& in_text) : m_impl(nullptr)
+{
+    Decode(in_text.data(), static_cast<korva_int32>(in_text.size() * 4), ENC_UTF32_LE);
+}
+
+korva_wstring::korva_wstring(char in_char, korva_int32 in_count)
+    : m_impl(new UnicodeString(std::max<korva_int32>(in_count, 0), static_cast<UChar32>(in_char),
+                               std::max<korva_int32>(in_count, 0)))
+{
+}
+
+korva_wstring::~korva_wstring()
+{
+    delete m_impl;
+}
+
+korva_wstring& korva_wstring::operator=(const korva_wstring& in_other)
+{
+    if (this != &in_other)
+    {
+        korva_wstring copy(in_other);
+        Swap(copy);
+    }
+    return *this;
+}
+
+korva_wstring& korva_wstring::operator=(korva_wstring&& in_other) noexcept
+{
+    if (this != &in_other)
+    {
+        delete m_impl;
+        m_impl = in_other.m_impl;
+        in_other.m_impl = nullptr;
+    }
+    return *this;
+}
+
+korva_wstring& korva_wstring::operator=(const char* in_text)
+{
+    Decode(in_text, NTS, s_appCharEncoding);
+    return *this;
+}
+
+korva_wstring& korva_wstring::operator=(const std::string& in_text)
+{
+    Decode(in_text.data(), static_cast<korva_int32>(in_text.size()), s_appCharEncoding);
+    return *this;
+}
+
+korva_wstring& korva_wstring::operator=(const wchar_t* in_text)
+{
+    Decode(in_text, NTS, ENC_UTF32_LE);
+    return *this;
+}
+
+korva_wstring& korva_wstring::operator=(const std::wstring& in_text)
+{
+    Decode(in_text.data(), static_cast<korva_int32>(in_text.size() * 4), ENC_UTF32_LE);
+    return *this;
+}
+
+void korva_wstring::Decode(const void* in_bytes, korva_int32 in_byteLength, EncodingType in_encoding)
+{
+    if (nullptr == in_bytes)
+    {
+        Clear();
+        return;
+    }
+    if (NTS == in_byteLength)
+    {
+        in_byteLength = MeasureTerminated(in_bytes, in_encoding);
+    }
+
+    // Decoded into a fresh string first so that a failure leaves the old text in place.
+    UnicodeString* decoded = nullptr;
+    if (in_byteLength <= 0)
+    {
+        decoded = new UnicodeString();
+    }
+    else
+    {
+        ScopedConverter converter(in_encoding);
+        UErrorCode status = U_ZERO_ERROR;
+        decoded =
+            new UnicodeString(static_cast<const char*>(in_bytes), in_byteLength, converter.Get(), status);
+        if (U_FAILURE(status))
+        {
+            delete decoded;
+            throw ErrorException(DIAG_HY000, SUPPORT_COMPONENT_ID, MakeKey("ICUConvErr"), -1, -1);
+        }
+    }
+    SetImpl(decoded);
+}
+
+std::string korva_wstring::Encode(EncodingType in_encoding) const
+{
+    if ((nullptr == m_impl) || m_impl->isEmpty())
+    {
+        return std::string();
+    }
+
+    ScopedConverter converter(in_encoding);
+    UErrorCode status = U_ZERO_ERROR;
+    korva_int32 length = m_impl->extract(nullptr, 0, converter.Get(), status);
+    if (U_FAILURE(status) && (U_BUFFER_OVERFLOW_ERROR != status))
+    {
+        throw ErrorException(DIAG_HY000, SUPPORT_COMPONENT_ID, MakeKey("ICUConvErrNotRecog"), -1, -1);
+    }
+
+    std::string result(static_cast<std::size_t>(length), '\0');
+    status = U_ZERO_ERROR;
+    m_impl->extract(result.data(), length, converter.Get(), status);
+    if (U_FAILURE(status))
+    {
+        throw ErrorException(DIAG_HY000, SUPPORT_COMPONENT_ID, MakeKey("ICUConvErrNotRecog"), -1, -1);
+    }
+    return result;
+}
+
+std::string korva_wstring::GetAsUTF8() const
+{
+    return Encode(ENC_UTF8);
+}
+
+std::string korva_wstring::GetAsPlatformString() const
+{
+    return Encode(s_appCharEncoding);
+}
+
+std::wstring korva_wstring::GetAsPlatformWString() const
+{
+    std::string bytes = Encode(ENC_UTF32_LE);
+    std::wstring result(bytes.size() / sizeof(wchar_t), L'\0');
+    std::memcpy(result.data(), bytes.data(), result.size() * sizeof(wchar_t));
+    return result;
+}
+
+korva_int32 korva_wstring::GetLength() const
+{
+    return (nullptr == m_impl) ? 0 : m_impl->length();
+}
+
+korva_int32 korva_wstring::GetLengthInBytes() const
+{
+    return 2 * GetLength();
+}
+
+korva_int32 korva_wstring::GetBufferLength() const
+{
+    return (nullptr == m_impl) ? 0 : 2 * m_impl->getCapacity();
+}
+
+const UChar* korva_wstring::GetConstBuffer() const
+{
+    return (nullptr == m_impl) ? nullptr : m_impl->getBuffer();
+}
+
+UChar* korva_wstring::GetWritableBuffer()
+{
+    return (nullptr == m_impl) ? nullptr : m_impl->getBuffer(-1);
+}
+
+UChar* korva_wstring::GetWritableBuffer(korva_int32 in_capacityInBytes)
+{
+    if (nullptr == m_impl)
+    {
+        m_impl = new UnicodeString(std::max<korva_int32>((in_capacityInBytes + 1) / 2, 0), 0, 0);
+    }
+    return m_impl->getBuffer(std::max<korva_int32>(in_capacityInBytes / 2, 0));
+}
+
+void korva_wstring::ReleaseWritableBuffer(korva_int32 in_lengthInBytes)
+{
+    if (nullptr != m_impl)
+    {
+        m_impl->releaseBuffer((NTS == in_lengthInBytes) ? -1 : in_lengthInBytes / 2);
+    }
+}
+
+void korva_wstring::SetImpl(UnicodeString* in_impl)
+{
+    if (in_impl != m_impl)
+    {
+        delete m_impl;
+        m_impl = in_impl;
+    }
+}
+
+void korva_wstring::Clear()
+{
+    delete m_impl;
+    m_impl = nullptr;
+}
+
+void korva_wstring::Swap(korva_wstring& io_other) noexcept
+{
+    std::swap(m_impl, io_other.m_impl);
+}
+
+void swap(korva_wstring& io_left, korva_wstring& io_right) noexcept
+{
+    io_left.Swap(io_right);
+}
+
+UChar32 korva_wstring::CharAt(korva_int32 in_index) const
+{
+    korva_int32 length = GetLength();
+    if (static_cast<korva_uint32>(in_index) >= static_cast<korva_uint32>(length))
+    {
+        return 0xFFFF;
+    }
+    UChar unit = m_impl->charAt(in_index);
+    if (U16_IS_LEAD(unit) && (in_index + 1 < length) && U16_IS_TRAIL(m_impl->charAt(in_index + 1)))
+    {
+        return U16_GET_SUPPLEMENTARY(unit, m_impl->charAt(in_index + 1));
+    }
+    if (U16_IS_TRAIL(unit) && (in_index > 0) && U16_IS_LEAD(m_impl->charAt(in_index - 1)))
+    {
+        return U16_GET_SUPPLEMENTARY(m_impl->charAt(in_index - 1), unit);
+    }
+    return unit;
+}
+
+bool korva_wstring::IsAlpha(korva_int32 in_index) const
+{
+    return (nullptr != m_impl) && u_isalpha(CharAt(in_index));
+}
+
+bool korva_wstring::IsDigit(korva_int32 in_index) const
+{
+    return (nullptr != m_impl) && u_isdigit(CharAt(in_index));
+}
+
+bool korva_wstring::IsAlphaNumeric(korva_int32 in_index) const
+{
+    return (nullptr != m_impl) && u_isalnum(CharAt(in_index));
+}
+
+korva_int32 korva_wstring::Find(const korva_wstring& in_text, korva_int32 in_start) const
+{
+    if ((nullptr == m_impl) || (nullptr == in_text.m_impl) || in_text.m_impl->isEmpty())
+    {
+        return -1;
+    }
+    korva_int32 start = std::clamp(in_start, 0, m_impl->length());
+    return m_impl->indexOf(*in_text.m_impl, start);
+}
+
+korva_int32 korva_wstring::FindLast(const korva_wstring& in_text, korva_int32 in_start) const
+{
+    if ((nullptr == m_impl) || (nullptr == in_text.m_impl) || in_text.m_impl->isEmpty())
+    {
+        return -1;
+    }
+    korva_int32 start = std::clamp(in_start, 0, m_impl->length());
+    return m_impl->lastIndexOf(*in_text.m_impl, start, m_impl->length() - start);
+}
+
+korva_int32 korva_wstring::FindFirstNotOf(const korva_wstring& in_set) const
+{
+    if ((nullptr == m_impl) || (nullptr == in_set.m_impl))
+    {
+        return -1;
+    }
+    for (korva_int32 i = 0; i < m_impl->length(); ++i)
+    {
+        if (in_set.m_impl->indexOf(m_impl->charAt(i)) < 0)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+korva_wstring korva_wstring::Substr(korva_int32 in_start, korva_int32 in_length) const
+{
+    korva_wstring result;
+    if (nullptr != m_impl)
+    {
+        korva_int32 start = std::clamp(in_start, 0, m_impl->length());
+        korva_int32 length = std::clamp(in_length, 0, m_impl->length() - start);
+        result.m_impl = new UnicodeString(*m_impl, start, length);
+    }
+    return result;
+}
+
+korva_wstring korva_wstring::Substr(korva_int32 in_start) const
+{
+    return Substr(in_start, GetLength());
+}
+
+korva_wstring& korva_wstring::Replace(const korva_wstring& in_from, const korva_wstring& in_to)
+{
+    if ((nullptr != m_impl) && (nullptr != in_from.m_impl) && (nullptr != in_to.m_impl) &&
+        !in_from.m_impl->isEmpty())
+    {
+        // ICU resumes the search after each inserted text.
+        m_impl->findAndReplace(*in_from.m_impl, *in_to.m_impl);
+    }
+    return *this;
+}
+
+korva_wstring korva_wstring::Tokenize(korva_int32& io_position, const korva_wstring& in_delimiter) const
+{
+    if ((nullptr == m_impl) || (-1 == io_position) || (io_position >= m_impl->length()))
+    {
+        io_position = -1;
+        return korva_wstring();
+    }
+
+    korva_int32 start = std::max<korva_int32>(io_position, 0);
+    korva_int32 match = Find(in_delimiter, start);
+    if (-1 == match)
+    {
+        io_position = -1;
+        return Substr(start);
+    }
+
+    io_position = match + in_delimiter.GetLength();
+    korva_int32 backslash = m_impl->indexOf(static_cast<UChar>('\\'), start);
+    if ((-1 != backslash) && (backslash == match - 1))
+    {
+        // An escaped delimiter is kept (without its backslash) and the token runs on.
+        korva_wstring token = Substr(start, backslash - start);
+        token += in_delimiter;
+        korva_wstring rest = Tokenize(io_position, in_delimiter);
+        token += rest;
+        return token;
+    }
+    return Substr(start, match - start);
+}
+
+korva_wstring& korva_wstring::Trim()
+{
+    if (nullptr == m_impl)
+    {
+        return *this;
+    }
+    korva_int32 end = m_impl->length();
+    while (end > 0)
+    {
+        korva_int32 previous = m_impl->moveIndex32(end, -1);
+        if (!IsTrimmedByTrim(m_impl->char32At(previous)))
+        {
+            break;
+        }
+        end = previous;
+    }
+    m_impl->truncate(end);
+
+    korva_int32 start = 0;
+    while ((start < end) && IsTrimmedByTrim(m_impl->char32At(start)))
+    {
+        start = m_impl->moveIndex32(start, 1);
+    }
+    m_impl->remove(0, start);
+    return *this;
+}
+
+korva_wstring& korva_wstring::LTrim()
+{
+    if (nullptr != m_impl)
+    {
+        korva_int32 start = 0;
+        while ((start < m_impl->length()) && IsTrimmedByLRTrim(m_impl->charAt(start)))
+        {
+            ++start;
+        }
+        m_impl->remove(0, start);
+    }
+    return *this;
+}
+
+korva_wstring& korva_wstring::RTrim()
+{
+    if (nullptr != m_impl)
+    {
+        korva_int32 end = m_impl->length();
+        while ((end > 0) && IsTrimmedByLRTrim(m_impl->charAt(end - 1)))
+        {
+            --end;
+        }
+        m_impl->truncate(end);
+    }
+    return *this;
+}
+
+bool korva_wstring::PadTrailing(korva_int32 in_length, wchar_t in_char)
+{
+    if (nullptr == m_impl)
+    {
+        m_impl = new UnicodeString();
+    }
+    if (m_impl->length() >= in_length)
+    {
+        return false;
+    }
+    m_impl->padTrailing(in_length, static_cast<UChar>(in_char));
+    return true;
+}
+
+korva_wstring& korva_wstring::ToUpper()
+{
+    if (nullptr != m_impl)
+    {
+        m_impl->toUpper();
+    }
+    return *this;
+}
+
+korva_wstring& korva_wstring::ToLower()
+{
+    if (nullptr != m_impl)
+    {
+        m_impl->toLower();
+    }
+    return *this;
+}
+
+korva_wstring& korva_wstring::operator+=(const korva_wstring& in_other)
+{
+    if (nullptr == in_other.m_impl)
+    {
+        return *this;
+    }
+    if (nullptr == m_impl)
+    {
+        m_impl = new UnicodeString(*in_other.m_impl);
+    }
+    else
+    {
+        m_impl->append(*in_other.m_impl);
+    }
+    return *this;
+}
+
+korva_wstring korva_wstring::operator+(const korva_wstring& in_other) const
+{
+    korva_wstring result(*this);
+    result += in_other;
+    return result;
+}
+
+korva_wstring operator+(const wchar_t* in_left, const korva_wstring& in_right)
+{
+    return korva_wstring(in_left) + in_right;
+}
+
+korva_wstring operator+(const char* in_left, const korva_wstring& in_right)
+{
+    return korva_wstring(in_left) + in_right;
+}
+
+korva_wstring operator+(const std::string& in_left, const korva_wstring& in_right)
+{
+    return korva_wstring(in_left) + in_right;
+}
+
+korva_int32 korva_wstring::ClampCount(korva_int32 in_count) const
+{
+    return std::clamp(in_count, 0, GetLength());
+}
+
+korva_int32 korva_wstring::Compare(const korva_wstring& in_other) const
+{
+    if ((nullptr == m_impl) || (nullptr == in_other.m_impl))
+    {
+        return (nullptr == m_impl) ? ((nullptr == in_other.m_impl) ? 0 : -1) : 1;
+    }
+    return Sign(m_impl->compare(*in_other.m_impl));
+}
+
+korva_int32 korva_wstring::Compare(const korva_wstring& in_other, korva_int32 in_count) const
+{
+    if ((nullptr == m_impl) || (nullptr == in_other.m_impl))
+    {
+        return Compare(in_other);
+    }
+    return Sign(m_impl->compare(0, ClampCount(in_count), *in_other.m_impl));
+}
+
+korva_int32 korva_wstring::Compare(const korva_wstring& in_other, korva_int32 in_count,
+                                   bool in_caseSensitive) const
+{
+    if (in_caseSensitive || (nullptr == m_impl) || (nullptr == in_other.m_impl))
+    {
+        return Compare(in_other, in_count);
+    }
+    return Sign(m_impl->caseCompare(0, ClampCount(in_count), *in_other.m_impl, 0,
+                                    in_other.ClampCount(in_count), U_FOLD_CASE_DEFAULT));
+}
+
+bool korva_wstring::IsEqual(const korva_wstring& in_other, bool in_caseSensitive) const
+{
+    if (in_caseSensitive || (nullptr == m_impl) || (nullptr == in_other.m_impl))
+    {
+        return *this == in_other;
+    }
+    return 0 == m_impl->caseCompare(*in_other.m_impl, U_FOLD_CASE_DEFAULT);
+}
+
+bool korva_wstring::operator==(const korva_wstring& in_other) const
+{
+    if ((nullptr == m_impl) || (nullptr == in_other.m_impl))
+    {
+        return m_impl == in_other.m_impl;
+    }
+    return *m_impl == *in_other.m_impl;
+}
+
+bool korva_wstring::CaseInsensitiveComparator::operator()(const korva_wstring& in_left,
+                                                          const korva_wstring& in_right) const
+{
+    return in_left.Compare(in_right, in_right.GetLength(), false) < 0;
+}
+
+void korva_wstring::InitializeAppCharEncoding(EncodingType in_encoding)
+{
+    s_appCharEncoding = (ENC_DEFAULT == in_encoding) ? ICUUtils::GetDefaultAnsiEncoding() : in_encoding;
+}
+
+void korva_wstring::SetDriverManagerEncoding(EncodingType in_encoding)
+{
+    s_driverManagerEncoding = in_encoding;
+}
+
+void korva_wstring::SetDatabaseCharEncoding(EncodingType in_encoding)
+{
+    s_databaseCharEncoding = in_encoding;
+}
+
+void korva_wstring::SetDatabaseWCharEncoding(EncodingType in_encoding)
+{
+    s_databaseWCharEncoding = in_encoding;
+}
+
+// Narrow-text functions.
+
+namespace
+{
+std::string_view View(const char* in_text)
+{
+    return (nullptr == in_text) ? std::string_view() : std::string_view(in_text);
+}
+
+std::string_view View(const char* in_text, std::size_t in_length)
+{
+    return (nullptr == in_text) ? std::string_view() : std::string_view(in_text, in_length);
+}
+
+void ReplaceAllImpl(std::string& io_str, std::string_view in_from, std::string_view in_to)
+{
+    if (in_from.empty())
+    {
+        return;
+    }
+    std::size_t position = io_str.find(in_from);
+    while (std::string::npos != position)
+    {
+        io_str.replace(position, in_from.size(), in_to);
+        position = io_str.find(in_from, position + in_to.size());
+    }
+}
+
+void RemoveAllImpl(std::string& io_str, std::string_view in_text)
+{
+    if (in_text.empty())
+    {
+        return;
+    }
+    std::size_t position = io_str.find(in_text);
+    while (std::string::npos != position)
+    {
+        io_str.erase(position, in_text.size());
+        position = io_str.find(in_text, position);
+    }
+}
+
+const char* const NARROW_BLANKS = " \v\n\t\r\f";
+} // namespace
+
+void ReplaceAll(std::string& io_str, const char* in_from, std::size_t in_fromLen, const char* in_to,
+                std::size_t in_toLen)
+{
+    ReplaceAllImpl(io_str, View(in_from, in_fromLen), View(in_to, in_toLen));
+}
+
+void ReplaceAll(std::string& io_str, const char* in_from, std::size_t in_fromLen, const char* in_to)
+{
+    ReplaceAllImpl(io_str, View(in_from, in_fromLen), View(in_to));
+}
+
+void ReplaceAll(std::string& io_str, const char* in_from, std::size_t in_fromLen, const std::string& in_to)
+{
+    ReplaceAllImpl(io_str, View(in_from, in_fromLen), in_to);
+}
+
+void ReplaceAll(std::string& io_str, const char* in_from, const char* in_to, std::size_t in_toLen)
+{
+    ReplaceAllImpl(io_str, View(in_from), View(in_to, in_toLen));
+}
+
+void ReplaceAll(std::string& io_str, const char* in_from, const char* in_to)
+{
+    ReplaceAllImpl(io_str, View(in_from), View(in_to));
+}
+
+void ReplaceAll(std::string& io_str, const char* in_from, const std::string& in_to)
+{
+    ReplaceAllImpl(io_str, View(in_from), in_to);
+}
+
+void ReplaceAll(std::string& io_str, const std::string& in_from, const char* in_to, std::size_t in_toLen)
+{
+    ReplaceAllImpl(io_str, in_from, View(in_to, in_toLen));
+}
+
+void ReplaceAll(std::string& io_str, const std::string& in_from, const char* in_to)
+{
+    ReplaceAllImpl(io_str, in_from, View(in_to));
+}
+
+void ReplaceAll(std::string& io_str, const std::string& in_from, const std::string& in_to)
+{
+    ReplaceAllImpl(io_str, in_from, in_to);
+}
+
+void ReplaceAll(std::string& io_str, char in_from, const char* in_to, std::size_t in_toLen)
+{
+    ReplaceAllImpl(io_str, std::string_view(&in_from, 1), View(in_to, in_toLen));
+}
+
+void ReplaceAll(std::string& io_str, char in_from, const char* in_to)
+{
+    ReplaceAllImpl(io_str, std::string_view(&in_from, 1), View(in_to));
+}
+
+void ReplaceAll(std::string& io_str, char in_from, const std::string& in_to)
+{
+    ReplaceAllImpl(io_str, std::string_view(&in_from, 1), in_to);
+}
+
+void ReplaceAll(std::string& io_str, const char* in_from, std::size_t in_fromLen, char in_to)
+{
+    ReplaceAllImpl(io_str, View(in_from, in_fromLen), std::string_view(&in_to, 1));
+}
+
+void ReplaceAll(std::string& io_str, const char* in_from, char in_to)
+{
+    ReplaceAllImpl(io_str, View(in_from), std::string_view(&in_to, 1));
+}
+
+void ReplaceAll(std::string& io_str, const std::string& in_from, char in_to)
+{
+    ReplaceAllImpl(io_str, in_from, std::string_view(&in_to, 1));
+}
+
+void ReplaceAll(std::string& io_str, char in_from, char in_to)
+{
+    std::replace(io_str.begin(), io_str.end(), in_from, in_to);
+}
+
+void RemoveAll(std::string& io_str, char in_char)
+{
+    io_str.erase(std::remove(io_str.begin(), io_str.end(), in_char), io_str.end());
+}
+
+void RemoveAll(std::string& io_str, const char* in_text, std::size_t in_textLen)
+{
+    RemoveAllImpl(io_str, View(in_text, in_textLen));
+}
+
+void RemoveAll(std::string& io_str, const char* in_text)
+{
+    RemoveAllImpl(io_str, View(in_text));
+}
+
+void RemoveAll(std::string& io_str, const std::string& in_text)
+{
+    RemoveAllImpl(io_str, in_text);
+}
+
+std::string& LTrim(std::string& io_str)
+{
+    io_str.erase(0, std::min(io_str.find_first_not_of(NARROW_BLANKS), io_str.size()));
+    return io_str;
+}
+
+std::string& RTrim(std::string& io_str)
+{
+    std::size_t last = io_str.find_last_not_of(NARROW_BLANKS);
+    io_str.erase((std::string::npos == last) ? 0 : last + 1);
+    return io_str;
+}
+
+void StrToUpper(std::string& io_str)
+{
+    for (char& c : io_str)
+    {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+}
+
+void StrToUpper(std::wstring& io_str)
+{
+    for (wchar_t& c : io_str)
+    {
+        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+    }
+}
+
+} // namespace Support
+} // namespace Korva
