@@ -1,0 +1,21 @@
+#include "support/ThreadInterruptException.h"
+
+namespace Korva
+{
+namespace Support
+{
+ThreadInterruptException::ThreadInterruptException(const korva_wstring& in_msgKey)
+    : ErrorException(DIAG_HY000, SUPPORT_COMPONENT_ID, in_msgKey, -1, -1)
+{
+}
+
+ThreadInterruptException::ThreadInterruptException(const korva_wstring& in_msgKey,
+                                                   const std::vector<korva_wstring>& in_msgParams)
+    : ErrorException(DIAG_HY000, SUPPORT_COMPONENT_ID, in_msgKey, in_msgParams, -1, -1)
+{
+}
+
+ThreadInterruptException::~ThreadInterruptException() {}
+
+} // namespace Support
+} // namespace Korva
