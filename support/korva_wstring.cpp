@@ -26,6 +26,9 @@ EncodingType korva_wstring::s_driverManagerEncoding = ENC_UTF8;
 EncodingType korva_wstring::s_databaseCharEncoding = ENC_UTF8;
 EncodingType korva_wstring::s_databaseWCharEncoding = ENC_UTF8;
 
+// wchar_t text is taken as UTF-32, one unit per code point.
+static_assert(4 == sizeof(wchar_t), "wchar_t must be 32 bits");
+
 namespace
 {
 const korva_int32 NTS = -3;
@@ -68,34 +71,22 @@ private:
     UConverter* m_converter;
 };
 
-// Byte length of zero-terminated text, measured in the encoding's code units.
+// Byte length of zero-terminated text, measured in the encoding's code units. Bytes from the
+// application may be unaligned, so wide units are compared byte by byte.
 korva_int32 MeasureTerminated(const void* in_bytes, EncodingType in_encoding)
 {
-    switch (EncodingInfo::GetNumBytesInCodeUnit(in_encoding))
+    const korva_int32 unitSize = EncodingInfo::GetNumBytesInCodeUnit(in_encoding);
+    if (1 == unitSize)
     {
-    case 2:
-    {
-        const char16_t* units = static_cast<const char16_t*>(in_bytes);
-        korva_int32 count = 0;
-        while (0 != units[count])
-        {
-            ++count;
-        }
-        return count * 2;
-    }
-    case 4:
-    {
-        const char32_t* units = static_cast<const char32_t*>(in_bytes);
-        korva_int32 count = 0;
-        while (0 != units[count])
-        {
-            ++count;
-        }
-        return count * 4;
-    }
-    default:
         return static_cast<korva_int32>(std::strlen(static_cast<const char*>(in_bytes)));
     }
+    const unsigned char* bytes = static_cast<const unsigned char*>(in_bytes);
+    korva_int32 length = 0;
+    while (std::any_of(bytes + length, bytes + length + unitSize, [](unsigned char b) { return 0 != b; }))
+    {
+        length += unitSize;
+    }
+    return length;
 }
 
 bool IsTrimmedByLRTrim(UChar in_unit)

@@ -131,6 +131,10 @@ TEST(WideStringDecode, ByEncoding)
 
     const unsigned char utf32le[] = {'Z', 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ("Z", Show(korva_wstring(utf32le, -3, ENC_UTF32_LE)));
+
+    // Zero-terminated wide text at an odd address.
+    const unsigned char unaligned[] = {0xEE, 'A', 0, 0, 1, 0, 0};
+    EXPECT_EQ("A\xC4\x80", Show(korva_wstring(unaligned + 1, -3, ENC_UTF16_LE)));
 }
 
 TEST_F(EncodingsRestored, UnsignedBytesUseDatabaseWCharEncoding)
