@@ -1,0 +1,34 @@
+#include "support/SignalHandlerImpl.h"
+
+#include <csignal>
+
+using namespace Korva::Support;
+
+bool SignalHandlerImpl::IsHandlerSet(int in_signal)
+{
+    struct sigaction current;
+    if (0 != sigaction(in_signal, nullptr, &current))
+    {
+        return false;
+    }
+    return (SIG_DFL != current.sa_handler) || (0 != (current.sa_flags & SA_SIGINFO));
+}
+
+SignalHandlerFunction SignalHandlerImpl::SetSignalHandler(int in_signal, SignalHandlerFunction in_handler)
+{
+    struct sigaction action;
+    struct sigaction previous;
+    action.sa_handler = in_handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    if (0 != sigaction(in_signal, &action, &previous))
+    {
+        return SIG_ERR;
+    }
+    return previous.sa_handler;
+}
+
+void SignalHandlerImpl::UnSetSignalHandler(int in_signal)
+{
+    SetSignalHandler(in_signal, SIG_DFL);
+}
