@@ -275,19 +275,54 @@ int Cmp(const Bigint* in_a, const Bigint* in_b)
     return 0;
 }
 
-// io_a -= in_b, where io_a >= in_b
-void SubtractInPlace(Bigint* io_a, const Bigint* in_b)
+// io_a -= in_q * in_b, where io_a >= in_q * in_b
+void MultSubtractInPlace(Bigint* io_a, const Bigint* in_b, korva_uint32 in_q)
 {
     korva_uint32* x = Words(io_a);
     const korva_uint32* y = Words(in_b);
+    korva_uint64 carry = 0;
     korva_uint64 borrow = 0;
     for (int i = 0; i < io_a->wds; ++i)
     {
-        const korva_uint64 t = static_cast<korva_uint64>(x[i]) - (i < in_b->wds ? y[i] : 0) - borrow;
+        const korva_uint64 product = ((i < in_b->wds) ? static_cast<korva_uint64>(y[i]) * in_q : 0) + carry;
+        carry = product >> 32;
+        const korva_uint64 t = static_cast<korva_uint64>(x[i]) - (product & 0xFFFFFFFFULL) - borrow;
         x[i] = static_cast<korva_uint32>(t);
         borrow = (t >> 32) & 1;
     }
     Normalize(io_a);
+}
+
+// The words from in_base up, as a number scaled by 2^(-32 * in_base).
+long double TopWords(const Bigint* in_b, int in_base)
+{
+    const korva_uint32* x = Words(in_b);
+    long double value = 0;
+    for (int i = in_b->wds - 1; i >= in_base; --i)
+    {
+        value = value * 0x1p32L + x[i];
+    }
+    return value;
+}
+
+// The quotient of io_n / in_d (below 2^32 by the caller's scaling); io_n keeps the remainder.
+// The estimate from the top words never exceeds the quotient and is rarely one short.
+unsigned QuoRem(Bigint* io_n, const Bigint* in_d)
+{
+    // Four words of the larger keep both estimates within 2^-60 of their values.
+    const int base = ((io_n->wds > in_d->wds) ? io_n->wds : in_d->wds) - 4;
+    const long double ratio = TopWords(io_n, (base > 0) ? base : 0) / TopWords(in_d, (base > 0) ? base : 0);
+    unsigned q = (ratio > 1.0L) ? static_cast<unsigned>(ratio * (1.0L - 0x1p-56L)) : 0;
+    if (0 != q)
+    {
+        MultSubtractInPlace(io_n, in_d, q);
+    }
+    while (Cmp(io_n, in_d) >= 0)
+    {
+        MultSubtractInPlace(io_n, in_d, 1);
+        ++q;
+    }
+    return q;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -370,28 +405,29 @@ long double Halfway(korva_uint64 in_lowBits)
     return (ValueOf(in_lowBits) + ValueOf(in_lowBits + 1)) / 2;
 }
 
-// Digit-by-digit comparison of a long input with r = N / Dn (the halfway point scaled by
-// 10^-K, so that r is near 0.d1d2...); each step produces one decimal digit of r.
+// Comparison of the digits of a long input with those of r = N / Dn (the halfway point scaled by
+// 10^-K, so that r is near 0.d1d2...), r being expanded by the quotient-remainder step.
 int CompareDigits(const Decimal& in_dec, BigPtr& io_n, const Bigint* in_dn)
 {
-    for (long long i = 0; i < in_dec.nd; ++i)
+    // Nine digits a step: r's next nine against the input's (padded with zeros).
+    const int STEP = 9;
+    for (long long i = 0; i < in_dec.nd; i += STEP)
     {
         if (IsZero(io_n.get()))
         {
             // r has no more digits; the input does, and its last one is not 0.
             return 1;
         }
-        MultAdd(io_n, 10, 0);
-        unsigned q = 0;
-        while (Cmp(io_n.get(), in_dn) >= 0)
+        MultAdd(io_n, 1000000000, 0);
+        const unsigned q = QuoRem(io_n.get(), in_dn);
+        unsigned chunk = 0;
+        for (long long j = i; j < i + STEP; ++j)
         {
-            SubtractInPlace(io_n.get(), in_dn);
-            ++q;
+            chunk = chunk * 10 + ((j < in_dec.nd) ? in_dec.Digit(j) : 0);
         }
-        const unsigned digit = in_dec.Digit(i);
-        if (digit != q)
+        if (chunk != q)
         {
-            return (digit > q) ? 1 : -1;
+            return (chunk > q) ? 1 : -1;
         }
     }
     return IsZero(io_n.get()) ? 0 : -1;
