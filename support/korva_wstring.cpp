@@ -3,6 +3,8 @@
 #include "support/EncodingInfo.h"
 #include "support/ErrorException.h"
 #include "support/ICUUtils.h"
+#include "support/IWStringConverter.h"
+#include "support/Platform.h"
 
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
@@ -226,6 +228,16 @@ void korva_wstring::Decode(const void* in_bytes, korva_int32 in_byteLength, Enco
     {
         decoded = new UnicodeString();
     }
+    else if (nullptr != Platform::s_platform)
+    {
+        // The platform's pooled converters; a converter is opened by name only while the library
+        // loads, before the platform exists.
+        korva_wstring text;
+        Platform::s_platform->GetWStringConverter()->ConvertToWString(in_bytes, in_byteLength, in_encoding,
+                                                                      text);
+        Swap(text);
+        return;
+    }
     else
     {
         ScopedConverter converter(in_encoding);
@@ -246,6 +258,17 @@ std::string korva_wstring::Encode(EncodingType in_encoding) const
     if ((nullptr == m_impl) || m_impl->isEmpty())
     {
         return std::string();
+    }
+
+    if (nullptr != Platform::s_platform)
+    {
+        IWStringConverter* platformConverter = Platform::s_platform->GetWStringConverter();
+        std::string bytes(
+            static_cast<std::size_t>(platformConverter->GetLengthAsEncoding(*this, in_encoding)), '\0');
+        bool isTruncated = false;
+        platformConverter->ConvertFromWString(*this, bytes.data(), static_cast<korva_int32>(bytes.size()),
+                                              in_encoding, isTruncated);
+        return bytes;
     }
 
     ScopedConverter converter(in_encoding);
@@ -665,11 +688,13 @@ bool korva_wstring::CaseInsensitiveComparator::operator()(const korva_wstring& i
 
 void korva_wstring::InitializeAppCharEncoding(EncodingType in_encoding)
 {
+    Platform::LogToStdErr("korva_wstring::InitializeAnsiEncoding()");
     s_appCharEncoding = (ENC_DEFAULT == in_encoding) ? ICUUtils::GetDefaultAnsiEncoding() : in_encoding;
 }
 
 void korva_wstring::SetDriverManagerEncoding(EncodingType in_encoding)
 {
+    Platform::LogToStdErr("korva_wstring::SetDriverManagerEncoding()");
     s_driverManagerEncoding = in_encoding;
 }
 
