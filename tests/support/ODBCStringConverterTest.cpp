@@ -203,6 +203,20 @@ TEST_F(ODBCStringConverterTest, NextOutputAfterTruncationStartsClean)
     EXPECT_EQ(std::string("ab\0", 3), std::string(buffer, 3));
 }
 
+// A text that ends in a lone lead surrogate leaves it held in the converter without a
+// truncation; it must not turn up in the next caller's output.
+TEST_F(ODBCStringConverterTest, LoneLeadSurrogateDoesNotReachTheNextOutput)
+{
+    std::unique_ptr<ODBCStringConverter> converter = Make(ENC_UTF8);
+    char buffer[16];
+    bool isTruncated = true;
+    converter->ConvertWStringToSQLWCHARString(Text(u"x\xD83D"), buffer, sizeof(buffer), true, isTruncated);
+    EXPECT_EQ(
+        1, converter->ConvertWStringToSQLWCHARString(Text(u"y"), buffer, sizeof(buffer), true, isTruncated));
+    EXPECT_FALSE(isTruncated);
+    EXPECT_EQ(std::string("y\0", 2), std::string(buffer, 2));
+}
+
 TEST_F(ODBCStringConverterTest, NullAndEmptyTextWriteOnlyATerminator)
 {
     std::unique_ptr<ODBCStringConverter> converter = Make(ENC_UTF16_LE);

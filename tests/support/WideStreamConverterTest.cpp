@@ -305,6 +305,45 @@ TEST_F(StreamConverterTest, ReInitializeDropsTheRestOfTheEarlierText)
     EXPECT_FALSE(converter->HasTargetDataLeft());
 }
 
+// The held bytes of a character left incomplete at the end of the earlier text must not
+// become a substitute at the start of the next one.
+TEST_F(StreamConverterTest, ReInitializeForgetsAnIncompleteCharacter)
+{
+    std::unique_ptr<IWStreamConverter> converter = Make(ENC_UTF8, ENC_UTF16_LE, false);
+    unsigned char target[16];
+    converter->SetSource("a\xE2\x82", 3);
+    converter->SetTarget(target, sizeof(target));
+    EXPECT_EQ(2, converter->Convert(true));
+
+    converter->ReInitialize();
+    converter->SetSource("b", 1);
+    converter->SetTarget(target, sizeof(target));
+    EXPECT_EQ(2, converter->Convert(true));
+    EXPECT_EQ(Utf16Le(u"b"), std::string(reinterpret_cast<char*>(target), 2));
+}
+
+// A target too small for the carried start of a character still gets its terminator, so the
+// application never reads stale bytes as text.
+TEST_F(StreamConverterTest, TargetTooSmallForTheCarriedBytesIsStillTerminated)
+{
+    std::unique_ptr<IWStreamConverter> converter = Make(ENC_UTF16_LE, ENC_UTF8, true);
+    const std::string source = Utf16Le(u"abcd\u20AC");
+    converter->SetSource(source.data(), static_cast<korva_int32>(source.size()));
+    char target[8];
+    converter->SetTarget(target, 6);
+    EXPECT_EQ(4, converter->Convert(true));
+
+    target[0] = 'X';
+    converter->SetTarget(target, 1);
+    EXPECT_EQ(0, converter->Convert(true));
+    EXPECT_EQ(0, target[0]);
+    EXPECT_TRUE(converter->HasTargetDataLeft());
+
+    converter->SetTarget(target, 4);
+    EXPECT_EQ(3, converter->Convert(true));
+    EXPECT_EQ(std::string("\xE2\x82\xAC\0", 4), std::string(target, 4));
+}
+
 // More than one refill of the intermediate buffer.
 TEST_F(StreamConverterTest, LongTextCrossesRefills)
 {
