@@ -2,6 +2,8 @@
 // which, unlike printf, never takes its decimal point from the process locale.
 #include "support/modp_numtoa.h"
 
+#include "support/NumberConverter.h"
+
 #include <charconv>
 #include <cstring>
 
@@ -60,18 +62,6 @@ template <typename U> void WriteUnsigned(U in_value, char* out_str)
     Reverse(out_str, pos);
 }
 
-unsigned CountDigits(korva_uint64 in_value)
-{
-    unsigned count = 1;
-    korva_uint64 limit = 10;
-    while (count < 20 && in_value >= limit)
-    {
-        ++count;
-        limit *= 10;
-    }
-    return count;
-}
-
 // "%.*g" in the C locale.
 int FormatGeneral(double in_value, char* out_str, korva_uint16 in_precision)
 {
@@ -109,7 +99,8 @@ int modp_dtoa3(double in_value, char* out_str, korva_uint16 in_precision)
     unsigned fractionDigits = in_precision;
     if (0 != whole)
     {
-        const unsigned wholeDigits = CountDigits(whole);
+        const unsigned wholeDigits =
+            Korva::Support::NumberConverter::GetNumberOfDigits<long long>(static_cast<long long>(whole));
         fractionDigits -= (wholeDigits < in_precision) ? wholeDigits : in_precision;
     }
 
