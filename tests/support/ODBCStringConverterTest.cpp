@@ -12,6 +12,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -215,6 +216,50 @@ TEST_F(ODBCStringConverterTest, LoneLeadSurrogateDoesNotReachTheNextOutput)
         1, converter->ConvertWStringToSQLWCHARString(Text(u"y"), buffer, sizeof(buffer), true, isTruncated));
     EXPECT_FALSE(isTruncated);
     EXPECT_EQ(std::string("y\0", 2), std::string(buffer, 2));
+}
+
+// One converter serves every thread: truncating and whole outputs of different threads must
+// not see each other's converter state.
+TEST_F(ODBCStringConverterTest, ThreadsShareOneConverter)
+{
+    std::unique_ptr<ODBCStringConverter> converter = Make(ENC_UTF8);
+    std::vector<int> failures(4, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+    {
+        threads.emplace_back(
+            [&converter, &failures, t]()
+            {
+                const korva_wstring text = Text(std::u16string(static_cast<size_t>(t + 1), u'\u20AC') + u"z");
+                for (int i = 0; i < 2000; ++i)
+                {
+                    char buffer[8];
+                    bool isTruncated = false;
+                    // Room for seven bytes before the terminator: threads 2 and 3 truncate every time.
+                    const korva_int32 written =
+                        converter->ConvertWStringToSQLWCHARString(text, buffer, 8, true, isTruncated);
+                    const korva_int32 euros = std::min(t + 1, 2);
+                    const bool expectTruncated = (t >= 2);
+                    const korva_int32 expectedLength = 3 * euros + (expectTruncated ? 0 : 1);
+                    std::string expected;
+                    for (int e = 0; e < euros; ++e)
+                    {
+                        expected += "\xE2\x82\xAC";
+                    }
+                    if (!expectTruncated)
+                    {
+                        expected += 'z';
+                    }
+                    failures[t] += (written != expectedLength) || (isTruncated != expectTruncated) ||
+                                   (std::string(buffer, written) != expected) || (0 != buffer[written]);
+                }
+            });
+    }
+    for (std::thread& thread : threads)
+    {
+        thread.join();
+    }
+    EXPECT_EQ(std::vector<int>(4, 0), failures);
 }
 
 TEST_F(ODBCStringConverterTest, NullAndEmptyTextWriteOnlyATerminator)
