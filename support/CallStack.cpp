@@ -1,0 +1,5 @@
+#include "support/CallStack.h"
+
+using namespace Korva::Support;
+
+void CallStack::Generate(std::vector<std::string>&) {}
