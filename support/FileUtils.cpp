@@ -92,11 +92,13 @@ bool FileUtils::ReOpenStream(const std::string& in_path, FileOpenMode in_mode, b
 korva_int64 FileUtils::SeekStream(FILE* in_stream, korva_int64 in_current, korva_int64 in_offset,
                                   IFile::SeekDirection in_direction)
 {
-    if (nullptr == in_stream)
+    // A direction outside the enumeration (callers pass plain numbers) moves nothing.
+    if ((nullptr == in_stream) || (IFile::SEEK_DIR_FORWARD > in_direction) ||
+        (IFile::SEEK_DIR_END < in_direction))
     {
         return -1;
     }
-    korva_int64 target;
+    korva_int64 target = -1;
     switch (in_direction)
     {
     case IFile::SEEK_DIR_FORWARD:
@@ -115,8 +117,6 @@ korva_int64 FileUtils::SeekStream(FILE* in_stream, korva_int64 in_current, korva
             return -1;
         }
         return ftello64(in_stream);
-    default:
-        return -1;
     }
     if ((0 > target) || (0 != fseeko64(in_stream, target, SEEK_SET)))
     {

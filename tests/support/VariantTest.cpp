@@ -193,3 +193,14 @@ TEST(ConnectionSetting, ValueRules)
     ASSERT_EQ(1U, processed.GetValues().size());
     EXPECT_EQ(9, processed.GetValues()[0].GetInt32Value());
 }
+
+TEST(Variant, NarrowTextIsDecodedFromAnsiAndGivenBackAsUtf8)
+{
+    const EncodingType saved = korva_wstring::s_appCharEncoding;
+    korva_wstring::s_appCharEncoding = ENC_LATIN1;
+    Variant value(std::string("caf\xE9"));
+    korva_wstring::s_appCharEncoding = saved;
+
+    EXPECT_EQ(4, value.GetWStringValue().GetLength());
+    EXPECT_EQ("caf\xC3\xA9", value.GetStringValue());
+}
