@@ -765,6 +765,11 @@ extern "C"
         }
         AddDigitsToRegister(out_reg, DIGIT_VALUES.values, static_cast<korva_uint16>(unread),
                             in_digits + start, &AddRegisterAndScalar);
+        if (0 != out_reg->invalid)
+        {
+            // Groups added after the overflow carry no meaning: leave exactly the invalid register.
+            SetInvalidRegister(out_reg);
+        }
     }
 
     int NumConvertIEEEDBLToRegister(NumRegister* out_reg, const void* in_double)

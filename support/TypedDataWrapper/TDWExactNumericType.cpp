@@ -344,6 +344,13 @@ void TDWExactNumericType::Set(const char* in_text, unsigned int in_length, bool 
     const auto reject = [&]()
     {
         invalid = 1;
+        if (wordCount < 2)
+        {
+            // Leave the transient one-word state of the text constructors as a well-formed register.
+            words[0] = 0;
+            words[1] = 0;
+            wordCount = 2;
+        }
         if (in_throwOnError)
         {
             Throw(SI_ERR_TDW_NUMERIC_STRING_ERROR, korva_wstring(std::string(in_text, in_length)));

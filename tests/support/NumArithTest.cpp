@@ -140,7 +140,7 @@ TEST(NumArith, OverflowGivesTheInvalidRegister)
 
     // 73 nines do not fit; 10^72 does.
     TDWExactNumericType nines = Make(std::string(73, '9'));
-    EXPECT_EQ(1, nines.invalid);
+    EXPECT_TRUE(IsInvalidRegister(nines));
     TDWExactNumericType power = Make("1" + std::string(72, '0'));
     EXPECT_EQ(0, power.invalid);
     EXPECT_EQ("1" + std::string(71, '0') + "e1", Show(power));
@@ -184,7 +184,7 @@ TEST(NumArith, DigitStringInput)
 
     const std::string nines(73, '9');
     NumConvertDigitStringToRegister(&reg, static_cast<korva_uint16>(nines.size()), 0, nines.data());
-    EXPECT_EQ(1, reg.invalid);
+    EXPECT_TRUE(IsInvalidRegister(reg));
 }
 
 TEST(NumArith, DigitStringOutput)

@@ -3,6 +3,7 @@
 
 #include "support/SupportException.h"
 #include "support/korva_wstring.h"
+#include "support/numarith.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,12 @@ TEST_P(ExactNumericReject, ThrowsOrMarksInvalid)
 {
     const std::string& text = GetParam();
     ExpectSupportError([&]() { TDWExactNumericType value(text, true); }, "TDWNumericStringError", {text});
-    const TDWExactNumericType value(text.c_str(), false);
+    TDWExactNumericType value(text.c_str(), false);
+    EXPECT_FALSE(value.IsValid()) << text;
+    // A rejected text leaves a well-formed register that later operations can still take.
+    EXPECT_GE(value.wordCount, 2);
+    TDWExactNumericType other(text.c_str(), false);
+    NumMultiplyRegisters(&value, &other);
     EXPECT_FALSE(value.IsValid()) << text;
 }
 
