@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,43 @@ TEST(ExactNumeric, TextRoundTrip)
     {
         EXPECT_EQ(text, Parse(text).ToString(true));
         EXPECT_EQ(text, Parse(Parse(text).ToString(true)).ToString(true));
+    }
+}
+
+// Random texts of up to 72 significant digits print back exactly as parsed.
+TEST(ExactNumeric, RandomTextRoundTrip)
+{
+    std::mt19937 random(5);
+    for (int i = 0; i < 20000; ++i)
+    {
+        const int integerDigits = static_cast<int>(random() % 40);
+        const int fractionDigits = static_cast<int>(random() % 33);
+        std::string integerPart;
+        for (int d = 0; d < integerDigits; ++d)
+        {
+            integerPart += static_cast<char>('0' + ((0 == d) ? 1 + random() % 9 : random() % 10));
+        }
+        if (integerPart.empty())
+        {
+            integerPart = "0";
+        }
+        std::string text = integerPart;
+        if (fractionDigits > 0)
+        {
+            text += ".";
+            for (int d = 0; d < fractionDigits; ++d)
+            {
+                text += static_cast<char>('0' + random() % 10);
+            }
+        }
+        if ((0 != (random() & 1)) && (std::string::npos != text.find_first_of("123456789")))
+        {
+            text = "-" + text;
+        }
+        const TDWExactNumericType value = Parse(text);
+        ASSERT_EQ(text, value.ToString(true));
+        ASSERT_EQ(-fractionDigits, value.exponent) << text;
+        ASSERT_TRUE(Parse(value.ToString(false)) == value) << text;
     }
 }
 
