@@ -1,0 +1,250 @@
+// Time-of-day values: strict text in both directions, validation and order.
+#include "support/TypedDataWrapper/TDWTime.h"
+#include "support/NumberConversionInvalidDataException.h"
+#include "support/SupportException.h"
+
+#include <gtest/gtest.h>
+
+#include <sqltypes.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace Korva::Support;
+
+namespace
+{
+
+std::string Describe(const ErrorException& in_exception)
+{
+    std::string text = in_exception.GetMessageKeyOrText().GetAsUTF8();
+    for (const korva_wstring& param : in_exception.GetMessageParams())
+    {
+        text += "(" + param.GetAsUTF8() + ")";
+    }
+    return text;
+}
+
+// The parsed fields as "h m s f", or the error with its parameter.
+template <typename Make> std::string Outcome(Make in_make)
+{
+    try
+    {
+        const TDWTime time = in_make();
+        return std::to_string(time.Hour) + " " + std::to_string(time.Minute) + " " +
+               std::to_string(time.Second) + " " + std::to_string(time.Fraction);
+    }
+    catch (const ErrorException& e)
+    {
+        return Describe(e);
+    }
+}
+
+struct TextCase
+{
+    const char* text;
+    const char* parsed;      // what Set gives with the flag set
+    const char* constructed; // what the text constructors give with the flag set
+};
+
+class TimeTextTest : public ::testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(TimeTextTest, ParsesOrRejects)
+{
+    const TextCase& c = GetParam();
+    const korva_uint32 length = static_cast<korva_uint32>(std::strlen(c.text));
+    EXPECT_EQ(c.parsed, Outcome(
+                            [&]
+                            {
+                                TDWTime time;
+                                time.Set(c.text, length, true);
+                                return time;
+                            }));
+    EXPECT_EQ(c.parsed, Outcome(
+                            [&]
+                            {
+                                TDWTime time;
+                                time.Set(korva_wstring(c.text), true);
+                                return time;
+                            }));
+    EXPECT_EQ(c.constructed, Outcome([&] { return TDWTime(c.text, true); }));
+    EXPECT_EQ(c.constructed, Outcome([&] { return TDWTime(c.text, length, true); }));
+    EXPECT_EQ(c.constructed, Outcome([&] { return TDWTime(std::string(c.text), true); }));
+    EXPECT_EQ(c.constructed, Outcome([&] { return TDWTime(korva_wstring(c.text), true); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TimeTextTest,
+    ::testing::Values(
+        TextCase{"00:00:00", "0 0 0 0", "0 0 0 0"}, TextCase{"23:59:61", "23 59 61 0", "23 59 61 0"},
+        TextCase{"23:59:62", "23 59 62 0", "InvalidTimeValue(23:59:62)"},
+        TextCase{"24:00:00", "24 0 0 0", "InvalidTimeValue(24:00:00)"},
+        TextCase{"12:60:00", "12 60 0 0", "InvalidTimeValue(12:60:00)"},
+        TextCase{"12:34:56.7", "12 34 56 700000000", "12 34 56 700000000"},
+        TextCase{"12:34:56.05", "12 34 56 50000000", "12 34 56 50000000"},
+        TextCase{"12:34:56.123456789", "12 34 56 123456789", "12 34 56 123456789"},
+        TextCase{"12:34:56.000000001", "12 34 56 1", "12 34 56 1"},
+        TextCase{"12:34:56.", "InvalidTimeValue(12:34:56.)", "InvalidTimeValue(12:34:56.)"},
+        TextCase{"12:34:56.1234567890", "InvalidTimeFormat(12:34:56.1234567890)",
+                 "InvalidTimeFormat(12:34:56.1234567890)"},
+        TextCase{"12:34:56.12a", "InvalidTimeValue(12:34:56.12a)", "InvalidTimeValue(12:34:56.12a)"},
+        TextCase{"12:34:56.+1", "InvalidTimeValue(12:34:56.+1)", "InvalidTimeValue(12:34:56.+1)"},
+        TextCase{"+1:00:00", "InvalidTimeValue(+1:00:00)", "InvalidTimeValue(+1:00:00)"},
+        TextCase{"01:+0:00", "InvalidTimeValue(01:+0:00)", "InvalidTimeValue(01:+0:00)"},
+        TextCase{"01:00:+0", "InvalidTimeValue(01:00:+0)", "InvalidTimeValue(01:00:+0)"},
+        TextCase{"-1:00:00", "InvalidTimeValue(-1:00:00)", "InvalidTimeValue(-1:00:00)"},
+        TextCase{"1 :00:00", "InvalidTimeValue(1 :00:00)", "InvalidTimeValue(1 :00:00)"},
+        TextCase{"12:00:00x", "InvalidTimeValue(12:00:00x)", "InvalidTimeValue(12:00:00x)"},
+        TextCase{"12:00:00,5", "InvalidTimeValue(12:00:00,5)", "InvalidTimeValue(12:00:00,5)"},
+        TextCase{"12-00-00", "InvalidTimeFormat(12-00-00)", "InvalidTimeFormat(12-00-00)"},
+        TextCase{"12:00", "InvalidTimeFormat(12:00)", "InvalidTimeFormat(12:00)"},
+        TextCase{"1:00:00", "InvalidTimeFormat(1:00:00)", "InvalidTimeFormat(1:00:00)"},
+        TextCase{" 12:00:00", "InvalidTimeFormat( 12:00:00)", "InvalidTimeFormat( 12:00:00)"},
+        TextCase{"", "InvalidTimeFormat()", "InvalidTimeFormat()"}));
+
+TEST(TimeParseTest, EachFractionWidthCountsAsLeadingNanosecondDigits)
+{
+    const char* digits = "123456789";
+    const korva_uint32 expected[] = {100000000, 120000000, 123000000, 123400000, 123450000,
+                                     123456000, 123456700, 123456780, 123456789};
+    for (int width = 1; width <= 9; ++width)
+    {
+        const std::string text = "01:02:03." + std::string(digits, width);
+        EXPECT_EQ(expected[width - 1], TDWTime(text, true).Fraction) << text;
+    }
+}
+
+TEST(TimeParseTest, WithoutThrowingMarksUnparsableTextAndKeepsOutOfRangeFields)
+{
+    TDWTime time(1, 2, 3, 4);
+    time.Set("ab:cd:ef", false);
+    EXPECT_EQ(0xFFFF, time.Hour);
+    EXPECT_EQ(0xFFFF, time.Minute);
+    EXPECT_EQ(0xFFFF, time.Second);
+    EXPECT_EQ(0xFFFFFFFFu, time.Fraction);
+    EXPECT_FALSE(time.IsValid());
+
+    time.Set(static_cast<const char*>(nullptr), false);
+    EXPECT_FALSE(time.IsValid());
+
+    const TDWTime late("24:00:00", false);
+    EXPECT_EQ(24, late.Hour);
+    EXPECT_FALSE(late.IsValid());
+}
+
+TEST(TimeParseTest, ErrorsAreDatetimeFormatStates)
+{
+    try
+    {
+        TDWTime time("12:00", true);
+        FAIL() << "no exception";
+    }
+    catch (const SupportException& e)
+    {
+        EXPECT_EQ(DIAG_22007, e.GetStateKey());
+        EXPECT_EQ(SUPPORT_COMPONENT_ID, e.GetComponentId());
+    }
+}
+
+TEST(TimeConstructTest, FieldsMustBeInRange)
+{
+    EXPECT_NO_THROW(TDWTime(23, 59, 61, 999999999));
+    const korva_uint32 bad[][4] = {{24, 0, 0, 0}, {0, 60, 0, 0}, {0, 0, 62, 0}, {0, 0, 0, 1000000000}};
+    for (const auto& fields : bad)
+    {
+        try
+        {
+            TDWTime time(static_cast<korva_uint16>(fields[0]), static_cast<korva_uint16>(fields[1]),
+                         static_cast<korva_uint16>(fields[2]), fields[3]);
+            ADD_FAILURE() << "accepted";
+        }
+        catch (const SupportException& e)
+        {
+            EXPECT_EQ("InvalidDatetimeValue", Describe(e));
+        }
+    }
+}
+
+struct PrintCase
+{
+    korva_uint32 fraction;
+    korva_uint16 precision;
+    const char* expected;
+};
+
+TEST(TimeToStringTest, CutsTheFractionToThePrecision)
+{
+    const PrintCase cases[] = {{5000000, 3, "08:09:10.005"},
+                               {0, 3, "08:09:10"},
+                               {5000000, 0, "08:09:10"},
+                               {5, 3, "08:09:10.000"},
+                               {123456789, 1, "08:09:10.1"},
+                               {123456789, 2, "08:09:10.12"},
+                               {123456789, 4, "08:09:10.1234"},
+                               {123456789, 5, "08:09:10.12345"},
+                               {123456789, 6, "08:09:10.123456"},
+                               {123456789, 7, "08:09:10.1234567"},
+                               {123456789, 8, "08:09:10.12345678"},
+                               {999999999, 8, "08:09:10.99999999"},
+                               {123456789, 9, "08:09:10.123456789"},
+                               {1, 9, "08:09:10.000000001"},
+                               {123456789, 12, "08:09:10.123456789"}};
+    for (const PrintCase& c : cases)
+    {
+        EXPECT_EQ(c.expected, TDWTime(8, 9, 10, c.fraction).ToString(c.precision))
+            << c.fraction << " p" << c.precision;
+    }
+    EXPECT_EQ("00:00:00", TDWTime().ToString(9));
+}
+
+TEST(TimeToStringTest, FieldsTooWideForTheirPlaceThrow)
+{
+    TDWTime time;
+    time.Hour = 100;
+    EXPECT_THROW(time.ToString(0), NumberConversionInvalidDataException);
+    time = TDWTime();
+    time.Fraction = 1000000000;
+    EXPECT_THROW(time.ToString(9), NumberConversionInvalidDataException);
+    time.Set("ab:cd:ef", false);
+    EXPECT_THROW(time.ToString(0), NumberConversionInvalidDataException);
+}
+
+TEST(TimeCompareTest, OrdersByEachFieldInTurn)
+{
+    const std::vector<TDWTime> ascending = {TDWTime(0, 0, 0, 0),           TDWTime(0, 0, 0, 1),
+                                            TDWTime(0, 0, 1, 0),           TDWTime(0, 1, 0, 0),
+                                            TDWTime(9, 59, 59, 999999999), TDWTime(10, 0, 0, 0)};
+    for (size_t i = 0; i < ascending.size(); ++i)
+    {
+        for (size_t j = 0; j < ascending.size(); ++j)
+        {
+            const TDWTime& a = ascending[i];
+            const TDWTime& b = ascending[j];
+            EXPECT_EQ(i == j, a == b) << i << " " << j;
+            EXPECT_EQ(i != j, a != b) << i << " " << j;
+            EXPECT_EQ(i < j, a < b) << i << " " << j;
+            EXPECT_EQ(i > j, a > b) << i << " " << j;
+            EXPECT_EQ(i <= j, a <= b) << i << " " << j;
+            EXPECT_EQ(i >= j, a >= b) << i << " " << j;
+        }
+    }
+}
+
+TEST(TimeLayoutTest, FieldsComeFirstInOdbcOrder)
+{
+    static_assert(offsetof(TDWTime, Hour) == offsetof(TIME_STRUCT, hour));
+    static_assert(offsetof(TDWTime, Minute) == offsetof(TIME_STRUCT, minute));
+    static_assert(offsetof(TDWTime, Second) == offsetof(TIME_STRUCT, second));
+    static_assert(offsetof(TDWTime, Fraction) == 8);
+    const TDWTime time(1, 2, 3, 4);
+    TIME_STRUCT odbc;
+    std::memcpy(&odbc, &time, sizeof(odbc));
+    EXPECT_EQ(1, odbc.hour);
+    EXPECT_EQ(2, odbc.minute);
+    EXPECT_EQ(3, odbc.second);
+}
+
+} // namespace
