@@ -72,11 +72,20 @@ TEST_F(SettingReaderTest, FixtureFoundInHomeFolder)
     EXPECT_EQ("Korva Zevo", KorvaSettingReader::GetLogNamespace());
 }
 
-TEST_F(SettingReaderTest, KorvaIniFolderFallsBackToHomeWithItsFileName)
+TEST_F(SettingReaderTest, KorvaIniFileNameIsUsedForTheHomeFallback)
 {
-    ScopedEnv korvaIni("KORVAINI", (m_scratch.Path() + "/nowhere/custom.ini").c_str());
+    // A missing folder, a bare name and a name at the root all fall back to the hidden file of
+    // that name in the home folder.
     m_scratch.CopyFixture("korva.ini", ".custom.ini");
-    EXPECT_EQ("6", KorvaSettingReader::GetLogLevel());
+    for (const std::string& named :
+         {m_scratch.Path() + "/nowhere/custom.ini", std::string("custom.ini"), std::string("/custom.ini")})
+    {
+        KorvaSettingReader::Finalize();
+        KorvaSettingReader::InitializeInstance(korva_wstring("korva.ini"), korva_wstring("KORVAINI"),
+                                               korva_wstring("Driver"));
+        ScopedEnv korvaIni("KORVAINI", named.c_str());
+        EXPECT_EQ("6", KorvaSettingReader::GetLogLevel()) << named;
+    }
 }
 
 TEST_F(SettingReaderTest, BrandingNamesTheFileAndNotifies)
