@@ -560,3 +560,29 @@ TEST(TDWDayTimeIntervalScaling, DaySecond)
 }
 
 } // namespace
+
+namespace
+{
+// At every fractional precision a full fraction carries into the seconds and a borrow leaves the
+// largest fraction; printing keeps exactly p digits.
+TEST(TDWDaySecondInterval, CarriesAtEveryPrecision)
+{
+    for (korva_int16 p = 0; p <= 9; ++p)
+    {
+        SCOPED_TRACE(p);
+        const korva_uint32 units = static_cast<korva_uint32>(korva_pow10(p));
+        EXPECT_EQ(Fields({0, 0, 1, 0, 0}), Of(DS(0, 0, 0, 59, units - 1).Add(DS(0, 0, 0, 0, 1), p)));
+        EXPECT_EQ(Fields({0, 23, 59, 59, units - 1}), Of(DS(1, 0, 0, 0, 0).Subtract(DS(0, 0, 0, 0, 1), p)));
+        const Fields tripled = (0 == p) ? Fields({0, 0, 0, 0, 0}) : Fields({0, 0, 0, 2, units - 3});
+        EXPECT_EQ(tripled, Of(DS(0, 0, 0, 0, units - 1).Multiply(3, p)));
+        EXPECT_EQ(Fields({0, 0, 0, 0, units / 2}), Of(DS(0, 0, 0, 1, 0).Divide(2, p)));
+        if (p > 0)
+        {
+            EXPECT_EQ("0 00:00:00." + std::string(p - 1, '0') + "1", DS(0, 0, 0, 0, 1).ToString(p));
+            TDWDaySecondInterval parsed;
+            parsed.Set("0 00:00:00.1", 12, 9, p, true);
+            EXPECT_EQ(units / 10, parsed.Fraction);
+        }
+    }
+}
+} // namespace
