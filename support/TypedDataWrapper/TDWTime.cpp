@@ -21,6 +21,15 @@ const korva_uint32 INVALID_FRACTION = 0xFFFFFFFF;
 const korva_uint32 POWERS_OF_TEN[10] = {1,      10,      100,      1000,      10000,
                                         100000, 1000000, 10000000, 100000000, 1000000000};
 
+const korva_int64 NANOS_PER_SECOND = 1000000000;
+
+korva_int64 NanosOfDay(const TDWTime& in_time)
+{
+    const korva_int64 seconds = static_cast<korva_int64>(in_time.Hour) * 3600 +
+                                static_cast<korva_int64>(in_time.Minute) * 60 + in_time.Second;
+    return seconds * NANOS_PER_SECOND + in_time.Fraction;
+}
+
 bool IsDigit(char in_char)
 {
     return ('0' <= in_char) && (in_char <= '9');
@@ -233,6 +242,17 @@ bool TDWTime::operator>(const TDWTime& in_other) const
 bool TDWTime::operator>=(const TDWTime& in_other) const
 {
     return !(*this < in_other);
+}
+
+TDWHourSecondInterval TDWTime::operator-(const TDWTime& in_other) const
+{
+    const korva_int64 difference = NanosOfDay(*this) - NanosOfDay(in_other);
+    const korva_uint64 magnitude = static_cast<korva_uint64>(difference < 0 ? -difference : difference);
+    const korva_uint64 seconds = magnitude / NANOS_PER_SECOND;
+    return TDWHourSecondInterval(static_cast<korva_uint32>(seconds / 3600),
+                                 static_cast<korva_uint32>((seconds % 3600) / 60),
+                                 static_cast<korva_uint32>(seconds % 60),
+                                 static_cast<korva_uint32>(magnitude % NANOS_PER_SECOND), difference < 0);
 }
 
 void TDWTime::SetInvalid()

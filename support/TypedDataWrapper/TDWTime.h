@@ -3,6 +3,7 @@
 #define KORVA_SUPPORT_TDWTIME_H
 
 #include "support/KorvaTypes.h"
+#include "support/TypedDataWrapper/TDWHourSecondInterval.h"
 #include "support/korva_wstring.h"
 
 #include <string>
@@ -53,6 +54,9 @@ public:
     bool operator<=(const TDWTime& in_other) const;
     bool operator>(const TDWTime& in_other) const;
     bool operator>=(const TDWTime& in_other) const;
+
+    // This time minus in_other, with the fraction in nanoseconds (nine digits).
+    TDWHourSecondInterval operator-(const TDWTime& in_other) const;
 
     korva_uint16 Hour;
     korva_uint16 Minute;

@@ -233,6 +233,39 @@ TEST(TimeCompareTest, OrdersByEachFieldInTurn)
     }
 }
 
+struct DifferenceCase
+{
+    TDWTime left;
+    TDWTime right;
+    korva_uint32 hour;
+    korva_uint32 minute;
+    korva_uint32 second;
+    korva_uint32 fraction;
+    bool negative;
+};
+
+TEST(TimeDifferenceTest, GivesASignedHourToSecondIntervalInNanoseconds)
+{
+    const DifferenceCase cases[] = {
+        {TDWTime(0, 0, 1, 0), TDWTime(0, 0, 2, 500000000), 0, 0, 1, 500000000, true},
+        {TDWTime(23, 59, 59, 0), TDWTime(0, 0, 0, 0), 23, 59, 59, 0, false},
+        {TDWTime(0, 0, 0, 0), TDWTime(23, 59, 61, 999999999), 24, 0, 1, 999999999, true},
+        {TDWTime(10, 0, 0, 0), TDWTime(9, 59, 59, 999999999), 0, 0, 0, 1, false},
+        {TDWTime(12, 30, 0, 5), TDWTime(12, 30, 0, 5), 0, 0, 0, 0, false},
+        {TDWTime(1, 0, 0, 0), TDWTime(0, 1, 1, 1), 0, 58, 58, 999999999, false},
+    };
+    for (const DifferenceCase& c : cases)
+    {
+        const TDWHourSecondInterval d = c.left - c.right;
+        const std::string label = c.left.ToString(9) + " - " + c.right.ToString(9);
+        EXPECT_EQ(c.hour, d.Hour) << label;
+        EXPECT_EQ(c.minute, d.Minute) << label;
+        EXPECT_EQ(c.second, d.Second) << label;
+        EXPECT_EQ(c.fraction, d.Fraction) << label;
+        EXPECT_EQ(c.negative, d.IsNegative) << label;
+    }
+}
+
 TEST(TimeLayoutTest, FieldsComeFirstInOdbcOrder)
 {
     static_assert(offsetof(TDWTime, Hour) == offsetof(TIME_STRUCT, hour));
