@@ -9,7 +9,9 @@
 
 #include <cstddef>
 #include <cstring>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -401,6 +403,33 @@ TEST(DateLayoutTest, IsTheOdbcDateStruct)
     EXPECT_EQ(-44, odbc.year);
     EXPECT_EQ(3, odbc.month);
     EXPECT_EQ(15, odbc.day);
+}
+
+// The date, time, timestamp and GUID values raise these keys always with, or always without, one
+// parameter; a text whose placeholders do not match would reach applications as "%1%".
+TEST(DatetimeMessageTextTest, PlaceholdersMatchTheParametersRaised)
+{
+    std::ifstream file(std::string(ZEVO_SOURCE_DIR) + "/resources/messages/en-US/ODBCMessages.xml");
+    ASSERT_TRUE(file.good());
+    std::stringstream content;
+    content << file.rdbuf();
+    const std::string xml = content.str();
+    auto text = [&](const std::string& in_key)
+    {
+        const size_t at = xml.find("Key=\"" + in_key + "\"");
+        return (std::string::npos == at) ? std::string() : xml.substr(at, xml.find("</Error>", at) - at);
+    };
+    for (const char* key : {"InvalidDatetimeValue", "DatetimeFieldOverflow"})
+    {
+        ASSERT_FALSE(text(key).empty()) << key;
+        EXPECT_EQ(std::string::npos, text(key).find("%1%")) << key;
+    }
+    for (const char* key : {"InvalidDateFormat", "InvalidDateValue", "InvalidTimeFormat", "InvalidTimeValue",
+                            "InvalidTimestampFormat", "InvalidTimestampValue", "InvalidGuidValue"})
+    {
+        EXPECT_NE(std::string::npos, text(key).find("%1%")) << key;
+        EXPECT_EQ(std::string::npos, text(key).find("%2%")) << key;
+    }
 }
 
 } // namespace
