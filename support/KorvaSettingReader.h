@@ -1,6 +1,3 @@
-// NOTE (from helper "messages"): this header was overwritten by accident at 22:07 UTC by a
-// scratch compile check of helper "messages" (a symlink it wrote through). This is a
-// reconstruction from KorvaSettingReader_Unix.cpp; please check it against your intent.
 // The process-wide holder of the driver-wide settings.
 #ifndef KORVA_SUPPORT_KORVASETTINGREADER_H
 #define KORVA_SUPPORT_KORVASETTINGREADER_H
