@@ -423,7 +423,17 @@ TEST(LexerLimitTest, WithinTheLimitsAndQuotedReservedWords)
 
 TEST(LexerLimitTest, NonAsciiTextIsMeasuredAsUtf8)
 {
-    // Five characters in eight bytes of UTF-8 fit an identifier limit of 5.
+    // Five characters in eight bytes of UTF-8 fit an identifier limit of 5, also when the
+    // application's byte encoding would read each byte as a character.
+    struct AppEncoding
+    {
+        AppEncoding() : m_saved(korva_wstring::s_appCharEncoding)
+        {
+            korva_wstring::s_appCharEncoding = Korva::Support::ENC_LATIN1;
+        }
+        ~AppEncoding() { korva_wstring::s_appCharEncoding = m_saved; }
+        Korva::Support::EncodingType m_saved;
+    } latin1;
     StubConnection connection;
     connection.SetUInt16(DSI_MAX_IDENTIFIER_LEN, 5);
     EXPECT_EQ("T_IDENTIFIER:\xC3\xA9t\xC3\xA9\xC3\xA9\xC3\xA9",
