@@ -1,5 +1,6 @@
-// The keys under which a connection keeps its properties: the SQLGetInfo answers it owns and
-// its stored connection attributes.
+// The keys under which a data-store connection keeps its properties: the SQLGetInfo answers it
+// owns and its stored connection attributes. The numbers are fixed; other layers read single
+// properties by them.
 #ifndef KORVA_DSI_DSICONNPROPERTYKEY_H
 #define KORVA_DSI_DSICONNPROPERTYKEY_H
 
@@ -13,7 +14,7 @@ enum DSIConnPropertyKey : korva_int32
 {
     DSI_ACCESSIBLE_PROCEDURES = 1,
     DSI_ACCESSIBLE_TABLES = 2,
-    // 3 has no name.
+    DSI_CONN_KEY_3 = 3,
     DSI_AGGREGATE_FUNCTIONS = 4,
     DSI_ALTER_DOMAIN = 5,
     DSI_ALTER_TABLE = 6,
@@ -175,9 +176,8 @@ enum DSIConnPropertyKey : korva_int32
     DSI_SQL92_ROW_VALUE_CONSTRUCTOR = 162,
     DSI_SQL92_STRING_FUNCTIONS = 163,
     DSI_SQL92_VALUE_EXPRESSIONS = 164,
-    // 165 has no name.
+    DSI_CONN_KEY_165 = 165,
 };
-
 } // namespace DSI
 } // namespace Korva
 

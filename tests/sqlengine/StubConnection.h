@@ -3,7 +3,7 @@
 #ifndef KORVA_TESTS_SQLENGINE_STUBCONNECTION_H
 #define KORVA_TESTS_SQLENGINE_STUBCONNECTION_H
 
-#include "dsi/IConnection.h"
+#include "dsi/DSIConnection.h"
 #include "support/AttributeData.h"
 #include "support/korva_wstring.h"
 
@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-class StubConnection : public Korva::DSI::IConnection
+class StubConnection : public Korva::DSI::DSIConnection
 {
 public:
     typedef Korva::DSI::DSIConnPropertyKey Key;
 
     // Every limit 0 (none), identifier length 255, no keywords.
-    StubConnection()
+    StubConnection() : DSIConnection(nullptr, false)
     {
         using namespace Korva::DSI;
         SetWString(DSI_KEYWORDS, "");
@@ -65,6 +65,20 @@ public:
     void SetUInt16(Key in_key, korva_uint16 in_value)
     {
         m_properties[in_key].reset(Korva::Support::AttributeData::MakeNewUInt16AttributeData(in_value));
+    }
+
+    // The rest of the connection interface is not used by the parser.
+    void Connect(const Korva::DSI::DSIConnSettingRequestMap&) override {}
+    Korva::DSI::IStatement* CreateStatement() override { return nullptr; }
+    void Disconnect() override {}
+    bool PromptDialog(Korva::DSI::DSIConnSettingResponseMap&, Korva::DSI::DSIConnSettingRequestMap&, void*,
+                      Korva::DSI::PromptType) override
+    {
+        return false;
+    }
+    void UpdateConnectionSettings(const Korva::DSI::DSIConnSettingRequestMap&,
+                                  Korva::DSI::DSIConnSettingResponseMap&) override
+    {
     }
 
     std::vector<Key> m_reads;

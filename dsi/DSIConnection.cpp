@@ -1,0 +1,505 @@
+#include "dsi/DSIConnection.h"
+
+#include "dsi/DSIException.h"
+#include "dsi/DSIExceptionUtilities.h"
+#include "dsi/DSIPropertyUtilities.h"
+#include "dsi/IDriver.h"
+#include "dsi/IEnvironment.h"
+#include "dsi/InvalidCatalogException.h"
+#include "support/AutoPtr.h"
+#include "support/KorvaSettingReader.h"
+#include "support/NumberConverter.h"
+
+#include <vector>
+
+namespace Korva
+{
+namespace DSI
+{
+using Support::AttributeData;
+using Support::AutoPtr;
+using Support::korva_wstring;
+using Support::Variant;
+
+namespace
+{
+struct StringDefault
+{
+    DSIConnPropertyKey m_key;
+    const char* m_value;
+};
+
+struct NumberDefault
+{
+    DSIConnPropertyKey m_key;
+    Support::AttributeType m_type;
+    korva_uint32 m_value;
+};
+
+// The text answers, in the order they are set; key 40 is set here a second time, to "Y", so the
+// data source reports itself read-only while its connections stay read-write.
+const StringDefault STRING_DEFAULTS[] = {
+    {DSI_ACCESSIBLE_TABLES, "Y"},
+    {DSI_ACCESSIBLE_PROCEDURES, "Y"},
+    {DSI_CATALOG_NAME_SEPARATOR, "."},
+    {DSI_COLLATION_SEQ, ""},
+    {DSI_COLUMN_ALIAS, "Y"},
+    {DSI_CONN_CURRENT_CATALOG, ""},
+    {DSI_DATA_SOURCE_READ_ONLY, "Y"},
+    {DSI_DBMS_NAME, "TEXT"},
+    {DSI_DBMS_VER, "00.00.0000"},
+    {DSI_DESCRIBE_PARAMETER, "N"},
+    {DSI_EXPRESSIONS_IN_ORDERBY, "Y"},
+    {DSI_IDENTIFIER_QUOTE_CHAR, "\""},
+    {DSI_INTEGRITY, "N"},
+    {DSI_KEYWORDS, ""},
+    {DSI_LIKE_ESCAPE_CLAUSE, "Y"},
+    {DSI_MAX_ROW_SIZE_INCLUDES_LONG, "N"},
+    {DSI_MULT_RESULT_SETS, "N"},
+    {DSI_MULTIPLE_ACTIVE_TXN, "Y"},
+    {DSI_ORDER_BY_COLUMNS_IN_SELECT, "N"},
+    {DSI_OUTER_JOINS, "Y"},
+    {DSI_SERVER_NAME, ""},
+    {DSI_SPECIAL_CHARACTERS, ""},
+    {DSI_TABLE_TERM, "table"},
+    {DSI_USER_NAME, ""},
+    {DSI_SEARCH_PATTERN_ESCAPE, "\\"},
+    {DSI_ROW_UPDATES, "N"},
+};
+
+// The numeric answers and stored attributes, by key.
+const NumberDefault NUMBER_DEFAULTS[] = {
+    {DSI_CONN_KEY_3, Support::ATTR_UINT16, 0u},
+    {DSI_AGGREGATE_FUNCTIONS, Support::ATTR_UINT32, 127u},
+    {DSI_ALTER_DOMAIN, Support::ATTR_UINT32, 1u},
+    {DSI_ALTER_TABLE, Support::ATTR_UINT32, 256u},
+    {DSI_BOOKMARK_PERSISTENCE, Support::ATTR_UINT32, 0u},
+    {DSI_CATALOG_LOCATION, Support::ATTR_UINT16, 1u},
+    {DSI_CONCAT_NULL_BEHAVIOR, Support::ATTR_UINT16, 0u},
+    {DSI_CONN_ANSI_APP, Support::ATTR_INT32, 0u},
+    {DSI_CONN_AUTO_IPD, Support::ATTR_UINT32, 1u},
+    {DSI_CONN_AUTOCOMMIT, Support::ATTR_UINT32, 1u},
+    {DSI_CONN_CONNECTION_DEAD, Support::ATTR_UINT32, 0u},
+    {DSI_CONN_CONNECTION_TIMEOUT, Support::ATTR_UINT32, 0u},
+    {DSI_CONN_LOGIN_TIMEOUT, Support::ATTR_UINT32, 0u},
+    {DSI_CONN_PACKET_SIZE, Support::ATTR_UINT32, 4096u},
+    {DSI_CONN_QUIET_MODE, Support::ATTR_UINT_NATIVE, 0u},
+    {DSI_CONN_TXN_ISOLATION, Support::ATTR_UINT32, 1u},
+    {DSI_CONVERT_FUNCTIONS, Support::ATTR_UINT32, 3u},
+    {DSI_CORRELATION_NAME, Support::ATTR_UINT16, 2u},
+    {DSI_CREATE_ASSERTION, Support::ATTR_UINT32, 0u},
+    {DSI_CREATE_CHARACTER_SET, Support::ATTR_UINT32, 0u},
+    {DSI_CREATE_COLLATION, Support::ATTR_UINT32, 0u},
+    {DSI_CREATE_DOMAIN, Support::ATTR_UINT32, 0u},
+    {DSI_CREATE_SCHEMA, Support::ATTR_UINT32, 0u},
+    {DSI_CREATE_TABLE, Support::ATTR_UINT32, 0u},
+    {DSI_CREATE_TRANSLATION, Support::ATTR_UINT32, 0u},
+    {DSI_CREATE_VIEW, Support::ATTR_UINT32, 0u},
+    {DSI_CURSOR_COMMIT_BEHAVIOR, Support::ATTR_UINT16, 1u},
+    {DSI_CURSOR_ROLLBACK_BEHAVIOR, Support::ATTR_UINT16, 1u},
+    {DSI_CURSOR_SENSITIVITY, Support::ATTR_UINT_NATIVE, 0u},
+    {DSI_DATETIME_LITERALS, Support::ATTR_UINT32, 65535u},
+    {DSI_DDL_INDEX, Support::ATTR_UINT32, 0u},
+    {DSI_DEFAULT_TXN_ISOLATION, Support::ATTR_UINT32, 1u},
+    {DSI_DROP_ASSERTION, Support::ATTR_UINT32, 0u},
+    {DSI_DROP_CHARACTER_SET, Support::ATTR_UINT32, 0u},
+    {DSI_DROP_COLLATION, Support::ATTR_UINT32, 0u},
+    {DSI_DROP_DOMAIN, Support::ATTR_UINT32, 0u},
+    {DSI_DROP_SCHEMA, Support::ATTR_UINT32, 0u},
+    {DSI_DROP_TABLE, Support::ATTR_UINT32, 0u},
+    {DSI_DROP_TRANSLATION, Support::ATTR_UINT32, 0u},
+    {DSI_DROP_VIEW, Support::ATTR_UINT32, 0u},
+    {DSI_GROUP_BY, Support::ATTR_UINT16, 2u},
+    {DSI_IDENTIFIER_CASE, Support::ATTR_UINT16, 4u},
+    {DSI_INDEX_KEYWORDS, Support::ATTR_UINT32, 0u},
+    {DSI_INSERT_STATEMENT, Support::ATTR_UINT32, 7u},
+    {DSI_MAX_ASYNC_CONCURRENT_STATEMENTS, Support::ATTR_UINT32, 0u},
+    {DSI_MAX_BINARY_LITERAL_LEN, Support::ATTR_UINT32, 0u},
+    {DSI_MAX_CATALOG_NAME_LEN, Support::ATTR_UINT16, 0u},
+    {DSI_MAX_CHAR_LITERAL_LEN, Support::ATTR_UINT32, 0u},
+    {DSI_MAX_COLUMN_NAME_LEN, Support::ATTR_UINT16, 0u},
+    {DSI_MAX_COLUMNS_IN_GROUP_BY, Support::ATTR_UINT16, 0u},
+    {DSI_MAX_COLUMNS_IN_INDEX, Support::ATTR_UINT16, 0u},
+    {DSI_MAX_COLUMNS_IN_ORDER_BY, Support::ATTR_UINT16, 0u},
+    {DSI_MAX_COLUMNS_IN_SELECT, Support::ATTR_UINT16, 0u},
+    {DSI_MAX_COLUMNS_IN_TABLE, Support::ATTR_UINT16, 0u},
+    {DSI_MAX_CONCURRENT_ACTIVITIES, Support::ATTR_UINT16, 0u},
+    {DSI_MAX_CURSOR_NAME_LEN, Support::ATTR_UINT16, 0u},
+    {DSI_MAX_IDENTIFIER_LEN, Support::ATTR_UINT16, 255u},
+    {DSI_MAX_INDEX_SIZE, Support::ATTR_UINT32, 0u},
+    {DSI_MAX_PROCEDURE_NAME_LEN, Support::ATTR_UINT16, 0u},
+    {DSI_MAX_ROW_SIZE, Support::ATTR_UINT32, 0u},
+    {DSI_MAX_STATEMENT_LEN, Support::ATTR_UINT32, 0u},
+    {DSI_MAX_TABLE_NAME_LEN, Support::ATTR_UINT16, 0u},
+    {DSI_MAX_TABLES_IN_SELECT, Support::ATTR_UINT16, 0u},
+    {DSI_MAX_USER_NAME_LEN, Support::ATTR_UINT16, 0u},
+    {DSI_NON_NULLABLE_COLUMNS, Support::ATTR_UINT16, 0u},
+    {DSI_NULL_COLLATION, Support::ATTR_UINT16, 1u},
+    {DSI_NUMERIC_FUNCTIONS, Support::ATTR_UINT32, 16777215u},
+    {DSI_ODBC_SQL_CONFORMANCE, Support::ATTR_INT16, 1u},
+    {DSI_OJ_CAPABILITIES, Support::ATTR_UINT32, 127u},
+    {DSI_PARAM_ARRAY_ROW_COUNTS, Support::ATTR_UINT32, 1u},
+    {DSI_QUOTED_IDENTIFIER_CASE, Support::ATTR_UINT16, 3u},
+    {DSI_SQL_CONFORMANCE, Support::ATTR_UINT32, 1u},
+    {DSI_STRING_FUNCTIONS, Support::ATTR_UINT32, 491519u},
+    {DSI_SUBQUERIES, Support::ATTR_UINT32, 31u},
+    {DSI_CONVERT_BIGINT, Support::ATTR_UINT32, 16285695u},
+    {DSI_CONVERT_BINARY, Support::ATTR_UINT32, 14946049u},
+    {DSI_CONVERT_BIT, Support::ATTR_UINT32, 14974975u},
+    {DSI_CONVERT_CHAR, Support::ATTR_UINT32, 33554431u},
+    {DSI_CONVERT_GUID, Support::ATTR_UINT32, 31461121u},
+    {DSI_CONVERT_DATE, Support::ATTR_UINT32, 14847745u},
+    {DSI_CONVERT_DECIMAL, Support::ATTR_UINT32, 16278527u},
+    {DSI_CONVERT_DOUBLE, Support::ATTR_UINT32, 16285695u},
+    {DSI_CONVERT_FLOAT, Support::ATTR_UINT32, 16285695u},
+    {DSI_CONVERT_INTEGER, Support::ATTR_UINT32, 16285695u},
+    {DSI_CONVERT_INTERVAL_YEAR_MONTH, Support::ATTR_UINT32, 15232799u},
+    {DSI_CONVERT_INTERVAL_DAY_TIME, Support::ATTR_UINT32, 15757087u},
+    {DSI_CONVERT_LONGVARBINARY, Support::ATTR_UINT32, 14946049u},
+    {DSI_CONVERT_LONGVARCHAR, Support::ATTR_UINT32, 33289215u},
+    {DSI_CONVERT_NUMERIC, Support::ATTR_UINT32, 16278527u},
+    {DSI_CONVERT_REAL, Support::ATTR_UINT32, 16285695u},
+    {DSI_CONVERT_SMALLINT, Support::ATTR_UINT32, 16285695u},
+    {DSI_CONVERT_TIME, Support::ATTR_UINT32, 14880513u},
+    {DSI_CONVERT_TIMESTAMP, Support::ATTR_UINT32, 14913281u},
+    {DSI_CONVERT_TINYINT, Support::ATTR_UINT32, 16285695u},
+    {DSI_CONVERT_VARBINARY, Support::ATTR_UINT32, 14946049u},
+    {DSI_CONVERT_VARCHAR, Support::ATTR_UINT32, 33554431u},
+    {DSI_CONVERT_WCHAR, Support::ATTR_UINT32, 33554431u},
+    {DSI_CONVERT_WLONGVARCHAR, Support::ATTR_UINT32, 33289215u},
+    {DSI_CONVERT_WVARCHAR, Support::ATTR_UINT32, 33554431u},
+    {DSI_SYSTEM_FUNCTIONS, Support::ATTR_UINT32, 7u},
+    {DSI_TIMEDATE_ADD_INTERVALS, Support::ATTR_UINT32, 511u},
+    {DSI_TIMEDATE_DIFF_INTERVALS, Support::ATTR_UINT32, 511u},
+    {DSI_TIMEDATE_FUNCTIONS, Support::ATTR_UINT32, 1048575u},
+    {DSI_TXN_CAPABLE, Support::ATTR_UINT16, 0u},
+    {DSI_TXN_ISOLATION_OPTION, Support::ATTR_UINT32, 1u},
+    {DSI_UNION, Support::ATTR_UINT32, 3u},
+    {DSI_BATCH_ROW_COUNT, Support::ATTR_UINT32, 0u},
+    {DSI_BATCH_SUPPORT, Support::ATTR_UINT32, 0u},
+    {DSI_DYNAMIC_CURSOR_ATTRIBUTES1, Support::ATTR_UINT32, 0u},
+    {DSI_DYNAMIC_CURSOR_ATTRIBUTES2, Support::ATTR_UINT32, 0u},
+    {DSI_FORWARD_ONLY_CURSOR_ATTRIBUTES1, Support::ATTR_UINT32, 0u},
+    {DSI_FORWARD_ONLY_CURSOR_ATTRIBUTES2, Support::ATTR_UINT32, 0u},
+    {DSI_INFO_SCHEMA_VIEWS, Support::ATTR_UINT32, 0u},
+    {DSI_KEYSET_CURSOR_ATTRIBUTES1, Support::ATTR_UINT32, 0u},
+    {DSI_KEYSET_CURSOR_ATTRIBUTES2, Support::ATTR_UINT32, 0u},
+    {DSI_PARAM_ARRAY_SELECTS, Support::ATTR_UINT32, 3u},
+    {DSI_STATIC_CURSOR_ATTRIBUTES1, Support::ATTR_UINT32, 0u},
+    {DSI_STATIC_CURSOR_ATTRIBUTES2, Support::ATTR_UINT32, 0u},
+    {DSI_SQL92_DATETIME_FUNCTIONS, Support::ATTR_UINT32, 7u},
+    {DSI_SQL92_FOREIGN_KEY_DELETE_RULE, Support::ATTR_UINT32, 0u},
+    {DSI_SQL92_FOREIGN_KEY_UPDATE_RULE, Support::ATTR_UINT32, 0u},
+    {DSI_SQL92_NUMERIC_VALUE_FUNCTIONS, Support::ATTR_UINT32, 0u},
+    {DSI_SQL92_PREDICATES, Support::ATTR_UINT32, 16135u},
+    {DSI_SQL92_GRANT, Support::ATTR_UINT32, 16u},
+    {DSI_SQL92_RELATIONAL_JOIN_OPERATORS, Support::ATTR_UINT32, 346u},
+    {DSI_SQL92_REVOKE, Support::ATTR_UINT32, 16u},
+    {DSI_SQL92_ROW_VALUE_CONSTRUCTOR, Support::ATTR_UINT32, 15u},
+    {DSI_SQL92_STRING_FUNCTIONS, Support::ATTR_UINT32, 6u},
+    {DSI_SQL92_VALUE_EXPRESSIONS, Support::ATTR_UINT32, 13u},
+    {DSI_CONN_KEY_165, Support::ATTR_UINT32, 0u},
+};
+
+AttributeData* MakeNumber(const NumberDefault& in_default)
+{
+    switch (in_default.m_type)
+    {
+    case Support::ATTR_UINT16:
+        return AttributeData::MakeNewUInt16AttributeData(static_cast<korva_uint16>(in_default.m_value));
+    case Support::ATTR_INT16:
+        return AttributeData::MakeNewInt16AttributeData(static_cast<korva_int16>(in_default.m_value));
+    case Support::ATTR_INT32:
+        return AttributeData::MakeNewInt32AttributeData(static_cast<korva_int32>(in_default.m_value));
+    case Support::ATTR_UINT_NATIVE:
+        return AttributeData::MakeNewUIntNativeAttributeData(in_default.m_value);
+    default:
+        return AttributeData::MakeNewUInt32AttributeData(in_default.m_value);
+    }
+}
+
+[[noreturn]] void ThrowWithKey(const char* in_msgKey, korva_int32 in_key)
+{
+    std::vector<korva_wstring> params;
+    params.push_back(Support::NumberConverter::ConvertInt32ToWString(in_key));
+    throw DSIException(korva_wstring(in_msgKey), params, -1, -1);
+}
+
+// Letters, digits, '-' and '_' only: no path separators, no dots.
+bool LooksLikeLocaleName(const std::string& in_locale)
+{
+    if (in_locale.empty())
+    {
+        return false;
+    }
+    for (char c : in_locale)
+    {
+        const bool isLetter = (('a' <= c) && ('z' >= c)) || (('A' <= c) && ('Z' >= c));
+        const bool isDigit = ('0' <= c) && ('9' >= c);
+        if (!isLetter && !isDigit && ('-' != c) && ('_' != c))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+DSIConnection::DSIConnection(IEnvironment* in_environment, bool in_setDefaults)
+    : m_environment(in_environment), m_transactionStateListener(nullptr),
+      m_locale(Support::KorvaSettingReader::GetDriverLocale()), m_isLocaleResolved(false),
+      m_warningListener(nullptr), m_dataSourceName(""), m_isDataSourceNameResolved(false)
+{
+    if (in_setDefaults)
+    {
+        try
+        {
+            SetDefaultPropertyValues();
+        }
+        catch (...)
+        {
+            ClearPropertyValues();
+            throw;
+        }
+    }
+}
+
+DSIConnection::~DSIConnection()
+{
+    ClearPropertyValues();
+}
+
+void DSIConnection::SetDefaultPropertyValues()
+{
+    DSIPropertyUtilities::SetCatalogSupport(this, true);
+    DSIPropertyUtilities::SetReadOnly(this, false);
+    DSIPropertyUtilities::SetSchemaSupport(this, true);
+    DSIPropertyUtilities::SetStoredProcedureSupport(this, false);
+    for (const StringDefault& entry : STRING_DEFAULTS)
+    {
+        SetProperty(entry.m_key,
+                    AttributeData::MakeNewWStringAttributeData(new korva_wstring(entry.m_value)));
+    }
+    for (const NumberDefault& entry : NUMBER_DEFAULTS)
+    {
+        SetProperty(entry.m_key, MakeNumber(entry));
+    }
+}
+
+void DSIConnection::ClearPropertyValues()
+{
+    for (auto& entry : m_properties)
+    {
+        delete entry.second;
+    }
+    m_properties.clear();
+}
+
+void DSIConnection::BeginTransaction()
+{
+    throw DSIException(korva_wstring("FuncNotSupported"), -1, -1);
+}
+
+void DSIConnection::Commit()
+{
+    throw DSIException(korva_wstring("FuncNotSupported"), -1, -1);
+}
+
+void DSIConnection::Rollback()
+{
+    throw DSIException(korva_wstring("FuncNotSupported"), -1, -1);
+}
+
+void DSIConnection::ClonePropertyMap(DSIConnPropertyKeyValueMap& io_map)
+{
+    for (auto& entry : io_map)
+    {
+        delete entry.second;
+    }
+    io_map.clear();
+    for (const auto& entry : m_properties)
+    {
+        AutoPtr<AttributeData> clone(entry.second->Clone());
+        io_map[entry.first] = clone.Get();
+        clone.Detach();
+    }
+}
+
+AttributeData* DSIConnection::GetCustomProperty(korva_int32 in_key)
+{
+    ThrowWithKey("CustomPropNotFound", in_key);
+}
+
+Support::AttributeType DSIConnection::GetCustomPropertyType(korva_int32 in_key)
+{
+    ThrowWithKey("CustomPropNotFound", in_key);
+}
+
+void DSIConnection::SetCustomProperty(korva_int32 in_key, AttributeData* in_value)
+{
+    // The value is not taken: the caller still owns what was refused.
+    ThrowWithKey("CustomPropNotFound", in_key);
+}
+
+bool DSIConnection::IsCustomProperty(korva_int32 in_key)
+{
+    return false;
+}
+
+const korva_wstring& DSIConnection::GetDataSourceName()
+{
+    if (!m_isDataSourceNameResolved)
+    {
+        auto it = m_connectionSettings.find(korva_wstring("DSN"));
+        if (m_connectionSettings.end() != it)
+        {
+            m_dataSourceName = it->second.GetWStringValue();
+        }
+        m_isDataSourceNameResolved = true;
+    }
+    return m_dataSourceName;
+}
+
+const std::string& DSIConnection::GetLocale()
+{
+    if (!m_isLocaleResolved)
+    {
+        auto it = m_connectionSettings.find(korva_wstring("LOCALE"));
+        if (m_connectionSettings.end() != it)
+        {
+            const std::string locale = it->second.GetWStringValue().GetAsUTF8();
+            if (LooksLikeLocaleName(locale))
+            {
+                m_locale = locale;
+            }
+        }
+        m_isLocaleResolved = true;
+    }
+    return m_locale;
+}
+
+Support::ILogger* DSIConnection::GetLog()
+{
+    return GetParentEnvironment()->GetParentDriver()->GetDriverLog();
+}
+
+Support::IMessageSource* DSIConnection::GetMessageSource()
+{
+    return GetParentEnvironment()->GetMessageSource();
+}
+
+IEnvironment* DSIConnection::GetParentEnvironment()
+{
+    return m_environment;
+}
+
+AttributeData* DSIConnection::GetProperty(DSIConnPropertyKey in_key)
+{
+    auto it = m_properties.find(in_key);
+    if (m_properties.end() == it)
+    {
+        ThrowWithKey("DSIConnPropNotFound", in_key);
+    }
+    return it->second;
+}
+
+void DSIConnection::RegisterTransactionStateListner(ITransactionStateListener* in_listener)
+{
+    m_transactionStateListener = in_listener;
+}
+
+void DSIConnection::RegisterWarningListener(Support::IWarningListener* in_listener)
+{
+    m_warningListener = in_listener;
+}
+
+void DSIConnection::SetProperty(DSIConnPropertyKey in_key, AttributeData* in_value)
+{
+    AutoPtr<AttributeData> value(in_value);
+    if (DSI_CONN_CURRENT_CATALOG == in_key)
+    {
+        const korva_wstring* catalog = value->GetWStringValue();
+        const korva_wstring name = (nullptr == catalog) ? korva_wstring() : *catalog;
+        if (!IsValidCatalog(name))
+        {
+            std::vector<korva_wstring> params;
+            params.push_back(name);
+            throw InvalidCatalogException(DSI_COMPONENT_ID, korva_wstring("InvalidCurrentCatalog"), params);
+        }
+    }
+    auto it = m_properties.find(in_key);
+    if (m_properties.end() != it)
+    {
+        delete it->second;
+        it->second = value.Detach();
+        return;
+    }
+    m_properties[in_key] = value.Get();
+    value.Detach();
+}
+
+void DSIConnection::ToNativeSQL(const korva_wstring& in_sql, korva_wstring& out_sql)
+{
+    out_sql = in_sql;
+}
+
+bool DSIConnection::IsValidCatalog(const korva_wstring& in_catalog)
+{
+    return true;
+}
+
+void DSIConnection::VerifySetting(const korva_wstring& in_name, Support::ConnectionSettingStatus in_status,
+                                  const DSIConnSettingRequestMap& in_connectionSettings,
+                                  DSIConnSettingResponseMap& out_responseSettings)
+{
+    if ((in_connectionSettings.end() != in_connectionSettings.find(in_name)) ||
+        (out_responseSettings.end() != out_responseSettings.find(in_name)))
+    {
+        return;
+    }
+    AutoPtr<Support::ConnectionSetting> setting(new Support::ConnectionSetting(in_status));
+    setting->SetLabel(in_name);
+    setting->InsertValue(Variant(korva_wstring("?")));
+    out_responseSettings[in_name] = setting.Get();
+    setting.Detach();
+}
+
+void DSIConnection::VerifyRequiredSetting(const korva_wstring& in_name,
+                                          const DSIConnSettingRequestMap& in_connectionSettings,
+                                          DSIConnSettingResponseMap& out_responseSettings)
+{
+    VerifySetting(in_name, Support::SETTING_REQUIRED, in_connectionSettings, out_responseSettings);
+}
+
+void DSIConnection::VerifyOptionalSetting(const korva_wstring& in_name,
+                                          const DSIConnSettingRequestMap& in_connectionSettings,
+                                          DSIConnSettingResponseMap& out_responseSettings)
+{
+    VerifySetting(in_name, Support::SETTING_OPTIONAL, in_connectionSettings, out_responseSettings);
+}
+
+const Variant& DSIConnection::GetRequiredSetting(const korva_wstring& in_name,
+                                                 const DSIConnSettingRequestMap& in_connectionSettings)
+{
+    auto it = in_connectionSettings.find(in_name);
+    if (in_connectionSettings.end() == it)
+    {
+        DSIExceptionUtilities::DSIThrowRequiredSettingNotFoundException(in_name);
+    }
+    return it->second;
+}
+
+bool DSIConnection::GetOptionalSetting(const korva_wstring& in_name,
+                                       const DSIConnSettingRequestMap& in_connectionSettings,
+                                       const Variant*& out_value)
+{
+    auto it = in_connectionSettings.find(in_name);
+    if (in_connectionSettings.end() == it)
+    {
+        return false;
+    }
+    out_value = &it->second;
+    return true;
+}
+} // namespace DSI
+} // namespace Korva

@@ -1,0 +1,63 @@
+#include "dsi/DSIStmtProperties.h"
+
+#include <cstdint>
+
+namespace Korva
+{
+namespace DSI
+{
+DSIStmtProperties DSIStmtProperties::s_instance;
+
+DSIStmtProperties::DSIStmtProperties()
+    : m_propertyKeys{DSI_STMT_MAX_LENGTH,
+                     DSI_STMT_RETRIEVE_DATA,
+                     DSI_STMT_MAX_ROWS,
+                     DSI_STMT_QUERY_TIMEOUT,
+                     DSI_STMT_KEY_4,
+                     DSI_STMT_MAX_LENGTH_MAX,
+                     DSI_STMT_MAX_LENGTH_MIN,
+                     DSI_STMT_MAX_ROWS_MAX,
+                     DSI_STMT_MAX_ROWS_MIN,
+                     DSI_STMT_QUERY_TIMEOUT_MAX,
+                     DSI_STMT_QUERY_TIMEOUT_MIN}
+{
+    m_attrMap[3] = DSI_STMT_MAX_LENGTH;
+    m_attrMap[1] = DSI_STMT_MAX_ROWS;
+    m_attrMap[0] = DSI_STMT_QUERY_TIMEOUT;
+    m_attrMap[11] = DSI_STMT_RETRIEVE_DATA;
+    m_limitMap[DSI_STMT_MAX_LENGTH] =
+        DSIStmtPropertyLimitKeys(DSI_STMT_MAX_LENGTH_MAX, DSI_STMT_MAX_LENGTH_MIN);
+    m_limitMap[DSI_STMT_MAX_ROWS] = DSIStmtPropertyLimitKeys(DSI_STMT_MAX_ROWS_MAX, DSI_STMT_MAX_ROWS_MIN);
+    m_limitMap[DSI_STMT_QUERY_TIMEOUT] =
+        DSIStmtPropertyLimitKeys(DSI_STMT_QUERY_TIMEOUT_MAX, DSI_STMT_QUERY_TIMEOUT_MIN);
+}
+
+bool DSIStmtProperties::MapStmtAttrKeyToDSIStmtPropKey(korva_signed_native in_attribute,
+                                                       DSIStmtPropertyKey& out_key) const
+{
+    if ((in_attribute < INT32_MIN) || (in_attribute > INT32_MAX))
+    {
+        return false;
+    }
+    auto it = m_attrMap.find(static_cast<korva_int32>(in_attribute));
+    if (m_attrMap.end() == it)
+    {
+        return false;
+    }
+    out_key = it->second;
+    return true;
+}
+
+bool DSIStmtProperties::MapDSIStmtPropKeyToDSIStmtPropLimitations(
+    DSIStmtPropertyKey in_key, DSIStmtPropertyLimitKeys& out_limitKeys) const
+{
+    auto it = m_limitMap.find(in_key);
+    if (m_limitMap.end() == it)
+    {
+        return false;
+    }
+    out_limitKeys = it->second;
+    return true;
+}
+} // namespace DSI
+} // namespace Korva

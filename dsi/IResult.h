@@ -1,0 +1,61 @@
+// One result of an execution: a row count or a result set read through a cursor.
+#ifndef KORVA_DSI_IRESULT_H
+#define KORVA_DSI_IRESULT_H
+
+#include "dsi/DSITypes.h"
+#include "support/KorvaTypes.h"
+
+namespace Korva
+{
+namespace Support
+{
+class SqlData;
+}
+
+namespace DSI
+{
+class IColumns;
+
+// The row count that means "unknown".
+constexpr korva_uint32 DSI_UNKNOWN_ROW_COUNT = 0xFFFFFFFFu;
+
+class IResult
+{
+public:
+    virtual ~IResult() {}
+
+    virtual void CloseCursor() = 0;
+
+    // Whether the application will read the column of the current rows.
+    virtual void SetDataNeeded(korva_uint16 in_column, bool in_isDataNeeded) = 0;
+
+    virtual bool GetDataNeeded(korva_uint16 in_column) = 0;
+
+    // Writes the part of the cell that starts at in_offset bytes, at most in_maxSize bytes (-1 for
+    // no limit); true while more of the value remains.
+    virtual bool RetrieveData(korva_uint16 in_column, Support::SqlData* io_data, korva_int32 in_offset,
+                              korva_int32 in_maxSize) = 0;
+
+    virtual void MarkCell(korva_uint16 in_column) = 0;
+
+    virtual DSIResultType GetResultType() = 0;
+
+    virtual bool HasRowCount() = 0;
+
+    // DSI_UNKNOWN_ROW_COUNT when unknown.
+    virtual korva_uint32 GetRowCount() = 0;
+
+    // The columns, owned by the result; null for a row count.
+    virtual IColumns* GetSelectColumns() = 0;
+
+    virtual void SetCursorType(DSICursorType in_cursorType) = 0;
+
+    virtual void SetFetchRowsetSize(korva_uint32 in_rowsetSize) = 0;
+
+    // True when the cursor now stands on a row.
+    virtual bool Move(DSIDirection in_direction, korva_int32 in_offset) = 0;
+};
+} // namespace DSI
+} // namespace Korva
+
+#endif
