@@ -5,6 +5,7 @@
 
 #include "dsi/DSIDriverSingleton.h"
 #include "dsi/IDriver.h"
+#include "support/AttributeData.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/IMessageSource.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -218,9 +220,22 @@ public:
     Support::ILogger* GetDriverLog() override { return m_log; }
     Support::IMessageSource* GetMessageSource() override { return m_messageSource; }
 
+    // The rest of the driver interface; registration reads the chunk sizes.
+    DSI::IEnvironment* CreateEnvironment() override { return nullptr; }
+    DSI::DSIEventHandler GetEventHandler() override { return nullptr; }
+    korva_uint32 GetInstanceID() override { return m_instanceId; }
+    Support::AttributeData* GetProperty(DSI::DSIDriverPropertyKey) override { return m_chunkSize.get(); }
+    bool IsDriverUnloading() override { return false; }
+    void SetDriverUnloadingFlag() override {}
+    void SetInstanceID(korva_uint32 in_instanceId) override { m_instanceId = in_instanceId; }
+    Support::UtilityFactory* CreateUtilityFactory() override { return nullptr; }
+
 private:
     Support::ILogger* m_log;
     Support::IMessageSource* m_messageSource;
+    std::unique_ptr<Support::AttributeData> m_chunkSize{
+        Support::AttributeData::MakeNewInt32AttributeData(65532)};
+    korva_uint32 m_instanceId = 0;
 };
 } // namespace DSITest
 } // namespace Korva
