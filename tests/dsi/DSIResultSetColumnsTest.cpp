@@ -9,6 +9,7 @@
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 
 #include "DSIBaseDoubles.h"
+#include "DSITestSupport.h"
 #include "tests/support/TypeSingletons.h"
 
 #include <gtest/gtest.h>
@@ -140,5 +141,22 @@ TEST(ColumnTest, AnswersFromItsDescriptions)
     EXPECT_EQ("t", table.GetAsUTF8());
     EXPECT_EQ(type, column.GetMetadata());
     EXPECT_EQ(metadata, column.GetColumnMetadata());
+}
+TEST(ColumnTest, LogsNameAndTypeAsData)
+{
+    InstallTypeSingletons();
+    SqlTypeMetadata* type = SingletonWrapperT<SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+        4, false, TDW_BUFFER_OWNED);
+    const std::string typeName = type->GetTypeName().GetAsUTF8();
+    DSIColumnMetadata* metadata = new DSIColumnMetadata();
+    metadata->m_name = korva_wstring("a%sb");
+    DSIResultSetColumns columns;
+    columns.AddColumn(new DSIResultSetColumn(type, metadata));
+
+    Korva::DSITest::RecordingLogger log;
+    columns.LogColumns(&log);
+    EXPECT_EQ((std::vector<std::string>{"+++++ enter +++++", "+++++ enter +++++", "\tName: a%sb",
+                                        "\tType: " + typeName}),
+              log.Messages(LOG_TRACE));
 }
 } // namespace
