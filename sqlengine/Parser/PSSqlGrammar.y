@@ -3,15 +3,9 @@
  * recorded). The generated parser is compiled as C++. */
 
 %code requires {
+// The token codes, value and location types are shared with the lexer.
 #include "SQLEngine/Parser/PSParseNode.h"
-
-namespace Korva
-{
-namespace SQLEngine
-{
-class PSParseTreeBuilder;
-}
-}
+#include "SQLEngine/Parser/PSParserTokens.h"
 }
 
 %code provides {
@@ -20,7 +14,24 @@ int yyparse(Korva::SQLEngine::PSParseTreeBuilder* builder);
 }
 
 %code {
+#include "SQLEngine/Parser/PSLexer.h"
 #include "sqlengine/Parser/PSGrammar.h"
+
+using namespace Korva::SQLEngine;
+
+// Records the parser's message at the location's last column with the builder.
+void yyerror(YYLTYPE* in_location, PSParseTreeBuilder* in_builder, const char* in_message);
+
+// The parser pulls its tokens from the statement's scanner.
+#define yylex(value, location)                                                                     \
+    yylex(value, location, builder->GetLexer()->GetScanner(), builder, builder->GetLimitChecker())
+
+// Stacks start with 200 entries in the parser's frame and double up to 10000 in one block that the
+// builder holds, so that an exception from an action cannot leak it.
+#define YYINITDEPTH 200
+#define YYMAXDEPTH 10000
+#define YYMALLOC(size) builder->AllocateParserStack(size)
+#define YYFREE(block) builder->FreeParserStack(block)
 }
 
 %define api.pure full
@@ -31,7 +42,7 @@ int yyparse(Korva::SQLEngine::PSParseTreeBuilder* builder);
 %expect 22
 
 %union {
-    char* m_text;
+    const char* m_text;
     Korva::SQLEngine::PSParseNode* m_node;
 }
 
@@ -1428,3 +1439,9 @@ UpdateSource
     ;
 
 %%
+
+void yyerror(YYLTYPE* in_location, PSParseTreeBuilder* in_builder, const char* in_message)
+{
+    in_builder->SetErrorMessageAndPosition(Korva::Support::korva_wstring(in_message),
+                                           in_location->last_column);
+}

@@ -19,6 +19,11 @@ class PSParseTreeBuilder;
 #define YYTOKENTYPE
 enum yytokentype
 {
+    // Kinds the generated parser uses itself: no lookahead, end of input, error, undefined token.
+    YYEMPTY = -2,
+    YYEOF = 0,
+    YYerror = 256,
+    YYUNDEF = 257,
     T_INVALID_CHAR = 258,
     T_ADD = 259,
     T_ALL = 260,
@@ -149,6 +154,7 @@ enum yytokentype
     HIGH = 385,
     VERY_HIGH = 386,
 };
+typedef enum yytokentype yytoken_kind_t;
 #endif
 
 // A token's text (NUL-terminated UTF-8) or, inside the parser, a parse node.

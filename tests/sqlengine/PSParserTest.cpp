@@ -1,0 +1,234 @@
+#include "ErrorExpect.h"
+#include "StubConnection.h"
+
+#include "SQLEngine/Parser/PSParameterParseNode.h"
+#include "SQLEngine/Parser/PSParser.h"
+#include "SQLEngine/Parser/PSRootParseNode.h"
+#include "support/DiagState.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace Korva::SQLEngine;
+using Korva::Support::korva_wstring;
+
+namespace
+{
+
+korva_wstring FromUTF8(const std::string& in_text)
+{
+    return korva_wstring(reinterpret_cast<const unsigned char*>(in_text.data()),
+                         static_cast<korva_int32>(in_text.size()), Korva::Support::ENC_UTF8);
+}
+
+// One line per node, indented by depth, as the parse-tree log describes each node.
+void Dump(PSParseNode* in_node, int in_depth, std::string& io_out)
+{
+    io_out += std::string(2 * in_depth, ' ');
+    if (in_node->GetDataType() == PS_DT_FLAG)
+    {
+        // Some flags have no keyword text; name them by kind and value.
+        io_out += "PS_DT_FLAG: " + std::to_string(in_node->GetNonTerminalType()) + "/" +
+                  std::to_string(in_node->GetFlagValue());
+    }
+    else
+    {
+        io_out += in_node->GetLogString().GetAsUTF8();
+    }
+    if (in_node->GetDataType() == PS_DT_PARAMETER &&
+        static_cast<PSParameterParseNode*>(in_node)->IsDefaultValue())
+    {
+        io_out += " (default)";
+    }
+    io_out += "\n";
+    for (korva_uint32 i = 0; i < in_node->GetChildCount(); ++i)
+    {
+        Dump(in_node->GetChild(i), in_depth + 1, io_out);
+    }
+}
+
+std::string ParseAndDump(const std::string& in_statement, StubConnection* in_connection = nullptr)
+{
+    StubConnection connection;
+    std::unique_ptr<PSRootParseNode> root(
+        PSParser::Parse(in_connection ? in_connection : &connection, FromUTF8(in_statement), false));
+    std::string out;
+    Dump(root->GetRootNode(), 0, out);
+    return out;
+}
+
+// The corpus: statements, one a line, each followed in the golden file by its tree.
+std::vector<std::string> ReadLines(const std::string& in_path)
+{
+    std::ifstream in(in_path);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line))
+    {
+        if (!line.empty() && line.rfind("#", 0) != 0)
+        {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::string ReadFile(const std::string& in_path)
+{
+    std::ifstream in(in_path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Golden(const std::vector<std::string>& in_statements)
+{
+    std::string out;
+    for (const std::string& statement : in_statements)
+    {
+        ErrorExpect::Raised raised =
+            ErrorExpect::Run([&] { out += "-- " + statement + "\n" + ParseAndDump(statement) + "\n"; });
+        EXPECT_FALSE(raised.m_raised) << statement << ": " << raised.m_key;
+    }
+    return out;
+}
+
+} // namespace
+
+// Every statement of the corpus parses to the tree recorded beside it. Set ZEVO_WRITE_GOLDEN to
+// record the trees again after a deliberate change, then review the difference.
+TEST(ParserCorpus, TreesMatchTheGoldenDump)
+{
+    const std::string dir = ZEVO_TEST_DATA_DIR;
+    std::string actual = Golden(ReadLines(dir + "/ParserCorpus.sql"));
+    if (std::getenv("ZEVO_WRITE_GOLDEN"))
+    {
+        std::ofstream(dir + "/ParserCorpus.tree") << actual;
+    }
+    EXPECT_EQ(ReadFile(dir + "/ParserCorpus.tree"), actual);
+}
+
+// LIMIT folds into the TOP of its query: both spellings give one tree.
+TEST(ParserLimit, LimitAndTopGiveTheSameTree)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        {"SELECT a FROM t ORDER BY a DESC LIMIT 10", "SELECT TOP 10 a FROM t ORDER BY a DESC"},
+        {"SELECT a FROM t LIMIT ?", "SELECT TOP ? a FROM t"},
+        {"SELECT a FROM t WHERE EXISTS (SELECT b FROM u LIMIT 1)",
+         "SELECT a FROM t WHERE EXISTS (SELECT TOP 1 b FROM u)"},
+        {"SELECT a FROM t LIMIT 1 UNION SELECT b FROM u LIMIT 2",
+         "SELECT TOP 1 a FROM t UNION SELECT TOP 2 b FROM u"},
+    };
+    for (const auto& pair : pairs)
+    {
+        EXPECT_EQ(ParseAndDump(pair.second), ParseAndDump(pair.first)) << pair.first;
+    }
+}
+
+TEST(ParserParameters, MarkersAreNumberedInTextOrderPerStatement)
+{
+    std::string first = ParseAndDump("SELECT ? + ?, ? FROM t");
+    EXPECT_NE(std::string::npos, first.find("1"));
+    EXPECT_EQ(first, ParseAndDump("SELECT ? + ?, ? FROM t"));
+    std::string call = ParseAndDump("{? = call s.p(?, , ?)}");
+    EXPECT_EQ(call, ParseAndDump("{? = call s.p(?, , ?)}"));
+}
+
+struct ParserErrorCase
+{
+    const char* m_statement;
+    const char* m_key;
+    int m_state;
+    std::vector<std::string> m_params;
+};
+
+class ParserErrorTest : public ::testing::TestWithParam<ParserErrorCase>
+{
+};
+
+TEST_P(ParserErrorTest, RaisesTheNamedError)
+{
+    const ParserErrorCase& c = GetParam();
+    ErrorExpect::Raised raised = ErrorExpect::Run([&] { ParseAndDump(c.m_statement); });
+    ASSERT_TRUE(raised.m_raised) << c.m_statement;
+    EXPECT_EQ(c.m_key, raised.m_key) << c.m_statement;
+    EXPECT_EQ(c.m_state, raised.m_state) << c.m_statement;
+    EXPECT_EQ(c.m_params, raised.m_params) << c.m_statement;
+}
+
+using Korva::Support::DIAG_42000;
+using Korva::Support::DIAG_HY000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ParserErrorTest,
+    ::testing::Values(
+        ParserErrorCase{"SELECT * FROM WHERE",
+                        "ParsingFailure",
+                        DIAG_42000,
+                        {"syntax error", "SELECT * FROM WHERE<<< ??? >>>"}},
+        ParserErrorCase{
+            "SELECT a FROM  ", "ParsingFailure", DIAG_42000, {"syntax error", "SELECT a FROM  <<< ??? >>>"}},
+        ParserErrorCase{"FOO", "ParsingFailure", DIAG_42000, {"syntax error", "FOO<<< ??? >>>"}},
+        ParserErrorCase{"", "ParsingFailure", DIAG_42000, {"syntax error", "<<< ??? >>>"}},
+        ParserErrorCase{"SELECT 1;", "ParsingFailure", DIAG_42000, {"syntax error", "SELECT 1;<<< ??? >>>"}},
+        ParserErrorCase{"SELECT \xC3\xA9 FROM WHERE x",
+                        "ParsingFailure",
+                        DIAG_42000,
+                        {"syntax error", "SELECT \xC3\xA9 FROM WHERE<<< ??? >>> x"}},
+        ParserErrorCase{"SELECT TOP 5 PERCENT a FROM t",
+                        "ParsingFailure",
+                        DIAG_42000,
+                        {"syntax error", "SELECT TOP 5 PERCENT<<< ??? >>> a FROM t"}},
+        ParserErrorCase{"SELECT TOP 5 a FROM t LIMIT 10", "TopAndLimit", DIAG_42000, {}},
+        ParserErrorCase{"SELECT a FROM t LIMIT 1.5",
+                        "ParsingFailure",
+                        DIAG_42000,
+                        {"syntax error", "SELECT a FROM t LIMIT <<< ??? >>>1.5"}},
+        ParserErrorCase{
+            "SELECT a FROM t UNION SELECT b FROM u ORDER BY 1 LIMIT 3",
+            "ParsingFailure",
+            DIAG_42000,
+            {"syntax error", "SELECT a FROM t UNION SELECT b FROM u ORDER BY 1 <<< ??? >>>LIMIT 3"}},
+        ParserErrorCase{"SELECT {x '2020-01-31'} FROM t",
+                        "ParsingFailure",
+                        DIAG_42000,
+                        {"syntax error", "SELECT {x <<< ??? >>>'2020-01-31'} FROM t"}},
+        ParserErrorCase{"SELECT a FROM {xj t LEFT JOIN u ON a = b}", "UknownParsingFailure", DIAG_HY000, {}},
+        ParserErrorCase{"SELECT a FROM t WHERE --(*vendor(Other),product(ODBC) pred a, b, AND*)--",
+                        "UknownParsingFailure",
+                        DIAG_HY000,
+                        {}},
+        ParserErrorCase{"SELECT INTERVAL '1' DAY (0) FROM t", "LeadingPrecisionRangeError", DIAG_HY000, {}},
+        ParserErrorCase{"SELECT INTERVAL '1' DAY (10) FROM t", "LeadingPrecisionRangeError", DIAG_HY000, {}},
+        ParserErrorCase{
+            "SELECT INTERVAL '1' DAY TO SECOND (10) FROM t", "FractionalPrecisionRangeError", DIAG_HY000, {}},
+        ParserErrorCase{
+            "CREATE TABLE t (a INTERVAL SECOND (10))", "LeadingPrecisionRangeError", DIAG_HY000, {}}));
+
+// An expression nested past the parser's stack ends with "memory exhausted", not a crash.
+TEST(ParserStack, DeepNestingExhaustsTheStack)
+{
+    std::string statement = "SELECT " + std::string(12000, '(') + "1" + std::string(12000, ')');
+    ErrorExpect::Raised raised = ErrorExpect::Run([&] { ParseAndDump(statement); });
+    ASSERT_TRUE(raised.m_raised);
+    EXPECT_EQ("ParsingFailure", raised.m_key);
+    ASSERT_EQ(2u, raised.m_params.size());
+    EXPECT_EQ("memory exhausted", raised.m_params[0]);
+}
+
+// A group-by list as long as the connection's limit passes; one more fails.
+TEST(ParserLimits, GroupByCountsAgainstTheLimit)
+{
+    StubConnection connection;
+    connection.SetUInt16(Korva::DSI::DSI_MAX_COLUMNS_IN_GROUP_BY, 2);
+    EXPECT_NO_THROW(ParseAndDump("SELECT a FROM t GROUP BY a, b", &connection));
+    ErrorExpect::Raised raised =
+        ErrorExpect::Run([&] { ParseAndDump("SELECT a FROM t GROUP BY a, b, c", &connection); });
+    EXPECT_EQ("MaxColumnsInGroupByExceeded", raised.m_key);
+}
