@@ -1,0 +1,128 @@
+#include "support/TypedDataWrapper/SqlConverterFactory.h"
+
+#include "support/InvalidTypeConversionException.h"
+#include "support/SupportError.h"
+#include "support/TypedDataWrapper/SqlCData.h"
+#include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/TypeConversionInfo.h"
+
+#include <vector>
+
+namespace Korva
+{
+namespace Support
+{
+namespace
+{
+bool IsTableId(TDWType in_type)
+{
+    return (0 <= in_type) && (in_type < SqlConverterFactory::TABLE_SIZE);
+}
+
+[[noreturn]] void ThrowNotSupported(TDWType in_source, TDWType in_target)
+{
+    std::vector<korva_wstring> params;
+    params.push_back(TypeConversionInfo::s_instance.GetStringForTDWType(in_source));
+    params.push_back(TypeConversionInfo::s_instance.GetStringForTDWType(in_target));
+    throw InvalidTypeConversionException(SupportError(SI_ERR_DATA_CONV_ALGORITHM_NOT_SUPPORTED), params);
+}
+
+// Looks a pair up; an id outside the tables counts as an empty cell.
+template <typename Builder>
+Builder FindBuilder(Builder (&in_table)[SqlConverterFactory::TABLE_SIZE][SqlConverterFactory::TABLE_SIZE],
+                    TDWType in_source, TDWType in_target)
+{
+    if (!IsTableId(in_source) || !IsTableId(in_target) || (nullptr == in_table[in_source][in_target]))
+    {
+        ThrowNotSupported(in_source, in_target);
+    }
+    return in_table[in_source][in_target];
+}
+} // namespace
+
+SqlConverterFactory::SqlConverterFactory()
+{
+    for (int row = 0; row < TABLE_SIZE; ++row)
+    {
+        for (int column = 0; column < TABLE_SIZE; ++column)
+        {
+            m_sqlToCTable[row][column] = nullptr;
+            m_sqlToSqlTable[row][column] = nullptr;
+            m_cToSqlTable[row][column] = nullptr;
+        }
+    }
+}
+
+SqlConverterFactory::~SqlConverterFactory() {}
+
+AutoPtr<ISqlToCConverter> SqlConverterFactory::CreateNewCustomSqlToCConverter(const SqlData&, const SqlCData&,
+                                                                              IWarningListener*)
+{
+    return AutoPtr<ISqlToCConverter>();
+}
+
+AutoPtr<ICToSqlConverter> SqlConverterFactory::CreateNewCustomCToSqlConverter(const SqlCData&, const SqlData&,
+                                                                              IWarningListener*)
+{
+    return AutoPtr<ICToSqlConverter>();
+}
+
+AutoPtr<ISqlToSqlConverter>
+SqlConverterFactory::CreateNewCustomSqlToSqlConverter(const SqlData&, const SqlData&, IWarningListener*)
+{
+    return AutoPtr<ISqlToSqlConverter>();
+}
+
+AutoPtr<ISqlToCConverter> SqlConverterFactory::CreateNewSqlToCConverter(const SqlData& in_source,
+                                                                        const SqlCData& in_target,
+                                                                        IWarningListener* in_listener)
+{
+    AutoPtr<ISqlToCConverter> custom = CreateNewCustomSqlToCConverter(in_source, in_target, in_listener);
+    if (!custom.IsNull())
+    {
+        return custom;
+    }
+    TDWType source = in_source.GetMetadata()->GetTDWType();
+    TDWType target = in_target.GetMetadata()->GetTDWType();
+    if (TDW_SQL_C_DEFAULT == target)
+    {
+        target = TypeConversionInfo::s_instance.GetCDefaultType(source);
+    }
+    // The builder still sees the target's own metadata, SQL_C_DEFAULT included.
+    return FindBuilder(m_sqlToCTable, source, target)(*in_source.GetMetadata(), *in_target.GetMetadata());
+}
+
+AutoPtr<ICToSqlConverter> SqlConverterFactory::CreateNewCToSqlConverter(const SqlCData& in_source,
+                                                                        const SqlData& in_target,
+                                                                        IWarningListener* in_listener)
+{
+    AutoPtr<ICToSqlConverter> custom = CreateNewCustomCToSqlConverter(in_source, in_target, in_listener);
+    if (!custom.IsNull())
+    {
+        return custom;
+    }
+    TDWType source = in_source.GetMetadata()->GetTDWType();
+    TDWType target = in_target.GetMetadata()->GetTDWType();
+    if (TDW_SQL_C_DEFAULT == source)
+    {
+        source = TypeConversionInfo::s_instance.GetCDefaultType(target);
+    }
+    return FindBuilder(m_cToSqlTable, source, target)(*in_source.GetMetadata(), *in_target.GetMetadata());
+}
+
+AutoPtr<ISqlToSqlConverter> SqlConverterFactory::CreateNewSqlToSqlConverter(const SqlData& in_source,
+                                                                            const SqlData& in_target,
+                                                                            IWarningListener* in_listener)
+{
+    AutoPtr<ISqlToSqlConverter> custom = CreateNewCustomSqlToSqlConverter(in_source, in_target, in_listener);
+    if (!custom.IsNull())
+    {
+        return custom;
+    }
+    TDWType source = in_source.GetMetadata()->GetTDWType();
+    TDWType target = in_target.GetMetadata()->GetTDWType();
+    return FindBuilder(m_sqlToSqlTable, source, target)(*in_source.GetMetadata(), *in_target.GetMetadata());
+}
+} // namespace Support
+} // namespace Korva
