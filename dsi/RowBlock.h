@@ -1,0 +1,79 @@
+// One block of fixed-layout rows: a table of row offsets followed by the rows.
+#ifndef KORVA_DSI_ROWBLOCK_H
+#define KORVA_DSI_ROWBLOCK_H
+
+#include "support/KorvaTypes.h"
+
+namespace Korva
+{
+namespace DSI
+{
+class RowBlockProperties;
+
+// Rows can be reordered by permuting the offset table alone. Cell operations address the
+// current row. Made and freed by the MemoryManager, which charges the block to the budget.
+class RowBlock
+{
+public:
+    // A block without rows for in_blockIndex with a buffer of the layout's block size (not cleared).
+    RowBlock(korva_uint64 in_blockIndex, const RowBlockProperties& in_layout);
+
+    ~RowBlock();
+
+    // False when the buffer could not be allocated.
+    bool HasBuffer() const { return nullptr != m_buffer; }
+
+    // Adds table row in_row as the new current row, all cells NULL; false when it is not the next
+    // row or the block is full.
+    bool AppendRow(korva_uint64 in_row);
+
+    // Makes table row in_row current; false when the block does not hold it.
+    bool MoveToRow(korva_uint64 in_row);
+
+    // Empties the block for another table block; the buffer is kept.
+    void Reset(korva_uint64 in_blockIndex);
+
+    // Takes in_bytes read from a swap device as the block's content; false when they do not make
+    // a whole number of rows after the offset table.
+    bool Update(korva_uint64 in_blockIndex, korva_int64 in_bytes);
+
+    // Writes raw bytes into a cell of the current row (null data writes NULL); true when a
+    // variable cell could not take them all and the data was cut.
+    bool WriteData(korva_uint16 in_column, const void* in_data, korva_uint32 in_length,
+                   korva_uint32 in_offset);
+
+    // The cell bytes of the current row (header included), for comparators that read in place.
+    const char* GetCell(korva_uint16 in_column) const;
+
+    // The current row's bytes.
+    const char* GetCurrentRow() const { return m_buffer + m_currentRowOffset; }
+
+    korva_uint64 GetBlockIndex() const { return m_blockIndex; }
+    korva_uint64 GetRowCount() const { return m_rowCount; }
+    korva_uint64 GetFirstRow() const { return m_firstRow; }
+    const RowBlockProperties& GetProperties() const { return m_layout; }
+
+    // The whole buffer: the offset table, then the row area.
+    char* GetBuffer() { return m_buffer; }
+
+    // The offset table: entry k is the buffer offset of the block's k-th row.
+    korva_uint64* GetOffsetTable() { return reinterpret_cast<korva_uint64*>(m_buffer); }
+
+private:
+    RowBlock(const RowBlock&) = delete;
+    RowBlock& operator=(const RowBlock&) = delete;
+
+    // Raises "SwapInvalidColumnNum" or "SwapInvalidOffset" for a cell outside the layout.
+    void CheckCell(korva_uint16 in_column, korva_int64 in_offset) const;
+
+    korva_uint64 m_blockIndex;
+    korva_uint64 m_currentRowOffset;
+    korva_uint64 m_rowCount;
+    korva_uint64 m_firstRow;
+    char* m_buffer;
+    const RowBlockProperties& m_layout;
+};
+} // namespace DSI
+} // namespace Korva
+
+#endif
