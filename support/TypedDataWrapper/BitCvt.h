@@ -13,7 +13,8 @@ namespace Korva
 {
 namespace Support
 {
-template <typename T> class BitCvt : public ICToSqlConverter, public ISqlToCConverter, public ISqlToSqlConverter
+template <typename T>
+class BitCvt : public ICToSqlConverter, public ISqlToCConverter, public ISqlToSqlConverter
 {
 public:
     typedef typename ConverterStorage<T>::type Value;

@@ -66,20 +66,24 @@ template <typename T> T GetInteger(const TDWExactNumericType& in_value, bool& ou
     constexpr bool isSigned = std::numeric_limits<T>::is_signed;
     if constexpr (1 == sizeof(T))
     {
-        return static_cast<T>(isSigned ? in_value.GetInt8(out_outOfRange) : in_value.GetUInt8(out_outOfRange));
+        return static_cast<T>(isSigned ? in_value.GetInt8(out_outOfRange)
+                                       : in_value.GetUInt8(out_outOfRange));
     }
     else if constexpr (2 == sizeof(T))
     {
-        return static_cast<T>(isSigned ? in_value.GetInt16(out_outOfRange) : in_value.GetUInt16(out_outOfRange));
+        return static_cast<T>(isSigned ? in_value.GetInt16(out_outOfRange)
+                                       : in_value.GetUInt16(out_outOfRange));
     }
     else if constexpr (4 == sizeof(T))
     {
-        return static_cast<T>(isSigned ? in_value.GetInt32(out_outOfRange) : in_value.GetUInt32(out_outOfRange));
+        return static_cast<T>(isSigned ? in_value.GetInt32(out_outOfRange)
+                                       : in_value.GetUInt32(out_outOfRange));
     }
     else
     {
         static_assert(8 == sizeof(T), "an integer of 8, 16, 32 or 64 bits");
-        return static_cast<T>(isSigned ? in_value.GetInt64(out_outOfRange) : in_value.GetUInt64(out_outOfRange));
+        return static_cast<T>(isSigned ? in_value.GetInt64(out_outOfRange)
+                                       : in_value.GetUInt64(out_outOfRange));
     }
 }
 } // namespace CharToNumDetail
@@ -89,7 +93,8 @@ template <typename T> T GetInteger(const TDWExactNumericType& in_value, bool& ou
 // error rather than a warning. Returns null when the text is an integer of T's range with no
 // non-zero fraction.
 template <typename T>
-ConversionResult* StringToInteger(const char* in_text, korva_uint32 in_length, bool in_fromApplication, T& io_value)
+ConversionResult* StringToInteger(const char* in_text, korva_uint32 in_length, bool in_fromApplication,
+                                  T& io_value)
 {
     // Only the space is a blank; a tab is an ordinary (and invalid) character.
     korva_uint32 first = 0;
@@ -169,7 +174,8 @@ struct WideTextSource
     {
         const EncodingType encoding = EncodingOf(in_source);
         const korva_uint32 bytes = NarrowTextSource::LengthOf(in_source);
-        const korva_uint32 units = bytes / static_cast<korva_uint32>(EncodingInfo::GetNumBytesInCodeUnit(encoding));
+        const korva_uint32 units =
+            bytes / static_cast<korva_uint32>(EncodingInfo::GetNumBytesInCodeUnit(encoding));
         std::unique_ptr<char[]> narrow(new char[units + 1]);
         if (!Platform::s_platform->GetWStringConverter()->ConvertToASCIIString(
                 ValueAddress(in_source), static_cast<korva_int32>(bytes), encoding, narrow.get(),

@@ -48,7 +48,8 @@ template <typename T, typename Holder> typename ConverterStorage<T>::type ReadVa
 }
 
 // Writes exactly the bytes of the storage of T.
-template <typename T, typename Holder> void WriteValue(Holder& io_value, typename ConverterStorage<T>::type in_value)
+template <typename T, typename Holder>
+void WriteValue(Holder& io_value, typename ConverterStorage<T>::type in_value)
 {
     std::memcpy(ValueAddress(io_value), &in_value, sizeof(in_value));
 }

@@ -38,7 +38,10 @@ public:
         return Copy(in_source, io_target);
     }
 
-    ConversionResult* Convert(SqlData& in_source, SqlData& io_target) override { return Copy(in_source, io_target); }
+    ConversionResult* Convert(SqlData& in_source, SqlData& io_target) override
+    {
+        return Copy(in_source, io_target);
+    }
 
     ConversionResult* Convert(SqlCData& in_source, SqlData& io_target) override
     {
@@ -63,7 +66,8 @@ public:
     }
 
 private:
-    template <typename Source, typename Target> static ConversionResult* Copy(Source& in_source, Target& io_target)
+    template <typename Source, typename Target>
+    static ConversionResult* Copy(Source& in_source, Target& io_target)
     {
         if (in_source.IsNull())
         {

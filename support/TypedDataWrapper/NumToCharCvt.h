@@ -30,7 +30,8 @@ namespace NumToCharDetail
 {
 // Writes the digits of a non-zero value least significant first while room remains; the
 // remainder of a negative value is taken as it is, so the most negative value needs no negation.
-template <typename V> V WriteDigits(V in_value, char* out_text, unsigned int in_capacity, unsigned int& io_written)
+template <typename V>
+V WriteDigits(V in_value, char* out_text, unsigned int in_capacity, unsigned int& io_written)
 {
     while ((0 != in_value) && (io_written < in_capacity))
     {
@@ -131,7 +132,8 @@ public:
             }
             // The standard metadata gives SQL_C_WCHAR the driver manager's encoding.
             const EncodingType encoding = io_target.GetMetadata()->GetEncoding();
-            const korva_uint32 unit = static_cast<korva_uint32>(EncodingInfo::GetNumBytesInCodeUnit(encoding));
+            const korva_uint32 unit =
+                static_cast<korva_uint32>(EncodingInfo::GetNumBytesInCodeUnit(encoding));
             io_target.SetConvertedLength(count * unit);
             io_target.SetDataLength((count + 1) * unit);
             return Widen(text, count, ValueAddress(io_target), UsableLength(io_target), encoding,
@@ -204,7 +206,8 @@ private:
                 return result;
             }
             const EncodingType encoding = io_target.GetMetadata()->GetEncoding();
-            const korva_uint32 unit = static_cast<korva_uint32>(EncodingInfo::GetNumBytesInCodeUnit(encoding));
+            const korva_uint32 unit =
+                static_cast<korva_uint32>(EncodingInfo::GetNumBytesInCodeUnit(encoding));
             io_target.SetConvertedLength(count * unit);
             io_target.SetLength((count + 1) * unit);
             return Widen(text, count, io_target.GetBuffer(), io_target.GetLength(), encoding, true);
@@ -213,7 +216,8 @@ private:
         {
             io_target.SetLength(INTEGER_TEXT_CAPACITY);
             unsigned int count = 0;
-            ConversionResult* result = WriteText(in_source, io_target.GetBuffer(), io_target.GetLength(), count);
+            ConversionResult* result =
+                WriteText(in_source, io_target.GetBuffer(), io_target.GetLength(), count);
             io_target.SetLength(count + 1);
             io_target.SetConvertedLength(count);
             return result;

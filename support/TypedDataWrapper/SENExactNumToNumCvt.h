@@ -24,9 +24,15 @@ public:
 
     ~SENExactNumToNumCvt() override {}
 
-    ConversionResult* Convert(SqlData& in_source, SqlCData& io_target) override { return Run(in_source, io_target); }
+    ConversionResult* Convert(SqlData& in_source, SqlCData& io_target) override
+    {
+        return Run(in_source, io_target);
+    }
 
-    ConversionResult* Convert(SqlData& in_source, SqlData& io_target) override { return Run(in_source, io_target); }
+    ConversionResult* Convert(SqlData& in_source, SqlData& io_target) override
+    {
+        return Run(in_source, io_target);
+    }
 
 private:
     template <typename Target> static ConversionResult* Run(SqlData& in_source, Target& io_target)

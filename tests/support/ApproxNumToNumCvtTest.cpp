@@ -127,7 +127,8 @@ TEST(ApproxNumToNumCvt, SixtyFourBitEdges)
     Check<double, long long>(std::nextafter(-9223372036854775808.0, -1e300), BELOW);
     Check<float, long long>(9223372036854775808.0f, ABOVE);
     Check<double, unsigned long long>(9223372036854775808.0, CLEAN, 9223372036854775808ull);
-    Check<double, unsigned long long>(std::nextafter(18446744073709551616.0, 0.0), CLEAN, 18446744073709549568ull);
+    Check<double, unsigned long long>(std::nextafter(18446744073709551616.0, 0.0), CLEAN,
+                                      18446744073709549568ull);
     Check<double, unsigned long long>(18446744073709551616.0, ABOVE);
     Check<float, unsigned long long>(-0.5f, BELOW);
 }

@@ -36,7 +36,8 @@ private:
 // of the fetch and cast directions; the input direction differs only for a dropped fraction.
 // in_written: whether the target's bytes change (value expected), else they stay as they were.
 template <typename T>
-void Parse(const std::string& in_text, int in_code, V<T> in_expected = 0, int in_overflow = 2, int in_fraction = 2)
+void Parse(const std::string& in_text, int in_code, V<T> in_expected = 0, int in_overflow = 2,
+           int in_fraction = 2)
 {
     SCOPED_TRACE("text '" + in_text + "'");
     CharToNumCvt<T> converter;
@@ -117,7 +118,8 @@ TEST(CharToNumCvt, BlanksAndSigns)
 
 TEST(CharToNumCvt, JunkIsInvalid)
 {
-    for (const char* text : {"", "   ", "12abc", "1 2", "\t12", ".", "-", "+", "1e", "1.2.3", "--1", "+-1", "0x10"})
+    for (const char* text :
+         {"", "   ", "12abc", "1 2", "\t12", ".", "-", "+", "1e", "1.2.3", "--1", "+-1", "0x10"})
     {
         Invalid<int>(text);
     }
@@ -128,7 +130,8 @@ TEST(CharToNumCvt, ExponentsAndZeroFractionsAreWhole)
     Parse<int>("1e3", CLEAN, 1000);
     Parse<int>("1.5e1", CLEAN, 15);
     Parse<int>("12.000", CLEAN, 12);
-    Parse<long long>("000000000000000000000000000000000000000000000000000000000000000000000000000000000000007", CLEAN, 7);
+    Parse<long long>(
+        "000000000000000000000000000000000000000000000000000000000000000000000000000000000000007", CLEAN, 7);
 }
 
 TEST(CharToNumCvt, DroppedFractionWarnsWhenFetchedAndFailsAsInput)

@@ -29,8 +29,9 @@ inline Korva::Support::AutoPtr<Korva::Support::SqlTypeMetadata> MakeSqlMetadata(
 {
     using namespace Korva::Support;
     InstallTypeSingletons();
-    return AutoPtr<SqlTypeMetadata>(SingletonWrapperT<SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
-        in_sqlType, in_unsigned, TDW_BUFFER_OWNED));
+    return AutoPtr<SqlTypeMetadata>(
+        SingletonWrapperT<SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            in_sqlType, in_unsigned, TDW_BUFFER_OWNED));
 }
 
 // One SQL value of the converter argument T, held inline. The SQL type only matters to the
@@ -108,7 +109,10 @@ public:
         std::memcpy(Korva::Support::ValueAddress(m_data), in_text.data(), in_text.size());
         m_data.SetDataLength(static_cast<korva_uint32>(in_text.size()));
     }
-    std::string Bytes(size_t in_count) { return std::string(static_cast<char*>(Korva::Support::ValueAddress(m_data)), in_count); }
+    std::string Bytes(size_t in_count)
+    {
+        return std::string(static_cast<char*>(Korva::Support::ValueAddress(m_data)), in_count);
+    }
     unsigned char* Raw() { return m_bytes; }
     Korva::Support::SqlCData& Data() { return m_data; }
 

@@ -109,7 +109,8 @@ TEST(NumToCharCvt, ApplicationBufferCapacity)
     IntoBuffer<int>(-7, 3, CLEAN, std::string("-7\0", 3), 2);
     IntoBuffer<int>(0, 1, 5, "0", 1);
     IntoBuffer<int>(5, 0, 5, "", 0);
-    IntoBuffer<unsigned long long>(18446744073709551615ull, 21, CLEAN, std::string("18446744073709551615\0", 21), 20);
+    IntoBuffer<unsigned long long>(18446744073709551615ull, 21, CLEAN,
+                                   std::string("18446744073709551615\0", 21), 20);
     IntoBuffer<unsigned long long>(18446744073709551615ull, 20, 5, "51615590737044764481", 20);
     IntoBuffer<long long>(std::numeric_limits<long long>::min(), 21, CLEAN,
                           std::string("-9223372036854775808\0", 21), 20);
@@ -146,7 +147,8 @@ class NumToWCharCvtTest : public ::testing::Test
 {
 protected:
     // SQL value into a SQL_C_WCHAR buffer of in_capacity bytes, in the driver manager's encoding.
-    Result IntoWideBuffer(EncodingType in_encoding, long long in_value, korva_uint32 in_capacity, AppValue*& out_target)
+    Result IntoWideBuffer(EncodingType in_encoding, long long in_value, korva_uint32 in_capacity,
+                          AppValue*& out_target)
     {
         ScopedEncoding encoding(korva_wstring::s_driverManagerEncoding, in_encoding);
         m_target.reset(new AppValue(SQL_C_WCHAR, 4));
@@ -166,7 +168,11 @@ TEST_F(NumToWCharCvtTest, ApplicationBufferCapacityInCodeUnits)
 {
     AppValue* target = nullptr;
     ExpectResult(IntoWideBuffer(ENC_UTF32_LE, 42, 12, target), CLEAN);
-    EXPECT_EQ(std::string("4\0\0\0" "2\0\0\0" "\0\0\0\0", 12), target->Bytes(12));
+    EXPECT_EQ(std::string("4\0\0\0"
+                          "2\0\0\0"
+                          "\0\0\0\0",
+                          12),
+              target->Bytes(12));
     EXPECT_EQ(8u, target->Data().GetConvertedLength());
     EXPECT_EQ(12u, target->Data().GetDataLength());
 
@@ -176,13 +182,22 @@ TEST_F(NumToWCharCvtTest, ApplicationBufferCapacityInCodeUnits)
     EXPECT_EQ(std::string(11, '\xAB'), target->Bytes(11));
 
     ExpectResult(IntoWideBuffer(ENC_UTF16_LE, -42, 8, target), CLEAN);
-    EXPECT_EQ(std::string("-\0" "4\0" "2\0" "\0\0", 8), target->Bytes(8));
+    EXPECT_EQ(std::string("-\0"
+                          "4\0"
+                          "2\0"
+                          "\0\0",
+                          8),
+              target->Bytes(8));
     EXPECT_EQ(6u, target->Data().GetConvertedLength());
     ExpectResult(IntoWideBuffer(ENC_UTF16_LE, -42, 7, target), 5, 2, 2);
     EXPECT_EQ(std::string(7, '\xAB'), target->Bytes(7));
 
     ExpectResult(IntoWideBuffer(ENC_UTF32_BE, 7, 8, target), CLEAN);
-    EXPECT_EQ(std::string("\0\0\0" "7" "\0\0\0\0", 8), target->Bytes(8));
+    EXPECT_EQ(std::string("\0\0\0"
+                          "7"
+                          "\0\0\0\0",
+                          8),
+              target->Bytes(8));
 
     ExpectResult(IntoWideBuffer(ENC_UTF8, 123, 4, target), CLEAN);
     EXPECT_EQ(3u, target->Data().GetConvertedLength());
@@ -199,7 +214,14 @@ TEST_F(NumToWCharCvtTest, SqlWideValueGrowsToTheText)
     ExpectResult(result, CLEAN);
     EXPECT_EQ(12u, target.Data().GetLength());
     EXPECT_EQ(10u, target.Data().GetConvertedLength());
-    EXPECT_EQ(std::string("1\0" "2\0" "3\0" "4\0" "5\0" "\0\0", 12), target.Bytes());
+    EXPECT_EQ(std::string("1\0"
+                          "2\0"
+                          "3\0"
+                          "4\0"
+                          "5\0"
+                          "\0\0",
+                          12),
+              target.Bytes());
 
     UNumToWCharCvt<unsigned long> input;
     AppValue app(SQL_C_ULONG, 8);

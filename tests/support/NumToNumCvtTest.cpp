@@ -21,7 +21,8 @@ const korva_uint32 OLD_LENGTH = 99;
 // written; otherwise the result's code and overflow specifier, and the target's value untouched.
 // in_sqlLength: whether a SQL target gets its converted length.
 template <typename Cvt, typename From, typename To>
-void CheckAllDirections(V<From> in_value, int in_code, int in_overflow, V<To> in_expected, bool in_sqlLength = true)
+void CheckAllDirections(V<From> in_value, int in_code, int in_overflow, V<To> in_expected,
+                        bool in_sqlLength = true)
 {
     Cvt converter;
     SCOPED_TRACE(testing::Message() << "value " << +in_value);
@@ -76,13 +77,14 @@ template <typename From, typename To> void Fits(V<From> in_value, V<To> in_expec
 
 template <typename From, typename To> void Min(V<From> in_value, bool in_fits)
 {
-    CheckAllDirections<NumToNumMinCvt<From, To>, From, To>(in_value, in_fits ? -1 : 5, 1, static_cast<V<To>>(in_value));
+    CheckAllDirections<NumToNumMinCvt<From, To>, From, To>(in_value, in_fits ? -1 : 5, 1,
+                                                           static_cast<V<To>>(in_value));
 }
 
 template <typename From, typename To> void Max(V<From> in_value, bool in_fits)
 {
-    CheckAllDirections<NumToNumMaxCvt<From, To>, From, To>(in_value, in_fits ? -1 : 5, 0, static_cast<V<To>>(in_value),
-                                                           false);
+    CheckAllDirections<NumToNumMaxCvt<From, To>, From, To>(in_value, in_fits ? -1 : 5, 0,
+                                                           static_cast<V<To>>(in_value), false);
 }
 
 // in_overflow: 0 above, 1 below, -1 fits.
@@ -248,7 +250,8 @@ void Narrow(double in_value, int in_overflow, float in_expected)
     SCOPED_TRACE(testing::Message() << "value " << in_value);
     DoubleToSingleCvt converter;
     const int code = (in_overflow < 0) ? -1 : 5;
-    auto check = [&](float in_written) {
+    auto check = [&](float in_written)
+    {
         if (std::isnan(in_expected))
         {
             EXPECT_TRUE(std::isnan(in_written));
