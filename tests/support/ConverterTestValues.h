@@ -88,7 +88,9 @@ class AppValue
 public:
     static constexpr unsigned char GUARD = 0xAB;
 
-    explicit AppValue(korva_int16 in_cType, korva_uint32 in_offset = 0) : m_data(in_cType)
+    // The C type defaults need the type singletons, also when a test runs alone.
+    explicit AppValue(korva_int16 in_cType, korva_uint32 in_offset = 0)
+        : m_data((InstallTypeSingletons(), in_cType))
     {
         std::memset(m_bytes, GUARD, sizeof(m_bytes));
         m_data.SetBuffer(m_bytes);
