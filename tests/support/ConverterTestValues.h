@@ -82,7 +82,7 @@ private:
     Korva::Support::SqlVarLengthOwnedType m_data;
 };
 
-// An application buffer of 64 guard bytes (0xAB) bound at an offset.
+// An application buffer of 128 guard bytes (0xAB) bound at an offset.
 class AppValue
 {
 public:
@@ -119,7 +119,7 @@ public:
     Korva::Support::SqlCData& Data() { return m_data; }
 
 private:
-    unsigned char m_bytes[64];
+    unsigned char m_bytes[128];
     Korva::Support::SqlCData m_data;
 };
 
