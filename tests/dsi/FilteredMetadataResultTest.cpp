@@ -207,7 +207,8 @@ TEST_F(FilteredResultTest, DerivedColumnsOfTheTwoResultKinds)
 
     DSIOutputMetadataColumnFactory::PopulateDSIOutputMetadataColumnList(&m_chain.m_statement,
                                                                         DSI_SCHEMAONLY_METADATA, columns);
-    BasicFilteredMetadataResult basic(new ScriptedSource(std::vector<Row>(1)), columns, filters, nullptr, true);
+    BasicFilteredMetadataResult basic(new ScriptedSource(std::vector<Row>(1)), columns, filters, nullptr,
+                                      true);
     ASSERT_TRUE(basic.Move(DSI_DIR_NEXT, 0));
     try
     {
@@ -294,5 +295,62 @@ TEST_F(FilteredResultTest, EmptyAndMissingSources)
 
     DSIEmptyMetadataSource source{DSIMetadataRestrictions()};
     EXPECT_THROW(source.GetCustomMetadata(0, m_cell.Get(), 0, -1), DSIException);
+}
+} // namespace
+
+#include "dsi/DSITableTypeOnlyMetadataSource.h"
+#include "support/Platform.h"
+
+#include <memory>
+
+namespace
+{
+TEST_F(FilteredResultTest, TableTypeSource)
+{
+    // The text writer converts through the published platform.
+    std::unique_ptr<Support::Platform> platform;
+    if (nullptr == Support::Platform::s_platform)
+    {
+        platform.reset(new Support::Platform(false));
+        Support::Platform::s_platform = platform.get();
+    }
+    struct Unpublish
+    {
+        Support::Platform* m_platform;
+        ~Unpublish()
+        {
+            if (Support::Platform::s_platform == m_platform)
+            {
+                Support::Platform::s_platform = nullptr;
+            }
+        }
+    } unpublish{platform.get()};
+    DSITableTypeOnlyMetadataSource source{DSIMetadataRestrictions()};
+    std::vector<std::string> seen;
+    while (source.Move(DSI_DIR_NEXT, 0))
+    {
+        source.GetMetadata(DSI_TABLE_TYPE_COLUMN_TAG, m_cell.Get(), 0, -1);
+        seen.push_back(ReadText(m_cell.Get()));
+    }
+    EXPECT_EQ((std::vector<std::string>{"TABLE", "SYSTEM TABLE", "VIEW"}), seen);
+    EXPECT_FALSE(source.Move(DSI_DIR_NEXT, 0));
+    source.CloseCursor();
+    ASSERT_TRUE(source.Move(DSI_DIR_NEXT, 0));
+    source.GetMetadata(DSI_TABLE_TYPE_COLUMN_TAG, m_cell.Get(), 0, -1);
+    EXPECT_EQ("TABLE", ReadText(m_cell.Get()));
+    EXPECT_THROW(source.GetMetadata(DSI_TABLE_NAME_COLUMN_TAG, m_cell.Get(), 0, -1), BadColumnException);
+    try
+    {
+        source.Move(DSI_DIR_PRIOR, 0);
+        FAIL() << "no exception";
+    }
+    catch (const DSIException& e)
+    {
+        EXPECT_EQ(korva_wstring("ResultSetTraverseDirNotSupported"), e.GetMessageKeyOrText());
+        EXPECT_EQ(korva_wstring("3"), e.GetMessageParams().at(0));
+    }
+
+    DSITableTypeOnlyMetadataSource none{DSIMetadataRestrictions(), std::vector<korva_wstring>()};
+    EXPECT_FALSE(none.Move(DSI_DIR_NEXT, 0));
 }
 } // namespace
