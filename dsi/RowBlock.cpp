@@ -2,6 +2,7 @@
 
 #include "dsi/RowBlockProperties.h"
 #include "dsi/RowStoreErrors.h"
+#include "support/TypedDataWrapper/SqlData.h"
 
 #include <cstring>
 #include <new>
@@ -10,6 +11,8 @@ namespace Korva
 {
 namespace DSI
 {
+using namespace Support;
+
 namespace
 {
 constexpr korva_uint32 FIXED_HEADER = 4;
@@ -143,5 +146,54 @@ bool RowBlock::WriteData(korva_uint16 in_column, const void* in_data, korva_uint
     return isCut;
 }
 
+bool RowBlock::WriteData(korva_uint16 in_column, SqlData* in_value, korva_uint32 in_offset)
+{
+    if (in_value->IsNull())
+    {
+        return WriteData(in_column, nullptr, 0, in_offset);
+    }
+    const void* data = in_value->GetBuffer();
+    // An empty value is not NULL; give the cell a non-null source for its zero bytes.
+    static const char empty = 0;
+    return WriteData(in_column, (nullptr == data) ? &empty : data, in_value->GetLength(), in_offset);
+}
+
+bool RowBlock::RetrieveData(korva_uint16 in_column, SqlData* io_value, korva_int32 in_offset,
+                            korva_int32 in_maxSize)
+{
+    CheckCell(in_column, in_offset);
+    const ColumnProperties& slot = m_layout.m_columns[in_column];
+    const char* cell = m_buffer + m_currentRowOffset + slot.m_offset;
+    if (0 == cell[0])
+    {
+        io_value->SetNull(true);
+        return false;
+    }
+    if (!slot.m_isVariable)
+    {
+        std::memcpy(io_value->GetBuffer(), cell + FIXED_HEADER, slot.m_width - FIXED_HEADER);
+        return false;
+    }
+    korva_uint32 stored = 0;
+    std::memcpy(&stored, cell + FIXED_HEADER, sizeof(stored));
+    if (stored < static_cast<korva_uint32>(in_offset))
+    {
+        ThrowRowStoreError("SwapInvalidOffset");
+    }
+    const korva_uint32 remaining = stored - static_cast<korva_uint32>(in_offset);
+    korva_uint32 piece = remaining;
+    bool hasMore = false;
+    if ((in_maxSize >= 0) && (static_cast<korva_uint32>(in_maxSize) < remaining))
+    {
+        piece = static_cast<korva_uint32>(in_maxSize);
+        hasMore = true;
+    }
+    io_value->SetLength(piece);
+    if (0 != piece)
+    {
+        std::memcpy(io_value->GetBuffer(), cell + VARIABLE_HEADER + in_offset, piece);
+    }
+    return hasMore;
+}
 } // namespace DSI
 } // namespace Korva

@@ -6,6 +6,10 @@
 
 namespace Korva
 {
+namespace Support
+{
+class SqlData;
+}
 namespace DSI
 {
 class RowBlockProperties;
@@ -41,6 +45,14 @@ public:
     // variable cell could not take them all and the data was cut.
     bool WriteData(korva_uint16 in_column, const void* in_data, korva_uint32 in_length,
                    korva_uint32 in_offset);
+
+    // Writes a value (or NULL) into a cell of the current row; true when it was cut.
+    bool WriteData(korva_uint16 in_column, Support::SqlData* in_value, korva_uint32 in_offset);
+
+    // Reads a cell of the current row from in_offset, at most in_maxSize bytes (-1 for all);
+    // true when more data remains.
+    bool RetrieveData(korva_uint16 in_column, Support::SqlData* io_value, korva_int32 in_offset,
+                      korva_int32 in_maxSize);
 
     // The cell bytes of the current row (header included), for comparators that read in place.
     const char* GetCell(korva_uint16 in_column) const;
