@@ -2,6 +2,7 @@
 
 #include "dsi/DSIException.h"
 #include "dsi/DSILog.h"
+#include "dsi/MemoryManager.h"
 #include "dsi/DSIMessageSource.h"
 #include "support/AttributeData.h"
 #include "support/AutoPtr.h"
@@ -31,12 +32,6 @@ namespace
 constexpr korva_uint16 DEFAULT_MEMORY_STRATEGY = 2;
 constexpr korva_uint32 DEFAULT_MEMORY_LIMIT = 1073741824u;
 constexpr korva_int32 DEFAULT_CHUNK_SIZE = 65532;
-
-// The row store knows strategies 1 to 3.
-bool IsValidMemoryStrategy(korva_uint16 in_strategy)
-{
-    return (1 <= in_strategy) && (3 >= in_strategy);
-}
 } // namespace
 
 DSIDriver::DSIDriver()
@@ -119,7 +114,7 @@ void DSIDriver::SetMemoryManagerPropertyValues()
     }
     SetProperty(DSI_MEMORY_MANAGER_STRATEGY,
                 AttributeData::MakeNewUInt16AttributeData(
-                    IsValidMemoryStrategy(strategy) ? strategy : DEFAULT_MEMORY_STRATEGY));
+                    MemoryManager::IsValidMemoryStrategy(strategy) ? strategy : DEFAULT_MEMORY_STRATEGY));
 
     korva_uint32 megabytes = 0;
     const std::string limitText = Support::KorvaSettingReader::GetMemoryLimit();
