@@ -209,59 +209,14 @@ TDWDayHourInterval TDWDayHourInterval::operator-(const TDWDayHourInterval& in_ot
     return Sum(Magnitude(*this), other, 1, true);
 }
 
-TDWDayHourInterval TDWDayHourInterval::operator*(char in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
-TDWDayHourInterval TDWDayHourInterval::operator*(short in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
-TDWDayHourInterval TDWDayHourInterval::operator*(int in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
-TDWDayHourInterval TDWDayHourInterval::operator*(long in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
 TDWDayHourInterval TDWDayHourInterval::operator*(long long in_factor) const
 {
     return FromMagnitude(IntervalUtilities::MultiplySigned(SHAPE, Magnitude(*this), in_factor, 0));
 }
 
-TDWDayHourInterval TDWDayHourInterval::operator*(unsigned char in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
-TDWDayHourInterval TDWDayHourInterval::operator*(unsigned short in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
-TDWDayHourInterval TDWDayHourInterval::operator*(unsigned int in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
-TDWDayHourInterval TDWDayHourInterval::operator*(unsigned long in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
 TDWDayHourInterval TDWDayHourInterval::operator*(unsigned long long in_factor) const
 {
     return FromMagnitude(IntervalUtilities::MultiplyUnsigned(SHAPE, Magnitude(*this), in_factor, 0));
-}
-
-TDWDayHourInterval TDWDayHourInterval::operator*(float in_factor) const
-{
-    return *this * static_cast<double>(in_factor);
 }
 
 TDWDayHourInterval TDWDayHourInterval::operator*(double in_factor) const
@@ -274,59 +229,14 @@ TDWDayHourInterval TDWDayHourInterval::operator*(const TDWExactNumericType& in_f
     return FromMagnitude(IntervalUtilities::MultiplyExact(SHAPE, Magnitude(*this), in_factor, 0, false));
 }
 
-TDWDayHourInterval TDWDayHourInterval::operator/(char in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
-TDWDayHourInterval TDWDayHourInterval::operator/(short in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
-TDWDayHourInterval TDWDayHourInterval::operator/(int in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
-TDWDayHourInterval TDWDayHourInterval::operator/(long in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
 TDWDayHourInterval TDWDayHourInterval::operator/(long long in_divisor) const
 {
     return FromMagnitude(IntervalUtilities::DivideSigned(SHAPE, Magnitude(*this), in_divisor, 0));
 }
 
-TDWDayHourInterval TDWDayHourInterval::operator/(unsigned char in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
-TDWDayHourInterval TDWDayHourInterval::operator/(unsigned short in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
-TDWDayHourInterval TDWDayHourInterval::operator/(unsigned int in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
-TDWDayHourInterval TDWDayHourInterval::operator/(unsigned long in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
 TDWDayHourInterval TDWDayHourInterval::operator/(unsigned long long in_divisor) const
 {
     return FromMagnitude(IntervalUtilities::DivideUnsigned(SHAPE, Magnitude(*this), in_divisor, 0));
-}
-
-TDWDayHourInterval TDWDayHourInterval::operator/(float in_divisor) const
-{
-    return *this / static_cast<double>(in_divisor);
 }
 
 TDWDayHourInterval TDWDayHourInterval::operator/(double in_divisor) const

@@ -5,6 +5,7 @@
 #define KORVA_SUPPORT_TDWDAYHOURINTERVAL_H
 
 #include "support/KorvaTypes.h"
+#include "support/TypedDataWrapper/IntervalScalingT.h"
 #include "support/korva_wstring.h"
 
 #include <cstddef>
@@ -16,9 +17,12 @@ namespace Support
 {
 class TDWExactNumericType;
 
-class TDWDayHourInterval
+class TDWDayHourInterval : public IntervalScalingT<TDWDayHourInterval>
 {
 public:
+    using IntervalScalingT<TDWDayHourInterval>::operator*;
+    using IntervalScalingT<TDWDayHourInterval>::operator/;
+
     // Zero, not negative.
     TDWDayHourInterval();
 
@@ -82,30 +86,12 @@ public:
 
     // Products and quotients; an out-of-range result throws "IntervalArithOverflow". The divisor
     // must not be zero.
-    TDWDayHourInterval operator*(char in_factor) const;
-    TDWDayHourInterval operator*(short in_factor) const;
-    TDWDayHourInterval operator*(int in_factor) const;
-    TDWDayHourInterval operator*(long in_factor) const;
     TDWDayHourInterval operator*(long long in_factor) const;
-    TDWDayHourInterval operator*(unsigned char in_factor) const;
-    TDWDayHourInterval operator*(unsigned short in_factor) const;
-    TDWDayHourInterval operator*(unsigned int in_factor) const;
-    TDWDayHourInterval operator*(unsigned long in_factor) const;
     TDWDayHourInterval operator*(unsigned long long in_factor) const;
-    TDWDayHourInterval operator*(float in_factor) const;
     TDWDayHourInterval operator*(double in_factor) const;
     TDWDayHourInterval operator*(const TDWExactNumericType& in_factor) const;
-    TDWDayHourInterval operator/(char in_divisor) const;
-    TDWDayHourInterval operator/(short in_divisor) const;
-    TDWDayHourInterval operator/(int in_divisor) const;
-    TDWDayHourInterval operator/(long in_divisor) const;
     TDWDayHourInterval operator/(long long in_divisor) const;
-    TDWDayHourInterval operator/(unsigned char in_divisor) const;
-    TDWDayHourInterval operator/(unsigned short in_divisor) const;
-    TDWDayHourInterval operator/(unsigned int in_divisor) const;
-    TDWDayHourInterval operator/(unsigned long in_divisor) const;
     TDWDayHourInterval operator/(unsigned long long in_divisor) const;
-    TDWDayHourInterval operator/(float in_divisor) const;
     TDWDayHourInterval operator/(double in_divisor) const;
     TDWDayHourInterval operator/(const TDWExactNumericType& in_divisor) const;
 

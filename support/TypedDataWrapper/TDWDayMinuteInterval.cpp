@@ -210,59 +210,14 @@ TDWDayMinuteInterval TDWDayMinuteInterval::operator-(const TDWDayMinuteInterval&
     return Sum(Magnitude(*this), other, 1, true);
 }
 
-TDWDayMinuteInterval TDWDayMinuteInterval::operator*(char in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
-TDWDayMinuteInterval TDWDayMinuteInterval::operator*(short in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
-TDWDayMinuteInterval TDWDayMinuteInterval::operator*(int in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
-TDWDayMinuteInterval TDWDayMinuteInterval::operator*(long in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
 TDWDayMinuteInterval TDWDayMinuteInterval::operator*(long long in_factor) const
 {
     return FromMagnitude(IntervalUtilities::MultiplySigned(SHAPE, Magnitude(*this), in_factor, 0));
 }
 
-TDWDayMinuteInterval TDWDayMinuteInterval::operator*(unsigned char in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
-TDWDayMinuteInterval TDWDayMinuteInterval::operator*(unsigned short in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
-TDWDayMinuteInterval TDWDayMinuteInterval::operator*(unsigned int in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
-TDWDayMinuteInterval TDWDayMinuteInterval::operator*(unsigned long in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
 TDWDayMinuteInterval TDWDayMinuteInterval::operator*(unsigned long long in_factor) const
 {
     return FromMagnitude(IntervalUtilities::MultiplyUnsigned(SHAPE, Magnitude(*this), in_factor, 0));
-}
-
-TDWDayMinuteInterval TDWDayMinuteInterval::operator*(float in_factor) const
-{
-    return *this * static_cast<double>(in_factor);
 }
 
 TDWDayMinuteInterval TDWDayMinuteInterval::operator*(double in_factor) const
@@ -275,59 +230,14 @@ TDWDayMinuteInterval TDWDayMinuteInterval::operator*(const TDWExactNumericType& 
     return FromMagnitude(IntervalUtilities::MultiplyExact(SHAPE, Magnitude(*this), in_factor, 0, false));
 }
 
-TDWDayMinuteInterval TDWDayMinuteInterval::operator/(char in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
-TDWDayMinuteInterval TDWDayMinuteInterval::operator/(short in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
-TDWDayMinuteInterval TDWDayMinuteInterval::operator/(int in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
-TDWDayMinuteInterval TDWDayMinuteInterval::operator/(long in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
 TDWDayMinuteInterval TDWDayMinuteInterval::operator/(long long in_divisor) const
 {
     return FromMagnitude(IntervalUtilities::DivideSigned(SHAPE, Magnitude(*this), in_divisor, 0));
 }
 
-TDWDayMinuteInterval TDWDayMinuteInterval::operator/(unsigned char in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
-TDWDayMinuteInterval TDWDayMinuteInterval::operator/(unsigned short in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
-TDWDayMinuteInterval TDWDayMinuteInterval::operator/(unsigned int in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
-TDWDayMinuteInterval TDWDayMinuteInterval::operator/(unsigned long in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
 TDWDayMinuteInterval TDWDayMinuteInterval::operator/(unsigned long long in_divisor) const
 {
     return FromMagnitude(IntervalUtilities::DivideUnsigned(SHAPE, Magnitude(*this), in_divisor, 0));
-}
-
-TDWDayMinuteInterval TDWDayMinuteInterval::operator/(float in_divisor) const
-{
-    return *this / static_cast<double>(in_divisor);
 }
 
 TDWDayMinuteInterval TDWDayMinuteInterval::operator/(double in_divisor) const

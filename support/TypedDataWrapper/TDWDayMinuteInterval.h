@@ -5,6 +5,7 @@
 #define KORVA_SUPPORT_TDWDAYMINUTEINTERVAL_H
 
 #include "support/KorvaTypes.h"
+#include "support/TypedDataWrapper/IntervalScalingT.h"
 #include "support/korva_wstring.h"
 
 #include <cstddef>
@@ -16,9 +17,12 @@ namespace Support
 {
 class TDWExactNumericType;
 
-class TDWDayMinuteInterval
+class TDWDayMinuteInterval : public IntervalScalingT<TDWDayMinuteInterval>
 {
 public:
+    using IntervalScalingT<TDWDayMinuteInterval>::operator*;
+    using IntervalScalingT<TDWDayMinuteInterval>::operator/;
+
     // Zero, not negative.
     TDWDayMinuteInterval();
 
@@ -84,30 +88,12 @@ public:
 
     // Products and quotients; an out-of-range result throws "IntervalArithOverflow". The divisor
     // must not be zero.
-    TDWDayMinuteInterval operator*(char in_factor) const;
-    TDWDayMinuteInterval operator*(short in_factor) const;
-    TDWDayMinuteInterval operator*(int in_factor) const;
-    TDWDayMinuteInterval operator*(long in_factor) const;
     TDWDayMinuteInterval operator*(long long in_factor) const;
-    TDWDayMinuteInterval operator*(unsigned char in_factor) const;
-    TDWDayMinuteInterval operator*(unsigned short in_factor) const;
-    TDWDayMinuteInterval operator*(unsigned int in_factor) const;
-    TDWDayMinuteInterval operator*(unsigned long in_factor) const;
     TDWDayMinuteInterval operator*(unsigned long long in_factor) const;
-    TDWDayMinuteInterval operator*(float in_factor) const;
     TDWDayMinuteInterval operator*(double in_factor) const;
     TDWDayMinuteInterval operator*(const TDWExactNumericType& in_factor) const;
-    TDWDayMinuteInterval operator/(char in_divisor) const;
-    TDWDayMinuteInterval operator/(short in_divisor) const;
-    TDWDayMinuteInterval operator/(int in_divisor) const;
-    TDWDayMinuteInterval operator/(long in_divisor) const;
     TDWDayMinuteInterval operator/(long long in_divisor) const;
-    TDWDayMinuteInterval operator/(unsigned char in_divisor) const;
-    TDWDayMinuteInterval operator/(unsigned short in_divisor) const;
-    TDWDayMinuteInterval operator/(unsigned int in_divisor) const;
-    TDWDayMinuteInterval operator/(unsigned long in_divisor) const;
     TDWDayMinuteInterval operator/(unsigned long long in_divisor) const;
-    TDWDayMinuteInterval operator/(float in_divisor) const;
     TDWDayMinuteInterval operator/(double in_divisor) const;
     TDWDayMinuteInterval operator/(const TDWExactNumericType& in_divisor) const;
 

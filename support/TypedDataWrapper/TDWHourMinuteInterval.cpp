@@ -211,59 +211,14 @@ TDWHourMinuteInterval TDWHourMinuteInterval::operator-(const TDWHourMinuteInterv
     return Sum(Magnitude(*this), other, 1, true);
 }
 
-TDWHourMinuteInterval TDWHourMinuteInterval::operator*(char in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
-TDWHourMinuteInterval TDWHourMinuteInterval::operator*(short in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
-TDWHourMinuteInterval TDWHourMinuteInterval::operator*(int in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
-TDWHourMinuteInterval TDWHourMinuteInterval::operator*(long in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
 TDWHourMinuteInterval TDWHourMinuteInterval::operator*(long long in_factor) const
 {
     return FromMagnitude(IntervalUtilities::MultiplySigned(SHAPE, Magnitude(*this), in_factor, 0));
 }
 
-TDWHourMinuteInterval TDWHourMinuteInterval::operator*(unsigned char in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
-TDWHourMinuteInterval TDWHourMinuteInterval::operator*(unsigned short in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
-TDWHourMinuteInterval TDWHourMinuteInterval::operator*(unsigned int in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
-TDWHourMinuteInterval TDWHourMinuteInterval::operator*(unsigned long in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
 TDWHourMinuteInterval TDWHourMinuteInterval::operator*(unsigned long long in_factor) const
 {
     return FromMagnitude(IntervalUtilities::MultiplyUnsigned(SHAPE, Magnitude(*this), in_factor, 0));
-}
-
-TDWHourMinuteInterval TDWHourMinuteInterval::operator*(float in_factor) const
-{
-    return *this * static_cast<double>(in_factor);
 }
 
 TDWHourMinuteInterval TDWHourMinuteInterval::operator*(double in_factor) const
@@ -276,59 +231,14 @@ TDWHourMinuteInterval TDWHourMinuteInterval::operator*(const TDWExactNumericType
     return FromMagnitude(IntervalUtilities::MultiplyExact(SHAPE, Magnitude(*this), in_factor, 0, false));
 }
 
-TDWHourMinuteInterval TDWHourMinuteInterval::operator/(char in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
-TDWHourMinuteInterval TDWHourMinuteInterval::operator/(short in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
-TDWHourMinuteInterval TDWHourMinuteInterval::operator/(int in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
-TDWHourMinuteInterval TDWHourMinuteInterval::operator/(long in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
 TDWHourMinuteInterval TDWHourMinuteInterval::operator/(long long in_divisor) const
 {
     return FromMagnitude(IntervalUtilities::DivideSigned(SHAPE, Magnitude(*this), in_divisor, 0));
 }
 
-TDWHourMinuteInterval TDWHourMinuteInterval::operator/(unsigned char in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
-TDWHourMinuteInterval TDWHourMinuteInterval::operator/(unsigned short in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
-TDWHourMinuteInterval TDWHourMinuteInterval::operator/(unsigned int in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
-TDWHourMinuteInterval TDWHourMinuteInterval::operator/(unsigned long in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
 TDWHourMinuteInterval TDWHourMinuteInterval::operator/(unsigned long long in_divisor) const
 {
     return FromMagnitude(IntervalUtilities::DivideUnsigned(SHAPE, Magnitude(*this), in_divisor, 0));
-}
-
-TDWHourMinuteInterval TDWHourMinuteInterval::operator/(float in_divisor) const
-{
-    return *this / static_cast<double>(in_divisor);
 }
 
 TDWHourMinuteInterval TDWHourMinuteInterval::operator/(double in_divisor) const

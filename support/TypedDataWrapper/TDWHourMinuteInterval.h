@@ -5,6 +5,7 @@
 #define KORVA_SUPPORT_TDWHOURMINUTEINTERVAL_H
 
 #include "support/KorvaTypes.h"
+#include "support/TypedDataWrapper/IntervalScalingT.h"
 #include "support/korva_wstring.h"
 
 #include <cstddef>
@@ -16,9 +17,12 @@ namespace Support
 {
 class TDWExactNumericType;
 
-class TDWHourMinuteInterval
+class TDWHourMinuteInterval : public IntervalScalingT<TDWHourMinuteInterval>
 {
 public:
+    using IntervalScalingT<TDWHourMinuteInterval>::operator*;
+    using IntervalScalingT<TDWHourMinuteInterval>::operator/;
+
     // Zero, not negative.
     TDWHourMinuteInterval();
 
@@ -83,30 +87,12 @@ public:
 
     // Products and quotients; an out-of-range result throws "IntervalArithOverflow". The divisor
     // must not be zero.
-    TDWHourMinuteInterval operator*(char in_factor) const;
-    TDWHourMinuteInterval operator*(short in_factor) const;
-    TDWHourMinuteInterval operator*(int in_factor) const;
-    TDWHourMinuteInterval operator*(long in_factor) const;
     TDWHourMinuteInterval operator*(long long in_factor) const;
-    TDWHourMinuteInterval operator*(unsigned char in_factor) const;
-    TDWHourMinuteInterval operator*(unsigned short in_factor) const;
-    TDWHourMinuteInterval operator*(unsigned int in_factor) const;
-    TDWHourMinuteInterval operator*(unsigned long in_factor) const;
     TDWHourMinuteInterval operator*(unsigned long long in_factor) const;
-    TDWHourMinuteInterval operator*(float in_factor) const;
     TDWHourMinuteInterval operator*(double in_factor) const;
     TDWHourMinuteInterval operator*(const TDWExactNumericType& in_factor) const;
-    TDWHourMinuteInterval operator/(char in_divisor) const;
-    TDWHourMinuteInterval operator/(short in_divisor) const;
-    TDWHourMinuteInterval operator/(int in_divisor) const;
-    TDWHourMinuteInterval operator/(long in_divisor) const;
     TDWHourMinuteInterval operator/(long long in_divisor) const;
-    TDWHourMinuteInterval operator/(unsigned char in_divisor) const;
-    TDWHourMinuteInterval operator/(unsigned short in_divisor) const;
-    TDWHourMinuteInterval operator/(unsigned int in_divisor) const;
-    TDWHourMinuteInterval operator/(unsigned long in_divisor) const;
     TDWHourMinuteInterval operator/(unsigned long long in_divisor) const;
-    TDWHourMinuteInterval operator/(float in_divisor) const;
     TDWHourMinuteInterval operator/(double in_divisor) const;
     TDWHourMinuteInterval operator/(const TDWExactNumericType& in_divisor) const;
 

@@ -229,61 +229,16 @@ TDWSingleFieldInterval TDWSingleFieldInterval::operator-(const TDWSingleFieldInt
     return Sum(Magnitude(*this), other, 1, true);
 }
 
-TDWSingleFieldInterval TDWSingleFieldInterval::operator*(char in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
-TDWSingleFieldInterval TDWSingleFieldInterval::operator*(short in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
-TDWSingleFieldInterval TDWSingleFieldInterval::operator*(int in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
-TDWSingleFieldInterval TDWSingleFieldInterval::operator*(long in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
 TDWSingleFieldInterval TDWSingleFieldInterval::operator*(long long in_factor) const
 {
     CheckFactorOperand(*this);
     return FromMagnitude(IntervalUtilities::MultiplySigned(SHAPE, Magnitude(*this), in_factor, 0));
 }
 
-TDWSingleFieldInterval TDWSingleFieldInterval::operator*(unsigned char in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
-TDWSingleFieldInterval TDWSingleFieldInterval::operator*(unsigned short in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
-TDWSingleFieldInterval TDWSingleFieldInterval::operator*(unsigned int in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
-TDWSingleFieldInterval TDWSingleFieldInterval::operator*(unsigned long in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
 TDWSingleFieldInterval TDWSingleFieldInterval::operator*(unsigned long long in_factor) const
 {
     CheckFactorOperand(*this);
     return FromMagnitude(IntervalUtilities::MultiplyUnsigned(SHAPE, Magnitude(*this), in_factor, 0));
-}
-
-TDWSingleFieldInterval TDWSingleFieldInterval::operator*(float in_factor) const
-{
-    return *this * static_cast<double>(in_factor);
 }
 
 TDWSingleFieldInterval TDWSingleFieldInterval::operator*(double in_factor) const
@@ -298,59 +253,14 @@ TDWSingleFieldInterval TDWSingleFieldInterval::operator*(const TDWExactNumericTy
     return FromMagnitude(IntervalUtilities::MultiplyExact(SHAPE, Magnitude(*this), in_factor, 0, true));
 }
 
-TDWSingleFieldInterval TDWSingleFieldInterval::operator/(char in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
-TDWSingleFieldInterval TDWSingleFieldInterval::operator/(short in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
-TDWSingleFieldInterval TDWSingleFieldInterval::operator/(int in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
-TDWSingleFieldInterval TDWSingleFieldInterval::operator/(long in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
 TDWSingleFieldInterval TDWSingleFieldInterval::operator/(long long in_divisor) const
 {
     return FromMagnitude(IntervalUtilities::DivideSigned(SHAPE, Magnitude(*this), in_divisor, 0));
 }
 
-TDWSingleFieldInterval TDWSingleFieldInterval::operator/(unsigned char in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
-TDWSingleFieldInterval TDWSingleFieldInterval::operator/(unsigned short in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
-TDWSingleFieldInterval TDWSingleFieldInterval::operator/(unsigned int in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
-TDWSingleFieldInterval TDWSingleFieldInterval::operator/(unsigned long in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
 TDWSingleFieldInterval TDWSingleFieldInterval::operator/(unsigned long long in_divisor) const
 {
     return FromMagnitude(IntervalUtilities::DivideUnsigned(SHAPE, Magnitude(*this), in_divisor, 0));
-}
-
-TDWSingleFieldInterval TDWSingleFieldInterval::operator/(float in_divisor) const
-{
-    return *this / static_cast<double>(in_divisor);
 }
 
 TDWSingleFieldInterval TDWSingleFieldInterval::operator/(double in_divisor) const

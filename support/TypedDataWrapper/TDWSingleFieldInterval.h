@@ -6,6 +6,7 @@
 #define KORVA_SUPPORT_TDWSINGLEFIELDINTERVAL_H
 
 #include "support/KorvaTypes.h"
+#include "support/TypedDataWrapper/IntervalScalingT.h"
 #include "support/korva_wstring.h"
 
 #include <cstddef>
@@ -17,9 +18,12 @@ namespace Support
 {
 class TDWExactNumericType;
 
-class TDWSingleFieldInterval
+class TDWSingleFieldInterval : public IntervalScalingT<TDWSingleFieldInterval>
 {
 public:
+    using IntervalScalingT<TDWSingleFieldInterval>::operator*;
+    using IntervalScalingT<TDWSingleFieldInterval>::operator/;
+
     // Zero, not negative.
     TDWSingleFieldInterval();
 
@@ -84,30 +88,12 @@ public:
 
     // Products and quotients; an out-of-range result throws "IntervalArithOverflow". The divisor
     // must not be zero.
-    TDWSingleFieldInterval operator*(char in_factor) const;
-    TDWSingleFieldInterval operator*(short in_factor) const;
-    TDWSingleFieldInterval operator*(int in_factor) const;
-    TDWSingleFieldInterval operator*(long in_factor) const;
     TDWSingleFieldInterval operator*(long long in_factor) const;
-    TDWSingleFieldInterval operator*(unsigned char in_factor) const;
-    TDWSingleFieldInterval operator*(unsigned short in_factor) const;
-    TDWSingleFieldInterval operator*(unsigned int in_factor) const;
-    TDWSingleFieldInterval operator*(unsigned long in_factor) const;
     TDWSingleFieldInterval operator*(unsigned long long in_factor) const;
-    TDWSingleFieldInterval operator*(float in_factor) const;
     TDWSingleFieldInterval operator*(double in_factor) const;
     TDWSingleFieldInterval operator*(const TDWExactNumericType& in_factor) const;
-    TDWSingleFieldInterval operator/(char in_divisor) const;
-    TDWSingleFieldInterval operator/(short in_divisor) const;
-    TDWSingleFieldInterval operator/(int in_divisor) const;
-    TDWSingleFieldInterval operator/(long in_divisor) const;
     TDWSingleFieldInterval operator/(long long in_divisor) const;
-    TDWSingleFieldInterval operator/(unsigned char in_divisor) const;
-    TDWSingleFieldInterval operator/(unsigned short in_divisor) const;
-    TDWSingleFieldInterval operator/(unsigned int in_divisor) const;
-    TDWSingleFieldInterval operator/(unsigned long in_divisor) const;
     TDWSingleFieldInterval operator/(unsigned long long in_divisor) const;
-    TDWSingleFieldInterval operator/(float in_divisor) const;
     TDWSingleFieldInterval operator/(double in_divisor) const;
     TDWSingleFieldInterval operator/(const TDWExactNumericType& in_divisor) const;
 

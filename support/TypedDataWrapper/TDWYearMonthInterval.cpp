@@ -209,59 +209,14 @@ TDWYearMonthInterval TDWYearMonthInterval::operator-(const TDWYearMonthInterval&
     return Sum(Magnitude(*this), other, 1, true);
 }
 
-TDWYearMonthInterval TDWYearMonthInterval::operator*(char in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
-TDWYearMonthInterval TDWYearMonthInterval::operator*(short in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
-TDWYearMonthInterval TDWYearMonthInterval::operator*(int in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
-TDWYearMonthInterval TDWYearMonthInterval::operator*(long in_factor) const
-{
-    return *this * static_cast<long long>(in_factor);
-}
-
 TDWYearMonthInterval TDWYearMonthInterval::operator*(long long in_factor) const
 {
     return FromMagnitude(IntervalUtilities::MultiplySigned(SHAPE, Magnitude(*this), in_factor, 0));
 }
 
-TDWYearMonthInterval TDWYearMonthInterval::operator*(unsigned char in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
-TDWYearMonthInterval TDWYearMonthInterval::operator*(unsigned short in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
-TDWYearMonthInterval TDWYearMonthInterval::operator*(unsigned int in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
-TDWYearMonthInterval TDWYearMonthInterval::operator*(unsigned long in_factor) const
-{
-    return *this * static_cast<unsigned long long>(in_factor);
-}
-
 TDWYearMonthInterval TDWYearMonthInterval::operator*(unsigned long long in_factor) const
 {
     return FromMagnitude(IntervalUtilities::MultiplyUnsigned(SHAPE, Magnitude(*this), in_factor, 0));
-}
-
-TDWYearMonthInterval TDWYearMonthInterval::operator*(float in_factor) const
-{
-    return *this * static_cast<double>(in_factor);
 }
 
 TDWYearMonthInterval TDWYearMonthInterval::operator*(double in_factor) const
@@ -274,59 +229,14 @@ TDWYearMonthInterval TDWYearMonthInterval::operator*(const TDWExactNumericType& 
     return FromMagnitude(IntervalUtilities::MultiplyExact(SHAPE, Magnitude(*this), in_factor, 0, false));
 }
 
-TDWYearMonthInterval TDWYearMonthInterval::operator/(char in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
-TDWYearMonthInterval TDWYearMonthInterval::operator/(short in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
-TDWYearMonthInterval TDWYearMonthInterval::operator/(int in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
-TDWYearMonthInterval TDWYearMonthInterval::operator/(long in_divisor) const
-{
-    return *this / static_cast<long long>(in_divisor);
-}
-
 TDWYearMonthInterval TDWYearMonthInterval::operator/(long long in_divisor) const
 {
     return FromMagnitude(IntervalUtilities::DivideSigned(SHAPE, Magnitude(*this), in_divisor, 0));
 }
 
-TDWYearMonthInterval TDWYearMonthInterval::operator/(unsigned char in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
-TDWYearMonthInterval TDWYearMonthInterval::operator/(unsigned short in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
-TDWYearMonthInterval TDWYearMonthInterval::operator/(unsigned int in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
-TDWYearMonthInterval TDWYearMonthInterval::operator/(unsigned long in_divisor) const
-{
-    return *this / static_cast<unsigned long long>(in_divisor);
-}
-
 TDWYearMonthInterval TDWYearMonthInterval::operator/(unsigned long long in_divisor) const
 {
     return FromMagnitude(IntervalUtilities::DivideUnsigned(SHAPE, Magnitude(*this), in_divisor, 0));
-}
-
-TDWYearMonthInterval TDWYearMonthInterval::operator/(float in_divisor) const
-{
-    return *this / static_cast<double>(in_divisor);
 }
 
 TDWYearMonthInterval TDWYearMonthInterval::operator/(double in_divisor) const

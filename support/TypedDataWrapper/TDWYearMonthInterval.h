@@ -5,6 +5,7 @@
 #define KORVA_SUPPORT_TDWYEARMONTHINTERVAL_H
 
 #include "support/KorvaTypes.h"
+#include "support/TypedDataWrapper/IntervalScalingT.h"
 #include "support/korva_wstring.h"
 
 #include <cstddef>
@@ -16,9 +17,12 @@ namespace Support
 {
 class TDWExactNumericType;
 
-class TDWYearMonthInterval
+class TDWYearMonthInterval : public IntervalScalingT<TDWYearMonthInterval>
 {
 public:
+    using IntervalScalingT<TDWYearMonthInterval>::operator*;
+    using IntervalScalingT<TDWYearMonthInterval>::operator/;
+
     // Zero, not negative.
     TDWYearMonthInterval();
 
@@ -83,30 +87,12 @@ public:
 
     // Products and quotients; an out-of-range result throws "IntervalArithOverflow". The divisor
     // must not be zero.
-    TDWYearMonthInterval operator*(char in_factor) const;
-    TDWYearMonthInterval operator*(short in_factor) const;
-    TDWYearMonthInterval operator*(int in_factor) const;
-    TDWYearMonthInterval operator*(long in_factor) const;
     TDWYearMonthInterval operator*(long long in_factor) const;
-    TDWYearMonthInterval operator*(unsigned char in_factor) const;
-    TDWYearMonthInterval operator*(unsigned short in_factor) const;
-    TDWYearMonthInterval operator*(unsigned int in_factor) const;
-    TDWYearMonthInterval operator*(unsigned long in_factor) const;
     TDWYearMonthInterval operator*(unsigned long long in_factor) const;
-    TDWYearMonthInterval operator*(float in_factor) const;
     TDWYearMonthInterval operator*(double in_factor) const;
     TDWYearMonthInterval operator*(const TDWExactNumericType& in_factor) const;
-    TDWYearMonthInterval operator/(char in_divisor) const;
-    TDWYearMonthInterval operator/(short in_divisor) const;
-    TDWYearMonthInterval operator/(int in_divisor) const;
-    TDWYearMonthInterval operator/(long in_divisor) const;
     TDWYearMonthInterval operator/(long long in_divisor) const;
-    TDWYearMonthInterval operator/(unsigned char in_divisor) const;
-    TDWYearMonthInterval operator/(unsigned short in_divisor) const;
-    TDWYearMonthInterval operator/(unsigned int in_divisor) const;
-    TDWYearMonthInterval operator/(unsigned long in_divisor) const;
     TDWYearMonthInterval operator/(unsigned long long in_divisor) const;
-    TDWYearMonthInterval operator/(float in_divisor) const;
     TDWYearMonthInterval operator/(double in_divisor) const;
     TDWYearMonthInterval operator/(const TDWExactNumericType& in_divisor) const;
 
