@@ -142,10 +142,12 @@ enum SESqlErrorType : korva_int32
     SE_ERR_DROP_TABLE_NOT_SUPPORTED = 129,
     SE_ERR_TABLE_CONSTRAINT_NOT_SUPPORTED = 130,
     SE_ERR_FEATURE_NOT_SUPPORTED = 131,
+    // A statement nested deeper than later stages can walk safely.
+    SE_ERR_MAX_PARSE_TREE_DEPTH_EXCEEDED = 132,
 };
 
 // Number of SESqlErrorType values.
-constexpr korva_int32 SE_ERR_COUNT = 132;
+constexpr korva_int32 SE_ERR_COUNT = 133;
 
 } // namespace SQLEngine
 } // namespace Korva

@@ -17,6 +17,7 @@
 #include "SQLEngine/Parser/PSThrow.h"
 #include "SQLEngine/Parser/PSTreeWalker.h"
 #include "SQLEngine/SEInvalidArgumentException.h"
+#include "SQLEngine/SESqlErrorException.h"
 #include "support/NumberConverter.h"
 #include "support/Platform.h"
 #include "support/WideStringConverter.h"
@@ -104,7 +105,38 @@ PSRootParseNode* PSParseTreeBuilder::BuildParseTree()
     {
         throw PSParserLogicException(L"UknownParsingFailure");
     }
+    CheckTreeDepth();
     return MakeRoot();
+}
+
+void PSParseTreeBuilder::CheckTreeDepth() const
+{
+    if (!m_root)
+    {
+        return;
+    }
+    // Iterative, so that measuring a deep tree is itself safe.
+    std::vector<std::pair<PSParseNode*, korva_uint32>> pending;
+    pending.emplace_back(m_root, 1);
+    while (!pending.empty())
+    {
+        auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (depth > MAX_TREE_DEPTH)
+        {
+            throw SESqlErrorException(SESqlError(SE_ERR_MAX_PARSE_TREE_DEPTH_EXCEEDED),
+                                      {Support::NumberConverter::ConvertUInt32ToWString(MAX_TREE_DEPTH)});
+        }
+        const korva_uint32 count = node->GetChildCount();
+        for (korva_uint32 i = 0; i < count; ++i)
+        {
+            PSParseNode* child = node->GetChild(i);
+            if (child)
+            {
+                pending.emplace_back(child, depth + 1);
+            }
+        }
+    }
 }
 
 void PSParseTreeBuilder::RaiseParserError()

@@ -2,6 +2,7 @@
 #include "StubConnection.h"
 
 #include "SQLEngine/Parser/PSParameterParseNode.h"
+#include "SQLEngine/Parser/PSParseTreeBuilder.h"
 #include "SQLEngine/Parser/PSParser.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
 #include "support/DiagState.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Korva::SQLEngine;
@@ -231,4 +233,138 @@ TEST(ParserLimits, GroupByCountsAgainstTheLimit)
     ErrorExpect::Raised raised =
         ErrorExpect::Run([&] { ParseAndDump("SELECT a FROM t GROUP BY a, b, c", &connection); });
     EXPECT_EQ("MaxColumnsInGroupByExceeded", raised.m_key);
+}
+
+namespace
+{
+
+// A statement whose tree grows one level per repeated piece: in_head, then in_count pieces.
+std::string Chain(const std::string& in_head, const std::string& in_piece, int in_count)
+{
+    std::string statement = in_head;
+    statement.reserve(in_head.size() + in_piece.size() * static_cast<size_t>(in_count));
+    for (int i = 0; i < in_count; ++i)
+    {
+        statement += in_piece;
+    }
+    return statement;
+}
+
+struct ChainCase
+{
+    const char* m_name;
+    const char* m_head;
+    const char* m_piece;
+};
+
+std::string ChainCaseName(const ::testing::TestParamInfo<ChainCase>& in_info)
+{
+    return in_info.param.m_name;
+}
+
+} // namespace
+
+// Long left-deep chains: what a person writes parses, a machine-made chain deep enough to
+// overflow a later stage's recursion is refused with the limit error, never a crash.
+class ParserDepthTest : public ::testing::TestWithParam<ChainCase>
+{
+};
+
+TEST_P(ParserDepthTest, ThousandsOfTermsPassAndDeeperChainsAreRefused)
+{
+    const ChainCase& c = GetParam();
+    StubConnection connection;
+    ErrorExpect::Raised passed = ErrorExpect::Run(
+        [&]
+        {
+            std::unique_ptr<PSRootParseNode> root(
+                PSParser::Parse(&connection, FromUTF8(Chain(c.m_head, c.m_piece, 2000)), false));
+            EXPECT_NE(nullptr, root.get());
+        });
+    EXPECT_FALSE(passed.m_raised) << passed.m_key;
+
+    for (int count : {static_cast<int>(PSParseTreeBuilder::MAX_TREE_DEPTH), 5000})
+    {
+        ErrorExpect::Raised raised = ErrorExpect::Run(
+            [&]
+            {
+                std::unique_ptr<PSRootParseNode> root(
+                    PSParser::Parse(&connection, FromUTF8(Chain(c.m_head, c.m_piece, count)), false));
+            });
+        ASSERT_TRUE(raised.m_raised) << count;
+        EXPECT_EQ("MaxParseTreeDepthExceeded", raised.m_key);
+        EXPECT_EQ(Korva::Support::DIAG_42000, raised.m_state);
+        EXPECT_EQ(std::vector<std::string>{std::to_string(PSParseTreeBuilder::MAX_TREE_DEPTH)},
+                  raised.m_params);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, ParserDepthTest,
+                         ::testing::Values(ChainCase{"Plus", "SELECT 1", "+1"},
+                                           ChainCase{"Concat", "SELECT a", " || a"},
+                                           ChainCase{"And", "SELECT a FROM t WHERE a = 1", " AND a = 1"},
+                                           ChainCase{"Or", "SELECT a FROM t WHERE a = 1", " OR a = 1"},
+                                           ChainCase{"Union", "SELECT a FROM t", " UNION SELECT a FROM t"}),
+                         ChainCaseName);
+
+// The limit is the stack's safety, not a data-source limit: the no-limits flag keeps it, and a
+// chain far past it is measured and dropped without deep recursion.
+TEST(ParserDepth, NoLimitsFlagKeepsTheDepthLimit)
+{
+    StubConnection connection;
+    ErrorExpect::Raised raised = ErrorExpect::Run(
+        [&] { delete PSParser::Parse(&connection, FromUTF8(Chain("SELECT 1", "+1", 100000)), true); });
+    EXPECT_EQ("MaxParseTreeDepthExceeded", raised.m_key);
+}
+
+// A statement longer than the connection's limit is refused before anything is parsed; one of
+// exactly the limit parses.
+TEST(ParserLimits, StatementLengthIsCheckedFirst)
+{
+    StubConnection connection;
+    connection.SetUInt32(Korva::DSI::DSI_MAX_STATEMENT_LEN, 15);
+    EXPECT_NO_THROW(ParseAndDump("SELECT a FROM t", &connection));
+    ErrorExpect::Raised raised = ErrorExpect::Run([&] { ParseAndDump("SELECT a FROM tt", &connection); });
+    EXPECT_EQ("MaxStatementLenExceeded", raised.m_key);
+    EXPECT_EQ(std::vector<std::string>{"15"}, raised.m_params);
+    // Even text that would be a syntax error is refused for its length first.
+    raised = ErrorExpect::Run([&] { ParseAndDump("SELECT FROM WHERE", &connection); });
+    EXPECT_EQ("MaxStatementLenExceeded", raised.m_key);
+}
+
+// Parses share no state: two threads parsing the whole corpus at once get the trees one thread
+// gets.
+TEST(ParserThreads, TwoThreadsParseTheCorpusAlike)
+{
+    const std::vector<std::string> statements =
+        ReadLines(std::string(ZEVO_TEST_DATA_DIR) + "/ParserCorpus.sql");
+    ASSERT_FALSE(statements.empty());
+    std::vector<std::string> expected;
+    for (const std::string& statement : statements)
+    {
+        expected.push_back(ParseAndDump(statement));
+    }
+    auto work = [&](std::vector<std::string>& out)
+    {
+        for (int round = 0; round < 5; ++round)
+        {
+            for (const std::string& statement : statements)
+            {
+                out.push_back(ParseAndDump(statement));
+            }
+        }
+    };
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    std::thread a(work, std::ref(first));
+    std::thread b(work, std::ref(second));
+    a.join();
+    b.join();
+    ASSERT_EQ(expected.size() * 5, first.size());
+    ASSERT_EQ(expected.size() * 5, second.size());
+    for (size_t i = 0; i < first.size(); ++i)
+    {
+        EXPECT_EQ(expected[i % expected.size()], first[i]);
+        EXPECT_EQ(expected[i % expected.size()], second[i]);
+    }
 }

@@ -26,6 +26,11 @@ class PSRootParseNode;
 class PSParseTreeBuilder
 {
 public:
+    // The deepest tree a parse hands on. Later stages walk trees recursively, so a statement nested
+    // deeper (a chain of thousands of operators, say) is refused here rather than overflowing the
+    // calling thread's stack there; every statement a person writes stays far below it.
+    static constexpr korva_uint32 MAX_TREE_DEPTH = 3000;
+
     // Checks the statement's length against the limit before any token is read.
     PSParseTreeBuilder(PSLimitChecker* in_limitChecker, const Support::korva_wstring& in_statement);
 
@@ -106,6 +111,8 @@ public:
 
 private:
     PSRootParseNode* MakeRoot();
+    // Raises "MaxParseTreeDepthExceeded" when the tree is deeper than MAX_TREE_DEPTH.
+    void CheckTreeDepth() const;
     PSParseNode* Register(PSParseNode* in_node);
     const Support::korva_wstring& Decode(const char* in_utf8);
     void CheckPrecisions(korva_uint32 in_leading, korva_uint32 in_fractional);
