@@ -38,8 +38,8 @@ void PSParseTreeLogVisitor::VisitNullParseNode(PSNullParseNode* in_node)
 
 void PSParseTreeLogVisitor::VisitFlagParseNode(PSFlagParseNode* in_node)
 {
-    // A flag without a keyword text (DEFAULT, CASCADE, ALL PRIVILEGES ...) has no log string;
-    // it is written with its number so that one such flag does not end the whole dump.
+    // A flag without a keyword text (DEFAULT, CASCADE, ALL PRIVILEGES ...) has no log string; the
+    // log names it after its keyword so that one such flag does not end the whole dump.
     std::string logString;
     try
     {
@@ -47,9 +47,34 @@ void PSParseTreeLogVisitor::VisitFlagParseNode(PSFlagParseNode* in_node)
     }
     catch (const SEInvalidArgumentException&)
     {
-        logString = "PS_DT_FLAG: " + Support::NumberConverter::ConvertInt32ToString(in_node->GetFlagValue());
+        logString = std::string("PS_DT_FLAG: ") + FlagName(in_node->GetFlagValue());
     }
     WriteLine(in_node, logString);
+}
+
+std::string PSParseTreeLogVisitor::FlagName(PSFlagValue in_flag)
+{
+    switch (in_flag)
+    {
+    case PS_FLAG_ALL_PRIVILEGES:
+        return "ALL PRIVILEGES";
+    case PS_FLAG_CASCADE:
+        return "CASCADE";
+    case PS_FLAG_DEFAULT:
+        return "DEFAULT";
+    case PS_FLAG_DELETE:
+        return "DELETE";
+    case PS_FLAG_PERCENT:
+        return "PERCENT";
+    case PS_FLAG_PUBLIC:
+        return "PUBLIC";
+    case PS_FLAG_RESTRICT:
+        return "RESTRICT";
+    case PS_FLAG_USAGE:
+        return "USAGE";
+    default:
+        return Support::NumberConverter::ConvertInt32ToString(in_flag);
+    }
 }
 
 void PSParseTreeLogVisitor::VisitIdentifierParseNode(PSIdentifierParseNode* in_node)

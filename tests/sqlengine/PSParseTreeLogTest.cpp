@@ -106,7 +106,7 @@ TEST_F(ParseTreeLogTest, FlagWithoutTextIsWrittenWithItsNumber)
         m_tree.Node(PS_NT_VALUE, {m_tree.Add(new PSFlagParseNode(PS_NT_VALUE, PS_FLAG_DEFAULT)),
                                   m_tree.Add(new PSFlagParseNode(PS_NT_VALUE, PS_FLAG_USER))});
     EXPECT_EQ("PS_NT_VALUE\n"
-              "    PS_DT_FLAG: 7\n"
+              "    PS_DT_FLAG: DEFAULT\n"
               "    PS_DT_FLAG: USER\n",
               Dump(root));
 }

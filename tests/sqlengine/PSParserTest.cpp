@@ -1,14 +1,18 @@
 #include "ErrorExpect.h"
 #include "StubConnection.h"
 
+#include "../dsi/DSITestSupport.h"
+
 #include "SQLEngine/Parser/PSParameterParseNode.h"
 #include "SQLEngine/Parser/PSParseTreeBuilder.h"
+#include "SQLEngine/Parser/PSParseTreeLog.h"
 #include "SQLEngine/Parser/PSParser.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
 #include "support/DiagState.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -89,31 +93,41 @@ std::string ReadFile(const std::string& in_path)
     return text.str();
 }
 
-std::string Golden(const std::vector<std::string>& in_statements)
-{
-    std::string out;
-    for (const std::string& statement : in_statements)
-    {
-        ErrorExpect::Raised raised =
-            ErrorExpect::Run([&] { out += "-- " + statement + "\n" + ParseAndDump(statement) + "\n"; });
-        EXPECT_FALSE(raised.m_raised) << statement << ": " << raised.m_key;
-    }
-    return out;
-}
-
 } // namespace
 
-// Every statement of the corpus parses to the tree recorded beside it. Set ZEVO_WRITE_GOLDEN to
-// record the trees again after a deliberate change, then review the difference.
-TEST(ParserCorpus, TreesMatchTheGoldenDump)
+// Every statement of the corpus parses to the tree recorded beside it, as the parse-tree log
+// writes it. Set ZEVO_WRITE_GOLDEN to record the trees again after a deliberate change, then
+// review the difference.
+TEST(ParserCorpus, TreesMatchTheGoldenParseTreeLog)
 {
+    Korva::DSITest::SettingsScope settings;
+    Korva::DSITest::TempFolder folder;
+    Korva::Support::KorvaSettingReader::SetLogPath(folder.Path());
+    Korva::Support::KorvaSettingReader::SetLogLevel("LOG_OFF");
+    const std::string logFile = folder.Path() + "/ParseTree.log";
+
     const std::string dir = ZEVO_TEST_DATA_DIR;
-    std::string actual = Golden(ReadLines(dir + "/ParserCorpus.sql"));
+    std::string actual;
+    for (const std::string& statement : ReadLines(dir + "/ParserCorpus.sql"))
+    {
+        std::remove(logFile.c_str());
+        ErrorExpect::Raised raised = ErrorExpect::Run(
+            [&]
+            {
+                StubConnection connection;
+                std::unique_ptr<PSRootParseNode> root(
+                    PSParser::Parse(&connection, FromUTF8(statement), false));
+                PSParseTreeLog log(korva_wstring("ParseTree.log"));
+                log.DumpParseTreeToLog(root->GetRootNode());
+            });
+        EXPECT_FALSE(raised.m_raised) << statement << ": " << raised.m_key;
+        actual += "-- " + statement + "\n" + ReadFile(logFile) + "\n";
+    }
     if (std::getenv("ZEVO_WRITE_GOLDEN"))
     {
-        std::ofstream(dir + "/ParserCorpus.tree") << actual;
+        std::ofstream(dir + "/ParserCorpus.log") << actual;
     }
-    EXPECT_EQ(ReadFile(dir + "/ParserCorpus.tree"), actual);
+    EXPECT_EQ(ReadFile(dir + "/ParserCorpus.log"), actual);
 }
 
 // LIMIT folds into the TOP of its query: both spellings give one tree.

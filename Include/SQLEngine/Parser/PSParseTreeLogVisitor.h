@@ -3,7 +3,10 @@
 #define KORVA_SQLENGINE_PSPARSETREELOGVISITOR_H
 
 #include "SQLEngine/Parser/IParseTreeVisitor.h"
+#include "SQLEngine/Parser/PSFlagValue.h"
 #include "support/KorvaTypes.h"
+
+#include <string>
 
 #include <vector>
 
@@ -36,6 +39,8 @@ public:
     virtual void WriteLogString(PSParseNode* in_node);
 
 private:
+    // The keyword a flag without text stands for.
+    static std::string FlagName(PSFlagValue in_flag);
     void WriteLine(PSParseNode* in_node, const std::string& in_logString);
 
     // A non-terminal with children deepens the next line and keeps its level for the later
