@@ -14,7 +14,7 @@ namespace
 const char* const CLASS_NAME = "PSParseNode";
 }
 
-PSParseNode::PSParseNode() : m_string(L"") {}
+PSParseNode::PSParseNode() {}
 
 PSParseNode::~PSParseNode() {}
 
