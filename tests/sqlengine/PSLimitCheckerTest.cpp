@@ -144,13 +144,49 @@ TEST_P(ValueCheckTest, GreaterThanTheLimitRaisesWithTheLimit)
     EXPECT_FALSE(ErrorExpect::Run([&] { GetParam().m_check(*noLimits, 65535); }).m_raised);
 }
 
-// The error comes with the first item beyond the limit; Reset starts the count again.
-TEST_P(ValueCheckTest, CountingRaisesAtTheFirstItemBeyondTheLimit)
+const ValueCheckCase SIZE_CASES[] = {
+    ValueCheckCase{"StatementLen", DSI_MAX_STATEMENT_LEN, true,
+                   [](const PSLimitChecker& c, unsigned v) { c.CheckMaxStatementLen(v); }, nullptr,
+                   "MaxStatementLenExceeded"},
+    ValueCheckCase{"RowSize", DSI_MAX_ROW_SIZE, true,
+                   [](const PSLimitChecker& c, unsigned v) { c.CheckMaxRowSize(v); }, nullptr,
+                   "MaxRowSizeExceeded"},
+    ValueCheckCase{"IndexSize", DSI_MAX_INDEX_SIZE, true,
+                   [](const PSLimitChecker& c, unsigned v) { c.CheckMaxIndexSize(v); }, nullptr,
+                   "MaxIndexSizeExceeded"}};
+
+const ValueCheckCase COUNT_CASES[] = {
+    ValueCheckCase{"TablesInSelect", DSI_MAX_TABLES_IN_SELECT, false,
+                   [](const PSLimitChecker& c, unsigned v) { c.CheckMaxTablesInSelect(v); },
+                   [](PSLimitChecker& c) { c.IncrementTablesInSelectCount(); }, "MaxTablesInSelectExceeded"},
+    ValueCheckCase{"ColumnsInTable", DSI_MAX_COLUMNS_IN_TABLE, false,
+                   [](const PSLimitChecker& c, unsigned v) { c.CheckMaxColumnsInTable(v); },
+                   [](PSLimitChecker& c) { c.IncrementTableColumnsCount(); }, "MaxColumnsInTableExceeded"},
+    ValueCheckCase{"ColumnsInSelect", DSI_MAX_COLUMNS_IN_SELECT, false,
+                   [](const PSLimitChecker& c, unsigned v) { c.CheckMaxColumnsInSelect(v); },
+                   [](PSLimitChecker& c) { c.IncrementSelectListColumnsCount(); },
+                   "MaxColumnsInSelectExceeded"},
+    ValueCheckCase{"ColumnsInOrderBy", DSI_MAX_COLUMNS_IN_ORDER_BY, false,
+                   [](const PSLimitChecker& c, unsigned v) { c.CheckMaxColumnsInOrderBy(v); },
+                   [](PSLimitChecker& c) { c.IncrementOrderByColumnsCount(); },
+                   "MaxColumnsInOrderByExceeded"},
+    ValueCheckCase{"ColumnsInGroupBy", DSI_MAX_COLUMNS_IN_GROUP_BY, false,
+                   [](const PSLimitChecker& c, unsigned v) { c.CheckMaxColumnsInGroupBy(v); },
+                   [](PSLimitChecker& c) { c.IncrementGroupByColumnsCount(); },
+                   "MaxColumnsInGroupByExceeded"}};
+
+std::string ValueCheckName(const ::testing::TestParamInfo<ValueCheckCase>& in_info)
 {
-    if (!GetParam().m_increment)
-    {
-        GTEST_SKIP() << "a size, not a count";
-    }
+    return std::string(in_info.param.m_name);
+}
+
+// The error comes with the first item beyond the limit; Reset starts the count again.
+class CountCheckTest : public ValueCheckTest
+{
+};
+
+TEST_P(CountCheckTest, CountingRaisesAtTheFirstItemBeyondTheLimit)
+{
     StubConnection connection;
     std::unique_ptr<PSLimitChecker> checker = Make(connection, 2, false);
     GetParam().m_increment(*checker);
@@ -164,40 +200,9 @@ TEST_P(ValueCheckTest, CountingRaisesAtTheFirstItemBeyondTheLimit)
     EXPECT_FALSE(ErrorExpect::Run([&] { GetParam().m_increment(*checker); }).m_raised);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Checks, ValueCheckTest,
-    ::testing::Values(
-        ValueCheckCase{"StatementLen", DSI_MAX_STATEMENT_LEN, true,
-                       [](const PSLimitChecker& c, unsigned v) { c.CheckMaxStatementLen(v); }, nullptr,
-                       "MaxStatementLenExceeded"},
-        ValueCheckCase{"RowSize", DSI_MAX_ROW_SIZE, true,
-                       [](const PSLimitChecker& c, unsigned v) { c.CheckMaxRowSize(v); }, nullptr,
-                       "MaxRowSizeExceeded"},
-        ValueCheckCase{"IndexSize", DSI_MAX_INDEX_SIZE, true,
-                       [](const PSLimitChecker& c, unsigned v) { c.CheckMaxIndexSize(v); }, nullptr,
-                       "MaxIndexSizeExceeded"},
-        ValueCheckCase{"TablesInSelect", DSI_MAX_TABLES_IN_SELECT, false,
-                       [](const PSLimitChecker& c, unsigned v) { c.CheckMaxTablesInSelect(v); },
-                       [](PSLimitChecker& c) { c.IncrementTablesInSelectCount(); },
-                       "MaxTablesInSelectExceeded"},
-        ValueCheckCase{"ColumnsInTable", DSI_MAX_COLUMNS_IN_TABLE, false,
-                       [](const PSLimitChecker& c, unsigned v) { c.CheckMaxColumnsInTable(v); },
-                       [](PSLimitChecker& c) { c.IncrementTableColumnsCount(); },
-                       "MaxColumnsInTableExceeded"},
-        ValueCheckCase{"ColumnsInSelect", DSI_MAX_COLUMNS_IN_SELECT, false,
-                       [](const PSLimitChecker& c, unsigned v) { c.CheckMaxColumnsInSelect(v); },
-                       [](PSLimitChecker& c) { c.IncrementSelectListColumnsCount(); },
-                       "MaxColumnsInSelectExceeded"},
-        ValueCheckCase{"ColumnsInOrderBy", DSI_MAX_COLUMNS_IN_ORDER_BY, false,
-                       [](const PSLimitChecker& c, unsigned v) { c.CheckMaxColumnsInOrderBy(v); },
-                       [](PSLimitChecker& c) { c.IncrementOrderByColumnsCount(); },
-                       "MaxColumnsInOrderByExceeded"},
-        ValueCheckCase{"ColumnsInGroupBy", DSI_MAX_COLUMNS_IN_GROUP_BY, false,
-                       [](const PSLimitChecker& c, unsigned v) { c.CheckMaxColumnsInGroupBy(v); },
-                       [](PSLimitChecker& c) { c.IncrementGroupByColumnsCount(); },
-                       "MaxColumnsInGroupByExceeded"}),
-    [](const ::testing::TestParamInfo<ValueCheckCase>& in_info)
-    { return std::string(in_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, ValueCheckTest, ::testing::ValuesIn(SIZE_CASES), ValueCheckName);
+INSTANTIATE_TEST_SUITE_P(Counts, ValueCheckTest, ::testing::ValuesIn(COUNT_CASES), ValueCheckName);
+INSTANTIATE_TEST_SUITE_P(Counts, CountCheckTest, ::testing::ValuesIn(COUNT_CASES), ValueCheckName);
 
 // ---- Identifier length, keywords and what the flag changes ----
 
