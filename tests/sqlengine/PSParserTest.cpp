@@ -225,7 +225,23 @@ INSTANTIATE_TEST_SUITE_P(
         ParserErrorCase{
             "SELECT INTERVAL '1' DAY TO SECOND (10) FROM t", "FractionalPrecisionRangeError", DIAG_HY000, {}},
         ParserErrorCase{
-            "CREATE TABLE t (a INTERVAL SECOND (10))", "LeadingPrecisionRangeError", DIAG_HY000, {}}));
+            "CREATE TABLE t (a INTERVAL SECOND (10))", "LeadingPrecisionRangeError", DIAG_HY000, {}},
+        // Forms the grammar leaves out on purpose.
+        ParserErrorCase{"DROP TABLE t RESTRICT",
+                        "ParsingFailure",
+                        DIAG_42000,
+                        {"syntax error", "DROP TABLE t RESTRICT<<< ??? >>>"}},
+        ParserErrorCase{
+            "DROP VIEW v", "ParsingFailure", DIAG_42000, {"syntax error", "DROP VIEW v<<< ??? >>>"}},
+        ParserErrorCase{"UPDATE t SET s.a = 1",
+                        "ParsingFailure",
+                        DIAG_42000,
+                        {"syntax error", "UPDATE t SET s.<<< ??? >>>a = 1"}},
+        ParserErrorCase{"SELECT CAST(a AS VARCHAR(10)) FROM t",
+                        "ParsingFailure",
+                        DIAG_42000,
+                        {"syntax error", "SELECT CAST(a AS VARCHAR(<<< ??? >>>10)) FROM t"}},
+        ParserErrorCase{"CALL p", "ParsingFailure", DIAG_42000, {"syntax error", "CALL<<< ??? >>> p"}}));
 
 // An expression nested past the parser's stack ends with "memory exhausted", not a crash.
 TEST(ParserStack, DeepNestingExhaustsTheStack)

@@ -60,3 +60,19 @@ REVOKE GRANT OPTION FOR ALL PRIVILEGES ON t FROM u RESTRICT
 SET SCHEMA 'sales'
 SET CATALOG ?
 SET SCHEMA -5
+# Predicates: EXISTS, quantified comparisons, LIKE with ESCAPE, negated BETWEEN and IS NOT NULL
+SELECT a FROM t WHERE EXISTS (SELECT * FROM u WHERE u.b = t.a)
+SELECT a FROM t WHERE a > ALL (SELECT b FROM u) AND a = ANY (SELECT c FROM v)
+SELECT a FROM t WHERE b NOT LIKE 'x!%' ESCAPE '!'
+SELECT a FROM t WHERE a NOT BETWEEN 1 AND 10 AND b IS NOT NULL
+# Join grouping by parentheses, aggregates with quantifiers, precedence of arithmetic and concatenation
+SELECT a FROM (t LEFT OUTER JOIN u ON t.a = u.a) INNER JOIN v ON v.c = u.c
+SELECT COUNT(DISTINCT a), AVG(ALL b) FROM t
+SELECT -a * (b + c) / 2 || 'x' FROM t
+# Braced interval literal and the long vendor form of a function escape
+SELECT {INTERVAL '1-2' YEAR TO MONTH} FROM t
+SELECT a FROM t WHERE --(*vendor(Microsoft),product(ODBC) fn UCASE(b) *)-- = 'X'
+# DDL and DML corners: indexes, drop behaviour, DEFAULT as an update source
+CREATE UNIQUE INDEX i ON t (a ASC, b DESC)
+DROP VIEW v CASCADE
+UPDATE t SET a = DEFAULT, b = b + 1
