@@ -2,8 +2,11 @@
 
 #include "support/InvalidTypeConversionException.h"
 #include "support/SupportError.h"
+#include "support/TypedDataWrapper/CToSqlConverterTableBuilder.h"
 #include "support/TypedDataWrapper/SqlCData.h"
 #include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlToCConverterTableBuilder.h"
+#include "support/TypedDataWrapper/SqlToSqlConverterTableBuilder.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/TypeConversionInfo.h"
 
@@ -52,6 +55,9 @@ SqlConverterFactory::SqlConverterFactory()
             m_cToSqlTable[row][column] = nullptr;
         }
     }
+    InitializeSqlToCConverterTable(m_sqlToCTable);
+    InitializeSqlToSqlConverterTable(m_sqlToSqlTable);
+    InitializeCToSqlConverterTable(m_cToSqlTable);
 }
 
 SqlConverterFactory::~SqlConverterFactory() {}

@@ -33,7 +33,7 @@ public:
     // Rows and columns of each table: the type ids 0..77.
     static const int TABLE_SIZE = 78;
 
-    // Clears the three tables; every cell starts empty.
+    // Clears the three tables, then fills every supported pair.
     SqlConverterFactory();
 
     virtual ~SqlConverterFactory();

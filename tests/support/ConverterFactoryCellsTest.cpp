@@ -83,7 +83,8 @@ TEST(ConverterFactoryCells, DefaultCTypeRunsTheConverterOfTheDefaultCell)
     EXPECT_EQ(-42, target.Get<long long>());
     EXPECT_EQ(8u, target.Data().GetConvertedLength());
 
-    // Only the default cell counts: the target's own id has no row entry.
+    // Only the default cell counts: with the default cell emptied the pair is refused.
+    factory.m_sqlToCTable[TDW_SQL_DOUBLE][TDW_SQL_C_DOUBLE] = nullptr;
     SqlNumber<double> dbl(1.0, SQL_DOUBLE);
     ExpectNotSupported([&]() { factory.CreateNewSqlToCConverter(dbl.Data(), target.Data(), nullptr); },
                        "SQL_DOUBLE", "SQL_C_DOUBLE");

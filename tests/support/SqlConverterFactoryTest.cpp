@@ -78,8 +78,10 @@ TEST_F(ConverterLookup, EmptyCellIsNotSupported)
                        "SQL_TYPE_DATE", "SQL_C_TYPE_TIME");
     ExpectNotSupported([&]() { factory.CreateNewCToSqlConverter(cValue, sqlValue, nullptr); },
                        "SQL_C_TYPE_TIME", "SQL_TYPE_DATE");
-    ExpectNotSupported([&]() { factory.CreateNewSqlToSqlConverter(sqlValue, sqlValue, nullptr); },
-                       "SQL_TYPE_DATE", "SQL_TYPE_DATE");
+    AutoPtr<SqlTypeMetadata> time = Metadata(SQL_TYPE_TIME);
+    SqlVarLengthOwnedType timeValue(time.Get());
+    ExpectNotSupported([&]() { factory.CreateNewSqlToSqlConverter(sqlValue, timeValue, nullptr); },
+                       "SQL_TYPE_DATE", "SQL_TYPE_TIME");
 }
 
 TEST_F(ConverterLookup, DefaultCTypeIsResolvedForTheCell)

@@ -1,0 +1,216 @@
+#include "support/TypedDataWrapper/CToSqlConverterTableBuilder.h"
+
+#include "support/TypedDataWrapper/ApproxNumToNumCvt.h"
+#include "support/TypedDataWrapper/BitCvt.h"
+#include "support/TypedDataWrapper/CBinToFixedLenCvt.h"
+#include "support/TypedDataWrapper/CBinToVarLenCvt.h"
+#include "support/TypedDataWrapper/CharToCharCvt.h"
+#include "support/TypedDataWrapper/CharToGuidCvt.h"
+#include "support/TypedDataWrapper/CharToNumCvt.h"
+#include "support/TypedDataWrapper/ConverterTableFill.h"
+#include "support/TypedDataWrapper/DoubleToSingleCvt.h"
+#include "support/TypedDataWrapper/GuidToCharCvt.h"
+#include "support/TypedDataWrapper/GuidToGuidCvt.h"
+#include "support/TypedDataWrapper/IdentFixedLenCvt.h"
+#include "support/TypedDataWrapper/IdentVarLenCvt.h"
+#include "support/TypedDataWrapper/NumToCharCvt.h"
+#include "support/TypedDataWrapper/NumToNumCvt.h"
+#include "support/TypedDataWrapper/SqlCTypeMetadata.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/VarLenToBinCvt.h"
+#include "support/TypedDataWrapper/WCharToWCharCvt.h"
+#include "support/korva_wstring.h"
+
+#include <sqlext.h>
+
+#include <limits>
+
+namespace Korva
+{
+namespace Support
+{
+namespace
+{
+typedef CToSqlConverterBuilder Table[SqlConverterFactory::TABLE_SIZE][SqlConverterFactory::TABLE_SIZE];
+
+const TDWType NARROW_TEXT[] = {TDW_SQL_CHAR, TDW_SQL_VARCHAR, TDW_SQL_LONGVARCHAR};
+const TDWType WIDE_TEXT[] = {TDW_SQL_WCHAR, TDW_SQL_WVARCHAR, TDW_SQL_WLONGVARCHAR};
+const TDWType BINARY[] = {TDW_SQL_BINARY, TDW_SQL_VARBINARY, TDW_SQL_LONGVARBINARY};
+
+template <typename Cvt>
+AutoPtr<ICToSqlConverter> CToSqlBuilder(const SqlCTypeMetadata&, const SqlTypeMetadata&)
+{
+    return AutoPtr<ICToSqlConverter>(new Cvt());
+}
+
+// Application text into a character type: a copy when the application's encoding of the source's
+// width, read now, is the target's; else a transcoder chosen by the source's width.
+AutoPtr<ICToSqlConverter> CToSqlIdentCharCvtBuilder(const SqlCTypeMetadata& in_source,
+                                                    const SqlTypeMetadata& in_target)
+{
+    const bool isWideSource = in_source.IsWideCharacterType() ||
+                              ((SQL_C_DEFAULT == in_source.GetSqlCType()) && in_target.IsWideCharacterType());
+    const EncodingType expected =
+        isWideSource ? korva_wstring::s_driverManagerEncoding : korva_wstring::s_appCharEncoding;
+    if (expected == in_target.GetEncoding())
+    {
+        return AutoPtr<ICToSqlConverter>(new IdentVarLenCvt());
+    }
+    if (isWideSource)
+    {
+        return AutoPtr<ICToSqlConverter>(new WCharToWCharCvt<wchar_t*>());
+    }
+    return AutoPtr<ICToSqlConverter>(new CharToCharCvt<unsigned char*>());
+}
+
+struct Putter
+{
+    template <typename Cvt> static void Put(Table& io_table, TDWType in_source, TDWType in_target)
+    {
+        io_table[in_source][in_target] = &CToSqlBuilder<Cvt>;
+    }
+};
+
+template <typename Cvt> void Put(Table& io_table, TDWType in_source, TDWType in_target)
+{
+    Putter::Put<Cvt>(io_table, in_source, in_target);
+}
+
+template <typename Cvt> void PutAll(Table& io_table, TDWType in_source, const TDWType (&in_targets)[3])
+{
+    for (TDWType target : in_targets)
+    {
+        Put<Cvt>(io_table, in_source, target);
+    }
+}
+
+template <typename Tag> void FillText(Table& io_table, TDWType in_source)
+{
+    for (const TDWType* group : {NARROW_TEXT, WIDE_TEXT})
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            io_table[in_source][group[i]] = &CToSqlIdentCharCvtBuilder;
+        }
+    }
+    PutAll<VarLenToBinCvt<Tag>>(io_table, in_source, BINARY);
+    if constexpr (std::is_same_v<Tag, wchar_t*>)
+    {
+        FillSqlIntegerColumns<Putter, WCharToNumCvt>(io_table, in_source);
+    }
+    else
+    {
+        FillSqlIntegerColumns<Putter, CharToNumCvt>(io_table, in_source);
+    }
+    Put<CharToGuidCvt<Tag>>(io_table, in_source, TDW_SQL_GUID);
+}
+
+void FillBinary(Table& io_table)
+{
+    const TDWType source = TDW_SQL_C_BINARY;
+    PutAll<CBinToVarLenCvt>(io_table, source, NARROW_TEXT);
+    PutAll<CBinToVarLenCvt>(io_table, source, WIDE_TEXT);
+    PutAll<IdentVarLenCvt>(io_table, source, BINARY);
+    Put<CBinToFixedLenCvt<unsigned char>>(io_table, source, TDW_SQL_BIT);
+    Put<CBinToFixedLenCvt<TDWExactNumericType>>(io_table, source, TDW_SQL_NUMERIC);
+    Put<CBinToFixedLenCvt<TDWExactNumericType>>(io_table, source, TDW_SQL_DECIMAL);
+    FillSqlIntegerColumns<Putter, CBinToFixedLenCvt>(io_table, source);
+    Put<CBinToFixedLenCvt<float>>(io_table, source, TDW_SQL_REAL);
+    Put<CBinToFixedLenCvt<double>>(io_table, source, TDW_SQL_FLOAT);
+    Put<CBinToFixedLenCvt<double>>(io_table, source, TDW_SQL_DOUBLE);
+    Put<CBinToFixedLenCvt<TDWDate>>(io_table, source, TDW_SQL_TYPE_DATE);
+    Put<CBinToFixedLenCvt<TDWTime>>(io_table, source, TDW_SQL_TYPE_TIME);
+    Put<CBinToFixedLenCvt<TDWTimestamp>>(io_table, source, TDW_SQL_TYPE_TIMESTAMP);
+    for (TDWType single : {TDW_SQL_INTERVAL_DAY, TDW_SQL_INTERVAL_HOUR, TDW_SQL_INTERVAL_MINUTE,
+                           TDW_SQL_INTERVAL_MONTH, TDW_SQL_INTERVAL_YEAR})
+    {
+        Put<CBinToFixedLenCvt<TDWSingleFieldInterval>>(io_table, source, single);
+    }
+    Put<CBinToFixedLenCvt<TDWSecondInterval>>(io_table, source, TDW_SQL_INTERVAL_SECOND);
+    Put<CBinToFixedLenCvt<TDWDayHourInterval>>(io_table, source, TDW_SQL_INTERVAL_DAY_TO_HOUR);
+    Put<CBinToFixedLenCvt<TDWDayMinuteInterval>>(io_table, source, TDW_SQL_INTERVAL_DAY_TO_MINUTE);
+    Put<CBinToFixedLenCvt<TDWDaySecondInterval>>(io_table, source, TDW_SQL_INTERVAL_DAY_TO_SECOND);
+    Put<CBinToFixedLenCvt<TDWHourMinuteInterval>>(io_table, source, TDW_SQL_INTERVAL_HOUR_TO_MINUTE);
+    Put<CBinToFixedLenCvt<TDWHourSecondInterval>>(io_table, source, TDW_SQL_INTERVAL_HOUR_TO_SECOND);
+    Put<CBinToFixedLenCvt<TDWMinuteSecondInterval>>(io_table, source, TDW_SQL_INTERVAL_MINUTE_TO_SECOND);
+    Put<CBinToFixedLenCvt<TDWYearMonthInterval>>(io_table, source, TDW_SQL_INTERVAL_YEAR_TO_MONTH);
+    Put<CBinToFixedLenCvt<TDWGuid>>(io_table, source, TDW_SQL_GUID);
+}
+
+void FillBit(Table& io_table)
+{
+    Put<IdentFixedLenCvt<unsigned char>>(io_table, TDW_SQL_C_BIT, TDW_SQL_BIT);
+    FillSqlIntegerColumns<Putter, BitCvt>(io_table, TDW_SQL_C_BIT);
+    Put<BitCvt<float>>(io_table, TDW_SQL_C_BIT, TDW_SQL_REAL);
+    Put<BitCvt<double>>(io_table, TDW_SQL_C_BIT, TDW_SQL_FLOAT);
+    Put<BitCvt<double>>(io_table, TDW_SQL_C_BIT, TDW_SQL_DOUBLE);
+}
+
+template <typename S> void FillInteger(Table& io_table, TDWType in_source)
+{
+    if constexpr (std::numeric_limits<typename ConverterStorage<S>::type>::is_signed)
+    {
+        PutAll<NumToCharCvt<S>>(io_table, in_source, NARROW_TEXT);
+        PutAll<NumToWCharCvt<S>>(io_table, in_source, WIDE_TEXT);
+    }
+    else
+    {
+        PutAll<UNumToCharCvt<S>>(io_table, in_source, NARROW_TEXT);
+        PutAll<UNumToWCharCvt<S>>(io_table, in_source, WIDE_TEXT);
+    }
+    FillSqlIntegerColumns<Putter, FromSource<IntegerCvt, S>::template Cvt>(io_table, in_source);
+    Put<NumToNumCvt<S, float>>(io_table, in_source, TDW_SQL_REAL);
+    Put<NumToNumCvt<S, double>>(io_table, in_source, TDW_SQL_FLOAT);
+    Put<NumToNumCvt<S, double>>(io_table, in_source, TDW_SQL_DOUBLE);
+}
+
+template <typename F> void FillApproximate(Table& io_table, TDWType in_source)
+{
+    FillSqlIntegerColumns<Putter, FromSource<ApproxNumToNumCvt, F>::template Cvt>(io_table, in_source);
+    if constexpr (std::is_same_v<F, float>)
+    {
+        Put<IdentFixedLenCvt<float>>(io_table, in_source, TDW_SQL_REAL);
+        Put<NumToNumCvt<float, double>>(io_table, in_source, TDW_SQL_FLOAT);
+        Put<NumToNumCvt<float, double>>(io_table, in_source, TDW_SQL_DOUBLE);
+    }
+    else
+    {
+        Put<DoubleToSingleCvt>(io_table, in_source, TDW_SQL_REAL);
+        Put<IdentFixedLenCvt<double>>(io_table, in_source, TDW_SQL_FLOAT);
+        Put<IdentFixedLenCvt<double>>(io_table, in_source, TDW_SQL_DOUBLE);
+    }
+}
+
+void FillGuid(Table& io_table)
+{
+    PutAll<GuidToCharCvt<char*>>(io_table, TDW_SQL_C_GUID, NARROW_TEXT);
+    PutAll<GuidToCharCvt<wchar_t*>>(io_table, TDW_SQL_C_GUID, WIDE_TEXT);
+    Put<GuidToGuidCvt>(io_table, TDW_SQL_C_GUID, TDW_SQL_GUID);
+}
+} // namespace
+
+void InitializeCToSqlConverterTable(Table& io_table)
+{
+    FillText<char*>(io_table, TDW_SQL_C_CHAR);
+    FillText<wchar_t*>(io_table, TDW_SQL_C_WCHAR);
+    FillBinary(io_table);
+    FillBit(io_table);
+    FillInteger<signed char>(io_table, TDW_SQL_C_STINYINT);
+    FillInteger<unsigned char>(io_table, TDW_SQL_C_UTINYINT);
+    FillInteger<unsigned char>(io_table, TDW_SQL_C_TINYINT);
+    FillInteger<short>(io_table, TDW_SQL_C_SSHORT);
+    FillInteger<short>(io_table, TDW_SQL_C_SHORT);
+    FillInteger<unsigned short>(io_table, TDW_SQL_C_USHORT);
+    FillInteger<long>(io_table, TDW_SQL_C_SLONG);
+    FillInteger<long>(io_table, TDW_SQL_C_LONG);
+    FillInteger<unsigned long>(io_table, TDW_SQL_C_ULONG);
+    FillInteger<long long>(io_table, TDW_SQL_C_SBIGINT);
+    FillInteger<unsigned long long>(io_table, TDW_SQL_C_UBIGINT);
+    FillApproximate<float>(io_table, TDW_SQL_C_FLOAT);
+    FillApproximate<double>(io_table, TDW_SQL_C_DOUBLE);
+    // The application's date has the SQL date's layout; the copy checks the date first.
+    Put<IdentFixedLenCvt<tagDATE_STRUCT>>(io_table, TDW_SQL_C_TYPE_DATE, TDW_SQL_TYPE_DATE);
+    FillGuid(io_table);
+}
+} // namespace Support
+} // namespace Korva

@@ -1,0 +1,221 @@
+#include "support/TypedDataWrapper/SqlToCConverterTableBuilder.h"
+
+#include "support/TypedDataWrapper/ApproxNumToNumCvt.h"
+#include "support/TypedDataWrapper/BinaryCvt.h"
+#include "support/TypedDataWrapper/BitCvt.h"
+#include "support/TypedDataWrapper/CharToCharCvt.h"
+#include "support/TypedDataWrapper/CharToGuidCvt.h"
+#include "support/TypedDataWrapper/CharToNumCvt.h"
+#include "support/TypedDataWrapper/ConverterTableFill.h"
+#include "support/TypedDataWrapper/DoubleToSingleCvt.h"
+#include "support/TypedDataWrapper/FixedToBinaryCvt.h"
+#include "support/TypedDataWrapper/GuidToCharCvt.h"
+#include "support/TypedDataWrapper/GuidToGuidCvt.h"
+#include "support/TypedDataWrapper/IdentFixedLenCvt.h"
+#include "support/TypedDataWrapper/IdentVarLenCvt.h"
+#include "support/TypedDataWrapper/NumToCharCvt.h"
+#include "support/TypedDataWrapper/NumToNumCvt.h"
+#include "support/TypedDataWrapper/SENExactNumToNumCvt.h"
+#include "support/TypedDataWrapper/SqlCTypeMetadata.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/VarLenToBinCvt.h"
+#include "support/TypedDataWrapper/WCharToWCharCvt.h"
+#include "support/korva_wstring.h"
+
+#include <sqlext.h>
+
+#include <limits>
+
+namespace Korva
+{
+namespace Support
+{
+namespace
+{
+typedef SqlToCConverterBuilder Table[SqlConverterFactory::TABLE_SIZE][SqlConverterFactory::TABLE_SIZE];
+
+template <typename Cvt>
+AutoPtr<ISqlToCConverter> SqlToCBuilder(const SqlTypeMetadata&, const SqlCTypeMetadata&)
+{
+    return AutoPtr<ISqlToCConverter>(new Cvt());
+}
+
+// Text into text: a copy when the application side's encoding is the SQL value's, else a transcoder.
+AutoPtr<ISqlToCConverter> SqlToCIdentCharCvtBuilder(const SqlTypeMetadata& in_source,
+                                                    const SqlCTypeMetadata& in_target)
+{
+    const bool isWideTarget = in_target.IsWideCharacterType() ||
+                              ((SQL_C_DEFAULT == in_target.GetSqlCType()) && in_source.IsWideCharacterType());
+    const EncodingType application =
+        isWideTarget ? korva_wstring::s_driverManagerEncoding : korva_wstring::s_appCharEncoding;
+    if (application == in_source.GetEncoding())
+    {
+        return AutoPtr<ISqlToCConverter>(new IdentVarLenCvt());
+    }
+    if (isWideTarget || in_source.IsWideCharacterType())
+    {
+        return AutoPtr<ISqlToCConverter>(new WCharToWCharCvt<wchar_t*>());
+    }
+    return AutoPtr<ISqlToCConverter>(new CharToCharCvt<unsigned char*>());
+}
+
+struct Putter
+{
+    template <typename Cvt> static void Put(Table& io_table, TDWType in_source, TDWType in_target)
+    {
+        io_table[in_source][in_target] = &SqlToCBuilder<Cvt>;
+    }
+};
+
+template <typename Cvt> void Put(Table& io_table, TDWType in_source, TDWType in_target)
+{
+    Putter::Put<Cvt>(io_table, in_source, in_target);
+}
+
+template <typename Tag> void FillText(Table& io_table, TDWType in_source)
+{
+    constexpr bool WIDE = std::is_same_v<Tag, wchar_t*>;
+    io_table[in_source][TDW_SQL_C_CHAR] = &SqlToCIdentCharCvtBuilder;
+    io_table[in_source][TDW_SQL_C_WCHAR] = &SqlToCIdentCharCvtBuilder;
+    Put<VarLenToBinCvt<Tag>>(io_table, in_source, TDW_SQL_C_BINARY);
+    // No C type code selects C_LONG; only the columns that ever had it keep it.
+    const bool withLong = (TDW_SQL_VARCHAR == in_source) || (TDW_SQL_LONGVARCHAR == in_source);
+    if constexpr (WIDE)
+    {
+        FillCIntegerColumns<Putter, WCharToNumCvt, PlainIntegerTypes>(io_table, in_source, withLong);
+    }
+    else
+    {
+        FillCIntegerColumns<Putter, CharToNumCvt, PlainIntegerTypes>(io_table, in_source, withLong);
+    }
+    Put<CharToGuidCvt<Tag>>(io_table, in_source, TDW_SQL_C_GUID);
+}
+
+void FillBit(Table& io_table)
+{
+    Put<IdentFixedLenCvt<char>>(io_table, TDW_SQL_BIT, TDW_SQL_C_BIT);
+    FillCIntegerColumns<Putter, BitCvt, CIntegerTypes>(io_table, TDW_SQL_BIT, true);
+    Put<BitCvt<float>>(io_table, TDW_SQL_BIT, TDW_SQL_C_FLOAT);
+    Put<BitCvt<double>>(io_table, TDW_SQL_BIT, TDW_SQL_C_DOUBLE);
+}
+
+void FillExact(Table& io_table, TDWType in_source)
+{
+    Put<FixedToBinaryCvt<TDWExactNumericType>>(io_table, in_source, TDW_SQL_C_BINARY);
+    FillCIntegerColumns<Putter, SENExactNumToNumCvt, PlainIntegerTypes>(io_table, in_source, false);
+    Put<SENExactNumToNumCvt<float>>(io_table, in_source, TDW_SQL_C_FLOAT);
+    Put<SENExactNumToNumCvt<double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
+}
+
+template <typename S> void FillInteger(Table& io_table, TDWType in_source)
+{
+    if constexpr (std::numeric_limits<S>::is_signed)
+    {
+        Put<NumToCharCvt<S>>(io_table, in_source, TDW_SQL_C_CHAR);
+        Put<NumToWCharCvt<S>>(io_table, in_source, TDW_SQL_C_WCHAR);
+    }
+    else
+    {
+        Put<UNumToCharCvt<S>>(io_table, in_source, TDW_SQL_C_CHAR);
+        Put<UNumToWCharCvt<S>>(io_table, in_source, TDW_SQL_C_WCHAR);
+    }
+    Put<FixedToBinaryCvt<S>>(io_table, in_source, TDW_SQL_C_BINARY);
+    FillCIntegerColumns<Putter, FromSource<IntegerCvt, S>::template Cvt, CIntegerTypes>(io_table, in_source,
+                                                                                        true);
+    Put<NumToNumCvt<S, float>>(io_table, in_source, TDW_SQL_C_FLOAT);
+    Put<NumToNumCvt<S, double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
+}
+
+template <typename F> void FillApproximate(Table& io_table, TDWType in_source)
+{
+    Put<FixedToBinaryCvt<F>>(io_table, in_source, TDW_SQL_C_BINARY);
+    FillCIntegerColumns<Putter, FromSource<ApproxNumToNumCvt, F>::template Cvt, CIntegerTypes>(
+        io_table, in_source, true);
+    if constexpr (std::is_same_v<F, float>)
+    {
+        Put<IdentFixedLenCvt<float>>(io_table, in_source, TDW_SQL_C_FLOAT);
+        Put<NumToNumCvt<float, double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
+    }
+    else
+    {
+        Put<DoubleToSingleCvt>(io_table, in_source, TDW_SQL_C_FLOAT);
+        Put<IdentFixedLenCvt<double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
+    }
+}
+
+void FillBinary(Table& io_table, TDWType in_source)
+{
+    Put<BinaryCvt<char*>>(io_table, in_source, TDW_SQL_C_CHAR);
+    Put<BinaryCvt<wchar_t*>>(io_table, in_source, TDW_SQL_C_WCHAR);
+    Put<IdentVarLenCvt>(io_table, in_source, TDW_SQL_C_BINARY);
+}
+
+void FillDatetime(Table& io_table)
+{
+    Put<FixedToBinaryCvt<TDWDate>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_BINARY);
+    Put<IdentFixedLenCvt<TDWDate>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_TYPE_DATE);
+    Put<FixedToBinaryCvt<TDWTime>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_C_BINARY);
+    Put<FixedToBinaryCvt<TDWTimestamp>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_BINARY);
+}
+
+void FillIntervalBinaryForms(Table& io_table)
+{
+    Put<FixedToBinaryCvt<TDWSingleFieldInterval>>(io_table, TDW_SQL_INTERVAL_DAY, TDW_SQL_C_BINARY);
+    Put<FixedToBinaryCvt<TDWDayHourInterval>>(io_table, TDW_SQL_INTERVAL_DAY_TO_HOUR, TDW_SQL_C_BINARY);
+    Put<FixedToBinaryCvt<TDWDayMinuteInterval>>(io_table, TDW_SQL_INTERVAL_DAY_TO_MINUTE, TDW_SQL_C_BINARY);
+    Put<FixedToBinaryCvt<TDWDaySecondInterval>>(io_table, TDW_SQL_INTERVAL_DAY_TO_SECOND, TDW_SQL_C_BINARY);
+    Put<FixedToBinaryCvt<TDWSingleFieldInterval>>(io_table, TDW_SQL_INTERVAL_HOUR, TDW_SQL_C_BINARY);
+    Put<FixedToBinaryCvt<TDWHourMinuteInterval>>(io_table, TDW_SQL_INTERVAL_HOUR_TO_MINUTE, TDW_SQL_C_BINARY);
+    Put<FixedToBinaryCvt<TDWHourSecondInterval>>(io_table, TDW_SQL_INTERVAL_HOUR_TO_SECOND, TDW_SQL_C_BINARY);
+    Put<FixedToBinaryCvt<TDWSingleFieldInterval>>(io_table, TDW_SQL_INTERVAL_MINUTE, TDW_SQL_C_BINARY);
+    Put<FixedToBinaryCvt<TDWMinuteSecondInterval>>(io_table, TDW_SQL_INTERVAL_MINUTE_TO_SECOND,
+                                                   TDW_SQL_C_BINARY);
+    Put<FixedToBinaryCvt<TDWSingleFieldInterval>>(io_table, TDW_SQL_INTERVAL_MONTH, TDW_SQL_C_BINARY);
+    Put<FixedToBinaryCvt<TDWSecondInterval>>(io_table, TDW_SQL_INTERVAL_SECOND, TDW_SQL_C_BINARY);
+    Put<FixedToBinaryCvt<TDWSingleFieldInterval>>(io_table, TDW_SQL_INTERVAL_YEAR, TDW_SQL_C_BINARY);
+    Put<FixedToBinaryCvt<TDWYearMonthInterval>>(io_table, TDW_SQL_INTERVAL_YEAR_TO_MONTH, TDW_SQL_C_BINARY);
+}
+
+void FillGuid(Table& io_table)
+{
+    Put<GuidToCharCvt<char*>>(io_table, TDW_SQL_GUID, TDW_SQL_C_CHAR);
+    Put<GuidToCharCvt<wchar_t*>>(io_table, TDW_SQL_GUID, TDW_SQL_C_WCHAR);
+    Put<FixedToBinaryCvt<TDWGuid>>(io_table, TDW_SQL_GUID, TDW_SQL_C_BINARY);
+    Put<GuidToGuidCvt>(io_table, TDW_SQL_GUID, TDW_SQL_C_GUID);
+}
+} // namespace
+
+void InitializeSqlToCConverterTable(Table& io_table)
+{
+    for (TDWType source : {TDW_SQL_CHAR, TDW_SQL_VARCHAR, TDW_SQL_LONGVARCHAR})
+    {
+        FillText<char*>(io_table, source);
+    }
+    for (TDWType source : {TDW_SQL_WCHAR, TDW_SQL_WVARCHAR, TDW_SQL_WLONGVARCHAR})
+    {
+        FillText<wchar_t*>(io_table, source);
+    }
+    FillBit(io_table);
+    for (TDWType source : {TDW_SQL_BINARY, TDW_SQL_VARBINARY, TDW_SQL_LONGVARBINARY})
+    {
+        FillBinary(io_table, source);
+    }
+    FillExact(io_table, TDW_SQL_NUMERIC);
+    FillExact(io_table, TDW_SQL_DECIMAL);
+    FillInteger<char>(io_table, TDW_SQL_STINYINT);
+    FillInteger<unsigned char>(io_table, TDW_SQL_UTINYINT);
+    FillInteger<short>(io_table, TDW_SQL_SSMALLINT);
+    FillInteger<unsigned short>(io_table, TDW_SQL_USMALLINT);
+    FillInteger<int>(io_table, TDW_SQL_SINTEGER);
+    FillInteger<unsigned int>(io_table, TDW_SQL_UINTEGER);
+    FillInteger<long long>(io_table, TDW_SQL_SBIGINT);
+    FillInteger<unsigned long long>(io_table, TDW_SQL_UBIGINT);
+    FillApproximate<float>(io_table, TDW_SQL_REAL);
+    FillApproximate<double>(io_table, TDW_SQL_FLOAT);
+    FillApproximate<double>(io_table, TDW_SQL_DOUBLE);
+    FillDatetime(io_table);
+    FillIntervalBinaryForms(io_table);
+    FillGuid(io_table);
+}
+} // namespace Support
+} // namespace Korva

@@ -1,0 +1,385 @@
+// The three converter tables: how many cells each fills, the class each rule puts in its cells, the
+// choice between a copy and a transcoder for text pairs, pairs left empty, and a few conversions run
+// end to end through the factory.
+#include "ConverterTestValues.h"
+#include "EncodedText.h"
+#include "TestPlatform.h"
+
+#include "support/InvalidTypeConversionException.h"
+#include "support/TypedDataWrapper/ApproxNumToNumCvt.h"
+#include "support/TypedDataWrapper/BinaryCvt.h"
+#include "support/TypedDataWrapper/BitCvt.h"
+#include "support/TypedDataWrapper/CBinToFixedLenCvt.h"
+#include "support/TypedDataWrapper/CBinToVarLenCvt.h"
+#include "support/TypedDataWrapper/CharToCharCvt.h"
+#include "support/TypedDataWrapper/CharToGuidCvt.h"
+#include "support/TypedDataWrapper/CharToNumCvt.h"
+#include "support/TypedDataWrapper/DoubleToSingleCvt.h"
+#include "support/TypedDataWrapper/FixedToBinaryCvt.h"
+#include "support/TypedDataWrapper/GuidToCharCvt.h"
+#include "support/TypedDataWrapper/GuidToGuidCvt.h"
+#include "support/TypedDataWrapper/IdentFixedLenCvt.h"
+#include "support/TypedDataWrapper/IdentVarLenCvt.h"
+#include "support/TypedDataWrapper/NumToCharCvt.h"
+#include "support/TypedDataWrapper/NumToNumCvt.h"
+#include "support/TypedDataWrapper/SENExactNumToNumCvt.h"
+#include "support/TypedDataWrapper/SqlConverterFactory.h"
+#include "support/TypedDataWrapper/TypeConversionInfo.h"
+#include "support/TypedDataWrapper/VarLenToBinCvt.h"
+#include "support/TypedDataWrapper/WCharToWCharCvt.h"
+#include "support/korva_wstring.h"
+
+#include <functional>
+#include <memory>
+
+using namespace Korva::Support;
+
+namespace
+{
+const int CLEAN = -1;
+
+bool IsUnsignedId(TDWType in_type)
+{
+    return (TDW_SQL_UTINYINT == in_type) || (TDW_SQL_USMALLINT == in_type) || (TDW_SQL_UINTEGER == in_type) ||
+           (TDW_SQL_UBIGINT == in_type);
+}
+
+AutoPtr<SqlTypeMetadata> SqlMetadataOf(TDWType in_type)
+{
+    return MakeSqlMetadata(TypeConversionInfo::s_instance.GetSqlTypeForTDWType(in_type),
+                           IsUnsignedId(in_type));
+}
+
+std::unique_ptr<SqlCData> CValueOf(TDWType in_type)
+{
+    InstallTypeSingletons();
+    return std::unique_ptr<SqlCData>(
+        new SqlCData(TypeConversionInfo::s_instance.GetSqlTypeForTDWType(in_type)));
+}
+
+class ConverterTables : public ::testing::Test
+{
+protected:
+    // The cell's builder makes a Cvt.
+    template <typename Cvt> void ExpectSqlToC(TDWType in_source, TDWType in_target)
+    {
+        SCOPED_TRACE(std::to_string(in_source) + " -> " + std::to_string(in_target));
+        ASSERT_NE(nullptr, m_factory.m_sqlToCTable[in_source][in_target]);
+        AutoPtr<SqlTypeMetadata> source = SqlMetadataOf(in_source);
+        std::unique_ptr<SqlCData> target = CValueOf(in_target);
+        AutoPtr<ISqlToCConverter> converter =
+            m_factory.m_sqlToCTable[in_source][in_target](*source, *target->GetMetadata());
+        EXPECT_NE(nullptr, dynamic_cast<Cvt*>(converter.Get()));
+    }
+
+    template <typename Cvt> void ExpectCToSql(TDWType in_source, TDWType in_target)
+    {
+        SCOPED_TRACE(std::to_string(in_source) + " -> " + std::to_string(in_target));
+        ASSERT_NE(nullptr, m_factory.m_cToSqlTable[in_source][in_target]);
+        std::unique_ptr<SqlCData> source = CValueOf(in_source);
+        AutoPtr<SqlTypeMetadata> target = SqlMetadataOf(in_target);
+        AutoPtr<ICToSqlConverter> converter =
+            m_factory.m_cToSqlTable[in_source][in_target](*source->GetMetadata(), *target);
+        EXPECT_NE(nullptr, dynamic_cast<Cvt*>(converter.Get()));
+    }
+
+    template <typename Cvt> void ExpectSqlToSql(TDWType in_source, TDWType in_target)
+    {
+        SCOPED_TRACE(std::to_string(in_source) + " -> " + std::to_string(in_target));
+        ASSERT_NE(nullptr, m_factory.m_sqlToSqlTable[in_source][in_target]);
+        AutoPtr<SqlTypeMetadata> source = SqlMetadataOf(in_source);
+        AutoPtr<SqlTypeMetadata> target = SqlMetadataOf(in_target);
+        AutoPtr<ISqlToSqlConverter> converter =
+            m_factory.m_sqlToSqlTable[in_source][in_target](*source, *target);
+        EXPECT_NE(nullptr, dynamic_cast<Cvt*>(converter.Get()));
+    }
+
+    template <typename Builder>
+    static int Count(Builder (&in_table)[SqlConverterFactory::TABLE_SIZE][SqlConverterFactory::TABLE_SIZE],
+                     int in_firstRow, int in_lastRow, int in_firstColumn, int in_lastColumn, bool in_inside)
+    {
+        int count = 0;
+        for (int row = 0; row < SqlConverterFactory::TABLE_SIZE; ++row)
+        {
+            for (int column = 0; column < SqlConverterFactory::TABLE_SIZE; ++column)
+            {
+                const bool inside = (row >= in_firstRow) && (row <= in_lastRow) &&
+                                    (column >= in_firstColumn) && (column <= in_lastColumn);
+                if ((inside == in_inside) && (nullptr != in_table[row][column]))
+                {
+                    ++count;
+                }
+            }
+        }
+        return count;
+    }
+
+    ScopedTestPlatform m_platform;
+    SqlConverterFactory m_factory;
+};
+
+void ExpectNotSupported(const std::function<void()>& in_lookup)
+{
+    EXPECT_THROW(in_lookup(), InvalidTypeConversionException);
+}
+} // namespace
+
+// The counts of the filled cells against the tables' full sizes (971 SQL to C, 964 C to SQL, 1,168
+// SQL to SQL): the interval families (551, 538 and 577 cells) come later, and so do the cells of the
+// exact-decimal, bit, floating-point text and datetime families not yet here.
+TEST_F(ConverterTables, CensusOfFilledCells)
+{
+    EXPECT_EQ(326, Count(m_factory.m_sqlToCTable, 38, 77, 0, 34, true));
+    EXPECT_EQ(0, Count(m_factory.m_sqlToCTable, 38, 77, 0, 34, false));
+    EXPECT_EQ(305, Count(m_factory.m_cToSqlTable, 0, 34, 38, 77, true));
+    EXPECT_EQ(0, Count(m_factory.m_cToSqlTable, 0, 34, 38, 77, false));
+    EXPECT_EQ(433, Count(m_factory.m_sqlToSqlTable, 38, 77, 38, 77, true));
+    EXPECT_EQ(0, Count(m_factory.m_sqlToSqlTable, 38, 77, 38, 77, false));
+}
+
+TEST_F(ConverterTables, SqlToCCellsYieldTheirClasses)
+{
+    ExpectSqlToC<VarLenToBinCvt<char*>>(TDW_SQL_VARCHAR, TDW_SQL_C_BINARY);
+    ExpectSqlToC<VarLenToBinCvt<wchar_t*>>(TDW_SQL_WLONGVARCHAR, TDW_SQL_C_BINARY);
+    ExpectSqlToC<CharToNumCvt<int>>(TDW_SQL_VARCHAR, TDW_SQL_C_LONG);
+    ExpectSqlToC<CharToNumCvt<int>>(TDW_SQL_CHAR, TDW_SQL_C_SLONG);
+    ExpectSqlToC<WCharToNumCvt<unsigned char>>(TDW_SQL_WCHAR, TDW_SQL_C_TINYINT);
+    ExpectSqlToC<CharToGuidCvt<char*>>(TDW_SQL_LONGVARCHAR, TDW_SQL_C_GUID);
+    ExpectSqlToC<CharToGuidCvt<wchar_t*>>(TDW_SQL_WVARCHAR, TDW_SQL_C_GUID);
+    ExpectSqlToC<IdentFixedLenCvt<char>>(TDW_SQL_BIT, TDW_SQL_C_BIT);
+    ExpectSqlToC<BitCvt<long>>(TDW_SQL_BIT, TDW_SQL_C_LONG);
+    ExpectSqlToC<BitCvt<double>>(TDW_SQL_BIT, TDW_SQL_C_DOUBLE);
+    ExpectSqlToC<BinaryCvt<char*>>(TDW_SQL_BINARY, TDW_SQL_C_CHAR);
+    ExpectSqlToC<BinaryCvt<wchar_t*>>(TDW_SQL_VARBINARY, TDW_SQL_C_WCHAR);
+    ExpectSqlToC<IdentVarLenCvt>(TDW_SQL_LONGVARBINARY, TDW_SQL_C_BINARY);
+    ExpectSqlToC<FixedToBinaryCvt<TDWExactNumericType>>(TDW_SQL_NUMERIC, TDW_SQL_C_BINARY);
+    ExpectSqlToC<SENExactNumToNumCvt<char>>(TDW_SQL_DECIMAL, TDW_SQL_C_STINYINT);
+    ExpectSqlToC<SENExactNumToNumCvt<double>>(TDW_SQL_DECIMAL, TDW_SQL_C_DOUBLE);
+    ExpectSqlToC<NumToCharCvt<int>>(TDW_SQL_SINTEGER, TDW_SQL_C_CHAR);
+    ExpectSqlToC<UNumToWCharCvt<unsigned long long>>(TDW_SQL_UBIGINT, TDW_SQL_C_WCHAR);
+    ExpectSqlToC<FixedToBinaryCvt<short>>(TDW_SQL_SSMALLINT, TDW_SQL_C_BINARY);
+    ExpectSqlToC<IdentFixedLenCvt<int>>(TDW_SQL_SINTEGER, TDW_SQL_C_SLONG);
+    ExpectSqlToC<IdentFixedLenCvt<int>>(TDW_SQL_SINTEGER, TDW_SQL_C_LONG);
+    ExpectSqlToC<NumToNumMinCvt<char, unsigned char>>(TDW_SQL_STINYINT, TDW_SQL_C_UTINYINT);
+    ExpectSqlToC<NumToNumMaxCvt<unsigned long long, long long>>(TDW_SQL_UBIGINT, TDW_SQL_C_SBIGINT);
+    ExpectSqlToC<NumToNumRangeCvt<int, short>>(TDW_SQL_SINTEGER, TDW_SQL_C_SSHORT);
+    ExpectSqlToC<NumToNumCvt<unsigned char, long>>(TDW_SQL_UTINYINT, TDW_SQL_C_SLONG);
+    ExpectSqlToC<NumToNumCvt<long long, float>>(TDW_SQL_SBIGINT, TDW_SQL_C_FLOAT);
+    ExpectSqlToC<ApproxNumToNumCvt<double, unsigned long>>(TDW_SQL_FLOAT, TDW_SQL_C_ULONG);
+    ExpectSqlToC<IdentFixedLenCvt<float>>(TDW_SQL_REAL, TDW_SQL_C_FLOAT);
+    ExpectSqlToC<DoubleToSingleCvt>(TDW_SQL_DOUBLE, TDW_SQL_C_FLOAT);
+    ExpectSqlToC<NumToNumCvt<float, double>>(TDW_SQL_REAL, TDW_SQL_C_DOUBLE);
+    ExpectSqlToC<IdentFixedLenCvt<TDWDate>>(TDW_SQL_TYPE_DATE, TDW_SQL_C_TYPE_DATE);
+    ExpectSqlToC<FixedToBinaryCvt<TDWTime>>(TDW_SQL_TYPE_TIME, TDW_SQL_C_BINARY);
+    ExpectSqlToC<FixedToBinaryCvt<TDWSingleFieldInterval>>(TDW_SQL_INTERVAL_MONTH, TDW_SQL_C_BINARY);
+    ExpectSqlToC<FixedToBinaryCvt<TDWDaySecondInterval>>(TDW_SQL_INTERVAL_DAY_TO_SECOND, TDW_SQL_C_BINARY);
+    ExpectSqlToC<GuidToCharCvt<char*>>(TDW_SQL_GUID, TDW_SQL_C_CHAR);
+    ExpectSqlToC<GuidToCharCvt<wchar_t*>>(TDW_SQL_GUID, TDW_SQL_C_WCHAR);
+    ExpectSqlToC<FixedToBinaryCvt<TDWGuid>>(TDW_SQL_GUID, TDW_SQL_C_BINARY);
+    ExpectSqlToC<GuidToGuidCvt>(TDW_SQL_GUID, TDW_SQL_C_GUID);
+}
+
+TEST_F(ConverterTables, CToSqlCellsYieldTheirClasses)
+{
+    ExpectCToSql<VarLenToBinCvt<char*>>(TDW_SQL_C_CHAR, TDW_SQL_VARBINARY);
+    ExpectCToSql<VarLenToBinCvt<wchar_t*>>(TDW_SQL_C_WCHAR, TDW_SQL_BINARY);
+    ExpectCToSql<WCharToNumCvt<long long>>(TDW_SQL_C_WCHAR, TDW_SQL_SBIGINT);
+    ExpectCToSql<CharToGuidCvt<char*>>(TDW_SQL_C_CHAR, TDW_SQL_GUID);
+    ExpectCToSql<CBinToVarLenCvt>(TDW_SQL_C_BINARY, TDW_SQL_WCHAR);
+    ExpectCToSql<IdentVarLenCvt>(TDW_SQL_C_BINARY, TDW_SQL_VARBINARY);
+    ExpectCToSql<CBinToFixedLenCvt<int>>(TDW_SQL_C_BINARY, TDW_SQL_SINTEGER);
+    ExpectCToSql<CBinToFixedLenCvt<unsigned char>>(TDW_SQL_C_BINARY, TDW_SQL_BIT);
+    ExpectCToSql<CBinToFixedLenCvt<TDWTime>>(TDW_SQL_C_BINARY, TDW_SQL_TYPE_TIME);
+    ExpectCToSql<CBinToFixedLenCvt<TDWSecondInterval>>(TDW_SQL_C_BINARY, TDW_SQL_INTERVAL_SECOND);
+    ExpectCToSql<CBinToFixedLenCvt<TDWYearMonthInterval>>(TDW_SQL_C_BINARY, TDW_SQL_INTERVAL_YEAR_TO_MONTH);
+    ExpectCToSql<CBinToFixedLenCvt<TDWGuid>>(TDW_SQL_C_BINARY, TDW_SQL_GUID);
+    ExpectCToSql<IdentFixedLenCvt<unsigned char>>(TDW_SQL_C_BIT, TDW_SQL_BIT);
+    ExpectCToSql<BitCvt<unsigned short>>(TDW_SQL_C_BIT, TDW_SQL_USMALLINT);
+    ExpectCToSql<NumToCharCvt<long>>(TDW_SQL_C_SLONG, TDW_SQL_VARCHAR);
+    ExpectCToSql<UNumToWCharCvt<unsigned char>>(TDW_SQL_C_TINYINT, TDW_SQL_WCHAR);
+    ExpectCToSql<NumToNumMaxCvt<unsigned char, char>>(TDW_SQL_C_TINYINT, TDW_SQL_STINYINT);
+    ExpectCToSql<IdentFixedLenCvt<long>>(TDW_SQL_C_SLONG, TDW_SQL_SINTEGER);
+    ExpectCToSql<NumToNumMinCvt<long, unsigned long long>>(TDW_SQL_C_LONG, TDW_SQL_UBIGINT);
+    ExpectCToSql<NumToNumCvt<unsigned long long, double>>(TDW_SQL_C_UBIGINT, TDW_SQL_DOUBLE);
+    ExpectCToSql<ApproxNumToNumCvt<float, int>>(TDW_SQL_C_FLOAT, TDW_SQL_SINTEGER);
+    ExpectCToSql<DoubleToSingleCvt>(TDW_SQL_C_DOUBLE, TDW_SQL_REAL);
+    ExpectCToSql<NumToNumCvt<float, double>>(TDW_SQL_C_FLOAT, TDW_SQL_DOUBLE);
+    ExpectCToSql<IdentFixedLenCvt<tagDATE_STRUCT>>(TDW_SQL_C_TYPE_DATE, TDW_SQL_TYPE_DATE);
+    ExpectCToSql<GuidToCharCvt<wchar_t*>>(TDW_SQL_C_GUID, TDW_SQL_WLONGVARCHAR);
+    ExpectCToSql<GuidToGuidCvt>(TDW_SQL_C_GUID, TDW_SQL_GUID);
+}
+
+TEST_F(ConverterTables, SqlToSqlCellsYieldTheirClasses)
+{
+    ExpectSqlToSql<VarLenToBinCvt<wchar_t*>>(TDW_SQL_WCHAR, TDW_SQL_LONGVARBINARY);
+    ExpectSqlToSql<CharToNumCvt<unsigned int>>(TDW_SQL_CHAR, TDW_SQL_UINTEGER);
+    ExpectSqlToSql<CharToGuidCvt<wchar_t*>>(TDW_SQL_WCHAR, TDW_SQL_GUID);
+    ExpectSqlToSql<IdentFixedLenCvt<unsigned char>>(TDW_SQL_BIT, TDW_SQL_BIT);
+    ExpectSqlToSql<BitCvt<double>>(TDW_SQL_BIT, TDW_SQL_FLOAT);
+    ExpectSqlToSql<IdentVarLenCvt>(TDW_SQL_VARBINARY, TDW_SQL_LONGVARBINARY);
+    ExpectSqlToSql<BinaryCvt<wchar_t*>>(TDW_SQL_BINARY, TDW_SQL_WVARCHAR);
+    ExpectSqlToSql<FixedToBinaryCvt<TDWExactNumericType>>(TDW_SQL_DECIMAL, TDW_SQL_BINARY);
+    ExpectSqlToSql<SENExactNumToNumCvt<unsigned short>>(TDW_SQL_NUMERIC, TDW_SQL_USMALLINT);
+    ExpectSqlToSql<NumToNumMaxCvt<unsigned char, char>>(TDW_SQL_UTINYINT, TDW_SQL_STINYINT);
+    ExpectSqlToSql<NumToNumMinCvt<char, unsigned long long>>(TDW_SQL_STINYINT, TDW_SQL_UBIGINT);
+    ExpectSqlToSql<NumToNumRangeCvt<short, unsigned char>>(TDW_SQL_SSMALLINT, TDW_SQL_UTINYINT);
+    ExpectSqlToSql<NumToNumCvt<unsigned int, long long>>(TDW_SQL_UINTEGER, TDW_SQL_SBIGINT);
+    ExpectSqlToSql<NumToNumCvt<unsigned long long, float>>(TDW_SQL_UBIGINT, TDW_SQL_REAL);
+    ExpectSqlToSql<DoubleToSingleCvt>(TDW_SQL_DOUBLE, TDW_SQL_REAL);
+    ExpectSqlToSql<IdentFixedLenCvt<double>>(TDW_SQL_FLOAT, TDW_SQL_DOUBLE);
+    ExpectSqlToSql<IdentFixedLenCvt<double>>(TDW_SQL_DOUBLE, TDW_SQL_FLOAT);
+    ExpectSqlToSql<FixedToBinaryCvt<TDWTimestamp>>(TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_VARBINARY);
+    ExpectSqlToSql<IdentFixedLenCvt<TDWDate>>(TDW_SQL_TYPE_DATE, TDW_SQL_TYPE_DATE);
+    ExpectSqlToSql<FixedToBinaryCvt<TDWHourMinuteInterval>>(TDW_SQL_INTERVAL_HOUR_TO_MINUTE, TDW_SQL_BINARY);
+    ExpectSqlToSql<GuidToCharCvt<char*>>(TDW_SQL_GUID, TDW_SQL_CHAR);
+    ExpectSqlToSql<IdentFixedLenCvt<TDWGuid>>(TDW_SQL_GUID, TDW_SQL_GUID);
+}
+
+// Text pairs copy when the two sides share an encoding and transcode otherwise; the transcoder
+// follows the source's width (SQL to SQL, application to SQL) or either side's (SQL to application).
+TEST_F(ConverterTables, TextPairsCopyOrTranscode)
+{
+    ScopedEncoding narrow(korva_wstring::s_databaseCharEncoding, ENC_UTF8);
+    ScopedEncoding wide(korva_wstring::s_databaseWCharEncoding, ENC_UTF16_LE);
+    ScopedEncoding application(korva_wstring::s_appCharEncoding, ENC_UTF8);
+    ScopedEncoding manager(korva_wstring::s_driverManagerEncoding, ENC_UTF32_LE);
+
+    ExpectSqlToSql<IdentVarLenCvt>(TDW_SQL_CHAR, TDW_SQL_VARCHAR);
+    ExpectSqlToSql<IdentVarLenCvt>(TDW_SQL_WCHAR, TDW_SQL_WLONGVARCHAR);
+    ExpectSqlToSql<CharToCharCvt<unsigned char*>>(TDW_SQL_VARCHAR, TDW_SQL_WVARCHAR);
+    ExpectSqlToSql<WCharToWCharCvt<wchar_t*>>(TDW_SQL_WVARCHAR, TDW_SQL_CHAR);
+
+    ExpectSqlToC<IdentVarLenCvt>(TDW_SQL_VARCHAR, TDW_SQL_C_CHAR);
+    ExpectSqlToC<WCharToWCharCvt<wchar_t*>>(TDW_SQL_VARCHAR, TDW_SQL_C_WCHAR);
+    ExpectSqlToC<WCharToWCharCvt<wchar_t*>>(TDW_SQL_WCHAR, TDW_SQL_C_CHAR);
+
+    ExpectCToSql<IdentVarLenCvt>(TDW_SQL_C_CHAR, TDW_SQL_VARCHAR);
+    ExpectCToSql<CharToCharCvt<unsigned char*>>(TDW_SQL_C_CHAR, TDW_SQL_WVARCHAR);
+    ExpectCToSql<WCharToWCharCvt<wchar_t*>>(TDW_SQL_C_WCHAR, TDW_SQL_WVARCHAR);
+    ExpectCToSql<WCharToWCharCvt<wchar_t*>>(TDW_SQL_C_WCHAR, TDW_SQL_CHAR);
+
+    // An application value of SQL_C_DEFAULT bound to a wide column is wide text.
+    {
+        ScopedEncoding sameWide(korva_wstring::s_driverManagerEncoding, ENC_UTF16_LE);
+        AutoPtr<SqlTypeMetadata> target = SqlMetadataOf(TDW_SQL_WVARCHAR);
+        SqlCData source(SQL_C_DEFAULT);
+        AutoPtr<ICToSqlConverter> converter =
+            m_factory.m_cToSqlTable[TDW_SQL_C_WCHAR][TDW_SQL_WVARCHAR](*source.GetMetadata(), *target);
+        EXPECT_NE(nullptr, dynamic_cast<IdentVarLenCvt*>(converter.Get()));
+    }
+}
+
+// Two unset encodings count as equal.
+TEST_F(ConverterTables, UnsetEncodingsCopy)
+{
+    ScopedEncoding narrow(korva_wstring::s_databaseCharEncoding, ENC_DEFAULT);
+    ScopedEncoding wide(korva_wstring::s_databaseWCharEncoding, ENC_DEFAULT);
+    ExpectSqlToSql<IdentVarLenCvt>(TDW_SQL_VARCHAR, TDW_SQL_WVARCHAR);
+}
+
+// Pairs the tables leave empty are refused by the factory with the not-supported error.
+TEST_F(ConverterTables, EmptyPairsAreNotSupported)
+{
+    const std::pair<TDWType, TDWType> sqlToC[] = {
+        {TDW_SQL_TYPE_DATE, TDW_SQL_C_TYPE_TIME},
+        {TDW_SQL_TYPE_TIME, TDW_SQL_C_TYPE_DATE},
+        {TDW_SQL_CHAR, TDW_SQL_C_LONG},
+        {TDW_SQL_WVARCHAR, TDW_SQL_C_LONG},
+        {TDW_SQL_NUMERIC, TDW_SQL_C_LONG},
+        {TDW_SQL_VARBINARY, TDW_SQL_C_SLONG},
+        {TDW_SQL_BINARY, TDW_SQL_C_BIT},
+        {TDW_SQL_GUID, TDW_SQL_C_NUMERIC},
+        {TDW_SQL_SINTEGER, TDW_SQL_C_GUID},
+        {TDW_SQL_INTERVAL_DAY, TDW_SQL_C_INTERVAL_MONTH},
+        {TDW_SQL_INTERVAL_YEAR, TDW_SQL_C_DOUBLE},
+        {TDW_SQL_BIT, TDW_SQL_C_TYPE_DATE},
+        {TDW_SQL_SINTEGER, TDW_SQL_C_XML},
+    };
+    for (const auto& pair : sqlToC)
+    {
+        SCOPED_TRACE(std::to_string(pair.first) + " -> " + std::to_string(pair.second));
+        EXPECT_EQ(nullptr, m_factory.m_sqlToCTable[pair.first][pair.second]);
+        // No C type code arrives as C_LONG, and SQL_C_XML has no application value.
+        if ((TDW_SQL_C_LONG != pair.second) && (TDW_SQL_C_XML != pair.second))
+        {
+            AutoPtr<SqlTypeMetadata> metadata = SqlMetadataOf(pair.first);
+            SqlVarLengthOwnedType source(metadata.Get());
+            std::unique_ptr<SqlCData> target = CValueOf(pair.second);
+            ExpectNotSupported([&]() { m_factory.CreateNewSqlToCConverter(source, *target, nullptr); });
+        }
+    }
+    const std::pair<TDWType, TDWType> cToSql[] = {
+        {TDW_SQL_C_BIT, TDW_SQL_BINARY},          {TDW_SQL_C_GUID, TDW_SQL_BINARY},
+        {TDW_SQL_C_SLONG, TDW_SQL_TYPE_DATE},     {TDW_SQL_C_TYPE_DATE, TDW_SQL_TYPE_TIME},
+        {TDW_SQL_C_TYPE_TIME, TDW_SQL_TYPE_DATE}, {TDW_SQL_C_INTERVAL_YEAR, TDW_SQL_INTERVAL_DAY},
+        {TDW_SQL_C_INTERVAL_DAY, TDW_SQL_DOUBLE}, {TDW_SQL_C_XML, TDW_SQL_VARCHAR},
+    };
+    for (const auto& pair : cToSql)
+    {
+        SCOPED_TRACE(std::to_string(pair.first) + " -> " + std::to_string(pair.second));
+        EXPECT_EQ(nullptr, m_factory.m_cToSqlTable[pair.first][pair.second]);
+        if (TDW_SQL_C_XML != pair.first)
+        {
+            std::unique_ptr<SqlCData> source = CValueOf(pair.first);
+            AutoPtr<SqlTypeMetadata> metadata = SqlMetadataOf(pair.second);
+            SqlVarLengthOwnedType target(metadata.Get());
+            ExpectNotSupported([&]() { m_factory.CreateNewCToSqlConverter(*source, target, nullptr); });
+        }
+    }
+    const std::pair<TDWType, TDWType> sqlToSql[] = {
+        {TDW_SQL_TYPE_DATE, TDW_SQL_TYPE_TIME}, {TDW_SQL_TYPE_TIME, TDW_SQL_TYPE_DATE},
+        {TDW_SQL_GUID, TDW_SQL_BINARY},         {TDW_SQL_VARBINARY, TDW_SQL_SINTEGER},
+        {TDW_SQL_BINARY, TDW_SQL_BIT},          {TDW_SQL_INTERVAL_DAY, TDW_SQL_INTERVAL_MONTH},
+        {TDW_SQL_INTERVAL_HOUR, TDW_SQL_REAL},  {TDW_SQL_SINTEGER, TDW_SQL_GUID},
+        {TDW_SQL_BIT, TDW_SQL_TYPE_TIMESTAMP},
+    };
+    for (const auto& pair : sqlToSql)
+    {
+        SCOPED_TRACE(std::to_string(pair.first) + " -> " + std::to_string(pair.second));
+        AutoPtr<SqlTypeMetadata> sourceMetadata = SqlMetadataOf(pair.first);
+        AutoPtr<SqlTypeMetadata> targetMetadata = SqlMetadataOf(pair.second);
+        SqlVarLengthOwnedType source(sourceMetadata.Get());
+        SqlVarLengthOwnedType target(targetMetadata.Get());
+        ExpectNotSupported([&]() { m_factory.CreateNewSqlToSqlConverter(source, target, nullptr); });
+    }
+}
+
+// A few values through the factory's own lookup, SQL_C_DEFAULT included.
+TEST_F(ConverterTables, ConversionsThroughTheFactory)
+{
+    {
+        SqlText source(SQL_VARCHAR);
+        source.SetBytes(" 42 ");
+        AppValue target(SQL_C_LONG);
+        AutoPtr<ISqlToCConverter> converter =
+            m_factory.CreateNewSqlToCConverter(source.Data(), target.Data(), nullptr);
+        ExpectResult(Result(converter->Convert(source.Data(), target.Data())), CLEAN);
+        EXPECT_EQ(42, target.Get<long>());
+    }
+    {
+        AppValue source(SQL_C_TINYINT);
+        source.Set<unsigned char>(200);
+        SqlNumber<char> target(0, SQL_TINYINT);
+        AutoPtr<ICToSqlConverter> converter =
+            m_factory.CreateNewCToSqlConverter(source.Data(), target.Data(), nullptr);
+        ExpectResult(Result(converter->Convert(source.Data(), target.Data())), 5, 0, 2);
+    }
+    {
+        SqlNumber<int> source(0x01020304, SQL_INTEGER);
+        AppValue target(SQL_C_BINARY);
+        AutoPtr<ISqlToCConverter> converter =
+            m_factory.CreateNewSqlToCConverter(source.Data(), target.Data(), nullptr);
+        ExpectResult(Result(converter->Convert(source.Data(), target.Data())), CLEAN);
+        EXPECT_EQ(std::string("\x04\x03\x02\x01", 4), target.Bytes(4));
+    }
+    {
+        // SQL_C_DEFAULT for a binary column is SQL_C_BINARY: the bytes as they are.
+        SqlText source(SQL_VARBINARY);
+        source.SetBytes("\x01\x02");
+        AppValue target(SQL_C_DEFAULT);
+        AutoPtr<ISqlToCConverter> converter =
+            m_factory.CreateNewSqlToCConverter(source.Data(), target.Data(), nullptr);
+        ExpectResult(Result(converter->Convert(source.Data(), target.Data())), CLEAN);
+        EXPECT_EQ("\x01\x02", target.Bytes(2));
+    }
+}
