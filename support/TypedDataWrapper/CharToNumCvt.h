@@ -7,6 +7,7 @@
 
 #include "support/EncodingInfo.h"
 #include "support/IWStringConverter.h"
+#include "support/NumberConverter.h"
 #include "support/Platform.h"
 #include "support/TypedDataWrapper/ConversionResult.h"
 #include "support/TypedDataWrapper/ConverterValueAccess.h"
@@ -26,10 +27,8 @@ namespace Korva
 {
 namespace Support
 {
-// The words compared with a trimmed text, without regard to case.
-inline const char* const POS_INF_STR = "INFINITY";
-inline const char* const NEG_INF_STR = "-INFINITY";
-inline const char* const NAN_STR = "NaN";
+// The words compared with a trimmed text, without regard to case, are the number converter's
+// POS_INF_STR, NEG_INF_STR and NAN_STR.
 
 namespace CharToNumDetail
 {
@@ -114,15 +113,15 @@ ConversionResult* StringToInteger(const char* in_text, korva_uint32 in_length, b
     const char* text = in_text + first;
     const korva_uint32 length = end - first;
 
-    if ((length >= 3) && CharToNumDetail::IsWordPrefix(text, length, POS_INF_STR))
+    if ((length >= 3) && CharToNumDetail::IsWordPrefix(text, length, POS_INF_STR.c_str()))
     {
         return ConversionResult::NUMERIC_OUT_OF_RANGE_CONV_RESULT(CONV_OVERFLOW_TOO_LARGE);
     }
-    if ((length >= 4) && CharToNumDetail::IsWordPrefix(text, length, NEG_INF_STR))
+    if ((length >= 4) && CharToNumDetail::IsWordPrefix(text, length, NEG_INF_STR.c_str()))
     {
         return ConversionResult::NUMERIC_OUT_OF_RANGE_CONV_RESULT(CONV_OVERFLOW_TOO_SMALL);
     }
-    if ((3 == length) && CharToNumDetail::IsWordPrefix(text, length, NAN_STR))
+    if ((3 == length) && CharToNumDetail::IsWordPrefix(text, length, NAN_STR.c_str()))
     {
         return ConversionResult::NUMERIC_OUT_OF_RANGE_CONV_RESULT(CONV_OVERFLOW_UNSPECIFIED);
     }
