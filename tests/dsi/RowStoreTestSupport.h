@@ -13,6 +13,7 @@
 #include "support/AttributeData.h"
 #include "support/ErrorException.h"
 #include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 
@@ -20,6 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/KorvaSettingReader.h"
+
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,9 +62,19 @@ struct ColumnSpec
     korva_uint32 m_length;
 };
 
-inline DSI::IColumn* MakeColumn(const ColumnSpec& in_spec)
+// The typed-data singletons and the value-holder factory, as driver start-up installs them.
+inline void InstallRowStoreSingletons()
 {
     InstallTypeSingletons();
+    if (nullptr == Support::SingletonWrapperT<Support::SqlDataFactory>::s_instance)
+    {
+        Support::SingletonWrapperT<Support::SqlDataFactory>::SetInstance(new Support::SqlDataFactory());
+    }
+}
+
+inline DSI::IColumn* MakeColumn(const ColumnSpec& in_spec)
+{
+    InstallRowStoreSingletons();
     Support::SqlTypeMetadata* type =
         Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
             in_spec.m_sqlType, false, Support::TDW_BUFFER_OWNED);
@@ -136,6 +151,58 @@ public:
 
 private:
     std::map<DSI::DSIDriverPropertyKey, std::unique_ptr<Support::AttributeData>> m_properties;
+};
+// A private swap folder for one test: a fresh settings reader whose swap-file path names a new
+// folder under the system's temporary folder; both are gone afterwards.
+class SwapScope
+{
+public:
+    SwapScope()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "rowstore_test_XXXXXX").string();
+        const char* made = mkdtemp(pattern.data());
+        m_folder = (nullptr == made) ? std::string() : std::string(made);
+        Support::KorvaSettingReader::Finalize();
+        Support::KorvaSettingReader::InitializeInstance(
+            Support::korva_wstring("zevo-rowstore-absent.ini"),
+            Support::korva_wstring("ZEVO_ROWSTORE_NO_SUCH_VARIABLE"), Support::korva_wstring("Driver"));
+        Support::KorvaSettingReader::SetSwapFilePath(m_folder);
+    }
+    ~SwapScope()
+    {
+        Support::KorvaSettingReader::Finalize();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    // The number of files now in the folder.
+    size_t FileCount() const
+    {
+        size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        {
+            (void)entry;
+            ++count;
+        }
+        return count;
+    }
+
+    // The permission bits of every file in the folder.
+    std::vector<std::filesystem::perms> Permissions() const
+    {
+        std::vector<std::filesystem::perms> result;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        {
+            result.push_back(entry.status().permissions());
+        }
+        return result;
+    }
+
+    SwapScope(const SwapScope&) = delete;
+    SwapScope& operator=(const SwapScope&) = delete;
+
+private:
+    std::string m_folder;
 };
 } // namespace RowStoreTest
 } // namespace Korva

@@ -1,0 +1,263 @@
+#include "dsi/SwapManager.h"
+
+#include "dsi/IResidentBlockIterator.h"
+#include "dsi/ISwapAssistant.h"
+#include "dsi/ISwapDevice.h"
+#include "dsi/MemoryManager.h"
+#include "dsi/RowBlock.h"
+#include "dsi/RowStoreErrors.h"
+#include "dsi/SwapDeviceFactory.h"
+
+namespace Korva
+{
+namespace DSI
+{
+SwapManager::SwapManager(korva_uint32 in_blockSize, IColumns* in_columns, IColumn* in_extraColumn,
+                         korva_uint32 in_inlineLongDataSize, korva_uint8 in_bytesPerWideChar,
+                         ISwapAssistant* in_assistant)
+    : m_assistant(in_assistant),
+      m_layout(in_columns, in_extraColumn, in_inlineLongDataSize, in_bytesPerWideChar, in_blockSize),
+      m_rowCount(0), m_blockCount(0), m_appendBlock(nullptr), m_retrieveBlock(nullptr)
+{
+}
+
+SwapManager::SwapManager(const SwapManager& in_other)
+    : m_assistant(in_other.m_assistant->Clone()), m_layout(in_other.m_layout), m_rowCount(0), m_blockCount(0),
+      m_appendBlock(nullptr), m_retrieveBlock(nullptr)
+{
+}
+
+SwapManager::~SwapManager()
+{
+    MemoryManager* memory = MemoryManager::GetInstance();
+    for (RowBlock* block : m_allBlocks)
+    {
+        memory->ReleaseBlock(block);
+    }
+    for (RowBlock* block : m_freeBlocks)
+    {
+        memory->ReleaseBlock(block);
+    }
+}
+
+void SwapManager::EnsureSwapDevice()
+{
+    if (nullptr == m_swapDevice)
+    {
+        m_swapDevice.reset(SwapDeviceFactory::CreateSwapDevice(*this, m_layout));
+    }
+}
+
+RowBlock* SwapManager::GetRowBlock(korva_uint64 in_blockIndex)
+{
+    if (m_assistant->CanAllocNewBlock(m_layout))
+    {
+        RowBlock* block = nullptr;
+        if (!m_freeBlocks.empty())
+        {
+            block = m_freeBlocks.back();
+            m_freeBlocks.pop_back();
+            block->Reset(in_blockIndex);
+        }
+        else
+        {
+            block = MemoryManager::GetInstance()->AllocateBlock(in_blockIndex, m_layout);
+            if (nullptr == block)
+            {
+                ThrowRowStoreError("DSIMemAllocErr");
+            }
+        }
+        m_allBlocks.push_back(block);
+        return block;
+    }
+
+    if (0 == m_assistant->GetResidentBlockCount())
+    {
+        // A block this store already holds costs the budget nothing: with nothing to evict, use it
+        // rather than fail while the budget is spent elsewhere (a merge pass's emptied target).
+        if (!m_freeBlocks.empty())
+        {
+            RowBlock* block = m_freeBlocks.back();
+            m_freeBlocks.pop_back();
+            block->Reset(in_blockIndex);
+            m_allBlocks.push_back(block);
+            return block;
+        }
+        ThrowRowStoreError("DSIMemAllocErr");
+    }
+    if (!MemoryManager::GetInstance()->CanSwap())
+    {
+        ThrowRowStoreError("DSIMemAllocErr");
+    }
+    EnsureSwapDevice();
+    RowBlock* victim = m_assistant->ReleaseBlock(in_blockIndex);
+    if (nullptr == victim)
+    {
+        ThrowRowStoreError("DSIMemAllocErr");
+    }
+    if (m_appendBlock == victim)
+    {
+        m_appendBlock = nullptr;
+    }
+    if (m_retrieveBlock == victim)
+    {
+        m_retrieveBlock = nullptr;
+    }
+    m_swapDevice->FlushBlock(victim);
+    victim->Reset(in_blockIndex);
+    return victim;
+}
+
+RowBlock* SwapManager::GetBlock(korva_uint64 in_blockIndex)
+{
+    RowBlock* block = m_assistant->GetResidentBlock(in_blockIndex);
+    if (nullptr != block)
+    {
+        return block;
+    }
+    block = GetRowBlock(in_blockIndex);
+    if (nullptr == m_swapDevice)
+    {
+        // Only evicted blocks are not resident, and evicting makes the device.
+        ThrowRowStoreError("SwapReadError");
+    }
+    m_swapDevice->ReadBlock(in_blockIndex, block);
+    m_assistant->AddBlock(block);
+    return block;
+}
+
+RowBlock* SwapManager::AppendRow()
+{
+    if (nullptr != m_retrieveBlock)
+    {
+        m_assistant->OnFinishRetrieving(m_retrieveBlock);
+        m_retrieveBlock = nullptr;
+    }
+    const korva_uint64 rowsPerBlock = m_layout.m_rowsPerBlock;
+    if (0 == m_rowCount % rowsPerBlock)
+    {
+        if (nullptr != m_appendBlock)
+        {
+            m_assistant->OnFinishAppending(m_appendBlock);
+            m_appendBlock = nullptr;
+        }
+        RowBlock* block = GetRowBlock(m_blockCount);
+        block->AppendRow(m_rowCount);
+        ++m_rowCount;
+        ++m_blockCount;
+        m_appendBlock = block;
+        m_assistant->AddBlock(block);
+        return block;
+    }
+    if (nullptr == m_appendBlock)
+    {
+        m_appendBlock = GetBlock((m_rowCount - 1) / rowsPerBlock);
+    }
+    m_appendBlock->AppendRow(m_rowCount);
+    ++m_rowCount;
+    return m_appendBlock;
+}
+
+bool SwapManager::MoveToRow(RowBlock*& io_block, korva_uint64 in_row)
+{
+    if (in_row >= m_rowCount)
+    {
+        ThrowRowStoreError("SwapInvalidRowNum");
+    }
+    if (nullptr != m_appendBlock)
+    {
+        m_assistant->OnFinishAppending(m_appendBlock);
+        m_appendBlock = nullptr;
+    }
+    if ((nullptr != io_block) && io_block->MoveToRow(in_row))
+    {
+        m_retrieveBlock = io_block;
+        return false;
+    }
+    if (nullptr != io_block)
+    {
+        m_assistant->OnFinishRetrieving(io_block);
+    }
+    RowBlock* block = GetBlock(in_row / m_layout.m_rowsPerBlock);
+    io_block = block;
+    block->MoveToRow(in_row);
+    m_retrieveBlock = block;
+    return true;
+}
+
+void SwapManager::MarkFinishAppending()
+{
+    if (nullptr != m_appendBlock)
+    {
+        m_assistant->OnFinishAppending(m_appendBlock);
+        m_appendBlock = nullptr;
+    }
+}
+
+void SwapManager::MarkFinishRetrieving(RowBlock* in_block)
+{
+    if ((nullptr != in_block) && (in_block != m_retrieveBlock))
+    {
+        m_assistant->OnFinishRetrieving(in_block);
+        return;
+    }
+    if (nullptr != m_retrieveBlock)
+    {
+        m_assistant->OnFinishRetrieving(m_retrieveBlock);
+        m_retrieveBlock = nullptr;
+    }
+}
+
+void SwapManager::Reset()
+{
+    if (nullptr != m_swapDevice)
+    {
+        m_swapDevice->Reset();
+    }
+    m_rowCount = 0;
+    m_blockCount = 0;
+    MarkFinishAppending();
+    MarkFinishRetrieving(nullptr);
+    m_assistant->Reset();
+    for (auto it = m_allBlocks.rbegin(); it != m_allBlocks.rend(); ++it)
+    {
+        m_freeBlocks.push_back(*it);
+    }
+    m_allBlocks.clear();
+}
+
+void SwapManager::FlushData(bool in_emptyBlocks)
+{
+    EnsureSwapDevice();
+    if (nullptr == m_swapDevice)
+    {
+        return;
+    }
+    std::unique_ptr<IResidentBlockIterator> blocks(m_assistant->GetResidentBlocks());
+    korva_uint64 position = 0;
+    while (blocks->HasMore())
+    {
+        RowBlock* block = blocks->Next();
+        if (0 != block->GetRowCount())
+        {
+            m_swapDevice->FlushBlock(block);
+            if (in_emptyBlocks)
+            {
+                block->Reset(position);
+            }
+        }
+        ++position;
+    }
+}
+
+korva_uint32 SwapManager::GetColumnOffset(korva_uint16 in_column) const
+{
+    return static_cast<korva_uint32>(m_layout.m_columns.at(in_column).m_offset);
+}
+
+korva_uint64 SwapManager::GetResidentBlockCount() const
+{
+    return m_assistant->GetResidentBlockCount();
+}
+} // namespace DSI
+} // namespace Korva

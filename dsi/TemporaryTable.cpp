@@ -1,0 +1,290 @@
+#include "dsi/TemporaryTable.h"
+
+#include "dsi/IColumns.h"
+#include "dsi/LongDataCacheTable.h"
+#include "dsi/RowBlock.h"
+#include "dsi/RowStoreErrors.h"
+#include "dsi/SwapManager.h"
+#include "dsi/TemporaryTableInfo.h"
+#include "support/TypedDataWrapper/SqlData.h"
+
+namespace Korva
+{
+namespace DSI
+{
+using namespace Support;
+
+namespace
+{
+const char* const SOURCE_NAME = "TemporaryTable/TemporaryTable";
+}
+
+const korva_uint32 TemporaryTable::s_maxCachedLOBSize = 256;
+
+TemporaryTable::TemporaryTable(AutoPtr<TemporaryTableInfo> in_info, korva_uint32 in_inlineLongDataSize,
+                               korva_uint8 in_bytesPerWideChar, korva_uint32 in_blockSize,
+                               ISwapAssistant* in_assistant)
+    : m_info(in_info),
+      m_swapManager(new SwapManager(in_blockSize, m_info->m_columns, m_info->m_bookmarkColumn,
+                                    in_inlineLongDataSize, in_bytesPerWideChar, in_assistant)),
+      m_cursorBlock(nullptr), m_cursorRow(0), m_lastCachedRow(-1)
+{
+}
+
+TemporaryTable::~TemporaryTable() {}
+
+void TemporaryTable::CloseCursor()
+{
+    m_cursorBlock = nullptr;
+    m_cursorRow = 0;
+    m_swapManager->Reset();
+}
+
+void TemporaryTable::SetDataNeeded(korva_uint16, bool) {}
+
+bool TemporaryTable::GetDataNeeded(korva_uint16)
+{
+    return true;
+}
+
+RowBlock* TemporaryTable::CheckAccess(korva_uint16 in_column)
+{
+    if (nullptr == m_cursorBlock)
+    {
+        ThrowRowStoreError("CannotAccessDataWithCursor");
+    }
+    if (in_column >= m_info->m_columns->GetColumnCount())
+    {
+        ThrowRowStoreInvalidArgument(SOURCE_NAME, __LINE__);
+    }
+    return m_cursorBlock;
+}
+
+bool TemporaryTable::RetrieveData(korva_uint16 in_column, SqlData* io_value, korva_int32 in_offset,
+                                  korva_int32 in_maxSize)
+{
+    RowBlock* block = CheckAccess(in_column);
+    const std::vector<korva_uint8>& flags = m_info->m_longDataFlags;
+    if ((flags.size() <= in_column) || (0 == flags[in_column]))
+    {
+        return block->RetrieveData(in_column, io_value, in_offset, in_maxSize);
+    }
+
+    bool readFromRow = false;
+    if ((0 <= in_offset) && (static_cast<korva_uint32>(in_offset) < s_maxCachedLOBSize))
+    {
+        if (block->RetrieveData(in_column, io_value, in_offset, in_maxSize))
+        {
+            return true;
+        }
+        if (io_value->IsNull())
+        {
+            return false;
+        }
+        if (static_cast<korva_uint64>(in_offset) + io_value->GetLength() < s_maxCachedLOBSize)
+        {
+            return false;
+        }
+        readFromRow = true;
+    }
+
+    TemporaryTableInfo& info = *m_info;
+    if (nullptr == info.m_bookmarkValue)
+    {
+        // No source to read the rest from: the row's part is all there is. A read that starts
+        // past it gets an empty piece rather than a NULL for a value that is not NULL.
+        if (!readFromRow)
+        {
+            io_value->SetNull(false);
+            io_value->SetLength(0);
+        }
+        return false;
+    }
+    info.m_bookmarkValue->SetNull(false);
+    block->RetrieveData(static_cast<korva_uint16>(info.m_bookmarkColumnNumber), info.m_bookmarkValue, 0,
+                        info.m_bookmarkSize);
+    if (nullptr != info.m_longDataCacheTable)
+    {
+        info.m_longDataCacheTable->GotoBookmark(
+            static_cast<const unsigned char*>(info.m_bookmarkValue->GetBuffer()));
+        return info.m_longDataCacheTable->RetrieveData(in_column, io_value, in_offset, in_maxSize);
+    }
+    return RetrieveDataFromSource(in_column, io_value, in_offset, in_maxSize);
+}
+
+void TemporaryTable::MarkCell(korva_uint16) {}
+
+DSIResultType TemporaryTable::GetResultType()
+{
+    return DSI_RESULT_SET;
+}
+
+bool TemporaryTable::HasRowCount()
+{
+    return true;
+}
+
+korva_uint32 TemporaryTable::GetRowCount()
+{
+    return static_cast<korva_uint32>(m_swapManager->GetRowCount());
+}
+
+IColumns* TemporaryTable::GetSelectColumns()
+{
+    return m_info->m_columns;
+}
+
+void TemporaryTable::SetCursorType(DSICursorType) {}
+
+void TemporaryTable::SetFetchRowsetSize(korva_uint32) {}
+
+bool TemporaryTable::MoveNext(korva_int64 in_count)
+{
+    if (in_count < 0)
+    {
+        ThrowRowStoreError("TempTableTraverseDirNotSupported");
+    }
+    const korva_uint64 rowCount = m_swapManager->GetRowCount();
+    for (korva_int64 step = 0; step < in_count; ++step)
+    {
+        if ((nullptr == m_cursorBlock) && (0 != rowCount))
+        {
+            m_cursorRow = 0;
+        }
+        else if (m_cursorRow + 1 >= rowCount)
+        {
+            return false;
+        }
+        else
+        {
+            ++m_cursorRow;
+        }
+        m_swapManager->MoveToRow(m_cursorBlock, m_cursorRow);
+    }
+    return true;
+}
+
+bool TemporaryTable::MovePrior(korva_int64 in_count)
+{
+    if (in_count < 0)
+    {
+        ThrowRowStoreError("TempTableTraverseDirNotSupported");
+    }
+    if (0 == in_count)
+    {
+        return true;
+    }
+    if (nullptr == m_cursorBlock)
+    {
+        return false;
+    }
+    for (korva_int64 step = 0; step < in_count; ++step)
+    {
+        if (0 == m_cursorRow)
+        {
+            return false;
+        }
+        --m_cursorRow;
+        m_swapManager->MoveToRow(m_cursorBlock, m_cursorRow);
+    }
+    return true;
+}
+
+bool TemporaryTable::Move(DSIDirection in_direction, korva_int32 in_offset)
+{
+    const korva_uint64 rowCount = m_swapManager->GetRowCount();
+    switch (in_direction)
+    {
+    case DSI_DIR_FIRST:
+        m_cursorRow = 0;
+        if (0 == rowCount)
+        {
+            m_cursorBlock = nullptr;
+            return false;
+        }
+        m_swapManager->MoveToRow(m_cursorBlock, m_cursorRow);
+        return true;
+    case DSI_DIR_LAST:
+        m_cursorRow = rowCount - 1;
+        if (0 == rowCount)
+        {
+            m_cursorBlock = nullptr;
+            return false;
+        }
+        m_swapManager->MoveToRow(m_cursorBlock, m_cursorRow);
+        return true;
+    case DSI_DIR_NEXT:
+        return MoveNext(1);
+    case DSI_DIR_PRIOR:
+        return MovePrior(1);
+    case DSI_DIR_ABSOLUTE:
+        if (in_offset < 0)
+        {
+            ThrowRowStoreError("TempTableTraverseDirNotSupported");
+        }
+        if (static_cast<korva_uint64>(in_offset) < rowCount)
+        {
+            m_cursorRow = static_cast<korva_uint64>(in_offset);
+            m_swapManager->MoveToRow(m_cursorBlock, m_cursorRow);
+            return true;
+        }
+        Move(DSI_DIR_LAST, 0);
+        return MoveNext(1);
+    case DSI_DIR_RELATIVE:
+        if (in_offset < 0)
+        {
+            return MovePrior(-static_cast<korva_int64>(in_offset));
+        }
+        return MoveNext(in_offset);
+    }
+    ThrowRowStoreError("TempTableTraverseDirNotSupported");
+}
+
+void TemporaryTable::AppendRow(bool in_moveCursor)
+{
+    RowBlock* block = m_swapManager->AppendRow();
+    if (in_moveCursor)
+    {
+        m_cursorBlock = block;
+        m_cursorRow = m_swapManager->GetRowCount();
+    }
+    if (nullptr != m_info->m_longDataCacheTable)
+    {
+        m_info->m_longDataCacheTable->AppendRow(in_moveCursor);
+    }
+}
+
+bool TemporaryTable::WriteData(korva_uint16 in_column, SqlData* in_value, korva_uint32 in_offset)
+{
+    RowBlock* block = CheckAccess(in_column);
+    const std::vector<korva_uint8>& flags = m_info->m_longDataFlags;
+    if ((flags.size() <= in_column) || (0 == flags[in_column]) || in_value->IsNull())
+    {
+        return block->WriteData(in_column, in_value, in_offset);
+    }
+    if (in_offset < s_maxCachedLOBSize)
+    {
+        block->WriteData(in_column, in_value, in_offset);
+    }
+    WriteDataToCacheFromSource(in_column, in_column, in_value, in_offset);
+    return false;
+}
+
+bool TemporaryTable::RetrieveDataFromSource(korva_uint16, SqlData*, korva_int32, korva_int32)
+{
+    return false;
+}
+
+void TemporaryTable::WriteDataToCacheFromSource(korva_uint16, korva_uint16, SqlData*, korva_uint32) {}
+
+void TemporaryTable::ReplaceSwapManager(SwapManager* in_swapManager)
+{
+    m_cursorBlock = nullptr;
+    m_cursorRow = 0;
+    if (in_swapManager != m_swapManager.get())
+    {
+        m_swapManager.reset(in_swapManager);
+    }
+}
+} // namespace DSI
+} // namespace Korva

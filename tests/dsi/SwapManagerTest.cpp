@@ -1,0 +1,342 @@
+// The row store of one table: eviction to the swap file and back, the memory strategies, reuse
+// after Reset, the round-robin policy and a million rows under a small budget.
+#include "dsi/SwapManager.h"
+#include "dsi/IResidentBlockIterator.h"
+#include "dsi/RoundRobinSwapAssistant.h"
+#include "dsi/RowBlock.h"
+#include "support/TypedDataWrapper/SqlFixedLengthType.h"
+#include "support/TypedDataWrapper/SqlVarLengthOwnedType.h"
+
+#include "RowStoreTestSupport.h"
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <string>
+
+using namespace Korva;
+using namespace Korva::DSI;
+using namespace Korva::RowStoreTest;
+
+namespace
+{
+constexpr korva_int16 SQL_INTEGER = 4;
+constexpr korva_int16 SQL_VARCHAR = 12;
+
+// The values of row i: an integer and a text of 0 to 20 characters.
+korva_int32 IntOf(korva_uint64 in_row)
+{
+    return static_cast<korva_int32>(in_row * 2654435761u);
+}
+
+std::string TextOf(korva_uint64 in_row)
+{
+    std::string text(in_row % 21, 'a');
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        text[i] = static_cast<char>('a' + (in_row * 7 + i * 13) % 26);
+    }
+    return text;
+}
+
+class SwapManagerTest : public ::testing::Test
+{
+protected:
+    SwapManagerTest() : m_columns(MakeColumns({{SQL_INTEGER, 0}, {SQL_VARCHAR, 20}})) {}
+
+    size_t SwapFileCount() const { return m_swap.FileCount(); }
+
+    SwapManager* MakeStore(korva_uint32 in_blockSize, korva_uint64 in_limit)
+    {
+        return new SwapManager(in_blockSize, m_columns.get(), nullptr, 256, 2,
+                               new RoundRobinSwapAssistant(in_limit));
+    }
+
+    static void WriteRow(RowBlock* in_block, korva_uint64 in_row)
+    {
+        const korva_int32 number = IntOf(in_row);
+        const std::string text = TextOf(in_row);
+        in_block->WriteData(0, &number, sizeof(number), 0);
+        // Every seventh text is NULL.
+        if (0 != in_row % 7)
+        {
+            in_block->WriteData(1, text.data(), static_cast<korva_uint32>(text.size()), 0);
+        }
+    }
+
+    static void Fill(SwapManager& io_store, korva_uint64 in_rows)
+    {
+        for (korva_uint64 row = 0; row < in_rows; ++row)
+        {
+            WriteRow(io_store.AppendRow(), row);
+        }
+    }
+
+    // Checks the bytes of both cells of the block's current row against row in_row.
+    void CheckRow(RowBlock* in_block, korva_uint64 in_row)
+    {
+        Support::SqlFixedLengthType<korva_int32> number(m_columns->GetColumn(0)->GetMetadata());
+        Support::SqlVarLengthOwnedType text(m_columns->GetColumn(1)->GetMetadata());
+        in_block->RetrieveData(0, &number, 0, -1);
+        in_block->RetrieveData(1, &text, 0, -1);
+        ASSERT_EQ(IntOf(in_row), *static_cast<korva_int32*>(number.GetBuffer())) << "row " << in_row;
+        if (0 == in_row % 7)
+        {
+            ASSERT_TRUE(text.IsNull()) << "row " << in_row;
+            return;
+        }
+        ASSERT_FALSE(text.IsNull());
+        ASSERT_EQ(TextOf(in_row), std::string(static_cast<const char*>(text.GetBuffer()), text.GetLength()))
+            << "row " << in_row;
+    }
+
+    SwapScope m_swap;
+    std::unique_ptr<DSIResultSetColumns> m_columns;
+};
+
+TEST_F(SwapManagerTest, EvictsRoundRobinAndLoadsBack)
+{
+    MemoryScope memory(1 << 20);
+    std::unique_ptr<SwapManager> store(MakeStore(4096, 2));
+    const korva_uint64 perBlock = store->GetRowsPerBlock();
+    EXPECT_FALSE(store->HasSwapDevice());
+    Fill(*store, 3 * perBlock);
+    EXPECT_EQ(3u, store->GetBlockCount());
+    EXPECT_EQ(2u, store->GetResidentBlockCount());
+    EXPECT_TRUE(store->HasSwapDevice());
+    EXPECT_EQ(1u, SwapFileCount());
+    // The swap file is the owner's alone.
+    for (std::filesystem::perms perms : m_swap.Permissions())
+    {
+        EXPECT_EQ(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, perms);
+    }
+
+    RowBlock* block = nullptr;
+    EXPECT_TRUE(store->MoveToRow(block, 0));
+    CheckRow(block, 0);
+    EXPECT_EQ(0u, block->GetBlockIndex());
+    // Another row of the same block: no load.
+    RowBlock* same = block;
+    EXPECT_FALSE(store->MoveToRow(block, perBlock - 1));
+    EXPECT_EQ(same, block);
+    CheckRow(block, perBlock - 1);
+    // Every row in every order of blocks.
+    for (korva_uint64 row : std::vector<korva_uint64>{2 * perBlock + 1, perBlock, 0, 3 * perBlock - 1})
+    {
+        store->MoveToRow(block, row);
+        CheckRow(block, row);
+    }
+    EXPECT_EQ("SwapInvalidRowNum", KeyOf([&] { store->MoveToRow(block, 3 * perBlock); }));
+    store.reset();
+    EXPECT_EQ(0u, SwapFileCount());
+    EXPECT_EQ(0u, memory->GetBytesInUse());
+}
+
+TEST_F(SwapManagerTest, LastBlockKeepsItsRowCountThroughTheSwapFile)
+{
+    MemoryScope memory(1 << 20);
+    std::unique_ptr<SwapManager> store(MakeStore(4096, 2));
+    const korva_uint64 perBlock = store->GetRowsPerBlock();
+    Fill(*store, 2 * perBlock + 3);
+    RowBlock* block = nullptr;
+    store->MoveToRow(block, 0);        // evicts the partial last block
+    store->MoveToRow(block, perBlock); // and the first again
+    store->MoveToRow(block, 2 * perBlock + 2);
+    EXPECT_EQ(3u, block->GetRowCount());
+    CheckRow(block, 2 * perBlock + 2);
+
+    // Appending after the last block was evicted loads it again first.
+    store->MoveToRow(block, 0);
+    store->MoveToRow(block, perBlock);
+    WriteRow(store->AppendRow(), 2 * perBlock + 3);
+    store->MoveToRow(block, 2 * perBlock + 3);
+    CheckRow(block, 2 * perBlock + 3);
+    store->MoveToRow(block, 2 * perBlock);
+    CheckRow(block, 2 * perBlock);
+}
+
+TEST_F(SwapManagerTest, MemoryOnlyStrategyFailsWithoutASwapFile)
+{
+    MemoryScope memory(3 * (4096 + 40), MEMORY_STRATEGY_MEMORY_ONLY);
+    std::unique_ptr<SwapManager> store(MakeStore(4096, 0));
+    const korva_uint64 perBlock = store->GetRowsPerBlock();
+    Fill(*store, 3 * perBlock);
+    EXPECT_EQ("DSIMemAllocErr", KeyOf([&] { store->AppendRow(); }));
+    EXPECT_FALSE(store->HasSwapDevice());
+    EXPECT_EQ(0u, SwapFileCount());
+}
+
+TEST_F(SwapManagerTest, ResetReusesItsBlocks)
+{
+    MemoryScope memory(1 << 20);
+    std::unique_ptr<SwapManager> store(MakeStore(4096, 0));
+    const korva_uint64 perBlock = store->GetRowsPerBlock();
+    Fill(*store, 3 * perBlock);
+    const korva_uint32 used = memory->GetBytesInUse();
+    store->Reset();
+    EXPECT_EQ(0u, store->GetRowCount());
+    EXPECT_EQ(0u, store->GetResidentBlockCount());
+    Fill(*store, 3 * perBlock);
+    EXPECT_EQ(used, memory->GetBytesInUse());
+    RowBlock* block = nullptr;
+    store->MoveToRow(block, perBlock + 5);
+    CheckRow(block, perBlock + 5);
+}
+
+TEST_F(SwapManagerTest, EmptiedStoreUsesItsOwnBlocksWhenTheBudgetIsSpentElsewhere)
+{
+    MemoryScope memory(4 * (4096 + 40));
+    std::unique_ptr<SwapManager> store(MakeStore(4096, 0));
+    const korva_uint64 perBlock = store->GetRowsPerBlock();
+    Fill(*store, 2 * perBlock);
+    store->Reset();
+    std::unique_ptr<SwapManager> other(MakeStore(4096, 0));
+    Fill(*other, 2 * perBlock);
+    EXPECT_FALSE(memory->IsMemoryAvailable(4096 + 40));
+
+    // Nothing resident to evict, but the store's own free blocks cost nothing more.
+    Fill(*store, 2 * perBlock);
+    RowBlock* block = nullptr;
+    store->MoveToRow(block, perBlock + 1);
+    CheckRow(block, perBlock + 1);
+    // A third block has neither memory nor a free block, so the round robin evicts one.
+    Fill(*other, 0);
+    WriteRow(store->AppendRow(), 2 * perBlock);
+    EXPECT_TRUE(store->HasSwapDevice());
+
+    // A fresh store with no block of its own cannot start.
+    std::unique_ptr<SwapManager> third(MakeStore(4096, 0));
+    EXPECT_EQ("DSIMemAllocErr", KeyOf([&] { third->AppendRow(); }));
+}
+
+TEST_F(SwapManagerTest, CopyIsEmptyWithTheSameLayout)
+{
+    MemoryScope memory(1 << 20);
+    std::unique_ptr<SwapManager> store(MakeStore(4096, 4));
+    Fill(*store, 10);
+    SwapManager copy(*store);
+    EXPECT_EQ(0u, copy.GetRowCount());
+    EXPECT_EQ(0u, copy.GetResidentBlockCount());
+    EXPECT_EQ(store->GetRowSize(), copy.GetRowSize());
+    EXPECT_EQ(store->GetRowsPerBlock(), copy.GetRowsPerBlock());
+    EXPECT_EQ(store->GetColumnOffset(1), copy.GetColumnOffset(1));
+    WriteRow(copy.AppendRow(), 0);
+    RowBlock* block = nullptr;
+    copy.MoveToRow(block, 0);
+    CheckRow(block, 0);
+}
+
+TEST_F(SwapManagerTest, FlushDataWritesResidentBlocks)
+{
+    MemoryScope memory(1 << 20);
+    std::unique_ptr<SwapManager> store(MakeStore(4096, 0));
+    Fill(*store, 2 * store->GetRowsPerBlock());
+    store->FlushData(false);
+    EXPECT_TRUE(store->HasSwapDevice());
+    RowBlock* block = nullptr;
+    store->MoveToRow(block, 1);
+    CheckRow(block, 1);
+}
+
+TEST(RoundRobinSwapAssistantTest, LimitOneIsRefusedAndEvictionGoesInTurn)
+{
+    MemoryScope memory(1 << 20);
+    EXPECT_EQ("InvalidArgument", KeyOf([] { RoundRobinSwapAssistant assistant(1); }));
+
+    auto columns = MakeColumns({{SQL_INTEGER, 0}});
+    RowBlockProperties layout(columns.get(), nullptr, 256, 2, 1024);
+    RowBlock b0(0, layout), b1(1, layout), b2(2, layout);
+    RoundRobinSwapAssistant assistant(2);
+    EXPECT_TRUE(assistant.CanAllocNewBlock(layout));
+    assistant.AddBlock(&b0);
+    assistant.AddBlock(&b1);
+    EXPECT_FALSE(assistant.CanAllocNewBlock(layout));
+    EXPECT_EQ(&b1, assistant.GetResidentBlock(1));
+    EXPECT_EQ(nullptr, assistant.GetResidentBlock(2));
+    EXPECT_EQ(&b0, assistant.ReleaseBlock(2));
+    assistant.AddBlock(&b2);
+    EXPECT_EQ(&b2, assistant.ReleaseBlock(0)); // position 1 of (b1, b2)
+    std::unique_ptr<IResidentBlockIterator> it(assistant.GetResidentBlocks());
+    ASSERT_TRUE(it->HasMore());
+    EXPECT_EQ(&b1, it->Next());
+    EXPECT_FALSE(it->HasMore());
+    EXPECT_EQ("InvalidOperation", KeyOf([&] { it->Next(); }));
+
+    std::unique_ptr<ISwapAssistant> clone(assistant.Clone());
+    EXPECT_EQ(0u, clone->GetResidentBlockCount());
+    RoundRobinSwapAssistant unlimited(0);
+    for (int i = 0; i < 100; ++i)
+    {
+        unlimited.AddBlock(&b0);
+    }
+    EXPECT_TRUE(unlimited.CanAllocNewBlock(layout));
+}
+
+// A million rows under a 1 MiB budget: written, then read forward, backward and at random, each
+// cell identical to what was written; the swap file exists while the store does.
+TEST_F(SwapManagerTest, MillionRowsUnderOneMebibyte)
+{
+    MemoryScope memory(1 << 20);
+    constexpr korva_uint64 ROWS = 1000000;
+    {
+        std::unique_ptr<SwapManager> store(MakeStore(16384, 16));
+        Fill(*store, ROWS);
+        EXPECT_EQ(ROWS, store->GetRowCount());
+        EXPECT_LE(memory->GetBytesInUse(), 1u << 20);
+        EXPECT_EQ(1u, SwapFileCount());
+
+        RowBlock* block = nullptr;
+        for (korva_uint64 row = 0; row < ROWS; ++row)
+        {
+            store->MoveToRow(block, row);
+            CheckRow(block, row);
+            if (HasFatalFailure())
+            {
+                return;
+            }
+        }
+        for (korva_uint64 row = ROWS; row-- > 0;)
+        {
+            store->MoveToRow(block, row);
+            CheckRow(block, row);
+            if (HasFatalFailure())
+            {
+                return;
+            }
+        }
+        std::mt19937_64 random(18);
+        for (int i = 0; i < 20000; ++i)
+        {
+            const korva_uint64 row = random() % ROWS;
+            store->MoveToRow(block, row);
+            CheckRow(block, row);
+            if (HasFatalFailure())
+            {
+                return;
+            }
+        }
+        EXPECT_EQ(1u, SwapFileCount());
+    }
+    EXPECT_EQ(0u, SwapFileCount());
+    EXPECT_EQ(0u, memory->GetBytesInUse());
+}
+
+TEST_F(SwapManagerTest, SwapFileIsRemovedWhenAnErrorUnwindsTheStore)
+{
+    MemoryScope memory(1 << 20);
+    try
+    {
+        std::unique_ptr<SwapManager> store(MakeStore(4096, 2));
+        Fill(*store, 10 * store->GetRowsPerBlock());
+        EXPECT_EQ(1u, SwapFileCount());
+        RowBlock* block = nullptr;
+        store->MoveToRow(block, store->GetRowCount());
+        FAIL() << "moving past the last row must fail";
+    }
+    catch (const Support::ErrorException& e)
+    {
+        EXPECT_EQ("SwapInvalidRowNum", e.GetMessageKeyOrText().GetAsUTF8());
+    }
+    EXPECT_EQ(0u, SwapFileCount());
+}
+} // namespace
