@@ -23,6 +23,9 @@ constexpr const char* POS_INF_TEXT = "INFINITY";
 constexpr const char* NEG_INF_TEXT = "-INFINITY";
 } // namespace
 
+const std::string NAN_STR(NAN_TEXT);
+const std::string POS_INF_STR(POS_INF_TEXT);
+const std::string NEG_INF_STR(NEG_INF_TEXT);
 const korva_wstring NAN_WSTR(NAN_TEXT);
 const korva_wstring POS_INF_WSTR(POS_INF_TEXT);
 const korva_wstring NEG_INF_WSTR(NEG_INF_TEXT);

@@ -10,11 +10,10 @@
 namespace Korva::Support
 {
 
-// Texts of the floating-point values that have no digits. Plain constants, so that the text
-// converters can read them at any time and every source may include this header.
-inline const char* const NAN_STR = "NaN";
-inline const char* const POS_INF_STR = "INFINITY";
-inline const char* const NEG_INF_STR = "-INFINITY";
+// Texts of the floating-point values that have no digits.
+extern const std::string NAN_STR;
+extern const std::string POS_INF_STR;
+extern const std::string NEG_INF_STR;
 extern const korva_wstring NAN_WSTR;
 extern const korva_wstring POS_INF_WSTR;
 extern const korva_wstring NEG_INF_WSTR;

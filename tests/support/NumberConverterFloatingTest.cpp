@@ -138,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(Values, FloatFormatTest, ::testing::ValuesIn(FLOAT_CASE
 
 TEST(FloatingFormat, SpecialTextConstants)
 {
-    EXPECT_STREQ("NaN", NAN_STR);
-    EXPECT_STREQ("INFINITY", POS_INF_STR);
-    EXPECT_STREQ("-INFINITY", NEG_INF_STR);
+    EXPECT_EQ("NaN", NAN_STR);
+    EXPECT_EQ("INFINITY", POS_INF_STR);
+    EXPECT_EQ("-INFINITY", NEG_INF_STR);
     EXPECT_EQ(korva_wstring("NaN"), NAN_WSTR);
     EXPECT_EQ(korva_wstring("INFINITY"), POS_INF_WSTR);
     EXPECT_EQ(korva_wstring("-INFINITY"), NEG_INF_WSTR);
