@@ -1,0 +1,37 @@
+// The HTTP transport of a ZevoServer2 client: counts the requests it sends, so that the client
+// can replace its connection after a number of them, and reports a refused request with the
+// whole status line the server sent.
+#ifndef KORVA_DRAVO_DRAVOTHTTPCLIENT_H
+#define KORVA_DRAVO_DRAVOTHTTPCLIENT_H
+
+#include "zevo/ZevoClient/ThriftTransport/THttpClient.h"
+
+#include <cstdint>
+
+namespace Korva
+{
+namespace Dravo
+{
+
+class DravoTHttpClient : public THttpClient
+{
+public:
+    // io_requestCount lives in the client that owns this transport.
+    DravoTHttpClient(std::shared_ptr<apache::thrift::transport::TTransport> in_transport,
+                     const std::string& in_host, const std::string& in_credentials,
+                     const std::string& in_path, uint16_t& io_requestCount);
+
+    // Sends the request, then counts it; a failed send is not counted.
+    void flush() override;
+
+protected:
+    bool parseStatusLine(char* in_status) override;
+
+private:
+    uint16_t& m_requestCount;
+};
+
+} // namespace Dravo
+} // namespace Korva
+
+#endif

@@ -1,0 +1,150 @@
+#include "zevo/ZevoClient/ThriftTransport/THttpClient.h"
+
+#include <thrift/transport/TSocket.h>
+
+#include <strings.h>
+
+#include <cstring>
+#include <limits>
+
+namespace Korva
+{
+namespace Dravo
+{
+
+using apache::thrift::transport::TTransportException;
+
+namespace
+{
+const char* const CRLF_TEXT = "\r\n";
+
+bool StartsWithNoCase(const char* in_text, const char* in_prefix)
+{
+    return 0 == strncasecmp(in_text, in_prefix, std::strlen(in_prefix));
+}
+
+bool EndsWithNoCase(const char* in_text, const char* in_suffix)
+{
+    const size_t length = std::strlen(in_text);
+    const size_t suffixLength = std::strlen(in_suffix);
+    return length >= suffixLength && 0 == strcasecmp(in_text + length - suffixLength, in_suffix);
+}
+
+// Leading blanks skipped, digits up to the first other character; no digits is 0. A length that
+// does not fit 32 bits is refused rather than wrapped.
+uint32_t ParseContentLength(const char* in_value)
+{
+    while (' ' == *in_value || '\t' == *in_value)
+    {
+        ++in_value;
+    }
+    uint64_t length = 0;
+    for (; *in_value >= '0' && *in_value <= '9'; ++in_value)
+    {
+        length = length * 10 + static_cast<uint64_t>(*in_value - '0');
+        if (length > std::numeric_limits<uint32_t>::max())
+        {
+            throw TTransportException(TTransportException::CORRUPTED_DATA, "Content-Length too large");
+        }
+    }
+    return static_cast<uint32_t>(length);
+}
+} // namespace
+
+THttpClient::THttpClient(std::shared_ptr<apache::thrift::transport::TTransport> in_transport,
+                         const std::string& in_host, const std::string& in_credentials,
+                         const std::string& in_path)
+    : THttpTransport(std::move(in_transport)), m_host(in_host), m_path(in_path), m_credentials(in_credentials)
+{
+}
+
+THttpClient::THttpClient(const std::string& in_host, int in_port, const std::string& in_path)
+    : THttpTransport(std::make_shared<apache::thrift::transport::TSocket>(in_host, in_port)), m_host(in_host),
+      m_path(in_path)
+{
+}
+
+THttpClient::~THttpClient() {}
+
+void THttpClient::flush()
+{
+    THttpTransport::flush();
+
+    uint8_t* body = nullptr;
+    uint32_t bodyLength = 0;
+    writeBuffer_.getBuffer(&body, &bodyLength);
+
+    std::string header;
+    header.reserve(256 + m_path.size() + m_host.size() + m_credentials.size());
+    header += "POST " + m_path + " HTTP/1.1" + CRLF_TEXT;
+    header += "Host: " + m_host + CRLF_TEXT;
+    header += std::string("Content-Type: application/x-thrift") + CRLF_TEXT;
+    header += "Content-Length: " + std::to_string(bodyLength) + CRLF_TEXT;
+    header += std::string("Accept: application/x-thrift") + CRLF_TEXT;
+    header += std::string("User-Agent: Thrift/0.9.0 (C++/THttpClient)") + CRLF_TEXT;
+    header += std::string("Cache-Control: no-cache") + CRLF_TEXT;
+    if (!m_credentials.empty())
+    {
+        header += "Authorization: Basic " + m_credentials + CRLF_TEXT;
+    }
+    header += CRLF_TEXT;
+
+    transport_->write(reinterpret_cast<const uint8_t*>(header.data()), static_cast<uint32_t>(header.size()));
+    transport_->write(body, bodyLength);
+    transport_->flush();
+
+    writeBuffer_.resetBuffer();
+    readHeaders_ = true;
+}
+
+void THttpClient::parseHeader(char* in_header)
+{
+    char* colon = std::strchr(in_header, ':');
+    if (!colon)
+    {
+        return;
+    }
+    const char* value = colon + 1;
+    if (StartsWithNoCase(in_header, "Transfer-Encoding"))
+    {
+        if (EndsWithNoCase(value, "chunked"))
+        {
+            chunked_ = true;
+        }
+    }
+    else if (StartsWithNoCase(in_header, "Content-Length"))
+    {
+        chunked_ = false;
+        contentLength_ = ParseContentLength(value);
+    }
+}
+
+bool THttpClient::parseStatusLine(char* in_status)
+{
+    char* blank = std::strchr(in_status, ' ');
+    if (!blank)
+    {
+        throw TTransportException(std::string("Bad Status: ") + in_status);
+    }
+    // Split in place: the protocol ends at the first blank, the code at the next.
+    *blank = '\0';
+    char* code = blank + 1;
+    char* codeEnd = std::strchr(code, ' ');
+    if (!codeEnd)
+    {
+        throw TTransportException(std::string("Bad Status: ") + in_status);
+    }
+    *codeEnd = '\0';
+    if (0 == std::strcmp(code, "200"))
+    {
+        return true;
+    }
+    if (0 == std::strcmp(code, "100"))
+    {
+        return false;
+    }
+    throw TTransportException(std::string("Bad Status: ") + in_status);
+}
+
+} // namespace Dravo
+} // namespace Korva

@@ -1,0 +1,46 @@
+// Sends each Thrift message as the body of one HTTP/1.1 POST and reads the reply from the
+// response body. Beside the usual headers it sends "Cache-Control: no-cache" and, when credentials
+// are given, an "Authorization: Basic" header on every request.
+#ifndef KORVA_DRAVO_THTTPCLIENT_H
+#define KORVA_DRAVO_THTTPCLIENT_H
+
+#include <thrift/transport/THttpTransport.h>
+
+#include <memory>
+#include <string>
+
+namespace Korva
+{
+namespace Dravo
+{
+
+class THttpClient : public apache::thrift::transport::THttpTransport
+{
+public:
+    // Over an existing (unopened) transport; in_credentials is the Base64 token sent after
+    // "Authorization: Basic ", or empty for none.
+    THttpClient(std::shared_ptr<apache::thrift::transport::TTransport> in_transport,
+                const std::string& in_host, const std::string& in_credentials, const std::string& in_path);
+
+    // Over a plain socket of its own, without credentials.
+    THttpClient(const std::string& in_host, int in_port, const std::string& in_path);
+
+    ~THttpClient() override;
+
+    // Sends the bytes written since the last flush as one request.
+    void flush() override;
+
+protected:
+    void parseHeader(char* in_header) override;
+    // True for the final status 200, false for 100 (continue); any other status is an error.
+    bool parseStatusLine(char* in_status) override;
+
+    std::string m_host;
+    std::string m_path;
+    std::string m_credentials;
+};
+
+} // namespace Dravo
+} // namespace Korva
+
+#endif
