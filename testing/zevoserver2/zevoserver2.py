@@ -1,0 +1,464 @@
+#!/usr/bin/python3
+"""A test ZevoServer2: the TCLIService protocol V1 over the Thrift binary protocol, answered
+from SQLite.
+
+Every request is appended to the record file as one JSON line (TCP connection number, method,
+request fields), so that tests can check exactly what a client sent. A JSON script file, read
+again on every request, makes chosen calls fail:
+
+  {"version": "0.13.0",            # the zevo-exec jar version that "set -v" shows
+   "vendor_key": "...",             # an extra "set -v" row (key=value text)
+   "async_match": "select",         # async statements containing this text (all when absent)
+   "running_polls": 2,              # get this many RUNNING answers before they end
+   "final_state": "CANCELED_STATE", # in this state (FINISHED_STATE by default)
+   "faults": [{"id": "a", "method": "ExecuteStatement", "match": "insert", "times": 1,
+               "action": "status" | "drop" | "drop_after_reply" | "delay" | "state_status",
+               "status_code": 3, "error_message": "...", "error_code": 1, "sql_state": "42000",
+               "seconds": 0.5}]}
+
+"drop" closes the TCP connection without answering (after recording the request), and
+"drop_after_reply" closes it right after answering; "delay" sleeps before answering.
+
+The chosen port is written to the port file once the server listens.
+"""
+
+import argparse
+import json
+import os
+import socket
+import sqlite3
+import sys
+import threading
+import time
+import uuid
+
+
+def parse_args():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--gen-dir", required=True, help="folder of the generated Python package")
+    parser.add_argument("--port-file", required=True)
+    parser.add_argument("--record", required=True)
+    parser.add_argument("--script", default="")
+    parser.add_argument("--lifetime", type=float, default=600.0,
+                        help="seconds after which the server exits on its own")
+    return parser.parse_args()
+
+
+ARGS = parse_args()
+sys.path.insert(0, ARGS.gen_dir)
+
+from thrift.protocol import TBinaryProtocol  # noqa: E402
+from thrift.transport import TSocket, TTransport  # noqa: E402
+from zevo_cli import TCLIService  # noqa: E402
+from zevo_cli.ttypes import (  # noqa: E402
+    TColumnDesc, TColumnValue, TCloseOperationResp, TCloseSessionResp, TExecuteStatementResp,
+    TFetchResultsResp, TGetColumnsResp, TGetOperationStatusResp, TGetResultSetMetadataResp,
+    TGetSchemasResp, TGetTablesResp, THandleIdentifier, TOpenSessionResp, TOperationHandle,
+    TOperationState, TOperationType, TPrimitiveTypeEntry, TProtocolVersion, TRow, TRowSet,
+    TSessionHandle, TStatus, TStatusCode, TStringValue, TTableSchema, TTypeDesc, TTypeEntry,
+    TTypeId, TI64Value, TDoubleValue)
+
+LOCAL = threading.local()
+LOCK = threading.RLock()
+FAULT_USES = {}
+
+FUNCTIONS = ["abs", "concat", "count", "lower", "max", "min", "substr", "sum", "upper"]
+
+
+def to_plain(value):
+    """A Thrift object as JSON-friendly data; binary fields as hexadecimal text."""
+    if isinstance(value, bytes):
+        return value.hex()
+    if isinstance(value, (list, tuple)):
+        return [to_plain(v) for v in value]
+    if isinstance(value, dict):
+        return {str(k): to_plain(v) for k, v in value.items()}
+    if hasattr(value, "thrift_spec"):
+        return {k: to_plain(v) for k, v in value.__dict__.items()}
+    return value
+
+
+def record(method, request):
+    line = json.dumps({"conn": getattr(LOCAL, "conn", -1), "method": method,
+                       "fields": to_plain(request)}, sort_keys=True)
+    with LOCK:
+        with open(ARGS.record, "a") as out:
+            out.write(line + "\n")
+
+
+def load_script():
+    if not ARGS.script or not os.path.exists(ARGS.script):
+        return {}
+    try:
+        with open(ARGS.script) as source:
+            return json.load(source)
+    except (OSError, ValueError):
+        return {}
+
+
+def take_fault(method, statement=""):
+    """The first matching fault that still has uses left, counting this use."""
+    script = load_script()
+    with LOCK:
+        for fault in script.get("faults", []):
+            if fault.get("method") != method:
+                continue
+            match = fault.get("match")
+            if match and match.lower() not in statement.lower():
+                continue
+            key = json.dumps(fault, sort_keys=True)
+            used = FAULT_USES.get(key, 0)
+            if used >= fault.get("times", 1):
+                continue
+            FAULT_USES[key] = used + 1
+            return fault
+    return None
+
+
+class DropConnection(TTransport.TTransportException):
+    pass
+
+
+def apply_fault(fault):
+    """Runs the fault's connection-level action; returns a failing status or None."""
+    if fault is None:
+        return None
+    action = fault.get("action", "status")
+    if action == "delay":
+        time.sleep(float(fault.get("seconds", 0.2)))
+        return None
+    if action == "drop":
+        client = LOCAL.client
+        try:
+            client.handle.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+        raise DropConnection(message="dropped by script")
+    if action == "drop_after_reply":
+        LOCAL.drop_after_reply = True
+        return None
+    if action == "status":
+        return failing_status(fault)
+    return None
+
+
+def failing_status(fault):
+    status = TStatus(statusCode=fault.get("status_code", TStatusCode.ERROR_STATUS))
+    if "error_message" in fault:
+        status.errorMessage = fault["error_message"]
+    if "error_code" in fault:
+        status.errorCode = fault["error_code"]
+    if "sql_state" in fault:
+        status.sqlState = fault["sql_state"]
+    return status
+
+
+def ok():
+    return TStatus(statusCode=TStatusCode.SUCCESS_STATUS)
+
+
+def new_handle():
+    return THandleIdentifier(guid=uuid.uuid4().bytes, secret=uuid.uuid4().bytes)
+
+
+def unquote_identifier(text):
+    text = text.strip()
+    if len(text) >= 2 and text[0] == "`" and text[-1] == "`":
+        return text[1:-1].replace("``", "`")
+    return text
+
+
+def string_type(name):
+    return TColumnDesc(columnName=name, position=0, typeDesc=TTypeDesc(
+        types=[TTypeEntry(primitiveEntry=TPrimitiveTypeEntry(type=TTypeId.STRING_TYPE))]))
+
+
+class Operation(object):
+    def __init__(self, op_type, columns, rows, polls, final_state):
+        self.handle = TOperationHandle(operationId=new_handle(), operationType=op_type,
+                                       hasResultSet=columns is not None)
+        self.columns = columns or []
+        self.rows = rows or []
+        self.position = 0
+        self.polls_left = polls
+        self.final_state = final_state
+
+
+class Handler(object):
+    def __init__(self):
+        self.db = sqlite3.connect(":memory:", check_same_thread=False)
+        self.db.execute("ATTACH DATABASE ':memory:' AS sales")
+        self.db.execute("CREATE TABLE main.sample (id INTEGER, name TEXT)")
+        self.db.execute("INSERT INTO main.sample VALUES (1, 'one'), (2, 'two')")
+        self.db.execute("CREATE TABLE sales.orders (id INTEGER, amount REAL)")
+        self.schemas = {"default": "main", "sales": "sales"}
+        self.sessions = {}
+        self.operations = {}
+
+    # Sessions ------------------------------------------------------------------------------
+    def OpenSession(self, req):
+        record("OpenSession", req)
+        failure = apply_fault(take_fault("OpenSession"))
+        if failure:
+            return TOpenSessionResp(status=failure,
+                                    serverProtocolVersion=TProtocolVersion.ZEVO_CLI_SERVICE_PROTOCOL_V1)
+        handle = TSessionHandle(sessionId=new_handle())
+        with LOCK:
+            self.sessions[handle.sessionId.guid] = {"schema": "default",
+                                                    "conf": dict(req.configuration or {})}
+        return TOpenSessionResp(status=ok(), sessionHandle=handle,
+                                serverProtocolVersion=TProtocolVersion.ZEVO_CLI_SERVICE_PROTOCOL_V1)
+
+    def CloseSession(self, req):
+        record("CloseSession", req)
+        apply_fault(take_fault("CloseSession"))
+        with LOCK:
+            self.sessions.pop(req.sessionHandle.sessionId.guid, None)
+        return TCloseSessionResp(status=ok())
+
+    # Statements ----------------------------------------------------------------------------
+    def ExecuteStatement(self, req):
+        record("ExecuteStatement", req)
+        failure = apply_fault(take_fault("ExecuteStatement", req.statement))
+        if failure:
+            return TExecuteStatementResp(status=failure)
+        with LOCK:
+            session = self.sessions.get(req.sessionHandle.sessionId.guid)
+        if session is None:
+            return TExecuteStatementResp(status=TStatus(
+                statusCode=TStatusCode.INVALID_HANDLE_STATUS, errorMessage="Invalid SessionHandle",
+                errorCode=0))
+        try:
+            columns, rows = self.run(session, req.statement)
+        except Exception as error:  # the statement's own error travels in the status
+            return TExecuteStatementResp(status=TStatus(
+                statusCode=TStatusCode.ERROR_STATUS, errorMessage=str(error), errorCode=40000,
+                sqlState="42000"))
+        script = load_script()
+        scripted = req.runAsync and script.get("async_match", "").lower() in req.statement.lower()
+        polls = script.get("running_polls", 0) if scripted else 0
+        final_state = getattr(TOperationState, script.get("final_state", "FINISHED_STATE")) \
+            if scripted else TOperationState.FINISHED_STATE
+        operation = Operation(TOperationType.EXECUTE_STATEMENT, columns, rows, polls, final_state)
+        with LOCK:
+            self.operations[operation.handle.operationId.guid] = operation
+        return TExecuteStatementResp(status=ok(), operationHandle=operation.handle)
+
+    def run(self, session, statement):
+        text = statement.strip().rstrip(";").strip()
+        lower = text.lower()
+        if lower.startswith("use ") or lower == "use":
+            name = unquote_identifier(text[3:])
+            if name.lower() not in self.schemas:
+                raise ValueError("Database does not exist: " + name)
+            session["schema"] = name.lower()
+            return None, None
+        if lower == "set -v":
+            script = load_script()
+            version = script.get("version", "0.13.0")
+            rows = ["zevo.exec.jar=/opt/zevo/lib/zevo-exec-%s.jar" % version,
+                    "zevo.server2.thrift.port=10000",
+                    "env:JAVA_HOME=/usr/lib/jvm/default"]
+            if "vendor_key" in script:
+                rows.append(script["vendor_key"])
+            for key, value in sorted(session["conf"].items()):
+                rows.append("%s=%s" % (key, value))
+            return [string_type("set")], [[r] for r in rows]
+        if lower.startswith("set "):
+            key, _, value = text[4:].partition("=")
+            session["conf"][key.strip()] = value
+            return None, None
+        if lower == "show functions":
+            return [string_type("tab_name")], [[f] for f in FUNCTIONS]
+        with LOCK:
+            cursor = self.db.execute(text)
+            rows = cursor.fetchall()
+            description = cursor.description
+        if description is None:
+            return None, None
+        columns = []
+        for index, column in enumerate(description):
+            type_id = TTypeId.STRING_TYPE
+            sample = next((row[index] for row in rows if row[index] is not None), None)
+            if isinstance(sample, int):
+                type_id = TTypeId.BIGINT_TYPE
+            elif isinstance(sample, float):
+                type_id = TTypeId.DOUBLE_TYPE
+            columns.append(TColumnDesc(columnName=column[0], position=index + 1, typeDesc=TTypeDesc(
+                types=[TTypeEntry(primitiveEntry=TPrimitiveTypeEntry(type=type_id))])))
+        return columns, [list(row) for row in rows]
+
+    def GetOperationStatus(self, req):
+        record("GetOperationStatus", req)
+        fault = take_fault("GetOperationStatus")
+        failure = apply_fault(fault)
+        with LOCK:
+            operation = self.operations.get(req.operationHandle.operationId.guid)
+        if operation is None:
+            return TGetOperationStatusResp(status=TStatus(
+                statusCode=TStatusCode.INVALID_HANDLE_STATUS, errorMessage="Invalid OperationHandle"))
+        if operation.polls_left > 0:
+            operation.polls_left -= 1
+            state = TOperationState.RUNNING_STATE
+        else:
+            state = operation.final_state
+        if fault is not None and fault.get("action") == "state_status":
+            # An answer whose status disagrees with its state.
+            return TGetOperationStatusResp(status=failing_status(fault),
+                                           operationState=getattr(TOperationState, fault["state"]))
+        if failure:
+            return TGetOperationStatusResp(status=failure, operationState=state)
+        return TGetOperationStatusResp(status=ok(), operationState=state)
+
+    def GetResultSetMetadata(self, req):
+        record("GetResultSetMetadata", req)
+        failure = apply_fault(take_fault("GetResultSetMetadata"))
+        if failure:
+            return TGetResultSetMetadataResp(status=failure)
+        with LOCK:
+            operation = self.operations.get(req.operationHandle.operationId.guid)
+        if operation is None:
+            return TGetResultSetMetadataResp(status=TStatus(
+                statusCode=TStatusCode.INVALID_HANDLE_STATUS, errorMessage="Invalid OperationHandle"))
+        return TGetResultSetMetadataResp(status=ok(), schema=TTableSchema(columns=operation.columns))
+
+    def FetchResults(self, req):
+        record("FetchResults", req)
+        failure = apply_fault(take_fault("FetchResults"))
+        if failure:
+            return TFetchResultsResp(status=failure)
+        with LOCK:
+            operation = self.operations.get(req.operationHandle.operationId.guid)
+        if operation is None:
+            return TFetchResultsResp(status=TStatus(
+                statusCode=TStatusCode.INVALID_HANDLE_STATUS, errorMessage="Invalid OperationHandle"))
+        block = operation.rows[operation.position:operation.position + max(req.maxRows, 0)]
+        operation.position += len(block)
+        rows = [TRow(colVals=[self.value(v) for v in row]) for row in block]
+        return TFetchResultsResp(status=ok(), hasMoreRows=operation.position < len(operation.rows),
+                                 results=TRowSet(startRowOffset=operation.position - len(block), rows=rows))
+
+    @staticmethod
+    def value(item):
+        if item is None:
+            return TColumnValue(stringVal=TStringValue())
+        if isinstance(item, int):
+            return TColumnValue(i64Val=TI64Value(value=item))
+        if isinstance(item, float):
+            return TColumnValue(doubleVal=TDoubleValue(value=item))
+        return TColumnValue(stringVal=TStringValue(value=str(item)))
+
+    def CloseOperation(self, req):
+        record("CloseOperation", req)
+        apply_fault(take_fault("CloseOperation"))
+        with LOCK:
+            self.operations.pop(req.operationHandle.operationId.guid, None)
+        return TCloseOperationResp(status=ok())
+
+    # Catalog -------------------------------------------------------------------------------
+    def catalog_operation(self, op_type, names, rows):
+        operation = Operation(op_type, [string_type(n) for n in names], rows, 0,
+                              TOperationState.FINISHED_STATE)
+        with LOCK:
+            self.operations[operation.handle.operationId.guid] = operation
+        return operation.handle
+
+    def GetSchemas(self, req):
+        record("GetSchemas", req)
+        failure = apply_fault(take_fault("GetSchemas"))
+        if failure:
+            return TGetSchemasResp(status=failure)
+        rows = [[name, ""] for name in sorted(self.schemas)]
+        return TGetSchemasResp(status=ok(), operationHandle=self.catalog_operation(
+            TOperationType.GET_SCHEMAS, ["TABLE_SCHEM", "TABLE_CATALOG"], rows))
+
+    def tables_of(self, schema):
+        attached = self.schemas.get(schema.lower())
+        if attached is None:
+            return []
+        with LOCK:
+            return [r[0] for r in self.db.execute(
+                "SELECT name FROM %s.sqlite_master WHERE type='table' ORDER BY name" % attached)]
+
+    def GetTables(self, req):
+        record("GetTables", req)
+        failure = apply_fault(take_fault("GetTables"))
+        if failure:
+            return TGetTablesResp(status=failure)
+        schemas = [req.schemaName] if req.schemaName and req.schemaName != "%" else sorted(self.schemas)
+        rows = [["", schema, table, "TABLE", ""] for schema in schemas for table in self.tables_of(schema)]
+        return TGetTablesResp(status=ok(), operationHandle=self.catalog_operation(
+            TOperationType.GET_TABLES, ["TABLE_CAT", "TABLE_SCHEM", "TABLE_NAME", "TABLE_TYPE", "REMARKS"],
+            rows))
+
+    def GetColumns(self, req):
+        record("GetColumns", req)
+        failure = apply_fault(take_fault("GetColumns"))
+        if failure:
+            return TGetColumnsResp(status=failure)
+        schema = (req.schemaName or "default").lower()
+        attached = self.schemas.get(schema)
+        rows = []
+        if attached is not None and req.tableName:
+            with LOCK:
+                info = self.db.execute("PRAGMA %s.table_info(%s)" % (attached, req.tableName)).fetchall()
+            for position, column in enumerate(info, start=1):
+                type_name = {"INTEGER": "BIGINT", "REAL": "DOUBLE"}.get(column[2].upper(), "STRING")
+                rows.append(["", schema, req.tableName, column[1], type_name, str(position)])
+        return TGetColumnsResp(status=ok(), operationHandle=self.catalog_operation(
+            TOperationType.GET_COLUMNS,
+            ["TABLE_CAT", "TABLE_SCHEM", "TABLE_NAME", "COLUMN_NAME", "TYPE_NAME", "ORDINAL_POSITION"],
+            rows))
+
+
+class Server(object):
+    def __init__(self):
+        self.processor = TCLIService.Processor(Handler())
+        self.transport = TSocket.TServerSocket(host="127.0.0.1", port=0)
+        self.connections = 0
+
+    def serve(self):
+        self.transport.listen()
+        port = self.transport.handle.getsockname()[1]
+        temporary = ARGS.port_file + ".tmp"
+        with open(temporary, "w") as out:
+            out.write(str(port))
+        os.rename(temporary, ARGS.port_file)
+        while True:
+            client = self.transport.accept()
+            self.connections += 1
+            thread = threading.Thread(target=self.handle, args=(client, self.connections), daemon=True)
+            thread.start()
+
+    def handle(self, client, number):
+        LOCAL.conn = number
+        LOCAL.client = client
+        LOCAL.drop_after_reply = False
+        itrans = TTransport.TBufferedTransport(client)
+        otrans = TTransport.TBufferedTransport(client)
+        iprot = TBinaryProtocol.TBinaryProtocol(itrans)
+        oprot = TBinaryProtocol.TBinaryProtocol(otrans)
+        try:
+            while True:
+                self.processor.process(iprot, oprot)
+                if LOCAL.drop_after_reply:
+                    try:
+                        client.handle.shutdown(socket.SHUT_RDWR)
+                    except OSError:
+                        pass
+                    break
+        except TTransport.TTransportException:
+            pass
+        except Exception as error:  # keep serving other connections
+            sys.stderr.write("zevoserver2: %r\n" % (error,))
+        client.close()
+
+
+def main():
+    # The server never outlives a test run that forgot it.
+    threading.Timer(ARGS.lifetime, lambda: os._exit(0)).start()
+    Server().serve()
+
+
+if __name__ == "__main__":
+    main()

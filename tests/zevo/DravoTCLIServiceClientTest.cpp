@@ -1,0 +1,256 @@
+#include "zevo/ZevoClient/DravoTCLIServiceClient.h"
+#include "DravoConnectionFixture.h"
+#include "zevo/Core/DravoStatement.h"
+#include "zevo/DataEngine/DravoRowSetBuffer.h"
+
+#include <gmock/gmock.h>
+
+using Korva::Dravo::DravoStatement;
+using Korva::Dravo::DravoTCLIServiceClient;
+using Korva::Dravo::IDravoZevoClient;
+using ::testing::ElementsAre;
+
+namespace
+{
+const char* const SELECT = "select * from sample";
+const char* const INSERT = "insert into sample values (3, 'three')";
+
+size_t Count(const std::vector<std::string>& in_summary, const std::string& in_entry)
+{
+    return static_cast<size_t>(std::count(in_summary.begin(), in_summary.end(), in_entry));
+}
+
+// Status polls between the first request that is in_entry and the next statement.
+size_t PollsAfter(const std::vector<std::string>& in_summary, const std::string& in_entry)
+{
+    auto it = std::find(in_summary.begin(), in_summary.end(), in_entry);
+    size_t polls = 0;
+    for (++it; it < in_summary.end() && it->rfind("ExecuteStatement", 0) != 0; ++it)
+    {
+        polls += (*it == "GetOperationStatus") ? 1 : 0;
+    }
+    return polls;
+}
+} // namespace
+
+class DravoExecutionTest : public DravoConnectionFixture
+{
+protected:
+    // Connects (asynchronously when asked), then gives a statement's client with in_query stored.
+    IDravoZevoClient* StatementClient(const std::string& in_query, bool in_async = false)
+    {
+        m_connection->Connect(in_async ? Request({{"EnableAsyncExec", "1"}, {"AsyncExecPollInterval", "1"}})
+                                       : Request());
+        m_statement.reset(static_cast<DravoStatement*>(m_connection->CreateStatement()));
+        IDravoZevoClient* client = m_statement->GetClient();
+        client->SetQuery(in_query);
+        m_server.ClearRecords();
+        return client;
+    }
+
+    void TearDown() override
+    {
+        m_statement.reset();
+        DravoConnectionFixture::TearDown();
+    }
+
+    std::unique_ptr<DravoStatement> m_statement;
+};
+
+TEST_F(DravoExecutionTest, SynchronousStatementRunsOnceWithoutPolling)
+{
+    IDravoZevoClient* client = StatementClient(SELECT);
+    EXPECT_FALSE(client->IsExecuted());
+    client->ExecuteAtMostOnce();
+    client->ExecuteAtMostOnce();
+    EXPECT_TRUE(client->IsExecuted());
+    EXPECT_THAT(m_server.Summary(), ElementsAre("OpenSession", "ExecuteStatement:use `default`",
+                                                "CloseOperation", std::string("ExecuteStatement:") + SELECT));
+    client->SetQuery(SELECT);
+    EXPECT_FALSE(client->IsExecuted());
+}
+
+TEST_F(DravoExecutionTest, FetchingReadsRowsThenClosesTheOperation)
+{
+    IDravoZevoClient* client = StatementClient(SELECT);
+    client->ExecuteAtMostOnce();
+    Korva::Dravo::DravoRowSetBuffer buffer;
+    EXPECT_TRUE(buffer.m_hasRows);
+    client->FetchNRows(buffer, 10);
+    client->ThrowOnFetchFailure(buffer);
+    EXPECT_EQ(buffer.m_numRows, 2);
+    client->FetchNRows(buffer, 10);
+    EXPECT_FALSE(buffer.m_hasRows);
+    EXPECT_FALSE(client->IsExecuted());
+    EXPECT_EQ(m_server.Summary().back(), "CloseOperation");
+}
+
+TEST_F(DravoExecutionTest, EmptyQueryIsRefused)
+{
+    IDravoZevoClient* client = StatementClient("");
+    std::unique_ptr<Korva::Support::ErrorException> error = ErrorOf([&] { client->ExecuteAtMostOnce(); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoExecuteNullQueryError");
+    EXPECT_TRUE(m_server.Records().empty());
+}
+
+TEST_F(DravoExecutionTest, AsynchronousStatementPollsUntilFinished)
+{
+    m_server.WriteScript(R"({"version": "0.12.0", "async_match": "select", "running_polls": 3})");
+    IDravoZevoClient* client = StatementClient(SELECT, true);
+    client->ExecuteAtMostOnce();
+    const std::vector<std::string> summary = m_server.Summary();
+    EXPECT_EQ(PollsAfter(summary, std::string("ExecuteStatement:") + SELECT), 4u);
+    for (const ZevoTest::RecordedRequest& request : m_server.Records())
+    {
+        if (request.m_method == "ExecuteStatement")
+        {
+            EXPECT_TRUE(request.Fields()["runAsync"].GetBool()) << request.Statement();
+        }
+    }
+}
+
+TEST_F(DravoExecutionTest, AsynchronousStatementEndingBadlyFailsWithItsState)
+{
+    for (const char* state : {"CANCELED_STATE", "ERROR_STATE", "CLOSED_STATE"})
+    {
+        m_server.WriteScript(std::string(R"({"version": "0.12.0", "async_match": "select", "running_polls": 1,
+                                              "final_state": ")") +
+                             state + "\"}");
+        m_connection.reset(NewConnection());
+        IDravoZevoClient* client = StatementClient(SELECT, true);
+        std::unique_ptr<Korva::Support::ErrorException> error = ErrorOf([&] { client->ExecuteAtMostOnce(); });
+        ASSERT_TRUE(error) << state;
+        EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoTCLIServiceClientStatusError");
+        ASSERT_EQ(error->GetMessageParams().size(), 2u);
+        EXPECT_EQ(error->GetMessageParams()[1].GetAsUTF8(),
+                  std::string("ExecuteStatement finished with operation state: ") + state);
+        const std::vector<std::string> summary = m_server.Summary();
+        // Sent once more on a new session before the failure is raised.
+        EXPECT_EQ(Count(summary, std::string("ExecuteStatement:") + SELECT), 2u) << state;
+        EXPECT_EQ(Count(summary, "OpenSession"), 2u) << state;
+        m_statement.reset();
+    }
+}
+
+TEST_F(DravoExecutionTest, FinalStateEndsPollingWhateverItsStatus)
+{
+    m_server.WriteScript(R"({"version": "0.12.0", "async_match": "select", "running_polls": 1,
+        "faults": [{"method": "GetOperationStatus", "action": "state_status", "status_code": 1,
+                    "state": "FINISHED_STATE", "times": 1}]})");
+    IDravoZevoClient* client = StatementClient(SELECT, true);
+    client->ExecuteAtMostOnce();
+    EXPECT_EQ(PollsAfter(m_server.Summary(), std::string("ExecuteStatement:use `default`")), 1u);
+}
+
+TEST_F(DravoExecutionTest, FailedStatusIsRetriedOnceOnANewSession)
+{
+    m_server.WriteScript(R"({"faults": [{"id": "once", "method": "ExecuteStatement", "match": "select",
+        "status_code": 3, "error_message": "busy", "error_code": 7, "times": 1}]})");
+    IDravoZevoClient* client = StatementClient(SELECT);
+    client->ExecuteAtMostOnce();
+    EXPECT_THAT(m_server.Summary(), ElementsAre("OpenSession", "ExecuteStatement:use `default`",
+                                                "CloseOperation", std::string("ExecuteStatement:") + SELECT,
+                                                "OpenSession", std::string("ExecuteStatement:") + SELECT));
+
+    m_server.WriteScript(R"({"faults": [{"id": "twice", "method": "ExecuteStatement", "match": "select",
+        "status_code": 3, "error_message": "table is locked", "error_code": 7, "times": 2}]})");
+    client->SetQuery(SELECT);
+    std::unique_ptr<Korva::Support::ErrorException> error = ErrorOf([&] { client->ExecuteAtMostOnce(); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoTCLIServiceClientStatusError");
+    ASSERT_EQ(error->GetMessageParams().size(), 2u);
+    EXPECT_EQ(error->GetMessageParams()[0].GetAsUTF8(), "7");
+    EXPECT_EQ(MessageText(*error), "[Korva][Zevo] (100109) Error from the Zevo server: error code: '7' error "
+                                   "message: 'table is locked'.");
+}
+
+TEST_F(DravoExecutionTest, FailureWithoutMessageNamesTheOperationAndStatus)
+{
+    m_server.WriteScript(R"({"faults": [{"method": "OpenSession", "status_code": 3, "times": 5}]})");
+    std::unique_ptr<Korva::Support::ErrorException> error =
+        ErrorOf([&] { m_connection->Connect(Request()); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "ErrorFromZevoWithEmptyErrorMsg");
+    ASSERT_EQ(error->GetMessageParams().size(), 1u);
+    EXPECT_EQ(error->GetMessageParams()[0].GetAsUTF8(),
+              "OpenSession TStatus.statusCode=ERROR_STATUS TStatus.infoMessages= TStatus.sqlState= "
+              "TStatus.errorCode=0 TStatus.errorMessage=\"\" TStatus.__isset.errorCode: false "
+              "TStatus.__isset.errorMessage: false TStatus.__isset.infoMessages: false "
+              "TStatus.__isset.sqlState: false");
+}
+
+TEST_F(DravoExecutionTest, QueryIsResentAfterTheConnectionDrops)
+{
+    m_server.WriteScript(
+        R"({"faults": [{"method": "ExecuteStatement", "match": "select", "action": "drop"}]})");
+    IDravoZevoClient* client = StatementClient(SELECT);
+    client->ExecuteAtMostOnce();
+    EXPECT_TRUE(client->IsExecuted());
+    std::vector<ZevoTest::RecordedRequest> selects;
+    for (const ZevoTest::RecordedRequest& request : m_server.Records())
+    {
+        if (request.Statement() == SELECT)
+        {
+            selects.push_back(request);
+        }
+    }
+    ASSERT_EQ(selects.size(), 2u);
+    EXPECT_NE(selects[0].m_connection, selects[1].m_connection);
+    // The session goes on over the new transport.
+    EXPECT_STREQ(selects[0].Fields()["sessionHandle"]["sessionId"]["guid"].GetString(),
+                 selects[1].Fields()["sessionHandle"]["sessionId"]["guid"].GetString());
+}
+
+TEST_F(DravoExecutionTest, QueryIsResentWhenTheConnectionDropsWhilePolling)
+{
+    m_server.WriteScript(R"({"version": "0.12.0", "async_match": "select", "running_polls": 1,
+        "faults": [{"method": "GetOperationStatus", "action": "drop", "times": 1}]})");
+    IDravoZevoClient* client = StatementClient(SELECT, true);
+    client->ExecuteAtMostOnce();
+    // The first poll is the "use" statement's; it is sent again on the new transport.
+    const std::vector<std::string> summary = m_server.Summary();
+    EXPECT_EQ(Count(summary, "ExecuteStatement:use `default`"), 2u);
+    EXPECT_EQ(Count(summary, std::string("ExecuteStatement:") + SELECT), 1u);
+    EXPECT_TRUE(client->IsExecuted());
+}
+
+TEST_F(DravoExecutionTest, OtherStatementIsNotResentAfterTheConnectionDrops)
+{
+    m_server.WriteScript(
+        R"({"faults": [{"method": "ExecuteStatement", "match": "insert", "action": "drop"}]})");
+    IDravoZevoClient* client = StatementClient(INSERT);
+    std::unique_ptr<Korva::Support::ErrorException> error = ErrorOf([&] { client->ExecuteAtMostOnce(); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->GetStateKey(), Korva::Support::DIAG_08S01);
+    EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoConnectionLost");
+    EXPECT_EQ(Count(m_server.Summary(), std::string("ExecuteStatement:") + INSERT), 1u);
+}
+
+TEST(DravoStatementKindTest, QueriesAreTheReadingStatements)
+{
+    struct Case
+    {
+        const char* m_text;
+        bool m_query;
+    };
+    const Case cases[] = {{"SELECT 1", true},
+                          {"  select\n1", true},
+                          {"(select 1)", true},
+                          {"with t as (select 1) select * from t", true},
+                          {"SHOW TABLES", true},
+                          {"describe t", true},
+                          {"EXPLAIN select 1", true},
+                          {"set a=1", true},
+                          {"use `db`", true},
+                          {"insert into t values (1)", false},
+                          {"selectx from t", false},
+                          {"drop table t", false},
+                          {"", false},
+                          {"create table settings (a int)", false},
+                          {"update t set a=1", false}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(DravoTCLIServiceClient::IsQuery(c.m_text), c.m_query) << c.m_text;
+    }
+}

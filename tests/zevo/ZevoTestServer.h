@@ -1,0 +1,176 @@
+// Starts the test ZevoServer2 on a free loopback port for one test and reads what it recorded.
+#ifndef KORVA_TESTS_ZEVO_ZEVOTESTSERVER_H
+#define KORVA_TESTS_ZEVO_ZEVOTESTSERVER_H
+
+#include <rapidjson/document.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace ZevoTest
+{
+// One request as the server recorded it.
+struct RecordedRequest
+{
+    int m_connection = 0;
+    std::string m_method;
+    std::shared_ptr<rapidjson::Document> m_document;
+
+    const rapidjson::Value& Fields() const { return (*m_document)["fields"]; }
+
+    std::string Statement() const
+    {
+        const rapidjson::Value& fields = Fields();
+        return fields.HasMember("statement") && fields["statement"].IsString()
+                   ? fields["statement"].GetString()
+                   : std::string();
+    }
+};
+
+class ZevoTestServer
+{
+public:
+    ZevoTestServer() = default;
+    ~ZevoTestServer() { Stop(); }
+
+    ZevoTestServer(const ZevoTestServer&) = delete;
+    ZevoTestServer& operator=(const ZevoTestServer&) = delete;
+
+    // Starts the server and waits at most a few seconds for its port; false when it did not come up.
+    bool Start()
+    {
+        char pattern[] = "/tmp/zevoserver2-XXXXXX";
+        if (mkdtemp(pattern) == nullptr)
+        {
+            return false;
+        }
+        m_folder = pattern;
+        const std::string portFile = m_folder + "/port";
+        const std::string genDir = std::string(ZEVO_BINARY_DIR) + "/testing/zevoserver2/gen-py";
+        const std::string server = std::string(ZEVO_SOURCE_DIR) + "/testing/zevoserver2/zevoserver2.py";
+        const std::string record = RecordPath();
+        const std::string script = ScriptPath();
+        m_pid = fork();
+        if (m_pid == 0)
+        {
+            execl("/usr/bin/python3", "python3", server.c_str(), "--gen-dir", genDir.c_str(), "--port-file",
+                  portFile.c_str(), "--record", record.c_str(), "--script", script.c_str(), "--lifetime",
+                  "300", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (m_pid < 0)
+        {
+            return false;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            std::ifstream in(portFile);
+            int port = 0;
+            if (in >> port && port > 0)
+            {
+                m_port = port;
+                return true;
+            }
+            int status = 0;
+            if (waitpid(m_pid, &status, WNOHANG) == m_pid)
+            {
+                m_pid = -1;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        Stop();
+        return false;
+    }
+
+    void Stop()
+    {
+        if (m_pid > 0)
+        {
+            kill(m_pid, SIGKILL);
+            int status = 0;
+            waitpid(m_pid, &status, 0);
+            m_pid = -1;
+        }
+        if (!m_folder.empty())
+        {
+            std::remove((m_folder + "/port").c_str());
+            std::remove(RecordPath().c_str());
+            std::remove(ScriptPath().c_str());
+            rmdir(m_folder.c_str());
+            m_folder.clear();
+        }
+    }
+
+    int Port() const { return m_port; }
+
+    // Replaces the failure script the server reads on every request.
+    void WriteScript(const std::string& in_json)
+    {
+        const std::string temporary = ScriptPath() + ".tmp";
+        {
+            std::ofstream out(temporary);
+            out << in_json;
+        }
+        std::rename(temporary.c_str(), ScriptPath().c_str());
+    }
+
+    // Forgets what was recorded so far.
+    void ClearRecords() { std::remove(RecordPath().c_str()); }
+
+    std::vector<RecordedRequest> Records() const
+    {
+        std::vector<RecordedRequest> records;
+        std::ifstream in(RecordPath());
+        std::string line;
+        while (std::getline(in, line))
+        {
+            RecordedRequest request;
+            request.m_document = std::make_shared<rapidjson::Document>();
+            request.m_document->Parse(line.c_str());
+            if (request.m_document->HasParseError() || !request.m_document->IsObject())
+            {
+                continue;
+            }
+            request.m_connection = (*request.m_document)["conn"].GetInt();
+            request.m_method = (*request.m_document)["method"].GetString();
+            records.push_back(request);
+        }
+        return records;
+    }
+
+    // "Method" or "Method:statement" per request, in order.
+    std::vector<std::string> Summary() const
+    {
+        std::vector<std::string> summary;
+        for (const RecordedRequest& request : Records())
+        {
+            const std::string statement = request.Statement();
+            summary.push_back(statement.empty() ? request.m_method : request.m_method + ":" + statement);
+        }
+        return summary;
+    }
+
+private:
+    std::string RecordPath() const { return m_folder + "/record.jsonl"; }
+    std::string ScriptPath() const { return m_folder + "/script.json"; }
+
+    pid_t m_pid = -1;
+    int m_port = 0;
+    std::string m_folder;
+};
+} // namespace ZevoTest
+
+#endif

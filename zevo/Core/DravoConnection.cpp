@@ -1,0 +1,1154 @@
+#include "zevo/Core/DravoConnection.h"
+
+#include "driversupport/Product/DSProductHelper.h"
+#include "dsi/DSIExceptionUtilities.h"
+#include "dsi/DSILog.h"
+#include "dsi/DSIPropertyUtilities.h"
+#include "support/AttributeData.h"
+#include "support/ConnectionSetting.h"
+#include "support/ErrorException.h"
+#include "support/NumberConverter.h"
+#include "support/Platform.h"
+#include "zevo/Core/DravoDriver.h"
+#include "zevo/Core/DravoStatement.h"
+#include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/IDravoZevoClient.h"
+
+#include "zevo/DataEngine/DravoRowSetBuffer.h"
+
+#include <boost/regex.hpp>
+#include <boost/uuid/random_generator.hpp>
+#include <boost/uuid/uuid_io.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <strings.h>
+
+namespace Korva
+{
+namespace Dravo
+{
+using DSI::DSIConnSettingRequestMap;
+using DSI::DSIConnSettingResponseMap;
+using Support::AttributeData;
+using Support::korva_wstring;
+
+std::atomic<korva_uint32> DravoConnection::s_counter(0);
+
+namespace
+{
+const char* const NS = "Korva::Dravo";
+const char* const CLS = "DravoConnection";
+const char* const CONNECTION_LOG_NAME_PART = "_connection_";
+const char* const PASSWORD_MASK = "****";
+const char* const ENVIRONMENT_QUERY = "set -v";
+
+// Keys whose values are secrets and never reach a log.
+bool IsSecretKey(const std::string& in_key)
+{
+    return strcasecmp(in_key.c_str(), DRAVO_PWD_KEY) == 0 ||
+           strcasecmp(in_key.c_str(), DRAVO_PWD_ALIAS_KEY) == 0 ||
+           strcasecmp(in_key.c_str(), DRAVO_SASL_PLAIN_DEFAULT_UIDPWD_KEY) == 0;
+}
+
+bool GetDriverWideSettingAsUtf8(const std::string& in_key, std::string& out_value)
+{
+    if (DravoUtils::ReadDriverConfigurationUTF8(korva_wstring(in_key), out_value))
+    {
+        return true;
+    }
+    if (const std::vector<std::string>* aliases = GetConnectionKeyAliases(in_key))
+    {
+        for (const std::string& alias : *aliases)
+        {
+            if (DravoUtils::ReadDriverConfigurationUTF8(korva_wstring(alias), out_value))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool FindInRequest(const std::string& in_key, const DSIConnSettingRequestMap& in_map, std::string& out_value)
+{
+    DSIConnSettingRequestMap::const_iterator it = in_map.find(korva_wstring(in_key));
+    if (it == in_map.end())
+    {
+        return false;
+    }
+    out_value = it->second.GetWStringValue().GetAsUTF8();
+    return true;
+}
+
+bool GetConnectionWideSettingAsUtf8(const std::string& in_key, const DSIConnSettingRequestMap& in_map,
+                                    std::string& out_value)
+{
+    if (FindInRequest(in_key, in_map, out_value))
+    {
+        return true;
+    }
+    if (const std::vector<std::string>* aliases = GetConnectionKeyAliases(in_key))
+    {
+        for (const std::string& alias : *aliases)
+        {
+            if (FindInRequest(alias, in_map, out_value))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The text of a setting from the first source that has it (or one of its aliases).
+bool ReadOptionalStringSetting(const std::string& in_key, const DSIConnSettingRequestMap& in_map,
+                               std::string& out_value, bool in_driverConfigFirst)
+{
+    if (in_driverConfigFirst)
+    {
+        return GetDriverWideSettingAsUtf8(in_key, out_value) ||
+               GetConnectionWideSettingAsUtf8(in_key, in_map, out_value);
+    }
+    return GetConnectionWideSettingAsUtf8(in_key, in_map, out_value) ||
+           GetDriverWideSettingAsUtf8(in_key, out_value);
+}
+
+template <typename T, typename Parse>
+bool ReadOptionalNumber(const std::string& in_key, const DSIConnSettingRequestMap& in_map, T& out_value,
+                        bool in_driverConfigFirst, Parse in_parse)
+{
+    std::string text;
+    if (!ReadOptionalStringSetting(in_key, in_map, text, in_driverConfigFirst))
+    {
+        return false;
+    }
+    try
+    {
+        out_value = in_parse(text);
+        return true;
+    }
+    catch (const Support::ErrorException&)
+    {
+        return false;
+    }
+}
+
+bool ReadOptionalInt32Setting(const std::string& in_key, const DSIConnSettingRequestMap& in_map,
+                              korva_int32& out_value, bool in_driverConfigFirst)
+{
+    return ReadOptionalNumber(in_key, in_map, out_value, in_driverConfigFirst,
+                              [](const std::string& in_text)
+                              { return Support::NumberConverter::ConvertStringToInt32(in_text, true); });
+}
+
+bool ReadOptionalUInt32Setting(const std::string& in_key, const DSIConnSettingRequestMap& in_map,
+                               korva_uint32& out_value, bool in_driverConfigFirst)
+{
+    return ReadOptionalNumber(in_key, in_map, out_value, in_driverConfigFirst,
+                              [](const std::string& in_text)
+                              { return Support::NumberConverter::ConvertStringToUInt32(in_text, true); });
+}
+
+bool ReadOptionalUInt16Setting(const std::string& in_key, const DSIConnSettingRequestMap& in_map,
+                               korva_uint16& out_value, bool in_driverConfigFirst)
+{
+    return ReadOptionalNumber(in_key, in_map, out_value, in_driverConfigFirst,
+                              [](const std::string& in_text)
+                              { return Support::NumberConverter::ConvertStringToUInt16(in_text, true); });
+}
+
+// A 0-or-1 setting changes the field only on those two values.
+void ReadOptionalBoolSetting(const std::string& in_key, const DSIConnSettingRequestMap& in_map,
+                             bool& io_value, bool in_driverConfigFirst)
+{
+    korva_int32 value = 0;
+    if (ReadOptionalInt32Setting(in_key, in_map, value, in_driverConfigFirst) && (value == 0 || value == 1))
+    {
+        io_value = (value == 1);
+    }
+}
+
+void ReadRequiredStringSetting(const std::string& in_key, const DSIConnSettingRequestMap& in_map,
+                               std::string& out_value, bool in_driverConfigFirst)
+{
+    if (!ReadOptionalStringSetting(in_key, in_map, out_value, in_driverConfigFirst))
+    {
+        DSI::DSIExceptionUtilities::DSIThrowRequiredSettingNotFoundException(korva_wstring(in_key));
+    }
+}
+
+void EncodeBase64(std::string& io_text)
+{
+    static const char BASE64_TABLE[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((io_text.size() + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 2 < io_text.size(); i += 3)
+    {
+        const unsigned int group = (static_cast<unsigned char>(io_text[i]) << 16) |
+                                   (static_cast<unsigned char>(io_text[i + 1]) << 8) |
+                                   static_cast<unsigned char>(io_text[i + 2]);
+        out += BASE64_TABLE[(group >> 18) & 0x3F];
+        out += BASE64_TABLE[(group >> 12) & 0x3F];
+        out += BASE64_TABLE[(group >> 6) & 0x3F];
+        out += BASE64_TABLE[group & 0x3F];
+    }
+    const size_t rest = io_text.size() - i;
+    if (rest > 0)
+    {
+        unsigned int group = static_cast<unsigned char>(io_text[i]) << 16;
+        if (rest == 2)
+        {
+            group |= static_cast<unsigned char>(io_text[i + 1]) << 8;
+        }
+        out += BASE64_TABLE[(group >> 18) & 0x3F];
+        out += BASE64_TABLE[(group >> 12) & 0x3F];
+        out += (rest == 2) ? BASE64_TABLE[(group >> 6) & 0x3F] : '=';
+        out += '=';
+    }
+    io_text.swap(out);
+}
+
+// Percent-encodes everything but the unreserved characters and the path separator.
+std::string UrlEncodePath(const std::string& in_path)
+{
+    static const char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : in_path)
+    {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '/')
+        {
+            out += static_cast<char>(c);
+        }
+        else
+        {
+            out += '%';
+            out += HEX[c >> 4];
+            out += HEX[c & 0x0F];
+        }
+    }
+    return out;
+}
+
+void ExtractServerSideProperty(const korva_wstring& in_key, const korva_wstring& in_value,
+                               std::map<std::string, std::string>& io_properties)
+{
+    korva_wstring key = in_key;
+    key.LTrim();
+    key.ToLower();
+    const std::string name = key.GetAsUTF8();
+    if (name.size() <= 4 || name.compare(0, 4, "ssp_") != 0)
+    {
+        return;
+    }
+    io_properties[name.substr(4)] = in_value.GetAsUTF8();
+}
+
+struct StringProperty
+{
+    DSI::DSIConnPropertyKey m_key;
+    const char* m_value;
+};
+
+struct NumberProperty
+{
+    DSI::DSIConnPropertyKey m_key;
+    korva_uint32 m_value;
+};
+} // namespace
+
+DravoConnection::DravoConnection(DSI::IEnvironment* in_environment)
+    : DSI::DSIConnection(in_environment, true), m_log(nullptr), m_clientFactory(nullptr),
+      m_zevoMajorVersion(0), m_zevoMinorVersion(7), m_isConnected(false)
+{
+    try
+    {
+        GetLog()->LogFunctionEntrance(NS, CLS, "DravoConnection");
+        SetConnectionPropertyValues();
+    }
+    catch (...)
+    {
+        delete m_log;
+        throw;
+    }
+}
+
+DravoConnection::~DravoConnection()
+{
+    GetLog()->LogFunctionEntrance(NS, CLS, "~DravoConnection");
+    try
+    {
+        Disconnect();
+    }
+    catch (...)
+    {
+        // Destruction must not throw; the client already swallows its own failures.
+    }
+    delete m_log;
+}
+
+void DravoConnection::SetConnectionPropertyValues()
+{
+    using namespace DSI;
+    DSIPropertyUtilities::SetReadOnly(this, false);
+    DSIPropertyUtilities::SetStoredProcedureSupport(this, true);
+
+    static const StringProperty STRINGS[] = {
+        {DSI_ACCESSIBLE_PROCEDURES, "N"},
+        {DSI_ACCESSIBLE_TABLES, "Y"},
+        {DSI_CATALOG_NAME, "Y"},
+        {DSI_CATALOG_NAME_SEPARATOR, "."},
+        {DSI_COLLATION_SEQ, ""},
+        {DSI_COLUMN_ALIAS, "Y"},
+        {DSI_CONN_CURRENT_CATALOG, DRAVO_ZEVO_CATALOG},
+        {DSI_DBMS_NAME, DRAVO_DEFAULT_ZEVO_DBMS_NAME},
+        {DSI_DBMS_VER, DRAVO_DEFAULT_ZEVO_DBMS_VER},
+        {DSI_DESCRIBE_PARAMETER, "Y"},
+        {DSI_EXPRESSIONS_IN_ORDERBY, "Y"},
+        {DSI_IDENTIFIER_QUOTE_CHAR, DRAVO_NON_NATIVE_QUERY_IDENTIFIER_QUOTE_CHAR},
+        {DSI_INTEGRITY, "N"},
+        {DSI_KEYWORDS, ""},
+        {DSI_LIKE_ESCAPE_CLAUSE, "Y"},
+        {DSI_MAX_ROW_SIZE_INCLUDES_LONG, "N"},
+        {DSI_MULT_RESULT_SETS, "N"},
+        {DSI_MULTIPLE_ACTIVE_TXN, "N"},
+        {DSI_ORDER_BY_COLUMNS_IN_SELECT, "Y"},
+        {DSI_OUTER_JOINS, "Y"},
+        {DSI_ROW_UPDATES, "N"},
+        {DSI_SCHEMA_TERM, "schema"},
+        {DSI_SEARCH_PATTERN_ESCAPE, "\\"},
+        {DSI_SPECIAL_CHARACTERS, ""},
+        {DSI_TABLE_TERM, "table"},
+        {DSI_USER_NAME, ""},
+    };
+    for (const StringProperty& p : STRINGS)
+    {
+        SetProperty(p.m_key, AttributeData::MakeNewWStringAttributeData(new korva_wstring(p.m_value)));
+    }
+
+    static const NumberProperty UINT32S[] = {
+        {DSI_AGGREGATE_FUNCTIONS, 127},
+        {DSI_CATALOG_USAGE, 1},
+        {DSI_CONN_AUTO_IPD, 1},
+        {DSI_CONN_AUTOCOMMIT, 1},
+        {DSI_CONN_PACKET_SIZE, 1024},
+        {DSI_CONVERT_FUNCTIONS, 1},
+        {DSI_CREATE_TABLE, 1},
+        {DSI_DROP_TABLE, 1},
+        {DSI_INSERT_STATEMENT, 1},
+        {DSI_NUMERIC_FUNCTIONS, 8386415},
+        {DSI_OJ_CAPABILITIES, 7},
+        {DSI_SCHEMA_USAGE, 5},
+        {DSI_SQL_CONFORMANCE, 1},
+        {DSI_SQL92_PREDICATES, 5638},
+        {DSI_SQL92_RELATIONAL_JOIN_OPERATORS, 346},
+        {DSI_SQL92_ROW_VALUE_CONSTRUCTOR, 1},
+        {DSI_SQL92_STRING_FUNCTIONS, 207},
+        {DSI_SQL92_VALUE_EXPRESSIONS, 2},
+        {DSI_STRING_FUNCTIONS, 277753},
+        {DSI_UNION, 2},
+        {DSI_ALTER_DOMAIN, 0},
+        {DSI_ALTER_TABLE, 0},
+        {DSI_BATCH_ROW_COUNT, 0},
+        {DSI_BATCH_SUPPORT, 0},
+        {DSI_BOOKMARK_PERSISTENCE, 0},
+        {DSI_CONN_CONNECTION_DEAD, 0},
+        {DSI_CONN_CONNECTION_TIMEOUT, 0},
+        {DSI_CONN_LOGIN_TIMEOUT, 0},
+        {DSI_CONN_TXN_ISOLATION, 0},
+        {DSI_CREATE_ASSERTION, 0},
+        {DSI_CREATE_CHARACTER_SET, 0},
+        {DSI_CREATE_COLLATION, 0},
+        {DSI_CREATE_DOMAIN, 0},
+        {DSI_CREATE_SCHEMA, 0},
+        {DSI_CREATE_TRANSLATION, 0},
+        {DSI_CREATE_VIEW, 0},
+        {DSI_DATETIME_LITERALS, 0},
+        {DSI_DEFAULT_TXN_ISOLATION, 0},
+        {DSI_DROP_ASSERTION, 0},
+        {DSI_DROP_CHARACTER_SET, 0},
+        {DSI_DROP_COLLATION, 0},
+        {DSI_DROP_DOMAIN, 0},
+        {DSI_DROP_SCHEMA, 0},
+        {DSI_DROP_TRANSLATION, 0},
+        {DSI_DROP_VIEW, 0},
+        {DSI_DYNAMIC_CURSOR_ATTRIBUTES1, 0},
+        {DSI_DYNAMIC_CURSOR_ATTRIBUTES2, 0},
+        {DSI_FORWARD_ONLY_CURSOR_ATTRIBUTES1, 0},
+        {DSI_FORWARD_ONLY_CURSOR_ATTRIBUTES2, 0},
+        {DSI_INDEX_KEYWORDS, 0},
+        {DSI_INFO_SCHEMA_VIEWS, 0},
+        {DSI_KEYSET_CURSOR_ATTRIBUTES1, 0},
+        {DSI_KEYSET_CURSOR_ATTRIBUTES2, 0},
+        {DSI_MAX_ASYNC_CONCURRENT_STATEMENTS, 0},
+        {DSI_MAX_BINARY_LITERAL_LEN, 0},
+        {DSI_MAX_CHAR_LITERAL_LEN, 0},
+        {DSI_MAX_INDEX_SIZE, 0},
+        {DSI_MAX_ROW_SIZE, 0},
+        {DSI_MAX_STATEMENT_LEN, 0},
+        {DSI_PARAM_ARRAY_ROW_COUNTS, 0},
+        {DSI_PARAM_ARRAY_SELECTS, 0},
+        {DSI_STATIC_CURSOR_ATTRIBUTES1, 0},
+        {DSI_STATIC_CURSOR_ATTRIBUTES2, 0},
+        {DSI_SQL92_DATETIME_FUNCTIONS, 0},
+        {DSI_SQL92_FOREIGN_KEY_DELETE_RULE, 0},
+        {DSI_SQL92_FOREIGN_KEY_UPDATE_RULE, 0},
+        {DSI_SQL92_GRANT, 0},
+        {DSI_SQL92_NUMERIC_VALUE_FUNCTIONS, 0},
+        {DSI_SQL92_REVOKE, 0},
+        {DSI_SUBQUERIES, 0},
+        {DSI_SYSTEM_FUNCTIONS, 0},
+        {DSI_TIMEDATE_ADD_INTERVALS, 0},
+        {DSI_TIMEDATE_DIFF_INTERVALS, 0},
+        {DSI_TIMEDATE_FUNCTIONS, 0},
+        {DSI_TXN_ISOLATION_OPTION, 0},
+    };
+    for (const NumberProperty& p : UINT32S)
+    {
+        SetProperty(p.m_key, AttributeData::MakeNewUInt32AttributeData(p.m_value));
+    }
+
+    static const NumberProperty UINT16S[] = {
+        {DSI_CATALOG_LOCATION, 1},
+        {DSI_CORRELATION_NAME, 2},
+        {DSI_CURSOR_COMMIT_BEHAVIOR, 1},
+        {DSI_CURSOR_ROLLBACK_BEHAVIOR, 1},
+        {DSI_GROUP_BY, 2},
+        {DSI_IDENTIFIER_CASE, 2},
+        {DSI_MAX_CATALOG_NAME_LEN, 128},
+        {DSI_MAX_COLUMN_NAME_LEN, 128},
+        {DSI_MAX_IDENTIFIER_LEN, 128},
+        {DSI_MAX_SCHEMA_NAME_LEN, 128},
+        {DSI_MAX_TABLE_NAME_LEN, 128},
+        {DSI_NULL_COLLATION, 1},
+        {DSI_QUOTED_IDENTIFIER_CASE, 2},
+        {DSI_CONN_KEY_3, 0},
+        {DSI_CONCAT_NULL_BEHAVIOR, 0},
+        {DSI_MAX_COLUMNS_IN_GROUP_BY, 0},
+        {DSI_MAX_COLUMNS_IN_INDEX, 0},
+        {DSI_MAX_COLUMNS_IN_ORDER_BY, 0},
+        {DSI_MAX_COLUMNS_IN_SELECT, 0},
+        {DSI_MAX_COLUMNS_IN_TABLE, 0},
+        {DSI_MAX_CONCURRENT_ACTIVITIES, 0},
+        {DSI_MAX_PROCEDURE_NAME_LEN, 0},
+        {DSI_MAX_TABLES_IN_SELECT, 0},
+        {DSI_MAX_USER_NAME_LEN, 0},
+        {DSI_NON_NULLABLE_COLUMNS, 0},
+        {DSI_TXN_CAPABLE, 0},
+    };
+    for (const NumberProperty& p : UINT16S)
+    {
+        SetProperty(p.m_key, AttributeData::MakeNewUInt16AttributeData(static_cast<korva_uint16>(p.m_value)));
+    }
+
+    SetProperty(DSI_CONN_ANSI_APP, AttributeData::MakeNewInt32AttributeData(0));
+    SetProperty(DSI_CONN_QUIET_MODE, AttributeData::MakeNewUIntNativeAttributeData(0));
+    SetProperty(DSI_CURSOR_SENSITIVITY, AttributeData::MakeNewUIntNativeAttributeData(0));
+    SetProperty(DSI_ODBC_SQL_CONFORMANCE, AttributeData::MakeNewInt16AttributeData(1));
+}
+
+Support::ILogger* DravoConnection::GetLog()
+{
+    if (m_log == nullptr)
+    {
+        const korva_uint32 number = s_counter.fetch_add(1);
+        const std::string name = DriverSupport::DSProductHelper::GetDriverName().GetAsPlatformString() +
+                                 CONNECTION_LOG_NAME_PART + std::to_string(number) +
+                                 DRAVO_LOG_FILE_NAME_POSTFIX;
+        m_log = new DSI::DSILog(korva_wstring(name));
+    }
+    return m_log;
+}
+
+bool DravoConnection::PromptDialog(DSIConnSettingResponseMap&, DSIConnSettingRequestMap&, void*,
+                                   DSI::PromptType)
+{
+    GetLog()->LogFunctionEntrance(NS, CLS, "PromptDialog");
+    return false;
+}
+
+bool DravoConnection::IsValidCatalog(const korva_wstring& in_catalog)
+{
+    GetLog()->LogFunctionEntrance(NS, CLS, "IsValidCatalog");
+    return in_catalog.IsEqual(korva_wstring(DRAVO_ZEVO_CATALOG), false);
+}
+
+bool DravoConnection::IsBinaryAndTimestampTypesSupported() const
+{
+    return m_zevoMajorVersion != 0 || m_zevoMinorVersion > 7;
+}
+
+bool DravoConnection::IsDecimalTypeSupported() const
+{
+    return m_zevoMajorVersion != 0 || m_zevoMinorVersion > 10;
+}
+
+DravoZevoClientFactory* DravoConnection::GetClientFactory()
+{
+    if (m_clientFactory == nullptr)
+    {
+        m_clientFactory = new DravoZevoClientFactory(m_settings, *GetLog(), *GetWarningListener());
+    }
+    return m_clientFactory;
+}
+
+DSI::IStatement* DravoConnection::CreateStatement()
+{
+    GetLog()->LogFunctionEntrance(NS, CLS, "CreateStatement");
+    return new DravoStatement(this, m_settings, *GetClientFactory());
+}
+
+void DravoConnection::Disconnect()
+{
+    GetLog()->LogFunctionEntrance(NS, CLS, "Disconnect");
+    delete m_clientFactory;
+    m_clientFactory = nullptr;
+    m_isConnected = false;
+}
+
+void DravoConnection::Connect(const DSIConnSettingRequestMap& in_connectionSettings)
+{
+    GetLog()->LogFunctionEntrance(NS, CLS, "Connect");
+    GetConnectionSettings() = in_connectionSettings;
+
+    ReadSettings(in_connectionSettings);
+
+    GetClientFactory()->GetConnectionClient()->TestConnection();
+
+    const korva_int32 connectionTestTimeout = m_settings.m_connectionTestTimeout;
+    m_settings.m_connectionTestTimeout = 0;
+
+    SetConnectionPropertiesUsingZevoSysEnvTable();
+    ParseZevoVersion();
+    UpdateSQLtoSQLConversionsConnectionProperties();
+    AddZevoVersionSpecificDataTypes();
+
+    EnableDisableAsyncExec(in_connectionSettings);
+    m_isConnected = true;
+    LogConnectionSettings(connectionTestTimeout);
+}
+
+void DravoConnection::ReadSettings(const DSIConnSettingRequestMap& in_map)
+{
+    DravoSettings& s = m_settings;
+    ReadOptionalBoolSetting(DRAVO_DRIVER_CONFIG_TAKE_PRECEDENCE_KEY, in_map, s.m_driverConfigTakePrecedence,
+                            s.m_driverConfigTakePrecedence);
+    const bool first = s.m_driverConfigTakePrecedence;
+
+    ReadRequiredStringSetting(DRAVO_HOST_KEY, in_map, s.m_host, first);
+    if (!ReadOptionalUInt16Setting(DRAVO_PORT_KEY, in_map, s.m_port, first))
+    {
+        DSI::DSIExceptionUtilities::DSIThrowRequiredSettingNotFoundException(korva_wstring(DRAVO_PORT_KEY));
+    }
+
+    ReadOptionalStringSetting(DRAVO_DATABASE_KEY, in_map, s.m_schema, first);
+    std::transform(s.m_schema.begin(), s.m_schema.end(), s.m_schema.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+
+    s.m_defaultStringColumnLength = 255;
+    ReadOptionalInt32Setting(DRAVO_DEFAULT_STRING_COLUMN_LENGTH_KEY, in_map, s.m_defaultStringColumnLength,
+                             first);
+    ReadOptionalInt32Setting(DRAVO_DECIMAL_COLUMN_SCALE_KEY, in_map, s.m_decimalColumnScale, first);
+    if (s.m_decimalColumnScale > 38)
+    {
+        s.m_decimalColumnScale = 38;
+    }
+    ReadOptionalInt32Setting(DRAVO_BINARY_COLUMN_LENGTH_KEY, in_map, s.m_binaryColumnLength, first);
+    if (s.m_binaryColumnLength < 1)
+    {
+        s.m_binaryColumnLength = 32767;
+    }
+
+    ReadOptionalBoolSetting(DRAVO_FAST_SQL_PREPARE_KEY, in_map, s.m_fastSqlPrepare, first);
+    ReadOptionalBoolSetting(DRAVO_USE_NATIVE_QUERY_KEY, in_map, s.m_useNativeQuery, first);
+    SetProperty(DSI::DSI_IDENTIFIER_QUOTE_CHAR,
+                AttributeData::MakeNewWStringAttributeData(
+                    new korva_wstring(s.m_useNativeQuery ? DRAVO_NATIVE_QUERY_IDENTIFIER_QUOTE_CHAR
+                                                         : DRAVO_NON_NATIVE_QUERY_IDENTIFIER_QUOTE_CHAR)));
+    ReadOptionalInt32Setting(DRAVO_ROWS_FETCHED_PER_BLOCK_KEY, in_map, s.m_rowsFetchedPerBlock, first);
+    ReadOptionalBoolSetting(DRAVO_FIX_UNQUOTED_DEFAULT_SCHEMA_NAME_KEY, in_map,
+                            s.m_fixUnquotedDefaultSchemaName, first);
+
+    ReadOptionalInt32Setting(DRAVO_CONNECTIONTEST_TIMEOUT_KEY, in_map, s.m_connectionTestTimeout, first);
+    ReadOptionalUInt32Setting(DRAVO_TSASLTRANSPORT_BUF_SIZE_KEY, in_map, s.m_tSaslTransportBufSize, first);
+    ReadOptionalUInt32Setting(DRAVO_ZEVO_SYS_TABLE_ROW_LIMIT_KEY, in_map, s.m_sysTblRowLimit, first);
+    ReadOptionalBoolSetting(DRAVO_APPLY_SSP_WITH_QUERIES_KEY, in_map, s.m_applySspWithQueries, first);
+
+    ExtractServerSideProperties(in_map, first);
+
+    korva_uint32 serverType = 0;
+    if (ReadOptionalUInt32Setting(DRAVO_ZEVO_SERVER_TYPE_KEY, in_map, serverType, first) &&
+        (serverType == 1 || serverType == 2))
+    {
+        s.m_zevoServerType = serverType;
+    }
+
+    if (s.m_zevoServerType == 2)
+    {
+        korva_uint32 authMech = 0;
+        if (ReadOptionalUInt32Setting(DRAVO_AUTHMECH_KEY, in_map, authMech, first) && authMech <= 8)
+        {
+            s.m_authMech = authMech;
+        }
+        ReadOptionalStringSetting(DRAVO_DELEGATION_UID_KEY, in_map, s.m_delegationUid, first);
+    }
+
+    if (s.m_authMech != 6 && s.m_authMech != 8)
+    {
+        ReadTemporaryTableSettings(in_map);
+    }
+    ReadAuthenticationSettings(in_map);
+    ValidateSettings();
+}
+
+void DravoConnection::ReadTemporaryTableSettings(const DSIConnSettingRequestMap& in_map)
+{
+    DravoSettings& s = m_settings;
+    const bool first = s.m_driverConfigTakePrecedence;
+    s.m_tempTablesEnabled = true;
+
+    std::string uuid = boost::uuids::to_string(boost::uuids::random_generator()());
+    uuid.erase(std::remove(uuid.begin(), uuid.end(), '-'), uuid.end());
+    s.m_sessionId = uuid;
+
+    s.m_webHdfsHost = s.m_host;
+    ReadOptionalStringSetting(DRAVO_WEBHDFS_HOST_KEY, in_map, s.m_webHdfsHost, first);
+    ReadOptionalUInt16Setting(DRAVO_WEBHDFS_PORT_KEY, in_map, s.m_webHdfsPort, first);
+    ReadOptionalStringSetting(DRAVO_HDFS_TEMP_TABLE_DIR_KEY, in_map, s.m_hdfsTempTableDir, first);
+    s.m_encodedHdfsTempTableDir = UrlEncodePath(s.m_hdfsTempTableDir);
+
+    s.m_hdfsTimestampFilePath = s.m_encodedHdfsTempTableDir;
+    DravoUtils::Concat(s.m_hdfsTimestampFilePath, ZEVO_TEMP_TABLE_PREFIX, HDFS_PATH_SEPARATOR[0]);
+    s.m_hdfsTimestampFilePath += s.m_sessionId + TEMP_TABLE_NAME_DELIMITER + HDFS_TIMESTAMP_FILE_SUFFIX;
+
+    ReadOptionalUInt32Setting(DRAVO_TEMP_TABLE_TTL_KEY, in_map, s.m_tempTableTtl, first);
+    ReadOptionalStringSetting(DRAVO_HDFS_USER_KEY, in_map, s.m_hdfsUser, first);
+}
+
+void DravoConnection::ReadAuthenticationSettings(const DSIConnSettingRequestMap& in_map)
+{
+    DravoSettings& s = m_settings;
+    const bool first = s.m_driverConfigTakePrecedence;
+    switch (s.m_authMech)
+    {
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    {
+        std::string path;
+        ReadOptionalStringSetting(DRAVO_HTTP_PATH_KEY, in_map, path, first);
+        s.m_httpPath = (s.m_authMech == 5 || s.m_authMech == 7) ? DRAVO_DEFAULT_HDINSIGHT_HTTP_PATH
+                                                                : DRAVO_DEFAULT_HDINSIGHT_ON_AZURE_HTTP_PATH;
+        if (!path.empty() && path[0] != '/')
+        {
+            s.m_httpPath += "/";
+        }
+        s.m_httpPath += path;
+        break;
+    }
+    case 1:
+        ReadRequiredStringSetting(DRAVO_KRB_HOST_FQDN_KEY, in_map, s.m_krbHostFqdn, first);
+        ReadRequiredStringSetting(DRAVO_KRB_SERVICE_KEY, in_map, s.m_krbServiceName, first);
+        ReadOptionalStringSetting(DRAVO_KRB_REALM_KEY, in_map, s.m_krbRealm, first);
+        break;
+    case 2:
+    {
+        std::string placeholder = DRAVO_SASL_PLAIN_DEFAULT_UIDPWD;
+        ReadOptionalStringSetting(DRAVO_SASL_PLAIN_DEFAULT_UIDPWD_KEY, in_map, placeholder, first);
+        ReadOptionalStringSetting(DRAVO_UID_KEY, in_map, s.m_uid, first);
+        if (s.m_uid.empty())
+        {
+            s.m_uid = placeholder;
+        }
+        s.m_pwd = placeholder;
+        break;
+    }
+    default:
+        break;
+    }
+    if (s.m_authMech == 3 || s.m_authMech == 4 || s.m_authMech == 6 || s.m_authMech == 8)
+    {
+        ReadRequiredStringSetting(DRAVO_UID_KEY, in_map, s.m_uid, first);
+        ReadRequiredStringSetting(DRAVO_PWD_KEY, in_map, s.m_pwd, first);
+        if (s.m_authMech == 6 || s.m_authMech == 8)
+        {
+            s.m_basicCredentials = s.m_uid + ":" + s.m_pwd;
+            EncodeBase64(s.m_basicCredentials);
+        }
+    }
+    if (s.m_authMech == 4 || s.m_authMech == 6 || s.m_authMech == 8)
+    {
+        ReadOptionalStringSetting(DRAVO_TRUSTED_CERTS_KEY, in_map, s.m_trustedCerts, first);
+        if (s.m_trustedCerts.empty())
+        {
+            s.m_trustedCerts = DravoUtils::GetDefaultTrustedCertsPath().GetAsPlatformString();
+        }
+        ReadOptionalBoolSetting(DRAVO_CA_ISSUED_CERT_NAMES_MISMATCH_KEY, in_map,
+                                s.m_caIssuedCertNamesMismatch, first);
+        ReadOptionalBoolSetting(DRAVO_ALLOW_SELF_SIGNED_SERVER_CERT_KEY, in_map,
+                                s.m_allowSelfSignedServerCert, first);
+    }
+}
+
+void DravoConnection::ValidateSettings()
+{
+    if (m_settings.m_zevoServerType == 1 && m_settings.m_authMech != 0)
+    {
+        const char* name =
+            (m_settings.m_authMech <= 8) ? DRAVO_AUTH_MECH_DISPLAY_NAMES[m_settings.m_authMech] : "";
+        throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
+                                      korva_wstring("InvalidHS1AuthMechError"),
+                                      std::vector<korva_wstring>{korva_wstring(name)}, -1, -1);
+    }
+}
+
+void DravoConnection::ExtractServerSideProperties(const DSIConnSettingRequestMap& in_map,
+                                                  bool in_driverConfigFirst)
+{
+    std::map<std::string, std::string>& properties = m_settings.m_serverSideProperties;
+    const Support::ConfigurationMap& driverWide = DravoUtils::GetDriverConfigurations();
+    auto extractConnectionWide = [&]()
+    {
+        for (const auto& entry : in_map)
+        {
+            ExtractServerSideProperty(entry.first, entry.second.GetWStringValue(), properties);
+        }
+    };
+    auto extractDriverWide = [&]()
+    {
+        for (const auto& entry : driverWide)
+        {
+            ExtractServerSideProperty(entry.first, entry.second.GetWStringValue(), properties);
+        }
+    };
+    // The preferred source is written last, so that it wins.
+    if (in_driverConfigFirst)
+    {
+        extractConnectionWide();
+        extractDriverWide();
+    }
+    else
+    {
+        extractDriverWide();
+        extractConnectionWide();
+    }
+}
+
+void DravoConnection::EnableDisableAsyncExec(const DSIConnSettingRequestMap& in_map)
+{
+    DravoSettings& s = m_settings;
+    if (s.m_zevoServerType != 2)
+    {
+        return;
+    }
+    const bool first = s.m_driverConfigTakePrecedence;
+    korva_int32 forceSync = 0;
+    if (ReadOptionalInt32Setting(DRAVO_FORCE_SYNCHRONOUS_EXEC_KEY, in_map, forceSync, first) &&
+        forceSync == 1)
+    {
+        return;
+    }
+    if (s.m_authMech == 5 || s.m_authMech == 6)
+    {
+        s.m_asyncExecEnabled = true;
+    }
+    else
+    {
+        korva_int32 enable = 0;
+        if (ReadOptionalInt32Setting(DRAVO_ENABLE_ASYNC_EXEC_KEY, in_map, enable, first) && enable == 1 &&
+            m_zevoMinorVersion > 11)
+        {
+            s.m_asyncExecEnabled = true;
+        }
+    }
+    if (s.m_asyncExecEnabled)
+    {
+        ReadOptionalUInt32Setting(DRAVO_ASYNC_EXEC_POLL_INTERVAL_KEY, in_map, s.m_asyncExecPollInterval,
+                                  first);
+    }
+}
+
+void DravoConnection::SetConnectionPropertiesUsingZevoSysEnvTable()
+{
+    static const boost::regex VERSION_PATTERNS[] = {boost::regex(".*zevo-exec-(\\d+\\.\\d+\\.\\d+).*"),
+                                                    boost::regex(".*zevo-service-(\\d+\\.\\d+\\.\\d+).*"),
+                                                    boost::regex(".*zevo-common-(\\d+\\.\\d+\\.\\d+).*"),
+                                                    boost::regex(".*zevo-hwi-(\\d+\\.\\d+\\.\\d+).*"),
+                                                    boost::regex(".*zevo-(\\d+\\.\\d+).*")};
+    static const boost::regex VENDOR_PATTERNS[] = {
+        boost::regex(".*([nN][iI][mM][bB][oO][rR][aA]).*"), boost::regex(".*([tT][aA][kK][rR])[^eE].*"),
+        boost::regex(".*([aA][rR][bB][oO][rR][wW][oO][rR][kK][sS]).*"),
+        boost::regex(".*([dD][aA][tT][aA][mM][aA][sS][tT]).*")};
+
+    bool vendorFound = false;
+    if (m_settings.m_authMech == 5 || m_settings.m_authMech == 6)
+    {
+        m_settings.m_zevoDistributionVendor = "ARBORWORKS";
+        vendorFound = true;
+    }
+    bool versionFound = false;
+
+    // The server's environment is read on a statement client of its own, as any statement would.
+    DravoStatement statement(this, m_settings, *GetClientFactory());
+    IDravoZevoClient* client = statement.GetClient();
+    std::vector<std::string> rows;
+    try
+    {
+        client->SetQuery(ENVIRONMENT_QUERY);
+        client->ExecuteAtMostOnce();
+        DravoRowSetBuffer buffer;
+        while (rows.size() < m_settings.m_sysTblRowLimit)
+        {
+            client->FetchNRows(buffer, m_settings.m_rowsFetchedPerBlock);
+            client->ThrowOnFetchFailure(buffer);
+            if (!buffer.m_hasRows)
+            {
+                break;
+            }
+            for (const CLI::TRow& row : buffer.m_fetchResultsResp.results.rows)
+            {
+                if (!row.colVals.empty() && row.colVals[0].__isset.stringVal)
+                {
+                    rows.push_back(row.colVals[0].stringVal.value);
+                }
+            }
+        }
+    }
+    catch (const Support::ErrorException&)
+    {
+        // A server that cannot list its environment keeps the default version and vendor.
+        rows.clear();
+    }
+
+    for (const std::string& row : rows)
+    {
+        if (versionFound && vendorFound)
+        {
+            break;
+        }
+        const size_t equals = row.find('=');
+        const std::string key = row.substr(0, equals);
+        const std::string value = (equals == std::string::npos) ? "NULL" : row.substr(equals + 1);
+        boost::smatch match;
+        for (const boost::regex& pattern : VERSION_PATTERNS)
+        {
+            if (versionFound)
+            {
+                break;
+            }
+            if (boost::regex_search(value, match, pattern) && match[1].matched)
+            {
+                SetProperty(DSI::DSI_DBMS_VER,
+                            AttributeData::MakeNewWStringAttributeData(new korva_wstring(match[1].str())));
+                versionFound = true;
+            }
+        }
+        for (const boost::regex& pattern : VENDOR_PATTERNS)
+        {
+            if (vendorFound)
+            {
+                break;
+            }
+            if ((boost::regex_search(key, match, pattern) || boost::regex_search(value, match, pattern)) &&
+                match[1].matched)
+            {
+                std::string vendor = match[1].str();
+                std::transform(vendor.begin(), vendor.end(), vendor.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+                m_settings.m_zevoDistributionVendor = vendor;
+                vendorFound = true;
+            }
+        }
+    }
+}
+
+void DravoConnection::ParseZevoVersion()
+{
+    const std::string version = GetProperty(DSI::DSI_DBMS_VER)->GetWStringValue()->GetAsUTF8();
+    if (version.empty())
+    {
+        return;
+    }
+    const size_t firstDot = version.find('.');
+    if (firstDot == std::string::npos)
+    {
+        return;
+    }
+    const size_t secondDot = version.find('.', firstDot + 1);
+    const std::string major = version.substr(0, firstDot);
+    const std::string minor = version.substr(
+        firstDot + 1, (secondDot == std::string::npos) ? std::string::npos : secondDot - firstDot - 1);
+    try
+    {
+        const korva_uint16 majorValue = Support::NumberConverter::ConvertStringToUInt16(major, true);
+        const korva_uint16 minorValue = Support::NumberConverter::ConvertStringToUInt16(minor, true);
+        m_zevoMajorVersion = majorValue;
+        m_zevoMinorVersion = minorValue;
+    }
+    catch (const Support::ErrorException&)
+    {
+        // A version text that is not two numbers keeps the version as it was.
+    }
+}
+
+void DravoConnection::UpdateSQLtoSQLConversionsConnectionProperties()
+{
+    using namespace DSI;
+    const bool binaryAndTimestamp = IsBinaryAndTimestampTypesSupported();
+    const korva_uint32 mask = binaryAndTimestamp ? 162270u : 29150u;
+    const DSIConnPropertyKey masked[] = {DSI_CONVERT_BIGINT,  DSI_CONVERT_BIT,    DSI_CONVERT_DOUBLE,
+                                         DSI_CONVERT_INTEGER, DSI_CONVERT_REAL,   DSI_CONVERT_SMALLINT,
+                                         DSI_CONVERT_TINYINT, DSI_CONVERT_VARCHAR};
+    for (DSIConnPropertyKey key : masked)
+    {
+        SetProperty(key, AttributeData::MakeNewUInt32AttributeData(mask));
+    }
+    SetProperty(DSI_CONVERT_DECIMAL,
+                AttributeData::MakeNewUInt32AttributeData(IsDecimalTypeSupported() ? mask : 0));
+    SetProperty(DSI_CONVERT_TIMESTAMP,
+                AttributeData::MakeNewUInt32AttributeData(binaryAndTimestamp ? mask : 0));
+    SetProperty(DSI_CONVERT_VARBINARY,
+                AttributeData::MakeNewUInt32AttributeData(binaryAndTimestamp ? mask : 0));
+    const DSIConnPropertyKey zero[] = {DSI_CONVERT_BINARY,
+                                       DSI_CONVERT_CHAR,
+                                       DSI_CONVERT_DATE,
+                                       DSI_CONVERT_FLOAT,
+                                       DSI_CONVERT_GUID,
+                                       DSI_CONVERT_INTERVAL_DAY_TIME,
+                                       DSI_CONVERT_INTERVAL_YEAR_MONTH,
+                                       DSI_CONVERT_LONGVARBINARY,
+                                       DSI_CONVERT_LONGVARCHAR,
+                                       DSI_CONVERT_NUMERIC,
+                                       DSI_CONVERT_TIME,
+                                       DSI_CONVERT_WCHAR,
+                                       DSI_CONVERT_WVARCHAR};
+    for (DSIConnPropertyKey key : zero)
+    {
+        SetProperty(key, AttributeData::MakeNewUInt32AttributeData(0));
+    }
+}
+
+void DravoConnection::AddZevoVersionSpecificDataTypes()
+{
+    if (IsBinaryAndTimestampTypesSupported())
+    {
+        m_settings.m_zevoTypeNames.insert(ZEVO_TYPE_NAME_TIMESTAMP);
+        m_settings.m_zevoTypeNames.insert(ZEVO_TYPE_NAME_BINARY);
+    }
+    if (IsDecimalTypeSupported())
+    {
+        m_settings.m_zevoTypeNames.insert(ZEVO_TYPE_NAME_DECIMAL);
+    }
+}
+
+void DravoConnection::UpdateConnectionSettings(const DSIConnSettingRequestMap& in_map,
+                                               DSIConnSettingResponseMap& out_response)
+{
+    GetLog()->LogFunctionEntrance(NS, CLS, "UpdateConnectionSettings");
+    auto optional = [&](const char* in_key)
+    { VerifyOptionalSetting(korva_wstring(in_key), in_map, out_response); };
+    auto required = [&](const char* in_key) { VerifyRequiredSettingInternal(in_key, in_map, out_response); };
+    const bool first = m_settings.m_driverConfigTakePrecedence;
+
+    optional(DRAVO_DRIVER_CONFIG_TAKE_PRECEDENCE_KEY);
+    required(DRAVO_HOST_KEY);
+    required(DRAVO_PORT_KEY);
+
+    korva_uint32 serverType = 0;
+    if (ReadOptionalUInt32Setting(DRAVO_ZEVO_SERVER_TYPE_KEY, in_map, serverType, first) && serverType == 2)
+    {
+        korva_uint32 authMech = 0;
+        if (ReadOptionalUInt32Setting(DRAVO_AUTHMECH_KEY, in_map, authMech, first) && authMech <= 8)
+        {
+            if (authMech == 3 || authMech == 4)
+            {
+                required(DRAVO_UID_KEY);
+                VerifyRequiredSetting(korva_wstring(DRAVO_PWD_KEY), in_map, out_response);
+            }
+            else if (authMech == 6 || authMech == 8)
+            {
+                required(DRAVO_UID_KEY);
+                required(DRAVO_PWD_KEY);
+            }
+            if (authMech == 4 || authMech == 6 || authMech == 8)
+            {
+                optional(DRAVO_TRUSTED_CERTS_KEY);
+            }
+            if (authMech >= 5)
+            {
+                optional(DRAVO_HTTP_PATH_KEY);
+            }
+            else if (authMech == 1)
+            {
+                required(DRAVO_KRB_HOST_FQDN_KEY);
+                required(DRAVO_KRB_SERVICE_KEY);
+                optional(DRAVO_KRB_REALM_KEY);
+            }
+            else if (authMech == 2)
+            {
+                optional(DRAVO_UID_KEY);
+            }
+        }
+        optional(DRAVO_ASYNC_EXEC_POLL_INTERVAL_KEY);
+        optional(DRAVO_FORCE_SYNCHRONOUS_EXEC_KEY);
+        optional(DRAVO_DELEGATION_UID_KEY);
+    }
+
+    for (const char* key : {DRAVO_WEBHDFS_HOST_KEY, DRAVO_WEBHDFS_PORT_KEY, DRAVO_TEMP_TABLE_TTL_KEY,
+                            DRAVO_HDFS_USER_KEY, DRAVO_HDFS_TEMP_TABLE_DIR_KEY})
+    {
+        optional(key);
+    }
+    for (const char* key : {DRAVO_DATABASE_KEY, DRAVO_FAST_SQL_PREPARE_KEY, DRAVO_BINARY_COLUMN_LENGTH_KEY,
+                            DRAVO_DEFAULT_STRING_COLUMN_LENGTH_KEY, DRAVO_ROWS_FETCHED_PER_BLOCK_KEY,
+                            DRAVO_ZEVO_SERVER_TYPE_KEY, DRAVO_AUTHMECH_KEY, DRAVO_DECIMAL_COLUMN_SCALE_KEY,
+                            DRAVO_CONNECTIONTEST_TIMEOUT_KEY, DRAVO_APPLY_SSP_WITH_QUERIES_KEY,
+                            DRAVO_ZEVO_SYS_TABLE_ROW_LIMIT_KEY})
+    {
+        optional(key);
+    }
+    LogSettingMaps(in_map, out_response);
+}
+
+void DravoConnection::VerifyRequiredSettingInternal(const char* in_key,
+                                                    const DSIConnSettingRequestMap& in_map,
+                                                    DSIConnSettingResponseMap& out_response)
+{
+    const korva_wstring key(in_key);
+    if (DravoUtils::ReadDriverConfiguration(key) != nullptr)
+    {
+        VerifyOptionalSetting(key, in_map, out_response);
+        return;
+    }
+    const std::vector<std::string>* aliases = GetConnectionKeyAliases(in_key);
+    if (aliases != nullptr)
+    {
+        for (const std::string& alias : *aliases)
+        {
+            if (in_map.find(korva_wstring(alias)) != in_map.end() ||
+                DravoUtils::ReadDriverConfiguration(korva_wstring(alias)) != nullptr)
+            {
+                VerifyOptionalSetting(key, in_map, out_response);
+                return;
+            }
+        }
+    }
+    VerifyRequiredSetting(key, in_map, out_response);
+}
+
+void DravoConnection::LogSettingMaps(const DSIConnSettingRequestMap& in_map,
+                                     const DSIConnSettingResponseMap& in_response)
+{
+    Support::ILogger* log = GetLog();
+    const Support::LogLevel level = log->GetLogLevel();
+    if (level != Support::LOG_DEBUG && level != Support::LOG_TRACE)
+    {
+        return;
+    }
+    const char* fn = "LogConnectionSettings";
+    log->LogDebug(NS, CLS, fn, "DSIConnSettingRequestMap: ");
+    for (const auto& entry : in_map)
+    {
+        const std::string key = entry.first.GetAsUTF8();
+        const std::string value =
+            IsSecretKey(key) ? PASSWORD_MASK : entry.second.GetWStringValue().GetAsUTF8();
+        log->LogDebug(NS, CLS, fn, "%s=%s", key.c_str(), value.c_str());
+    }
+    log->LogDebug(NS, CLS, fn, "End of DSIConnSettingRequestMap.");
+    log->LogDebug(NS, CLS, fn, "DSIConnSettingResponseMap: ");
+    for (const auto& entry : in_response)
+    {
+        const std::string key = entry.first.GetAsUTF8();
+        const std::vector<Support::Variant>& values = entry.second->GetValues();
+        const std::string value =
+            values.empty() ? std::string() : values.front().GetWStringValue().GetAsUTF8();
+        log->LogDebug(NS, CLS, fn, "%s setting: %s=%s",
+                      entry.second->GetStatus() == Support::SETTING_REQUIRED ? "Required" : "Optional",
+                      key.c_str(), value.c_str());
+    }
+    log->LogDebug(NS, CLS, fn, "End of DSIConnSettingResponseMap.");
+}
+
+void DravoConnection::LogConnectionSettings(korva_int32 in_connectionTestTimeout)
+{
+    Support::ILogger* log = GetLog();
+    const DravoSettings& s = m_settings;
+    const char* fn = "Connect";
+    auto onOff = [](bool in_flag) { return in_flag ? ENABLED_STR : DISABLED_STR; };
+
+    DravoUtils::LogString(log, NS, CLS, fn,
+                          Support::Platform::GetApplicationName().GetAsUTF8() + " loaded this 32-bit driver",
+                          Support::LOG_INFO);
+    log->LogInfo(NS, CLS, fn, "Host: %s", s.m_host.c_str());
+    log->LogInfo(NS, CLS, fn, "Port: %d", static_cast<int>(s.m_port));
+    log->LogInfo(NS, CLS, fn, "Zevo vendor: %s", s.m_zevoDistributionVendor.c_str());
+    const std::string version = GetProperty(DSI::DSI_DBMS_VER)->GetWStringValue()->GetAsUTF8();
+    log->LogInfo(NS, CLS, fn, "Zevo version: %s", version.c_str());
+    log->LogInfo(NS, CLS, fn, "Schema: %s", s.m_schema.c_str());
+    log->LogInfo(NS, CLS, fn, "Default string column length: %d", s.m_defaultStringColumnLength);
+    log->LogInfo(NS, CLS, fn, "Decimal column scale: %d", s.m_decimalColumnScale);
+    log->LogInfo(NS, CLS, fn, "Binary column length: %d", s.m_binaryColumnLength);
+    log->LogInfo(NS, CLS, fn, "Number of rows per result set fetch block: %d", s.m_rowsFetchedPerBlock);
+    log->LogInfo(NS, CLS, fn, "Native Query: %s", onOff(s.m_useNativeQuery));
+    log->LogInfo(NS, CLS, fn, "Fast SQLPrepare: %s", onOff(s.m_fastSqlPrepare));
+    log->LogInfo(NS, CLS, fn, "Fix unquoted default schema name: %s",
+                 onOff(s.m_fixUnquotedDefaultSchemaName));
+    log->LogInfo(NS, CLS, fn, "Zevo Server Type: %s",
+                 DRAVO_ZEVO_SERVER_TYPE_NAMES[(s.m_zevoServerType == 2) ? 1 : 0]);
+    log->LogInfo(NS, CLS, fn, "Authentication Mechanism: %s",
+                 (s.m_authMech <= 8) ? DRAVO_AUTH_MECH_DISPLAY_NAMES[s.m_authMech] : "");
+    switch (s.m_authMech)
+    {
+    case 1:
+        log->LogInfo(NS, CLS, fn, "Realm: %s", s.m_krbRealm.c_str());
+        log->LogInfo(NS, CLS, fn, "Host FQDN: %s", s.m_krbHostFqdn.c_str());
+        log->LogInfo(NS, CLS, fn, "Service name: %s", s.m_krbServiceName.c_str());
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 8:
+        log->LogInfo(NS, CLS, fn, "User name: %s", s.m_uid.c_str());
+        break;
+    case 5:
+    case 7:
+        log->LogInfo(NS, CLS, fn, "HTTP path: %s", s.m_httpPath.c_str());
+        break;
+    default:
+        break;
+    }
+    if (s.m_authMech == 4 || s.m_authMech == 6 || s.m_authMech == 8)
+    {
+        log->LogInfo(NS, CLS, fn, "Trusted certs: %s", s.m_trustedCerts.c_str());
+    }
+    if (in_connectionTestTimeout == 0)
+    {
+        log->LogInfo(NS, CLS, fn, "Connection Test Timeout: No Timeout");
+    }
+    else
+    {
+        log->LogInfo(NS, CLS, fn, "Connection Test Timeout: %d seconds", in_connectionTestTimeout);
+    }
+    log->LogInfo(NS, CLS, fn, "System environment table row limit: %d", static_cast<int>(s.m_sysTblRowLimit));
+    log->LogInfo(NS, CLS, fn, "Async exec poll interval: %d milliseconds",
+                 static_cast<int>(s.m_asyncExecPollInterval));
+    log->LogInfo(NS, CLS, fn, "WebHDFS Host: %s", s.m_webHdfsHost.c_str());
+    log->LogInfo(NS, CLS, fn, "WebHDFS Port: %d", static_cast<int>(s.m_webHdfsPort));
+    log->LogInfo(NS, CLS, fn, "HDFS temp table dir: %s", s.m_hdfsTempTableDir.c_str());
+    log->LogInfo(NS, CLS, fn, "HDFS user name: %s", s.m_hdfsUser.c_str());
+    if (s.m_zevoServerType == 2)
+    {
+        log->LogInfo(NS, CLS, fn, "Delegation UID: %s", s.m_delegationUid.c_str());
+    }
+    log->LogInfo(NS, CLS, fn, "Server side properties:");
+    for (const auto& property : s.m_serverSideProperties)
+    {
+        log->LogInfo(NS, CLS, fn, "   %s=%s", property.first.c_str(), property.second.c_str());
+    }
+}
+} // namespace Dravo
+} // namespace Korva

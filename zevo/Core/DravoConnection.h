@@ -1,0 +1,116 @@
+// The Zevo data store's connection: its settings, its log, the connect sequence and the objects
+// its statements share.
+#ifndef KORVA_DRAVO_DRAVOCONNECTION_H
+#define KORVA_DRAVO_DRAVOCONNECTION_H
+
+#include "dsi/DSIConnection.h"
+#include "support/CriticalSection.h"
+#include "zevo/Core/DravoSettings.h"
+
+#include <atomic>
+
+namespace Korva
+{
+namespace DSI
+{
+class DSILog;
+}
+
+namespace Dravo
+{
+class DravoZevoClientFactory;
+
+constexpr const char* DRAVO_ZEVO_CATALOG = "ZEVO";
+constexpr const char* DRAVO_DEFAULT_ZEVO_DBMS_NAME = "Zevo";
+constexpr const char* DRAVO_DEFAULT_ZEVO_DBMS_VER = "0.7.0";
+constexpr const char* DRAVO_NATIVE_QUERY_IDENTIFIER_QUOTE_CHAR = "`";
+constexpr const char* DRAVO_NON_NATIVE_QUERY_IDENTIFIER_QUOTE_CHAR = "\"";
+
+class DravoConnection : public DSI::DSIConnection
+{
+public:
+    // in_environment is not owned.
+    explicit DravoConnection(DSI::IEnvironment* in_environment);
+
+    ~DravoConnection() override;
+
+    // Reads the settings, tests the connection and logs the effective settings.
+    void Connect(const DSI::DSIConnSettingRequestMap& in_connectionSettings) override;
+
+    // A new DravoStatement, owned by the caller.
+    DSI::IStatement* CreateStatement() override;
+
+    // Releases the client factory (closing the shared client's session); the settings stay.
+    void Disconnect() override;
+
+    // The connection log, made on the first call.
+    Support::ILogger* GetLog() override;
+
+    // False: the Zevo layer shows no dialog.
+    bool PromptDialog(DSI::DSIConnSettingResponseMap& io_promptSettings,
+                      DSI::DSIConnSettingRequestMap& io_connectionSettings, void* in_parentWindow,
+                      DSI::PromptType in_promptType) override;
+
+    // Reports the settings still to be asked for.
+    void UpdateConnectionSettings(const DSI::DSIConnSettingRequestMap& in_connectionSettings,
+                                  DSI::DSIConnSettingResponseMap& out_responseSettings) override;
+
+    // Only "ZEVO", without regard to case.
+    bool IsValidCatalog(const Support::korva_wstring& in_catalog) override;
+
+    // The client factory, made on the first call.
+    DravoZevoClientFactory* GetClientFactory();
+
+    DravoSettings& GetSettings() { return m_settings; }
+
+    bool IsConnected() const { return m_isConnected; }
+
+    // Zevo 0.8 and later.
+    bool IsBinaryAndTimestampTypesSupported() const;
+
+    // Zevo 0.11 and later.
+    bool IsDecimalTypeSupported() const;
+
+    korva_uint16 GetZevoMajorVersion() const { return m_zevoMajorVersion; }
+    korva_uint16 GetZevoMinorVersion() const { return m_zevoMinorVersion; }
+
+    // Throws on an invalid combination of server type and AuthMech.
+    void ValidateSettings();
+
+    // Copies every "SSP_" setting of both sources into the settings record, the preferred source last.
+    void ExtractServerSideProperties(const DSI::DSIConnSettingRequestMap& in_connectionSettings,
+                                     bool in_driverConfigFirst);
+
+    // Reads every setting into the record, ending with ValidateSettings.
+    void ReadSettings(const DSI::DSIConnSettingRequestMap& in_connectionSettings);
+
+private:
+    void SetConnectionPropertyValues();
+    void ReadTemporaryTableSettings(const DSI::DSIConnSettingRequestMap& in_connectionSettings);
+    void ReadAuthenticationSettings(const DSI::DSIConnSettingRequestMap& in_connectionSettings);
+    void EnableDisableAsyncExec(const DSI::DSIConnSettingRequestMap& in_connectionSettings);
+    void SetConnectionPropertiesUsingZevoSysEnvTable();
+    void ParseZevoVersion();
+    void UpdateSQLtoSQLConversionsConnectionProperties();
+    void AddZevoVersionSpecificDataTypes();
+    void LogConnectionSettings(korva_int32 in_connectionTestTimeout);
+    void VerifyRequiredSettingInternal(const char* in_key,
+                                       const DSI::DSIConnSettingRequestMap& in_connectionSettings,
+                                       DSI::DSIConnSettingResponseMap& out_responseSettings);
+    void LogSettingMaps(const DSI::DSIConnSettingRequestMap& in_connectionSettings,
+                        const DSI::DSIConnSettingResponseMap& in_responseSettings);
+
+    DravoSettings m_settings;
+    DSI::DSILog* m_log;
+    DravoZevoClientFactory* m_clientFactory;
+    Support::CriticalSection m_tempTableManagerLock;
+    korva_uint16 m_zevoMajorVersion;
+    korva_uint16 m_zevoMinorVersion;
+    bool m_isConnected;
+
+    static std::atomic<korva_uint32> s_counter;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif

@@ -1,0 +1,136 @@
+// The settings of one Zevo connection, the keys they are read from and their name tables.
+#ifndef KORVA_DRAVO_DRAVOSETTINGS_H
+#define KORVA_DRAVO_DRAVOSETTINGS_H
+
+#include "support/KorvaTypes.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Korva
+{
+namespace Dravo
+{
+// Setting keys, compared without regard to case.
+constexpr const char* DRAVO_HOST_KEY = "Host";
+constexpr const char* DRAVO_PORT_KEY = "Port";
+constexpr const char* DRAVO_DATABASE_KEY = "Schema";
+constexpr const char* DRAVO_DEFAULT_STRING_COLUMN_LENGTH_KEY = "DefaultStringColumnLength";
+constexpr const char* DRAVO_BINARY_COLUMN_LENGTH_KEY = "BinaryColumnLength";
+constexpr const char* DRAVO_DECIMAL_COLUMN_SCALE_KEY = "DecimalColumnScale";
+constexpr const char* DRAVO_FAST_SQL_PREPARE_KEY = "FastSQLPrepare";
+constexpr const char* DRAVO_ROWS_FETCHED_PER_BLOCK_KEY = "RowsFetchedPerBlock";
+constexpr const char* DRAVO_USE_NATIVE_QUERY_KEY = "UseNativeQuery";
+constexpr const char* DRAVO_FIX_UNQUOTED_DEFAULT_SCHEMA_NAME_KEY = "FixUnquotedDefaultSchemaNameInQuery";
+constexpr const char* DRAVO_ZEVO_SERVER_TYPE_KEY = "ZevoServerType";
+constexpr const char* DRAVO_AUTHMECH_KEY = "AuthMech";
+constexpr const char* DRAVO_KRB_SERVICE_KEY = "KrbServiceName";
+constexpr const char* DRAVO_KRB_REALM_KEY = "KrbRealm";
+constexpr const char* DRAVO_KRB_HOST_FQDN_KEY = "KrbHostFQDN";
+constexpr const char* DRAVO_CONNECTIONTEST_TIMEOUT_KEY = "ConnectionTestTimeout";
+constexpr const char* DRAVO_TSASLTRANSPORT_BUF_SIZE_KEY = "TSaslTransportBufSize";
+constexpr const char* DRAVO_APPLY_SSP_WITH_QUERIES_KEY = "ApplySSPWithQueries";
+constexpr const char* DRAVO_HTTP_PATH_KEY = "HTTPPath";
+constexpr const char* DRAVO_TRUSTED_CERTS_KEY = "TrustedCerts";
+constexpr const char* DRAVO_UID_KEY = "UID";
+constexpr const char* DRAVO_PWD_KEY = "PWD";
+constexpr const char* DRAVO_DELEGATION_UID_KEY = "DelegationUID";
+constexpr const char* DRAVO_ZEVO_SYS_TABLE_ROW_LIMIT_KEY = "SysTblRowLimit";
+constexpr const char* DRAVO_CA_ISSUED_CERT_NAMES_MISMATCH_KEY = "CAIssuedCertNamesMismatch";
+constexpr const char* DRAVO_ALLOW_SELF_SIGNED_SERVER_CERT_KEY = "AllowSelfSignedServerCert";
+constexpr const char* DRAVO_ASYNC_EXEC_POLL_INTERVAL_KEY = "AsyncExecPollInterval";
+constexpr const char* DRAVO_FORCE_SYNCHRONOUS_EXEC_KEY = "ForceSynchronousExec";
+constexpr const char* DRAVO_ENABLE_ASYNC_EXEC_KEY = "EnableAsyncExec";
+constexpr const char* DRAVO_WEBHDFS_HOST_KEY = "WebHDFSHost";
+constexpr const char* DRAVO_WEBHDFS_PORT_KEY = "WebHDFSPort";
+constexpr const char* DRAVO_HDFS_TEMP_TABLE_DIR_KEY = "HDFSTempTableDir";
+constexpr const char* DRAVO_HDFS_USER_KEY = "HDFSUser";
+constexpr const char* DRAVO_TEMP_TABLE_TTL_KEY = "TempTableTTL";
+constexpr const char* DRAVO_DRIVER_CONFIG_TAKE_PRECEDENCE_KEY = "DriverConfigTakePrecedence";
+// The word sent as user name (when none is given) and as password for AuthMech 2; a setting so
+// that a server which refuses the default word can still be reached.
+constexpr const char* DRAVO_SASL_PLAIN_DEFAULT_UIDPWD_KEY = "PlainAuthPlaceholder";
+constexpr const char* DRAVO_PWD_ALIAS_KEY = "Password";
+
+// Prefix of the server-side property keys.
+constexpr const char* SSP_PREFIX = "SSP_";
+
+constexpr const char* DRAVO_SASL_PLAIN_DEFAULT_UIDPWD = "anonymous";
+constexpr const char* DRAVO_DEFAULT_HDINSIGHT_HTTP_PATH = "/";
+constexpr const char* DRAVO_DEFAULT_HDINSIGHT_ON_AZURE_HTTP_PATH = "/zevo2";
+constexpr const char* ENABLED_STR = "enabled";
+constexpr const char* DISABLED_STR = "disabled";
+constexpr const char* ZEVO_TEMP_TABLE_PREFIX = "korvatemp_";
+constexpr const char* TEMP_TABLE_NAME_DELIMITER = "_";
+constexpr const char* HDFS_PATH_SEPARATOR = "/";
+constexpr const char* HDFS_TIMESTAMP_FILE_SUFFIX = "timestamp";
+
+constexpr const char* ZEVO_TYPE_NAME_TIMESTAMP = "TIMESTAMP";
+constexpr const char* ZEVO_TYPE_NAME_BINARY = "BINARY";
+constexpr const char* ZEVO_TYPE_NAME_DECIMAL = "DECIMAL";
+
+// Display names by AuthMech, 0 to 8.
+extern const char* const DRAVO_AUTH_MECH_DISPLAY_NAMES[9];
+// SASL mechanism names by AuthMech, 0 to 4.
+extern const char* const DRAVO_AUTH_MECH_NAMES[5];
+// Server kind names by ZevoServerType minus 1.
+extern const char* const DRAVO_ZEVO_SERVER_TYPE_NAMES[2];
+
+// The aliases of a key, tried in order.
+const std::vector<std::string>* GetConnectionKeyAliases(const std::string& in_key);
+
+// The settings of one connection; text fields are UTF-8.
+struct DravoSettings
+{
+    std::map<std::string, std::string> m_serverSideProperties;
+    std::set<std::string> m_zevoTypeNames;
+    std::string m_host;
+    std::string m_schema = "default";
+    std::string m_zevoDistributionVendor = "UNKNOWN";
+    std::string m_krbRealm;
+    std::string m_krbServiceName;
+    std::string m_uid;
+    std::string m_pwd;
+    std::string m_delegationUid;
+    std::string m_basicCredentials;
+    std::string m_krbHostFqdn;
+    std::string m_trustedCerts;
+    std::string m_httpPath;
+    std::string m_hdfsTempTableDir = "/tmp/korva";
+    std::string m_encodedHdfsTempTableDir;
+    std::string m_hdfsUser = "hdfs";
+    std::string m_sessionId;
+    std::string m_tableRowTerminator = "\n";
+    std::string m_tableFieldDelimiter = "\t";
+    std::string m_webHdfsHost;
+    std::string m_hdfsTimestampFilePath;
+    korva_int32 m_defaultStringColumnLength = 255;
+    korva_int32 m_binaryColumnLength = 32767;
+    korva_int32 m_rowsFetchedPerBlock = 10000;
+    korva_int32 m_connectionTestTimeout = 30;
+    korva_uint32 m_tSaslTransportBufSize = 2048;
+    korva_int32 m_decimalColumnScale = 10;
+    korva_uint32 m_sysTblRowLimit = 2048;
+    korva_uint32 m_asyncExecPollInterval = 100;
+    korva_uint32 m_tempTableTtl = 10;
+    korva_uint32 m_zevoServerType = 1;
+    korva_uint16 m_webHdfsPort = 50070;
+    korva_uint16 m_port = 0;
+    bool m_fastSqlPrepare = false;
+    bool m_useNativeQuery = false;
+    bool m_fixUnquotedDefaultSchemaName = true;
+    bool m_applySspWithQueries = true;
+    bool m_caIssuedCertNamesMismatch = false;
+    bool m_allowSelfSignedServerCert = false;
+    bool m_selfSignedCertSeen = false;
+    bool m_tempTablesEnabled = false;
+    bool m_asyncExecEnabled = false;
+    bool m_driverConfigTakePrecedence = false;
+    korva_uint32 m_authMech = 0;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif

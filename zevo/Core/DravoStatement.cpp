@@ -1,0 +1,52 @@
+#include "zevo/Core/DravoStatement.h"
+
+#include "support/ErrorException.h"
+#include "support/ILogger.h"
+#include "zevo/Core/DravoConnection.h"
+#include "zevo/Core/DravoDriver.h"
+#include "zevo/ZevoClient/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/IDravoZevoClient.h"
+
+namespace Korva
+{
+namespace Dravo
+{
+namespace
+{
+const char* const NS = "Korva::Dravo";
+const char* const CLS = "DravoStatement";
+} // namespace
+
+DravoStatement::DravoStatement(DravoConnection* in_connection, DravoSettings& in_settings,
+                               DravoZevoClientFactory& in_clientFactory)
+    : DSI::DSIStatement(in_connection, true), m_client(nullptr), m_settings(in_settings),
+      m_clientFactory(in_clientFactory), m_connection(in_connection)
+{
+    GetLog()->LogFunctionEntrance(NS, CLS, "DravoStatement");
+}
+
+DravoStatement::~DravoStatement()
+{
+    GetLog()->LogFunctionEntrance(NS, CLS, "~DravoStatement");
+    delete m_client;
+}
+
+DSI::IDataEngine* DravoStatement::CreateDataEngine()
+{
+    GetLog()->LogFunctionEntrance(NS, CLS, "CreateDataEngine");
+    throw Support::ErrorException(
+        Support::DIAG_HY000, DRAVO_COMPONENT_ID, Support::korva_wstring("DravoOperationNotAvailable"),
+        std::vector<Support::korva_wstring>{Support::korva_wstring("CreateDataEngine")}, -1, -1);
+}
+
+IDravoZevoClient* DravoStatement::GetClient()
+{
+    if (m_client == nullptr)
+    {
+        Support::IWarningListener* listener = GetWarningListener();
+        m_client = m_clientFactory.CreateClient(listener).Detach();
+    }
+    return m_client;
+}
+} // namespace Dravo
+} // namespace Korva

@@ -1,0 +1,47 @@
+// The Zevo data store's statement: it gives its data engines the connection's settings and a
+// Zevo client of its own.
+#ifndef KORVA_DRAVO_DRAVOSTATEMENT_H
+#define KORVA_DRAVO_DRAVOSTATEMENT_H
+
+#include "dsi/DSIStatement.h"
+
+namespace Korva
+{
+namespace Dravo
+{
+class DravoConnection;
+class DravoZevoClientFactory;
+class IDravoZevoClient;
+struct DravoSettings;
+
+class DravoStatement : public DSI::DSIStatement
+{
+public:
+    // None of the three is owned.
+    DravoStatement(DravoConnection* in_connection, DravoSettings& in_settings,
+                   DravoZevoClientFactory& in_clientFactory);
+
+    // Deletes the client, which closes its own session and transport.
+    ~DravoStatement() override;
+
+    // The data engine is not part of this build; asking for one is an error.
+    DSI::IDataEngine* CreateDataEngine() override;
+
+    // This statement's own client, made on the first call; the statement keeps it.
+    IDravoZevoClient* GetClient();
+
+    // Null until a client was asked for.
+    IDravoZevoClient* PeekClient() const { return m_client; }
+
+    DravoSettings& GetSettings() { return m_settings; }
+
+private:
+    IDravoZevoClient* m_client;
+    DravoSettings& m_settings;
+    DravoZevoClientFactory& m_clientFactory;
+    DravoConnection* m_connection;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif

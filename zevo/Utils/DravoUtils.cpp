@@ -1,0 +1,406 @@
+#include "zevo/Utils/DravoUtils.h"
+
+#include "driversupport/Product/DSProductHelper.h"
+#include "support/CriticalSection.h"
+#include "support/ILogger.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace Korva
+{
+namespace Dravo
+{
+using DriverSupport::DSProductHelper;
+using Support::ConfigurationMap;
+using Support::CriticalSection;
+using Support::CriticalSectionGuard;
+using Support::korva_wstring;
+
+const char* const DRAVO_DRIVER_VERSION = "1.3.17.0011";
+const char* const DRAVO_DRIVER_NAME = "KorvaZevoODBC";
+
+namespace
+{
+const char* const HEX_TABLE = "0123456789abcdef";
+const char* const CONFIG_FILE_SUFFIX = ".zevoodbc.ini";
+const char* const CERTS_FILE_NAME = "cacerts.pem";
+
+// One logged line holds the namespace, class and function texts, an 8-character chunk prefix
+// and the chunk.
+constexpr size_t MAX_LOG_LINE = 384;
+constexpr size_t MAX_CHUNK_NUMBER = 999;
+
+CriticalSection& ProductInfoLock()
+{
+    static CriticalSection s_lock;
+    return s_lock;
+}
+
+CriticalSection& DriverConfigLock()
+{
+    static CriticalSection s_lock;
+    return s_lock;
+}
+
+CriticalSection& DriverWideSettingsLock()
+{
+    static CriticalSection s_lock;
+    return s_lock;
+}
+
+CriticalSection& TrustedCertsLock()
+{
+    static CriticalSection s_lock;
+    return s_lock;
+}
+
+bool s_isProductInfoInitialized = false;
+bool s_isLoadedDriverWideSettings = false;
+
+korva_wstring& DriverConfigPath()
+{
+    static korva_wstring s_driverConfigPath;
+    return s_driverConfigPath;
+}
+
+ConfigurationMap& DriverWideSettings()
+{
+    static ConfigurationMap s_driverWideSettings;
+    return s_driverWideSettings;
+}
+
+korva_wstring& DefaultTrustedCerts()
+{
+    static korva_wstring s_defaultTrustedCerts;
+    return s_defaultTrustedCerts;
+}
+
+std::string ThreeDigits(size_t in_value)
+{
+    char buffer[8];
+    std::snprintf(buffer, sizeof(buffer), "%03zu", in_value);
+    return buffer;
+}
+} // namespace
+
+void DravoUtils::SetProductInfo()
+{
+    CriticalSectionGuard guard(ProductInfoLock());
+    if (s_isProductInfoInitialized)
+    {
+        return;
+    }
+    DSProductHelper::SetProductInfo(korva_wstring(DRAVO_DRIVER_NAME), korva_wstring(DRAVO_DRIVER_VERSION));
+    s_isProductInfoInitialized = true;
+}
+
+korva_wstring DravoUtils::GetConfigBranding()
+{
+    korva_wstring branding = DSProductHelper::GetVendorName();
+    branding += korva_wstring(CONFIG_FILE_SUFFIX);
+    branding.ToLower();
+    return branding;
+}
+
+korva_wstring DravoUtils::GetDriverConfigPath()
+{
+    CriticalSectionGuard guard(DriverConfigLock());
+    korva_wstring& path = DriverConfigPath();
+    if (path.GetConstBuffer() == nullptr)
+    {
+        const char* value = std::getenv("KORVAINI");
+        if (value == nullptr)
+        {
+            value = std::getenv("HOME");
+        }
+        if (value != nullptr)
+        {
+            path = FromUTF8(value);
+        }
+    }
+    return path;
+}
+
+const ConfigurationMap& DravoUtils::GetDriverConfigurations()
+{
+    CriticalSectionGuard guard(DriverWideSettingsLock());
+    if (!s_isLoadedDriverWideSettings)
+    {
+        Support::ConfigurationReader reader(true);
+        korva_wstring folder = GetDriverConfigPath();
+        if (folder.GetConstBuffer() != nullptr)
+        {
+            reader.LoadConfiguration(DriverWideSettings(), folder, GetConfigBranding(), nullptr);
+        }
+        s_isLoadedDriverWideSettings = true;
+    }
+    return DriverWideSettings();
+}
+
+const Support::Variant* DravoUtils::ReadDriverConfiguration(const korva_wstring& in_key)
+{
+    const ConfigurationMap& settings = GetDriverConfigurations();
+    ConfigurationMap::const_iterator it = settings.find(in_key);
+    return (it == settings.end()) ? nullptr : &it->second;
+}
+
+bool DravoUtils::ReadDriverConfigurationUTF8(const korva_wstring& in_key, std::string& out_value)
+{
+    const Support::Variant* value = ReadDriverConfiguration(in_key);
+    if (value == nullptr)
+    {
+        return false;
+    }
+    out_value = value->GetWStringValue().GetAsUTF8();
+    return true;
+}
+
+korva_wstring DravoUtils::GetDefaultTrustedCertsPath()
+{
+    CriticalSectionGuard guard(TrustedCertsLock());
+    korva_wstring& certs = DefaultTrustedCerts();
+    if (certs.GetConstBuffer() == nullptr)
+    {
+        certs = DSProductHelper::GetDirectoryPath();
+        certs += korva_wstring(CERTS_FILE_NAME);
+    }
+    return certs;
+}
+
+void DravoUtils::LogString(Support::ILogger* in_log, const char* in_namespace, const char* in_className,
+                           const char* in_functionName, const std::string& in_text,
+                           Support::LogLevel in_level)
+{
+    if (in_log == nullptr)
+    {
+        return;
+    }
+    // The text is an argument, never the format: a "%" in SQL must not be expanded.
+    switch (in_level)
+    {
+    case Support::LOG_FATAL:
+        in_log->LogFatal(in_namespace, in_className, in_functionName, "%s", in_text.c_str());
+        break;
+    case Support::LOG_ERROR:
+        in_log->LogError(in_namespace, in_className, in_functionName, "%s", in_text.c_str());
+        break;
+    case Support::LOG_WARNING:
+        in_log->LogWarning(in_namespace, in_className, in_functionName, "%s", in_text.c_str());
+        break;
+    case Support::LOG_INFO:
+        in_log->LogInfo(in_namespace, in_className, in_functionName, "%s", in_text.c_str());
+        break;
+    case Support::LOG_DEBUG:
+        in_log->LogDebug(in_namespace, in_className, in_functionName, "%s", in_text.c_str());
+        break;
+    case Support::LOG_TRACE:
+        in_log->LogTrace(in_namespace, in_className, in_functionName, "%s", in_text.c_str());
+        break;
+    default:
+        break;
+    }
+}
+
+void DravoUtils::LogLongString(Support::ILogger* in_log, const char* in_namespace, const char* in_className,
+                               const char* in_functionName, const std::string& in_text,
+                               Support::LogLevel in_level, char in_splitChar, bool in_keepSplitChar)
+{
+    if (in_text.empty())
+    {
+        return;
+    }
+    const size_t header = std::char_traits<char>::length(in_namespace) +
+                          std::char_traits<char>::length(in_className) +
+                          std::char_traits<char>::length(in_functionName) + 8;
+    if (header >= MAX_LOG_LINE || MAX_LOG_LINE - header <= 1)
+    {
+        LogString(in_log, in_namespace, in_className, in_functionName, "001/001\t" + in_text, in_level);
+        return;
+    }
+    const size_t maxChunk = MAX_LOG_LINE - header;
+
+    std::vector<std::string> chunks;
+    size_t pos = 0;
+    const size_t length = in_text.size();
+    while (pos < length)
+    {
+        const size_t rest = length - pos;
+        if (rest < maxChunk)
+        {
+            chunks.push_back(in_text.substr(pos));
+            break;
+        }
+        size_t splitAt = std::string::npos;
+        if (in_text[pos + maxChunk - 1] == in_splitChar)
+        {
+            splitAt = maxChunk - 1;
+        }
+        else
+        {
+            for (size_t j = maxChunk - 2; j >= 1; --j)
+            {
+                if (in_text[pos + j] == in_splitChar)
+                {
+                    splitAt = j;
+                    break;
+                }
+            }
+        }
+        if (splitAt == std::string::npos)
+        {
+            chunks.push_back(in_text.substr(pos, maxChunk));
+            pos += maxChunk;
+            continue;
+        }
+        chunks.push_back(in_text.substr(pos, splitAt));
+        pos += splitAt + (in_keepSplitChar ? 0 : 1);
+    }
+
+    const std::string count =
+        ThreeDigits(chunks.size() < MAX_CHUNK_NUMBER ? chunks.size() : MAX_CHUNK_NUMBER);
+    for (size_t i = 0; i < chunks.size(); ++i)
+    {
+        const size_t number = (i + 1 < MAX_CHUNK_NUMBER) ? i + 1 : MAX_CHUNK_NUMBER;
+        LogString(in_log, in_namespace, in_className, in_functionName,
+                  ThreeDigits(number) + "/" + count + "\t" + chunks[i], in_level);
+    }
+}
+
+bool DravoUtils::IsEqual(const char* in_left, korva_uint32 in_leftLength, const char* in_right,
+                         korva_uint32 in_rightLength)
+{
+    if (in_left == nullptr || in_right == nullptr || in_leftLength == 0 || in_rightLength == 0 ||
+        in_leftLength != in_rightLength)
+    {
+        return false;
+    }
+    return std::char_traits<char>::compare(in_left, in_right, in_leftLength) == 0;
+}
+
+void DravoUtils::NextToken(const char*& io_cursor, const char*& out_tokenStart, korva_uint32& out_tokenLength,
+                           const char* in_last, char in_delimiter)
+{
+    if (io_cursor > in_last)
+    {
+        return;
+    }
+    out_tokenStart = io_cursor;
+    const char* scan = io_cursor;
+    while (true)
+    {
+        if (*scan == in_delimiter)
+        {
+            out_tokenLength = static_cast<korva_uint32>(scan - io_cursor);
+            io_cursor = scan + 1;
+            return;
+        }
+        if (scan == in_last)
+        {
+            out_tokenLength = static_cast<korva_uint32>(scan - io_cursor + 1);
+            io_cursor = scan + 1;
+            return;
+        }
+        ++scan;
+    }
+}
+
+void DravoUtils::Concat(std::string& io_string, const std::string& in_text, char in_separator)
+{
+    const bool stringEndsWithIt = !io_string.empty() && io_string.back() == in_separator;
+    const bool textBeginsWithIt = !in_text.empty() && in_text.front() == in_separator;
+    if (!stringEndsWithIt && !textBeginsWithIt)
+    {
+        io_string += in_separator;
+    }
+    io_string += in_text;
+}
+
+void DravoUtils::EscapeCharactersInString(const std::map<char, std::string>& in_escapeMap,
+                                          std::map<char, std::string>::const_iterator in_end,
+                                          const char* in_source, korva_uint32 in_length,
+                                          std::string& out_result)
+{
+    if (in_source == nullptr)
+    {
+        return;
+    }
+    out_result.clear();
+    out_result.reserve(in_length);
+    for (korva_uint32 i = 0; i < in_length; ++i)
+    {
+        std::map<char, std::string>::const_iterator it = in_escapeMap.find(in_source[i]);
+        if (it != in_end)
+        {
+            out_result += it->second;
+        }
+        else
+        {
+            out_result += in_source[i];
+        }
+    }
+}
+
+void DravoUtils::EncodeToHex(const std::string& in_bytes, std::string& out_hex)
+{
+    if (in_bytes.empty())
+    {
+        return;
+    }
+    out_hex.clear();
+    out_hex.reserve(in_bytes.size() * 2);
+    for (unsigned char byte : in_bytes)
+    {
+        out_hex += HEX_TABLE[byte >> 4];
+        out_hex += HEX_TABLE[byte & 0x0F];
+    }
+}
+
+bool DravoUtils::Extract3PartNameFromTableIdStr(const korva_wstring& in_tableId, korva_wstring& out_catalog,
+                                                korva_wstring& out_schema, korva_wstring& out_table)
+{
+    if (in_tableId.GetLength() == 0)
+    {
+        return false;
+    }
+    const std::string id = in_tableId.GetAsUTF8();
+    const char* cursor = id.data();
+    const char* last = id.data() + id.size() - 1;
+    korva_wstring* outputs[3] = {&out_catalog, &out_schema, &out_table};
+    for (korva_wstring* output : outputs)
+    {
+        if (cursor > last)
+        {
+            return false;
+        }
+        const char* start = nullptr;
+        korva_uint32 length = 0;
+        NextToken(cursor, start, length, last, '.');
+        *output = FromUTF8(std::string(start, length));
+    }
+    return true;
+}
+
+korva_wstring DravoUtils::FromUTF8(const std::string& in_text)
+{
+    return korva_wstring(reinterpret_cast<const unsigned char*>(in_text.data()),
+                         static_cast<korva_int32>(in_text.size()), Support::ENC_UTF8);
+}
+
+std::string DravoUtils::QuoteIdentifier(const std::string& in_identifier)
+{
+    std::string quoted = "`";
+    for (char c : in_identifier)
+    {
+        if (c == '`')
+        {
+            quoted += '`';
+        }
+        quoted += c;
+    }
+    quoted += '`';
+    return quoted;
+}
+} // namespace Dravo
+} // namespace Korva

@@ -1,0 +1,103 @@
+// Static helpers shared by the whole Zevo layer: product information, the layer's own
+// configuration file, logging of arbitrary text and small text tools.
+#ifndef KORVA_DRAVO_DRAVOUTILS_H
+#define KORVA_DRAVO_DRAVOUTILS_H
+
+#include "support/ConfigurationReader.h"
+#include "support/KorvaTypes.h"
+#include "support/LogLevel.h"
+#include "support/Variant.h"
+#include "support/korva_wstring.h"
+
+#include <map>
+#include <string>
+
+namespace Korva
+{
+namespace Support
+{
+class ILogger;
+}
+
+namespace Dravo
+{
+// The driver version recorded in the product information.
+extern const char* const DRAVO_DRIVER_VERSION;
+
+// The driver name: the stem of the driver and connection log file names.
+extern const char* const DRAVO_DRIVER_NAME;
+
+class DravoUtils
+{
+public:
+    // Records the product information once per process.
+    static void SetProductInfo();
+
+    // The vendor name followed by ".zevoodbc.ini", lower-cased.
+    static Support::korva_wstring GetConfigBranding();
+
+    // KORVAINI, else HOME; the null string when neither is set (looked up again next time).
+    static Support::korva_wstring GetDriverConfigPath();
+
+    // The keys above the first section header of the layer's configuration file, loaded once.
+    static const Support::ConfigurationMap& GetDriverConfigurations();
+
+    // The value stored under in_key (without case), or null.
+    static const Support::Variant* ReadDriverConfiguration(const Support::korva_wstring& in_key);
+
+    // The value of in_key as UTF-8; false and out_value untouched when absent.
+    static bool ReadDriverConfigurationUTF8(const Support::korva_wstring& in_key, std::string& out_value);
+
+    // The driver's own folder followed by "cacerts.pem".
+    static Support::korva_wstring GetDefaultTrustedCertsPath();
+
+    // Writes in_text verbatim at in_level; LOG_OFF and unknown levels write nothing.
+    static void LogString(Support::ILogger* in_log, const char* in_namespace, const char* in_className,
+                          const char* in_functionName, const std::string& in_text,
+                          Support::LogLevel in_level);
+
+    // Writes in_text as numbered chunks that each fit one log line.
+    static void LogLongString(Support::ILogger* in_log, const char* in_namespace, const char* in_className,
+                              const char* in_functionName, const std::string& in_text,
+                              Support::LogLevel in_level, char in_splitChar, bool in_keepSplitChar);
+
+    // True only for two non-empty byte runs of the same length and content.
+    static bool IsEqual(const char* in_left, korva_uint32 in_leftLength, const char* in_right,
+                        korva_uint32 in_rightLength);
+
+    // Cuts the next token at in_delimiter; in_last points at the last character of the text.
+    static void NextToken(const char*& io_cursor, const char*& out_tokenStart, korva_uint32& out_tokenLength,
+                          const char* in_last, char in_delimiter);
+
+    // Appends in_text with one separator between, unless one side already brings it.
+    static void Concat(std::string& io_string, const std::string& in_text, char in_separator);
+
+    // Copies in_source into out_result with each mapped character replaced by its two characters.
+    static void EscapeCharactersInString(const std::map<char, std::string>& in_escapeMap,
+                                         std::map<char, std::string>::const_iterator in_end,
+                                         const char* in_source, korva_uint32 in_length,
+                                         std::string& out_result);
+
+    // Two lower-case hexadecimal digits per byte.
+    static void EncodeToHex(const std::string& in_bytes, std::string& out_hex);
+
+    // Splits "catalog.schema.table"; false when fewer than three parts are present.
+    static bool Extract3PartNameFromTableIdStr(const Support::korva_wstring& in_tableId,
+                                               Support::korva_wstring& out_catalog,
+                                               Support::korva_wstring& out_schema,
+                                               Support::korva_wstring& out_table);
+
+    // A wide string from UTF-8 bytes.
+    static Support::korva_wstring FromUTF8(const std::string& in_text);
+
+    // The identifier between backquotes, with every backquote inside doubled, so that a name can
+    // never end the quoted identifier early.
+    static std::string QuoteIdentifier(const std::string& in_identifier);
+
+private:
+    DravoUtils() = delete;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif

@@ -1,0 +1,113 @@
+// The ZevoServer2 client: sessions, statement execution with status polling, retries and
+// reconnects over the TCLIService protocol V1.
+#ifndef KORVA_DRAVO_DRAVOTCLISERVICECLIENT_H
+#define KORVA_DRAVO_DRAVOTCLISERVICECLIENT_H
+
+#include "TCLIService_types.h"
+#include "zevo/ZevoClient/IDravoZevoClient.h"
+
+#include <string>
+
+namespace Korva
+{
+namespace Support
+{
+class ILogger;
+class IWarningListener;
+} // namespace Support
+
+namespace Dravo
+{
+namespace CLI
+{
+class TCLIServiceClient;
+}
+class DravoZevoClientFactory;
+struct DravoSettings;
+
+class DravoTCLIServiceClient : public IDravoZevoClient
+{
+public:
+    // in_statementWarningListener is null for the connection client; nothing is opened here.
+    DravoTCLIServiceClient(Support::ILogger& in_log, DravoSettings& in_settings,
+                           Support::IWarningListener& in_warningListener,
+                           Support::IWarningListener* in_statementWarningListener,
+                           DravoZevoClientFactory& in_factory);
+
+    // Closes the session and the transport, swallowing every failure.
+    ~DravoTCLIServiceClient() override;
+
+    void AddSysEnvTableRowTorBuffer(const std::string& in_key, const std::string& in_value,
+                                    DravoRowSetBuffer& io_buffer) override;
+    void ExecuteAtMostOnce() override;
+    void FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount) override;
+    const std::vector<std::string>& GetFunctions() override;
+    void GetSchemaNames(std::vector<std::string>& io_names) override;
+    void GetResultSetSchema(DSI::DSIResultSetColumns& io_columns) override;
+    void GetTableNames(std::vector<std::string>& io_names, const std::string& in_schema) override;
+    void GetTableSchema(DSI::DSIResultSetColumns& io_columns, const std::string& in_catalog,
+                        const std::string& in_schema, const std::string& in_table) override;
+    bool IsExecuted() override;
+    bool IsRowParsingRequired() override;
+    void ParseCurrentRow(DravoResultSetCurrentRowContext& io_context, bool in_isKeyValueRow) override;
+    bool RetrieveData(korva_int32 in_row, korva_int16 in_column, Support::SqlData* io_data,
+                      korva_int32 in_offset, korva_int32 in_maxSize,
+                      DravoResultSetCurrentRowContext& io_context) override;
+    void SetQuery(const std::string& in_query) override;
+
+    // Opens the transport and the session, then runs the "use" statement.
+    void TestConnection() override;
+
+    void ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer) override;
+
+    // Runs the stored query after the "use" statement.
+    virtual void Execute();
+
+    // True for text that only reads (SELECT, WITH, SHOW, DESCRIBE, EXPLAIN, SET, USE), which may
+    // safely run a second time after a lost connection.
+    static bool IsQuery(const std::string& in_statement);
+
+    // The status as one text, for logs and messages.
+    static std::string LogTStatusToString(const CLI::TStatus& in_status);
+
+    // Raises the error of a status other than SUCCESS.
+    static void ThrowOnNotSuccess(const CLI::TStatus& in_status, const std::string& in_operation,
+                                  Support::ILogger& in_log);
+
+private:
+    CLI::TCLIServiceClient* GetZevoThriftClient();
+    void CreateZevoThriftClient();
+    void Reconnect();
+    const CLI::TSessionHandle& GetSessionHandle(bool in_forceNew);
+
+    // One ExecuteStatement with status polling; io_reachedServer turns true once the request has
+    // been written whole.
+    void Execute(CLI::TExecuteStatementReq& in_request, CLI::TExecuteStatementResp& out_reply,
+                 bool& io_reachedServer);
+
+    // A statement in the current session, with its retries.
+    void Execute(CLI::TExecuteStatementResp& out_reply, const std::string& in_statement);
+
+    void ExecuteUseDatabaseQuery();
+    void CloseOperation(const CLI::TOperationHandle& in_handle);
+
+    Support::ILogger& m_log;
+    DravoSettings& m_settings;
+    Support::IWarningListener& m_warningListener;
+    Support::IWarningListener* m_statementWarningListener;
+    DravoZevoClientFactory& m_factory;
+    bool m_isExecuted;
+    bool m_hasFetchedRows;
+    bool m_hasFunctions;
+    std::string m_query;
+    CLI::TCLIServiceClient* m_thriftClient;
+    CLI::TGetResultSetMetadataResp* m_resultSetMetadata;
+    CLI::TSessionHandle* m_sessionHandle;
+    CLI::TGetResultSetMetadataReq m_metadataRequest;
+    CLI::TFetchResultsReq m_fetchRequest;
+    korva_uint16 m_requestCount;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif

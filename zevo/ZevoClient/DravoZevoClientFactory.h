@@ -1,0 +1,63 @@
+// Turns the connection settings into Zevo clients and the Thrift stacks beneath them, and keeps
+// the connection's shared client.
+#ifndef KORVA_DRAVO_DRAVOZEVOCLIENTFACTORY_H
+#define KORVA_DRAVO_DRAVOZEVOCLIENTFACTORY_H
+
+#include "support/AutoPtr.h"
+#include "support/CriticalSection.h"
+#include "support/KorvaTypes.h"
+
+namespace Korva
+{
+namespace Support
+{
+class ILogger;
+class IWarningListener;
+} // namespace Support
+
+namespace Dravo
+{
+namespace CLI
+{
+class TCLIServiceClient;
+}
+class IDravoZevoClient;
+struct DravoSettings;
+
+class DravoZevoClientFactory
+{
+public:
+    DravoZevoClientFactory(DravoSettings& in_settings, Support::ILogger& in_log,
+                           Support::IWarningListener& in_warningListener);
+
+    // Deletes the connection client, which closes its session and transport.
+    ~DravoZevoClientFactory();
+
+    DravoZevoClientFactory(const DravoZevoClientFactory&) = delete;
+    DravoZevoClientFactory& operator=(const DravoZevoClientFactory&) = delete;
+
+    // A new client of its own, owned by the caller; in_statementListener may be null.
+    Support::AutoPtr<IDravoZevoClient> CreateClient(Support::IWarningListener* in_statementListener);
+
+    Support::AutoPtr<IDravoZevoClient> CreateClient(Support::IWarningListener& in_statementListener);
+
+    // The client the connection shares, kept by the factory.
+    IDravoZevoClient* GetConnectionClient();
+
+    // A new, closed ZevoServer2 service client over a socket stack, owned by the caller.
+    CLI::TCLIServiceClient* CreateHS2ThriftClientForNonHDInsight();
+
+    // A new ZevoServer2 service client over the HTTP stack, owned by the caller.
+    CLI::TCLIServiceClient* CreateHS2ThriftClientForHDInsight(korva_uint16& io_requestCount);
+
+private:
+    IDravoZevoClient* m_connectionClient;
+    DravoSettings& m_settings;
+    Support::ILogger& m_log;
+    Support::IWarningListener& m_warningListener;
+    Support::CriticalSection m_criticalSection;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif

@@ -1,0 +1,87 @@
+// The one seam through which the Zevo layer talks to a Zevo server.
+#ifndef KORVA_DRAVO_IDRAVOZEVOCLIENT_H
+#define KORVA_DRAVO_IDRAVOZEVOCLIENT_H
+
+#include "support/KorvaTypes.h"
+
+#include <string>
+#include <vector>
+
+namespace Korva
+{
+namespace Support
+{
+class SqlData;
+}
+namespace DSI
+{
+class DSIResultSetColumns;
+}
+
+namespace Dravo
+{
+struct DravoResultSetCurrentRowContext;
+struct DravoRowSetBuffer;
+
+class IDravoZevoClient
+{
+public:
+    virtual ~IDravoZevoClient() {}
+
+    // Appends the row key "=" value in the form this client reads back.
+    virtual void AddSysEnvTableRowTorBuffer(const std::string& in_key, const std::string& in_value,
+                                            DravoRowSetBuffer& io_buffer) = 0;
+
+    // Executes the stored query unless it already ran.
+    virtual void ExecuteAtMostOnce() = 0;
+
+    // Fetches the next block into io_buffer; a failure is recorded there, never raised.
+    virtual void FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount) = 0;
+
+    // The server's function names, sorted; asked for once.
+    virtual const std::vector<std::string>& GetFunctions() = 0;
+
+    // Replaces io_names with the names of all Zevo databases.
+    virtual void GetSchemaNames(std::vector<std::string>& io_names) = 0;
+
+    // Appends the result columns of the executed query.
+    virtual void GetResultSetSchema(DSI::DSIResultSetColumns& io_columns) = 0;
+
+    // Replaces io_names with the table names of the schema.
+    virtual void GetTableNames(std::vector<std::string>& io_names, const std::string& in_schema) = 0;
+
+    // Appends the columns of a table.
+    virtual void GetTableSchema(DSI::DSIResultSetColumns& io_columns, const std::string& in_catalog,
+                                const std::string& in_schema, const std::string& in_table) = 0;
+
+    // True from a successful execution of the stored query until SetQuery.
+    virtual bool IsExecuted() = 0;
+
+    // Whether rows arrive as text that must be split into columns.
+    virtual bool IsRowParsingRequired() = 0;
+
+    // Splits the current row into the context's column starts and lengths.
+    virtual void ParseCurrentRow(DravoResultSetCurrentRowContext& io_context, bool in_isKeyValueRow) = 0;
+
+    // Writes one cell of the current row; true while more of a long value remains.
+    virtual bool RetrieveData(korva_int32 in_row, korva_int16 in_column, Support::SqlData* io_data,
+                              korva_int32 in_offset, korva_int32 in_maxSize,
+                              DravoResultSetCurrentRowContext& io_context) = 0;
+
+    // Stores the query and forgets the previous execution.
+    virtual void SetQuery(const std::string& in_query) = 0;
+
+    // Reaches the server and runs the "use" statement for the schema.
+    virtual void TestConnection() = 0;
+
+    // Raises the failure recorded in the buffer, if any.
+    virtual void ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer) = 0;
+
+protected:
+    // Sorted function names, filled by GetFunctions.
+    std::vector<std::string> m_functionNames;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif
