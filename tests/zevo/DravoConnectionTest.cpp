@@ -57,7 +57,8 @@ TEST_F(DravoConnectTest, ServerSidePropertiesAndDelegationGoIntoTheSessionConfig
         Request({{"ApplySSPWithQueries", "0"}, {"SSP_zevo.a", "1"}, {"DelegationUID", "bob"}}));
     EXPECT_THAT(FirstConnectionSummary(),
                 ElementsAre("OpenSession", "ExecuteStatement:use `default`", "CloseOperation"));
-    const rapidjson::Value& configuration = m_server.Records()[0].Fields()["configuration"];
+    const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
+    const rapidjson::Value& configuration = records[0].Fields()["configuration"];
     ASSERT_TRUE(configuration.IsObject());
     EXPECT_EQ(configuration.MemberCount(), 2u);
     EXPECT_STREQ(configuration["zevo.a"].GetString(), "1");
@@ -67,7 +68,8 @@ TEST_F(DravoConnectTest, ServerSidePropertiesAndDelegationGoIntoTheSessionConfig
 TEST_F(DravoConnectTest, EmptyConfigurationIsSentWhenPropertiesGoThere)
 {
     m_connection->Connect(Request({{"ApplySSPWithQueries", "0"}}));
-    const rapidjson::Value& configuration = m_server.Records()[0].Fields()["configuration"];
+    const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
+    const rapidjson::Value& configuration = records[0].Fields()["configuration"];
     ASSERT_TRUE(configuration.IsObject());
     EXPECT_EQ(configuration.MemberCount(), 0u);
 }
