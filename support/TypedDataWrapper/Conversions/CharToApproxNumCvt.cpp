@@ -78,17 +78,17 @@ ConversionResult* StringToApproxNum(const char* in_text, unsigned int in_length,
     const char* text = in_text + first;
     const korva_uint32 rest = in_length - first;
 
-    if ((rest >= 3) && MatchesWord(text, rest, POS_INF_STR))
+    if ((rest >= 3) && MatchesWord(text, rest, POS_INF_STR.c_str()))
     {
         *out_value = std::numeric_limits<T>::infinity();
         return nullptr;
     }
-    if ((rest >= 4) && MatchesWord(text, rest, NEG_INF_STR))
+    if ((rest >= 4) && MatchesWord(text, rest, NEG_INF_STR.c_str()))
     {
         *out_value = -std::numeric_limits<T>::infinity();
         return nullptr;
     }
-    if ((3 == rest) && MatchesWord(text, rest, NAN_STR))
+    if ((3 == rest) && MatchesWord(text, rest, NAN_STR.c_str()))
     {
         *out_value = std::numeric_limits<T>::quiet_NaN();
         return nullptr;

@@ -64,9 +64,9 @@ ConversionResult* StringToBit(const char* in_text, unsigned int in_length, unsig
         out_bit = static_cast<unsigned char>(text[0] - '0');
         return nullptr;
     }
-    if (((length >= 3) && CharToNumDetail::IsWordPrefix(text, length, POS_INF_STR)) ||
-        ((3 == length) && CharToNumDetail::IsWordPrefix(text, length, NAN_STR)) ||
-        ((length >= 4) && CharToNumDetail::IsWordPrefix(text, length, NEG_INF_STR)))
+    if (((length >= 3) && CharToNumDetail::IsWordPrefix(text, length, POS_INF_STR.c_str())) ||
+        ((3 == length) && CharToNumDetail::IsWordPrefix(text, length, NAN_STR.c_str())) ||
+        ((length >= 4) && CharToNumDetail::IsWordPrefix(text, length, NEG_INF_STR.c_str())))
     {
         return ConversionResult::NUMERIC_OUT_OF_RANGE_CONV_RESULT(CONV_OVERFLOW_UNSPECIFIED);
     }

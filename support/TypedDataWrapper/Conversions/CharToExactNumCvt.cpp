@@ -69,15 +69,15 @@ ConversionResult* StringToExactNumeric(const char* in_text, korva_uint32 in_leng
     const char* text = in_text + first;
     const korva_uint32 length = end - first;
 
-    if ((length > 2) && CharToNumDetail::IsWordPrefix(text, length, POS_INF_STR))
+    if ((length > 2) && CharToNumDetail::IsWordPrefix(text, length, POS_INF_STR.c_str()))
     {
         return ConversionResult::NUMERIC_OUT_OF_RANGE_CONV_RESULT(CONV_OVERFLOW_TOO_LARGE);
     }
-    if ((length > 3) && CharToNumDetail::IsWordPrefix(text, length, NEG_INF_STR))
+    if ((length > 3) && CharToNumDetail::IsWordPrefix(text, length, NEG_INF_STR.c_str()))
     {
         return ConversionResult::NUMERIC_OUT_OF_RANGE_CONV_RESULT(CONV_OVERFLOW_TOO_SMALL);
     }
-    if ((3 == length) && CharToNumDetail::IsWordPrefix(text, length, NAN_STR))
+    if ((3 == length) && CharToNumDetail::IsWordPrefix(text, length, NAN_STR.c_str()))
     {
         return ConversionResult::NUMERIC_OUT_OF_RANGE_CONV_RESULT(CONV_OVERFLOW_UNSPECIFIED);
     }
