@@ -1,0 +1,165 @@
+#include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
+
+#include "support/ILogger.h"
+#include "zevo/Core/DravoSettings.h"
+
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
+#include <sys/socket.h>
+
+#include <cstring>
+
+namespace Korva
+{
+namespace Dravo
+{
+
+using apache::thrift::transport::AccessManager;
+using apache::thrift::transport::TSSLException;
+
+namespace
+{
+const korva_uint32 AUTHMECH_USER_PASSWORD_SSL = 4;
+
+bool IsSelfSigned(long in_result)
+{
+    return X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT == in_result ||
+           X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN == in_result;
+}
+} // namespace
+
+DravoTSSLSocket::DravoTSSLSocket(const DravoSettings& in_settings,
+                                 std::shared_ptr<apache::thrift::transport::SSLContext> in_context,
+                                 const std::string& in_host, int in_port, Support::ILogger* in_log)
+    : TSSLSocket(std::move(in_context), in_host, in_port), m_settings(in_settings), m_log(in_log)
+{
+}
+
+void DravoTSSLSocket::Warn(const std::string& in_message) const
+{
+    if (m_log)
+    {
+        m_log->LogWarning("Korva::Dravo", "DravoTSSLSocket", "authorize", "%s", in_message.c_str());
+    }
+}
+
+AccessManager::Decision DravoTSSLSocket::CheckNames(X509* in_certificate)
+{
+    if (!access_)
+    {
+        return AccessManager::ALLOW;
+    }
+    sockaddr_storage address;
+    socklen_t addressLength = sizeof(address);
+    std::memset(&address, 0, sizeof(address));
+    if (0 != getpeername(getSocketFD(), reinterpret_cast<sockaddr*>(&address), &addressLength))
+    {
+        address.ss_family = AF_UNSPEC;
+    }
+    AccessManager::Decision decision = access_->verify(address);
+    if (AccessManager::SKIP != decision)
+    {
+        return decision;
+    }
+
+    const std::string host = getHost();
+    STACK_OF(GENERAL_NAME)* alternatives = static_cast<STACK_OF(GENERAL_NAME)*>(
+        X509_get_ext_d2i(in_certificate, NID_subject_alt_name, nullptr, nullptr));
+    if (alternatives)
+    {
+        const int count = sk_GENERAL_NAME_num(alternatives);
+        for (int i = 0; i < count && AccessManager::SKIP == decision; ++i)
+        {
+            const GENERAL_NAME* name = sk_GENERAL_NAME_value(alternatives, i);
+            const unsigned char* data = ASN1_STRING_get0_data(name->d.ia5);
+            const int length = ASN1_STRING_length(name->d.ia5);
+            if (GEN_DNS == name->type)
+            {
+                decision = access_->verify(host, reinterpret_cast<const char*>(data), length);
+            }
+            else if (GEN_IPADD == name->type)
+            {
+                decision = access_->verify(address, reinterpret_cast<const char*>(data), length);
+            }
+        }
+        sk_GENERAL_NAME_pop_free(alternatives, GENERAL_NAME_free);
+    }
+    if (AccessManager::SKIP != decision)
+    {
+        return decision;
+    }
+
+    X509_NAME* subject = X509_get_subject_name(in_certificate);
+    for (int index = X509_NAME_get_index_by_NID(subject, NID_commonName, -1);
+         index >= 0 && AccessManager::SKIP == decision;
+         index = X509_NAME_get_index_by_NID(subject, NID_commonName, index))
+    {
+        ASN1_STRING* text = X509_NAME_ENTRY_get_data(X509_NAME_get_entry(subject, index));
+        unsigned char* utf8 = nullptr;
+        const int length = ASN1_STRING_to_UTF8(&utf8, text);
+        if (length >= 0 && utf8)
+        {
+            decision = access_->verify(host, reinterpret_cast<const char*>(utf8), length);
+        }
+        OPENSSL_free(utf8);
+    }
+    return decision;
+}
+
+void DravoTSSLSocket::authorize()
+{
+    // The chain: verified, or self-signed where the settings allow it for this socket alone.
+    const long result = SSL_get_verify_result(ssl_);
+    const bool selfSignedAllowed = IsSelfSigned(result) &&
+                                   AUTHMECH_USER_PASSWORD_SSL == m_settings.m_authMech &&
+                                   m_settings.m_allowSelfSignedServerCert;
+    if (X509_V_OK != result && !selfSignedAllowed)
+    {
+        throw TSSLException(std::string("SSL_get_verify_result(), ") + X509_verify_cert_error_string(result));
+    }
+    if (selfSignedAllowed)
+    {
+        Warn("Accepted a self-signed server certificate for host " + getHost() +
+             " because AllowSelfSignedServerCert is set.");
+    }
+
+    X509* certificate = SSL_get1_peer_certificate(ssl_);
+    if (!certificate)
+    {
+        throw TSSLException("authorize: required certificate not present");
+    }
+    AccessManager::Decision decision = AccessManager::SKIP;
+    try
+    {
+        decision = CheckNames(certificate);
+    }
+    catch (...)
+    {
+        X509_free(certificate);
+        throw;
+    }
+    X509_free(certificate);
+
+    if (AccessManager::ALLOW == decision)
+    {
+        return;
+    }
+    // The name check is relaxed only where the settings say so, and only for this socket.
+    const bool namesRelaxed = AUTHMECH_USER_PASSWORD_SSL == m_settings.m_authMech &&
+                              (selfSignedAllowed || m_settings.m_caIssuedCertNamesMismatch);
+    if (namesRelaxed)
+    {
+        Warn("Accepted a server certificate that does not name host " + getHost() + " because " +
+             (selfSignedAllowed ? "AllowSelfSignedServerCert" : "CAIssuedCertNamesMismatch") + " is set.");
+        return;
+    }
+    if (AccessManager::DENY == decision)
+    {
+        throw TSSLException("authorize: access denied");
+    }
+    throw TSSLException("authorize: cannot authorize peer");
+}
+
+} // namespace Dravo
+} // namespace Korva

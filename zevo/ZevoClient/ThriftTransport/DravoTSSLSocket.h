@@ -1,0 +1,46 @@
+// A TLS socket whose peer is checked after the handshake: the chain against the trusted
+// certificates, then the server's names against the host.
+#ifndef KORVA_DRAVO_DRAVOTSSLSOCKET_H
+#define KORVA_DRAVO_DRAVOTSSLSOCKET_H
+
+#include <thrift/transport/TSSLSocket.h>
+
+#include <memory>
+#include <string>
+
+namespace Korva
+{
+namespace Support
+{
+class ILogger;
+}
+namespace Dravo
+{
+
+struct DravoSettings;
+
+class DravoTSSLSocket : public apache::thrift::transport::TSSLSocket
+{
+public:
+    // in_log (may be null) receives a warning whenever a setting lets a certificate through
+    // that the checks would have refused.
+    DravoTSSLSocket(const DravoSettings& in_settings,
+                    std::shared_ptr<apache::thrift::transport::SSLContext> in_context,
+                    const std::string& in_host, int in_port, Support::ILogger* in_log);
+
+protected:
+    void authorize() override;
+
+private:
+    // ALLOW when a subjectAltName or common name of the certificate names the host.
+    apache::thrift::transport::AccessManager::Decision CheckNames(X509* in_certificate);
+    void Warn(const std::string& in_message) const;
+
+    const DravoSettings& m_settings;
+    Support::ILogger* m_log;
+};
+
+} // namespace Dravo
+} // namespace Korva
+
+#endif

@@ -1,0 +1,89 @@
+#include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.h"
+
+#include "zevo/Core/DravoSettings.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoSSLAccessManager.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
+
+#include <map>
+#include <mutex>
+
+namespace Korva
+{
+namespace Dravo
+{
+
+namespace
+{
+const korva_uint32 AUTHMECH_USER_PASSWORD_SSL = 4;
+
+// Settings by certificate store: the callback knows only the store of the context it verifies.
+std::recursive_mutex& FactoryLock()
+{
+    static std::recursive_mutex s_lock;
+    return s_lock;
+}
+
+std::map<X509_STORE*, DravoSettings*>& SettingsByStore()
+{
+    static std::map<X509_STORE*, DravoSettings*> s_map;
+    return s_map;
+}
+} // namespace
+
+DravoTSSLSocketFactory::DravoTSSLSocketFactory(DravoSettings& in_settings, Support::ILogger* in_log)
+    : TSSLSocketFactory(apache::thrift::transport::SSLTLS), m_settings(in_settings), m_certStore(nullptr),
+      m_log(in_log)
+{
+    loadTrustedCertificates(m_settings.m_trustedCerts.c_str());
+    authenticate(true);
+    m_accessManager = std::make_shared<DravoSSLAccessManager>(m_settings);
+    access(m_accessManager);
+
+    std::lock_guard<std::recursive_mutex> lock(FactoryLock());
+    m_certStore = SSL_CTX_get_cert_store(ctx_->get());
+    SettingsByStore()[m_certStore] = &m_settings;
+    SSL_CTX_set_verify(ctx_->get(), SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, &SslVerifyCallback);
+}
+
+DravoTSSLSocketFactory::~DravoTSSLSocketFactory()
+{
+    std::lock_guard<std::recursive_mutex> lock(FactoryLock());
+    SettingsByStore().erase(m_certStore);
+}
+
+std::shared_ptr<apache::thrift::transport::TSSLSocket>
+DravoTSSLSocketFactory::createSocket(const std::string& in_host, int in_port)
+{
+    std::shared_ptr<DravoTSSLSocket> socket =
+        std::make_shared<DravoTSSLSocket>(m_settings, ctx_, in_host, in_port, m_log);
+    socket->server(false);
+    socket->access(m_accessManager);
+    return socket;
+}
+
+int DravoTSSLSocketFactory::SslVerifyCallback(int in_preverified, X509_STORE_CTX* in_context)
+{
+    std::lock_guard<std::recursive_mutex> lock(FactoryLock());
+    auto found = SettingsByStore().find(X509_STORE_CTX_get0_store(in_context));
+    if (SettingsByStore().end() == found)
+    {
+        return in_preverified;
+    }
+    const DravoSettings& settings = *found->second;
+    const int error = X509_STORE_CTX_get_error(in_context);
+    if ((X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT == error || X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN == error) &&
+        AUTHMECH_USER_PASSWORD_SSL == settings.m_authMech && settings.m_allowSelfSignedServerCert)
+    {
+        return 1;
+    }
+    return in_preverified;
+}
+
+size_t DravoTSSLSocketFactory::RegisteredCount()
+{
+    std::lock_guard<std::recursive_mutex> lock(FactoryLock());
+    return SettingsByStore().size();
+}
+
+} // namespace Dravo
+} // namespace Korva
