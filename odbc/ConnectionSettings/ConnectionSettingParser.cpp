@@ -1,0 +1,257 @@
+#include "odbc/ConnectionSettings/ConnectionSettingParser.h"
+
+#include "support/ErrorException.h"
+
+#include <cstring>
+#include <string>
+
+using namespace Korva::Support;
+using namespace Korva::DSI;
+
+namespace Korva
+{
+namespace ODBC
+{
+const char* const ConnectionSettingParser::DRIVER_STR = "DRIVER";
+const char* const ConnectionSettingParser::DSN_STR = "DSN";
+const char* const ConnectionSettingParser::KEYVALUE_SEPARATOR_STR = "=";
+const char* const ConnectionSettingParser::KEYVALUE_TERMINATOR_STR = ";";
+
+namespace
+{
+bool IsWhiteSpace(char in_char)
+{
+    return ' ' == in_char || ('\t' <= in_char && in_char <= '\r');
+}
+
+bool IsSpecial(char in_char)
+{
+    return nullptr != std::strchr("!()*,;=?@[]{}", in_char) && '\0' != in_char;
+}
+
+korva_wstring FromUTF8(const std::string& in_text)
+{
+    if (in_text.empty())
+    {
+        return korva_wstring(std::string());
+    }
+    return korva_wstring(reinterpret_cast<const unsigned char*>(in_text.data()),
+                         static_cast<korva_int32>(in_text.size()), ENC_UTF8);
+}
+
+[[noreturn]] void ThrowInvalidConnStr()
+{
+    throw ErrorException(DIAG_HY000, 1, korva_wstring("InvalidConnStr"), -1, -1);
+}
+
+void SkipWhiteSpace(const std::string& in_text, std::size_t& io_pos)
+{
+    while (io_pos < in_text.size() && IsWhiteSpace(in_text[io_pos]))
+    {
+        ++io_pos;
+    }
+}
+} // namespace
+
+bool ConnectionSettingParser::ParseConnectionString(const korva_wstring& in_connectionString,
+                                                    DSIConnSettingRequestMap& io_settings,
+                                                    DSIConnSettingRequestMap& io_output)
+{
+    if (in_connectionString == korva_wstring())
+    {
+        ThrowInvalidConnStr();
+    }
+
+    const std::string text = in_connectionString.GetAsUTF8();
+    const std::size_t end = text.size();
+    std::size_t pos = 0;
+    bool isDriverFirst = false;
+    bool isSectionKeySeen = false;
+
+    while (pos < end)
+    {
+        SkipWhiteSpace(text, pos);
+        if (pos < end && ';' == text[pos])
+        {
+            // Empty entries are allowed anywhere.
+            ++pos;
+            continue;
+        }
+        if (pos >= end || '=' == text[pos])
+        {
+            ThrowInvalidConnStr();
+        }
+
+        // A ";" does not end a key: an entry without "=" runs into the next one.
+        const std::size_t separator = text.find('=', pos);
+        if (std::string::npos == separator)
+        {
+            ThrowInvalidConnStr();
+        }
+        korva_wstring key = FromUTF8(text.substr(pos, separator - pos));
+        key.Trim();
+        key.ToUpper();
+
+        if (!isSectionKeySeen)
+        {
+            if (key == korva_wstring(DRIVER_STR))
+            {
+                isDriverFirst = true;
+                isSectionKeySeen = true;
+            }
+            else if (key == korva_wstring(DSN_STR))
+            {
+                isSectionKeySeen = true;
+            }
+        }
+
+        pos = separator + 1;
+        SkipWhiteSpace(text, pos);
+
+        std::string value;
+        std::string written;
+        if (pos < end && '{' == text[pos])
+        {
+            const std::size_t open = pos++;
+            for (;;)
+            {
+                if (pos >= end)
+                {
+                    ThrowInvalidConnStr();
+                }
+                if ('}' == text[pos])
+                {
+                    if (pos + 1 < end && '}' == text[pos + 1])
+                    {
+                        value += '}';
+                        pos += 2;
+                        continue;
+                    }
+                    break;
+                }
+                value += text[pos++];
+            }
+            ++pos;
+            written = text.substr(open, pos - open);
+        }
+        else
+        {
+            const std::size_t terminator = text.find(';', pos);
+            const std::size_t valueEnd = (std::string::npos == terminator) ? end : terminator;
+            value = text.substr(pos, valueEnd - pos);
+            written = value;
+            pos = valueEnd;
+        }
+
+        // The first occurrence of a key wins, also over keys the caller put there before.
+        if (io_settings.find(key) == io_settings.end())
+        {
+            io_settings.insert(std::make_pair(key, Variant(FromUTF8(value))));
+            io_output.insert(std::make_pair(key, Variant(FromUTF8(written))));
+        }
+
+        SkipWhiteSpace(text, pos);
+        if (pos < end && ';' == text[pos])
+        {
+            ++pos;
+        }
+        SkipWhiteSpace(text, pos);
+    }
+    return isDriverFirst;
+}
+
+korva_wstring ConnectionSettingParser::FormatAttrValue(const korva_wstring& in_value)
+{
+    const std::string text = in_value.GetAsUTF8();
+    if (text.empty())
+    {
+        return FromUTF8(text);
+    }
+    std::string result;
+    result.reserve(text.size() + 2);
+    bool needsBraces = false;
+    for (char c : text)
+    {
+        needsBraces = needsBraces || IsSpecial(c);
+        result += c;
+        if ('}' == c)
+        {
+            result += '}';
+        }
+    }
+    if (needsBraces)
+    {
+        result = "{" + result + "}";
+    }
+    return FromUTF8(result);
+}
+
+korva_wstring ConnectionSettingParser::BuildConnectionString(const DSIConnSettingRequestMap& in_settings,
+                                                             bool in_isDriverFirst)
+{
+    korva_wstring result(std::string{});
+    if (in_settings.empty())
+    {
+        return result;
+    }
+    const korva_wstring leadKey(in_isDriverFirst ? DRIVER_STR : DSN_STR);
+    const korva_wstring separator(KEYVALUE_SEPARATOR_STR);
+    const korva_wstring terminator(KEYVALUE_TERMINATOR_STR);
+
+    DSIConnSettingRequestMap::const_iterator lead = in_settings.find(leadKey);
+    if (lead != in_settings.end())
+    {
+        result += lead->first + separator + lead->second.GetWStringValue() + terminator;
+    }
+    for (DSIConnSettingRequestMap::const_iterator it = in_settings.begin(); it != in_settings.end(); ++it)
+    {
+        if (it != lead)
+        {
+            result += it->first + separator + it->second.GetWStringValue() + terminator;
+        }
+    }
+    return result;
+}
+
+korva_wstring ConnectionSettingParser::BuildConnectionString(const ConnectionSettingMap& in_settings)
+{
+    korva_wstring result(std::string{});
+    for (ConnectionSettingMap::const_iterator it = in_settings.begin(); it != in_settings.end(); ++it)
+    {
+        const ConnectionSetting& setting = it->second;
+        if (setting.IsOptional())
+        {
+            result += korva_wstring("*");
+        }
+        result += it->first;
+        korva_wstring label;
+        setting.GetLabel(label);
+        if (label.GetLength() > 0)
+        {
+            result += korva_wstring(":") + label;
+        }
+        result += korva_wstring(KEYVALUE_SEPARATOR_STR);
+        const std::vector<Variant>& values = setting.GetValues();
+        if (1 == values.size())
+        {
+            result += values[0].GetWStringValue();
+        }
+        else
+        {
+            result += korva_wstring("{");
+            for (std::size_t i = 0; i < values.size(); ++i)
+            {
+                if (i > 0)
+                {
+                    result += korva_wstring(",");
+                }
+                result += values[i].GetWStringValue();
+            }
+            result += korva_wstring("}");
+        }
+        result += korva_wstring(KEYVALUE_TERMINATOR_STR);
+    }
+    return result;
+}
+} // namespace ODBC
+} // namespace Korva

@@ -1,0 +1,200 @@
+// Connection-string syntax: parsing into decoded and as-written values, quoting, and the
+// output and browse-result strings.
+#include "odbc/ConnectionSettings/ConnectionSettingParser.h"
+#include "support/ErrorException.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace Korva::ODBC;
+using namespace Korva::Support;
+using Korva::DSI::DSIConnSettingRequestMap;
+
+namespace
+{
+korva_wstring W(const char* in_text)
+{
+    return korva_wstring(std::string(in_text));
+}
+
+typedef std::vector<std::pair<std::string, std::string>> Entries;
+
+// The map's entries as UTF-8 pairs, in the map's order.
+Entries Dump(const DSIConnSettingRequestMap& in_map)
+{
+    Entries result;
+    for (const auto& entry : in_map)
+    {
+        result.emplace_back(entry.first.GetAsUTF8(), entry.second.GetWStringValue().GetAsUTF8());
+    }
+    return result;
+}
+
+struct ParseCase
+{
+    const char* input;
+    bool isDriverFirst;
+    Entries settings;
+    Entries output;
+};
+
+class ParseConnectionString : public ::testing::TestWithParam<ParseCase>
+{
+};
+
+TEST_P(ParseConnectionString, DecodesAndKeepsWrittenForm)
+{
+    const ParseCase& c = GetParam();
+    DSIConnSettingRequestMap settings;
+    DSIConnSettingRequestMap output;
+    EXPECT_EQ(c.isDriverFirst, ConnectionSettingParser::ParseConnectionString(W(c.input), settings, output));
+    EXPECT_EQ(c.settings, Dump(settings));
+    EXPECT_EQ(c.output, Dump(output));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseConnectionString,
+    ::testing::Values(
+        ParseCase{"", false, {}, {}}, ParseCase{";;;", false, {}, {}},
+        ParseCase{"DSN=a; ", false, {{"DSN", "a"}}, {{"DSN", "a"}}},
+        ParseCase{"  host  =  h p  ;Port=1",
+                  false,
+                  {{"HOST", "h p  "}, {"PORT", "1"}},
+                  {{"HOST", "h p  "}, {"PORT", "1"}}},
+        ParseCase{"DRIVER={Some Driver};DSN=x",
+                  true,
+                  {{"DRIVER", "Some Driver"}, {"DSN", "x"}},
+                  {{"DRIVER", "{Some Driver}"}, {"DSN", "x"}}},
+        ParseCase{
+            "DSN=x;DRIVER={y}", false, {{"DRIVER", "y"}, {"DSN", "x"}}, {{"DRIVER", "{y}"}, {"DSN", "x"}}},
+        ParseCase{"HOST={a;b}}c}", false, {{"HOST", "a;b}c"}}, {{"HOST", "{a;b}}c}"}}},
+        ParseCase{"A={}", false, {{"A", ""}}, {{"A", "{}"}}},
+        ParseCase{"A={ x=;{ }", false, {{"A", " x=;{ "}}, {{"A", "{ x=;{ }"}}},
+        ParseCase{"uid=a;UID=b", false, {{"UID", "a"}}, {{"UID", "a"}}},
+        ParseCase{"FOO;BAR=1", false, {{"FOO;BAR", "1"}}, {{"FOO;BAR", "1"}}},
+        ParseCase{"A={x}y=1", false, {{"A", "x"}, {"Y", "1"}}, {{"A", "{x}"}, {"Y", "1"}}},
+        ParseCase{"A={x} ; B=a}b{=", false, {{"A", "x"}, {"B", "a}b{="}}, {{"A", "{x}"}, {"B", "a}b{="}}},
+        ParseCase{"x=1;dsn=d;driver=v",
+                  false,
+                  {{"DRIVER", "v"}, {"DSN", "d"}, {"X", "1"}},
+                  {{"DRIVER", "v"}, {"DSN", "d"}, {"X", "1"}}},
+        ParseCase{"Grüße={ä;ö}", false, {{"GRÜSSE", "ä;ö"}}, {{"GRÜSSE", "{ä;ö}"}}}));
+
+class ParseConnectionStringError : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(ParseConnectionStringError, RaisesInvalidConnStr)
+{
+    DSIConnSettingRequestMap settings;
+    DSIConnSettingRequestMap output;
+    try
+    {
+        ConnectionSettingParser::ParseConnectionString(W(GetParam()), settings, output);
+        FAIL() << "no error for " << GetParam();
+    }
+    catch (const ErrorException& e)
+    {
+        EXPECT_EQ("InvalidConnStr", e.GetMessageKeyOrText().GetAsUTF8());
+        EXPECT_EQ(DIAG_HY000, e.GetStateKey());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseConnectionStringError,
+                         ::testing::Values(" \t ", "DSN=a;; ", "=x", "A=1;=x", "FOO", "A={abc", "A={abc}}",
+                                           "A=1; B"));
+
+TEST(ConnectionSettingParserTest, NullStringIsRefusedAndEarlierEntriesStay)
+{
+    DSIConnSettingRequestMap settings;
+    DSIConnSettingRequestMap output;
+    EXPECT_THROW(ConnectionSettingParser::ParseConnectionString(korva_wstring(), settings, output),
+                 ErrorException);
+
+    EXPECT_THROW(ConnectionSettingParser::ParseConnectionString(W("A=1;B={2"), settings, output),
+                 ErrorException);
+    EXPECT_EQ((Entries{{"A", "1"}}), Dump(settings));
+}
+
+TEST(ConnectionSettingParserTest, KeysAlreadyGivenByTheCallerWin)
+{
+    DSIConnSettingRequestMap settings;
+    DSIConnSettingRequestMap output;
+    settings[W("Host")] = Variant(W("first"));
+    output[W("Port")] = Variant(W("{old}"));
+    ConnectionSettingParser::ParseConnectionString(W("HOST=second;PORT=2"), settings, output);
+    EXPECT_EQ((Entries{{"Host", "first"}, {"PORT", "2"}}), Dump(settings));
+    // The output map keeps what it held.
+    EXPECT_EQ((Entries{{"Port", "{old}"}}), Dump(output));
+}
+
+class FormatAttrValue : public ::testing::TestWithParam<std::pair<const char*, const char*>>
+{
+};
+
+TEST_P(FormatAttrValue, BracesOnlyWhereNeeded)
+{
+    EXPECT_EQ(GetParam().second, ConnectionSettingParser::FormatAttrValue(W(GetParam().first)).GetAsUTF8());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatAttrValue,
+                         ::testing::Values(std::make_pair("a;b", "{a;b}"), std::make_pair("x}y", "{x}}y}"),
+                                           std::make_pair("a b", "a b"), std::make_pair("abc123", "abc123"),
+                                           std::make_pair("", ""), std::make_pair("  ", "  "),
+                                           std::make_pair("p@ss", "{p@ss}"), std::make_pair("{", "{{}"),
+                                           std::make_pair("}", "{}}}")));
+
+TEST(ConnectionSettingParserTest, FormattedValuesParseBack)
+{
+    for (const char* value : {"a;b", "x}y", "}}", "{a}", "=;", "plain"})
+    {
+        DSIConnSettingRequestMap settings;
+        DSIConnSettingRequestMap output;
+        korva_wstring text = W("K=") + ConnectionSettingParser::FormatAttrValue(W(value)) + W(";");
+        ConnectionSettingParser::ParseConnectionString(text, settings, output);
+        EXPECT_EQ(value, settings.begin()->second.GetWStringValue().GetAsUTF8()) << text.GetAsUTF8();
+    }
+}
+
+TEST(ConnectionSettingParserTest, BuildsOutputStringWithSectionKeyFirst)
+{
+    DSIConnSettingRequestMap map;
+    EXPECT_EQ("", ConnectionSettingParser::BuildConnectionString(map, false).GetAsUTF8());
+
+    map[W("UID")] = Variant(W("u"));
+    map[W("HOST")] = Variant(W("{p;q}"));
+    map[W("DSN")] = Variant(W("x"));
+    EXPECT_EQ("DSN=x;HOST={p;q};UID=u;",
+              ConnectionSettingParser::BuildConnectionString(map, false).GetAsUTF8());
+
+    map[W("DRIVER")] = Variant(W("d"));
+    EXPECT_EQ("DRIVER=d;DSN=x;HOST={p;q};UID=u;",
+              ConnectionSettingParser::BuildConnectionString(map, true).GetAsUTF8());
+    EXPECT_EQ("DSN=x;DRIVER=d;HOST={p;q};UID=u;",
+              ConnectionSettingParser::BuildConnectionString(map, false).GetAsUTF8());
+}
+
+TEST(ConnectionSettingParserTest, BuildsBrowseResultString)
+{
+    ConnectionSettingMap map;
+    EXPECT_EQ("", ConnectionSettingParser::BuildConnectionString(map).GetAsUTF8());
+
+    ConnectionSetting host(SETTING_REQUIRED);
+    host.InsertValue(Variant(W("?")));
+    ConnectionSetting uid(SETTING_OPTIONAL);
+    uid.SetLabel(W("User ID"));
+    map.insert(std::make_pair(W("UID"), uid));
+    map.insert(std::make_pair(W("HOST"), host));
+    EXPECT_EQ("HOST=?;*UID:User ID={};", ConnectionSettingParser::BuildConnectionString(map).GetAsUTF8());
+
+    ConnectionSetting mech(SETTING_OPTIONAL);
+    mech.InsertValue(Variant(W("x")));
+    mech.InsertValue(Variant(W("y")));
+    ConnectionSettingMap choices;
+    choices.insert(std::make_pair(W("B"), mech));
+    EXPECT_EQ("*B={x,y};", ConnectionSettingParser::BuildConnectionString(choices).GetAsUTF8());
+}
+} // namespace
