@@ -60,6 +60,9 @@ public:
     // The current row's bytes.
     const char* GetCurrentRow() const { return m_buffer + m_currentRowOffset; }
 
+    // The buffer offset of the current row, for whole-row copies.
+    korva_uint64 GetCurrentRowOffset() const { return m_currentRowOffset; }
+
     korva_uint64 GetBlockIndex() const { return m_blockIndex; }
     korva_uint64 GetRowCount() const { return m_rowCount; }
     korva_uint64 GetFirstRow() const { return m_firstRow; }

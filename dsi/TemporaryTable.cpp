@@ -283,6 +283,7 @@ void TemporaryTable::ReplaceSwapManager(SwapManager* in_swapManager)
     m_cursorRow = 0;
     if (in_swapManager != m_swapManager.get())
     {
+        m_swapManager.release();
         m_swapManager.reset(in_swapManager);
     }
 }

@@ -88,7 +88,8 @@ protected:
     // Moves the cursor back by in_count rows; false when row 0 is reached first.
     bool MovePrior(korva_int64 in_count);
 
-    // Takes over a row store that replaces the table's (the sort's result); the cursor is cleared.
+    // Takes over a row store that replaces the table's (a sort's result) and clears the cursor.
+    // The old store is let go, not deleted: the sort that produced the new one disposes of it.
     void ReplaceSwapManager(SwapManager* in_swapManager);
 
     TemporaryTableInfo& GetInfo() { return *m_info; }

@@ -1,0 +1,17 @@
+// A cell comparator over the bookmark bytes of one data source, supplied by the bookmark source.
+#ifndef KORVA_SQLENGINE_IBOOKMARKCOMPARATOR_H
+#define KORVA_SQLENGINE_IBOOKMARKCOMPARATOR_H
+
+#include "SQLEngine/ICellComparator.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+class IBookmarkComparator : public ICellComparator
+{
+};
+} // namespace SQLEngine
+} // namespace Korva
+
+#endif

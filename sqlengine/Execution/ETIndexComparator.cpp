@@ -1,0 +1,83 @@
+#include "sqlengine/Execution/ETIndexComparator.h"
+
+#include "SQLEngine/DSIExtIndexKey.h"
+#include "SQLEngine/ICellComparator.h"
+#include "dsi/DSIColumnMetadata.h"
+#include "sqlengine/Execution/ETKeySet.h"
+#include "sqlengine/Execution/ETRowStoreErrors.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+ETIndexComparator::ETIndexComparator(const std::vector<Support::SqlTypeMetadata*>& in_types,
+                                     const std::vector<DSI::DSIColumnMetadata*>& in_columns,
+                                     DSIExtCustomBehaviorProvider* in_provider)
+{
+    if ((nullptr == in_provider) || (in_types.size() != in_columns.size()))
+    {
+        ThrowETInvalidArgument("ETIndexComparator", __LINE__);
+    }
+    try
+    {
+        CreateComparators(in_types, in_columns, in_provider);
+    }
+    catch (...)
+    {
+        for (ICellComparator* comparator : m_comparators)
+        {
+            delete comparator;
+        }
+        throw;
+    }
+}
+
+ETIndexComparator::~ETIndexComparator()
+{
+    for (ICellComparator* comparator : m_comparators)
+    {
+        delete comparator;
+    }
+}
+
+void ETIndexComparator::CreateComparators(const std::vector<Support::SqlTypeMetadata*>& in_types,
+                                          const std::vector<DSI::DSIColumnMetadata*>& in_columns,
+                                          DSIExtCustomBehaviorProvider* in_provider)
+{
+    m_comparators.reserve(in_types.size());
+    for (size_t i = 0; i < in_types.size(); ++i)
+    {
+        m_comparators.push_back(
+            ETKeySet::MakeCellComparator(in_types[i], in_columns[i]->m_collatingSequence, in_provider, true));
+    }
+}
+
+korva_int32 ETIndexComparator::Compare(const DSIExtIndexKey* in_lhs, const DSIExtIndexKey* in_rhs) const
+{
+    const korva_uint32 count = in_lhs->GetSegmentCount();
+    for (korva_uint32 i = 0; i < count; ++i)
+    {
+        const DSIExtIndexKey::Segment& lhs = in_lhs->GetSegment(i);
+        const DSIExtIndexKey::Segment& rhs = in_rhs->GetSegment(i);
+        if (nullptr == lhs.first)
+        {
+            if (nullptr != rhs.first)
+            {
+                return -1;
+            }
+            continue;
+        }
+        if (nullptr == rhs.first)
+        {
+            return 1;
+        }
+        const korva_int32 rc = m_comparators[i]->Compare(lhs.first, lhs.second, rhs.first, rhs.second);
+        if (0 != rc)
+        {
+            return rc;
+        }
+    }
+    return 0;
+}
+} // namespace SQLEngine
+} // namespace Korva

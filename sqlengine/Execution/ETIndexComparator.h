@@ -1,0 +1,54 @@
+// The order of two index keys: segment by segment, ascending, NULLs first.
+#ifndef KORVA_SQLENGINE_ETINDEXCOMPARATOR_H
+#define KORVA_SQLENGINE_ETINDEXCOMPARATOR_H
+
+#include "support/KorvaTypes.h"
+
+#include <vector>
+
+namespace Korva
+{
+namespace Support
+{
+class SqlTypeMetadata;
+}
+namespace DSI
+{
+class DSIColumnMetadata;
+}
+namespace SQLEngine
+{
+class DSIExtCustomBehaviorProvider;
+class DSIExtIndexKey;
+class ICellComparator;
+
+class ETIndexComparator
+{
+public:
+    // One comparator per key type, the collation from the matching column description. A missing
+    // provider raises "InvalidArgument"; a type without a comparator "InvalidSqlDataType".
+    ETIndexComparator(const std::vector<Support::SqlTypeMetadata*>& in_types,
+                      const std::vector<DSI::DSIColumnMetadata*>& in_columns,
+                      DSIExtCustomBehaviorProvider* in_provider);
+
+    ~ETIndexComparator();
+
+    // Negative, 0 or positive.
+    korva_int32 Compare(const DSIExtIndexKey* in_lhs, const DSIExtIndexKey* in_rhs) const;
+
+    korva_uint32 GetCellComparatorCount() const { return static_cast<korva_uint32>(m_comparators.size()); }
+
+private:
+    ETIndexComparator(const ETIndexComparator&) = delete;
+    ETIndexComparator& operator=(const ETIndexComparator&) = delete;
+
+    void CreateComparators(const std::vector<Support::SqlTypeMetadata*>& in_types,
+                           const std::vector<DSI::DSIColumnMetadata*>& in_columns,
+                           DSIExtCustomBehaviorProvider* in_provider);
+
+    std::vector<ICellComparator*> m_comparators;
+};
+} // namespace SQLEngine
+} // namespace Korva
+
+#endif

@@ -1,0 +1,183 @@
+#include "sqlengine/Execution/ETMergeSort.h"
+
+#include "dsi/RowBlock.h"
+#include "dsi/RowBlockProperties.h"
+#include "dsi/SwapManager.h"
+#include "sqlengine/Execution/ETRowComparator.h"
+#include "sqlengine/Execution/ETRowStoreErrors.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Korva
+{
+namespace SQLEngine
+{
+using namespace DSI;
+
+namespace
+{
+constexpr korva_uint32 MIN_FAN = 2;
+
+inline void CheckCancel(const bool& in_cancel)
+{
+    if (in_cancel)
+    {
+        ThrowETOperationCanceled();
+    }
+}
+} // namespace
+
+ETMergeSort::ETMergeSort(korva_uint32 in_fanIn, ETRowComparator& in_rowComparator)
+    : m_source(nullptr), m_target(nullptr), m_passedIn(nullptr), m_created(nullptr), m_result(nullptr),
+      m_fanIn(std::max(in_fanIn, MIN_FAN)), m_rowComparator(in_rowComparator),
+      m_chunkComparator(in_rowComparator)
+{
+}
+
+ETMergeSort::~ETMergeSort()
+{
+    ClearHeap();
+    if (nullptr == m_result)
+    {
+        delete m_created;
+        return;
+    }
+    if (m_result != m_passedIn)
+    {
+        delete m_passedIn;
+    }
+    if (m_result != m_created)
+    {
+        delete m_created;
+    }
+}
+
+void ETMergeSort::ClearHeap()
+{
+    for (ETChunk* chunk : m_chunkHeap)
+    {
+        delete chunk;
+    }
+    m_chunkHeap.clear();
+}
+
+SwapManager* ETMergeSort::Sort(SwapManager* in_rows, const bool& in_cancel)
+{
+    m_source = in_rows;
+    m_passedIn = in_rows;
+    m_source->MarkFinishAppending();
+    m_source->MarkFinishRetrieving(nullptr);
+    if (m_source->GetBlockCount() <= 1)
+    {
+        if (1 == m_source->GetBlockCount())
+        {
+            RowBlock* block = nullptr;
+            MoveToRow(block, 0, true);
+            m_source->MarkFinishRetrieving(block);
+        }
+        m_result = m_source;
+        return m_result;
+    }
+    m_created = new SwapManager(*m_source);
+    m_target = m_created;
+    MergeBlocks(in_cancel);
+    m_source->MarkFinishAppending();
+    m_source->MarkFinishRetrieving(nullptr);
+    m_result = m_source;
+    return m_result;
+}
+
+void ETMergeSort::MergeBlocks(const bool& in_cancel)
+{
+    ETMergeInfo info{0, static_cast<korva_uint32>(m_source->GetRowsPerBlock()), 0, true, in_cancel};
+    korva_uint64 runs = m_source->GetBlockCount();
+    // Each run of a group needs its block resident; with fewer than two resident blocks two runs
+    // are merged anyway, and the row store refuses (DSIMemAllocErr) if memory cannot hold them.
+    const korva_uint64 fan =
+        std::max<korva_uint64>(MIN_FAN, std::min<korva_uint64>(m_fanIn, m_source->GetResidentBlockCount()));
+    while (runs > 1)
+    {
+        CheckCancel(in_cancel);
+        m_target->Reset();
+        korva_uint64 groups = 0;
+        for (korva_uint64 start = 0; start < runs; start += fan)
+        {
+            CheckCancel(in_cancel);
+            info.m_firstRun = static_cast<korva_uint32>(start);
+            info.m_runCount = static_cast<korva_uint32>(std::min(fan, runs - start));
+            MergeChunks(info);
+            ++groups;
+        }
+        info.m_rowsPerRun = static_cast<korva_uint32>(info.m_rowsPerRun * fan);
+        m_target->MarkFinishAppending();
+        info.m_isFirstPass = false;
+        std::swap(m_source, m_target);
+        runs = groups;
+    }
+}
+
+void ETMergeSort::MakeChunks(ETMergeInfo& in_info)
+{
+    CheckCancel(in_info.m_cancel);
+    for (korva_uint32 i = 0; i < in_info.m_runCount; ++i)
+    {
+        const korva_uint64 row = static_cast<korva_uint64>(in_info.m_firstRun + i) * in_info.m_rowsPerRun;
+        RowBlock* block = nullptr;
+        MoveToRow(block, row, in_info.m_isFirstPass);
+        m_chunkHeap.push_back(
+            new ETChunk{static_cast<korva_uint32>(row), static_cast<korva_uint32>(row), block});
+        std::push_heap(m_chunkHeap.begin(), m_chunkHeap.end(), m_chunkComparator);
+        CheckCancel(in_info.m_cancel);
+    }
+}
+
+void ETMergeSort::MergeChunks(ETMergeInfo& in_info)
+{
+    MakeChunks(in_info);
+    const korva_uint64 total = m_source->GetRowCount();
+    for (;;)
+    {
+        CheckCancel(in_info.m_cancel);
+        if (m_chunkHeap.empty())
+        {
+            return;
+        }
+        ETChunk* top = m_chunkHeap.front();
+        CopyRow(m_target->AppendRow(), top);
+        std::pop_heap(m_chunkHeap.begin(), m_chunkHeap.end(), m_chunkComparator);
+        ++top->m_currentRow;
+        if ((top->m_currentRow - top->m_firstRow < in_info.m_rowsPerRun) && (top->m_currentRow < total))
+        {
+            MoveToRow(top->m_block, top->m_currentRow, in_info.m_isFirstPass);
+            std::push_heap(m_chunkHeap.begin(), m_chunkHeap.end(), m_chunkComparator);
+            continue;
+        }
+        m_source->MarkFinishRetrieving(top->m_block);
+        m_chunkHeap.pop_back();
+        delete top;
+    }
+}
+
+void ETMergeSort::MoveToRow(RowBlock*& io_block, korva_uint64 in_row, bool in_sortOnLoad)
+{
+    if (!m_source->MoveToRow(io_block, in_row) || !in_sortOnLoad)
+    {
+        return;
+    }
+    RowBlock* block = io_block;
+    m_rowComparator.SetBuffers(block->GetBuffer(), block->GetBuffer());
+    korva_uint64* offsets = block->GetOffsetTable();
+    std::sort(offsets, offsets + block->GetRowCount(), m_rowComparator);
+    block->MoveToRow(in_row);
+}
+
+void ETMergeSort::CopyRow(RowBlock* in_target, const ETChunk* in_chunk)
+{
+    RowBlock* source = in_chunk->m_block;
+    const korva_uint64 offset = source->GetOffsetTable()[in_chunk->m_currentRow - source->GetFirstRow()];
+    std::memcpy(in_target->GetBuffer() + in_target->GetCurrentRowOffset(), source->GetBuffer() + offset,
+                m_source->GetRowSize());
+}
+} // namespace SQLEngine
+} // namespace Korva

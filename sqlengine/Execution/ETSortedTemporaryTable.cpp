@@ -1,0 +1,177 @@
+#include "sqlengine/Execution/ETSortedTemporaryTable.h"
+
+#include "dsi/IColumn.h"
+#include "dsi/IColumns.h"
+#include "dsi/MemoryManager.h"
+#include "dsi/RowBlock.h"
+#include "dsi/SwapManager.h"
+#include "dsi/TemporaryTableInfo.h"
+#include "sqlengine/Execution/ETMSSwapAssistant.h"
+#include "sqlengine/Execution/ETMergeSort.h"
+#include "sqlengine/Execution/ETRowStoreErrors.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+using namespace DSI;
+
+ETSortedTemporaryTable::ETSortedTemporaryTable(const std::vector<SESortSpec>& in_sortSpecs,
+                                               Support::AutoPtr<TemporaryTableInfo> in_info,
+                                               ETRelationalExpr* in_source, korva_uint8 in_bytesPerWideChar,
+                                               korva_uint32 in_blockSize, korva_uint32 in_fanIn,
+                                               const bool& in_cancel,
+                                               DSIExtCustomBehaviorProvider* in_provider,
+                                               korva_uint32 in_nullCollation)
+    : ETTemporaryTable(in_info, in_source, in_bytesPerWideChar, in_blockSize,
+                       new ETMSSwapAssistant(MemoryManager::GetInstance()->ChooseRowBlockCount(in_fanIn))),
+      m_moveMode(ET_MOVE_PLAIN), m_fanIn(in_fanIn), m_cancel(in_cancel), m_isPositioned(false),
+      m_isSorted(false), m_previousRowBlock(nullptr)
+{
+    PrepareRowComparator(in_sortSpecs, in_provider, in_nullCollation);
+}
+
+void ETSortedTemporaryTable::PrepareRowComparator(const std::vector<SESortSpec>& in_sortSpecs,
+                                                  DSIExtCustomBehaviorProvider* in_provider,
+                                                  korva_uint32 in_nullCollation)
+{
+    std::vector<ETColumnKeyInfo> keyInfos;
+    keyInfos.reserve(in_sortSpecs.size());
+    for (const SESortSpec& spec : in_sortSpecs)
+    {
+        IColumn* column = m_info->m_columns->GetColumn(spec.m_column);
+        keyInfos.push_back(ETColumnKeyInfo(m_swapManager->GetColumnOffset(spec.m_column),
+                                           column->GetMetadata(), column->GetCollatingSequence(),
+                                           spec.m_isAscending));
+    }
+    m_keySet.reset(new ETKeySet(keyInfos, in_provider, in_nullCollation));
+    m_rowComparator.SetKeySet(m_keySet.get());
+}
+
+void ETSortedTemporaryTable::Sort()
+{
+    ETMergeSort sort(m_fanIn, m_rowComparator);
+    SwapManager* sorted = sort.Sort(m_swapManager.get(), m_cancel);
+    ReplaceSwapManager(sorted);
+    m_previousRowBlock = nullptr;
+    m_isSorted = true;
+}
+
+bool ETSortedTemporaryTable::Move(DSIDirection in_direction, korva_int32 in_offset)
+{
+    switch (m_moveMode)
+    {
+    case ET_MOVE_PLAIN:
+        return ETTemporaryTable::Move(in_direction, in_offset);
+    case ET_MOVE_DISTINCT:
+    case ET_MOVE_DISTINCT_IN_SEQUENCE:
+        if (DSI_DIR_NEXT != in_direction)
+        {
+            ThrowETInvalidArgument("ETSortedTemporaryTable", __LINE__);
+        }
+        if (!m_isSorted)
+        {
+            ThrowETInvalidOperation("Move", "ETSortedTemporaryTable", __LINE__);
+        }
+        return (ET_MOVE_DISTINCT == m_moveMode) ? DistinctMove() : DistinctSeqMove();
+    }
+    ThrowETLogicError("ETSortedTemporaryTable", __LINE__);
+}
+
+void ETSortedTemporaryTable::SetMoveMode(ETMoveMode in_mode)
+{
+    m_moveMode = in_mode;
+    if (in_mode < ET_MOVE_PLAIN)
+    {
+        m_isPositioned = false;
+        m_previousRowBlock = nullptr;
+    }
+}
+
+bool ETSortedTemporaryTable::DistinctMove()
+{
+    if (!m_isPositioned)
+    {
+        m_isPositioned = ETTemporaryTable::Move(DSI_DIR_FIRST, 0);
+        return m_isPositioned;
+    }
+    for (;;)
+    {
+        if (!DistinctRelatedMove())
+        {
+            return false;
+        }
+        if (!IsDuplicateRowHelper())
+        {
+            return true;
+        }
+    }
+}
+
+bool ETSortedTemporaryTable::DistinctSeqMove()
+{
+    if (!m_isPositioned)
+    {
+        m_isPositioned = ETTemporaryTable::Move(DSI_DIR_FIRST, 0);
+        return m_isPositioned;
+    }
+    return DistinctRelatedMove();
+}
+
+bool ETSortedTemporaryTable::DistinctRelatedMove()
+{
+    if (m_cursorRow + 1 >= m_swapManager->GetRowCount())
+    {
+        return false;
+    }
+    if (m_previousRowBlock != m_cursorBlock)
+    {
+        if (nullptr != m_previousRowBlock)
+        {
+            m_swapManager->MarkFinishRetrieving(m_previousRowBlock);
+        }
+        m_previousRowBlock = m_cursorBlock;
+    }
+    if (0 == (m_cursorRow + 1) % m_swapManager->GetRowsPerBlock())
+    {
+        // A fresh reference makes the store load the next block and leave the previous row's
+        // block unmarked, so it stays resident for the duplicate test.
+        m_cursorBlock = nullptr;
+    }
+    ++m_cursorRow;
+    m_swapManager->MoveToRow(m_cursorBlock, m_cursorRow);
+    return true;
+}
+
+bool ETSortedTemporaryTable::IsDuplicateRowHelper()
+{
+    if ((nullptr == m_previousRowBlock) || (0 == m_cursorRow))
+    {
+        return false;
+    }
+    RowBlock* previous = m_previousRowBlock;
+    RowBlock* current = m_cursorBlock;
+    const korva_uint64 previousRow = m_cursorRow - 1;
+    m_rowComparator.SetBuffers(previous->GetBuffer(), current->GetBuffer());
+    return m_rowComparator.AreEqual(previous->GetOffsetTable()[previousRow - previous->GetFirstRow()],
+                                    current->GetOffsetTable()[m_cursorRow - current->GetFirstRow()]);
+}
+
+bool ETSortedTemporaryTable::IsDuplicateRow()
+{
+    if ((ET_MOVE_DISTINCT_IN_SEQUENCE != m_moveMode) || !m_isPositioned)
+    {
+        ThrowETInvalidOperation("IsDuplicateRow", "ETSortedTemporaryTable", __LINE__);
+    }
+    return IsDuplicateRowHelper();
+}
+
+void ETSortedTemporaryTable::CloseCursor()
+{
+    m_previousRowBlock = nullptr;
+    m_isPositioned = false;
+    m_isSorted = false;
+    ETTemporaryTable::CloseCursor();
+}
+} // namespace SQLEngine
+} // namespace Korva

@@ -1,0 +1,69 @@
+// An engine temporary table filled unsorted, sorted once by the external merge sort over the key
+// columns of its sort specifications, then read in order, optionally skipping duplicate keys.
+#ifndef KORVA_SQLENGINE_ETSORTEDTEMPORARYTABLE_H
+#define KORVA_SQLENGINE_ETSORTEDTEMPORARYTABLE_H
+
+#include "SQLEngine/SESortSpec.h"
+#include "sqlengine/Execution/ETKeySet.h"
+#include "sqlengine/Execution/ETMoveMode.h"
+#include "sqlengine/Execution/ETRowComparator.h"
+#include "sqlengine/Execution/ETTemporaryTable.h"
+
+#include <memory>
+#include <vector>
+
+namespace Korva
+{
+namespace SQLEngine
+{
+class DSIExtCustomBehaviorProvider;
+
+class ETSortedTemporaryTable : public ETTemporaryTable
+{
+public:
+    // Errors of the key set (unsupported key type, invalid null collation) surface here. The
+    // cancel flag is polled by the sort.
+    ETSortedTemporaryTable(const std::vector<SESortSpec>& in_sortSpecs,
+                           Support::AutoPtr<DSI::TemporaryTableInfo> in_info, ETRelationalExpr* in_source,
+                           korva_uint8 in_bytesPerWideChar, korva_uint32 in_blockSize, korva_uint32 in_fanIn,
+                           const bool& in_cancel, DSIExtCustomBehaviorProvider* in_provider,
+                           korva_uint32 in_nullCollation);
+
+    // Sorts the rows written so far; the next move to the next row starts at row 0.
+    void Sort();
+
+    // Plain mode: the base table's moves. Distinct modes: only next, only after Sort.
+    bool Move(DSI::DSIDirection in_direction, korva_int32 in_offset) override;
+
+    // A distinct mode also restarts the distinct moves at the first row.
+    void SetMoveMode(ETMoveMode in_mode);
+    ETMoveMode GetMoveMode() const { return m_moveMode; }
+
+    // Whether the current row repeats the previous one in every sort key; distinct-in-sequence
+    // mode after the first move only.
+    bool IsDuplicateRow();
+
+    // Empties the table, which is then unsorted.
+    void CloseCursor() override;
+
+private:
+    void PrepareRowComparator(const std::vector<SESortSpec>& in_sortSpecs,
+                              DSIExtCustomBehaviorProvider* in_provider, korva_uint32 in_nullCollation);
+    bool DistinctMove();
+    bool DistinctSeqMove();
+    bool DistinctRelatedMove();
+    bool IsDuplicateRowHelper();
+
+    ETMoveMode m_moveMode;
+    korva_uint32 m_fanIn;
+    std::unique_ptr<ETKeySet> m_keySet;
+    ETRowComparator m_rowComparator;
+    const bool& m_cancel;
+    bool m_isPositioned;
+    bool m_isSorted;
+    DSI::RowBlock* m_previousRowBlock;
+};
+} // namespace SQLEngine
+} // namespace Korva
+
+#endif

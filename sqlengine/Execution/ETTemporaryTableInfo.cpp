@@ -1,0 +1,84 @@
+#include "sqlengine/Execution/ETTemporaryTableInfo.h"
+
+#include "dsi/DSIColumnMetadata.h"
+#include "dsi/DSIResultSetColumn.h"
+#include "dsi/IColumn.h"
+#include "dsi/IColumns.h"
+#include "dsi/MemoryManager.h"
+#include "sqlengine/Execution/ETLongDataCacheTable.h"
+#include "sqlengine/Execution/ETMSSwapAssistant.h"
+#include "sqlengine/Execution/ETRelationalExpr.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlDataFactory.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+
+#include <sqlext.h>
+
+namespace Korva
+{
+namespace SQLEngine
+{
+using namespace DSI;
+using namespace Support;
+
+namespace
+{
+constexpr korva_uint32 CACHE_BLOCK_SIZE = 16384;
+constexpr korva_uint8 BYTES_PER_WIDE_CHAR = 2;
+} // namespace
+
+ETTemporaryTableInfo::ETTemporaryTableInfo(IColumns* in_columns, ETRelationalExpr* in_source,
+                                           bool in_useLongDataCache)
+    : TemporaryTableInfo(in_columns)
+{
+    const korva_uint16 count = in_columns->GetColumnCount();
+    m_longDataFlags.assign(count, 0);
+    bool bookmarkPrepared = false;
+    for (korva_uint16 column = 0; column < count; ++column)
+    {
+        if (!in_columns->GetColumn(column)->GetMetadata()->IsLOBType())
+        {
+            continue;
+        }
+        m_longDataFlags[column] = 1;
+        if (bookmarkPrepared || (nullptr == in_source))
+        {
+            continue;
+        }
+        bookmarkPrepared = true;
+
+        m_bookmarkSize = in_source->GetBookmarkSize();
+        if (in_useLongDataCache || (0 == m_bookmarkSize))
+        {
+            AutoPtr<LongDataCacheInfo> cacheInfo(LongDataCacheTable::Prepare(in_columns));
+            AutoPtr<TemporaryTableInfo> cacheTableInfo(new TemporaryTableInfo(&cacheInfo->m_columns));
+            ISwapAssistant* assistant =
+                new ETMSSwapAssistant(MemoryManager::GetInstance()->ChooseRowBlockCount(4));
+            ETLongDataCacheTable* cache = new ETLongDataCacheTable(
+                cacheInfo, cacheTableInfo, in_source, BYTES_PER_WIDE_CHAR, CACHE_BLOCK_SIZE, assistant);
+            delete m_longDataCacheTable;
+            m_longDataCacheTable = cache;
+            m_bookmarkSize = cache->GetBookmarkSize();
+        }
+
+        AutoPtr<SqlTypeMetadata> type(
+            SingletonWrapperT<SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+                SQL_BINARY, false, TDW_BUFFER_OWNED));
+        type->SetLengthOrIntervalPrecision(m_bookmarkSize);
+        AutoPtr<DSIColumnMetadata> description(new DSIColumnMetadata());
+        description->m_columnLength = m_bookmarkSize;
+        SqlTypeMetadata* typePtr = type.Detach();
+        DSIResultSetColumn* bookmarkColumn = new DSIResultSetColumn(typePtr, description.Detach());
+        m_bookmarkColumn = bookmarkColumn;
+        AutoPtr<SqlData> value = SingletonWrapperT<SqlDataFactory>::s_instance->CreateNewSqlData(typePtr);
+        value->SetLength(m_bookmarkSize);
+        m_bookmarkValue = value.Detach();
+    }
+    if (nullptr != m_bookmarkValue)
+    {
+        m_bookmarkColumnNumber = static_cast<korva_int16>(count);
+    }
+}
+} // namespace SQLEngine
+} // namespace Korva

@@ -1,0 +1,24 @@
+// The column layout of an engine temporary table: long-data flags, and for long data read from a
+// source operator, a bookmark column after the table's own and possibly a long-data cache table.
+#ifndef KORVA_SQLENGINE_ETTEMPORARYTABLEINFO_H
+#define KORVA_SQLENGINE_ETTEMPORARYTABLEINFO_H
+
+#include "dsi/TemporaryTableInfo.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+class ETRelationalExpr;
+
+class ETTemporaryTableInfo : public DSI::TemporaryTableInfo
+{
+public:
+    // The source may be null (then no bookmark is prepared). With in_useLongDataCache, or a source
+    // without bookmarks, long values are copied into a cache table as rows are written.
+    ETTemporaryTableInfo(DSI::IColumns* in_columns, ETRelationalExpr* in_source, bool in_useLongDataCache);
+};
+} // namespace SQLEngine
+} // namespace Korva
+
+#endif

@@ -1,0 +1,349 @@
+// The external merge sort through the sorted temporary table: orders against a std::sort oracle
+// over many passes, NULL placement by null collation and direction, distinct moves, cancel and
+// the memory refusal that replaces an endless merge.
+#include "sqlengine/Execution/ETMergeSort.h"
+#include "dsi/RowBlock.h"
+#include "dsi/SwapManager.h"
+#include "sqlengine/Execution/ETSortedTemporaryTable.h"
+#include "sqlengine/Execution/ETTemporaryTableInfo.h"
+#include "support/TypedDataWrapper/SqlFixedLengthType.h"
+#include "support/TypedDataWrapper/SqlVarLengthOwnedType.h"
+
+#include "RowStoreEngineDoubles.h"
+#include "tests/dsi/RowStoreTestSupport.h"
+
+#include <algorithm>
+#include <optional>
+#include <random>
+#include <set>
+
+using namespace Korva;
+using namespace Korva::DSI;
+using namespace Korva::SQLEngine;
+using namespace Korva::RowStoreTest;
+
+namespace
+{
+constexpr korva_int16 SQL_INTEGER = 4;
+constexpr korva_int16 SQL_VARCHAR = 12;
+
+typedef std::optional<korva_int32> Key;
+
+// A sorted table over (INTEGER key, VARCHAR(16) payload) with its own columns.
+class SortFixture
+{
+public:
+    SortFixture(bool in_isAscending, korva_uint32 in_nullCollation, korva_uint32 in_blockSize,
+                korva_uint32 in_fanIn)
+        : m_columns(MakeColumns({{SQL_INTEGER, 0}, {SQL_VARCHAR, 16}})),
+          m_table(new ETSortedTemporaryTable(
+              {SESortSpec{0, in_isAscending}},
+              Support::AutoPtr<TemporaryTableInfo>(new ETTemporaryTableInfo(m_columns.get(), nullptr, false)),
+              nullptr, 2, in_blockSize, in_fanIn, m_cancel, nullptr, in_nullCollation)),
+          m_key(m_columns->GetColumn(0)->GetMetadata()), m_text(m_columns->GetColumn(1)->GetMetadata())
+    {
+    }
+
+    void Add(const Key& in_key)
+    {
+        m_table->AppendRow(true);
+        m_key.SetNull(!in_key.has_value());
+        if (in_key)
+        {
+            *static_cast<korva_int32*>(m_key.GetBuffer()) = *in_key;
+        }
+        m_table->WriteData(0, &m_key, 0);
+        // The payload repeats the key, so a row that lost its other half shows.
+        const std::string text = in_key ? std::to_string(*in_key) : std::string("null");
+        m_text.SetLength(static_cast<korva_uint32>(text.size()));
+        std::memcpy(m_text.GetBuffer(), text.data(), text.size());
+        m_table->WriteData(1, &m_text, 0);
+    }
+
+    // The current row's key; the payload is checked against it.
+    Key Current()
+    {
+        m_key.SetNull(false);
+        m_text.SetNull(false);
+        m_table->RetrieveData(0, &m_key, 0, -1);
+        m_table->RetrieveData(1, &m_text, 0, -1);
+        Key key;
+        if (!m_key.IsNull())
+        {
+            key = *static_cast<korva_int32*>(m_key.GetBuffer());
+        }
+        const std::string text(static_cast<const char*>(m_text.GetBuffer()), m_text.GetLength());
+        EXPECT_EQ(key ? std::to_string(*key) : std::string("null"), text);
+        return key;
+    }
+
+    std::vector<Key> ReadAll()
+    {
+        std::vector<Key> keys;
+        while (m_table->Move(DSI_DIR_NEXT, 0))
+        {
+            keys.push_back(Current());
+        }
+        return keys;
+    }
+
+    bool m_cancel = false;
+    std::unique_ptr<DSIResultSetColumns> m_columns;
+    std::unique_ptr<ETSortedTemporaryTable> m_table;
+    Support::SqlFixedLengthType<korva_int32> m_key;
+    Support::SqlVarLengthOwnedType m_text;
+};
+
+// The oracle: std::sort with NULLs placed as asked.
+std::vector<Key> Oracle(std::vector<Key> in_keys, bool in_isAscending, bool in_isNullsFirst)
+{
+    std::sort(in_keys.begin(), in_keys.end(),
+              [&](const Key& in_lhs, const Key& in_rhs)
+              {
+                  if (!in_lhs || !in_rhs)
+                  {
+                      return (!in_lhs && in_rhs) ? in_isNullsFirst
+                                                 : ((in_lhs && !in_rhs) ? !in_isNullsFirst : false);
+                  }
+                  return in_isAscending ? (*in_lhs < *in_rhs) : (*in_rhs < *in_lhs);
+              });
+    return in_keys;
+}
+
+std::vector<Key> RandomKeys(size_t in_count, korva_int32 in_range, int in_nullPercent, unsigned in_seed)
+{
+    std::mt19937 random(in_seed);
+    std::vector<Key> keys;
+    keys.reserve(in_count);
+    for (size_t i = 0; i < in_count; ++i)
+    {
+        if (static_cast<int>(random() % 100) < in_nullPercent)
+        {
+            keys.push_back(std::nullopt);
+        }
+        else
+        {
+            keys.push_back(static_cast<korva_int32>(random() % static_cast<unsigned>(in_range)) -
+                           in_range / 2);
+        }
+    }
+    return keys;
+}
+
+class MergeSortTest : public ::testing::Test
+{
+protected:
+    SwapScope m_swap;
+    MemoryScope m_memory{1 << 20};
+};
+
+// A million random keys under a 1 MiB budget, 16 KiB blocks and a fan-in of 8: several passes
+// through the swap files, and the result equals std::sort's.
+TEST_F(MergeSortTest, MillionRandomKeysMatchTheOracle)
+{
+    const std::vector<Key> keys = RandomKeys(1000000, 2000000000, 1, 7);
+    SortFixture sort(true, ET_NC_HIGH, 16384, 8);
+    for (const Key& key : keys)
+    {
+        sort.Add(key);
+    }
+    EXPECT_GE(m_swap.FileCount(), 1u);
+    sort.m_table->Sort();
+    const std::vector<Key> sorted = sort.ReadAll();
+    ASSERT_EQ(keys.size(), sorted.size());
+    EXPECT_TRUE(Oracle(keys, true, false) == sorted);
+    sort.m_table.reset();
+    EXPECT_EQ(0u, m_swap.FileCount());
+    EXPECT_EQ(0u, m_memory->GetBytesInUse());
+}
+
+TEST_F(MergeSortTest, MillionKeysInDistinctModeMatchTheOracle)
+{
+    const std::vector<Key> keys = RandomKeys(1000000, 60000, 1, 11);
+    SortFixture sort(false, ET_NC_LOW, 16384, 8);
+    sort.m_table->SetMoveMode(ET_MOVE_DISTINCT);
+    for (const Key& key : keys)
+    {
+        sort.Add(key);
+    }
+    sort.m_table->Sort();
+    std::vector<Key> expected = Oracle(keys, false, false);
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    EXPECT_TRUE(expected == sort.ReadAll());
+}
+
+// Every null collation in both directions, over enough rows for two passes.
+struct NullOrderCase
+{
+    korva_uint32 m_nullCollation;
+    bool m_isAscending;
+    bool m_isNullsFirst;
+};
+
+class NullOrderTest : public MergeSortTest, public ::testing::WithParamInterface<NullOrderCase>
+{
+};
+
+TEST_P(NullOrderTest, NullsGoWhereTheCollationSays)
+{
+    const NullOrderCase& c = GetParam();
+    const std::vector<Key> keys = RandomKeys(50000, 1000, 10, 3);
+    SortFixture sort(c.m_isAscending, c.m_nullCollation, 4096, 4);
+    for (const Key& key : keys)
+    {
+        sort.Add(key);
+    }
+    sort.m_table->Sort();
+    EXPECT_TRUE(Oracle(keys, c.m_isAscending, c.m_isNullsFirst) == sort.ReadAll());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collations, NullOrderTest,
+    ::testing::Values(NullOrderCase{ET_NC_HIGH, true, false}, NullOrderCase{ET_NC_HIGH, false, true},
+                      NullOrderCase{ET_NC_LOW, true, true}, NullOrderCase{ET_NC_LOW, false, false},
+                      NullOrderCase{ET_NC_START, true, true}, NullOrderCase{ET_NC_START, false, true},
+                      NullOrderCase{ET_NC_END, true, false}, NullOrderCase{ET_NC_END, false, false}));
+
+TEST_F(MergeSortTest, DistinctMovesSkipOrMarkDuplicates)
+{
+    const std::vector<Key> keys = {2, std::nullopt, 1, std::nullopt, 1};
+    for (ETMoveMode mode : {ET_MOVE_DISTINCT, ET_MOVE_DISTINCT_IN_SEQUENCE})
+    {
+        SortFixture sort(true, ET_NC_HIGH, 16384, 8);
+        sort.m_table->SetMoveMode(mode);
+        for (const Key& key : keys)
+        {
+            sort.Add(key);
+        }
+        EXPECT_EQ("InvalidOperation", KeyOf([&] { sort.m_table->Move(DSI_DIR_NEXT, 0); }));
+        sort.m_table->Sort();
+        EXPECT_EQ("InvalidArgument", KeyOf([&] { sort.m_table->Move(DSI_DIR_FIRST, 0); }));
+        std::vector<Key> read;
+        std::vector<bool> duplicates;
+        while (sort.m_table->Move(DSI_DIR_NEXT, 0))
+        {
+            read.push_back(sort.Current());
+            if (ET_MOVE_DISTINCT_IN_SEQUENCE == mode)
+            {
+                duplicates.push_back(sort.m_table->IsDuplicateRow());
+            }
+        }
+        if (ET_MOVE_DISTINCT == mode)
+        {
+            EXPECT_EQ((std::vector<Key>{1, 2, std::nullopt}), read);
+            EXPECT_EQ("InvalidOperation", KeyOf([&] { sort.m_table->IsDuplicateRow(); }));
+            // Setting the mode again restarts at the first row.
+            sort.m_table->SetMoveMode(ET_MOVE_DISTINCT);
+            EXPECT_TRUE(sort.m_table->Move(DSI_DIR_NEXT, 0));
+            EXPECT_EQ(Key(1), sort.Current());
+        }
+        else
+        {
+            EXPECT_EQ((std::vector<Key>{1, 1, 2, std::nullopt, std::nullopt}), read);
+            EXPECT_EQ((std::vector<bool>{false, true, false, false, true}), duplicates);
+        }
+    }
+}
+
+TEST_F(MergeSortTest, DuplicateRunAcrossABlockBoundaryIsSkipped)
+{
+    // Blocks of a few rows; the same key fills the end of one block and the start of the next.
+    SortFixture sort(true, ET_NC_HIGH, 200, 4);
+    sort.m_table->SetMoveMode(ET_MOVE_DISTINCT);
+    std::vector<Key> keys;
+    for (int i = 0; i < 40; ++i)
+    {
+        keys.push_back(i / 7);
+    }
+    for (const Key& key : keys)
+    {
+        sort.Add(key);
+    }
+    sort.m_table->Sort();
+    EXPECT_EQ((std::vector<Key>{0, 1, 2, 3, 4, 5}), sort.ReadAll());
+}
+
+TEST_F(MergeSortTest, EmptyAndOneBlockTables)
+{
+    SortFixture empty(true, ET_NC_HIGH, 16384, 8);
+    empty.m_table->SetMoveMode(ET_MOVE_DISTINCT);
+    empty.m_table->Sort();
+    EXPECT_FALSE(empty.m_table->Move(DSI_DIR_NEXT, 0));
+
+    SortFixture one(false, ET_NC_HIGH, 16384, 8);
+    for (korva_int32 key : {3, 9, 1, 7})
+    {
+        one.Add(key);
+    }
+    SwapManager* before = one.m_table->GetSwapManager();
+    one.m_table->Sort();
+    EXPECT_EQ(before, one.m_table->GetSwapManager());
+    EXPECT_EQ((std::vector<Key>{9, 7, 3, 1}), one.ReadAll());
+    // Plain mode serves every direction.
+    EXPECT_TRUE(one.m_table->Move(DSI_DIR_LAST, 0));
+    EXPECT_EQ(Key(1), one.Current());
+    EXPECT_TRUE(one.m_table->Move(DSI_DIR_ABSOLUTE, 1));
+    EXPECT_EQ(Key(7), one.Current());
+
+    one.m_table->CloseCursor();
+    EXPECT_EQ(0u, one.m_table->GetRowCount());
+    one.Add(5);
+    one.Add(4);
+    one.m_table->Sort();
+    EXPECT_EQ((std::vector<Key>{5, 4}), one.ReadAll());
+}
+
+// Three blocks with fan 2 come back in the store passed in; two blocks in the one the sort made.
+TEST_F(MergeSortTest, ResultStoreAlternatesWithThePassCount)
+{
+    for (int blocks : {2, 3})
+    {
+        SortFixture sort(true, ET_NC_HIGH, 1024, 2);
+        const korva_uint64 perBlock = sort.m_table->GetSwapManager()->GetRowsPerBlock();
+        std::vector<Key> keys = RandomKeys(blocks * perBlock - 1, 100, 0, 5);
+        for (const Key& key : keys)
+        {
+            sort.Add(key);
+        }
+        SwapManager* before = sort.m_table->GetSwapManager();
+        sort.m_table->Sort();
+        EXPECT_EQ(3 == blocks, before == sort.m_table->GetSwapManager());
+        EXPECT_TRUE(Oracle(keys, true, false) == sort.ReadAll());
+    }
+}
+
+TEST_F(MergeSortTest, CancelStopsBeforeAnyRowIsCopied)
+{
+    SortFixture sort(true, ET_NC_HIGH, 1024, 4);
+    for (const Key& key : RandomKeys(1000, 100, 0, 1))
+    {
+        sort.Add(key);
+    }
+    sort.m_cancel = true;
+    EXPECT_EQ("OperationCanceled", KeyOf([&] { sort.m_table->Sort(); }));
+    // The table keeps its rows and can still be sorted.
+    EXPECT_EQ(1000u, sort.m_table->GetRowCount());
+    sort.m_cancel = false;
+    sort.m_table->Sort();
+    EXPECT_EQ(1000u, sort.ReadAll().size());
+}
+
+// With memory for a single block the merge cannot hold two runs: it raises DSIMemAllocErr
+// rather than merging one run at a time forever.
+TEST(MergeSortMemoryTest, OneResidentBlockRaisesInsteadOfLooping)
+{
+    SwapScope swap;
+    auto columns = MakeColumns({{SQL_INTEGER, 0}, {SQL_VARCHAR, 16}});
+    RowBlockProperties layout(columns.get(), nullptr, 256, 2, 4096);
+    MemoryScope memory(static_cast<korva_uint32>(layout.m_blockSize + 40 + 100));
+    bool cancel = false;
+    SortFixture sort(true, ET_NC_HIGH, 4096, 8);
+    for (const Key& key : RandomKeys(3 * sort.m_table->GetSwapManager()->GetRowsPerBlock(), 100, 0, 2))
+    {
+        sort.Add(key);
+    }
+    EXPECT_EQ(1u, sort.m_table->GetSwapManager()->GetResidentBlockCount());
+    EXPECT_EQ("DSIMemAllocErr", KeyOf([&] { sort.m_table->Sort(); }));
+    (void)cancel;
+}
+} // namespace
