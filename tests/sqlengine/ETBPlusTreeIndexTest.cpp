@@ -1,0 +1,308 @@
+// The B+tree index against a std::multimap oracle on 10^5 keys for all six seek kinds, its
+// shape at the first split, and the indexed temporary table that fills it.
+#include "sqlengine/Execution/ETBPlusTreeIndex.h"
+#include "dsi/DSIColumnMetadata.h"
+#include "sqlengine/Execution/ETCellComparatorT.h"
+#include "sqlengine/Execution/ETIndexComparator.h"
+#include "sqlengine/Execution/ETIndexedTemporaryTable.h"
+#include "sqlengine/Execution/ETMSSwapAssistant.h"
+#include "sqlengine/Execution/ETTemporaryTableInfo.h"
+#include "support/TypedDataWrapper/SqlFixedLengthType.h"
+
+#include "RowStoreEngineDoubles.h"
+#include "tests/dsi/RowStoreTestSupport.h"
+
+#include <map>
+#include <optional>
+#include <random>
+
+using namespace Korva;
+using namespace Korva::DSI;
+using namespace Korva::SQLEngine;
+using namespace Korva::RowStoreTest;
+
+namespace
+{
+constexpr korva_int16 SQL_INTEGER = 4;
+
+typedef std::optional<korva_int32> Key;
+
+// A one-column INTEGER key; NULL without bytes.
+DSIExtIndexKey* MakeKey(const Key& in_key)
+{
+    auto* segments = new std::vector<DSIExtIndexKey::Segment>();
+    if (in_key)
+    {
+        unsigned char* bytes = new unsigned char[4];
+        std::memcpy(bytes, &*in_key, 4);
+        segments->push_back(DSIExtIndexKey::Segment(bytes, 4));
+    }
+    else
+    {
+        segments->push_back(DSIExtIndexKey::Segment(nullptr, 0));
+    }
+    return new DSIExtIndexKey(segments);
+}
+
+class BPlusTreeTest : public ::testing::Test
+{
+protected:
+    BPlusTreeTest() : m_columns(MakeColumns({{SQL_INTEGER, 0}}))
+    {
+        m_index.SetKeyComparator(Support::AutoPtr<ETIndexComparator>(
+            new ETIndexComparator({m_columns->GetColumn(0)->GetMetadata()}, {&m_description}, &m_provider)));
+    }
+
+    void Insert(const Key& in_key, korva_uint32 in_row)
+    {
+        m_index.Insert(Support::AutoPtr<DSIExtIndexKey>(MakeKey(in_key)), in_row);
+        m_oracle.insert(std::make_pair(in_key, in_row));
+    }
+
+    // The seek's first row and up to in_more rows after it, against the oracle from in_from.
+    void Check(DSIExtSeekType in_type, const Key& in_key,
+               std::multimap<Key, korva_uint32>::const_iterator in_from, int in_more)
+    {
+        std::unique_ptr<DSIExtIndexKey> key(MakeKey(in_key));
+        korva_uint32 row = 0;
+        const bool found = m_index.Seek(*key, in_type, row);
+        ASSERT_EQ(m_oracle.end() != in_from, found)
+            << "seek " << in_type << " key " << in_key.value_or(-999999);
+        if (!found)
+        {
+            EXPECT_FALSE(m_index.Next(row));
+            return;
+        }
+        auto expected = in_from;
+        ASSERT_EQ(expected->second, row);
+        for (int i = 0; i < in_more; ++i)
+        {
+            ++expected;
+            const bool more = m_index.Next(row);
+            ASSERT_EQ(m_oracle.end() != expected, more);
+            if (!more)
+            {
+                return;
+            }
+            ASSERT_EQ(expected->second, row);
+        }
+    }
+
+    std::unique_ptr<DSIResultSetColumns> m_columns;
+    DSIColumnMetadata m_description;
+    TestProvider m_provider;
+    ETBPlusTreeIndex m_index;
+    std::multimap<Key, korva_uint32> m_oracle;
+};
+
+TEST_F(BPlusTreeTest, HundredThousandKeysMatchTheMultimapForEverySeek)
+{
+    std::mt19937 random(22);
+    for (korva_uint32 row = 0; row < 100000; ++row)
+    {
+        // Duplicates and NULLs among the keys; even values only, so odd probes are absent.
+        const Key key =
+            (0 == random() % 50) ? Key() : Key(static_cast<korva_int32>(random() % 40000) * 2 - 40000);
+        Insert(key, row);
+    }
+    EXPECT_GE(m_index.GetHeight(), 4u);
+
+    // The whole index in order from the first row.
+    Check(DSIEXT_SEEK_FIRST, Key(), m_oracle.begin(), 100000);
+    auto firstValue = m_oracle.upper_bound(Key());
+    Check(DSIEXT_SEEK_FIRST_NOT_NULL, Key(), firstValue, 50);
+    {
+        korva_uint32 row = 0;
+        ASSERT_TRUE(m_index.SeekLast(row));
+        EXPECT_EQ(std::prev(m_oracle.end())->second, row);
+        EXPECT_FALSE(m_index.Next(row));
+    }
+    for (int probe = 0; probe < 3000; ++probe)
+    {
+        const Key key = (0 == probe % 100) ? Key() : Key(static_cast<korva_int32>(random() % 90000) - 45000);
+        auto equal = m_oracle.find(key);
+        if (m_oracle.end() != equal)
+        {
+            equal = m_oracle.lower_bound(key);
+        }
+        Check(DSIEXT_SEEK_EQUAL, key, equal, 30);
+        Check(DSIEXT_SEEK_GREATER, key, m_oracle.upper_bound(key), 30);
+        Check(DSIEXT_SEEK_GREATER_OR_EQUAL, key, m_oracle.lower_bound(key), 30);
+        if (HasFatalFailure())
+        {
+            return;
+        }
+    }
+    // Beyond both ends.
+    Check(DSIEXT_SEEK_GREATER, Key(40000), m_oracle.end(), 0);
+    Check(DSIEXT_SEEK_GREATER_OR_EQUAL, Key(-50000), m_oracle.upper_bound(Key()), 5);
+}
+
+TEST_F(BPlusTreeTest, FirstSplitMakesARootOverTwelveAndThirteen)
+{
+    for (korva_int32 i = 0; i < 24; ++i)
+    {
+        Insert(Key(i), static_cast<korva_uint32>(i));
+    }
+    EXPECT_EQ(1u, m_index.GetHeight());
+    Insert(Key(24), 24);
+    EXPECT_EQ(2u, m_index.GetHeight());
+    // A greater seek for the last key of the first leaf lands on the first key of the second.
+    Check(DSIEXT_SEEK_GREATER, Key(11), m_oracle.find(Key(12)), 13);
+    Check(DSIEXT_SEEK_EQUAL, Key(12), m_oracle.find(Key(12)), 0);
+}
+
+TEST_F(BPlusTreeTest, RowsOfOneKeyComeInInsertionOrder)
+{
+    Insert(Key(5), 7);
+    Insert(Key(5), 3);
+    Insert(Key(5), 9);
+    Insert(Key(6), 1);
+    Check(DSIEXT_SEEK_EQUAL, Key(5), m_oracle.find(Key(5)), 4);
+    Check(DSIEXT_SEEK_GREATER, Key(6), m_oracle.end(), 0);
+    Check(DSIEXT_SEEK_EQUAL, Key(4), m_oracle.end(), 0);
+}
+
+TEST_F(BPlusTreeTest, EmptyIndexAndNullOnlyKeys)
+{
+    korva_uint32 row = 0;
+    std::unique_ptr<DSIExtIndexKey> key(MakeKey(Key(1)));
+    for (int type = 0; type <= 5; ++type)
+    {
+        EXPECT_FALSE(m_index.Seek(*key, static_cast<DSIExtSeekType>(type), row));
+    }
+    EXPECT_FALSE(m_index.Next(row));
+    Insert(Key(), 0);
+    Insert(Key(), 1);
+    EXPECT_FALSE(m_index.SeekFirstNotNull(row));
+    Insert(Key(5), 2);
+    ASSERT_TRUE(m_index.SeekFirstNotNull(row));
+    EXPECT_EQ(2u, row);
+}
+
+TEST(IndexComparatorTest, GuidKeysNeedTheDataStoresComparator)
+{
+    auto columns = MakeColumns({{-11, 0}});
+    DSIColumnMetadata description;
+    TestProvider plain;
+    EXPECT_EQ(
+        "InvalidSqlDataType",
+        KeyOf([&] { ETIndexComparator({columns->GetColumn(0)->GetMetadata()}, {&description}, &plain); }));
+    struct GuidFactory : ICellComparatorFactory
+    {
+        ICellComparator* MakeNewCellComparator(Support::SqlTypeMetadata*) override
+        {
+            return new ETCellComparatorT<korva_uint64>();
+        }
+    } factory;
+    TestProvider custom(&factory);
+    ETIndexComparator comparator({columns->GetColumn(0)->GetMetadata()}, {&description}, &custom);
+    EXPECT_EQ(1u, comparator.GetCellComparatorCount());
+    EXPECT_EQ(
+        "InvalidArgument",
+        KeyOf([&] { ETIndexComparator({columns->GetColumn(0)->GetMetadata()}, {&description}, nullptr); }));
+}
+
+class IndexedTableTest : public ::testing::Test
+{
+protected:
+    IndexedTableTest()
+        : m_columns(MakeColumns({{SQL_INTEGER, 0}, {SQL_INTEGER, 0}})),
+          m_table(new ETIndexedTemporaryTable(
+              Support::AutoPtr<TemporaryTableInfo>(new ETTemporaryTableInfo(m_columns.get(), nullptr, false)),
+              nullptr, 2, 4096, new ETMSSwapAssistant(0))),
+          m_value(m_columns->GetColumn(0)->GetMetadata())
+    {
+    }
+
+    void SetIndex()
+    {
+        m_table->SetIndexToCreate({m_columns->GetColumn(1)->GetMetadata()}, {&m_description}, &m_provider);
+    }
+
+    // A row (id, key) with the key also given to the index.
+    void AddRow(korva_int32 in_id, const Key& in_key)
+    {
+        m_table->AppendRow(true);
+        *static_cast<korva_int32*>(m_value.GetBuffer()) = in_id;
+        m_value.SetNull(false);
+        m_table->WriteData(0, &m_value, 0);
+        m_value.SetNull(!in_key);
+        *static_cast<korva_int32*>(m_value.GetBuffer()) = in_key.value_or(0);
+        m_table->WriteData(1, &m_value, 0);
+        if (m_hasIndex)
+        {
+            m_table->WriteIndexData(0, &m_value);
+        }
+    }
+
+    korva_int32 CurrentId()
+    {
+        m_table->RetrieveData(0, &m_value, 0, -1);
+        return *static_cast<korva_int32*>(m_value.GetBuffer());
+    }
+
+    SwapScope m_swap;
+    MemoryScope m_memory{1 << 22};
+    std::unique_ptr<DSIResultSetColumns> m_columns;
+    DSIColumnMetadata m_description;
+    TestProvider m_provider;
+    std::unique_ptr<ETIndexedTemporaryTable> m_table;
+    Support::SqlFixedLengthType<korva_int32> m_value;
+    bool m_hasIndex = true;
+};
+
+TEST_F(IndexedTableTest, SeeksAndMovesInKeyOrder)
+{
+    SetIndex();
+    const std::vector<Key> keys = {30, 10, Key(), 20, 10};
+    for (size_t i = 0; i < keys.size(); ++i)
+    {
+        AddRow(static_cast<korva_int32>(i), keys[i]);
+    }
+    // The key of the row being written can be read before the row is finished.
+    ASSERT_NE(nullptr, m_table->GetCurrentKey());
+    EXPECT_EQ(1u, m_table->GetCurrentKey()->GetSegmentCount());
+    m_table->OnFinishedInsertion();
+
+    std::unique_ptr<DSIExtIndexKey> ten(MakeKey(Key(10)));
+    ASSERT_TRUE(m_table->Seek(*ten, DSIEXT_SEEK_EQUAL));
+    EXPECT_EQ(1, CurrentId());
+    std::vector<korva_int32> ids;
+    while (m_table->Move(DSI_DIR_NEXT, 0))
+    {
+        ids.push_back(CurrentId());
+    }
+    EXPECT_EQ((std::vector<korva_int32>{4, 3, 0}), ids);
+
+    std::unique_ptr<DSIExtIndexKey> absent(MakeKey(Key(15)));
+    EXPECT_FALSE(m_table->Seek(*absent, DSIEXT_SEEK_EQUAL));
+    ASSERT_TRUE(m_table->Seek(*absent, DSIEXT_SEEK_GREATER));
+    EXPECT_EQ(3, CurrentId());
+    ASSERT_TRUE(m_table->Seek(*absent, DSIEXT_SEEK_FIRST));
+    EXPECT_EQ(2, CurrentId());
+}
+
+TEST_F(IndexedTableTest, OneRowAndNoIndex)
+{
+    SetIndex();
+    AddRow(42, Key(1));
+    m_table->OnFinishedInsertion();
+    std::unique_ptr<DSIExtIndexKey> one(MakeKey(Key(1)));
+    ASSERT_TRUE(m_table->Seek(*one, DSIEXT_SEEK_EQUAL));
+    EXPECT_EQ(42, CurrentId());
+
+    m_table.reset(new ETIndexedTemporaryTable(
+        Support::AutoPtr<TemporaryTableInfo>(new ETTemporaryTableInfo(m_columns.get(), nullptr, false)),
+        nullptr, 2, 4096, new ETMSSwapAssistant(0)));
+    m_hasIndex = false;
+    AddRow(1, Key(9));
+    AddRow(2, Key(8));
+    m_table->OnFinishedInsertion();
+    EXPECT_FALSE(m_table->Seek(*one, DSIEXT_SEEK_FIRST));
+    EXPECT_TRUE(m_table->Move(DSI_DIR_FIRST, 0));
+    EXPECT_EQ(1, CurrentId());
+    EXPECT_TRUE(m_table->Move(DSI_DIR_NEXT, 0));
+    EXPECT_EQ(2, CurrentId());
+}
+} // namespace
