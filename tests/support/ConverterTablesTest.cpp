@@ -14,6 +14,24 @@
 #include "support/TypedDataWrapper/CharToCharCvt.h"
 #include "support/TypedDataWrapper/CharToGuidCvt.h"
 #include "support/TypedDataWrapper/CharToNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/ApproxNumToBitCvt.h"
+#include "support/TypedDataWrapper/Conversions/ApproxNumToCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/ApproxNumToWCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/BitCvt.h"
+#include "support/TypedDataWrapper/Conversions/CExactNumToCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/CExactNumToNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/CExactNumToSENExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/CExactNumToWCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToApproxNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToBitCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/NumToBitCvt.h"
+#include "support/TypedDataWrapper/Conversions/NumToCExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/NumToSENExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToCExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToSENExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToWCharCvt.h"
 #include "support/TypedDataWrapper/DoubleToSingleCvt.h"
 #include "support/TypedDataWrapper/FixedToBinaryCvt.h"
 #include "support/TypedDataWrapper/GuidToCharCvt.h"
@@ -126,14 +144,14 @@ void ExpectNotSupported(const std::function<void()>& in_lookup)
 
 // The counts of the filled cells against the tables' full sizes (971 SQL to C, 964 C to SQL, 1,168
 // SQL to SQL): the interval families (551, 538 and 577 cells) come later, and so do the cells of the
-// exact-decimal, bit, floating-point text and datetime families not yet here.
+// datetime families not yet here (30, 30 and 42).
 TEST_F(ConverterTables, CensusOfFilledCells)
 {
-    EXPECT_EQ(326, Count(m_factory.m_sqlToCTable, 38, 77, 0, 34, true));
+    EXPECT_EQ(390, Count(m_factory.m_sqlToCTable, 38, 77, 0, 34, true));
     EXPECT_EQ(0, Count(m_factory.m_sqlToCTable, 38, 77, 0, 34, false));
-    EXPECT_EQ(305, Count(m_factory.m_cToSqlTable, 0, 34, 38, 77, true));
+    EXPECT_EQ(396, Count(m_factory.m_cToSqlTable, 0, 34, 38, 77, true));
     EXPECT_EQ(0, Count(m_factory.m_cToSqlTable, 0, 34, 38, 77, false));
-    EXPECT_EQ(433, Count(m_factory.m_sqlToSqlTable, 38, 77, 38, 77, true));
+    EXPECT_EQ(549, Count(m_factory.m_sqlToSqlTable, 38, 77, 38, 77, true));
     EXPECT_EQ(0, Count(m_factory.m_sqlToSqlTable, 38, 77, 38, 77, false));
 }
 
@@ -177,6 +195,24 @@ TEST_F(ConverterTables, SqlToCCellsYieldTheirClasses)
     ExpectSqlToC<GuidToCharCvt<wchar_t*>>(TDW_SQL_GUID, TDW_SQL_C_WCHAR);
     ExpectSqlToC<FixedToBinaryCvt<TDWGuid>>(TDW_SQL_GUID, TDW_SQL_C_BINARY);
     ExpectSqlToC<GuidToGuidCvt>(TDW_SQL_GUID, TDW_SQL_C_GUID);
+    ExpectSqlToC<CharToExactNumCvt<wchar_t*>>(TDW_SQL_WCHAR, TDW_SQL_C_NUMERIC);
+    ExpectSqlToC<CharToApproxNumCvt<float>>(TDW_SQL_CHAR, TDW_SQL_C_FLOAT);
+    ExpectSqlToC<WCharToApproxNumCvt<double>>(TDW_SQL_WVARCHAR, TDW_SQL_C_DOUBLE);
+    ExpectSqlToC<CharToBitCvt<char*>>(TDW_SQL_VARCHAR, TDW_SQL_C_BIT);
+    ExpectSqlToC<SENExactNumToCharCvt>(TDW_SQL_NUMERIC, TDW_SQL_C_CHAR);
+    ExpectSqlToC<SENExactNumToWCharCvt>(TDW_SQL_DECIMAL, TDW_SQL_C_WCHAR);
+    ExpectSqlToC<SENExactNumToCExactNumCvt>(TDW_SQL_NUMERIC, TDW_SQL_C_NUMERIC);
+    ExpectSqlToC<NumToBitCvt<TDWExactNumericType>>(TDW_SQL_DECIMAL, TDW_SQL_C_BIT);
+    ExpectSqlToC<NumToCExactNumCvt<unsigned short>>(TDW_SQL_USMALLINT, TDW_SQL_C_NUMERIC);
+    ExpectSqlToC<NumToBitCvt<long long>>(TDW_SQL_SBIGINT, TDW_SQL_C_BIT);
+    ExpectSqlToC<ApproxNumToCharCvt<float>>(TDW_SQL_REAL, TDW_SQL_C_CHAR);
+    ExpectSqlToC<ApproxNumToWCharCvt<double>>(TDW_SQL_DOUBLE, TDW_SQL_C_WCHAR);
+    ExpectSqlToC<NumToCExactNumCvt<double>>(TDW_SQL_FLOAT, TDW_SQL_C_NUMERIC);
+    ExpectSqlToC<ApproxNumToBitCvt<double>>(TDW_SQL_FLOAT, TDW_SQL_C_BIT);
+    ExpectSqlToC<BitCvt<char*>>(TDW_SQL_BIT, TDW_SQL_C_CHAR);
+    ExpectSqlToC<BitCvt<wchar_t*>>(TDW_SQL_BIT, TDW_SQL_C_WCHAR);
+    ExpectSqlToC<BitCvt<unsigned char*>>(TDW_SQL_BIT, TDW_SQL_C_BINARY);
+    ExpectSqlToC<BitCvt<SQL_NUMERIC_STRUCT>>(TDW_SQL_BIT, TDW_SQL_C_NUMERIC);
 }
 
 TEST_F(ConverterTables, CToSqlCellsYieldTheirClasses)
@@ -207,6 +243,23 @@ TEST_F(ConverterTables, CToSqlCellsYieldTheirClasses)
     ExpectCToSql<IdentFixedLenCvt<tagDATE_STRUCT>>(TDW_SQL_C_TYPE_DATE, TDW_SQL_TYPE_DATE);
     ExpectCToSql<GuidToCharCvt<wchar_t*>>(TDW_SQL_C_GUID, TDW_SQL_WLONGVARCHAR);
     ExpectCToSql<GuidToGuidCvt>(TDW_SQL_C_GUID, TDW_SQL_GUID);
+    ExpectCToSql<CharToExactNumCvt<char*>>(TDW_SQL_C_CHAR, TDW_SQL_DECIMAL);
+    ExpectCToSql<WCharToApproxNumCvt<float>>(TDW_SQL_C_WCHAR, TDW_SQL_REAL);
+    ExpectCToSql<CharToBitCvt<wchar_t*>>(TDW_SQL_C_WCHAR, TDW_SQL_BIT);
+    ExpectCToSql<BitCvt<char*>>(TDW_SQL_C_BIT, TDW_SQL_LONGVARCHAR);
+    ExpectCToSql<BitCvt<TDWExactNumericType>>(TDW_SQL_C_BIT, TDW_SQL_NUMERIC);
+    ExpectCToSql<CExactNumToCharCvt>(TDW_SQL_C_NUMERIC, TDW_SQL_CHAR);
+    ExpectCToSql<CExactNumToWCharCvt>(TDW_SQL_C_NUMERIC, TDW_SQL_WVARCHAR);
+    ExpectCToSql<NumToBitCvt<SQL_NUMERIC_STRUCT>>(TDW_SQL_C_NUMERIC, TDW_SQL_BIT);
+    ExpectCToSql<CExactNumToSENExactNumCvt>(TDW_SQL_C_NUMERIC, TDW_SQL_DECIMAL);
+    ExpectCToSql<CExactNumToNumCvt<unsigned int>>(TDW_SQL_C_NUMERIC, TDW_SQL_UINTEGER);
+    ExpectCToSql<CExactNumToNumCvt<double>>(TDW_SQL_C_NUMERIC, TDW_SQL_FLOAT);
+    ExpectCToSql<NumToSENExactNumCvt<short>>(TDW_SQL_C_SHORT, TDW_SQL_NUMERIC);
+    ExpectCToSql<NumToBitCvt<unsigned long>>(TDW_SQL_C_ULONG, TDW_SQL_BIT);
+    ExpectCToSql<ApproxNumToCharCvt<double>>(TDW_SQL_C_DOUBLE, TDW_SQL_VARCHAR);
+    ExpectCToSql<ApproxNumToWCharCvt<float>>(TDW_SQL_C_FLOAT, TDW_SQL_WCHAR);
+    ExpectCToSql<NumToSENExactNumCvt<float>>(TDW_SQL_C_FLOAT, TDW_SQL_DECIMAL);
+    ExpectCToSql<ApproxNumToBitCvt<float>>(TDW_SQL_C_FLOAT, TDW_SQL_BIT);
 }
 
 TEST_F(ConverterTables, SqlToSqlCellsYieldTheirClasses)
@@ -233,6 +286,20 @@ TEST_F(ConverterTables, SqlToSqlCellsYieldTheirClasses)
     ExpectSqlToSql<FixedToBinaryCvt<TDWHourMinuteInterval>>(TDW_SQL_INTERVAL_HOUR_TO_MINUTE, TDW_SQL_BINARY);
     ExpectSqlToSql<GuidToCharCvt<char*>>(TDW_SQL_GUID, TDW_SQL_CHAR);
     ExpectSqlToSql<IdentFixedLenCvt<TDWGuid>>(TDW_SQL_GUID, TDW_SQL_GUID);
+    ExpectSqlToSql<CharToExactNumCvt<char*>>(TDW_SQL_LONGVARCHAR, TDW_SQL_NUMERIC);
+    ExpectSqlToSql<WCharToApproxNumCvt<double>>(TDW_SQL_WCHAR, TDW_SQL_DOUBLE);
+    ExpectSqlToSql<CharToBitCvt<wchar_t*>>(TDW_SQL_WLONGVARCHAR, TDW_SQL_BIT);
+    ExpectSqlToSql<BitCvt<wchar_t*>>(TDW_SQL_BIT, TDW_SQL_WCHAR);
+    ExpectSqlToSql<BitCvt<unsigned char*>>(TDW_SQL_BIT, TDW_SQL_VARBINARY);
+    ExpectSqlToSql<BitCvt<TDWExactNumericType>>(TDW_SQL_BIT, TDW_SQL_DECIMAL);
+    ExpectSqlToSql<SENExactNumToCharCvt>(TDW_SQL_DECIMAL, TDW_SQL_VARCHAR);
+    ExpectSqlToSql<SENExactNumToSENExactNumCvt>(TDW_SQL_NUMERIC, TDW_SQL_NUMERIC);
+    ExpectSqlToSql<NumToBitCvt<TDWExactNumericType>>(TDW_SQL_NUMERIC, TDW_SQL_BIT);
+    ExpectSqlToSql<NumToSENExactNumCvt<unsigned long long>>(TDW_SQL_UBIGINT, TDW_SQL_DECIMAL);
+    ExpectSqlToSql<NumToBitCvt<char>>(TDW_SQL_STINYINT, TDW_SQL_BIT);
+    ExpectSqlToSql<ApproxNumToWCharCvt<float>>(TDW_SQL_REAL, TDW_SQL_WLONGVARCHAR);
+    ExpectSqlToSql<NumToSENExactNumCvt<double>>(TDW_SQL_DOUBLE, TDW_SQL_NUMERIC);
+    ExpectSqlToSql<ApproxNumToBitCvt<float>>(TDW_SQL_REAL, TDW_SQL_BIT);
 }
 
 // Text pairs copy when the two sides share an encoding and transcode otherwise; the transcoder

@@ -7,6 +7,24 @@
 #include "support/TypedDataWrapper/CharToCharCvt.h"
 #include "support/TypedDataWrapper/CharToGuidCvt.h"
 #include "support/TypedDataWrapper/CharToNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/ApproxNumToBitCvt.h"
+#include "support/TypedDataWrapper/Conversions/ApproxNumToCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/ApproxNumToWCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/BitCvt.h"
+#include "support/TypedDataWrapper/Conversions/CExactNumToCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/CExactNumToNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/CExactNumToSENExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/CExactNumToWCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToApproxNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToBitCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/NumToBitCvt.h"
+#include "support/TypedDataWrapper/Conversions/NumToCExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/NumToSENExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToCExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToSENExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToWCharCvt.h"
 #include "support/TypedDataWrapper/ConverterTableFill.h"
 #include "support/TypedDataWrapper/DoubleToSingleCvt.h"
 #include "support/TypedDataWrapper/GuidToCharCvt.h"
@@ -93,14 +111,23 @@ template <typename Tag> void FillText(Table& io_table, TDWType in_source)
             io_table[in_source][group[i]] = &CToSqlIdentCharCvtBuilder;
         }
     }
+    Put<CharToBitCvt<Tag>>(io_table, in_source, TDW_SQL_BIT);
     PutAll<VarLenToBinCvt<Tag>>(io_table, in_source, BINARY);
+    Put<CharToExactNumCvt<Tag>>(io_table, in_source, TDW_SQL_NUMERIC);
+    Put<CharToExactNumCvt<Tag>>(io_table, in_source, TDW_SQL_DECIMAL);
     if constexpr (std::is_same_v<Tag, wchar_t*>)
     {
         FillSqlIntegerColumns<Putter, WCharToNumCvt>(io_table, in_source);
+        Put<WCharToApproxNumCvt<float>>(io_table, in_source, TDW_SQL_REAL);
+        Put<WCharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_FLOAT);
+        Put<WCharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_DOUBLE);
     }
     else
     {
         FillSqlIntegerColumns<Putter, CharToNumCvt>(io_table, in_source);
+        Put<CharToApproxNumCvt<float>>(io_table, in_source, TDW_SQL_REAL);
+        Put<CharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_FLOAT);
+        Put<CharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_DOUBLE);
     }
     Put<CharToGuidCvt<Tag>>(io_table, in_source, TDW_SQL_GUID);
 }
@@ -139,7 +166,11 @@ void FillBinary(Table& io_table)
 
 void FillBit(Table& io_table)
 {
+    PutAll<BitCvt<char*>>(io_table, TDW_SQL_C_BIT, NARROW_TEXT);
+    PutAll<BitCvt<wchar_t*>>(io_table, TDW_SQL_C_BIT, WIDE_TEXT);
     Put<IdentFixedLenCvt<unsigned char>>(io_table, TDW_SQL_C_BIT, TDW_SQL_BIT);
+    Put<BitCvt<TDWExactNumericType>>(io_table, TDW_SQL_C_BIT, TDW_SQL_NUMERIC);
+    Put<BitCvt<TDWExactNumericType>>(io_table, TDW_SQL_C_BIT, TDW_SQL_DECIMAL);
     FillSqlIntegerColumns<Putter, BitCvt>(io_table, TDW_SQL_C_BIT);
     Put<BitCvt<float>>(io_table, TDW_SQL_C_BIT, TDW_SQL_REAL);
     Put<BitCvt<double>>(io_table, TDW_SQL_C_BIT, TDW_SQL_FLOAT);
@@ -158,6 +189,9 @@ template <typename S> void FillInteger(Table& io_table, TDWType in_source)
         PutAll<UNumToCharCvt<S>>(io_table, in_source, NARROW_TEXT);
         PutAll<UNumToWCharCvt<S>>(io_table, in_source, WIDE_TEXT);
     }
+    Put<NumToBitCvt<S>>(io_table, in_source, TDW_SQL_BIT);
+    Put<NumToSENExactNumCvt<S>>(io_table, in_source, TDW_SQL_NUMERIC);
+    Put<NumToSENExactNumCvt<S>>(io_table, in_source, TDW_SQL_DECIMAL);
     FillSqlIntegerColumns<Putter, FromSource<IntegerCvt, S>::template Cvt>(io_table, in_source);
     Put<NumToNumCvt<S, float>>(io_table, in_source, TDW_SQL_REAL);
     Put<NumToNumCvt<S, double>>(io_table, in_source, TDW_SQL_FLOAT);
@@ -166,6 +200,11 @@ template <typename S> void FillInteger(Table& io_table, TDWType in_source)
 
 template <typename F> void FillApproximate(Table& io_table, TDWType in_source)
 {
+    PutAll<ApproxNumToCharCvt<F>>(io_table, in_source, NARROW_TEXT);
+    PutAll<ApproxNumToWCharCvt<F>>(io_table, in_source, WIDE_TEXT);
+    Put<ApproxNumToBitCvt<F>>(io_table, in_source, TDW_SQL_BIT);
+    Put<NumToSENExactNumCvt<F>>(io_table, in_source, TDW_SQL_NUMERIC);
+    Put<NumToSENExactNumCvt<F>>(io_table, in_source, TDW_SQL_DECIMAL);
     FillSqlIntegerColumns<Putter, FromSource<ApproxNumToNumCvt, F>::template Cvt>(io_table, in_source);
     if constexpr (std::is_same_v<F, float>)
     {
@@ -179,6 +218,21 @@ template <typename F> void FillApproximate(Table& io_table, TDWType in_source)
         Put<IdentFixedLenCvt<double>>(io_table, in_source, TDW_SQL_FLOAT);
         Put<IdentFixedLenCvt<double>>(io_table, in_source, TDW_SQL_DOUBLE);
     }
+}
+
+// The application's SQL_NUMERIC_STRUCT.
+void FillNumeric(Table& io_table)
+{
+    const TDWType source = TDW_SQL_C_NUMERIC;
+    PutAll<CExactNumToCharCvt>(io_table, source, NARROW_TEXT);
+    PutAll<CExactNumToWCharCvt>(io_table, source, WIDE_TEXT);
+    Put<NumToBitCvt<SQL_NUMERIC_STRUCT>>(io_table, source, TDW_SQL_BIT);
+    Put<CExactNumToSENExactNumCvt>(io_table, source, TDW_SQL_NUMERIC);
+    Put<CExactNumToSENExactNumCvt>(io_table, source, TDW_SQL_DECIMAL);
+    FillSqlIntegerColumns<Putter, CExactNumToNumCvt>(io_table, source);
+    Put<CExactNumToNumCvt<float>>(io_table, source, TDW_SQL_REAL);
+    Put<CExactNumToNumCvt<double>>(io_table, source, TDW_SQL_FLOAT);
+    Put<CExactNumToNumCvt<double>>(io_table, source, TDW_SQL_DOUBLE);
 }
 
 void FillGuid(Table& io_table)
@@ -195,6 +249,7 @@ void InitializeCToSqlConverterTable(Table& io_table)
     FillText<wchar_t*>(io_table, TDW_SQL_C_WCHAR);
     FillBinary(io_table);
     FillBit(io_table);
+    FillNumeric(io_table);
     FillInteger<signed char>(io_table, TDW_SQL_C_STINYINT);
     FillInteger<unsigned char>(io_table, TDW_SQL_C_UTINYINT);
     FillInteger<unsigned char>(io_table, TDW_SQL_C_TINYINT);

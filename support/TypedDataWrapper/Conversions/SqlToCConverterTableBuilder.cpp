@@ -6,6 +6,24 @@
 #include "support/TypedDataWrapper/CharToCharCvt.h"
 #include "support/TypedDataWrapper/CharToGuidCvt.h"
 #include "support/TypedDataWrapper/CharToNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/ApproxNumToBitCvt.h"
+#include "support/TypedDataWrapper/Conversions/ApproxNumToCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/ApproxNumToWCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/BitCvt.h"
+#include "support/TypedDataWrapper/Conversions/CExactNumToCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/CExactNumToNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/CExactNumToSENExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/CExactNumToWCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToApproxNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToBitCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/NumToBitCvt.h"
+#include "support/TypedDataWrapper/Conversions/NumToCExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/NumToSENExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToCExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToSENExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToWCharCvt.h"
 #include "support/TypedDataWrapper/ConverterTableFill.h"
 #include "support/TypedDataWrapper/DoubleToSingleCvt.h"
 #include "support/TypedDataWrapper/FixedToBinaryCvt.h"
@@ -77,23 +95,33 @@ template <typename Tag> void FillText(Table& io_table, TDWType in_source)
     constexpr bool WIDE = std::is_same_v<Tag, wchar_t*>;
     io_table[in_source][TDW_SQL_C_CHAR] = &SqlToCIdentCharCvtBuilder;
     io_table[in_source][TDW_SQL_C_WCHAR] = &SqlToCIdentCharCvtBuilder;
+    Put<CharToBitCvt<Tag>>(io_table, in_source, TDW_SQL_C_BIT);
     Put<VarLenToBinCvt<Tag>>(io_table, in_source, TDW_SQL_C_BINARY);
+    Put<CharToExactNumCvt<Tag>>(io_table, in_source, TDW_SQL_C_NUMERIC);
     // No C type code selects C_LONG; only the columns that ever had it keep it.
     const bool withLong = (TDW_SQL_VARCHAR == in_source) || (TDW_SQL_LONGVARCHAR == in_source);
     if constexpr (WIDE)
     {
         FillCIntegerColumns<Putter, WCharToNumCvt, PlainIntegerTypes>(io_table, in_source, withLong);
+        Put<WCharToApproxNumCvt<float>>(io_table, in_source, TDW_SQL_C_FLOAT);
+        Put<WCharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
     }
     else
     {
         FillCIntegerColumns<Putter, CharToNumCvt, PlainIntegerTypes>(io_table, in_source, withLong);
+        Put<CharToApproxNumCvt<float>>(io_table, in_source, TDW_SQL_C_FLOAT);
+        Put<CharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
     }
     Put<CharToGuidCvt<Tag>>(io_table, in_source, TDW_SQL_C_GUID);
 }
 
 void FillBit(Table& io_table)
 {
+    Put<BitCvt<char*>>(io_table, TDW_SQL_BIT, TDW_SQL_C_CHAR);
+    Put<BitCvt<wchar_t*>>(io_table, TDW_SQL_BIT, TDW_SQL_C_WCHAR);
     Put<IdentFixedLenCvt<char>>(io_table, TDW_SQL_BIT, TDW_SQL_C_BIT);
+    Put<BitCvt<unsigned char*>>(io_table, TDW_SQL_BIT, TDW_SQL_C_BINARY);
+    Put<BitCvt<SQL_NUMERIC_STRUCT>>(io_table, TDW_SQL_BIT, TDW_SQL_C_NUMERIC);
     FillCIntegerColumns<Putter, BitCvt, CIntegerTypes>(io_table, TDW_SQL_BIT, true);
     Put<BitCvt<float>>(io_table, TDW_SQL_BIT, TDW_SQL_C_FLOAT);
     Put<BitCvt<double>>(io_table, TDW_SQL_BIT, TDW_SQL_C_DOUBLE);
@@ -101,7 +129,11 @@ void FillBit(Table& io_table)
 
 void FillExact(Table& io_table, TDWType in_source)
 {
+    Put<SENExactNumToCharCvt>(io_table, in_source, TDW_SQL_C_CHAR);
+    Put<SENExactNumToWCharCvt>(io_table, in_source, TDW_SQL_C_WCHAR);
+    Put<NumToBitCvt<TDWExactNumericType>>(io_table, in_source, TDW_SQL_C_BIT);
     Put<FixedToBinaryCvt<TDWExactNumericType>>(io_table, in_source, TDW_SQL_C_BINARY);
+    Put<SENExactNumToCExactNumCvt>(io_table, in_source, TDW_SQL_C_NUMERIC);
     FillCIntegerColumns<Putter, SENExactNumToNumCvt, PlainIntegerTypes>(io_table, in_source, false);
     Put<SENExactNumToNumCvt<float>>(io_table, in_source, TDW_SQL_C_FLOAT);
     Put<SENExactNumToNumCvt<double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
@@ -119,7 +151,9 @@ template <typename S> void FillInteger(Table& io_table, TDWType in_source)
         Put<UNumToCharCvt<S>>(io_table, in_source, TDW_SQL_C_CHAR);
         Put<UNumToWCharCvt<S>>(io_table, in_source, TDW_SQL_C_WCHAR);
     }
+    Put<NumToBitCvt<S>>(io_table, in_source, TDW_SQL_C_BIT);
     Put<FixedToBinaryCvt<S>>(io_table, in_source, TDW_SQL_C_BINARY);
+    Put<NumToCExactNumCvt<S>>(io_table, in_source, TDW_SQL_C_NUMERIC);
     FillCIntegerColumns<Putter, FromSource<IntegerCvt, S>::template Cvt, CIntegerTypes>(io_table, in_source,
                                                                                         true);
     Put<NumToNumCvt<S, float>>(io_table, in_source, TDW_SQL_C_FLOAT);
@@ -128,7 +162,11 @@ template <typename S> void FillInteger(Table& io_table, TDWType in_source)
 
 template <typename F> void FillApproximate(Table& io_table, TDWType in_source)
 {
+    Put<ApproxNumToCharCvt<F>>(io_table, in_source, TDW_SQL_C_CHAR);
+    Put<ApproxNumToWCharCvt<F>>(io_table, in_source, TDW_SQL_C_WCHAR);
+    Put<ApproxNumToBitCvt<F>>(io_table, in_source, TDW_SQL_C_BIT);
     Put<FixedToBinaryCvt<F>>(io_table, in_source, TDW_SQL_C_BINARY);
+    Put<NumToCExactNumCvt<F>>(io_table, in_source, TDW_SQL_C_NUMERIC);
     FillCIntegerColumns<Putter, FromSource<ApproxNumToNumCvt, F>::template Cvt, CIntegerTypes>(
         io_table, in_source, true);
     if constexpr (std::is_same_v<F, float>)

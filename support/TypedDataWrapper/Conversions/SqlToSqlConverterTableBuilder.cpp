@@ -6,6 +6,24 @@
 #include "support/TypedDataWrapper/CharToCharCvt.h"
 #include "support/TypedDataWrapper/CharToGuidCvt.h"
 #include "support/TypedDataWrapper/CharToNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/ApproxNumToBitCvt.h"
+#include "support/TypedDataWrapper/Conversions/ApproxNumToCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/ApproxNumToWCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/BitCvt.h"
+#include "support/TypedDataWrapper/Conversions/CExactNumToCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/CExactNumToNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/CExactNumToSENExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/CExactNumToWCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToApproxNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToBitCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/NumToBitCvt.h"
+#include "support/TypedDataWrapper/Conversions/NumToCExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/NumToSENExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToCExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToSENExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToWCharCvt.h"
 #include "support/TypedDataWrapper/ConverterTableFill.h"
 #include "support/TypedDataWrapper/DoubleToSingleCvt.h"
 #include "support/TypedDataWrapper/FixedToBinaryCvt.h"
@@ -85,21 +103,35 @@ template <typename Tag> void FillText(Table& io_table, TDWType in_source)
             io_table[in_source][group[i]] = &SqlToSqlIdentCharCvtBuilder;
         }
     }
+    Put<CharToBitCvt<Tag>>(io_table, in_source, TDW_SQL_BIT);
     PutAll<VarLenToBinCvt<Tag>>(io_table, in_source, BINARY);
+    Put<CharToExactNumCvt<Tag>>(io_table, in_source, TDW_SQL_NUMERIC);
+    Put<CharToExactNumCvt<Tag>>(io_table, in_source, TDW_SQL_DECIMAL);
     if constexpr (std::is_same_v<Tag, wchar_t*>)
     {
         FillSqlIntegerColumns<Putter, WCharToNumCvt>(io_table, in_source);
+        Put<WCharToApproxNumCvt<float>>(io_table, in_source, TDW_SQL_REAL);
+        Put<WCharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_FLOAT);
+        Put<WCharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_DOUBLE);
     }
     else
     {
         FillSqlIntegerColumns<Putter, CharToNumCvt>(io_table, in_source);
+        Put<CharToApproxNumCvt<float>>(io_table, in_source, TDW_SQL_REAL);
+        Put<CharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_FLOAT);
+        Put<CharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_DOUBLE);
     }
     Put<CharToGuidCvt<Tag>>(io_table, in_source, TDW_SQL_GUID);
 }
 
 void FillBit(Table& io_table)
 {
+    PutAll<BitCvt<char*>>(io_table, TDW_SQL_BIT, NARROW_TEXT);
+    PutAll<BitCvt<wchar_t*>>(io_table, TDW_SQL_BIT, WIDE_TEXT);
     Put<IdentFixedLenCvt<unsigned char>>(io_table, TDW_SQL_BIT, TDW_SQL_BIT);
+    PutAll<BitCvt<unsigned char*>>(io_table, TDW_SQL_BIT, BINARY);
+    Put<BitCvt<TDWExactNumericType>>(io_table, TDW_SQL_BIT, TDW_SQL_NUMERIC);
+    Put<BitCvt<TDWExactNumericType>>(io_table, TDW_SQL_BIT, TDW_SQL_DECIMAL);
     FillSqlIntegerColumns<Putter, BitCvt>(io_table, TDW_SQL_BIT);
     Put<BitCvt<float>>(io_table, TDW_SQL_BIT, TDW_SQL_REAL);
     Put<BitCvt<double>>(io_table, TDW_SQL_BIT, TDW_SQL_FLOAT);
@@ -108,7 +140,12 @@ void FillBit(Table& io_table)
 
 void FillExact(Table& io_table, TDWType in_source)
 {
+    PutAll<SENExactNumToCharCvt>(io_table, in_source, NARROW_TEXT);
+    PutAll<SENExactNumToWCharCvt>(io_table, in_source, WIDE_TEXT);
+    Put<NumToBitCvt<TDWExactNumericType>>(io_table, in_source, TDW_SQL_BIT);
     PutAll<FixedToBinaryCvt<TDWExactNumericType>>(io_table, in_source, BINARY);
+    Put<SENExactNumToSENExactNumCvt>(io_table, in_source, TDW_SQL_NUMERIC);
+    Put<SENExactNumToSENExactNumCvt>(io_table, in_source, TDW_SQL_DECIMAL);
     FillSqlIntegerColumns<Putter, SENExactNumToNumCvt>(io_table, in_source);
     Put<SENExactNumToNumCvt<float>>(io_table, in_source, TDW_SQL_REAL);
     Put<SENExactNumToNumCvt<double>>(io_table, in_source, TDW_SQL_FLOAT);
@@ -127,7 +164,10 @@ template <typename S> void FillInteger(Table& io_table, TDWType in_source)
         PutAll<UNumToCharCvt<S>>(io_table, in_source, NARROW_TEXT);
         PutAll<UNumToWCharCvt<S>>(io_table, in_source, WIDE_TEXT);
     }
+    Put<NumToBitCvt<S>>(io_table, in_source, TDW_SQL_BIT);
     PutAll<FixedToBinaryCvt<S>>(io_table, in_source, BINARY);
+    Put<NumToSENExactNumCvt<S>>(io_table, in_source, TDW_SQL_NUMERIC);
+    Put<NumToSENExactNumCvt<S>>(io_table, in_source, TDW_SQL_DECIMAL);
     FillSqlIntegerColumns<Putter, FromSource<IntegerCvt, S>::template Cvt>(io_table, in_source);
     Put<NumToNumCvt<S, float>>(io_table, in_source, TDW_SQL_REAL);
     Put<NumToNumCvt<S, double>>(io_table, in_source, TDW_SQL_FLOAT);
@@ -136,7 +176,12 @@ template <typename S> void FillInteger(Table& io_table, TDWType in_source)
 
 template <typename F> void FillApproximate(Table& io_table, TDWType in_source)
 {
+    PutAll<ApproxNumToCharCvt<F>>(io_table, in_source, NARROW_TEXT);
+    PutAll<ApproxNumToWCharCvt<F>>(io_table, in_source, WIDE_TEXT);
+    Put<ApproxNumToBitCvt<F>>(io_table, in_source, TDW_SQL_BIT);
     PutAll<FixedToBinaryCvt<F>>(io_table, in_source, BINARY);
+    Put<NumToSENExactNumCvt<F>>(io_table, in_source, TDW_SQL_NUMERIC);
+    Put<NumToSENExactNumCvt<F>>(io_table, in_source, TDW_SQL_DECIMAL);
     FillSqlIntegerColumns<Putter, FromSource<ApproxNumToNumCvt, F>::template Cvt>(io_table, in_source);
     if constexpr (std::is_same_v<F, float>)
     {
