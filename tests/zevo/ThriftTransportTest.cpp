@@ -1,6 +1,8 @@
 // The SASL and HTTP transports against a scripted peer: the bytes they put on the wire and how
 // they read what comes back.
+#include "zevo/Core/DravoSettings.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTHttpClient.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTSaslClientTransport.h"
 #include "zevo/ZevoClient/ThriftTransport/SaslException.h"
 #include "zevo/ZevoClient/ThriftTransport/TSaslClient.h"
 #include "zevo/ZevoClient/ThriftTransport/TSaslClientTransport.h"
@@ -405,4 +407,67 @@ TEST(HttpClientBase, RefusedStatusKeepsOnlyTheProtocol)
     {
         EXPECT_STREQ("Bad Status: HTTP/1.1", e.what());
     }
+}
+
+// ---- The Zevo layer's SASL transport ----
+
+namespace
+{
+struct CallbackCase
+{
+    const char* m_name;
+    korva_uint32 m_authMech;
+    const char* m_serviceName;
+    const char* m_realm;
+    std::vector<unsigned long> m_ids;
+};
+} // namespace
+
+class DravoSaslCallbackTest : public ::testing::TestWithParam<CallbackCase>
+{
+};
+
+TEST_P(DravoSaslCallbackTest, InstallsTheCallbacksTheMechanismNeeds)
+{
+    const CallbackCase& c = GetParam();
+    Korva::Dravo::DravoSettings settings;
+    settings.m_authMech = c.m_authMech;
+    settings.m_krbServiceName = c.m_serviceName;
+    settings.m_krbRealm = c.m_realm;
+    settings.m_krbHostFqdn = "localhost";
+    settings.m_uid = "alice";
+    settings.m_pwd = "s3cret";
+    Korva::Dravo::DravoTSaslClientTransport transport(std::make_shared<ScriptedTransport>(), settings,
+                                                      nullptr);
+    EXPECT_EQ(c.m_ids, transport.GetCallbackIds());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mechanisms, DravoSaslCallbackTest,
+    ::testing::Values(
+        CallbackCase{"KerberosWithoutNames", 1, "", "", {SASL_CB_LOG}},
+        CallbackCase{"KerberosWithServiceAndRealm",
+                     1,
+                     "zevo",
+                     "EXAMPLE.TEST",
+                     {SASL_CB_LOG, SASL_CB_AUTHNAME, SASL_CB_GETREALM}},
+        CallbackCase{"UserName", 2, "zevo", "", {SASL_CB_LOG, SASL_CB_AUTHNAME, SASL_CB_PASS}},
+        CallbackCase{"UserAndPassword", 3, "zevo", "", {SASL_CB_LOG, SASL_CB_AUTHNAME, SASL_CB_PASS}},
+        CallbackCase{"UserAndPasswordSsl", 4, "zevo", "", {SASL_CB_LOG, SASL_CB_AUTHNAME, SASL_CB_PASS}}),
+    [](const ::testing::TestParamInfo<CallbackCase>& in_info) { return std::string(in_info.param.m_name); });
+
+// The settings' user name and password reach the server in the PLAIN response.
+TEST(DravoSaslTransport, PlainSendsTheSettingsCredentials)
+{
+    Korva::Dravo::DravoSettings settings;
+    settings.m_authMech = 3;
+    settings.m_krbServiceName = "zevo";
+    settings.m_krbHostFqdn = "localhost";
+    settings.m_uid = "bob";
+    settings.m_pwd = "pa55";
+    auto peer = std::make_shared<ScriptedTransport>();
+    peer->Script(SaslMessage(5, ""));
+    Korva::Dravo::DravoTSaslClientTransport transport(peer, settings, nullptr);
+    transport.open();
+    EXPECT_EQ(SaslMessage(1, "PLAIN") + SaslMessage(2, std::string("\0bob\0pa55", 9)), peer->m_written);
 }
