@@ -1,0 +1,204 @@
+#include "ZevoTestEnvironment.h"
+#include "dsi/DSIDriverFactory.h"
+#include "dsi/DSIDriverSingleton.h"
+#include "dsi/IDriver.h"
+#include "dsi/IEnvironment.h"
+#include "support/ConnectionSetting.h"
+#include "support/ErrorException.h"
+#include "tests/support/RecordingWarningListener.h"
+#include "zevo/Core/DravoConnection.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Korva::Dravo::DravoConnection;
+using Korva::Dravo::DravoSettings;
+using Korva::DSI::DSIConnSettingRequestMap;
+using Korva::DSI::DSIConnSettingResponseMap;
+using Korva::Support::korva_wstring;
+
+class DravoSettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        korva_uint32 id = 0;
+        m_driver.reset(Korva::DSI::DSIDriverFactory(id));
+        Korva::DSI::DSIDriverSingleton::SetInstance(m_driver.get(), id);
+        m_environment.reset(m_driver->CreateEnvironment());
+        m_connection.reset(static_cast<DravoConnection*>(m_environment->CreateConnection()));
+        m_connection->RegisterWarningListener(&m_listener);
+    }
+
+    void TearDown() override
+    {
+        m_connection.reset();
+        m_environment.reset();
+        Korva::DSI::DSIDriverSingleton::SetInstance(nullptr);
+        m_driver.reset();
+    }
+
+    static DSIConnSettingRequestMap Map(const std::vector<std::pair<std::string, std::string>>& in_entries)
+    {
+        DSIConnSettingRequestMap map;
+        for (const auto& entry : in_entries)
+        {
+            map.emplace(korva_wstring(entry.first), Korva::Support::Variant(korva_wstring(entry.second)));
+        }
+        return map;
+    }
+
+    const DravoSettings& Read(const std::vector<std::pair<std::string, std::string>>& in_entries)
+    {
+        std::vector<std::pair<std::string, std::string>> entries = {{"Host", "h"}, {"Port", "1"}};
+        entries.insert(entries.end(), in_entries.begin(), in_entries.end());
+        m_connection->ReadSettings(Map(entries));
+        return m_connection->GetSettings();
+    }
+
+    RecordingWarningListener m_listener;
+    std::unique_ptr<Korva::DSI::IDriver> m_driver;
+    std::unique_ptr<Korva::DSI::IEnvironment> m_environment;
+    std::unique_ptr<DravoConnection> m_connection;
+};
+
+TEST_F(DravoSettingsTest, ValuesOutOfRangeOrUnparsableKeepTheDefaults)
+{
+    const DravoSettings& s = Read({{"Schema", "Sales"},
+                                   {"DecimalColumnScale", "50"},
+                                   {"BinaryColumnLength", "0"},
+                                   {"FastSQLPrepare", "2"},
+                                   {"ZevoServerType", "3"},
+                                   {"ConnectionTestTimeout", "abc"}});
+    EXPECT_EQ(s.m_schema, "sales");
+    EXPECT_EQ(s.m_decimalColumnScale, 38);
+    EXPECT_EQ(s.m_binaryColumnLength, 32767);
+    EXPECT_FALSE(s.m_fastSqlPrepare);
+    EXPECT_EQ(s.m_zevoServerType, 1u);
+    EXPECT_EQ(s.m_connectionTestTimeout, 30);
+    EXPECT_EQ(s.m_authMech, 0u);
+    EXPECT_EQ(s.m_sessionId.size(), 32u);
+    EXPECT_TRUE(s.m_tempTablesEnabled);
+}
+
+TEST_F(DravoSettingsTest, ConnectionStringWinsOverTheLayerFileUnlessTheFileTakesPrecedence)
+{
+    EXPECT_EQ(Read({}).m_rowsFetchedPerBlock, 777);
+    EXPECT_EQ(Read({{"RowsFetchedPerBlock", "555"}}).m_rowsFetchedPerBlock, 555);
+    EXPECT_EQ(
+        Read({{"RowsFetchedPerBlock", "555"}, {"DriverConfigTakePrecedence", "1"}}).m_rowsFetchedPerBlock,
+        777);
+}
+
+TEST_F(DravoSettingsTest, AliasesFillKeysTheRequestLacks)
+{
+    const DravoSettings& s = Read(
+        {{"ZevoServerType", "2"}, {"HS2AuthMech", "1"}, {"KrbHostFQDN", "kdc"}, {"KrbServiceName", "zevo"}});
+    EXPECT_EQ(s.m_authMech, 1u);
+    EXPECT_EQ(s.m_krbRealm, "FILEREALM");
+}
+
+TEST_F(DravoSettingsTest, PlaceholderWordOfUserNameAuthenticationIsASetting)
+{
+    const DravoSettings& s = Read({{"ZevoServerType", "2"}, {"AuthMech", "2"}});
+    EXPECT_EQ(s.m_uid, "anonymous");
+    EXPECT_EQ(s.m_pwd, "anonymous");
+    m_connection.reset(static_cast<DravoConnection*>(m_environment->CreateConnection()));
+    const DravoSettings& t =
+        Read({{"ZevoServerType", "2"}, {"AuthMech", "2"}, {"UID", "ann"}, {"PlainAuthPlaceholder", "guest"}});
+    EXPECT_EQ(t.m_uid, "ann");
+    EXPECT_EQ(t.m_pwd, "guest");
+}
+
+TEST_F(DravoSettingsTest, HttpsKeepsTemporaryTablesOffAndBuildsBasicCredentials)
+{
+    const DravoSettings& s = Read({{"ZevoServerType", "2"},
+                                   {"AuthMech", "6"},
+                                   {"User ID", "ann"},
+                                   {"Password", "s3cret"},
+                                   {"HTTPPath", "cli"}});
+    EXPECT_FALSE(s.m_tempTablesEnabled);
+    EXPECT_EQ(s.m_basicCredentials, "YW5uOnMzY3JldA==");
+    EXPECT_EQ(s.m_httpPath, "/zevo2/cli");
+    EXPECT_EQ(s.m_trustedCerts.substr(s.m_trustedCerts.size() - 11), "cacerts.pem");
+}
+
+TEST_F(DravoSettingsTest, AuthMechSurvivesIntoAZevoServer1ConnectAndIsRefused)
+{
+    Read({{"ZevoServerType", "2"}, {"AuthMech", "3"}, {"UID", "u"}, {"PWD", "p"}});
+    try
+    {
+        Read({{"ZevoServerType", "1"}, {"UID", "u"}, {"PWD", "p"}});
+        ADD_FAILURE() << "no error";
+    }
+    catch (const Korva::Support::ErrorException& e)
+    {
+        EXPECT_EQ(e.GetMessageKeyOrText().GetAsUTF8(), "InvalidHS1AuthMechError");
+        ASSERT_EQ(e.GetMessageParams().size(), 1u);
+        EXPECT_EQ(e.GetMessageParams()[0].GetAsUTF8(), "User Name and Password");
+    }
+}
+
+TEST_F(DravoSettingsTest, NegotiationAsksForWhatTheMechanismNeeds)
+{
+    struct Case
+    {
+        std::vector<std::pair<std::string, std::string>> m_request;
+        std::vector<std::string> m_required;
+    };
+    const Case cases[] = {
+        {{}, {"Host", "Port"}},
+        {{{"Host", "h"}, {"Port", "1"}, {"ZevoServerType", "2"}, {"AuthMech", "3"}}, {"PWD", "UID"}},
+        // A password given only under its alias still counts as missing for AuthMech 3.
+        {{{"Host", "h"}, {"Port", "1"}, {"ZevoServerType", "2"}, {"AuthMech", "3"}, {"Password", "p"}},
+         {"PWD", "UID"}},
+        {{{"Host", "h"},
+          {"Port", "1"},
+          {"ZevoServerType", "2"},
+          {"AuthMech", "6"},
+          {"Password", "p"},
+          {"UID", "u"}},
+         {}},
+        {{{"Host", "h"}, {"Port", "1"}, {"ZevoServerType", "2"}, {"AuthMech", "1"}},
+         {"KrbHostFQDN", "KrbServiceName"}},
+    };
+    for (const Case& c : cases)
+    {
+        DSIConnSettingResponseMap response;
+        m_connection->UpdateConnectionSettings(Map(c.m_request), response);
+        std::vector<std::string> required;
+        for (const auto& entry : response)
+        {
+            if (entry.second->GetStatus() == Korva::Support::SETTING_REQUIRED)
+            {
+                required.push_back(entry.first.GetAsUTF8());
+            }
+            delete entry.second;
+        }
+        EXPECT_EQ(required, c.m_required);
+    }
+}
+
+TEST_F(DravoSettingsTest, PasswordsNeverReachTheLog)
+{
+    DSIConnSettingResponseMap response;
+    m_connection->UpdateConnectionSettings(Map({{"PWD", "pw-one-9f3"},
+                                                {"Password", "pw-two-7c1"},
+                                                {"PlainAuthPlaceholder", "pw-three-2b8"},
+                                                {"UID", "u"}}),
+                                           response);
+    for (const auto& entry : response)
+    {
+        delete entry.second;
+    }
+    m_connection.reset();
+    const std::string log = ZevoTest::AllLogText();
+    EXPECT_THAT(log, ::testing::HasSubstr("DSIConnSettingRequestMap"));
+    EXPECT_THAT(log, ::testing::HasSubstr("PWD=****"));
+    for (const char* secret : {"pw-one-9f3", "pw-two-7c1", "pw-three-2b8"})
+    {
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+    }
+}
