@@ -9,6 +9,25 @@ namespace Korva
 {
 namespace Support
 {
+SQLState::SQLState(const char* in_text)
+{
+    Clear();
+    if (nullptr != in_text)
+    {
+        std::memcpy(m_state, in_text, strnlen(in_text, 5));
+    }
+}
+
+bool SQLState::operator==(const SQLState& in_other) const
+{
+    return 0 == std::memcmp(m_state, in_other.m_state, 5);
+}
+
+bool SQLState::operator<(const SQLState& in_other) const
+{
+    return std::memcmp(m_state, in_other.m_state, 5) < 0;
+}
+
 void SQLState::Clear()
 {
     std::memset(m_state, 0, sizeof(m_state));

@@ -14,6 +14,15 @@ public:
     // All positions zero: no custom state.
     SQLState() { Clear(); }
 
+    // The first five characters of the text; a shorter text leaves the rest zero.
+    explicit SQLState(const char* in_text);
+
+    bool operator==(const SQLState& in_other) const;
+    bool operator!=(const SQLState& in_other) const { return !(*this == in_other); }
+
+    // A fixed total order over the five characters, for ordered maps.
+    bool operator<(const SQLState& in_other) const;
+
     // Sets every position to zero.
     void Clear();
 
