@@ -86,7 +86,9 @@ void ODBCIniReader::GetKeyValuePairs(bool in_isDataSource, const korva_wstring& 
     {
         ThrowNoFunction();
     }
-    LibraryHandle library(dlopen(libraryName.c_str(), RTLD_LAZY));
+    // Kept in the process once loaded: the installer library caches what it read in its own
+    // globals, which an unload would strand on every connect.
+    LibraryHandle library(dlopen(libraryName.c_str(), RTLD_LAZY | RTLD_NODELETE));
     if (nullptr == library.Get())
     {
         ThrowNoFunction();
