@@ -54,6 +54,9 @@ public:
     void SetColumnSize(korva_uint32 in_columnSize) { m_columnSize = in_columnSize; }
     void SetDisplaySize(korva_uint32 in_displaySize) { m_displaySize = in_displaySize; }
 
+    // A parameter's SQL_DESC_OCTET_LENGTH as the application sets it.
+    void SetOctetLength(korva_uint32 in_octetLength) { m_octetLength = in_octetLength; }
+
     // Length in characters or bytes of character and binary types; leading
     // precision of the intervals, which is limited to 9.
     korva_uint32 GetLengthOrIntervalPrecision() const { return m_lengthOrIntervalPrecision; }

@@ -1,0 +1,372 @@
+#include "odbc/Descriptors/ImplParamDescriptor.h"
+
+#include "odbc/Descriptors/DescriptorHelper.h"
+#include "odbc/Exceptions/NoDataException.h"
+#include "odbc/ODBCMessageKeys.h"
+#include "support/EncodingInfo.h"
+#include "support/ErrorException.h"
+#include "support/PlatformAbstraction/VoidPtrConverter.h"
+#include "support/korva_wstring.h"
+
+namespace Korva
+{
+namespace ODBC
+{
+using namespace Support;
+
+namespace
+{
+bool IsUnservedField(const ErrorException& in_error)
+{
+    return !in_error.HasCustomState() && (DIAG_HY091 == in_error.GetStateKey());
+}
+} // namespace
+
+ImplParamDescriptor::ImplParamDescriptor(SQLHANDLE in_handle, IMessageSource* in_messageSource,
+                                         ILogger* in_log, Connection* in_parent)
+    : Descriptor(in_handle, in_messageSource, in_log, in_parent), m_defaultRecord(0)
+{
+    m_records.resize(1);
+    m_header.SetCount(0);
+    m_header.SetArrayStatusPtr(nullptr);
+    m_header.SetRowsProcessedPtr(nullptr);
+    m_header.SetAllocType(SQL_DESC_ALLOC_AUTO);
+}
+
+ImplParamDescriptor::~ImplParamDescriptor() {}
+
+void ImplParamDescriptor::CheckNotBookmark(SQLUSMALLINT in_record)
+{
+    if (0 == in_record)
+    {
+        throw ErrorException(DIAG_07009, ODBC_COMPONENT_ID, "BookmarkColumnNotSupported", -1, -1);
+    }
+}
+
+void ImplParamDescriptor::GetField(IWarningListener* in_listener, SQLUSMALLINT in_record,
+                                   SQLSMALLINT in_field, SQLPOINTER out_value, SQLINTEGER in_bufferLength,
+                                   SQLINTEGER* out_length, bool in_isLengthInChars)
+{
+    CriticalSectionGuard guard(GetLock());
+    if (IsSupportedHeaderField(in_field))
+    {
+        m_header.GetField(in_field, out_value, out_length);
+        return;
+    }
+    if (!ImplParamDescriptorRecord::IsSupportedField(in_field))
+    {
+        throw ErrorException(DIAG_HY091, ODBC_COMPONENT_ID, "InvalidDescFieldIdent", -1, -1);
+    }
+    CheckNotBookmark(in_record);
+    GetRecordOrDefault(in_record)->GetField(in_listener, in_field, out_value, in_bufferLength, out_length,
+                                            in_isLengthInChars);
+}
+
+void ImplParamDescriptor::SetField(SQLUSMALLINT in_record, SQLSMALLINT in_field, SQLPOINTER in_value,
+                                   SQLINTEGER in_bufferLength)
+{
+    CriticalSectionGuard guard(GetLock());
+    if (IsSupportedHeaderField(in_field))
+    {
+        m_header.SetField(in_field, in_value);
+        if (SQL_DESC_COUNT == in_field)
+        {
+            m_records.resize(static_cast<std::size_t>(m_header.GetCount()) + 1);
+        }
+        return;
+    }
+    if (!ImplParamDescriptorRecord::IsSupportedField(in_field) && (SQL_DESC_DATA_PTR != in_field))
+    {
+        throw ErrorException(DIAG_HY091, ODBC_COMPONENT_ID, "InvalidDescFieldIdent", -1, -1);
+    }
+    CheckNotBookmark(in_record);
+    FindOrCreateRecord(in_record)->SetField(in_field, in_value, in_bufferLength);
+}
+
+bool ImplParamDescriptor::DynamicHasRecord(SQLUSMALLINT in_record)
+{
+    CriticalSectionGuard guard(GetLock());
+    return (in_record < m_records.size()) && (nullptr != m_records[in_record]);
+}
+
+void ImplParamDescriptor::DropRecord(SQLUSMALLINT in_record)
+{
+    CriticalSectionGuard guard(GetLock());
+    if ((in_record >= m_records.size()) || (nullptr == m_records[in_record]))
+    {
+        return;
+    }
+    m_records[in_record].reset();
+    if (in_record == m_header.GetCount())
+    {
+        m_records.resize(in_record);
+        UpdateCount();
+    }
+}
+
+void ImplParamDescriptor::SetDescField(SQLUSMALLINT in_record, SQLSMALLINT in_field, SQLPOINTER in_value,
+                                       SQLINTEGER in_bufferLength)
+{
+    CriticalSectionGuard guard(GetLock());
+    if (SQL_DESC_UNNAMED == in_field)
+    {
+        CheckNotBookmark(in_record);
+        // Only the data store names parameters.
+        if (SQL_NAMED == VoidPtrConverter::GetInt16FromVoidPtr(in_value))
+        {
+            throw ErrorException(DIAG_HY092, ODBC_COMPONENT_ID, "DescUnnamedNotAllowed", -1, -1);
+        }
+    }
+    Descriptor::SetDescField(in_record, in_field, in_value, in_bufferLength);
+}
+
+void ImplParamDescriptor::CopyDesc(Descriptor* in_source)
+{
+    CriticalSectionGuard guard(GetLock());
+    // A copy onto itself would drop the records before reading them.
+    if (this == in_source)
+    {
+        return;
+    }
+
+    // The old records stay until the copy has succeeded, so that a refused copy leaves the
+    // target as it was.
+    std::vector<std::unique_ptr<ImplParamDescriptorRecord>> previous;
+    previous.swap(m_records);
+    const DescriptorHeader previousHeader = m_header;
+    m_records.resize(1);
+    try
+    {
+        CopyCommonHeaderFields(in_source);
+        const korva_uint16 count = m_header.GetCount();
+        try
+        {
+            SQLPOINTER rowsProcessed = nullptr;
+            in_source->GetNonStringField(0, SQL_DESC_ROWS_PROCESSED_PTR, &rowsProcessed);
+            m_header.SetRowsProcessedPtr(rowsProcessed);
+        }
+        catch (const ErrorException& e)
+        {
+            if (!IsUnservedField(e))
+            {
+                throw;
+            }
+        }
+
+        const korva_int32 unitSize =
+            EncodingInfo::GetNumBytesInCodeUnit(korva_wstring::s_driverManagerEncoding);
+        for (SQLUSMALLINT record = 1; record <= count; ++record)
+        {
+            if (!in_source->DynamicHasRecord(record))
+            {
+                continue;
+            }
+            CopyCommonRecordFields(in_source, record, record);
+            // An application descriptor source has none of these; the first refusal ends them.
+            try
+            {
+                static const SQLSMALLINT FIELDS[] = {SQL_DESC_UNSIGNED, SQL_DESC_PARAMETER_TYPE,
+                                                     SQL_DESC_CASE_SENSITIVE, SQL_DESC_UNNAMED};
+                for (SQLSMALLINT field : FIELDS)
+                {
+                    SQLLEN value = 0;
+                    in_source->GetNonStringField(record, field, &value);
+                    SetField(record, field, &value,
+                             (SQL_DESC_CASE_SENSITIVE == field) ? SQL_IS_INTEGER : SQL_IS_SMALLINT);
+                }
+                SQLINTEGER nameBytes = 0;
+                in_source->GetField(nullptr, record, SQL_DESC_NAME, nullptr, 0, &nameBytes, false);
+                std::vector<unsigned char> name(static_cast<std::size_t>(nameBytes) + unitSize, 0);
+                in_source->GetField(nullptr, record, SQL_DESC_NAME, name.data(),
+                                    static_cast<SQLINTEGER>(name.size()), &nameBytes, false);
+                SetField(record, SQL_DESC_NAME, name.data(), nameBytes);
+            }
+            catch (const ErrorException& e)
+            {
+                if (!IsUnservedField(e))
+                {
+                    throw;
+                }
+            }
+        }
+        if (m_records.size() < static_cast<std::size_t>(count) + 1)
+        {
+            m_records.resize(static_cast<std::size_t>(count) + 1);
+        }
+        m_header.SetCount(count);
+    }
+    catch (...)
+    {
+        m_records.swap(previous);
+        m_header = previousHeader;
+        throw;
+    }
+}
+
+void ImplParamDescriptor::GetRecord(IWarningListener* in_listener, SQLUSMALLINT in_record, SQLWCHAR* out_name,
+                                    SQLSMALLINT in_bufferLength, SQLSMALLINT* out_nameLength,
+                                    SQLSMALLINT* out_type, SQLSMALLINT* out_subtype, SQLLEN* out_length,
+                                    SQLSMALLINT* out_precision, SQLSMALLINT* out_scale,
+                                    SQLSMALLINT* out_nullable)
+{
+    CriticalSectionGuard guard(GetLock());
+    CheckNotBookmark(in_record);
+    ImplParamDescriptorRecord* record = GetRecordOrDefault(in_record);
+    if ((nullptr != out_name) || (nullptr != out_nameLength))
+    {
+        SQLINTEGER nameLength = 0;
+        GetField(in_listener, in_record, SQL_DESC_NAME, out_name, in_bufferLength, &nameLength, true);
+        if (nullptr != out_nameLength)
+        {
+            *out_nameLength = static_cast<SQLSMALLINT>(nameLength);
+        }
+    }
+    if (nullptr != out_type)
+    {
+        record->GetField(in_listener, SQL_DESC_TYPE, out_type, 0, nullptr, false);
+    }
+    if (nullptr != out_subtype)
+    {
+        record->GetField(in_listener, SQL_DESC_DATETIME_INTERVAL_CODE, out_subtype, 0, nullptr, false);
+    }
+    if (nullptr != out_length)
+    {
+        record->GetField(in_listener, SQL_DESC_OCTET_LENGTH, out_length, 0, nullptr, false);
+    }
+    if (nullptr != out_precision)
+    {
+        record->GetField(in_listener, SQL_DESC_PRECISION, out_precision, 0, nullptr, false);
+    }
+    if (nullptr != out_scale)
+    {
+        record->GetField(in_listener, SQL_DESC_SCALE, out_scale, 0, nullptr, false);
+    }
+    if (nullptr != out_nullable)
+    {
+        record->GetField(in_listener, SQL_DESC_NULLABLE, out_nullable, 0, nullptr, false);
+    }
+}
+
+void ImplParamDescriptor::SetRecord(SQLUSMALLINT in_record, SQLSMALLINT in_type, SQLSMALLINT in_subtype,
+                                    SQLLEN in_length, SQLSMALLINT in_precision, SQLSMALLINT in_scale,
+                                    SQLPOINTER in_data, SQLLEN* in_stringLength, SQLLEN* in_indicator)
+{
+    CheckNotBookmark(in_record);
+    CriticalSectionGuard guard(GetLock());
+    ImplParamDescriptorRecord* record = FindOrCreateRecord(in_record);
+    if (SQL_DATETIME == in_type)
+    {
+        SQLSMALLINT concise = DescriptorHelper::GetConciseTypeForDatetimeSubcode(in_subtype);
+        record->SetField(SQL_DESC_CONCISE_TYPE, &concise, SQL_IS_SMALLINT);
+    }
+    else if (SQL_INTERVAL == in_type)
+    {
+        SQLSMALLINT concise = DescriptorHelper::GetConciseTypeForIntervalSubcode(in_subtype);
+        record->SetField(SQL_DESC_CONCISE_TYPE, &concise, SQL_IS_SMALLINT);
+    }
+    else
+    {
+        record->SetField(SQL_DESC_TYPE, &in_type, SQL_IS_SMALLINT);
+    }
+    record->SetField(SQL_DESC_OCTET_LENGTH, &in_length, SQL_IS_INTEGER);
+    record->SetField(SQL_DESC_PRECISION, &in_precision, SQL_IS_SMALLINT);
+    record->SetField(SQL_DESC_SCALE, &in_scale, SQL_IS_SMALLINT);
+    record->SetField(SQL_DESC_DATA_PTR, in_data, SQL_IS_POINTER);
+}
+
+void ImplParamDescriptor::RejectReadOnlyField(SQLSMALLINT in_field)
+{
+    switch (in_field)
+    {
+    case SQL_DESC_UNSIGNED:
+    case SQL_DESC_FIXED_PREC_SCALE:
+    case SQL_DESC_CASE_SENSITIVE:
+    case SQL_DESC_TYPE_NAME:
+    case SQL_DESC_LOCAL_TYPE_NAME:
+    case SQL_DESC_NUM_PREC_RADIX:
+    case SQL_DESC_NULLABLE:
+    case SQL_DESC_ALLOC_TYPE:
+        throw ErrorException(DIAG_HY091, ODBC_COMPONENT_ID, "ReadOnlyDescField", -1, -1);
+    default:
+        return;
+    }
+}
+
+bool ImplParamDescriptor::IsSupportedHeaderField(SQLSMALLINT in_field)
+{
+    switch (in_field)
+    {
+    case SQL_DESC_ALLOC_TYPE:
+    case SQL_DESC_ARRAY_STATUS_PTR:
+    case SQL_DESC_COUNT:
+    case SQL_DESC_ROWS_PROCESSED_PTR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ImplParamDescriptorRecord* ImplParamDescriptor::FindOrCreateRecord(SQLUSMALLINT in_record)
+{
+    CriticalSectionGuard guard(GetLock());
+    if (in_record >= m_records.size())
+    {
+        m_records.resize(static_cast<std::size_t>(in_record) + 1);
+        m_header.SetCount(in_record);
+    }
+    if (nullptr == m_records[in_record])
+    {
+        m_records[in_record].reset(new ImplParamDescriptorRecord(in_record));
+    }
+    return m_records[in_record].get();
+}
+
+ImplParamDescriptorRecord* ImplParamDescriptor::GetRecordOrDefault(SQLUSMALLINT in_record)
+{
+    CriticalSectionGuard guard(GetLock());
+    if (in_record >= m_records.size())
+    {
+        throw NoDataException("DescRecNotFound");
+    }
+    ImplParamDescriptorRecord* record = m_records[in_record].get();
+    return (nullptr != record) ? record : &m_defaultRecord;
+}
+
+void ImplParamDescriptor::UpdateCount()
+{
+    korva_uint16 count = 0;
+    for (std::size_t record = m_records.size(); record > 1; --record)
+    {
+        if (nullptr != m_records[record - 1])
+        {
+            count = static_cast<korva_uint16>(record - 1);
+            break;
+        }
+    }
+    m_header.SetCount(count);
+}
+
+void ImplParamDescriptor::CheckSequentialRecords(SQLUSMALLINT in_count)
+{
+    CriticalSectionGuard guard(GetLock());
+    bool isSequential = (in_count <= m_header.GetCount());
+    for (SQLUSMALLINT record = 1; isSequential && (record <= in_count); ++record)
+    {
+        isSequential = (nullptr != m_records[record]);
+    }
+    if (!isSequential)
+    {
+        throw ErrorException(DIAG_07002, ODBC_COMPONENT_ID, "DescRecNotSeq", -1, -1);
+    }
+}
+
+void ImplParamDescriptor::DropRecords()
+{
+    CriticalSectionGuard guard(GetLock());
+    m_records.clear();
+    m_records.resize(1);
+    m_header.SetCount(0);
+    m_header.SetAllocType(SQL_DESC_ALLOC_AUTO);
+}
+} // namespace ODBC
+} // namespace Korva
