@@ -1,0 +1,102 @@
+// Exported functions that take a descriptor handle. Descriptor handle objects are not part of
+// the driver yet, so no descriptor handle is ever found and these answer SQL_INVALID_HANDLE.
+#include "odbc/ODBCExports.h"
+
+#include "odbc/CInterface.h"
+
+using namespace Korva::ODBC;
+
+SQLRETURN SQL_API SQLGetDescField(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumber,
+                                  SQLSMALLINT FieldIdentifier, SQLPOINTER Value, SQLINTEGER BufferLength,
+                                  SQLINTEGER* StringLength)
+{
+    return CInterface::Run<Descriptor>(
+        "SQLGetDescField", SQL_API_SQLGETDESCFIELD, DescriptorHandle, CInterface::CATCH_MEMORY,
+        [&](Descriptor* in_descriptor) { return CInterface::NotImplementedYet(in_descriptor); });
+}
+
+SQLRETURN SQL_API SQLGetDescFieldW(SQLHDESC hdesc, SQLSMALLINT iRecord, SQLSMALLINT iField,
+                                   SQLPOINTER rgbValue, SQLINTEGER cbValueMax, SQLINTEGER* pcbValue)
+{
+    return CInterface::Run<Descriptor>(
+        "SQLGetDescFieldW", SQL_API_SQLGETDESCFIELD, hdesc, CInterface::CATCH_GENERAL,
+        [&](Descriptor* in_descriptor) { return CInterface::NotImplementedYet(in_descriptor); });
+}
+
+SQLRETURN SQL_API SQLSetDescField(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumber,
+                                  SQLSMALLINT FieldIdentifier, SQLPOINTER Value, SQLINTEGER BufferLength)
+{
+    return CInterface::Run<Descriptor>(
+        "SQLSetDescField", SQL_API_SQLSETDESCFIELD, DescriptorHandle, CInterface::CATCH_MEMORY,
+        [&](Descriptor* in_descriptor) { return CInterface::NotImplementedYet(in_descriptor); });
+}
+
+SQLRETURN SQL_API SQLSetDescFieldW(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumber,
+                                   SQLSMALLINT FieldIdentifier, SQLPOINTER Value, SQLINTEGER BufferLength)
+{
+    return CInterface::Run<Descriptor>(
+        "SQLSetDescFieldW", SQL_API_SQLSETDESCFIELD, DescriptorHandle, CInterface::CATCH_GENERAL,
+        [&](Descriptor* in_descriptor) { return CInterface::NotImplementedYet(in_descriptor); });
+}
+
+SQLRETURN SQL_API SQLGetDescRec(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumber, SQLCHAR* Name,
+                                SQLSMALLINT BufferLength, SQLSMALLINT* StringLength, SQLSMALLINT* Type,
+                                SQLSMALLINT* SubType, SQLLEN* Length, SQLSMALLINT* Precision,
+                                SQLSMALLINT* Scale, SQLSMALLINT* Nullable)
+{
+    return CInterface::Run<Descriptor>(
+        "SQLGetDescRec", SQL_API_SQLGETDESCREC, DescriptorHandle, CInterface::CATCH_MEMORY,
+        [&](Descriptor* in_descriptor)
+        {
+            return CInterface::ConvertCharacterOutput(in_descriptor, Name, BufferLength, StringLength, false,
+                                                      [&](SQLWCHAR* in_name, SQLSMALLINT in_nameLength) {
+                                                          return CInterface::NotImplementedYet(in_descriptor);
+                                                      });
+        });
+}
+
+SQLRETURN SQL_API SQLGetDescRecW(SQLHDESC hdesc, SQLSMALLINT iRecord, SQLWCHAR* szName, SQLSMALLINT cbNameMax,
+                                 SQLSMALLINT* pcbName, SQLSMALLINT* pfType, SQLSMALLINT* pfSubType,
+                                 SQLLEN* pLength, SQLSMALLINT* pPrecision, SQLSMALLINT* pScale,
+                                 SQLSMALLINT* pNullable)
+{
+    return CInterface::Run<Descriptor>(
+        "SQLGetDescRecW", SQL_API_SQLGETDESCREC, hdesc, CInterface::CATCH_GENERAL,
+        [&](Descriptor* in_descriptor) { return CInterface::NotImplementedYet(in_descriptor); });
+}
+
+SQLRETURN SQL_API SQLSetDescRec(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumber, SQLSMALLINT Type,
+                                SQLSMALLINT SubType, SQLLEN Length, SQLSMALLINT Precision, SQLSMALLINT Scale,
+                                SQLPOINTER Data, SQLLEN* StringLength, SQLLEN* Indicator)
+{
+    return CInterface::Run<Descriptor>(
+        "SQLSetDescRec", SQL_API_SQLSETDESCREC, DescriptorHandle, CInterface::CATCH_GENERAL,
+        [&](Descriptor* in_descriptor) { return CInterface::NotImplementedYet(in_descriptor); });
+}
+SQLRETURN SQL_API SQLCopyDesc(SQLHDESC SourceDescHandle, SQLHDESC TargetDescHandle)
+{
+    const char* const name = "SQLCopyDesc";
+    CInterface::EndEvent endEvent(SQL_API_SQLCOPYDESC);
+    try
+    {
+        if (!CInterface::StartUp())
+        {
+            return SQL_ERROR;
+        }
+        CInterface::LogEntry(name);
+        Descriptor* target = Driver::s_driver.GetDescriptor(TargetDescHandle);
+        Descriptor* source = (nullptr != target) ? Driver::s_driver.GetDescriptor(SourceDescHandle) : nullptr;
+        if (nullptr == source)
+        {
+            CInterface::LogInvalidHandle(name, HandleKind<Descriptor>::INVALID_TEXT);
+            return SQL_INVALID_HANDLE;
+        }
+        endEvent.SendStart(HandleKind<Descriptor>::START_EVENT,
+                           HandleKind<Descriptor>::GetEventValue(source));
+        return CInterface::NotImplementedYet(target);
+    }
+    catch (...)
+    {
+        return CInterface::ReportEscaped<Descriptor>(name, TargetDescHandle, CInterface::CATCH_GENERAL);
+    }
+}

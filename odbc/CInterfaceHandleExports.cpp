@@ -1,0 +1,221 @@
+// Exported functions that allocate and free handles, set and read environment attributes and
+// end transactions, and the statement calls that pass through the statement's connection.
+#include "odbc/ODBCExports.h"
+
+#include "odbc/CInterface.h"
+#include "support/Platform.h"
+
+using namespace Korva::ODBC;
+using Korva::Support::ErrorException;
+using Korva::Support::korva_wstring;
+
+namespace
+{
+ErrorException NullOutputHandle()
+{
+    return ErrorException(Korva::Support::DIAG_HY009, 1, korva_wstring("InvalidUseOfNullPointer"), -1, -1);
+}
+} // namespace
+
+SQLRETURN SQL_API SQLAllocHandle(SQLSMALLINT HandleType, SQLHANDLE InputHandle, SQLHANDLE* OutputHandle)
+{
+    const char* const name = "SQLAllocHandle";
+    try
+    {
+        if (!CInterface::StartUp())
+        {
+            Korva::Support::Platform::LogToStdErr("[ODBC] Failed to initialize Driver.");
+            return SQL_ERROR;
+        }
+        if (nullptr == Driver::s_driver.GetDSILog())
+        {
+            Korva::Support::Platform::LogToStdErr("[ODBC] Failed to initialize Driver log.");
+            return SQL_ERROR;
+        }
+    }
+    catch (...)
+    {
+        return SQL_ERROR;
+    }
+    CInterface::LogEntry(name);
+    CInterface::EndEvent endEvent(SQL_API_SQLALLOCHANDLE);
+    switch (HandleType)
+    {
+    case SQL_HANDLE_ENV:
+        if (nullptr != InputHandle)
+        {
+            CInterface::LogInvalidHandle(name, "Invalid non-null handle.");
+            return SQL_INVALID_HANDLE;
+        }
+        if (nullptr == OutputHandle)
+        {
+            // No environment exists yet to carry the record.
+            CInterface::LogError(name, NullOutputHandle());
+            return SQL_ERROR;
+        }
+        return Driver::s_driver.CreateEnvironment(OutputHandle);
+
+    case SQL_HANDLE_DBC:
+        return CInterface::RunOnHandle<Environment>(
+            name, endEvent, InputHandle, CInterface::CATCH_GENERAL,
+            [&](Environment* in_environment)
+            {
+                if (nullptr == OutputHandle)
+                {
+                    CInterface::Post(in_environment->GetDiagManager(), NullOutputHandle());
+                    return static_cast<SQLRETURN>(SQL_ERROR);
+                }
+                SQLRETURN result = in_environment->SQLAllocHandle(HandleType, InputHandle, OutputHandle);
+                if (SQL_ERROR == result)
+                {
+                    *OutputHandle = nullptr;
+                }
+                return result;
+            });
+
+    case SQL_HANDLE_STMT:
+    case SQL_HANDLE_DESC:
+        return CInterface::RunOnHandle<Connection>(
+            name, endEvent, InputHandle, CInterface::CATCH_GENERAL,
+            [&](Connection* in_connection)
+            {
+                if (nullptr == OutputHandle)
+                {
+                    CInterface::Post(HandleObjects::GetDiagManager(in_connection), NullOutputHandle());
+                    return static_cast<SQLRETURN>(SQL_ERROR);
+                }
+                SQLRETURN result = CInterface::NotImplementedYet(in_connection);
+                if (SQL_ERROR == result)
+                {
+                    *OutputHandle = nullptr;
+                }
+                return result;
+            });
+
+    default:
+        return SQL_ERROR;
+    }
+}
+
+SQLRETURN SQL_API SQLFreeHandle(SQLSMALLINT HandleType, SQLHANDLE Handle)
+{
+    const char* const name = "SQLFreeHandle";
+    switch (HandleType)
+    {
+    case SQL_HANDLE_ENV:
+    {
+        CInterface::EndEvent endEvent(SQL_API_SQLFREEHANDLE);
+        try
+        {
+            if (!CInterface::StartUp())
+            {
+                return SQL_ERROR;
+            }
+            CInterface::LogEntry(name);
+            return Driver::s_driver.FreeEnvironment(Handle);
+        }
+        catch (...)
+        {
+            return SQL_ERROR;
+        }
+    }
+    case SQL_HANDLE_DBC:
+        return CInterface::Run<Connection>(name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
+                                           [&](Connection* in_connection)
+                                           { return CInterface::NotImplementedYet(in_connection); });
+    case SQL_HANDLE_STMT:
+        return CInterface::Run<Statement>(name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
+                                          [&](Statement* in_statement)
+                                          { return CInterface::NotImplementedYet(in_statement); });
+    case SQL_HANDLE_DESC:
+        return CInterface::Run<Descriptor>(name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
+                                           [&](Descriptor* in_descriptor)
+                                           { return CInterface::NotImplementedYet(in_descriptor); });
+    default:
+    {
+        CInterface::EndEvent endEvent(SQL_API_SQLFREEHANDLE);
+        try
+        {
+            CInterface::StartUp();
+        }
+        catch (...)
+        {
+        }
+        return SQL_ERROR;
+    }
+    }
+}
+
+SQLRETURN SQL_API SQLGetEnvAttr(SQLHENV EnvironmentHandle, SQLINTEGER Attribute, SQLPOINTER Value,
+                                SQLINTEGER BufferLength, SQLINTEGER* StringLength)
+{
+    return CInterface::Run<Environment>(
+        "SQLGetEnvAttr", SQL_API_SQLGETENVATTR, EnvironmentHandle, CInterface::CATCH_GENERAL,
+        [&](Environment* in_environment)
+        { return in_environment->SQLGetEnvAttr(Attribute, Value, BufferLength, StringLength); });
+}
+
+SQLRETURN SQL_API SQLSetEnvAttr(SQLHENV EnvironmentHandle, SQLINTEGER Attribute, SQLPOINTER Value,
+                                SQLINTEGER StringLength)
+{
+    return CInterface::Run<Environment>(
+        "SQLSetEnvAttr", SQL_API_SQLSETENVATTR, EnvironmentHandle, CInterface::CATCH_GENERAL,
+        [&](Environment* in_environment)
+        { return in_environment->SQLSetEnvAttr(Attribute, Value, StringLength); });
+}
+
+SQLRETURN SQL_API SQLEndTran(SQLSMALLINT HandleType, SQLHANDLE Handle, SQLSMALLINT CompletionType)
+{
+    const char* const name = "SQLEndTran";
+    switch (HandleType)
+    {
+    case SQL_HANDLE_ENV:
+        return CInterface::Run<Environment>(
+            name, SQL_API_SQLENDTRAN, Handle, CInterface::CATCH_GENERAL,
+            [&](Environment* in_environment)
+            { return in_environment->SQLEndTran(HandleType, Handle, CompletionType); });
+    case SQL_HANDLE_DBC:
+        return CInterface::Run<Connection>(name, SQL_API_SQLENDTRAN, Handle, CInterface::CATCH_GENERAL,
+                                           [&](Connection* in_connection)
+                                           { return CInterface::NotImplementedYet(in_connection); });
+    default:
+    {
+        CInterface::EndEvent endEvent(SQL_API_SQLENDTRAN);
+        try
+        {
+            if (!CInterface::StartUp())
+            {
+                return SQL_ERROR;
+            }
+            CInterface::LogEntry(name);
+            CInterface::LogInvalidHandle(name, "Invalid handle.");
+        }
+        catch (...)
+        {
+            return SQL_ERROR;
+        }
+        return SQL_INVALID_HANDLE;
+    }
+    }
+}
+
+SQLRETURN SQL_API SQLFreeStmt(SQLHSTMT StatementHandle, SQLUSMALLINT Option)
+{
+    return CInterface::Run<Statement>(
+        "SQLFreeStmt", SQL_API_SQLFREESTMT, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLCancel(SQLHSTMT StatementHandle)
+{
+    return CInterface::Run<Statement>(
+        "SQLCancel", SQL_API_SQLCANCEL, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLCloseCursor(SQLHSTMT StatementHandle)
+{
+    return CInterface::Run<Statement>(
+        "SQLCloseCursor", SQL_API_SQLCLOSECURSOR, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}

@@ -1,0 +1,310 @@
+// Exported functions that take a statement handle. Statement handle objects are not part of the
+// driver yet, so no statement handle is ever found and these answer SQL_INVALID_HANDLE.
+#include "odbc/ODBCExports.h"
+
+#include "odbc/CInterface.h"
+
+using namespace Korva::ODBC;
+
+SQLRETURN SQL_API SQLBindCol(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber, SQLSMALLINT TargetType,
+                             SQLPOINTER TargetValue, SQLLEN BufferLength, SQLLEN* StrLen_or_Ind)
+{
+    return CInterface::Run<Statement>(
+        "SQLBindCol", SQL_API_SQLBINDCOL, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLBindParameter(SQLHSTMT hstmt, SQLUSMALLINT ipar, SQLSMALLINT fParamType,
+                                   SQLSMALLINT fCType, SQLSMALLINT fSqlType, SQLULEN cbColDef,
+                                   SQLSMALLINT ibScale, SQLPOINTER rgbValue, SQLLEN cbValueMax,
+                                   SQLLEN* pcbValue)
+{
+    return CInterface::Run<Statement>(
+        "SQLBindParameter", SQL_API_SQLBINDPARAMETER, hstmt, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLColAttribute(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber,
+                                  SQLUSMALLINT FieldIdentifier, SQLPOINTER CharacterAttribute,
+                                  SQLSMALLINT BufferLength, SQLSMALLINT* StringLength,
+                                  SQLLEN* NumericAttribute)
+{
+    return CInterface::Run<Statement>(
+        "SQLColAttribute", SQL_API_SQLCOLATTRIBUTE, StatementHandle, CInterface::CATCH_MEMORY,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLColAttributeW(SQLHSTMT hstmt, SQLUSMALLINT iCol, SQLUSMALLINT iField,
+                                   SQLPOINTER pCharAttr, SQLSMALLINT cbCharAttrMax, SQLSMALLINT* pcbCharAttr,
+                                   SQLLEN* pNumAttr)
+{
+    return CInterface::Run<Statement>(
+        "SQLColAttributeW", SQL_API_SQLCOLATTRIBUTE, hstmt, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLDescribeCol(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber, SQLCHAR* ColumnName,
+                                 SQLSMALLINT BufferLength, SQLSMALLINT* NameLength, SQLSMALLINT* DataType,
+                                 SQLULEN* ColumnSize, SQLSMALLINT* DecimalDigits, SQLSMALLINT* Nullable)
+{
+    return CInterface::Run<Statement>("SQLDescribeCol", SQL_API_SQLDESCRIBECOL, StatementHandle,
+                                      CInterface::CATCH_MEMORY,
+                                      [&](Statement* in_statement)
+                                      {
+                                          return CInterface::ConvertCharacterOutput(
+                                              in_statement, ColumnName, BufferLength, NameLength, false,
+                                              [&](SQLWCHAR* in_name, SQLSMALLINT in_nameLength)
+                                              { return CInterface::NotImplementedYet(in_statement); });
+                                      });
+}
+
+SQLRETURN SQL_API SQLDescribeColW(SQLHSTMT hstmt, SQLUSMALLINT icol, SQLWCHAR* szColName,
+                                  SQLSMALLINT cbColNameMax, SQLSMALLINT* pcbColName, SQLSMALLINT* pfSqlType,
+                                  SQLULEN* pcbColDef, SQLSMALLINT* pibScale, SQLSMALLINT* pfNullable)
+{
+    return CInterface::Run<Statement>(
+        "SQLDescribeColW", SQL_API_SQLDESCRIBECOL, hstmt, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLDescribeParam(SQLHSTMT hstmt, SQLUSMALLINT ipar, SQLSMALLINT* pfSqlType,
+                                   SQLULEN* pcbParamDef, SQLSMALLINT* pibScale, SQLSMALLINT* pfNullable)
+{
+    return CInterface::Run<Statement>(
+        "SQLDescribeParam", SQL_API_SQLDESCRIBEPARAM, hstmt, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLExtendedFetch(SQLHSTMT hstmt, SQLUSMALLINT fFetchType, SQLLEN irow, SQLULEN* pcrow,
+                                   SQLUSMALLINT* rgfRowStatus)
+{
+    return CInterface::Run<Statement>(
+        "SQLExtendedFetch", SQL_API_SQLEXTENDEDFETCH, hstmt, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLFetch(SQLHSTMT StatementHandle)
+{
+    return CInterface::Run<Statement>(
+        "SQLFetch", SQL_API_SQLFETCH, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLFetchScroll(SQLHSTMT StatementHandle, SQLSMALLINT FetchOrientation, SQLLEN FetchOffset)
+{
+    return CInterface::Run<Statement>(
+        "SQLFetchScroll", SQL_API_SQLFETCHSCROLL, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLGetCursorName(SQLHSTMT StatementHandle, SQLCHAR* CursorName, SQLSMALLINT BufferLength,
+                                   SQLSMALLINT* NameLength)
+{
+    return CInterface::Run<Statement>("SQLGetCursorName", SQL_API_SQLGETCURSORNAME, StatementHandle,
+                                      CInterface::CATCH_MEMORY,
+                                      [&](Statement* in_statement)
+                                      {
+                                          return CInterface::ConvertCharacterOutput(
+                                              in_statement, CursorName, BufferLength, NameLength, false,
+                                              [&](SQLWCHAR* in_name, SQLSMALLINT in_nameLength)
+                                              { return CInterface::NotImplementedYet(in_statement); });
+                                      });
+}
+
+SQLRETURN SQL_API SQLGetCursorNameW(SQLHSTMT hstmt, SQLWCHAR* szCursor, SQLSMALLINT cbCursorMax,
+                                    SQLSMALLINT* pcbCursor)
+{
+    return CInterface::Run<Statement>(
+        "SQLGetCursorNameW", SQL_API_SQLGETCURSORNAME, hstmt, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLSetPos(SQLHSTMT hstmt, SQLSETPOSIROW irow, SQLUSMALLINT fOption, SQLUSMALLINT fLock)
+{
+    return CInterface::Run<Statement>("SQLSetPos", SQL_API_SQLSETPOS, hstmt, CInterface::CATCH_GENERAL,
+                                      [&](Statement* in_statement)
+                                      { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT StatementHandle, SQLINTEGER Attribute, SQLPOINTER Value,
+                                 SQLINTEGER StringLength)
+{
+    return CInterface::Run<Statement>("SQLSetStmtAttr", SQL_API_SQLSETSTMTATTR, StatementHandle,
+                                      CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
+                                      [&](Statement* in_statement)
+                                      { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLSetStmtAttrW(SQLHSTMT hstmt, SQLINTEGER fAttribute, SQLPOINTER rgbValue,
+                                  SQLINTEGER cbValueMax)
+{
+    return CInterface::Run<Statement>(
+        "SQLSetStmtAttrW", SQL_API_SQLSETSTMTATTR, hstmt, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLSetStmtOption(SQLHSTMT StatementHandle, SQLUSMALLINT Option, SQLULEN Value)
+{
+    return CInterface::Run<Statement>("SQLSetStmtOption", SQL_API_SQLSETSTMTOPTION, StatementHandle,
+                                      CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
+                                      [&](Statement* in_statement)
+                                      { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLExecute(SQLHSTMT StatementHandle)
+{
+    return CInterface::Run<Statement>(
+        "SQLExecute", SQL_API_SQLEXECUTE, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLExecDirect(SQLHSTMT StatementHandle, SQLCHAR* StatementText, SQLINTEGER TextLength)
+{
+    const char* const name = "SQLExecDirect";
+    return CInterface::Run<Statement>(
+        name, SQL_API_SQLEXECDIRECT, StatementHandle, CInterface::CATCH_MEMORY,
+        [&](Statement* in_statement)
+        {
+            ANSIInputText text;
+            SQLRETURN result = SQL_ERROR;
+            if (!CInterface::ConvertInput(name, in_statement, text, StatementText, TextLength, false, result))
+            {
+                return result;
+            }
+            return CInterface::NotImplementedYet(in_statement);
+        });
+}
+
+SQLRETURN SQL_API SQLExecDirectW(SQLHSTMT hstmt, SQLWCHAR* szSqlStr, SQLINTEGER cbSqlStr)
+{
+    return CInterface::Run<Statement>(
+        "SQLExecDirectW", SQL_API_SQLEXECDIRECT, hstmt, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLPrepare(SQLHSTMT StatementHandle, SQLCHAR* StatementText, SQLINTEGER TextLength)
+{
+    const char* const name = "SQLPrepare";
+    return CInterface::Run<Statement>(
+        name, SQL_API_SQLPREPARE, StatementHandle, CInterface::CATCH_MEMORY,
+        [&](Statement* in_statement)
+        {
+            ANSIInputText text;
+            SQLRETURN result = SQL_ERROR;
+            if (!CInterface::ConvertInput(name, in_statement, text, StatementText, TextLength, false, result))
+            {
+                return result;
+            }
+            return CInterface::NotImplementedYet(in_statement);
+        });
+}
+
+SQLRETURN SQL_API SQLPrepareW(SQLHSTMT hstmt, SQLWCHAR* szSqlStr, SQLINTEGER cbSqlStr)
+{
+    return CInterface::Run<Statement>("SQLPrepareW", SQL_API_SQLPREPARE, hstmt, CInterface::CATCH_GENERAL,
+                                      [&](Statement* in_statement)
+                                      { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLMoreResults(SQLHSTMT hstmt)
+{
+    return CInterface::Run<Statement>(
+        "SQLMoreResults", SQL_API_SQLMORERESULTS, hstmt, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLSetCursorName(SQLHSTMT StatementHandle, SQLCHAR* CursorName, SQLSMALLINT NameLength)
+{
+    const char* const name = "SQLSetCursorName";
+    return CInterface::Run<Statement>(
+        name, SQL_API_SQLSETCURSORNAME, StatementHandle, CInterface::CATCH_MEMORY,
+        [&](Statement* in_statement)
+        {
+            ANSIInputText text;
+            SQLRETURN result = SQL_ERROR;
+            if (!CInterface::ConvertInput(name, in_statement, text, CursorName, NameLength, false, result))
+            {
+                return result;
+            }
+            return CInterface::NotImplementedYet(in_statement);
+        });
+}
+
+SQLRETURN SQL_API SQLSetCursorNameW(SQLHSTMT hstmt, SQLWCHAR* szCursor, SQLSMALLINT cbCursor)
+{
+    return CInterface::Run<Statement>(
+        "SQLSetCursorNameW", SQL_API_SQLSETCURSORNAME, hstmt, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLRowCount(SQLHSTMT StatementHandle, SQLLEN* RowCount)
+{
+    return CInterface::Run<Statement>(
+        "SQLRowCount", SQL_API_SQLROWCOUNT, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLPutData(SQLHSTMT StatementHandle, SQLPOINTER Data, SQLLEN StrLen_or_Ind)
+{
+    return CInterface::Run<Statement>(
+        "SQLPutData", SQL_API_SQLPUTDATA, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLParamData(SQLHSTMT StatementHandle, SQLPOINTER* Value)
+{
+    return CInterface::Run<Statement>(
+        "SQLParamData", SQL_API_SQLPARAMDATA, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLNumResultCols(SQLHSTMT StatementHandle, SQLSMALLINT* ColumnCount)
+{
+    return CInterface::Run<Statement>(
+        "SQLNumResultCols", SQL_API_SQLNUMRESULTCOLS, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLNumParams(SQLHSTMT hstmt, SQLSMALLINT* pcpar)
+{
+    return CInterface::Run<Statement>("SQLNumParams", SQL_API_SQLNUMPARAMS, hstmt, CInterface::CATCH_GENERAL,
+                                      [&](Statement* in_statement)
+                                      { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLGetStmtAttr(SQLHSTMT StatementHandle, SQLINTEGER Attribute, SQLPOINTER Value,
+                                 SQLINTEGER BufferLength, SQLINTEGER* StringLength)
+{
+    return CInterface::Run<Statement>("SQLGetStmtAttr", SQL_API_SQLGETSTMTATTR, StatementHandle,
+                                      CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
+                                      [&](Statement* in_statement)
+                                      { return CInterface::NotImplementedYet(in_statement); });
+}
+
+SQLRETURN SQL_API SQLGetStmtAttrW(SQLHSTMT hstmt, SQLINTEGER fAttribute, SQLPOINTER rgbValue,
+                                  SQLINTEGER cbValueMax, SQLINTEGER* pcbValue)
+{
+    return CInterface::Run<Statement>(
+        "SQLGetStmtAttrW", SQL_API_SQLGETSTMTATTR, hstmt, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}
+SQLRETURN SQL_API SQLGetData(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber, SQLSMALLINT TargetType,
+                             SQLPOINTER TargetValue, SQLLEN BufferLength, SQLLEN* StrLen_or_Ind)
+{
+    // Called once per column and row: no entry line.
+    CInterface::EndEvent endEvent(SQL_API_SQLGETDATA);
+    try
+    {
+        if (!CInterface::StartUp())
+        {
+            return SQL_ERROR;
+        }
+    }
+    catch (...)
+    {
+        return SQL_ERROR;
+    }
+    return CInterface::RunOnHandle<Statement>(
+        "SQLGetData", endEvent, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+}

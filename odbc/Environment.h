@@ -1,0 +1,114 @@
+// The object behind an ODBC environment handle.
+#ifndef KORVA_ODBC_ENVIRONMENT_H
+#define KORVA_ODBC_ENVIRONMENT_H
+
+#include "odbc/ODBCDiagnostics/DiagManager.h"
+#include "support/CriticalSection.h"
+#include "support/KorvaTypes.h"
+
+#include <list>
+
+#include <sql.h>
+
+namespace Korva
+{
+namespace Support
+{
+class ILogger;
+class IMessageSource;
+} // namespace Support
+namespace DSI
+{
+class IEnvironment;
+}
+
+namespace ODBC
+{
+class Connection;
+class EnvironmentAttributes;
+class EnvironmentState;
+
+// Wraps the data store's environment, keeps the environment attributes and diagnostics, and
+// lets its current state object (allocated, or with connections) decide each call.
+class Environment
+{
+public:
+    // Owns in_dsiEnvironment once constructed (the caller keeps it when construction throws);
+    // starts in the allocated state.
+    explicit Environment(DSI::IEnvironment* in_dsiEnvironment);
+
+    ~Environment();
+
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+    // The environment's share of SQLAllocHandle: allocating a connection.
+    SQLRETURN SQLAllocHandle(SQLSMALLINT in_handleType, SQLHANDLE in_inputHandle,
+                             SQLHANDLE* out_outputHandle);
+
+    // SQLEndTran on every connection of this environment.
+    SQLRETURN SQLEndTran(SQLSMALLINT in_handleType, SQLHANDLE in_handle, SQLSMALLINT in_completionType);
+
+    // The environment's share of SQLFreeHandle: freeing one of its connections.
+    SQLRETURN SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_handle);
+
+    SQLRETURN SQLGetEnvAttr(SQLINTEGER in_attribute, SQLPOINTER out_value, SQLINTEGER in_bufferLength,
+                            SQLINTEGER* out_stringLength);
+
+    SQLRETURN SQLSetEnvAttr(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_stringLength);
+
+    EnvironmentAttributes* GetAttributes() { return m_attributes; }
+
+    Support::CriticalSection& GetCriticalSection() { return m_lock; }
+
+    DiagManager* GetDiagManager() { return &m_diagManager; }
+
+    DSI::IEnvironment* GetDSIEnvironment() { return m_dsiEnvironment; }
+
+    Support::ILogger* GetLog() { return m_log; }
+
+    // The data store environment's message source.
+    Support::IMessageSource* GetMessageSource();
+
+    korva_uint32 NumAssociatedConnections() const { return static_cast<korva_uint32>(m_connections.size()); }
+
+    // Appends a connection this environment now owns.
+    void AddConnection(Connection* in_connection);
+
+    // Removes the connection from the list and deletes it; one not in the list is left alone.
+    void DeleteConnection(Connection* in_connection);
+
+    // A connection's data store reported that a transaction began; "MultipleTransNotSupported"
+    // or "TransNotSupported" when the environment cannot take it.
+    void BeginTransaction(Connection* in_connection);
+
+    // A transaction was committed or rolled back; the count never drops below 0.
+    void FinishTransaction();
+
+    // SQLEndTran on every connection with a transaction, in order, up to the first result
+    // other than SQL_SUCCESS.
+    SQLRETURN CommitAllTransactions(SQLHANDLE in_environmentHandle);
+    SQLRETURN RollbackAllTransactions(SQLHANDLE in_environmentHandle);
+
+private:
+    SQLRETURN EndAllTransactions(SQLHANDLE in_environmentHandle, SQLSMALLINT in_completionType);
+
+    // Installs the next state a state call returned, if any.
+    void SwitchState(EnvironmentState* in_nextState);
+
+    // Posts the escaped exception on the diagnostics and logs it; returns SQL_ERROR.
+    SQLRETURN ReportFailure(const char* in_functionName);
+
+    DSI::IEnvironment* m_dsiEnvironment;
+    korva_int32 m_transactionCount;
+    EnvironmentState* m_state;
+    Support::ILogger* m_log;
+    DiagManager m_diagManager;
+    EnvironmentAttributes* m_attributes;
+    Support::CriticalSection m_lock;
+    std::list<Connection*> m_connections;
+};
+} // namespace ODBC
+} // namespace Korva
+
+#endif

@@ -1,0 +1,33 @@
+// Statement handles; a statement is built with its handle, so generation and registration are two steps.
+#ifndef KORVA_ODBC_STATEMENTHANDLEMAP_H
+#define KORVA_ODBC_STATEMENTHANDLEMAP_H
+
+#include "odbc/HandleMap.h"
+
+namespace Korva
+{
+namespace ODBC
+{
+class Statement;
+
+class StatementHandleMap : public HandleMap<Statement*>
+{
+public:
+    explicit StatementHandleMap(HandleGenerator* in_generator) : HandleMap<Statement*>(in_generator) {}
+
+    // The object of the handle, or null.
+    Statement* MapStatementHandle(void* in_handle) { return Map(in_handle); }
+
+    // A new handle for an object about to be built; registered afterwards with AddStatement.
+    void* GenerateStatementHandle() { return Generate(); }
+
+    // Registers the object under a handle from GenerateStatementHandle.
+    void AddStatement(void* in_handle, Statement* in_statement) { Add(in_handle, in_statement); }
+
+    // Unregisters the handle and frees its value.
+    void RemoveStatement(void* in_handle) { Remove(in_handle); }
+};
+} // namespace ODBC
+} // namespace Korva
+
+#endif

@@ -1,0 +1,141 @@
+// The test driver through unixODBC's driver manager, with a private odbcinst.ini and odbc.ini.
+// The driver manager loads the driver, makes its environment, sets the application's ODBC
+// version and asks for a connection, which the driver refuses until connections exist; what
+// the driver posted reaches the application through the driver manager's diagnostics.
+#include "TestDriverLibrary.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Record
+{
+    std::string m_state;
+    std::string m_message;
+};
+
+std::string Narrow(const SQLWCHAR* in_text, SQLSMALLINT in_length)
+{
+    std::string text;
+    for (SQLSMALLINT i = 0; i < in_length && 0 != in_text[i]; ++i)
+    {
+        text += static_cast<char>(in_text[i]);
+    }
+    return text;
+}
+
+class DriverManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_configuration = std::make_unique<TestDriverConfiguration>(
+            std::map<std::string, std::string>{{"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "4"}});
+        const std::string folder = m_configuration->Folder();
+        std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
+        std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\n";
+        setenv("ODBCSYSINI", folder.c_str(), 1);
+        setenv("ODBCINSTINI", "odbcinst.ini", 1);
+        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
+        // Loaded here first, the driver manager then shares this copy, so the test can script it.
+        m_library = std::make_unique<TestDriverLibrary>();
+        ASSERT_TRUE(m_library->IsLoaded());
+        m_library->Script().Reset();
+    }
+
+    // Connects with the given application ODBC version; returns the connect's result and the
+    // records on the connection.
+    SQLRETURN Connect(SQLINTEGER in_version, std::vector<Record>& out_records)
+    {
+        SQLHENV environment = nullptr;
+        SQLHDBC connection = nullptr;
+        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &environment));
+        EXPECT_EQ(SQL_SUCCESS,
+                  SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION,
+                                reinterpret_cast<SQLPOINTER>(static_cast<std::intptr_t>(in_version)), 0));
+        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection));
+        std::u16string text = u"DSN=ZevoTestDSN;";
+        SQLRETURN result = SQLDriverConnectW(connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                             SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+        for (SQLSMALLINT i = 1;; ++i)
+        {
+            SQLWCHAR state[6] = {0};
+            SQLWCHAR message[512] = {0};
+            SQLINTEGER native = 0;
+            SQLSMALLINT length = 0;
+            if (!SQL_SUCCEEDED(
+                    SQLGetDiagRecW(SQL_HANDLE_DBC, connection, i, state, &native, message, 512, &length)))
+            {
+                break;
+            }
+            SQLWCHAR fieldState[6] = {0};
+            SQLSMALLINT fieldLength = 0;
+            EXPECT_TRUE(SQL_SUCCEEDED(SQLGetDiagFieldW(SQL_HANDLE_DBC, connection, i, SQL_DIAG_SQLSTATE,
+                                                       fieldState, sizeof(fieldState), &fieldLength)));
+            EXPECT_EQ(Narrow(state, 5), Narrow(fieldState, 5));
+            out_records.push_back(Record{Narrow(state, 5), Narrow(message, length)});
+        }
+        EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_DBC, connection));
+        EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_ENV, environment));
+        return result;
+    }
+
+    // The record the driver posted (the driver manager adds its own).
+    static const Record* DriverRecord(const std::vector<Record>& in_records, const std::string& in_text)
+    {
+        for (const Record& record : in_records)
+        {
+            if (std::string::npos != record.m_message.find(in_text))
+            {
+                return &record;
+            }
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<TestDriverConfiguration> m_configuration;
+    std::unique_ptr<TestDriverLibrary> m_library;
+};
+} // namespace
+
+TEST_F(DriverManagerTest, TheDriversRefusalReachesTheApplicationInBothOdbcForms)
+{
+    struct Case
+    {
+        SQLINTEGER m_version;
+        const char* m_state;
+    };
+    for (const Case& c : {Case{SQL_OV_ODBC3, "HYC00"}, Case{SQL_OV_ODBC2, "S1C00"}})
+    {
+        std::vector<Record> records;
+        EXPECT_EQ(SQL_ERROR, Connect(c.m_version, records));
+        const Record* record = DriverRecord(records, "This ODBC function is not implemented yet.");
+        ASSERT_NE(nullptr, record);
+        EXPECT_EQ(c.m_state, record->m_state);
+    }
+    // The driver manager made, used and freed the driver's environments.
+    EXPECT_EQ(1, m_library->Script().m_factoryCalls);
+    EXPECT_EQ(2, m_library->Script().m_environmentsMade);
+    EXPECT_EQ(2, m_library->Script().m_environmentsDeleted);
+    const std::string log = m_configuration->ReadDriverLog();
+    EXPECT_NE(std::string::npos, log.find("Environment::SQLSetEnvAttr: Attribute: 200")) << log;
+    EXPECT_NE(std::string::npos, log.find("Environment::SQLGetEnvAttr: Attribute: 200")) << log;
+}
+
+TEST_F(DriverManagerTest, TheStoresRequestForIntegratedSecurityEndsInARefusalTheApplicationReads)
+{
+    m_library->Script().m_integratedSecurity = true;
+    std::vector<Record> records;
+    EXPECT_EQ(SQL_ERROR, Connect(SQL_OV_ODBC3, records));
+    const Record* record = DriverRecord(records, "Integrated security is not supported on this platform.");
+    ASSERT_NE(nullptr, record);
+    EXPECT_EQ("HY000", record->m_state);
+}

@@ -1,0 +1,67 @@
+// The scripted test data store's driver, environment, connection and statement.
+#ifndef ZEVO_TESTS_TESTSTORE_TESTSTOREDRIVER_H
+#define ZEVO_TESTS_TESTSTORE_TESTSTOREDRIVER_H
+
+#include "dsi/DSIConnection.h"
+#include "dsi/DSIDriver.h"
+#include "dsi/DSIEnvironment.h"
+#include "dsi/DSIStatement.h"
+
+namespace Korva
+{
+namespace TestStore
+{
+class TestStoreDriver : public DSI::DSIDriver
+{
+public:
+    TestStoreDriver();
+    ~TestStoreDriver() override;
+
+    DSI::IEnvironment* CreateEnvironment() override;
+    DSI::DSIEventHandler GetEventHandler() override;
+    Support::UtilityFactory* CreateUtilityFactory() override;
+};
+
+class TestStoreEnvironment : public DSI::DSIEnvironment
+{
+public:
+    explicit TestStoreEnvironment(DSI::IDriver* in_driver);
+    ~TestStoreEnvironment() override;
+
+    DSI::IConnection* CreateConnection() override;
+    using DSIEnvironment::CreateConnection;
+
+    // Refuses the key the script names, else stores as the base does.
+    void SetProperty(DSI::DSIEnvPropertyKey in_key, Support::AttributeData* in_value) override;
+};
+
+class TestStoreConnection : public DSI::DSIConnection
+{
+public:
+    explicit TestStoreConnection(DSI::IEnvironment* in_environment);
+    ~TestStoreConnection() override;
+
+    void Connect(const DSI::DSIConnSettingRequestMap& in_connectionSettings) override;
+    DSI::IStatement* CreateStatement() override;
+    void Disconnect() override {}
+    bool PromptDialog(DSI::DSIConnSettingResponseMap&, DSI::DSIConnSettingRequestMap&, void*,
+                      DSI::PromptType) override
+    {
+        return false;
+    }
+    void UpdateConnectionSettings(const DSI::DSIConnSettingRequestMap&,
+                                  DSI::DSIConnSettingResponseMap&) override
+    {
+    }
+};
+
+class TestStoreStatement : public DSI::DSIStatement
+{
+public:
+    explicit TestStoreStatement(DSI::IConnection* in_connection) : DSIStatement(in_connection, true) {}
+    DSI::IDataEngine* CreateDataEngine() override { return nullptr; }
+};
+} // namespace TestStore
+} // namespace Korva
+
+#endif
