@@ -225,7 +225,7 @@ TEST_F(DriverExportsTest, AStoreErrorReachesTheDiagnosticsInOdbc3AndOdbc2Form)
 
 TEST_F(DriverExportsTest, AnsiDiagnosticsCutTextToTheBufferAndReportTheFullLength)
 {
-    if (!Load())
+    if (!Load({{"LogLevel", "3"}}))
     {
         GTEST_SKIP() << "needs a process of its own";
     }
@@ -282,8 +282,11 @@ TEST_F(DriverExportsTest, AnsiDiagnosticsCutTextToTheBufferAndReportTheFullLengt
         }
         EXPECT_EQ('#', message[c.m_bufferLength + 1]);
     }
-    // Reading never changed the records.
+    // Reading never changed the records; the cuts were told in the log only.
     EXPECT_EQ("HY092", WideRecord(SQL_HANDLE_ENV, environment, 1).first);
+    const std::string log = m_configuration->ReadDriverLog();
+    EXPECT_NE(std::string::npos, log.find("CInterface::SQLGetDiagRec: ")) << log;
+    EXPECT_NE(std::string::npos, log.find("CInterface::SQLGetDiagField: ")) << log;
 }
 
 TEST_F(DriverExportsTest, DiagnosticsWithANegativeBufferLengthFailAndLeaveTheRecords)
