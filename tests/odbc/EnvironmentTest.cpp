@@ -1,0 +1,101 @@
+// The environment handle over the scripted test store: its state calls, the records they
+// leave, and what it refuses.
+#include "odbc/Environment.h"
+#include "TestStoreDriver.h"
+#include "TestStoreScript.h"
+#include "odbc/ODBCDiagnostics/DiagManager.h"
+#include "support/KorvaSettingReader.h"
+
+#include <gtest/gtest.h>
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+using namespace Korva::ODBC;
+using Korva::Support::korva_wstring;
+
+namespace
+{
+class EnvironmentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Korva::Support::KorvaSettingReader::Finalize();
+        Korva::Support::KorvaSettingReader::InitializeInstance(korva_wstring("zevo-entry-absent.ini"),
+                                                               korva_wstring("ZEVO_ENTRY_NO_SUCH_VARIABLE"),
+                                                               korva_wstring("Driver"));
+        // The odbc tests share one string converter, made with UTF-32 in force.
+        korva_wstring::SetDriverManagerEncoding(Korva::Support::ENC_UTF32_LE);
+        Korva::TestStore::GetScript().Reset();
+        m_driver = std::make_unique<Korva::TestStore::TestStoreDriver>();
+        m_environment = std::make_unique<Environment>(m_driver->CreateEnvironment());
+    }
+
+    void TearDown() override
+    {
+        m_environment.reset();
+        m_driver.reset();
+        Korva::Support::KorvaSettingReader::Finalize();
+    }
+
+    // The SQLSTATE of the first record, or "" when there is none.
+    std::string FirstState()
+    {
+        korva_uint32 state[6] = {0};
+        if (SQL_SUCCESS != m_environment->GetDiagManager()->SQLGetDiagRecW(
+                               1, reinterpret_cast<SQLWCHAR*>(state), nullptr, nullptr, 0, nullptr))
+        {
+            return "";
+        }
+        std::string text;
+        for (int i = 0; i < 5 && 0 != state[i]; ++i)
+        {
+            text += static_cast<char>(state[i]);
+        }
+        return text;
+    }
+
+    std::unique_ptr<Korva::TestStore::TestStoreDriver> m_driver;
+    std::unique_ptr<Environment> m_environment;
+};
+} // namespace
+
+TEST_F(EnvironmentTest, OnlyConnectionsAreAllocatedOnAnEnvironment)
+{
+    SQLHANDLE output = nullptr;
+    EXPECT_EQ(SQL_ERROR, m_environment->SQLAllocHandle(SQL_HANDLE_STMT, nullptr, &output));
+    EXPECT_EQ("S1000", FirstState());
+    EXPECT_EQ(0, Korva::TestStore::GetScript().m_connectionsMade);
+}
+
+TEST_F(EnvironmentTest, TheAllocatedStateHasNoConnectionToFreeOrCommit)
+{
+    EXPECT_EQ(SQL_ERROR, m_environment->SQLFreeHandle(SQL_HANDLE_DBC, reinterpret_cast<SQLHANDLE>(2)));
+    EXPECT_EQ("S1000", FirstState());
+    // Ending transactions without connections fails without a record.
+    EXPECT_EQ(SQL_ERROR, m_environment->SQLEndTran(SQL_HANDLE_ENV, nullptr, SQL_COMMIT));
+    EXPECT_EQ("", FirstState());
+}
+
+TEST_F(EnvironmentTest, AnAttributeWithoutAValueIsNoDataWithoutARecord)
+{
+    ASSERT_EQ(SQL_SUCCESS, m_environment->SQLSetEnvAttr(SQL_ATTR_ODBC_VERSION,
+                                                        reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
+    SQLINTEGER value = 0;
+    EXPECT_EQ(SQL_NO_DATA, m_environment->SQLGetEnvAttr(12345, &value, 0, nullptr));
+    EXPECT_EQ("", FirstState());
+    EXPECT_EQ(SQL_SUCCESS, m_environment->SQLGetEnvAttr(SQL_ATTR_ODBC_VERSION, &value, 0, nullptr));
+    EXPECT_EQ(SQL_OV_ODBC3, value);
+}
+
+TEST_F(EnvironmentTest, TransactionsAreCountedPerEnvironmentAndNeverBelowZero)
+{
+    m_environment->FinishTransaction();
+    EXPECT_EQ(SQL_SUCCESS, m_environment->CommitAllTransactions(nullptr));
+    EXPECT_EQ(SQL_SUCCESS, m_environment->RollbackAllTransactions(nullptr));
+}
