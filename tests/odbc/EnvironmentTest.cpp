@@ -99,3 +99,32 @@ TEST_F(EnvironmentTest, TransactionsAreCountedPerEnvironmentAndNeverBelowZero)
     EXPECT_EQ(SQL_SUCCESS, m_environment->CommitAllTransactions(nullptr));
     EXPECT_EQ(SQL_SUCCESS, m_environment->RollbackAllTransactions(nullptr));
 }
+
+TEST_F(EnvironmentTest, KeptAttributesAreSetAndReadAndTheEncodingCannotBeSet)
+{
+    ASSERT_EQ(SQL_SUCCESS, m_environment->SQLSetEnvAttr(SQL_ATTR_ODBC_VERSION,
+                                                        reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
+    EXPECT_EQ(SQL_SUCCESS,
+              m_environment->SQLSetEnvAttr(SQL_ATTR_CP_MATCH, reinterpret_cast<SQLPOINTER>(1), 0));
+    SQLUINTEGER value = 7;
+    SQLINTEGER length = 0;
+    EXPECT_EQ(SQL_SUCCESS, m_environment->SQLGetEnvAttr(SQL_ATTR_CP_MATCH, &value, 0, &length));
+    EXPECT_EQ(1u, value);
+    EXPECT_EQ(4, length);
+    EXPECT_EQ(SQL_SUCCESS, m_environment->SQLGetEnvAttr(1065, &value, 0, nullptr));
+    EXPECT_EQ(3u, value); // UTF-32
+    EXPECT_EQ(SQL_ERROR, m_environment->SQLSetEnvAttr(1065, reinterpret_cast<SQLPOINTER>(1), 0));
+    EXPECT_EQ("HY000", FirstState());
+}
+
+TEST_F(EnvironmentTest, VersionTwoSwitchesTheDiagnosticsToOdbc2States)
+{
+    for (const auto& c : {std::make_pair(SQL_OV_ODBC2, "S1000"), std::make_pair(SQL_OV_ODBC3, "HY000")})
+    {
+        ASSERT_EQ(SQL_SUCCESS,
+                  m_environment->SQLSetEnvAttr(SQL_ATTR_ODBC_VERSION,
+                                               reinterpret_cast<SQLPOINTER>(std::intptr_t{c.first}), 0));
+        EXPECT_EQ(SQL_ERROR, m_environment->SQLSetEnvAttr(12345, nullptr, 0));
+        EXPECT_EQ(c.second, FirstState());
+    }
+}
