@@ -27,7 +27,7 @@ Environment::Environment(DSI::IEnvironment* in_dsiEnvironment)
     try
     {
         m_state = new EnvironmentState1Allocated(this);
-        m_attributes = new EnvironmentAttributes(this);
+        m_attributes = new EnvironmentAttributes(this, &m_diagManager, m_dsiEnvironment, m_log);
     }
     catch (...)
     {

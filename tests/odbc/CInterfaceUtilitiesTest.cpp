@@ -1,6 +1,7 @@
 // The text conversions of the ANSI exports on a grid of buffer sizes with guard bytes, the
 // worst-case sizing, and the SQLGetInfo value-type table.
 #include "odbc/CInterfaceUtilities.h"
+#include "ODBCTestSupport.h"
 #include "odbc/ANSIInputText.h"
 #include "odbc/ANSIOutputText.h"
 #include "support/EncodingType.h"
@@ -33,8 +34,8 @@ std::vector<korva_uint32> Wide(const std::string& in_text)
 class DriverManagerEncodingTest : public ::testing::Test
 {
 protected:
-    // Before start-up the encodings hold 0; the string converter takes the one in force when first used.
-    void SetUp() override { korva_wstring::SetDriverManagerEncoding(Korva::Support::ENC_UTF32_LE); }
+    // The conversions go through the published platform's converter for this encoding.
+    Korva::ODBCTest::PlatformScope m_platform{Korva::Support::ENC_UTF32_LE};
 };
 } // namespace
 

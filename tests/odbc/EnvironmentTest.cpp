@@ -1,6 +1,7 @@
 // The environment handle over the scripted test store: its state calls, the records they
 // leave, and what it refuses.
 #include "odbc/Environment.h"
+#include "ODBCTestSupport.h"
 #include "TestStoreDriver.h"
 #include "TestStoreScript.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
@@ -23,14 +24,15 @@ namespace
 class EnvironmentTest : public ::testing::Test
 {
 protected:
+    // Wide texts of these tests are UTF-32, through the published platform's converter.
+    Korva::ODBCTest::PlatformScope m_platform{Korva::Support::ENC_UTF32_LE};
+
     void SetUp() override
     {
         Korva::Support::KorvaSettingReader::Finalize();
         Korva::Support::KorvaSettingReader::InitializeInstance(korva_wstring("zevo-entry-absent.ini"),
                                                                korva_wstring("ZEVO_ENTRY_NO_SUCH_VARIABLE"),
                                                                korva_wstring("Driver"));
-        // The odbc tests share one string converter, made with UTF-32 in force.
-        korva_wstring::SetDriverManagerEncoding(Korva::Support::ENC_UTF32_LE);
         Korva::TestStore::GetScript().Reset();
         m_driver = std::make_unique<Korva::TestStore::TestStoreDriver>();
         m_environment = std::make_unique<Environment>(m_driver->CreateEnvironment());
