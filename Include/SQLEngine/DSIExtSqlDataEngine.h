@@ -1,0 +1,87 @@
+// The data engine a data store gets when the SQL engine prepares SQL for it: keeps the engine
+// properties, builds the default catalog results with their ODBC sort orders, and declares the
+// hooks through which the store plugs in its tables and its metadata helper.
+#ifndef KORVA_SQLENGINE_DSIEXTSQLDATAENGINE_H
+#define KORVA_SQLENGINE_DSIEXTSQLDATAENGINE_H
+
+#include "SQLEngine/DSIExtDataEngineContext.h"
+#include "SQLEngine/DSIExtDataEnginePropertyKey.h"
+#include "SQLEngine/DSIExtMetadataHelper.h"
+#include "SQLEngine/SESortSpec.h"
+#include "dsi/DSIDataEngine.h"
+#include "support/AutoPtr.h"
+#include "support/SharedPtr.h"
+
+#include <map>
+#include <vector>
+
+namespace Korva
+{
+namespace Support
+{
+class AttributeData;
+}
+
+namespace SQLEngine
+{
+typedef std::map<DSIExtDataEnginePropertyKey, Support::AttributeData*> DSIExtDataEnginePropertyMap;
+
+class DSIExtSqlDataEngine : public DSI::DSIDataEngine
+{
+public:
+    // With in_setDefaults the nine properties get their defaults; a null statement is an
+    // invalid argument.
+    DSIExtSqlDataEngine(DSI::IStatement* in_statement, bool in_setDefaults);
+
+    ~DSIExtSqlDataEngine() override;
+
+    // Starts a new prepare context; translating the text is not available yet, so every text is
+    // refused with "FeatureNotSupported" (a store falls back to its own road).
+    DSI::IQueryExecutor* Prepare(const Support::korva_wstring& in_sql) override;
+
+    // The default source when the store gave none, the filtering wrapper, then the sort.
+    DSI::IResult* GetMetadataResultImplementation(DSI::DSIMetadataTableID in_tableId,
+                                                  DSI::DSIMetadataRestrictions& in_restrictions,
+                                                  DSI::DSIMetadataSource* in_source,
+                                                  std::vector<DSI::DSIOutputMetadataColumn*>& io_columns,
+                                                  std::vector<DSI::DSIMetadataFilter*>& io_filters) override;
+
+    // The stored value, still owned by the engine; an unknown key is "InvalidDataEngineProp".
+    virtual Support::AttributeData* GetProperty(DSIExtDataEnginePropertyKey in_key);
+
+    virtual DSIExtDataEnginePropertyMap& GetPropertyMap() { return m_properties; }
+
+    // Takes ownership of the value and deletes the one it replaces.
+    virtual void SetProperty(DSIExtDataEnginePropertyKey in_key, Support::AttributeData* in_value);
+
+    // The store's table and procedure lister for the default catalog sources; none by default.
+    virtual Support::AutoPtr<DSIExtMetadataHelper> CreateMetadataHelper();
+
+    // The context of the last Prepare (not a new reference); none yet is an invalid operation.
+    DSIExtDataEngineContext* GetContext();
+
+    // CreateMetadataHelper's helper; none is "FuncNotSupported" (HYC00).
+    Support::AutoPtr<DSIExtMetadataHelper> GetMetadataHelper();
+
+    // The engine's own source for a catalog function; the caller owns it.
+    DSI::DSIMetadataSource*
+    CreateDefaultMetadataImplementation(DSI::DSIMetadataTableID in_tableId,
+                                        DSI::DSIMetadataRestrictions& in_restrictions);
+
+    // The ODBC order of the catalog function's result, all ascending.
+    void BuildMetadataSortSpecs(DSI::DSIMetadataTableID in_tableId,
+                                DSI::DSIMetadataRestrictions& in_restrictions,
+                                std::vector<SESortSpec>& out_sortSpecs);
+
+protected:
+    // Keys 0 to 8 in order, each through SetProperty.
+    void SetDefaultPropertyValues();
+
+private:
+    DSIExtDataEnginePropertyMap m_properties;
+    Support::SharedPtr<DSIExtDataEngineContext> m_context;
+};
+} // namespace SQLEngine
+} // namespace Korva
+
+#endif

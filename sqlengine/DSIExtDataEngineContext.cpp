@@ -1,0 +1,177 @@
+#include "SQLEngine/DSIExtDataEngineContext.h"
+
+#include "SQLEngine/DSIExtSqlDataEngine.h"
+#include "SQLEngine/SEInvalidArgumentException.h"
+#include "SQLEngine/SESqlErrorException.h"
+#include "dsi/IColumn.h"
+#include "dsi/IColumns.h"
+#include "dsi/IConnection.h"
+#include "dsi/IResult.h"
+#include "dsi/IStatement.h"
+#include "support/AttributeData.h"
+#include "support/NumberConverter.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlDataFactory.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/Variant.h"
+
+#include <cstring>
+#include <memory>
+
+namespace Korva
+{
+namespace SQLEngine
+{
+using namespace DSI;
+using namespace Support;
+
+namespace
+{
+template <typename Map> void DeleteValues(Map& io_map)
+{
+    for (auto& entry : io_map)
+    {
+        delete entry.second;
+    }
+    io_map.clear();
+}
+
+// The snapshot's clone of a property; the first read takes it from in_read.
+template <typename Map, typename Key, typename Read>
+const AttributeData* Snapshot(Map& io_map, Key in_key, Read in_read)
+{
+    auto found = io_map.find(in_key);
+    if (io_map.end() != found)
+    {
+        return found->second;
+    }
+    AttributeData* value = in_read(in_key);
+    std::unique_ptr<AttributeData> clone(value->Clone());
+    io_map.emplace(in_key, clone.get());
+    clone.release();
+    return value;
+}
+} // namespace
+
+DSIExtDataEngineContext::DSIExtDataEngineContext(IStatement* in_statement, DSIExtSqlDataEngine* in_dataEngine)
+    : m_dataEngine(in_dataEngine), m_warningListener(nullptr), m_statement(in_statement),
+      m_isDriverUnicode(false), m_isEmptyStringNull(false), m_isTypeMapReady(false)
+{
+    if (nullptr == in_statement)
+    {
+        throw SEInvalidArgumentException(
+            korva_wstring("InvalidArgument"),
+            {korva_wstring("DSIExtDataEngineContext"), NumberConverter::ConvertInt32ToWString(__LINE__)});
+    }
+    try
+    {
+        const AttributeData* catalogName = GetProperty(DSI_CATALOG_NAME);
+        const korva_wstring* text = catalogName->GetWStringValue();
+        if ((nullptr != text) && (korva_wstring("Y") == *text))
+        {
+            GetProperty(DSI_CONN_CURRENT_CATALOG);
+        }
+        for (const auto& entry : m_dataEngine->GetPropertyMap())
+        {
+            std::unique_ptr<AttributeData> clone(entry.second->Clone());
+            m_engineProperties.emplace(entry.first, clone.get());
+            clone.release();
+        }
+        m_warningListener = in_statement->GetWarningListener();
+        m_isDriverUnicode = (0 == GetProperty(DSI_CONN_ANSI_APP)->GetInt32Value());
+        auto emptyIsNull = m_engineProperties.find(DSIEXT_PROP_EMPTY_STRING_IS_NULL);
+        if (m_engineProperties.end() != emptyIsNull)
+        {
+            const korva_wstring* flag = emptyIsNull->second->GetWStringValue();
+            m_isEmptyStringNull = (nullptr != flag) && flag->IsEqual(korva_wstring("Y"), false);
+        }
+    }
+    catch (...)
+    {
+        Clear();
+        throw;
+    }
+}
+
+DSIExtDataEngineContext::~DSIExtDataEngineContext()
+{
+    Clear();
+}
+
+void DSIExtDataEngineContext::Clear()
+{
+    DeleteValues(m_connProperties);
+    DeleteValues(m_stmtProperties);
+    DeleteValues(m_engineProperties);
+}
+
+const AttributeData* DSIExtDataEngineContext::GetProperty(DSIConnPropertyKey in_key)
+{
+    IConnection* connection = m_statement->GetParentConnection();
+    return Snapshot(m_connProperties, in_key,
+                    [connection](DSIConnPropertyKey in_read) { return connection->GetProperty(in_read); });
+}
+
+const AttributeData* DSIExtDataEngineContext::GetProperty(DSIStmtPropertyKey in_key)
+{
+    IStatement* statement = m_statement;
+    return Snapshot(m_stmtProperties, in_key,
+                    [statement](DSIStmtPropertyKey in_read) { return statement->GetProperty(in_read); });
+}
+
+const AttributeData* DSIExtDataEngineContext::GetProperty(DSIExtDataEnginePropertyKey in_key)
+{
+    auto found = m_engineProperties.find(in_key);
+    if (m_engineProperties.end() == found)
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_INVALID_DATA_ENGINE_PROP),
+                                  {NumberConverter::ConvertInt32ToWString(static_cast<korva_int32>(in_key))});
+    }
+    return found->second;
+}
+
+korva_int16 DSIExtDataEngineContext::GetSqlTypeForTypeName(const korva_wstring& in_typeName)
+{
+    if (!m_isTypeMapReady)
+    {
+        InitializeStringToDataTypeMap();
+    }
+    auto found = m_typeNames.find(in_typeName);
+    return (m_typeNames.end() == found) ? 0 : found->second;
+}
+
+void DSIExtDataEngineContext::InitializeStringToDataTypeMap()
+{
+    std::unique_ptr<IResult> result(
+        m_dataEngine->MakeNewMetadataResult(DSI_TYPE_INFO_METADATA, {Variant(static_cast<short>(0))},
+                                            korva_wstring(""), korva_wstring(""), false));
+    IColumns* columns = result->GetSelectColumns();
+    SqlTypeMetadata* nameType = columns->GetColumn(0)->GetMetadata();
+    AutoPtr<SqlData> name = SingletonWrapperT<SqlDataFactory>::s_instance->CreateNewSqlData(nameType);
+    AutoPtr<SqlData> dataType =
+        SingletonWrapperT<SqlDataFactory>::s_instance->CreateNewSqlData(columns->GetColumn(1)->GetMetadata());
+    const korva_uint16 count = columns->GetColumnCount();
+    for (korva_uint16 column = 0; column < count; ++column)
+    {
+        result->SetDataNeeded(column, column < 2);
+    }
+    while (result->Move(DSI_DIR_NEXT, 0))
+    {
+        result->RetrieveData(0, name.Get(), 0, -1);
+        result->RetrieveData(1, dataType.Get(), 0, -1);
+        if (name->IsNull() || dataType->IsNull())
+        {
+            continue;
+        }
+        korva_wstring typeName(static_cast<const unsigned char*>(name->GetBuffer()),
+                               static_cast<korva_int32>(name->GetLength()), nameType->GetEncoding());
+        korva_int16 code = 0;
+        std::memcpy(&code, dataType->GetBuffer(), sizeof(code));
+        // The first row of a name wins.
+        m_typeNames.emplace(typeName, code);
+    }
+    m_isTypeMapReady = true;
+}
+} // namespace SQLEngine
+} // namespace Korva

@@ -1,0 +1,332 @@
+#include "SQLEngine/DSIExtSqlDataEngine.h"
+
+#include "SQLEngine/Parser/PSParseTreeLog.h"
+#include "SQLEngine/Parser/PSParser.h"
+#include "SQLEngine/Parser/PSRootParseNode.h"
+#include "SQLEngine/SEInvalidArgumentException.h"
+#include "SQLEngine/SEInvalidOperationException.h"
+#include "SQLEngine/SESqlErrorException.h"
+#include "dsi/BasicFilteredMetadataResult.h"
+#include "dsi/DSIEmptyMetadataSource.h"
+#include "dsi/DSIException.h"
+#include "dsi/DSIExceptionUtilities.h"
+#include "dsi/DSIPropertyUtilities.h"
+#include "dsi/DSITableTypeOnlyMetadataSource.h"
+#include "dsi/IConnection.h"
+#include "dsi/IStatement.h"
+#include "dsi/NullColumnsMetadataResult.h"
+#include "support/AttributeData.h"
+#include "support/ILogger.h"
+#include "support/NumberConverter.h"
+
+#include <memory>
+
+namespace Korva
+{
+namespace SQLEngine
+{
+using namespace DSI;
+using Support::AttributeData;
+using Support::AutoPtr;
+using Support::korva_wstring;
+
+namespace
+{
+const char* const ENGINE_FILE = "DSIExtSqlDataEngine";
+
+std::vector<korva_wstring> FileAndLine(int in_line)
+{
+    return {korva_wstring(ENGINE_FILE), Support::NumberConverter::ConvertInt32ToWString(in_line)};
+}
+
+[[noreturn]] void ThrowInvalidTableId(DSIMetadataTableID in_tableId)
+{
+    std::vector<korva_wstring> params;
+    params.push_back(Support::NumberConverter::ConvertInt32ToWString(static_cast<korva_int32>(in_tableId)));
+    throw DSIException(korva_wstring("InvalidMetadataTableID"), params, -1, -1);
+}
+
+bool IsYes(const AttributeData* in_value)
+{
+    const korva_wstring* text = in_value->GetWStringValue();
+    return (nullptr != text) && (korva_wstring("Y") == *text);
+}
+
+AttributeData* Text(const char* in_value)
+{
+    return AttributeData::MakeNewWStringAttributeData(new korva_wstring(in_value));
+}
+
+// A restriction counts only when it holds a string; looking it up records a null entry.
+bool HasRestriction(DSIMetadataRestrictions& io_restrictions, DSIOutputMetadataColumnTag in_tag)
+{
+    return nullptr != io_restrictions[in_tag].GetConstBuffer();
+}
+} // namespace
+
+DSIExtSqlDataEngine::DSIExtSqlDataEngine(IStatement* in_statement, bool in_setDefaults)
+    : DSIDataEngine((nullptr == in_statement) ? throw SEInvalidArgumentException(
+                                                    korva_wstring("InvalidArgument"), FileAndLine(__LINE__))
+                                              : in_statement)
+{
+    if (in_setDefaults)
+    {
+        try
+        {
+            SetDefaultPropertyValues();
+        }
+        catch (...)
+        {
+            for (auto& entry : m_properties)
+            {
+                delete entry.second;
+            }
+            throw;
+        }
+    }
+}
+
+DSIExtSqlDataEngine::~DSIExtSqlDataEngine()
+{
+    for (auto& entry : m_properties)
+    {
+        delete entry.second;
+    }
+    m_properties.clear();
+    m_context.Reset(nullptr);
+}
+
+void DSIExtSqlDataEngine::SetDefaultPropertyValues()
+{
+    SetProperty(DSIEXT_PROP_EMPTY_STRING_IS_NULL, Text("N"));
+    SetProperty(DSIEXT_PROP_INDEXED_JOINS, Text("Y"));
+    SetProperty(DSIEXT_PROP_CACHE_TABLE_LEAVES, Text("N"));
+    SetProperty(DSIEXT_PROP_REORDER_AND_OPTIMIZE, Text("Y"));
+    SetProperty(DSIEXT_PROP_AETREE_LOG_FLAGS, AttributeData::MakeNewUInt32AttributeData(0));
+    SetProperty(DSIEXT_PROP_COALESCE_DUPLICATE_GROUP_BY_EXPRS, Text("Y"));
+    SetProperty(DSIEXT_PROP_NO_PARSER_LIMITS, Text("N"));
+    SetProperty(DSIEXT_PROP_LOG_PARSE_TREE, Text("N"));
+    SetProperty(DSIEXT_PROP_LOG_EXECUTION_TREE, Text("N"));
+}
+
+AttributeData* DSIExtSqlDataEngine::GetProperty(DSIExtDataEnginePropertyKey in_key)
+{
+    auto found = m_properties.find(in_key);
+    if (m_properties.end() == found)
+    {
+        std::vector<korva_wstring> params;
+        params.push_back(Support::NumberConverter::ConvertInt32ToWString(static_cast<korva_int32>(in_key)));
+        throw SESqlErrorException(SESqlError(SE_ERR_INVALID_DATA_ENGINE_PROP), params);
+    }
+    return found->second;
+}
+
+void DSIExtSqlDataEngine::SetProperty(DSIExtDataEnginePropertyKey in_key, AttributeData* in_value)
+{
+    std::unique_ptr<AttributeData> value(in_value);
+    auto found = m_properties.find(in_key);
+    if (m_properties.end() != found)
+    {
+        delete found->second;
+        m_properties.erase(found);
+    }
+    m_properties.emplace(in_key, value.get());
+    value.release();
+}
+
+AutoPtr<DSIExtMetadataHelper> DSIExtSqlDataEngine::CreateMetadataHelper()
+{
+    return AutoPtr<DSIExtMetadataHelper>();
+}
+
+DSIExtDataEngineContext* DSIExtSqlDataEngine::GetContext()
+{
+    if (m_context.IsNull())
+    {
+        std::vector<korva_wstring> params = FileAndLine(__LINE__);
+        params.insert(params.begin(), korva_wstring("GetContext"));
+        throw SEInvalidOperationException(korva_wstring("InvalidOperation"), params);
+    }
+    return m_context.Get();
+}
+
+AutoPtr<DSIExtMetadataHelper> DSIExtSqlDataEngine::GetMetadataHelper()
+{
+    AutoPtr<DSIExtMetadataHelper> helper(CreateMetadataHelper());
+    if (helper.IsNull())
+    {
+        DSIExceptionUtilities::DSIThrowFunctionNotSupportedException();
+    }
+    return helper;
+}
+
+IQueryExecutor* DSIExtSqlDataEngine::Prepare(const korva_wstring& in_sql)
+{
+    const bool noLimits = IsYes(GetProperty(DSIEXT_PROP_NO_PARSER_LIMITS));
+    std::unique_ptr<PSRootParseNode> tree(
+        PSParser::Parse(m_statement->GetParentConnection(), in_sql, noLimits));
+
+    m_context = Support::SharedPtr<DSIExtDataEngineContext>(new DSIExtDataEngineContext(m_statement, this));
+
+    if (IsYes(GetProperty(DSIEXT_PROP_LOG_PARSE_TREE)))
+    {
+        PSParseTreeLog log(korva_wstring("ParseTree.log"));
+        log.LogTrace("Korva::SQLEngine", "DSIExtSqlDataEngine", "Prepare", "%s",
+                     "ParseTree ==========================================================");
+        log.DumpParseTreeToLog(tree->GetRootNode());
+    }
+
+    // The algebraic statement tree is not built yet: the store takes its own road.
+    throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
+}
+
+DSIMetadataSource*
+DSIExtSqlDataEngine::CreateDefaultMetadataImplementation(DSIMetadataTableID in_tableId,
+                                                         DSIMetadataRestrictions& in_restrictions)
+{
+    IConnection* connection = m_statement->GetParentConnection();
+    switch (in_tableId)
+    {
+    case DSI_TABLETYPEONLY_METADATA:
+        return new DSITableTypeOnlyMetadataSource(in_restrictions);
+    case DSI_TABLE_PRIVILEGES_METADATA:
+    case DSI_COLUMN_PRIVILEGES_METADATA:
+    case DSI_FOREIGN_KEYS_METADATA:
+    case DSI_SPECIAL_COLUMNS_METADATA:
+    case DSI_TYPE_INFO_METADATA:
+        return new DSIEmptyMetadataSource(in_restrictions);
+    case DSI_CATALOGONLY_METADATA:
+        if (!DSIPropertyUtilities::HasCatalogSupport(connection))
+        {
+            DSIExceptionUtilities::DSIThrowFunctionNotSupportedException();
+        }
+        break;
+    case DSI_SCHEMAONLY_METADATA:
+        if (!DSIPropertyUtilities::HasSchemaSupport(connection))
+        {
+            DSIExceptionUtilities::DSIThrowFunctionNotSupportedException();
+        }
+        break;
+    case DSI_PROCEDURES_METADATA:
+    case DSI_PROCEDURE_COLUMNS_METADATA:
+        if (!DSIPropertyUtilities::HasStoredProcedureSupport(connection))
+        {
+            DSIExceptionUtilities::DSIThrowFunctionNotSupportedException();
+        }
+        break;
+    case DSI_TABLES_METADATA:
+    case DSI_COLUMNS_METADATA:
+    case DSI_PRIMARY_KEYS_METADATA:
+    case DSI_STATISTICS_METADATA:
+        break;
+    default:
+        ThrowInvalidTableId(in_tableId);
+    }
+    // The engine's table and procedure sources are not built yet.
+    DSIExceptionUtilities::DSIThrowFunctionNotSupportedException();
+}
+
+void DSIExtSqlDataEngine::BuildMetadataSortSpecs(DSIMetadataTableID in_tableId,
+                                                 DSIMetadataRestrictions& in_restrictions,
+                                                 std::vector<SESortSpec>& out_sortSpecs)
+{
+    std::vector<korva_uint16> columns;
+    switch (in_tableId)
+    {
+    case DSI_TABLES_METADATA:
+        columns = {3, 0, 1, 2};
+        break;
+    case DSI_CATALOGONLY_METADATA:
+        columns = {0};
+        break;
+    case DSI_SCHEMAONLY_METADATA:
+        columns = {1};
+        break;
+    case DSI_TABLETYPEONLY_METADATA:
+        columns = {3};
+        break;
+    case DSI_TABLE_PRIVILEGES_METADATA:
+        columns = {0, 1, 2, 5, 4};
+        break;
+    case DSI_COLUMNS_METADATA:
+        columns = {0, 1, 2, 16};
+        break;
+    case DSI_COLUMN_PRIVILEGES_METADATA:
+        columns = {0, 1, 2, 3, 6};
+        break;
+    case DSI_FOREIGN_KEYS_METADATA:
+        // Rows that reference one table order by the referencing side, and the other way round.
+        if (HasRestriction(in_restrictions, DSI_PK_TABLE_NAME_COLUMN_TAG))
+        {
+            columns = {4, 5, 6, 8};
+        }
+        else if (HasRestriction(in_restrictions, DSI_FK_TABLE_NAME_COLUMN_TAG))
+        {
+            columns = {0, 1, 2, 8};
+        }
+        break;
+    case DSI_PRIMARY_KEYS_METADATA:
+        columns = {0, 1, 2, 4};
+        break;
+    case DSI_SPECIAL_COLUMNS_METADATA:
+        columns = {0};
+        break;
+    case DSI_STATISTICS_METADATA:
+        columns = {0, 1, 2, 3, 6, 4, 5, 7};
+        break;
+    case DSI_PROCEDURES_METADATA:
+        columns = {0, 1, 2};
+        break;
+    case DSI_PROCEDURE_COLUMNS_METADATA:
+        columns = {0, 1, 2, 19, 17};
+        break;
+    case DSI_TYPE_INFO_METADATA:
+        columns = {1, 0};
+        break;
+    case DSI_CATALOGSCHEMAONLY_METADATA:
+        columns = {0, 1};
+        break;
+    default:
+        ThrowInvalidTableId(in_tableId);
+    }
+    for (korva_uint16 column : columns)
+    {
+        out_sortSpecs.push_back(SESortSpec{column, true});
+    }
+}
+
+IResult* DSIExtSqlDataEngine::GetMetadataResultImplementation(
+    DSIMetadataTableID in_tableId, DSIMetadataRestrictions& in_restrictions, DSIMetadataSource* in_source,
+    std::vector<DSIOutputMetadataColumn*>& io_columns, std::vector<DSIMetadataFilter*>& io_filters)
+{
+    std::unique_ptr<DSIMetadataSource> source(in_source);
+    if (!source)
+    {
+        source.reset(CreateDefaultMetadataImplementation(in_tableId, in_restrictions));
+    }
+
+    switch (in_tableId)
+    {
+    case DSI_CATALOGONLY_METADATA:
+    case DSI_SCHEMAONLY_METADATA:
+    case DSI_TABLETYPEONLY_METADATA:
+    case DSI_CATALOGSCHEMAONLY_METADATA:
+        return new NullColumnsMetadataResult(source.release(), io_columns, io_filters, GetLog());
+    case DSI_TABLES_METADATA:
+    case DSI_TABLE_PRIVILEGES_METADATA:
+    case DSI_COLUMNS_METADATA:
+    case DSI_COLUMN_PRIVILEGES_METADATA:
+    case DSI_FOREIGN_KEYS_METADATA:
+    case DSI_PRIMARY_KEYS_METADATA:
+    case DSI_SPECIAL_COLUMNS_METADATA:
+    case DSI_STATISTICS_METADATA:
+    case DSI_PROCEDURES_METADATA:
+    case DSI_PROCEDURE_COLUMNS_METADATA:
+    case DSI_TYPE_INFO_METADATA:
+        return new BasicFilteredMetadataResult(source.release(), io_columns, io_filters, GetLog(),
+                                               ShouldPerformFiltering());
+    }
+    ThrowInvalidTableId(in_tableId);
+}
+} // namespace SQLEngine
+} // namespace Korva
