@@ -1,9 +1,8 @@
 // The three converter tables: how many cells each fills, the class each rule puts in its cells, the
 // choice between a copy and a transcoder for text pairs, pairs left empty, and a few conversions run
 // end to end through the factory.
-#include "ConverterTestValues.h"
 #include "EncodedText.h"
-#include "TestPlatform.h"
+#include "ScalarConverterTestHelpers.h"
 
 #include "support/InvalidTypeConversionException.h"
 #include "support/TypedDataWrapper/ApproxNumToNumCvt.h"
@@ -24,7 +23,11 @@
 #include "support/TypedDataWrapper/Conversions/CExactNumToWCharCvt.h"
 #include "support/TypedDataWrapper/Conversions/CharToApproxNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/CharToBitCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToDateCvt.h"
 #include "support/TypedDataWrapper/Conversions/CharToExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToTimeCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToTimestampCvt.h"
+#include "support/TypedDataWrapper/Conversions/DateCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToBitCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToCExactNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToSENExactNumCvt.h"
@@ -32,6 +35,8 @@
 #include "support/TypedDataWrapper/Conversions/SENExactNumToCharCvt.h"
 #include "support/TypedDataWrapper/Conversions/SENExactNumToSENExactNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/SENExactNumToWCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/TimeCvt.h"
+#include "support/TypedDataWrapper/Conversions/TimestampCvt.h"
 #include "support/TypedDataWrapper/DoubleToSingleCvt.h"
 #include "support/TypedDataWrapper/FixedToBinaryCvt.h"
 #include "support/TypedDataWrapper/GuidToCharCvt.h"
@@ -140,18 +145,74 @@ void ExpectNotSupported(const std::function<void()>& in_lookup)
 {
     EXPECT_THROW(in_lookup(), InvalidTypeConversionException);
 }
+
+const TDWType NARROW_SQL_TEXT[] = {TDW_SQL_CHAR, TDW_SQL_VARCHAR, TDW_SQL_LONGVARCHAR};
+const TDWType WIDE_SQL_TEXT[] = {TDW_SQL_WCHAR, TDW_SQL_WVARCHAR, TDW_SQL_WLONGVARCHAR};
+
+class DatetimeCells : public ConverterTables
+{
+protected:
+    // The datetime cells of every text row and column of one width.
+    template <typename Tag> void ExpectTextCells(const TDWType (&in_texts)[3], TDWType in_cText)
+    {
+        for (TDWType text : in_texts)
+        {
+            ExpectSqlToC<CharToDateCvt<Tag>>(text, TDW_SQL_C_TYPE_DATE);
+            ExpectSqlToC<CharToTimeCvt<Tag>>(text, TDW_SQL_C_TYPE_TIME);
+            ExpectSqlToC<CharToTimestampCvt<Tag>>(text, TDW_SQL_C_TYPE_TIMESTAMP);
+            ExpectSqlToSql<CharToDateCvt<Tag>>(text, TDW_SQL_TYPE_DATE);
+            ExpectSqlToSql<CharToTimeCvt<Tag>>(text, TDW_SQL_TYPE_TIME);
+            ExpectSqlToSql<CharToTimestampCvt<Tag>>(text, TDW_SQL_TYPE_TIMESTAMP);
+            ExpectSqlToSql<DateCvt<Tag>>(TDW_SQL_TYPE_DATE, text);
+            ExpectSqlToSql<TimeCvt<Tag>>(TDW_SQL_TYPE_TIME, text);
+            ExpectSqlToSql<TimestampCvt<Tag>>(TDW_SQL_TYPE_TIMESTAMP, text);
+            ExpectCToSql<DateCvt<Tag>>(TDW_SQL_C_TYPE_DATE, text);
+            ExpectCToSql<TimeCvt<Tag>>(TDW_SQL_C_TYPE_TIME, text);
+            ExpectCToSql<TimestampCvt<Tag>>(TDW_SQL_C_TYPE_TIMESTAMP, text);
+        }
+        ExpectCToSql<CharToDateCvt<Tag>>(in_cText, TDW_SQL_TYPE_DATE);
+        ExpectCToSql<CharToTimeCvt<Tag>>(in_cText, TDW_SQL_TYPE_TIME);
+        ExpectCToSql<CharToTimestampCvt<Tag>>(in_cText, TDW_SQL_TYPE_TIMESTAMP);
+        ExpectSqlToC<DateCvt<Tag>>(TDW_SQL_TYPE_DATE, in_cText);
+        ExpectSqlToC<TimeCvt<Tag>>(TDW_SQL_TYPE_TIME, in_cText);
+        ExpectSqlToC<TimestampCvt<Tag>>(TDW_SQL_TYPE_TIMESTAMP, in_cText);
+    }
+
+    // The converter of the factory's own lookup, run once.
+    Result SqlToC(SqlData& in_source, SqlCData& io_target)
+    {
+        AutoPtr<ISqlToCConverter> converter =
+            m_factory.CreateNewSqlToCConverter(in_source, io_target, nullptr);
+        return Result(converter->Convert(in_source, io_target));
+    }
+    Result CToSql(SqlCData& in_source, SqlData& io_target)
+    {
+        AutoPtr<ICToSqlConverter> converter =
+            m_factory.CreateNewCToSqlConverter(in_source, io_target, nullptr);
+        return Result(converter->Convert(in_source, io_target));
+    }
+    Result SqlToSql(SqlData& in_source, SqlData& io_target)
+    {
+        AutoPtr<ISqlToSqlConverter> converter =
+            m_factory.CreateNewSqlToSqlConverter(in_source, io_target, nullptr);
+        return Result(converter->Convert(in_source, io_target));
+    }
+
+    static const int ICV = 11;
+    static const int DFO = 3;
+    static const int FT = 9;
+};
 } // namespace
 
 // The counts of the filled cells against the tables' full sizes (971 SQL to C, 964 C to SQL, 1,168
-// SQL to SQL): the interval families (551, 538 and 577 cells) come later, and so do the cells of the
-// datetime families not yet here (30, 30 and 42).
+// SQL to SQL): only the interval families' cells (551, 538 and 577) are still to come.
 TEST_F(ConverterTables, CensusOfFilledCells)
 {
-    EXPECT_EQ(390, Count(m_factory.m_sqlToCTable, 38, 77, 0, 34, true));
+    EXPECT_EQ(420, Count(m_factory.m_sqlToCTable, 38, 77, 0, 34, true));
     EXPECT_EQ(0, Count(m_factory.m_sqlToCTable, 38, 77, 0, 34, false));
-    EXPECT_EQ(396, Count(m_factory.m_cToSqlTable, 0, 34, 38, 77, true));
+    EXPECT_EQ(426, Count(m_factory.m_cToSqlTable, 0, 34, 38, 77, true));
     EXPECT_EQ(0, Count(m_factory.m_cToSqlTable, 0, 34, 38, 77, false));
-    EXPECT_EQ(549, Count(m_factory.m_sqlToSqlTable, 38, 77, 38, 77, true));
+    EXPECT_EQ(591, Count(m_factory.m_sqlToSqlTable, 38, 77, 38, 77, true));
     EXPECT_EQ(0, Count(m_factory.m_sqlToSqlTable, 38, 77, 38, 77, false));
 }
 
@@ -302,6 +363,168 @@ TEST_F(ConverterTables, SqlToSqlCellsYieldTheirClasses)
     ExpectSqlToSql<ApproxNumToBitCvt<float>>(TDW_SQL_REAL, TDW_SQL_BIT);
 }
 
+// Every datetime cell the tables name, by class; the text families follow the width of the text side.
+TEST_F(DatetimeCells, YieldTheirClasses)
+{
+    ExpectTextCells<char*>(NARROW_SQL_TEXT, TDW_SQL_C_CHAR);
+    ExpectTextCells<wchar_t*>(WIDE_SQL_TEXT, TDW_SQL_C_WCHAR);
+
+    ExpectSqlToC<IdentFixedLenCvt<TDWDate>>(TDW_SQL_TYPE_DATE, TDW_SQL_C_TYPE_DATE);
+    ExpectSqlToC<DateCvt<tagTIMESTAMP_STRUCT>>(TDW_SQL_TYPE_DATE, TDW_SQL_C_TYPE_TIMESTAMP);
+    ExpectSqlToC<TimeCvt<tagTIME_STRUCT>>(TDW_SQL_TYPE_TIME, TDW_SQL_C_TYPE_TIME);
+    ExpectSqlToC<TimeCvt<tagTIMESTAMP_STRUCT>>(TDW_SQL_TYPE_TIME, TDW_SQL_C_TYPE_TIMESTAMP);
+    ExpectSqlToC<TimestampCvt<tagDATE_STRUCT>>(TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_TYPE_DATE);
+    ExpectSqlToC<TimestampCvt<tagTIME_STRUCT>>(TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_TYPE_TIME);
+    ExpectSqlToC<TimestampCvt<tagTIMESTAMP_STRUCT>>(TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_TYPE_TIMESTAMP);
+
+    ExpectCToSql<IdentFixedLenCvt<tagDATE_STRUCT>>(TDW_SQL_C_TYPE_DATE, TDW_SQL_TYPE_DATE);
+    ExpectCToSql<DateCvt<TDWTimestamp>>(TDW_SQL_C_TYPE_DATE, TDW_SQL_TYPE_TIMESTAMP);
+    ExpectCToSql<TimeCvt<TDWTime>>(TDW_SQL_C_TYPE_TIME, TDW_SQL_TYPE_TIME);
+    ExpectCToSql<TimeCvt<TDWTimestamp>>(TDW_SQL_C_TYPE_TIME, TDW_SQL_TYPE_TIMESTAMP);
+    ExpectCToSql<TimestampCvt<TDWDate>>(TDW_SQL_C_TYPE_TIMESTAMP, TDW_SQL_TYPE_DATE);
+    ExpectCToSql<TimestampCvt<TDWTime>>(TDW_SQL_C_TYPE_TIMESTAMP, TDW_SQL_TYPE_TIME);
+    ExpectCToSql<TimestampCvt<TDWTimestamp>>(TDW_SQL_C_TYPE_TIMESTAMP, TDW_SQL_TYPE_TIMESTAMP);
+
+    ExpectSqlToSql<IdentFixedLenCvt<TDWDate>>(TDW_SQL_TYPE_DATE, TDW_SQL_TYPE_DATE);
+    ExpectSqlToSql<DateCvt<TDWTimestamp>>(TDW_SQL_TYPE_DATE, TDW_SQL_TYPE_TIMESTAMP);
+    ExpectSqlToSql<TimeCvt<TDWTime>>(TDW_SQL_TYPE_TIME, TDW_SQL_TYPE_TIME);
+    ExpectSqlToSql<TimeCvt<TDWTimestamp>>(TDW_SQL_TYPE_TIME, TDW_SQL_TYPE_TIMESTAMP);
+    ExpectSqlToSql<TimestampCvt<TDWDate>>(TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_TYPE_DATE);
+    ExpectSqlToSql<TimestampCvt<TDWTime>>(TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_TYPE_TIME);
+    ExpectSqlToSql<TimestampCvt<TDWTimestamp>>(TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_TYPE_TIMESTAMP);
+}
+
+// Datetime values fetched into the application's buffers through the factory's lookup.
+TEST_F(DatetimeCells, FetchedThroughTheFactory)
+{
+    {
+        SqlDatetime<TDWDate> date(SQL_TYPE_DATE);
+        date.Value() = TDWDate(2021, 3, 4);
+        AppValue text(SQL_C_CHAR);
+        ExpectResult(SqlToC(date.Data(), text.Data()), CLEAN);
+        EXPECT_EQ(std::string("2021-03-04\0", 11), text.Bytes(11));
+    }
+    {
+        // The time of day is lost on the way into a date: a warning, the date stays.
+        SqlDatetime<TDWTimestamp> stamp(SQL_TYPE_TIMESTAMP, 9);
+        stamp.Value() = TDWTimestamp(2020, 5, 6, 0, 0, 0, 1);
+        AppValue date(SQL_C_TYPE_DATE);
+        ExpectResult(SqlToC(stamp.Data(), date.Data()), FT, 2, 1, "FractionalTrunc");
+        EXPECT_EQ(Bytes({0xE4, 0x07, 5, 0, 6, 0}), date.Bytes(6));
+    }
+    {
+        SqlText text(SQL_VARCHAR);
+        text.SetBytes("{d '2020-02-29'}");
+        AppValue date(SQL_C_TYPE_DATE);
+        ExpectResult(SqlToC(text.Data(), date.Data()), CLEAN);
+        EXPECT_EQ(Bytes({0xE4, 0x07, 2, 0, 29, 0}), date.Bytes(6));
+    }
+    {
+        // A time of day is no date.
+        SqlText text(SQL_CHAR);
+        text.SetBytes("12:00:00");
+        AppValue date(SQL_C_TYPE_DATE);
+        ExpectResult(SqlToC(text.Data(), date.Data()), ICV, 2, 2, "InvalidCharValForCast");
+    }
+    {
+        // Wide text into the application's timestamp, cut to its default precision of 6.
+        SqlText text(SQL_WVARCHAR);
+        text.SetBytes(WideBytes("2020-01-02 03:04:05.1234567", text.Metadata()->GetEncoding()));
+        AppValue stamp(SQL_C_TYPE_TIMESTAMP);
+        ExpectResult(SqlToC(text.Data(), stamp.Data()), FT, 2, 1);
+        TDWTimestamp written;
+        std::memcpy(static_cast<void*>(&written), stamp.Bytes(16).data(), 16);
+        EXPECT_EQ(TDWTimestamp(2020, 1, 2, 3, 4, 5, 123456000), written);
+    }
+}
+
+// Application values sent as SQL values: the application's side is checked, lost parts are errors.
+TEST_F(DatetimeCells, SentThroughTheFactory)
+{
+    {
+        // A time of day does not fit a date.
+        AppValue stamp(SQL_C_TYPE_TIMESTAMP);
+        TIMESTAMP_STRUCT value = {2020, 5, 6, 0, 0, 1, 0};
+        std::memcpy(ValueAddress(stamp.Data()), &value, sizeof(value));
+        SqlDatetime<TDWDate> date(SQL_TYPE_DATE);
+        ExpectResult(CToSql(stamp.Data(), date.Data()), DFO, 2, 2, "DatetimeFieldOverflow");
+    }
+    {
+        AppValue time(SQL_C_TYPE_TIME);
+        TIME_STRUCT value = {24, 0, 0};
+        std::memcpy(ValueAddress(time.Data()), &value, sizeof(value));
+        SqlDatetime<TDWTimestamp> stamp(SQL_TYPE_TIMESTAMP, 6);
+        ExpectResult(CToSql(time.Data(), stamp.Data()), DFO);
+    }
+    {
+        AppValue date(SQL_C_TYPE_DATE);
+        DATE_STRUCT value = {2021, 3, 4};
+        std::memcpy(ValueAddress(date.Data()), &value, sizeof(value));
+        SqlText text(SQL_VARCHAR);
+        ExpectResult(CToSql(date.Data(), text.Data()), CLEAN);
+        EXPECT_EQ(std::string("2021-03-04\0", 11), text.Bytes());
+    }
+    {
+        // Digits beyond the application's precision of 6 are an error when sent.
+        AppValue stamp(SQL_C_TYPE_TIMESTAMP);
+        TIMESTAMP_STRUCT value = {2020, 1, 2, 3, 4, 5, 123456789};
+        std::memcpy(ValueAddress(stamp.Data()), &value, sizeof(value));
+        SqlText text(SQL_VARCHAR);
+        ExpectResult(CToSql(stamp.Data(), text.Data()), 8, 2, 2, "StrRightTruncErr");
+        EXPECT_EQ(std::string("2020-01-02 03:04:05.123456\0", 27), text.Bytes());
+    }
+    {
+        AppValue text(SQL_C_CHAR);
+        text.SetText("2020-01-01 12:00:00");
+        SqlDatetime<TDWDate> date(SQL_TYPE_DATE);
+        ExpectResult(CToSql(text.Data(), date.Data()), DFO);
+        EXPECT_EQ(TDWDate(2020, 1, 1), date.Value());
+    }
+}
+
+// Casts between SQL values: fractions cut to the target's precision, times dated today.
+TEST_F(DatetimeCells, CastThroughTheFactory)
+{
+    {
+        SqlDatetime<TDWTimestamp> stamp(SQL_TYPE_TIMESTAMP, 9);
+        stamp.Value() = TDWTimestamp(2020, 1, 2, 10, 20, 30, 123456789);
+        SqlDatetime<TDWTime> time(SQL_TYPE_TIME, 3);
+        ExpectResult(SqlToSql(stamp.Data(), time.Data()), FT, 2, 1);
+        EXPECT_EQ(TDWTime(10, 20, 30, 123000000), time.Value());
+    }
+    {
+        SqlDatetime<TDWDate> date(SQL_TYPE_DATE);
+        date.Value() = TDWDate(2024, 2, 29);
+        SqlDatetime<TDWTimestamp> stamp(SQL_TYPE_TIMESTAMP, 6);
+        stamp.Value() = TDWTimestamp(1999, 9, 9, 9, 9, 9, 9);
+        ExpectResult(SqlToSql(date.Data(), stamp.Data()), CLEAN);
+        EXPECT_EQ(TDWTimestamp(2024, 2, 29, 0, 0, 0, 0), stamp.Value());
+    }
+    {
+        SqlDatetime<TDWTime> time(SQL_TYPE_TIME, 9);
+        time.Value() = TDWTime(23, 59, 59, 500000000);
+        SqlDatetime<TDWTime> cut(SQL_TYPE_TIME, 1);
+        ExpectResult(SqlToSql(time.Data(), cut.Data()), CLEAN);
+        EXPECT_EQ(TDWTime(23, 59, 59, 500000000), cut.Value());
+    }
+    {
+        // A date alone is no time.
+        SqlText text(SQL_VARCHAR);
+        text.SetBytes("2020-01-01");
+        SqlDatetime<TDWTime> time(SQL_TYPE_TIME, 0);
+        ExpectResult(SqlToSql(text.Data(), time.Data()), ICV);
+    }
+    {
+        // Written at the source's precision; the digits left out are reported.
+        SqlDatetime<TDWTime> time(SQL_TYPE_TIME, 6);
+        time.Value() = TDWTime(7, 8, 9, 123456789);
+        SqlText text(SQL_WVARCHAR);
+        ExpectResult(SqlToSql(time.Data(), text.Data()), 7, 2, 2, "StrRightTrunc");
+        const std::string expected = WideBytes("07:08:09.123456", text.Metadata()->GetEncoding());
+        EXPECT_EQ(expected, text.Bytes().substr(0, expected.size()));
+    }
+}
+
 // Text pairs copy when the two sides share an encoding and transcode otherwise; the transcoder
 // follows the source's width (SQL to SQL, application to SQL) or either side's (SQL to application).
 TEST_F(ConverterTables, TextPairsCopyOrTranscode)
@@ -361,6 +584,10 @@ TEST_F(ConverterTables, EmptyPairsAreNotSupported)
         {TDW_SQL_INTERVAL_YEAR, TDW_SQL_C_DOUBLE},
         {TDW_SQL_BIT, TDW_SQL_C_TYPE_DATE},
         {TDW_SQL_SINTEGER, TDW_SQL_C_XML},
+        {TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_SLONG},
+        {TDW_SQL_TYPE_DATE, TDW_SQL_C_GUID},
+        {TDW_SQL_VARBINARY, TDW_SQL_C_TYPE_TIMESTAMP},
+        {TDW_SQL_INTERVAL_DAY, TDW_SQL_C_TYPE_TIMESTAMP},
     };
     for (const auto& pair : sqlToC)
     {
@@ -376,10 +603,17 @@ TEST_F(ConverterTables, EmptyPairsAreNotSupported)
         }
     }
     const std::pair<TDWType, TDWType> cToSql[] = {
-        {TDW_SQL_C_BIT, TDW_SQL_BINARY},          {TDW_SQL_C_GUID, TDW_SQL_BINARY},
-        {TDW_SQL_C_SLONG, TDW_SQL_TYPE_DATE},     {TDW_SQL_C_TYPE_DATE, TDW_SQL_TYPE_TIME},
-        {TDW_SQL_C_TYPE_TIME, TDW_SQL_TYPE_DATE}, {TDW_SQL_C_INTERVAL_YEAR, TDW_SQL_INTERVAL_DAY},
-        {TDW_SQL_C_INTERVAL_DAY, TDW_SQL_DOUBLE}, {TDW_SQL_C_XML, TDW_SQL_VARCHAR},
+        {TDW_SQL_C_BIT, TDW_SQL_BINARY},
+        {TDW_SQL_C_GUID, TDW_SQL_BINARY},
+        {TDW_SQL_C_SLONG, TDW_SQL_TYPE_DATE},
+        {TDW_SQL_C_TYPE_DATE, TDW_SQL_TYPE_TIME},
+        {TDW_SQL_C_TYPE_TIME, TDW_SQL_TYPE_DATE},
+        {TDW_SQL_C_INTERVAL_YEAR, TDW_SQL_INTERVAL_DAY},
+        {TDW_SQL_C_INTERVAL_DAY, TDW_SQL_DOUBLE},
+        {TDW_SQL_C_XML, TDW_SQL_VARCHAR},
+        {TDW_SQL_C_TYPE_TIMESTAMP, TDW_SQL_SINTEGER},
+        {TDW_SQL_C_TYPE_DATE, TDW_SQL_BINARY},
+        {TDW_SQL_C_SLONG, TDW_SQL_TYPE_TIMESTAMP},
     };
     for (const auto& pair : cToSql)
     {
@@ -398,7 +632,8 @@ TEST_F(ConverterTables, EmptyPairsAreNotSupported)
         {TDW_SQL_GUID, TDW_SQL_BINARY},         {TDW_SQL_VARBINARY, TDW_SQL_SINTEGER},
         {TDW_SQL_BINARY, TDW_SQL_BIT},          {TDW_SQL_INTERVAL_DAY, TDW_SQL_INTERVAL_MONTH},
         {TDW_SQL_INTERVAL_HOUR, TDW_SQL_REAL},  {TDW_SQL_SINTEGER, TDW_SQL_GUID},
-        {TDW_SQL_BIT, TDW_SQL_TYPE_TIMESTAMP},
+        {TDW_SQL_BIT, TDW_SQL_TYPE_TIMESTAMP},  {TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_DOUBLE},
+        {TDW_SQL_TYPE_DATE, TDW_SQL_GUID},      {TDW_SQL_GUID, TDW_SQL_TYPE_DATE},
     };
     for (const auto& pair : sqlToSql)
     {

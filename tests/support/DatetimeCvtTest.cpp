@@ -19,26 +19,6 @@ const int IDV = 2;
 const int DFO = 3;
 const int FT = 9;
 
-// A SQL datetime value of type V with a fractional precision, held inline.
-template <typename V> class SqlDatetime
-{
-public:
-    explicit SqlDatetime(korva_int16 in_sqlType, korva_int16 in_precision = 0)
-        : m_metadata(MakeSqlMetadata(in_sqlType)), m_data(m_metadata.Get())
-    {
-        if (SQL_TYPE_DATE != in_sqlType)
-        {
-            m_metadata->SetPrecision(in_precision);
-        }
-    }
-    V& Value() { return *static_cast<V*>(m_data.GetBuffer()); }
-    SqlData& Data() { return m_data; }
-
-private:
-    AutoPtr<SqlTypeMetadata> m_metadata;
-    SqlFixedLengthType<V> m_data;
-};
-
 TDWTimestamp Stamp(int in_year, int in_month, int in_day, int in_hour, int in_minute, int in_second,
                    korva_uint32 in_fraction)
 {

@@ -16,25 +16,6 @@ const int OOR = 5;
 const int TRUNC = 7;
 const int TRUNC_ERR = 8;
 
-template <typename V> class SqlDatetime
-{
-public:
-    SqlDatetime(korva_int16 in_sqlType, korva_int16 in_precision)
-        : m_metadata(MakeSqlMetadata(in_sqlType)), m_data(m_metadata.Get())
-    {
-        if (SQL_TYPE_DATE != in_sqlType)
-        {
-            m_metadata->SetPrecision(in_precision);
-        }
-    }
-    V& Value() { return *static_cast<V*>(m_data.GetBuffer()); }
-    SqlData& Data() { return m_data; }
-
-private:
-    AutoPtr<SqlTypeMetadata> m_metadata;
-    SqlFixedLengthType<V> m_data;
-};
-
 class DatetimeTextCvtTest : public testing::Test
 {
 protected:

@@ -1,5 +1,6 @@
 // Shared by the scalar converter tests: process-wide switches set for one test, a fixture that
-// runs a test once in the C locale and once in a decimal-comma locale, and wide-text helpers.
+// runs a test once in the C locale and once in a decimal-comma locale, SQL exact and datetime
+// values held inline, and wide-text helpers.
 #ifndef KORVA_TESTS_SUPPORT_SCALARCONVERTERTESTHELPERS_H
 #define KORVA_TESTS_SUPPORT_SCALARCONVERTERTESTHELPERS_H
 
@@ -81,6 +82,26 @@ public:
 private:
     Korva::Support::AutoPtr<Korva::Support::SqlTypeMetadata> m_metadata;
     Korva::Support::SqlFixedLengthType<Korva::Support::TDWExactNumericType> m_data;
+};
+
+// A SQL datetime value of type V with a fractional precision, held inline.
+template <typename V> class SqlDatetime
+{
+public:
+    explicit SqlDatetime(korva_int16 in_sqlType, korva_int16 in_precision = 0)
+        : m_metadata(MakeSqlMetadata(in_sqlType)), m_data(m_metadata.Get())
+    {
+        if (SQL_TYPE_DATE != in_sqlType)
+        {
+            m_metadata->SetPrecision(in_precision);
+        }
+    }
+    V& Value() { return *static_cast<V*>(m_data.GetBuffer()); }
+    Korva::Support::SqlData& Data() { return m_data; }
+
+private:
+    Korva::Support::AutoPtr<Korva::Support::SqlTypeMetadata> m_metadata;
+    Korva::Support::SqlFixedLengthType<V> m_data;
 };
 
 // ASCII text as code units of a wide encoding, each character in its unit's low-order byte.

@@ -17,7 +17,11 @@
 #include "support/TypedDataWrapper/Conversions/CExactNumToWCharCvt.h"
 #include "support/TypedDataWrapper/Conversions/CharToApproxNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/CharToBitCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToDateCvt.h"
 #include "support/TypedDataWrapper/Conversions/CharToExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToTimeCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToTimestampCvt.h"
+#include "support/TypedDataWrapper/Conversions/DateCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToBitCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToCExactNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToSENExactNumCvt.h"
@@ -25,6 +29,8 @@
 #include "support/TypedDataWrapper/Conversions/SENExactNumToCharCvt.h"
 #include "support/TypedDataWrapper/Conversions/SENExactNumToSENExactNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/SENExactNumToWCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/TimeCvt.h"
+#include "support/TypedDataWrapper/Conversions/TimestampCvt.h"
 #include "support/TypedDataWrapper/ConverterTableFill.h"
 #include "support/TypedDataWrapper/DoubleToSingleCvt.h"
 #include "support/TypedDataWrapper/GuidToCharCvt.h"
@@ -129,6 +135,9 @@ template <typename Tag> void FillText(Table& io_table, TDWType in_source)
         Put<CharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_FLOAT);
         Put<CharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_DOUBLE);
     }
+    Put<CharToDateCvt<Tag>>(io_table, in_source, TDW_SQL_TYPE_DATE);
+    Put<CharToTimeCvt<Tag>>(io_table, in_source, TDW_SQL_TYPE_TIME);
+    Put<CharToTimestampCvt<Tag>>(io_table, in_source, TDW_SQL_TYPE_TIMESTAMP);
     Put<CharToGuidCvt<Tag>>(io_table, in_source, TDW_SQL_GUID);
 }
 
@@ -235,6 +244,28 @@ void FillNumeric(Table& io_table)
     Put<CExactNumToNumCvt<double>>(io_table, source, TDW_SQL_DOUBLE);
 }
 
+// The application's date, time and timestamp structures. A date never becomes a time nor a time a
+// date: those two cells stay empty.
+void FillDatetime(Table& io_table)
+{
+    PutAll<DateCvt<char*>>(io_table, TDW_SQL_C_TYPE_DATE, NARROW_TEXT);
+    PutAll<DateCvt<wchar_t*>>(io_table, TDW_SQL_C_TYPE_DATE, WIDE_TEXT);
+    // The application's date has the SQL date's layout; the copy checks the date first.
+    Put<IdentFixedLenCvt<tagDATE_STRUCT>>(io_table, TDW_SQL_C_TYPE_DATE, TDW_SQL_TYPE_DATE);
+    Put<DateCvt<TDWTimestamp>>(io_table, TDW_SQL_C_TYPE_DATE, TDW_SQL_TYPE_TIMESTAMP);
+
+    PutAll<TimeCvt<char*>>(io_table, TDW_SQL_C_TYPE_TIME, NARROW_TEXT);
+    PutAll<TimeCvt<wchar_t*>>(io_table, TDW_SQL_C_TYPE_TIME, WIDE_TEXT);
+    Put<TimeCvt<TDWTime>>(io_table, TDW_SQL_C_TYPE_TIME, TDW_SQL_TYPE_TIME);
+    Put<TimeCvt<TDWTimestamp>>(io_table, TDW_SQL_C_TYPE_TIME, TDW_SQL_TYPE_TIMESTAMP);
+
+    PutAll<TimestampCvt<char*>>(io_table, TDW_SQL_C_TYPE_TIMESTAMP, NARROW_TEXT);
+    PutAll<TimestampCvt<wchar_t*>>(io_table, TDW_SQL_C_TYPE_TIMESTAMP, WIDE_TEXT);
+    Put<TimestampCvt<TDWDate>>(io_table, TDW_SQL_C_TYPE_TIMESTAMP, TDW_SQL_TYPE_DATE);
+    Put<TimestampCvt<TDWTime>>(io_table, TDW_SQL_C_TYPE_TIMESTAMP, TDW_SQL_TYPE_TIME);
+    Put<TimestampCvt<TDWTimestamp>>(io_table, TDW_SQL_C_TYPE_TIMESTAMP, TDW_SQL_TYPE_TIMESTAMP);
+}
+
 void FillGuid(Table& io_table)
 {
     PutAll<GuidToCharCvt<char*>>(io_table, TDW_SQL_C_GUID, NARROW_TEXT);
@@ -263,8 +294,7 @@ void InitializeCToSqlConverterTable(Table& io_table)
     FillInteger<unsigned long long>(io_table, TDW_SQL_C_UBIGINT);
     FillApproximate<float>(io_table, TDW_SQL_C_FLOAT);
     FillApproximate<double>(io_table, TDW_SQL_C_DOUBLE);
-    // The application's date has the SQL date's layout; the copy checks the date first.
-    Put<IdentFixedLenCvt<tagDATE_STRUCT>>(io_table, TDW_SQL_C_TYPE_DATE, TDW_SQL_TYPE_DATE);
+    FillDatetime(io_table);
     FillGuid(io_table);
 }
 } // namespace Support

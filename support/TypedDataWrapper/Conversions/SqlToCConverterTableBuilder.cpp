@@ -16,7 +16,11 @@
 #include "support/TypedDataWrapper/Conversions/CExactNumToWCharCvt.h"
 #include "support/TypedDataWrapper/Conversions/CharToApproxNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/CharToBitCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToDateCvt.h"
 #include "support/TypedDataWrapper/Conversions/CharToExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToTimeCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToTimestampCvt.h"
+#include "support/TypedDataWrapper/Conversions/DateCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToBitCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToCExactNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToSENExactNumCvt.h"
@@ -24,6 +28,8 @@
 #include "support/TypedDataWrapper/Conversions/SENExactNumToCharCvt.h"
 #include "support/TypedDataWrapper/Conversions/SENExactNumToSENExactNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/SENExactNumToWCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/TimeCvt.h"
+#include "support/TypedDataWrapper/Conversions/TimestampCvt.h"
 #include "support/TypedDataWrapper/ConverterTableFill.h"
 #include "support/TypedDataWrapper/DoubleToSingleCvt.h"
 #include "support/TypedDataWrapper/FixedToBinaryCvt.h"
@@ -112,6 +118,9 @@ template <typename Tag> void FillText(Table& io_table, TDWType in_source)
         Put<CharToApproxNumCvt<float>>(io_table, in_source, TDW_SQL_C_FLOAT);
         Put<CharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
     }
+    Put<CharToDateCvt<Tag>>(io_table, in_source, TDW_SQL_C_TYPE_DATE);
+    Put<CharToTimeCvt<Tag>>(io_table, in_source, TDW_SQL_C_TYPE_TIME);
+    Put<CharToTimestampCvt<Tag>>(io_table, in_source, TDW_SQL_C_TYPE_TIMESTAMP);
     Put<CharToGuidCvt<Tag>>(io_table, in_source, TDW_SQL_C_GUID);
 }
 
@@ -188,12 +197,27 @@ void FillBinary(Table& io_table, TDWType in_source)
     Put<IdentVarLenCvt>(io_table, in_source, TDW_SQL_C_BINARY);
 }
 
+// A date never becomes a time nor a time a date: those two cells stay empty.
 void FillDatetime(Table& io_table)
 {
+    Put<DateCvt<char*>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_CHAR);
+    Put<DateCvt<wchar_t*>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_WCHAR);
     Put<FixedToBinaryCvt<TDWDate>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_BINARY);
     Put<IdentFixedLenCvt<TDWDate>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_TYPE_DATE);
+    Put<DateCvt<tagTIMESTAMP_STRUCT>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_TYPE_TIMESTAMP);
+
+    Put<TimeCvt<char*>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_C_CHAR);
+    Put<TimeCvt<wchar_t*>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_C_WCHAR);
     Put<FixedToBinaryCvt<TDWTime>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_C_BINARY);
+    Put<TimeCvt<tagTIME_STRUCT>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_C_TYPE_TIME);
+    Put<TimeCvt<tagTIMESTAMP_STRUCT>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_C_TYPE_TIMESTAMP);
+
+    Put<TimestampCvt<char*>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_CHAR);
+    Put<TimestampCvt<wchar_t*>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_WCHAR);
     Put<FixedToBinaryCvt<TDWTimestamp>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_BINARY);
+    Put<TimestampCvt<tagDATE_STRUCT>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_TYPE_DATE);
+    Put<TimestampCvt<tagTIME_STRUCT>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_TYPE_TIME);
+    Put<TimestampCvt<tagTIMESTAMP_STRUCT>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_TYPE_TIMESTAMP);
 }
 
 void FillIntervalBinaryForms(Table& io_table)

@@ -16,7 +16,11 @@
 #include "support/TypedDataWrapper/Conversions/CExactNumToWCharCvt.h"
 #include "support/TypedDataWrapper/Conversions/CharToApproxNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/CharToBitCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToDateCvt.h"
 #include "support/TypedDataWrapper/Conversions/CharToExactNumCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToTimeCvt.h"
+#include "support/TypedDataWrapper/Conversions/CharToTimestampCvt.h"
+#include "support/TypedDataWrapper/Conversions/DateCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToBitCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToCExactNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToSENExactNumCvt.h"
@@ -24,6 +28,8 @@
 #include "support/TypedDataWrapper/Conversions/SENExactNumToCharCvt.h"
 #include "support/TypedDataWrapper/Conversions/SENExactNumToSENExactNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/SENExactNumToWCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/TimeCvt.h"
+#include "support/TypedDataWrapper/Conversions/TimestampCvt.h"
 #include "support/TypedDataWrapper/ConverterTableFill.h"
 #include "support/TypedDataWrapper/DoubleToSingleCvt.h"
 #include "support/TypedDataWrapper/FixedToBinaryCvt.h"
@@ -121,6 +127,9 @@ template <typename Tag> void FillText(Table& io_table, TDWType in_source)
         Put<CharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_FLOAT);
         Put<CharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_DOUBLE);
     }
+    Put<CharToDateCvt<Tag>>(io_table, in_source, TDW_SQL_TYPE_DATE);
+    Put<CharToTimeCvt<Tag>>(io_table, in_source, TDW_SQL_TYPE_TIME);
+    Put<CharToTimestampCvt<Tag>>(io_table, in_source, TDW_SQL_TYPE_TIMESTAMP);
     Put<CharToGuidCvt<Tag>>(io_table, in_source, TDW_SQL_GUID);
 }
 
@@ -204,12 +213,28 @@ void FillBinary(Table& io_table, TDWType in_source)
     PutAll<IdentVarLenCvt>(io_table, in_source, BINARY);
 }
 
+// A date never becomes a time nor a time a date: those two cells stay empty. TIME to TIME and
+// TIMESTAMP to TIMESTAMP are no copies: they cut the fraction to the target's precision.
 void FillDatetime(Table& io_table)
 {
+    PutAll<DateCvt<char*>>(io_table, TDW_SQL_TYPE_DATE, NARROW_TEXT);
+    PutAll<DateCvt<wchar_t*>>(io_table, TDW_SQL_TYPE_DATE, WIDE_TEXT);
     PutAll<FixedToBinaryCvt<TDWDate>>(io_table, TDW_SQL_TYPE_DATE, BINARY);
     Put<IdentFixedLenCvt<TDWDate>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_TYPE_DATE);
+    Put<DateCvt<TDWTimestamp>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_TYPE_TIMESTAMP);
+
+    PutAll<TimeCvt<char*>>(io_table, TDW_SQL_TYPE_TIME, NARROW_TEXT);
+    PutAll<TimeCvt<wchar_t*>>(io_table, TDW_SQL_TYPE_TIME, WIDE_TEXT);
     PutAll<FixedToBinaryCvt<TDWTime>>(io_table, TDW_SQL_TYPE_TIME, BINARY);
+    Put<TimeCvt<TDWTime>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_TYPE_TIME);
+    Put<TimeCvt<TDWTimestamp>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_TYPE_TIMESTAMP);
+
+    PutAll<TimestampCvt<char*>>(io_table, TDW_SQL_TYPE_TIMESTAMP, NARROW_TEXT);
+    PutAll<TimestampCvt<wchar_t*>>(io_table, TDW_SQL_TYPE_TIMESTAMP, WIDE_TEXT);
     PutAll<FixedToBinaryCvt<TDWTimestamp>>(io_table, TDW_SQL_TYPE_TIMESTAMP, BINARY);
+    Put<TimestampCvt<TDWDate>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_TYPE_DATE);
+    Put<TimestampCvt<TDWTime>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_TYPE_TIME);
+    Put<TimestampCvt<TDWTimestamp>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_TYPE_TIMESTAMP);
 }
 
 void FillIntervalBinaryForms(Table& io_table)
