@@ -1,11 +1,55 @@
-// Exported functions that take a connection handle. Connection handle objects are not part of
-// the driver yet, so no connection handle is ever found and these answer SQL_INVALID_HANDLE.
+// Exported functions that take a connection handle: each runs the call frame around one call of
+// the connection; the ANSI forms convert their text around the wide operation.
 #include "odbc/ODBCExports.h"
 
 #include "odbc/CInterface.h"
 #include "odbc/CInterfaceUtilities.h"
+#include "odbc/Connection/Connection.h"
+#include "odbc/Connection/ConnectionAttributes.h"
+#include "odbc/Connection/ConnectionAttributesInfo.h"
+#include "odbc/Statement/StatementAttributesInfo.h"
+#include "support/NumberConverter.h"
 
 using namespace Korva::ODBC;
+
+namespace
+{
+SQLWCHAR* Wide(ANSIInputText& in_text)
+{
+    return static_cast<SQLWCHAR*>(in_text.GetText());
+}
+
+SQLSMALLINT ShortLength(const ANSIInputText& in_text)
+{
+    return CInterface::Clamp<SQLSMALLINT>(in_text.GetLength());
+}
+
+// Whether an attribute's value is text: the connection table, then the statement table (the
+// ODBC 2 way of setting statement options on a connection), then the data store's custom
+// attributes; "InvalidAttrIdent" (HY092) for an attribute none of them knows.
+bool IsTextAttribute(Connection* in_connection, SQLINTEGER in_attribute)
+{
+    const ConnectionAttributesInfo& connectionInfo = ConnectionAttributesInfo::s_instance;
+    if (connectionInfo.IsConnectionAttribute(in_attribute))
+    {
+        return Korva::Support::ATTR_WSTRING == connectionInfo.GetAttributeType(in_attribute);
+    }
+    const StatementAttributesInfo& statementInfo = StatementAttributesInfo::s_instance;
+    if (statementInfo.IsStatementAttribute(in_attribute))
+    {
+        return Korva::Support::ATTR_WSTRING == statementInfo.GetAttributeType(in_attribute);
+    }
+    ConnectionAttributes* attributes = in_connection->GetAttributes();
+    if (attributes->IsCustomAttribute(in_attribute))
+    {
+        return Korva::Support::ATTR_WSTRING == attributes->GetCustomAttributeType(in_attribute);
+    }
+    std::vector<Korva::Support::korva_wstring> parameters(
+        1, Korva::Support::NumberConverter::ConvertInt32ToWString(in_attribute));
+    throw Korva::Support::ErrorException(
+        Korva::Support::DIAG_HY092, 1, Korva::Support::korva_wstring("InvalidAttrIdent"), parameters, -1, -1);
+}
+} // namespace
 
 SQLRETURN SQL_API SQLConnect(SQLHDBC ConnectionHandle, SQLCHAR* ServerName, SQLSMALLINT NameLength1,
                              SQLCHAR* UserName, SQLSMALLINT NameLength2, SQLCHAR* Authentication,
@@ -28,16 +72,19 @@ SQLRETURN SQL_API SQLConnect(SQLHDBC ConnectionHandle, SQLCHAR* ServerName, SQLS
             {
                 return result;
             }
-            return CInterface::NotImplementedYet(in_connection);
+            return in_connection->SQLConnectW(Wide(server), ShortLength(server), Wide(user),
+                                              ShortLength(user), Wide(authentication),
+                                              ShortLength(authentication));
         });
 }
 
 SQLRETURN SQL_API SQLConnectW(SQLHDBC hdbc, SQLWCHAR* szDSN, SQLSMALLINT cbDSN, SQLWCHAR* szUID,
                               SQLSMALLINT cbUID, SQLWCHAR* szAuthStr, SQLSMALLINT cbAuthStr)
 {
-    return CInterface::Run<Connection>("SQLConnectW", SQL_API_SQLCONNECT, hdbc, CInterface::CATCH_GENERAL,
-                                       [&](Connection* in_connection)
-                                       { return CInterface::NotImplementedYet(in_connection); });
+    return CInterface::Run<Connection>(
+        "SQLConnectW", SQL_API_SQLCONNECT, hdbc, CInterface::CATCH_GENERAL,
+        [&](Connection* in_connection)
+        { return in_connection->SQLConnectW(szDSN, cbDSN, szUID, cbUID, szAuthStr, cbAuthStr); });
 }
 
 SQLRETURN SQL_API SQLBrowseConnect(SQLHDBC ConnectionHandle, SQLCHAR* InConnectionString,
@@ -56,11 +103,13 @@ SQLRETURN SQL_API SQLBrowseConnect(SQLHDBC ConnectionHandle, SQLCHAR* InConnecti
             {
                 return result;
             }
-            return CInterface::ConvertCharacterOutput(in_connection, OutConnectionString, BufferLength,
-                                                      StringLength2Ptr, true,
-                                                      [&](SQLWCHAR* in_output, SQLSMALLINT in_outputLength) {
-                                                          return CInterface::NotImplementedYet(in_connection);
-                                                      });
+            return CInterface::ConvertCharacterOutput(
+                in_connection, OutConnectionString, BufferLength, StringLength2Ptr, true,
+                [&](SQLWCHAR* in_output, SQLSMALLINT in_outputLength)
+                {
+                    return in_connection->SQLBrowseConnectW(Wide(input), ShortLength(input), in_output,
+                                                            in_outputLength, StringLength2Ptr);
+                });
         });
 }
 
@@ -70,23 +119,38 @@ SQLRETURN SQL_API SQLBrowseConnectW(SQLHDBC hdbc, SQLWCHAR* szConnStrIn, SQLSMAL
 {
     return CInterface::Run<Connection>(
         "SQLBrowseConnectW", SQL_API_SQLBROWSECONNECT, hdbc, CInterface::CATCH_GENERAL,
-        [&](Connection* in_connection) { return CInterface::NotImplementedYet(in_connection); });
+        [&](Connection* in_connection)
+        {
+            return in_connection->SQLBrowseConnectW(szConnStrIn, cbConnStrIn, szConnStrOut, cbConnStrOutMax,
+                                                    pcbConnStrOut);
+        });
 }
 
 SQLRETURN SQL_API SQLDisconnect(SQLHDBC ConnectionHandle)
 {
     return CInterface::Run<Connection>(
         "SQLDisconnect", SQL_API_SQLDISCONNECT, ConnectionHandle, CInterface::CATCH_GENERAL,
-        [&](Connection* in_connection) { return CInterface::NotImplementedYet(in_connection); });
+        [&](Connection* in_connection) { return in_connection->SQLDisconnect(ConnectionHandle); });
 }
 
 SQLRETURN SQL_API SQLGetConnectAttr(SQLHDBC ConnectionHandle, SQLINTEGER Attribute, SQLPOINTER Value,
                                     SQLINTEGER BufferLength, SQLINTEGER* StringLength)
 {
-    return CInterface::Run<Connection>("SQLGetConnectAttr", SQL_API_SQLGETCONNECTATTR, ConnectionHandle,
-                                       CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
-                                       [&](Connection* in_connection)
-                                       { return CInterface::NotImplementedYet(in_connection); });
+    return CInterface::Run<Connection>(
+        "SQLGetConnectAttr", SQL_API_SQLGETCONNECTATTR, ConnectionHandle,
+        CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
+        [&](Connection* in_connection)
+        {
+            if (!IsTextAttribute(in_connection, Attribute))
+            {
+                return in_connection->SQLGetConnectAttr(Attribute, Value, BufferLength, StringLength);
+            }
+            return CInterface::ConvertByteOutput(in_connection, Value, BufferLength, StringLength,
+                                                 [&](void* in_value, SQLINTEGER in_valueLength) {
+                                                     return in_connection->SQLGetConnectAttr(
+                                                         Attribute, in_value, in_valueLength, StringLength);
+                                                 });
+        });
 }
 
 SQLRETURN SQL_API SQLGetConnectAttrW(SQLHDBC hdbc, SQLINTEGER fAttribute, SQLPOINTER rgbValue,
@@ -94,7 +158,8 @@ SQLRETURN SQL_API SQLGetConnectAttrW(SQLHDBC hdbc, SQLINTEGER fAttribute, SQLPOI
 {
     return CInterface::Run<Connection>(
         "SQLGetConnectAttrW", SQL_API_SQLGETCONNECTATTR, hdbc, CInterface::CATCH_GENERAL,
-        [&](Connection* in_connection) { return CInterface::NotImplementedYet(in_connection); });
+        [&](Connection* in_connection)
+        { return in_connection->SQLGetConnectAttr(fAttribute, rgbValue, cbValueMax, pcbValue); });
 }
 
 SQLRETURN SQL_API SQLDriverConnect(SQLHDBC hdbc, SQLHWND hwnd, SQLCHAR* szConnStrIn, SQLSMALLINT cbConnStrIn,
@@ -117,11 +182,14 @@ SQLRETURN SQL_API SQLDriverConnect(SQLHDBC hdbc, SQLHWND hwnd, SQLCHAR* szConnSt
             {
                 return result;
             }
-            return CInterface::ConvertCharacterOutput(in_connection, szConnStrOut, cbConnStrOutMax,
-                                                      pcbConnStrOut, false,
-                                                      [&](SQLWCHAR* in_output, SQLSMALLINT in_outputLength) {
-                                                          return CInterface::NotImplementedYet(in_connection);
-                                                      });
+            return CInterface::ConvertCharacterOutput(
+                in_connection, szConnStrOut, cbConnStrOutMax, pcbConnStrOut, false,
+                [&](SQLWCHAR* in_output, SQLSMALLINT in_outputLength)
+                {
+                    return in_connection->SQLDriverConnectW(hwnd, Wide(input), ShortLength(input), in_output,
+                                                            in_outputLength, pcbConnStrOut,
+                                                            fDriverCompletion);
+                });
         });
 }
 
@@ -132,16 +200,34 @@ SQLRETURN SQL_API SQLDriverConnectW(SQLHDBC hdbc, SQLHWND hwnd, SQLWCHAR* szConn
 {
     return CInterface::Run<Connection>(
         "SQLDriverConnectW", SQL_API_SQLDRIVERCONNECT, hdbc, CInterface::CATCH_GENERAL,
-        [&](Connection* in_connection) { return CInterface::NotImplementedYet(in_connection); });
+        [&](Connection* in_connection)
+        {
+            return in_connection->SQLDriverConnectW(hwnd, szConnStrIn, cbConnStrIn, szConnStrOut,
+                                                    cbConnStrOutMax, pcbConnStrOut, fDriverCompletion);
+        });
 }
 
 SQLRETURN SQL_API SQLSetConnectAttr(SQLHDBC ConnectionHandle, SQLINTEGER Attribute, SQLPOINTER Value,
                                     SQLINTEGER StringLength)
 {
-    return CInterface::Run<Connection>("SQLSetConnectAttr", SQL_API_SQLSETCONNECTATTR, ConnectionHandle,
-                                       CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
-                                       [&](Connection* in_connection)
-                                       { return CInterface::NotImplementedYet(in_connection); });
+    const char* const name = "SQLSetConnectAttr";
+    return CInterface::Run<Connection>(
+        name, SQL_API_SQLSETCONNECTATTR, ConnectionHandle, CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
+        [&](Connection* in_connection)
+        {
+            if ((nullptr == Value) || !IsTextAttribute(in_connection, Attribute))
+            {
+                return in_connection->SQLSetConnectAttr(Attribute, Value, StringLength);
+            }
+            ANSIInputText text;
+            SQLRETURN result = SQL_ERROR;
+            if (!CInterface::ConvertInput(name, in_connection, text, static_cast<const SQLCHAR*>(Value),
+                                          StringLength, true, result))
+            {
+                return result;
+            }
+            return in_connection->SQLSetConnectAttr(Attribute, text.GetText(), text.GetLength());
+        });
 }
 
 SQLRETURN SQL_API SQLSetConnectAttrW(SQLHDBC hdbc, SQLINTEGER fAttribute, SQLPOINTER rgbValue,
@@ -149,7 +235,8 @@ SQLRETURN SQL_API SQLSetConnectAttrW(SQLHDBC hdbc, SQLINTEGER fAttribute, SQLPOI
 {
     return CInterface::Run<Connection>(
         "SQLSetConnectAttrW", SQL_API_SQLSETCONNECTATTR, hdbc, CInterface::CATCH_GENERAL,
-        [&](Connection* in_connection) { return CInterface::NotImplementedYet(in_connection); });
+        [&](Connection* in_connection)
+        { return in_connection->SQLSetConnectAttr(fAttribute, rgbValue, cbValue); });
 }
 
 SQLRETURN SQL_API SQLNativeSql(SQLHDBC ConnectionHandle, SQLCHAR* InStatementText, SQLINTEGER TextLength1,
@@ -171,20 +258,23 @@ SQLRETURN SQL_API SQLNativeSql(SQLHDBC ConnectionHandle, SQLCHAR* InStatementTex
             {
                 return result;
             }
-            return CInterface::ConvertCharacterOutput(in_connection, OutStatementText, BufferLength,
-                                                      TextLength2Ptr, false,
-                                                      [&](SQLWCHAR* in_output, SQLINTEGER in_outputLength) {
-                                                          return CInterface::NotImplementedYet(in_connection);
-                                                      });
+            return CInterface::ConvertCharacterOutput(
+                in_connection, OutStatementText, BufferLength, TextLength2Ptr, false,
+                [&](SQLWCHAR* in_output, SQLINTEGER in_outputLength)
+                {
+                    return in_connection->SQLNativeSqlW(Wide(input), input.GetLength(), in_output,
+                                                        in_outputLength, TextLength2Ptr);
+                });
         });
 }
 
 SQLRETURN SQL_API SQLNativeSqlW(SQLHDBC hdbc, SQLWCHAR* szSqlStrIn, SQLINTEGER cbSqlStrIn, SQLWCHAR* szSqlStr,
                                 SQLINTEGER cbSqlStrMax, SQLINTEGER* pcbSqlStr)
 {
-    return CInterface::Run<Connection>("SQLNativeSqlW", SQL_API_SQLNATIVESQL, hdbc, CInterface::CATCH_GENERAL,
-                                       [&](Connection* in_connection)
-                                       { return CInterface::NotImplementedYet(in_connection); });
+    return CInterface::Run<Connection>(
+        "SQLNativeSqlW", SQL_API_SQLNATIVESQL, hdbc, CInterface::CATCH_GENERAL,
+        [&](Connection* in_connection)
+        { return in_connection->SQLNativeSqlW(szSqlStrIn, cbSqlStrIn, szSqlStr, cbSqlStrMax, pcbSqlStr); });
 }
 
 SQLRETURN SQL_API SQLGetInfo(SQLHDBC ConnectionHandle, SQLUSMALLINT InfoType, SQLPOINTER InfoValue,
@@ -196,25 +286,27 @@ SQLRETURN SQL_API SQLGetInfo(SQLHDBC ConnectionHandle, SQLUSMALLINT InfoType, SQ
         {
             if (Korva::Support::ATTR_WSTRING != CInterfaceUtilities::GetInfoSqlType(InfoType))
             {
-                return CInterface::NotImplementedYet(in_connection);
+                return in_connection->SQLGetInfoW(InfoType, InfoValue, BufferLength, StringLength);
             }
-            return CInterface::ConvertByteOutput(in_connection, InfoValue, BufferLength, StringLength,
-                                                 [&](void* in_value, SQLSMALLINT in_valueLength)
-                                                 { return CInterface::NotImplementedYet(in_connection); });
+            return CInterface::ConvertByteOutput(
+                in_connection, InfoValue, BufferLength, StringLength,
+                [&](void* in_value, SQLSMALLINT in_valueLength)
+                { return in_connection->SQLGetInfoW(InfoType, in_value, in_valueLength, StringLength); });
         });
 }
 
 SQLRETURN SQL_API SQLGetInfoW(SQLHDBC hdbc, SQLUSMALLINT fInfoType, SQLPOINTER rgbInfoValue,
                               SQLSMALLINT cbInfoValueMax, SQLSMALLINT* pcbInfoValue)
 {
-    return CInterface::Run<Connection>("SQLGetInfoW", SQL_API_SQLGETINFO, hdbc, CInterface::CATCH_GENERAL,
-                                       [&](Connection* in_connection)
-                                       { return CInterface::NotImplementedYet(in_connection); });
+    return CInterface::Run<Connection>(
+        "SQLGetInfoW", SQL_API_SQLGETINFO, hdbc, CInterface::CATCH_GENERAL,
+        [&](Connection* in_connection)
+        { return in_connection->SQLGetInfoW(fInfoType, rgbInfoValue, cbInfoValueMax, pcbInfoValue); });
 }
 
 SQLRETURN SQL_API SQLGetFunctions(SQLHDBC ConnectionHandle, SQLUSMALLINT FunctionId, SQLUSMALLINT* Supported)
 {
     return CInterface::Run<Connection>(
         "SQLGetFunctions", SQL_API_SQLGETFUNCTIONS, ConnectionHandle, CInterface::CATCH_GENERAL,
-        [&](Connection* in_connection) { return CInterface::NotImplementedYet(in_connection); });
+        [&](Connection* in_connection) { return in_connection->SQLGetFunctions(FunctionId, Supported); });
 }

@@ -3,6 +3,8 @@
 #include "odbc/ODBCExports.h"
 
 #include "odbc/CInterface.h"
+#include "odbc/Connection/Connection.h"
+#include "odbc/Descriptors/Descriptor.h"
 #include "support/Platform.h"
 
 using namespace Korva::ODBC;
@@ -84,7 +86,7 @@ SQLRETURN SQL_API SQLAllocHandle(SQLSMALLINT HandleType, SQLHANDLE InputHandle, 
                     CInterface::Post(HandleObjects::GetDiagManager(in_connection), NullOutputHandle());
                     return static_cast<SQLRETURN>(SQL_ERROR);
                 }
-                SQLRETURN result = CInterface::NotImplementedYet(in_connection);
+                SQLRETURN result = in_connection->SQLAllocHandle(HandleType, InputHandle, OutputHandle);
                 if (SQL_ERROR == result)
                 {
                     *OutputHandle = nullptr;
@@ -120,17 +122,19 @@ SQLRETURN SQL_API SQLFreeHandle(SQLSMALLINT HandleType, SQLHANDLE Handle)
         }
     }
     case SQL_HANDLE_DBC:
-        return CInterface::Run<Connection>(name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
-                                           [&](Connection* in_connection)
-                                           { return CInterface::NotImplementedYet(in_connection); });
+        return CInterface::Run<Connection>(
+            name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
+            [&](Connection* in_connection)
+            { return in_connection->GetParentEnvironment()->SQLFreeHandle(HandleType, Handle); });
     case SQL_HANDLE_STMT:
         return CInterface::Run<Statement>(name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
                                           [&](Statement* in_statement)
                                           { return CInterface::NotImplementedYet(in_statement); });
     case SQL_HANDLE_DESC:
-        return CInterface::Run<Descriptor>(name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
-                                           [&](Descriptor* in_descriptor)
-                                           { return CInterface::NotImplementedYet(in_descriptor); });
+        return CInterface::Run<Descriptor>(
+            name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
+            [&](Descriptor* in_descriptor)
+            { return in_descriptor->GetParentConnection()->SQLFreeHandle(HandleType, Handle); });
     default:
     {
         CInterface::EndEvent endEvent(SQL_API_SQLFREEHANDLE);
@@ -175,9 +179,10 @@ SQLRETURN SQL_API SQLEndTran(SQLSMALLINT HandleType, SQLHANDLE Handle, SQLSMALLI
             [&](Environment* in_environment)
             { return in_environment->SQLEndTran(HandleType, Handle, CompletionType); });
     case SQL_HANDLE_DBC:
-        return CInterface::Run<Connection>(name, SQL_API_SQLENDTRAN, Handle, CInterface::CATCH_GENERAL,
-                                           [&](Connection* in_connection)
-                                           { return CInterface::NotImplementedYet(in_connection); });
+        return CInterface::Run<Connection>(
+            name, SQL_API_SQLENDTRAN, Handle, CInterface::CATCH_GENERAL,
+            [&](Connection* in_connection)
+            { return in_connection->SQLEndTran(HandleType, Handle, CompletionType); });
     default:
     {
         CInterface::EndEvent endEvent(SQL_API_SQLENDTRAN);

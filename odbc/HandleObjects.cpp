@@ -1,53 +1,139 @@
 #include "odbc/HandleObjects.h"
 
+#include "odbc/Connection/Connection.h"
+#include "odbc/Descriptors/AppDescriptor.h"
+#include "odbc/LocalIntegratedSecurityManager.h"
+#include "support/AttributeData.h"
+#include "support/AutoPtr.h"
 #include "support/ErrorException.h"
+
+#include <sqlext.h>
 
 namespace Korva
 {
 namespace ODBC
 {
-// Connection, statement and descriptor handle objects are not part of the driver yet: making a
-// connection is refused, so no such handle is ever registered and nothing reaches the others
-// with an object.
-
 Connection* HandleObjects::MakeConnection(Environment* in_environment, DSI::IConnection* in_dsiConnection,
                                           LocalIntegratedSecurityManager* in_securityManager)
 {
-    throw Support::ErrorException(Support::DIAG_HYC00, 1, Support::korva_wstring("NotImplementedYet"), -1,
-                                  -1);
+    Support::AutoPtr<LocalIntegratedSecurityManager> securityManager(in_securityManager);
+    try
+    {
+        return new Connection(in_environment, in_dsiConnection, securityManager);
+    }
+    catch (...)
+    {
+        // The caller still owns what the connection did not take.
+        securityManager.Detach();
+        throw;
+    }
 }
 
-void HandleObjects::DeleteConnection(Connection* in_connection) {}
+void HandleObjects::DeleteConnection(Connection* in_connection)
+{
+    delete in_connection;
+}
 
 bool HandleObjects::IsTransactionInProgress(Connection* in_connection)
 {
-    return false;
+    return in_connection->IsTransactionInProgress();
 }
 
 bool HandleObjects::IsTransactionsSupported(Connection* in_connection)
 {
-    return false;
+    return in_connection->IsTransactionsSupported();
 }
 
 bool HandleObjects::HasMultipleActiveTransactions(Connection* in_connection)
 {
-    return false;
+    Support::AttributeData* answer = in_connection->GetInfo(SQL_MULTIPLE_ACTIVE_TXN);
+    return (nullptr != answer) && (Support::ATTR_WSTRING == answer->GetType()) &&
+           (*answer->GetWStringValue() == Support::korva_wstring("Y"));
 }
 
 SQLRETURN HandleObjects::EndTransaction(Connection* in_connection, SQLSMALLINT in_handleType,
                                         SQLHANDLE in_handle, SQLSMALLINT in_completionType)
 {
-    return SQL_ERROR;
+    return in_connection->SQLEndTran(in_handleType, in_handle, in_completionType);
 }
 
 DSI::IConnection* HandleObjects::GetDSIConnection(Connection* in_connection)
 {
-    return nullptr;
+    return in_connection->GetDSIConnection();
 }
 
 DiagManager* HandleObjects::GetDiagManager(Connection* in_connection)
 {
+    return in_connection->GetDiagManager();
+}
+
+// Statements are not part of the driver yet: making one is refused, so none is ever listed on a
+// connection and the operations below are never reached with an object.
+
+Statement* HandleObjects::MakeStatement(void* in_handle, Connection* in_connection)
+{
+    throw Support::ErrorException(Support::DIAG_HYC00, 1, Support::korva_wstring("NotImplementedYet"), -1,
+                                  -1);
+}
+
+void HandleObjects::DeleteStatement(Statement* in_statement) {}
+
+void* HandleObjects::GetHandle(Statement* in_statement)
+{
     return nullptr;
+}
+
+bool HandleObjects::HasCursor(Statement* in_statement)
+{
+    return false;
+}
+
+void HandleObjects::EndTransaction(Statement* in_statement, korva_int16 in_completionType,
+                                   bool in_completionFlag)
+{
+}
+
+const Support::korva_wstring& HandleObjects::GetCursorName(Statement* in_statement)
+{
+    static const Support::korva_wstring s_none;
+    return s_none;
+}
+
+void HandleObjects::SetCursorName(Statement* in_statement, const Support::korva_wstring& in_name) {}
+
+SQLRETURN HandleObjects::SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length)
+{
+    return SQL_ERROR;
+}
+
+SQLRETURN HandleObjects::SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length)
+{
+    return SQL_ERROR;
+}
+
+SQLRETURN HandleObjects::SQLExecute(Statement* in_statement)
+{
+    return SQL_ERROR;
+}
+
+SQLRETURN HandleObjects::SQLMoreResults(Statement* in_statement)
+{
+    return SQL_ERROR;
+}
+
+SQLRETURN HandleObjects::SQLCloseCursor(Statement* in_statement)
+{
+    return SQL_ERROR;
+}
+
+SQLRETURN HandleObjects::SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_option)
+{
+    return SQL_ERROR;
+}
+
+SQLRETURN HandleObjects::SQLCancel(Statement* in_statement)
+{
+    return SQL_ERROR;
 }
 
 DSI::IStatement* HandleObjects::GetDSIStatement(Statement* in_statement)
@@ -67,17 +153,17 @@ Connection* HandleObjects::GetParentConnection(Statement* in_statement)
 
 DiagManager* HandleObjects::GetDiagManager(Descriptor* in_descriptor)
 {
-    return nullptr;
+    return in_descriptor->GetDiagManager();
 }
 
 Connection* HandleObjects::GetParentConnection(Descriptor* in_descriptor)
 {
-    return nullptr;
+    return in_descriptor->GetParentConnection();
 }
 
 Descriptor* HandleObjects::AsDescriptor(AppDescriptor* in_descriptor)
 {
-    return nullptr;
+    return in_descriptor;
 }
 } // namespace ODBC
 } // namespace Korva

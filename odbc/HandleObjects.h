@@ -3,6 +3,9 @@
 #ifndef KORVA_ODBC_HANDLEOBJECTS_H
 #define KORVA_ODBC_HANDLEOBJECTS_H
 
+#include "support/KorvaTypes.h"
+#include "support/korva_wstring.h"
+
 #include <sql.h>
 
 namespace Korva
@@ -46,6 +49,25 @@ public:
     static DSI::IStatement* GetDSIStatement(Statement* in_statement);
     static DiagManager* GetDiagManager(Statement* in_statement);
     static Connection* GetParentConnection(Statement* in_statement);
+
+    // What a connection asks of its statements. A statement handle is made for the connection
+    // (its handle already generated) and deleted through these, and the statement calls that
+    // pass through the connection reach the statement here.
+    static Statement* MakeStatement(void* in_handle, Connection* in_connection);
+    static void DeleteStatement(Statement* in_statement);
+    static void* GetHandle(Statement* in_statement);
+    static bool HasCursor(Statement* in_statement);
+    static void EndTransaction(Statement* in_statement, korva_int16 in_completionType,
+                               bool in_completionFlag);
+    static const Support::korva_wstring& GetCursorName(Statement* in_statement);
+    static void SetCursorName(Statement* in_statement, const Support::korva_wstring& in_name);
+    static SQLRETURN SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length);
+    static SQLRETURN SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length);
+    static SQLRETURN SQLExecute(Statement* in_statement);
+    static SQLRETURN SQLMoreResults(Statement* in_statement);
+    static SQLRETURN SQLCloseCursor(Statement* in_statement);
+    static SQLRETURN SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_option);
+    static SQLRETURN SQLCancel(Statement* in_statement);
 
     static DiagManager* GetDiagManager(Descriptor* in_descriptor);
     static Connection* GetParentConnection(Descriptor* in_descriptor);

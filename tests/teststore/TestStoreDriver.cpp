@@ -9,7 +9,14 @@
 #include "support/NumberConverter.h"
 #include "support/UtilityFactory.h"
 
+#include "dsi/ITransactionStateListener.h"
+#include "support/ConnectionSetting.h"
+#include "support/IWarningListener.h"
+
 #include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
 
 #include <stdexcept>
 #include <vector>
@@ -95,24 +102,176 @@ void TestStoreEnvironment::SetProperty(DSI::DSIEnvPropertyKey in_key, Support::A
 }
 
 TestStoreConnection::TestStoreConnection(DSI::IEnvironment* in_environment)
-    : DSIConnection(in_environment, true)
+    : DSIConnection(in_environment, true),
+      m_customValue(Support::AttributeData::MakeNewUInt32AttributeData(0))
 {
-    ++GetScript().m_connectionsMade;
+    TestStoreScript& script = GetScript();
+    for (const auto& entry : script.m_textProperties)
+    {
+        SetProperty(
+            static_cast<DSI::DSIConnPropertyKey>(entry.first),
+            Support::AttributeData::MakeNewWStringAttributeData(new Support::korva_wstring(entry.second)));
+    }
+    for (const auto& entry : script.m_uint16Properties)
+    {
+        SetProperty(
+            static_cast<DSI::DSIConnPropertyKey>(entry.first),
+            Support::AttributeData::MakeNewUInt16AttributeData(static_cast<korva_uint16>(entry.second)));
+    }
+    for (const auto& entry : script.m_uint32Properties)
+    {
+        SetProperty(
+            static_cast<DSI::DSIConnPropertyKey>(entry.first),
+            Support::AttributeData::MakeNewUInt32AttributeData(static_cast<korva_uint32>(entry.second)));
+    }
+    ++script.m_connectionsMade;
 }
 
 TestStoreConnection::~TestStoreConnection()
 {
+    delete m_customValue;
+    std::vector<DSI::ITransactionStateListener*>& listeners = GetScript().m_transactionListeners;
+    if (nullptr != GetTransactionStateListener())
+    {
+        listeners.erase(std::remove(listeners.begin(), listeners.end(), GetTransactionStateListener()),
+                        listeners.end());
+    }
     ++GetScript().m_connectionsDeleted;
+}
+
+void TestStoreConnection::BeginTransaction()
+{
+    ++GetScript().m_begins;
+}
+
+void TestStoreConnection::Commit()
+{
+    if (GetScript().m_commitFails)
+    {
+        throw DSI::DSIException(Support::korva_wstring("FuncNotSupported"), -1, -1);
+    }
+    ++GetScript().m_commits;
+}
+
+void TestStoreConnection::Rollback()
+{
+    if (GetScript().m_commitFails)
+    {
+        throw DSI::DSIException(Support::korva_wstring("FuncNotSupported"), -1, -1);
+    }
+    ++GetScript().m_rollbacks;
 }
 
 void TestStoreConnection::Connect(const DSI::DSIConnSettingRequestMap& in_connectionSettings)
 {
+    TestStoreScript& script = GetScript();
+    ++script.m_connects;
+    script.m_lastConnectSettings.clear();
+    for (const auto& entry : in_connectionSettings)
+    {
+        script.m_lastConnectSettings[entry.first.GetAsUTF8()] = entry.second.GetWStringValue().GetAsUTF8();
+    }
+    if (!script.m_password.empty())
+    {
+        auto password = in_connectionSettings.find(Support::korva_wstring("PWD"));
+        if ((in_connectionSettings.end() == password) ||
+            (password->second.GetWStringValue().GetAsUTF8() != script.m_password))
+        {
+            throw Support::ErrorException(true, Support::DIAG_28000, 1,
+                                          Support::korva_wstring("The test store rejected the password."), -1,
+                                          -1);
+        }
+    }
+    if (script.m_connectPostsError && (nullptr != GetWarningListener()))
+    {
+        GetWarningListener()->PostPreformattedError(
+            Support::DIAG_08001, 1, Support::korva_wstring("The test store refused."), -1, -1);
+        return;
+    }
     GetConnectionSettings() = in_connectionSettings;
+}
+
+void TestStoreConnection::Disconnect()
+{
+    ++GetScript().m_disconnects;
 }
 
 DSI::IStatement* TestStoreConnection::CreateStatement()
 {
     return new TestStoreStatement(this);
+}
+
+void TestStoreConnection::UpdateConnectionSettings(const DSI::DSIConnSettingRequestMap& in_request,
+                                                   DSI::DSIConnSettingResponseMap& out_response)
+{
+    TestStoreScript& script = GetScript();
+    for (const std::string& keyword : script.m_rejectedKeywords)
+    {
+        if ((in_request.end() != in_request.find(Support::korva_wstring(keyword))) &&
+            (nullptr != GetWarningListener()))
+        {
+            GetWarningListener()->PostWarning(Support::DIAG_01S00, 1,
+                                              Support::korva_wstring("InvalidConnStrAttr"), -1, -1);
+        }
+    }
+    for (const ScriptedSetting& scripted : script.m_settings)
+    {
+        const Support::korva_wstring keyword(scripted.m_keyword);
+        const bool isProcessed = (Support::SETTING_PROCESSED == scripted.m_status);
+        if (isProcessed != (in_request.end() != in_request.find(keyword)))
+        {
+            continue;
+        }
+        Support::ConnectionSetting* setting =
+            new Support::ConnectionSetting(static_cast<Support::ConnectionSettingStatus>(scripted.m_status));
+        setting->SetLabel(Support::korva_wstring(scripted.m_label));
+        for (const std::string& value : scripted.m_values)
+        {
+            setting->InsertValue(Support::Variant(Support::korva_wstring(value)));
+        }
+        out_response[keyword] = setting;
+    }
+}
+
+void TestStoreConnection::RegisterTransactionStateListner(DSI::ITransactionStateListener* in_listener)
+{
+    DSIConnection::RegisterTransactionStateListner(in_listener);
+    GetScript().m_transactionListeners.push_back(in_listener);
+}
+
+bool TestStoreConnection::IsCustomProperty(korva_int32 in_key)
+{
+    return (GetScript().m_customAttribute >= 0) && (in_key == GetScript().m_customAttribute);
+}
+
+Support::AttributeType TestStoreConnection::GetCustomPropertyType(korva_int32 in_key)
+{
+    return IsCustomProperty(in_key) ? Support::ATTR_UINT32 : DSIConnection::GetCustomPropertyType(in_key);
+}
+
+Support::AttributeData* TestStoreConnection::GetCustomProperty(korva_int32 in_key)
+{
+    return IsCustomProperty(in_key) ? m_customValue : DSIConnection::GetCustomProperty(in_key);
+}
+
+void TestStoreConnection::SetCustomProperty(korva_int32 in_key, Support::AttributeData* in_value)
+{
+    if (!IsCustomProperty(in_key))
+    {
+        DSIConnection::SetCustomProperty(in_key, in_value);
+    }
+    delete m_customValue;
+    m_customValue = in_value;
+}
+
+void TestStoreConnection::ToNativeSQL(const Support::korva_wstring& in_sql, Support::korva_wstring& out_sql)
+{
+    std::string text = in_sql.GetAsUTF8();
+    for (char& c : text)
+    {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    out_sql = Support::korva_wstring(text);
 }
 } // namespace TestStore
 

@@ -41,18 +41,31 @@ public:
     explicit TestStoreConnection(DSI::IEnvironment* in_environment);
     ~TestStoreConnection() override;
 
+    void BeginTransaction() override;
+    void Commit() override;
+    void Rollback() override;
     void Connect(const DSI::DSIConnSettingRequestMap& in_connectionSettings) override;
     DSI::IStatement* CreateStatement() override;
-    void Disconnect() override {}
+    void Disconnect() override;
     bool PromptDialog(DSI::DSIConnSettingResponseMap&, DSI::DSIConnSettingRequestMap&, void*,
                       DSI::PromptType) override
     {
         return false;
     }
-    void UpdateConnectionSettings(const DSI::DSIConnSettingRequestMap&,
-                                  DSI::DSIConnSettingResponseMap&) override
-    {
-    }
+    void UpdateConnectionSettings(const DSI::DSIConnSettingRequestMap& in_request,
+                                  DSI::DSIConnSettingResponseMap& out_response) override;
+    void RegisterTransactionStateListner(DSI::ITransactionStateListener* in_listener) override;
+
+    bool IsCustomProperty(korva_int32 in_key) override;
+    Support::AttributeType GetCustomPropertyType(korva_int32 in_key) override;
+    Support::AttributeData* GetCustomProperty(korva_int32 in_key) override;
+    void SetCustomProperty(korva_int32 in_key, Support::AttributeData* in_value) override;
+
+    // Upper-cases the text, so a test sees that the store's form came back.
+    void ToNativeSQL(const Support::korva_wstring& in_sql, Support::korva_wstring& out_sql) override;
+
+private:
+    Support::AttributeData* m_customValue;
 };
 
 class TestStoreStatement : public DSI::DSIStatement

@@ -3,12 +3,30 @@
 #define ZEVO_TESTS_TESTSTORE_TESTSTORESCRIPT_H
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace Korva
 {
+namespace DSI
+{
+class ITransactionStateListener;
+}
+
 namespace TestStore
 {
+// One setting the connection asks about: while the request lacks the keyword it is reported as
+// required (status 1) or optional (0); a processed one (2) is reported while the request holds
+// the keyword, with its first value as the value the store takes over.
+struct ScriptedSetting
+{
+    std::string m_keyword;
+    int m_status;
+    std::string m_label;
+    std::vector<std::string> m_values;
+};
+
 // One event the driver reported to the store's event hook.
 struct RecordedEvent
 {
@@ -35,6 +53,44 @@ struct TestStoreScript
     // The environment property key whose SetProperty refuses with "DSIEnvPropNotFound" (HY092);
     // -1 for none.
     int m_refusedEnvironmentProperty = -1;
+
+    // What connections ask about, in this order.
+    std::vector<ScriptedSetting> m_settings;
+
+    // Keywords the connection refuses with the warning 01S00 "InvalidConnStrAttr" while the request
+    // holds them.
+    std::vector<std::string> m_rejectedKeywords;
+
+    // Connect refuses with 28000 unless the request's PWD is this (empty: any password).
+    std::string m_password;
+
+    // Connect posts an error through the warning listener instead of throwing.
+    bool m_connectPostsError = false;
+
+    // Connection properties set when a connection is made: text, unsigned 16-bit and 32-bit.
+    std::map<int, std::string> m_textProperties;
+    std::map<int, int> m_uint16Properties;
+    std::map<int, int> m_uint32Properties;
+
+    // A custom connection attribute id the connections keep as unsigned 32-bit (-1: none).
+    int m_customAttribute = -1;
+
+    // Commit and rollback fail with a data-store error while set.
+    bool m_commitFails = false;
+
+    // Counters of the data store's transaction calls and of connects and disconnects.
+    int m_begins = 0;
+    int m_commits = 0;
+    int m_rollbacks = 0;
+    int m_connects = 0;
+    int m_disconnects = 0;
+
+    // The settings of the last connect, keyword to value.
+    std::map<std::string, std::string> m_lastConnectSettings;
+
+    // The transaction listener each connection was given, in connection order; a test calls it
+    // the way a data store reports transactions it began itself.
+    std::vector<DSI::ITransactionStateListener*> m_transactionListeners;
 
     // Counters of the objects the store made and deleted.
     int m_driversMade = 0;

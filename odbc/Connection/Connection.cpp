@@ -1,0 +1,930 @@
+#include "odbc/Connection/Connection.h"
+
+#include "dsi/DSIConnProperties.h"
+#include "dsi/DSIDriverProperties.h"
+#include "dsi/DSIEnvProperties.h"
+#include "dsi/IConnection.h"
+#include "dsi/IDriver.h"
+#include "dsi/IEnvironment.h"
+#include "odbc/Connection/ConnectionAttributes.h"
+#include "odbc/Connection/ConnectionState2.h"
+#include "odbc/Descriptors/AppDescriptor.h"
+#include "odbc/Driver.h"
+#include "odbc/Environment.h"
+#include "odbc/Exceptions/NoDataException.h"
+#include "odbc/Exceptions/ODBCInternalException.h"
+#include "odbc/HandleObjects.h"
+#include "odbc/LocalIntegratedSecurityManager.h"
+#include "odbc/ODBCLog.h"
+#include "support/AttributeData.h"
+#include "support/ErrorException.h"
+#include "support/ILogger.h"
+#include "support/KorvaSettingReader.h"
+
+#include <sqlext.h>
+
+#include <algorithm>
+#include <new>
+
+using namespace Korva::Support;
+using namespace Korva::DSI;
+
+namespace Korva
+{
+namespace ODBC
+{
+namespace
+{
+const char* const NS = "Korva::ODBC";
+const char* const CLASS_NAME = "Connection";
+const korva_int32 ODBC_COMPONENT = 1;
+const SQLINTEGER ATTR_AUTOCOMMIT = 102;
+const korva_uint16 INFO_DATA_SOURCE_NAME = 2;
+const korva_uint16 INFO_TXN_CAPABLE = 46;
+const DSIDriverPropertyKey GETDATA_EXTENSIONS_SWITCH = static_cast<DSIDriverPropertyKey>(12);
+
+// What SQLGetInfo answers for the cursor the statement layer has, whatever the data store says.
+void FillFixedAnswers(std::map<korva_uint16, AttributeData*>& io_overrides, bool in_isGetDataUnrestricted)
+{
+    io_overrides[SQL_FETCH_DIRECTION] = AttributeData::MakeNewInt32AttributeData(SQL_FD_FETCH_NEXT);
+    io_overrides[SQL_ODBC_API_CONFORMANCE] = AttributeData::MakeNewInt16AttributeData(SQL_OAC_LEVEL2);
+    io_overrides[SQL_ODBC_SAG_CLI_CONFORMANCE] =
+        AttributeData::MakeNewInt16AttributeData(SQL_OSCC_NOT_COMPLIANT);
+    // The cursor is read-only: concurrency values it refuses are not claimed.
+    io_overrides[SQL_SCROLL_CONCURRENCY] = AttributeData::MakeNewInt32AttributeData(SQL_SCCO_READ_ONLY);
+    io_overrides[SQL_SCROLL_OPTIONS] = AttributeData::MakeNewUInt32AttributeData(SQL_SO_FORWARD_ONLY);
+    io_overrides[SQL_LOCK_TYPES] = AttributeData::MakeNewInt32AttributeData(SQL_LCK_EXCLUSIVE);
+    io_overrides[SQL_POS_OPERATIONS] = AttributeData::MakeNewInt32AttributeData(0);
+    io_overrides[SQL_POSITIONED_STATEMENTS] = AttributeData::MakeNewInt32AttributeData(0);
+    // SQLGetData after a fetch of more than one row is refused, so SQL_GD_BLOCK is never
+    // claimed; the other extensions only when the data store lifts the SQLGetData order rules.
+    io_overrides[SQL_GETDATA_EXTENSIONS] = AttributeData::MakeNewUInt32AttributeData(
+        in_isGetDataUnrestricted ? (SQL_GD_ANY_COLUMN | SQL_GD_ANY_ORDER | SQL_GD_BOUND) : 0);
+    io_overrides[SQL_STATIC_SENSITIVITY] =
+        AttributeData::MakeNewInt32AttributeData(SQL_SS_ADDITIONS | SQL_SS_DELETIONS);
+    io_overrides[SQL_NEED_LONG_DATA_LEN] = AttributeData::MakeNewWStringAttributeData(new korva_wstring("N"));
+}
+} // namespace
+
+// Takes the locks of one call and keeps the in-cancelable-function flag.
+class Connection::CallScope
+{
+public:
+    CallScope(Connection& io_connection, CallKind in_kind) : m_connection(io_connection), m_kind(in_kind)
+    {
+        m_connection.m_callLock.Lock();
+        m_connection.m_flagLock.Lock();
+        m_connection.m_isInCancelableFunction = (CALL_CANCELABLE == m_kind);
+        if (CALL_CANCELABLE == m_kind)
+        {
+            m_connection.m_flagLock.Unlock();
+        }
+    }
+
+    ~CallScope()
+    {
+        if (CALL_CANCELABLE == m_kind)
+        {
+            m_connection.m_flagLock.Lock();
+        }
+        m_connection.m_isInCancelableFunction = false;
+        m_connection.m_flagLock.Unlock();
+        m_connection.m_callLock.Unlock();
+    }
+
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+private:
+    Connection& m_connection;
+    CallKind m_kind;
+};
+
+Connection::Connection(Environment* in_environment, IConnection* in_dsiConnection,
+                       AutoPtr<LocalIntegratedSecurityManager>& io_securityManager)
+    : m_completionType(SQL_COMMIT), m_dsiConnection(in_dsiConnection),
+      m_diagManager(in_dsiConnection->GetMessageSource(), korva_wstring(std::string()),
+                    korva_wstring(std::string())),
+      m_state(nullptr), m_attributes(nullptr), m_environment(in_environment),
+      m_log(in_dsiConnection->GetLog()), m_isTransactionInProgress(false), m_isTransactionCompleted(false),
+      m_isAutocommitEnabled(true), m_isInCancelableFunction(false), m_completionFlag(false)
+{
+    try
+    {
+        m_state = new ConnectionState2(this);
+        m_attributes = new ConnectionAttributes(this, m_environment->GetAttributes());
+        m_diagManager.SetIs2x(m_environment->GetDiagManager()->Is2x());
+        FillInfoOverrides();
+        m_dsiConnection->RegisterTransactionStateListner(this);
+    }
+    catch (...)
+    {
+        for (auto& entry : m_infoOverrides)
+        {
+            delete entry.second;
+        }
+        delete m_attributes;
+        delete m_state;
+        // The caller keeps the data-store connection when construction fails.
+        throw;
+    }
+    m_securityManager.Attach(io_securityManager.Detach());
+}
+
+Connection::~Connection()
+{
+    try
+    {
+        DeleteAllStatements();
+    }
+    catch (...)
+    {
+    }
+    try
+    {
+        if (IsConnected())
+        {
+            m_dsiConnection->Disconnect();
+        }
+    }
+    catch (...)
+    {
+    }
+    delete m_state;
+    delete m_attributes;
+    delete m_dsiConnection;
+    for (Statement* statement : m_statements)
+    {
+        HandleObjects::DeleteStatement(statement);
+    }
+    m_statements.clear();
+
+    Driver* driver = Driver::GetDriver();
+    for (AppDescriptor* descriptor : m_explicitDescriptors)
+    {
+        if (nullptr != driver)
+        {
+            driver->UnregisterAppDescriptor(descriptor->GetHandle());
+        }
+        delete descriptor;
+    }
+    for (auto& entry : m_infoOverrides)
+    {
+        delete entry.second;
+    }
+}
+
+void Connection::FillInfoOverrides()
+{
+    bool isGetDataUnrestricted = false;
+    IEnvironment* environment = m_dsiConnection->GetParentEnvironment();
+    if (nullptr != environment && nullptr != environment->GetParentDriver())
+    {
+        try
+        {
+            AttributeData* value = environment->GetParentDriver()->GetProperty(GETDATA_EXTENSIONS_SWITCH);
+            isGetDataUnrestricted = (nullptr != value && 1 == value->GetInt32Value());
+        }
+        catch (const ErrorException&)
+        {
+            // A driver without the switch keeps the restricted rules.
+        }
+    }
+    FillFixedAnswers(m_infoOverrides, isGetDataUnrestricted);
+}
+
+void Connection::InstallState(ConnectionState* in_nextState)
+{
+    if (nullptr != in_nextState)
+    {
+        delete m_state;
+        m_state = in_nextState;
+    }
+}
+
+SQLRETURN Connection::WithWarnings(SQLRETURN in_result)
+{
+    return (SQL_SUCCESS == in_result && m_diagManager.HasWarningRecords()) ? SQL_SUCCESS_WITH_INFO
+                                                                           : in_result;
+}
+
+SQLRETURN Connection::RecordFailure(const char* in_functionName)
+{
+    try
+    {
+        try
+        {
+            throw;
+        }
+        catch (ErrorException& e)
+        {
+            m_diagManager.AddError(e);
+            LogErrorQuietly(m_log, NS, CLASS_NAME, in_functionName, e);
+        }
+        catch (const std::bad_alloc&)
+        {
+            ErrorException e(DIAG_HY001, ODBC_COMPONENT, korva_wstring("MemAllocErr"), -1, -1);
+            m_diagManager.AddError(e);
+            LogErrorQuietly(m_log, NS, CLASS_NAME, in_functionName, e);
+        }
+        catch (...)
+        {
+            ErrorException e(DIAG_HY000, ODBC_COMPONENT, korva_wstring("GenErr"), -1, -1);
+            m_diagManager.AddError(e);
+            LogErrorQuietly(m_log, NS, CLASS_NAME, in_functionName, e);
+        }
+    }
+    catch (...)
+    {
+        // Recording must never end the call differently.
+    }
+    return SQL_ERROR;
+}
+
+bool Connection::IsConnected()
+{
+    return m_state->IsConnected();
+}
+
+SQLRETURN Connection::SQLConnectW(SQLWCHAR* in_serverName, SQLSMALLINT in_serverNameLength,
+                                  SQLWCHAR* in_userName, SQLSMALLINT in_userNameLength,
+                                  SQLWCHAR* in_authentication, SQLSMALLINT in_authenticationLength)
+{
+    CallScope scope(*this, CALL_CANCELABLE);
+    LogEntrance(m_log, NS, CLASS_NAME, "SQLConnectW");
+    m_diagManager.ClearRecords();
+    SQLRETURN result = SQL_ERROR;
+    try
+    {
+        ConnectionState* next = nullptr;
+        result = m_state->SQLConnectW(in_serverName, in_serverNameLength, in_userName, in_userNameLength,
+                                      in_authentication, in_authenticationLength, next);
+        InstallState(next);
+        result = WithWarnings(result);
+    }
+    catch (...)
+    {
+        result = RecordFailure("SQLConnectW");
+    }
+    GetAndSetAutocommitEnabled();
+    SetDataSourceName();
+    SetConnectionLocale();
+    return result;
+}
+
+SQLRETURN Connection::SQLDriverConnectW(SQLHWND in_windowHandle, SQLWCHAR* in_connectionString,
+                                        SQLSMALLINT in_connectionStringLength, SQLWCHAR* out_connectionString,
+                                        SQLSMALLINT in_bufferLength, SQLSMALLINT* out_length,
+                                        SQLUSMALLINT in_completion)
+{
+    CallScope scope(*this, CALL_CANCELABLE);
+    LogEntrance(m_log, NS, CLASS_NAME, "SQLDriverConnectW");
+    m_diagManager.ClearRecords();
+    try
+    {
+        ConnectionState* next = nullptr;
+        SQLRETURN result = m_state->SQLDriverConnectW(in_windowHandle, in_connectionString,
+                                                      in_connectionStringLength, out_connectionString,
+                                                      in_bufferLength, out_length, in_completion, next);
+        InstallState(next);
+        GetAndSetAutocommitEnabled();
+        SetDataSourceName();
+        return WithWarnings(result);
+    }
+    catch (...)
+    {
+        return RecordFailure("SQLDriverConnectW");
+    }
+}
+
+SQLRETURN Connection::SQLBrowseConnectW(SQLWCHAR* in_connectionString, SQLSMALLINT in_connectionStringLength,
+                                        SQLWCHAR* out_connectionString, SQLSMALLINT in_bufferLength,
+                                        SQLSMALLINT* out_length)
+{
+    CallScope scope(*this, CALL_CANCELABLE);
+    LogEntrance(m_log, NS, CLASS_NAME, "SQLBrowseConnectW");
+    m_diagManager.ClearRecords();
+    SQLRETURN result = SQL_ERROR;
+    try
+    {
+        ConnectionState* next = nullptr;
+        result = m_state->SQLBrowseConnectW(in_connectionString, in_connectionStringLength,
+                                            out_connectionString, in_bufferLength, out_length, next);
+        InstallState(next);
+        result = WithWarnings(result);
+    }
+    catch (...)
+    {
+        result = RecordFailure("SQLBrowseConnectW");
+    }
+    GetAndSetAutocommitEnabled();
+    SetDataSourceName();
+    return result;
+}
+
+SQLRETURN Connection::SQLDisconnect(SQLHDBC in_handle)
+{
+    CallScope scope(*this, CALL_CANCELABLE);
+    LogEntrance(m_log, NS, CLASS_NAME, "SQLDisconnect");
+    m_diagManager.ClearRecords();
+    try
+    {
+        if (IsTransactionInProgress())
+        {
+            ErrorException e(DIAG_25000, ODBC_COMPONENT, korva_wstring("OutstandingTransDuringDisconn"), -1,
+                             -1);
+            m_diagManager.AddError(e);
+            return SQL_ERROR;
+        }
+        if (IsAutocommitEnabled())
+        {
+            CloseOpenCursors();
+        }
+        ConnectionState* next = nullptr;
+        SQLRETURN result = m_state->SQLDisconnect(in_handle, next);
+        InstallState(next);
+        return WithWarnings(result);
+    }
+    catch (...)
+    {
+        return RecordFailure("SQLDisconnect");
+    }
+}
+
+SQLRETURN Connection::SQLGetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER out_value,
+                                        SQLINTEGER in_bufferLength, SQLINTEGER* out_length)
+{
+    CallScope scope(*this, CALL_SHORT);
+    LogEntrance(m_log, NS, CLASS_NAME, "SQLGetConnectAttr");
+    m_diagManager.ClearRecords();
+    try
+    {
+        if (nullptr != m_log && m_log->GetLogLevel() >= LOG_INFO)
+        {
+            m_log->LogInfo(NS, CLASS_NAME, "SQLGetConnectAttr", "Attribute: %d",
+                           static_cast<int>(in_attribute));
+        }
+        m_state->SQLGetConnectAttr(in_attribute, out_value, in_bufferLength, out_length);
+        return WithWarnings(SQL_SUCCESS);
+    }
+    catch (const NoDataException&)
+    {
+        return SQL_NO_DATA;
+    }
+    catch (...)
+    {
+        return RecordFailure("SQLGetConnectAttr");
+    }
+}
+
+SQLRETURN Connection::SQLSetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_length)
+{
+    CallScope scope(*this, CALL_CANCELABLE);
+    LogEntrance(m_log, NS, CLASS_NAME, "SQLSetConnectAttr");
+    m_diagManager.ClearRecords();
+    try
+    {
+        if (nullptr != m_log && m_log->GetLogLevel() >= LOG_INFO)
+        {
+            m_log->LogInfo(NS, CLASS_NAME, "SQLSetConnectAttr", "Attribute: %d",
+                           static_cast<int>(in_attribute));
+        }
+        ConnectionState* next = nullptr;
+        m_state->SQLSetConnectAttr(in_attribute, in_value, in_length, next);
+        InstallState(next);
+        return WithWarnings(SQL_SUCCESS);
+    }
+    catch (...)
+    {
+        return RecordFailure("SQLSetConnectAttr");
+    }
+}
+
+SQLRETURN Connection::SQLGetInfoW(SQLUSMALLINT in_infoType, SQLPOINTER out_value, SQLSMALLINT in_bufferLength,
+                                  SQLSMALLINT* out_length)
+{
+    CallScope scope(*this, CALL_SHORT);
+    m_diagManager.ClearRecords();
+    LogEntrance(m_log, NS, CLASS_NAME, "SQLGetInfoW");
+    try
+    {
+        if (nullptr != m_log && m_log->GetLogLevel() >= LOG_INFO)
+        {
+            m_log->LogInfo(NS, CLASS_NAME, "SQLGetInfoW", "InfoType: %u", static_cast<unsigned>(in_infoType));
+        }
+        m_state->SQLGetInfoW(in_infoType, out_value, in_bufferLength, out_length);
+        return WithWarnings(SQL_SUCCESS);
+    }
+    catch (ErrorException& e)
+    {
+        try
+        {
+            m_diagManager.AddError(e);
+            LogErrorQuietly(m_log, NS, CLASS_NAME, "SQLGetInfoW", e);
+        }
+        catch (...)
+        {
+        }
+        return SQL_ERROR;
+    }
+}
+
+SQLRETURN Connection::SQLGetFunctions(SQLUSMALLINT in_functionId, SQLUSMALLINT* out_supported)
+{
+    CallScope scope(*this, CALL_SHORT);
+    LogEntrance(m_log, NS, CLASS_NAME, "SQLGetFunctions");
+    m_diagManager.ClearRecords();
+    try
+    {
+        return WithWarnings(m_state->SQLGetFunctions(in_functionId, out_supported));
+    }
+    catch (...)
+    {
+        return RecordFailure("SQLGetFunctions");
+    }
+}
+
+SQLRETURN Connection::SQLEndTran(SQLSMALLINT in_handleType, SQLHANDLE in_handle,
+                                 SQLSMALLINT in_completionType)
+{
+    CallScope scope(*this, CALL_CANCELABLE);
+    LogEntrance(m_log, NS, CLASS_NAME, "SQLEndTran");
+    m_diagManager.ClearRecords();
+    if (!IsTransactionInProgress())
+    {
+        return SQL_SUCCESS;
+    }
+    try
+    {
+        ConnectionState* next = nullptr;
+        SQLRETURN result = m_state->SQLEndTran(in_handleType, in_handle, in_completionType, next);
+        InstallState(next);
+        return WithWarnings(result);
+    }
+    catch (...)
+    {
+        return RecordFailure("SQLEndTran");
+    }
+}
+
+SQLRETURN Connection::SQLNativeSqlW(SQLWCHAR* in_text, SQLINTEGER in_textLength, SQLWCHAR* out_text,
+                                    SQLINTEGER in_bufferLength, SQLINTEGER* out_length)
+{
+    CallScope scope(*this, CALL_SHORT);
+    LogEntrance(m_log, NS, CLASS_NAME, "SQLNativeSqlW");
+    m_diagManager.ClearRecords();
+    try
+    {
+        m_state->SQLNativeSqlW(in_text, in_textLength, out_text, in_bufferLength, out_length);
+        return WithWarnings(SQL_SUCCESS);
+    }
+    catch (...)
+    {
+        return RecordFailure("SQLNativeSqlW");
+    }
+}
+
+SQLRETURN Connection::SQLAllocHandle(SQLSMALLINT in_handleType, SQLHANDLE in_inputHandle,
+                                     SQLHANDLE* out_handle)
+{
+    CallScope scope(*this, CALL_SHORT);
+    LogEntrance(m_log, NS, CLASS_NAME, "SQLAllocHandle");
+    m_diagManager.ClearRecords();
+    try
+    {
+        ConnectionState* next = nullptr;
+        SQLRETURN result = m_state->SQLAllocHandle(in_handleType, in_inputHandle, out_handle, next);
+        InstallState(next);
+        return WithWarnings(result);
+    }
+    catch (...)
+    {
+        return RecordFailure("SQLAllocHandle");
+    }
+}
+
+SQLRETURN Connection::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_handle)
+{
+    CallScope scope(*this, CALL_SHORT);
+    LogEntrance(m_log, NS, CLASS_NAME, "SQLFreeHandle");
+    m_diagManager.ClearRecords();
+    try
+    {
+        ConnectionState* next = nullptr;
+        m_state->SQLFreeHandle(in_handleType, in_handle, next);
+        InstallState(next);
+        return SQL_SUCCESS;
+    }
+    catch (...)
+    {
+        return RecordFailure("SQLFreeHandle");
+    }
+}
+
+template <typename Operation>
+SQLRETURN Connection::RunStatementCall(CallKind in_kind, const char* in_functionName,
+                                       Operation&& in_operation)
+{
+    CallScope scope(*this, in_kind);
+    LogEntrance(m_log, NS, CLASS_NAME, in_functionName);
+    m_diagManager.ClearRecords();
+    try
+    {
+        ConnectionState* next = nullptr;
+        SQLRETURN result = in_operation(next);
+        InstallState(next);
+        return WithWarnings(result);
+    }
+    catch (...)
+    {
+        return RecordFailure(in_functionName);
+    }
+}
+
+SQLRETURN Connection::SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length)
+{
+    return RunStatementCall(CALL_CANCELABLE, "SQLPrepareW",
+                            [&](ConnectionState*& out_next)
+                            { return m_state->SQLPrepareW(in_statement, in_text, in_length, out_next); });
+}
+
+SQLRETURN Connection::SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length)
+{
+    return RunStatementCall(CALL_CANCELABLE, "SQLExecDirectW",
+                            [&](ConnectionState*& out_next)
+                            { return m_state->SQLExecDirectW(in_statement, in_text, in_length, out_next); });
+}
+
+SQLRETURN Connection::SQLExecute(Statement* in_statement)
+{
+    return RunStatementCall(CALL_CANCELABLE, "SQLExecute",
+                            [&](ConnectionState*& out_next)
+                            { return m_state->SQLExecute(in_statement, out_next); });
+}
+
+SQLRETURN Connection::SQLMoreResults(Statement* in_statement)
+{
+    return RunStatementCall(CALL_CANCELABLE, "SQLMoreResults",
+                            [&](ConnectionState*& out_next)
+                            { return m_state->SQLMoreResults(in_statement, out_next); });
+}
+
+SQLRETURN Connection::SQLCloseCursor(Statement* in_statement)
+{
+    return RunStatementCall(CALL_SHORT, "SQLCloseCursor",
+                            [&](ConnectionState*& out_next)
+                            { return m_state->SQLCloseCursor(in_statement, out_next); });
+}
+
+SQLRETURN Connection::SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_option)
+{
+    return RunStatementCall(CALL_SHORT, "SQLFreeStmt",
+                            [&](ConnectionState*& out_next)
+                            { return m_state->SQLFreeStmt(in_statement, in_option, out_next); });
+}
+
+SQLRETURN Connection::SQLCancel(Statement* in_statement)
+{
+    CriticalSectionGuard guard(m_flagLock);
+    const bool isCallRunning = m_isInCancelableFunction;
+    if (!isCallRunning)
+    {
+        m_diagManager.ClearRecords();
+    }
+    LogEntrance(m_log, NS, CLASS_NAME, "SQLCancel");
+    try
+    {
+        ConnectionState* next = nullptr;
+        SQLRETURN result = m_state->SQLCancel(in_statement, next);
+        if (isCallRunning)
+        {
+            // The running call owns the state; it decides what comes next.
+            delete next;
+        }
+        else
+        {
+            InstallState(next);
+        }
+        return WithWarnings(result);
+    }
+    catch (ErrorException& e)
+    {
+        if (!isCallRunning)
+        {
+            return RecordFailure("SQLCancel");
+        }
+        LogErrorQuietly(m_log, NS, CLASS_NAME, "SQLCancel", e);
+        return SQL_ERROR;
+    }
+    catch (...)
+    {
+        if (!isCallRunning)
+        {
+            return RecordFailure("SQLCancel");
+        }
+        return SQL_ERROR;
+    }
+}
+
+void Connection::GetAndSetAutocommitEnabled()
+{
+    AttributeData* value = m_attributes->GetAttribute(ATTR_AUTOCOMMIT);
+    m_isAutocommitEnabled.store(nullptr == value || 1 == value->GetUInt32Value());
+}
+
+bool Connection::IsTransactionsSupported()
+{
+    AttributeData* capable = GetInfo(INFO_TXN_CAPABLE);
+    return nullptr != capable && SQL_TC_NONE != capable->GetUInt16Value();
+}
+
+AttributeData* Connection::GetInfo(korva_uint16 in_infoType)
+{
+    AttributeData* answer = nullptr;
+    IEnvironment* environment = m_dsiConnection->GetParentEnvironment();
+    DSIDriverPropertyKey driverKey;
+    if (DSIDriverProperties::GetInstance().MapDriverInfoKeyToDSIDriverPropKey(in_infoType, driverKey))
+    {
+        answer = environment->GetParentDriver()->GetProperty(driverKey);
+    }
+    DSIEnvPropertyKey environmentKey;
+    if (DSIEnvProperties::GetInstance().MapEnvInfoKeyToDSIEnvPropKey(in_infoType, environmentKey))
+    {
+        answer = environment->GetProperty(environmentKey);
+    }
+    DSIConnPropertyKey connectionKey;
+    if (DSIConnProperties::GetInstance().MapConnInfoKeyToDSIConnPropKey(in_infoType, connectionKey))
+    {
+        answer = m_dsiConnection->GetProperty(connectionKey);
+    }
+    std::map<korva_uint16, AttributeData*>::const_iterator fixed = m_infoOverrides.find(in_infoType);
+    return (fixed != m_infoOverrides.end()) ? fixed->second : answer;
+}
+
+void Connection::AddExplicitAppDescriptor(AppDescriptor* in_descriptor)
+{
+    CriticalSectionGuard guard(m_callLock);
+    m_explicitDescriptors.push_back(in_descriptor);
+}
+
+void Connection::DeleteExplicitAppDescriptor(AppDescriptor* in_descriptor)
+{
+    CriticalSectionGuard guard(m_callLock);
+    std::list<AppDescriptor*>::iterator it =
+        std::find(m_explicitDescriptors.begin(), m_explicitDescriptors.end(), in_descriptor);
+    if (it == m_explicitDescriptors.end())
+    {
+        throw ODBCInternalException(korva_wstring("InvalidExplAppDesc"));
+    }
+    m_explicitDescriptors.erase(it);
+    delete in_descriptor;
+}
+
+bool Connection::BeginTransaction(Statement* in_statement)
+{
+    if (IsAutocommitEnabled() || IsTransactionInProgress())
+    {
+        return true;
+    }
+    DiagManager* diagnostics =
+        (nullptr != in_statement) ? HandleObjects::GetDiagManager(in_statement) : &m_diagManager;
+    if (!IsTransactionsSupported())
+    {
+        ErrorException e(DIAG_HYC00, ODBC_COMPONENT, korva_wstring("TransNotSupported"), -1, -1);
+        diagnostics->AddError(e);
+        return false;
+    }
+    CriticalSectionGuard guard(m_callLock);
+    bool isNotified = false;
+    try
+    {
+        NotifyBegin();
+        isNotified = true;
+        m_dsiConnection->BeginTransaction();
+    }
+    catch (ErrorException& e)
+    {
+        if (nullptr != in_statement)
+        {
+            diagnostics->ClearRecords();
+        }
+        diagnostics->AddError(e);
+        LogErrorQuietly(m_log, NS, CLASS_NAME, "BeginTransaction", e);
+        if (isNotified)
+        {
+            NotifyRollback(false);
+            // The begin never happened: nothing is left for the statements to hear about.
+            m_isTransactionCompleted.store(false);
+        }
+        return false;
+    }
+    return true;
+}
+
+void Connection::NotifyBegin()
+{
+    if (IsTransactionInProgress() || m_isTransactionCompleted.load())
+    {
+        throw ODBCInternalException(korva_wstring("InvalidTransState"));
+    }
+    m_environment->BeginTransaction(this);
+    m_isTransactionInProgress.store(true);
+}
+
+void Connection::NotifyCommit(bool in_completionFlag)
+{
+    if (!IsTransactionInProgress())
+    {
+        throw ODBCInternalException(korva_wstring("InvalidTransState"));
+    }
+    m_environment->FinishTransaction();
+    m_isTransactionInProgress.store(false);
+    m_isTransactionCompleted.store(true);
+    m_completionType = SQL_COMMIT;
+    m_completionFlag = in_completionFlag;
+}
+
+void Connection::NotifyRollback(bool in_completionFlag)
+{
+    if (!IsTransactionInProgress())
+    {
+        throw ODBCInternalException(korva_wstring("InvalidTransState"));
+    }
+    m_environment->FinishTransaction();
+    m_isTransactionInProgress.store(false);
+    m_isTransactionCompleted.store(true);
+    m_completionType = SQL_ROLLBACK;
+    m_completionFlag = in_completionFlag;
+}
+
+void Connection::CommitAllTransactions(bool in_completionFlag)
+{
+    if (!IsTransactionInProgress())
+    {
+        return;
+    }
+    if (!IsTransactionsSupported())
+    {
+        throw ErrorException(DIAG_HYC00, ODBC_COMPONENT, korva_wstring("TransNotSupported"), -1, -1);
+    }
+    CriticalSectionGuard guard(m_callLock);
+    m_dsiConnection->Commit();
+    NotifyCommit(in_completionFlag);
+    CompleteStatementTransactions();
+}
+
+void Connection::RollbackAllTransactions(bool in_completionFlag)
+{
+    if (!IsTransactionInProgress())
+    {
+        return;
+    }
+    if (!IsTransactionsSupported())
+    {
+        throw ErrorException(DIAG_HYC00, ODBC_COMPONENT, korva_wstring("TransNotSupported"), -1, -1);
+    }
+    CriticalSectionGuard guard(m_callLock);
+    m_dsiConnection->Rollback();
+    NotifyRollback(in_completionFlag);
+    CompleteStatementTransactions();
+}
+
+void Connection::CompleteStatementTransactions()
+{
+    if (!m_isTransactionCompleted.load())
+    {
+        return;
+    }
+    for (Statement* statement : m_statements)
+    {
+        HandleObjects::EndTransaction(statement, m_completionType, m_completionFlag);
+    }
+    m_isTransactionCompleted.store(false);
+}
+
+void Connection::AddStatement(Statement* in_statement)
+{
+    CriticalSectionGuard guard(m_callLock);
+    if (m_statements.end() == std::find(m_statements.begin(), m_statements.end(), in_statement))
+    {
+        m_statements.push_back(in_statement);
+    }
+}
+
+void Connection::DeleteStatement(Statement* in_statement)
+{
+    CriticalSectionGuard guard(m_callLock);
+    std::list<Statement*>::iterator it = std::find(m_statements.begin(), m_statements.end(), in_statement);
+    if (m_statements.end() == it)
+    {
+        throw ODBCInternalException(korva_wstring("InvalidStmt"));
+    }
+    m_statements.erase(it);
+    HandleObjects::DeleteStatement(in_statement);
+}
+
+void Connection::DeleteAllStatements()
+{
+    CriticalSectionGuard guard(m_callLock);
+    Driver* driver = Driver::GetDriver();
+    while (!m_statements.empty())
+    {
+        Statement* statement = m_statements.front();
+        m_statements.pop_front();
+        // The handle goes with the object, so a stale handle is refused instead of reaching
+        // freed memory.
+        driver->UnregisterStatement(HandleObjects::GetHandle(statement));
+        HandleObjects::DeleteStatement(statement);
+    }
+}
+
+bool Connection::HasOpenCursors()
+{
+    CriticalSectionGuard guard(m_callLock);
+    return HasOpenCursorsWithoutLock();
+}
+
+bool Connection::HasOpenCursorsWithoutLock() const
+{
+    for (Statement* statement : m_statements)
+    {
+        if (HandleObjects::HasCursor(statement))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Connection::CloseOpenCursors()
+{
+    CriticalSectionGuard guard(m_callLock);
+    // A copy: closing may not change the list, but the list is not this loop's to trust.
+    const std::list<Statement*> statements = m_statements;
+    for (Statement* statement : statements)
+    {
+        if (HandleObjects::HasCursor(statement))
+        {
+            SQLCloseCursor(statement);
+        }
+    }
+}
+
+void Connection::SetCursorNameForStatement(const korva_wstring& in_name, Statement* in_statement)
+{
+    LogEntrance(m_log, NS, CLASS_NAME, "SetCursorNameForStatement");
+    CriticalSectionGuard guard(m_callLock);
+    AttributeData* maximum = GetInfo(SQL_MAX_CURSOR_NAME_LEN);
+    if (nullptr != maximum)
+    {
+        const korva_uint16 limit = maximum->GetUInt16Value();
+        if ((0 != limit) && (in_name.GetLength() > limit))
+        {
+            throw ErrorException(DIAG_34000, ODBC_COMPONENT, korva_wstring("CursorNameTooLong"), -1, -1);
+        }
+    }
+    for (Statement* statement : m_statements)
+    {
+        if ((statement != in_statement) && (HandleObjects::GetCursorName(statement) == in_name))
+        {
+            throw ErrorException(DIAG_3C000, ODBC_COMPONENT, korva_wstring("DuplicateCursorName"), -1, -1);
+        }
+    }
+    HandleObjects::SetCursorName(in_statement, in_name);
+}
+
+void Connection::RecordConnectedDataSource(const korva_wstring& in_dataSourceName)
+{
+    AttributeData* value = AttributeData::MakeNewWStringAttributeData(new korva_wstring(in_dataSourceName));
+    std::map<korva_uint16, AttributeData*>::iterator existing = m_infoOverrides.find(INFO_DATA_SOURCE_NAME);
+    if (existing != m_infoOverrides.end())
+    {
+        delete existing->second;
+        existing->second = value;
+    }
+    else
+    {
+        m_infoOverrides[INFO_DATA_SOURCE_NAME] = value;
+    }
+}
+
+void Connection::SetDataSourceName()
+{
+    if (m_infoOverrides.find(INFO_DATA_SOURCE_NAME) == m_infoOverrides.end())
+    {
+        m_infoOverrides[INFO_DATA_SOURCE_NAME] = AttributeData::MakeNewWStringAttributeData(
+            new korva_wstring(m_dsiConnection->GetDataSourceName()));
+    }
+}
+
+void Connection::SetConnectionLocale()
+{
+    m_locale = m_dsiConnection->GetLocale();
+    if (m_locale.empty())
+    {
+        m_locale = KorvaSettingReader::GetDriverLocale();
+    }
+    m_diagManager.SetLocale(m_locale);
+}
+} // namespace ODBC
+} // namespace Korva

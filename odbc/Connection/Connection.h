@@ -1,0 +1,205 @@
+// The object behind an ODBC connection handle: one call frame around every connection call,
+// the current connection state, the attributes, the SQLGetInfo answers with the connection's own
+// overrides, the explicit descriptors and the transaction bookkeeping the states share.
+#ifndef KORVA_ODBC_CONNECTION_H
+#define KORVA_ODBC_CONNECTION_H
+
+#include "dsi/ITransactionStateListener.h"
+#include "odbc/ODBCDiagnostics/DiagManager.h"
+#include "support/AutoPtr.h"
+#include "support/CriticalSection.h"
+#include "support/KorvaTypes.h"
+#include "support/korva_wstring.h"
+
+#include <sql.h>
+
+#include <atomic>
+#include <list>
+#include <map>
+#include <string>
+
+namespace Korva
+{
+namespace Support
+{
+class AttributeData;
+class ILogger;
+} // namespace Support
+namespace DSI
+{
+class IConnection;
+}
+
+namespace ODBC
+{
+class AppDescriptor;
+class ConnectionAttributes;
+class ConnectionState;
+class Environment;
+class LocalIntegratedSecurityManager;
+class Statement;
+
+class Connection : public DSI::ITransactionStateListener
+{
+public:
+    // Owns in_dsiConnection and takes the security manager (which may be empty) once constructed;
+    // when construction throws the caller keeps both. Starts unconnected.
+    Connection(Environment* in_environment, DSI::IConnection* in_dsiConnection,
+               Support::AutoPtr<LocalIntegratedSecurityManager>& io_securityManager);
+
+    ~Connection() override;
+
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Transaction notices, from this connection or from the data store.
+    void NotifyBegin() override;
+    void NotifyCommit(bool in_completionFlag) override;
+    void NotifyRollback(bool in_completionFlag) override;
+
+    // ODBC calls on the connection handle.
+    SQLRETURN SQLConnectW(SQLWCHAR* in_serverName, SQLSMALLINT in_serverNameLength, SQLWCHAR* in_userName,
+                          SQLSMALLINT in_userNameLength, SQLWCHAR* in_authentication,
+                          SQLSMALLINT in_authenticationLength);
+    SQLRETURN SQLDriverConnectW(SQLHWND in_windowHandle, SQLWCHAR* in_connectionString,
+                                SQLSMALLINT in_connectionStringLength, SQLWCHAR* out_connectionString,
+                                SQLSMALLINT in_bufferLength, SQLSMALLINT* out_length,
+                                SQLUSMALLINT in_completion);
+    SQLRETURN SQLBrowseConnectW(SQLWCHAR* in_connectionString, SQLSMALLINT in_connectionStringLength,
+                                SQLWCHAR* out_connectionString, SQLSMALLINT in_bufferLength,
+                                SQLSMALLINT* out_length);
+    SQLRETURN SQLDisconnect(SQLHDBC in_handle);
+    SQLRETURN SQLGetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER out_value, SQLINTEGER in_bufferLength,
+                                SQLINTEGER* out_length);
+    SQLRETURN SQLSetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_length);
+    SQLRETURN SQLGetInfoW(SQLUSMALLINT in_infoType, SQLPOINTER out_value, SQLSMALLINT in_bufferLength,
+                          SQLSMALLINT* out_length);
+    SQLRETURN SQLGetFunctions(SQLUSMALLINT in_functionId, SQLUSMALLINT* out_supported);
+    SQLRETURN SQLEndTran(SQLSMALLINT in_handleType, SQLHANDLE in_handle, SQLSMALLINT in_completionType);
+    SQLRETURN SQLNativeSqlW(SQLWCHAR* in_text, SQLINTEGER in_textLength, SQLWCHAR* out_text,
+                            SQLINTEGER in_bufferLength, SQLINTEGER* out_length);
+    SQLRETURN SQLAllocHandle(SQLSMALLINT in_handleType, SQLHANDLE in_inputHandle, SQLHANDLE* out_handle);
+    SQLRETURN SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_handle);
+
+    // Statement calls that can change the connection's state; the statement comes first.
+    SQLRETURN SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length);
+    SQLRETURN SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length);
+    SQLRETURN SQLExecute(Statement* in_statement);
+    SQLRETURN SQLMoreResults(Statement* in_statement);
+    SQLRETURN SQLCloseCursor(Statement* in_statement);
+    SQLRETURN SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_option);
+
+    // Takes only the flag mutex, so it reaches a cancelable call running on another thread.
+    SQLRETURN SQLCancel(Statement* in_statement);
+
+    Environment* GetParentEnvironment() { return m_environment; }
+    ConnectionAttributes* GetAttributes() { return m_attributes; }
+    Support::CriticalSection& GetCriticalSection() { return m_callLock; }
+    DiagManager* GetDiagManager() { return &m_diagManager; }
+    DSI::IConnection* GetDSIConnection() { return m_dsiConnection; }
+    Support::ILogger* GetLog() { return m_log; }
+    const std::list<AppDescriptor*>& GetExplicitAppDescriptors() const { return m_explicitDescriptors; }
+
+    bool IsConnected();
+
+    // Read without a lock: the states ask it inside calls that hold the call lock.
+    bool HasStatements() const { return !m_statements.empty(); }
+
+    void AddStatement(Statement* in_statement);
+
+    // Deletes the statement; "InvalidStmt" when it is not one of this connection's.
+    void DeleteStatement(Statement* in_statement);
+    void DeleteAllStatements();
+
+    bool HasOpenCursors();
+
+    // The same without the call lock, for the states: every caller already holds the call lock,
+    // or (SQLCancel) the flag mutex while no cancelable call runs, so the list cannot change.
+    bool HasOpenCursorsWithoutLock() const;
+
+    // Read under the flag mutex, which SQLCancel holds.
+    bool IsCancelableCallRunning() const { return m_isInCancelableFunction; }
+    void CloseOpenCursors();
+
+    // Checks the name against the limit and the other statements' names, then sets it.
+    void SetCursorNameForStatement(const Support::korva_wstring& in_name, Statement* in_statement);
+
+    // Read without the call lock so that no flag read ever waits behind a running call.
+    bool IsTransactionInProgress() const { return m_isTransactionInProgress.load(); }
+    bool IsAutocommitEnabled() const { return m_isAutocommitEnabled.load(); }
+    void SetAutocommitEnabled(bool in_isEnabled) { m_isAutocommitEnabled.store(in_isEnabled); }
+
+    // Reads SQL_ATTR_AUTOCOMMIT back into the autocommit flag.
+    void GetAndSetAutocommitEnabled();
+
+    // SQL_TXN_CAPABLE is not SQL_TC_NONE.
+    bool IsTransactionsSupported();
+
+    // The SQLGetInfo answer (owned by its table) or null.
+    Support::AttributeData* GetInfo(korva_uint16 in_infoType);
+
+    void AddExplicitAppDescriptor(AppDescriptor* in_descriptor);
+    void DeleteExplicitAppDescriptor(AppDescriptor* in_descriptor);
+
+    // Begins a transaction when autocommit is off and none is in progress; false (with the
+    // error on the statement's diagnostics, or the connection's without one) when that fails.
+    bool BeginTransaction(Statement* in_statement = nullptr);
+    void CommitAllTransactions(bool in_completionFlag);
+    void RollbackAllTransactions(bool in_completionFlag);
+    void CompleteStatementTransactions();
+
+    // Records the data source of a connect that succeeded; a later one replaces it.
+    void RecordConnectedDataSource(const Support::korva_wstring& in_dataSourceName);
+
+    // Records the data store's data source name once, unless a connect recorded one.
+    void SetDataSourceName();
+
+    void SetConnectionLocale();
+
+private:
+    enum CallKind
+    {
+        CALL_CANCELABLE,
+        CALL_SHORT
+    };
+
+    class CallScope;
+
+    // Runs one statement call that passes through the connection in the given discipline.
+    template <typename Operation>
+    SQLRETURN RunStatementCall(CallKind in_kind, const char* in_functionName, Operation&& in_operation);
+
+    void InstallState(ConnectionState* in_nextState);
+
+    // SQL_SUCCESS_WITH_INFO for a successful call that posted a warning.
+    SQLRETURN WithWarnings(SQLRETURN in_result);
+
+    // Records the escaped exception on the diagnostics and logs it; SQL_ERROR.
+    SQLRETURN RecordFailure(const char* in_functionName);
+
+    void FillInfoOverrides();
+
+    korva_int16 m_completionType;
+    DSI::IConnection* m_dsiConnection;
+    DiagManager m_diagManager;
+    ConnectionState* m_state;
+    ConnectionAttributes* m_attributes;
+    Environment* m_environment;
+    Support::ILogger* m_log;
+    std::list<AppDescriptor*> m_explicitDescriptors;
+    Support::CriticalSection m_callLock;
+    Support::CriticalSection m_flagLock;
+    std::list<Statement*> m_statements;
+    std::map<korva_uint16, Support::AttributeData*> m_infoOverrides;
+    Support::AutoPtr<LocalIntegratedSecurityManager> m_securityManager;
+    std::string m_locale;
+    std::atomic<bool> m_isTransactionInProgress;
+    std::atomic<bool> m_isTransactionCompleted;
+    std::atomic<bool> m_isAutocommitEnabled;
+    bool m_isInCancelableFunction;
+    bool m_completionFlag;
+};
+} // namespace ODBC
+} // namespace Korva
+
+#endif

@@ -1,0 +1,102 @@
+// Base of the connection's state objects (C2 to C6): what every state does alike, and the
+// operations each state answers. An operation returns its SQLRETURN and, through out_nextState,
+// a new state for the connection to install (null to stay); ownership passes to the caller.
+#ifndef KORVA_ODBC_CONNECTIONSTATE_H
+#define KORVA_ODBC_CONNECTIONSTATE_H
+
+#include "support/DiagState.h"
+#include "support/korva_wstring.h"
+
+#include <sql.h>
+
+namespace Korva
+{
+namespace ODBC
+{
+class Connection;
+class Statement;
+
+class ConnectionState
+{
+public:
+    explicit ConnectionState(Connection* in_connection) : m_connection(in_connection) {}
+    virtual ~ConnectionState() {}
+
+    ConnectionState(const ConnectionState&) = delete;
+    ConnectionState& operator=(const ConnectionState&) = delete;
+
+    virtual bool IsConnected() = 0;
+
+    // Allocates a statement or an explicit application descriptor.
+    virtual SQLRETURN SQLAllocHandle(SQLSMALLINT in_handleType, SQLHANDLE in_inputHandle,
+                                     SQLHANDLE* out_handle, ConnectionState*& out_nextState);
+
+    virtual SQLRETURN SQLBrowseConnectW(SQLWCHAR* in_connectionString, SQLSMALLINT in_length,
+                                        SQLWCHAR* out_connectionString, SQLSMALLINT in_bufferLength,
+                                        SQLSMALLINT* out_length, ConnectionState*& out_nextState) = 0;
+
+    virtual SQLRETURN SQLConnectW(SQLWCHAR* in_serverName, SQLSMALLINT in_serverNameLength,
+                                  SQLWCHAR* in_userName, SQLSMALLINT in_userNameLength,
+                                  SQLWCHAR* in_authentication, SQLSMALLINT in_authenticationLength,
+                                  ConnectionState*& out_nextState) = 0;
+
+    virtual SQLRETURN SQLDisconnect(SQLHDBC in_handle, ConnectionState*& out_nextState) = 0;
+
+    virtual SQLRETURN SQLDriverConnectW(SQLHWND in_windowHandle, SQLWCHAR* in_connectionString,
+                                        SQLSMALLINT in_length, SQLWCHAR* out_connectionString,
+                                        SQLSMALLINT in_bufferLength, SQLSMALLINT* out_length,
+                                        SQLUSMALLINT in_completion, ConnectionState*& out_nextState) = 0;
+
+    // SQL_SUCCESS and nothing done: there is no transaction to end.
+    virtual SQLRETURN SQLEndTran(SQLSMALLINT in_handleType, SQLHANDLE in_handle,
+                                 SQLSMALLINT in_completionType, ConnectionState*& out_nextState);
+
+    // Frees an explicit application descriptor.
+    virtual void SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_handle,
+                               ConnectionState*& out_nextState);
+
+    // The bitmap, the array or a single answer, by the function id.
+    virtual SQLRETURN SQLGetFunctions(SQLUSMALLINT in_functionId, SQLUSMALLINT* out_supported);
+
+    // Writes the answer of GetInfo; HY096 when there is none.
+    virtual void SQLGetInfoW(SQLUSMALLINT in_infoType, SQLPOINTER out_value, SQLSMALLINT in_bufferLength,
+                             SQLSMALLINT* out_length);
+
+    // The data store's native form of the text.
+    virtual void SQLNativeSqlW(SQLWCHAR* in_text, SQLINTEGER in_textLength, SQLWCHAR* out_text,
+                               SQLINTEGER in_bufferLength, SQLINTEGER* out_length);
+
+    virtual void SQLGetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER out_value, SQLINTEGER in_bufferLength,
+                                   SQLINTEGER* out_length);
+
+    virtual void SQLSetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_length,
+                                   ConnectionState*& out_nextState);
+
+    // Statement calls that pass through the connection. Without statements (C2 to C4) they answer
+    // SQL_INVALID_HANDLE and post nothing.
+    virtual SQLRETURN SQLCancel(Statement* in_statement, ConnectionState*& out_nextState);
+    virtual SQLRETURN SQLCloseCursor(Statement* in_statement, ConnectionState*& out_nextState);
+    virtual SQLRETURN SQLExecute(Statement* in_statement, ConnectionState*& out_nextState);
+    virtual SQLRETURN SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length,
+                                     ConnectionState*& out_nextState);
+    virtual SQLRETURN SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_option,
+                                  ConnectionState*& out_nextState);
+    virtual SQLRETURN SQLMoreResults(Statement* in_statement, ConnectionState*& out_nextState);
+    virtual SQLRETURN SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length,
+                                  ConnectionState*& out_nextState);
+
+protected:
+    void LogEntry(const char* in_className, const char* in_functionName);
+
+    // The application's wide text (a length in characters or SQL_NTS); null gives the null string.
+    static Support::korva_wstring ToWString(const SQLWCHAR* in_text, korva_int32 in_length);
+
+    // Throws the refusal with the key; DiagState 63 as an internal error.
+    [[noreturn]] static void Refuse(Support::DiagState in_state, const char* in_key);
+
+    Connection* m_connection;
+};
+} // namespace ODBC
+} // namespace Korva
+
+#endif
