@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -368,22 +369,24 @@ TEST_F(DriverExportsTest, AnUnusableEncodingSettingStillGivesAnEnvironmentWithAW
     }
 }
 
-TEST_F(DriverExportsTest, ConnectionsAreRefusedOnTheEnvironment)
+TEST_F(DriverExportsTest, ConnectionsAreMadeOnTheEnvironmentAndANullPlaceIsRefused)
 {
     if (!Load())
     {
         GTEST_SKIP() << "needs a process of its own";
     }
     DRIVER_FUNCTION(SQLAllocHandle);
+    DRIVER_FUNCTION(SQLFreeHandle);
     SQLHENV environment = AllocEnvironment();
     SetVersion(environment, SQL_OV_ODBC3);
-    SQLHANDLE connection = reinterpret_cast<SQLHANDLE>(5);
-    EXPECT_EQ(SQL_ERROR, SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection));
-    EXPECT_EQ(nullptr, connection);
-    EXPECT_EQ("HYC00", WideRecord(SQL_HANDLE_ENV, environment, 1).first);
-    // The data store connection made for it is not left behind.
+    SQLHANDLE connection = nullptr;
+    EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection));
+    EXPECT_NE(nullptr, connection);
     EXPECT_EQ(1, Script().m_connectionsMade);
+    EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_DBC, connection));
     EXPECT_EQ(1, Script().m_connectionsDeleted);
+    // The freed handle is gone.
+    EXPECT_EQ(SQL_INVALID_HANDLE, SQLFreeHandle(SQL_HANDLE_DBC, connection));
 
     // A null place for the handle is refused on the environment instead of written through.
     EXPECT_EQ(SQL_ERROR, SQLAllocHandle(SQL_HANDLE_DBC, environment, nullptr));
@@ -480,4 +483,157 @@ TEST_F(DriverExportsTest, AtWarningLevelOnlyTheVersionLinesAreLogged)
     const std::string log = m_configuration->ReadDriverLog();
     EXPECT_NE(std::string::npos, log.find("SDK Version: 09.01.11.1017")) << log;
     EXPECT_EQ(std::string::npos, log.find("Encoding: ")) << log;
+}
+
+TEST_F(DriverExportsTest, AnsiConnectionCallsConvertTheirTextByteExactly)
+{
+    if (!Load({{"ODBCInstLib", "libodbcinst.so.2"}}))
+    {
+        GTEST_SKIP() << "needs a process of its own";
+    }
+    DRIVER_FUNCTION(SQLAllocHandle);
+    DRIVER_FUNCTION(SQLDriverConnect);
+    DRIVER_FUNCTION(SQLGetInfo);
+    DRIVER_FUNCTION(SQLGetInfoW);
+    DRIVER_FUNCTION(SQLSetConnectAttr);
+    DRIVER_FUNCTION(SQLGetConnectAttr);
+    DRIVER_FUNCTION(SQLEndTran);
+    Script().m_textProperties[41] = "Test Store"; // the DBMS name
+    SQLHENV environment = AllocEnvironment();
+    SetVersion(environment, SQL_OV_ODBC3);
+    SQLHANDLE connection = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection));
+
+    // The completed string cut to BufferLength - 1 bytes, its whole length reported.
+    SQLCHAR input[] = "DSN=Nowhere;HOST={a;b}";
+    SQLCHAR output[64];
+    std::memset(output, 'x', sizeof(output));
+    SQLSMALLINT length = 0;
+    EXPECT_EQ(SQL_SUCCESS_WITH_INFO, SQLDriverConnect(connection, nullptr, input, SQL_NTS, output, 10,
+                                                      &length, SQL_DRIVER_NOPROMPT));
+    EXPECT_STREQ("DSN=Nowhe", reinterpret_cast<char*>(output));
+    EXPECT_EQ('x', output[10]);
+    EXPECT_EQ(23, length);
+    EXPECT_EQ("01004", WideRecord(SQL_HANDLE_DBC, connection, 1).first);
+
+    // Text answers in bytes of the application's encoding, cut byte-exactly at an odd length.
+    char text[32];
+    std::memset(text, 'x', sizeof(text));
+    EXPECT_EQ(SQL_SUCCESS_WITH_INFO, SQLGetInfo(connection, SQL_DBMS_NAME, text, 5, &length));
+    EXPECT_STREQ("Test", text);
+    EXPECT_EQ('x', text[5]);
+    EXPECT_EQ(10, length);
+    EXPECT_EQ(SQL_SUCCESS, SQLGetInfo(connection, SQL_DBMS_NAME, text, sizeof(text), &length));
+    EXPECT_STREQ("Test Store", text);
+    EXPECT_EQ(10, length);
+    // Numbers exactly as the wide form writes them.
+    SQLUSMALLINT maximum = 7;
+    EXPECT_EQ(SQL_SUCCESS, SQLGetInfo(connection, SQL_MAX_DRIVER_CONNECTIONS, &maximum, 0, &length));
+    EXPECT_EQ(2, length);
+    // An info type outside the table: the ANSI form has no answer of its own, the wide form the
+    // connection's.
+    EXPECT_EQ(SQL_ERROR, SQLGetInfo(connection, 30000, text, sizeof(text), &length));
+    EXPECT_EQ("HY000", WideRecord(SQL_HANDLE_DBC, connection, 1).first);
+    EXPECT_EQ(SQL_ERROR, SQLGetInfoW(connection, 30000, text, sizeof(text), &length));
+    EXPECT_EQ("HY096", WideRecord(SQL_HANDLE_DBC, connection, 1).first);
+
+    // Text attributes in the application's encoding; an unknown attribute names itself.
+    SQLCHAR catalog[] = "sales";
+    EXPECT_EQ(SQL_SUCCESS, SQLSetConnectAttr(connection, SQL_ATTR_CURRENT_CATALOG, catalog, SQL_NTS));
+    SQLINTEGER attributeLength = 0;
+    EXPECT_EQ(SQL_SUCCESS_WITH_INFO,
+              SQLGetConnectAttr(connection, SQL_ATTR_CURRENT_CATALOG, text, 4, &attributeLength));
+    EXPECT_STREQ("sal", text);
+    EXPECT_EQ(5, attributeLength);
+    SQLUINTEGER value = 0;
+    EXPECT_EQ(SQL_ERROR, SQLGetConnectAttr(connection, 12345, &value, 0, nullptr));
+    const std::pair<std::string, std::string> record = WideRecord(SQL_HANDLE_DBC, connection, 1);
+    EXPECT_EQ("HY092", record.first);
+    EXPECT_NE(std::string::npos, record.second.find("12345")) << record.second;
+
+    EXPECT_EQ(SQL_INVALID_HANDLE, SQLEndTran(SQL_HANDLE_STMT, connection, SQL_COMMIT));
+    EXPECT_EQ(SQL_INVALID_HANDLE, SQLEndTran(SQL_HANDLE_ENV, connection, SQL_COMMIT));
+    EXPECT_EQ(SQL_SUCCESS, SQLEndTran(SQL_HANDLE_DBC, connection, SQL_COMMIT));
+}
+
+TEST_F(DriverExportsTest, TheStateMachineRefusesWhatTheDriverManagerWouldAnswerItself)
+{
+    if (!Load({{"ODBCInstLib", "libodbcinst.so.2"}}))
+    {
+        GTEST_SKIP() << "needs a process of its own";
+    }
+    DRIVER_FUNCTION(SQLAllocHandle);
+    DRIVER_FUNCTION(SQLBrowseConnectW);
+    DRIVER_FUNCTION(SQLGetFunctions);
+    DRIVER_FUNCTION(SQLGetConnectAttrW);
+    DRIVER_FUNCTION(SQLSetConnectAttrW);
+    DRIVER_FUNCTION(SQLNativeSqlW);
+    DRIVER_FUNCTION(SQLDisconnect);
+    DRIVER_FUNCTION(SQLFreeHandle);
+    Script().m_settings = {{"A", 1, "L", {"?"}}};
+    SQLHENV environment = AllocEnvironment();
+    SetVersion(environment, SQL_OV_ODBC3);
+    SQLHANDLE connection = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection));
+    SQLUSMALLINT supported = 0;
+    SQLUINTEGER value = 0;
+    SQLWCHAR text[32] = {0};
+    SQLINTEGER length = 0;
+    struct Case
+    {
+        const char* m_name;
+        std::function<SQLRETURN()> m_call;
+        SQLRETURN m_result;
+        const char* m_state;
+    };
+    auto check = [&](const std::vector<Case>& in_cases)
+    {
+        for (const Case& c : in_cases)
+        {
+            EXPECT_EQ(c.m_result, c.m_call()) << c.m_name;
+            if (SQL_ERROR == c.m_result)
+            {
+                EXPECT_EQ(c.m_state, WideRecord(SQL_HANDLE_DBC, connection, 1).first) << c.m_name;
+            }
+        }
+    };
+    std::u16string sql = u"select 1";
+    check({{"functions before connecting",
+            [&] { return SQLGetFunctions(connection, SQL_API_SQLFETCH, &supported); }, SQL_ERROR, "HY010"},
+           {"native SQL before connecting",
+            [&] {
+                return SQLNativeSqlW(connection, reinterpret_cast<SQLWCHAR*>(sql.data()), SQL_NTS, text, 32,
+                                     &length);
+            },
+            SQL_ERROR, "08003"},
+           {"disconnect before connecting", [&] { return SQLDisconnect(connection); }, SQL_ERROR, "08003"}});
+
+    // A browse that needs data: attributes wait for it to finish.
+    std::u16string browse = u"DSN=Nowhere";
+    SQLSMALLINT outLength = 0;
+    ASSERT_EQ(SQL_NEED_DATA, SQLBrowseConnectW(connection, reinterpret_cast<SQLWCHAR*>(browse.data()),
+                                               SQL_NTS, text, 32, &outLength));
+    EXPECT_EQ("A:L=?;", Narrow(text));
+    check(
+        {{"read in a browse",
+          [&] { return SQLGetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT, &value, 0, nullptr); }, SQL_ERROR,
+          "HY010"},
+         {"set in a browse",
+          [&]
+          { return SQLSetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(1), 0); },
+          SQL_ERROR, "HY010"},
+         {"functions in a browse", [&] { return SQLGetFunctions(connection, SQL_API_SQLFETCH, &supported); },
+          SQL_ERROR, "HY010"},
+         {"statement in a browse",
+          [&]
+          {
+              SQLHANDLE statement = nullptr;
+              return SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement);
+          },
+          SQL_ERROR, "08003"}});
+    // Disconnecting abandons the browse.
+    EXPECT_EQ(SQL_SUCCESS, SQLDisconnect(connection));
+    EXPECT_EQ(1, Script().m_disconnects);
+    EXPECT_EQ(0, Script().m_connects);
+    EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_DBC, connection));
 }

@@ -1,7 +1,7 @@
 // The test driver through unixODBC's driver manager, with a private odbcinst.ini and odbc.ini.
 // The driver manager loads the driver, makes its environment, sets the application's ODBC
-// version and asks for a connection, which the driver refuses until connections exist; what
-// the driver posted reaches the application through the driver manager's diagnostics.
+// version and connects, which the driver refuses when the store lacks a setting; what the driver
+// posted reaches the application through the driver manager's diagnostics.
 #include "TestDriverLibrary.h"
 
 #include <sql.h>
@@ -37,8 +37,8 @@ class DriverManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_configuration = std::make_unique<TestDriverConfiguration>(
-            std::map<std::string, std::string>{{"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "4"}});
+        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
+            {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "4"}, {"ODBCInstLib", "libodbcinst.so.2"}});
         const std::string folder = m_configuration->Folder();
         std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
         std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\n";
@@ -113,11 +113,13 @@ TEST_F(DriverManagerTest, TheDriversRefusalReachesTheApplicationInBothOdbcForms)
         SQLINTEGER m_version;
         const char* m_state;
     };
-    for (const Case& c : {Case{SQL_OV_ODBC3, "HYC00"}, Case{SQL_OV_ODBC2, "S1C00"}})
+    m_library->Script().m_settings = {{"SERVER", 1, "Server", {"?"}}};
+    for (const Case& c : {Case{SQL_OV_ODBC3, "HY000"}, Case{SQL_OV_ODBC2, "S1000"}})
     {
         std::vector<Record> records;
         EXPECT_EQ(SQL_ERROR, Connect(c.m_version, records));
-        const Record* record = DriverRecord(records, "This ODBC function is not implemented yet.");
+        const Record* record =
+            DriverRecord(records, "lacks a required setting and the driver may not prompt");
         ASSERT_NE(nullptr, record);
         EXPECT_EQ(c.m_state, record->m_state);
     }

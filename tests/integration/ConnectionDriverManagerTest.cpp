@@ -1,0 +1,406 @@
+// Connections of the test driver through unixODBC's driver manager, with a private odbcinst.ini and
+// odbc.ini: connecting with a DSN or a driver, the completion modes, browsing step by step,
+// SQLGetInfo and SQLGetFunctions answers, attribute refusals, transactions and disconnecting.
+#include "TestDriverLibrary.h"
+#include "dsi/ITransactionStateListener.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Wide text as unixODBC passes it: UTF-16.
+std::u16string U(const std::string& in_text)
+{
+    return std::u16string(in_text.begin(), in_text.end());
+}
+
+std::string Narrow(const SQLWCHAR* in_text, SQLINTEGER in_length = SQL_NTS)
+{
+    std::string text;
+    for (SQLINTEGER i = 0; (SQL_NTS == in_length || i < in_length) && 0 != in_text[i]; ++i)
+    {
+        text += static_cast<char>(in_text[i]);
+    }
+    return text;
+}
+
+class ConnectionDriverManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
+            {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "4"}, {"ODBCInstLib", "libodbcinst.so.2"}});
+        const std::string folder = m_configuration->Folder();
+        std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
+        std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\nHOST=from-dsn\nPORT=1\n"
+                                            << "[OtherDSN]\nDriver=ZevoTest\n";
+        setenv("ODBCSYSINI", folder.c_str(), 1);
+        setenv("ODBCINSTINI", "odbcinst.ini", 1);
+        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
+        // Loaded here first, the driver manager then shares this copy, so the test can script it.
+        m_library = std::make_unique<TestDriverLibrary>();
+        ASSERT_TRUE(m_library->IsLoaded());
+        m_library->Script().Reset();
+    }
+
+    void TearDown() override
+    {
+        if (nullptr != m_connection)
+        {
+            SQLDisconnect(m_connection);
+            SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
+        }
+        if (nullptr != m_environment)
+        {
+            SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
+        }
+    }
+
+    Korva::TestStore::TestStoreScript& Script() { return m_library->Script(); }
+
+    void Allocate(SQLINTEGER in_version = SQL_OV_ODBC3)
+    {
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
+                                reinterpret_cast<SQLPOINTER>(static_cast<std::intptr_t>(in_version)), 0));
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
+    }
+
+    SQLRETURN DriverConnect(const std::string& in_text, std::string& out_text,
+                            SQLUSMALLINT in_completion = SQL_DRIVER_NOPROMPT,
+                            SQLSMALLINT in_bufferLength = 256, SQLSMALLINT* out_length = nullptr)
+    {
+        std::u16string text = U(in_text);
+        std::vector<SQLWCHAR> output(512, 0);
+        SQLSMALLINT length = 0;
+        const SQLRETURN result = SQLDriverConnectW(m_connection, reinterpret_cast<SQLHWND>(1),
+                                                   reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS,
+                                                   output.data(), in_bufferLength, &length, in_completion);
+        out_text = Narrow(output.data());
+        if (nullptr != out_length)
+        {
+            *out_length = length;
+        }
+        return result;
+    }
+
+    SQLRETURN Browse(const std::string& in_text, std::string& out_text)
+    {
+        std::u16string text = U(in_text);
+        std::vector<SQLWCHAR> output(512, 0);
+        SQLSMALLINT length = 0;
+        const SQLRETURN result = SQLBrowseConnectW(m_connection, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                                   SQL_NTS, output.data(), 256, &length);
+        out_text = Narrow(output.data());
+        return result;
+    }
+
+    // The SQLSTATEs of the connection's records, the driver's and the driver manager's.
+    std::vector<std::string> States()
+    {
+        std::vector<std::string> states;
+        for (SQLSMALLINT i = 1;; ++i)
+        {
+            SQLWCHAR state[6] = {0};
+            SQLWCHAR message[512] = {0};
+            SQLINTEGER native = 0;
+            SQLSMALLINT length = 0;
+            if (!SQL_SUCCEEDED(
+                    SQLGetDiagRecW(SQL_HANDLE_DBC, m_connection, i, state, &native, message, 512, &length)))
+            {
+                break;
+            }
+            states.push_back(Narrow(state, 5));
+            m_messages.push_back(Narrow(message, length));
+        }
+        return states;
+    }
+
+    std::string FirstState()
+    {
+        const std::vector<std::string> states = States();
+        return states.empty() ? std::string() : states[0];
+    }
+
+    SQLRETURN SetAttribute(SQLINTEGER in_attribute, std::uintptr_t in_value)
+    {
+        return SQLSetConnectAttrW(m_connection, in_attribute, reinterpret_cast<SQLPOINTER>(in_value), 0);
+    }
+
+    std::unique_ptr<TestDriverConfiguration> m_configuration;
+    std::unique_ptr<TestDriverLibrary> m_library;
+    SQLHENV m_environment = nullptr;
+    SQLHDBC m_connection = nullptr;
+    std::vector<std::string> m_messages;
+};
+} // namespace
+
+TEST_F(ConnectionDriverManagerTest, IsqlConnectsToTheDataSource)
+{
+    const std::string command = "echo quit | isql -v ZevoTestDSN 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(nullptr, pipe);
+    std::string output;
+    char buffer[256];
+    while (nullptr != fgets(buffer, sizeof(buffer), pipe))
+    {
+        output += buffer;
+    }
+    EXPECT_EQ(0, pclose(pipe)) << output;
+    EXPECT_NE(std::string::npos, output.find("Connected!")) << output;
+}
+
+TEST_F(ConnectionDriverManagerTest, DriverConnectWithADataSourceOrADriverWritesTheStringUsed)
+{
+    struct Case
+    {
+        const char* m_input;
+        const char* m_output;
+        const char* m_host;
+    };
+    for (const Case& c :
+         {// The section completes the string; the string wins over it, and its first occurrence wins.
+          Case{"DSN=ZevoTestDSN;HOST=given;HOST=second", "DSN=ZevoTestDSN;HOST=given;", "given"},
+          Case{"DSN=ZevoTestDSN", "DSN=ZevoTestDSN;", "from-dsn"},
+          // Braces keep separators, and a doubled closing brace is one brace.
+          Case{"DSN=ZevoTestDSN;HOST={a;b}}c}", "DSN=ZevoTestDSN;HOST={a;b}}c};", "a;b}c"},
+          // The driver section names the driver first; other keywords in key order.
+          Case{"UID=u;DRIVER={ZevoTest};HOST=h", "DRIVER={ZevoTest};HOST=h;UID=u;", "h"}})
+    {
+        Allocate();
+        std::string output;
+        EXPECT_EQ(SQL_SUCCESS, DriverConnect(c.m_input, output)) << c.m_input << " " << FirstState();
+        EXPECT_EQ(c.m_output, output) << c.m_input;
+        EXPECT_EQ(c.m_host, Script().m_lastConnectSettings["HOST"]) << c.m_input;
+        TearDown();
+        m_connection = nullptr;
+        m_environment = nullptr;
+    }
+}
+
+TEST_F(ConnectionDriverManagerTest, ACutOutputStringIsAWarningWithTheFullLength)
+{
+    Allocate();
+    std::string output;
+    SQLSMALLINT length = 0;
+    EXPECT_EQ(SQL_SUCCESS_WITH_INFO,
+              DriverConnect("DSN=ZevoTestDSN;HOST=abc", output, SQL_DRIVER_NOPROMPT, 10, &length));
+    EXPECT_EQ("DSN=ZevoT", output);
+    EXPECT_EQ(25, length);
+    EXPECT_EQ("01004", FirstState());
+}
+
+TEST_F(ConnectionDriverManagerTest, CompletionModesEndInNoDataWhenTheStoreWouldHaveToPrompt)
+{
+    Script().m_settings = {{"SERVER", 1, "Server", {"?"}}};
+    struct Case
+    {
+        const char* m_input;
+        SQLUSMALLINT m_completion;
+        SQLRETURN m_result;
+        const char* m_state;
+    };
+    for (const Case& c : {Case{"DSN=ZevoTestDSN", SQL_DRIVER_NOPROMPT, SQL_ERROR, "HY000"},
+                          Case{"DSN=ZevoTestDSN", SQL_DRIVER_COMPLETE, SQL_NO_DATA, ""},
+                          Case{"DSN=ZevoTestDSN", SQL_DRIVER_COMPLETE_REQUIRED, SQL_NO_DATA, ""},
+                          // Prompting is asked for even with a complete string.
+                          Case{"DSN=ZevoTestDSN;SERVER=s", SQL_DRIVER_PROMPT, SQL_NO_DATA, ""},
+                          Case{"DSN=ZevoTestDSN;SERVER=s", SQL_DRIVER_NOPROMPT, SQL_SUCCESS, ""}})
+    {
+        Allocate();
+        std::string output;
+        EXPECT_EQ(c.m_result, DriverConnect(c.m_input, output, c.m_completion)) << c.m_completion;
+        if (SQL_ERROR == c.m_result)
+        {
+            EXPECT_EQ(c.m_state, FirstState());
+        }
+        TearDown();
+        m_connection = nullptr;
+        m_environment = nullptr;
+    }
+    EXPECT_EQ(1, Script().m_connects);
+}
+
+TEST_F(ConnectionDriverManagerTest, BrowseConnectAsksStepByStepUntilConnected)
+{
+    Script().m_settings = {{"A", 1, "L", {"?"}}, {"B", 0, "", {"1", "2"}}};
+    Allocate();
+    std::string output;
+    EXPECT_EQ(SQL_NEED_DATA, Browse("DSN=ZevoTestDSN", output));
+    EXPECT_EQ("A:L=?;*B={1,2};", output);
+    // 3 is not a choice: refused, the same question again.
+    EXPECT_EQ(SQL_NEED_DATA, Browse("A=h;B=3", output));
+    EXPECT_EQ("A:L=?;*B={1,2};", output);
+    // A keyword nobody asked for.
+    EXPECT_EQ(SQL_NEED_DATA, Browse("A=h;C=1", output));
+    EXPECT_EQ("A:L=?;*B={1,2};", output);
+    EXPECT_EQ("01S00", FirstState());
+    EXPECT_EQ(0, Script().m_connects);
+    EXPECT_EQ(SQL_SUCCESS, Browse("A=h;B=2", output));
+    EXPECT_EQ("DSN=ZevoTestDSN;A=h;B=2;", output);
+    EXPECT_EQ(1, Script().m_connects);
+    EXPECT_EQ("from-dsn", Script().m_lastConnectSettings["HOST"]);
+}
+
+TEST_F(ConnectionDriverManagerTest, ARejectedPasswordInABrowseAsksForItAgain)
+{
+    Script().m_settings = {{"PWD", 1, "Password", {"?"}}};
+    Script().m_password = "right";
+    Allocate();
+    std::string output;
+    EXPECT_EQ(SQL_NEED_DATA, Browse("DSN=ZevoTestDSN", output));
+    EXPECT_EQ("PWD:Password=?;", output);
+    EXPECT_EQ(SQL_NEED_DATA, Browse("PWD=wrong", output));
+    EXPECT_EQ("PWD:Password=?;", output);
+    EXPECT_EQ("28000", FirstState());
+    EXPECT_EQ(SQL_SUCCESS, Browse("PWD=right", output));
+    EXPECT_EQ("DSN=ZevoTestDSN;PWD=right;", output);
+    EXPECT_EQ(2, Script().m_connects);
+}
+
+TEST_F(ConnectionDriverManagerTest, GetInfoAnswersWithExactByteLengthsInBothForms)
+{
+    Script().m_textProperties[41] = "Test Store"; // the DBMS name
+    Allocate();
+    std::string output;
+    ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=ZevoTestDSN", output));
+    char text[64] = {0};
+    SQLSMALLINT length = 0;
+    EXPECT_EQ(SQL_SUCCESS, SQLGetInfo(m_connection, SQL_DBMS_NAME, text, sizeof(text), &length));
+    EXPECT_STREQ("Test Store", text);
+    EXPECT_EQ(10, length);
+    SQLWCHAR wide[64] = {0};
+    EXPECT_EQ(SQL_SUCCESS, SQLGetInfoW(m_connection, SQL_NEED_LONG_DATA_LEN, wide, sizeof(wide), &length));
+    EXPECT_EQ("N", Narrow(wide));
+    EXPECT_EQ(2, length);
+    struct Case
+    {
+        SQLUSMALLINT m_infoType;
+        SQLUINTEGER m_value;
+        SQLSMALLINT m_length;
+    };
+    for (const Case& c :
+         {Case{SQL_ODBC_API_CONFORMANCE, SQL_OAC_LEVEL2, 2}, Case{SQL_SCROLL_OPTIONS, SQL_SO_FORWARD_ONLY, 4},
+          Case{SQL_GETDATA_EXTENSIONS, 0, 4}, Case{SQL_SCROLL_CONCURRENCY, SQL_SCCO_READ_ONLY, 4}})
+    {
+        SQLUINTEGER value = 0;
+        length = 0;
+        EXPECT_EQ(SQL_SUCCESS, SQLGetInfo(m_connection, c.m_infoType, &value, sizeof(value), &length))
+            << c.m_infoType;
+        EXPECT_EQ(c.m_value, value) << c.m_infoType;
+        EXPECT_EQ(c.m_length, length) << c.m_infoType;
+    }
+    std::string name(64, '\0');
+    EXPECT_EQ(SQL_SUCCESS, SQLGetInfo(m_connection, SQL_DATA_SOURCE_NAME, &name[0], 64, &length));
+    EXPECT_STREQ("ZevoTestDSN", name.c_str());
+}
+
+TEST_F(ConnectionDriverManagerTest, TheDataSourceNameIsTheOneOfTheLatestConnect)
+{
+    Allocate();
+    std::string output;
+    ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=ZevoTestDSN", output));
+    ASSERT_EQ(SQL_SUCCESS, SQLDisconnect(m_connection));
+    ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=OtherDSN", output));
+    SQLWCHAR name[64] = {0};
+    SQLSMALLINT length = 0;
+    EXPECT_EQ(SQL_SUCCESS, SQLGetInfoW(m_connection, SQL_DATA_SOURCE_NAME, name, sizeof(name), &length));
+    EXPECT_EQ("OtherDSN", Narrow(name));
+}
+
+TEST_F(ConnectionDriverManagerTest, GetFunctionsAnswersWhatTheDriverImplements)
+{
+    for (SQLINTEGER version : {SQL_OV_ODBC3, SQL_OV_ODBC2})
+    {
+        Allocate(version);
+        std::string output;
+        ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=ZevoTestDSN", output));
+        SQLUSMALLINT supported = 7;
+        EXPECT_EQ(SQL_SUCCESS, SQLGetFunctions(m_connection, SQL_API_SQLBROWSECONNECT, &supported));
+        EXPECT_EQ(SQL_TRUE, supported);
+        EXPECT_EQ(SQL_SUCCESS, SQLGetFunctions(m_connection, SQL_API_SQLSETPOS, &supported));
+        EXPECT_EQ(SQL_FALSE, supported);
+        std::vector<SQLUSMALLINT> bitmap(SQL_API_ODBC3_ALL_FUNCTIONS_SIZE, 0);
+        EXPECT_EQ(SQL_SUCCESS, SQLGetFunctions(m_connection, SQL_API_ODBC3_ALL_FUNCTIONS, bitmap.data()));
+        EXPECT_TRUE(SQL_FUNC_EXISTS(bitmap.data(), SQL_API_SQLGETINFO));
+        EXPECT_FALSE(SQL_FUNC_EXISTS(bitmap.data(), SQL_API_SQLSETPOS));
+        std::vector<SQLUSMALLINT> array(100, 0);
+        EXPECT_EQ(SQL_SUCCESS, SQLGetFunctions(m_connection, SQL_API_ALL_FUNCTIONS, array.data()));
+        EXPECT_EQ(SQL_TRUE, array[SQL_API_SQLDRIVERCONNECT]);
+        EXPECT_EQ(SQL_FALSE, array[SQL_API_SQLSETPOS]);
+        TearDown();
+        m_connection = nullptr;
+        m_environment = nullptr;
+    }
+}
+
+TEST_F(ConnectionDriverManagerTest, ConnectionAttributesAreRefusedAsTheTablesSay)
+{
+    Allocate();
+    std::string output;
+    ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=ZevoTestDSN", output));
+    struct Case
+    {
+        SQLINTEGER m_attribute;
+        std::uintptr_t m_value;
+        SQLRETURN m_result;
+        const char* m_state;
+    };
+    for (const Case& c :
+         {Case{SQL_ATTR_AUTO_IPD, 0, SQL_ERROR, "HY092"}, Case{SQL_ATTR_PACKET_SIZE, 512, SQL_ERROR, "HY011"},
+          Case{SQL_ATTR_CONCURRENCY, SQL_CONCUR_LOCK, SQL_ERROR, "HY024"},
+          Case{SQL_ATTR_CURSOR_TYPE, SQL_CURSOR_KEYSET_DRIVEN, SQL_SUCCESS_WITH_INFO, "01S02"},
+          Case{SQL_ATTR_METADATA_ID, SQL_TRUE, SQL_SUCCESS, ""}})
+    {
+        EXPECT_EQ(c.m_result, SetAttribute(c.m_attribute, c.m_value)) << c.m_attribute;
+        EXPECT_EQ(c.m_state, FirstState()) << c.m_attribute;
+    }
+    SQLUINTEGER value = 0;
+    EXPECT_EQ(SQL_SUCCESS, SQLGetConnectAttr(m_connection, SQL_ATTR_METADATA_ID, &value, 0, nullptr));
+    EXPECT_EQ(SQL_TRUE, value);
+    EXPECT_EQ(SQL_ERROR, SQLGetConnectAttr(m_connection, 12345, &value, 0, nullptr));
+    EXPECT_EQ("HY092", FirstState());
+    ASSERT_FALSE(m_messages.empty());
+    EXPECT_NE(std::string::npos, m_messages.back().find("12345")) << m_messages.back();
+    // The catalog travels as text in the application's encoding.
+    SQLCHAR catalog[] = "sales";
+    EXPECT_EQ(SQL_SUCCESS, SQLSetConnectAttr(m_connection, SQL_ATTR_CURRENT_CATALOG, catalog, SQL_NTS));
+    char read[16] = {0};
+    SQLINTEGER length = 0;
+    EXPECT_EQ(SQL_SUCCESS,
+              SQLGetConnectAttr(m_connection, SQL_ATTR_CURRENT_CATALOG, read, sizeof(read), &length));
+    EXPECT_STREQ("sales", read);
+    EXPECT_EQ(5, length);
+}
+
+TEST_F(ConnectionDriverManagerTest, DisconnectWaitsForTheStoresTransactionToEnd)
+{
+    Script().m_uint16Properties[136] = SQL_TC_ALL; // SQL_TXN_CAPABLE
+    Allocate();
+    std::string output;
+    ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=ZevoTestDSN", output));
+    ASSERT_FALSE(Script().m_transactionListeners.empty());
+    Korva::DSI::ITransactionStateListener* listener = Script().m_transactionListeners.back();
+    listener->NotifyBegin();
+    EXPECT_EQ(SQL_ERROR, SQLDisconnect(m_connection));
+    EXPECT_EQ("25000", FirstState());
+    EXPECT_EQ(0, Script().m_disconnects);
+    // Without statements the connection has nothing to commit: the store's transaction stays.
+    EXPECT_EQ(SQL_SUCCESS, SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_COMMIT));
+    EXPECT_EQ(SQL_SUCCESS, SQLEndTran(SQL_HANDLE_ENV, m_environment, SQL_ROLLBACK));
+    EXPECT_EQ(0, Script().m_commits + Script().m_rollbacks);
+    listener->NotifyCommit(false);
+    EXPECT_EQ(SQL_SUCCESS, SQLDisconnect(m_connection));
+    EXPECT_EQ(1, Script().m_disconnects);
+}
