@@ -41,14 +41,33 @@ def parse_args():
     parser.add_argument("--script", default="")
     parser.add_argument("--lifetime", type=float, default=600.0,
                         help="seconds after which the server exits on its own")
+    # Transports: plain binary protocol over TCP (default), SASL framing, or HTTP POST bodies;
+    # any of them over TLS when a certificate is given.
+    parser.add_argument("--transport", choices=["binary", "sasl", "http"], default="binary")
+    parser.add_argument("--sasl-mechanism", choices=["PLAIN", "GSSAPI"], default="PLAIN")
+    parser.add_argument("--user", action="append", default=[],
+                        help="user:password accepted by SASL PLAIN and HTTP Basic (repeatable)")
+    parser.add_argument("--gss-layers", type=int, default=7,
+                        help="GSSAPI security layers offered: 1 none, 2 integrity, 4 confidentiality")
+    parser.add_argument("--keytab", default="", help="keytab of the GSSAPI service principal")
+    parser.add_argument("--http-path", default="/")
+    parser.add_argument("--tls-cert", default="")
+    parser.add_argument("--tls-key", default="")
     return parser.parse_args()
 
 
 ARGS = parse_args()
 sys.path.insert(0, ARGS.gen_dir)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+if ARGS.keytab:
+    os.environ["KRB5_KTNAME"] = "FILE:" + ARGS.keytab
+    # A throwaway realm: no replay cache left behind in the system's folders.
+    os.environ.setdefault("KRB5RCACHETYPE", "none")
+USERS = dict(entry.partition(":")[::2] for entry in ARGS.user)
 
 from thrift.protocol import TBinaryProtocol  # noqa: E402
 from thrift.transport import TSocket, TTransport  # noqa: E402
+import transports  # noqa: E402
 from zevo_cli import TCLIService  # noqa: E402
 from zevo_cli.ttypes import (  # noqa: E402
     TColumnDesc, TColumnValue, TCloseOperationResp, TCloseSessionResp, TExecuteStatementResp,
@@ -434,8 +453,31 @@ class Server(object):
         LOCAL.conn = number
         LOCAL.client = client
         LOCAL.drop_after_reply = False
-        itrans = TTransport.TBufferedTransport(client)
-        otrans = TTransport.TBufferedTransport(client)
+        try:
+            if ARGS.tls_cert:
+                try:
+                    transports.wrap_tls(client, ARGS.tls_cert, ARGS.tls_key)
+                except (OSError, ValueError) as error:
+                    record("TlsHandshake", {"error": str(error)})
+                    client.close()
+                    return
+            if ARGS.transport == "http":
+                self.serve_http(client)
+                return
+            if ARGS.transport == "sasl":
+                itrans = otrans = transports.SaslServerTransport(
+                    client, ARGS.sasl_mechanism, USERS, ARGS.gss_layers, record)
+                itrans.open()
+            else:
+                itrans = TTransport.TBufferedTransport(client)
+                otrans = TTransport.TBufferedTransport(client)
+        except TTransport.TTransportException:
+            client.close()
+            return
+        except Exception as error:  # a failed negotiation ends only this connection
+            sys.stderr.write("zevoserver2: %r\n" % (error,))
+            client.close()
+            return
         iprot = TBinaryProtocol.TBinaryProtocol(itrans)
         oprot = TBinaryProtocol.TBinaryProtocol(otrans)
         try:
@@ -447,6 +489,28 @@ class Server(object):
                     except OSError:
                         pass
                     break
+        except TTransport.TTransportException:
+            pass
+        except Exception as error:  # keep serving other connections
+            sys.stderr.write("zevoserver2: %r\n" % (error,))
+        client.close()
+
+
+    def serve_http(self, client):
+        def process(body):
+            itrans = TTransport.TMemoryBuffer(body)
+            otrans = TTransport.TMemoryBuffer()
+            try:
+                self.processor.process(TBinaryProtocol.TBinaryProtocol(itrans),
+                                       TBinaryProtocol.TBinaryProtocol(otrans))
+            except DropConnection:
+                return None
+            reply = otrans.getvalue()
+            return reply
+
+        connection = transports.HttpConnection(client, ARGS.http_path, USERS, record, load_script)
+        try:
+            connection.serve(process, lambda: LOCAL.drop_after_reply)
         except TTransport.TTransportException:
             pass
         except Exception as error:  # keep serving other connections

@@ -25,13 +25,16 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(m_server.Start()) << "the test ZevoServer2 did not start";
+        ASSERT_TRUE(m_server.Start(ServerArguments())) << "the test ZevoServer2 did not start";
         korva_uint32 instanceId = 0;
         m_driver.reset(Korva::DSI::DSIDriverFactory(instanceId));
         Korva::DSI::DSIDriverSingleton::SetInstance(m_driver.get(), instanceId);
         m_environment.reset(m_driver->CreateEnvironment());
         m_connection.reset(NewConnection());
     }
+
+    // The server's transport options; none is the binary protocol over plain TCP.
+    virtual std::vector<std::string> ServerArguments() const { return {}; }
 
     void TearDown() override
     {

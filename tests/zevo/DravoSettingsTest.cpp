@@ -125,6 +125,38 @@ TEST_F(DravoSettingsTest, HttpsKeepsTemporaryTablesOffAndBuildsBasicCredentials)
     EXPECT_EQ(s.m_trustedCerts.substr(s.m_trustedCerts.size() - 11), "cacerts.pem");
 }
 
+TEST_F(DravoSettingsTest, HttpPathJoinsThePrefixWithOneSlash)
+{
+    struct Case
+    {
+        const char* m_authMech;
+        const char* m_path;
+        const char* m_expected;
+    };
+    const Case cases[] = {
+        {"7", "", "/"},
+        {"7", "cli", "/cli"},
+        {"7", "/cli", "/cli"},
+        {"7", "/", "/"},
+        {"8", "", "/zevo2"},
+        {"8", "cli", "/zevo2/cli"},
+        {"8", "/cli", "/zevo2/cli"},
+        {"8", "cli/", "/zevo2/cli/"},
+        {"5", "a/b", "/a/b"},
+    };
+    for (const Case& c : cases)
+    {
+        m_connection.reset(static_cast<DravoConnection*>(m_environment->CreateConnection()));
+        const DravoSettings& s = Read({{"ZevoServerType", "2"},
+                                       {"AuthMech", c.m_authMech},
+                                       {"UID", "u"},
+                                       {"PWD", "p"},
+                                       {"HTTPPath", c.m_path}});
+        EXPECT_EQ(s.m_httpPath, c.m_expected)
+            << "AuthMech " << c.m_authMech << ", HTTPPath \"" << c.m_path << "\"";
+    }
+}
+
 TEST_F(DravoSettingsTest, AuthMechSurvivesIntoAZevoServer1ConnectAndIsRefused)
 {
     Read({{"ZevoServerType", "2"}, {"AuthMech", "3"}, {"UID", "u"}, {"PWD", "p"}});

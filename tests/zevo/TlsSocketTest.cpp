@@ -1,5 +1,6 @@
 // TLS sockets against a local TLS server with certificates made by the test: chain and name checks
 // per authentication mechanism, and the settings that relax them for one socket.
+#include "TestCertificates.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSSLAccessManager.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.h"
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 using Korva::Dravo::DravoSettings;
 using Korva::Dravo::DravoTSSLSocketFactory;
@@ -28,65 +30,16 @@ using Korva::Dravo::DravoTSSLSocketFactory;
 namespace
 {
 
-// The certificates: a test CA, server certificates it signed (for this host by DNS and IP name,
-// for another name, by common name only) and a self-signed one.
-class Certificates
-{
-public:
-    Certificates()
-    {
-        m_folder = std::filesystem::temp_directory_path() / ("zevo-tls-" + std::to_string(getpid()));
-        std::filesystem::create_directories(m_folder);
-        const std::string dir = m_folder.string();
-        const std::string script =
-            "set -e; cd '" + dir +
-            "'; "
-            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout ca.key -out ca.pem -days 2 -subj '/CN=Zevo "
-            "Test CA' "
-            "2>/dev/null; "
-            "issue() { openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout $1.key -out $1.csr -subj \"$2\" "
-            "2>/dev/null; "
-            "  if [ -n \"$3\" ]; then printf 'subjectAltName=%s\\n' \"$3\" > $1.ext; else : > $1.ext; fi; "
-            "  openssl x509 -req -in $1.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out $1.pem -days 2 "
-            "  -extfile $1.ext 2>/dev/null; }; "
-            "issue right '/CN=ignored.example' 'DNS:localhost,IP:127.0.0.1'; "
-            "issue other '/CN=other.example' 'DNS:other.example'; "
-            "issue cnonly '/CN=LOCALHOST' ''; "
-            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout self.key -out self.pem -days 2 -subj "
-            "'/CN=localhost' "
-            "2>/dev/null";
-        m_ok = 0 == std::system(("bash -c \"" + Escape(script) + "\"").c_str());
-    }
-
-    ~Certificates() { std::filesystem::remove_all(m_folder); }
-
-    std::string Path(const std::string& in_name) const { return (m_folder / in_name).string(); }
-
-    bool m_ok = false;
-
-private:
-    static std::string Escape(const std::string& in_text)
-    {
-        std::string out;
-        for (char c : in_text)
-        {
-            if ('"' == c || '\\' == c || '$' == c)
-            {
-                out += '\\';
-            }
-            out += c;
-        }
-        return out;
-    }
-
-    std::filesystem::path m_folder;
-};
+using Certificates = ZevoTest::TestCertificates;
 
 // A TLS server for one connection on a free loopback port, presenting the named certificate.
 class OneShotTlsServer
 {
 public:
-    OneShotTlsServer(const Certificates& in_certificates, const std::string& in_name)
+    // in_dropAfterHandshake: the server goes away right after the handshake, unread data and all.
+    OneShotTlsServer(const Certificates& in_certificates, const std::string& in_name,
+                     bool in_dropAfterHandshake = false)
+        : m_dropAfterHandshake(in_dropAfterHandshake)
     {
         m_context = SSL_CTX_new(TLS_server_method());
         SSL_CTX_use_certificate_chain_file(m_context, in_certificates.Path(in_name + ".pem").c_str());
@@ -124,7 +77,7 @@ private:
         }
         SSL* ssl = SSL_new(m_context);
         SSL_set_fd(ssl, connection);
-        if (SSL_accept(ssl) > 0)
+        if (SSL_accept(ssl) > 0 && !m_dropAfterHandshake)
         {
             char byte;
             if (SSL_read(ssl, &byte, 1) == 1)
@@ -137,6 +90,7 @@ private:
         close(connection);
     }
 
+    const bool m_dropAfterHandshake;
     SSL_CTX* m_context;
     int m_listener;
     int m_port = 0;
@@ -277,4 +231,49 @@ TEST(TlsNameRule, WildcardCoversOneLabel)
         EXPECT_EQ(c.m_decision, manager.verify(c.m_host, c.m_name, static_cast<int>(std::strlen(c.m_name))))
             << c.m_host << " / " << c.m_name;
     }
+}
+
+// A server that goes away leaves writes (and the closing alert) failing with EPIPE; the application
+// keeps its default SIGPIPE action and must not be ended by it.
+TEST(TlsDeadPeer, WritesFailWithoutEndingTheProcess)
+{
+    Certificates certificates;
+    ASSERT_TRUE(certificates.m_ok) << "the openssl command could not make the test certificates";
+    struct sigaction defaultAction = {};
+    defaultAction.sa_handler = SIG_DFL;
+    struct sigaction oldAction = {};
+    ASSERT_EQ(0, sigaction(SIGPIPE, &defaultAction, &oldAction));
+
+    std::string error;
+    {
+        OneShotTlsServer server(certificates, "right", true);
+        DravoSettings settings;
+        settings.m_trustedCerts = certificates.Path("ca.pem");
+        settings.m_authMech = 8;
+        DravoTSSLSocketFactory factory(settings);
+        std::shared_ptr<apache::thrift::transport::TSSLSocket> socket =
+            factory.createSocket("localhost", server.Port());
+        socket->open();
+        const std::vector<uint8_t> block(16384, 'z');
+        try
+        {
+            // Bounded: the peer's reset arrives after the first few blocks.
+            for (int i = 0; i < 4096; ++i)
+            {
+                socket->write(block.data(), static_cast<uint32_t>(block.size()));
+                socket->flush();
+            }
+        }
+        catch (const apache::thrift::transport::TTransportException& e)
+        {
+            error = e.what();
+        }
+        socket->close();
+    }
+    sigset_t pending;
+    sigemptyset(&pending);
+    sigpending(&pending);
+    EXPECT_EQ(0, sigismember(&pending, SIGPIPE)) << "a SIGPIPE was left pending";
+    sigaction(SIGPIPE, &oldAction, nullptr);
+    EXPECT_FALSE(error.empty()) << "writing to a closed peer did not fail";
 }

@@ -48,7 +48,8 @@ public:
     ZevoTestServer& operator=(const ZevoTestServer&) = delete;
 
     // Starts the server and waits at most a few seconds for its port; false when it did not come up.
-    bool Start()
+    // in_arguments choose the transport (see the server's options).
+    bool Start(const std::vector<std::string>& in_arguments = {})
     {
         char pattern[] = "/tmp/zevoserver2-XXXXXX";
         if (mkdtemp(pattern) == nullptr)
@@ -61,12 +62,20 @@ public:
         const std::string server = std::string(ZEVO_SOURCE_DIR) + "/testing/zevoserver2/zevoserver2.py";
         const std::string record = RecordPath();
         const std::string script = ScriptPath();
+        std::vector<std::string> arguments = {"python3",     server,   "--gen-dir",  genDir,
+                                              "--port-file", portFile, "--record",   record,
+                                              "--script",    script,   "--lifetime", "300"};
+        arguments.insert(arguments.end(), in_arguments.begin(), in_arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+        {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
         m_pid = fork();
         if (m_pid == 0)
         {
-            execl("/usr/bin/python3", "python3", server.c_str(), "--gen-dir", genDir.c_str(), "--port-file",
-                  portFile.c_str(), "--record", record.c_str(), "--script", script.c_str(), "--lifetime",
-                  "300", static_cast<char*>(nullptr));
+            execv("/usr/bin/python3", argv.data());
             _exit(127);
         }
         if (m_pid < 0)

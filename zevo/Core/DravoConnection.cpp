@@ -642,7 +642,14 @@ void DravoConnection::ReadAuthenticationSettings(const DSIConnSettingRequestMap&
         ReadOptionalStringSetting(DRAVO_HTTP_PATH_KEY, in_map, path, first);
         s.m_httpPath = (s.m_authMech == 5 || s.m_authMech == 7) ? DRAVO_DEFAULT_HDINSIGHT_HTTP_PATH
                                                                 : DRAVO_DEFAULT_HDINSIGHT_ON_AZURE_HTTP_PATH;
-        if (!path.empty() && path[0] != '/')
+        // Exactly one "/" between the prefix and the path, whichever of them brings it.
+        const bool prefixEnds = !s.m_httpPath.empty() && s.m_httpPath.back() == '/';
+        const bool pathStarts = !path.empty() && path.front() == '/';
+        if (prefixEnds && pathStarts)
+        {
+            path.erase(0, 1);
+        }
+        else if (!path.empty() && !prefixEnds && !pathStarts)
         {
             s.m_httpPath += "/";
         }

@@ -1,16 +1,24 @@
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 
 #include "TCLIService.h"
+#include "dsi/DSIDriverSingleton.h"
+#include "dsi/IDriver.h"
 #include "support/ErrorException.h"
+#include "support/ILogger.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTHttpClient.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTSaslClientTransport.h"
 
+#include <thrift/TOutput.h>
 #include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/transport/TBufferTransports.h>
 #include <thrift/transport/TSocket.h>
 
 #include <memory>
+#include <mutex>
 
 namespace Korva
 {
@@ -22,30 +30,73 @@ using Support::korva_wstring;
 namespace
 {
 constexpr korva_uint32 BUFFER_SIZE = 512;
+constexpr korva_uint16 HTTP_DEFAULT_PORT = 80;
+constexpr korva_uint16 HTTPS_DEFAULT_PORT = 443;
 
-// The transports of the other authentication mechanisms and of ZevoServer1 are not part of
-// this build; asking for one is an error, never a silent fall-back to another stack.
-[[noreturn]] void ThrowStackNotAvailable(const DravoSettings& in_settings)
+bool UsesTls(const DravoSettings& in_settings)
 {
-    const std::string what =
-        (in_settings.m_zevoServerType == 1)
-            ? std::string(DRAVO_ZEVO_SERVER_TYPE_NAMES[0])
-            : std::string(
-                  DRAVO_AUTH_MECH_DISPLAY_NAMES[in_settings.m_authMech <= 8 ? in_settings.m_authMech : 0]);
-    throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
-                                  korva_wstring("DravoStackNotAvailable"),
-                                  std::vector<korva_wstring>{korva_wstring(what)}, -1, -1);
+    return in_settings.m_authMech == 4 || in_settings.m_authMech == 6 || in_settings.m_authMech == 8;
 }
 
-std::shared_ptr<apache::thrift::transport::TSocket> CreateTSocket(DravoZevoClientFactory&,
+// The ZevoServer1 client is not part of this build; asking for it is an error, never a silent
+// fall-back to the ZevoServer2 client.
+[[noreturn]] void ThrowStackNotAvailable()
+{
+    throw Support::ErrorException(
+        Support::DIAG_HY000, DRAVO_COMPONENT_ID, korva_wstring("DravoStackNotAvailable"),
+        std::vector<korva_wstring>{korva_wstring(DRAVO_ZEVO_SERVER_TYPE_NAMES[0])}, -1, -1);
+}
+
+// The Thrift library reports some failures only through its global output, which would otherwise
+// go to the application's standard error. Its texts name hosts, ports and system errors, never
+// credentials.
+void ThriftOutputToDriverLog(const char* in_message)
+{
+    DSI::IDriver* driver = DSI::DSIDriverSingleton::GetDSIDriver();
+    Support::ILogger* log = (driver != nullptr) ? driver->GetDriverLog() : nullptr;
+    if (log != nullptr && in_message != nullptr)
+    {
+        log->LogWarning("Korva::Dravo", "DravoZevoClientFactory", "ThriftOutput", "%s", in_message);
+    }
+}
+
+void RouteThriftOutput()
+{
+    static std::once_flag s_routed;
+    std::call_once(s_routed,
+                   [] { apache::thrift::GlobalOutput.setOutputFunction(&ThriftOutputToDriverLog); });
+}
+
+// The Host header: the host, with the port when it is not the scheme's default (a server behind
+// a proxy on another port needs it to route the request). IPv6 literals are bracketed.
+std::string HttpHostHeader(const DravoSettings& in_settings)
+{
+    const korva_uint16 defaultPort = UsesTls(in_settings) ? HTTPS_DEFAULT_PORT : HTTP_DEFAULT_PORT;
+    std::string host = in_settings.m_host;
+    if (host.find(':') != std::string::npos && host.front() != '[')
+    {
+        host = "[" + host + "]";
+    }
+    if (in_settings.m_port != defaultPort)
+    {
+        host += ":" + std::to_string(in_settings.m_port);
+    }
+    return host;
+}
+
+std::shared_ptr<apache::thrift::transport::TSocket> CreateTSocket(DravoZevoClientFactory& in_factory,
                                                                   const DravoSettings& in_settings)
 {
-    if (in_settings.m_authMech == 4 || in_settings.m_authMech == 6 || in_settings.m_authMech == 8)
+    std::shared_ptr<apache::thrift::transport::TSocket> socket;
+    if (UsesTls(in_settings))
     {
-        ThrowStackNotAvailable(in_settings);
+        socket = in_factory.GetTSslSocketFactory()->createSocket(in_settings.m_host, in_settings.m_port);
     }
-    std::shared_ptr<apache::thrift::transport::TSocket> socket =
-        std::make_shared<apache::thrift::transport::TSocket>(in_settings.m_host, in_settings.m_port);
+    else
+    {
+        socket = std::make_shared<apache::thrift::transport::TSocket>(in_settings.m_host, in_settings.m_port);
+    }
+    // 0 after the connection test: later sockets wait as long as the server needs.
     const int timeout = in_settings.m_connectionTestTimeout * 1000;
     socket->setRecvTimeout(timeout);
     socket->setSendTimeout(timeout);
@@ -53,29 +104,36 @@ std::shared_ptr<apache::thrift::transport::TSocket> CreateTSocket(DravoZevoClien
 }
 
 std::shared_ptr<apache::thrift::protocol::TProtocol>
-CreateTProtocolForNonHDInsight(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings)
+CreateTProtocolForNonHDInsight(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
+                               Support::ILogger& in_log)
 {
     std::shared_ptr<apache::thrift::transport::TSocket> socket = CreateTSocket(in_factory, in_settings);
+    std::shared_ptr<apache::thrift::transport::TTransport> transport;
     if (in_settings.m_zevoServerType == 2 && in_settings.m_authMech >= 1 && in_settings.m_authMech <= 4)
     {
-        ThrowStackNotAvailable(in_settings);
+        transport = std::make_shared<DravoTSaslClientTransport>(socket, in_settings, &in_log);
     }
-    std::shared_ptr<apache::thrift::transport::TTransport> transport =
-        std::make_shared<apache::thrift::transport::TBufferedTransport>(socket, BUFFER_SIZE, BUFFER_SIZE);
+    else
+    {
+        transport =
+            std::make_shared<apache::thrift::transport::TBufferedTransport>(socket, BUFFER_SIZE, BUFFER_SIZE);
+    }
     return std::make_shared<apache::thrift::protocol::TBinaryProtocol>(transport);
 }
 } // namespace
 
 DravoZevoClientFactory::DravoZevoClientFactory(DravoSettings& in_settings, Support::ILogger& in_log,
                                                Support::IWarningListener& in_warningListener)
-    : m_connectionClient(nullptr), m_settings(in_settings), m_log(in_log),
+    : m_connectionClient(nullptr), m_sslSocketFactory(nullptr), m_settings(in_settings), m_log(in_log),
       m_warningListener(in_warningListener)
 {
+    RouteThriftOutput();
 }
 
 DravoZevoClientFactory::~DravoZevoClientFactory()
 {
     delete m_connectionClient;
+    delete m_sslSocketFactory;
 }
 
 AutoPtr<IDravoZevoClient>
@@ -83,7 +141,7 @@ DravoZevoClientFactory::CreateClient(Support::IWarningListener* in_statementList
 {
     if (m_settings.m_zevoServerType == 1)
     {
-        ThrowStackNotAvailable(m_settings);
+        ThrowStackNotAvailable();
     }
     return AutoPtr<IDravoZevoClient>(
         new DravoTCLIServiceClient(m_log, m_settings, m_warningListener, in_statementListener, *this));
@@ -105,14 +163,29 @@ IDravoZevoClient* DravoZevoClientFactory::GetConnectionClient()
     return m_connectionClient;
 }
 
-CLI::TCLIServiceClient* DravoZevoClientFactory::CreateHS2ThriftClientForNonHDInsight()
+DravoTSSLSocketFactory* DravoZevoClientFactory::GetTSslSocketFactory()
 {
-    return new CLI::TCLIServiceClient(CreateTProtocolForNonHDInsight(*this, m_settings));
+    if (m_sslSocketFactory == nullptr)
+    {
+        m_sslSocketFactory = new DravoTSSLSocketFactory(m_settings, &m_log);
+    }
+    return m_sslSocketFactory;
 }
 
-CLI::TCLIServiceClient* DravoZevoClientFactory::CreateHS2ThriftClientForHDInsight(korva_uint16&)
+CLI::TCLIServiceClient* DravoZevoClientFactory::CreateHS2ThriftClientForNonHDInsight()
 {
-    ThrowStackNotAvailable(m_settings);
+    return new CLI::TCLIServiceClient(CreateTProtocolForNonHDInsight(*this, m_settings, m_log));
+}
+
+CLI::TCLIServiceClient*
+DravoZevoClientFactory::CreateHS2ThriftClientForHDInsight(korva_uint16& io_requestCount)
+{
+    std::shared_ptr<apache::thrift::transport::TSocket> socket = CreateTSocket(*this, m_settings);
+    std::shared_ptr<apache::thrift::transport::TTransport> transport = std::make_shared<DravoTHttpClient>(
+        socket, HttpHostHeader(m_settings),
+        UsesTls(m_settings) ? m_settings.m_basicCredentials : std::string(), m_settings.m_httpPath,
+        io_requestCount);
+    return new CLI::TCLIServiceClient(std::make_shared<apache::thrift::protocol::TBinaryProtocol>(transport));
 }
 } // namespace Dravo
 } // namespace Korva

@@ -22,6 +22,7 @@ namespace CLI
 class TCLIServiceClient;
 }
 class IDravoZevoClient;
+class DravoTSSLSocketFactory;
 struct DravoSettings;
 
 class DravoZevoClientFactory
@@ -30,7 +31,8 @@ public:
     DravoZevoClientFactory(DravoSettings& in_settings, Support::ILogger& in_log,
                            Support::IWarningListener& in_warningListener);
 
-    // Deletes the connection client, which closes its session and transport.
+    // Deletes the connection client, which closes its session and transport, then the TLS socket
+    // factory.
     ~DravoZevoClientFactory();
 
     DravoZevoClientFactory(const DravoZevoClientFactory&) = delete;
@@ -50,8 +52,15 @@ public:
     // A new ZevoServer2 service client over the HTTP stack, owned by the caller.
     CLI::TCLIServiceClient* CreateHS2ThriftClientForHDInsight(korva_uint16& io_requestCount);
 
+    // The connection's TLS socket factory, made on the first TLS socket and kept.
+    DravoTSSLSocketFactory* GetTSslSocketFactory();
+
+    // The connection log, handed to the transports that log.
+    Support::ILogger& GetLog() { return m_log; }
+
 private:
     IDravoZevoClient* m_connectionClient;
+    DravoTSSLSocketFactory* m_sslSocketFactory;
     DravoSettings& m_settings;
     Support::ILogger& m_log;
     Support::IWarningListener& m_warningListener;

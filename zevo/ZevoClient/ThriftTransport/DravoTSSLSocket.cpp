@@ -2,6 +2,7 @@
 
 #include "support/ILogger.h"
 #include "zevo/Core/DravoSettings.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoSigPipeGuard.h"
 
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
@@ -34,6 +35,59 @@ DravoTSSLSocket::DravoTSSLSocket(const DravoSettings& in_settings,
                                  const std::string& in_host, int in_port, Support::ILogger* in_log)
     : TSSLSocket(std::move(in_context), in_host, in_port), m_settings(in_settings), m_log(in_log)
 {
+}
+
+DravoTSSLSocket::~DravoTSSLSocket()
+{
+    try
+    {
+        close();
+    }
+    catch (...)
+    {
+    }
+}
+
+bool DravoTSSLSocket::peek()
+{
+    DravoSigPipeGuard guard;
+    return TSSLSocket::peek();
+}
+
+void DravoTSSLSocket::open()
+{
+    DravoSigPipeGuard guard;
+    TSSLSocket::open();
+}
+
+void DravoTSSLSocket::close()
+{
+    DravoSigPipeGuard guard;
+    TSSLSocket::close();
+}
+
+uint32_t DravoTSSLSocket::read(uint8_t* out_buffer, uint32_t in_length)
+{
+    DravoSigPipeGuard guard;
+    return TSSLSocket::read(out_buffer, in_length);
+}
+
+void DravoTSSLSocket::write(const uint8_t* in_buffer, uint32_t in_length)
+{
+    DravoSigPipeGuard guard;
+    TSSLSocket::write(in_buffer, in_length);
+}
+
+uint32_t DravoTSSLSocket::write_partial(const uint8_t* in_buffer, uint32_t in_length)
+{
+    DravoSigPipeGuard guard;
+    return TSSLSocket::write_partial(in_buffer, in_length);
+}
+
+void DravoTSSLSocket::flush()
+{
+    DravoSigPipeGuard guard;
+    TSSLSocket::flush();
 }
 
 void DravoTSSLSocket::Warn(const std::string& in_message) const

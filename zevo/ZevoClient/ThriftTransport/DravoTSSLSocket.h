@@ -28,6 +28,19 @@ public:
                     std::shared_ptr<apache::thrift::transport::SSLContext> in_context,
                     const std::string& in_host, int in_port, Support::ILogger* in_log);
 
+    // Closes with the guard below: the base's own close would write to a dead peer unguarded.
+    ~DravoTSSLSocket() override;
+
+    // Every operation that may write to the socket runs with SIGPIPE held back, so that a
+    // peer that went away fails the call instead of ending the application.
+    bool peek() override;
+    void open() override;
+    void close() override;
+    uint32_t read(uint8_t* out_buffer, uint32_t in_length) override;
+    void write(const uint8_t* in_buffer, uint32_t in_length) override;
+    uint32_t write_partial(const uint8_t* in_buffer, uint32_t in_length) override;
+    void flush() override;
+
 protected:
     void authorize() override;
 

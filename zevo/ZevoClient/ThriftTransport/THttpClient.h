@@ -30,6 +30,12 @@ public:
     // Sends the bytes written since the last flush as one request.
     void flush() override;
 
+    // The transport beneath, a socket or TLS socket.
+    std::shared_ptr<apache::thrift::transport::TTransport> getUnderlyingTransport() const
+    {
+        return transport_;
+    }
+
 protected:
     void parseHeader(char* in_header) override;
     // True for the final status 200, false for 100 (continue); any other status is an error.

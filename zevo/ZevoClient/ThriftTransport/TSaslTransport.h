@@ -57,6 +57,9 @@ public:
     // Whether the negotiation set up a security layer.
     bool ShouldWrap() const { return m_shouldWrap; }
 
+    // The transport beneath, a socket or TLS socket.
+    std::shared_ptr<TTransport> getUnderlyingTransport() const { return m_transport; }
+
 protected:
     // A client transport over in_transport; the session may be attached later.
     TSaslTransport(std::shared_ptr<sasl::TSasl> in_sasl, std::shared_ptr<TTransport> in_transport,

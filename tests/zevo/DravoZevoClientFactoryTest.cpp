@@ -1,0 +1,199 @@
+// The Thrift stacks the client factory builds for each authentication mechanism, and the socket
+// time-outs of the connection test.
+#include "zevo/ZevoClient/DravoZevoClientFactory.h"
+#include "CapturingLogger.h"
+#include "DravoConnectionFixture.h"
+#include "TCLIService.h"
+#include "TestCertificates.h"
+#include "ZevoTestEnvironment.h"
+#include "zevo/Core/DravoSettings.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTHttpClient.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTSaslClientTransport.h"
+
+#include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
+#include <thrift/transport/TSocket.h>
+
+#include <sys/socket.h>
+#include <sys/time.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Korva::Dravo::DravoSettings;
+using Korva::Dravo::DravoTSSLSocketFactory;
+using Korva::Dravo::DravoZevoClientFactory;
+namespace Transport = apache::thrift::transport;
+
+namespace
+{
+enum class Kind
+{
+    BUFFERED,
+    SASL,
+    HTTP
+};
+
+struct StackCase
+{
+    const char* m_name;
+    korva_uint32 m_authMech;
+    Kind m_kind;
+    bool m_tls;
+};
+
+std::unique_ptr<Korva::Dravo::CLI::TCLIServiceClient>
+Build(DravoZevoClientFactory& io_factory, const DravoSettings& in_settings, korva_uint16& io_requestCount)
+{
+    const bool http = in_settings.m_authMech >= 5 && in_settings.m_authMech <= 8;
+    return std::unique_ptr<Korva::Dravo::CLI::TCLIServiceClient>(
+        http ? io_factory.CreateHS2ThriftClientForHDInsight(io_requestCount)
+             : io_factory.CreateHS2ThriftClientForNonHDInsight());
+}
+
+class ClientFactoryStackTest : public ::testing::TestWithParam<StackCase>
+{
+protected:
+    static void SetUpTestSuite() { s_certificates = new ZevoTest::TestCertificates(); }
+    static void TearDownTestSuite()
+    {
+        delete s_certificates;
+        s_certificates = nullptr;
+    }
+
+    static ZevoTest::TestCertificates* s_certificates;
+};
+
+ZevoTest::TestCertificates* ClientFactoryStackTest::s_certificates = nullptr;
+} // namespace
+
+TEST_P(ClientFactoryStackTest, BuildsTheStackOfTheMechanismClosed)
+{
+    ASSERT_TRUE(s_certificates->m_ok) << "the openssl command could not make the test certificates";
+    const StackCase& c = GetParam();
+    DravoSettings settings;
+    settings.m_zevoServerType = 2;
+    settings.m_authMech = c.m_authMech;
+    settings.m_host = "localhost";
+    settings.m_port = 1;
+    settings.m_uid = "u";
+    settings.m_pwd = "p";
+    settings.m_krbServiceName = "zevo";
+    settings.m_krbHostFqdn = "localhost";
+    settings.m_trustedCerts = s_certificates->Path("ca.pem");
+    CapturingLogger log;
+    RecordingWarningListener listener;
+    korva_uint16 requests = 0;
+    {
+        DravoZevoClientFactory factory(settings, log, listener);
+        std::unique_ptr<Korva::Dravo::CLI::TCLIServiceClient> client = Build(factory, settings, requests);
+        EXPECT_EQ(client->getInputProtocol(), client->getOutputProtocol());
+        ASSERT_TRUE(
+            std::dynamic_pointer_cast<apache::thrift::protocol::TBinaryProtocol>(client->getInputProtocol()));
+        std::shared_ptr<Transport::TTransport> transport = client->getInputProtocol()->getTransport();
+        std::shared_ptr<Transport::TTransport> socket;
+        switch (c.m_kind)
+        {
+        case Kind::BUFFERED:
+            ASSERT_TRUE(std::dynamic_pointer_cast<Transport::TBufferedTransport>(transport));
+            socket =
+                std::dynamic_pointer_cast<Transport::TBufferedTransport>(transport)->getUnderlyingTransport();
+            break;
+        case Kind::SASL:
+            ASSERT_TRUE(std::dynamic_pointer_cast<Korva::Dravo::DravoTSaslClientTransport>(transport));
+            socket = std::dynamic_pointer_cast<Korva::Dravo::DravoTSaslClientTransport>(transport)
+                         ->getUnderlyingTransport();
+            break;
+        case Kind::HTTP:
+            ASSERT_TRUE(std::dynamic_pointer_cast<Korva::Dravo::DravoTHttpClient>(transport));
+            socket = std::dynamic_pointer_cast<Korva::Dravo::DravoTHttpClient>(transport)
+                         ->getUnderlyingTransport();
+            break;
+        }
+        ASSERT_TRUE(std::dynamic_pointer_cast<Transport::TSocket>(socket));
+        EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<Korva::Dravo::DravoTSSLSocket>(socket)),
+                  c.m_tls);
+        EXPECT_FALSE(socket->isOpen());
+        // A connection that never speaks TLS never makes the TLS socket factory.
+        EXPECT_EQ(DravoTSSLSocketFactory::RegisteredCount(), c.m_tls ? 1u : 0u);
+    }
+    EXPECT_EQ(DravoTSSLSocketFactory::RegisteredCount(), 0u);
+    EXPECT_EQ(requests, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mechanisms, ClientFactoryStackTest,
+                         ::testing::Values(StackCase{"NoAuthentication", 0, Kind::BUFFERED, false},
+                                           StackCase{"Kerberos", 1, Kind::SASL, false},
+                                           StackCase{"UserName", 2, Kind::SASL, false},
+                                           StackCase{"UserNameAndPassword", 3, Kind::SASL, false},
+                                           StackCase{"UserNameAndPasswordSsl", 4, Kind::SASL, true},
+                                           StackCase{"HdInsightEmulator", 5, Kind::HTTP, false},
+                                           StackCase{"HdInsightService", 6, Kind::HTTP, true},
+                                           StackCase{"Http", 7, Kind::HTTP, false},
+                                           StackCase{"Https", 8, Kind::HTTP, true}),
+                         [](const ::testing::TestParamInfo<StackCase>& in_info)
+                         { return std::string(in_info.param.m_name); });
+
+// Socket time-outs come from ConnectionTestTimeout when the stack is built: set while the
+// connection test runs, none for every stack built after it.
+class ClientFactoryTimeoutTest : public DravoConnectionFixture
+{
+protected:
+    // The receive and send time-outs, in milliseconds, of a socket the factory builds now.
+    static std::pair<long, long> TimeoutsOfANewSocket(DravoZevoClientFactory& io_factory)
+    {
+        std::unique_ptr<Korva::Dravo::CLI::TCLIServiceClient> client(
+            io_factory.CreateHS2ThriftClientForNonHDInsight());
+        std::shared_ptr<Transport::TSocket> socket = std::dynamic_pointer_cast<Transport::TSocket>(
+            std::dynamic_pointer_cast<Transport::TBufferedTransport>(
+                client->getInputProtocol()->getTransport())
+                ->getUnderlyingTransport());
+        socket->open();
+        timeval receive = {};
+        timeval send = {};
+        socklen_t length = sizeof(timeval);
+        getsockopt(socket->getSocketFD(), SOL_SOCKET, SO_RCVTIMEO, &receive, &length);
+        length = sizeof(timeval);
+        getsockopt(socket->getSocketFD(), SOL_SOCKET, SO_SNDTIMEO, &send, &length);
+        socket->close();
+        return {receive.tv_sec * 1000 + receive.tv_usec / 1000, send.tv_sec * 1000 + send.tv_usec / 1000};
+    }
+};
+
+TEST_F(ClientFactoryTimeoutTest, TheSettingAtBuildTimeGivesTheSocketsTimeouts)
+{
+    for (const int seconds : {7, 0})
+    {
+        DravoSettings settings;
+        settings.m_host = "127.0.0.1";
+        settings.m_port = static_cast<korva_uint16>(m_server.Port());
+        settings.m_connectionTestTimeout = seconds;
+        CapturingLogger log;
+        DravoZevoClientFactory factory(settings, log, m_listener);
+        EXPECT_EQ(TimeoutsOfANewSocket(factory), std::make_pair(seconds * 1000L, seconds * 1000L)) << seconds;
+    }
+}
+
+TEST_F(ClientFactoryTimeoutTest, StacksBuiltAfterTheConnectionTestHaveNone)
+{
+    m_connection->Connect(Request({{"ConnectionTestTimeout", "7"}}));
+    EXPECT_EQ(TimeoutsOfANewSocket(*m_connection->GetClientFactory()), std::make_pair(0L, 0L));
+}
+
+// The Thrift library's own failure texts go to the driver log, not to the application's stderr.
+TEST_F(ClientFactoryTimeoutTest, ThriftLibraryOutputGoesToTheDriverLog)
+{
+    const Korva::DSI::DSIConnSettingRequestMap request = Request();
+    m_server.Stop();
+    ::testing::internal::CaptureStderr();
+    std::unique_ptr<Korva::Support::ErrorException> error = ErrorOf([&] { m_connection->Connect(request); });
+    const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(stderrText.find("TSocket::open()"), std::string::npos) << stderrText;
+    const std::string logs = ZevoTest::AllLogText();
+    EXPECT_NE(logs.find("ThriftOutput"), std::string::npos);
+    EXPECT_NE(logs.find("TSocket::open()"), std::string::npos);
+}
