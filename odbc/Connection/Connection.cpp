@@ -622,6 +622,8 @@ SQLRETURN Connection::SQLCancel(Statement* in_statement)
         {
             return RecordFailure("SQLCancel");
         }
+        LogErrorQuietly(m_log, NS, CLASS_NAME, "SQLCancel",
+                        ErrorException(DIAG_HY000, ODBC_COMPONENT, korva_wstring("GenErr"), -1, -1));
         return SQL_ERROR;
     }
 }

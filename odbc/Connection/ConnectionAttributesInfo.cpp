@@ -1,5 +1,6 @@
 #include "odbc/Connection/ConnectionAttributesInfo.h"
 
+#include "odbc/Exceptions/ODBCInternalException.h"
 #include "support/ErrorException.h"
 
 #include <sqlext.h>
@@ -46,7 +47,7 @@ AttributeType ConnectionAttributesInfo::GetAttributeType(korva_int32 in_attribut
     std::map<korva_int32, AttributeType>::const_iterator it = m_types.find(in_attribute);
     if (it == m_types.end())
     {
-        throw ErrorException(DIAG_HY000, 1, korva_wstring("UnknownAttribute"), -1, -1);
+        throw ODBCInternalException(korva_wstring("UnknownAttribute"));
     }
     return it->second;
 }

@@ -1,5 +1,6 @@
 #include "odbc/ConnectionSettings/ConnectionSettingParser.h"
 
+#include "odbc/Exceptions/ODBCInternalException.h"
 #include "support/ErrorException.h"
 
 #include <cstring>
@@ -41,7 +42,7 @@ korva_wstring FromUTF8(const std::string& in_text)
 
 [[noreturn]] void ThrowInvalidConnStr()
 {
-    throw ErrorException(DIAG_HY000, 1, korva_wstring("InvalidConnStr"), -1, -1);
+    throw ODBCInternalException(korva_wstring("InvalidConnStr"));
 }
 
 void SkipWhiteSpace(const std::string& in_text, std::size_t& io_pos)

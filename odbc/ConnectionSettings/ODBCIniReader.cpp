@@ -1,5 +1,6 @@
 #include "odbc/ConnectionSettings/ODBCIniReader.h"
 
+#include "odbc/Exceptions/ODBCInternalException.h"
 #include "support/ErrorException.h"
 #include "support/KorvaSettingReader.h"
 
@@ -24,7 +25,7 @@ const int MAX_GROWN_BUFFER_SIZE = 32766;
 
 [[noreturn]] void ThrowNoFunction()
 {
-    throw ErrorException(DIAG_HY000, 1, korva_wstring("NoSQLGetPrivateProfileString"), -1, -1);
+    throw ODBCInternalException(korva_wstring("NoSQLGetPrivateProfileString"));
 }
 
 // Closes a library handle on every path.

@@ -545,6 +545,12 @@ TEST_F(DriverExportsTest, AnsiConnectionCallsConvertTheirTextByteExactly)
               SQLGetConnectAttr(connection, SQL_ATTR_CURRENT_CATALOG, text, 4, &attributeLength));
     EXPECT_STREQ("sal", text);
     EXPECT_EQ(5, attributeLength);
+    // A statement attribute set the ODBC 2 way is not text: passed on and kept by the connection.
+    EXPECT_EQ(SQL_SUCCESS,
+              SQLSetConnectAttr(connection, SQL_ATTR_MAX_ROWS, reinterpret_cast<SQLPOINTER>(25), 0));
+    SQLULEN rows = 0;
+    EXPECT_EQ(SQL_SUCCESS, SQLGetConnectAttr(connection, SQL_ATTR_MAX_ROWS, &rows, 0, nullptr));
+    EXPECT_EQ(25u, rows);
     SQLUINTEGER value = 0;
     EXPECT_EQ(SQL_ERROR, SQLGetConnectAttr(connection, 12345, &value, 0, nullptr));
     const std::pair<std::string, std::string> record = WideRecord(SQL_HANDLE_DBC, connection, 1);
