@@ -22,6 +22,7 @@
 
 #include <sqlext.h>
 
+#include <cstring>
 #include <memory>
 
 using namespace Korva::Support;
@@ -179,10 +180,20 @@ void ConnectionState::SQLGetInfoW(SQLUSMALLINT in_infoType, SQLPOINTER out_value
     }
     if (INFO_CURSOR_SENSITIVITY == in_infoType)
     {
-        // A 32-bit answer whatever the buffer length says.
-        SQLUINTEGER value = 0;
+        // A 32-bit answer whatever the buffer length says. The store keeps it as a native
+        // integer, which is wider than 32 bits on a 64-bit host: the cell takes either width.
+        SQLULEN cell = 0;
         SQLINTEGER length = 0;
-        Attributes::ExtractAttrData(m_connection->GetDiagManager(), answer, in_bufferLength, &value, &length);
+        Attributes::ExtractAttrData(m_connection->GetDiagManager(), answer, in_bufferLength, &cell, &length);
+        SQLUINTEGER value = 0;
+        if (static_cast<SQLINTEGER>(sizeof(SQLULEN)) == length)
+        {
+            value = static_cast<SQLUINTEGER>(cell);
+        }
+        else
+        {
+            std::memcpy(&value, &cell, sizeof(value));
+        }
         if (nullptr != out_value)
         {
             *static_cast<SQLUINTEGER*>(out_value) = value;

@@ -260,11 +260,13 @@ TEST_F(ConnectionTest, GetInfoAnswersBeforeAConnectionFromTheStoresDefaults)
     TestStore::GetScript().m_textProperties[DSI::DSI_DBMS_NAME] = "Test Store";
     m_connection = Allocate();
     EXPECT_EQ("Test Store", TextInfo(SQL_DBMS_NAME));
-    // A 32-bit answer whatever the buffer length says.
-    SQLUINTEGER sensitivity = 0xFFFFFFFF;
+    // A 32-bit answer whatever the buffer length says, also from the store's native-width value.
+    SQLUINTEGER sensitivity[2] = {0xFFFFFFFF, 0xFFFFFFFF};
     SQLSMALLINT length = 0;
-    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLGetInfoW(SQL_CURSOR_SENSITIVITY, &sensitivity, 0, &length));
+    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLGetInfoW(SQL_CURSOR_SENSITIVITY, sensitivity, 0, &length));
     EXPECT_EQ(4, length);
+    EXPECT_EQ(static_cast<SQLUINTEGER>(SQL_UNSPECIFIED), sensitivity[0]);
+    EXPECT_EQ(0xFFFFFFFFu, sensitivity[1]);
 }
 
 TEST_F(ConnectionTest, GetFunctionsAnswersByTheApplicationsOdbcVersion)
