@@ -1,5 +1,8 @@
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 
+#include "SQLEngine/DSIExtCatalogsOnlyMetadataSource.h"
+#include "SQLEngine/DSIExtSchemasOnlyMetadataSource.h"
+#include "SQLEngine/DSIExtTablesMetadataSource.h"
 #include "SQLEngine/Parser/PSParseTreeLog.h"
 #include "SQLEngine/Parser/PSParser.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
@@ -200,13 +203,15 @@ DSIExtSqlDataEngine::CreateDefaultMetadataImplementation(DSIMetadataTableID in_t
         {
             DSIExceptionUtilities::DSIThrowFunctionNotSupportedException();
         }
-        break;
+        return new DSIExtCatalogsOnlyMetadataSource(in_restrictions, GetMetadataHelper());
     case DSI_SCHEMAONLY_METADATA:
         if (!DSIPropertyUtilities::HasSchemaSupport(connection))
         {
             DSIExceptionUtilities::DSIThrowFunctionNotSupportedException();
         }
-        break;
+        return new DSIExtSchemasOnlyMetadataSource(in_restrictions, GetMetadataHelper());
+    case DSI_TABLES_METADATA:
+        return new DSIExtTablesMetadataSource(in_restrictions, GetMetadataHelper(), this);
     case DSI_PROCEDURES_METADATA:
     case DSI_PROCEDURE_COLUMNS_METADATA:
         if (!DSIPropertyUtilities::HasStoredProcedureSupport(connection))
@@ -214,7 +219,6 @@ DSIExtSqlDataEngine::CreateDefaultMetadataImplementation(DSIMetadataTableID in_t
             DSIExceptionUtilities::DSIThrowFunctionNotSupportedException();
         }
         break;
-    case DSI_TABLES_METADATA:
     case DSI_COLUMNS_METADATA:
     case DSI_PRIMARY_KEYS_METADATA:
     case DSI_STATISTICS_METADATA:
@@ -222,7 +226,8 @@ DSIExtSqlDataEngine::CreateDefaultMetadataImplementation(DSIMetadataTableID in_t
     default:
         ThrowInvalidTableId(in_tableId);
     }
-    // The engine's table and procedure sources are not built yet.
+    // The engine's column, key, statistics and procedure sources need the table and procedure
+    // interfaces of the data store, which come later.
     DSIExceptionUtilities::DSIThrowFunctionNotSupportedException();
 }
 

@@ -119,8 +119,8 @@ inline std::string ReadCell(Support::SqlData* in_data)
     }
 }
 
-typedef std::variant<std::string, korva_int16> Cell;
-typedef std::map<DSI::DSIOutputMetadataColumnTag, Cell> Row;
+typedef std::variant<std::string, korva_int16> Value;
+typedef std::map<DSI::DSIOutputMetadataColumnTag, Value> Row;
 
 // Serves scripted rows; a tag missing from a row is NULL.
 class ScriptedSource : public DSI::DSIMetadataSource
