@@ -9,6 +9,8 @@
 
 #include <sqlext.h>
 
+#include <iterator>
+
 using namespace Korva::Support;
 using namespace Korva::DSI;
 
@@ -379,6 +381,14 @@ void ConnectionSettings::RemoveExceptDSNOrDriver()
     if (written != m_output.end())
     {
         text += written->second.GetWStringValue();
+    }
+    // The dropped keywords leave the output string too: the application gets back only what the
+    // connection used, not the texts of a string the data store refused.
+    const DSIConnSettingRequestMap::key_compare isBefore = m_output.key_comp();
+    for (DSIConnSettingRequestMap::iterator it = m_output.begin(); it != m_output.end();)
+    {
+        const bool isKey = !isBefore(it->first, key) && !isBefore(key, it->first);
+        it = isKey ? std::next(it) : m_output.erase(it);
     }
     LoadSettings(text);
 }

@@ -448,3 +448,126 @@ TEST_F(ConnectionTest, TheDiagnosticsOfThePreviousCallAreGone)
     EXPECT_EQ(SQL_SUCCESS, Info(SQL_SCROLL_OPTIONS, value, length));
     EXPECT_EQ(0, RecordCount());
 }
+
+TEST_F(ConnectionTest, ConnectFailuresLeaveTheConnectionUnconnected)
+{
+    TestStore::TestStoreScript& script = TestStore::GetScript();
+    WideText dsn("SectionSource");
+    struct Case
+    {
+        const char* m_name;
+        std::function<void()> m_script;
+        std::function<SQLRETURN()> m_call;
+        const char* m_state;
+    };
+    for (const Case& c :
+         {Case{"SQLConnectW with a required setting missing",
+               [&] {
+                   script.m_settings = {{"SERVER", 1, "Server", {"?"}}};
+               },
+               [&] { return m_connection->SQLConnectW(dsn.Get(), SQL_NTS, nullptr, 0, nullptr, 0); },
+               "08001"},
+          Case{"SQLConnectW whose store posts an error", [&] { script.m_connectPostsError = true; },
+               [&] { return m_connection->SQLConnectW(dsn.Get(), SQL_NTS, nullptr, 0, nullptr, 0); },
+               "08001"},
+          Case{"SQLDriverConnectW whose store posts an error", [&] { script.m_connectPostsError = true; },
+               [&] { return DriverConnect("DSN=SectionSource"); }, "08001"},
+          Case{"a string without DSN or DRIVER", [] {}, [&] { return DriverConnect("HOST=h"); }, "HY000"},
+          Case{"a null string", [] {},
+               [&]
+               { return m_connection->SQLDriverConnectW(nullptr, nullptr, SQL_NTS, nullptr, 0, nullptr, 0); },
+               "HY000"},
+          Case{"a completion value outside the four with something missing",
+               [&] {
+                   script.m_settings = {{"SERVER", 1, "Server", {"?"}}};
+               },
+               [&] { return DriverConnect("DSN=SectionSource", 7); }, "HY000"}})
+    {
+        script.Reset();
+        c.m_script();
+        m_connection = Allocate();
+        EXPECT_EQ(SQL_ERROR, c.m_call()) << c.m_name;
+        EXPECT_EQ(c.m_state, State()) << c.m_name;
+        EXPECT_FALSE(m_connection->IsConnected()) << c.m_name;
+    }
+    // A complete string passes whatever the completion value.
+    script.Reset();
+    m_connection = Allocate();
+    EXPECT_EQ(SQL_SUCCESS, DriverConnect("DSN=SectionSource", 7));
+}
+
+TEST_F(ConnectionTest, SqlConnectTakesTheSectionUnderItsArguments)
+{
+    WideText dsn("SectionSource");
+    WideText empty("");
+    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLConnectW(dsn.Get(), SQL_NTS, nullptr, 0, nullptr, 0));
+    EXPECT_EQ("section-user", TestStore::GetScript().m_lastConnectSettings["UID"]);
+    EXPECT_EQ("section-host", TestStore::GetScript().m_lastConnectSettings["HOST"]);
+    ASSERT_EQ(SQL_SUCCESS, m_connection->SQLDisconnect(nullptr));
+    // An empty user name is a user name: it wins over the section's.
+    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLConnectW(dsn.Get(), SQL_NTS, empty.Get(), SQL_NTS, nullptr, 0));
+    EXPECT_EQ("", TestStore::GetScript().m_lastConnectSettings["UID"]);
+    EXPECT_EQ("section-secret", TestStore::GetScript().m_lastConnectSettings["PWD"]);
+}
+
+TEST_F(ConnectionTest, ACompleteFirstBrowseStepThatDoesNotFitDoesNotConnect)
+{
+    std::string result;
+    EXPECT_EQ(SQL_NEED_DATA, Browse("DSN=SectionSource;HOST=h", result, 8));
+    EXPECT_EQ("DSN=Sec", result);
+    EXPECT_EQ("01004", State());
+    EXPECT_EQ(0, TestStore::GetScript().m_connects);
+    // The browse is in progress (C3): attributes wait, a disconnect abandons it.
+    SQLUINTEGER value = 0;
+    EXPECT_EQ(SQL_ERROR, m_connection->SQLGetConnectAttr(SQL_ATTR_AUTOCOMMIT, &value, 0, nullptr));
+    EXPECT_EQ("HY010", State());
+    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLDisconnect(nullptr));
+    EXPECT_FALSE(m_connection->IsConnected());
+}
+
+TEST_F(ConnectionTest, AFurtherBrowseStepWhoseConnectFailsEndsTheBrowse)
+{
+    TestStore::TestStoreScript& script = TestStore::GetScript();
+    script.m_settings = {{"A", 1, "L", {"?"}}};
+    std::string result;
+    ASSERT_EQ(SQL_NEED_DATA, Browse("DSN=SectionSource", result));
+    script.m_connectPostsError = true;
+    EXPECT_EQ(SQL_ERROR, Browse("A=x", result, 5));
+    EXPECT_EQ("08001", State());
+    EXPECT_FALSE(m_connection->IsConnected());
+    // Back in C2: a new browse starts from the beginning.
+    script.m_connectPostsError = false;
+    EXPECT_EQ(SQL_NEED_DATA, Browse("DSN=SectionSource", result));
+    EXPECT_EQ("A:L=?;", result);
+}
+
+TEST_F(ConnectionTest, AKeywordTheStoreRejectsRestartsTheBrowseWithoutIt)
+{
+    TestStore::TestStoreScript& script = TestStore::GetScript();
+    script.m_settings = {{"A", 1, "L", {"?"}}};
+    script.m_rejectedKeywords = {"BAD"};
+    std::string result;
+    EXPECT_EQ(SQL_NEED_DATA, Browse("dsn=SectionSource;BAD=1;HOST=h", result));
+    EXPECT_EQ("A:L=?;", result);
+    EXPECT_EQ("01S00", State());
+    EXPECT_EQ(SQL_SUCCESS, Browse("A=x", result));
+    // Only what was used: neither the rejected keyword nor the dropped HOST comes back.
+    EXPECT_EQ("DSN=SectionSource;A=x;", result);
+    EXPECT_EQ(0u, script.m_lastConnectSettings.count("BAD"));
+    EXPECT_EQ("section-host", script.m_lastConnectSettings["HOST"]);
+}
+
+TEST_F(ConnectionTest, ARejectedPasswordInTheFirstBrowseStepDropsTheCredentialsOfTheSection)
+{
+    TestStore::TestStoreScript& script = TestStore::GetScript();
+    script.m_settings = {{"PWD", 1, "Password", {"?"}}};
+    script.m_password = "right";
+    std::string result;
+    EXPECT_EQ(SQL_NEED_DATA, Browse("DSN=SectionSource", result));
+    EXPECT_EQ("PWD:Password=?;", result);
+    EXPECT_EQ("28000", State());
+    EXPECT_EQ(1, script.m_connects);
+    EXPECT_EQ(SQL_SUCCESS, Browse("PWD=right", result));
+    EXPECT_EQ(0u, script.m_lastConnectSettings.count("UID"));
+    EXPECT_EQ("right", script.m_lastConnectSettings["PWD"]);
+}
