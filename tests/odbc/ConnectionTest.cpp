@@ -10,6 +10,7 @@
 #include "support/ErrorException.h"
 
 #include <functional>
+#include <future>
 
 using namespace Korva;
 using namespace Korva::ODBC;
@@ -570,4 +571,29 @@ TEST_F(ConnectionTest, ARejectedPasswordInTheFirstBrowseStepDropsTheCredentialsO
     EXPECT_EQ(SQL_SUCCESS, Browse("PWD=right", result));
     EXPECT_EQ(0u, script.m_lastConnectSettings.count("UID"));
     EXPECT_EQ("right", script.m_lastConnectSettings["PWD"]);
+}
+
+TEST_F(ConnectionTest, CancelReachesARunningConnectWithoutTouchingItsDiagnostics)
+{
+    std::promise<void> connecting;
+    std::promise<void> cancelled;
+    std::future<void> cancelledFuture = cancelled.get_future();
+    TestStore::GetScript().m_duringConnect = [&](Support::IWarningListener* in_listener)
+    {
+        in_listener->PostWarning(Support::DIAG_01S02, 1, Support::korva_wstring("OptAttrValChangedWarn"), -1,
+                                 -1);
+        connecting.set_value();
+        cancelledFuture.wait();
+    };
+    std::future<SQLRETURN> connect =
+        std::async(std::launch::async, [&] { return DriverConnect("DSN=SectionSource"); });
+    connecting.get_future().wait();
+    // The connect holds the call lock: SQLCancel takes only the flag mutex, finds no statement before
+    // a connection and leaves the running call's records alone.
+    EXPECT_EQ(SQL_INVALID_HANDLE, m_connection->SQLCancel(nullptr));
+    EXPECT_EQ(1, RecordCount());
+    cancelled.set_value();
+    EXPECT_EQ(SQL_SUCCESS_WITH_INFO, connect.get());
+    EXPECT_EQ("01S02", State());
+    EXPECT_TRUE(m_connection->IsConnected());
 }

@@ -165,6 +165,10 @@ void TestStoreConnection::Rollback()
 void TestStoreConnection::Connect(const DSI::DSIConnSettingRequestMap& in_connectionSettings)
 {
     TestStoreScript& script = GetScript();
+    if (script.m_duringConnect)
+    {
+        script.m_duringConnect(GetWarningListener());
+    }
     ++script.m_connects;
     script.m_lastConnectSettings.clear();
     for (const auto& entry : in_connectionSettings)

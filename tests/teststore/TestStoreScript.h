@@ -3,6 +3,7 @@
 #define ZEVO_TESTS_TESTSTORE_TESTSTORESCRIPT_H
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@ namespace Korva
 namespace DSI
 {
 class ITransactionStateListener;
+}
+namespace Support
+{
+class IWarningListener;
 }
 
 namespace TestStore
@@ -66,6 +71,10 @@ struct TestStoreScript
 
     // Connect posts an error through the warning listener instead of throwing.
     bool m_connectPostsError = false;
+
+    // Called by Connect with the connection's warning listener before it connects; lets a test act
+    // while a connect call is running.
+    std::function<void(Support::IWarningListener*)> m_duringConnect;
 
     // Connection properties set when a connection is made: text, unsigned 16-bit and 32-bit.
     std::map<int, std::string> m_textProperties;
