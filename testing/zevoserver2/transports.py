@@ -96,6 +96,9 @@ class SaslServerTransport(TTransport.TTransportBase):
         authzid, user, password = (p.decode(errors="replace") for p in parts)
         if self.users.get(user) != password:
             self.refuse("Error validating the login")
+        if authzid and authzid != user:
+            # As a server does: a client may act only as itself.
+            self.refuse("Failed to authorize %s as %s" % (user, authzid))
         self.record("SaslNegotiation", {"mechanism": "PLAIN", "user": user, "authzid": authzid})
         self.send(COMPLETE)
 
@@ -125,11 +128,15 @@ class SaslServerTransport(TTransport.TTransportBase):
             if len(answer) < 4 or answer[0] not in (LAYER_NONE, LAYER_INTEGRITY, LAYER_CONFIDENTIALITY) \
                     or not answer[0] & self.layers:
                 self.refuse("Unacceptable security layer")
+            authzid = answer[4:].decode(errors="replace")
+            if authzid and authzid != str(self.context.initiator_name):
+                # As a server does: a client may act only as itself.
+                self.refuse("Failed to authorize %s as %s" % (self.context.initiator_name, authzid))
             self.wrap = answer[0] != LAYER_NONE
             self.confidential = answer[0] == LAYER_CONFIDENTIALITY
             self.record("SaslNegotiation", {
                 "mechanism": "GSSAPI", "user": str(self.context.initiator_name),
-                "authzid": answer[4:].decode(errors="replace"), "layer": answer[0],
+                "authzid": authzid, "layer": answer[0],
                 "final_status": status})
             self.send(COMPLETE)
             return

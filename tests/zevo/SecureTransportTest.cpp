@@ -50,6 +50,16 @@ std::vector<ZevoTest::RecordedRequest> RecordsOf(const ZevoTest::ZevoTestServer&
     }
     return found;
 }
+size_t Occurrences(const std::string& in_text, const std::string& in_part)
+{
+    size_t count = 0;
+    for (size_t at = in_text.find(in_part); at != std::string::npos; at = in_text.find(in_part, at + 1))
+    {
+        ++count;
+    }
+    return count;
+}
+
 // Every TCP connection that carried a Thrift call, and every one that carried a transport event
 // of in_event.
 std::pair<std::set<int>, std::set<int>> ConnectionsWith(const ZevoTest::ZevoTestServer& in_server,
@@ -159,6 +169,7 @@ TEST_P(SaslPlainTest, LogsInAndRunsAStatementOrIsRefused)
         {
             EXPECT_EQ(StringField(negotiation, "mechanism"), "PLAIN");
             EXPECT_EQ(StringField(negotiation, "user"), c.m_authenticatedUser);
+            EXPECT_EQ(StringField(negotiation, "authzid"), "");
         }
     }
     else
@@ -193,8 +204,11 @@ struct TlsCase
     const char* m_certificate;
     const char* m_host;
     const char* m_namesMismatch;
+    const char* m_allowSelfSigned;
     // Empty when the connection must succeed, else a text its error must contain.
     const char* m_error;
+    // The setting a WARN line must name for letting the certificate through; empty for none.
+    const char* m_relaxedBy;
 };
 } // namespace
 
@@ -232,12 +246,14 @@ ZevoTest::TestCertificates* TlsSaslTest::s_certificates = nullptr;
 TEST_P(TlsSaslTest, ChecksTheServerCertificateThenLogsIn)
 {
     const TlsCase& c = GetParam();
+    const size_t relaxationsBefore = Occurrences(ZevoTest::AllLogText(), " is set.");
     const std::string error = ConnectError({{"AuthMech", "4"},
                                             {"Host", c.m_host},
                                             {"UID", USER},
                                             {"PWD", PASSWORD},
                                             {"TrustedCerts", s_certificates->Path("ca.pem")},
-                                            {"CAIssuedCertNamesMismatch", c.m_namesMismatch}});
+                                            {"CAIssuedCertNamesMismatch", c.m_namesMismatch},
+                                            {"AllowSelfSignedServerCert", c.m_allowSelfSigned}});
     if (*c.m_error)
     {
         EXPECT_THAT(error, HasSubstr(c.m_error));
@@ -249,19 +265,31 @@ TEST_P(TlsSaslTest, ChecksTheServerCertificateThenLogsIn)
     EXPECT_EQ(RunQuery(), 2);
     const std::pair<std::set<int>, std::set<int>> connections = ConnectionsWith(m_server, "SaslNegotiation");
     EXPECT_EQ(connections.first, connections.second);
-    const bool relaxed = std::string(c.m_namesMismatch) == "1";
-    EXPECT_EQ(ZevoTest::AllLogText().find("because CAIssuedCertNamesMismatch is set") != std::string::npos,
-              relaxed);
+    // Each TLS socket of the connection logs the relaxation that let its certificate through.
+    const std::string logs = ZevoTest::AllLogText();
+    const size_t relaxations = Occurrences(logs, " is set.") - relaxationsBefore;
+    if (*c.m_relaxedBy)
+    {
+        EXPECT_EQ(relaxations, connections.first.size());
+        EXPECT_NE(logs.find(std::string("because ") + c.m_relaxedBy + " is set"), std::string::npos);
+    }
+    else
+    {
+        EXPECT_EQ(relaxations, 0u) << "a relaxation was logged";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Certificates, TlsSaslTest,
-    ::testing::Values(TlsCase{"CaSignedForTheHost", "right", "localhost", "0", ""},
-                      TlsCase{"CaSignedForTheAddress", "right", "127.0.0.1", "0", ""},
-                      TlsCase{"AnotherHostNameIsRefused", "other", "localhost", "0",
-                              "authorize: cannot authorize peer"},
-                      TlsCase{"AnotherHostNameWhenMismatchIsAllowed", "other", "localhost", "1", ""},
-                      TlsCase{"SelfSignedIsRefused", "self", "localhost", "0", "certificate verify failed"}),
+    ::testing::Values(
+        TlsCase{"CaSignedForTheHost", "right", "localhost", "0", "0", "", ""},
+        TlsCase{"CaSignedForTheAddress", "right", "127.0.0.1", "0", "0", "", ""},
+        TlsCase{"AnotherHostNameIsRefused", "other", "localhost", "0", "0",
+                "authorize: cannot authorize peer", ""},
+        TlsCase{"AnotherHostNameWhenMismatchIsAllowed", "other", "localhost", "1", "0", "",
+                "CAIssuedCertNamesMismatch"},
+        TlsCase{"SelfSignedIsRefused", "self", "localhost", "0", "0", "certificate verify failed", ""},
+        TlsCase{"SelfSignedWhenAllowed", "self", "localhost", "0", "1", "", "AllowSelfSignedServerCert"}),
     [](const ::testing::TestParamInfo<TlsCase>& in_info) { return std::string(in_info.param.m_name); });
 
 // HTTP and HTTPS (AuthMech 7 and 8) -------------------------------------------------------------
@@ -424,8 +452,11 @@ struct KerberosCase
     // Security layers the server offers: 1 none, 2 integrity, 4 confidentiality.
     const char* m_layers;
     const char* m_serviceName;
+    bool m_withTicket;
     // The layer the client must choose; 0 when the login must fail.
     int m_chosenLayer;
+    // What the error must say when the login fails.
+    const char* m_error;
 };
 } // namespace
 
@@ -477,14 +508,21 @@ std::string KerberosTest::s_why;
 TEST_P(KerberosTest, AuthenticatesWithTheTicketAndRunsAStatement)
 {
     const KerberosCase& c = GetParam();
+    const std::string cache = getenv("KRB5CCNAME");
+    if (!c.m_withTicket)
+    {
+        setenv("KRB5CCNAME", (cache + ".absent").c_str(), 1);
+    }
     const std::string error = ConnectError({{"AuthMech", "1"},
                                             {"Host", ZevoTest::KerberosRealm::HOST},
                                             {"KrbHostFQDN", ZevoTest::KerberosRealm::HOST},
                                             {"KrbServiceName", c.m_serviceName},
                                             {"KrbRealm", ZevoTest::KerberosRealm::REALM}});
+    setenv("KRB5CCNAME", cache.c_str(), 1);
     if (c.m_chosenLayer == 0)
     {
-        EXPECT_NE(error, "");
+        EXPECT_THAT(error, HasSubstr("GSSAPI Error: "));
+        EXPECT_THAT(error, HasSubstr(c.m_error));
         EXPECT_TRUE(RecordsOf(m_server, "OpenSession").empty());
         return;
     }
@@ -498,14 +536,19 @@ TEST_P(KerberosTest, AuthenticatesWithTheTicketAndRunsAStatement)
         EXPECT_EQ(StringField(negotiation, "user"),
                   std::string(ZevoTest::KerberosRealm::CLIENT) + "@" + ZevoTest::KerberosRealm::REALM);
         EXPECT_EQ(negotiation.Fields()["layer"].GetInt(), c.m_chosenLayer);
+        // The client acts as the ticket's principal, never as another identity.
+        EXPECT_EQ(StringField(negotiation, "authzid"), "");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, KerberosTest,
-                         ::testing::Values(KerberosCase{"NoSecurityLayer", "1", "zevo", 1},
-                                           KerberosCase{"Integrity", "3", "zevo", 2},
-                                           KerberosCase{"ConfidentialityWhenOffered", "7", "zevo", 4},
+                         ::testing::Values(KerberosCase{"NoSecurityLayer", "1", "zevo", true, 1, ""},
+                                           KerberosCase{"Integrity", "3", "zevo", true, 2, ""},
+                                           KerberosCase{"ConfidentialityWhenOffered", "7", "zevo", true, 4,
+                                                        ""},
                                            KerberosCase{"UnknownServicePrincipalFails", "7", "nosuchservice",
-                                                        0}),
+                                                        true, 0, "not found in Kerberos database"},
+                                           KerberosCase{"NoTicketFails", "7", "zevo", false, 0,
+                                                        "No Kerberos credentials available"}),
                          [](const ::testing::TestParamInfo<KerberosCase>& in_info)
                          { return std::string(in_info.param.m_name); });
