@@ -597,3 +597,24 @@ TEST_F(ConnectionTest, CancelReachesARunningConnectWithoutTouchingItsDiagnostics
     EXPECT_EQ("01S02", State());
     EXPECT_TRUE(m_connection->IsConnected());
 }
+
+TEST_F(ConnectionTest, AFailedBeginLeavesNothingBehindSoTheNextBeginWorks)
+{
+    TestStore::TestStoreScript& script = TestStore::GetScript();
+    script.m_uint16Properties[DSI::DSI_TXN_CAPABLE] = SQL_TC_ALL;
+    // One transaction at a time: a count left behind would refuse the next begin.
+    script.m_textProperties[DSI::DSI_MULTIPLE_ACTIVE_TXN] = "N";
+    m_connection = Allocate();
+    Connect();
+    ASSERT_EQ(SQL_SUCCESS, SetAttribute(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_OFF));
+    script.m_beginFails = true;
+    EXPECT_FALSE(m_connection->BeginTransaction());
+    EXPECT_EQ(1, RecordCount());
+    EXPECT_FALSE(m_connection->IsTransactionInProgress());
+    script.m_beginFails = false;
+    m_connection->GetDiagManager()->ClearRecords();
+    EXPECT_TRUE(m_connection->BeginTransaction());
+    EXPECT_EQ(0, RecordCount());
+    EXPECT_TRUE(m_connection->IsTransactionInProgress());
+    EXPECT_EQ(1, script.m_begins);
+}

@@ -141,6 +141,10 @@ TestStoreConnection::~TestStoreConnection()
 
 void TestStoreConnection::BeginTransaction()
 {
+    if (GetScript().m_beginFails)
+    {
+        throw DSI::DSIException(Support::korva_wstring("FuncNotSupported"), -1, -1);
+    }
     ++GetScript().m_begins;
 }
 

@@ -87,6 +87,9 @@ struct TestStoreScript
     // Commit and rollback fail with a data-store error while set.
     bool m_commitFails = false;
 
+    // Beginning a transaction fails with a data-store error while set.
+    bool m_beginFails = false;
+
     // Counters of the data store's transaction calls and of connects and disconnects.
     int m_begins = 0;
     int m_commits = 0;
