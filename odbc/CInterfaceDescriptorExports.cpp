@@ -1,8 +1,10 @@
-// Exported functions that take a descriptor handle. Descriptor handle objects are not part of
-// the driver yet, so no descriptor handle is ever found and these answer SQL_INVALID_HANDLE.
+// Exported functions that take a descriptor handle: each runs the call frame around one call of
+// the descriptor; the ANSI forms convert text fields and record names.
 #include "odbc/ODBCExports.h"
 
 #include "odbc/CInterface.h"
+#include "odbc/Descriptors/Descriptor.h"
+#include "odbc/Descriptors/DescriptorHelper.h"
 
 using namespace Korva::ODBC;
 
@@ -12,7 +14,21 @@ SQLRETURN SQL_API SQLGetDescField(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumb
 {
     return CInterface::Run<Descriptor>(
         "SQLGetDescField", SQL_API_SQLGETDESCFIELD, DescriptorHandle, CInterface::CATCH_MEMORY,
-        [&](Descriptor* in_descriptor) { return CInterface::NotImplementedYet(in_descriptor); });
+        [&](Descriptor* in_descriptor)
+        {
+            if (!DescriptorHelper::IsStringField(FieldIdentifier))
+            {
+                return in_descriptor->SQLGetDescFieldW(RecNumber, FieldIdentifier, Value, BufferLength,
+                                                       StringLength);
+            }
+            return CInterface::ConvertByteOutput(in_descriptor, Value, BufferLength, StringLength,
+                                                 [&](void* in_value, SQLINTEGER in_valueLength)
+                                                 {
+                                                     return in_descriptor->SQLGetDescFieldW(
+                                                         RecNumber, FieldIdentifier, in_value, in_valueLength,
+                                                         StringLength);
+                                                 });
+        });
 }
 
 SQLRETURN SQL_API SQLGetDescFieldW(SQLHDESC hdesc, SQLSMALLINT iRecord, SQLSMALLINT iField,
@@ -20,15 +36,32 @@ SQLRETURN SQL_API SQLGetDescFieldW(SQLHDESC hdesc, SQLSMALLINT iRecord, SQLSMALL
 {
     return CInterface::Run<Descriptor>(
         "SQLGetDescFieldW", SQL_API_SQLGETDESCFIELD, hdesc, CInterface::CATCH_GENERAL,
-        [&](Descriptor* in_descriptor) { return CInterface::NotImplementedYet(in_descriptor); });
+        [&](Descriptor* in_descriptor)
+        { return in_descriptor->SQLGetDescFieldW(iRecord, iField, rgbValue, cbValueMax, pcbValue); });
 }
 
 SQLRETURN SQL_API SQLSetDescField(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumber,
                                   SQLSMALLINT FieldIdentifier, SQLPOINTER Value, SQLINTEGER BufferLength)
 {
+    const char* const name = "SQLSetDescField";
     return CInterface::Run<Descriptor>(
-        "SQLSetDescField", SQL_API_SQLSETDESCFIELD, DescriptorHandle, CInterface::CATCH_MEMORY,
-        [&](Descriptor* in_descriptor) { return CInterface::NotImplementedYet(in_descriptor); });
+        name, SQL_API_SQLSETDESCFIELD, DescriptorHandle, CInterface::CATCH_MEMORY,
+        [&](Descriptor* in_descriptor)
+        {
+            if ((nullptr == Value) || !DescriptorHelper::IsStringField(FieldIdentifier))
+            {
+                return in_descriptor->SQLSetDescFieldW(RecNumber, FieldIdentifier, Value, BufferLength);
+            }
+            ANSIInputText text;
+            SQLRETURN result = SQL_ERROR;
+            if (!CInterface::ConvertInput(name, in_descriptor, text, static_cast<const SQLCHAR*>(Value),
+                                          BufferLength, true, result))
+            {
+                return result;
+            }
+            return in_descriptor->SQLSetDescFieldW(RecNumber, FieldIdentifier, text.GetText(),
+                                                   text.GetLength());
+        });
 }
 
 SQLRETURN SQL_API SQLSetDescFieldW(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumber,
@@ -36,7 +69,8 @@ SQLRETURN SQL_API SQLSetDescFieldW(SQLHDESC DescriptorHandle, SQLSMALLINT RecNum
 {
     return CInterface::Run<Descriptor>(
         "SQLSetDescFieldW", SQL_API_SQLSETDESCFIELD, DescriptorHandle, CInterface::CATCH_GENERAL,
-        [&](Descriptor* in_descriptor) { return CInterface::NotImplementedYet(in_descriptor); });
+        [&](Descriptor* in_descriptor)
+        { return in_descriptor->SQLSetDescFieldW(RecNumber, FieldIdentifier, Value, BufferLength); });
 }
 
 SQLRETURN SQL_API SQLGetDescRec(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumber, SQLCHAR* Name,
@@ -48,10 +82,13 @@ SQLRETURN SQL_API SQLGetDescRec(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumber
         "SQLGetDescRec", SQL_API_SQLGETDESCREC, DescriptorHandle, CInterface::CATCH_MEMORY,
         [&](Descriptor* in_descriptor)
         {
-            return CInterface::ConvertCharacterOutput(in_descriptor, Name, BufferLength, StringLength, false,
-                                                      [&](SQLWCHAR* in_name, SQLSMALLINT in_nameLength) {
-                                                          return CInterface::NotImplementedYet(in_descriptor);
-                                                      });
+            return CInterface::ConvertCharacterOutput(
+                in_descriptor, Name, BufferLength, StringLength, false,
+                [&](SQLWCHAR* in_name, SQLSMALLINT in_nameLength)
+                {
+                    return in_descriptor->SQLGetDescRecW(RecNumber, in_name, in_nameLength, StringLength,
+                                                         Type, SubType, Length, Precision, Scale, Nullable);
+                });
         });
 }
 
@@ -62,7 +99,11 @@ SQLRETURN SQL_API SQLGetDescRecW(SQLHDESC hdesc, SQLSMALLINT iRecord, SQLWCHAR* 
 {
     return CInterface::Run<Descriptor>(
         "SQLGetDescRecW", SQL_API_SQLGETDESCREC, hdesc, CInterface::CATCH_GENERAL,
-        [&](Descriptor* in_descriptor) { return CInterface::NotImplementedYet(in_descriptor); });
+        [&](Descriptor* in_descriptor)
+        {
+            return in_descriptor->SQLGetDescRecW(iRecord, szName, cbNameMax, pcbName, pfType, pfSubType,
+                                                 pLength, pPrecision, pScale, pNullable);
+        });
 }
 
 SQLRETURN SQL_API SQLSetDescRec(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumber, SQLSMALLINT Type,
@@ -71,7 +112,11 @@ SQLRETURN SQL_API SQLSetDescRec(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumber
 {
     return CInterface::Run<Descriptor>(
         "SQLSetDescRec", SQL_API_SQLSETDESCREC, DescriptorHandle, CInterface::CATCH_GENERAL,
-        [&](Descriptor* in_descriptor) { return CInterface::NotImplementedYet(in_descriptor); });
+        [&](Descriptor* in_descriptor)
+        {
+            return in_descriptor->SQLSetDescRec(RecNumber, Type, SubType, Length, Precision, Scale, Data,
+                                                StringLength, Indicator);
+        });
 }
 SQLRETURN SQL_API SQLCopyDesc(SQLHDESC SourceDescHandle, SQLHDESC TargetDescHandle)
 {
@@ -93,7 +138,7 @@ SQLRETURN SQL_API SQLCopyDesc(SQLHDESC SourceDescHandle, SQLHDESC TargetDescHand
         }
         endEvent.SendStart(HandleKind<Descriptor>::START_EVENT,
                            HandleKind<Descriptor>::GetEventValue(source));
-        return CInterface::NotImplementedYet(target);
+        return target->SQLCopyDesc(source);
     }
     catch (...)
     {

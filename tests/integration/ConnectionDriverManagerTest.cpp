@@ -404,3 +404,31 @@ TEST_F(ConnectionDriverManagerTest, DisconnectWaitsForTheStoresTransactionToEnd)
     EXPECT_EQ(SQL_SUCCESS, SQLDisconnect(m_connection));
     EXPECT_EQ(1, Script().m_disconnects);
 }
+
+TEST_F(ConnectionDriverManagerTest, DescriptorsAllocatedOnTheConnectionAreUsableAndFreed)
+{
+    Allocate();
+    std::string output;
+    ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=ZevoTestDSN", output));
+    SQLHDESC first = nullptr;
+    SQLHDESC second = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DESC, m_connection, &first));
+    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DESC, m_connection, &second));
+    SQLINTEGER data = 0;
+    SQLLEN length = 0;
+    SQLLEN indicator = 0;
+    EXPECT_EQ(SQL_SUCCESS,
+              SQLSetDescRec(first, 1, SQL_C_SLONG, 0, sizeof(data), 0, 0, &data, &length, &indicator));
+    EXPECT_EQ(SQL_SUCCESS, SQLCopyDesc(first, second));
+    SQLSMALLINT count = 0;
+    EXPECT_EQ(SQL_SUCCESS, SQLGetDescField(second, 0, SQL_DESC_COUNT, &count, 0, nullptr));
+    EXPECT_EQ(1, count);
+    SQLCHAR name[16] = {0};
+    SQLSMALLINT nameLength = -1;
+    SQLSMALLINT type = 0;
+    EXPECT_EQ(SQL_SUCCESS, SQLGetDescRec(second, 1, name, sizeof(name), &nameLength, &type, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr));
+    EXPECT_EQ(SQL_C_SLONG, type);
+    EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_DESC, first));
+    EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_DESC, second));
+}
