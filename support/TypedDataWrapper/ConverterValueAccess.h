@@ -39,6 +39,19 @@ inline void* ValueAddress(SqlCData& in_value)
     return static_cast<char*>(in_value.GetBuffer()) + in_value.GetOffset();
 }
 
+// The prelude of a conversion: the target takes the source's null flag; true when the source is
+// null and nothing is left to convert.
+template <typename Source, typename Target> bool PassNull(Source& in_source, Target& io_target)
+{
+    if (in_source.IsNull())
+    {
+        io_target.SetNull(true);
+        return true;
+    }
+    io_target.SetNull(false);
+    return false;
+}
+
 // Reads the value as the storage of T.
 template <typename T, typename Holder> typename ConverterStorage<T>::type ReadValue(Holder& in_value)
 {

@@ -17,19 +17,6 @@ namespace
 {
 const wchar_t* const SOURCE_PATH = L"TypedDataWrapper/Conversions/BitCvt";
 
-// The prelude of every Convert that converts: true when the source is null (the target is then
-// null); otherwise the target is no longer null.
-template <typename Source, typename Target> bool IsNullSource(Source& in_source, Target& io_target)
-{
-    if (in_source.IsNull())
-    {
-        io_target.SetNull(true);
-        return true;
-    }
-    io_target.SetNull(false);
-    return false;
-}
-
 template <typename Source> korva_uint8 BitOf(Source& in_source)
 {
     return ReadValue<korva_uint8>(in_source);
@@ -42,7 +29,7 @@ ConversionResult* TooSmall()
 
 template <typename Source> ConversionResult* ExactFromBit(Source& in_source, SqlData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -58,7 +45,7 @@ template <typename Source> ConversionResult* ExactFromBit(Source& in_source, Sql
 
 template <typename Source> ConversionResult* NarrowTextIntoSqlValue(Source& in_source, SqlData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -97,7 +84,7 @@ ConversionResult* ConvertToWChar(korva_uint8 in_bit, const EncodingType& in_enco
 
 template <typename Source> ConversionResult* WideTextIntoSqlValue(Source& in_source, SqlData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -131,7 +118,7 @@ ConversionResult* BitCvt<SQL_NUMERIC_STRUCT>::Convert(SqlCData&, SqlData&)
 
 ConversionResult* BitCvt<SQL_NUMERIC_STRUCT>::Convert(SqlData& in_source, SqlCData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -160,7 +147,7 @@ ConversionResult* BitCvt<unsigned char*>::Convert(SqlCData&, SqlData&)
 
 ConversionResult* BitCvt<unsigned char*>::Convert(SqlData& in_source, SqlCData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -176,7 +163,7 @@ ConversionResult* BitCvt<unsigned char*>::Convert(SqlData& in_source, SqlCData& 
 
 ConversionResult* BitCvt<unsigned char*>::Convert(SqlData& in_source, SqlData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -195,7 +182,7 @@ ConversionResult* BitCvt<char*>::Convert(SqlCData& in_source, SqlData& io_target
 
 ConversionResult* BitCvt<char*>::Convert(SqlData& in_source, SqlCData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -225,7 +212,7 @@ ConversionResult* BitCvt<wchar_t*>::Convert(SqlCData& in_source, SqlData& io_tar
 
 ConversionResult* BitCvt<wchar_t*>::Convert(SqlData& in_source, SqlCData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }

@@ -16,17 +16,6 @@ namespace
 {
 const wchar_t* const SOURCE_PATH = L"TypedDataWrapper/Conversions/DateCvt";
 
-template <typename Source, typename Target> bool IsNullSource(Source& in_source, Target& io_target)
-{
-    if (in_source.IsNull())
-    {
-        io_target.SetNull(true);
-        return true;
-    }
-    io_target.SetNull(false);
-    return false;
-}
-
 template <typename Holder> TDWDate DateOf(Holder& in_source)
 {
     TDWDate date;
@@ -45,16 +34,10 @@ TDWTimestamp AtMidnight(const TDWDate& in_date)
     return value;
 }
 
-template <typename Holder> void WriteTimestamp(Holder& io_target, const TDWTimestamp& in_value)
-{
-    io_target.SetConvertedLength(sizeof(TDWTimestamp));
-    std::memcpy(ValueAddress(io_target), &in_value, sizeof(in_value));
-}
-
 template <typename Source, typename Target>
 ConversionResult* ToText(Source& in_source, Target& io_target, bool in_wide, bool in_fromApplication)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -82,7 +65,7 @@ template <typename T> DateCvt<T>::~DateCvt() {}
 
 template <> ConversionResult* DateCvt<TDWTimestamp>::Convert(SqlCData& in_source, SqlData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -91,7 +74,7 @@ template <> ConversionResult* DateCvt<TDWTimestamp>::Convert(SqlCData& in_source
     {
         return DatetimeConversion::FieldOverflow();
     }
-    WriteTimestamp(io_target, AtMidnight(date));
+    DatetimeConversion::WriteTimestamp(io_target, AtMidnight(date));
     return nullptr;
 }
 
@@ -102,11 +85,11 @@ template <> ConversionResult* DateCvt<TDWTimestamp>::Convert(SqlData&, SqlCData&
 
 template <> ConversionResult* DateCvt<TDWTimestamp>::Convert(SqlData& in_source, SqlData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
-    WriteTimestamp(io_target, AtMidnight(DateOf(in_source)));
+    DatetimeConversion::WriteTimestamp(io_target, AtMidnight(DateOf(in_source)));
     return nullptr;
 }
 
@@ -119,11 +102,11 @@ template <> ConversionResult* DateCvt<tagTIMESTAMP_STRUCT>::Convert(SqlCData&, S
 
 template <> ConversionResult* DateCvt<tagTIMESTAMP_STRUCT>::Convert(SqlData& in_source, SqlCData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
-    WriteTimestamp(io_target, AtMidnight(DateOf(in_source)));
+    DatetimeConversion::WriteTimestamp(io_target, AtMidnight(DateOf(in_source)));
     return nullptr;
 }
 

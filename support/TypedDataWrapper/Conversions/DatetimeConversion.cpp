@@ -8,8 +8,11 @@
 #include "support/TypedDataWrapper/ConverterValueAccess.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/TDWExactNumericType.h"
+#include "support/TypedDataWrapper/TDWTime.h"
 #include "support/TypedDataWrapper/TDWTimestamp.h"
 #include "support/korva_wstring.h"
+
+#include <sqltypes.h>
 
 #include <cstring>
 #include <ctime>
@@ -163,6 +166,13 @@ korva_uint32 DatetimeConversion::CutFraction(korva_uint32 in_fraction, korva_int
     return in_fraction - lost;
 }
 
+ConversionResult* DatetimeConversion::CutToPrecision(TDWTimestamp& io_value, korva_int16 in_precision)
+{
+    bool lost = false;
+    io_value.Fraction = CutFraction(io_value.Fraction, in_precision, lost);
+    return lost ? FractionLost() : nullptr;
+}
+
 bool DatetimeConversion::HasDigitsBeyond(korva_uint32 in_fraction, korva_int16 in_precision)
 {
     bool lost = false;
@@ -178,6 +188,36 @@ void DatetimeConversion::Today(korva_int16& out_year, korva_uint16& out_month, k
     out_year = static_cast<korva_int16>(local.tm_year + 1900);
     out_month = static_cast<korva_uint16>(local.tm_mon + 1);
     out_day = static_cast<korva_uint16>(local.tm_mday);
+}
+
+void DatetimeConversion::WriteTimestamp(SqlData& io_target, const TDWTimestamp& in_value)
+{
+    io_target.SetConvertedLength(sizeof(TDWTimestamp));
+    std::memcpy(ValueAddress(io_target), &in_value, sizeof(in_value));
+}
+
+void DatetimeConversion::WriteTimestamp(SqlCData& io_target, const TDWTimestamp& in_value)
+{
+    io_target.SetConvertedLength(sizeof(TDWTimestamp));
+    std::memcpy(ValueAddress(io_target), &in_value, sizeof(in_value));
+}
+
+void DatetimeConversion::WriteTime(SqlData& io_target, const TDWTimestamp& in_value)
+{
+    TDWTime& time = *static_cast<TDWTime*>(io_target.GetBuffer());
+    io_target.SetConvertedLength(sizeof(TDWTime));
+    time.Hour = in_value.Hour;
+    time.Minute = in_value.Minute;
+    time.Second = in_value.Second;
+    time.Fraction = in_value.Fraction;
+}
+
+ConversionResult* DatetimeConversion::WriteTimeStruct(SqlCData& io_target, const TDWTimestamp& in_value)
+{
+    const TIME_STRUCT time = {in_value.Hour, in_value.Minute, in_value.Second};
+    io_target.SetConvertedLength(sizeof(time));
+    std::memcpy(ValueAddress(io_target), &time, sizeof(time));
+    return (0 != in_value.Fraction) ? FractionLost() : nullptr;
 }
 
 ConversionResult* DatetimeConversion::FractionLost()

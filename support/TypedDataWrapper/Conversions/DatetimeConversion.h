@@ -29,11 +29,24 @@ public:
     // was not 0 went.
     static korva_uint32 CutFraction(korva_uint32 in_fraction, korva_int16 in_precision, bool& out_lost);
 
+    // Cuts the value's fraction in place: "FractionalTrunc" when a digit that was not 0 went.
+    static ConversionResult* CutToPrecision(TDWTimestamp& io_value, korva_int16 in_precision);
+
     // True when the fraction has digits beyond in_precision.
     static bool HasDigitsBeyond(korva_uint32 in_fraction, korva_int16 in_precision);
 
     // The current date in the process's local time zone.
     static void Today(korva_int16& out_year, korva_uint16& out_month, korva_uint16& out_day);
+
+    // The whole value into a SQL TIMESTAMP or the application's TIMESTAMP_STRUCT (one layout), and
+    // its time of day into a SQL TIME, each with the target's converted length.
+    static void WriteTimestamp(SqlData& io_target, const TDWTimestamp& in_value);
+    static void WriteTimestamp(SqlCData& io_target, const TDWTimestamp& in_value);
+    static void WriteTime(SqlData& io_target, const TDWTimestamp& in_value);
+
+    // Hour, minute and second into the application's TIME_STRUCT, with its converted length:
+    // "FractionalTrunc" when the fraction, which the structure has no room for, is not 0.
+    static ConversionResult* WriteTimeStruct(SqlCData& io_target, const TDWTimestamp& in_value);
 
     // "FractionalTrunc" (specifier 1), "DatetimeFieldOverflow", "InvalidDatetimeValue".
     static ConversionResult* FractionLost();

@@ -3,7 +3,6 @@
 #include "support/TypedDataWrapper/ApproxNumToNumCvt.h"
 #include "support/TypedDataWrapper/BinaryCvt.h"
 #include "support/TypedDataWrapper/BitCvt.h"
-#include "support/TypedDataWrapper/CharToCharCvt.h"
 #include "support/TypedDataWrapper/CharToGuidCvt.h"
 #include "support/TypedDataWrapper/CharToNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/ApproxNumToBitCvt.h"
@@ -43,7 +42,6 @@
 #include "support/TypedDataWrapper/SqlCTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/VarLenToBinCvt.h"
-#include "support/TypedDataWrapper/WCharToWCharCvt.h"
 #include "support/korva_wstring.h"
 
 #include <sqlext.h>
@@ -72,15 +70,8 @@ AutoPtr<ISqlToCConverter> SqlToCIdentCharCvtBuilder(const SqlTypeMetadata& in_so
                               ((SQL_C_DEFAULT == in_target.GetSqlCType()) && in_source.IsWideCharacterType());
     const EncodingType application =
         isWideTarget ? korva_wstring::s_driverManagerEncoding : korva_wstring::s_appCharEncoding;
-    if (application == in_source.GetEncoding())
-    {
-        return AutoPtr<ISqlToCConverter>(new IdentVarLenCvt());
-    }
-    if (isWideTarget || in_source.IsWideCharacterType())
-    {
-        return AutoPtr<ISqlToCConverter>(new WCharToWCharCvt<wchar_t*>());
-    }
-    return AutoPtr<ISqlToCConverter>(new CharToCharCvt<unsigned char*>());
+    return CopyOrTranscoder<ISqlToCConverter>(application == in_source.GetEncoding(),
+                                              isWideTarget || in_source.IsWideCharacterType());
 }
 
 struct Putter
@@ -222,20 +213,8 @@ void FillDatetime(Table& io_table)
 
 void FillIntervalBinaryForms(Table& io_table)
 {
-    Put<FixedToBinaryCvt<TDWSingleFieldInterval>>(io_table, TDW_SQL_INTERVAL_DAY, TDW_SQL_C_BINARY);
-    Put<FixedToBinaryCvt<TDWDayHourInterval>>(io_table, TDW_SQL_INTERVAL_DAY_TO_HOUR, TDW_SQL_C_BINARY);
-    Put<FixedToBinaryCvt<TDWDayMinuteInterval>>(io_table, TDW_SQL_INTERVAL_DAY_TO_MINUTE, TDW_SQL_C_BINARY);
-    Put<FixedToBinaryCvt<TDWDaySecondInterval>>(io_table, TDW_SQL_INTERVAL_DAY_TO_SECOND, TDW_SQL_C_BINARY);
-    Put<FixedToBinaryCvt<TDWSingleFieldInterval>>(io_table, TDW_SQL_INTERVAL_HOUR, TDW_SQL_C_BINARY);
-    Put<FixedToBinaryCvt<TDWHourMinuteInterval>>(io_table, TDW_SQL_INTERVAL_HOUR_TO_MINUTE, TDW_SQL_C_BINARY);
-    Put<FixedToBinaryCvt<TDWHourSecondInterval>>(io_table, TDW_SQL_INTERVAL_HOUR_TO_SECOND, TDW_SQL_C_BINARY);
-    Put<FixedToBinaryCvt<TDWSingleFieldInterval>>(io_table, TDW_SQL_INTERVAL_MINUTE, TDW_SQL_C_BINARY);
-    Put<FixedToBinaryCvt<TDWMinuteSecondInterval>>(io_table, TDW_SQL_INTERVAL_MINUTE_TO_SECOND,
-                                                   TDW_SQL_C_BINARY);
-    Put<FixedToBinaryCvt<TDWSingleFieldInterval>>(io_table, TDW_SQL_INTERVAL_MONTH, TDW_SQL_C_BINARY);
-    Put<FixedToBinaryCvt<TDWSecondInterval>>(io_table, TDW_SQL_INTERVAL_SECOND, TDW_SQL_C_BINARY);
-    Put<FixedToBinaryCvt<TDWSingleFieldInterval>>(io_table, TDW_SQL_INTERVAL_YEAR, TDW_SQL_C_BINARY);
-    Put<FixedToBinaryCvt<TDWYearMonthInterval>>(io_table, TDW_SQL_INTERVAL_YEAR_TO_MONTH, TDW_SQL_C_BINARY);
+    ForEachIntervalType([&]<typename V>(TDWType in_interval)
+                        { Put<FixedToBinaryCvt<V>>(io_table, in_interval, TDW_SQL_C_BINARY); });
 }
 
 void FillGuid(Table& io_table)
@@ -249,29 +228,22 @@ void FillGuid(Table& io_table)
 
 void InitializeSqlToCConverterTable(Table& io_table)
 {
-    for (TDWType source : {TDW_SQL_CHAR, TDW_SQL_VARCHAR, TDW_SQL_LONGVARCHAR})
+    for (TDWType source : SQL_NARROW_TEXT_TYPES)
     {
         FillText<char*>(io_table, source);
     }
-    for (TDWType source : {TDW_SQL_WCHAR, TDW_SQL_WVARCHAR, TDW_SQL_WLONGVARCHAR})
+    for (TDWType source : SQL_WIDE_TEXT_TYPES)
     {
         FillText<wchar_t*>(io_table, source);
     }
     FillBit(io_table);
-    for (TDWType source : {TDW_SQL_BINARY, TDW_SQL_VARBINARY, TDW_SQL_LONGVARBINARY})
+    for (TDWType source : SQL_BINARY_TYPES)
     {
         FillBinary(io_table, source);
     }
     FillExact(io_table, TDW_SQL_NUMERIC);
     FillExact(io_table, TDW_SQL_DECIMAL);
-    FillInteger<char>(io_table, TDW_SQL_STINYINT);
-    FillInteger<unsigned char>(io_table, TDW_SQL_UTINYINT);
-    FillInteger<short>(io_table, TDW_SQL_SSMALLINT);
-    FillInteger<unsigned short>(io_table, TDW_SQL_USMALLINT);
-    FillInteger<int>(io_table, TDW_SQL_SINTEGER);
-    FillInteger<unsigned int>(io_table, TDW_SQL_UINTEGER);
-    FillInteger<long long>(io_table, TDW_SQL_SBIGINT);
-    FillInteger<unsigned long long>(io_table, TDW_SQL_UBIGINT);
+    ForEachSqlIntegerType([&]<typename S>(TDWType in_source) { FillInteger<S>(io_table, in_source); });
     FillApproximate<float>(io_table, TDW_SQL_REAL);
     FillApproximate<double>(io_table, TDW_SQL_FLOAT);
     FillApproximate<double>(io_table, TDW_SQL_DOUBLE);

@@ -18,29 +18,24 @@ namespace
 {
 const wchar_t* const SOURCE_PATH = L"TypedDataWrapper/Conversions/TimeCvt";
 
-template <typename Source, typename Target> bool IsNullSource(Source& in_source, Target& io_target)
-{
-    if (in_source.IsNull())
-    {
-        io_target.SetNull(true);
-        return true;
-    }
-    io_target.SetNull(false);
-    return false;
-}
-
 // A SQL TIME, or the application's TIME_STRUCT (no fraction), as a timestamp of today's date, or
 // of no date when in_today is false.
-TDWTimestamp TimeOf(SqlData& in_source, bool in_today)
+TDWTimestamp NoTimeOfDay(bool in_today)
 {
-    TDWTime time;
-    std::memcpy(static_cast<void*>(&time), in_source.GetBuffer(), sizeof(time));
     TDWTimestamp value;
     std::memset(static_cast<void*>(&value), 0, sizeof(value));
     if (in_today)
     {
         DatetimeConversion::Today(value.Year, value.Month, value.Day);
     }
+    return value;
+}
+
+TDWTimestamp TimeOf(SqlData& in_source, bool in_today)
+{
+    TDWTime time;
+    std::memcpy(static_cast<void*>(&time), in_source.GetBuffer(), sizeof(time));
+    TDWTimestamp value = NoTimeOfDay(in_today);
     value.Hour = time.Hour;
     value.Minute = time.Minute;
     value.Second = time.Second;
@@ -52,16 +47,26 @@ TDWTimestamp TimeOf(SqlCData& in_source, bool in_today)
 {
     TIME_STRUCT time;
     std::memcpy(&time, ValueAddress(in_source), sizeof(time));
-    TDWTimestamp value;
-    std::memset(static_cast<void*>(&value), 0, sizeof(value));
-    if (in_today)
-    {
-        DatetimeConversion::Today(value.Year, value.Month, value.Day);
-    }
+    TDWTimestamp value = NoTimeOfDay(in_today);
     value.Hour = time.hour;
     value.Minute = time.minute;
     value.Second = time.second;
     return value;
+}
+
+// A SQL TIME as a timestamp of today's date (a SQL TIMESTAMP or the application's
+// TIMESTAMP_STRUCT), its fraction cut to the target's precision.
+template <typename Target> ConversionResult* ToTimestamp(SqlData& in_source, Target& io_target)
+{
+    if (PassNull(in_source, io_target))
+    {
+        return nullptr;
+    }
+    TDWTimestamp value = TimeOf(in_source, true);
+    ConversionResult* result =
+        DatetimeConversion::CutToPrecision(value, io_target.GetMetadata()->GetPrecision());
+    DatetimeConversion::WriteTimestamp(io_target, value);
+    return result;
 }
 
 bool IsValidTime(const TDWTimestamp& in_value)
@@ -69,35 +74,11 @@ bool IsValidTime(const TDWTimestamp& in_value)
     return TDWTime::Validate(in_value.Hour, in_value.Minute, in_value.Second, 0);
 }
 
-void WriteTime(SqlData& io_target, const TDWTimestamp& in_value)
-{
-    TDWTime& time = *static_cast<TDWTime*>(io_target.GetBuffer());
-    io_target.SetConvertedLength(sizeof(TDWTime));
-    time.Hour = in_value.Hour;
-    time.Minute = in_value.Minute;
-    time.Second = in_value.Second;
-    time.Fraction = in_value.Fraction;
-}
-
-template <typename Holder> void WriteTimestamp(Holder& io_target, const TDWTimestamp& in_value)
-{
-    io_target.SetConvertedLength(sizeof(TDWTimestamp));
-    std::memcpy(ValueAddress(io_target), &in_value, sizeof(in_value));
-}
-
-// Cuts the fraction to in_precision digits: "FractionalTrunc" when a digit that was not 0 went.
-ConversionResult* Cut(TDWTimestamp& io_value, korva_int16 in_precision)
-{
-    bool lost = false;
-    io_value.Fraction = DatetimeConversion::CutFraction(io_value.Fraction, in_precision, lost);
-    return lost ? DatetimeConversion::FractionLost() : nullptr;
-}
-
 template <typename Source, typename Target>
 ConversionResult* ToText(Source& in_source, Target& io_target, bool in_wide, korva_int16 in_precision,
                          bool in_fromApplication)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -125,7 +106,7 @@ template <typename T> TimeCvt<T>::~TimeCvt() {}
 
 template <> ConversionResult* TimeCvt<TDWTime>::Convert(SqlCData& in_source, SqlData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -134,7 +115,7 @@ template <> ConversionResult* TimeCvt<TDWTime>::Convert(SqlCData& in_source, Sql
     {
         return DatetimeConversion::FieldOverflow();
     }
-    WriteTime(io_target, value);
+    DatetimeConversion::WriteTime(io_target, value);
     return nullptr;
 }
 
@@ -145,13 +126,14 @@ template <> ConversionResult* TimeCvt<TDWTime>::Convert(SqlData&, SqlCData&)
 
 template <> ConversionResult* TimeCvt<TDWTime>::Convert(SqlData& in_source, SqlData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
     TDWTimestamp value = TimeOf(in_source, false);
-    ConversionResult* result = Cut(value, io_target.GetMetadata()->GetPrecision());
-    WriteTime(io_target, value);
+    ConversionResult* result =
+        DatetimeConversion::CutToPrecision(value, io_target.GetMetadata()->GetPrecision());
+    DatetimeConversion::WriteTime(io_target, value);
     return result;
 }
 
@@ -159,7 +141,7 @@ template <> ConversionResult* TimeCvt<TDWTime>::Convert(SqlData& in_source, SqlD
 
 template <> ConversionResult* TimeCvt<TDWTimestamp>::Convert(SqlCData& in_source, SqlData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -168,7 +150,7 @@ template <> ConversionResult* TimeCvt<TDWTimestamp>::Convert(SqlCData& in_source
     {
         return DatetimeConversion::FieldOverflow();
     }
-    WriteTimestamp(io_target, value);
+    DatetimeConversion::WriteTimestamp(io_target, value);
     return nullptr;
 }
 
@@ -179,14 +161,7 @@ template <> ConversionResult* TimeCvt<TDWTimestamp>::Convert(SqlData&, SqlCData&
 
 template <> ConversionResult* TimeCvt<TDWTimestamp>::Convert(SqlData& in_source, SqlData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
-    {
-        return nullptr;
-    }
-    TDWTimestamp value = TimeOf(in_source, true);
-    ConversionResult* result = Cut(value, io_target.GetMetadata()->GetPrecision());
-    WriteTimestamp(io_target, value);
-    return result;
+    return ToTimestamp(in_source, io_target);
 }
 
 // --- TIME_STRUCT
@@ -198,15 +173,11 @@ template <> ConversionResult* TimeCvt<tagTIME_STRUCT>::Convert(SqlCData&, SqlDat
 
 template <> ConversionResult* TimeCvt<tagTIME_STRUCT>::Convert(SqlData& in_source, SqlCData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
-    const TDWTimestamp value = TimeOf(in_source, false);
-    TIME_STRUCT time = {value.Hour, value.Minute, value.Second};
-    io_target.SetConvertedLength(sizeof(time));
-    std::memcpy(ValueAddress(io_target), &time, sizeof(time));
-    return (0 != value.Fraction) ? DatetimeConversion::FractionLost() : nullptr;
+    return DatetimeConversion::WriteTimeStruct(io_target, TimeOf(in_source, false));
 }
 
 template <> ConversionResult* TimeCvt<tagTIME_STRUCT>::Convert(SqlData&, SqlData&)
@@ -223,14 +194,7 @@ template <> ConversionResult* TimeCvt<tagTIMESTAMP_STRUCT>::Convert(SqlCData&, S
 
 template <> ConversionResult* TimeCvt<tagTIMESTAMP_STRUCT>::Convert(SqlData& in_source, SqlCData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
-    {
-        return nullptr;
-    }
-    TDWTimestamp value = TimeOf(in_source, true);
-    ConversionResult* result = Cut(value, io_target.GetMetadata()->GetPrecision());
-    WriteTimestamp(io_target, value);
-    return result;
+    return ToTimestamp(in_source, io_target);
 }
 
 template <> ConversionResult* TimeCvt<tagTIMESTAMP_STRUCT>::Convert(SqlData&, SqlData&)

@@ -17,17 +17,6 @@ namespace
 {
 const wchar_t* const SOURCE_PATH = L"TypedDataWrapper/Conversions/TimestampCvt";
 
-template <typename Source, typename Target> bool IsNullSource(Source& in_source, Target& io_target)
-{
-    if (in_source.IsNull())
-    {
-        io_target.SetNull(true);
-        return true;
-    }
-    io_target.SetNull(false);
-    return false;
-}
-
 // A SQL TIMESTAMP and the application's TIMESTAMP_STRUCT share their 16-byte layout.
 template <typename Holder> TDWTimestamp TimestampOf(Holder& in_source)
 {
@@ -36,25 +25,25 @@ template <typename Holder> TDWTimestamp TimestampOf(Holder& in_source)
     return value;
 }
 
+// A SQL TIMESTAMP whole into a SQL TIMESTAMP or the application's TIMESTAMP_STRUCT, its fraction
+// cut to the target's precision.
+template <typename Target> ConversionResult* ToTimestamp(SqlData& in_source, Target& io_target)
+{
+    if (PassNull(in_source, io_target))
+    {
+        return nullptr;
+    }
+    TDWTimestamp value = TimestampOf(in_source);
+    ConversionResult* result =
+        DatetimeConversion::CutToPrecision(value, io_target.GetMetadata()->GetPrecision());
+    DatetimeConversion::WriteTimestamp(io_target, value);
+    return result;
+}
+
 bool HasTimeOfDay(const TDWTimestamp& in_value)
 {
     return (0 != in_value.Hour) || (0 != in_value.Minute) || (0 != in_value.Second) ||
            (0 != in_value.Fraction);
-}
-
-template <typename Holder> void WriteTimestamp(Holder& io_target, const TDWTimestamp& in_value)
-{
-    io_target.SetConvertedLength(sizeof(TDWTimestamp));
-    std::memcpy(ValueAddress(io_target), &in_value, sizeof(in_value));
-}
-
-void WriteTime(SqlData& io_target, const TDWTimestamp& in_value)
-{
-    TDWTime& time = *static_cast<TDWTime*>(io_target.GetBuffer());
-    time.Hour = in_value.Hour;
-    time.Minute = in_value.Minute;
-    time.Second = in_value.Second;
-    time.Fraction = in_value.Fraction;
 }
 
 void WriteDate(SqlData& io_target, const TDWTimestamp& in_value)
@@ -63,13 +52,6 @@ void WriteDate(SqlData& io_target, const TDWTimestamp& in_value)
     date.year = in_value.Year;
     date.month = in_value.Month;
     date.day = in_value.Day;
-}
-
-ConversionResult* Cut(TDWTimestamp& io_value, korva_int16 in_precision)
-{
-    bool lost = false;
-    io_value.Fraction = DatetimeConversion::CutFraction(io_value.Fraction, in_precision, lost);
-    return lost ? DatetimeConversion::FractionLost() : nullptr;
 }
 
 // The wide text of a timestamp into a SQL value.
@@ -84,7 +66,7 @@ template <typename Source, typename Target>
 ConversionResult* ToText(Source& in_source, Target& io_target, bool in_wide, korva_int16 in_precision,
                          bool in_fromApplication)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -116,7 +98,7 @@ template <typename T> TimestampCvt<T>::~TimestampCvt() {}
 
 template <> ConversionResult* TimestampCvt<TDWTimestamp>::Convert(SqlCData& in_source, SqlData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -126,7 +108,7 @@ template <> ConversionResult* TimestampCvt<TDWTimestamp>::Convert(SqlCData& in_s
     {
         return DatetimeConversion::FieldOverflow();
     }
-    WriteTimestamp(io_target, value);
+    DatetimeConversion::WriteTimestamp(io_target, value);
     if (DatetimeConversion::HasDigitsBeyond(value.Fraction, io_target.GetMetadata()->GetPrecision()))
     {
         return DatetimeConversion::FieldOverflow();
@@ -141,21 +123,14 @@ template <> ConversionResult* TimestampCvt<TDWTimestamp>::Convert(SqlData&, SqlC
 
 template <> ConversionResult* TimestampCvt<TDWTimestamp>::Convert(SqlData& in_source, SqlData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
-    {
-        return nullptr;
-    }
-    TDWTimestamp value = TimestampOf(in_source);
-    ConversionResult* result = Cut(value, io_target.GetMetadata()->GetPrecision());
-    WriteTimestamp(io_target, value);
-    return result;
+    return ToTimestamp(in_source, io_target);
 }
 
 // --- SQL TIME
 
 template <> ConversionResult* TimestampCvt<TDWTime>::Convert(SqlCData& in_source, SqlData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -169,7 +144,7 @@ template <> ConversionResult* TimestampCvt<TDWTime>::Convert(SqlCData& in_source
     {
         return DatetimeConversion::FieldOverflow();
     }
-    WriteTime(io_target, value);
+    DatetimeConversion::WriteTime(io_target, value);
     return nullptr;
 }
 
@@ -180,14 +155,14 @@ template <> ConversionResult* TimestampCvt<TDWTime>::Convert(SqlData&, SqlCData&
 
 template <> ConversionResult* TimestampCvt<TDWTime>::Convert(SqlData& in_source, SqlData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
-    io_target.SetConvertedLength(sizeof(TDWTime));
     TDWTimestamp value = TimestampOf(in_source);
-    ConversionResult* result = Cut(value, io_target.GetMetadata()->GetPrecision());
-    WriteTime(io_target, value);
+    ConversionResult* result =
+        DatetimeConversion::CutToPrecision(value, io_target.GetMetadata()->GetPrecision());
+    DatetimeConversion::WriteTime(io_target, value);
     return result;
 }
 
@@ -195,7 +170,7 @@ template <> ConversionResult* TimestampCvt<TDWTime>::Convert(SqlData& in_source,
 
 template <> ConversionResult* TimestampCvt<TDWDate>::Convert(SqlCData& in_source, SqlData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -220,7 +195,7 @@ template <> ConversionResult* TimestampCvt<TDWDate>::Convert(SqlData&, SqlCData&
 
 template <> ConversionResult* TimestampCvt<TDWDate>::Convert(SqlData& in_source, SqlData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
@@ -240,14 +215,7 @@ template <> ConversionResult* TimestampCvt<tagTIMESTAMP_STRUCT>::Convert(SqlCDat
 template <>
 ConversionResult* TimestampCvt<tagTIMESTAMP_STRUCT>::Convert(SqlData& in_source, SqlCData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
-    {
-        return nullptr;
-    }
-    TDWTimestamp value = TimestampOf(in_source);
-    ConversionResult* result = Cut(value, io_target.GetMetadata()->GetPrecision());
-    WriteTimestamp(io_target, value);
-    return result;
+    return ToTimestamp(in_source, io_target);
 }
 
 template <> ConversionResult* TimestampCvt<tagTIMESTAMP_STRUCT>::Convert(SqlData&, SqlData&)
@@ -264,15 +232,11 @@ template <> ConversionResult* TimestampCvt<tagTIME_STRUCT>::Convert(SqlCData&, S
 
 template <> ConversionResult* TimestampCvt<tagTIME_STRUCT>::Convert(SqlData& in_source, SqlCData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
-    const TDWTimestamp value = TimestampOf(in_source);
-    TIME_STRUCT time = {value.Hour, value.Minute, value.Second};
-    io_target.SetConvertedLength(sizeof(time));
-    std::memcpy(ValueAddress(io_target), &time, sizeof(time));
-    return (0 != value.Fraction) ? DatetimeConversion::FractionLost() : nullptr;
+    return DatetimeConversion::WriteTimeStruct(io_target, TimestampOf(in_source));
 }
 
 template <> ConversionResult* TimestampCvt<tagTIME_STRUCT>::Convert(SqlData&, SqlData&)
@@ -289,7 +253,7 @@ template <> ConversionResult* TimestampCvt<tagDATE_STRUCT>::Convert(SqlCData&, S
 
 template <> ConversionResult* TimestampCvt<tagDATE_STRUCT>::Convert(SqlData& in_source, SqlCData& io_target)
 {
-    if (IsNullSource(in_source, io_target))
+    if (PassNull(in_source, io_target))
     {
         return nullptr;
     }
