@@ -183,7 +183,12 @@ void Connection::FillInfoOverrides()
         try
         {
             AttributeData* value = environment->GetParentDriver()->GetProperty(GETDATA_EXTENSIONS_SWITCH);
-            isGetDataUnrestricted = (nullptr != value && 1 == value->GetInt32Value());
+            // The switch is a 16-bit value; a store may keep it in another integer width.
+            isGetDataUnrestricted = (nullptr != value) &&
+                                    (((ATTR_INT16 == value->GetType()) && (1 == value->GetInt16Value())) ||
+                                     ((ATTR_INT32 == value->GetType()) && (1 == value->GetInt32Value())) ||
+                                     ((ATTR_UINT16 == value->GetType()) && (1 == value->GetUInt16Value())) ||
+                                     ((ATTR_UINT32 == value->GetType()) && (1 == value->GetUInt32Value())));
         }
         catch (const ErrorException&)
         {

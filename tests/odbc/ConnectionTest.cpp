@@ -618,3 +618,24 @@ TEST_F(ConnectionTest, AFailedBeginLeavesNothingBehindSoTheNextBeginWorks)
     EXPECT_TRUE(m_connection->IsTransactionInProgress());
     EXPECT_EQ(1, script.m_begins);
 }
+
+TEST_F(ConnectionTest, GetDataExtensionsFollowTheStoresSwitch)
+{
+    for (bool isSwitchedOn : {false, true})
+    {
+        TestStore::GetScript().m_getDataExtensions = isSwitchedOn;
+        m_environment.reset();
+        m_driver = std::make_unique<TestStore::TestStoreDriver>();
+        m_environment = std::make_unique<Environment>(m_driver->CreateEnvironment());
+        ASSERT_EQ(SQL_SUCCESS, m_environment->SQLSetEnvAttr(SQL_ATTR_ODBC_VERSION,
+                                                            reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
+        m_connection = Allocate();
+        SQLUINTEGER value = 99;
+        SQLSMALLINT length = 0;
+        EXPECT_EQ(SQL_SUCCESS, Info(SQL_GETDATA_EXTENSIONS, value, length));
+        // Never block cursors: SQLGetData after a fetch of several rows is refused.
+        EXPECT_EQ(isSwitchedOn ? static_cast<SQLUINTEGER>(SQL_GD_ANY_COLUMN | SQL_GD_ANY_ORDER | SQL_GD_BOUND)
+                               : 0u,
+                  value);
+    }
+}

@@ -45,6 +45,10 @@ TestStoreDriver::TestStoreDriver()
                                           new Support::korva_wstring("libzevoodbc_test.so")));
     SetProperty(DSI::DSI_DRIVER_SECURITY,
                 Support::AttributeData::MakeNewUInt32AttributeData(GetScript().m_integratedSecurity ? 1 : 0));
+    if (GetScript().m_getDataExtensions)
+    {
+        SetProperty(DSI::DSI_GETDATA_EXTENSIONS_SWITCH, Support::AttributeData::MakeNewInt16AttributeData(1));
+    }
     ++GetScript().m_driversMade;
 }
 

@@ -51,6 +51,9 @@ struct TestStoreScript
     // Driver property 20 (integrated security) is 1 instead of 0.
     bool m_integratedSecurity = false;
 
+    // Driver property 12 (the SQLGetData extensions switch) is 1 instead of 0.
+    bool m_getDataExtensions = false;
+
     // The driver hands the ODBC layer an event hook that records every event.
     bool m_recordEvents = false;
     std::vector<RecordedEvent> m_events;
