@@ -254,8 +254,8 @@ TEST_F(BrowseStepTest, RestartKeepsOnlyTheSectionKeyInTheOutput)
     const auto all = Settings(settings);
     EXPECT_EQ(0u, all.count("BOGUS"));
     EXPECT_EQ("section-host", all.at("HOST"));
-    // Neither the dropped keyword nor the old host text is handed back.
-    EXPECT_EQ("DSN=SectionSource;HOST=section-host;", settings.GetOutputConnectionString().GetAsUTF8());
+    // Neither the dropped keyword nor the host is handed back: the host now comes from the section.
+    EXPECT_EQ("DSN=SectionSource;", settings.GetOutputConnectionString().GetAsUTF8());
 }
 
 TEST_F(BrowseStepTest, DroppingCredentialsRemovesThemWhereverTheyCameFrom)
