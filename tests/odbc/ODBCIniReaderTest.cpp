@@ -220,11 +220,11 @@ TEST_F(InstallerLookupTest, ReadsThroughTheDriverManagersInstallerLibrary)
     {
         std::ofstream ini(folder / "odbc.ini");
         ini << "[TestSource]\nDriver = Test\nHost = example\nPort = 4242\n";
-        std::ofstream inst(folder / "odbcinst.ini");
-        inst << "[Test]\nDriver = /nowhere/lib.so\n";
     }
     setenv("ODBCINI", (folder / "odbc.ini").c_str(), 1);
-    setenv("ODBCSYSINI", folder.c_str(), 1);
+    // The installer library keeps the first system folder it was given for the whole process, so the
+    // driver sections come from the folder every test of this binary uses.
+    setenv("ODBCSYSINI", ZEVO_TEST_DATA_DIR, 1);
     KorvaSettingReader::SetODBCInstLib("libodbcinst.so.2");
 
     DSIConnSettingRequestMap map;
@@ -233,8 +233,8 @@ TEST_F(InstallerLookupTest, ReadsThroughTheDriverManagersInstallerLibrary)
     EXPECT_EQ("4242", Dump(map)["Port"]);
 
     DSIConnSettingRequestMap driver;
-    ODBCIniReader::GetKeyValuePairs(false, W("Test"), driver);
-    EXPECT_EQ("/nowhere/lib.so", Dump(driver)["Driver"]);
+    ODBCIniReader::GetKeyValuePairs(false, W("SectionDriver"), driver);
+    EXPECT_EQ("/nowhere/libsection.so", Dump(driver)["Driver"]);
 
     unsetenv("ODBCINI");
     unsetenv("ODBCSYSINI");
