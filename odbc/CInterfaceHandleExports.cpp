@@ -127,9 +127,10 @@ SQLRETURN SQL_API SQLFreeHandle(SQLSMALLINT HandleType, SQLHANDLE Handle)
             [&](Connection* in_connection)
             { return in_connection->GetParentEnvironment()->SQLFreeHandle(HandleType, Handle); });
     case SQL_HANDLE_STMT:
-        return CInterface::Run<Statement>(name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
-                                          [&](Statement* in_statement)
-                                          { return CInterface::NotImplementedYet(in_statement); });
+        return CInterface::Run<Statement>(
+            name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
+            [&](Statement* in_statement)
+            { return HandleObjects::GetParentConnection(in_statement)->SQLFreeHandle(HandleType, Handle); });
     case SQL_HANDLE_DESC:
         return CInterface::Run<Descriptor>(
             name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
@@ -208,19 +209,31 @@ SQLRETURN SQL_API SQLFreeStmt(SQLHSTMT StatementHandle, SQLUSMALLINT Option)
 {
     return CInterface::Run<Statement>(
         "SQLFreeStmt", SQL_API_SQLFREESTMT, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement)
+        {
+            Connection* connection = HandleObjects::GetParentConnection(in_statement);
+            SQLRETURN result = connection->SQLFreeStmt(in_statement, Option);
+            // SQL_DROP frees the handle once the statement accepted it.
+            if ((SQL_DROP == Option) && SQL_SUCCEEDED(result))
+            {
+                result = connection->SQLFreeHandle(SQL_HANDLE_STMT, StatementHandle);
+            }
+            return result;
+        });
 }
 
 SQLRETURN SQL_API SQLCancel(SQLHSTMT StatementHandle)
 {
     return CInterface::Run<Statement>(
         "SQLCancel", SQL_API_SQLCANCEL, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement)
+        { return HandleObjects::GetParentConnection(in_statement)->SQLCancel(in_statement); });
 }
 
 SQLRETURN SQL_API SQLCloseCursor(SQLHSTMT StatementHandle)
 {
     return CInterface::Run<Statement>(
         "SQLCloseCursor", SQL_API_SQLCLOSECURSOR, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement)
+        { return HandleObjects::GetParentConnection(in_statement)->SQLCloseCursor(in_statement); });
 }

@@ -1,17 +1,49 @@
-// Exported functions that take a statement handle. Statement handle objects are not part of the
-// driver yet, so no statement handle is ever found and these answer SQL_INVALID_HANDLE.
+// Exported functions that take a statement handle: each hands the call to the statement, or to its
+// connection for the calls that prepare, execute or move to the next result.
 #include "odbc/ODBCExports.h"
 
 #include "odbc/CInterface.h"
+#include "odbc/Connection/Connection.h"
+#include "odbc/Descriptors/DescriptorHelper.h"
+#include "odbc/Statement/Statement.h"
+#include "odbc/Statement/StatementAttributes.h"
+#include "odbc/Statement/StatementAttributesInfo.h"
+#include "support/NumberConverter.h"
 
 using namespace Korva::ODBC;
+
+namespace
+{
+// The value type of a standard or custom statement attribute; "InvalidAttrIdent" (HY092) for an
+// attribute neither knows.
+Korva::Support::AttributeType GetStatementAttributeType(Statement* in_statement, SQLINTEGER in_attribute)
+{
+    const StatementAttributesInfo& info = StatementAttributesInfo::s_instance;
+    if (info.IsStatementAttribute(in_attribute))
+    {
+        return info.GetAttributeType(in_attribute);
+    }
+    StatementAttributes* attributes = in_statement->GetAttributes();
+    if (attributes->IsCustomAttribute(in_attribute))
+    {
+        return attributes->GetCustomAttributeType(in_attribute);
+    }
+    std::vector<Korva::Support::korva_wstring> parameters(
+        1, Korva::Support::NumberConverter::ConvertInt32ToWString(in_attribute));
+    throw Korva::Support::ErrorException(
+        Korva::Support::DIAG_HY092, 1, Korva::Support::korva_wstring("InvalidAttrIdent"), parameters, -1, -1);
+}
+} // namespace
 
 SQLRETURN SQL_API SQLBindCol(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber, SQLSMALLINT TargetType,
                              SQLPOINTER TargetValue, SQLLEN BufferLength, SQLLEN* StrLen_or_Ind)
 {
     return CInterface::Run<Statement>(
         "SQLBindCol", SQL_API_SQLBINDCOL, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement) {
+            return in_statement->SQLBindCol(ColumnNumber, TargetType, TargetValue, BufferLength,
+                                            StrLen_or_Ind);
+        });
 }
 
 SQLRETURN SQL_API SQLBindParameter(SQLHSTMT hstmt, SQLUSMALLINT ipar, SQLSMALLINT fParamType,
@@ -21,7 +53,11 @@ SQLRETURN SQL_API SQLBindParameter(SQLHSTMT hstmt, SQLUSMALLINT ipar, SQLSMALLIN
 {
     return CInterface::Run<Statement>(
         "SQLBindParameter", SQL_API_SQLBINDPARAMETER, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement)
+        {
+            return in_statement->SQLBindParameter(ipar, fParamType, fCType, fSqlType, cbColDef, ibScale,
+                                                  rgbValue, cbValueMax, pcbValue);
+        });
 }
 
 SQLRETURN SQL_API SQLColAttribute(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber,
@@ -31,31 +67,51 @@ SQLRETURN SQL_API SQLColAttribute(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnN
 {
     return CInterface::Run<Statement>(
         "SQLColAttribute", SQL_API_SQLCOLATTRIBUTE, StatementHandle, CInterface::CATCH_MEMORY,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement)
+        {
+            if (!DescriptorHelper::IsStringField(static_cast<SQLSMALLINT>(FieldIdentifier)))
+            {
+                return in_statement->SQLColAttributeW(ColumnNumber, FieldIdentifier, CharacterAttribute,
+                                                      BufferLength, StringLength, NumericAttribute);
+            }
+            return CInterface::ConvertByteOutput(in_statement, CharacterAttribute, BufferLength, StringLength,
+                                                 [&](void* in_value, SQLSMALLINT in_valueLength)
+                                                 {
+                                                     return in_statement->SQLColAttributeW(
+                                                         ColumnNumber, FieldIdentifier, in_value,
+                                                         in_valueLength, StringLength, NumericAttribute);
+                                                 });
+        });
 }
 
 SQLRETURN SQL_API SQLColAttributeW(SQLHSTMT hstmt, SQLUSMALLINT iCol, SQLUSMALLINT iField,
                                    SQLPOINTER pCharAttr, SQLSMALLINT cbCharAttrMax, SQLSMALLINT* pcbCharAttr,
                                    SQLLEN* pNumAttr)
 {
-    return CInterface::Run<Statement>(
-        "SQLColAttributeW", SQL_API_SQLCOLATTRIBUTE, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+    return CInterface::Run<Statement>("SQLColAttributeW", SQL_API_SQLCOLATTRIBUTE, hstmt,
+                                      CInterface::CATCH_GENERAL,
+                                      [&](Statement* in_statement) {
+                                          return in_statement->SQLColAttributeW(
+                                              iCol, iField, pCharAttr, cbCharAttrMax, pcbCharAttr, pNumAttr);
+                                      });
 }
 
 SQLRETURN SQL_API SQLDescribeCol(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber, SQLCHAR* ColumnName,
                                  SQLSMALLINT BufferLength, SQLSMALLINT* NameLength, SQLSMALLINT* DataType,
                                  SQLULEN* ColumnSize, SQLSMALLINT* DecimalDigits, SQLSMALLINT* Nullable)
 {
-    return CInterface::Run<Statement>("SQLDescribeCol", SQL_API_SQLDESCRIBECOL, StatementHandle,
-                                      CInterface::CATCH_MEMORY,
-                                      [&](Statement* in_statement)
-                                      {
-                                          return CInterface::ConvertCharacterOutput(
-                                              in_statement, ColumnName, BufferLength, NameLength, false,
-                                              [&](SQLWCHAR* in_name, SQLSMALLINT in_nameLength)
-                                              { return CInterface::NotImplementedYet(in_statement); });
-                                      });
+    return CInterface::Run<Statement>(
+        "SQLDescribeCol", SQL_API_SQLDESCRIBECOL, StatementHandle, CInterface::CATCH_MEMORY,
+        [&](Statement* in_statement)
+        {
+            return CInterface::ConvertCharacterOutput(
+                in_statement, ColumnName, BufferLength, NameLength, false,
+                [&](SQLWCHAR* in_name, SQLSMALLINT in_nameLength)
+                {
+                    return in_statement->SQLDescribeColW(ColumnNumber, in_name, in_nameLength, NameLength,
+                                                         DataType, ColumnSize, DecimalDigits, Nullable);
+                });
+        });
 }
 
 SQLRETURN SQL_API SQLDescribeColW(SQLHSTMT hstmt, SQLUSMALLINT icol, SQLWCHAR* szColName,
@@ -64,7 +120,11 @@ SQLRETURN SQL_API SQLDescribeColW(SQLHSTMT hstmt, SQLUSMALLINT icol, SQLWCHAR* s
 {
     return CInterface::Run<Statement>(
         "SQLDescribeColW", SQL_API_SQLDESCRIBECOL, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement)
+        {
+            return in_statement->SQLDescribeColW(icol, szColName, cbColNameMax, pcbColName, pfSqlType,
+                                                 pcbColDef, pibScale, pfNullable);
+        });
 }
 
 SQLRETURN SQL_API SQLDescribeParam(SQLHSTMT hstmt, SQLUSMALLINT ipar, SQLSMALLINT* pfSqlType,
@@ -72,7 +132,8 @@ SQLRETURN SQL_API SQLDescribeParam(SQLHSTMT hstmt, SQLUSMALLINT ipar, SQLSMALLIN
 {
     return CInterface::Run<Statement>(
         "SQLDescribeParam", SQL_API_SQLDESCRIBEPARAM, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement)
+        { return in_statement->SQLDescribeParam(ipar, pfSqlType, pcbParamDef, pibScale, pfNullable); });
 }
 
 SQLRETURN SQL_API SQLExtendedFetch(SQLHSTMT hstmt, SQLUSMALLINT fFetchType, SQLLEN irow, SQLULEN* pcrow,
@@ -80,35 +141,36 @@ SQLRETURN SQL_API SQLExtendedFetch(SQLHSTMT hstmt, SQLUSMALLINT fFetchType, SQLL
 {
     return CInterface::Run<Statement>(
         "SQLExtendedFetch", SQL_API_SQLEXTENDEDFETCH, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement)
+        { return in_statement->SQLExtendedFetch(fFetchType, irow, pcrow, rgfRowStatus); });
 }
 
 SQLRETURN SQL_API SQLFetch(SQLHSTMT StatementHandle)
 {
-    return CInterface::Run<Statement>(
-        "SQLFetch", SQL_API_SQLFETCH, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+    return CInterface::Run<Statement>("SQLFetch", SQL_API_SQLFETCH, StatementHandle,
+                                      CInterface::CATCH_GENERAL,
+                                      [&](Statement* in_statement) { return in_statement->SQLFetch(); });
 }
 
 SQLRETURN SQL_API SQLFetchScroll(SQLHSTMT StatementHandle, SQLSMALLINT FetchOrientation, SQLLEN FetchOffset)
 {
     return CInterface::Run<Statement>(
         "SQLFetchScroll", SQL_API_SQLFETCHSCROLL, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement) { return in_statement->SQLFetchScroll(FetchOrientation, FetchOffset); });
 }
 
 SQLRETURN SQL_API SQLGetCursorName(SQLHSTMT StatementHandle, SQLCHAR* CursorName, SQLSMALLINT BufferLength,
                                    SQLSMALLINT* NameLength)
 {
-    return CInterface::Run<Statement>("SQLGetCursorName", SQL_API_SQLGETCURSORNAME, StatementHandle,
-                                      CInterface::CATCH_MEMORY,
-                                      [&](Statement* in_statement)
-                                      {
-                                          return CInterface::ConvertCharacterOutput(
-                                              in_statement, CursorName, BufferLength, NameLength, false,
-                                              [&](SQLWCHAR* in_name, SQLSMALLINT in_nameLength)
-                                              { return CInterface::NotImplementedYet(in_statement); });
-                                      });
+    return CInterface::Run<Statement>(
+        "SQLGetCursorName", SQL_API_SQLGETCURSORNAME, StatementHandle, CInterface::CATCH_MEMORY,
+        [&](Statement* in_statement)
+        {
+            return CInterface::ConvertCharacterOutput(
+                in_statement, CursorName, BufferLength, NameLength, false,
+                [&](SQLWCHAR* in_name, SQLSMALLINT in_nameLength)
+                { return in_statement->SQLGetCursorNameW(in_name, in_nameLength, NameLength); });
+        });
 }
 
 SQLRETURN SQL_API SQLGetCursorNameW(SQLHSTMT hstmt, SQLWCHAR* szCursor, SQLSMALLINT cbCursorMax,
@@ -116,23 +178,39 @@ SQLRETURN SQL_API SQLGetCursorNameW(SQLHSTMT hstmt, SQLWCHAR* szCursor, SQLSMALL
 {
     return CInterface::Run<Statement>(
         "SQLGetCursorNameW", SQL_API_SQLGETCURSORNAME, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement)
+        { return in_statement->SQLGetCursorNameW(szCursor, cbCursorMax, pcbCursor); });
 }
 
 SQLRETURN SQL_API SQLSetPos(SQLHSTMT hstmt, SQLSETPOSIROW irow, SQLUSMALLINT fOption, SQLUSMALLINT fLock)
 {
     return CInterface::Run<Statement>("SQLSetPos", SQL_API_SQLSETPOS, hstmt, CInterface::CATCH_GENERAL,
                                       [&](Statement* in_statement)
-                                      { return CInterface::NotImplementedYet(in_statement); });
+                                      { return in_statement->SQLSetPos(irow, fOption, fLock); });
 }
 
 SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT StatementHandle, SQLINTEGER Attribute, SQLPOINTER Value,
                                  SQLINTEGER StringLength)
 {
-    return CInterface::Run<Statement>("SQLSetStmtAttr", SQL_API_SQLSETSTMTATTR, StatementHandle,
-                                      CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
-                                      [&](Statement* in_statement)
-                                      { return CInterface::NotImplementedYet(in_statement); });
+    const char* const name = "SQLSetStmtAttr";
+    return CInterface::Run<Statement>(
+        name, SQL_API_SQLSETSTMTATTR, StatementHandle, CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
+        [&](Statement* in_statement)
+        {
+            if ((nullptr == Value) ||
+                (Korva::Support::ATTR_WSTRING != GetStatementAttributeType(in_statement, Attribute)))
+            {
+                return in_statement->SQLSetStmtAttrW(Attribute, Value, StringLength);
+            }
+            ANSIInputText text;
+            SQLRETURN result = SQL_ERROR;
+            if (!CInterface::ConvertInput(name, in_statement, text, static_cast<const SQLCHAR*>(Value),
+                                          StringLength, true, result))
+            {
+                return result;
+            }
+            return in_statement->SQLSetStmtAttrW(Attribute, text.GetText(), text.GetLength());
+        });
 }
 
 SQLRETURN SQL_API SQLSetStmtAttrW(SQLHSTMT hstmt, SQLINTEGER fAttribute, SQLPOINTER rgbValue,
@@ -140,22 +218,44 @@ SQLRETURN SQL_API SQLSetStmtAttrW(SQLHSTMT hstmt, SQLINTEGER fAttribute, SQLPOIN
 {
     return CInterface::Run<Statement>(
         "SQLSetStmtAttrW", SQL_API_SQLSETSTMTATTR, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement)
+        { return in_statement->SQLSetStmtAttrW(fAttribute, rgbValue, cbValueMax); });
 }
 
 SQLRETURN SQL_API SQLSetStmtOption(SQLHSTMT StatementHandle, SQLUSMALLINT Option, SQLULEN Value)
 {
-    return CInterface::Run<Statement>("SQLSetStmtOption", SQL_API_SQLSETSTMTOPTION, StatementHandle,
-                                      CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
-                                      [&](Statement* in_statement)
-                                      { return CInterface::NotImplementedYet(in_statement); });
+    return CInterface::Run<Statement>(
+        "SQLSetStmtOption", SQL_API_SQLSETSTMTOPTION, StatementHandle,
+        CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
+        [&](Statement* in_statement)
+        {
+            const SQLINTEGER attribute = static_cast<SQLINTEGER>(Option);
+            SQLPOINTER value = reinterpret_cast<SQLPOINTER>(Value);
+            if (Korva::Support::ATTR_WSTRING != GetStatementAttributeType(in_statement, attribute))
+            {
+                return in_statement->SQLSetStmtAttrW(attribute, value, 0);
+            }
+            // The ODBC 2 form passes text as a NUL-terminated string of four-byte characters.
+            SQLINTEGER length = 0;
+            if (nullptr != value)
+            {
+                const korva_uint32* text = static_cast<const korva_uint32*>(value);
+                while (0 != text[length])
+                {
+                    ++length;
+                }
+                length *= 4;
+            }
+            return in_statement->SQLSetStmtAttrW(attribute, value, length);
+        });
 }
 
 SQLRETURN SQL_API SQLExecute(SQLHSTMT StatementHandle)
 {
     return CInterface::Run<Statement>(
         "SQLExecute", SQL_API_SQLEXECUTE, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement)
+        { return HandleObjects::GetParentConnection(in_statement)->SQLExecute(in_statement); });
 }
 
 SQLRETURN SQL_API SQLExecDirect(SQLHSTMT StatementHandle, SQLCHAR* StatementText, SQLINTEGER TextLength)
@@ -171,15 +271,20 @@ SQLRETURN SQL_API SQLExecDirect(SQLHSTMT StatementHandle, SQLCHAR* StatementText
             {
                 return result;
             }
-            return CInterface::NotImplementedYet(in_statement);
+            return HandleObjects::GetParentConnection(in_statement)
+                ->SQLExecDirectW(in_statement, static_cast<SQLWCHAR*>(text.GetText()), text.GetLength());
         });
 }
 
 SQLRETURN SQL_API SQLExecDirectW(SQLHSTMT hstmt, SQLWCHAR* szSqlStr, SQLINTEGER cbSqlStr)
 {
-    return CInterface::Run<Statement>(
-        "SQLExecDirectW", SQL_API_SQLEXECDIRECT, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+    return CInterface::Run<Statement>("SQLExecDirectW", SQL_API_SQLEXECDIRECT, hstmt,
+                                      CInterface::CATCH_GENERAL,
+                                      [&](Statement* in_statement)
+                                      {
+                                          return HandleObjects::GetParentConnection(in_statement)
+                                              ->SQLExecDirectW(in_statement, szSqlStr, cbSqlStr);
+                                      });
 }
 
 SQLRETURN SQL_API SQLPrepare(SQLHSTMT StatementHandle, SQLCHAR* StatementText, SQLINTEGER TextLength)
@@ -195,22 +300,26 @@ SQLRETURN SQL_API SQLPrepare(SQLHSTMT StatementHandle, SQLCHAR* StatementText, S
             {
                 return result;
             }
-            return CInterface::NotImplementedYet(in_statement);
+            return HandleObjects::GetParentConnection(in_statement)
+                ->SQLPrepareW(in_statement, static_cast<SQLWCHAR*>(text.GetText()), text.GetLength());
         });
 }
 
 SQLRETURN SQL_API SQLPrepareW(SQLHSTMT hstmt, SQLWCHAR* szSqlStr, SQLINTEGER cbSqlStr)
 {
     return CInterface::Run<Statement>("SQLPrepareW", SQL_API_SQLPREPARE, hstmt, CInterface::CATCH_GENERAL,
-                                      [&](Statement* in_statement)
-                                      { return CInterface::NotImplementedYet(in_statement); });
+                                      [&](Statement* in_statement) {
+                                          return HandleObjects::GetParentConnection(in_statement)
+                                              ->SQLPrepareW(in_statement, szSqlStr, cbSqlStr);
+                                      });
 }
 
 SQLRETURN SQL_API SQLMoreResults(SQLHSTMT hstmt)
 {
     return CInterface::Run<Statement>(
         "SQLMoreResults", SQL_API_SQLMORERESULTS, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement)
+        { return HandleObjects::GetParentConnection(in_statement)->SQLMoreResults(in_statement); });
 }
 
 SQLRETURN SQL_API SQLSetCursorName(SQLHSTMT StatementHandle, SQLCHAR* CursorName, SQLSMALLINT NameLength)
@@ -226,7 +335,8 @@ SQLRETURN SQL_API SQLSetCursorName(SQLHSTMT StatementHandle, SQLCHAR* CursorName
             {
                 return result;
             }
-            return CInterface::NotImplementedYet(in_statement);
+            return in_statement->SQLSetCursorNameW(static_cast<SQLWCHAR*>(text.GetText()),
+                                                   static_cast<SQLSMALLINT>(text.GetLength()));
         });
 }
 
@@ -234,51 +344,61 @@ SQLRETURN SQL_API SQLSetCursorNameW(SQLHSTMT hstmt, SQLWCHAR* szCursor, SQLSMALL
 {
     return CInterface::Run<Statement>(
         "SQLSetCursorNameW", SQL_API_SQLSETCURSORNAME, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement) { return in_statement->SQLSetCursorNameW(szCursor, cbCursor); });
 }
 
 SQLRETURN SQL_API SQLRowCount(SQLHSTMT StatementHandle, SQLLEN* RowCount)
 {
     return CInterface::Run<Statement>(
         "SQLRowCount", SQL_API_SQLROWCOUNT, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement) { return in_statement->SQLRowCount(RowCount); });
 }
 
 SQLRETURN SQL_API SQLPutData(SQLHSTMT StatementHandle, SQLPOINTER Data, SQLLEN StrLen_or_Ind)
 {
     return CInterface::Run<Statement>(
         "SQLPutData", SQL_API_SQLPUTDATA, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement) { return in_statement->SQLPutData(Data, StrLen_or_Ind); });
 }
 
 SQLRETURN SQL_API SQLParamData(SQLHSTMT StatementHandle, SQLPOINTER* Value)
 {
     return CInterface::Run<Statement>(
         "SQLParamData", SQL_API_SQLPARAMDATA, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement) { return in_statement->SQLParamData(Value); });
 }
 
 SQLRETURN SQL_API SQLNumResultCols(SQLHSTMT StatementHandle, SQLSMALLINT* ColumnCount)
 {
     return CInterface::Run<Statement>(
         "SQLNumResultCols", SQL_API_SQLNUMRESULTCOLS, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement) { return in_statement->SQLNumResultCols(ColumnCount); });
 }
 
 SQLRETURN SQL_API SQLNumParams(SQLHSTMT hstmt, SQLSMALLINT* pcpar)
 {
     return CInterface::Run<Statement>("SQLNumParams", SQL_API_SQLNUMPARAMS, hstmt, CInterface::CATCH_GENERAL,
                                       [&](Statement* in_statement)
-                                      { return CInterface::NotImplementedYet(in_statement); });
+                                      { return in_statement->SQLNumParams(pcpar); });
 }
 
 SQLRETURN SQL_API SQLGetStmtAttr(SQLHSTMT StatementHandle, SQLINTEGER Attribute, SQLPOINTER Value,
                                  SQLINTEGER BufferLength, SQLINTEGER* StringLength)
 {
-    return CInterface::Run<Statement>("SQLGetStmtAttr", SQL_API_SQLGETSTMTATTR, StatementHandle,
-                                      CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
-                                      [&](Statement* in_statement)
-                                      { return CInterface::NotImplementedYet(in_statement); });
+    return CInterface::Run<Statement>(
+        "SQLGetStmtAttr", SQL_API_SQLGETSTMTATTR, StatementHandle,
+        CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
+        [&](Statement* in_statement)
+        {
+            if (Korva::Support::ATTR_WSTRING != GetStatementAttributeType(in_statement, Attribute))
+            {
+                return in_statement->SQLGetStmtAttrW(Attribute, Value, BufferLength, StringLength);
+            }
+            return CInterface::ConvertByteOutput(
+                in_statement, Value, BufferLength, StringLength,
+                [&](void* in_value, SQLINTEGER in_valueLength)
+                { return in_statement->SQLGetStmtAttrW(Attribute, in_value, in_valueLength, StringLength); });
+        });
 }
 
 SQLRETURN SQL_API SQLGetStmtAttrW(SQLHSTMT hstmt, SQLINTEGER fAttribute, SQLPOINTER rgbValue,
@@ -286,7 +406,8 @@ SQLRETURN SQL_API SQLGetStmtAttrW(SQLHSTMT hstmt, SQLINTEGER fAttribute, SQLPOIN
 {
     return CInterface::Run<Statement>(
         "SQLGetStmtAttrW", SQL_API_SQLGETSTMTATTR, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement)
+        { return in_statement->SQLGetStmtAttrW(fAttribute, rgbValue, cbValueMax, pcbValue); });
 }
 SQLRETURN SQL_API SQLGetData(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber, SQLSMALLINT TargetType,
                              SQLPOINTER TargetValue, SQLLEN BufferLength, SQLLEN* StrLen_or_Ind)
@@ -306,5 +427,8 @@ SQLRETURN SQL_API SQLGetData(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber
     }
     return CInterface::RunOnHandle<Statement>(
         "SQLGetData", endEvent, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return CInterface::NotImplementedYet(in_statement); });
+        [&](Statement* in_statement) {
+            return in_statement->SQLGetData(ColumnNumber, TargetType, TargetValue, BufferLength,
+                                            StrLen_or_Ind);
+        });
 }

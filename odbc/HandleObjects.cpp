@@ -3,6 +3,7 @@
 #include "odbc/Connection/Connection.h"
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/LocalIntegratedSecurityManager.h"
+#include "odbc/Statement/Statement.h"
 #include "support/AttributeData.h"
 #include "support/AutoPtr.h"
 #include "support/ErrorException.h"
@@ -67,88 +68,90 @@ DiagManager* HandleObjects::GetDiagManager(Connection* in_connection)
     return in_connection->GetDiagManager();
 }
 
-// Statements are not part of the driver yet: making one is refused, so none is ever listed on a
-// connection and the operations below are never reached with an object.
-
 Statement* HandleObjects::MakeStatement(void* in_handle, Connection* in_connection)
 {
-    throw Support::ErrorException(Support::DIAG_HYC00, 1, Support::korva_wstring("NotImplementedYet"), -1,
-                                  -1);
+    return new Statement(in_handle, in_connection);
 }
 
-void HandleObjects::DeleteStatement(Statement* in_statement) {}
+void HandleObjects::DeleteStatement(Statement* in_statement)
+{
+    delete in_statement;
+}
 
 void* HandleObjects::GetHandle(Statement* in_statement)
 {
-    return nullptr;
+    return in_statement->GetHandle();
 }
 
 bool HandleObjects::HasCursor(Statement* in_statement)
 {
-    return false;
+    return in_statement->HasCursor();
 }
 
 void HandleObjects::EndTransaction(Statement* in_statement, korva_int16 in_completionType,
                                    bool in_completionFlag)
 {
+    in_statement->EndTransaction(in_completionType, in_completionFlag);
 }
 
 const Support::korva_wstring& HandleObjects::GetCursorName(Statement* in_statement)
 {
-    static const Support::korva_wstring s_none;
-    return s_none;
+    return in_statement->GetCursorName();
 }
 
-void HandleObjects::SetCursorName(Statement* in_statement, const Support::korva_wstring& in_name) {}
+void HandleObjects::SetCursorName(Statement* in_statement, const Support::korva_wstring& in_name)
+{
+    in_statement->SetCursorName(in_name);
+}
 
 SQLRETURN HandleObjects::SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length)
 {
-    return SQL_ERROR;
+    return in_statement->SQLPrepareW(in_text, in_length);
 }
 
 SQLRETURN HandleObjects::SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length)
 {
-    return SQL_ERROR;
+    return in_statement->SQLExecDirectW(in_text, in_length);
 }
 
 SQLRETURN HandleObjects::SQLExecute(Statement* in_statement)
 {
-    return SQL_ERROR;
+    return in_statement->SQLExecute();
 }
 
 SQLRETURN HandleObjects::SQLMoreResults(Statement* in_statement)
 {
-    return SQL_ERROR;
+    return in_statement->SQLMoreResults();
 }
 
 SQLRETURN HandleObjects::SQLCloseCursor(Statement* in_statement)
 {
-    return SQL_ERROR;
+    return in_statement->SQLCloseCursor();
 }
 
 SQLRETURN HandleObjects::SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_option)
 {
-    return SQL_ERROR;
+    return in_statement->SQLFreeStmt(in_option);
 }
 
 SQLRETURN HandleObjects::SQLCancel(Statement* in_statement)
 {
-    return SQL_ERROR;
+    return in_statement->SQLCancel();
 }
 
 DSI::IStatement* HandleObjects::GetDSIStatement(Statement* in_statement)
 {
-    return nullptr;
+    return in_statement->GetDSIStatement();
 }
 
 DiagManager* HandleObjects::GetDiagManager(Statement* in_statement)
 {
-    return nullptr;
+    return in_statement->GetDiagManager();
 }
 
 Connection* HandleObjects::GetParentConnection(Statement* in_statement)
 {
-    return nullptr;
+    return in_statement->GetParentConnection();
 }
 
 DiagManager* HandleObjects::GetDiagManager(Descriptor* in_descriptor)

@@ -103,7 +103,10 @@ TEST(StatementAttributesTest, AcceptsOnlyWhatTheCursorDoes)
           Case{SQL_ATTR_CURSOR_TYPE, SQL_CURSOR_STATIC, false},
           Case{SQL_ATTR_CONCURRENCY, SQL_CONCUR_READ_ONLY, true},
           Case{SQL_ATTR_CONCURRENCY, SQL_CONCUR_LOCK, false},
-          Case{SQL_ATTR_CURSOR_SENSITIVITY, SQL_UNSPECIFIED, false},
+          // The attribute's own default stays settable.
+          Case{SQL_ATTR_CURSOR_SENSITIVITY, SQL_UNSPECIFIED, true},
+          Case{SQL_ATTR_CURSOR_SENSITIVITY, SQL_INSENSITIVE, true},
+          Case{SQL_ATTR_CURSOR_SENSITIVITY, SQL_SENSITIVE, false},
           Case{SQL_ATTR_USE_BOOKMARKS, SQL_UB_VARIABLE, false},
           Case{SQL_ATTR_CURSOR_SCROLLABLE, SQL_NONSCROLLABLE, true}, Case{SQL_ATTR_MAX_ROWS, 12345, true}})
     {

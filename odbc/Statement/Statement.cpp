@@ -1,0 +1,795 @@
+#include "odbc/Statement/Statement.h"
+
+#include "dsi/IConnection.h"
+#include "dsi/IDataEngine.h"
+#include "dsi/IStatement.h"
+#include "dsi/OperationCanceledException.h"
+#include "odbc/Connection/Connection.h"
+#include "odbc/Descriptors/ImplParamDescriptor.h"
+#include "odbc/Descriptors/ImplRowDescriptor.h"
+#include "odbc/Descriptors/ImplicitAppDescriptor.h"
+#include "odbc/Driver.h"
+#include "odbc/Exceptions/InvalidCTypeException.h"
+#include "odbc/Exceptions/NoDataException.h"
+#include "odbc/Exceptions/ODBCInternalException.h"
+#include "odbc/ODBCLog.h"
+#include "odbc/ODBCMessageKeys.h"
+#include "odbc/Statement/QueryManager.h"
+#include "odbc/Statement/StatementAttributes.h"
+#include "odbc/Statement/StatementState1.h"
+#include "support/ErrorException.h"
+#include "support/ILogger.h"
+#include "support/NumberConverter.h"
+
+#include <new>
+
+namespace Korva
+{
+namespace ODBC
+{
+using Support::CriticalSectionGuard;
+using Support::ErrorException;
+using Support::korva_wstring;
+
+namespace
+{
+const char* const NAMESPACE = "Korva::ODBC";
+const char* const CLASS_NAME = "Statement";
+
+// Built when the library loads, before any statement exists.
+const std::vector<korva_wstring> s_reservedCursorNamePrefixes = {korva_wstring("SQL_CUR"),
+                                                                 korva_wstring("SQLCUR")};
+
+bool BeginsWith(const korva_wstring& in_text, const korva_wstring& in_prefix)
+{
+    const korva_int32 length = in_prefix.GetLength();
+    return (in_text.GetLength() >= length) && (in_text.Substr(0, length) == in_prefix);
+}
+} // namespace
+
+// Holds the call lock (and, for a short call, the flag mutex) and sets the flags; on leaving,
+// a cancelable call clears its flag under the flag mutex.
+class Statement::CallScope
+{
+public:
+    CallScope(Statement* in_statement, FrameKind in_kind) : m_statement(in_statement), m_kind(in_kind)
+    {
+        m_statement->m_callLock.Lock();
+        m_statement->m_flagLock.Lock();
+        m_statement->m_isCancelRequested = false;
+        m_statement->m_isInCancelableFunction = (FRAME_CANCELABLE == m_kind);
+        if (FRAME_CANCELABLE == m_kind)
+        {
+            m_statement->m_flagLock.Unlock();
+        }
+    }
+
+    ~CallScope()
+    {
+        if (FRAME_CANCELABLE == m_kind)
+        {
+            m_statement->m_flagLock.Lock();
+            m_statement->m_isInCancelableFunction = false;
+        }
+        m_statement->m_flagLock.Unlock();
+        m_statement->m_callLock.Unlock();
+    }
+
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+private:
+    Statement* m_statement;
+    FrameKind m_kind;
+};
+
+Statement::Statement(void* in_handle, Connection* in_connection)
+    : m_state(nullptr), m_dsiStatement(nullptr), m_parentConnection(in_connection), m_attributes(nullptr),
+      m_diagManager(in_connection->GetDSIConnection()->GetMessageSource(), korva_wstring(), korva_wstring()),
+      m_log(nullptr), m_ipd(nullptr), m_ird(nullptr), m_implicitAPD(nullptr), m_implicitARD(nullptr),
+      m_currentARD(nullptr), m_currentAPD(nullptr), m_isCancelRequested(false),
+      m_isInCancelableFunction(false), m_queryManager(nullptr), m_isPreparedBySQLPrepare(false),
+      m_dataEngine(nullptr), m_handle(in_handle)
+{
+    try
+    {
+        DSI::IConnection* dsiConnection = in_connection->GetDSIConnection();
+        Support::IMessageSource* messageSource = dsiConnection->GetMessageSource();
+        m_dsiStatement = dsiConnection->CreateStatement();
+        m_attributes = new StatementAttributes(this, in_connection->GetAttributes());
+        m_log = dsiConnection->GetLog();
+        m_dsiStatement->RegisterWarningListener(&m_diagManager);
+        m_diagManager.SetLocale(in_connection->GetDiagManager()->GetLocale());
+        m_diagManager.SetIs2x(in_connection->GetDiagManager()->Is2x());
+        MakeImplicitDescriptors(messageSource);
+        m_cursorName =
+            s_reservedCursorNamePrefixes[0] + Support::NumberConverter::ConvertUIntNativeToWString(
+                                                  reinterpret_cast<korva_unsigned_native>(in_handle));
+        m_dsiStatement->NotifyCursorNameChange(m_cursorName);
+        m_state = new StatementState1(this);
+    }
+    catch (const std::bad_alloc&)
+    {
+        if (nullptr != m_log)
+        {
+            LogErrorQuietly(
+                m_log, NAMESPACE, CLASS_NAME, CLASS_NAME,
+                ErrorException(Support::DIAG_HY001, ODBC_COMPONENT_ID, korva_wstring("MemAllocErr"), -1, -1));
+        }
+        ReleaseAll();
+        throw;
+    }
+    catch (...)
+    {
+        ReleaseAll();
+        throw;
+    }
+}
+
+Statement::~Statement()
+{
+    ReleaseAll();
+}
+
+void Statement::MakeImplicitDescriptors(Support::IMessageSource* in_messageSource)
+{
+    Driver* driver = Driver::GetDriver();
+    const std::string locale = m_diagManager.GetLocale();
+    const bool is2x = m_diagManager.Is2x();
+
+    void* handle = driver->GenerateDescriptorHandle();
+    m_ipd = new ImplParamDescriptor(handle, in_messageSource, m_log, m_parentConnection);
+    m_ipd->GetDiagManager()->SetLocale(locale);
+    m_ipd->GetDiagManager()->SetIs2x(is2x);
+    driver->RegisterImplDescriptor(handle, m_ipd);
+
+    handle = driver->GenerateDescriptorHandle();
+    m_ird = new ImplRowDescriptor(handle, in_messageSource, m_log, this);
+    m_ird->GetDiagManager()->SetLocale(locale);
+    m_ird->GetDiagManager()->SetIs2x(is2x);
+    driver->RegisterImplDescriptor(handle, m_ird);
+
+    handle = driver->GenerateDescriptorHandle();
+    m_implicitAPD = new ImplicitAppDescriptor(handle, in_messageSource, m_log, false, m_parentConnection);
+    m_implicitAPD->GetDiagManager()->SetLocale(locale);
+    m_implicitAPD->GetDiagManager()->SetIs2x(is2x);
+    driver->RegisterAppDescriptor(handle, m_implicitAPD);
+
+    handle = driver->GenerateDescriptorHandle();
+    m_implicitARD = new ImplicitAppDescriptor(handle, in_messageSource, m_log, true, m_parentConnection);
+    m_implicitARD->GetDiagManager()->SetLocale(locale);
+    m_implicitARD->GetDiagManager()->SetIs2x(is2x);
+    driver->RegisterAppDescriptor(handle, m_implicitARD);
+
+    m_currentAPD = m_implicitAPD;
+    m_currentARD = m_implicitARD;
+}
+
+void Statement::ReleaseAll()
+{
+    // The query manager's objects may refer to the data engine, so the manager goes first.
+    delete m_queryManager;
+    m_queryManager = nullptr;
+    delete m_dataEngine;
+    m_dataEngine = nullptr;
+    delete m_dsiStatement;
+    m_dsiStatement = nullptr;
+    delete m_state;
+    m_state = nullptr;
+    delete m_attributes;
+    m_attributes = nullptr;
+
+    if ((nullptr != m_currentAPD) && m_currentAPD->IsExplicit())
+    {
+        m_currentAPD->UnregisterListener(this);
+    }
+    if ((nullptr != m_currentARD) && m_currentARD->IsExplicit())
+    {
+        m_currentARD->UnregisterListener(this);
+    }
+    m_currentAPD = nullptr;
+    m_currentARD = nullptr;
+
+    if ((nullptr != m_ipd) || (nullptr != m_ird) || (nullptr != m_implicitAPD) || (nullptr != m_implicitARD))
+    {
+        Driver* driver = Driver::GetDriver();
+        if (nullptr != m_ipd)
+        {
+            driver->UnregisterImplDescriptor(m_ipd->GetHandle());
+        }
+        if (nullptr != m_ird)
+        {
+            driver->UnregisterImplDescriptor(m_ird->GetHandle());
+        }
+        if (nullptr != m_implicitAPD)
+        {
+            driver->UnregisterAppDescriptor(m_implicitAPD->GetHandle());
+        }
+        if (nullptr != m_implicitARD)
+        {
+            driver->UnregisterAppDescriptor(m_implicitARD->GetHandle());
+        }
+    }
+    delete m_ipd;
+    m_ipd = nullptr;
+    delete m_ird;
+    m_ird = nullptr;
+    delete m_implicitAPD;
+    m_implicitAPD = nullptr;
+    delete m_implicitARD;
+    m_implicitARD = nullptr;
+}
+
+const std::vector<korva_wstring>& Statement::GetReservedCursorNamePrefixes()
+{
+    return s_reservedCursorNamePrefixes;
+}
+
+void Statement::SetCursorName(const korva_wstring& in_name)
+{
+    CriticalSectionGuard guard(m_callLock);
+    for (const korva_wstring& prefix : s_reservedCursorNamePrefixes)
+    {
+        if (BeginsWith(in_name, prefix))
+        {
+            throw ErrorException(Support::DIAG_34000, ODBC_COMPONENT_ID,
+                                 korva_wstring("CursorNameBeginWithReservedPrefix"), -1, -1);
+        }
+    }
+    m_dsiStatement->NotifyCursorNameChange(in_name);
+    m_cursorName = in_name;
+}
+
+bool Statement::IsInCancelableFunction()
+{
+    CriticalSectionGuard guard(m_flagLock);
+    return m_isInCancelableFunction;
+}
+
+bool Statement::HasCursor()
+{
+    CriticalSectionGuard guard(m_callLock);
+    return m_state->HasCursor();
+}
+
+void Statement::ReplaceQueryManager(QueryManager* in_queryManager)
+{
+    CriticalSectionGuard guard(m_flagLock);
+    if (in_queryManager != m_queryManager)
+    {
+        delete m_queryManager;
+        m_queryManager = in_queryManager;
+    }
+}
+
+void Statement::CheckAndThrowCanceledOperation()
+{
+    CriticalSectionGuard guard(m_flagLock);
+    if (m_isInCancelableFunction && m_isCancelRequested)
+    {
+        throw DSI::OperationCanceledException(ODBC_COMPONENT_ID, korva_wstring("OperationCanceled"));
+    }
+}
+
+void Statement::SetAPDExplicitDescriptor(AppDescriptor* in_descriptor)
+{
+    if (m_currentAPD->IsExplicit())
+    {
+        m_currentAPD->UnregisterListener(this);
+    }
+    if (in_descriptor->IsExplicit())
+    {
+        in_descriptor->RegisterListener(this);
+    }
+    m_currentAPD = in_descriptor;
+}
+
+void Statement::SetARDExplicitDescriptor(AppDescriptor* in_descriptor)
+{
+    if (m_currentARD->IsExplicit())
+    {
+        m_currentARD->UnregisterListener(this);
+    }
+    if (in_descriptor->IsExplicit())
+    {
+        in_descriptor->RegisterListener(this);
+    }
+    m_currentARD = in_descriptor;
+}
+
+bool Statement::IsOriginalImplicitAPD(AppDescriptor* in_descriptor)
+{
+    return in_descriptor == m_implicitAPD;
+}
+
+bool Statement::IsOriginalImplicitARD(AppDescriptor* in_descriptor)
+{
+    return in_descriptor == m_implicitARD;
+}
+
+void Statement::DropDescriptor(Descriptor* in_descriptor)
+{
+    if (!in_descriptor->IsExplicit())
+    {
+        throw ODBCInternalException(korva_wstring("DropImplicitAppDesc"));
+    }
+    bool isInUse = false;
+    if (in_descriptor == m_currentAPD)
+    {
+        m_currentAPD = m_implicitAPD;
+        isInUse = true;
+    }
+    if (in_descriptor == m_currentARD)
+    {
+        m_currentARD = m_implicitARD;
+        isInUse = true;
+    }
+    if (!isInUse)
+    {
+        throw ODBCInternalException(korva_wstring("ExplAppDescNotFound"));
+    }
+}
+
+void Statement::InstallState(StatementState* in_nextState)
+{
+    if (nullptr != in_nextState)
+    {
+        delete m_state;
+        m_state = in_nextState;
+    }
+}
+
+void Statement::RefreshDataEngine()
+{
+    DSI::IDataEngine* engine = m_dsiStatement->CreateDataEngine();
+    if (engine != m_dataEngine)
+    {
+        // Whatever the query manager holds may refer to the engine it came from.
+        ReplaceQueryManager(nullptr);
+        delete m_dataEngine;
+        m_dataEngine = engine;
+    }
+}
+
+SQLRETURN Statement::WithWarnings(SQLRETURN in_returnCode)
+{
+    if ((SQL_SUCCESS == in_returnCode) && m_diagManager.HasWarningRecords())
+    {
+        return SQL_SUCCESS_WITH_INFO;
+    }
+    return in_returnCode;
+}
+
+void Statement::RecordEscaped(const char* in_functionName, FrameCatch in_catch)
+{
+    try
+    {
+        try
+        {
+            throw;
+        }
+        catch (InvalidCTypeException& e)
+        {
+            if (CATCH_INVALID_C_TYPE != in_catch)
+            {
+                throw;
+            }
+            ErrorException error(Support::DIAG_HY003, e.GetComponentId(), e.GetMessageKeyOrText(), -1, -1);
+            LogErrorQuietly(m_log, NAMESPACE, CLASS_NAME, in_functionName, error);
+            try
+            {
+                m_diagManager.AddError(error);
+            }
+            catch (...)
+            {
+            }
+        }
+    }
+    catch (ErrorException& e)
+    {
+        LogErrorQuietly(m_log, NAMESPACE, CLASS_NAME, in_functionName, e);
+        try
+        {
+            m_diagManager.AddError(e);
+        }
+        catch (...)
+        {
+        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        ErrorException error(Support::DIAG_HY001, ODBC_COMPONENT_ID, korva_wstring("MemAllocErr"), -1, -1);
+        LogErrorQuietly(m_log, NAMESPACE, CLASS_NAME, in_functionName, error);
+        try
+        {
+            m_diagManager.AddError(error);
+        }
+        catch (...)
+        {
+        }
+    }
+    catch (...)
+    {
+        try
+        {
+            ErrorException error(Support::DIAG_HY000, ODBC_COMPONENT_ID, korva_wstring("GenErr"), -1, -1);
+            LogErrorQuietly(m_log, NAMESPACE, CLASS_NAME, in_functionName, error);
+            m_diagManager.AddError(error);
+        }
+        catch (...)
+        {
+        }
+    }
+}
+
+template <typename Operation>
+SQLRETURN Statement::RunFrame(FrameKind in_kind, const char* in_functionName, bool in_refreshDataEngine,
+                              FrameCatch in_catch, Operation&& in_operation)
+{
+    CallScope scope(this, in_kind);
+    try
+    {
+        LogEntrance(m_log, NAMESPACE, CLASS_NAME, in_functionName);
+        if (m_diagManager.HasErrorRecords() || m_diagManager.HasWarningRecords())
+        {
+            m_diagManager.ClearRecords();
+        }
+        if (in_refreshDataEngine)
+        {
+            RefreshDataEngine();
+        }
+        StatementTransition transition = in_operation();
+        if (nullptr != transition.m_nextState)
+        {
+            CriticalSectionGuard guard(m_flagLock);
+            InstallState(transition.m_nextState);
+        }
+        return WithWarnings(transition.m_returnCode);
+    }
+    catch (NoDataException&)
+    {
+        if (CATCH_NO_DATA == in_catch)
+        {
+            return SQL_NO_DATA;
+        }
+        RecordEscaped(in_functionName, in_catch);
+        return SQL_ERROR;
+    }
+    catch (...)
+    {
+        RecordEscaped(in_functionName, in_catch);
+        return SQL_ERROR;
+    }
+}
+
+namespace
+{
+// The transition of an operation that returns only a next state.
+StatementTransition StateOnly(StatementState* in_nextState)
+{
+    StatementTransition transition;
+    transition.m_nextState = in_nextState;
+    return transition;
+}
+
+// The transition of an operation that changes nothing.
+StatementTransition Nothing()
+{
+    return StatementTransition();
+}
+} // namespace
+
+SQLRETURN Statement::EndTransaction(SQLSMALLINT in_completionType, bool in_flag)
+{
+    return RunFrame(FRAME_SHORT, "EndTransaction", false, CATCH_DEFAULT,
+                    [&]() { return m_state->EndTransaction(in_completionType, in_flag); });
+}
+
+SQLRETURN Statement::SQLPrepareW(SQLWCHAR* in_text, SQLINTEGER in_length)
+{
+    return RunFrame(FRAME_CANCELABLE, "SQLPrepareW", true, CATCH_DEFAULT,
+                    [&]() { return m_state->SQLPrepareW(in_text, in_length); });
+}
+
+SQLRETURN Statement::SQLExecDirectW(SQLWCHAR* in_text, SQLINTEGER in_length)
+{
+    return RunFrame(FRAME_CANCELABLE, "SQLExecDirectW", true, CATCH_DEFAULT,
+                    [&]() { return m_state->SQLExecDirectW(in_text, in_length); });
+}
+
+SQLRETURN Statement::ExecuteCatalogFunction(CatalogFunctionId in_function,
+                                            const std::vector<Support::Variant>& in_arguments)
+{
+    return RunFrame(FRAME_CANCELABLE, "ExecuteCatalogFunction", true, CATCH_DEFAULT,
+                    [&]()
+                    {
+                        std::vector<Support::Variant> arguments(in_arguments);
+                        return m_state->ExecuteCatalogFunction(in_function, arguments);
+                    });
+}
+
+SQLRETURN Statement::SQLExecute()
+{
+    return RunFrame(FRAME_CANCELABLE, "SQLExecute", false, CATCH_DEFAULT,
+                    [&]() { return m_state->SQLExecute(); });
+}
+
+SQLRETURN Statement::SQLMoreResults()
+{
+    return RunFrame(FRAME_CANCELABLE, "SQLMoreResults", false, CATCH_DEFAULT,
+                    [&]() { return m_state->SQLMoreResults(); });
+}
+
+SQLRETURN Statement::SQLCloseCursor()
+{
+    return RunFrame(FRAME_SHORT, "SQLCloseCursor", false, CATCH_DEFAULT,
+                    [&]() { return StateOnly(m_state->SQLCloseCursor()); });
+}
+
+SQLRETURN Statement::SQLFreeStmt(SQLUSMALLINT in_option)
+{
+    return RunFrame(FRAME_SHORT, "SQLFreeStmt", false, CATCH_DEFAULT,
+                    [&]() { return StateOnly(m_state->SQLFreeStmt(in_option)); });
+}
+
+SQLRETURN Statement::SQLCancel()
+{
+    CriticalSectionGuard guard(m_flagLock);
+    const bool isCallRunning = m_isInCancelableFunction;
+    try
+    {
+        if (!isCallRunning && (m_diagManager.HasErrorRecords() || m_diagManager.HasWarningRecords()))
+        {
+            m_diagManager.ClearRecords();
+        }
+        m_isCancelRequested = true;
+        LogEntrance(m_log, NAMESPACE, CLASS_NAME, "SQLCancel");
+        StatementState* nextState = m_state->SQLCancel();
+        if (nullptr != nextState)
+        {
+            if (isCallRunning)
+            {
+                // The running call owns the state; the cancel only reaches its operation.
+                delete nextState;
+            }
+            else
+            {
+                InstallState(nextState);
+            }
+        }
+        return m_diagManager.HasWarningRecords() ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
+    }
+    catch (ErrorException& e)
+    {
+        LogErrorQuietly(m_log, NAMESPACE, CLASS_NAME, "SQLCancel", e);
+        if (!isCallRunning)
+        {
+            try
+            {
+                m_diagManager.AddError(e);
+            }
+            catch (...)
+            {
+            }
+        }
+    }
+    catch (...)
+    {
+        ErrorException error(Support::DIAG_HY000, ODBC_COMPONENT_ID, korva_wstring("GenErr"), -1, -1);
+        LogErrorQuietly(m_log, NAMESPACE, CLASS_NAME, "SQLCancel", error);
+        if (!isCallRunning)
+        {
+            try
+            {
+                m_diagManager.AddError(error);
+            }
+            catch (...)
+            {
+            }
+        }
+    }
+    return SQL_ERROR;
+}
+
+SQLRETURN Statement::SQLFetch()
+{
+    return RunFrame(FRAME_CANCELABLE, "SQLFetch", false, CATCH_DEFAULT,
+                    [&]() { return m_state->SQLFetch(); });
+}
+
+SQLRETURN Statement::SQLFetchScroll(SQLSMALLINT in_orientation, SQLLEN in_offset)
+{
+    return RunFrame(FRAME_CANCELABLE, "SQLFetchScroll", false, CATCH_DEFAULT,
+                    [&]() { return m_state->SQLFetchScroll(in_orientation, in_offset); });
+}
+
+SQLRETURN Statement::SQLExtendedFetch(SQLUSMALLINT in_orientation, SQLLEN in_offset, SQLULEN* out_rowCount,
+                                      SQLUSMALLINT* out_rowStatus)
+{
+    return RunFrame(
+        FRAME_CANCELABLE, "SQLExtendedFetch", false, CATCH_DEFAULT,
+        [&]() { return m_state->SQLExtendedFetch(in_orientation, in_offset, out_rowCount, out_rowStatus); });
+}
+
+SQLRETURN Statement::SQLGetData(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
+                                SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator)
+{
+    return RunFrame(FRAME_CANCELABLE, "SQLGetData", false, CATCH_NO_DATA,
+                    [&]() {
+                        return m_state->SQLGetData(in_column, in_cType, out_value, in_bufferLength,
+                                                   out_lengthOrIndicator);
+                    });
+}
+
+SQLRETURN Statement::SQLSetPos(SQLSETPOSIROW in_row, SQLUSMALLINT in_operation, SQLUSMALLINT in_lockType)
+{
+    return RunFrame(FRAME_CANCELABLE, "SQLSetPos", false, CATCH_DEFAULT,
+                    [&]() { return m_state->SQLSetPos(in_row, in_operation, in_lockType); });
+}
+
+SQLRETURN Statement::SQLPutData(SQLPOINTER in_data, SQLLEN in_lengthOrIndicator)
+{
+    return RunFrame(FRAME_CANCELABLE, "SQLPutData", false, CATCH_DEFAULT,
+                    [&]() { return m_state->SQLPutData(in_data, in_lengthOrIndicator); });
+}
+
+SQLRETURN Statement::SQLParamData(SQLPOINTER* out_value)
+{
+    return RunFrame(FRAME_CANCELABLE, "SQLParamData", false, CATCH_DEFAULT,
+                    [&]() { return m_state->SQLParamData(out_value); });
+}
+
+SQLRETURN Statement::SQLColAttributeW(SQLUSMALLINT in_column, SQLUSMALLINT in_field,
+                                      SQLPOINTER out_characterAttribute, SQLSMALLINT in_bufferLength,
+                                      SQLSMALLINT* out_stringLength, SQLLEN* out_numericAttribute)
+{
+    return RunFrame(FRAME_CANCELABLE, "SQLColAttributeW", false, CATCH_DEFAULT,
+                    [&]()
+                    {
+                        return m_state->SQLColAttributeW(in_column, in_field, out_characterAttribute,
+                                                         in_bufferLength, out_stringLength,
+                                                         out_numericAttribute);
+                    });
+}
+
+SQLRETURN Statement::SQLDescribeColW(SQLUSMALLINT in_column, SQLWCHAR* out_name, SQLSMALLINT in_bufferLength,
+                                     SQLSMALLINT* out_nameLength, SQLSMALLINT* out_dataType,
+                                     SQLULEN* out_columnSize, SQLSMALLINT* out_decimalDigits,
+                                     SQLSMALLINT* out_nullable)
+{
+    return RunFrame(FRAME_CANCELABLE, "SQLDescribeColW", false, CATCH_DEFAULT,
+                    [&]()
+                    {
+                        m_state->SQLDescribeColW(in_column, out_name, in_bufferLength, out_nameLength,
+                                                 out_dataType, out_columnSize, out_decimalDigits,
+                                                 out_nullable);
+                        return Nothing();
+                    });
+}
+
+SQLRETURN Statement::SQLDescribeParam(SQLUSMALLINT in_parameter, SQLSMALLINT* out_dataType, SQLULEN* out_size,
+                                      SQLSMALLINT* out_decimalDigits, SQLSMALLINT* out_nullable)
+{
+    return RunFrame(FRAME_CANCELABLE, "SQLDescribeParam", false, CATCH_DEFAULT,
+                    [&]()
+                    {
+                        m_state->SQLDescribeParam(in_parameter, out_dataType, out_size, out_decimalDigits,
+                                                  out_nullable);
+                        return Nothing();
+                    });
+}
+
+SQLRETURN Statement::SQLNumParams(SQLSMALLINT* out_count)
+{
+    return RunFrame(FRAME_CANCELABLE, "SQLNumParams", false, CATCH_DEFAULT,
+                    [&]()
+                    {
+                        m_state->SQLNumParams(out_count);
+                        return Nothing();
+                    });
+}
+
+SQLRETURN Statement::SQLNumResultCols(SQLSMALLINT* out_count)
+{
+    return RunFrame(FRAME_CANCELABLE, "SQLNumResultCols", false, CATCH_DEFAULT,
+                    [&]()
+                    {
+                        m_state->SQLNumResultCols(out_count);
+                        return Nothing();
+                    });
+}
+
+SQLRETURN Statement::SQLRowCount(SQLLEN* out_rowCount)
+{
+    return RunFrame(FRAME_SHORT, "SQLRowCount", false, CATCH_DEFAULT,
+                    [&]()
+                    {
+                        StatementTransition transition;
+                        transition.m_returnCode = m_state->SQLRowCount(out_rowCount);
+                        return transition;
+                    });
+}
+
+SQLRETURN Statement::SQLBindCol(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER in_target,
+                                SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator)
+{
+    return RunFrame(FRAME_SHORT, "SQLBindCol", false, CATCH_INVALID_C_TYPE,
+                    [&]()
+                    {
+                        m_state->SQLBindCol(in_column, in_cType, in_target, in_bufferLength,
+                                            in_lengthOrIndicator);
+                        return Nothing();
+                    });
+}
+
+SQLRETURN Statement::SQLBindParameter(SQLUSMALLINT in_parameter, SQLSMALLINT in_ioType, SQLSMALLINT in_cType,
+                                      SQLSMALLINT in_sqlType, SQLULEN in_columnSize,
+                                      SQLSMALLINT in_decimalDigits, SQLPOINTER in_value,
+                                      SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator)
+{
+    return RunFrame(FRAME_SHORT, "SQLBindParameter", false, CATCH_DEFAULT,
+                    [&]()
+                    {
+                        m_state->SQLBindParameter(in_parameter, in_ioType, in_cType, in_sqlType,
+                                                  in_columnSize, in_decimalDigits, in_value, in_bufferLength,
+                                                  in_lengthOrIndicator);
+                        return Nothing();
+                    });
+}
+
+SQLRETURN Statement::SQLSetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_length)
+{
+    return RunFrame(FRAME_SHORT, "SQLSetStmtAttrW", false, CATCH_DEFAULT,
+                    [&]()
+                    {
+                        if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_WARNING))
+                        {
+                            m_log->LogInfo(NAMESPACE, CLASS_NAME, "SQLSetStmtAttrW", "Attribute: %d",
+                                           static_cast<int>(in_attribute));
+                        }
+                        m_state->SQLSetStmtAttrW(in_attribute, in_value, in_length);
+                        return Nothing();
+                    });
+}
+
+SQLRETURN Statement::SQLGetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER out_value,
+                                     SQLINTEGER in_bufferLength, SQLINTEGER* out_stringLength)
+{
+    return RunFrame(FRAME_SHORT, "SQLGetStmtAttrW", false, CATCH_DEFAULT,
+                    [&]()
+                    {
+                        if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_WARNING))
+                        {
+                            m_log->LogInfo(NAMESPACE, CLASS_NAME, "SQLGetStmtAttrW", "Attribute: %d",
+                                           static_cast<int>(in_attribute));
+                        }
+                        m_state->SQLGetStmtAttrW(in_attribute, out_value, in_bufferLength, out_stringLength);
+                        return Nothing();
+                    });
+}
+
+SQLRETURN Statement::SQLSetCursorNameW(SQLWCHAR* in_name, SQLSMALLINT in_length)
+{
+    // The connection checks the other statements' names under its call lock; taking it before our
+    // own keeps the lock order of the calls that pass through the connection.
+    CriticalSectionGuard connectionGuard(m_parentConnection->GetCriticalSection());
+    return RunFrame(FRAME_SHORT, "SQLSetCursorNameW", false, CATCH_DEFAULT,
+                    [&]()
+                    {
+                        m_state->SQLSetCursorNameW(in_name, in_length);
+                        return Nothing();
+                    });
+}
+
+SQLRETURN Statement::SQLGetCursorNameW(SQLWCHAR* out_name, SQLSMALLINT in_bufferLength,
+                                       SQLSMALLINT* out_nameLength)
+{
+    return RunFrame(FRAME_SHORT, "SQLGetCursorNameW", false, CATCH_DEFAULT,
+                    [&]()
+                    {
+                        m_state->SQLGetCursorNameW(out_name, in_bufferLength, out_nameLength);
+                        return Nothing();
+                    });
+}
+} // namespace ODBC
+} // namespace Korva

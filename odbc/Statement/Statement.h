@@ -1,0 +1,220 @@
+// The object behind one ODBC statement handle: the call frames around every statement call,
+// the current state, the data store's statement, the attributes, the diagnostics, the four
+// implicit descriptors (and the explicit ones in use), the query manager and the cursor name.
+#ifndef KORVA_ODBC_STATEMENT_H
+#define KORVA_ODBC_STATEMENT_H
+
+#include "odbc/Descriptors/IDescriptorListener.h"
+#include "odbc/ODBCDiagnostics/DiagManager.h"
+#include "odbc/Statement/CatalogFunctionId.h"
+#include "odbc/Statement/StatementState.h"
+#include "support/CriticalSection.h"
+#include "support/Variant.h"
+#include "support/korva_wstring.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <vector>
+
+namespace Korva
+{
+namespace Support
+{
+class ILogger;
+}
+namespace DSI
+{
+class IDataEngine;
+class IStatement;
+} // namespace DSI
+
+namespace ODBC
+{
+class AppDescriptor;
+class Connection;
+class Descriptor;
+class ImplParamDescriptor;
+class ImplRowDescriptor;
+class ImplicitAppDescriptor;
+class QueryManager;
+class StatementAttributes;
+
+class Statement : public IDescriptorListener
+{
+public:
+    // in_handle was issued by the driver for this statement; in_connection owns it.
+    Statement(void* in_handle, Connection* in_connection);
+
+    // Releases everything the statement owns; takes no statement lock.
+    ~Statement() override;
+
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    StatementAttributes* GetAttributes() { return m_attributes; }
+    Support::CriticalSection& GetCriticalSection() { return m_callLock; }
+    DiagManager* GetDiagManager() { return &m_diagManager; }
+    DSI::IStatement* GetDSIStatement() { return m_dsiStatement; }
+    Connection* GetParentConnection() { return m_parentConnection; }
+    Support::ILogger* GetLog() { return m_log; }
+    void* GetHandle() const { return m_handle; }
+
+    AppDescriptor* GetARD() { return m_currentARD; }
+    AppDescriptor* GetAPD() { return m_currentAPD; }
+    ImplParamDescriptor* GetIPD() { return m_ipd; }
+    ImplRowDescriptor* GetIRD() { return m_ird; }
+    ImplicitAppDescriptor* GetImplicitAPD() { return m_implicitAPD; }
+    ImplicitAppDescriptor* GetImplicitARD() { return m_implicitARD; }
+
+    // The data engine of the last prepare, direct execution or catalog call, or null.
+    DSI::IDataEngine* GetDataEngine() { return m_dataEngine; }
+
+    // The current query manager, or null.
+    QueryManager* GetQueryManager() { return m_queryManager; }
+
+    const Support::korva_wstring& GetCursorName() { return m_cursorName; }
+
+    // Refuses names with a reserved prefix (34000), tells the data store and keeps the name.
+    void SetCursorName(const Support::korva_wstring& in_name);
+
+    void SetPreparedBySQLPrepare(bool in_isPrepared) { m_isPreparedBySQLPrepare = in_isPrepared; }
+    bool GetPreparedBySQLPrepare() const { return m_isPreparedBySQLPrepare; }
+
+    bool IsInCancelableFunction();
+
+    // Whether the current state has an open cursor.
+    bool HasCursor();
+
+    // Deletes the current query manager and keeps the argument (null allowed).
+    void ReplaceQueryManager(QueryManager* in_queryManager);
+
+    // HY008 when SQLCancel reached the running cancelable call.
+    void CheckAndThrowCanceledOperation();
+
+    // Makes the descriptor the current APD or ARD (the implicit one included).
+    void SetAPDExplicitDescriptor(AppDescriptor* in_descriptor);
+    void SetARDExplicitDescriptor(AppDescriptor* in_descriptor);
+
+    bool IsOriginalImplicitAPD(AppDescriptor* in_descriptor);
+    bool IsOriginalImplicitARD(AppDescriptor* in_descriptor);
+
+    // An explicit descriptor in use is going away: the implicit one takes its place.
+    void DropDescriptor(Descriptor* in_descriptor) override;
+
+    // The connection's transaction ended (completion type SQL_COMMIT or SQL_ROLLBACK).
+    SQLRETURN EndTransaction(SQLSMALLINT in_completionType, bool in_flag);
+
+    // Calls that arrive through the connection.
+    SQLRETURN SQLPrepareW(SQLWCHAR* in_text, SQLINTEGER in_length);
+    SQLRETURN SQLExecDirectW(SQLWCHAR* in_text, SQLINTEGER in_length);
+    SQLRETURN ExecuteCatalogFunction(CatalogFunctionId in_function,
+                                     const std::vector<Support::Variant>& in_arguments);
+    SQLRETURN SQLExecute();
+    SQLRETURN SQLMoreResults();
+    SQLRETURN SQLCloseCursor();
+    SQLRETURN SQLFreeStmt(SQLUSMALLINT in_option);
+    SQLRETURN SQLCancel();
+
+    // Calls that arrive directly from the exported functions.
+    SQLRETURN SQLFetch();
+    SQLRETURN SQLFetchScroll(SQLSMALLINT in_orientation, SQLLEN in_offset);
+    SQLRETURN SQLExtendedFetch(SQLUSMALLINT in_orientation, SQLLEN in_offset, SQLULEN* out_rowCount,
+                               SQLUSMALLINT* out_rowStatus);
+    SQLRETURN SQLGetData(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
+                         SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator);
+    SQLRETURN SQLSetPos(SQLSETPOSIROW in_row, SQLUSMALLINT in_operation, SQLUSMALLINT in_lockType);
+    SQLRETURN SQLPutData(SQLPOINTER in_data, SQLLEN in_lengthOrIndicator);
+    SQLRETURN SQLParamData(SQLPOINTER* out_value);
+    SQLRETURN SQLColAttributeW(SQLUSMALLINT in_column, SQLUSMALLINT in_field,
+                               SQLPOINTER out_characterAttribute, SQLSMALLINT in_bufferLength,
+                               SQLSMALLINT* out_stringLength, SQLLEN* out_numericAttribute);
+    SQLRETURN SQLDescribeColW(SQLUSMALLINT in_column, SQLWCHAR* out_name, SQLSMALLINT in_bufferLength,
+                              SQLSMALLINT* out_nameLength, SQLSMALLINT* out_dataType, SQLULEN* out_columnSize,
+                              SQLSMALLINT* out_decimalDigits, SQLSMALLINT* out_nullable);
+    SQLRETURN SQLDescribeParam(SQLUSMALLINT in_parameter, SQLSMALLINT* out_dataType, SQLULEN* out_size,
+                               SQLSMALLINT* out_decimalDigits, SQLSMALLINT* out_nullable);
+    SQLRETURN SQLNumParams(SQLSMALLINT* out_count);
+    SQLRETURN SQLNumResultCols(SQLSMALLINT* out_count);
+    SQLRETURN SQLRowCount(SQLLEN* out_rowCount);
+    SQLRETURN SQLBindCol(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER in_target,
+                         SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator);
+    SQLRETURN SQLBindParameter(SQLUSMALLINT in_parameter, SQLSMALLINT in_ioType, SQLSMALLINT in_cType,
+                               SQLSMALLINT in_sqlType, SQLULEN in_columnSize, SQLSMALLINT in_decimalDigits,
+                               SQLPOINTER in_value, SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator);
+    SQLRETURN SQLSetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_length);
+    SQLRETURN SQLGetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER out_value, SQLINTEGER in_bufferLength,
+                              SQLINTEGER* out_stringLength);
+    SQLRETURN SQLSetCursorNameW(SQLWCHAR* in_name, SQLSMALLINT in_length);
+    SQLRETURN SQLGetCursorNameW(SQLWCHAR* out_name, SQLSMALLINT in_bufferLength, SQLSMALLINT* out_nameLength);
+
+    // The two prefixes a cursor name may not begin with, in the order they are checked.
+    static const std::vector<Support::korva_wstring>& GetReservedCursorNamePrefixes();
+
+private:
+    enum FrameKind
+    {
+        FRAME_CANCELABLE,
+        FRAME_SHORT
+    };
+
+    // Which escaped exceptions a frame reports in its own way.
+    enum FrameCatch
+    {
+        CATCH_DEFAULT,
+        CATCH_NO_DATA,       // NoDataException ends the call with SQL_NO_DATA and no record
+        CATCH_INVALID_C_TYPE // InvalidCTypeException becomes HY003
+    };
+
+    class CallScope;
+
+    // Runs one statement call: locks and flags by kind, entry log, cleared diagnostics, the state
+    // operation, installation of the state it returns, and escaped failures as records.
+    template <typename Operation>
+    SQLRETURN RunFrame(FrameKind in_kind, const char* in_functionName, bool in_refreshDataEngine,
+                       FrameCatch in_catch, Operation&& in_operation);
+
+    // Records an escaped exception on the diagnostics and logs it; call inside a catch block.
+    void RecordEscaped(const char* in_functionName, FrameCatch in_catch);
+
+    // SQL_SUCCESS_WITH_INFO for a successful call that posted a warning.
+    SQLRETURN WithWarnings(SQLRETURN in_returnCode);
+
+    // Deletes the current state and installs the next; the caller holds the flag mutex.
+    void InstallState(StatementState* in_nextState);
+
+    // Asks the data store for its data engine and keeps a new one.
+    void RefreshDataEngine();
+
+    // Makes the four implicit descriptors and registers their handles with the driver.
+    void MakeImplicitDescriptors(Support::IMessageSource* in_messageSource);
+
+    // Unregisters and deletes whatever the constructor or the lifetime made.
+    void ReleaseAll();
+
+    StatementState* m_state;
+    DSI::IStatement* m_dsiStatement;
+    Connection* m_parentConnection;
+    StatementAttributes* m_attributes;
+    DiagManager m_diagManager;
+    Support::ILogger* m_log;
+    ImplParamDescriptor* m_ipd;
+    ImplRowDescriptor* m_ird;
+    ImplicitAppDescriptor* m_implicitAPD;
+    ImplicitAppDescriptor* m_implicitARD;
+    AppDescriptor* m_currentARD;
+    AppDescriptor* m_currentAPD;
+    Support::CriticalSection m_callLock;
+    Support::CriticalSection m_flagLock;
+    bool m_isCancelRequested;
+    bool m_isInCancelableFunction;
+    QueryManager* m_queryManager;
+    Support::korva_wstring m_cursorName;
+    bool m_isPreparedBySQLPrepare;
+    DSI::IDataEngine* m_dataEngine;
+    void* m_handle;
+};
+} // namespace ODBC
+} // namespace Korva
+
+#endif

@@ -1,0 +1,827 @@
+#include "odbc/Statement/StatementState.h"
+
+#include "dsi/IColumns.h"
+#include "dsi/IResult.h"
+#include "odbc/Connection/Connection.h"
+#include "odbc/Descriptors/AppDescriptor.h"
+#include "odbc/Descriptors/DescriptorHelper.h"
+#include "odbc/Descriptors/ImplParamDescriptor.h"
+#include "odbc/Descriptors/ImplRowDescriptor.h"
+#include "odbc/Exceptions/NoDataException.h"
+#include "odbc/Exceptions/ODBCInternalException.h"
+#include "odbc/KorvaWStringHelper.h"
+#include "odbc/ODBCLog.h"
+#include "odbc/ODBCMessageKeys.h"
+#include "odbc/Statement/QueryManager.h"
+#include "odbc/Statement/Statement.h"
+#include "odbc/Statement/StatementAttributes.h"
+#include "odbc/Statement/StatementState2.h"
+#include "odbc/Statement/StatementState3.h"
+#include "odbc/Statement/StatementState4.h"
+#include "support/AttributeData.h"
+#include "support/ErrorException.h"
+#include "support/IODBCStringConverter.h"
+#include "support/Platform.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlCDataTypeUtilities.h"
+#include "support/TypedDataWrapper/SqlConverterFactory.h"
+#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
+#include "support/TypedDataWrapper/TypeConversionInfo.h"
+
+#include <new>
+
+namespace Korva
+{
+namespace ODBC
+{
+using Support::CriticalSectionGuard;
+using Support::ErrorException;
+using Support::korva_wstring;
+using Support::SingletonWrapperT;
+using Support::TypeConversionInfo;
+
+namespace
+{
+const char* const NAMESPACE = "Korva::ODBC";
+const char* const CLASS_NAME = "StatementState";
+
+// Whether the converter tables hold a builder from the C type to the SQL type; SQL_C_DEFAULT
+// stands for the SQL type's default C type.
+bool CanConvertCToSql(SQLSMALLINT in_cType, SQLSMALLINT in_sqlType)
+{
+    const TypeConversionInfo& info = TypeConversionInfo::s_instance;
+    const Support::TDWType sqlId = info.m_sqlTypeToTDW[in_sqlType + TypeConversionInfo::TYPE_CODE_OFFSET];
+    Support::TDWType cId = Support::TDW_SQL_NOTYPE;
+    if (SQL_C_DEFAULT == in_cType)
+    {
+        cId = info.GetCDefaultType(sqlId);
+    }
+    else
+    {
+        cId = info.m_cTypeToTDW[in_cType + TypeConversionInfo::TYPE_CODE_OFFSET];
+    }
+    const Support::SqlConverterFactory* factory = SingletonWrapperT<Support::SqlConverterFactory>::s_instance;
+    if ((nullptr == factory) || (cId < 0) || (sqlId < 0) ||
+        (cId >= Support::SqlConverterFactory::TABLE_SIZE) ||
+        (sqlId >= Support::SqlConverterFactory::TABLE_SIZE))
+    {
+        return false;
+    }
+    return nullptr != factory->m_cToSqlTable[cId][sqlId];
+}
+
+// Reads one integer field at its own width into the SQLLEN answer of SQLColAttribute.
+SQLLEN ReadIntegerField(ImplRowDescriptor* in_ird, SQLUSMALLINT in_column, SQLSMALLINT in_field,
+                        DescFieldType in_type)
+{
+    switch (in_type)
+    {
+    case DESC_FIELD_INT16:
+    {
+        SQLSMALLINT value = 0;
+        in_ird->GetField(nullptr, in_column, in_field, &value, 0, nullptr, false);
+        return value;
+    }
+    case DESC_FIELD_UINT16:
+    {
+        SQLUSMALLINT value = 0;
+        in_ird->GetField(nullptr, in_column, in_field, &value, 0, nullptr, false);
+        return value;
+    }
+    case DESC_FIELD_INT32:
+    {
+        SQLINTEGER value = 0;
+        in_ird->GetField(nullptr, in_column, in_field, &value, 0, nullptr, false);
+        return value;
+    }
+    case DESC_FIELD_UINT32:
+    {
+        SQLUINTEGER value = 0;
+        in_ird->GetField(nullptr, in_column, in_field, &value, 0, nullptr, false);
+        return static_cast<SQLLEN>(value);
+    }
+    case DESC_FIELD_LEN:
+    case DESC_FIELD_ULEN:
+    {
+        SQLLEN value = 0;
+        in_ird->GetField(nullptr, in_column, in_field, &value, 0, nullptr, false);
+        return value;
+    }
+    case DESC_FIELD_POINTER:
+    case DESC_FIELD_STRING:
+        break;
+    }
+    throw ErrorException(Support::DIAG_HY091, ODBC_COMPONENT_ID, korva_wstring("InvalidDescFieldIdent"), -1,
+                         -1);
+}
+} // namespace
+
+void StatementState::LogEntry(const char* in_className, const char* in_functionName)
+{
+    LogEntrance(m_statement->GetLog(), NAMESPACE, in_className, in_functionName);
+}
+
+void StatementState::RecordError(const char* in_className, const char* in_functionName,
+                                 ErrorException& in_error)
+{
+    LogErrorQuietly(m_statement->GetLog(), NAMESPACE, in_className, in_functionName, in_error);
+    m_statement->GetDiagManager()->AddError(in_error);
+}
+
+void StatementState::Refuse(Support::DiagState in_state, const char* in_key)
+{
+    throw ErrorException(in_state, ODBC_COMPONENT_ID, korva_wstring(in_key), -1, -1);
+}
+
+void StatementState::RefuseSequence()
+{
+    Refuse(Support::DIAG_HY010, "FuncSeqErr");
+}
+
+void StatementState::RefuseCursorState()
+{
+    Refuse(Support::DIAG_24000, "InvalidCursorState");
+}
+
+void StatementState::RefuseNow()
+{
+    Refuse(Support::DIAG_HY011, "AttrCantBeSetNow");
+}
+
+void StatementState::RefuseNotCursorSpec()
+{
+    Refuse(Support::DIAG_07005, "PreparedStmtNotCursorSpec");
+}
+
+bool StatementState::IsCursorAttribute(SQLINTEGER in_attribute)
+{
+    switch (in_attribute)
+    {
+    case SQL_ATTR_CURSOR_TYPE:
+    case SQL_ATTR_CONCURRENCY:
+    case SQL_ATTR_SIMULATE_CURSOR:
+    case SQL_ATTR_USE_BOOKMARKS:
+    case SQL_ATTR_CURSOR_SENSITIVITY:
+    case SQL_ATTR_CURSOR_SCROLLABLE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool StatementState::HasResultSet()
+{
+    QueryManager* queryManager = m_statement->GetQueryManager();
+    if (nullptr == queryManager)
+    {
+        return false;
+    }
+    DSI::IResult* result = queryManager->GetCurrentResult();
+    return (nullptr != result) && (DSI::DSI_RESULT_SET == result->GetResultType());
+}
+
+void StatementState::SQLBindCol(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER in_target,
+                                SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator)
+{
+    LogEntry(CLASS_NAME, "SQLBindCol");
+    if (0 == in_column)
+    {
+        Refuse(Support::DIAG_HYC00, "BookmarkColumnNotSupported");
+    }
+    if (!TypeConversionInfo::s_instance.IsSupportedCType(in_cType))
+    {
+        Refuse(Support::DIAG_HYC00, "SqlCTypeNotSupported");
+    }
+    AppDescriptor* ard = m_statement->GetARD();
+    try
+    {
+        korva_uint16 maximum = 0;
+        Support::AttributeData* info = m_statement->GetParentConnection()->GetInfo(SQL_MAX_COLUMNS_IN_SELECT);
+        if (nullptr != info)
+        {
+            maximum = info->GetUInt16Value();
+        }
+
+        bool isChecked = (0 != maximum);
+        korva_uint32 highest = maximum;
+        QueryManager* queryManager = m_statement->GetQueryManager();
+        if (nullptr != queryManager)
+        {
+            DSI::IResult* result = queryManager->GetCurrentResult();
+            if ((nullptr != result) && (DSI::DSI_RESULT_SET == result->GetResultType()))
+            {
+                isChecked = true;
+                highest = result->GetSelectColumns()->GetColumnCount();
+                if ((0 != maximum) && (maximum < highest))
+                {
+                    highest = maximum;
+                }
+            }
+            else
+            {
+                highest = 0;
+            }
+        }
+        if (isChecked && (in_column > highest))
+        {
+            Refuse(Support::DIAG_07009, "InvalidDescIndex");
+        }
+
+        if (nullptr == in_target)
+        {
+            ard->DropRecord(in_column);
+            return;
+        }
+        SQLSMALLINT cType = in_cType;
+        SQLLEN bufferLength = in_bufferLength;
+        ard->SetField(in_column, SQL_DESC_CONCISE_TYPE, &cType, SQL_IS_SMALLINT);
+        ard->SetField(in_column, SQL_DESC_OCTET_LENGTH, &bufferLength, 0);
+        ard->SetField(in_column, SQL_DESC_DATA_PTR, in_target, SQL_IS_POINTER);
+        ard->SetField(in_column, SQL_DESC_OCTET_LENGTH_PTR, in_lengthOrIndicator, SQL_IS_POINTER);
+        ard->SetField(in_column, SQL_DESC_INDICATOR_PTR, in_lengthOrIndicator, SQL_IS_POINTER);
+    }
+    catch (...)
+    {
+        // A binding that failed part-way leaves the column unbound.
+        try
+        {
+            ard->DropRecord(in_column);
+        }
+        catch (...)
+        {
+        }
+        throw;
+    }
+}
+
+void StatementState::SQLBindParameter(SQLUSMALLINT in_parameter, SQLSMALLINT in_ioType, SQLSMALLINT in_cType,
+                                      SQLSMALLINT in_sqlType, SQLULEN in_columnSize,
+                                      SQLSMALLINT in_decimalDigits, SQLPOINTER in_value,
+                                      SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator)
+{
+    LogEntry(CLASS_NAME, "SQLBindParameter");
+    const TypeConversionInfo& info = TypeConversionInfo::s_instance;
+    if (!info.IsSupportedCType(in_cType))
+    {
+        Refuse(Support::DIAG_HY003, "SqlCTypeNotSupported");
+    }
+    if (!info.IsSupportedSQLType(in_sqlType))
+    {
+        Refuse(Support::DIAG_HY004, "SqlTypeNotSupported");
+    }
+    if (!CanConvertCToSql(in_cType, in_sqlType))
+    {
+        Refuse(Support::DIAG_07006, "DataConvNotSupported");
+    }
+
+    AppDescriptor* apd = m_statement->GetAPD();
+    ImplParamDescriptor* ipd = m_statement->GetIPD();
+    CriticalSectionGuard apdGuard(apd->GetLock());
+    CriticalSectionGuard ipdGuard(ipd->GetLock());
+
+    SQLSMALLINT apdCount = 0;
+    SQLSMALLINT ipdCount = 0;
+    apd->GetHeaderField(SQL_DESC_COUNT, &apdCount, nullptr);
+    ipd->GetHeaderField(SQL_DESC_COUNT, &ipdCount, nullptr);
+    try
+    {
+        SQLSMALLINT cType = in_cType;
+        SQLLEN bufferLength = in_bufferLength;
+        apd->SetField(in_parameter, SQL_DESC_OCTET_LENGTH_PTR, in_lengthOrIndicator, SQL_IS_POINTER);
+        apd->SetField(in_parameter, SQL_DESC_INDICATOR_PTR, in_lengthOrIndicator, SQL_IS_POINTER);
+        apd->SetField(in_parameter, SQL_DESC_CONCISE_TYPE, &cType, SQL_IS_SMALLINT);
+        apd->SetField(in_parameter, SQL_DESC_OCTET_LENGTH, &bufferLength, 0);
+
+        SQLSMALLINT sqlType = in_sqlType;
+        SQLSMALLINT ioType = in_ioType;
+        ipd->SetField(in_parameter, SQL_DESC_CONCISE_TYPE, &sqlType, SQL_IS_SMALLINT);
+        ipd->SetField(in_parameter, SQL_DESC_PARAMETER_TYPE, &ioType, SQL_IS_SMALLINT);
+
+        SQLULEN columnSize = in_columnSize;
+        SQLSMALLINT precision = static_cast<SQLSMALLINT>(in_columnSize);
+        SQLSMALLINT decimalDigits = in_decimalDigits;
+        switch (in_sqlType)
+        {
+        case SQL_CHAR:
+        case SQL_VARCHAR:
+        case SQL_LONGVARCHAR:
+        case SQL_WCHAR:
+        case SQL_WVARCHAR:
+        case SQL_WLONGVARCHAR:
+        case SQL_BINARY:
+        case SQL_VARBINARY:
+        case SQL_LONGVARBINARY:
+            ipd->SetField(in_parameter, SQL_DESC_LENGTH, &columnSize, 0);
+            break;
+        case SQL_NUMERIC:
+        case SQL_DECIMAL:
+            ipd->SetField(in_parameter, SQL_DESC_PRECISION, &precision, SQL_IS_SMALLINT);
+            ipd->SetField(in_parameter, SQL_DESC_SCALE, &decimalDigits, SQL_IS_SMALLINT);
+            break;
+        case SQL_FLOAT:
+        case SQL_REAL:
+        case SQL_DOUBLE:
+            ipd->SetField(in_parameter, SQL_DESC_PRECISION, &precision, SQL_IS_SMALLINT);
+            break;
+        case SQL_INTEGER:
+        case SQL_SMALLINT:
+        case SQL_TINYINT:
+        case SQL_BIGINT:
+            if (SingletonWrapperT<Support::SqlCDataTypeUtilities>::s_instance->IsIntegerType(in_cType))
+            {
+                SQLSMALLINT isUnsigned = ((SQL_C_UTINYINT == in_cType) || (SQL_C_UBIGINT == in_cType) ||
+                                          (SQL_C_ULONG == in_cType) || (SQL_C_USHORT == in_cType))
+                                             ? 1
+                                             : 0;
+                ipd->SetField(in_parameter, SQL_DESC_UNSIGNED, &isUnsigned, SQL_IS_SMALLINT);
+            }
+            break;
+        case SQL_TIME:
+        case SQL_TIMESTAMP:
+        case SQL_TYPE_TIME:
+        case SQL_TYPE_TIMESTAMP:
+        case SQL_INTERVAL_SECOND:
+        case SQL_INTERVAL_DAY_TO_SECOND:
+        case SQL_INTERVAL_HOUR_TO_SECOND:
+        case SQL_INTERVAL_MINUTE_TO_SECOND:
+            ipd->SetField(in_parameter, SQL_DESC_PRECISION, &decimalDigits, SQL_IS_SMALLINT);
+            break;
+        default:
+            break;
+        }
+
+        apd->SetField(in_parameter, SQL_DESC_DATA_PTR, in_value, SQL_IS_POINTER);
+    }
+    catch (...)
+    {
+        // Only a record this call added is taken back; an existing binding keeps what was set.
+        try
+        {
+            SQLSMALLINT count = 0;
+            apd->GetHeaderField(SQL_DESC_COUNT, &count, nullptr);
+            if (count != apdCount)
+            {
+                apd->DropRecord(in_parameter);
+            }
+            ipd->GetHeaderField(SQL_DESC_COUNT, &count, nullptr);
+            if (count != ipdCount)
+            {
+                ipd->DropRecord(in_parameter);
+            }
+        }
+        catch (...)
+        {
+        }
+        throw;
+    }
+}
+
+StatementState* StatementState::SQLCancel()
+{
+    LogEntry(CLASS_NAME, "SQLCancel");
+    QueryManager* queryManager = m_statement->GetQueryManager();
+    if (m_statement->IsInCancelableFunction() && (nullptr != queryManager))
+    {
+        queryManager->CancelOperation();
+    }
+    return nullptr;
+}
+
+StatementState* StatementState::SQLCloseCursor()
+{
+    LogEntry(CLASS_NAME, "SQLCloseCursor");
+    RefuseCursorState();
+}
+
+void StatementState::SQLDescribeColW(SQLUSMALLINT in_column, SQLWCHAR* out_name, SQLSMALLINT in_bufferLength,
+                                     SQLSMALLINT* out_nameLength, SQLSMALLINT* out_dataType,
+                                     SQLULEN* out_columnSize, SQLSMALLINT* out_decimalDigits,
+                                     SQLSMALLINT* out_nullable)
+{
+    LogEntry(CLASS_NAME, "SQLDescribeColW");
+    ImplRowDescriptor* ird = m_statement->GetIRD();
+    CriticalSectionGuard guard(ird->GetLock());
+    if (!ird->HasRecord(in_column))
+    {
+        Refuse(Support::DIAG_07009, "InvalidDescIndex");
+    }
+    if ((nullptr != out_name) || (nullptr != out_nameLength))
+    {
+        SQLINTEGER nameLength = 0;
+        ird->GetField(m_statement->GetDiagManager(), in_column, SQL_DESC_NAME, out_name, in_bufferLength,
+                      &nameLength, true);
+        if (nullptr != out_nameLength)
+        {
+            *out_nameLength = static_cast<SQLSMALLINT>(nameLength);
+        }
+    }
+    SQLSMALLINT conciseType = 0;
+    ird->GetField(nullptr, in_column, SQL_DESC_CONCISE_TYPE, &conciseType, 0, nullptr, false);
+    if (nullptr != out_dataType)
+    {
+        *out_dataType = conciseType;
+    }
+    if (nullptr != out_columnSize)
+    {
+        SQLULEN length = 0;
+        ird->GetField(nullptr, in_column, SQL_DESC_LENGTH, &length, 0, nullptr, false);
+        *out_columnSize = length;
+    }
+    if (nullptr != out_decimalDigits)
+    {
+        const SQLSMALLINT field = ((SQL_TYPE_TIMESTAMP == conciseType) || (SQL_TIMESTAMP == conciseType))
+                                      ? SQL_DESC_PRECISION
+                                      : SQL_DESC_SCALE;
+        SQLSMALLINT digits = 0;
+        ird->GetField(nullptr, in_column, field, &digits, 0, nullptr, false);
+        *out_decimalDigits = digits;
+    }
+    if (nullptr != out_nullable)
+    {
+        SQLSMALLINT nullable = 0;
+        ird->GetField(nullptr, in_column, SQL_DESC_NULLABLE, &nullable, 0, nullptr, false);
+        *out_nullable = nullable;
+    }
+}
+
+void StatementState::SQLDescribeParam(SQLUSMALLINT, SQLSMALLINT*, SQLULEN*, SQLSMALLINT*, SQLSMALLINT*)
+{
+    LogEntry(CLASS_NAME, "SQLDescribeParam");
+    RefuseSequence();
+}
+
+StatementTransition StatementState::SQLExtendedFetch(SQLUSMALLINT, SQLLEN, SQLULEN*, SQLUSMALLINT*)
+{
+    LogEntry(CLASS_NAME, "SQLExtendedFetch");
+    RefuseSequence();
+}
+
+StatementState* StatementState::SQLFreeStmt(SQLUSMALLINT in_option)
+{
+    LogEntry(CLASS_NAME, "SQLFreeStmt");
+    SQLSMALLINT noRecords = 0;
+    switch (in_option)
+    {
+    case SQL_CLOSE:
+    case SQL_DROP:
+        return nullptr;
+    case SQL_UNBIND:
+    {
+        AppDescriptor* ard = m_statement->GetARD();
+        ard->SetField(0, SQL_DESC_COUNT, &noRecords, SQL_IS_SMALLINT);
+        ard->SetModifiedBoundColumns(true);
+        return nullptr;
+    }
+    case SQL_RESET_PARAMS:
+        m_statement->GetAPD()->SetField(0, SQL_DESC_COUNT, &noRecords, SQL_IS_SMALLINT);
+        return nullptr;
+    default:
+        Refuse(Support::DIAG_HY092, "InvalidFreeStmtOptionIdent");
+    }
+}
+
+void StatementState::SQLGetCursorNameW(SQLWCHAR* out_name, SQLSMALLINT in_bufferLength,
+                                       SQLSMALLINT* out_nameLength)
+{
+    LogEntry(CLASS_NAME, "SQLGetCursorNameW");
+    KorvaWStringHelper::ExtractWStringForODBCReturnValue(m_statement->GetCursorName(), true, out_name,
+                                                         in_bufferLength, out_nameLength,
+                                                         m_statement->GetDiagManager(), nullptr);
+}
+
+void StatementState::SQLGetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER out_value,
+                                     SQLINTEGER in_bufferLength, SQLINTEGER* out_stringLength)
+{
+    LogEntry(CLASS_NAME, "SQLGetStmtAttrW");
+    m_statement->GetAttributes()->GetAttribute(in_attribute, out_value, in_bufferLength, out_stringLength);
+}
+
+void StatementState::SQLNumParams(SQLSMALLINT* out_count)
+{
+    LogEntry(CLASS_NAME, "SQLNumParams");
+    if (nullptr == out_count)
+    {
+        return;
+    }
+    QueryManager* queryManager = m_statement->GetQueryManager();
+    if (nullptr == queryManager)
+    {
+        throw ODBCInternalException(korva_wstring("InvalidQueryMgr"));
+    }
+    *out_count = static_cast<SQLSMALLINT>(queryManager->GetNumParams());
+}
+
+void StatementState::SQLNumResultCols(SQLSMALLINT* out_count)
+{
+    LogEntry(CLASS_NAME, "SQLNumResultCols");
+    if (nullptr == out_count)
+    {
+        return;
+    }
+    SQLSMALLINT count = 0;
+    try
+    {
+        m_statement->GetIRD()->GetHeaderField(SQL_DESC_COUNT, &count, nullptr);
+    }
+    catch (NoDataException&)
+    {
+        count = 0;
+    }
+    *out_count = count;
+}
+
+StatementTransition StatementState::SQLParamData(SQLPOINTER*)
+{
+    LogEntry(CLASS_NAME, "SQLParamData");
+    RefuseSequence();
+}
+
+StatementTransition StatementState::SQLPrepareW(SQLWCHAR* in_text, SQLINTEGER in_length)
+{
+    LogEntry(CLASS_NAME, "SQLPrepareW");
+    DoPrepare(in_text, in_length, false);
+    m_statement->SetPreparedBySQLPrepare(true);
+    return StatementTransition();
+}
+
+StatementTransition StatementState::SQLPutData(SQLPOINTER, SQLLEN)
+{
+    LogEntry(CLASS_NAME, "SQLPutData");
+    RefuseSequence();
+}
+
+SQLRETURN StatementState::SQLRowCount(SQLLEN* out_rowCount)
+{
+    LogEntry(CLASS_NAME, "SQLRowCount");
+    if (nullptr == out_rowCount)
+    {
+        return SQL_SUCCESS;
+    }
+    QueryManager* queryManager = m_statement->GetQueryManager();
+    if (nullptr == queryManager)
+    {
+        throw ODBCInternalException(korva_wstring("InvalidQueryMgr"));
+    }
+    DSI::IResult* result = queryManager->GetCurrentResult();
+    if (nullptr == result)
+    {
+        throw ODBCInternalException(korva_wstring("InvalidExecResults"));
+    }
+    *out_rowCount = result->HasRowCount() ? static_cast<SQLLEN>(result->GetRowCount()) : -1;
+    return SQL_SUCCESS;
+}
+
+void StatementState::SQLSetCursorNameW(SQLWCHAR* in_name, SQLSMALLINT in_length)
+{
+    LogEntry(CLASS_NAME, "SQLSetCursorNameW");
+    korva_wstring name;
+    Support::Platform::s_platform->GetODBCStringConverter()->ConvertSQLWCHARCharsToWString(in_name, in_length,
+                                                                                           false, name);
+    m_statement->GetParentConnection()->SetCursorNameForStatement(name, m_statement);
+}
+
+void StatementState::SQLSetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_length)
+{
+    LogEntry(CLASS_NAME, "SQLSetStmtAttrW");
+    m_statement->GetAttributes()->SetAttribute(in_attribute, in_value, in_length);
+}
+
+bool StatementState::HasCursor()
+{
+    return false;
+}
+
+bool StatementState::IsSQLColAttributeField(SQLSMALLINT in_field)
+{
+    switch (in_field)
+    {
+    case SQL_DESC_ARRAY_STATUS_PTR:
+    case SQL_DESC_DATETIME_INTERVAL_PRECISION:
+    case SQL_DESC_ROWS_PROCESSED_PTR:
+    case SQL_DESC_DATETIME_INTERVAL_CODE:
+    case SQL_DESC_ALLOC_TYPE:
+        return false;
+    default:
+        return true;
+    }
+}
+
+StatementTransition StatementState::DoColAttributeOnlyCount(SQLUSMALLINT in_field,
+                                                            SQLSMALLINT* out_stringLength,
+                                                            SQLLEN* out_numericAttribute)
+{
+    LogEntry(CLASS_NAME, "SQLColAttribute");
+    if (SQL_DESC_COUNT != in_field)
+    {
+        Refuse(Support::DIAG_HY091, "InvalidDescFieldIdent");
+    }
+    if (nullptr != out_numericAttribute)
+    {
+        ImplRowDescriptor* ird = m_statement->GetIRD();
+        CriticalSectionGuard guard(ird->GetLock());
+        SQLSMALLINT count = 0;
+        try
+        {
+            ird->GetHeaderField(SQL_DESC_COUNT, &count, nullptr);
+        }
+        catch (NoDataException&)
+        {
+            count = 0;
+        }
+        *out_numericAttribute = count;
+    }
+    if (nullptr != out_stringLength)
+    {
+        *out_stringLength = 4;
+    }
+    return StatementTransition();
+}
+
+StatementTransition StatementState::DoColAttributeAllFields(SQLUSMALLINT in_column, SQLUSMALLINT in_field,
+                                                            SQLPOINTER out_characterAttribute,
+                                                            SQLSMALLINT in_bufferLength,
+                                                            SQLSMALLINT* out_stringLength,
+                                                            SQLLEN* out_numericAttribute)
+{
+    ImplRowDescriptor* ird = m_statement->GetIRD();
+    CriticalSectionGuard guard(ird->GetLock());
+    SQLSMALLINT field = static_cast<SQLSMALLINT>(in_field);
+    if (!IsSQLColAttributeField(field))
+    {
+        Refuse(Support::DIAG_HY091, "InvalidColAttrFieldIdent");
+    }
+    SQLINTEGER stringLength = 4;
+    try
+    {
+        if (nullptr != out_numericAttribute)
+        {
+            SQLSMALLINT conciseType = 0;
+            ird->GetField(nullptr, in_column, SQL_DESC_CONCISE_TYPE, &conciseType, 0, nullptr, false);
+            const Support::SqlDataTypeUtilities* types =
+                SingletonWrapperT<Support::SqlDataTypeUtilities>::s_instance;
+            if ((SQL_DESC_LENGTH == field) && types->IsApproximateNumericType(conciseType))
+            {
+                field = SQL_DESC_PRECISION;
+            }
+            else if ((SQL_DESC_OCTET_LENGTH == field) && types->IsExactNumericType(conciseType))
+            {
+                field = SQL_DESC_DISPLAY_SIZE;
+            }
+        }
+        const DescFieldType type = DescriptorHelper::GetFieldType(field);
+        switch (type)
+        {
+        case DESC_FIELD_STRING:
+            ird->GetField(m_statement->GetDiagManager(), in_column, field, out_characterAttribute,
+                          in_bufferLength, &stringLength, false);
+            break;
+        case DESC_FIELD_INT16:
+        case DESC_FIELD_UINT16:
+        case DESC_FIELD_INT32:
+        case DESC_FIELD_UINT32:
+        case DESC_FIELD_LEN:
+        case DESC_FIELD_ULEN:
+            if (nullptr != out_numericAttribute)
+            {
+                *out_numericAttribute = ReadIntegerField(ird, in_column, field, type);
+            }
+            break;
+        case DESC_FIELD_POINTER:
+            Refuse(Support::DIAG_HY091, "InvalidDescFieldIdent");
+        }
+    }
+    catch (NoDataException&)
+    {
+        Refuse(Support::DIAG_07009, "InvalidDescIndex");
+    }
+    if (nullptr != out_stringLength)
+    {
+        *out_stringLength = static_cast<SQLSMALLINT>(stringLength);
+    }
+    return StatementTransition();
+}
+
+StatementTransition StatementState::PrepareTransition(SQLWCHAR* in_text, SQLINTEGER in_length)
+{
+    StatementState::SQLPrepareW(in_text, in_length);
+    StatementTransition transition;
+    if (HasResultSet())
+    {
+        transition.m_nextState = new StatementState3(m_statement);
+    }
+    else
+    {
+        transition.m_nextState = new StatementState2(m_statement);
+    }
+    return transition;
+}
+
+StatementTransition StatementState::ExecDirectTransition(SQLWCHAR* in_text, SQLINTEGER in_length)
+{
+    StatementTransition transition;
+    transition.m_returnCode = DoExecDirect(in_text, in_length);
+    const bool hasResultSet = HasResultSet();
+    if (SQL_NEED_DATA == transition.m_returnCode)
+    {
+        transition.m_nextState = MakeNeedDataState(hasResultSet ? NEED_DATA_EXEC_DIRECT_RESULT_SET
+                                                                : NEED_DATA_EXEC_DIRECT_NO_RESULT_SET);
+    }
+    else if (hasResultSet)
+    {
+        transition.m_nextState = MakeCursorState();
+    }
+    else
+    {
+        transition.m_nextState = new StatementState4(m_statement);
+    }
+    return transition;
+}
+
+StatementTransition StatementState::CatalogTransition(CatalogFunctionId in_function,
+                                                      std::vector<Support::Variant>& io_arguments)
+{
+    DoExecuteCatalogFunction(in_function, io_arguments);
+    StatementTransition transition;
+    transition.m_nextState = MakeCursorState();
+    return transition;
+}
+
+korva_uint16 StatementState::GetCursorBehavior(SQLSMALLINT in_completionType)
+{
+    SQLUSMALLINT infoType = 0;
+    switch (in_completionType)
+    {
+    case SQL_COMMIT:
+        infoType = SQL_CURSOR_COMMIT_BEHAVIOR;
+        break;
+    case SQL_ROLLBACK:
+        infoType = SQL_CURSOR_ROLLBACK_BEHAVIOR;
+        break;
+    default:
+        throw ODBCInternalException(korva_wstring("InvalidTransType"));
+    }
+    Support::AttributeData* behavior = m_statement->GetParentConnection()->GetInfo(infoType);
+    // A data source that does not say keeps its cursors.
+    return (nullptr == behavior) ? static_cast<korva_uint16>(SQL_CB_PRESERVE) : behavior->GetUInt16Value();
+}
+
+void StatementState::RecordEscaped(const char* in_className, const char* in_functionName,
+                                   bool in_isMemoryReported)
+{
+    try
+    {
+        throw;
+    }
+    catch (ErrorException& e)
+    {
+        RecordError(in_className, in_functionName, e);
+    }
+    catch (const std::bad_alloc&)
+    {
+        ErrorException error(in_isMemoryReported ? Support::DIAG_HY001 : Support::DIAG_HY000,
+                             ODBC_COMPONENT_ID, korva_wstring(in_isMemoryReported ? "MemAllocErr" : "GenErr"),
+                             -1, -1);
+        RecordError(in_className, in_functionName, error);
+    }
+    catch (...)
+    {
+        ErrorException error(Support::DIAG_HY000, ODBC_COMPONENT_ID, korva_wstring("GenErr"), -1, -1);
+        RecordError(in_className, in_functionName, error);
+    }
+}
+
+// The cursor and data-at-execution states arrive with the cursor and the parameter sources;
+// until then no execution can reach them.
+StatementState* StatementState::MakeCursorState()
+{
+    Refuse(Support::DIAG_HYC00, "NotImplementedYet");
+}
+
+StatementState* StatementState::MakeNeedDataState(NeedDataSource)
+{
+    Refuse(Support::DIAG_HYC00, "NotImplementedYet");
+}
+
+// The preparation, execution and catalog procedures arrive with the query managers; until then
+// the states that call them report that the driver cannot do it yet.
+void StatementState::DoPrepare(SQLWCHAR*, SQLINTEGER, bool)
+{
+    Refuse(Support::DIAG_HYC00, "NotImplementedYet");
+}
+
+SQLRETURN StatementState::DoExecDirect(SQLWCHAR*, SQLINTEGER)
+{
+    Refuse(Support::DIAG_HYC00, "NotImplementedYet");
+}
+
+SQLRETURN StatementState::DoExecute()
+{
+    Refuse(Support::DIAG_HYC00, "NotImplementedYet");
+}
+
+void StatementState::DoExecuteCatalogFunction(CatalogFunctionId, std::vector<Support::Variant>&)
+{
+    Refuse(Support::DIAG_HYC00, "NotImplementedYet");
+}
+} // namespace ODBC
+} // namespace Korva

@@ -1,0 +1,263 @@
+// Statements of the test driver through unixODBC's driver manager: cursor names, statement
+// attributes, the refusals of an allocated statement and binding into the descriptors.
+#include "TestDriverLibrary.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::u16string U(const std::string& in_text)
+{
+    return std::u16string(in_text.begin(), in_text.end());
+}
+
+std::string Narrow(const SQLWCHAR* in_text, SQLINTEGER in_length = SQL_NTS)
+{
+    std::string text;
+    for (SQLINTEGER i = 0; (SQL_NTS == in_length || i < in_length) && 0 != in_text[i]; ++i)
+    {
+        text += static_cast<char>(in_text[i]);
+    }
+    return text;
+}
+
+class StatementDriverManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
+            {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "4"}, {"ODBCInstLib", "libodbcinst.so.2"}});
+        const std::string folder = m_configuration->Folder();
+        std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
+        std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\nHOST=from-dsn\nPORT=1\n";
+        setenv("ODBCSYSINI", folder.c_str(), 1);
+        setenv("ODBCINSTINI", "odbcinst.ini", 1);
+        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
+        m_library = std::make_unique<TestDriverLibrary>();
+        ASSERT_TRUE(m_library->IsLoaded());
+        m_library->Script().Reset();
+
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
+        ASSERT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
+                                             reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
+        std::u16string text = U("DSN=ZevoTestDSN");
+        ASSERT_TRUE(
+            SQL_SUCCEEDED(SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                            SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)));
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
+    }
+
+    void TearDown() override
+    {
+        if (nullptr != m_statement)
+        {
+            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+        }
+        if (nullptr != m_connection)
+        {
+            SQLDisconnect(m_connection);
+            SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
+        }
+        if (nullptr != m_environment)
+        {
+            SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
+        }
+    }
+
+    // The SQLSTATE of the handle's first record, "" when there is none.
+    static std::string FirstState(SQLSMALLINT in_type, SQLHANDLE in_handle)
+    {
+        SQLWCHAR state[6] = {0};
+        SQLWCHAR message[512] = {0};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        if (!SQL_SUCCEEDED(SQLGetDiagRecW(in_type, in_handle, 1, state, &native, message, 512, &length)))
+        {
+            return "";
+        }
+        return Narrow(state, 5);
+    }
+
+    // "<return code> <first SQLSTATE>" of a statement call.
+    std::string Outcome(SQLRETURN in_result, SQLHSTMT in_statement = nullptr)
+    {
+        SQLHSTMT statement = (nullptr != in_statement) ? in_statement : m_statement;
+        return std::to_string(in_result) + " " + FirstState(SQL_HANDLE_STMT, statement);
+    }
+
+    std::string CursorName(SQLHSTMT in_statement)
+    {
+        SQLWCHAR name[64] = {0};
+        SQLSMALLINT length = 0;
+        EXPECT_EQ(SQL_SUCCESS, SQLGetCursorNameW(in_statement, name, 64, &length));
+        return Narrow(name, length);
+    }
+
+    SQLRETURN SetCursorName(SQLHSTMT in_statement, const std::string& in_name)
+    {
+        std::u16string name = U(in_name);
+        return SQLSetCursorNameW(in_statement, reinterpret_cast<SQLWCHAR*>(name.data()), SQL_NTS);
+    }
+
+    SQLHDESC Descriptor(SQLINTEGER in_attribute)
+    {
+        SQLHDESC descriptor = nullptr;
+        EXPECT_EQ(SQL_SUCCESS, SQLGetStmtAttrW(m_statement, in_attribute, &descriptor, 0, nullptr));
+        return descriptor;
+    }
+
+    template <typename T> T DescField(SQLHDESC in_descriptor, SQLSMALLINT in_record, SQLSMALLINT in_field)
+    {
+        T value = 0;
+        EXPECT_TRUE(
+            SQL_SUCCEEDED(SQLGetDescFieldW(in_descriptor, in_record, in_field, &value, sizeof(T), nullptr)))
+            << in_field << " " << FirstState(SQL_HANDLE_DESC, in_descriptor);
+        return value;
+    }
+
+    std::unique_ptr<TestDriverConfiguration> m_configuration;
+    std::unique_ptr<TestDriverLibrary> m_library;
+    SQLHENV m_environment = nullptr;
+    SQLHDBC m_connection = nullptr;
+    SQLHSTMT m_statement = nullptr;
+};
+
+TEST_F(StatementDriverManagerTest, CursorNamesAreNumberedAndChecked)
+{
+    SQLHSTMT other = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &other));
+    // Handles count from 1 across the kinds: the environment, the connection, the first statement
+    // and its four descriptors, then the second statement.
+    EXPECT_EQ("SQL_CUR3", CursorName(m_statement));
+    EXPECT_EQ("SQL_CUR8", CursorName(other));
+
+    EXPECT_EQ("-1 34000", Outcome(SetCursorName(m_statement, "SQL_CURSOR1")));
+    EXPECT_EQ("-1 34000", Outcome(SetCursorName(m_statement, "SQLCURX")));
+    EXPECT_EQ("-1 3C000", Outcome(SetCursorName(m_statement, "SQL_CUR8")));
+    EXPECT_EQ("0 ", Outcome(SetCursorName(m_statement, "sql_cur1")));
+    EXPECT_EQ("-1 3C000", Outcome(SetCursorName(other, "sql_cur1"), other));
+    EXPECT_EQ("sql_cur1", CursorName(m_statement));
+
+    // The ANSI form and a cut name.
+    SQLCHAR name[4] = {0};
+    SQLSMALLINT length = 0;
+    EXPECT_EQ(SQL_SUCCESS_WITH_INFO, SQLGetCursorName(m_statement, name, 4, &length));
+    EXPECT_EQ("01004", FirstState(SQL_HANDLE_STMT, m_statement));
+    EXPECT_EQ(8, length);
+    EXPECT_EQ("sql", std::string(reinterpret_cast<char*>(name)));
+    SQLFreeHandle(SQL_HANDLE_STMT, other);
+}
+
+TEST_F(StatementDriverManagerTest, AttributesHaveTheirDefaultsSubstitutionsAndRefusals)
+{
+    struct Case
+    {
+        SQLINTEGER m_attribute;
+        SQLULEN m_value;
+    };
+    for (const Case& c :
+         {Case{SQL_ATTR_CURSOR_TYPE, SQL_CURSOR_FORWARD_ONLY},
+          Case{SQL_ATTR_CONCURRENCY, SQL_CONCUR_READ_ONLY}, Case{SQL_ATTR_USE_BOOKMARKS, SQL_UB_OFF},
+          Case{SQL_ATTR_CURSOR_SENSITIVITY, SQL_UNSPECIFIED}, Case{SQL_ATTR_METADATA_ID, SQL_FALSE},
+          Case{SQL_ATTR_MAX_ROWS, 0}, Case{SQL_ATTR_QUERY_TIMEOUT, 0},
+          Case{SQL_ATTR_RETRIEVE_DATA, SQL_RD_ON}})
+    {
+        SQLULEN value = 99;
+        EXPECT_EQ(SQL_SUCCESS, SQLGetStmtAttrW(m_statement, c.m_attribute, &value, 0, nullptr))
+            << c.m_attribute;
+        EXPECT_EQ(c.m_value, value) << c.m_attribute;
+    }
+
+    struct Set
+    {
+        SQLINTEGER m_attribute;
+        std::uintptr_t m_value;
+        std::string m_outcome;
+    };
+    for (const Set& c : {Set{SQL_ATTR_CURSOR_TYPE, SQL_CURSOR_STATIC, "1 01S02"},
+                         Set{SQL_ATTR_CONCURRENCY, SQL_CONCUR_LOCK, "-1 HY024"},
+                         Set{SQL_ATTR_CURSOR_SENSITIVITY, SQL_UNSPECIFIED, "0 "},
+                         Set{SQL_ATTR_MAX_ROWS, 40, "0 "}, Set{SQL_ATTR_ROW_NUMBER, 1, "-1 HY092"}})
+    {
+        EXPECT_EQ(c.m_outcome, Outcome(SQLSetStmtAttrW(m_statement, c.m_attribute,
+                                                       reinterpret_cast<SQLPOINTER>(c.m_value), 0)))
+            << c.m_attribute;
+    }
+    SQLULEN value = 99;
+    ASSERT_EQ(SQL_SUCCESS, SQLGetStmtAttr(m_statement, SQL_ATTR_CURSOR_TYPE, &value, 0, nullptr));
+    EXPECT_EQ(static_cast<SQLULEN>(SQL_CURSOR_FORWARD_ONLY), value);
+    ASSERT_EQ(SQL_SUCCESS, SQLGetStmtAttr(m_statement, SQL_ATTR_MAX_ROWS, &value, 0, nullptr));
+    EXPECT_EQ(40u, value);
+
+    // The array size is the row descriptor's.
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(10), 0));
+    EXPECT_EQ(10u, DescField<SQLULEN>(Descriptor(SQL_ATTR_APP_ROW_DESC), 0, SQL_DESC_ARRAY_SIZE));
+}
+
+TEST_F(StatementDriverManagerTest, AnAllocatedStatementRefusesWhatNeedsAQuery)
+{
+    SQLSMALLINT count = 0;
+    EXPECT_EQ("-1 HY010", Outcome(SQLNumResultCols(m_statement, &count)));
+    EXPECT_EQ("-1 HY010", Outcome(SQLFetch(m_statement)));
+    EXPECT_EQ("-1 24000", Outcome(SQLCloseCursor(m_statement)));
+    EXPECT_EQ("0 ", Outcome(SQLFreeStmt(m_statement, SQL_CLOSE)));
+    SQLWCHAR name[8];
+    EXPECT_EQ("-1 HY010",
+              Outcome(SQLDescribeColW(m_statement, 1, name, 8, nullptr, nullptr, nullptr, nullptr, nullptr)));
+}
+
+TEST_F(StatementDriverManagerTest, BindingWritesTheFieldsTheDescriptorsReadBack)
+{
+    char buffer[16];
+    SQLLEN indicator = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &indicator));
+    SQLHDESC ard = Descriptor(SQL_ATTR_APP_ROW_DESC);
+    EXPECT_EQ(1, DescField<SQLSMALLINT>(ard, 0, SQL_DESC_COUNT));
+    EXPECT_EQ(SQL_C_CHAR, DescField<SQLSMALLINT>(ard, 1, SQL_DESC_CONCISE_TYPE));
+    EXPECT_EQ(static_cast<SQLLEN>(sizeof(buffer)), DescField<SQLLEN>(ard, 1, SQL_DESC_OCTET_LENGTH));
+    EXPECT_EQ(static_cast<SQLPOINTER>(buffer), DescField<SQLPOINTER>(ard, 1, SQL_DESC_DATA_PTR));
+    EXPECT_EQ(static_cast<SQLPOINTER>(&indicator), DescField<SQLPOINTER>(ard, 1, SQL_DESC_INDICATOR_PTR));
+    EXPECT_EQ("-1 HYC00", Outcome(SQLBindCol(m_statement, 0, SQL_C_BOOKMARK, buffer, 4, nullptr)));
+
+    SQLINTEGER parameter = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_DECIMAL, 10, 2,
+                                            buffer, sizeof(buffer), &indicator));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 2, SQL_PARAM_INPUT, SQL_C_ULONG, SQL_INTEGER, 0, 0,
+                                            &parameter, 0, nullptr));
+    SQLHDESC apd = Descriptor(SQL_ATTR_APP_PARAM_DESC);
+    SQLHDESC ipd = Descriptor(SQL_ATTR_IMP_PARAM_DESC);
+    EXPECT_EQ(2, DescField<SQLSMALLINT>(apd, 0, SQL_DESC_COUNT));
+    EXPECT_EQ(SQL_C_CHAR, DescField<SQLSMALLINT>(apd, 1, SQL_DESC_CONCISE_TYPE));
+    EXPECT_EQ(static_cast<SQLPOINTER>(&parameter), DescField<SQLPOINTER>(apd, 2, SQL_DESC_DATA_PTR));
+    EXPECT_EQ(SQL_DECIMAL, DescField<SQLSMALLINT>(ipd, 1, SQL_DESC_CONCISE_TYPE));
+    EXPECT_EQ(10, DescField<SQLSMALLINT>(ipd, 1, SQL_DESC_PRECISION));
+    EXPECT_EQ(2, DescField<SQLSMALLINT>(ipd, 1, SQL_DESC_SCALE));
+    EXPECT_EQ(SQL_TRUE, DescField<SQLSMALLINT>(ipd, 2, SQL_DESC_UNSIGNED));
+    EXPECT_EQ(SQL_PARAM_INPUT, DescField<SQLSMALLINT>(ipd, 2, SQL_DESC_PARAMETER_TYPE));
+
+    ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_UNBIND));
+    EXPECT_EQ(0, DescField<SQLSMALLINT>(ard, 0, SQL_DESC_COUNT));
+    ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_RESET_PARAMS));
+    EXPECT_EQ(0, DescField<SQLSMALLINT>(apd, 0, SQL_DESC_COUNT));
+    EXPECT_EQ(2, DescField<SQLSMALLINT>(ipd, 0, SQL_DESC_COUNT));
+}
+
+TEST_F(StatementDriverManagerTest, FreeingTheStatementWithSqlDropReleasesIt)
+{
+    ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_DROP));
+    m_statement = nullptr;
+    // The connection has no statement left, so it disconnects cleanly.
+    EXPECT_EQ(SQL_SUCCESS, SQLDisconnect(m_connection));
+}
+} // namespace
