@@ -70,6 +70,14 @@ constexpr const char* HDFS_TIMESTAMP_FILE_SUFFIX = "timestamp";
 constexpr const char* ZEVO_TYPE_NAME_TIMESTAMP = "TIMESTAMP";
 constexpr const char* ZEVO_TYPE_NAME_BINARY = "BINARY";
 constexpr const char* ZEVO_TYPE_NAME_DECIMAL = "DECIMAL";
+constexpr const char* ZEVO_TYPE_NAME_STRING = "STRING";
+constexpr const char* ZEVO_TYPE_NAME_BOOLEAN = "BOOLEAN";
+constexpr const char* ZEVO_TYPE_NAME_TINYINT = "TINYINT";
+constexpr const char* ZEVO_TYPE_NAME_SMALLINT = "SMALLINT";
+constexpr const char* ZEVO_TYPE_NAME_INT = "INT";
+constexpr const char* ZEVO_TYPE_NAME_BIGINT = "BIGINT";
+constexpr const char* ZEVO_TYPE_NAME_FLOAT = "FLOAT";
+constexpr const char* ZEVO_TYPE_NAME_DOUBLE = "DOUBLE";
 
 // Display names by AuthMech, 0 to 8.
 extern const char* const DRAVO_AUTH_MECH_DISPLAY_NAMES[9];

@@ -1,0 +1,152 @@
+#include "zevo/DataEngine/DravoMetadataCache.h"
+#include "zevo/Core/DravoStatement.h"
+#include "zevo/DataEngine/DravoMetadataHelper.h"
+
+#include "DravoConnectionFixture.h"
+#include "FakeZevoClient.h"
+#include "tests/support/TypeSingletons.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Korva::Dravo::DravoMetadataCache;
+using Korva::Dravo::DravoMetadataHelper;
+
+namespace
+{
+std::string Joined(const std::vector<std::string>& in_names)
+{
+    std::string text;
+    for (const std::string& name : in_names)
+    {
+        text += (text.empty() ? "" : ",") + name;
+    }
+    return text;
+}
+
+class MetadataCacheTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InstallTypeSingletons();
+        m_client.m_schemas = {"default", "sales"};
+        m_client.m_tables = {
+            {"default", {"t2", "T1", "t1"}}, {"sales", {"orders"}}, {"ZEVO_SYSTEM", {"extra"}}};
+        m_client.m_functions = {"abs", "concat"};
+    }
+
+    FakeZevoClient m_client;
+    DravoMetadataCache m_cache{m_client};
+};
+
+TEST_F(MetadataCacheTest, TableListsAreAskedOnceAndComparedByteForByte)
+{
+    EXPECT_TRUE(m_cache.HasTable("default", "t1"));
+    EXPECT_TRUE(m_cache.HasTable("default", "T1"));
+    EXPECT_FALSE(m_cache.HasTable("default", "T2"));
+    EXPECT_FALSE(m_cache.HasTable("nowhere", "t1"));
+    EXPECT_EQ(1, m_client.m_tableRequests["default"]);
+    std::vector<std::string> tables = {"stale"};
+    m_cache.GetTables("default", tables);
+    EXPECT_EQ("T1,t1,t2", Joined(tables));
+}
+
+TEST_F(MetadataCacheTest, AnAddedTableTakesItsSortedPlace)
+{
+    m_cache.AddTable("default", "t15");
+    std::vector<std::string> tables;
+    m_cache.GetTables("default", tables);
+    EXPECT_EQ("T1,t1,t15,t2", Joined(tables));
+    EXPECT_EQ(1, m_client.m_tableRequests["default"]);
+}
+
+TEST_F(MetadataCacheTest, TheEnvironmentSchemaComesLastAndKeepsItsTable)
+{
+    EXPECT_EQ("default,sales,ZEVO_SYSTEM", Joined(m_cache.GetSchemas()));
+    m_cache.GetSchemas();
+    EXPECT_EQ(1, m_client.m_schemaRequests);
+    std::vector<std::string> tables;
+    m_cache.GetTables("ZEVO_SYSTEM", tables);
+    // The client replaces the list it is given; the cache still keeps ZEVO_SYSTEM.
+    EXPECT_EQ("ZEVO_SYSTEM,extra", Joined(tables));
+    EXPECT_TRUE(m_cache.HasTable("ZEVO_SYSTEM", "ZEVO_SYSTEM"));
+}
+
+TEST_F(MetadataCacheTest, AFailedSchemaRequestIsAskedAgain)
+{
+    m_client.m_failSchemas = true;
+    EXPECT_THROW(m_cache.GetSchemas(), std::runtime_error);
+    m_client.m_failSchemas = false;
+    EXPECT_EQ("default,sales,ZEVO_SYSTEM", Joined(m_cache.GetSchemas()));
+    EXPECT_EQ(2, m_client.m_schemaRequests);
+}
+
+TEST_F(MetadataCacheTest, ColumnsAreAskedOnceEvenForAnUnknownTable)
+{
+    m_client.m_columns["default.t1"] = {"a", "b"};
+    EXPECT_EQ(2, m_cache.GetTableColumns("ZEVO", "default", "t1")->GetColumnCount());
+    EXPECT_EQ(m_cache.GetTableColumns("ZEVO", "default", "t1"),
+              m_cache.GetTableColumns("ZEVO", "default", "t1"));
+    EXPECT_EQ(0, m_cache.GetTableColumns("ZEVO", "default", "ghost")->GetColumnCount());
+    EXPECT_EQ(0, m_cache.GetTableColumns("ZEVO", "default", "ghost")->GetColumnCount());
+    EXPECT_EQ(1, m_client.m_columnRequests["default.t1"]);
+    EXPECT_EQ(1, m_client.m_columnRequests["default.ghost"]);
+}
+
+TEST_F(MetadataCacheTest, ProceduresAreTheSortedFunctionList)
+{
+    EXPECT_TRUE(m_cache.HasProcedure("concat"));
+    EXPECT_FALSE(m_cache.HasProcedure("CONCAT"));
+    EXPECT_FALSE(m_cache.HasProcedure("nothing"));
+}
+
+// The helper needs a statement for its log; the statement needs a connection.
+class MetadataHelperTest : public DravoConnectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        DravoConnectionFixture::SetUp();
+        InstallTypeSingletons();
+        m_client.m_schemas = {"default", "empty", "sales"};
+        m_client.m_tables = {{"default", {"b", "a"}}, {"sales", {"orders"}}};
+        m_client.m_functions = {"abs", "concat"};
+        m_statement.reset(static_cast<Korva::Dravo::DravoStatement*>(m_connection->CreateStatement()));
+    }
+
+    void TearDown() override
+    {
+        m_statement.reset();
+        DravoConnectionFixture::TearDown();
+    }
+
+    FakeZevoClient m_client;
+    DravoMetadataCache m_cache{m_client};
+    std::unique_ptr<Korva::Dravo::DravoStatement> m_statement;
+};
+
+TEST_F(MetadataHelperTest, TablesSchemaBySchemaThenProceduresWithoutSchema)
+{
+    DravoMetadataHelper helper(*m_statement, m_cache);
+    std::vector<std::string> rows;
+    Korva::SQLEngine::_Identifier id;
+    while (helper.GetNextTable(id))
+    {
+        rows.push_back(id.m_catalog.GetAsUTF8() + "." + id.m_schema.GetAsUTF8() + "." +
+                       id.m_name.GetAsUTF8());
+    }
+    EXPECT_EQ("ZEVO.default.a,ZEVO.default.b,ZEVO.sales.orders,ZEVO.ZEVO_SYSTEM.ZEVO_SYSTEM", Joined(rows));
+    EXPECT_FALSE(helper.GetNextTable(id));
+
+    rows.clear();
+    while (helper.GetNextProcedure(id))
+    {
+        EXPECT_NE(nullptr, id.m_schema.GetConstBuffer());
+        rows.push_back(id.m_catalog.GetAsUTF8() + "." + id.m_schema.GetAsUTF8() + "." +
+                       id.m_name.GetAsUTF8());
+    }
+    EXPECT_EQ("ZEVO..abs,ZEVO..concat", Joined(rows));
+}
+} // namespace

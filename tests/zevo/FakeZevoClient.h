@@ -1,0 +1,98 @@
+// A Zevo client that answers the catalog requests from fixed lists and counts them; every other
+// request is a test fault.
+#ifndef KORVA_TESTS_ZEVO_FAKEZEVOCLIENT_H
+#define KORVA_TESTS_ZEVO_FAKEZEVOCLIENT_H
+
+#include "dsi/DSIColumnMetadata.h"
+#include "dsi/DSIResultSetColumn.h"
+#include "dsi/DSIResultSetColumns.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+#include "zevo/ZevoClient/IDravoZevoClient.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class FakeZevoClient : public Korva::Dravo::IDravoZevoClient
+{
+public:
+    void AddSysEnvTableRowTorBuffer(const std::string&, const std::string&,
+                                    Korva::Dravo::DravoRowSetBuffer&) override
+    {
+        Unexpected("AddSysEnvTableRowTorBuffer");
+    }
+    void ExecuteAtMostOnce() override { Unexpected("ExecuteAtMostOnce"); }
+    void FetchNRows(Korva::Dravo::DravoRowSetBuffer&, korva_int32) override { Unexpected("FetchNRows"); }
+    const std::vector<std::string>& GetFunctions() override
+    {
+        ++m_functionRequests;
+        return m_functions;
+    }
+    void GetSchemaNames(std::vector<std::string>& io_names) override
+    {
+        ++m_schemaRequests;
+        if (m_failSchemas)
+        {
+            throw std::runtime_error("schemas refused");
+        }
+        io_names = m_schemas;
+    }
+    void GetResultSetSchema(Korva::DSI::DSIResultSetColumns&) override { Unexpected("GetResultSetSchema"); }
+    // Replaces the list, as the interface describes.
+    void GetTableNames(std::vector<std::string>& io_names, const std::string& in_schema) override
+    {
+        ++m_tableRequests[in_schema];
+        io_names = m_tables[in_schema];
+    }
+    void GetTableSchema(Korva::DSI::DSIResultSetColumns& io_columns, const std::string&,
+                        const std::string& in_schema, const std::string& in_table) override
+    {
+        ++m_columnRequests[in_schema + "." + in_table];
+        for (const std::string& name : m_columns[in_schema + "." + in_table])
+        {
+            Korva::DSI::DSIColumnMetadata* metadata = new Korva::DSI::DSIColumnMetadata();
+            metadata->m_name = Korva::Support::korva_wstring(name);
+            io_columns.AddColumn(new Korva::DSI::DSIResultSetColumn(
+                Korva::Support::SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance
+                    ->CreateNewSqlTypeMetadata(12, false, Korva::Support::TDW_BUFFER_OWNED),
+                metadata));
+        }
+    }
+    bool IsExecuted() override { return false; }
+    bool IsRowParsingRequired() override { return false; }
+    void ParseCurrentRow(Korva::Dravo::DravoResultSetCurrentRowContext&, bool) override
+    {
+        Unexpected("ParseCurrentRow");
+    }
+    bool RetrieveData(korva_int32, korva_int16, Korva::Support::SqlData*, korva_int32, korva_int32,
+                      Korva::Dravo::DravoResultSetCurrentRowContext&) override
+    {
+        Unexpected("RetrieveData");
+        return false;
+    }
+    void SetQuery(const std::string&) override { Unexpected("SetQuery"); }
+    void TestConnection() override { Unexpected("TestConnection"); }
+    void ThrowOnFetchFailure(Korva::Dravo::DravoRowSetBuffer&) override { Unexpected("ThrowOnFetchFailure"); }
+
+    std::vector<std::string> m_schemas;
+    std::map<std::string, std::vector<std::string>> m_tables;
+    // Column names by "schema.table".
+    std::map<std::string, std::vector<std::string>> m_columns;
+    std::vector<std::string> m_functions;
+    bool m_failSchemas = false;
+
+    int m_schemaRequests = 0;
+    int m_functionRequests = 0;
+    std::map<std::string, int> m_tableRequests;
+    std::map<std::string, int> m_columnRequests;
+
+private:
+    [[noreturn]] static void Unexpected(const char* in_call)
+    {
+        throw std::logic_error(std::string("unexpected client call ") + in_call);
+    }
+};
+
+#endif

@@ -1,0 +1,83 @@
+// Zevo's schemas, tables, columns and functions as one data engine sees them: each list is asked
+// of the Zevo client once and kept for the life of the data engine.
+#ifndef KORVA_DRAVO_DRAVOMETADATACACHE_H
+#define KORVA_DRAVO_DRAVOMETADATACACHE_H
+
+#include "zevo/DataEngine/DravoSchemasMetadataCache.h"
+
+#include <string>
+#include <vector>
+
+namespace Korva
+{
+namespace Dravo
+{
+class IDravoZevoClient;
+
+// The driver's own environment table and its columns.
+constexpr const char* SYS_ENV_SCHEMA = "ZEVO_SYSTEM";
+constexpr const char* SYS_ENV_TABLE = "ZEVO_SYSTEM";
+constexpr const char* SYS_ENV_KEY_COLUMN_NAME = "ENVKEY";
+constexpr const char* SYS_ENV_VALUE_COLUMN_NAME = "ENVVALUE";
+
+class DravoMetadataCache
+{
+public:
+    // Asks nothing yet.
+    explicit DravoMetadataCache(IDravoZevoClient& in_client);
+
+    virtual ~DravoMetadataCache();
+
+    // Appends the table to the schema's list (loading the list first) and sorts it again.
+    virtual void AddTable(const std::string& in_schema, const std::string& in_table);
+
+    // The Zevo-side name of a table; nothing here (temporary tables have their own names).
+    virtual void ConverToZevoTableName(const std::string& in_table, std::string& out_zevoTable);
+
+    // Replaces io_tables by the schema's sorted table list.
+    virtual void GetTables(const std::string& in_schema, std::vector<std::string>& io_tables);
+
+    // Whether the schema's sorted list holds the table, byte for byte.
+    virtual bool HasTable(const std::string& in_schema, const std::string& in_table);
+
+    // Fills io_columns from the client's table schema.
+    virtual void GetColumnsMetadataFromZevo(const std::string& in_catalog, const std::string& in_schema,
+                                            const std::string& in_table,
+                                            DSI::DSIResultSetColumns& io_columns);
+
+    // Appends the client's table names of the schema to io_tables.
+    virtual void GetTablesFromZevo(const std::string& in_schema, std::vector<std::string>& io_tables);
+
+    // Zevo's schemas, then ZEVO_SYSTEM; asked once.
+    const std::vector<std::string>& GetSchemas();
+
+    // The schema's record, created empty (not loaded) for a schema not seen before.
+    DravoTablesMetadataCache& GetTablesMetaCache(const std::string& in_schema);
+
+    // The schema's record with its table list loaded and sorted.
+    DravoTablesMetadataCache& GetSortedTableList(const std::string& in_schema);
+
+    // The table's columns, owned by the cache; an unknown table gives an empty set, kept as well.
+    DSI::DSIResultSetColumns* GetTableColumns(const std::string& in_catalog, const std::string& in_schema,
+                                              const std::string& in_table);
+
+    // Zevo's function names, sorted.
+    const std::vector<std::string>& GetFunctions();
+
+    // Whether the function list holds the name, byte for byte.
+    bool HasProcedure(const std::string& in_name);
+
+protected:
+    IDravoZevoClient& GetClient() { return m_client; }
+
+private:
+    DravoMetadataCache(const DravoMetadataCache&) = delete;
+    DravoMetadataCache& operator=(const DravoMetadataCache&) = delete;
+
+    IDravoZevoClient& m_client;
+    DravoSchemasMetadataCache m_schemasCache;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif
