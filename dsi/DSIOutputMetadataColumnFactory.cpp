@@ -275,6 +275,11 @@ void Build(IStatement* in_statement, const ColumnSpec* in_specs, size_t in_count
 
         Support::AutoPtr<Support::SqlTypeMetadata> typeMetadata(typeFactory->CreateNewSqlTypeMetadata(
             spec.m_sqlType, spec.m_isUnsigned, Support::TDW_BUFFER_OWNED));
+        if (NO_LENGTH != spec.m_lengthKind)
+        {
+            // The type carries the length too: a sorted catalog result lays its rows out by it.
+            typeMetadata->SetLengthOrIntervalPrecision(columnMetadata->m_columnLength);
+        }
         DSIDerivedMetadataColumnID derivedId = in_derivedIds ? in_derivedIds[i] : DSI_NOT_DERIVED_COLUMN;
         Support::AutoPtr<DSIOutputMetadataColumn> column(
             new DSIOutputMetadataColumn(typeMetadata.Get(), columnMetadata.Get(), spec.m_tag, derivedId));

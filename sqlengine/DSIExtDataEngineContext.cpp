@@ -158,6 +158,9 @@ void DSIExtDataEngineContext::InitializeStringToDataTypeMap()
     }
     while (result->Move(DSI_DIR_NEXT, 0))
     {
+        // A retrieval marks NULL but does not unmark it.
+        name->SetNull(false);
+        dataType->SetNull(false);
         result->RetrieveData(0, name.Get(), 0, -1);
         result->RetrieveData(1, dataType.Get(), 0, -1);
         if (name->IsNull() || dataType->IsNull())

@@ -2,6 +2,7 @@
 
 #include "SQLEngine/DSIExtCatalogsOnlyMetadataSource.h"
 #include "SQLEngine/DSIExtSchemasOnlyMetadataSource.h"
+#include "SQLEngine/DSIExtSortedResultSet.h"
 #include "SQLEngine/DSIExtTablesMetadataSource.h"
 #include "SQLEngine/Parser/PSParseTreeLog.h"
 #include "SQLEngine/Parser/PSParser.h"
@@ -310,13 +311,15 @@ IResult* DSIExtSqlDataEngine::GetMetadataResultImplementation(
         source.reset(CreateDefaultMetadataImplementation(in_tableId, in_restrictions));
     }
 
+    AutoPtr<IResult> filtered;
     switch (in_tableId)
     {
     case DSI_CATALOGONLY_METADATA:
     case DSI_SCHEMAONLY_METADATA:
     case DSI_TABLETYPEONLY_METADATA:
     case DSI_CATALOGSCHEMAONLY_METADATA:
-        return new NullColumnsMetadataResult(source.release(), io_columns, io_filters, GetLog());
+        filtered = new NullColumnsMetadataResult(source.release(), io_columns, io_filters, GetLog());
+        break;
     case DSI_TABLES_METADATA:
     case DSI_TABLE_PRIVILEGES_METADATA:
     case DSI_COLUMNS_METADATA:
@@ -328,10 +331,18 @@ IResult* DSIExtSqlDataEngine::GetMetadataResultImplementation(
     case DSI_PROCEDURES_METADATA:
     case DSI_PROCEDURE_COLUMNS_METADATA:
     case DSI_TYPE_INFO_METADATA:
-        return new BasicFilteredMetadataResult(source.release(), io_columns, io_filters, GetLog(),
-                                               ShouldPerformFiltering());
+        filtered = new BasicFilteredMetadataResult(source.release(), io_columns, io_filters, GetLog(),
+                                                   ShouldPerformFiltering());
+        break;
+    default:
+        ThrowInvalidTableId(in_tableId);
     }
-    ThrowInvalidTableId(in_tableId);
+
+    std::vector<SESortSpec> sortSpecs;
+    BuildMetadataSortSpecs(in_tableId, in_restrictions, sortSpecs);
+    const korva_uint32 nullCollation =
+        m_statement->GetParentConnection()->GetProperty(DSI_NULL_COLLATION)->GetUInt32Value();
+    return new DSIExtSortedResultSet(filtered, sortSpecs, nullptr, nullCollation);
 }
 } // namespace SQLEngine
 } // namespace Korva

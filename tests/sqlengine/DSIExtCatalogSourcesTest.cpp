@@ -6,6 +6,7 @@
 #include "dsi/BadColumnException.h"
 #include "dsi/DSIException.h"
 #include "dsi/IResult.h"
+#include "support/AttributeData.h"
 
 #include "CatalogSourceDoubles.h"
 
@@ -202,21 +203,52 @@ TEST_F(CatalogSourcesTest, SchemasOnceEachWithinTheRestrictedCatalog)
               Rows(all, {DSI_SCHEMA_NAME_COLUMN_TAG}));
 }
 
-TEST_F(CatalogSourcesTest, TheEngineServesTablesThroughItsHelper)
+std::vector<std::string> TableRows(IResult& io_result)
 {
-    m_engine.m_tables = {Id("ZEVO", "default", "b"), Id("ZEVO", "default", "a")};
-    std::unique_ptr<IResult> result(m_engine.MakeNewMetadataResult(
-        DSI_TABLES_METADATA,
-        {Support::Variant(korva_wstring("ZEVO")), Support::Variant(korva_wstring("%")),
-         Support::Variant(korva_wstring("%")), Support::Variant(korva_wstring())},
-        korva_wstring("\\"), korva_wstring("\""), false));
     Cell cell(-9);
-    std::vector<std::string> names;
-    while (result->Move(DSI_DIR_NEXT, 0))
+    std::vector<std::string> rows;
+    while (io_result.Move(DSI_DIR_NEXT, 0))
     {
-        result->RetrieveData(2, cell.Get(), 0, -1);
-        names.push_back(ReadText(cell.Get()));
+        std::string row;
+        for (korva_uint16 column = 0; column < 4; ++column)
+        {
+            // A retrieval leaves the null flag alone when there is a value.
+            cell.Get()->SetNull(false);
+            io_result.RetrieveData(column, cell.Get(), 0, -1);
+            row += (row.empty() ? "" : "|") + ReadText(cell.Get());
+        }
+        rows.push_back(row);
     }
-    EXPECT_EQ(2u, names.size());
+    return rows;
+}
+
+TEST_F(CatalogSourcesTest, TheEngineServesTablesSortedWithNullsAsTheConnectionSays)
+{
+    m_engine.m_tables = {Id("ZEVO", "sales", "b"), Id("ZEVO", "default", "z"), Id(nullptr, "x", "y"),
+                         Id("ZEVO", "default", "a")};
+    const std::vector<Support::Variant> arguments = {
+        Support::Variant(korva_wstring()), Support::Variant(korva_wstring()),
+        Support::Variant(korva_wstring()), Support::Variant(korva_wstring())};
+    struct Case
+    {
+        korva_uint16 m_nullCollation;
+        std::vector<std::string> m_rows;
+    };
+    const Case cases[] = {
+        // SQL_NC_LOW: NULL below every value.
+        {1, {"<null>|x|y|TABLE", "ZEVO|default|a|TABLE", "ZEVO|default|z|TABLE", "ZEVO|sales|b|TABLE"}},
+        // SQL_NC_HIGH: NULL above every value.
+        {0, {"ZEVO|default|a|TABLE", "ZEVO|default|z|TABLE", "ZEVO|sales|b|TABLE", "<null>|x|y|TABLE"}},
+        {4, {"ZEVO|default|a|TABLE", "ZEVO|default|z|TABLE", "ZEVO|sales|b|TABLE", "<null>|x|y|TABLE"}},
+        {2, {"<null>|x|y|TABLE", "ZEVO|default|a|TABLE", "ZEVO|default|z|TABLE", "ZEVO|sales|b|TABLE"}},
+    };
+    for (const Case& c : cases)
+    {
+        m_chain.m_connection.SetProperty(
+            DSI_NULL_COLLATION, Support::AttributeData::MakeNewUInt16AttributeData(c.m_nullCollation));
+        std::unique_ptr<IResult> result(m_engine.MakeNewMetadataResult(
+            DSI_TABLES_METADATA, arguments, korva_wstring("\\"), korva_wstring("\""), false));
+        EXPECT_EQ(c.m_rows, TableRows(*result)) << c.m_nullCollation;
+    }
 }
 } // namespace

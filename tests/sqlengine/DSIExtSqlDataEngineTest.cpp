@@ -410,9 +410,10 @@ TEST_F(DataEngineContextTest, TypeNamesComeFromTheTypeInformationResult)
 {
     TestEngine engine(&m_chain.m_statement);
     engine.m_offerTypes = true;
+    // The result is sorted by DATA_TYPE, so the lower code is the first row of a name.
     engine.m_types = {
+        {{DSI_DATA_TYPE_NAME_COLUMN_TAG, std::string("string")}, {DSI_DATA_TYPE_COLUMN_TAG, korva_int16(93)}},
         {{DSI_DATA_TYPE_NAME_COLUMN_TAG, std::string("STRING")}, {DSI_DATA_TYPE_COLUMN_TAG, korva_int16(12)}},
-        {{DSI_DATA_TYPE_NAME_COLUMN_TAG, std::string("string")}, {DSI_DATA_TYPE_COLUMN_TAG, korva_int16(-9)}},
         {{DSI_DATA_TYPE_NAME_COLUMN_TAG, std::string("INT")}, {DSI_DATA_TYPE_COLUMN_TAG, korva_int16(4)}},
     };
     DSIExtDataEngineContext* context = Prepare(engine);

@@ -1,0 +1,78 @@
+#include "SQLEngine/DSIExtSortedResultSet.h"
+
+#include "SQLEngine/SEInvalidArgumentException.h"
+#include "dsi/BasicFilteredMetadataResult.h"
+#include "dsi/DSIException.h"
+#include "dsi/DSIOutputMetadataColumnFactory.h"
+#include "dsi/IColumns.h"
+
+#include "CatalogSourceDoubles.h"
+
+#include <gtest/gtest.h>
+
+using namespace Korva;
+using namespace Korva::SQLEngine;
+using namespace Korva::DSI;
+using namespace Korva::EngineTest;
+using Korva::Support::AutoPtr;
+
+namespace
+{
+class SortedResultSetTest : public ::testing::Test
+{
+protected:
+    // A table-types result over the rows, as the catalog framework builds it.
+    AutoPtr<IResult> TypesResult(std::vector<Row> in_rows)
+    {
+        std::vector<DSIOutputMetadataColumn*> columns;
+        DSIOutputMetadataColumnFactory::PopulateDSIOutputMetadataColumnList(&m_chain.m_statement,
+                                                                            DSI_TABLES_METADATA, columns);
+        std::vector<DSIMetadataFilter*> filters;
+        return AutoPtr<IResult>(new BasicFilteredMetadataResult(new ScriptedSource(std::move(in_rows)),
+                                                                columns, filters, nullptr, false));
+    }
+
+    std::vector<std::string> Names(IResult& io_result, DSIDirection in_direction)
+    {
+        Cell cell(-9);
+        std::vector<std::string> names;
+        while (io_result.Move(in_direction, 0))
+        {
+            cell.Get()->SetNull(false);
+            io_result.RetrieveData(2, cell.Get(), 0, -1);
+            names.push_back(ReadText(cell.Get()));
+        }
+        return names;
+    }
+
+    TypedDataWorld m_world;
+    Chain m_chain;
+};
+
+TEST_F(SortedResultSetTest, RowsComeSortedFromTheFirstMoveOn)
+{
+    DSIExtSortedResultSet sorted(TypesResult({{{DSI_TABLE_NAME_COLUMN_TAG, std::string("c")}},
+                                              {{DSI_TABLE_NAME_COLUMN_TAG, std::string("a")}},
+                                              {{DSI_TABLE_NAME_COLUMN_TAG, std::string("b")}}}),
+                                 {SESortSpec{2, true}}, nullptr, 1);
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), Names(sorted, DSI_DIR_NEXT));
+    EXPECT_EQ(5, sorted.GetSelectColumns()->GetColumnCount());
+    EXPECT_EQ(DSI_RESULT_SET, sorted.GetResultType());
+}
+
+TEST_F(SortedResultSetTest, AnEmptySourceGivesNoRows)
+{
+    DSIExtSortedResultSet sorted(TypesResult({}), {SESortSpec{2, true}}, nullptr, 1);
+    EXPECT_FALSE(sorted.Move(DSI_DIR_NEXT, 0));
+}
+
+TEST_F(SortedResultSetTest, ForwardOnlyAndASourceIsRequired)
+{
+    DSIExtSortedResultSet sorted(TypesResult({}), {SESortSpec{0, true}}, nullptr, 1);
+    sorted.SetCursorType(DSI_FORWARD_ONLY);
+    DSITest::ExpectThrows<DSIException>([&] { sorted.SetCursorType(static_cast<DSICursorType>(1)); },
+                                        Support::DIAG_HY000, 2, "CursorTypeNotSupported", {"1"});
+    EXPECT_THROW(DSIExtSortedResultSet(AutoPtr<IResult>(), {SESortSpec{0, true}}, nullptr, 1),
+                 SEInvalidArgumentException);
+}
+} // namespace
