@@ -360,6 +360,18 @@ TEST_F(StatementTest, SetsAreKeptSubstitutedOrRefused)
     EXPECT_EQ(48, DescField<SQLINTEGER>(m_statement->GetARD(), 0, SQL_DESC_BIND_TYPE));
 }
 
+TEST_F(StatementTest, AutomaticParameterDescriptionFollowsTheDataStore)
+{
+    TestStore::GetScript().m_uint32Properties[DSI::DSI_CONN_AUTO_IPD] = 0;
+    m_connection = Allocate();
+    ASSERT_NE(nullptr, m_connection);
+    ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=SectionSource"));
+    m_statement = AllocateStatement();
+    ASSERT_NE(nullptr, m_statement);
+    EXPECT_EQ(static_cast<SQLULEN>(SQL_FALSE), GetNative(SQL_ATTR_ENABLE_AUTO_IPD));
+    EXPECT_EQ("-1 HYC00", Outcome(Set(SQL_ATTR_ENABLE_AUTO_IPD, SQL_FALSE)));
+}
+
 TEST_F(StatementTest, AnUnknownAttributeIsNamedInTheRefusal)
 {
     EXPECT_EQ("-1 HY092", Outcome(Set(SQL_ATTR_KEYSET_SIZE, 1)));
@@ -749,6 +761,22 @@ TEST_F(StatementTest, PreparedAndExecutedStatesGuardTheCursorAttributes)
     EXPECT_EQ("70 FuncSeqErr", Thrown([&] { prepared.SQLFetch(); }));
 }
 
+TEST_F(StatementTest, AnExecutedStatementCountsItsRowsAndParameters)
+{
+    StatementState4 executed(m_statement);
+    SQLLEN rows = 0;
+    EXPECT_EQ("63 InvalidQueryMgr", Thrown([&] { executed.SQLRowCount(&rows); }));
+    EXPECT_EQ(SQL_SUCCESS, executed.SQLRowCount(nullptr));
+    m_statement->ReplaceQueryManager(new TestQueryManager(m_statement, nullptr));
+    EXPECT_EQ("63 InvalidExecResults", Thrown([&] { executed.SQLRowCount(&rows); }));
+    GiveResultSet();
+    EXPECT_EQ(SQL_SUCCESS, executed.SQLRowCount(&rows));
+    EXPECT_EQ(-1, rows) << "a result without a row count";
+    SQLSMALLINT parameters = -1;
+    executed.SQLNumParams(&parameters);
+    EXPECT_EQ(0, parameters);
+}
+
 TEST_F(StatementTest, ClosingAnExecutedStatementReturnsToWhereItWasPrepared)
 {
     StatementState4 executed(m_statement);
@@ -814,7 +842,8 @@ TEST_F(StatementTest, AFailedPreparationOfAPreparedStatementEndsInTheAllocatedSt
     WideText text("SELECT 1");
     StatementState2 prepared(m_statement);
     StatementState4 executed(m_statement);
-    for (StatementState* state : {static_cast<StatementState*>(&prepared), static_cast<StatementState*>(&executed)})
+    for (StatementState* state :
+         {static_cast<StatementState*>(&prepared), static_cast<StatementState*>(&executed)})
     {
         m_statement->ReplaceQueryManager(new TestQueryManager(m_statement, nullptr));
         StatementTransition transition = state->SQLPrepareW(text.Get(), SQL_NTS);
@@ -826,6 +855,39 @@ TEST_F(StatementTest, AFailedPreparationOfAPreparedStatementEndsInTheAllocatedSt
         EXPECT_EQ("-1 HYC00", Outcome(SQL_ERROR));
         m_statement->GetDiagManager()->ClearRecords();
     }
+}
+
+// Remembers how many data engines were gone when it was deleted.
+class EngineWatchingQueryManager : public TestQueryManager
+{
+public:
+    EngineWatchingQueryManager(Statement* in_statement, int* out_enginesDeletedBefore)
+        : TestQueryManager(in_statement, nullptr), m_enginesDeletedBefore(out_enginesDeletedBefore)
+    {
+    }
+    ~EngineWatchingQueryManager() override
+    {
+        *m_enginesDeletedBefore = TestStore::GetScript().m_dataEnginesDeleted;
+    }
+
+private:
+    int* m_enginesDeletedBefore;
+};
+
+TEST_F(StatementTest, ANewDataEngineReplacesTheOldOneOnlyAfterTheQueryManagerIsGone)
+{
+    TestStore::GetScript().m_makeDataEngines = true;
+    WideText text("SELECT 1");
+    m_statement->SQLPrepareW(text.Get(), SQL_NTS);
+    ASSERT_EQ(1, TestStore::GetScript().m_dataEnginesMade);
+    ASSERT_NE(nullptr, m_statement->GetDataEngine());
+
+    int enginesDeletedBefore = -1;
+    m_statement->ReplaceQueryManager(new EngineWatchingQueryManager(m_statement, &enginesDeletedBefore));
+    m_statement->SQLPrepareW(text.Get(), SQL_NTS);
+    EXPECT_EQ(0, enginesDeletedBefore) << "the query manager outlived the engine it came from";
+    EXPECT_EQ(1, TestStore::GetScript().m_dataEnginesDeleted);
+    EXPECT_EQ(2, TestStore::GetScript().m_dataEnginesMade);
 }
 
 TEST_F(StatementTest, FreeingAStatementReleasesItsHandleAndItsDescriptorHandles)

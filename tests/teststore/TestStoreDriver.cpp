@@ -208,6 +208,34 @@ void TestStoreConnection::Disconnect()
     ++GetScript().m_disconnects;
 }
 
+DSI::IDataEngine* TestStoreStatement::CreateDataEngine()
+{
+    return GetScript().m_makeDataEngines ? new TestStoreDataEngine() : nullptr;
+}
+
+TestStoreDataEngine::TestStoreDataEngine()
+{
+    ++GetScript().m_dataEnginesMade;
+}
+
+TestStoreDataEngine::~TestStoreDataEngine()
+{
+    ++GetScript().m_dataEnginesDeleted;
+}
+
+DSI::IResult* TestStoreDataEngine::MakeNewMetadataResult(DSI::DSIMetadataTableID,
+                                                         const std::vector<Support::Variant>&,
+                                                         const Support::korva_wstring&,
+                                                         const Support::korva_wstring&, bool)
+{
+    return nullptr;
+}
+
+DSI::IQueryExecutor* TestStoreDataEngine::Prepare(const Support::korva_wstring&)
+{
+    return nullptr;
+}
+
 DSI::IStatement* TestStoreConnection::CreateStatement()
 {
     return new TestStoreStatement(this);

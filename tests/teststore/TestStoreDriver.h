@@ -6,6 +6,7 @@
 #include "dsi/DSIDriver.h"
 #include "dsi/DSIEnvironment.h"
 #include "dsi/DSIStatement.h"
+#include "dsi/IDataEngine.h"
 
 namespace Korva
 {
@@ -72,7 +73,21 @@ class TestStoreStatement : public DSI::DSIStatement
 {
 public:
     explicit TestStoreStatement(DSI::IConnection* in_connection) : DSIStatement(in_connection, true) {}
-    DSI::IDataEngine* CreateDataEngine() override { return nullptr; }
+    // A new TestStoreDataEngine when the script asks for engines, else none.
+    DSI::IDataEngine* CreateDataEngine() override;
+};
+
+// A data engine that prepares nothing; it only counts its life in the script.
+class TestStoreDataEngine : public DSI::IDataEngine
+{
+public:
+    TestStoreDataEngine();
+    ~TestStoreDataEngine() override;
+    DSI::IResult* MakeNewMetadataResult(DSI::DSIMetadataTableID, const std::vector<Support::Variant>&,
+                                        const Support::korva_wstring&, const Support::korva_wstring&,
+                                        bool) override;
+    DSI::IQueryExecutor* Prepare(const Support::korva_wstring&) override;
+    void SetDirectExecute() override {}
 };
 } // namespace TestStore
 } // namespace Korva

@@ -116,6 +116,12 @@ struct TestStoreScript
     int m_connectionsDeleted = 0;
     int m_factoryCalls = 0;
 
+    // Statements hand out a new data engine each time they are asked (none otherwise), and count
+    // the engines made and deleted.
+    bool m_makeDataEngines = false;
+    int m_dataEnginesMade = 0;
+    int m_dataEnginesDeleted = 0;
+
     // Everything back to its initial value.
     void Reset() { *this = TestStoreScript(); }
 };

@@ -1,0 +1,194 @@
+// Calls the test driver's statement exports directly, for what a driver manager answers itself:
+// the refusals of an allocated statement, SQLSetStmtOption and the attribute and buffer checks of
+// the ANSI forms.
+#include "TestDriverLibrary.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace
+{
+#define DRIVER_FUNCTION(name) auto name = m_library->Function<decltype(::name)>(#name)
+
+std::string Narrow(const SQLWCHAR* in_text, SQLINTEGER in_length = SQL_NTS)
+{
+    std::string text;
+    for (SQLINTEGER i = 0; (SQL_NTS == in_length || i < in_length) && 0 != in_text[i]; ++i)
+    {
+        text += static_cast<char>(in_text[i]);
+    }
+    return text;
+}
+
+class StatementExportsTest : public ::testing::Test
+{
+protected:
+    // Loads the driver, connects to the test data source and allocates a statement; false when
+    // this process already started the driver.
+    bool Start()
+    {
+        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
+            {"DriverManagerEncoding", "UTF-16"}, {"ODBCInstLib", "libodbcinst.so.2"}});
+        const std::string folder = m_configuration->Folder();
+        std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
+        std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\nHOST=h\nPORT=1\n";
+        setenv("ODBCSYSINI", folder.c_str(), 1);
+        setenv("ODBCINSTINI", "odbcinst.ini", 1);
+        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
+        m_library = std::make_unique<TestDriverLibrary>();
+        EXPECT_TRUE(m_library->IsLoaded());
+        if (!m_library->IsLoaded() || (0 != m_library->Script().m_factoryCalls))
+        {
+            return false;
+        }
+        m_library->Script().Reset();
+        DRIVER_FUNCTION(SQLAllocHandle);
+        DRIVER_FUNCTION(SQLSetEnvAttr);
+        DRIVER_FUNCTION(SQLDriverConnectW);
+        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
+        EXPECT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
+                                             reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
+        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
+        std::u16string text = u"DSN=ZevoTestDSN";
+        EXPECT_TRUE(
+            SQL_SUCCEEDED(SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                            SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)));
+        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
+        return nullptr != m_statement;
+    }
+
+    // "<return code> <SQLSTATE of the statement's first record>".
+    std::string Outcome(SQLRETURN in_result)
+    {
+        DRIVER_FUNCTION(SQLGetDiagRecW);
+        SQLWCHAR state[6] = {0};
+        SQLWCHAR message[512] = {0};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        m_message.clear();
+        std::string text = std::to_string(in_result) + " ";
+        if (SQL_SUCCEEDED(
+                SQLGetDiagRecW(SQL_HANDLE_STMT, m_statement, 1, state, &native, message, 512, &length)))
+        {
+            text += Narrow(state, 5);
+            m_message = Narrow(message, length);
+        }
+        return text;
+    }
+
+    std::unique_ptr<TestDriverConfiguration> m_configuration;
+    std::unique_ptr<TestDriverLibrary> m_library;
+    SQLHENV m_environment = nullptr;
+    SQLHDBC m_connection = nullptr;
+    SQLHSTMT m_statement = nullptr;
+    std::string m_message;
+};
+} // namespace
+
+TEST_F(StatementExportsTest, AnAllocatedStatementRefusesOrAnswersEachCall)
+{
+    if (!Start())
+    {
+        GTEST_SKIP() << "needs a process of its own";
+    }
+    DRIVER_FUNCTION(SQLExecute);
+    DRIVER_FUNCTION(SQLPrepareW);
+    DRIVER_FUNCTION(SQLFetch);
+    DRIVER_FUNCTION(SQLRowCount);
+    DRIVER_FUNCTION(SQLNumResultCols);
+    DRIVER_FUNCTION(SQLCloseCursor);
+    DRIVER_FUNCTION(SQLMoreResults);
+    DRIVER_FUNCTION(SQLFreeStmt);
+    DRIVER_FUNCTION(SQLGetStmtAttrW);
+    DRIVER_FUNCTION(SQLCancel);
+    DRIVER_FUNCTION(SQLGetData);
+    SQLLEN rowCount = 0;
+    SQLSMALLINT count = 0;
+    SQLULEN value = 0;
+    std::u16string sql = u"select 1";
+    struct Case
+    {
+        const char* m_name;
+        std::function<SQLRETURN()> m_call;
+        std::string m_outcome;
+    };
+    const Case cases[] = {
+        {"SQLExecute", [&] { return SQLExecute(m_statement); }, "-1 HY010"},
+        {"SQLFetch", [&] { return SQLFetch(m_statement); }, "-1 HY010"},
+        {"SQLRowCount", [&] { return SQLRowCount(m_statement, &rowCount); }, "-1 HY010"},
+        {"SQLNumResultCols", [&] { return SQLNumResultCols(m_statement, &count); }, "-1 HY010"},
+        {"SQLGetData", [&] { return SQLGetData(m_statement, 1, SQL_C_CHAR, nullptr, 0, nullptr); },
+         "-1 HY010"},
+        {"SQLCloseCursor", [&] { return SQLCloseCursor(m_statement); }, "-1 24000"},
+        {"row number", [&] { return SQLGetStmtAttrW(m_statement, SQL_ATTR_ROW_NUMBER, &value, 0, nullptr); },
+         "-1 24000"},
+        {"SQLMoreResults", [&] { return SQLMoreResults(m_statement); }, "100 "},
+        {"SQLFreeStmt(SQL_CLOSE)", [&] { return SQLFreeStmt(m_statement, SQL_CLOSE); }, "0 "},
+        {"SQLFreeStmt(4)", [&] { return SQLFreeStmt(m_statement, 4); }, "-1 HY092"},
+        {"SQLCancel", [&] { return SQLCancel(m_statement); }, "0 "},
+        // Preparation arrives with the query managers.
+        {"SQLPrepareW",
+         [&] { return SQLPrepareW(m_statement, reinterpret_cast<SQLWCHAR*>(sql.data()), SQL_NTS); },
+         "-1 HYC00"},
+        {"SQLExecute after a failed prepare", [&] { return SQLExecute(m_statement); }, "-1 HY010"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.m_outcome, Outcome(c.m_call())) << c.m_name;
+    }
+}
+
+TEST_F(StatementExportsTest, StatementOptionsAndAnsiAttributesKnowTheirAttributes)
+{
+    if (!Start())
+    {
+        GTEST_SKIP() << "needs a process of its own";
+    }
+    DRIVER_FUNCTION(SQLSetStmtOption);
+    DRIVER_FUNCTION(SQLGetStmtAttr);
+    DRIVER_FUNCTION(SQLGetStmtAttrW);
+    DRIVER_FUNCTION(SQLSetStmtAttr);
+    EXPECT_EQ("-1 HY092", Outcome(SQLSetStmtOption(m_statement, 9999, 0)));
+    EXPECT_NE(std::string::npos, m_message.find("9999")) << m_message;
+
+    EXPECT_EQ("0 ", Outcome(SQLSetStmtOption(m_statement, SQL_QUERY_TIMEOUT, 30)));
+    SQLULEN value = 0;
+    EXPECT_EQ("0 ", Outcome(SQLGetStmtAttrW(m_statement, SQL_ATTR_QUERY_TIMEOUT, &value, 0, nullptr)));
+    EXPECT_EQ(30u, value);
+    EXPECT_EQ("1 01S02", Outcome(SQLSetStmtOption(m_statement, SQL_CURSOR_TYPE, SQL_CURSOR_KEYSET_DRIVEN)));
+
+    EXPECT_EQ("-1 HY092", Outcome(SQLGetStmtAttr(m_statement, 12345, &value, 0, nullptr)));
+    EXPECT_NE(std::string::npos, m_message.find("12345")) << m_message;
+    EXPECT_EQ("-1 HY092", Outcome(SQLGetStmtAttrW(m_statement, 12345, &value, 0, nullptr)));
+    EXPECT_EQ("-1 HY092", Outcome(SQLSetStmtAttr(m_statement, 12345, nullptr, 0)));
+    EXPECT_EQ("0 ", Outcome(SQLGetStmtAttr(m_statement, SQL_ATTR_QUERY_TIMEOUT, &value, 0, nullptr)));
+    EXPECT_EQ(30u, value);
+}
+
+TEST_F(StatementExportsTest, AnsiTextOutputsRefuseANegativeBufferLength)
+{
+    if (!Start())
+    {
+        GTEST_SKIP() << "needs a process of its own";
+    }
+    DRIVER_FUNCTION(SQLColAttribute);
+    DRIVER_FUNCTION(SQLDescribeCol);
+    DRIVER_FUNCTION(SQLGetCursorName);
+    SQLSMALLINT length = 0;
+    SQLCHAR name[16] = {0};
+    EXPECT_EQ("-1 HY090",
+              Outcome(SQLColAttribute(m_statement, 1, SQL_DESC_NAME, nullptr, -1, &length, nullptr)));
+    EXPECT_EQ("-1 HY090",
+              Outcome(SQLDescribeCol(m_statement, 1, name, -1, &length, nullptr, nullptr, nullptr, nullptr)));
+    EXPECT_EQ("-1 HY090", Outcome(SQLGetCursorName(m_statement, name, -1, &length)));
+    EXPECT_EQ("0 ", Outcome(SQLGetCursorName(m_statement, name, 16, &length)));
+    EXPECT_EQ("SQL_CUR3", std::string(reinterpret_cast<char*>(name)));
+    EXPECT_EQ(8, length);
+}
