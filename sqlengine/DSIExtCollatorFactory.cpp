@@ -1,7 +1,9 @@
 #include "SQLEngine/DSIExtCollatorFactory.h"
 
-#include <algorithm>
-#include <cstring>
+#include "SQLEngine/DSIExtCollator.h"
+#include "SQLEngine/DSIExtUnicodeCollator.h"
+#include "SQLEngine/SESqlErrorException.h"
+#include "dsi/DSICollatingSequence.h"
 
 namespace Korva
 {
@@ -9,51 +11,55 @@ namespace SQLEngine
 {
 using namespace Support;
 
-namespace
+DSIExtCollationId DSIExtCollatorFactory::GetDefaultCollation(korva_int16 in_value)
 {
-class ByteCollator : public ICollator
+    const DSIExtCollationId custom = GetDefaultCustomCollation(in_value);
+    return (-1 == custom) ? 0 : custom;
+}
+
+DSIExtCollationId DSIExtCollatorFactory::GetCollationByName(const korva_wstring& in_name)
 {
-public:
-    korva_int32 Compare(const void* in_lhs, korva_uint32 in_lhsLength, const void* in_rhs,
-                        korva_uint32 in_rhsLength) override
+    const DSIExtCollationId custom = GetCustomCollationByName(in_name);
+    if (-1 != custom)
     {
-        const int rc = std::memcmp(in_lhs, in_rhs, std::min(in_lhsLength, in_rhsLength));
-        if (0 != rc)
-        {
-            return rc;
-        }
-        return (in_lhsLength < in_rhsLength) ? -1 : ((in_lhsLength > in_rhsLength) ? 1 : 0);
+        return custom;
     }
-
-    void Retain() override { ++m_refCount; }
-
-    void Release() override
+    if (in_name.IsEqual(korva_wstring("BINARY"), false))
     {
-        if (0 == --m_refCount)
-        {
-            delete this;
-        }
+        throw SESqlErrorException(SESqlError(SE_ERR_INVALID_COLLATION_NAME), {in_name});
     }
-
-private:
-    long m_refCount = 0;
-};
-} // namespace
+    return 0;
+}
 
 SharedPtr<ICollator> DSIExtCollatorFactory::CreateCollator(const DSI::DSICollatingSequence& in_sequence,
                                                            EncodingType in_encoding)
 {
-    ICollator* custom = CreateCustomCollator(in_sequence, in_encoding);
-    if (nullptr != custom)
+    SharedPtr<ICollator> custom = CreateCustomCollator(in_sequence, in_encoding);
+    if (!custom.IsNull())
     {
-        return SharedPtr<ICollator>(custom);
+        return custom;
     }
-    return SharedPtr<ICollator>(new ByteCollator());
+    if (0 != in_sequence.m_selector)
+    {
+        return SharedPtr<ICollator>(new DSIExtUnicodeCollator(in_sequence, in_encoding));
+    }
+    return SharedPtr<ICollator>(new DSIExtCollator());
 }
 
-ICollator* DSIExtCollatorFactory::CreateCustomCollator(const DSI::DSICollatingSequence&, EncodingType)
+SharedPtr<ICollator> DSIExtCollatorFactory::CreateCustomCollator(const DSI::DSICollatingSequence&,
+                                                                 EncodingType)
 {
-    return nullptr;
+    return SharedPtr<ICollator>();
+}
+
+DSIExtCollationId DSIExtCollatorFactory::GetDefaultCustomCollation(korva_int16)
+{
+    return -1;
+}
+
+DSIExtCollationId DSIExtCollatorFactory::GetCustomCollationByName(const korva_wstring&)
+{
+    return -1;
 }
 } // namespace SQLEngine
 } // namespace Korva

@@ -1,0 +1,145 @@
+#include "SQLEngine/DSIExtCollator.h"
+#include "SQLEngine/DSIExtCollatorFactory.h"
+#include "SQLEngine/DSIExtUnicodeCollator.h"
+#include "SQLEngine/SESqlErrorException.h"
+#include "dsi/DSICollatingSequence.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace Korva;
+using namespace Korva::SQLEngine;
+using Korva::Support::korva_wstring;
+using Korva::Support::SharedPtr;
+
+namespace
+{
+korva_int32 Bytes(const ICollator& in_collator, const std::string& in_left, const std::string& in_right)
+{
+    return in_collator.Compare(in_left.data(), static_cast<korva_uint32>(in_left.size()), in_right.data(),
+                               static_cast<korva_uint32>(in_right.size()));
+}
+
+korva_int32 Utf16(const ICollator& in_collator, const std::u16string& in_left, const std::u16string& in_right)
+{
+    return in_collator.Compare(in_left.data(), static_cast<korva_uint32>(2 * in_left.size()), in_right.data(),
+                               static_cast<korva_uint32>(2 * in_right.size()));
+}
+
+DSI::DSICollatingSequence Locale(const char* in_language, bool in_case, bool in_accent)
+{
+    DSI::DSICollatingSequence sequence;
+    sequence.m_language = in_language;
+    sequence.m_selector = 1;
+    sequence.m_isCaseSensitive = in_case;
+    sequence.m_isAccentSensitive = in_accent;
+    return sequence;
+}
+
+TEST(CollatorTest, ByteOrder)
+{
+    DSIExtCollator collator;
+    const struct
+    {
+        std::string m_left;
+        std::string m_right;
+        korva_int32 m_result;
+    } cases[] = {{"abc", "abd", -1}, {"ab", "abc", -1}, {"abc", "ab", 1}, {"", "", 0},
+                 {"\xE9", "e", 1},   {"abc", "abc", 0}, {"", "a", -1}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.m_result, Bytes(collator, c.m_left, c.m_right)) << c.m_left << " vs " << c.m_right;
+    }
+}
+
+TEST(CollatorTest, LocaleNames)
+{
+    DSI::DSICollatingSequence sequence;
+    sequence.m_language = "de";
+    sequence.m_collationType = static_cast<DSI::DSICollationType>(5);
+    EXPECT_EQ("de@collation=phonebook", DSIExtUnicodeCollator::GetLocaleName(sequence));
+    sequence.m_country = "CH";
+    EXPECT_EQ("de_CH@collation=phonebook", DSIExtUnicodeCollator::GetLocaleName(sequence));
+    sequence.m_variant = "X";
+    sequence.m_collationType = static_cast<DSI::DSICollationType>(0);
+    EXPECT_EQ("de_CH_X", DSIExtUnicodeCollator::GetLocaleName(sequence));
+}
+
+TEST(CollatorTest, SensitivityFlags)
+{
+    const std::u16string a = u"a";
+    const std::u16string upper = u"A";
+    const std::u16string accented = u"\u00E1";
+    DSIExtUnicodeCollator caseBlind(Locale("en", false, true), Support::ENC_UTF16_LE);
+    EXPECT_EQ(0, Utf16(caseBlind, a, upper));
+    EXPECT_NE(0, Utf16(caseBlind, a, accented));
+    DSIExtUnicodeCollator blind(Locale("en", false, false), Support::ENC_UTF16_LE);
+    EXPECT_EQ(0, Utf16(blind, a, accented));
+    DSIExtUnicodeCollator caseOnly(Locale("en", true, false), Support::ENC_UTF16_LE);
+    EXPECT_NE(0, Utf16(caseOnly, a, upper));
+    EXPECT_EQ(0, Utf16(caseOnly, a, accented));
+    DSIExtUnicodeCollator strict(Locale("en", true, true), Support::ENC_UTF16_LE);
+    EXPECT_NE(0, Utf16(strict, a, upper));
+}
+
+TEST(CollatorTest, EncodingsOfTheValues)
+{
+    DSIExtUnicodeCollator utf8(Locale("en", false, true), Support::ENC_UTF8);
+    EXPECT_EQ(0, Bytes(utf8, "abc", "ABC"));
+    EXPECT_LT(Bytes(utf8, "a", "\xC3\xA1"), 0);
+    EXPECT_GT(Bytes(utf8, "b", "\xC3\xA1"), 0);
+    DSIExtUnicodeCollator utf16be(Locale("en", false, true), Support::ENC_UTF16_BE);
+    EXPECT_EQ(0, Bytes(utf16be, std::string("\0a", 2), std::string("\0A", 2)));
+    EXPECT_LT(Bytes(utf16be, std::string("\0a", 2), std::string("\0b", 2)), 0);
+}
+
+TEST(CollatorFactoryTest, TheSelectorDecides)
+{
+    DSIExtCollatorFactory factory;
+    DSI::DSICollatingSequence byteWise;
+    byteWise.m_language = "de";
+    SharedPtr<ICollator> plain = factory.CreateCollator(byteWise, Support::ENC_UTF16_LE);
+    EXPECT_NE(nullptr, dynamic_cast<DSIExtCollator*>(plain.Get()));
+    SharedPtr<ICollator> unicode = factory.CreateCollator(Locale("en", true, true), Support::ENC_UTF16_LE);
+    EXPECT_NE(nullptr, dynamic_cast<DSIExtUnicodeCollator*>(unicode.Get()));
+}
+
+TEST(CollatorFactoryTest, CollationNames)
+{
+    DSIExtCollatorFactory factory;
+    EXPECT_EQ(0, factory.GetCollationByName(korva_wstring("de_phonebook")));
+    EXPECT_EQ(0, factory.GetDefaultCollation(7));
+    try
+    {
+        factory.GetCollationByName(korva_wstring("binary"));
+        FAIL() << "no exception";
+    }
+    catch (const SESqlErrorException& e)
+    {
+        EXPECT_EQ("InvalidCollationName", e.GetMessageKeyOrText().GetAsUTF8());
+        ASSERT_EQ(1u, e.GetMessageParams().size());
+        EXPECT_EQ("binary", e.GetMessageParams()[0].GetAsUTF8());
+    }
+}
+
+// A data store's collator and names win.
+class StoreFactory : public DSIExtCollatorFactory
+{
+public:
+    SharedPtr<ICollator> CreateCustomCollator(const DSI::DSICollatingSequence&,
+                                              Support::EncodingType) override
+    {
+        return SharedPtr<ICollator>(new DSIExtCollator());
+    }
+    DSIExtCollationId GetCustomCollationByName(const korva_wstring&) override { return 3; }
+};
+
+TEST(CollatorFactoryTest, HooksComeFirst)
+{
+    StoreFactory factory;
+    EXPECT_NE(nullptr, dynamic_cast<DSIExtCollator*>(
+                           factory.CreateCollator(Locale("en", true, true), Support::ENC_UTF8).Get()));
+    EXPECT_EQ(3, factory.GetCollationByName(korva_wstring("BINARY")));
+}
+} // namespace
