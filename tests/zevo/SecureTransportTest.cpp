@@ -12,7 +12,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 
@@ -50,6 +49,8 @@ std::vector<ZevoTest::RecordedRequest> RecordsOf(const ZevoTest::ZevoTestServer&
     }
     return found;
 }
+
+// How often in_part occurs in in_text.
 size_t Occurrences(const std::string& in_text, const std::string& in_part)
 {
     size_t count = 0;
