@@ -86,6 +86,24 @@ typedef std::map<Support::korva_wstring, Support::Variant, Support::korva_wstrin
 typedef std::map<Support::korva_wstring, Support::ConnectionSetting*,
                  Support::korva_wstring::CaseInsensitiveComparator>
     DSIConnSettingResponseMap;
+// How a parameter passes its value.
+enum DSIParameterType : korva_int32
+{
+    DSI_PARAM_INPUT = 1,
+    DSI_PARAM_INPUT_OUTPUT = 2,
+    DSI_PARAM_OUTPUT = 4,
+    DSI_PARAM_RETURN_VALUE = 5
+};
+
+// The outcome of one parameter set.
+enum DSIParamSetStatus : korva_int32
+{
+    DSI_PARAM_SET_SUCCESS = 0,
+    DSI_PARAM_SET_SUCCESS_WITH_INFO = 1,
+    DSI_PARAM_SET_UNUSED = 2,
+    DSI_PARAM_SET_DIAG_UNAVAILABLE = 3,
+    DSI_PARAM_SET_ERROR = 4
+};
 } // namespace DSI
 } // namespace Korva
 

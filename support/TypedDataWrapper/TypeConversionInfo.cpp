@@ -1,7 +1,12 @@
 #include "support/TypedDataWrapper/TypeConversionInfo.h"
 
 #include "support/InvalidArgumentException.h"
+#include "support/SingletonWrapperT.h"
 #include "support/SupportError.h"
+#include "support/SupportException.h"
+#include "support/TypedDataWrapper/SqlCDataTypeUtilities.h"
+#include "support/TypedDataWrapper/SqlConverterFactory.h"
+#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -317,6 +322,75 @@ TDWType TypeConversionInfo::GetCDefaultType(TDWType in_srcTDWType) const
         throw InvalidArgumentException(SupportError(SI_ERR_INVALID_ARGUMENT_PARAM), params);
     }
     return found->second;
+}
+namespace
+{
+TDWType LookUpSqlId(const TypeConversionInfo& in_info, korva_int16 in_sqlType)
+{
+    if (!in_info.IsSupportedSQLType(in_sqlType))
+    {
+        std::vector<korva_wstring> params;
+        params.push_back(
+            SingletonWrapperT<SqlDataTypeUtilities>::s_instance->GetStringForSqlType(in_sqlType));
+        params.push_back(korva_wstring(std::to_string(in_sqlType)));
+        throw SupportException(SupportError(SI_ERR_TDW_TYPE_NOT_FOUND_FOR_SQL_TYPE), params);
+    }
+    return in_info.m_sqlTypeToTDW[in_sqlType + TypeConversionInfo::TYPE_CODE_OFFSET];
+}
+
+TDWType LookUpCId(const TypeConversionInfo& in_info, korva_int16 in_cType)
+{
+    if (!in_info.IsSupportedCType(in_cType))
+    {
+        std::vector<korva_wstring> params;
+        params.push_back(SingletonWrapperT<SqlCDataTypeUtilities>::s_instance->GetStringForCType(in_cType));
+        params.push_back(korva_wstring(std::to_string(in_cType)));
+        throw SupportException(SupportError(SI_ERR_TDW_TYPE_NOT_FOUND_FOR_C_TYPE), params);
+    }
+    return in_info.m_cTypeToTDW[in_cType + TypeConversionInfo::TYPE_CODE_OFFSET];
+}
+
+bool IsTableIndex(TDWType in_type)
+{
+    return (in_type >= 0) && (in_type < SqlConverterFactory::TABLE_SIZE);
+}
+} // namespace
+
+bool TypeConversionInfo::CanConvertSqlToC(korva_int16 in_sqlType, korva_int16 in_cType) const
+{
+    if (SQL_C_DEFAULT == in_cType)
+    {
+        return true;
+    }
+    const TDWType source = LookUpSqlId(*this, in_sqlType);
+    const TDWType target = LookUpCId(*this, in_cType);
+    if (!IsTableIndex(source) || !IsTableIndex(target))
+    {
+        return false;
+    }
+    return nullptr != SingletonWrapperT<SqlConverterFactory>::s_instance->m_sqlToCTable[source][target];
+}
+
+bool TypeConversionInfo::CanConvertCToSql(korva_int16 in_cType, korva_int16 in_sqlType) const
+{
+    if (SQL_C_DEFAULT == in_cType)
+    {
+        return true;
+    }
+    if (SQL_C_DEFAULT == in_sqlType)
+    {
+        throw SupportException(SupportError(SI_ERR_INVALID_PARAM_SQL_DATA_TYPE));
+    }
+    const TDWType source = LookUpCId(*this, in_cType);
+    const TDWType target = LookUpSqlId(*this, in_sqlType);
+    if (!IsTableIndex(source) || !IsTableIndex(target))
+    {
+        return false;
+    }
+    const SqlConverterFactory* factory = SingletonWrapperT<SqlConverterFactory>::s_instance;
+    return (nullptr != factory->m_cToSqlTable[source][target]) ||
+           (nullptr != factory->m_sqlToCTable[source][target]) ||
+           (nullptr != factory->m_sqlToSqlTable[source][target]);
 }
 } // namespace Support
 } // namespace Korva

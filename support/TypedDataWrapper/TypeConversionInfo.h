@@ -44,6 +44,15 @@ public:
     // The C id that SQL_C_DEFAULT stands for on a SQL id; throws for any other id.
     TDWType GetCDefaultType(TDWType in_srcTDWType) const;
 
+    // Whether the converter factory can turn the SQL type into the C type; SQL_C_DEFAULT always
+    // can. A code without an id throws SupportException (40 for the C type, 45 for the SQL type).
+    bool CanConvertSqlToC(korva_int16 in_sqlType, korva_int16 in_cType) const;
+
+    // Whether an application value of the C type can become the SQL type: a builder in any of
+    // the factory's three tables at (C id, SQL id) counts. SQL_C_DEFAULT always can; SQL code 99
+    // throws 56 (HY004), codes without an id as above.
+    bool CanConvertCToSql(korva_int16 in_cType, korva_int16 in_sqlType) const;
+
     // Read directly by the ODBC layer's conversion checks: TDW_SQL_NOTYPE marks a
     // code without an id.
     TDWType m_sqlTypeToTDW[TYPE_CODE_COUNT];

@@ -50,6 +50,7 @@ public:
 
     // The encoding of character data of the type; -1 when unset.
     EncodingType GetEncoding() const { return m_encoding; }
+    void SetEncoding(EncodingType in_encoding) { m_encoding = in_encoding; }
 
     bool IsApproximateNumericType() const { return m_isApproximateNumericType; }
     bool IsBinaryType() const { return m_isBinaryType; }
