@@ -139,6 +139,12 @@ SQLRETURN HandleObjects::SQLCancel(Statement* in_statement)
     return in_statement->SQLCancel();
 }
 
+SQLRETURN HandleObjects::ExecuteCatalogFunction(Statement* in_statement, CatalogFunctionId in_function,
+                                                const std::vector<Support::Variant>& in_arguments)
+{
+    return in_statement->ExecuteCatalogFunction(in_function, in_arguments);
+}
+
 DSI::IStatement* HandleObjects::GetDSIStatement(Statement* in_statement)
 {
     return in_statement->GetDSIStatement();

@@ -3,8 +3,12 @@
 #ifndef KORVA_ODBC_HANDLEOBJECTS_H
 #define KORVA_ODBC_HANDLEOBJECTS_H
 
+#include "odbc/Statement/CatalogFunctionId.h"
 #include "support/KorvaTypes.h"
+#include "support/Variant.h"
 #include "support/korva_wstring.h"
+
+#include <vector>
 
 #include <sql.h>
 
@@ -68,6 +72,8 @@ public:
     static SQLRETURN SQLCloseCursor(Statement* in_statement);
     static SQLRETURN SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_option);
     static SQLRETURN SQLCancel(Statement* in_statement);
+    static SQLRETURN ExecuteCatalogFunction(Statement* in_statement, CatalogFunctionId in_function,
+                                            const std::vector<Support::Variant>& in_arguments);
 
     static DiagManager* GetDiagManager(Descriptor* in_descriptor);
     static Connection* GetParentConnection(Descriptor* in_descriptor);

@@ -6,6 +6,7 @@
 #include "dsi/IConnection.h"
 #include "dsi/IDriver.h"
 #include "dsi/IEnvironment.h"
+#include "odbc/CatalogFunctionInfo.h"
 #include "odbc/Connection/ConnectionAttributes.h"
 #include "odbc/Connection/ConnectionState2.h"
 #include "odbc/Descriptors/AppDescriptor.h"
@@ -586,6 +587,22 @@ SQLRETURN Connection::SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_optio
     return RunStatementCall(CALL_SHORT, "SQLFreeStmt",
                             [&](ConnectionState*& out_next)
                             { return m_state->SQLFreeStmt(in_statement, in_option, out_next); });
+}
+
+SQLRETURN Connection::ExecuteCatalogFunction(Statement* in_statement, CatalogFunctionId in_function,
+                                             const std::vector<Variant>& in_arguments)
+{
+    return RunStatementCall(CALL_CANCELABLE, "ExecuteCatalogFunction",
+                            [&](ConnectionState*& out_next)
+                            {
+                                if ((nullptr != m_log) && (m_log->GetLogLevel() >= LOG_INFO))
+                                {
+                                    m_log->LogInfo(NS, CLASS_NAME, "ExecuteCatalogFunction", "%s",
+                                                   CatalogFunctionInfo::GetInstance().GetString(in_function));
+                                }
+                                return m_state->ExecuteCatalogFunction(in_statement, in_function,
+                                                                       in_arguments, out_next);
+                            });
 }
 
 SQLRETURN Connection::SQLCancel(Statement* in_statement)

@@ -6,9 +6,11 @@
 
 #include "dsi/ITransactionStateListener.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
+#include "odbc/Statement/CatalogFunctionId.h"
 #include "support/AutoPtr.h"
 #include "support/CriticalSection.h"
 #include "support/KorvaTypes.h"
+#include "support/Variant.h"
 #include "support/korva_wstring.h"
 
 #include <sql.h>
@@ -17,6 +19,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Korva
 {
@@ -91,6 +94,10 @@ public:
 
     // Takes only the flag mutex, so it reaches a cancelable call running on another thread.
     SQLRETURN SQLCancel(Statement* in_statement);
+
+    // A catalog function on the statement, with the arguments in the function's order.
+    SQLRETURN ExecuteCatalogFunction(Statement* in_statement, CatalogFunctionId in_function,
+                                     const std::vector<Support::Variant>& in_arguments);
 
     Environment* GetParentEnvironment() { return m_environment; }
     ConnectionAttributes* GetAttributes() { return m_attributes; }

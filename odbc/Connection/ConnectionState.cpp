@@ -294,5 +294,12 @@ SQLRETURN ConnectionState::SQLPrepareW(Statement*, SQLWCHAR*, SQLINTEGER, Connec
 {
     return SQL_INVALID_HANDLE;
 }
+
+SQLRETURN ConnectionState::ExecuteCatalogFunction(Statement*, CatalogFunctionId, const std::vector<Variant>&,
+                                                  ConnectionState*&)
+{
+    LogEntry(CLASS_NAME, "ExecuteCatalogFunction");
+    Refuse(DIAG_HY010, "FuncSeqErr");
+}
 } // namespace ODBC
 } // namespace Korva

@@ -4,8 +4,12 @@
 #ifndef KORVA_ODBC_CONNECTIONSTATE_H
 #define KORVA_ODBC_CONNECTIONSTATE_H
 
+#include "odbc/Statement/CatalogFunctionId.h"
 #include "support/DiagState.h"
+#include "support/Variant.h"
 #include "support/korva_wstring.h"
+
+#include <vector>
 
 #include <sql.h>
 
@@ -84,6 +88,11 @@ public:
     virtual SQLRETURN SQLMoreResults(Statement* in_statement, ConnectionState*& out_nextState);
     virtual SQLRETURN SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length,
                                   ConnectionState*& out_nextState);
+
+    // HY010 until the connection has statements.
+    virtual SQLRETURN ExecuteCatalogFunction(Statement* in_statement, CatalogFunctionId in_function,
+                                             const std::vector<Support::Variant>& in_arguments,
+                                             ConnectionState*& out_nextState);
 
 protected:
     void LogEntry(const char* in_className, const char* in_functionName);

@@ -145,6 +145,21 @@ SQLRETURN ConnectionState5::SQLMoreResults(Statement* in_statement, ConnectionSt
     return result;
 }
 
+SQLRETURN ConnectionState5::ExecuteCatalogFunction(Statement* in_statement, CatalogFunctionId in_function,
+                                                   const std::vector<Support::Variant>& in_arguments,
+                                                   ConnectionState*& out_nextState)
+{
+    LogEntry(CLASS_NAME, "ExecuteCatalogFunction");
+    const SQLRETURN result = ConnectionStateStatement::ExecuteCatalogFunction(in_statement, in_function,
+                                                                              in_arguments, out_nextState);
+    if ((SQL_ERROR != result) && !m_connection->IsAutocommitEnabled() &&
+        m_connection->IsTransactionInProgress())
+    {
+        out_nextState = new ConnectionState6(m_connection);
+    }
+    return result;
+}
+
 SQLRETURN ConnectionState5::SQLCloseCursor(Statement* in_statement, ConnectionState*&)
 {
     LogEntry(CLASS_NAME, "SQLCloseCursor");

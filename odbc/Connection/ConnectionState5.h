@@ -26,6 +26,11 @@ public:
     SQLRETURN SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length,
                           ConnectionState*& out_nextState) override;
 
+    // C6 when it did not fail and a transaction began with autocommit off.
+    SQLRETURN ExecuteCatalogFunction(Statement* in_statement, CatalogFunctionId in_function,
+                                     const std::vector<Support::Variant>& in_arguments,
+                                     ConnectionState*& out_nextState) override;
+
     SQLRETURN SQLDisconnect(SQLHDBC in_handle, ConnectionState*& out_nextState) override;
 
     // Commits or rolls back; HY012 for another completion type.

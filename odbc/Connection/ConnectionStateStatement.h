@@ -21,6 +21,11 @@ public:
     SQLRETURN SQLConnectW(SQLWCHAR* in_serverName, SQLSMALLINT in_serverNameLength, SQLWCHAR* in_userName,
                           SQLSMALLINT in_userNameLength, SQLWCHAR* in_authentication,
                           SQLSMALLINT in_authenticationLength, ConnectionState*& out_nextState) override;
+    // Begins a transaction for the statement where needed and runs the catalog function.
+    SQLRETURN ExecuteCatalogFunction(Statement* in_statement, CatalogFunctionId in_function,
+                                     const std::vector<Support::Variant>& in_arguments,
+                                     ConnectionState*& out_nextState) override;
+
     SQLRETURN SQLDriverConnectW(SQLHWND in_windowHandle, SQLWCHAR* in_connectionString, SQLSMALLINT in_length,
                                 SQLWCHAR* out_connectionString, SQLSMALLINT in_bufferLength,
                                 SQLSMALLINT* out_length, SQLUSMALLINT in_completion,

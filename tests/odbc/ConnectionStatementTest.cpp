@@ -3,7 +3,10 @@
 // begin, and cursor names checked across the connection's statements.
 #include "ConnectionTestSupport.h"
 #include "dsi/DSIConnPropertyKey.h"
+#include "odbc/CatalogFunctionInfo.h"
+#include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/ODBCExports.h"
+#include "odbc/StatementHandleMap.h"
 
 using namespace Korva;
 using namespace Korva::ODBCTest;
@@ -136,4 +139,39 @@ TEST_F(ConnectionStatementTest, CursorNamesAreCheckedAcrossTheConnectionsStateme
     // Names are compared exactly, and a statement may set its own name again.
     EXPECT_EQ(SQL_SUCCESS, SetCursorName(second, "ABCDE"));
     EXPECT_EQ(SQL_SUCCESS, SetCursorName(first, "abcde"));
+}
+
+TEST_F(ConnectionStatementTest, CatalogFunctionsNeedAStatementAndBeginTheirTransaction)
+{
+    const std::vector<Support::Variant> none;
+    EXPECT_EQ(SQL_ERROR, m_connection->ExecuteCatalogFunction(nullptr, ODBC::CATALOG_FUNCTION_TABLES, none));
+    EXPECT_EQ("HY010", State());
+    ConnectWithoutAutocommit();
+    EXPECT_EQ(SQL_ERROR,
+              m_connection->ExecuteCatalogFunction(nullptr, ODBC::CATALOG_FUNCTION_TYPE_INFO, none));
+    EXPECT_EQ("HY010", State());
+    ODBC::Statement* statement =
+        ODBC::Driver::s_driver.GetStatementHandleMap().MapStatementHandle(AllocStatement());
+    ASSERT_NE(nullptr, statement);
+    m_connection->ExecuteCatalogFunction(statement, ODBC::CATALOG_FUNCTION_TYPE_INFO, none);
+    EXPECT_TRUE(m_connection->IsTransactionInProgress());
+    EXPECT_EQ(1, TestStore::GetScript().m_begins);
+}
+
+TEST(CatalogFunctionInfoTest, EveryCatalogCallHasItsNameAndItsOwnMetadataTable)
+{
+    const ODBC::CatalogFunctionInfo& info = ODBC::CatalogFunctionInfo::GetInstance();
+    const char* const names[] = {
+        "SQLTables",           "SQLTables (catalogs)", "SQLTables (schemas)", "SQLTables (table types)",
+        "SQLTablePrivileges",  "SQLColumns",           "SQLColumnPrivileges", "SQLForeignKeys",
+        "SQLPrimaryKeys",      "SQLSpecialColumns",    "SQLStatistics",       "SQLProcedures",
+        "SQLProcedureColumns", "SQLGetTypeInfo"};
+    for (int id = 0; id < 14; ++id)
+    {
+        const ODBC::CatalogFunctionId function = static_cast<ODBC::CatalogFunctionId>(id);
+        EXPECT_STREQ(names[id], info.GetString(function));
+        EXPECT_EQ(id, static_cast<int>(info.GetDSIMetadataTableIdForCatalogFunctionId(function)));
+    }
+    EXPECT_THROW(info.GetDSIMetadataTableIdForCatalogFunctionId(static_cast<ODBC::CatalogFunctionId>(14)),
+                 ODBC::ODBCInternalException);
 }
