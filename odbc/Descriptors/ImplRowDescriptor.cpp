@@ -6,6 +6,7 @@
 #include "odbc/Exceptions/NoDataException.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/ODBCMessageKeys.h"
+#include "odbc/Statement/Statement.h"
 #include "support/EncodingInfo.h"
 #include "support/ErrorException.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
@@ -42,8 +43,9 @@ korva_int32 CheckRange(const char* in_fieldName, korva_int32 in_value, korva_int
 
 ImplRowDescriptor::ImplRowDescriptor(SQLHANDLE in_handle, IMessageSource* in_messageSource, ILogger* in_log,
                                      Statement* in_statement)
-    : Descriptor(in_handle, in_messageSource, in_log, nullptr), m_columns(nullptr), m_isPopulated(false),
-      m_statement(in_statement)
+    : Descriptor(in_handle, in_messageSource, in_log,
+                 (nullptr != in_statement) ? in_statement->GetParentConnection() : nullptr),
+      m_columns(nullptr), m_isPopulated(false), m_statement(in_statement)
 {
     m_header.SetCount(0);
     m_header.SetArrayStatusPtr(nullptr);

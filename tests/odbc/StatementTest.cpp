@@ -13,6 +13,7 @@
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/Descriptors/ImplParamDescriptor.h"
 #include "odbc/Descriptors/ImplRowDescriptor.h"
+#include "odbc/ODBCExports.h"
 #include "odbc/Statement/QueryManager.h"
 #include "odbc/Statement/StatementAttributes.h"
 #include "odbc/Statement/StatementState1.h"
@@ -888,6 +889,22 @@ TEST_F(StatementTest, ANewDataEngineReplacesTheOldOneOnlyAfterTheQueryManagerIsG
     EXPECT_EQ(0, enginesDeletedBefore) << "the query manager outlived the engine it came from";
     EXPECT_EQ(1, TestStore::GetScript().m_dataEnginesDeleted);
     EXPECT_EQ(2, TestStore::GetScript().m_dataEnginesMade);
+}
+
+TEST_F(StatementTest, AStatementsOwnDescriptorsCannotBeFreedByTheApplication)
+{
+    // Each implicit descriptor knows its connection, so the refusal reaches the application.
+    for (SQLHANDLE handle : {m_statement->GetIRD()->GetHandle(), m_statement->GetIPD()->GetHandle(),
+                             m_statement->GetARD()->GetHandle(), m_statement->GetAPD()->GetHandle()})
+    {
+        EXPECT_EQ(SQL_ERROR, SQLFreeHandle(SQL_HANDLE_DESC, handle));
+        EXPECT_NE(nullptr, Driver::s_driver.GetDescriptor(handle));
+    }
+    EXPECT_EQ(m_connection, m_statement->GetIRD()->GetParentConnection());
+    SQLSMALLINT count = -1;
+    EXPECT_EQ(SQL_SUCCESS,
+              SQLGetDescField(m_statement->GetARD()->GetHandle(), 0, SQL_DESC_COUNT, &count, 0, nullptr));
+    EXPECT_EQ(0, count);
 }
 
 TEST_F(StatementTest, FreeingAStatementReleasesItsHandleAndItsDescriptorHandles)
