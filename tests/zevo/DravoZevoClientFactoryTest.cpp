@@ -197,3 +197,34 @@ TEST_F(ClientFactoryTimeoutTest, ThriftLibraryOutputGoesToTheDriverLog)
     EXPECT_NE(logs.find("ThriftOutput"), std::string::npos);
     EXPECT_NE(logs.find("TSocket::open()"), std::string::npos);
 }
+
+TEST(ClientFactoryHttpHost, KeepsOnlyAPortOtherThanTheSchemesOwn)
+{
+    const struct
+    {
+        const char* m_host;
+        korva_uint16 m_port;
+        korva_uint32 m_authMech;
+        const char* m_header;
+    } cases[] = {
+        {"zevo.example", 443, 8, "zevo.example"},
+        {"zevo.example", 10001, 8, "zevo.example:10001"},
+        {"zevo.example", 80, 8, "zevo.example:80"},
+        {"zevo.example", 80, 7, "zevo.example"},
+        {"zevo.example", 443, 7, "zevo.example:443"},
+        {"zevo.example", 443, 6, "zevo.example"},
+        {"zevo.example", 80, 5, "zevo.example"},
+        {"::1", 10001, 7, "[::1]:10001"},
+        {"::1", 80, 7, "[::1]"},
+        {"[::1]", 443, 8, "[::1]"},
+    };
+    for (const auto& c : cases)
+    {
+        DravoSettings settings;
+        settings.m_host = c.m_host;
+        settings.m_port = c.m_port;
+        settings.m_authMech = c.m_authMech;
+        EXPECT_EQ(DravoZevoClientFactory::GetHttpHostHeader(settings), c.m_header)
+            << c.m_host << " " << c.m_port << " AuthMech " << c.m_authMech;
+    }
+}

@@ -67,23 +67,6 @@ void RouteThriftOutput()
                    [] { apache::thrift::GlobalOutput.setOutputFunction(&ThriftOutputToDriverLog); });
 }
 
-// The Host header: the host, with the port when it is not the scheme's default (a server behind
-// a proxy on another port needs it to route the request). IPv6 literals are bracketed.
-std::string HttpHostHeader(const DravoSettings& in_settings)
-{
-    const korva_uint16 defaultPort = UsesTls(in_settings) ? HTTPS_DEFAULT_PORT : HTTP_DEFAULT_PORT;
-    std::string host = in_settings.m_host;
-    if (host.find(':') != std::string::npos && host.front() != '[')
-    {
-        host = "[" + host + "]";
-    }
-    if (in_settings.m_port != defaultPort)
-    {
-        host += ":" + std::to_string(in_settings.m_port);
-    }
-    return host;
-}
-
 std::shared_ptr<apache::thrift::transport::TSocket> CreateTSocket(DravoZevoClientFactory& in_factory,
                                                                   const DravoSettings& in_settings)
 {
@@ -177,12 +160,27 @@ CLI::TCLIServiceClient* DravoZevoClientFactory::CreateHS2ThriftClientForNonHDIns
     return new CLI::TCLIServiceClient(CreateTProtocolForNonHDInsight(*this, m_settings, m_log));
 }
 
+std::string DravoZevoClientFactory::GetHttpHostHeader(const DravoSettings& in_settings)
+{
+    const korva_uint16 defaultPort = UsesTls(in_settings) ? HTTPS_DEFAULT_PORT : HTTP_DEFAULT_PORT;
+    std::string host = in_settings.m_host;
+    if (host.find(':') != std::string::npos && host.front() != '[')
+    {
+        host = "[" + host + "]";
+    }
+    if (in_settings.m_port != defaultPort)
+    {
+        host += ":" + std::to_string(in_settings.m_port);
+    }
+    return host;
+}
+
 CLI::TCLIServiceClient*
 DravoZevoClientFactory::CreateHS2ThriftClientForHDInsight(korva_uint16& io_requestCount)
 {
     std::shared_ptr<apache::thrift::transport::TSocket> socket = CreateTSocket(*this, m_settings);
     std::shared_ptr<apache::thrift::transport::TTransport> transport = std::make_shared<DravoTHttpClient>(
-        socket, HttpHostHeader(m_settings),
+        socket, GetHttpHostHeader(m_settings),
         UsesTls(m_settings) ? m_settings.m_basicCredentials : std::string(), m_settings.m_httpPath,
         io_requestCount);
     return new CLI::TCLIServiceClient(std::make_shared<apache::thrift::protocol::TBinaryProtocol>(transport));

@@ -7,6 +7,8 @@
 #include "support/CriticalSection.h"
 #include "support/KorvaTypes.h"
 
+#include <string>
+
 namespace Korva
 {
 namespace Support
@@ -51,6 +53,10 @@ public:
 
     // A new ZevoServer2 service client over the HTTP stack, owned by the caller.
     CLI::TCLIServiceClient* CreateHS2ThriftClientForHDInsight(korva_uint16& io_requestCount);
+
+    // The HTTP Host header: the host, with the port when it is not the scheme's default (a server
+    // behind a proxy on another port needs it to route the request); IPv6 literals bracketed.
+    static std::string GetHttpHostHeader(const DravoSettings& in_settings);
 
     // The connection's TLS socket factory, made on the first TLS socket and kept.
     DravoTSSLSocketFactory* GetTSslSocketFactory();
