@@ -24,7 +24,6 @@
 #include "support/Platform.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlCDataTypeUtilities.h"
-#include "support/TypedDataWrapper/SqlConverterFactory.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/TypeConversionInfo.h"
 
@@ -44,31 +43,6 @@ namespace
 {
 const char* const NAMESPACE = "Korva::ODBC";
 const char* const CLASS_NAME = "StatementState";
-
-// Whether the converter tables hold a builder from the C type to the SQL type; SQL_C_DEFAULT
-// stands for the SQL type's default C type.
-bool CanConvertCToSql(SQLSMALLINT in_cType, SQLSMALLINT in_sqlType)
-{
-    const TypeConversionInfo& info = TypeConversionInfo::s_instance;
-    const Support::TDWType sqlId = info.m_sqlTypeToTDW[in_sqlType + TypeConversionInfo::TYPE_CODE_OFFSET];
-    Support::TDWType cId = Support::TDW_SQL_NOTYPE;
-    if (SQL_C_DEFAULT == in_cType)
-    {
-        cId = info.GetCDefaultType(sqlId);
-    }
-    else
-    {
-        cId = info.m_cTypeToTDW[in_cType + TypeConversionInfo::TYPE_CODE_OFFSET];
-    }
-    const Support::SqlConverterFactory* factory = SingletonWrapperT<Support::SqlConverterFactory>::s_instance;
-    if ((nullptr == factory) || (cId < 0) || (sqlId < 0) ||
-        (cId >= Support::SqlConverterFactory::TABLE_SIZE) ||
-        (sqlId >= Support::SqlConverterFactory::TABLE_SIZE))
-    {
-        return false;
-    }
-    return nullptr != factory->m_cToSqlTable[cId][sqlId];
-}
 
 // Reads one integer field at its own width into the SQLLEN answer of SQLColAttribute.
 SQLLEN ReadIntegerField(ImplRowDescriptor* in_ird, SQLUSMALLINT in_column, SQLSMALLINT in_field,
@@ -269,7 +243,7 @@ void StatementState::SQLBindParameter(SQLUSMALLINT in_parameter, SQLSMALLINT in_
     {
         Refuse(Support::DIAG_HY004, "SqlTypeNotSupported");
     }
-    if (!CanConvertCToSql(in_cType, in_sqlType))
+    if (!info.CanConvertCToSql(in_cType, in_sqlType))
     {
         Refuse(Support::DIAG_07006, "DataConvNotSupported");
     }
