@@ -310,11 +310,33 @@ TEST_F(StatementTest, AttributesStartAtTheirDefaults)
     EXPECT_EQ(1u, rowsetSize);
     EXPECT_EQ(4, length);
 
-    SQLHANDLE descriptor = nullptr;
-    EXPECT_EQ(SQL_SUCCESS, m_statement->SQLGetStmtAttrW(SQL_ATTR_APP_ROW_DESC, &descriptor, 0, nullptr));
-    EXPECT_EQ(m_statement->GetARD()->GetHandle(), descriptor);
-    EXPECT_EQ(SQL_SUCCESS, m_statement->SQLGetStmtAttrW(SQL_ATTR_IMP_PARAM_DESC, &descriptor, 0, nullptr));
-    EXPECT_EQ(m_statement->GetIPD()->GetHandle(), descriptor);
+    // The array sizes are the application descriptors' and start at one row.
+    EXPECT_EQ(1u, GetNative(SQL_ATTR_ROW_ARRAY_SIZE));
+    EXPECT_EQ(1u, GetNative(SQL_ATTR_PARAMSET_SIZE));
+    for (SQLINTEGER pointerAttribute :
+         {SQL_ATTR_PARAM_BIND_OFFSET_PTR, SQL_ATTR_PARAM_OPERATION_PTR, SQL_ATTR_PARAM_STATUS_PTR,
+          SQL_ATTR_PARAMS_PROCESSED_PTR, SQL_ATTR_ROW_BIND_OFFSET_PTR, SQL_ATTR_ROW_OPERATION_PTR,
+          SQL_ATTR_ROW_STATUS_PTR, SQL_ATTR_ROWS_FETCHED_PTR})
+    {
+        SQLPOINTER pointer = &length;
+        EXPECT_EQ(SQL_SUCCESS, m_statement->SQLGetStmtAttrW(pointerAttribute, &pointer, 0, nullptr))
+            << pointerAttribute;
+        EXPECT_EQ(nullptr, pointer) << pointerAttribute;
+    }
+    struct Handle
+    {
+        SQLINTEGER m_attribute;
+        Descriptor* m_descriptor;
+    };
+    for (const Handle& h : {Handle{SQL_ATTR_APP_ROW_DESC, m_statement->GetARD()},
+                            Handle{SQL_ATTR_APP_PARAM_DESC, m_statement->GetAPD()},
+                            Handle{SQL_ATTR_IMP_ROW_DESC, m_statement->GetIRD()},
+                            Handle{SQL_ATTR_IMP_PARAM_DESC, m_statement->GetIPD()}})
+    {
+        SQLHANDLE descriptor = nullptr;
+        EXPECT_EQ(SQL_SUCCESS, m_statement->SQLGetStmtAttrW(h.m_attribute, &descriptor, 0, nullptr));
+        EXPECT_EQ(h.m_descriptor->GetHandle(), descriptor) << h.m_attribute;
+    }
 }
 
 TEST_F(StatementTest, SetsAreKeptSubstitutedOrRefused)
@@ -371,6 +393,39 @@ TEST_F(StatementTest, AutomaticParameterDescriptionFollowsTheDataStore)
     ASSERT_NE(nullptr, m_statement);
     EXPECT_EQ(static_cast<SQLULEN>(SQL_FALSE), GetNative(SQL_ATTR_ENABLE_AUTO_IPD));
     EXPECT_EQ("-1 HYC00", Outcome(Set(SQL_ATTR_ENABLE_AUTO_IPD, SQL_FALSE)));
+}
+
+TEST_F(StatementTest, PointerAttributesAreTheDescriptorsHeaderFields)
+{
+    SQLUSMALLINT rowStatus[4];
+    SQLULEN processed = 0;
+    SQLLEN offset = 0;
+    struct Case
+    {
+        SQLINTEGER m_attribute;
+        void* m_pointer;
+        Descriptor* m_descriptor;
+        SQLSMALLINT m_field;
+    };
+    const Case cases[] = {
+        {SQL_ATTR_ROW_STATUS_PTR, rowStatus, m_statement->GetIRD(), SQL_DESC_ARRAY_STATUS_PTR},
+        {SQL_ATTR_ROWS_FETCHED_PTR, &processed, m_statement->GetIRD(), SQL_DESC_ROWS_PROCESSED_PTR},
+        {SQL_ATTR_ROW_OPERATION_PTR, rowStatus, m_statement->GetARD(), SQL_DESC_ARRAY_STATUS_PTR},
+        {SQL_ATTR_ROW_BIND_OFFSET_PTR, &offset, m_statement->GetARD(), SQL_DESC_BIND_OFFSET_PTR},
+        {SQL_ATTR_PARAM_STATUS_PTR, rowStatus, m_statement->GetIPD(), SQL_DESC_ARRAY_STATUS_PTR},
+        {SQL_ATTR_PARAMS_PROCESSED_PTR, &processed, m_statement->GetIPD(), SQL_DESC_ROWS_PROCESSED_PTR},
+        {SQL_ATTR_PARAM_OPERATION_PTR, rowStatus, m_statement->GetAPD(), SQL_DESC_ARRAY_STATUS_PTR},
+        {SQL_ATTR_PARAM_BIND_OFFSET_PTR, &offset, m_statement->GetAPD(), SQL_DESC_BIND_OFFSET_PTR},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_EQ(SQL_SUCCESS, m_statement->SQLSetStmtAttrW(c.m_attribute, c.m_pointer, SQL_IS_POINTER))
+            << c.m_attribute;
+        EXPECT_EQ(c.m_pointer, DescField<SQLPOINTER>(c.m_descriptor, 0, c.m_field)) << c.m_attribute;
+        SQLPOINTER readBack = nullptr;
+        EXPECT_EQ(SQL_SUCCESS, m_statement->SQLGetStmtAttrW(c.m_attribute, &readBack, 0, nullptr));
+        EXPECT_EQ(c.m_pointer, readBack) << c.m_attribute;
+    }
 }
 
 TEST_F(StatementTest, AnUnknownAttributeIsNamedInTheRefusal)
