@@ -4,9 +4,11 @@ namespace Korva
 {
 namespace SQLEngine
 {
+const Support::korva_wstring SE_EK_LOGIC_ERROR("LogicError");
+
 SELogicErrorException::SELogicErrorException(const Support::korva_wstring& in_msgKey,
                                              const std::vector<Support::korva_wstring>& in_msgParams)
-    : ErrorException(Support::DIAG_HY000, Support::SUPPORT_COMPONENT_ID, in_msgKey, in_msgParams, -1, -1)
+    : SESqlEngineException(Support::DIAG_HY000, in_msgKey, in_msgParams, -1, -1)
 {
 }
 

@@ -47,6 +47,9 @@ protected:
     // Makes the body end soon; runs under the thread's lock.
     virtual void DoStop() {}
 
+    // The running flag, read under the thread's lock.
+    bool IsRunning();
+
 private:
     static void* Run(void* in_thread);
 

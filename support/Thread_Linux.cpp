@@ -92,6 +92,12 @@ void Thread::Join()
     m_threadId = 0;
 }
 
+bool Thread::IsRunning()
+{
+    CriticalSectionGuard guard(m_lock);
+    return m_isRunning;
+}
+
 pthread_t Thread::GetThreadId()
 {
     return pthread_self();

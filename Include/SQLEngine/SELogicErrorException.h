@@ -1,8 +1,7 @@
-// Internal fault of the engine: a state its own logic should never reach ("LogicError": file, line).
 #ifndef KORVA_SQLENGINE_SELOGICERROREXCEPTION_H
 #define KORVA_SQLENGINE_SELOGICERROREXCEPTION_H
 
-#include "support/ErrorException.h"
+#include "SQLEngine/SESqlEngineException.h"
 
 #include <vector>
 
@@ -10,10 +9,13 @@ namespace Korva
 {
 namespace SQLEngine
 {
-class SELogicErrorException : public Support::ErrorException
+// "LogicError": parameters are the source file and the line.
+extern const Support::korva_wstring SE_EK_LOGIC_ERROR;
+
+class SELogicErrorException : public SESqlEngineException
 {
 public:
-    // State HY000, component 3, row and column -1.
+    // State HY000, the engine's component, row and column -1.
     SELogicErrorException(const Support::korva_wstring& in_msgKey,
                           const std::vector<Support::korva_wstring>& in_msgParams);
 

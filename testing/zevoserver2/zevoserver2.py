@@ -11,12 +11,13 @@ again on every request, makes chosen calls fail:
    "async_match": "select",         # async statements containing this text (all when absent)
    "running_polls": 2,              # get this many RUNNING answers before they end
    "final_state": "CANCELED_STATE", # in this state (FINISHED_STATE by default)
-   "faults": [{"id": "a", "method": "ExecuteStatement", "match": "insert", "times": 1,
+   "faults": [{"id": "a", "method": "ExecuteStatement", "match": "insert", "times": 1, "after": 0,
                "action": "status" | "drop" | "drop_after_reply" | "delay" | "state_status",
                "status_code": 3, "error_message": "...", "error_code": 1, "sql_state": "42000",
                "seconds": 0.5}]}
 
-"drop" closes the TCP connection without answering (after recording the request), and
+"after" lets that many matching requests pass before the fault applies (the third FetchResults
+of a result fails with "after": 2). "drop" closes the TCP connection without answering (after recording the request), and
 "drop_after_reply" closes it right after answering; "delay" sleeps before answering.
 
 The chosen port is written to the port file once the server listens.
@@ -75,13 +76,43 @@ from zevo_cli.ttypes import (  # noqa: E402
     TGetSchemasResp, TGetTablesResp, THandleIdentifier, TOpenSessionResp, TOperationHandle,
     TOperationState, TOperationType, TPrimitiveTypeEntry, TProtocolVersion, TRow, TRowSet,
     TSessionHandle, TStatus, TStatusCode, TStringValue, TTableSchema, TTypeDesc, TTypeEntry,
-    TTypeId, TI64Value, TDoubleValue)
+    TTypeId, TI64Value, TDoubleValue, TBoolValue, TByteValue, TI16Value, TI32Value)
 
 LOCAL = threading.local()
 LOCK = threading.RLock()
 FAULT_USES = {}
 
 FUNCTIONS = ["abs", "concat", "count", "lower", "max", "min", "substr", "sum", "upper"]
+
+# The table of every Zevo type: column name -> (Zevo type, JDBC type code, type name, SQLite type).
+ALL_TYPES = [
+    ("c_boolean", TTypeId.BOOLEAN_TYPE, 16, "BOOLEAN", "INTEGER"),
+    ("c_tinyint", TTypeId.TINYINT_TYPE, -6, "TINYINT", "INTEGER"),
+    ("c_smallint", TTypeId.SMALLINT_TYPE, 5, "SMALLINT", "INTEGER"),
+    ("c_int", TTypeId.INT_TYPE, 4, "INT", "INTEGER"),
+    ("c_bigint", TTypeId.BIGINT_TYPE, -5, "BIGINT", "INTEGER"),
+    ("c_float", TTypeId.FLOAT_TYPE, 6, "FLOAT", "REAL"),
+    ("c_double", TTypeId.DOUBLE_TYPE, 8, "DOUBLE", "REAL"),
+    ("c_string", TTypeId.STRING_TYPE, 12, "STRING", "TEXT"),
+    ("c_varchar", TTypeId.VARCHAR_TYPE, 12, "VARCHAR", "TEXT"),
+    ("c_char", TTypeId.CHAR_TYPE, 1, "CHAR", "TEXT"),
+    ("c_decimal", TTypeId.DECIMAL_TYPE, 3, "DECIMAL", "TEXT"),
+    ("c_date", TTypeId.DATE_TYPE, 91, "DATE", "TEXT"),
+    ("c_timestamp", TTypeId.TIMESTAMP_TYPE, 93, "TIMESTAMP", "TEXT"),
+    ("c_binary", TTypeId.BINARY_TYPE, -2, "BINARY", "TEXT"),
+]
+ALL_TYPES_ROWS = [
+    (1, 127, 32767, 2147483647, 9223372036854775807, 1.5, 2.25, "hello", "NULL", "abc", "123.4500",
+     "2024-02-29", "2024-02-29 13:45:30.123", "bin"),
+    (0, -128, -32768, -2147483648, -9223372036854775808, -0.5, -1e300, "", "", "x", "-0.0100",
+     "1970-01-01", "1970-01-01 00:00:00", ""),
+    (None,) * len(ALL_TYPES),
+]
+COLUMN_TYPES = {name: type_id for name, type_id, _, _, _ in ALL_TYPES}
+
+
+class I32(int):
+    """An integer that travels in the 32-bit member (catalog codes)."""
 
 
 def to_plain(value):
@@ -97,9 +128,10 @@ def to_plain(value):
     return value
 
 
-def record(method, request):
-    line = json.dumps({"conn": getattr(LOCAL, "conn", -1), "method": method,
-                       "fields": to_plain(request)}, sort_keys=True)
+def record(method, request, **extra):
+    entry = {"conn": getattr(LOCAL, "conn", -1), "method": method, "fields": to_plain(request)}
+    entry.update(extra)
+    line = json.dumps(entry, sort_keys=True)
     with LOCK:
         with open(ARGS.record, "a") as out:
             out.write(line + "\n")
@@ -116,7 +148,8 @@ def load_script():
 
 
 def take_fault(method, statement=""):
-    """The first matching fault that still has uses left, counting this use."""
+    """The first matching fault that still has uses left, counting this use; a fault with
+    "after" lets that many matching requests pass first."""
     script = load_script()
     with LOCK:
         for fault in script.get("faults", []):
@@ -126,6 +159,10 @@ def take_fault(method, statement=""):
             if match and match.lower() not in statement.lower():
                 continue
             key = json.dumps(fault, sort_keys=True)
+            passed = FAULT_USES.get("passed:" + key, 0)
+            if passed < fault.get("after", 0):
+                FAULT_USES["passed:" + key] = passed + 1
+                continue
             used = FAULT_USES.get(key, 0)
             if used >= fault.get("times", 1):
                 continue
@@ -210,6 +247,12 @@ class Handler(object):
         self.db.execute("CREATE TABLE main.sample (id INTEGER, name TEXT)")
         self.db.execute("INSERT INTO main.sample VALUES (1, 'one'), (2, 'two')")
         self.db.execute("CREATE TABLE sales.orders (id INTEGER, amount REAL)")
+        self.db.execute("CREATE TABLE main.alltypes (%s)" % ", ".join(
+            "%s %s" % (name, sqlite) for name, _, _, _, sqlite in ALL_TYPES))
+        self.db.executemany("INSERT INTO main.alltypes VALUES (%s)" % ", ".join("?" * len(ALL_TYPES)),
+                            ALL_TYPES_ROWS)
+        self.db.execute("CREATE TABLE main.numbers (n INTEGER)")
+        self.db.executemany("INSERT INTO main.numbers VALUES (?)", [(i,) for i in range(1, 11)])
         self.schemas = {"default": "main", "sales": "sales"}
         self.sessions = {}
         self.operations = {}
@@ -299,7 +342,9 @@ class Handler(object):
         for index, column in enumerate(description):
             type_id = TTypeId.STRING_TYPE
             sample = next((row[index] for row in rows if row[index] is not None), None)
-            if isinstance(sample, int):
+            if column[0] in COLUMN_TYPES:
+                type_id = COLUMN_TYPES[column[0]]
+            elif isinstance(sample, int):
                 type_id = TTypeId.BIGINT_TYPE
             elif isinstance(sample, float):
                 type_id = TTypeId.DOUBLE_TYPE
@@ -342,10 +387,12 @@ class Handler(object):
         return TGetResultSetMetadataResp(status=ok(), schema=TTableSchema(columns=operation.columns))
 
     def FetchResults(self, req):
-        record("FetchResults", req)
-        failure = apply_fault(take_fault("FetchResults"))
-        if failure:
-            return TFetchResultsResp(status=failure)
+        fault = take_fault("FetchResults")
+        if fault is not None:
+            record("FetchResults", req)
+            failure = apply_fault(fault)
+            if failure:
+                return TFetchResultsResp(status=failure)
         with LOCK:
             operation = self.operations.get(req.operationHandle.operationId.guid)
         if operation is None:
@@ -353,14 +400,31 @@ class Handler(object):
                 statusCode=TStatusCode.INVALID_HANDLE_STATUS, errorMessage="Invalid OperationHandle"))
         block = operation.rows[operation.position:operation.position + max(req.maxRows, 0)]
         operation.position += len(block)
-        rows = [TRow(colVals=[self.value(v) for v in row]) for row in block]
+        if fault is None:
+            record("FetchResults", req, returned=len(block))
+        types = [c.typeDesc.types[0].primitiveEntry.type for c in operation.columns]
+        rows = [TRow(colVals=[self.value(v, t) for v, t in zip(row, types)]) for row in block]
         return TFetchResultsResp(status=ok(), hasMoreRows=operation.position < len(operation.rows),
                                  results=TRowSet(startRowOffset=operation.position - len(block), rows=rows))
 
     @staticmethod
-    def value(item):
+    def value(item, type_id=None):
+        """A cell in the member that a server fills for the column's type; NULL is that member
+        without a value."""
+        members = {TTypeId.BOOLEAN_TYPE: ("boolVal", TBoolValue, bool),
+                   TTypeId.TINYINT_TYPE: ("byteVal", TByteValue, int),
+                   TTypeId.SMALLINT_TYPE: ("i16Val", TI16Value, int),
+                   TTypeId.INT_TYPE: ("i32Val", TI32Value, int),
+                   TTypeId.BIGINT_TYPE: ("i64Val", TI64Value, int),
+                   TTypeId.FLOAT_TYPE: ("doubleVal", TDoubleValue, float),
+                   TTypeId.DOUBLE_TYPE: ("doubleVal", TDoubleValue, float)}
+        if type_id in members:
+            name, kind, convert = members[type_id]
+            return TColumnValue(**{name: kind() if item is None else kind(value=convert(item))})
         if item is None:
             return TColumnValue(stringVal=TStringValue())
+        if isinstance(item, I32):
+            return TColumnValue(i32Val=TI32Value(value=int(item)))
         if isinstance(item, int):
             return TColumnValue(i64Val=TI64Value(value=item))
         if isinstance(item, float):
@@ -421,12 +485,15 @@ class Handler(object):
         if attached is not None and req.tableName:
             with LOCK:
                 info = self.db.execute("PRAGMA %s.table_info(%s)" % (attached, req.tableName)).fetchall()
+            declared = {name: (jdbc, type_name) for name, _, jdbc, type_name, _ in ALL_TYPES}
             for position, column in enumerate(info, start=1):
-                type_name = {"INTEGER": "BIGINT", "REAL": "DOUBLE"}.get(column[2].upper(), "STRING")
-                rows.append(["", schema, req.tableName, column[1], type_name, str(position)])
+                jdbc, type_name = declared.get(column[1], {"INTEGER": (-5, "BIGINT"), "REAL": (8, "DOUBLE")}.get(
+                    column[2].upper(), (12, "STRING")))
+                rows.append(["", schema, req.tableName, column[1], I32(jdbc), type_name, I32(position)])
         return TGetColumnsResp(status=ok(), operationHandle=self.catalog_operation(
             TOperationType.GET_COLUMNS,
-            ["TABLE_CAT", "TABLE_SCHEM", "TABLE_NAME", "COLUMN_NAME", "TYPE_NAME", "ORDINAL_POSITION"],
+            ["TABLE_CAT", "TABLE_SCHEM", "TABLE_NAME", "COLUMN_NAME", "DATA_TYPE", "TYPE_NAME",
+             "ORDINAL_POSITION"],
             rows))
 
 

@@ -2,6 +2,8 @@
 
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "SQLEngine/SEInvalidOperationException.h"
+#include "SQLEngine/SEInvalidParseTreeException.h"
+#include "SQLEngine/SELogicErrorException.h"
 #include "SQLEngine/SESqlErrorException.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,35 @@ TEST(SESqlErrorTest, InternalFaultsUseSupportPackageAndGeneralError)
     EXPECT_EQ(Korva::Support::DIAG_HY000, sqlKey.m_state);
 }
 
+// Parse-tree and logic faults are the engine's own: its package, general error, its key constants.
+TEST(SESqlErrorTest, ParseTreeAndLogicFaultsUseEnginePackage)
+{
+    ErrorExpect::Raised tree = ErrorExpect::Run(
+        [] {
+            throw SEInvalidParseTreeException(SE_EK_INVALID_PT, {korva_wstring("f"), korva_wstring("1")});
+        });
+    ErrorExpect::Raised logic = ErrorExpect::Run(
+        [] {
+            throw SELogicErrorException(SE_EK_LOGIC_ERROR, {korva_wstring("f"), korva_wstring("1")});
+        });
+    for (const ErrorExpect::Raised& raised : {tree, logic})
+    {
+        EXPECT_EQ(4, raised.m_component);
+        EXPECT_EQ(Korva::Support::DIAG_HY000, raised.m_state);
+        EXPECT_EQ((std::vector<std::string>{"f", "1"}), raised.m_params);
+    }
+    EXPECT_EQ("InvalidParseTree", tree.m_key);
+    EXPECT_EQ("LogicError", logic.m_key);
+    try
+    {
+        throw SELogicErrorException(SE_EK_LOGIC_ERROR, {});
+    }
+    catch (const SESqlEngineException&)
+    {
+        SUCCEED();
+    }
+}
+
 // Every key of the engine's package that the parser raises has a text.
 TEST(SESqlErrorTest, MessageFileHoldsRaisedKeys)
 {
@@ -132,7 +163,8 @@ TEST(SESqlErrorTest, MessageFileHoldsRaisedKeys)
         EXPECT_EQ(1u, keys.count(SESqlError::s_errorTable[kind].m_msgKey))
             << SESqlError::s_errorTable[kind].m_msgKey;
     }
-    for (const char* key : {"MemAllocErr", "LexerScannerInitFail", "LexerScannerFatalError"})
+    for (const char* key :
+         {"MemAllocErr", "LexerScannerInitFail", "LexerScannerFatalError", "InvalidParseTree", "LogicError"})
     {
         EXPECT_EQ(1u, keys.count(key)) << key;
     }

@@ -1,18 +1,32 @@
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 
 #include "TCLIService.h"
+#include "dsi/DSIResultSetColumn.h"
+#include "dsi/DSIResultSetColumns.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
+#include "support/IWarningListener.h"
+#include "support/NumberConverter.h"
+#include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/TDWExactNumericType.h"
+#include "support/TypedDataWrapper/TDWTimestamp.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
+#include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
+#include "zevo/ZevoClient/ThriftTransport/SaslException.h"
 
 #include <thrift/Thrift.h>
 #include <thrift/transport/TTransportException.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <strings.h>
 #include <thread>
 
@@ -33,6 +47,9 @@ const char* const USE_KEYWORD = "use";
 const char* const ZEVO_SYSTEM_SCHEMA = "ZEVO_SYSTEM";
 const char* const SET_PREFIX = "set ";
 const char* const PROXY_USER_KEY = "zevo.server2.proxy.user";
+const char* const DRAVO_CATALOG = "ZEVO";
+const char* const RESULT_SET_TABLE = "ResultSetTable";
+const char* const SHOW_FUNCTIONS = "SHOW FUNCTIONS";
 
 // An HTTP stack is replaced before the request that would follow this many.
 constexpr korva_uint16 MAX_HTTP_REQUESTS = 445;
@@ -528,7 +545,7 @@ void DravoTCLIServiceClient::ThrowOnNotSuccess(const CLI::TStatus& in_status, co
     ThrowDravoError("ErrorFromZevoWithEmptyErrorMsg", {DravoUtils::FromUTF8(in_operation + " " + text)});
 }
 
-// Fetching, value retrieval, result-set metadata and catalog calls follow.
+// Fetching and value retrieval.
 void DravoTCLIServiceClient::AddSysEnvTableRowTorBuffer(const std::string& in_key,
                                                         const std::string& in_value,
                                                         DravoRowSetBuffer& io_buffer)
@@ -542,47 +559,97 @@ void DravoTCLIServiceClient::AddSysEnvTableRowTorBuffer(const std::string& in_ke
     io_buffer.m_fetchResultsResp.results.rows.push_back(row);
 }
 
-void DravoTCLIServiceClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32)
+void DravoTCLIServiceClient::InitializeFetchResultsReq(CLI::TFetchResultsReq& out_request)
 {
-    io_buffer.m_isFetchSizeTooBig = false;
-    io_buffer.m_hasGenericError = false;
-    io_buffer.m_fetchResultsResp = CLI::TFetchResultsResp();
-    try
+    out_request.orientation = CLI::TFetchOrientation::FETCH_NEXT;
+    out_request.maxRows = static_cast<int64_t>(m_settings.m_rowsFetchedPerBlock);
+}
+
+void DravoTCLIServiceClient::InitializeFetchResultsReq(CLI::TFetchResultsReq& out_request,
+                                                       const CLI::TOperationHandle& in_handle)
+{
+    InitializeFetchResultsReq(out_request);
+    out_request.operationHandle = in_handle;
+}
+
+void DravoTCLIServiceClient::FetchNRowsInternal(DravoRowSetBuffer& io_buffer,
+                                                CLI::TFetchResultsReq& in_request, bool in_checkStatus)
+{
+    // A reply that leaves its status out must not inherit an earlier one.
+    io_buffer.m_fetchResultsResp.status = CLI::TStatus();
+    GetZevoThriftClient()->FetchResults(io_buffer.m_fetchResultsResp, in_request);
+    if (in_checkStatus)
     {
-        GetZevoThriftClient()->FetchResults(io_buffer.m_fetchResultsResp, m_fetchRequest);
-        if (io_buffer.m_fetchResultsResp.status.statusCode != CLI::TStatusCode::SUCCESS_STATUS)
-        {
-            io_buffer.m_numRows = 0;
-            io_buffer.m_hasRows = false;
-            m_hasFetchedRows = false;
-            return;
-        }
+        ThrowOnNotSuccess(io_buffer.m_fetchResultsResp.status, "FetchResults", m_log);
+    }
+    const CLI::TStatusCode::type code = io_buffer.m_fetchResultsResp.status.statusCode;
+    if (code == CLI::TStatusCode::SUCCESS_STATUS || code == CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS)
+    {
         io_buffer.m_numRows = static_cast<korva_int32>(io_buffer.m_fetchResultsResp.results.rows.size());
         io_buffer.m_hasRows = io_buffer.m_numRows > 0;
         if (io_buffer.m_hasRows)
         {
-            m_hasFetchedRows = true;
             return;
         }
-        m_hasFetchedRows = false;
-        m_isExecuted = false;
-        CloseOperation(m_fetchRequest.operationHandle);
+    }
+    m_hasFetchedRows = false;
+    CloseOperation(in_request.operationHandle);
+}
+
+void DravoTCLIServiceClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount)
+{
+    LogSignature(m_log, "FetchNRows",
+                 "FetchNRows(std::vector<korva_string>& out_rows, korva_int32 in_numRows)",
+                 "in_numRows=\"" + std::to_string(in_rowCount) + "\"");
+    const bool hadFetchedRows = m_hasFetchedRows;
+    io_buffer.m_isFetchSizeTooBig = false;
+    io_buffer.m_hasGenericError = false;
+    try
+    {
+        try
+        {
+            FetchNRowsInternal(io_buffer, m_fetchRequest, false);
+        }
+        catch (const TTransportException&)
+        {
+            Reconnect();
+            FetchNRowsInternal(io_buffer, m_fetchRequest, false);
+        }
+        // Only a result that has delivered nothing yet may run again: running it after rows were
+        // read would hand the reader those rows a second time.
+        if (!hadFetchedRows &&
+            io_buffer.m_fetchResultsResp.status.statusCode != CLI::TStatusCode::SUCCESS_STATUS)
+        {
+            Execute();
+            FetchNRowsInternal(io_buffer, m_fetchRequest, false);
+        }
+        if (io_buffer.m_hasRows)
+        {
+            m_hasFetchedRows = true;
+        }
+        else
+        {
+            m_isExecuted = false;
+        }
+    }
+    catch (const sasl::SaslExceedRecBufSizeException&)
+    {
+        io_buffer.m_isFetchSizeTooBig = true;
     }
     catch (const TException& e)
     {
-        io_buffer.m_fetchResultsResp.status.statusCode = CLI::TStatusCode::ERROR_STATUS;
-        io_buffer.m_fetchResultsResp.status.errorMessage = e.what();
-        io_buffer.m_fetchResultsResp.status.__isset.errorMessage = true;
-        io_buffer.m_numRows = 0;
-        io_buffer.m_hasRows = false;
-        m_hasFetchedRows = false;
+        CLI::TStatus& status = io_buffer.m_fetchResultsResp.status;
+        if (status.statusCode == CLI::TStatusCode::SUCCESS_STATUS ||
+            (status.statusCode == CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS && !io_buffer.m_hasRows))
+        {
+            status.statusCode = CLI::TStatusCode::ERROR_STATUS;
+            status.errorMessage = e.what();
+            status.__isset.errorMessage = true;
+        }
     }
     catch (...)
     {
         io_buffer.m_hasGenericError = true;
-        io_buffer.m_numRows = 0;
-        io_buffer.m_hasRows = false;
-        m_hasFetchedRows = false;
     }
 }
 
@@ -604,41 +671,832 @@ bool DravoTCLIServiceClient::IsRowParsingRequired()
     return false;
 }
 
+void DravoTCLIServiceClient::ParseCurrentRow(DravoResultSetCurrentRowContext& io_context,
+                                             bool in_isKeyValueRow)
+{
+    if (!in_isKeyValueRow)
+    {
+        return;
+    }
+    static const char* const NULL_MARKER = "NULL";
+    std::vector<CLI::TColumnValue>& values =
+        io_context.m_currentBuffer->m_fetchResultsResp.results.rows[io_context.m_currentRow].colVals;
+    values.emplace_back();
+    CLI::TColumnValue& key = values[values.size() - 2];
+    CLI::TColumnValue& value = values.back();
+
+    const std::string text = key.stringVal.value;
+    const korva_uint32 count = io_context.m_columnCount;
+    io_context.m_columnStarts.assign(count, NULL_MARKER);
+    io_context.m_columnLengths.assign(count, 4);
+    std::vector<std::string> pieces;
+    size_t pieceStart = 0;
+    size_t position = 0;
+    for (; position < text.size() && pieces.size() < count; ++position)
+    {
+        if (text[position] == '=')
+        {
+            pieces.push_back(text.substr(pieceStart, position - pieceStart));
+            pieceStart = position + 1;
+        }
+    }
+    if (position >= text.size() && pieces.size() < count)
+    {
+        pieces.push_back(text.substr(std::min(pieceStart, text.size())));
+    }
+
+    // The pieces are kept in the values themselves, which the starts then point into.
+    auto setPiece = [&](CLI::TColumnValue& io_value, size_t in_index)
+    {
+        io_value.__isset.stringVal = true;
+        if (in_index >= pieces.size())
+        {
+            io_value.stringVal.__isset.value = false;
+            io_value.stringVal.value.clear();
+            return;
+        }
+        io_value.stringVal.value = pieces[in_index];
+        io_value.stringVal.__isset.value = true;
+        if (in_index < count)
+        {
+            io_context.m_columnStarts[in_index] = io_value.stringVal.value.data();
+            io_context.m_columnLengths[in_index] = static_cast<korva_uint32>(io_value.stringVal.value.size());
+        }
+    };
+    setPiece(value, 1);
+    setPiece(key, 0);
+}
+
+void DravoTCLIServiceClient::CoerceToNumericVal(const CLI::TColumnValue& in_value, double& out_value,
+                                                bool& out_isSet)
+{
+    out_isSet = false;
+    if (in_value.__isset.boolVal)
+    {
+        if (in_value.boolVal.__isset.value)
+        {
+            out_value = in_value.boolVal.value ? 1.0 : 0.0;
+            out_isSet = true;
+        }
+    }
+    else if (in_value.__isset.byteVal)
+    {
+        if (in_value.byteVal.__isset.value)
+        {
+            out_value = in_value.byteVal.value;
+            out_isSet = true;
+        }
+    }
+    else if (in_value.__isset.doubleVal)
+    {
+        if (in_value.doubleVal.__isset.value)
+        {
+            out_value = in_value.doubleVal.value;
+            out_isSet = true;
+        }
+    }
+    else if (in_value.__isset.i16Val)
+    {
+        if (in_value.i16Val.__isset.value)
+        {
+            out_value = in_value.i16Val.value;
+            out_isSet = true;
+        }
+    }
+    else if (in_value.__isset.i32Val)
+    {
+        if (in_value.i32Val.__isset.value)
+        {
+            out_value = in_value.i32Val.value;
+            out_isSet = true;
+        }
+    }
+    else if (in_value.__isset.i64Val)
+    {
+        if (in_value.i64Val.__isset.value)
+        {
+            out_value = static_cast<double>(in_value.i64Val.value);
+            out_isSet = true;
+        }
+    }
+    else if (in_value.__isset.stringVal && in_value.stringVal.__isset.value)
+    {
+        try
+        {
+            out_value = static_cast<double>(
+                Support::NumberConverter::ConvertStringToInt64(in_value.stringVal.value, true));
+            out_isSet = true;
+        }
+        catch (const ErrorException&)
+        {
+            try
+            {
+                out_value = Support::NumberConverter::ConvertStringToDouble(in_value.stringVal.value, true);
+                out_isSet = true;
+            }
+            catch (const ErrorException&)
+            {
+            }
+        }
+    }
+}
+
+void DravoTCLIServiceClient::CoerceToStringVal(CLI::TColumnValue& io_value)
+{
+    using Support::NumberConverter;
+    io_value.stringVal.__isset.value = false;
+    std::string text;
+    bool found = true;
+    if (io_value.__isset.boolVal && io_value.boolVal.__isset.value)
+    {
+        text = io_value.boolVal.value ? "1" : "0";
+    }
+    else if (io_value.__isset.byteVal && io_value.byteVal.__isset.value)
+    {
+        text = NumberConverter::ConvertInt8ToString(static_cast<char>(io_value.byteVal.value));
+    }
+    else if (io_value.__isset.doubleVal && io_value.doubleVal.__isset.value)
+    {
+        text = NumberConverter::ConvertDouble64ToString(io_value.doubleVal.value);
+    }
+    else if (io_value.__isset.i16Val && io_value.i16Val.__isset.value)
+    {
+        text = NumberConverter::ConvertInt16ToString(io_value.i16Val.value);
+    }
+    else if (io_value.__isset.i32Val && io_value.i32Val.__isset.value)
+    {
+        text = NumberConverter::ConvertInt32ToString(io_value.i32Val.value);
+    }
+    else if (io_value.__isset.i64Val && io_value.i64Val.__isset.value)
+    {
+        text = NumberConverter::ConvertInt64ToString(io_value.i64Val.value);
+    }
+    else
+    {
+        found = false;
+    }
+    if (found)
+    {
+        io_value.stringVal.value = text;
+        io_value.stringVal.__isset.value = true;
+    }
+}
+
+void DravoTCLIServiceClient::PostWarning(const char* in_key, const std::vector<korva_wstring>& in_params,
+                                         korva_int32 in_row, korva_int32 in_column)
+{
+    Support::IWarningListener& listener =
+        (m_statementWarningListener != nullptr) ? *m_statementWarningListener : m_warningListener;
+    listener.PostWarning(Support::DIAG_01000, DRAVO_COMPONENT_ID, korva_wstring(in_key), in_params, in_row,
+                         in_column);
+}
+
+namespace
+{
+[[noreturn]] void ThrowOutOfRange(const std::string& in_value, korva_int32 in_row, korva_int16 in_column)
+{
+    throw ErrorException(Support::DIAG_22003, DRAVO_COMPONENT_ID,
+                         korva_wstring("DravoNumericValueOutOfRange"),
+                         std::vector<korva_wstring>{DravoUtils::FromUTF8(in_value),
+                                                    korva_wstring(std::to_string(in_column + 1).c_str())},
+                         in_row, in_column + 1);
+}
+
+// The range of an integer column, by its type id.
+void IntegerRange(Support::TDWType in_type, korva_int64& out_min, korva_uint64& out_max)
+{
+    switch (in_type)
+    {
+    case Support::TDW_SQL_STINYINT:
+        out_min = INT8_MIN;
+        out_max = INT8_MAX;
+        return;
+    case Support::TDW_SQL_UTINYINT:
+        out_min = 0;
+        out_max = UINT8_MAX;
+        return;
+    case Support::TDW_SQL_SSMALLINT:
+        out_min = INT16_MIN;
+        out_max = INT16_MAX;
+        return;
+    case Support::TDW_SQL_USMALLINT:
+        out_min = 0;
+        out_max = UINT16_MAX;
+        return;
+    case Support::TDW_SQL_SINTEGER:
+        out_min = INT32_MIN;
+        out_max = INT32_MAX;
+        return;
+    case Support::TDW_SQL_UINTEGER:
+        out_min = 0;
+        out_max = UINT32_MAX;
+        return;
+    case Support::TDW_SQL_UBIGINT:
+        out_min = 0;
+        out_max = INT64_MAX;
+        return;
+    default:
+        out_min = INT64_MIN;
+        out_max = INT64_MAX;
+        return;
+    }
+}
+
+// A double truncated toward zero when it fits the range; NaN and values outside do not.
+bool TruncateDouble(double in_value, korva_int64 in_min, korva_uint64 in_max, korva_int64& out_value)
+{
+    const double truncated = std::trunc(in_value);
+    if (!(truncated >= static_cast<double>(in_min)) || !(truncated < static_cast<double>(in_max) + 1.0))
+    {
+        return false;
+    }
+    out_value = static_cast<korva_int64>(truncated);
+    return true;
+}
+} // namespace
+
+bool DravoTCLIServiceClient::RetrieveInteger(CLI::TColumnValue& io_cell, Support::TDWType in_type,
+                                             korva_int64& out_value, korva_int32 in_row,
+                                             korva_int16 in_column)
+{
+    korva_int64 minimum = 0;
+    korva_uint64 maximum = 0;
+    IntegerRange(in_type, minimum, maximum);
+    if (io_cell.__isset.doubleVal)
+    {
+        if (!io_cell.doubleVal.__isset.value)
+        {
+            return false;
+        }
+        if (!TruncateDouble(io_cell.doubleVal.value, minimum, maximum, out_value))
+        {
+            ThrowOutOfRange(Support::NumberConverter::ConvertDouble64ToString(io_cell.doubleVal.value),
+                            in_row, in_column);
+        }
+        return true;
+    }
+    if (io_cell.__isset.stringVal)
+    {
+        if (!io_cell.stringVal.__isset.value)
+        {
+            return false;
+        }
+        const std::string& text = io_cell.stringVal.value;
+        try
+        {
+            out_value = Support::NumberConverter::ConvertStringToInt64(text, true);
+        }
+        catch (const ErrorException& e)
+        {
+            // A whole number too large for 64 bits is out of range, not unreadable.
+            const std::string key = e.GetMessageKeyOrText().GetAsUTF8();
+            if (key == "StrToNumConvFailedOverflow" || key == "StrToNumConvFailedUnderflow")
+            {
+                ThrowOutOfRange(text, in_row, in_column);
+            }
+            double number = 0;
+            try
+            {
+                number = Support::NumberConverter::ConvertStringToDouble(text, true);
+            }
+            catch (const ErrorException&)
+            {
+                return false;
+            }
+            if (!TruncateDouble(number, minimum, maximum, out_value))
+            {
+                ThrowOutOfRange(text, in_row, in_column);
+            }
+            return true;
+        }
+    }
+    else if (io_cell.__isset.boolVal)
+    {
+        if (!io_cell.boolVal.__isset.value)
+        {
+            return false;
+        }
+        out_value = io_cell.boolVal.value ? 1 : 0;
+    }
+    else if (io_cell.__isset.byteVal)
+    {
+        if (!io_cell.byteVal.__isset.value)
+        {
+            return false;
+        }
+        out_value = io_cell.byteVal.value;
+    }
+    else if (io_cell.__isset.i16Val)
+    {
+        if (!io_cell.i16Val.__isset.value)
+        {
+            return false;
+        }
+        out_value = io_cell.i16Val.value;
+    }
+    else if (io_cell.__isset.i32Val)
+    {
+        if (!io_cell.i32Val.__isset.value)
+        {
+            return false;
+        }
+        out_value = io_cell.i32Val.value;
+    }
+    else if (io_cell.__isset.i64Val)
+    {
+        if (!io_cell.i64Val.__isset.value)
+        {
+            return false;
+        }
+        out_value = io_cell.i64Val.value;
+    }
+    else
+    {
+        return false;
+    }
+    if (out_value < minimum || (out_value > 0 && static_cast<korva_uint64>(out_value) > maximum))
+    {
+        ThrowOutOfRange(std::to_string(out_value), in_row, in_column);
+    }
+    return true;
+}
+
+bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_column,
+                                          Support::SqlData* io_data, korva_int32 in_offset,
+                                          korva_int32 in_maxSize, DravoResultSetCurrentRowContext& io_context)
+{
+    CLI::TColumnValue& cell =
+        io_context.m_currentBuffer->m_fetchResultsResp.results.rows[io_context.m_currentRow]
+            .colVals[in_column];
+    const Support::TDWType type = io_context.m_columnTypes[in_column];
+    switch (type)
+    {
+    case Support::TDW_SQL_VARCHAR:
+    case Support::TDW_SQL_VARBINARY:
+    {
+        if (!cell.__isset.stringVal)
+        {
+            CoerceToStringVal(cell);
+        }
+        // Only the unset value is NULL; the four letters NULL are text like any other.
+        if (!cell.stringVal.__isset.value)
+        {
+            io_data->SetNull(true);
+            return false;
+        }
+        if (in_offset == 0)
+        {
+            io_context.m_columnStarts[in_column] = cell.stringVal.value.data();
+            io_context.m_columnLengths[in_column] = static_cast<korva_uint32>(cell.stringVal.value.size());
+        }
+        const korva_int64 length = io_context.m_columnLengths[in_column];
+        const korva_int64 left = std::max<korva_int64>(0, length - std::max<korva_int32>(0, in_offset));
+        const char* source = io_context.m_columnStarts[in_column] + (length - left);
+        bool more = false;
+        korva_int64 size = left;
+        if (in_maxSize >= 0 && in_maxSize < left)
+        {
+            size = in_maxSize;
+            more = true;
+        }
+        io_data->SetNull(false);
+        io_data->SetLength(static_cast<korva_uint32>(size));
+        if (size > 0)
+        {
+            std::memcpy(io_data->GetBuffer(), source, static_cast<size_t>(size));
+        }
+        return more;
+    }
+    case Support::TDW_SQL_BIT:
+    {
+        bool value = false;
+        if (cell.__isset.boolVal)
+        {
+            if (!cell.boolVal.__isset.value)
+            {
+                io_data->SetNull(true);
+                return false;
+            }
+            value = cell.boolVal.value;
+        }
+        else if (cell.__isset.stringVal)
+        {
+            if (!cell.stringVal.__isset.value)
+            {
+                io_data->SetNull(true);
+                return false;
+            }
+            value = cell.stringVal.value.size() == 4 && strcasecmp(cell.stringVal.value.c_str(), "TRUE") == 0;
+        }
+        else
+        {
+            double number = 0;
+            bool isSet = false;
+            CoerceToNumericVal(cell, number, isSet);
+            if (!isSet)
+            {
+                io_data->SetNull(true);
+                return false;
+            }
+            value = (number != 0.0);
+        }
+        io_data->SetNull(false);
+        *static_cast<korva_uint8*>(io_data->GetBuffer()) = value ? 1 : 0;
+        return false;
+    }
+    case Support::TDW_SQL_DECIMAL:
+    {
+        if (!cell.__isset.stringVal || !cell.stringVal.__isset.value)
+        {
+            io_data->SetNull(true);
+            return false;
+        }
+        Support::TDWExactNumericType* value =
+            static_cast<Support::TDWExactNumericType*>(io_data->GetBuffer());
+        value->Set(cell.stringVal.value, true);
+        io_data->SetNull(false);
+        const korva_int32 scale = (value->exponent < 0) ? -value->exponent : 0;
+        if (scale > m_settings.m_decimalColumnScale)
+        {
+            PostWarning("DravoDecimalRightTruncationWarning", {DravoUtils::FromUTF8(cell.stringVal.value)},
+                        in_row, in_column + 1);
+            value->SetScale(static_cast<korva_int16>(m_settings.m_decimalColumnScale));
+        }
+        return false;
+    }
+    case Support::TDW_SQL_STINYINT:
+    case Support::TDW_SQL_UTINYINT:
+    case Support::TDW_SQL_SSMALLINT:
+    case Support::TDW_SQL_USMALLINT:
+    case Support::TDW_SQL_SINTEGER:
+    case Support::TDW_SQL_UINTEGER:
+    case Support::TDW_SQL_SBIGINT:
+    case Support::TDW_SQL_UBIGINT:
+    {
+        korva_int64 value = 0;
+        if (!RetrieveInteger(cell, type, value, in_row, in_column))
+        {
+            io_data->SetNull(true);
+            return false;
+        }
+        io_data->SetNull(false);
+        void* buffer = io_data->GetBuffer();
+        switch (type)
+        {
+        case Support::TDW_SQL_STINYINT:
+        case Support::TDW_SQL_UTINYINT:
+            *static_cast<korva_uint8*>(buffer) = static_cast<korva_uint8>(value);
+            break;
+        case Support::TDW_SQL_SSMALLINT:
+        case Support::TDW_SQL_USMALLINT:
+            *static_cast<korva_uint16*>(buffer) = static_cast<korva_uint16>(value);
+            break;
+        case Support::TDW_SQL_SINTEGER:
+        case Support::TDW_SQL_UINTEGER:
+            *static_cast<korva_uint32*>(buffer) = static_cast<korva_uint32>(value);
+            break;
+        default:
+            *static_cast<korva_int64*>(buffer) = value;
+            break;
+        }
+        return false;
+    }
+    case Support::TDW_SQL_REAL:
+    case Support::TDW_SQL_FLOAT:
+    case Support::TDW_SQL_DOUBLE:
+    {
+        double value = 0;
+        bool isSet = false;
+        if (cell.__isset.doubleVal)
+        {
+            isSet = cell.doubleVal.__isset.value;
+            value = cell.doubleVal.value;
+        }
+        else
+        {
+            CoerceToNumericVal(cell, value, isSet);
+        }
+        if (!isSet)
+        {
+            io_data->SetNull(true);
+            return false;
+        }
+        io_data->SetNull(false);
+        if (type == Support::TDW_SQL_REAL)
+        {
+            if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+            {
+                ThrowOutOfRange(Support::NumberConverter::ConvertDouble64ToString(value), in_row, in_column);
+            }
+            *static_cast<float*>(io_data->GetBuffer()) = static_cast<float>(value);
+        }
+        else
+        {
+            *static_cast<double*>(io_data->GetBuffer()) = value;
+        }
+        return false;
+    }
+    case Support::TDW_SQL_TYPE_TIMESTAMP:
+    {
+        if (!cell.__isset.stringVal || !cell.stringVal.__isset.value)
+        {
+            io_data->SetNull(true);
+            return false;
+        }
+        static_cast<Support::TDWTimestamp*>(io_data->GetBuffer())->Set(cell.stringVal.value, true);
+        io_data->SetNull(false);
+        return false;
+    }
+    default:
+        ThrowDravoError("DravoUnknownType", {});
+    }
+}
+
+// Result-set metadata and catalog calls.
+const std::map<int, korva_int16> DravoTCLIServiceClient::ZEVO_TYPE_TO_SQL_TYPE_MAP = {
+    {CLI::TTypeId::BOOLEAN_TYPE, -7}, {CLI::TTypeId::TINYINT_TYPE, -6}, {CLI::TTypeId::SMALLINT_TYPE, 5},
+    {CLI::TTypeId::INT_TYPE, 4},      {CLI::TTypeId::BIGINT_TYPE, -5},  {CLI::TTypeId::FLOAT_TYPE, 7},
+    {CLI::TTypeId::DOUBLE_TYPE, 8},   {CLI::TTypeId::STRING_TYPE, 12},  {CLI::TTypeId::TIMESTAMP_TYPE, 11},
+    {CLI::TTypeId::BINARY_TYPE, -3},  {CLI::TTypeId::DECIMAL_TYPE, 3}};
+
+const std::map<int, korva_int16> DravoTCLIServiceClient::JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP = {
+    {-7, -7}, {-6, -6}, {-5, -5}, {-4, -3}, {-3, -3}, {-2, -3}, {3, 3},   {4, 4},    {5, 5},
+    {6, 7},   {7, 7},   {8, 8},   {16, -7}, {91, 93}, {92, 93}, {93, 93}, {2004, -3}};
+
+namespace
+{
+korva_int16 Lookup(const std::map<int, korva_int16>& in_map, int in_code)
+{
+    auto it = in_map.find(in_code);
+    return (it == in_map.end()) ? 12 : it->second;
+}
+} // namespace
+
+CLI::TGetResultSetMetadataResp* DravoTCLIServiceClient::GetZevoResultSetSchem()
+{
+    if (!m_isExecuted)
+    {
+        return nullptr;
+    }
+    if (m_resultSetMetadata != nullptr)
+    {
+        return m_resultSetMetadata;
+    }
+    m_resultSetMetadata = new CLI::TGetResultSetMetadataResp();
+    try
+    {
+        GetZevoThriftClient()->GetResultSetMetadata(*m_resultSetMetadata, m_metadataRequest);
+    }
+    catch (const TTransportException&)
+    {
+        Reconnect();
+        GetZevoThriftClient()->GetResultSetMetadata(*m_resultSetMetadata, m_metadataRequest);
+    }
+    // A query whose rows were already read is never run again, so that no row comes twice.
+    if (!m_hasFetchedRows && m_resultSetMetadata->status.statusCode != CLI::TStatusCode::SUCCESS_STATUS)
+    {
+        Execute();
+        GetZevoThriftClient()->GetResultSetMetadata(*m_resultSetMetadata, m_metadataRequest);
+    }
+    ThrowOnNotSuccess(m_resultSetMetadata->status, "GetResultSetMetadata", m_log);
+    return m_resultSetMetadata;
+}
+
+void DravoTCLIServiceClient::GetResultSetSchema(DSI::DSIResultSetColumns& io_columns)
+{
+    LogSignature(m_log, "GetResultSetSchema", "GetResultSetSchema()", "");
+    try
+    {
+        if (!m_settings.m_asyncExecEnabled && !m_metadataRequest.operationHandle.hasResultSet)
+        {
+            return;
+        }
+        CLI::TGetResultSetMetadataResp* metadata = GetZevoResultSetSchem();
+        if (metadata == nullptr)
+        {
+            return;
+        }
+        for (const CLI::TColumnDesc& column : metadata->schema.columns)
+        {
+            korva_int16 sqlType = 12;
+            if (!column.typeDesc.types.empty() && column.typeDesc.types.front().__isset.primitiveEntry)
+            {
+                sqlType =
+                    Lookup(ZEVO_TYPE_TO_SQL_TYPE_MAP, column.typeDesc.types.front().primitiveEntry.type);
+            }
+            io_columns.AddColumn(DravoZevoResultSetUtilities::CreateResultSetColumn(
+                                     DRAVO_CATALOG, m_settings.m_schema, RESULT_SET_TABLE, column.columnName,
+                                     sqlType, m_settings)
+                                     .Detach());
+        }
+    }
+    catch (const ErrorException&)
+    {
+        throw;
+    }
+    catch (const TException& e)
+    {
+        ThrowZevoError(e);
+    }
+    catch (...)
+    {
+        ThrowDravoError("DravoGetRSSchemaError", {});
+    }
+}
+
+void DravoTCLIServiceClient::FetchEntireStringColumn(const CLI::TOperationHandle& in_handle,
+                                                     size_t in_position, std::vector<std::string>& out_values)
+{
+    out_values.clear();
+    CLI::TFetchResultsReq request;
+    InitializeFetchResultsReq(request, in_handle);
+    DravoRowSetBuffer buffer;
+    FetchNRowsInternal(buffer, request, true);
+    while (buffer.m_hasRows)
+    {
+        out_values.reserve(out_values.size() + static_cast<size_t>(buffer.m_numRows));
+        for (const CLI::TRow& row : buffer.m_fetchResultsResp.results.rows)
+        {
+            const bool isSet =
+                in_position < row.colVals.size() && row.colVals[in_position].stringVal.__isset.value;
+            out_values.push_back(isSet ? row.colVals[in_position].stringVal.value : std::string());
+        }
+        FetchNRowsInternal(buffer, request, true);
+    }
+}
+
+template <typename Request, typename Reply>
+void DravoTCLIServiceClient::CallCatalog(Request& io_request, Reply& out_reply,
+                                         void (CLI::TCLIServiceClient::*in_call)(Reply&, const Request&),
+                                         const char* in_operation)
+{
+    io_request.sessionHandle = GetSessionHandle(false);
+    try
+    {
+        (GetZevoThriftClient()->*in_call)(out_reply, io_request);
+    }
+    catch (const TTransportException&)
+    {
+        Reconnect();
+        (GetZevoThriftClient()->*in_call)(out_reply, io_request);
+    }
+    if (out_reply.status.statusCode != CLI::TStatusCode::SUCCESS_STATUS)
+    {
+        io_request.sessionHandle = GetSessionHandle(true);
+        out_reply = Reply();
+        (GetZevoThriftClient()->*in_call)(out_reply, io_request);
+        ThrowOnNotSuccess(out_reply.status, in_operation, m_log);
+    }
+}
+
+void DravoTCLIServiceClient::GetSchemaNames(std::vector<std::string>& io_names)
+{
+    LogSignature(m_log, "GetAllDatabases", "GetAllDatabases(std::vector<korva_string>& out_databases)", "");
+    try
+    {
+        CLI::TGetSchemasReq request;
+        CLI::TGetSchemasResp reply;
+        CallCatalog(request, reply, &CLI::TCLIServiceClient::GetSchemas, "GetSchemas");
+        FetchEntireStringColumn(reply.operationHandle, 0, io_names);
+    }
+    catch (const ErrorException&)
+    {
+        throw;
+    }
+    catch (const TException& e)
+    {
+        ThrowZevoError(e);
+    }
+    catch (...)
+    {
+        ThrowDravoError("DravoGetSchemaNamesError", {});
+    }
+}
+
+void DravoTCLIServiceClient::GetTableNames(std::vector<std::string>& io_names, const std::string& in_schema)
+{
+    LogSignature(
+        m_log, "GetAllTablesOfDatabase",
+        "GetAllTablesOfDatabase(std::vector<korva_string>& out_tables, const korva_string& in_database)",
+        "in_schemaName=\"" + in_schema + "\"");
+    try
+    {
+        CLI::TGetTablesReq request;
+        request.schemaName = in_schema;
+        request.__isset.schemaName = true;
+        CLI::TGetTablesResp reply;
+        CallCatalog(request, reply, &CLI::TCLIServiceClient::GetTables, "GetTables");
+        FetchEntireStringColumn(reply.operationHandle, 2, io_names);
+    }
+    catch (const ErrorException&)
+    {
+        throw;
+    }
+    catch (const TException& e)
+    {
+        ThrowZevoError(e);
+    }
+    catch (...)
+    {
+        ThrowDravoError("DravoGetTableNamesError", {DravoUtils::FromUTF8(in_schema)});
+    }
+}
+
+void DravoTCLIServiceClient::GetTableSchema(DSI::DSIResultSetColumns& io_columns,
+                                            const std::string& in_catalog, const std::string& in_schema,
+                                            const std::string& in_table)
+{
+    LogSignature(m_log, "GetTableSchema",
+                 "GetTableSchema(ZevoTableSchema& out_tableSchema, const korva_string& in_dbName, const "
+                 "korva_string& in_tableName)",
+                 "in_dbName=\"" + in_schema + "\" in_tableName=\"" + in_table + "\"");
+    if (strcasecmp(in_schema.c_str(), ZEVO_SYSTEM_SCHEMA) == 0 &&
+        strcasecmp(in_table.c_str(), ZEVO_SYSTEM_SCHEMA) == 0)
+    {
+        for (const char* name : {"ENVKEY", "ENVVALUE"})
+        {
+            io_columns.AddColumn(DravoZevoResultSetUtilities::CreateResultSetColumn(
+                                     in_catalog, in_schema, in_table, name, 12, m_settings)
+                                     .Detach());
+        }
+        return;
+    }
+    try
+    {
+        CLI::TGetColumnsReq request;
+        request.schemaName = in_schema;
+        request.__isset.schemaName = true;
+        request.tableName = in_table;
+        request.__isset.tableName = true;
+        CLI::TGetColumnsResp reply;
+        CallCatalog(request, reply, &CLI::TCLIServiceClient::GetColumns, "GetColumns");
+
+        CLI::TFetchResultsReq fetch;
+        InitializeFetchResultsReq(fetch, reply.operationHandle);
+        DravoRowSetBuffer buffer;
+        FetchNRowsInternal(buffer, fetch, true);
+        while (buffer.m_hasRows)
+        {
+            for (const CLI::TRow& row : buffer.m_fetchResultsResp.results.rows)
+            {
+                int jdbcType = 12;
+                if (row.colVals.size() > 4 && row.colVals[4].i32Val.__isset.value)
+                {
+                    jdbcType = row.colVals[4].i32Val.value;
+                }
+                const std::string name =
+                    row.colVals.size() > 3 ? row.colVals[3].stringVal.value : std::string();
+                io_columns.AddColumn(DravoZevoResultSetUtilities::CreateResultSetColumn(
+                                         in_catalog, in_schema, in_table, name,
+                                         Lookup(JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP, jdbcType), m_settings)
+                                         .Detach());
+            }
+            FetchNRowsInternal(buffer, fetch, true);
+        }
+    }
+    catch (const ErrorException&)
+    {
+        throw;
+    }
+    catch (const TException& e)
+    {
+        ThrowZevoError(e);
+    }
+    catch (...)
+    {
+        ThrowDravoError("DravoGetTableSchemaError",
+                        {DravoUtils::FromUTF8(in_schema), DravoUtils::FromUTF8(in_table)});
+    }
+}
+
 const std::vector<std::string>& DravoTCLIServiceClient::GetFunctions()
 {
-    ThrowDravoError("DravoOperationNotAvailable", {korva_wstring("GetFunctions")});
-}
-
-void DravoTCLIServiceClient::GetSchemaNames(std::vector<std::string>&)
-{
-    ThrowDravoError("DravoOperationNotAvailable", {korva_wstring("GetSchemaNames")});
-}
-
-void DravoTCLIServiceClient::GetResultSetSchema(DSI::DSIResultSetColumns&)
-{
-    ThrowDravoError("DravoOperationNotAvailable", {korva_wstring("GetResultSetSchema")});
-}
-
-void DravoTCLIServiceClient::GetTableNames(std::vector<std::string>&, const std::string&)
-{
-    ThrowDravoError("DravoOperationNotAvailable", {korva_wstring("GetTableNames")});
-}
-
-void DravoTCLIServiceClient::GetTableSchema(DSI::DSIResultSetColumns&, const std::string&, const std::string&,
-                                            const std::string&)
-{
-    ThrowDravoError("DravoOperationNotAvailable", {korva_wstring("GetTableSchema")});
-}
-
-void DravoTCLIServiceClient::ParseCurrentRow(DravoResultSetCurrentRowContext&, bool)
-{
-    ThrowDravoError("DravoOperationNotAvailable", {korva_wstring("ParseCurrentRow")});
-}
-
-bool DravoTCLIServiceClient::RetrieveData(korva_int32, korva_int16, Support::SqlData*, korva_int32,
-                                          korva_int32, DravoResultSetCurrentRowContext&)
-{
-    ThrowDravoError("DravoOperationNotAvailable", {korva_wstring("RetrieveData")});
+    m_log.LogFunctionEntrance(NS, CLS, "GetFunctions");
+    if (m_hasFunctions)
+    {
+        return m_functionNames;
+    }
+    try
+    {
+        CLI::TExecuteStatementResp reply;
+        Execute(reply, SHOW_FUNCTIONS);
+        FetchEntireStringColumn(reply.operationHandle, 0, m_functionNames);
+        std::sort(m_functionNames.begin(), m_functionNames.end());
+        m_hasFunctions = true;
+        return m_functionNames;
+    }
+    catch (const ErrorException&)
+    {
+        throw;
+    }
+    catch (const TException& e)
+    {
+        ThrowZevoError(e);
+    }
+    catch (...)
+    {
+        ThrowDravoError("DravoGetSchemaNamesError", {});
+    }
 }
 } // namespace Dravo
 } // namespace Korva

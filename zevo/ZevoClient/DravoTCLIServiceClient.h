@@ -4,7 +4,11 @@
 #define KORVA_DRAVO_DRAVOTCLISERVICECLIENT_H
 
 #include "TCLIService_types.h"
+#include "support/TypedDataWrapper/TDWType.h"
+#include "support/korva_wstring.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
+
+#include <map>
 
 #include <string>
 
@@ -74,7 +78,48 @@ public:
     static void ThrowOnNotSuccess(const CLI::TStatus& in_status, const std::string& in_operation,
                                   Support::ILogger& in_log);
 
+    // Fills the double from whichever member of the value is set; out_isSet tells whether one was.
+    static void CoerceToNumericVal(const CLI::TColumnValue& in_value, double& out_value, bool& out_isSet);
+
+    // Fills the string member from whichever other member is set; unset when none is.
+    static void CoerceToStringVal(CLI::TColumnValue& io_value);
+
+    // TCLIService type id to ODBC SQL type code, for result columns.
+    static const std::map<int, korva_int16> ZEVO_TYPE_TO_SQL_TYPE_MAP;
+
+    // JDBC type code to ODBC SQL type code, for table columns.
+    static const std::map<int, korva_int16> JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP;
+
 private:
+    void InitializeFetchResultsReq(CLI::TFetchResultsReq& out_request);
+    void InitializeFetchResultsReq(CLI::TFetchResultsReq& out_request,
+                                   const CLI::TOperationHandle& in_handle);
+
+    // One FetchResults call into the buffer; closes the operation when no rows came.
+    void FetchNRowsInternal(DravoRowSetBuffer& io_buffer, CLI::TFetchResultsReq& in_request,
+                            bool in_checkStatus);
+
+    // The cached result schema of the executed query; null before execution.
+    CLI::TGetResultSetMetadataResp* GetZevoResultSetSchem();
+
+    // The string values at in_position of every row of an operation.
+    void FetchEntireStringColumn(const CLI::TOperationHandle& in_handle, size_t in_position,
+                                 std::vector<std::string>& out_values);
+
+    // Integer cell of a column whose values are in_bytes wide; false for NULL.
+    bool RetrieveInteger(CLI::TColumnValue& io_cell, Support::TDWType in_type, korva_int64& out_value,
+                         korva_int32 in_row, korva_int16 in_column);
+
+    // A catalog request in the current session, retried once on a rebuilt transport and once in
+    // a new session.
+    template <typename Request, typename Reply>
+    void CallCatalog(Request& io_request, Reply& out_reply,
+                     void (CLI::TCLIServiceClient::*in_call)(Reply&, const Request&),
+                     const char* in_operation);
+
+    void PostWarning(const char* in_key, const std::vector<Support::korva_wstring>& in_params,
+                     korva_int32 in_row, korva_int32 in_column);
+
     CLI::TCLIServiceClient* GetZevoThriftClient();
     void CreateZevoThriftClient();
     void Reconnect();

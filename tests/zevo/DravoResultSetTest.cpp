@@ -1,0 +1,402 @@
+// Native ZevoQL through the query executor and its result sets against the test ZevoServer2:
+// every Zevo type read back, blocks and their failures, execution and re-execution.
+#include "zevo/DataEngine/DravoResultSet.h"
+#include "DravoConnectionFixture.h"
+#include "dsi/DSIResultSetColumns.h"
+#include "dsi/IColumn.h"
+#include "dsi/IResults.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlDataFactory.h"
+#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+#include "support/TypedDataWrapper/TDWExactNumericType.h"
+#include "support/TypedDataWrapper/TDWTimestamp.h"
+#include "zevo/Core/DravoStatement.h"
+#include "zevo/DataEngine/DravoQueryExecutor.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <cstring>
+
+using Korva::Dravo::DravoQueryExecutor;
+using Korva::Dravo::DravoResultSet;
+using Korva::Dravo::DravoStatement;
+using Korva::Support::SingletonWrapperT;
+using Korva::Support::SqlData;
+using ::testing::ElementsAre;
+
+namespace
+{
+const char* const NULL_TEXT = "<null>";
+
+// The value of a cell as text, whatever its type; NULL as NULL_TEXT.
+std::string CellText(SqlData& in_data)
+{
+    if (in_data.IsNull())
+    {
+        return NULL_TEXT;
+    }
+    void* buffer = in_data.GetBuffer();
+    char text[64];
+    switch (in_data.GetMetadata()->GetTDWType())
+    {
+    case Korva::Support::TDW_SQL_BIT:
+    case Korva::Support::TDW_SQL_UTINYINT:
+        return std::to_string(*static_cast<korva_uint8*>(buffer));
+    case Korva::Support::TDW_SQL_STINYINT:
+        return std::to_string(*static_cast<korva_int8*>(buffer));
+    case Korva::Support::TDW_SQL_SSMALLINT:
+        return std::to_string(*static_cast<korva_int16*>(buffer));
+    case Korva::Support::TDW_SQL_SINTEGER:
+        return std::to_string(*static_cast<korva_int32*>(buffer));
+    case Korva::Support::TDW_SQL_SBIGINT:
+        return std::to_string(*static_cast<korva_int64*>(buffer));
+    case Korva::Support::TDW_SQL_REAL:
+        std::snprintf(text, sizeof(text), "%g", *static_cast<float*>(buffer));
+        return text;
+    case Korva::Support::TDW_SQL_DOUBLE:
+    case Korva::Support::TDW_SQL_FLOAT:
+        std::snprintf(text, sizeof(text), "%g", *static_cast<double*>(buffer));
+        return text;
+    case Korva::Support::TDW_SQL_DECIMAL:
+        return static_cast<Korva::Support::TDWExactNumericType*>(buffer)->ToString();
+    case Korva::Support::TDW_SQL_TYPE_TIMESTAMP:
+        return static_cast<Korva::Support::TDWTimestamp*>(buffer)->ToString(3);
+    default:
+        return std::string(static_cast<const char*>(buffer), in_data.GetLength());
+    }
+}
+
+struct ColumnCase
+{
+    const char* m_name;
+    korva_int16 m_sqlType;
+    korva_uint32 m_length;             // character and binary columns only
+    korva_int16 m_scale;               // DECIMAL only
+    std::vector<std::string> m_values; // rows 1 to 3
+};
+
+// The test server's table of every Zevo type, read with the settings BinaryColumnLength=99,
+// DefaultStringColumnLength=300 and DecimalColumnScale=6.
+const std::vector<ColumnCase> ALL_TYPES = {
+    {"c_boolean", -7, 0, 0, {"1", "0", NULL_TEXT}},
+    {"c_tinyint", -6, 0, 0, {"127", "-128", NULL_TEXT}},
+    {"c_smallint", 5, 0, 0, {"32767", "-32768", NULL_TEXT}},
+    {"c_int", 4, 0, 0, {"2147483647", "-2147483648", NULL_TEXT}},
+    {"c_bigint", -5, 0, 0, {"9223372036854775807", "-9223372036854775808", NULL_TEXT}},
+    {"c_float", 7, 0, 0, {"1.5", "-0.5", NULL_TEXT}},
+    {"c_double", 8, 0, 0, {"2.25", "-1e+300", NULL_TEXT}},
+    {"c_string", 12, 300, 0, {"hello", "", NULL_TEXT}},
+    // The four letters NULL are a string; only the unset value is NULL.
+    {"c_varchar", 12, 300, 0, {"NULL", "", NULL_TEXT}},
+    {"c_char", 12, 300, 0, {"abc", "x", NULL_TEXT}},
+    {"c_decimal", 3, 0, 6, {"123.4500", "-0.0100", NULL_TEXT}},
+    {"c_date", 12, 300, 0, {"2024-02-29", "1970-01-01", NULL_TEXT}},
+    // The 2.x timestamp code, which the type factory takes as the timestamp type.
+    {"c_timestamp", 11, 0, 0, {"2024-02-29 13:45:30.123", "1970-01-01 00:00:00", NULL_TEXT}},
+    {"c_binary", -3, 99, 0, {"bin", "", NULL_TEXT}},
+};
+} // namespace
+
+class DravoResultSetTest : public DravoConnectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        if (SingletonWrapperT<Korva::Support::SqlDataTypeUtilities>::s_instance == nullptr)
+        {
+            SingletonWrapperT<Korva::Support::SqlDataTypeUtilities>::SetInstance(
+                new Korva::Support::SqlDataTypeUtilities());
+        }
+        if (SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance == nullptr)
+        {
+            SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::SetInstance(
+                new Korva::Support::SqlTypeMetadataFactory());
+        }
+        if (SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance == nullptr)
+        {
+            SingletonWrapperT<Korva::Support::SqlDataFactory>::SetInstance(
+                new Korva::Support::SqlDataFactory());
+        }
+        DravoConnectionFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        m_executor.reset();
+        m_statement.reset();
+        DravoConnectionFixture::TearDown();
+    }
+
+    // Connects with the settings, then prepares in_query on the native road.
+    DravoQueryExecutor& Prepare(const std::string& in_query, const Settings& in_settings = {})
+    {
+        Settings settings = {
+            {"DefaultStringColumnLength", "300"}, {"DecimalColumnScale", "6"}, {"BinaryColumnLength", "99"}};
+        settings.insert(settings.end(), in_settings.begin(), in_settings.end());
+        m_connection->Connect(Request(settings));
+        m_statement.reset(static_cast<DravoStatement*>(m_connection->CreateStatement()));
+        m_statement->RegisterWarningListener(&m_listener);
+        m_executor.reset(new DravoQueryExecutor(in_query, *m_statement, m_statement->GetSettings()));
+        m_server.ClearRecords();
+        return *m_executor;
+    }
+
+    DravoResultSet* Execute()
+    {
+        m_executor->Execute(nullptr, nullptr, nullptr, nullptr);
+        return Current();
+    }
+
+    DravoResultSet* Current()
+    {
+        return static_cast<DravoResultSet*>(m_executor->GetResults()->GetCurrentResult());
+    }
+
+    // Every row of the result as texts, column by column.
+    std::vector<std::vector<std::string>> ReadRows(DravoResultSet* in_result)
+    {
+        Korva::DSI::IColumns* columns = in_result->GetSelectColumns();
+        std::vector<Korva::Support::AutoPtr<SqlData>> cells;
+        for (korva_uint16 i = 0; i < columns->GetColumnCount(); ++i)
+        {
+            cells.push_back(SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance->CreateNewSqlData(
+                columns->GetColumn(i)->GetMetadata()));
+        }
+        std::vector<std::vector<std::string>> rows;
+        while (in_result->Move(Korva::DSI::DSI_DIR_NEXT, 0))
+        {
+            std::vector<std::string> row;
+            for (korva_uint16 i = 0; i < cells.size(); ++i)
+            {
+                cells[i]->SetNull(false);
+                EXPECT_FALSE(in_result->RetrieveData(i, cells[i].Get(), 0, -1));
+                row.push_back(CellText(*cells[i]));
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    size_t CountRecorded(const std::string& in_entry)
+    {
+        std::vector<std::string> summary = m_server.Summary();
+        return static_cast<size_t>(std::count(summary.begin(), summary.end(), in_entry));
+    }
+
+    std::unique_ptr<DravoStatement> m_statement;
+    std::unique_ptr<DravoQueryExecutor> m_executor;
+};
+
+TEST_F(DravoResultSetTest, EveryZevoTypeReadsBackWithItsTypeAndNulls)
+{
+    Prepare("select * from alltypes");
+    DravoResultSet* result = Execute();
+    ASSERT_EQ(Korva::DSI::DSI_RESULT_SET, result->GetResultType());
+    Korva::DSI::IColumns* columns = result->GetSelectColumns();
+    ASSERT_EQ(ALL_TYPES.size(), columns->GetColumnCount());
+    for (korva_uint16 i = 0; i < columns->GetColumnCount(); ++i)
+    {
+        const ColumnCase& expected = ALL_TYPES[i];
+        Korva::DSI::IColumn* column = columns->GetColumn(i);
+        Korva::Support::korva_wstring name;
+        column->GetName(name);
+        EXPECT_EQ(expected.m_name, name.GetAsUTF8());
+        Korva::Support::SqlTypeMetadata* type = column->GetMetadata();
+        EXPECT_EQ(expected.m_sqlType, type->GetSqlType()) << expected.m_name;
+        if (expected.m_length != 0)
+        {
+            EXPECT_EQ(expected.m_length, type->GetLengthOrIntervalPrecision()) << expected.m_name;
+            EXPECT_EQ(expected.m_length, type->GetOctetLength()) << expected.m_name;
+        }
+        if (expected.m_sqlType == 3)
+        {
+            EXPECT_EQ(38, type->GetPrecision());
+            EXPECT_EQ(expected.m_scale, type->GetScale());
+        }
+    }
+    std::vector<std::vector<std::string>> rows = ReadRows(result);
+    ASSERT_EQ(3u, rows.size());
+    for (size_t c = 0; c < ALL_TYPES.size(); ++c)
+    {
+        for (size_t r = 0; r < rows.size(); ++r)
+        {
+            EXPECT_EQ(ALL_TYPES[c].m_values[r], rows[r][c]) << ALL_TYPES[c].m_name << " row " << r + 1;
+        }
+    }
+    EXPECT_TRUE(m_listener.m_warnings.empty());
+}
+
+TEST_F(DravoResultSetTest, TenRowsComeInBlocksOfFourThenTheOperationCloses)
+{
+    Prepare("select n from numbers", {{"RowsFetchedPerBlock", "4"}});
+    std::vector<std::vector<std::string>> rows = ReadRows(Execute());
+    ASSERT_EQ(10u, rows.size());
+    EXPECT_EQ("1", rows.front()[0]);
+    EXPECT_EQ("10", rows.back()[0]);
+
+    std::vector<std::string> calls;
+    std::vector<int> returned;
+    for (const ZevoTest::RecordedRequest& request : m_server.Records())
+    {
+        if (request.m_method == "FetchResults")
+        {
+            EXPECT_EQ(4, request.Fields()["maxRows"].GetInt());
+            returned.push_back((*request.m_document)["returned"].GetInt());
+        }
+        // The "use" statement's operation closes before the query runs.
+        if (request.m_method == "FetchResults" || (request.m_method == "CloseOperation" && !calls.empty()))
+        {
+            calls.push_back(request.m_method);
+        }
+    }
+    EXPECT_THAT(returned, ElementsAre(4, 4, 2, 0));
+    EXPECT_THAT(
+        calls, ElementsAre("FetchResults", "FetchResults", "FetchResults", "FetchResults", "CloseOperation"));
+}
+
+// An error reply after rows were delivered reaches the reader when it takes that block; the query
+// never runs again, so no row comes twice.
+TEST_F(DravoResultSetTest, FailureOnTheThirdBlockComesAfterTheRowsAlreadyRead)
+{
+    Prepare("select n from numbers", {{"RowsFetchedPerBlock", "4"}});
+    m_server.WriteScript(R"({"faults": [{"method": "FetchResults", "after": 2, "action": "status",
+                             "status_code": 3, "error_message": "block lost", "error_code": 7}]})");
+    DravoResultSet* result = Execute();
+    int rows = 0;
+    std::unique_ptr<Korva::Support::ErrorException> error = ErrorOf(
+        [&]
+        {
+            while (result->Move(Korva::DSI::DSI_DIR_NEXT, 0))
+            {
+                ++rows;
+            }
+        });
+    EXPECT_EQ(8, rows);
+    ASSERT_NE(nullptr, error);
+    EXPECT_EQ("DravoTCLIServiceClientStatusError", error->GetMessageKeyOrText().GetAsUTF8());
+    EXPECT_EQ(Korva::Support::DIAG_HY000, error->GetStateKey());
+    EXPECT_NE(std::string::npos, MessageText(*error).find("block lost"));
+    EXPECT_FALSE(result->Move(Korva::DSI::DSI_DIR_NEXT, 0));
+    EXPECT_EQ(1u, CountRecorded("ExecuteStatement:select n from numbers"));
+}
+
+// The same error on the first block runs the query once more and reads it whole.
+TEST_F(DravoResultSetTest, FailureOnTheFirstBlockRunsTheQueryAgainOnce)
+{
+    Prepare("select n from numbers", {{"RowsFetchedPerBlock", "4"}});
+    m_server.WriteScript(R"({"faults": [{"method": "FetchResults", "action": "status", "status_code": 3,
+                             "error_message": "not ready"}]})");
+    EXPECT_EQ(10u, ReadRows(Execute()).size());
+    EXPECT_EQ(2u, CountRecorded("ExecuteStatement:select n from numbers"));
+}
+
+TEST_F(DravoResultSetTest, ExecutingTwiceReturnsTheRowsTwice)
+{
+    Prepare("select n from numbers");
+    // Asking for the columns at prepare time runs the query once; the first execution reuses it.
+    EXPECT_EQ(1, m_executor->GetResults()->GetCurrentResult()->GetSelectColumns()->GetColumnCount());
+    EXPECT_EQ(1u, CountRecorded("ExecuteStatement:select n from numbers"));
+    EXPECT_EQ(10u, ReadRows(Execute()).size());
+    EXPECT_EQ(1u, CountRecorded("ExecuteStatement:select n from numbers"));
+    EXPECT_EQ(10u, ReadRows(Execute()).size());
+    EXPECT_EQ(2u, CountRecorded("ExecuteStatement:select n from numbers"));
+    EXPECT_EQ(0, m_executor->GetNumParams());
+}
+
+TEST_F(DravoResultSetTest, FastPrepareSendsNothingBeforeExecution)
+{
+    Prepare("select n from numbers", {{"FastSQLPrepare", "1"}});
+    EXPECT_EQ(0, Current()->GetSelectColumns()->GetColumnCount());
+    EXPECT_EQ(0u, CountRecorded("ExecuteStatement:select n from numbers"));
+    EXPECT_EQ(10u, ReadRows(Execute()).size());
+    EXPECT_EQ(1, Current()->GetSelectColumns()->GetColumnCount());
+}
+
+struct KindCase
+{
+    const char* m_query;
+    Korva::DSI::DSIResultType m_type;
+    int m_columns;
+};
+
+class DravoResultKindTest : public DravoResultSetTest, public ::testing::WithParamInterface<KindCase>
+{
+};
+
+// Whether rows come back is the server's answer, not the text's first word.
+TEST_P(DravoResultKindTest, ServerAnswerDecidesRowsOrRowCount)
+{
+    Prepare(GetParam().m_query, {{"FastSQLPrepare", "1"}});
+    DravoResultSet* result = Execute();
+    EXPECT_EQ(GetParam().m_type, result->GetResultType());
+    EXPECT_EQ(GetParam().m_type == Korva::DSI::DSI_ROW_COUNT, result->HasRowCount());
+    EXPECT_EQ(GetParam().m_columns, result->GetSelectColumns()->GetColumnCount());
+    EXPECT_EQ(Korva::DSI::DSI_UNKNOWN_ROW_COUNT, result->GetRowCount());
+    if (GetParam().m_type == Korva::DSI::DSI_ROW_COUNT)
+    {
+        EXPECT_EQ(0u, CountRecorded("GetResultSetMetadata"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, DravoResultKindTest,
+    ::testing::Values(KindCase{"select n from numbers", Korva::DSI::DSI_RESULT_SET, 1},
+                      KindCase{"with t as (select 1 as a, 2 as b) select a, b from t",
+                               Korva::DSI::DSI_RESULT_SET, 2},
+                      KindCase{"/* count */ select count(*) from numbers", Korva::DSI::DSI_RESULT_SET, 1},
+                      KindCase{"insert into sample values (3, 'three')", Korva::DSI::DSI_ROW_COUNT, 0},
+                      KindCase{"set zevo.exec.parallel=true", Korva::DSI::DSI_ROW_COUNT, 0}));
+
+TEST(DravoIsRowCountResultTest, FirstWordGuessesBeforeExecution)
+{
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {" \tshow tables", false},
+        {"SeLeCt 1", false},
+        {"selected", false},
+        {"DESCRIBE t", false},
+        {"from t select a", false},
+        {"set -v", false},
+        {"SET \t\n -V", false},
+        {"set x=1", true},
+        {"insert into t select 1", true},
+        {"create table t (a int)", true},
+        {"", true},
+        {"sel", true},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.second, DravoResultSet::IsRowCountResult(c.first)) << c.first;
+    }
+}
+
+TEST_F(DravoResultSetTest, ResultSetsRefuseNamesAndCancel)
+{
+    DravoQueryExecutor& executor = Prepare("select n from numbers");
+    Korva::Support::korva_wstring name;
+    for (const auto& call : std::vector<std::function<void()>>{[&] { Current()->GetCatalogName(name); },
+                                                               [&] { Current()->GetSchemaName(name); },
+                                                               [&] { Current()->GetTableName(name); }})
+    {
+        std::unique_ptr<Korva::Support::ErrorException> error = ErrorOf(call);
+        ASSERT_NE(nullptr, error);
+        EXPECT_EQ("DravoIllegalOperation", error->GetMessageKeyOrText().GetAsUTF8());
+        EXPECT_EQ(100, error->GetComponentId());
+    }
+    std::unique_ptr<Korva::Support::ErrorException> error = ErrorOf([&] { executor.CancelExecute(); });
+    ASSERT_NE(nullptr, error);
+    EXPECT_EQ("CancelUnsupported", error->GetMessageKeyOrText().GetAsUTF8());
+}
+
+// A result set destroyed while its worker waits for a free buffer stops and joins it.
+TEST_F(DravoResultSetTest, ResultReadOnlyInPartIsDestroyedCleanly)
+{
+    Prepare("select n from numbers", {{"RowsFetchedPerBlock", "2"}});
+    DravoResultSet* result = Execute();
+    EXPECT_TRUE(result->Move(Korva::DSI::DSI_DIR_NEXT, 0));
+    m_executor.reset();
+    SUCCEED();
+}

@@ -1,0 +1,128 @@
+#include "zevo/DataEngine/DravoResultSet.h"
+
+#include "dsi/DSIResultSetColumns.h"
+#include "support/ILogger.h"
+#include "zevo/ZevoClient/IDravoZevoClient.h"
+
+#include <cstring>
+
+namespace Korva
+{
+namespace Dravo
+{
+namespace
+{
+const char* const NS = "Korva::Dravo";
+const char* const CLS = "DravoResultSet";
+
+const char* const SELECT_UCASE = "SELECT";
+const char* const SELECT_LCASE = "select";
+const char* const SHOW_UCASE = "SHOW";
+const char* const SHOW_LCASE = "show";
+const char* const DESCRIBE_UCASE = "DESCRIBE";
+const char* const DESCRIBE_LCASE = "describe";
+const char* const FROM_UCASE = "FROM";
+const char* const FROM_LCASE = "from";
+const char* const SET_UCASE = "SET";
+const char* const SET_LCASE = "set";
+const char* const DASH_V_UCASE = "-V";
+const char* const DASH_V_LCASE = "-v";
+
+bool IsBlank(char in_char)
+{
+    return in_char == ' ' || in_char == '\t' || in_char == '\r' || in_char == '\n';
+}
+
+// Each byte may match either constant at its position, so any mix of letter case matches.
+bool StartsWith(const std::string& in_text, size_t in_position, const char* in_upper, const char* in_lower)
+{
+    const size_t length = std::strlen(in_upper);
+    if (in_text.size() - in_position < length)
+    {
+        return false;
+    }
+    for (size_t i = 0; i < length; ++i)
+    {
+        const char c = in_text[in_position + i];
+        if (c != in_upper[i] && c != in_lower[i])
+        {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+DravoResultSet::DravoResultSet(const std::string& in_query, DravoStatement& in_statement,
+                               DravoQueryExecutor& in_executor, DravoSettings& in_settings,
+                               Support::AutoPtr<DSI::DSIResultSetColumns>& io_resultColumns)
+    : DravoResultSetBase(in_statement, in_settings, io_resultColumns.Get()), m_executor(in_executor),
+      m_resultColumns(io_resultColumns), m_isRowCountResult(IsRowCountResult(in_query))
+{
+    m_log->LogFunctionEntrance(NS, CLS, "DravoResultSet");
+    m_client->SetQuery(in_query);
+}
+
+DravoResultSet::~DravoResultSet()
+{
+    m_log->LogFunctionEntrance(NS, CLS, "~DravoResultSet");
+}
+
+bool DravoResultSet::IsRowCountResult(const std::string& in_query)
+{
+    size_t position = 0;
+    while (position < in_query.size() && IsBlank(in_query[position]))
+    {
+        ++position;
+    }
+    if (StartsWith(in_query, position, SELECT_UCASE, SELECT_LCASE) ||
+        StartsWith(in_query, position, SHOW_UCASE, SHOW_LCASE) ||
+        StartsWith(in_query, position, DESCRIBE_UCASE, DESCRIBE_LCASE) ||
+        StartsWith(in_query, position, FROM_UCASE, FROM_LCASE))
+    {
+        return false;
+    }
+    if (StartsWith(in_query, position, SET_UCASE, SET_LCASE))
+    {
+        position += 3;
+        while (position < in_query.size() && IsBlank(in_query[position]))
+        {
+            ++position;
+        }
+        return !StartsWith(in_query, position, DASH_V_UCASE, DASH_V_LCASE);
+    }
+    return true;
+}
+
+DSI::DSIResultType DravoResultSet::GetResultType()
+{
+    if (m_isColumnInfoInitialized)
+    {
+        return (m_currentRowContext.m_columnCount == 0) ? DSI::DSI_ROW_COUNT : DSI::DSI_RESULT_SET;
+    }
+    return m_isRowCountResult ? DSI::DSI_ROW_COUNT : DSI::DSI_RESULT_SET;
+}
+
+bool DravoResultSet::HasRowCount()
+{
+    return GetResultType() == DSI::DSI_ROW_COUNT;
+}
+
+bool DravoResultSet::InitializeSelectColumns()
+{
+    if (m_resultColumns.Get() == nullptr)
+    {
+        if (!m_client->IsExecuted())
+        {
+            return false;
+        }
+        // The server's result schema decides, whatever the text's first word says.
+        Support::AutoPtr<DSI::DSIResultSetColumns> columns(new DSI::DSIResultSetColumns());
+        m_client->GetResultSetSchema(*columns);
+        m_resultColumns = columns;
+    }
+    m_selectColumns = m_resultColumns.Get();
+    return true;
+}
+} // namespace Dravo
+} // namespace Korva

@@ -1,0 +1,49 @@
+// The result of one ZevoQL text that a query executor sends.
+#ifndef KORVA_DRAVO_DRAVORESULTSET_H
+#define KORVA_DRAVO_DRAVORESULTSET_H
+
+#include "support/AutoPtr.h"
+#include "zevo/DataEngine/DravoResultSetBase.h"
+
+#include <string>
+
+namespace Korva
+{
+namespace Dravo
+{
+class DravoQueryExecutor;
+
+class DravoResultSet : public DravoResultSetBase
+{
+public:
+    // Stores the text in the statement's client; nothing is sent here. The column holder belongs
+    // to the executor and is shared by all its result sets.
+    DravoResultSet(const std::string& in_query, DravoStatement& in_statement, DravoQueryExecutor& in_executor,
+                   DravoSettings& in_settings, Support::AutoPtr<DSI::DSIResultSetColumns>& io_resultColumns);
+
+    ~DravoResultSet() override;
+
+    // Once the query ran, the server's answer decides: no result columns means a row count.
+    // Before that, the text's first word guesses.
+    DSI::DSIResultType GetResultType() override;
+
+    bool HasRowCount() override;
+
+    // Whether a text returns rows by its first word: SELECT, SHOW, DESCRIBE, FROM or SET -V.
+    static bool IsRowCountResult(const std::string& in_query);
+
+protected:
+    bool InitializeSelectColumns() override;
+
+    // Only a text that reads by its first word is sent before the statement is executed.
+    bool MayExecuteBeforeExecution() override { return !m_isRowCountResult; }
+
+private:
+    DravoQueryExecutor& m_executor;
+    Support::AutoPtr<DSI::DSIResultSetColumns>& m_resultColumns;
+    bool m_isRowCountResult;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif

@@ -1,0 +1,100 @@
+// What every Zevo result set shares: the statement's client, the current-row context the client
+// fills and reads, the background fetch thread, and a query that runs at most once.
+#ifndef KORVA_DRAVO_DRAVORESULTSETBASE_H
+#define KORVA_DRAVO_DRAVORESULTSETBASE_H
+
+#include "SQLEngine/DSIExtSimpleResultSet.h"
+#include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
+
+namespace Korva
+{
+namespace Support
+{
+class ILogger;
+class IWarningListener;
+} // namespace Support
+
+namespace DSI
+{
+class DSIResultSetColumns;
+}
+
+namespace Dravo
+{
+class DravoFetchThread;
+class DravoStatement;
+class IDravoZevoClient;
+struct DravoSettings;
+
+class DravoResultSetBase : public SQLEngine::DSIExtSimpleResultSet
+{
+public:
+    // The columns (may be null) stay owned by the caller.
+    DravoResultSetBase(DravoStatement& in_statement, DravoSettings& in_settings,
+                       DSI::DSIResultSetColumns* in_columns);
+
+    // Stops and joins the fetch thread.
+    ~DravoResultSetBase() override;
+
+    bool RetrieveData(korva_uint16 in_column, Support::SqlData* io_data, korva_int32 in_offset,
+                      korva_int32 in_maxSize) override;
+    bool HasRowCount() override;
+
+    // Never known.
+    korva_uint32 GetRowCount() override;
+
+    // Sends the query at prepare time (unless FastSQLPrepare) so that its columns are known.
+    DSI::IColumns* GetSelectColumns() override;
+
+    // Zevo result sets have no table names: "DravoIllegalOperation".
+    void GetCatalogName(Support::korva_wstring& out_name) override;
+    void GetSchemaName(Support::korva_wstring& out_name) override;
+    void GetTableName(Support::korva_wstring& out_name) override;
+
+    bool IsOffsetSupported() override;
+
+    // Runs the client's query unless it ran, then sets up the column information.
+    virtual void ExecuteQueryAtMostOnce();
+
+    // Does nothing; false.
+    bool GetData(korva_uint16 in_column, Support::SqlData* io_data, korva_int32 in_offset,
+                 korva_int32 in_maxSize);
+
+    IDravoZevoClient* GetZevoClient() { return m_client; }
+
+protected:
+    void DoCloseCursor() override;
+
+    // The result cannot rewind; only logs.
+    void MoveToBeforeFirstRow() override;
+
+    bool MoveToNextRow() override;
+
+    // Sets m_selectColumns once the columns are known; false while they are not.
+    virtual bool InitializeSelectColumns() = 0;
+
+    // True once the query may be sent before execution, so that asking for columns may run it.
+    virtual bool MayExecuteBeforeExecution() { return true; }
+
+    DravoResultSetCurrentRowContext m_currentRowContext;
+    DSI::DSIResultSetColumns* m_selectColumns;
+    DravoStatement& m_statement;
+    IDravoZevoClient* m_client;
+    DravoSettings& m_settings;
+    Support::ILogger* m_log;
+    Support::IWarningListener* m_warningListener;
+    bool m_isKeyValueRows;
+    DravoFetchThread* m_fetchThread;
+    bool m_isColumnInfoInitialized;
+    bool m_isRowParsingRequired;
+
+private:
+    void InitializeColumnInfo();
+
+    // The fetch thread's next buffer into the context; a raised failure leaves no buffer.
+    bool NextBuffer();
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif
