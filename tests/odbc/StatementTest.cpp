@@ -471,6 +471,18 @@ TEST_F(StatementTest, StatementAttributesSetOnTheConnectionReachOldAndNewStateme
     EXPECT_EQ(static_cast<SQLULEN>(SQL_TRUE), value);
     ASSERT_EQ(SQL_SUCCESS, SetAttribute(SQL_ATTR_NOSCAN, SQL_NOSCAN_ON));
     EXPECT_EQ(static_cast<SQLULEN>(SQL_NOSCAN_ON), GetNative(SQL_ATTR_NOSCAN));
+    // A data store's attribute goes to the data store's statements.
+    ASSERT_EQ(SQL_SUCCESS, SetAttribute(SQL_ATTR_MAX_ROWS, 7));
+    EXPECT_EQ(7u, GetNative(SQL_ATTR_MAX_ROWS));
+    EXPECT_EQ(SQL_SUCCESS, later->SQLGetStmtAttrW(SQL_ATTR_MAX_ROWS, &value, 0, nullptr));
+    EXPECT_EQ(7u, value);
+}
+
+TEST_F(StatementTest, AConnectionWithStatementsRefusesTheAsynchronousExecutionAttribute)
+{
+    // The statements hear of the change and refuse it, so the connection's call fails.
+    EXPECT_EQ(SQL_ERROR, SetAttribute(SQL_ATTR_ASYNC_ENABLE, SQL_ASYNC_ENABLE_OFF));
+    EXPECT_EQ("HYC00", State());
 }
 
 TEST_F(StatementTest, ApplicationDescriptorsCanBeSwitchedAndComeBack)
