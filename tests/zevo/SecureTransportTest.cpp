@@ -88,17 +88,23 @@ protected:
         DravoConnectionFixture::TearDown();
     }
 
-    // Runs QUERY on a statement of its own and reads its first block; the rows read.
-    korva_int32 RunQuery()
+    // Runs in_query on a statement of its own and reads its first block; the rows read.
+    korva_int32 RunQuery(const char* in_query = QUERY)
     {
         m_statement.reset(static_cast<DravoStatement*>(m_connection->CreateStatement()));
         IDravoZevoClient* client = m_statement->GetClient();
-        client->SetQuery(QUERY);
+        client->SetQuery(in_query);
         client->ExecuteAtMostOnce();
         Korva::Dravo::DravoRowSetBuffer buffer;
         client->FetchNRows(buffer, 10);
         client->ThrowOnFetchFailure(buffer);
         return buffer.m_numRows;
+    }
+
+    // A reply of some 200 KB: many read buffers, frames and security-layer blocks long.
+    void RunLargeQuery()
+    {
+        EXPECT_EQ(RunQuery("select hex(randomblob(50000)) as a, hex(randomblob(50000)) as b"), 1);
     }
 
     // The connect error's message text; empty when the connect succeeded.
@@ -160,6 +166,7 @@ TEST_P(SaslPlainTest, LogsInAndRunsAStatementOrIsRefused)
     {
         ASSERT_EQ(error, "");
         EXPECT_EQ(RunQuery(), 2);
+        RunLargeQuery();
         // Every TCP connection that carried a call negotiated first: the connection's client, the
         // server detection's and the statement's.
         const std::pair<std::set<int>, std::set<int>> connections =
@@ -264,6 +271,7 @@ TEST_P(TlsSaslTest, ChecksTheServerCertificateThenLogsIn)
     }
     ASSERT_EQ(error, "");
     EXPECT_EQ(RunQuery(), 2);
+    RunLargeQuery();
     const std::pair<std::set<int>, std::set<int>> connections = ConnectionsWith(m_server, "SaslNegotiation");
     EXPECT_EQ(connections.first, connections.second);
     // Each TLS socket of the connection logs the relaxation that let its certificate through.
@@ -389,6 +397,7 @@ TEST_P(HttpTransportTest, ChunkedRepliesAreJoined)
     m_server.WriteScript(R"({"http_chunked": true})");
     ASSERT_EQ(ConnectError(HttpSettings(PASSWORD)), "");
     EXPECT_EQ(RunQuery(), 2);
+    RunLargeQuery();
 }
 
 // Plain HTTP sends no credentials at all, so a wrong password changes nothing there.
@@ -529,6 +538,7 @@ TEST_P(KerberosTest, AuthenticatesWithTheTicketAndRunsAStatement)
     }
     ASSERT_EQ(error, "");
     EXPECT_EQ(RunQuery(), 2);
+    RunLargeQuery();
     const std::pair<std::set<int>, std::set<int>> connections = ConnectionsWith(m_server, "SaslNegotiation");
     EXPECT_EQ(connections.first, connections.second);
     for (const ZevoTest::RecordedRequest& negotiation : RecordsOf(m_server, "SaslNegotiation"))
