@@ -140,7 +140,9 @@ void ConnectionAttributes::SetAttribute(korva_int32 in_attribute, SQLPOINTER in_
         }
         else
         {
-            dsiConnection->SetCustomProperty(in_attribute, value.release());
+            // A refused custom value stays with the caller; an accepted one belongs to the store.
+            dsiConnection->SetCustomProperty(in_attribute, value.get());
+            value.release();
         }
     }
     NotifyAttributeChanged(in_attribute, in_value, in_length);

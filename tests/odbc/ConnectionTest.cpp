@@ -639,3 +639,16 @@ TEST_F(ConnectionTest, GetDataExtensionsFollowTheStoresSwitch)
                   value);
     }
 }
+
+TEST_F(ConnectionTest, ARefusedCustomAttributeKeepsItsOldValue)
+{
+    TestStore::GetScript().m_customAttribute = 40000;
+    m_connection = Allocate();
+    ASSERT_EQ(SQL_SUCCESS, SetAttribute(40000, 5));
+    TestStore::GetScript().m_customAttributeRefused = true;
+    // The refused value is released by the connection (the sanitizer build sees a leak otherwise).
+    EXPECT_EQ(SQL_ERROR, SetAttribute(40000, 6));
+    SQLUINTEGER value = 0;
+    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLGetConnectAttr(40000, &value, 0, nullptr));
+    EXPECT_EQ(5u, value);
+}

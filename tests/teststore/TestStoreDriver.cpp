@@ -296,7 +296,7 @@ Support::AttributeData* TestStoreConnection::GetCustomProperty(korva_int32 in_ke
 
 void TestStoreConnection::SetCustomProperty(korva_int32 in_key, Support::AttributeData* in_value)
 {
-    if (!IsCustomProperty(in_key))
+    if (!IsCustomProperty(in_key) || GetScript().m_customAttributeRefused)
     {
         DSIConnection::SetCustomProperty(in_key, in_value);
     }

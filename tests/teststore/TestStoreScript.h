@@ -87,6 +87,9 @@ struct TestStoreScript
     // A custom connection attribute id the connections keep as unsigned 32-bit (-1: none).
     int m_customAttribute = -1;
 
+    // Setting the custom attribute is refused (the value is not taken) while set.
+    bool m_customAttributeRefused = false;
+
     // Commit and rollback fail with a data-store error while set.
     bool m_commitFails = false;
 
