@@ -1,0 +1,467 @@
+#include "odbc/Statement/ForwardOnlyCursor.h"
+
+#include "dsi/IColumn.h"
+#include "dsi/IColumns.h"
+#include "dsi/IResult.h"
+#include "odbc/Descriptors/AppDescriptor.h"
+#include "odbc/Exceptions/DataWarningOrError.h"
+#include "odbc/Exceptions/NoDataException.h"
+#include "odbc/Exceptions/ODBCInternalException.h"
+#include "odbc/ODBCDiagnostics/DiagManager.h"
+#include "odbc/ODBCMessageKeys.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlCData.h"
+#include "support/TypedDataWrapper/SqlCDataTypeUtilities.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/TypeConversionInfo.h"
+
+namespace Korva
+{
+namespace ODBC
+{
+using Support::ErrorException;
+using Support::korva_wstring;
+using Support::SqlCData;
+
+namespace
+{
+ErrorException CursorError(Support::DiagState in_state, const wchar_t* in_key, korva_int32 in_row,
+                           korva_int32 in_column)
+{
+    return ErrorException(in_state, ODBC_COMPONENT_ID, korva_wstring(in_key), in_row, in_column);
+}
+
+bool IsCharOrBinaryCType(korva_int16 in_cType)
+{
+    return (SQL_C_DEFAULT == in_cType) ||
+           Support::SingletonWrapperT<Support::SqlCDataTypeUtilities>::s_instance->IsCharacterOrBinaryType(
+               in_cType);
+}
+
+// An application array element at a byte offset from its start; null stays null.
+SQLLEN* AtOffset(SQLLEN* in_start, SQLLEN in_offset)
+{
+    return (nullptr == in_start) ? nullptr
+                                 : reinterpret_cast<SQLLEN*>(reinterpret_cast<char*>(in_start) + in_offset);
+}
+} // namespace
+
+ForwardOnlyCursor::ForwardOnlyCursor(DSI::IResult* in_result, DiagManager* in_diagManager,
+                                     bool in_hasVariableBookmarks, bool in_isRestrictedGetData)
+    : Cursor(in_result, in_diagManager, in_hasVariableBookmarks, in_isRestrictedGetData), m_ard(nullptr),
+      m_currentRow(1), m_lastRowsetSize(0), m_lastGetDataColumn(0), m_isLastGetDataSucceeded(true),
+      m_isGetDataActive(false)
+{
+    m_result->SetCursorType(DSI::DSI_FORWARD_ONLY);
+    m_multipartConverters.resize(m_columnCount + 1);
+    m_fixedWidthConverters.resize(m_columnCount + 1);
+    m_boundRecords.assign(m_columnCount + 1, nullptr);
+    m_boundTargets.assign(m_columnCount + 1, nullptr);
+}
+
+ForwardOnlyCursor::~ForwardOnlyCursor() {}
+
+korva_int16 ForwardOnlyCursor::ResolveCType(korva_uint16 in_column, korva_int16 in_cType) const
+{
+    if (SQL_C_DEFAULT != in_cType)
+    {
+        return in_cType;
+    }
+    const Support::TypeConversionInfo& info = Support::TypeConversionInfo::s_instance;
+    Support::SqlTypeMetadata* metadata =
+        m_result->GetSelectColumns()->GetColumn(static_cast<korva_uint16>(in_column - 1))->GetMetadata();
+    return info.GetSqlTypeForTDWType(info.GetCDefaultType(metadata->GetTDWType()));
+}
+
+void ForwardOnlyCursor::RebuildBoundColumns(AppDescriptor* in_ard)
+{
+    CheckBoundColumns(in_ard, m_boundRecords, m_boundTargets);
+    for (korva_uint16 i = 1; i <= m_columnCount; ++i)
+    {
+        if (m_multipartConverters[i])
+        {
+            m_multipartConverters[i]->Clear();
+        }
+        else if (m_fixedWidthConverters[i])
+        {
+            m_fixedWidthConverters[i]->Clear();
+        }
+        if (nullptr != m_boundTargets[i])
+        {
+            SetUpBoundConverter(i);
+        }
+    }
+    in_ard->SetModifiedBoundColumns(false);
+}
+
+void ForwardOnlyCursor::SetUpBoundConverter(korva_uint16 in_column)
+{
+    SqlCData* target = m_boundTargets[in_column];
+    const korva_int16 cType = target->GetMetadata()->GetSqlCType();
+    if (m_columnTypes[in_column - 1].m_isCharOrBinary && IsCharOrBinaryCType(cType))
+    {
+        std::unique_ptr<OutputDataMultipartConverter>& converter = m_multipartConverters[in_column];
+        if (!converter)
+        {
+            converter.reset(OutputDataMultipartConverter::MakeNewResultSetMultipartConverter(
+                                m_diagManager, in_column, m_result, true)
+                                .Detach());
+        }
+        const korva_int16 resolved = ResolveCType(in_column, cType);
+        if ((nullptr == converter->GetStrategy()) || (converter->GetStrategy()->GetCType() != resolved))
+        {
+            converter->InitializeStrategy(resolved);
+        }
+        converter->GetStrategy()->SetTarget(target);
+        m_fixedWidthConverters[in_column].reset();
+        return;
+    }
+    std::unique_ptr<OutputDataFixedWidthConverter>& converter = m_fixedWidthConverters[in_column];
+    if (!converter)
+    {
+        converter.reset(OutputDataFixedWidthConverter::MakeNewResultSetFixedWidthConverter(
+                            m_diagManager, in_column, m_result)
+                            .Detach());
+    }
+    converter->SetTarget(target);
+    m_multipartConverters[in_column].reset();
+}
+
+SQLRETURN ForwardOnlyCursor::FetchRowset(SQLSMALLINT in_orientation, SQLLEN, SQLULEN in_rowsetSize,
+                                         AppDescriptor* in_ard, SQLUSMALLINT* out_rowStatus,
+                                         SQLULEN* out_rowsFetched)
+{
+    m_ard = in_ard;
+    if (SQL_FETCH_NEXT != in_orientation)
+    {
+        throw CursorError(Support::DIAG_HY106, L"FetchTypeNotSupported", -1, -1);
+    }
+    const Position startPosition = m_position;
+    if (AFTER_END == m_position)
+    {
+        if (nullptr != out_rowsFetched)
+        {
+            *out_rowsFetched = 0;
+        }
+        return SQL_NO_DATA;
+    }
+    if (in_ard->IsModifiedBoundColumns())
+    {
+        RebuildBoundColumns(in_ard);
+    }
+    else if ((1 == in_rowsetSize) &&
+             (m_retrievableColumns.size() != static_cast<std::size_t>(m_columnCount) + 1))
+    {
+        // A larger rowset emptied the table; a single-row rowset makes SQLGetData usable again.
+        BuildRetrievableColumns(m_boundTargets);
+    }
+    if (in_rowsetSize != m_lastRowsetSize)
+    {
+        m_result->SetFetchRowsetSize(static_cast<korva_uint32>(in_rowsetSize));
+    }
+    SQLLEN* bindOffsetPtr = nullptr;
+    in_ard->GetHeaderField(SQL_DESC_BIND_OFFSET_PTR, &bindOffsetPtr, nullptr);
+    in_ard->SetBindOffsetInEffect((nullptr == bindOffsetPtr) ? 0 : *bindOffsetPtr);
+
+    SQLULEN errorRows = 0;
+    SQLULEN missingRows = 0;
+    bool hasInfo = false;
+    for (SQLULEN row = 1; row <= in_rowsetSize; ++row)
+    {
+        if (!m_result->Move(DSI::DSI_DIR_NEXT, 0))
+        {
+            m_position = AFTER_END;
+            if (1 == row)
+            {
+                if (nullptr != out_rowsFetched)
+                {
+                    *out_rowsFetched = 0;
+                }
+                return SQL_NO_DATA;
+            }
+            missingRows = in_rowsetSize - row + 1;
+            if (nullptr != out_rowStatus)
+            {
+                for (SQLULEN rest = row; rest <= in_rowsetSize; ++rest)
+                {
+                    out_rowStatus[rest - 1] = SQL_ROW_NOROW;
+                }
+            }
+            break;
+        }
+        const SQLUSMALLINT status = FetchRow(row);
+        if (SQL_ROW_ERROR == status)
+        {
+            ++errorRows;
+        }
+        else if (SQL_ROW_SUCCESS_WITH_INFO == status)
+        {
+            hasInfo = true;
+        }
+        else if (SQL_ROW_SUCCESS != status)
+        {
+            throw ODBCInternalException(korva_wstring(L"InvalidRowStatus"));
+        }
+        if (nullptr != out_rowStatus)
+        {
+            out_rowStatus[row - 1] = status;
+        }
+    }
+    m_isGetDataActive = false;
+    m_lastGetDataColumn = 0;
+    if (1 != in_rowsetSize)
+    {
+        m_retrievableColumns.clear();
+    }
+    if (nullptr != out_rowsFetched)
+    {
+        *out_rowsFetched = in_rowsetSize - missingRows;
+    }
+    if (BEFORE_FIRST_ROWSET == startPosition)
+    {
+        m_currentRow = 1;
+        if (AFTER_END != m_position)
+        {
+            m_position = ON_ROWSET;
+        }
+    }
+    else
+    {
+        m_currentRow += static_cast<SQLLEN>(m_lastRowsetSize);
+    }
+    m_lastRowsetSize = in_rowsetSize;
+    if (0 == errorRows)
+    {
+        return hasInfo ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
+    }
+    return (errorRows + missingRows == in_rowsetSize) ? SQL_ERROR : SQL_SUCCESS_WITH_INFO;
+}
+
+SQLUSMALLINT ForwardOnlyCursor::FetchRow(SQLULEN in_row)
+{
+    korva_uint32 bindType = 0;
+    m_ard->GetHeaderField(SQL_DESC_BIND_TYPE, &bindType, nullptr);
+    SQLUSMALLINT status = SQL_ROW_SUCCESS;
+    for (korva_uint16 i = 1; i <= m_highestBoundColumn; ++i)
+    {
+        if (nullptr == m_boundRecords[i])
+        {
+            continue;
+        }
+        try
+        {
+            FetchColumn(i, in_row, bindType);
+        }
+        catch (DataWarningOrError& e)
+        {
+            e.SetColumnNumber(i);
+            e.SetRowNumber(static_cast<korva_int32>(in_row));
+            m_diagManager->PostDataWarningOrError(e);
+            if (e.IsError())
+            {
+                status = SQL_ROW_ERROR;
+            }
+            else if (SQL_ROW_ERROR != status)
+            {
+                status = SQL_ROW_SUCCESS_WITH_INFO;
+            }
+        }
+        catch (ErrorException& e)
+        {
+            e.SetColumnNumber(i);
+            e.SetRowNumber(static_cast<korva_int32>(in_row));
+            m_diagManager->AddError(e);
+            status = SQL_ROW_ERROR;
+        }
+    }
+    return status;
+}
+
+void ForwardOnlyCursor::FetchColumn(korva_uint16 in_column, SQLULEN in_row, korva_uint32 in_bindType)
+{
+    AppDescriptorRecord* record = m_boundRecords[in_column];
+    SqlCData* target = m_boundTargets[in_column];
+    const SQLLEN rowIndex = static_cast<SQLLEN>(in_row - 1);
+    const SQLLEN bindOffset = m_ard->GetBindOffsetInEffect();
+    SQLLEN dataOffset = 0;
+    SQLLEN lengthOffset = 0;
+    if (SQL_BIND_BY_COLUMN != in_bindType)
+    {
+        dataOffset = static_cast<SQLLEN>(in_bindType) * rowIndex + bindOffset;
+        lengthOffset = dataOffset;
+    }
+    else
+    {
+        const Support::SqlCTypeMetadata* metadata = target->GetMetadata();
+        const SQLLEN elementSize =
+            metadata->IsFixedLength() ? metadata->GetOctetLength() : metadata->GetBufferLength();
+        dataOffset = elementSize * rowIndex + bindOffset;
+        // Length and indicator arrays hold one SQLLEN per row.
+        lengthOffset = static_cast<SQLLEN>(sizeof(SQLLEN)) * rowIndex + bindOffset;
+    }
+    target->SetOffset(static_cast<korva_uint32>(dataOffset));
+    SQLLEN* length = AtOffset(record->GetOctetLengthPtr(), lengthOffset);
+    SQLLEN* indicator = AtOffset(record->GetIndicatorPtr(), lengthOffset);
+    const korva_int32 row = static_cast<korva_int32>(in_row);
+
+    // SQLGetData may have used or dropped this column's converter since the last rebuild.
+    SetUpBoundConverter(in_column);
+    if (m_fixedWidthConverters[in_column])
+    {
+        m_fixedWidthConverters[in_column]->ConvertFixedWidthType(length, indicator, row);
+        return;
+    }
+    OutputDataMultipartConverter* converter = m_multipartConverters[in_column].get();
+    converter->ResetForNewValue();
+    converter->SetRow(row);
+    if (converter->GetStrategy()->Convert(length, indicator))
+    {
+        throw converter->MakeTruncationWarning();
+    }
+}
+
+SQLLEN ForwardOnlyCursor::GetCurrentRow()
+{
+    if (ON_ROWSET != m_position)
+    {
+        throw CursorError(Support::DIAG_24000, L"InvalidCursorPos", -1, -1);
+    }
+    return m_currentRow;
+}
+
+void ForwardOnlyCursor::CheckForGetDataErrors(SQLUSMALLINT in_column)
+{
+    if (m_lastRowsetSize > 1)
+    {
+        throw CursorError(Support::DIAG_HY109, L"InvalidCursorPos", 0, in_column);
+    }
+    if (in_column > m_columnCount)
+    {
+        throw CursorError(Support::DIAG_07009, L"InvalidColNumInResultSet", 0, in_column);
+    }
+    if (0 == in_column)
+    {
+        if (m_hasVariableBookmarks)
+        {
+            throw ODBCInternalException(korva_wstring(L"BookmarkColumnNotSupported"));
+        }
+        throw CursorError(Support::DIAG_07009, L"BookmarkColumnNotSupported", -1, -1);
+    }
+    if ((in_column >= m_retrievableColumns.size()) || (0 == m_retrievableColumns[in_column]))
+    {
+        throw CursorError(Support::DIAG_07009, L"InvalidColNumInResultSet", 0, in_column);
+    }
+    if (m_isRestrictedGetData && (in_column < m_lastGetDataColumn))
+    {
+        m_isLastGetDataSucceeded = false;
+        throw CursorError(Support::DIAG_07009, L"NotAllowedToGetSpecifiedColumn", 0, in_column);
+    }
+    if (ON_ROWSET != m_position)
+    {
+        throw CursorError(Support::DIAG_24000, L"InvalidCursorPos", -1, -1);
+    }
+}
+
+void ForwardOnlyCursor::GetData(SQLUSMALLINT in_column, SqlCData* io_target, SQLLEN* out_lengthOrIndicator)
+{
+    CheckForGetDataErrors(in_column);
+    const korva_int16 cType = io_target->GetMetadata()->GetSqlCType();
+    bool isProbe = false;
+    if ((0 == io_target->GetMetadata()->GetBufferLength()) && !m_multipartConverters[in_column])
+    {
+        CheckForIllegalConversion(m_columnTypes[in_column - 1].m_sqlType, cType, in_column);
+        if (nullptr != out_lengthOrIndicator)
+        {
+            *out_lengthOrIndicator = SQL_NO_TOTAL;
+        }
+        isProbe = true;
+    }
+    if (m_isGetDataActive && (in_column == m_lastGetDataColumn))
+    {
+        OutputDataMultipartConverter* converter = m_multipartConverters[in_column].get();
+        if ((nullptr == converter) || (nullptr == converter->GetStrategy()) ||
+            !converter->GetStrategy()->HasMoreData())
+        {
+            if (m_isLastGetDataSucceeded)
+            {
+                throw NoDataException(korva_wstring(L"NoMoreDataToFetch"));
+            }
+            throw CursorError(Support::DIAG_07009, L"NotAllowedToGetSpecifiedColumn", 0, in_column);
+        }
+        if (ResolveCType(in_column, cType) != converter->GetStrategy()->GetCType())
+        {
+            throw CursorError(Support::DIAG_HY000, L"ChangeTypesInMultipartSQLGetDataNotSupported", 0,
+                              in_column);
+        }
+        converter->GetStrategy()->SetTarget(io_target);
+        converter->ConvertVarLengthType(out_lengthOrIndicator, out_lengthOrIndicator, 1);
+    }
+    else
+    {
+        GetDataFirstPart(in_column, io_target, out_lengthOrIndicator);
+    }
+    if (isProbe)
+    {
+        m_multipartConverters[in_column].reset();
+        return;
+    }
+    m_isLastGetDataSucceeded = true;
+    m_lastGetDataColumn = in_column;
+    m_isGetDataActive = true;
+}
+
+void ForwardOnlyCursor::GetDataFirstPart(SQLUSMALLINT in_column, SqlCData* io_target,
+                                         SQLLEN* out_lengthOrIndicator)
+{
+    const korva_int16 cType = io_target->GetMetadata()->GetSqlCType();
+    if (m_columnTypes[in_column - 1].m_isCharOrBinary && IsCharOrBinaryCType(cType))
+    {
+        std::unique_ptr<OutputDataMultipartConverter>& converter = m_multipartConverters[in_column];
+        try
+        {
+            if (!converter)
+            {
+                CheckForIllegalConversion(m_columnTypes[in_column - 1].m_sqlType, cType, in_column);
+                converter.reset(OutputDataMultipartConverter::MakeNewResultSetMultipartConverter(
+                                    m_diagManager, in_column, m_result, false)
+                                    .Detach());
+            }
+            else
+            {
+                converter->ResetForNewValue();
+            }
+            const korva_int16 resolved = ResolveCType(in_column, cType);
+            if ((nullptr == converter->GetStrategy()) || (converter->GetStrategy()->GetCType() != resolved))
+            {
+                converter->InitializeStrategy(resolved);
+            }
+            converter->GetStrategy()->SetTarget(io_target);
+            converter->ConvertVarLengthType(out_lengthOrIndicator, out_lengthOrIndicator, 1);
+        }
+        catch (...)
+        {
+            // The next call starts the value again.
+            converter.reset();
+            throw;
+        }
+        return;
+    }
+    std::unique_ptr<OutputDataFixedWidthConverter>& converter = m_fixedWidthConverters[in_column];
+    if (!converter)
+    {
+        CheckForIllegalConversion(m_columnTypes[in_column - 1].m_sqlType, cType, in_column);
+        std::unique_ptr<OutputDataFixedWidthConverter> made(
+            OutputDataFixedWidthConverter::MakeNewResultSetFixedWidthConverter(m_diagManager, in_column,
+                                                                               m_result)
+                .Detach());
+        made->SetTarget(io_target);
+        converter = std::move(made);
+    }
+    else
+    {
+        converter->SetTarget(io_target);
+    }
+    converter->ConvertFixedWidthType(out_lengthOrIndicator, out_lengthOrIndicator, 1);
+}
+} // namespace ODBC
+} // namespace Korva

@@ -1,0 +1,74 @@
+// The one cursor kind: moves the result forward a row at a time, writes the bound columns of
+// every row of a rowset into the application's buffers, and serves SQLGetData on the current row.
+// Converters are made once per column and kept until the ARD's bindings change.
+#ifndef KORVA_ODBC_FORWARDONLYCURSOR_H
+#define KORVA_ODBC_FORWARDONLYCURSOR_H
+
+#include "odbc/Statement/Cursor.h"
+#include "odbc/Statement/OutputDataFixedWidthConverter.h"
+#include "odbc/Statement/OutputDataMultipartConverter.h"
+
+#include <memory>
+
+namespace Korva
+{
+namespace ODBC
+{
+class ForwardOnlyCursor : public Cursor
+{
+public:
+    // Tells the result it is read forward only.
+    ForwardOnlyCursor(DSI::IResult* in_result, DiagManager* in_diagManager, bool in_hasVariableBookmarks,
+                      bool in_isRestrictedGetData);
+
+    ~ForwardOnlyCursor() override;
+
+    // Only SQL_FETCH_NEXT (HY106 otherwise); in_offset is not used.
+    SQLRETURN FetchRowset(SQLSMALLINT in_orientation, SQLLEN in_offset, SQLULEN in_rowsetSize,
+                          AppDescriptor* in_ard, SQLUSMALLINT* out_rowStatus,
+                          SQLULEN* out_rowsFetched) override;
+
+    // 24000 when not on a rowset.
+    SQLLEN GetCurrentRow() override;
+
+    void GetData(SQLUSMALLINT in_column, Support::SqlCData* io_target,
+                 SQLLEN* out_lengthOrIndicator) override;
+
+private:
+    // The bound records and converters from the ARD; the ARD's modified mark drops on success.
+    void RebuildBoundColumns(AppDescriptor* in_ard);
+
+    // Gives a bound column the converter its binding needs, with the bound target.
+    void SetUpBoundConverter(korva_uint16 in_column);
+
+    // Writes the bound columns of row in_row of the rowset; returns the row's status.
+    SQLUSMALLINT FetchRow(SQLULEN in_row);
+
+    // Converts one bound column of a row; errors propagate to FetchRow.
+    void FetchColumn(korva_uint16 in_column, SQLULEN in_row, korva_uint32 in_bindType);
+
+    // The SQLGetData refusals, in their order.
+    void CheckForGetDataErrors(SQLUSMALLINT in_column);
+
+    // SQL_C_DEFAULT as the column's default C type; other types unchanged.
+    korva_int16 ResolveCType(korva_uint16 in_column, korva_int16 in_cType) const;
+
+    // The first read of a column on this row through a multipart or a fixed-width converter.
+    void GetDataFirstPart(SQLUSMALLINT in_column, Support::SqlCData* io_target,
+                          SQLLEN* out_lengthOrIndicator);
+
+    std::vector<AppDescriptorRecord*> m_boundRecords;
+    std::vector<Support::SqlCData*> m_boundTargets;
+    std::vector<std::unique_ptr<OutputDataMultipartConverter>> m_multipartConverters;
+    std::vector<std::unique_ptr<OutputDataFixedWidthConverter>> m_fixedWidthConverters;
+    AppDescriptor* m_ard;
+    SQLLEN m_currentRow;
+    SQLULEN m_lastRowsetSize;
+    korva_uint16 m_lastGetDataColumn;
+    bool m_isLastGetDataSucceeded;
+    bool m_isGetDataActive;
+};
+} // namespace ODBC
+} // namespace Korva
+
+#endif
