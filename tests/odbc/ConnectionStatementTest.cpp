@@ -175,3 +175,26 @@ TEST(CatalogFunctionInfoTest, EveryCatalogCallHasItsNameAndItsOwnMetadataTable)
     EXPECT_THROW(info.GetDSIMetadataTableIdForCatalogFunctionId(static_cast<ODBC::CatalogFunctionId>(14)),
                  ODBC::ODBCInternalException);
 }
+
+TEST_F(ConnectionStatementTest, StatementAttributesSetOnTheConnectionReachItsStatements)
+{
+    ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=SectionSource"));
+    SQLHANDLE before = AllocStatement();
+    EXPECT_EQ(SQL_SUCCESS, SetAttribute(SQL_ATTR_MAX_ROWS, 25));
+    EXPECT_EQ(SQL_SUCCESS, SetAttribute(SQL_ATTR_METADATA_ID, SQL_TRUE));
+    SQLHANDLE after = AllocStatement();
+    // An existing statement hears of every change.
+    SQLULEN rows = 0;
+    EXPECT_EQ(SQL_SUCCESS, SQLGetStmtAttr(before, SQL_ATTR_MAX_ROWS, &rows, 0, nullptr));
+    EXPECT_EQ(25u, rows);
+    // A later one takes what the connection keeps itself.
+    for (SQLHANDLE statement : {before, after})
+    {
+        SQLULEN metadataId = 0;
+        EXPECT_EQ(SQL_SUCCESS, SQLGetStmtAttr(statement, SQL_ATTR_METADATA_ID, &metadataId, 0, nullptr));
+        EXPECT_EQ(static_cast<SQLULEN>(SQL_TRUE), metadataId) << (statement == before ? "before" : "after");
+    }
+    // The statements refuse every set of SQL_ATTR_ASYNC_ENABLE, so passing it on fails.
+    EXPECT_EQ(SQL_ERROR, SetAttribute(SQL_ATTR_ASYNC_ENABLE, SQL_ASYNC_ENABLE_OFF));
+    EXPECT_EQ("HYC00", State());
+}
