@@ -126,6 +126,8 @@ public:
 
     // Read under the flag mutex, which SQLCancel holds.
     bool IsCancelableCallRunning() const { return m_isInCancelableFunction; }
+
+    // SQLCloseCursor on every statement with an open cursor, in allocation order.
     void CloseOpenCursors();
 
     // Checks the name against the limit and the other statements' names, then sets it.

@@ -187,13 +187,11 @@ void ConnectionState2::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_han
 
 SQLRETURN ConnectionState2::SQLGetFunctions(SQLUSMALLINT in_functionId, SQLUSMALLINT* out_supported)
 {
-    LogEntry(CLASS_NAME, "SQLGetFunctions");
     Refuse(DIAG_HY010, "FuncSeqErr");
 }
 
 void ConnectionState2::SQLNativeSqlW(SQLWCHAR*, SQLINTEGER, SQLWCHAR*, SQLINTEGER, SQLINTEGER*)
 {
-    LogEntry(CLASS_NAME, "SQLNativeSqlW");
     Refuse(DIAG_08003, "NoEstConn");
 }
 
