@@ -4,6 +4,7 @@
 #include "support/ILogger.h"
 #include "zevo/Core/DravoConnection.h"
 #include "zevo/Core/DravoDriver.h"
+#include "zevo/DataEngine/DravoDataEngine.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
@@ -34,9 +35,7 @@ DravoStatement::~DravoStatement()
 DSI::IDataEngine* DravoStatement::CreateDataEngine()
 {
     GetLog()->LogFunctionEntrance(NS, CLS, "CreateDataEngine");
-    throw Support::ErrorException(
-        Support::DIAG_HY000, DRAVO_COMPONENT_ID, Support::korva_wstring("DravoOperationNotAvailable"),
-        std::vector<Support::korva_wstring>{Support::korva_wstring("CreateDataEngine")}, -1, -1);
+    return new DravoDataEngine(*this, m_settings);
 }
 
 IDravoZevoClient* DravoStatement::GetClient()

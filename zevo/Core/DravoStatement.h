@@ -24,7 +24,7 @@ public:
     // Deletes the client, which closes its own session and transport.
     ~DravoStatement() override;
 
-    // The data engine is not part of this build; asking for one is an error.
+    // A new data engine over this statement, owned by the caller.
     DSI::IDataEngine* CreateDataEngine() override;
 
     // This statement's own client, made on the first call; the statement keeps it.

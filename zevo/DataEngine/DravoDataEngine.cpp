@@ -1,0 +1,180 @@
+#include "zevo/DataEngine/DravoDataEngine.h"
+
+#include "support/ErrorException.h"
+#include "support/ILogger.h"
+#include "zevo/Core/DravoSettings.h"
+#include "zevo/Core/DravoStatement.h"
+#include "zevo/DataEngine/DravoMetadataCache.h"
+#include "zevo/DataEngine/DravoMetadataHelper.h"
+#include "zevo/DataEngine/DravoQueryExecutor.h"
+#include "zevo/DataEngine/DravoTypeInfoMetadataSource.h"
+#include "zevo/Utils/DravoUtils.h"
+
+#include <boost/regex.hpp>
+
+#include <strings.h>
+
+namespace Korva
+{
+namespace Dravo
+{
+using Support::ErrorException;
+using Support::korva_wstring;
+
+namespace
+{
+const char* const NS = "Korva::Dravo";
+const char* const CLS = "DravoDataEngine";
+
+// The errors of the temporary-table feature end a prepare; every other failure falls back.
+const char* const TEMP_TABLE_ERROR_KEYS[] = {"DravoWebHFDSErr",
+                                             "TempTableNotExistError",
+                                             "TempTableAlreadyExistsError",
+                                             "DravoUnknownHttpRequestType",
+                                             "JSONParseError",
+                                             "DravoTempTableNoLongerExistError",
+                                             "InsertNotSupportedError",
+                                             "LoadDataIntoTempTableError"};
+
+void ThrowIfTempTableError(const ErrorException& in_error)
+{
+    const std::string key = in_error.GetMessageKeyOrText().GetAsUTF8();
+    for (const char* tempTableKey : TEMP_TABLE_ERROR_KEYS)
+    {
+        if (strcasecmp(key.c_str(), tempTableKey) == 0)
+        {
+            throw ErrorException(in_error);
+        }
+    }
+}
+
+bool IsTrailingByte(char in_byte)
+{
+    return in_byte == ' ' || in_byte == '\t' || in_byte == '\r' || in_byte == '\n' || in_byte == ';';
+}
+} // namespace
+
+DravoDataEngine::DravoDataEngine(DravoStatement& in_statement, DravoSettings& in_settings)
+    : DSIExtSqlDataEngine(&in_statement, true),
+      m_metadataCache(new DravoMetadataCache(*in_statement.GetClient())), m_statement(in_statement),
+      m_settings(in_settings), m_log(in_statement.GetLog())
+{
+    m_log->LogFunctionEntrance(NS, CLS, "DravoDataEngine");
+}
+
+DSI::DSIMetadataSource* DravoDataEngine::MakeNewMetadataTable(DSI::DSIMetadataTableID in_tableId,
+                                                              DSI::DSIMetadataRestrictions& in_restrictions,
+                                                              const korva_wstring&, const korva_wstring&,
+                                                              bool)
+{
+    m_log->LogFunctionEntrance(NS, CLS, "MakeNewMetadataTable");
+    if (in_tableId == DSI::DSI_TYPE_INFO_METADATA)
+    {
+        return new DravoTypeInfoMetadataSource(in_restrictions, *m_log, m_settings, IsODBCVersion3());
+    }
+    return nullptr;
+}
+
+Support::AutoPtr<SQLEngine::DSIExtMetadataHelper> DravoDataEngine::CreateMetadataHelper()
+{
+    m_log->LogFunctionEntrance(NS, CLS, "CreateMetadataHelper");
+    return Support::AutoPtr<SQLEngine::DSIExtMetadataHelper>(
+        new DravoMetadataHelper(m_statement, *m_metadataCache));
+}
+
+DravoDataEngine::~DravoDataEngine()
+{
+    m_log->LogFunctionEntrance(NS, CLS, "~DravoDataEngine");
+}
+
+std::string DravoDataEngine::BlankTrailingSemicolons(const std::string& in_text, bool& out_changed)
+{
+    std::string text = in_text;
+    out_changed = false;
+    for (size_t i = text.size(); i > 1 && IsTrailingByte(text[i - 1]); --i)
+    {
+        if (text[i - 1] == ';')
+        {
+            text[i - 1] = ' ';
+            out_changed = true;
+        }
+    }
+    return text;
+}
+
+std::string DravoDataEngine::QuoteDefaultSchema(const std::string& in_text)
+{
+    static const boost::regex pattern(" ([Zz][Ee][Vv][Oo])\\.([Dd][Ee][Ff][Aa][Uu][Ll][Tt])\\.");
+    return boost::regex_replace(in_text, pattern, " \"$1\"\\.\"$2\"\\.");
+}
+
+std::string DravoDataEngine::RemoveCatalogQualifier(const std::string& in_text)
+{
+    static const boost::regex pattern(" (ZEVO\\.|\"ZEVO\"\\.)");
+    return boost::regex_replace(in_text, pattern, " ");
+}
+
+DSI::IQueryExecutor* DravoDataEngine::TryEnginePrepare()
+{
+    try
+    {
+        return DSIExtSqlDataEngine::Prepare(m_sqlText);
+    }
+    catch (const ErrorException& e)
+    {
+        ThrowIfTempTableError(e);
+        LogPrepareFailure(e);
+        return nullptr;
+    }
+}
+
+void DravoDataEngine::LogPrepareFailure(const ErrorException& in_error)
+{
+    const std::string text = in_error.GetMessageText(m_statement.GetMessageSource(), "en-US").GetAsUTF8();
+    m_log->LogInfo(NS, CLS, "Prepare", "%s", text.c_str());
+}
+
+DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql)
+{
+    m_log->LogFunctionEntrance(NS, CLS, "Prepare");
+    const std::string label = m_settings.m_useNativeQuery ? "Incoming ZevoQL" : "Incoming SQL";
+    DravoUtils::LogLongString(m_log, "", "", label.c_str(), in_sql.GetAsPlatformString(), Support::LOG_INFO,
+                              ' ', false);
+
+    std::string text = in_sql.GetAsUTF8();
+    m_sqlText = in_sql;
+    if (!text.empty())
+    {
+        bool changed = false;
+        text = BlankTrailingSemicolons(text, changed);
+        if (changed)
+        {
+            m_sqlText = DravoUtils::FromUTF8(text);
+        }
+    }
+
+    if (!m_settings.m_useNativeQuery)
+    {
+        if (DSI::IQueryExecutor* executor = TryEnginePrepare())
+        {
+            return executor;
+        }
+        if (m_settings.m_fixUnquotedDefaultSchemaName)
+        {
+            const std::string quoted = QuoteDefaultSchema(text);
+            m_sqlText = DravoUtils::FromUTF8(quoted);
+            DravoUtils::LogLongString(m_log, "", "", (label + " (quoted default schema)").c_str(), quoted,
+                                      Support::LOG_INFO, ' ', false);
+            if (DSI::IQueryExecutor* executor = TryEnginePrepare())
+            {
+                return executor;
+            }
+        }
+        text = RemoveCatalogQualifier(text);
+        DravoUtils::LogLongString(m_log, "", "", (label + " (catalog name removed)").c_str(), text,
+                                  Support::LOG_INFO, ' ', false);
+    }
+    return new DravoQueryExecutor(text, m_statement, m_settings);
+}
+} // namespace Dravo
+} // namespace Korva

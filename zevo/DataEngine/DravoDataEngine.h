@@ -1,0 +1,76 @@
+// The data engine of the Zevo layer: decides for each statement whether its text goes to Zevo
+// as written (the native road) or through the SQL engine.
+#ifndef KORVA_DRAVO_DRAVODATAENGINE_H
+#define KORVA_DRAVO_DRAVODATAENGINE_H
+
+#include "SQLEngine/DSIExtSqlDataEngine.h"
+#include "support/AutoPtr.h"
+#include "support/korva_wstring.h"
+
+#include <string>
+
+namespace Korva
+{
+namespace Support
+{
+class ErrorException;
+class ILogger;
+} // namespace Support
+
+namespace Dravo
+{
+class DravoMetadataCache;
+class DravoStatement;
+struct DravoSettings;
+
+class DravoDataEngine : public SQLEngine::DSIExtSqlDataEngine
+{
+public:
+    // Neither is owned.
+    DravoDataEngine(DravoStatement& in_statement, DravoSettings& in_settings);
+
+    ~DravoDataEngine() override;
+
+    // Trailing semicolons become blanks; then the SQL engine prepares the text unless
+    // UseNativeQuery is on, and a text it cannot prepare goes to Zevo natively, without the
+    // catalog qualifier ZEVO.
+    DSI::IQueryExecutor* Prepare(const Support::korva_wstring& in_sql) override;
+
+    // Type information is the Zevo layer's own; every other catalog function gets the engine's
+    // default source (null).
+    DSI::DSIMetadataSource* MakeNewMetadataTable(DSI::DSIMetadataTableID in_tableId,
+                                                 DSI::DSIMetadataRestrictions& in_restrictions,
+                                                 const Support::korva_wstring& in_escape,
+                                                 const Support::korva_wstring& in_quote,
+                                                 bool in_isMetadataId) override;
+
+    // The lister of Zevo tables and functions over this engine's metadata cache.
+    Support::AutoPtr<SQLEngine::DSIExtMetadataHelper> CreateMetadataHelper() override;
+
+    // The text with every trailing semicolon (among trailing blanks) turned into a blank; the
+    // first byte is never examined.
+    static std::string BlankTrailingSemicolons(const std::string& in_text, bool& out_changed);
+
+    // Each blank-led "ZEVO.default." in any letter case with both words in double quotes.
+    static std::string QuoteDefaultSchema(const std::string& in_text);
+
+    // Each blank-led upper-case catalog qualifier ZEVO. or "ZEVO". removed.
+    static std::string RemoveCatalogQualifier(const std::string& in_text);
+
+private:
+    // What the SQL engine makes of m_sqlText; null when it cannot prepare it.
+    DSI::IQueryExecutor* TryEnginePrepare();
+
+    // Logs why the engine could not prepare the text.
+    void LogPrepareFailure(const Support::ErrorException& in_error);
+
+    Support::AutoPtr<DravoMetadataCache> m_metadataCache;
+    DravoStatement& m_statement;
+    DravoSettings& m_settings;
+    Support::korva_wstring m_sqlText;
+    Support::ILogger* m_log;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif
