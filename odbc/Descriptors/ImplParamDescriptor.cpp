@@ -1,4 +1,11 @@
 #include "odbc/Descriptors/ImplParamDescriptor.h"
+#include "dsi/BadStateException.h"
+#include "dsi/CallbackException.h"
+#include "dsi/IQueryExecutor.h"
+#include "odbc/Exceptions/ODBCInternalException.h"
+#include "odbc/Statement/AutoPopulateParamSource.h"
+#include "odbc/Statement/ExecuteParamSource.h"
+#include "odbc/Statement/PushParamSource.h"
 
 #include "odbc/Descriptors/DescriptorHelper.h"
 #include "odbc/Exceptions/NoDataException.h"
@@ -24,7 +31,7 @@ bool IsUnservedField(const ErrorException& in_error)
 
 ImplParamDescriptor::ImplParamDescriptor(SQLHANDLE in_handle, IMessageSource* in_messageSource,
                                          ILogger* in_log, Connection* in_parent)
-    : Descriptor(in_handle, in_messageSource, in_log, in_parent), m_defaultRecord(0)
+    : Descriptor(in_handle, in_messageSource, in_log, in_parent), m_defaultRecord(0), m_isPopulating(false)
 {
     m_records.resize(1);
     m_header.SetCount(0);
@@ -33,7 +40,80 @@ ImplParamDescriptor::ImplParamDescriptor(SQLHANDLE in_handle, IMessageSource* in
     m_header.SetAllocType(SQL_DESC_ALLOC_AUTO);
 }
 
-ImplParamDescriptor::~ImplParamDescriptor() {}
+ImplParamDescriptor::~ImplParamDescriptor()
+{
+    // The sources point into the records.
+    m_paramSources.clear();
+}
+
+void ImplParamDescriptor::PopulateParameters(DSI::IQueryExecutor* in_executor)
+{
+    CriticalSectionGuard guard(GetLock());
+    m_isPopulating = true;
+    try
+    {
+        in_executor->PopulateParameters(this);
+    }
+    catch (...)
+    {
+        m_isPopulating = false;
+        m_paramSources.clear();
+        throw;
+    }
+    m_isPopulating = false;
+    m_paramSources.clear();
+    for (const std::unique_ptr<ImplParamDescriptorRecord>& record : m_records)
+    {
+        if (record)
+        {
+            record->CheckConsistency(record->GetMetadata()->GetSqlType(), record->GetMetadata());
+        }
+    }
+}
+
+DSI::IParameterSource* ImplParamDescriptor::RegisterParameter(korva_uint16 in_number)
+{
+    if (0 == in_number)
+    {
+        throw DSI::CallbackException(ODBC_COMPONENT_ID, korva_wstring(L"InvalidParamRegistIndex"), -1, -1);
+    }
+    CriticalSectionGuard guard(GetLock());
+    if (!m_isPopulating)
+    {
+        throw DSI::BadStateException(ODBC_COMPONENT_ID, korva_wstring(L"ParamRegistNotPermit"), -1, -1);
+    }
+    ImplParamDescriptorRecord* record = nullptr;
+    try
+    {
+        record = FindOrCreateRecord(in_number);
+    }
+    catch (Support::ErrorException& e)
+    {
+        throw DSI::CallbackException(e.GetComponentId(), e.GetMessageKeyOrText(), e.GetRowNumber(),
+                                     e.GetColumnNumber());
+    }
+    m_paramSources.emplace_back(new AutoPopulateParamSource(record));
+    return m_paramSources.back().get();
+}
+
+ImplParamDescriptorRecord* ImplParamDescriptor::GetExistingRecord(SQLUSMALLINT in_record)
+{
+    if ((in_record >= m_records.size()) || !m_records[in_record])
+    {
+        throw ODBCInternalException(korva_wstring(L"DescRecNotFound"));
+    }
+    return m_records[in_record].get();
+}
+
+ExecuteParamSource* ImplParamDescriptor::MakeNewExecuteParamSource(SQLUSMALLINT in_record, bool in_isInput)
+{
+    return new ExecuteParamSource(GetExistingRecord(in_record), in_isInput);
+}
+
+PushParamSource* ImplParamDescriptor::MakeNewPushParamSource(SQLUSMALLINT in_record)
+{
+    return new PushParamSource(GetExistingRecord(in_record));
+}
 
 void ImplParamDescriptor::CheckNotBookmark(SQLUSMALLINT in_record)
 {

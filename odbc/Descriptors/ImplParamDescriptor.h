@@ -4,6 +4,7 @@
 #ifndef KORVA_ODBC_IMPLPARAMDESCRIPTOR_H
 #define KORVA_ODBC_IMPLPARAMDESCRIPTOR_H
 
+#include "dsi/IParameterManager.h"
 #include "odbc/Descriptors/Descriptor.h"
 #include "odbc/Descriptors/ImplParamDescriptorRecord.h"
 
@@ -12,9 +13,18 @@
 
 namespace Korva
 {
+namespace DSI
+{
+class IQueryExecutor;
+}
+
 namespace ODBC
 {
-class ImplParamDescriptor : public Descriptor
+class AutoPopulateParamSource;
+class ExecuteParamSource;
+class PushParamSource;
+
+class ImplParamDescriptor : public Descriptor, public DSI::IParameterManager
 {
 public:
     ImplParamDescriptor(SQLHANDLE in_handle, Support::IMessageSource* in_messageSource,
@@ -57,12 +67,31 @@ public:
     // Forgets every parameter, as before an automatic population.
     void DropRecords();
 
+    // Lets the executor describe its parameters through RegisterParameter, then checks every
+    // record it left.
+    void PopulateParameters(DSI::IQueryExecutor* in_executor);
+
+    // During population only: the source through which the executor describes parameter
+    // in_number; the descriptor keeps it until the population ends.
+    DSI::IParameterSource* RegisterParameter(korva_uint16 in_number) override;
+
+    // A source over an existing record for one execution, owned by the caller; no lock.
+    ExecuteParamSource* MakeNewExecuteParamSource(SQLUSMALLINT in_record, bool in_isInput);
+
+    // A source over an existing record for one pushed piece, owned by the caller; no lock.
+    PushParamSource* MakeNewPushParamSource(SQLUSMALLINT in_record);
+
 private:
     // 07009 for record 0.
     static void CheckNotBookmark(SQLUSMALLINT in_record);
 
+    // The record a parameter source is made over; DescRecNotFound when there is none.
+    ImplParamDescriptorRecord* GetExistingRecord(SQLUSMALLINT in_record);
+
     std::vector<std::unique_ptr<ImplParamDescriptorRecord>> m_records;
     ImplParamDescriptorRecord m_defaultRecord;
+    bool m_isPopulating;
+    std::vector<std::unique_ptr<AutoPopulateParamSource>> m_paramSources;
 };
 } // namespace ODBC
 } // namespace Korva
