@@ -432,3 +432,17 @@ TEST_F(ConnectionDriverManagerTest, DescriptorsAllocatedOnTheConnectionAreUsable
     EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_DESC, first));
     EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_DESC, second));
 }
+
+TEST_F(ConnectionDriverManagerTest, AnOdbc2ApplicationSetsStatementOptionsOnTheConnection)
+{
+    Allocate(SQL_OV_ODBC2);
+    std::string output;
+    ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=ZevoTestDSN", output));
+    EXPECT_EQ(SQL_SUCCESS, SQLSetConnectOption(m_connection, SQL_MAX_ROWS, 25)) << FirstState();
+    SQLULEN rows = 0;
+    EXPECT_EQ(SQL_SUCCESS, SQLGetConnectOption(m_connection, SQL_MAX_ROWS, &rows)) << FirstState();
+    EXPECT_EQ(25u, rows);
+    SQLUINTEGER autocommit = 0;
+    EXPECT_EQ(SQL_SUCCESS, SQLGetConnectOption(m_connection, SQL_AUTOCOMMIT, &autocommit));
+    EXPECT_EQ(static_cast<SQLUINTEGER>(SQL_AUTOCOMMIT_ON), autocommit);
+}
