@@ -1,0 +1,215 @@
+#include "odbc/Statement/ParamValueConverter.h"
+
+#include "odbc/Descriptors/AppDescriptor.h"
+#include "odbc/Exceptions/ODBCInternalException.h"
+#include "odbc/ODBCDiagnostics/DiagManager.h"
+#include "odbc/ODBCMessageKeys.h"
+#include "odbc/Statement/DataParamSource.h"
+#include "support/EncodingInfo.h"
+#include "support/ErrorException.h"
+#include "support/IWStringConverter.h"
+#include "support/Platform.h"
+#include "support/TypedDataWrapper/ConversionResult.h"
+#include "support/TypedDataWrapper/ConversionUtilities.h"
+#include "support/TypedDataWrapper/ICToSqlConverter.h"
+#include "support/TypedDataWrapper/SqlCData.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/TypeConversionInfo.h"
+#include "support/korva_wstring.h"
+
+#include <cstring>
+
+namespace Korva
+{
+namespace ODBC
+{
+using Support::korva_wstring;
+
+namespace
+{
+[[noreturn]] void ThrowBadLength(korva_uint32 in_row, korva_uint16 in_parameter)
+{
+    throw Support::ErrorException(Support::DIAG_HY090, ODBC_COMPONENT_ID,
+                                  korva_wstring(L"InvalidStrOrBuffLen"), static_cast<korva_int32>(in_row),
+                                  in_parameter);
+}
+
+SQLLEN* AtOffset(SQLLEN* in_start, SQLLEN in_offset)
+{
+    return (nullptr == in_start) ? nullptr
+                                 : reinterpret_cast<SQLLEN*>(reinterpret_cast<char*>(in_start) + in_offset);
+}
+
+bool IsTextOrBinaryCType(korva_int16 in_cType)
+{
+    return (SQL_C_CHAR == in_cType) || (SQL_C_WCHAR == in_cType) || (SQL_C_BINARY == in_cType);
+}
+} // namespace
+
+SQLLEN ParamValueConverter::GetLengthOfSourceData(const void* in_data, const SQLLEN* in_length,
+                                                  korva_uint32 in_row, korva_uint16 in_parameter)
+{
+    if ((nullptr != in_length) && (SQL_NTS != *in_length))
+    {
+        if ((*in_length >= 0) && ((0 == *in_length) || (nullptr != in_data)))
+        {
+            return *in_length;
+        }
+        ThrowBadLength(in_row, in_parameter);
+    }
+    if (nullptr == in_data)
+    {
+        ThrowBadLength(in_row, in_parameter);
+    }
+    return SQL_NTS;
+}
+
+void ParamValueConverter::SetRowOffsets(AppDescriptor* in_apd, AppDescriptorRecord* io_record,
+                                        korva_uint32 in_row)
+{
+    korva_uint32 bindType = 0;
+    in_apd->GetHeaderField(SQL_DESC_BIND_TYPE, &bindType, nullptr);
+    const SQLLEN rowIndex = static_cast<SQLLEN>(in_row) - 1;
+    const SQLLEN bindOffset = in_apd->GetBindOffsetInEffect();
+    Support::SqlCData* cValue = io_record->GetSqlCData();
+    if (SQL_PARAM_BIND_BY_COLUMN != bindType)
+    {
+        const SQLLEN offset = static_cast<SQLLEN>(bindType) * rowIndex + bindOffset;
+        io_record->SetRowOffset(offset);
+        cValue->SetOffset(static_cast<korva_uint32>(offset));
+        return;
+    }
+    // Length and indicator arrays hold one SQLLEN per row.
+    io_record->SetRowOffset(static_cast<SQLLEN>(sizeof(SQLLEN)) * rowIndex + bindOffset);
+    const Support::SqlCTypeMetadata* metadata = cValue->GetMetadata();
+    const SQLLEN elementSize =
+        metadata->IsFixedLength() ? metadata->GetOctetLength() : metadata->GetBufferLength();
+    cValue->SetOffset(static_cast<korva_uint32>(elementSize * rowIndex + bindOffset));
+}
+
+SQLLEN* ParamValueConverter::GetLengthAddress(AppDescriptorRecord* in_record)
+{
+    return AtOffset(in_record->GetOctetLengthPtr(), in_record->GetRowOffset());
+}
+
+SQLLEN* ParamValueConverter::GetIndicatorAddress(AppDescriptorRecord* in_record)
+{
+    return AtOffset(in_record->GetIndicatorPtr(), in_record->GetRowOffset());
+}
+
+void* ParamValueConverter::GetDataAddress(Support::SqlCData* in_cValue)
+{
+    if (nullptr == in_cValue->GetBuffer())
+    {
+        return nullptr;
+    }
+    return static_cast<char*>(in_cValue->GetBuffer()) + in_cValue->GetOffset();
+}
+
+void ParamValueConverter::ConvertInputParamValue(SQLLEN* in_length, SQLLEN* in_indicator,
+                                                 Support::SqlCData* io_cValue, korva_uint32 in_row,
+                                                 korva_uint16 in_parameter, DataParamSource* io_target,
+                                                 DiagManager* in_diagManager,
+                                                 Support::ICToSqlConverter* in_converter)
+{
+    Support::SqlData* value = io_target->GetSqlData();
+    Support::SqlTypeMetadata* sqlMetadata = value->GetMetadata();
+    void* data = GetDataAddress(io_cValue);
+    bool isNull = false;
+    if (nullptr != in_indicator)
+    {
+        isNull =
+            (SQL_NULL_DATA == *in_indicator) || ((nullptr == data) && (SQL_DEFAULT_PARAM != *in_indicator));
+    }
+    if (isNull)
+    {
+        io_cValue->SetNull(true);
+    }
+    else
+    {
+        if ((nullptr != in_length) && (SQL_DEFAULT_PARAM == *in_length))
+        {
+            io_target->SetInputDefault(true);
+            return;
+        }
+        if (nullptr == data)
+        {
+            ThrowBadLength(in_row, in_parameter);
+        }
+        io_cValue->SetNull(false);
+        Support::SqlCTypeMetadata* cMetadata = io_cValue->GetMetadata();
+        const korva_int16 cType = cMetadata->GetSqlCType();
+        SQLLEN length = 0;
+        if (IsTextOrBinaryCType(cType))
+        {
+            length = GetLengthOfSourceData(data, in_length, in_row, in_parameter);
+        }
+        else if (SQL_C_DEFAULT == cType)
+        {
+            const Support::TypeConversionInfo& info = Support::TypeConversionInfo::s_instance;
+            const korva_int16 defaultType =
+                info.GetSqlTypeForTDWType(info.GetCDefaultType(sqlMetadata->GetTDWType()));
+            if (SQL_C_CHAR == defaultType)
+            {
+                cMetadata->SetEncoding(korva_wstring::s_appCharEncoding);
+            }
+            else if (SQL_C_WCHAR == defaultType)
+            {
+                cMetadata->SetEncoding(korva_wstring::s_driverManagerEncoding);
+            }
+            const bool isText = sqlMetadata->IsCharacterType() || sqlMetadata->IsWideCharacterType() ||
+                                sqlMetadata->IsBinaryType() || (SQL_C_CHAR == defaultType) ||
+                                (SQL_C_WCHAR == defaultType);
+            length = isText ? GetLengthOfSourceData(data, in_length, in_row, in_parameter)
+                            : static_cast<SQLLEN>(value->GetLength());
+            if (sqlMetadata->IsIntervalType())
+            {
+                if (cMetadata->IsLengthOrIntervalPrecisionDefault())
+                {
+                    cMetadata->SetLengthOrIntervalPrecision(sqlMetadata->GetLengthOrIntervalPrecision());
+                }
+                if (cMetadata->IsPrecisionDefault())
+                {
+                    cMetadata->SetPrecision(sqlMetadata->GetPrecision());
+                    cMetadata->SetScale(sqlMetadata->GetScale());
+                }
+            }
+        }
+        else
+        {
+            length = cMetadata->IsFixedLength() ? static_cast<SQLLEN>(cMetadata->GetOctetLength())
+                                                : static_cast<SQLLEN>(cMetadata->GetBufferLength());
+        }
+        if (SQL_NTS == length)
+        {
+            if ((SQL_C_CHAR == cType) || (SQL_C_BINARY == cType))
+            {
+                length = static_cast<SQLLEN>(std::strlen(static_cast<const char*>(data)));
+            }
+            else if (SQL_C_WCHAR == cType)
+            {
+                length = Support::Platform::s_platform->GetWStringConverter()->GetNulTerminatedStringLength(
+                    data, korva_wstring::s_driverManagerEncoding);
+            }
+            else
+            {
+                throw ODBCInternalException(korva_wstring(L"DataConvError"));
+            }
+        }
+        io_cValue->SetDataLength(static_cast<korva_uint32>(length));
+    }
+    korva_uint32 capacity = sqlMetadata->GetLengthOrIntervalPrecision();
+    if (sqlMetadata->IsWideCharacterType())
+    {
+        capacity *= static_cast<korva_uint32>(
+            Support::EncodingInfo::GetNumBytesInCodeUnit(sqlMetadata->GetEncoding()));
+    }
+    value->SetLength(capacity);
+    Support::AutoPtr<Support::ConversionResult> result(in_converter->Convert(*io_cValue, *value));
+    if (!result.IsNull())
+    {
+        Support::ConversionUtilities::CheckConversionResultUnsafe(in_diagManager, result.Get());
+    }
+}
+} // namespace ODBC
+} // namespace Korva

@@ -1,0 +1,60 @@
+// Measures and converts one input parameter value from the application's buffer; also finds a
+// parameter's buffers for one row of a parameter array.
+#ifndef KORVA_ODBC_PARAMVALUECONVERTER_H
+#define KORVA_ODBC_PARAMVALUECONVERTER_H
+
+#include "support/KorvaTypes.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+namespace Korva
+{
+namespace Support
+{
+class ICToSqlConverter;
+class SqlCData;
+} // namespace Support
+
+namespace ODBC
+{
+class AppDescriptor;
+class AppDescriptorRecord;
+class DataParamSource;
+class DiagManager;
+
+class ParamValueConverter
+{
+public:
+    // The byte length of the application's value: the length given, or SQL_NTS (-3) for text the
+    // converter measures. HY090 for a negative length other than SQL_NTS, or a length with no data.
+    static SQLLEN GetLengthOfSourceData(const void* in_data, const SQLLEN* in_length, korva_uint32 in_row,
+                                        korva_uint16 in_parameter);
+
+    // Converts the application's value into the source's value: NULL, the default marker, or
+    // the converted value; conversion warnings are posted, errors thrown.
+    static void ConvertInputParamValue(SQLLEN* in_length, SQLLEN* in_indicator, Support::SqlCData* io_cValue,
+                                       korva_uint32 in_row, korva_uint16 in_parameter,
+                                       DataParamSource* io_target, DiagManager* in_diagManager,
+                                       Support::ICToSqlConverter* in_converter);
+
+    // Points the record (its length and indicator offset, its C value's data offset) at row
+    // in_row (from 1) of the parameter array, after the APD's bind offset in effect.
+    static void SetRowOffsets(AppDescriptor* in_apd, AppDescriptorRecord* io_record, korva_uint32 in_row);
+
+    // The record's length array element for the row last set; null without an array.
+    static SQLLEN* GetLengthAddress(AppDescriptorRecord* in_record);
+
+    // The record's indicator array element for the row last set; null without an array.
+    static SQLLEN* GetIndicatorAddress(AppDescriptorRecord* in_record);
+
+    // The first byte of the record's value for the row last set; null without a buffer.
+    static void* GetDataAddress(Support::SqlCData* in_cValue);
+
+private:
+    ParamValueConverter() = delete;
+};
+} // namespace ODBC
+} // namespace Korva
+
+#endif

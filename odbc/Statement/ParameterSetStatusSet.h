@@ -1,0 +1,43 @@
+// The application's parameter status array (SQL_ATTR_PARAM_STATUS_PTR) as the data store
+// records the outcome of each parameter set.
+#ifndef KORVA_ODBC_PARAMETERSETSTATUSSET_H
+#define KORVA_ODBC_PARAMETERSETSTATUSSET_H
+
+#include "dsi/IParameterSetStatusSet.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+namespace Korva
+{
+namespace ODBC
+{
+class ImplParamDescriptor;
+
+class ParameterSetStatusSet : public DSI::IParameterSetStatusSet
+{
+public:
+    // The status array is the IPD's SQL_DESC_ARRAY_STATUS_PTR; without one nothing is recorded.
+    ParameterSetStatusSet(korva_uint32 in_arraySize, ImplParamDescriptor* in_ipd);
+
+    ~ParameterSetStatusSet() override;
+
+    // Error without a status array.
+    DSI::DSIParamSetStatus GetStatus(korva_uint32 in_set) override;
+
+    // An error is never overwritten; "InvalidExecStatusCode" for an unknown status.
+    void SetStatus(korva_uint32 in_set, DSI::DSIParamSetStatus in_status) override;
+
+    korva_uint32 GetStatusSetCount() override;
+
+    bool IsEmpty() override;
+
+private:
+    korva_uint32 m_statusCount;
+    ImplParamDescriptor* m_ipd;
+    SQLUSMALLINT* m_statusArray;
+};
+} // namespace ODBC
+} // namespace Korva
+
+#endif
