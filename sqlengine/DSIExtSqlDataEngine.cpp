@@ -1,6 +1,8 @@
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 
 #include "SQLEngine/DSIExtCatalogsOnlyMetadataSource.h"
+#include "SQLEngine/DSIExtProcedureColumnsMetadataSource.h"
+#include "SQLEngine/DSIExtProceduresMetadataSource.h"
 #include "SQLEngine/DSIExtSchemasOnlyMetadataSource.h"
 #include "SQLEngine/DSIExtSortedResultSet.h"
 #include "SQLEngine/DSIExtTablesMetadataSource.h"
@@ -138,6 +140,12 @@ void DSIExtSqlDataEngine::SetProperty(DSIExtDataEnginePropertyKey in_key, Attrib
     value.release();
 }
 
+Support::SharedPtr<DSIExtProcedure>
+DSIExtSqlDataEngine::OpenProcedure(const korva_wstring&, const korva_wstring&, const korva_wstring&)
+{
+    return Support::SharedPtr<DSIExtProcedure>();
+}
+
 AutoPtr<DSIExtMetadataHelper> DSIExtSqlDataEngine::CreateMetadataHelper()
 {
     return AutoPtr<DSIExtMetadataHelper>();
@@ -214,12 +222,17 @@ DSIExtSqlDataEngine::CreateDefaultMetadataImplementation(DSIMetadataTableID in_t
     case DSI_TABLES_METADATA:
         return new DSIExtTablesMetadataSource(in_restrictions, GetMetadataHelper(), this);
     case DSI_PROCEDURES_METADATA:
+        if (!DSIPropertyUtilities::HasStoredProcedureSupport(connection))
+        {
+            DSIExceptionUtilities::DSIThrowFunctionNotSupportedException();
+        }
+        return new DSIExtProceduresMetadataSource(in_restrictions, GetMetadataHelper(), this);
     case DSI_PROCEDURE_COLUMNS_METADATA:
         if (!DSIPropertyUtilities::HasStoredProcedureSupport(connection))
         {
             DSIExceptionUtilities::DSIThrowFunctionNotSupportedException();
         }
-        break;
+        return new DSIExtProcedureColumnsMetadataSource(in_restrictions, GetMetadataHelper(), this);
     case DSI_COLUMNS_METADATA:
     case DSI_PRIMARY_KEYS_METADATA:
     case DSI_STATISTICS_METADATA:
@@ -227,8 +240,8 @@ DSIExtSqlDataEngine::CreateDefaultMetadataImplementation(DSIMetadataTableID in_t
     default:
         ThrowInvalidTableId(in_tableId);
     }
-    // The engine's column, key, statistics and procedure sources need the table and procedure
-    // interfaces of the data store, which come later.
+    // The engine's column, key and statistics sources need the data store's table interface,
+    // which comes later.
     DSIExceptionUtilities::DSIThrowFunctionNotSupportedException();
 }
 

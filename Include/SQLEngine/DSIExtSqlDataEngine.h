@@ -7,6 +7,7 @@
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/DSIExtDataEnginePropertyKey.h"
 #include "SQLEngine/DSIExtMetadataHelper.h"
+#include "SQLEngine/DSIExtProcedure.h"
 #include "SQLEngine/SESortSpec.h"
 #include "dsi/DSIDataEngine.h"
 #include "support/AutoPtr.h"
@@ -53,6 +54,11 @@ public:
 
     // Takes ownership of the value and deletes the one it replaces.
     virtual void SetProperty(DSIExtDataEnginePropertyKey in_key, Support::AttributeData* in_value);
+
+    // The data store's procedure of that name, or an empty pointer when there is none (the default).
+    virtual Support::SharedPtr<DSIExtProcedure> OpenProcedure(const Support::korva_wstring& in_catalog,
+                                                              const Support::korva_wstring& in_schema,
+                                                              const Support::korva_wstring& in_procedure);
 
     // The store's table and procedure lister for the default catalog sources; none by default.
     virtual Support::AutoPtr<DSIExtMetadataHelper> CreateMetadataHelper();
