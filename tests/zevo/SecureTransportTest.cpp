@@ -353,7 +353,9 @@ protected:
                 {"HTTPPath", "cliservice"},
                 {"UID", USER},
                 {"PWD", in_password},
-                {"TrustedCerts", s_certificates->Path("ca.pem")}};
+                {"TrustedCerts", s_certificates->Path("ca.pem")},
+                // The emulator and the service always execute asynchronously: poll without waiting.
+                {"AsyncExecPollInterval", "1"}};
     }
 
     static ZevoTest::TestCertificates* s_certificates;
@@ -425,6 +427,10 @@ TEST_P(HttpTransportTest, NewConnectionAfterTheRequestCount)
     {
         client->SetQuery("use `default`");
         client->ExecuteAtMostOnce();
+        if (i % 20 != 19)
+        {
+            continue;
+        }
         std::set<int> seen;
         for (const ZevoTest::RecordedRequest& request : RecordsOf(m_server, "HttpRequest"))
         {
@@ -448,7 +454,9 @@ TEST_P(HttpTransportTest, NewConnectionAfterTheRequestCount)
 
 INSTANTIATE_TEST_SUITE_P(Transports, HttpTransportTest,
                          ::testing::Values(HttpCase{"Http", "7", "/cliservice", false},
-                                           HttpCase{"Https", "8", "/zevo2/cliservice", true}),
+                                           HttpCase{"Https", "8", "/zevo2/cliservice", true},
+                                           HttpCase{"HdInsightEmulator", "5", "/cliservice", false},
+                                           HttpCase{"HdInsightService", "6", "/zevo2/cliservice", true}),
                          [](const ::testing::TestParamInfo<HttpCase>& in_info)
                          { return std::string(in_info.param.m_name); });
 
