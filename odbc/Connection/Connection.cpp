@@ -67,7 +67,8 @@ void FillFixedAnswers(std::map<korva_uint16, AttributeData*>& io_overrides, bool
 }
 } // namespace
 
-// Takes the locks of one call and keeps the in-cancelable-function flag.
+// Takes the locks of one call and keeps the in-cancelable-function flag. A call made inside another
+// one on the same thread (SQLDisconnect closing cursors) hands the flag back as it found it.
 class Connection::CallScope
 {
 public:
@@ -75,6 +76,7 @@ public:
     {
         m_connection.m_callLock.Lock();
         m_connection.m_flagLock.Lock();
+        m_wasInCancelableFunction = m_connection.m_isInCancelableFunction;
         m_connection.m_isInCancelableFunction = (CALL_CANCELABLE == m_kind);
         if (CALL_CANCELABLE == m_kind)
         {
@@ -88,7 +90,7 @@ public:
         {
             m_connection.m_flagLock.Lock();
         }
-        m_connection.m_isInCancelableFunction = false;
+        m_connection.m_isInCancelableFunction = m_wasInCancelableFunction;
         m_connection.m_flagLock.Unlock();
         m_connection.m_callLock.Unlock();
     }
@@ -99,6 +101,7 @@ public:
 private:
     Connection& m_connection;
     CallKind m_kind;
+    bool m_wasInCancelableFunction;
 };
 
 Connection::Connection(Environment* in_environment, IConnection* in_dsiConnection,

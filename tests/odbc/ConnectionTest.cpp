@@ -652,3 +652,19 @@ TEST_F(ConnectionTest, ARefusedCustomAttributeKeepsItsOldValue)
     EXPECT_EQ(SQL_SUCCESS, m_connection->SQLGetConnectAttr(40000, &value, 0, nullptr));
     EXPECT_EQ(5u, value);
 }
+
+TEST_F(ConnectionTest, ACallMadeInsideACancelableOneLeavesItCancelable)
+{
+    bool isCancelableAfterTheInnerCall = false;
+    TestStore::GetScript().m_duringConnect = [&](Support::IWarningListener*)
+    {
+        // A short call on the same thread, as SQLDisconnect makes when it closes cursors.
+        SQLUINTEGER value = 0;
+        SQLSMALLINT length = 0;
+        m_connection->SQLGetInfoW(SQL_SCROLL_OPTIONS, &value, sizeof(value), &length);
+        isCancelableAfterTheInnerCall = m_connection->IsCancelableCallRunning();
+    };
+    EXPECT_EQ(SQL_SUCCESS, DriverConnect("DSN=SectionSource"));
+    EXPECT_TRUE(isCancelableAfterTheInnerCall);
+    EXPECT_FALSE(m_connection->IsCancelableCallRunning());
+}
