@@ -111,7 +111,9 @@ public:
                 dup2(log, 1);
                 dup2(log, 2);
             }
-            execl("/usr/sbin/krb5kdc", "krb5kdc", "-n", "-r", REALM, static_cast<char*>(nullptr));
+            // Like the test server, the KDC never outlives a test run that forgot it.
+            execl("/usr/bin/timeout", "timeout", "600", "/usr/sbin/krb5kdc", "-n", "-r", REALM,
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         if (m_kdc < 0)
