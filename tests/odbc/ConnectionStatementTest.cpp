@@ -198,3 +198,16 @@ TEST_F(ConnectionStatementTest, StatementAttributesSetOnTheConnectionReachItsSta
     EXPECT_EQ(SQL_ERROR, SetAttribute(SQL_ATTR_ASYNC_ENABLE, SQL_ASYNC_ENABLE_OFF));
     EXPECT_EQ("HYC00", State());
 }
+
+TEST_F(ConnectionStatementTest, FreeingAConnectedConnectionDisconnectsAndReleasesItsHandles)
+{
+    ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=SectionSource"));
+    SQLHANDLE statement = AllocStatement();
+    SQLHANDLE descriptor = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DESC, m_handle, &descriptor));
+    EXPECT_EQ(SQL_SUCCESS, m_environment->SQLFreeHandle(SQL_HANDLE_DBC, m_handle));
+    EXPECT_EQ(1, TestStore::GetScript().m_disconnects);
+    EXPECT_EQ(1, TestStore::GetScript().m_connectionsDeleted);
+    EXPECT_EQ(nullptr, ODBC::Driver::s_driver.GetStatementHandleMap().MapStatementHandle(statement));
+    EXPECT_EQ(nullptr, ODBC::Driver::s_driver.GetAppDescriptor(descriptor));
+}
