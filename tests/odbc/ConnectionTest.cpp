@@ -668,3 +668,16 @@ TEST_F(ConnectionTest, ACallMadeInsideACancelableOneLeavesItCancelable)
     EXPECT_TRUE(isCancelableAfterTheInnerCall);
     EXPECT_FALSE(m_connection->IsCancelableCallRunning());
 }
+
+TEST_F(ConnectionTest, AFurtherBrowseStepWithoutAStringIsRefusedAndTheBrowseGoesOn)
+{
+    TestStore::GetScript().m_settings = {{"A", 1, "L", {"?"}}};
+    std::string result;
+    ASSERT_EQ(SQL_NEED_DATA, Browse("DSN=SectionSource", result));
+    WideBuffer buffer(40);
+    SQLSMALLINT length = 0;
+    EXPECT_EQ(SQL_ERROR, m_connection->SQLBrowseConnectW(nullptr, SQL_NTS, buffer.Get(), 40, &length));
+    EXPECT_EQ("HY000", State());
+    EXPECT_EQ(SQL_SUCCESS, Browse("A=x", result));
+    EXPECT_EQ("DSN=SectionSource;A=x;", result);
+}
