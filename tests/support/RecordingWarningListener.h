@@ -20,6 +20,7 @@ public:
         std::string m_key;
         korva_int32 m_row;
         korva_int32 m_column;
+        std::vector<std::string> m_params;
     };
 
     std::vector<Warning> m_warnings;
@@ -59,10 +60,17 @@ public:
     {
         ADD_FAILURE() << "unexpected post";
     }
-    void PostWarning(Korva::Support::DiagState, korva_int32, const Korva::Support::korva_wstring&,
-                     const std::vector<Korva::Support::korva_wstring>&, korva_int32, korva_int32) override
+    void PostWarning(Korva::Support::DiagState in_state, korva_int32 in_componentId,
+                     const Korva::Support::korva_wstring& in_key,
+                     const std::vector<Korva::Support::korva_wstring>& in_params, korva_int32 in_row,
+                     korva_int32 in_column) override
     {
-        ADD_FAILURE() << "unexpected post";
+        Warning warning{in_state, in_componentId, in_key.GetAsUTF8(), in_row, in_column};
+        for (const Korva::Support::korva_wstring& param : in_params)
+        {
+            warning.m_params.push_back(param.GetAsUTF8());
+        }
+        m_warnings.push_back(warning);
     }
     void PostWarning(Korva::Support::SQLState, korva_int32, const Korva::Support::korva_wstring&,
                      const std::vector<Korva::Support::korva_wstring>&, korva_int32, korva_int32) override

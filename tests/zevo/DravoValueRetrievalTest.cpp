@@ -1,0 +1,376 @@
+// How the ZevoServer2 client turns one typed cell into the column's value, and its catalog calls.
+#include "DravoConnectionFixture.h"
+#include "dsi/DSIResultSetColumns.h"
+#include "dsi/IColumn.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlDataFactory.h"
+#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+#include "support/TypedDataWrapper/TDWExactNumericType.h"
+#include "support/TypedDataWrapper/TDWTimestamp.h"
+#include "zevo/Core/DravoStatement.h"
+#include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
+#include "zevo/DataEngine/DravoRowSetBuffer.h"
+#include "zevo/ZevoClient/DravoTCLIServiceClient.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+using Korva::Dravo::DravoStatement;
+using Korva::Dravo::IDravoZevoClient;
+using Korva::Dravo::CLI::TColumnValue;
+using Korva::Support::SingletonWrapperT;
+using ::testing::ElementsAre;
+
+namespace
+{
+TColumnValue Text(const std::string& in_text)
+{
+    TColumnValue value;
+    value.__set_stringVal(Korva::Dravo::CLI::TStringValue());
+    value.stringVal.__set_value(in_text);
+    return value;
+}
+
+TColumnValue UnsetText()
+{
+    TColumnValue value;
+    value.__set_stringVal(Korva::Dravo::CLI::TStringValue());
+    return value;
+}
+
+TColumnValue Double(double in_value)
+{
+    TColumnValue value;
+    value.__set_doubleVal(Korva::Dravo::CLI::TDoubleValue());
+    value.doubleVal.__set_value(in_value);
+    return value;
+}
+
+TColumnValue I16(int16_t in_value)
+{
+    TColumnValue value;
+    value.__set_i16Val(Korva::Dravo::CLI::TI16Value());
+    value.i16Val.__set_value(in_value);
+    return value;
+}
+
+TColumnValue I32(int32_t in_value)
+{
+    TColumnValue value;
+    value.__set_i32Val(Korva::Dravo::CLI::TI32Value());
+    value.i32Val.__set_value(in_value);
+    return value;
+}
+
+TColumnValue I64(int64_t in_value)
+{
+    TColumnValue value;
+    value.__set_i64Val(Korva::Dravo::CLI::TI64Value());
+    value.i64Val.__set_value(in_value);
+    return value;
+}
+
+TColumnValue Bool(bool in_value)
+{
+    TColumnValue value;
+    value.__set_boolVal(Korva::Dravo::CLI::TBoolValue());
+    value.boolVal.__set_value(in_value);
+    return value;
+}
+
+struct CellCase
+{
+    const char* m_name;
+    korva_int16 m_sqlType;
+    TColumnValue m_cell;
+    std::string m_expected; // the value's text, "<null>", or the error key
+};
+
+const char* const NULL_TEXT = "<null>";
+} // namespace
+
+class DravoValueRetrievalTest : public DravoConnectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        if (SingletonWrapperT<Korva::Support::SqlDataTypeUtilities>::s_instance == nullptr)
+        {
+            SingletonWrapperT<Korva::Support::SqlDataTypeUtilities>::SetInstance(
+                new Korva::Support::SqlDataTypeUtilities());
+        }
+        if (SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance == nullptr)
+        {
+            SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::SetInstance(
+                new Korva::Support::SqlTypeMetadataFactory());
+        }
+        if (SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance == nullptr)
+        {
+            SingletonWrapperT<Korva::Support::SqlDataFactory>::SetInstance(
+                new Korva::Support::SqlDataFactory());
+        }
+        DravoConnectionFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        m_statement.reset();
+        DravoConnectionFixture::TearDown();
+    }
+
+    IDravoZevoClient* Client(const Settings& in_settings = {})
+    {
+        m_connection->Connect(Request(in_settings));
+        m_statement.reset(static_cast<DravoStatement*>(m_connection->CreateStatement()));
+        m_statement->RegisterWarningListener(&m_listener);
+        m_server.ClearRecords();
+        return m_statement->GetClient();
+    }
+
+    // The cell as a one-column row of a buffer, read into a value of the SQL type.
+    std::string Retrieve(IDravoZevoClient* in_client, korva_int16 in_sqlType, const TColumnValue& in_cell,
+                         korva_int32 in_offset = 0, korva_int32 in_maxSize = -1, bool* out_more = nullptr)
+    {
+        Korva::Support::AutoPtr<Korva::Support::SqlTypeMetadata> type(
+            SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+                in_sqlType, false, Korva::Support::TDW_BUFFER_OWNED));
+        Korva::Support::AutoPtr<Korva::Support::SqlData> data(
+            SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance->CreateNewSqlData(type.Get()));
+        if (in_offset == 0)
+        {
+            m_buffer.m_fetchResultsResp.results.rows.assign(1, Korva::Dravo::CLI::TRow());
+            m_buffer.m_fetchResultsResp.results.rows[0].colVals.assign(1, in_cell);
+        }
+        m_context.m_columnCount = 1;
+        m_context.m_columnTypes.assign(1, type->GetTDWType());
+        m_context.m_columnStarts.resize(1);
+        m_context.m_columnLengths.resize(1);
+        m_context.m_currentBuffer = &m_buffer;
+        m_context.m_currentRow = 0;
+        try
+        {
+            const bool more = in_client->RetrieveData(5, 0, data.Get(), in_offset, in_maxSize, m_context);
+            if (out_more != nullptr)
+            {
+                *out_more = more;
+            }
+        }
+        catch (const Korva::Support::ErrorException& e)
+        {
+            return e.GetMessageKeyOrText().GetAsUTF8() + "/" + std::to_string(e.GetStateKey());
+        }
+        if (data->IsNull())
+        {
+            return NULL_TEXT;
+        }
+        void* buffer = data->GetBuffer();
+        char text[64];
+        switch (type->GetTDWType())
+        {
+        case Korva::Support::TDW_SQL_BIT:
+            return std::to_string(*static_cast<korva_uint8*>(buffer));
+        case Korva::Support::TDW_SQL_STINYINT:
+            return std::to_string(*static_cast<korva_int8*>(buffer));
+        case Korva::Support::TDW_SQL_SSMALLINT:
+            return std::to_string(*static_cast<korva_int16*>(buffer));
+        case Korva::Support::TDW_SQL_SINTEGER:
+            return std::to_string(*static_cast<korva_int32*>(buffer));
+        case Korva::Support::TDW_SQL_SBIGINT:
+            return std::to_string(*static_cast<korva_int64*>(buffer));
+        case Korva::Support::TDW_SQL_REAL:
+            std::snprintf(text, sizeof(text), "%g", *static_cast<float*>(buffer));
+            return text;
+        case Korva::Support::TDW_SQL_DOUBLE:
+            std::snprintf(text, sizeof(text), "%g", *static_cast<double*>(buffer));
+            return text;
+        case Korva::Support::TDW_SQL_DECIMAL:
+            return static_cast<Korva::Support::TDWExactNumericType*>(buffer)->ToString();
+        case Korva::Support::TDW_SQL_TYPE_TIMESTAMP:
+            return static_cast<Korva::Support::TDWTimestamp*>(buffer)->ToString(0);
+        default:
+            return std::string(static_cast<const char*>(buffer), data->GetLength());
+        }
+    }
+
+    std::unique_ptr<DravoStatement> m_statement;
+    Korva::Dravo::DravoRowSetBuffer m_buffer;
+    Korva::Dravo::DravoResultSetCurrentRowContext m_context;
+};
+
+TEST_F(DravoValueRetrievalTest, CellsConvertIntoTheColumnType)
+{
+    const std::vector<CellCase> cases = {
+        {"text of a double", 12, Double(2.5), "2.5"},
+        {"text of a small integer", 12, I16(7), "7"},
+        {"text of a bool", 12, Bool(true), "1"},
+        {"the four letters NULL are text", 12, Text("NULL"), "NULL"},
+        {"unset text is NULL", 12, UnsetText(), NULL_TEXT},
+        {"bit of true", -7, Text("true"), "1"},
+        {"bit of True", -7, Text("True"), "1"},
+        {"bit of TRUE", -7, Text("TRUE"), "1"},
+        {"bit of 1 as text", -7, Text("1"), "0"},
+        {"bit of yes", -7, Text("yes"), "0"},
+        {"bit of unset text", -7, UnsetText(), NULL_TEXT},
+        {"bit of NaN", -7, Double(std::nan("")), "1"},
+        {"bit of zero", -7, I32(0), "0"},
+        {"integer of 12.9 as text", 4, Text("12.9"), "12"},
+        {"integer of abc", 4, Text("abc"), NULL_TEXT},
+        {"integer of -3.7", 4, Double(-3.7), "-3"},
+        {"integer of a 64-bit value", 4, I64(1LL << 40), "DravoNumericValueOutOfRange/32"},
+        {"integer of a 20-digit text", 4, Text("99999999999999999999"), "DravoNumericValueOutOfRange/32"},
+        {"tinyint of 300", -6, I32(300), "DravoNumericValueOutOfRange/32"},
+        {"tinyint of -128", -6, I32(-128), "-128"},
+        {"tinyint of a bool", -6, Bool(true), "1"},
+        {"smallint of 40000.0", 5, Double(40000.0), "DravoNumericValueOutOfRange/32"},
+        {"bigint of NaN", -5, Double(std::nan("")), "DravoNumericValueOutOfRange/32"},
+        {"bigint of a 64-bit value", -5, I64(-9223372036854775807LL - 1), "-9223372036854775808"},
+        {"real of 1e300", 7, Double(1e300), "DravoNumericValueOutOfRange/32"},
+        {"real of 2.5 as text", 7, Text("2.5"), "2.5"},
+        {"double of an integer", 8, I32(-4), "-4"},
+        {"double of unset text", 8, UnsetText(), NULL_TEXT},
+        {"timestamp", 93, Text("2020-01-02 03:04:05"), "2020-01-02 03:04:05"},
+        {"timestamp of unset text", 93, UnsetText(), NULL_TEXT},
+        {"decimal within the scale", 3, Text("-1.5"), "-1.5"},
+        {"date is not a Zevo column type", 91, Text("2020-01-02"), "DravoUnknownType/63"},
+    };
+    IDravoZevoClient* client = Client({{"DecimalColumnScale", "2"}});
+    for (const CellCase& c : cases)
+    {
+        EXPECT_EQ(c.m_expected, Retrieve(client, c.m_sqlType, c.m_cell)) << c.m_name;
+    }
+    EXPECT_TRUE(m_listener.m_warnings.empty());
+}
+
+TEST_F(DravoValueRetrievalTest, DecimalBeyondTheScaleIsCutWithAWarning)
+{
+    IDravoZevoClient* client = Client({{"DecimalColumnScale", "2"}});
+    EXPECT_EQ("1.23", Retrieve(client, 3, Text("1.2345")));
+    EXPECT_EQ("-1.23", Retrieve(client, 3, Text("-1.2399")));
+    ASSERT_EQ(2u, m_listener.m_warnings.size());
+    EXPECT_EQ("DravoDecimalRightTruncationWarning", m_listener.m_warnings[0].m_key);
+    EXPECT_EQ(100, m_listener.m_warnings[0].m_componentId);
+    EXPECT_EQ(Korva::Support::DIAG_01000, m_listener.m_warnings[0].m_state);
+    EXPECT_EQ(5, m_listener.m_warnings[0].m_row);
+    EXPECT_EQ(std::vector<std::string>{"1.2345"}, m_listener.m_warnings[0].m_params);
+}
+
+TEST_F(DravoValueRetrievalTest, LongTextComesInPieces)
+{
+    IDravoZevoClient* client = Client();
+    bool more = false;
+    EXPECT_EQ("abcd", Retrieve(client, 12, Text("abcdef"), 0, 4, &more));
+    EXPECT_TRUE(more);
+    EXPECT_EQ("ef", Retrieve(client, 12, Text("abcdef"), 4, 4, &more));
+    EXPECT_FALSE(more);
+    EXPECT_EQ("", Retrieve(client, 12, Text("abcdef"), 6, 4, &more));
+    EXPECT_FALSE(more);
+}
+
+TEST_F(DravoValueRetrievalTest, KeyValueRowsSplitAtTheFirstEquals)
+{
+    IDravoZevoClient* client = Client();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"a=b=c", {"a", "b"}}, {"a=", {"a", ""}}, {"plain", {"plain", NULL_TEXT}}, {"=v", {"", "v"}}};
+    for (const auto& c : cases)
+    {
+        Korva::Dravo::DravoRowSetBuffer buffer;
+        client->AddSysEnvTableRowTorBuffer(
+            c.first.substr(0, c.first.find('=')),
+            c.first.find('=') == std::string::npos ? "" : c.first.substr(c.first.find('=') + 1), buffer);
+        // A row without "=" is only possible from the server; put it in by hand.
+        if (c.first.find('=') == std::string::npos)
+        {
+            buffer.m_fetchResultsResp.results.rows[0].colVals[0].stringVal.value = c.first;
+        }
+        Korva::Dravo::DravoResultSetCurrentRowContext context;
+        context.m_columnCount = 2;
+        context.m_currentBuffer = &buffer;
+        client->ParseCurrentRow(context, true);
+        const std::vector<TColumnValue>& values = buffer.m_fetchResultsResp.results.rows[0].colVals;
+        ASSERT_EQ(2u, values.size()) << c.first;
+        for (size_t i = 0; i < 2; ++i)
+        {
+            const std::string got = values[i].stringVal.__isset.value ? values[i].stringVal.value : NULL_TEXT;
+            EXPECT_EQ(c.second[i], got) << c.first << " piece " << i;
+        }
+    }
+}
+
+TEST_F(DravoValueRetrievalTest, CatalogCallsListDatabasesTablesAndColumns)
+{
+    IDravoZevoClient* client = Client({{"DefaultStringColumnLength", "300"}});
+    std::vector<std::string> names{"stale"};
+    client->GetSchemaNames(names);
+    EXPECT_THAT(names, ElementsAre("default", "sales"));
+    client->GetTableNames(names, "default");
+    EXPECT_THAT(names, ElementsAre("alltypes", "numbers", "sample"));
+
+    Korva::DSI::DSIResultSetColumns columns;
+    client->GetTableSchema(columns, "ZEVO", "default", "alltypes");
+    std::vector<int> types;
+    for (korva_uint16 i = 0; i < columns.GetColumnCount(); ++i)
+    {
+        types.push_back(columns.GetColumn(i)->GetMetadata()->GetSqlType());
+    }
+    // JDBC codes mapped: FLOAT to REAL, CHAR to VARCHAR, DATE to TIMESTAMP, BINARY to VARBINARY.
+    EXPECT_THAT(types, ElementsAre(-7, -6, 5, 4, -5, 7, 8, 12, 12, 12, 3, 93, 93, -3));
+    Korva::Support::korva_wstring name;
+    columns.GetColumn(7)->GetName(name);
+    EXPECT_EQ("c_string", name.GetAsUTF8());
+    EXPECT_EQ(300u, columns.GetColumn(7)->GetMetadata()->GetLengthOrIntervalPrecision());
+
+    // Each catalog operation is read to its end, which closes it.
+    std::vector<std::string> summary = m_server.Summary();
+    EXPECT_EQ(3, std::count(summary.begin(), summary.end(), "CloseOperation"));
+}
+
+TEST_F(DravoValueRetrievalTest, EnvironmentTableColumnsNeedNoServer)
+{
+    IDravoZevoClient* client = Client();
+    Korva::DSI::DSIResultSetColumns columns;
+    client->GetTableSchema(columns, "ZEVO", "zevo_system", "ZEVO_SYSTEM");
+    ASSERT_EQ(2, columns.GetColumnCount());
+    Korva::Support::korva_wstring name;
+    columns.GetColumn(1)->GetName(name);
+    EXPECT_EQ("ENVVALUE", name.GetAsUTF8());
+    EXPECT_TRUE(m_server.Records().empty());
+}
+
+TEST_F(DravoValueRetrievalTest, FunctionsAreAskedForOnceAndSorted)
+{
+    IDravoZevoClient* client = Client();
+    const std::vector<std::string> functions = client->GetFunctions();
+    EXPECT_TRUE(std::is_sorted(functions.begin(), functions.end()));
+    EXPECT_FALSE(functions.empty());
+    const size_t requests = m_server.Records().size();
+    EXPECT_EQ(functions, client->GetFunctions());
+    EXPECT_EQ(requests, m_server.Records().size());
+}
+
+TEST_F(DravoValueRetrievalTest, FailedTablesCallIsTriedOnceMoreInANewSession)
+{
+    IDravoZevoClient* client = Client();
+    m_server.WriteScript(R"({"faults": [{"method": "GetTables", "times": 1, "status_code": 3,
+                                         "error_message": "first"}]})");
+    std::vector<std::string> names;
+    client->GetTableNames(names, "sales");
+    EXPECT_THAT(names, ElementsAre("orders"));
+
+    m_server.WriteScript(R"({"faults": [{"method": "GetTables", "times": 2, "status_code": 3,
+                                         "error_message": "again", "error_code": 9}]})");
+    m_server.ClearRecords();
+    std::unique_ptr<Korva::Support::ErrorException> error =
+        ErrorOf([&] { client->GetTableNames(names, "sales"); });
+    ASSERT_NE(nullptr, error);
+    EXPECT_EQ("DravoTCLIServiceClientStatusError", error->GetMessageKeyOrText().GetAsUTF8());
+    EXPECT_NE(std::string::npos, MessageText(*error).find("again"));
+    std::vector<std::string> summary = m_server.Summary();
+    EXPECT_EQ(1, std::count(summary.begin(), summary.end(), "OpenSession"));
+    EXPECT_EQ(2, std::count(summary.begin(), summary.end(), "GetTables"));
+}
