@@ -1,0 +1,523 @@
+#include "odbc/Statement/QueryExecutor.h"
+
+#include "dsi/BadDefaultParamException.h"
+#include "dsi/DSIDriverSingleton.h"
+#include "dsi/IQueryExecutor.h"
+#include "dsi/IResult.h"
+#include "dsi/IResults.h"
+#include "odbc/Connection/Connection.h"
+#include "odbc/Descriptors/AppDescriptor.h"
+#include "odbc/Descriptors/ImplParamDescriptor.h"
+#include "odbc/Environment.h"
+#include "odbc/EnvironmentAttributes.h"
+#include "odbc/Exceptions/CalculateNumParamSetsProcessed.h"
+#include "odbc/Exceptions/NoDataException.h"
+#include "odbc/Exceptions/ODBCInternalException.h"
+#include "odbc/ODBCDiagnostics/DiagManager.h"
+#include "odbc/ODBCMessageKeys.h"
+#include "odbc/Statement/OutputParamSetIter.h"
+#include "odbc/Statement/ParamValueConverter.h"
+#include "odbc/Statement/ParameterSetStatusSet.h"
+#include "odbc/Statement/PushParamSource.h"
+#include "odbc/Statement/Statement.h"
+#include "support/AttributeData.h"
+#include "support/CriticalSection.h"
+#include "support/EncodingInfo.h"
+#include "support/ErrorException.h"
+#include "support/IWStreamConverterFactory.h"
+#include "support/Platform.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlCDataPool.h"
+#include "support/TypedDataWrapper/SqlConverterFactory.h"
+#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/TypeConversionInfo.h"
+#include "support/korva_wstring.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Korva
+{
+namespace ODBC
+{
+using Support::AutoPtr;
+using Support::korva_wstring;
+
+namespace
+{
+korva_int32 ChunkSize()
+{
+    const korva_int32 size = DSI::DSIDriverSingleton::m_maxRetrieveDataChunkSize;
+    return (size > 0) ? size : 65532;
+}
+
+SQLSMALLINT ParameterType(ImplParamDescriptor* in_ipd, korva_uint16 in_parameter)
+{
+    SQLSMALLINT type = 0;
+    in_ipd->GetRecordOrDefault(in_parameter)
+        ->GetField(nullptr, SQL_DESC_PARAMETER_TYPE, &type, SQL_IS_SMALLINT, nullptr, false);
+    return type;
+}
+} // namespace
+
+QueryExecutor::QueryExecutor(DSI::IQueryExecutor* in_executor, Statement* in_statement)
+    : m_executor(in_executor), m_statement(in_statement), m_isNeedDataActive(false),
+      m_isNullOrDefaultPut(false), m_arePiecesAllowed(false), m_needDataRow(0), m_needDataParameter(0),
+      m_chunkSize(ChunkSize()), m_bytesLeft(0), m_isChunkHandedOver(false), m_bytesPerCodeUnit(1),
+      m_isDataPut(false)
+{
+    if ((nullptr == in_executor) || (nullptr == in_statement))
+    {
+        throw ODBCInternalException(korva_wstring(L"InvalidExecResults"));
+    }
+    Reset();
+}
+
+QueryExecutor::~QueryExecutor() {}
+
+void QueryExecutor::Reset()
+{
+    m_isNeedDataActive = false;
+    m_pushedValues.clear();
+    m_streamConverter.reset();
+    m_executor->ClearCancel();
+}
+
+void QueryExecutor::CancelExecute()
+{
+    m_executor->CancelExecute();
+}
+
+void QueryExecutor::AbandonExecution()
+{
+    Reset();
+    m_executor->CancelExecute();
+}
+
+korva_uint16 QueryExecutor::GetNumParams()
+{
+    return m_executor->GetNumParams();
+}
+
+void QueryExecutor::CheckExecuteErrors()
+{
+    const korva_uint16 count = GetNumParams();
+    m_statement->GetAPD()->CheckSequentialRecords(count);
+    m_statement->GetIPD()->CheckSequentialRecords(count);
+}
+
+bool QueryExecutor::FindNextNeedDataParam()
+{
+    const korva_uint16 count = GetNumParams();
+    if (0 == count)
+    {
+        return false;
+    }
+    std::pair<korva_uint32, korva_uint16> position(1, 1);
+    bool isFirst = true;
+    if (m_isNeedDataActive)
+    {
+        position = std::make_pair(m_needDataRow, m_needDataParameter);
+        isFirst = false;
+        if (m_streamConverter && m_isDataPut && !m_isNullOrDefaultPut)
+        {
+            FlushWStreamData();
+        }
+        m_streamConverter.reset();
+    }
+    AppDescriptor* apd = m_statement->GetAPD();
+    ImplParamDescriptor* ipd = m_statement->GetIPD();
+    while (apd->FindNextNeedDataAtExecParamValue(isFirst, position))
+    {
+        isFirst = false;
+        if (position.second > count)
+        {
+            continue;
+        }
+        SQLSMALLINT type = 0;
+        try
+        {
+            ipd->GetNonStringField(position.second, SQL_DESC_PARAMETER_TYPE, &type);
+        }
+        catch (NoDataException&)
+        {
+            m_isNeedDataActive = false;
+            return false;
+        }
+        if (SQL_PARAM_OUTPUT == type)
+        {
+            continue;
+        }
+        SetNeedDataValueInfo(position.first, position.second);
+        return true;
+    }
+    m_isNeedDataActive = false;
+    return false;
+}
+
+void QueryExecutor::SetNeedDataValueInfo(korva_uint32 in_row, korva_uint16 in_parameter)
+{
+    m_isNeedDataActive = true;
+    m_needDataRow = in_row;
+    m_needDataParameter = in_parameter;
+    m_isNullOrDefaultPut = false;
+    m_isDataPut = false;
+    m_streamConverter.reset();
+    const korva_int16 cType =
+        m_statement->GetAPD()->GetRecordOrDefault(in_parameter)->GetSqlCData()->GetMetadata()->GetSqlCType();
+    ImplParamDescriptorRecord* record = m_statement->GetIPD()->GetRecordOrDefault(in_parameter);
+    Support::SqlTypeMetadata* metadata = record->GetMetadata();
+    const bool isText = metadata->IsCharacterType() || metadata->IsWideCharacterType();
+    const bool isTextOrBinary = isText || metadata->IsBinaryType();
+    m_arePiecesAllowed = isTextOrBinary && ((SQL_C_BINARY == cType) || (SQL_C_CHAR == cType) ||
+                                            (SQL_C_WCHAR == cType) || (SQL_C_DEFAULT == cType));
+    korva_int32 maxUnitsPerCharacter = 1;
+    if (((SQL_C_CHAR == cType) || (SQL_C_WCHAR == cType) || (SQL_C_DEFAULT == cType)) && isText)
+    {
+        const Support::EncodingType source = (SQL_C_WCHAR == cType) ? korva_wstring::s_driverManagerEncoding
+                                                                    : korva_wstring::s_appCharEncoding;
+        m_streamConverter.reset(
+            Support::Platform::s_platform->GetWStreamConverterFactory()->MakeNewWStreamConverter(
+                source, metadata->GetEncoding(), false));
+        m_bytesPerCodeUnit =
+            static_cast<korva_uint8>(Support::EncodingInfo::GetNumBytesInCodeUnit(metadata->GetEncoding()));
+        // The declared length counts characters; one may take several code units.
+        maxUnitsPerCharacter = Support::EncodingInfo::GetMaxCodeUnitsInCodePoint(metadata->GetEncoding());
+    }
+    if (isTextOrBinary)
+    {
+        if (!m_streamConverter)
+        {
+            m_bytesPerCodeUnit = 1;
+        }
+        m_bytesLeft = static_cast<korva_int32>(m_bytesPerCodeUnit * maxUnitsPerCharacter *
+                                               metadata->GetLengthOrIntervalPrecision());
+        if (m_streamConverter)
+        {
+            ResetWStreamTarget();
+        }
+    }
+    SQLULEN* processed = nullptr;
+    m_statement->GetIPD()->GetHeaderField(SQL_DESC_ROWS_PROCESSED_PTR, &processed, nullptr);
+    if (nullptr != processed)
+    {
+        *processed = in_row;
+    }
+}
+
+void QueryExecutor::ResetWStreamTarget()
+{
+    if (m_chunkBuffer.empty())
+    {
+        m_chunkBuffer.resize(static_cast<std::size_t>(m_chunkSize));
+    }
+    m_isChunkHandedOver = false;
+    m_streamConverter->SetTarget(m_chunkBuffer.data(), std::min(m_bytesLeft, m_chunkSize));
+}
+
+void QueryExecutor::ThrowForCurrent(Support::DiagState in_state, const wchar_t* in_key)
+{
+    throw Support::ErrorException(in_state, ODBC_COMPONENT_ID, korva_wstring(in_key),
+                                  static_cast<korva_int32>(m_needDataRow), m_needDataParameter);
+}
+
+void QueryExecutor::AdjustBytesLeft(korva_int16 in_sqlType, korva_int32 in_count)
+{
+    if (!Support::SingletonWrapperT<Support::SqlDataTypeUtilities>::s_instance->IsCharacterOrBinaryType(
+            in_sqlType))
+    {
+        return;
+    }
+    m_bytesLeft -= in_count;
+    if (m_bytesLeft < 0)
+    {
+        ThrowForCurrent(Support::DIAG_22001, L"StrRightTruncErr");
+    }
+}
+
+void* QueryExecutor::GetNeedDataPtr()
+{
+    if (!m_isNeedDataActive)
+    {
+        throw ODBCInternalException(korva_wstring(L"NoDataAtExecParameter"));
+    }
+    return m_statement->GetAPD()->GetRecordOrDefault(m_needDataParameter)->GetSqlCData()->GetBuffer();
+}
+
+void QueryExecutor::CheckPutDataErrors(void* in_data, SQLLEN in_length)
+{
+    if (m_isDataPut)
+    {
+        if (!m_arePiecesAllowed)
+        {
+            ThrowForCurrent(Support::DIAG_HY019, L"SendNonCharBinaryConcatData");
+        }
+        if (m_isNullOrDefaultPut || (SQL_NULL_DATA == in_length) || (SQL_DEFAULT_PARAM == in_length) ||
+            (nullptr == in_data))
+        {
+            ThrowForCurrent(Support::DIAG_HY020, L"SendConcatDataForDefaultOrNullParam");
+        }
+    }
+    const korva_int16 cType = m_statement->GetAPD()
+                                  ->GetRecordOrDefault(m_needDataParameter)
+                                  ->GetSqlCData()
+                                  ->GetMetadata()
+                                  ->GetSqlCType();
+    const korva_int16 sqlType =
+        m_statement->GetIPD()->GetRecordOrDefault(m_needDataParameter)->GetMetadata()->GetSqlType();
+    if (!Support::TypeConversionInfo::s_instance.CanConvertCToSql(cType, sqlType))
+    {
+        ThrowForCurrent(Support::DIAG_07006, L"DataConvNotSupported");
+    }
+}
+
+void QueryExecutor::Push(DSI::IParameterSource* in_source)
+{
+    try
+    {
+        m_executor->PushParamData(m_needDataRow, in_source);
+    }
+    catch (DSI::BadDefaultParamException& e)
+    {
+        throw Support::ErrorException(Support::DIAG_07S01, e.GetComponentId(), e.GetMessageKeyOrText(),
+                                      e.GetRowNumber(), e.GetColumnNumber());
+    }
+}
+
+void QueryExecutor::PushChunk(korva_int32 in_count)
+{
+    std::unique_ptr<PushParamSource> source(
+        m_statement->GetIPD()->MakeNewPushParamSource(m_needDataParameter));
+    Support::SqlData* value = source->GetSqlData();
+    value->SetLength(static_cast<korva_uint32>(in_count));
+    if (in_count > 0)
+    {
+        std::memcpy(value->GetBuffer(), m_chunkBuffer.data(), static_cast<std::size_t>(in_count));
+    }
+    value->SetNull(false);
+    Push(source.get());
+    m_isChunkHandedOver = true;
+}
+
+void QueryExecutor::PutData(void* in_data, SQLLEN in_length)
+{
+    AppDescriptor* apd = m_statement->GetAPD();
+    ImplParamDescriptor* ipd = m_statement->GetIPD();
+    Support::CriticalSectionGuard apdGuard(apd->GetLock());
+    Support::CriticalSectionGuard ipdGuard(ipd->GetLock());
+    if (!m_isNeedDataActive)
+    {
+        throw ODBCInternalException(korva_wstring(L"NoDataAtExecParameter"));
+    }
+    CheckPutDataErrors(in_data, in_length);
+    const korva_int16 sqlType = ipd->GetRecordOrDefault(m_needDataParameter)->GetMetadata()->GetSqlType();
+    if (m_streamConverter && (SQL_NULL_DATA != in_length) && (SQL_DEFAULT_PARAM != in_length) &&
+        (nullptr != in_data))
+    {
+        SQLLEN length = in_length;
+        const SQLLEN sourceLength =
+            ParamValueConverter::GetLengthOfSourceData(in_data, &length, m_needDataRow, m_needDataParameter);
+        m_streamConverter->SetSource(in_data, static_cast<korva_int32>(sourceLength));
+        if (m_isChunkHandedOver)
+        {
+            ResetWStreamTarget();
+        }
+        for (;;)
+        {
+            const korva_int32 written = m_streamConverter->Convert(false);
+            if (-1 == written)
+            {
+                break;
+            }
+            if (written < -1)
+            {
+                throw ODBCInternalException(korva_wstring(L"InvalidConvResult"));
+            }
+            AdjustBytesLeft(sqlType, written);
+            PushChunk(written);
+            if (!m_streamConverter->HasTargetDataLeft())
+            {
+                break;
+            }
+            if (0 == m_bytesLeft)
+            {
+                ThrowForCurrent(Support::DIAG_22001, L"StrRightTruncErr");
+            }
+            ResetWStreamTarget();
+        }
+    }
+    else
+    {
+        AutoPtr<Support::SqlCData> wrapper = CreateDataWrapperForPushData(apd, m_needDataParameter, in_data);
+        std::unique_ptr<PushParamSource> source(ipd->MakeNewPushParamSource(m_needDataParameter));
+        try
+        {
+            AutoPtr<Support::ICToSqlConverter> converter =
+                Support::SingletonWrapperT<Support::SqlConverterFactory>::s_instance
+                    ->CreateNewCToSqlConverter(*wrapper, *source->GetSqlData(),
+                                               m_statement->GetDiagManager());
+            SQLLEN length = in_length;
+            ParamValueConverter::ConvertInputParamValue(&length, &length, wrapper.Get(), m_needDataRow,
+                                                        m_needDataParameter, source.get(),
+                                                        m_statement->GetDiagManager(), converter.Get());
+        }
+        catch (...)
+        {
+            Support::SqlCDataPool::GetInstance().Release(wrapper);
+            throw;
+        }
+        Support::SqlCDataPool::GetInstance().Release(wrapper);
+        if ((SQL_NULL_DATA == in_length) || (SQL_DEFAULT_PARAM == in_length))
+        {
+            m_isNullOrDefaultPut = true;
+        }
+        else
+        {
+            AdjustBytesLeft(sqlType, static_cast<korva_int32>(source->GetSqlData()->GetLength()));
+        }
+        Push(source.get());
+    }
+    m_pushedValues.insert(std::make_pair(m_needDataRow, m_needDataParameter));
+    m_isDataPut = true;
+}
+
+void QueryExecutor::FlushWStreamData()
+{
+    if (!m_isChunkHandedOver)
+    {
+        const korva_int32 written = m_streamConverter->Convert(true);
+        if (written < 0)
+        {
+            throw ODBCInternalException(korva_wstring(L"FlushFailed"));
+        }
+        AdjustBytesLeft(
+            m_statement->GetIPD()->GetRecordOrDefault(m_needDataParameter)->GetMetadata()->GetSqlType(),
+            written);
+        PushChunk(written);
+        if (m_streamConverter->HasTargetDataLeft())
+        {
+            throw ODBCInternalException(korva_wstring(L"FlushFailed"));
+        }
+    }
+    m_streamConverter.reset();
+}
+
+AutoPtr<Support::SqlCData>
+QueryExecutor::CreateDataWrapperForPushData(AppDescriptor* in_apd, korva_uint16 in_parameter, void* in_data)
+{
+    Support::SqlCData* bound = in_apd->GetRecordOrDefault(in_parameter)->GetSqlCData();
+    const Support::SqlCTypeMetadata* boundMetadata = bound->GetMetadata();
+    AutoPtr<Support::SqlCData> wrapper =
+        Support::SqlCDataPool::GetInstance().Get(boundMetadata->GetSqlCType());
+    Support::SqlCTypeMetadata* metadata = wrapper->GetMetadata();
+    metadata->SetLengthOrIntervalPrecision(boundMetadata->GetLengthOrIntervalPrecision());
+    metadata->SetPrecision(boundMetadata->GetPrecision());
+    metadata->SetScale(boundMetadata->GetScale());
+    wrapper->SetBuffer(in_data);
+    wrapper->SetOffset(0);
+    return wrapper;
+}
+
+void QueryExecutor::CheckForIllegalConversion(AppDescriptor* in_apd, ImplParamDescriptor* in_ipd,
+                                              korva_uint16 in_count)
+{
+    const Support::TypeConversionInfo& info = Support::TypeConversionInfo::s_instance;
+    for (korva_uint16 parameter = 1; parameter <= in_count; ++parameter)
+    {
+        if (!in_apd->DynamicHasRecord(parameter) || !in_ipd->DynamicHasRecord(parameter))
+        {
+            throw ODBCInternalException(korva_wstring(L"DescRecNotFound"));
+        }
+        const korva_int16 cType =
+            in_apd->GetRecordOrDefault(parameter)->GetSqlCData()->GetMetadata()->GetSqlCType();
+        const korva_int16 sqlType = in_ipd->GetRecordOrDefault(parameter)->GetMetadata()->GetSqlType();
+        const SQLSMALLINT type = ParameterType(in_ipd, parameter);
+        bool isConvertible = true;
+        if ((SQL_PARAM_INPUT == type) || (SQL_PARAM_INPUT_OUTPUT == type))
+        {
+            isConvertible = info.CanConvertCToSql(cType, sqlType);
+        }
+        if (isConvertible && ((SQL_PARAM_INPUT_OUTPUT == type) || (SQL_PARAM_OUTPUT == type)))
+        {
+            isConvertible = info.CanConvertSqlToC(sqlType, cType);
+        }
+        if (!isConvertible)
+        {
+            throw Support::ErrorException(Support::DIAG_07006, ODBC_COMPONENT_ID,
+                                          korva_wstring(L"DataConvNotSupported"), 0, parameter);
+        }
+    }
+}
+
+SQLRETURN QueryExecutor::Execute()
+{
+    AppDescriptor* apd = m_statement->GetAPD();
+    ImplParamDescriptor* ipd = m_statement->GetIPD();
+    SQLLEN* bindOffsetPtr = nullptr;
+    apd->GetHeaderField(SQL_DESC_BIND_OFFSET_PTR, &bindOffsetPtr, nullptr);
+    apd->SetBindOffsetInEffect((nullptr == bindOffsetPtr) ? 0 : *bindOffsetPtr);
+    const korva_uint16 count = GetNumParams();
+    CheckForIllegalConversion(apd, ipd, count);
+
+    SQLULEN* processed = nullptr;
+    ipd->GetHeaderField(SQL_DESC_ROWS_PROCESSED_PTR, &processed, nullptr);
+    SQLUSMALLINT* statuses = nullptr;
+    ipd->GetHeaderField(SQL_DESC_ARRAY_STATUS_PTR, &statuses, nullptr);
+    SQLULEN arraySize = 0;
+    apd->GetHeaderField(SQL_DESC_ARRAY_SIZE, &arraySize, nullptr);
+    if (nullptr != processed)
+    {
+        *processed = 0;
+    }
+    if ((nullptr != statuses) && (0 != arraySize))
+    {
+        std::fill(statuses, statuses + arraySize, static_cast<SQLUSMALLINT>(SQL_PARAM_UNUSED));
+    }
+    DiagManager* diagManager = m_statement->GetDiagManager();
+    try
+    {
+        ParameterSetStatusSet statusSet(static_cast<korva_uint32>(arraySize), ipd);
+        InputParamSetIter input(diagManager, m_statement->GetLog(), apd, ipd, count, m_pushedValues);
+        OutputParamSetIter output(diagManager, m_statement->GetLog(), apd, ipd, &statusSet, count);
+        m_executor->FinalizePushedParamData();
+        try
+        {
+            m_executor->Execute(diagManager, &input, &output, &statusSet);
+        }
+        catch (DSI::BadDefaultParamException& e)
+        {
+            throw Support::ErrorException(Support::DIAG_07S01, e.GetComponentId(), e.GetMessageKeyOrText(),
+                                          e.GetRowNumber(), e.GetColumnNumber());
+        }
+    }
+    catch (...)
+    {
+        if ((nullptr != processed) && (nullptr != statuses))
+        {
+            *processed = CalculateNumParamSetsProcessed(statuses, static_cast<korva_uint32>(arraySize));
+        }
+        throw;
+    }
+    if (nullptr != processed)
+    {
+        *processed = arraySize;
+    }
+    DSI::IResults* results = m_executor->GetResults();
+    DSI::IResult* result = (nullptr == results) ? nullptr : results->GetCurrentResult();
+    if (nullptr == result)
+    {
+        return SQL_NO_DATA;
+    }
+    if ((DSI::DSI_RESULT_SET == result->GetResultType()) || (0 != result->GetRowCount()))
+    {
+        return SQL_SUCCESS;
+    }
+    Support::AttributeData* version =
+        m_statement->GetParentConnection()->GetParentEnvironment()->GetAttributes()->GetAttribute(
+            SQL_ATTR_ODBC_VERSION);
+    const bool isOdbc2 = (nullptr != version) && (SQL_OV_ODBC2 == version->GetInt32Value());
+    return isOdbc2 ? SQL_SUCCESS : SQL_NO_DATA;
+}
+} // namespace ODBC
+} // namespace Korva
