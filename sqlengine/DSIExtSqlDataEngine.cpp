@@ -1,10 +1,13 @@
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 
 #include "SQLEngine/DSIExtCatalogsOnlyMetadataSource.h"
+#include "SQLEngine/DSIExtColumnsMetadataSource.h"
+#include "SQLEngine/DSIExtPrimaryKeysMetadataSource.h"
 #include "SQLEngine/DSIExtProcedureColumnsMetadataSource.h"
 #include "SQLEngine/DSIExtProceduresMetadataSource.h"
 #include "SQLEngine/DSIExtSchemasOnlyMetadataSource.h"
 #include "SQLEngine/DSIExtSortedResultSet.h"
+#include "SQLEngine/DSIExtStatisticsMetadataSource.h"
 #include "SQLEngine/DSIExtTablesMetadataSource.h"
 #include "SQLEngine/Parser/PSParseTreeLog.h"
 #include "SQLEngine/Parser/PSParser.h"
@@ -140,6 +143,28 @@ void DSIExtSqlDataEngine::SetProperty(DSIExtDataEnginePropertyKey in_key, Attrib
     value.release();
 }
 
+void DSIExtSqlDataEngine::CreateTable(Support::SharedPtr<TableSpecification>)
+{
+    throw DSIException(korva_wstring("FuncNotSupported"), -1, -1);
+}
+
+void DSIExtSqlDataEngine::DropTable(const korva_wstring&, const korva_wstring&, const korva_wstring&,
+                                    DSIExtTableDropOption)
+{
+    throw DSIException(korva_wstring("FuncNotSupported"), -1, -1);
+}
+
+bool DSIExtSqlDataEngine::DoesTableExist(const korva_wstring& in_catalog, const korva_wstring& in_schema,
+                                         const korva_wstring& in_table)
+{
+    Support::ILogger* log = GetLog();
+    if ((nullptr != log) && (Support::LOG_TRACE <= log->GetLogLevel()))
+    {
+        log->LogFunctionEntrance("Korva::SQLEngine", "DSIExtSqlDataEngine", "DoesTableExist");
+    }
+    return !OpenTable(in_catalog, in_schema, in_table, DSIEXT_TABLE_OPEN_READ_ONLY).IsNull();
+}
+
 Support::SharedPtr<DSIExtProcedure>
 DSIExtSqlDataEngine::OpenProcedure(const korva_wstring&, const korva_wstring&, const korva_wstring&)
 {
@@ -234,15 +259,14 @@ DSIExtSqlDataEngine::CreateDefaultMetadataImplementation(DSIMetadataTableID in_t
         }
         return new DSIExtProcedureColumnsMetadataSource(in_restrictions, GetMetadataHelper(), this);
     case DSI_COLUMNS_METADATA:
+        return new DSIExtColumnsMetadataSource(in_restrictions, GetMetadataHelper(), this);
     case DSI_PRIMARY_KEYS_METADATA:
+        return new DSIExtPrimaryKeysMetadataSource(in_restrictions, this);
     case DSI_STATISTICS_METADATA:
-        break;
+        return new DSIExtStatisticsMetadataSource(in_restrictions, this);
     default:
         ThrowInvalidTableId(in_tableId);
     }
-    // The engine's column, key and statistics sources need the data store's table interface,
-    // which comes later.
-    DSIExceptionUtilities::DSIThrowFunctionNotSupportedException();
 }
 
 void DSIExtSqlDataEngine::BuildMetadataSortSpecs(DSIMetadataTableID in_tableId,

@@ -8,7 +8,11 @@
 #include "SQLEngine/DSIExtDataEnginePropertyKey.h"
 #include "SQLEngine/DSIExtMetadataHelper.h"
 #include "SQLEngine/DSIExtProcedure.h"
+#include "SQLEngine/DSIExtResultSet.h"
+#include "SQLEngine/DSIExtTableDropOption.h"
+#include "SQLEngine/DSIExtTableOpenType.h"
 #include "SQLEngine/SESortSpec.h"
+#include "SQLEngine/TableSpecification.h"
 #include "dsi/DSIDataEngine.h"
 #include "support/AutoPtr.h"
 #include "support/SharedPtr.h"
@@ -54,6 +58,24 @@ public:
 
     // Takes ownership of the value and deletes the one it replaces.
     virtual void SetProperty(DSIExtDataEnginePropertyKey in_key, Support::AttributeData* in_value);
+
+    // Creates the table described; the default refuses ("FuncNotSupported").
+    virtual void CreateTable(Support::SharedPtr<TableSpecification> in_specification);
+
+    // Whether OpenTable finds the table; the table is let go at once.
+    virtual bool DoesTableExist(const Support::korva_wstring& in_catalog,
+                                const Support::korva_wstring& in_schema,
+                                const Support::korva_wstring& in_table);
+
+    // Drops the table; the default refuses ("FuncNotSupported").
+    virtual void DropTable(const Support::korva_wstring& in_catalog, const Support::korva_wstring& in_schema,
+                           const Support::korva_wstring& in_table, DSIExtTableDropOption in_option);
+
+    // The data store's table, or an empty pointer when there is no such table.
+    virtual Support::SharedPtr<DSIExtResultSet> OpenTable(const Support::korva_wstring& in_catalog,
+                                                          const Support::korva_wstring& in_schema,
+                                                          const Support::korva_wstring& in_table,
+                                                          DSIExtTableOpenType in_openType) = 0;
 
     // The data store's procedure of that name, or an empty pointer when there is none (the default).
     virtual Support::SharedPtr<DSIExtProcedure> OpenProcedure(const Support::korva_wstring& in_catalog,

@@ -91,6 +91,12 @@ public:
     {
         return nullptr;
     }
+    Support::SharedPtr<DSIExtResultSet> OpenTable(const korva_wstring&, const korva_wstring&,
+                                                  const korva_wstring&, DSIExtTableOpenType) override
+    {
+        return Support::SharedPtr<DSIExtResultSet>();
+    }
+
     Support::AutoPtr<DSIExtMetadataHelper> CreateMetadataHelper() override
     {
         std::vector<_Identifier> procedures;

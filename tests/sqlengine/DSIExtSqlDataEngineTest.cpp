@@ -42,6 +42,12 @@ public:
         return nullptr;
     }
 
+    Support::SharedPtr<DSIExtResultSet> OpenTable(const korva_wstring&, const korva_wstring&,
+                                                  const korva_wstring&, DSIExtTableOpenType) override
+    {
+        return Support::SharedPtr<DSIExtResultSet>();
+    }
+
     Support::AutoPtr<DSIExtMetadataHelper> CreateMetadataHelper() override
     {
         ++m_helperRequests;

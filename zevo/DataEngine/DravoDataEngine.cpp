@@ -1,12 +1,17 @@
 #include "zevo/DataEngine/DravoDataEngine.h"
 
+#include "SQLEngine/SEInvalidArgumentException.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
+#include "zevo/Core/DravoConnection.h"
+#include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Core/DravoStatement.h"
+#include "zevo/DataEngine/DravoEmptyProcedure.h"
 #include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/DataEngine/DravoMetadataHelper.h"
 #include "zevo/DataEngine/DravoQueryExecutor.h"
+#include "zevo/DataEngine/DravoTable.h"
 #include "zevo/DataEngine/DravoTypeInfoMetadataSource.h"
 #include "zevo/Utils/DravoUtils.h"
 
@@ -80,6 +85,59 @@ Support::AutoPtr<SQLEngine::DSIExtMetadataHelper> DravoDataEngine::CreateMetadat
     m_log->LogFunctionEntrance(NS, CLS, "CreateMetadataHelper");
     return Support::AutoPtr<SQLEngine::DSIExtMetadataHelper>(
         new DravoMetadataHelper(m_statement, *m_metadataCache));
+}
+
+Support::SharedPtr<SQLEngine::DSIExtResultSet>
+DravoDataEngine::OpenTable(const korva_wstring& in_catalog, const korva_wstring& in_schema,
+                           const korva_wstring& in_table, SQLEngine::DSIExtTableOpenType in_openType)
+{
+    m_log->LogFunctionEntrance(NS, CLS, "OpenTable");
+    const std::string schemaGiven = in_schema.GetAsUTF8();
+    if (SQLEngine::DSIEXT_TABLE_OPEN_READ_WRITE == in_openType)
+    {
+        // Only ODBC temporary tables take rows, and they are not part of this build.
+        const std::string catalog =
+            (0 == in_catalog.GetLength()) ? DRAVO_ZEVO_CATALOG : in_catalog.GetAsUTF8();
+        const std::string schema = schemaGiven.empty() ? m_settings.m_schema : schemaGiven;
+        throw ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
+                             korva_wstring("InsertNotSupportedError"),
+                             {korva_wstring(catalog + "." + schema + "." + in_table.GetAsUTF8())}, -1, -1);
+    }
+    if (!in_catalog.IsEqual(korva_wstring(DRAVO_ZEVO_CATALOG), false))
+    {
+        throw SQLEngine::SEInvalidArgumentException(
+            korva_wstring("InvalidArgument"),
+            {korva_wstring("DataEngine/DravoDataEngine"), korva_wstring("390")});
+    }
+    korva_wstring lowerSchema(in_schema);
+    lowerSchema.ToLower();
+    korva_wstring lowerTable(in_table);
+    lowerTable.ToLower();
+    const std::string schema = (0 == in_schema.GetLength()) ? m_settings.m_schema : lowerSchema.GetAsUTF8();
+    const std::string table = lowerTable.GetAsUTF8();
+    if (m_metadataCache->HasTable(schema, table))
+    {
+        return Support::SharedPtr<SQLEngine::DSIExtResultSet>(
+            new DravoTable(m_statement, m_settings, *m_metadataCache, in_catalog.GetAsUTF8(), schema, table));
+    }
+    return Support::SharedPtr<SQLEngine::DSIExtResultSet>();
+}
+
+Support::SharedPtr<SQLEngine::DSIExtProcedure>
+DravoDataEngine::OpenProcedure(const korva_wstring& in_catalog, const korva_wstring& in_schema,
+                               const korva_wstring& in_procedure)
+{
+    m_log->LogFunctionEntrance(NS, CLS, "OpenProcedure");
+    if (!in_catalog.IsEqual(korva_wstring(DRAVO_ZEVO_CATALOG), false) || (0 != in_schema.GetLength()))
+    {
+        return Support::SharedPtr<SQLEngine::DSIExtProcedure>();
+    }
+    if (!m_metadataCache->HasProcedure(in_procedure.GetAsUTF8()))
+    {
+        return Support::SharedPtr<SQLEngine::DSIExtProcedure>();
+    }
+    return Support::SharedPtr<SQLEngine::DSIExtProcedure>(
+        new DravoEmptyProcedure(in_catalog, in_schema, in_procedure));
 }
 
 DravoDataEngine::~DravoDataEngine()

@@ -44,6 +44,17 @@ public:
                                                  const Support::korva_wstring& in_quote,
                                                  bool in_isMetadataId) override;
 
+    // The Zevo table of that name in catalog ZEVO, or null when the cache does not know it; Zevo
+    // tables are read only.
+    Support::SharedPtr<SQLEngine::DSIExtResultSet>
+    OpenTable(const Support::korva_wstring& in_catalog, const Support::korva_wstring& in_schema,
+              const Support::korva_wstring& in_table, SQLEngine::DSIExtTableOpenType in_openType) override;
+
+    // An empty procedure for a Zevo function named without schema in catalog ZEVO, else null.
+    Support::SharedPtr<SQLEngine::DSIExtProcedure>
+    OpenProcedure(const Support::korva_wstring& in_catalog, const Support::korva_wstring& in_schema,
+                  const Support::korva_wstring& in_procedure) override;
+
     // The lister of Zevo tables and functions over this engine's metadata cache.
     Support::AutoPtr<SQLEngine::DSIExtMetadataHelper> CreateMetadataHelper() override;
 

@@ -1,0 +1,246 @@
+#include "SQLEngine/DSIExtColumnsMetadataSource.h"
+
+#include "SQLEngine/DSIExtSqlDataEngine.h"
+#include "SQLEngine/SEInvalidArgumentException.h"
+#include "dsi/DSITypeUtilities.h"
+#include "dsi/IColumn.h"
+#include "dsi/IColumns.h"
+#include "sqlengine/DSIExtMetadataCellWriter.h"
+#include "support/EncodingInfo.h"
+#include "support/ErrorException.h"
+#include "support/NumberConverter.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlDataFactory.h"
+#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+#include "support/Variant.h"
+
+#include <cstring>
+#include <memory>
+
+namespace Korva
+{
+namespace SQLEngine
+{
+using namespace DSI;
+using Support::korva_wstring;
+using Support::SingletonWrapperT;
+using Writer = DSIExtMetadataCellWriter;
+
+namespace
+{
+Support::SqlDataTypeUtilities& Types()
+{
+    return *SingletonWrapperT<Support::SqlDataTypeUtilities>::s_instance;
+}
+
+korva_int16 ReadInt16(Support::SqlData* in_data)
+{
+    korva_int16 value = 0;
+    std::memcpy(&value, in_data->GetBuffer(), sizeof(value));
+    return value;
+}
+} // namespace
+
+DSIExtColumnsMetadataSource::DSIExtColumnsMetadataSource(const DSIMetadataRestrictions& in_restrictions,
+                                                         Support::AutoPtr<DSIExtMetadataHelper> in_helper,
+                                                         DSIExtSqlDataEngine* in_dataEngine)
+    : DSIExtPartiallyFilteredMetadataSource(in_restrictions, in_helper, DSI_TABLE_NAME_COLUMN_TAG),
+      m_columns(nullptr), m_column(-1), m_dataEngine(in_dataEngine)
+{
+    if (nullptr == m_dataEngine)
+    {
+        throw SEInvalidArgumentException(korva_wstring("InvalidArgument"),
+                                         {korva_wstring("DSIExtColumnsMetadataSource"),
+                                          Support::NumberConverter::ConvertInt32ToWString(__LINE__)});
+    }
+    BuildTypeNameMap();
+}
+
+void DSIExtColumnsMetadataSource::BuildTypeNameMap()
+{
+    std::unique_ptr<IResult> result(
+        m_dataEngine->MakeNewMetadataResult(DSI_TYPE_INFO_METADATA, {Support::Variant(static_cast<short>(0))},
+                                            korva_wstring("\\"), korva_wstring("\""), false));
+    Support::SqlTypeMetadataFactory* types = SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance;
+    Support::SqlDataFactory* values = SingletonWrapperT<Support::SqlDataFactory>::s_instance;
+    Support::AutoPtr<Support::SqlTypeMetadata> nameType(
+        types->CreateNewSqlTypeMetadata(-9, false, Support::TDW_BUFFER_OWNED));
+    Support::AutoPtr<Support::SqlTypeMetadata> codeType(
+        types->CreateNewSqlTypeMetadata(5, false, Support::TDW_BUFFER_OWNED));
+    Support::AutoPtr<Support::SqlTypeMetadata> userType(
+        types->CreateNewSqlTypeMetadata(5, false, Support::TDW_BUFFER_OWNED));
+    Support::AutoPtr<Support::SqlData> name = values->CreateNewSqlData(nameType.Get());
+    Support::AutoPtr<Support::SqlData> code = values->CreateNewSqlData(codeType.Get());
+    Support::AutoPtr<Support::SqlData> user = values->CreateNewSqlData(userType.Get());
+    // USER_DATA_TYPE follows the standard columns.
+    const korva_uint16 userColumn =
+        static_cast<korva_uint16>(result->GetSelectColumns()->GetColumnCount() - 1);
+    while (result->Move(DSI_DIR_NEXT, 0))
+    {
+        name->SetNull(false);
+        code->SetNull(false);
+        user->SetNull(false);
+        result->RetrieveData(0, name.Get(), 0, -1);
+        result->RetrieveData(1, code.Get(), 0, -1);
+        result->RetrieveData(userColumn, user.Get(), 0, -1);
+        if (name->IsNull() || code->IsNull())
+        {
+            continue;
+        }
+        const korva_uint16 userDataType =
+            user->IsNull() ? 0 : static_cast<korva_uint16>(ReadInt16(user.Get()));
+        // A later row of the same key replaces the earlier name.
+        m_typeNames[std::make_pair(ReadInt16(code.Get()), userDataType)] =
+            korva_wstring(static_cast<const unsigned char*>(name->GetBuffer()),
+                          static_cast<korva_int32>(name->GetLength()), nameType->GetEncoding());
+    }
+}
+
+void DSIExtColumnsMetadataSource::CloseCursor()
+{
+    m_table.Reset();
+    m_columns = nullptr;
+    m_column = -1;
+}
+
+bool DSIExtColumnsMetadataSource::Move(DSIDirection in_direction, korva_int32)
+{
+    Writer::CheckDirection(in_direction);
+    for (;;)
+    {
+        ++m_column;
+        if ((nullptr != m_columns) && (m_column < static_cast<korva_int32>(m_columns->GetColumnCount())))
+        {
+            return true;
+        }
+        Support::SharedPtr<DSIExtResultSet> table;
+        do
+        {
+            if (!GetNextProcedureOrTable())
+            {
+                return false;
+            }
+            const _Identifier& current = GetCurrentIdentifier();
+            try
+            {
+                table = m_dataEngine->OpenTable(current.m_catalog, current.m_schema, current.m_name,
+                                                DSIEXT_TABLE_OPEN_READ_ONLY);
+            }
+            catch (const Support::ErrorException&)
+            {
+                // A table that cannot be opened is left out of the listing.
+                table.Reset();
+            }
+        } while (table.IsNull());
+        m_table = table;
+        m_column = -1;
+        m_columns = m_table->GetSelectColumns();
+    }
+}
+
+bool DSIExtColumnsMetadataSource::GetMetadata(DSIOutputMetadataColumnTag in_tag, Support::SqlData* io_data,
+                                              korva_int32 in_offset, korva_int32 in_maxSize)
+{
+    const _Identifier& current = GetCurrentIdentifier();
+    IColumn* column = m_columns->GetColumn(static_cast<korva_uint16>(m_column));
+    Support::SqlTypeMetadata* metadata = column->GetMetadata();
+    const korva_int16 sqlType = metadata->GetSqlType();
+    const DSINullable nullable = column->IsNullable();
+    const korva_int32 nullableCode = (DSI_NO_NULLS == nullable) ? 0 : ((DSI_NULLABLE == nullable) ? 1 : 2);
+    const bool isWide = Types().IsWideCharacterType(sqlType);
+    const bool isNarrowOrBinary = Types().IsCharacterType(sqlType) || Types().IsBinaryType(sqlType);
+    switch (in_tag)
+    {
+    case DSI_CATALOG_NAME_COLUMN_TAG:
+        return Writer::WriteText(current.m_catalog, io_data, in_offset, in_maxSize);
+    case DSI_SCHEMA_NAME_COLUMN_TAG:
+        return Writer::WriteText(current.m_schema, io_data, in_offset, in_maxSize);
+    case DSI_TABLE_NAME_COLUMN_TAG:
+        return Writer::WriteText(current.m_name, io_data, in_offset, in_maxSize);
+    case DSI_COLUMN_NAME_COLUMN_TAG:
+    {
+        korva_wstring name;
+        column->GetName(name);
+        return Writer::WriteText(name, io_data, in_offset, in_maxSize);
+    }
+    case DSI_DATA_TYPE_COLUMN_TAG:
+        return Writer::WriteInteger(sqlType, io_data);
+    case DSI_DATA_TYPE_NAME_COLUMN_TAG:
+    {
+        auto found = m_typeNames.find(std::make_pair(sqlType, metadata->GetUserDataType()));
+        korva_wstring name;
+        if (m_typeNames.end() != found)
+        {
+            name = found->second;
+        }
+        else
+        {
+            DSITypeUtilities::GetDefaultTypeName(sqlType, name);
+        }
+        return Writer::WriteText(name, io_data, in_offset, in_maxSize);
+    }
+    case DSI_COLUMN_SIZE_COLUMN_TAG:
+        return Writer::WriteInteger(static_cast<korva_int32>(column->GetColumnSize()), io_data);
+    case DSI_BUFFER_LENGTH_COLUMN_TAG:
+        if (isWide)
+        {
+            return Writer::WriteInteger(static_cast<korva_int32>(column->GetColumnSize() *
+                                                                 Support::EncodingInfo::GetNumBytesInCodeUnit(
+                                                                     metadata->GetEncoding())),
+                                        io_data);
+        }
+        return Writer::WriteInteger(
+            static_cast<korva_int32>(isNarrowOrBinary ? column->GetColumnSize() : metadata->GetOctetLength()),
+            io_data);
+    case DSI_DECIMAL_DIGITS_COLUMN_TAG:
+        if (Types().IsTimeType(sqlType) || Types().IsIntervalType(sqlType))
+        {
+            return Writer::WriteInteger(metadata->GetPrecision(), io_data);
+        }
+        if (Types().IsExactNumericType(sqlType))
+        {
+            return Writer::WriteInteger(metadata->GetScale(), io_data);
+        }
+        if (Types().IsIntegerType(sqlType))
+        {
+            return Writer::WriteInteger(0, io_data);
+        }
+        return Writer::WriteNull(io_data);
+    case DSI_NUM_PREC_RADIX_COLUMN_TAG:
+        return Types().IsNumericType(sqlType) ? Writer::WriteInteger(10, io_data)
+                                              : Writer::WriteNull(io_data);
+    case DSI_NULLABLE_COLUMN_TAG:
+        return Writer::WriteInteger(nullableCode, io_data);
+    case DSI_REMARKS_COLUMN_TAG:
+    case DSI_COLUMN_DEF_COLUMN_TAG:
+        return Writer::WriteNull(io_data);
+    case DSI_SQL_DATA_TYPE_COLUMN_TAG:
+        return Writer::WriteInteger(metadata->GetVerboseType(), io_data);
+    case DSI_SQL_DATETIME_SUB_COLUMN_TAG:
+        return (0 != metadata->GetIntervalCode()) ? Writer::WriteInteger(metadata->GetIntervalCode(), io_data)
+                                                  : Writer::WriteNull(io_data);
+    case DSI_CHAR_OCTET_LENGTH_COLUMN_TAG:
+        if (isWide)
+        {
+            return Writer::WriteInteger(static_cast<korva_int32>(column->GetColumnSize() * 4), io_data);
+        }
+        return isNarrowOrBinary
+                   ? Writer::WriteInteger(static_cast<korva_int32>(column->GetColumnSize()), io_data)
+                   : Writer::WriteNull(io_data);
+    case DSI_ORDINAL_POSITION_COLUMN_TAG:
+        return Writer::WriteInteger(m_column + 1, io_data);
+    case DSI_IS_NULLABLE_COLUMN_TAG:
+        return Writer::WriteText(
+            korva_wstring((1 == nullableCode) ? "YES" : ((0 == nullableCode) ? "NO" : "")), io_data,
+            in_offset, in_maxSize);
+    case DSI_USER_DATA_TYPE_COLUMN_TAG:
+        return Writer::WriteInteger(static_cast<korva_int16>(metadata->GetUserDataType()), io_data);
+    default:
+        Writer::ThrowUnservedTag(in_tag);
+    }
+}
+} // namespace SQLEngine
+} // namespace Korva
