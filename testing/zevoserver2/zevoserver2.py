@@ -42,6 +42,8 @@ def parse_args():
     parser.add_argument("--script", default="")
     parser.add_argument("--lifetime", type=float, default=600.0,
                         help="seconds after which the server exits on its own")
+    parser.add_argument("--bench-rows", type=int, default=0,
+                        help="rows of the benchmark table bench (mixed types)")
     # Transports: plain binary protocol over TCP (default), SASL framing, or HTTP POST bodies;
     # any of them over TLS when a certificate is given.
     parser.add_argument("--transport", choices=["binary", "sasl", "http"], default="binary")
@@ -109,6 +111,12 @@ ALL_TYPES_ROWS = [
     (None,) * len(ALL_TYPES),
 ]
 COLUMN_TYPES = {name: type_id for name, type_id, _, _, _ in ALL_TYPES}
+
+# The benchmark table: one column of each common kind.
+BENCH_TYPES = [("b_int", TTypeId.INT_TYPE, "INTEGER"), ("b_bigint", TTypeId.BIGINT_TYPE, "INTEGER"),
+               ("b_double", TTypeId.DOUBLE_TYPE, "REAL"), ("b_string", TTypeId.STRING_TYPE, "TEXT"),
+               ("b_decimal", TTypeId.DECIMAL_TYPE, "TEXT"), ("b_timestamp", TTypeId.TIMESTAMP_TYPE, "TEXT")]
+COLUMN_TYPES.update({name: type_id for name, type_id, _ in BENCH_TYPES})
 
 
 class I32(int):
@@ -251,6 +259,12 @@ class Handler(object):
             "%s %s" % (name, sqlite) for name, _, _, _, sqlite in ALL_TYPES))
         self.db.executemany("INSERT INTO main.alltypes VALUES (%s)" % ", ".join("?" * len(ALL_TYPES)),
                             ALL_TYPES_ROWS)
+        if ARGS.bench_rows > 0:
+            self.db.execute("CREATE TABLE main.bench (%s)" % ", ".join(
+                "%s %s" % (name, sqlite) for name, _, sqlite in BENCH_TYPES))
+            self.db.executemany("INSERT INTO main.bench VALUES (?, ?, ?, ?, ?, ?)", (
+                (i, i * 1000003, i / 7.0, "row %d" % i, "%d.%02d" % (i, i % 100),
+                 "2024-01-01 00:00:%02d.%03d" % (i % 60, i % 1000)) for i in range(ARGS.bench_rows)))
         self.db.execute("CREATE TABLE main.numbers (n INTEGER)")
         self.db.executemany("INSERT INTO main.numbers VALUES (?)", [(i,) for i in range(1, 11)])
         self.schemas = {"default": "main", "sales": "sales"}
