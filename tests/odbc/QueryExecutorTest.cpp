@@ -251,6 +251,38 @@ TEST_F(QueryExecutorTest, DataAtExecutionPiecesJoinWithoutTerminators)
     EXPECT_EQ((std::vector<std::string>{"1:pushed pushed "}), m_executor->m_rows);
 }
 
+TEST_F(QueryExecutorTest, MovingToTheNextResultClosesTheCursorFirst)
+{
+    Prepare(0);
+    ExecTest::ScriptedResult* result =
+        new ExecTest::ScriptedResult({{SQL_INTEGER, Support::ENC_UTF8}}, {{ExecTest::Value<korva_int32>(5)}});
+    m_executor->m_results.m_result.reset(result);
+    ODBC::QueryManager* manager = m_statement->GetQueryManager();
+    EXPECT_EQ(SQL_SUCCESS, manager->FetchRowset(SQL_FETCH_NEXT, 0, 1, nullptr, nullptr));
+    EXPECT_TRUE(manager->HasCursor());
+    m_statement->GetARD()->SetModifiedBoundColumns(false);
+    EXPECT_FALSE(manager->MoveToNextResult());
+    EXPECT_FALSE(manager->HasCursor());
+    EXPECT_EQ(1, result->m_closeCount);
+    EXPECT_TRUE(m_statement->GetARD()->IsModifiedBoundColumns());
+    EXPECT_EQ(0, manager->GetNumParams());
+}
+
+TEST_F(QueryExecutorTest, CancelOnlyReachesTheDataStore)
+{
+    ODBC::QueryExecutor* executor = Prepare(1);
+    char token = 0;
+    SQLLEN atExec = SQL_DATA_AT_EXEC;
+    Bind(1, SQL_C_CHAR, SQL_VARCHAR, 10, &token, 0, &atExec);
+    ASSERT_TRUE(executor->FindNextNeedDataParam());
+    m_statement->GetQueryManager()->CancelOperation();
+    EXPECT_EQ(1, m_executor->m_cancels);
+    EXPECT_TRUE(executor->IsNeedDataActive()) << "the owning call resets, under its own locks";
+    executor->AbandonExecution();
+    EXPECT_FALSE(executor->IsNeedDataActive());
+    EXPECT_EQ(2, m_executor->m_cancels);
+}
+
 struct PutCase
 {
     const char* m_name;
