@@ -206,6 +206,9 @@ void Connection::InstallState(ConnectionState* in_nextState)
 {
     if (nullptr != in_nextState)
     {
+        // SQLCancel runs the current state under the flag mutex alone: the state it uses must not be
+        // deleted under it by a cancelable call that ends meanwhile.
+        CriticalSectionGuard guard(m_flagLock);
         delete m_state;
         m_state = in_nextState;
     }
