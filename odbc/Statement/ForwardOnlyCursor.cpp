@@ -304,19 +304,32 @@ void ForwardOnlyCursor::FetchColumn(korva_uint16 in_column, SQLULEN in_row, korv
     SQLLEN* indicator = AtOffset(record->GetIndicatorPtr(), lengthOffset);
     const korva_int32 row = static_cast<korva_int32>(in_row);
 
-    // SQLGetData may have used or dropped this column's converter since the last rebuild.
-    SetUpBoundConverter(in_column);
-    if (m_fixedWidthConverters[in_column])
+    // SQLGetData may have used or dropped this column's converter since the last rebuild; a
+    // converter still pointed at the bound target is as the rebuild left it.
+    OutputDataMultipartConverter* multipart = m_multipartConverters[in_column].get();
+    OutputDataFixedWidthConverter* fixed = m_fixedWidthConverters[in_column].get();
+    bool isMultipart = (nullptr != multipart) && (nullptr != multipart->GetStrategy()) &&
+                       (multipart->GetStrategy()->GetTarget() == target);
+    const bool isFixed = !isMultipart && (nullptr != fixed) && fixed->HasConverter() &&
+                         (fixed->GetTarget() == target) &&
+                         (fixed->GetCType() == target->GetMetadata()->GetSqlCType());
+    if (!isMultipart && !isFixed)
     {
-        m_fixedWidthConverters[in_column]->ConvertFixedWidthType(length, indicator, row);
+        SetUpBoundConverter(in_column);
+        multipart = m_multipartConverters[in_column].get();
+        fixed = m_fixedWidthConverters[in_column].get();
+        isMultipart = (nullptr != multipart);
+    }
+    if (!isMultipart)
+    {
+        fixed->ConvertFixedWidthType(length, indicator, row);
         return;
     }
-    OutputDataMultipartConverter* converter = m_multipartConverters[in_column].get();
-    converter->ResetForNewValue();
-    converter->SetRow(row);
-    if (converter->GetStrategy()->Convert(length, indicator))
+    multipart->ResetForNewValue();
+    multipart->SetRow(row);
+    if (multipart->GetStrategy()->Convert(length, indicator))
     {
-        throw converter->MakeTruncationWarning();
+        throw multipart->MakeTruncationWarning();
     }
 }
 

@@ -454,6 +454,24 @@ TEST_F(CursorTest, LargerRowsetThenSingleRowsMakesGetDataUsableAgain)
     EXPECT_EQ((std::vector<korva_uint32>{5, 1}), m_result->m_rowsetSizes);
 }
 
+TEST_F(CursorTest, GetDataOfAnotherKindOnABoundColumnLeavesTheBindingAlone)
+{
+    Open({CHAR_COLUMN}, {{ExecTest::Text("7")}, {ExecTest::Text("8")}}, false);
+    char bound[8] = {0};
+    SQLLEN length = 0;
+    Bind(1, SQL_C_CHAR, bound, sizeof(bound), &length, nullptr);
+    EXPECT_EQ(SQL_SUCCESS, Fetch(1));
+    EXPECT_STREQ("7", bound);
+    SQLLEN got = 0;
+    EXPECT_EQ("OK", GetData(1, SQL_C_SLONG, 4, &got));
+    korva_int32 number = 0;
+    std::memcpy(&number, m_buffer.data(), sizeof(number));
+    EXPECT_EQ(7, number);
+    EXPECT_EQ(SQL_SUCCESS, Fetch(1));
+    EXPECT_STREQ("8", bound);
+    EXPECT_EQ(1, length);
+}
+
 TEST_F(CursorTest, DestroyingTheCursorClosesTheResult)
 {
     Open({INT_COLUMN}, {{Value<korva_int32>(1)}});
