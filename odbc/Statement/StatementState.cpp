@@ -1,7 +1,10 @@
 #include "odbc/Statement/StatementState.h"
 
 #include "dsi/IColumns.h"
+#include "dsi/IDataEngine.h"
 #include "dsi/IResult.h"
+#include "odbc/CatalogFunctionInfo.h"
+#include "odbc/CatalogFunctionUtilities.h"
 #include "odbc/Connection/Connection.h"
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/Descriptors/DescriptorHelper.h"
@@ -12,12 +15,14 @@
 #include "odbc/KorvaWStringHelper.h"
 #include "odbc/ODBCLog.h"
 #include "odbc/ODBCMessageKeys.h"
+#include "odbc/Statement/CatalogQueryManager.h"
 #include "odbc/Statement/QueryManager.h"
 #include "odbc/Statement/Statement.h"
 #include "odbc/Statement/StatementAttributes.h"
 #include "odbc/Statement/StatementState2.h"
 #include "odbc/Statement/StatementState3.h"
 #include "odbc/Statement/StatementState4.h"
+#include "odbc/Statement/StatementState5.h"
 #include "support/AttributeData.h"
 #include "support/ErrorException.h"
 #include "support/IODBCStringConverter.h"
@@ -26,6 +31,7 @@
 #include "support/TypedDataWrapper/SqlCDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/TypeConversionInfo.h"
+#include <memory>
 
 #include <new>
 
@@ -43,6 +49,40 @@ namespace
 {
 const char* const NAMESPACE = "Korva::ODBC";
 const char* const CLASS_NAME = "StatementState";
+
+// An integer attribute of any width.
+korva_unsigned_native ReadUnsigned(const Support::AttributeData* in_value)
+{
+    switch (in_value->GetType())
+    {
+    case Support::ATTR_UINT_NATIVE:
+        return in_value->GetUIntNativeValue();
+    case Support::ATTR_INT_NATIVE:
+        return static_cast<korva_unsigned_native>(in_value->GetIntNativeValue());
+    case Support::ATTR_UINT32:
+        return in_value->GetUInt32Value();
+    case Support::ATTR_INT32:
+        return static_cast<korva_unsigned_native>(in_value->GetInt32Value());
+    case Support::ATTR_UINT16:
+        return in_value->GetUInt16Value();
+    case Support::ATTR_INT16:
+        return static_cast<korva_unsigned_native>(in_value->GetInt16Value());
+    default:
+        return 0;
+    }
+}
+
+// A text answer of SQLGetInfo; the null string when there is none.
+korva_wstring InfoText(Statement* in_statement, korva_uint16 in_infoType)
+{
+    Support::AttributeData* value = in_statement->GetParentConnection()->GetInfo(in_infoType);
+    if ((nullptr == value) || (Support::ATTR_WSTRING != value->GetType()) ||
+        (nullptr == value->GetWStringValue()))
+    {
+        return korva_wstring();
+    }
+    return *value->GetWStringValue();
+}
 
 // Reads one integer field at its own width into the SQLLEN answer of SQLColAttribute.
 SQLLEN ReadIntegerField(ImplRowDescriptor* in_ird, SQLUSMALLINT in_column, SQLSMALLINT in_field,
@@ -764,13 +804,13 @@ void StatementState::RecordEscaped(const char* in_className, const char* in_func
     }
 }
 
-// The cursor and data-at-execution states arrive with the cursor and the parameter sources;
-// until then no execution can reach them.
 StatementState* StatementState::MakeCursorState()
 {
-    Refuse(Support::DIAG_HYC00, "NotImplementedYet");
+    return new StatementState5(m_statement);
 }
 
+// The data-at-execution states arrive with the parameter executor; until then no execution can
+// reach them.
 StatementState* StatementState::MakeNeedDataState(NeedDataSource)
 {
     Refuse(Support::DIAG_HYC00, "NotImplementedYet");
@@ -793,9 +833,69 @@ SQLRETURN StatementState::DoExecute()
     Refuse(Support::DIAG_HYC00, "NotImplementedYet");
 }
 
-void StatementState::DoExecuteCatalogFunction(CatalogFunctionId, std::vector<Support::Variant>&)
+void StatementState::DoExecuteCatalogFunction(CatalogFunctionId in_function,
+                                              std::vector<Support::Variant>& io_arguments)
 {
-    Refuse(Support::DIAG_HYC00, "NotImplementedYet");
+    LogEntry(CLASS_NAME, "ExecuteCatalogFunction");
+    Support::AttributeData* metadataId = m_statement->GetAttributes()->GetAttribute(SQL_ATTR_METADATA_ID);
+    const bool isMetadataId = (nullptr != metadataId) && (SQL_TRUE == ReadUnsigned(metadataId));
+    CatalogFunctionUtilities::ValidateParametersForCatalogFunction(m_statement, in_function, io_arguments,
+                                                                   isMetadataId);
+    CatalogFunctionUtilities::CheckOptionalFeaturesSupportedForCatalogFunction(m_statement, in_function,
+                                                                               io_arguments);
+    const CatalogFunctionId function = CheckForSQLTablesSpecialCases(in_function, io_arguments, isMetadataId);
+    const DSI::DSIMetadataTableID tableId =
+        CatalogFunctionInfo::GetInstance().GetDSIMetadataTableIdForCatalogFunctionId(function);
+    if ((2 == static_cast<int>(tableId)) && !io_arguments.empty())
+    {
+        io_arguments[0] = Support::Variant(CatalogFunctionUtilities::GetCurrentCatalog(m_statement, false));
+    }
+    m_statement->ReplaceQueryManager(nullptr);
+    const korva_wstring escape = InfoText(m_statement, SQL_SEARCH_PATTERN_ESCAPE);
+    const korva_wstring quote = InfoText(m_statement, SQL_IDENTIFIER_QUOTE_CHAR);
+    DSI::IDataEngine* dataEngine = m_statement->GetDataEngine();
+    if (nullptr == dataEngine)
+    {
+        throw ODBCInternalException(korva_wstring("InvalidQueryMgr"));
+    }
+    std::unique_ptr<DSI::IResult> result(
+        dataEngine->MakeNewMetadataResult(tableId, io_arguments, escape, quote, isMetadataId));
+    if (nullptr == result)
+    {
+        throw ODBCInternalException(korva_wstring("NoAvailableResultSet"));
+    }
+    m_statement->GetIRD()->PopulateRecords(result->GetSelectColumns());
+    m_statement->ReplaceQueryManager(new CatalogQueryManager(result.release(), m_statement));
+    m_statement->SetPreparedBySQLPrepare(false);
+}
+
+CatalogFunctionId CheckForSQLTablesSpecialCases(CatalogFunctionId in_function,
+                                                const std::vector<Support::Variant>& in_arguments,
+                                                bool in_isMetadataId)
+{
+    if ((CATALOG_FUNCTION_TABLES != in_function) || in_isMetadataId || (in_arguments.size() < 4))
+    {
+        return in_function;
+    }
+    const korva_wstring percent("%");
+    const korva_wstring empty("");
+    const korva_wstring& catalog = in_arguments[0].GetWStringValue();
+    const korva_wstring& schema = in_arguments[1].GetWStringValue();
+    const korva_wstring& table = in_arguments[2].GetWStringValue();
+    if ((percent == catalog) && (empty == schema) && (empty == table))
+    {
+        return CATALOG_FUNCTION_CATALOG_ONLY;
+    }
+    if ((empty == catalog) && (percent == schema) && (empty == table))
+    {
+        return CATALOG_FUNCTION_SCHEMA_ONLY;
+    }
+    if ((empty == catalog) && (empty == schema) && (empty == table) &&
+        (percent == in_arguments[3].GetWStringValue()))
+    {
+        return CATALOG_FUNCTION_TABLETYPE_ONLY;
+    }
+    return CATALOG_FUNCTION_TABLES;
 }
 } // namespace ODBC
 } // namespace Korva

@@ -34,6 +34,12 @@ struct StatementTransition
     SQLRETURN m_returnCode = SQL_SUCCESS;
 };
 
+// The catalog function an SQLTables call really asks for: catalogs, schemas or table types only
+// for its special argument patterns (never under SQL_ATTR_METADATA_ID), else the call itself.
+CatalogFunctionId CheckForSQLTablesSpecialCases(CatalogFunctionId in_function,
+                                                const std::vector<Support::Variant>& in_arguments,
+                                                bool in_isMetadataId);
+
 class StatementState
 {
 public:

@@ -1,4 +1,5 @@
 #include "TestStoreDriver.h"
+#include "TestStoreResult.h"
 
 #include "TestStoreScript.h"
 #include "dsi/DSIDriverFactory.h"
@@ -223,12 +224,22 @@ TestStoreDataEngine::~TestStoreDataEngine()
     ++GetScript().m_dataEnginesDeleted;
 }
 
-DSI::IResult* TestStoreDataEngine::MakeNewMetadataResult(DSI::DSIMetadataTableID,
-                                                         const std::vector<Support::Variant>&,
+DSI::IResult* TestStoreDataEngine::MakeNewMetadataResult(DSI::DSIMetadataTableID in_tableId,
+                                                         const std::vector<Support::Variant>& in_arguments,
                                                          const Support::korva_wstring&,
-                                                         const Support::korva_wstring&, bool)
+                                                         const Support::korva_wstring&, bool in_isMetadataId)
 {
-    return nullptr;
+    TestStoreScript& script = GetScript();
+    script.m_metadataTableIds.push_back(static_cast<int>(in_tableId));
+    std::vector<std::string> arguments;
+    for (const Support::Variant& argument : in_arguments)
+    {
+        const Support::korva_wstring& text = argument.GetWStringValue();
+        arguments.push_back((text == Support::korva_wstring()) ? std::string("<null>") : text.GetAsUTF8());
+    }
+    script.m_metadataArguments.push_back(arguments);
+    script.m_lastMetadataIdFlag = in_isMetadataId;
+    return new TestStoreResult(script.m_metadataColumns, script.m_metadataRows);
 }
 
 DSI::IQueryExecutor* TestStoreDataEngine::Prepare(const Support::korva_wstring&)

@@ -125,6 +125,15 @@ struct TestStoreScript
     int m_dataEnginesMade = 0;
     int m_dataEnginesDeleted = 0;
 
+    // Catalog calls answer with one VARCHAR column per name and these rows; each call's table id
+    // and arguments (UTF-8, "<null>" for the null string) are recorded.
+    std::vector<std::string> m_metadataColumns = {"NAME"};
+    std::vector<std::vector<std::string>> m_metadataRows;
+    std::vector<int> m_metadataTableIds;
+    std::vector<std::vector<std::string>> m_metadataArguments;
+    bool m_lastMetadataIdFlag = false;
+    int m_metadataResultsDeleted = 0;
+
     // Everything back to its initial value.
     void Reset() { *this = TestStoreScript(); }
 };

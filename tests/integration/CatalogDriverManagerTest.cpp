@@ -1,0 +1,358 @@
+// Catalog functions of the test driver through unixODBC's driver manager: the argument lists and
+// SQLTables forms the data store receives, the argument checks, and fetching the catalog result
+// through the cursor states.
+#include "TestDriverLibrary.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+const char* const NUL = nullptr;
+
+std::u16string U(const std::string& in_text)
+{
+    return std::u16string(in_text.begin(), in_text.end());
+}
+
+std::string Narrow(const SQLWCHAR* in_text, SQLINTEGER in_length)
+{
+    std::string text;
+    for (SQLINTEGER i = 0; i < in_length && 0 != in_text[i]; ++i)
+    {
+        text += static_cast<char>(in_text[i]);
+    }
+    return text;
+}
+
+// A wide catalog argument: null pointer, or text with SQL_NTS (the empty text with length 0).
+struct Name
+{
+    explicit Name(const char* in_text) : m_isNull(nullptr == in_text), m_text(in_text ? U(in_text) : u"") {}
+    SQLWCHAR* Text() { return m_isNull ? nullptr : reinterpret_cast<SQLWCHAR*>(m_text.data()); }
+    SQLSMALLINT Length() const { return m_isNull ? 0 : (m_text.empty() ? 0 : SQL_NTS); }
+    bool m_isNull;
+    std::u16string m_text;
+};
+
+class CatalogDriverManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
+            {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "4"}, {"ODBCInstLib", "libodbcinst.so.2"}});
+        const std::string folder = m_configuration->Folder();
+        std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
+        std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\nHOST=from-dsn\nPORT=1\n";
+        setenv("ODBCSYSINI", folder.c_str(), 1);
+        setenv("ODBCINSTINI", "odbcinst.ini", 1);
+        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
+        m_library = std::make_unique<TestDriverLibrary>();
+        ASSERT_TRUE(m_library->IsLoaded());
+        m_library->Script().Reset();
+        m_library->Script().m_makeDataEngines = true;
+        // SQL_MAX_TABLE_NAME_LEN of the data source.
+        m_library->Script().m_uint16Properties[83] = 32;
+
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
+        ASSERT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
+                                             reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
+        std::u16string text = U("DSN=ZevoTestDSN");
+        ASSERT_TRUE(
+            SQL_SUCCEEDED(SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                            SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)));
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
+    }
+
+    void TearDown() override
+    {
+        if (nullptr != m_statement)
+        {
+            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+        }
+        if (nullptr != m_connection)
+        {
+            SQLDisconnect(m_connection);
+            SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
+        }
+        if (nullptr != m_environment)
+        {
+            SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
+        }
+    }
+
+    // "<return code> <first SQLSTATE>" of a statement call.
+    std::string Outcome(SQLRETURN in_result)
+    {
+        SQLWCHAR state[6] = {0};
+        SQLWCHAR message[512] = {0};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        std::string first;
+        if (SQL_SUCCEEDED(
+                SQLGetDiagRecW(SQL_HANDLE_STMT, m_statement, 1, state, &native, message, 512, &length)))
+        {
+            first = Narrow(state, 5);
+        }
+        return std::to_string(in_result) + " " + first;
+    }
+
+    SQLRETURN Tables(const char* in_catalog, const char* in_schema, const char* in_table, const char* in_type)
+    {
+        Name catalog(in_catalog), schema(in_schema), table(in_table), type(in_type);
+        return SQLTablesW(m_statement, catalog.Text(), catalog.Length(), schema.Text(), schema.Length(),
+                          table.Text(), table.Length(), type.Text(), type.Length());
+    }
+
+    void SetMetadataId(bool in_isOn)
+    {
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLSetStmtAttrW(m_statement, SQL_ATTR_METADATA_ID,
+                                  reinterpret_cast<SQLPOINTER>(in_isOn ? SQL_TRUE : SQL_FALSE), 0));
+    }
+
+    std::string GetText(SQLUSMALLINT in_column)
+    {
+        char buffer[64] = {0};
+        SQLLEN length = 0;
+        EXPECT_EQ(SQL_SUCCESS,
+                  SQLGetData(m_statement, in_column, SQL_C_CHAR, buffer, sizeof(buffer), &length));
+        return std::string(buffer, static_cast<std::size_t>(length));
+    }
+
+    Korva::TestStore::TestStoreScript& Script() { return m_library->Script(); }
+
+    std::unique_ptr<TestDriverConfiguration> m_configuration;
+    std::unique_ptr<TestDriverLibrary> m_library;
+    SQLHENV m_environment = nullptr;
+    SQLHDBC m_connection = nullptr;
+    SQLHSTMT m_statement = nullptr;
+};
+
+struct TablesCase
+{
+    const char* m_catalog;
+    const char* m_schema;
+    const char* m_table;
+    const char* m_type;
+    bool m_isMetadataId;
+    int m_tableId;
+};
+
+TEST_F(CatalogDriverManagerTest, SQLTablesSpecialFormsReachTheStoreAsTheirOwnTables)
+{
+    const TablesCase cases[] = {
+        {"%", "", "", NUL, false, 1},       // catalogs only
+        {"", "%", "", NUL, false, 2},       // schemas only
+        {"", "", "", "%", false, 3},        // table types only
+        {"%", NUL, "", NUL, false, 0},      // a null schema is not the empty one
+        {NUL, "%", "", NUL, false, 0},      // a null catalog is not the empty one
+        {"%", "", "", NUL, true, 0},        // never under SQL_ATTR_METADATA_ID
+        {"", "", "", "TABLE", false, 0},    // an ordinary table type
+        {"a", "b", "c", "TABLE", false, 0}, // ordinary names
+    };
+    for (const TablesCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.m_catalog ? c.m_catalog : "<null>") + "/" +
+                     (c.m_schema ? c.m_schema : "<null>") + "/" + (c.m_type ? c.m_type : "<null>") +
+                     (c.m_isMetadataId ? " metadata-id" : ""));
+        SetMetadataId(c.m_isMetadataId);
+        Script().m_metadataTableIds.clear();
+        ASSERT_EQ("0 ", Outcome(Tables(c.m_catalog, c.m_schema, c.m_table, c.m_type)));
+        ASSERT_EQ(1u, Script().m_metadataTableIds.size());
+        EXPECT_EQ(c.m_tableId, Script().m_metadataTableIds[0]);
+        EXPECT_EQ(c.m_isMetadataId, Script().m_lastMetadataIdFlag);
+        ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+    }
+}
+
+TEST_F(CatalogDriverManagerTest, ArgumentsKeepNullAndEmptyApart)
+{
+    Name catalog(""), schema(NUL), table("T"), column("%");
+    ASSERT_EQ("0 ", Outcome(SQLColumnsW(m_statement, catalog.Text(), catalog.Length(), schema.Text(),
+                                        schema.Length(), table.Text(), table.Length(), column.Text(),
+                                        column.Length())));
+    ASSERT_EQ(1u, Script().m_metadataArguments.size());
+    EXPECT_EQ((std::vector<std::string>{"", "<null>", "T", "%"}), Script().m_metadataArguments[0]);
+    EXPECT_EQ(5, Script().m_metadataTableIds[0]);
+    ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_CLOSE));
+
+    // The ANSI form hands the store the same list.
+    SQLCHAR ansiTable[] = "T";
+    SQLCHAR ansiColumn[] = "%";
+    SQLCHAR ansiCatalog[] = "";
+    ASSERT_EQ("0 ", Outcome(SQLColumns(m_statement, ansiCatalog, 0, nullptr, 0, ansiTable, SQL_NTS,
+                                       ansiColumn, SQL_NTS)));
+    ASSERT_EQ(2u, Script().m_metadataArguments.size());
+    EXPECT_EQ(Script().m_metadataArguments[0], Script().m_metadataArguments[1]);
+    ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_CLOSE));
+
+    ASSERT_EQ("0 ", Outcome(SQLGetTypeInfoW(m_statement, SQL_VARCHAR)));
+    EXPECT_EQ(13, Script().m_metadataTableIds.back());
+    EXPECT_EQ((std::vector<std::string>{"12"}), Script().m_metadataArguments.back());
+}
+
+struct CheckCase
+{
+    const char* m_name;
+    bool m_isMetadataId;
+    std::string m_outcome;
+};
+
+TEST_F(CatalogDriverManagerTest, NullNamesAreRefusedWhereTheFunctionNeedsThem)
+{
+    SQLWCHAR t[] = {'T', 0};
+    const struct
+    {
+        const char* m_name;
+        bool m_isMetadataId;
+        std::function<SQLRETURN(SQLHSTMT)> m_call;
+        const char* m_outcome;
+    } cases[] = {
+        {"SQLColumns null table, metadata id off", false,
+         [&](SQLHSTMT s) { return SQLColumnsW(s, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0); }, "0 "},
+        {"SQLColumns null table, metadata id on", true,
+         [&](SQLHSTMT s) { return SQLColumnsW(s, nullptr, 0, nullptr, 0, nullptr, 0, t, SQL_NTS); },
+         "-1 HY009"},
+        {"SQLColumns empty table, metadata id on", true,
+         [&](SQLHSTMT s) { return SQLColumnsW(s, t, 0, t, 0, t, 0, t, SQL_NTS); }, "0 "},
+        {"SQLColumnPrivileges null table", false,
+         [&](SQLHSTMT s) { return SQLColumnPrivilegesW(s, nullptr, 0, nullptr, 0, nullptr, 0, t, SQL_NTS); },
+         "-1 HY009"},
+        {"SQLPrimaryKeys null table", false,
+         [&](SQLHSTMT s) { return SQLPrimaryKeysW(s, nullptr, 0, nullptr, 0, nullptr, 0); }, "-1 HY009"},
+        {"SQLStatistics null table", false,
+         [&](SQLHSTMT s)
+         { return SQLStatisticsW(s, nullptr, 0, nullptr, 0, nullptr, 0, SQL_INDEX_ALL, SQL_QUICK); },
+         "-1 HY009"},
+        {"SQLSpecialColumns null table", false,
+         [&](SQLHSTMT s)
+         {
+             return SQLSpecialColumnsW(s, SQL_BEST_ROWID, nullptr, 0, nullptr, 0, nullptr, 0,
+                                       SQL_SCOPE_CURROW, SQL_NULLABLE);
+         },
+         "-1 HY009"},
+        {"SQLForeignKeys both tables null", false,
+         [&](SQLHSTMT s) {
+             return SQLForeignKeysW(s, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr,
+                                    0);
+         },
+         "-1 HY009"},
+        {"SQLForeignKeys one table", false,
+         [&](SQLHSTMT s) {
+             return SQLForeignKeysW(s, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, t,
+                                    SQL_NTS);
+         },
+         "0 "},
+        {"SQLForeignKeys one table null, metadata id on", true,
+         [&](SQLHSTMT s) { return SQLForeignKeysW(s, t, 0, t, 0, nullptr, 0, t, 0, t, 0, t, SQL_NTS); },
+         "-1 HY009"},
+        {"SQLProcedures null name, metadata id on", true,
+         [&](SQLHSTMT s) { return SQLProceduresW(s, t, 0, t, 0, nullptr, 0); }, "-1 HY009"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_name);
+        SetMetadataId(c.m_isMetadataId);
+        const std::size_t calls = Script().m_metadataTableIds.size();
+        const std::string outcome = Outcome(c.m_call(m_statement));
+        EXPECT_EQ(c.m_outcome, outcome);
+        // A refused call never reaches the store.
+        EXPECT_EQ(calls + (outcome == "0 " ? 1u : 0u), Script().m_metadataTableIds.size());
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+    }
+}
+
+TEST_F(CatalogDriverManagerTest, NamesUpToTheConnectionsLimitPass)
+{
+    SQLUSMALLINT limit = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLGetInfoW(m_connection, SQL_MAX_TABLE_NAME_LEN, &limit, sizeof(limit), nullptr));
+    ASSERT_GT(limit, 0);
+    const std::string atLimit(limit, 'x');
+    ASSERT_EQ("0 ", Outcome(Tables(NUL, NUL, atLimit.c_str(), NUL)));
+    ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+    const std::string beyond(limit + 1u, 'x');
+    EXPECT_EQ("-1 HY090", Outcome(Tables(NUL, NUL, beyond.c_str(), NUL)));
+}
+
+TEST_F(CatalogDriverManagerTest, ACatalogResultIsFetchedThroughTheCursorStates)
+{
+    Script().m_metadataColumns = {"TABLE_NAME", "REMARKS"};
+    Script().m_metadataRows = {{"alpha", "first"}, {"beta", "second"}};
+    ASSERT_EQ("0 ", Outcome(Tables(NUL, NUL, "%", NUL)));
+
+    SQLSMALLINT columns = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &columns));
+    EXPECT_EQ(2, columns);
+    SQLWCHAR name[32] = {0};
+    SQLSMALLINT nameLength = 0;
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLDescribeColW(m_statement, 2, name, 32, &nameLength, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ("REMARKS", Narrow(name, nameLength));
+    SQLLEN rowCount = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLRowCount(m_statement, &rowCount));
+    EXPECT_EQ(-1, rowCount);
+
+    // S5: nothing to read yet.
+    char buffer[16];
+    SQLLEN length = 0;
+    EXPECT_EQ("-1 24000", Outcome(SQLGetData(m_statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &length)));
+
+    ASSERT_EQ("0 ", Outcome(SQLFetch(m_statement)));
+    EXPECT_EQ("alpha", GetText(1));
+    EXPECT_EQ("first", GetText(2));
+    SQLULEN rowNumber = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLGetStmtAttrW(m_statement, SQL_ATTR_ROW_NUMBER, &rowNumber, 0, nullptr));
+    EXPECT_EQ(1u, rowNumber);
+    EXPECT_EQ("-1 HY010", Outcome(SQLExtendedFetch(m_statement, SQL_FETCH_NEXT, 0, nullptr, nullptr)));
+
+    // Bound columns are filled by the next fetch.
+    char bound[16] = {0};
+    SQLLEN boundLength = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, 1, SQL_C_CHAR, bound, sizeof(bound), &boundLength));
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ("beta", std::string(bound, static_cast<std::size_t>(boundLength)));
+    EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+
+    // Closing the cursor of a catalog result leaves an allocated statement.
+    ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+    EXPECT_EQ("-1 HY010", Outcome(SQLFetch(m_statement)));
+    EXPECT_EQ("-1 24000", Outcome(SQLCloseCursor(m_statement)));
+    EXPECT_EQ(1, Script().m_metadataResultsDeleted);
+}
+
+TEST_F(CatalogDriverManagerTest, ExtendedFetchUsesTheRowsetSizeAndItsOwnFamily)
+{
+    Script().m_metadataRows = {{"a"}, {"b"}, {"c"}};
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttrW(m_statement, SQL_ROWSET_SIZE, reinterpret_cast<SQLPOINTER>(2), 0));
+    ASSERT_EQ("0 ", Outcome(SQLGetTypeInfoW(m_statement, SQL_ALL_TYPES)));
+    char names[2][8] = {{0}};
+    SQLLEN lengths[2] = {0, 0};
+    ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, 1, SQL_C_CHAR, names, sizeof(names[0]), lengths));
+    SQLULEN rows = 0;
+    SQLUSMALLINT statuses[2] = {0, 0};
+    ASSERT_EQ(SQL_SUCCESS, SQLExtendedFetch(m_statement, SQL_FETCH_NEXT, 0, &rows, statuses));
+    EXPECT_EQ(2u, rows);
+    EXPECT_EQ("a", std::string(names[0]));
+    EXPECT_EQ("b", std::string(names[1]));
+    EXPECT_EQ("-1 HY010", Outcome(SQLFetch(m_statement)));
+    ASSERT_EQ(SQL_SUCCESS, SQLExtendedFetch(m_statement, SQL_FETCH_NEXT, 0, &rows, statuses));
+    EXPECT_EQ(1u, rows);
+    EXPECT_EQ("c", std::string(names[0]));
+}
+
+TEST_F(CatalogDriverManagerTest, ARefusedCatalogCallKeepsTheAllocatedStatement)
+{
+    EXPECT_EQ("-1 HY009", Outcome(SQLPrimaryKeysW(m_statement, nullptr, 0, nullptr, 0, nullptr, 0)));
+    EXPECT_EQ("-1 HY010", Outcome(SQLFetch(m_statement)));
+    EXPECT_TRUE(Script().m_metadataTableIds.empty());
+}
+} // namespace
