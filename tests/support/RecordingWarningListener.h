@@ -32,7 +32,7 @@ public:
                      const Korva::Support::korva_wstring& in_key, korva_int32 in_row,
                      korva_int32 in_column) override
     {
-        m_warnings.push_back({in_state, in_componentId, in_key.GetAsUTF8(), in_row, in_column});
+        m_warnings.push_back({in_state, in_componentId, in_key.GetAsUTF8(), in_row, in_column, {}});
     }
 
     void PostPreformattedError(Korva::Support::DiagState, korva_int32, const Korva::Support::korva_wstring&,
@@ -65,7 +65,7 @@ public:
                      const std::vector<Korva::Support::korva_wstring>& in_params, korva_int32 in_row,
                      korva_int32 in_column) override
     {
-        Warning warning{in_state, in_componentId, in_key.GetAsUTF8(), in_row, in_column};
+        Warning warning{in_state, in_componentId, in_key.GetAsUTF8(), in_row, in_column, {}};
         for (const Korva::Support::korva_wstring& param : in_params)
         {
             warning.m_params.push_back(param.GetAsUTF8());
