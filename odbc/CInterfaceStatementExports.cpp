@@ -8,7 +8,9 @@
 #include "odbc/Statement/Statement.h"
 #include "odbc/Statement/StatementAttributes.h"
 #include "odbc/Statement/StatementAttributesInfo.h"
+#include "support/EncodingInfo.h"
 #include "support/NumberConverter.h"
+#include "support/korva_wstring.h"
 
 using namespace Korva::ODBC;
 
@@ -32,6 +34,33 @@ Korva::Support::AttributeType GetStatementAttributeType(Statement* in_statement,
         1, Korva::Support::NumberConverter::ConvertInt32ToWString(in_attribute));
     throw Korva::Support::ErrorException(
         Korva::Support::DIAG_HY092, 1, Korva::Support::korva_wstring("InvalidAttrIdent"), parameters, -1, -1);
+}
+// The length in bytes of NUL-terminated text of in_unitSize-byte code units, without the terminator.
+SQLINTEGER WideTextByteLength(const void* in_text, korva_int32 in_unitSize)
+{
+    SQLINTEGER units = 0;
+    switch (in_unitSize)
+    {
+    case 1:
+        while (0 != static_cast<const korva_uint8*>(in_text)[units])
+        {
+            ++units;
+        }
+        break;
+    case 2:
+        while (0 != static_cast<const korva_uint16*>(in_text)[units])
+        {
+            ++units;
+        }
+        break;
+    default:
+        while (0 != static_cast<const korva_uint32*>(in_text)[units])
+        {
+            ++units;
+        }
+        break;
+    }
+    return units * in_unitSize;
 }
 } // namespace
 
@@ -235,16 +264,14 @@ SQLRETURN SQL_API SQLSetStmtOption(SQLHSTMT StatementHandle, SQLUSMALLINT Option
             {
                 return in_statement->SQLSetStmtAttrW(attribute, value, 0);
             }
-            // The ODBC 2 form passes text as a NUL-terminated string of four-byte characters.
+            // The ODBC 2 form passes text as NUL-terminated wide text: its code units are as wide as
+            // the driver manager's encoding says, so a UTF-16 string is not read four bytes at a time.
             SQLINTEGER length = 0;
             if (nullptr != value)
             {
-                const korva_uint32* text = static_cast<const korva_uint32*>(value);
-                while (0 != text[length])
-                {
-                    ++length;
-                }
-                length *= 4;
+                const korva_int32 unitSize = Korva::Support::EncodingInfo::GetNumBytesInCodeUnit(
+                    Korva::Support::korva_wstring::s_driverManagerEncoding);
+                length = WideTextByteLength(value, unitSize);
             }
             return in_statement->SQLSetStmtAttrW(attribute, value, length);
         });

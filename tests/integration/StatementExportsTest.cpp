@@ -192,3 +192,31 @@ TEST_F(StatementExportsTest, AnsiTextOutputsRefuseANegativeBufferLength)
     EXPECT_EQ("SQL_CUR3", std::string(reinterpret_cast<char*>(name)));
     EXPECT_EQ(8, length);
 }
+
+// The ODBC 2 option call passes text in the driver manager's encoding: with UTF-16 each code unit
+// is two bytes, and the attribute receives the whole text and nothing after its terminator.
+TEST_F(StatementExportsTest, StatementOptionTextIsReadInTheDriverManagersCodeUnits)
+{
+    if (!Start())
+    {
+        GTEST_SKIP() << "needs a process of its own";
+    }
+    DRIVER_FUNCTION(SQLSetStmtOption);
+    DRIVER_FUNCTION(SQLGetStmtAttrW);
+    const SQLUSMALLINT option = 13001;
+    m_library->Script().m_customStatementTextAttribute = option;
+    for (const std::u16string& text :
+         {std::u16string(u"hello"), std::u16string(u"\u00e9t\u00e9"), std::u16string()})
+    {
+        std::u16string value = text;
+        EXPECT_EQ("0 ",
+                  Outcome(SQLSetStmtOption(m_statement, option, reinterpret_cast<SQLULEN>(value.c_str()))))
+            << m_message;
+        SQLWCHAR read[32] = {0};
+        SQLINTEGER length = -1;
+        EXPECT_EQ("0 ", Outcome(SQLGetStmtAttrW(m_statement, option, read, sizeof(read), &length)))
+            << m_message;
+        EXPECT_EQ(static_cast<SQLINTEGER>(text.size() * sizeof(char16_t)), length);
+        EXPECT_EQ(text, std::u16string(reinterpret_cast<const char16_t*>(read)));
+    }
+}

@@ -209,6 +209,41 @@ void TestStoreConnection::Disconnect()
     ++GetScript().m_disconnects;
 }
 
+TestStoreStatement::~TestStoreStatement()
+{
+    delete m_customValue;
+}
+
+bool TestStoreStatement::IsCustomProperty(korva_int32 in_key)
+{
+    return (GetScript().m_customStatementTextAttribute >= 0) &&
+           (in_key == GetScript().m_customStatementTextAttribute);
+}
+
+Support::AttributeType TestStoreStatement::GetCustomPropertyType(korva_int32 in_key)
+{
+    return IsCustomProperty(in_key) ? Support::ATTR_WSTRING : DSIStatement::GetCustomPropertyType(in_key);
+}
+
+Support::AttributeData* TestStoreStatement::GetCustomProperty(korva_int32 in_key)
+{
+    if (!IsCustomProperty(in_key) || (nullptr == m_customValue))
+    {
+        return DSIStatement::GetCustomProperty(in_key);
+    }
+    return m_customValue;
+}
+
+void TestStoreStatement::SetCustomProperty(korva_int32 in_key, Support::AttributeData* in_value)
+{
+    if (!IsCustomProperty(in_key))
+    {
+        DSIStatement::SetCustomProperty(in_key, in_value);
+    }
+    delete m_customValue;
+    m_customValue = in_value;
+}
+
 DSI::IDataEngine* TestStoreStatement::CreateDataEngine()
 {
     return GetScript().m_makeDataEngines ? new TestStoreDataEngine() : nullptr;

@@ -73,8 +73,18 @@ class TestStoreStatement : public DSI::DSIStatement
 {
 public:
     explicit TestStoreStatement(DSI::IConnection* in_connection) : DSIStatement(in_connection, true) {}
+    ~TestStoreStatement() override;
     // A new TestStoreDataEngine when the script asks for engines, else none.
     DSI::IDataEngine* CreateDataEngine() override;
+
+    // The script's custom text attribute, kept as given.
+    bool IsCustomProperty(korva_int32 in_key) override;
+    Support::AttributeType GetCustomPropertyType(korva_int32 in_key) override;
+    Support::AttributeData* GetCustomProperty(korva_int32 in_key) override;
+    void SetCustomProperty(korva_int32 in_key, Support::AttributeData* in_value) override;
+
+private:
+    Support::AttributeData* m_customValue = nullptr;
 };
 
 // A data engine that prepares nothing; it only counts its life in the script.

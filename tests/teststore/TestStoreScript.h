@@ -90,6 +90,9 @@ struct TestStoreScript
     // Setting the custom attribute is refused (the value is not taken) while set.
     bool m_customAttributeRefused = false;
 
+    // A custom statement attribute id the statements keep as text (-1: none).
+    int m_customStatementTextAttribute = -1;
+
     // Commit and rollback fail with a data-store error while set.
     bool m_commitFails = false;
 
