@@ -32,6 +32,7 @@ TestStoreResult::TestStoreResult(const std::vector<std::string>& in_columns,
         column->m_name = Support::korva_wstring(name);
         column->m_label = Support::korva_wstring(name);
         column->m_unnamed = false;
+        column->m_columnLength = 128;
         m_columns.AddColumn(new DSI::DSIResultSetColumn(metadata, column));
     }
 }
