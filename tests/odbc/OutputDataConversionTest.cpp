@@ -225,6 +225,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Utf16("abc") + NUL2, SQL_NO_TOTAL, true},
                    {Utf16("def") + NUL2, SQL_NO_TOTAL, true},
                    {Utf16("g") + NUL2, 2, false}}},
+        // Chunks of two bytes split the two-byte characters; none is lost or doubled.
+        PartsCase{"StreamCharacterSplitByChunks",
+                  SQL_VARCHAR,
+                  Support::ENC_UTF8,
+                  "a\xC3\xA9\xC3\xA9",
+                  SQL_C_WCHAR,
+                  16,
+                  true,
+                  2,
+                  {{std::string("a\0\xE9\0\xE9\0\0\0", 8), 6, false}}},
         // UTF-16 text for a UTF-8 application: "\xC3\xA9" is one character of two bytes.
         PartsCase{"StreamWideToChar",
                   SQL_WVARCHAR,
@@ -238,6 +248,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "b" +
                         NUL1,
                     4, false}}},
+        // A part never ends inside a character: the second one waits for the next part.
+        PartsCase{"StreamNeverCutsACharacter",
+                  SQL_WVARCHAR,
+                  Support::ENC_UTF16_LE,
+                  std::string("\xE9\0\xE9\0", 4),
+                  SQL_C_CHAR,
+                  4,
+                  false,
+                  65532,
+                  {{"\xC3\xA9" + NUL1, SQL_NO_TOTAL, true}, {"\xC3\xA9" + NUL1, 2, false}}},
         // Binary values become two hexadecimal digits per byte.
         PartsCase{"BinaryAsHexInParts",
                   SQL_VARBINARY,
