@@ -1,0 +1,294 @@
+// Fetching a million rows of (INTEGER, DOUBLE, VARCHAR(50)) through the ODBC forward-only cursor:
+// into bound columns a rowset of 1000 rows at a time, and through SQLGetData row by row; beside a
+// plain memcpy of the same bytes into the same buffers, the floor any driver is measured against.
+// The rows come from a data-store result that serves cells from memory, as the test store does,
+// so the figures are the ODBC layer's own cost.
+#include "dsi/DSIColumnMetadata.h"
+#include "dsi/DSIResultSetColumn.h"
+#include "dsi/DSIResultSetColumns.h"
+#include "dsi/IResult.h"
+#include "odbc/Descriptors/ImplicitAppDescriptor.h"
+#include "odbc/ODBCDiagnostics/DiagManager.h"
+#include "odbc/Statement/ForwardOnlyCursor.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlCData.h"
+#include "support/TypedDataWrapper/SqlConverterFactory.h"
+#include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlDataFactory.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+#include "tests/odbc/DescriptorTestSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace Korva;
+
+constexpr std::size_t ROW_COUNT = 1000000;
+constexpr std::size_t ROWSET_SIZE = 1000;
+constexpr std::size_t TEXT_BUFFER = 51;
+
+// The rows, made once: the result and the memcpy baseline read the same values.
+struct Rows
+{
+    Rows()
+    {
+        m_integers.reserve(ROW_COUNT);
+        m_doubles.reserve(ROW_COUNT);
+        m_texts.reserve(ROW_COUNT);
+        for (std::size_t i = 0; i < ROW_COUNT; ++i)
+        {
+            m_integers.push_back(static_cast<korva_int32>(i * 7));
+            m_doubles.push_back(static_cast<double>(i) * 0.25);
+            // 10 to 49 characters.
+            m_texts.push_back("row-" + std::to_string(i) + std::string(6 + (i % 40), 'x'));
+            m_texts.back().resize(10 + (i % 40), 'y');
+        }
+    }
+
+    std::vector<korva_int32> m_integers;
+    std::vector<double> m_doubles;
+    std::vector<std::string> m_texts;
+};
+
+const Rows& GetRows()
+{
+    static const Rows rows;
+    return rows;
+}
+
+void InstallServices()
+{
+    using namespace Support;
+    DescTest::InstallDescriptorServices();
+    if (nullptr == SingletonWrapperT<SqlDataFactory>::s_instance)
+    {
+        SingletonWrapperT<SqlDataFactory>::SetInstance(new SqlDataFactory());
+    }
+    if (nullptr == SingletonWrapperT<SqlConverterFactory>::s_instance)
+    {
+        SingletonWrapperT<SqlConverterFactory>::SetInstance(new SqlConverterFactory());
+    }
+    korva_wstring::s_appCharEncoding = ENC_UTF8;
+}
+
+Support::SqlTypeMetadata* MakeMetadata(korva_int16 in_sqlType)
+{
+    Support::SqlTypeMetadata* metadata =
+        Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            in_sqlType, false, Support::TDW_BUFFER_OWNED);
+    if (metadata->IsCharacterType())
+    {
+        metadata->SetEncoding(Support::ENC_UTF8);
+        metadata->SetLengthOrIntervalPrecision(50);
+    }
+    return metadata;
+}
+
+// A forward-only result over the rows in memory.
+class MemoryResult : public DSI::IResult
+{
+public:
+    MemoryResult() : m_rows(GetRows())
+    {
+        for (korva_int16 type : {SQL_INTEGER, SQL_DOUBLE, SQL_VARCHAR})
+        {
+            DSI::DSIColumnMetadata* column = new DSI::DSIColumnMetadata();
+            column->m_columnLength = (SQL_VARCHAR == type) ? 50 : 0;
+            m_columns.AddColumn(new DSI::DSIResultSetColumn(MakeMetadata(type), column));
+        }
+    }
+
+    void CloseCursor() override {}
+    void SetDataNeeded(korva_uint16, bool) override {}
+    bool GetDataNeeded(korva_uint16) override { return true; }
+
+    bool RetrieveData(korva_uint16 in_column, Support::SqlData* io_data, korva_int32 in_offset,
+                      korva_int32 in_maxSize) override
+    {
+        switch (in_column)
+        {
+        case 0:
+            std::memcpy(io_data->GetBuffer(), &m_rows.m_integers[m_current], sizeof(korva_int32));
+            return false;
+        case 1:
+            std::memcpy(io_data->GetBuffer(), &m_rows.m_doubles[m_current], sizeof(double));
+            return false;
+        default:
+        {
+            const std::string& text = m_rows.m_texts[m_current];
+            const std::size_t start = std::min<std::size_t>(static_cast<std::size_t>(in_offset), text.size());
+            std::size_t count = text.size() - start;
+            if ((in_maxSize >= 0) && (static_cast<std::size_t>(in_maxSize) < count))
+            {
+                count = static_cast<std::size_t>(in_maxSize);
+            }
+            io_data->SetLength(static_cast<korva_uint32>(count));
+            std::memcpy(io_data->GetBuffer(), text.data() + start, count);
+            return start + count < text.size();
+        }
+        }
+    }
+
+    void MarkCell(korva_uint16) override {}
+    DSI::DSIResultType GetResultType() override { return DSI::DSI_RESULT_SET; }
+    bool HasRowCount() override { return false; }
+    korva_uint32 GetRowCount() override { return DSI::DSI_UNKNOWN_ROW_COUNT; }
+    DSI::IColumns* GetSelectColumns() override { return &m_columns; }
+    void SetCursorType(DSI::DSICursorType) override {}
+    void SetFetchRowsetSize(korva_uint32) override {}
+
+    bool Move(DSI::DSIDirection, korva_int32) override
+    {
+        if (m_next >= ROW_COUNT)
+        {
+            return false;
+        }
+        m_current = m_next++;
+        return true;
+    }
+
+private:
+    const Rows& m_rows;
+    DSI::DSIResultSetColumns m_columns;
+    std::size_t m_current = 0;
+    std::size_t m_next = 0;
+};
+
+std::unique_ptr<ODBC::DiagManager> MakeDiagManager()
+{
+    std::unique_ptr<ODBC::DiagManager> manager(
+        new ODBC::DiagManager(DescTest::Messages(), Support::korva_wstring(), Support::korva_wstring()));
+    manager->SetIs2x(false);
+    return manager;
+}
+
+template <typename T>
+void Bind(ODBC::AppDescriptor& io_ard, SQLUSMALLINT in_column, SQLSMALLINT in_cType, T* in_data,
+          SQLLEN in_bufferLength, SQLLEN* in_lengths)
+{
+    io_ard.SetField(in_column, SQL_DESC_CONCISE_TYPE, &in_cType, SQL_IS_SMALLINT);
+    io_ard.SetField(in_column, SQL_DESC_OCTET_LENGTH, &in_bufferLength, 0);
+    io_ard.SetField(in_column, SQL_DESC_DATA_PTR, in_data, SQL_IS_POINTER);
+    io_ard.SetField(in_column, SQL_DESC_OCTET_LENGTH_PTR, in_lengths, SQL_IS_POINTER);
+    io_ard.SetField(in_column, SQL_DESC_INDICATOR_PTR, in_lengths, SQL_IS_POINTER);
+}
+
+// Column-wise bound arrays of one rowset.
+struct RowsetBuffers
+{
+    std::vector<korva_int32> m_integers = std::vector<korva_int32>(ROWSET_SIZE);
+    std::vector<double> m_doubles = std::vector<double>(ROWSET_SIZE);
+    std::vector<char> m_texts = std::vector<char>(ROWSET_SIZE * TEXT_BUFFER);
+    std::vector<SQLLEN> m_integerLengths = std::vector<SQLLEN>(ROWSET_SIZE);
+    std::vector<SQLLEN> m_doubleLengths = std::vector<SQLLEN>(ROWSET_SIZE);
+    std::vector<SQLLEN> m_textLengths = std::vector<SQLLEN>(ROWSET_SIZE);
+};
+
+void BM_BoundColumns(benchmark::State& state)
+{
+    InstallServices();
+    GetRows();
+    RowsetBuffers buffers;
+    std::size_t rows = 0;
+    for (auto _ : state)
+    {
+        MemoryResult result;
+        std::unique_ptr<ODBC::DiagManager> diag = MakeDiagManager();
+        ODBC::ImplicitAppDescriptor ard(reinterpret_cast<SQLHANDLE>(0x90), DescTest::Messages(), nullptr,
+                                        true, nullptr);
+        Bind(ard, 1, SQL_C_SLONG, buffers.m_integers.data(), sizeof(korva_int32),
+             buffers.m_integerLengths.data());
+        Bind(ard, 2, SQL_C_DOUBLE, buffers.m_doubles.data(), sizeof(double), buffers.m_doubleLengths.data());
+        Bind(ard, 3, SQL_C_CHAR, buffers.m_texts.data(), TEXT_BUFFER, buffers.m_textLengths.data());
+        ODBC::ForwardOnlyCursor cursor(&result, diag.get(), false, true);
+        SQLULEN fetched = 0;
+        while (SQL_NO_DATA != cursor.FetchRowset(SQL_FETCH_NEXT, 0, ROWSET_SIZE, &ard, nullptr, &fetched))
+        {
+            rows += fetched;
+        }
+        benchmark::DoNotOptimize(buffers.m_texts.data());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(rows));
+}
+
+void BM_GetData(benchmark::State& state)
+{
+    InstallServices();
+    GetRows();
+    korva_int32 integer = 0;
+    double value = 0;
+    char text[TEXT_BUFFER];
+    Support::SqlCData integerTarget(SQL_C_SLONG);
+    integerTarget.SetBuffer(&integer);
+    integerTarget.GetMetadata()->SetBufferLength(sizeof(integer));
+    Support::SqlCData doubleTarget(SQL_C_DOUBLE);
+    doubleTarget.SetBuffer(&value);
+    doubleTarget.GetMetadata()->SetBufferLength(sizeof(value));
+    Support::SqlCData textTarget(SQL_C_CHAR);
+    textTarget.SetBuffer(text);
+    textTarget.GetMetadata()->SetBufferLength(TEXT_BUFFER);
+    std::size_t rows = 0;
+    for (auto _ : state)
+    {
+        MemoryResult result;
+        std::unique_ptr<ODBC::DiagManager> diag = MakeDiagManager();
+        ODBC::ImplicitAppDescriptor ard(reinterpret_cast<SQLHANDLE>(0x91), DescTest::Messages(), nullptr,
+                                        true, nullptr);
+        ODBC::ForwardOnlyCursor cursor(&result, diag.get(), false, true);
+        SQLLEN length = 0;
+        while (SQL_NO_DATA != cursor.FetchRowset(SQL_FETCH_NEXT, 0, 1, &ard, nullptr, nullptr))
+        {
+            cursor.GetData(1, &integerTarget, &length);
+            cursor.GetData(2, &doubleTarget, &length);
+            cursor.GetData(3, &textTarget, &length);
+            ++rows;
+        }
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(rows));
+}
+
+// The same bytes copied into the same column-wise buffers, with their lengths and terminators.
+void BM_Memcpy(benchmark::State& state)
+{
+    const Rows& source = GetRows();
+    RowsetBuffers buffers;
+    std::size_t rows = 0;
+    for (auto _ : state)
+    {
+        for (std::size_t first = 0; first < ROW_COUNT; first += ROWSET_SIZE)
+        {
+            for (std::size_t i = 0; i < ROWSET_SIZE; ++i)
+            {
+                const std::size_t row = first + i;
+                std::memcpy(&buffers.m_integers[i], &source.m_integers[row], sizeof(korva_int32));
+                buffers.m_integerLengths[i] = sizeof(korva_int32);
+                std::memcpy(&buffers.m_doubles[i], &source.m_doubles[row], sizeof(double));
+                buffers.m_doubleLengths[i] = sizeof(double);
+                const std::string& text = source.m_texts[row];
+                std::memcpy(&buffers.m_texts[i * TEXT_BUFFER], text.data(), text.size());
+                buffers.m_texts[i * TEXT_BUFFER + text.size()] = '\0';
+                buffers.m_textLengths[i] = static_cast<SQLLEN>(text.size());
+            }
+            rows += ROWSET_SIZE;
+            benchmark::DoNotOptimize(buffers.m_texts.data());
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(rows));
+}
+} // namespace
+
+BENCHMARK(BM_BoundColumns)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GetData)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->Iterations(3);
