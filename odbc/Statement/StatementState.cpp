@@ -1,8 +1,13 @@
 #include "odbc/Statement/StatementState.h"
 
+#include "dsi/DSIDriverPropertyKey.h"
+#include "dsi/DSIDriverSingleton.h"
 #include "dsi/IColumns.h"
+#include "dsi/IConnection.h"
 #include "dsi/IDataEngine.h"
+#include "dsi/IDriver.h"
 #include "dsi/IResult.h"
+#include "dsi/IStatement.h"
 #include "odbc/CatalogFunctionInfo.h"
 #include "odbc/CatalogFunctionUtilities.h"
 #include "odbc/Connection/Connection.h"
@@ -16,7 +21,9 @@
 #include "odbc/ODBCLog.h"
 #include "odbc/ODBCMessageKeys.h"
 #include "odbc/Statement/CatalogQueryManager.h"
+#include "odbc/Statement/QueryExecutor.h"
 #include "odbc/Statement/QueryManager.h"
+#include "odbc/Statement/SQLQueryManager.h"
 #include "odbc/Statement/Statement.h"
 #include "odbc/Statement/StatementAttributes.h"
 #include "odbc/Statement/StatementState2.h"
@@ -25,6 +32,7 @@
 #include "odbc/Statement/StatementState5.h"
 #include "support/AttributeData.h"
 #include "support/ErrorException.h"
+#include "support/ILogger.h"
 #include "support/IODBCStringConverter.h"
 #include "support/Platform.h"
 #include "support/SingletonWrapperT.h"
@@ -816,21 +824,115 @@ StatementState* StatementState::MakeNeedDataState(NeedDataSource)
     Refuse(Support::DIAG_HYC00, "NotImplementedYet");
 }
 
-// The preparation, execution and catalog procedures arrive with the query managers; until then
-// the states that call them report that the driver cannot do it yet.
-void StatementState::DoPrepare(SQLWCHAR*, SQLINTEGER, bool)
+void StatementState::DoPrepare(SQLWCHAR* in_text, SQLINTEGER in_length, bool in_isDirect)
 {
-    Refuse(Support::DIAG_HYC00, "NotImplementedYet");
+    m_statement->ReplaceQueryManager(nullptr);
+    m_statement->ReplaceQueryManager(InternalPrepare(in_text, in_length, in_isDirect));
 }
 
-SQLRETURN StatementState::DoExecDirect(SQLWCHAR*, SQLINTEGER)
+SQLRETURN StatementState::DoExecDirect(SQLWCHAR* in_text, SQLINTEGER in_length)
 {
-    Refuse(Support::DIAG_HYC00, "NotImplementedYet");
+    m_statement->SetPreparedBySQLPrepare(false);
+    m_statement->ReplaceQueryManager(nullptr);
+    m_statement->ReplaceQueryManager(InternalPrepare(in_text, in_length, true));
+    try
+    {
+        return InternalExecute(m_statement->GetQueryManager());
+    }
+    catch (...)
+    {
+        m_statement->ReplaceQueryManager(nullptr);
+        throw;
+    }
 }
 
 SQLRETURN StatementState::DoExecute()
 {
-    Refuse(Support::DIAG_HYC00, "NotImplementedYet");
+    return InternalExecute(m_statement->GetQueryManager());
+}
+
+QueryManager* StatementState::InternalPrepare(SQLWCHAR* in_text, SQLINTEGER in_length, bool in_isDirect)
+{
+    korva_wstring text;
+    Support::Platform::s_platform->GetODBCStringConverter()->ConvertSQLWCHARCharsToWString(in_text, in_length,
+                                                                                           false, text);
+    Support::ILogger* log = m_statement->GetLog();
+    if ((nullptr != log) && (log->GetLogLevel() > Support::LOG_WARNING))
+    {
+        log->LogInfo(NAMESPACE, CLASS_NAME, "InternalPrepare", "Preparing query: %s",
+                     text.GetAsUTF8().c_str());
+    }
+    DSI::IDriver* driver = DSI::DSIDriverSingleton::GetDSIDriver();
+    if (nullptr != driver)
+    {
+        Support::AttributeData* nativeFirst = driver->GetProperty(DSI::DSI_NATIVE_SQL_BEFORE_PREPARE);
+        if ((nullptr != nativeFirst) && (1 == ReadUnsigned(nativeFirst)))
+        {
+            korva_wstring native;
+            m_statement->GetDSIStatement()->GetParentConnection()->ToNativeSQL(text, native);
+            text = native;
+        }
+    }
+    DSI::IDataEngine* dataEngine = m_statement->GetDataEngine();
+    if (nullptr == dataEngine)
+    {
+        throw ODBCInternalException(korva_wstring("InvalidQueryMgr"));
+    }
+    std::unique_ptr<QueryManager> queryManager;
+    try
+    {
+        if (in_isDirect)
+        {
+            dataEngine->SetDirectExecute();
+        }
+        DSI::IQueryExecutor* executor = dataEngine->Prepare(text);
+        if (nullptr == executor)
+        {
+            throw ODBCInternalException(korva_wstring("InvalidExecResults"));
+        }
+        queryManager.reset(new SQLQueryManager(executor, m_statement));
+        if (!in_isDirect)
+        {
+            Support::AttributeData* autoIpd =
+                m_statement->GetAttributes()->GetAttribute(SQL_ATTR_ENABLE_AUTO_IPD);
+            if ((nullptr != autoIpd) && (SQL_TRUE == ReadUnsigned(autoIpd)))
+            {
+                ImplParamDescriptor* ipd = m_statement->GetIPD();
+                ipd->DropRecords();
+                ipd->PopulateParameters(executor);
+            }
+            DSI::IResult* result = queryManager->GetCurrentResult();
+            m_statement->GetIRD()->PopulateRecords((nullptr != result) ? result->GetSelectColumns()
+                                                                       : nullptr);
+        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        throw ErrorException(Support::DIAG_HY001, ODBC_COMPONENT_ID, korva_wstring("MemAllocErr"), -1, -1);
+    }
+    return queryManager.release();
+}
+
+SQLRETURN StatementState::InternalExecute(QueryManager* in_queryManager)
+{
+    if (nullptr == in_queryManager)
+    {
+        throw ODBCInternalException(korva_wstring("InvalidQueryMgr"));
+    }
+    CriticalSectionGuard apdGuard(m_statement->GetAPD()->GetLock());
+    CriticalSectionGuard ipdGuard(m_statement->GetIPD()->GetLock());
+    QueryExecutor* executor = in_queryManager->GetQueryExecutor();
+    executor->Reset();
+    executor->CheckExecuteErrors();
+    if (executor->FindNextNeedDataParam())
+    {
+        return SQL_NEED_DATA;
+    }
+    m_statement->CheckAndThrowCanceledOperation();
+    const SQLRETURN returnCode = executor->Execute();
+    DSI::IResult* result = in_queryManager->GetCurrentResult();
+    m_statement->GetIRD()->PopulateRecords((nullptr != result) ? result->GetSelectColumns() : nullptr);
+    return returnCode;
 }
 
 void StatementState::DoExecuteCatalogFunction(CatalogFunctionId in_function,

@@ -23,6 +23,7 @@ class ErrorException;
 
 namespace ODBC
 {
+class QueryManager;
 class Statement;
 class StatementState;
 
@@ -167,6 +168,14 @@ protected:
 
     // Executes the current query manager.
     SQLRETURN DoExecute();
+
+    // A new query manager (owned by the caller) for the text; the IPD (with SQL_ATTR_ENABLE_AUTO_IPD)
+    // and the IRD describe it unless it is a direct execution.
+    QueryManager* InternalPrepare(SQLWCHAR* in_text, SQLINTEGER in_length, bool in_isDirect);
+
+    // Runs the manager's statement: SQL_NEED_DATA before anything reaches the data store while a
+    // data-at-execution value is pending, else the execution's SQL_SUCCESS or SQL_NO_DATA.
+    SQLRETURN InternalExecute(QueryManager* in_queryManager);
 
     // Runs a catalog function into a new query manager.
     void DoExecuteCatalogFunction(CatalogFunctionId in_function, std::vector<Support::Variant>& io_arguments);

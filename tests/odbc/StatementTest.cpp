@@ -897,10 +897,11 @@ TEST_F(StatementTest, ATransactionEndFollowsTheCursorBehaviour)
     EXPECT_EQ("63 InvalidTransType", Thrown([&] { prepared.EndTransaction(7, false); }));
 }
 
-TEST_F(StatementTest, PreparingIsNotYetAvailableAndLeavesTheStatementAllocated)
+// The test store hands out no data engine here: the preparation fails as an internal error.
+TEST_F(StatementTest, PreparingWithoutADataEngineFailsAndLeavesTheStatementAllocated)
 {
     WideText text("SELECT 1");
-    EXPECT_EQ("-1 HYC00", Outcome(m_connection->SQLPrepareW(m_statement, text.Get(), SQL_NTS)));
+    EXPECT_EQ("-1 HY000", Outcome(m_connection->SQLPrepareW(m_statement, text.Get(), SQL_NTS)));
     SQLSMALLINT count = 0;
     EXPECT_EQ("-1 HY010", Outcome(m_statement->SQLNumResultCols(&count)));
 }
@@ -920,7 +921,7 @@ TEST_F(StatementTest, AFailedPreparationOfAPreparedStatementEndsInTheAllocatedSt
         EXPECT_NE(nullptr, dynamic_cast<StatementState1*>(next.get()));
         // The allocated state forgets the query, so nothing can execute what was prepared.
         EXPECT_EQ(nullptr, m_statement->GetQueryManager());
-        EXPECT_EQ("-1 HYC00", Outcome(SQL_ERROR));
+        EXPECT_EQ("-1 HY000", Outcome(SQL_ERROR));
         m_statement->GetDiagManager()->ClearRecords();
     }
 }

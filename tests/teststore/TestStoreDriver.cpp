@@ -1,4 +1,5 @@
 #include "TestStoreDriver.h"
+#include "TestStoreQueryExecutor.h"
 #include "TestStoreResult.h"
 
 #include "TestStoreScript.h"
@@ -277,9 +278,9 @@ DSI::IResult* TestStoreDataEngine::MakeNewMetadataResult(DSI::DSIMetadataTableID
     return new TestStoreResult(script.m_metadataColumns, script.m_metadataRows);
 }
 
-DSI::IQueryExecutor* TestStoreDataEngine::Prepare(const Support::korva_wstring&)
+DSI::IQueryExecutor* TestStoreDataEngine::Prepare(const Support::korva_wstring& in_sql)
 {
-    return nullptr;
+    return new TestStoreQueryExecutor(in_sql.GetAsUTF8());
 }
 
 DSI::IStatement* TestStoreConnection::CreateStatement()

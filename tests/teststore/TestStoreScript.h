@@ -137,6 +137,19 @@ struct TestStoreScript
     bool m_lastMetadataIdFlag = false;
     int m_metadataResultsDeleted = 0;
 
+    // Prepared text: a text starting with "SELECT" gives a result set of m_queryColumns over
+    // m_queryRows, anything else a row count of m_queryRowCount. Each '?' is a parameter. The
+    // texts, the executions' parameter values ("row:value value ..." with "NULL" and "DEFAULT";
+    // data pushed piece by piece as "pushed") and the pushed pieces ("row:bytes") are recorded.
+    std::vector<std::string> m_queryColumns = {"C1"};
+    std::vector<std::vector<std::string>> m_queryRows;
+    int m_queryRowCount = 1;
+    std::vector<std::string> m_preparedTexts;
+    std::vector<std::string> m_executedRows;
+    std::vector<std::string> m_pushedPieces;
+    int m_executions = 0;
+    int m_executorCancels = 0;
+
     // Everything back to its initial value.
     void Reset() { *this = TestStoreScript(); }
 };

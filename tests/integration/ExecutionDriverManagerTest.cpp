@@ -1,0 +1,231 @@
+// Preparation and execution through unixODBC's driver manager with the test data store's query
+// executor: the prepared, executed and cursor states, row counts, parameter arrays.
+#include "TestDriverLibrary.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::u16string U(const std::string& in_text)
+{
+    return std::u16string(in_text.begin(), in_text.end());
+}
+
+std::string Narrow(const SQLWCHAR* in_text, SQLINTEGER in_length)
+{
+    std::string text;
+    for (SQLINTEGER i = 0; i < in_length && 0 != in_text[i]; ++i)
+    {
+        text += static_cast<char>(in_text[i]);
+    }
+    return text;
+}
+
+class ExecutionDriverManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
+            {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "4"}, {"ODBCInstLib", "libodbcinst.so.2"}});
+        const std::string folder = m_configuration->Folder();
+        std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
+        std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\nHOST=from-dsn\nPORT=1\n";
+        setenv("ODBCSYSINI", folder.c_str(), 1);
+        setenv("ODBCINSTINI", "odbcinst.ini", 1);
+        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
+        m_library = std::make_unique<TestDriverLibrary>();
+        ASSERT_TRUE(m_library->IsLoaded());
+        m_library->Script().Reset();
+        m_library->Script().m_makeDataEngines = true;
+    }
+
+    void TearDown() override
+    {
+        if (nullptr != m_statement)
+        {
+            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+        }
+        if (nullptr != m_connection)
+        {
+            SQLDisconnect(m_connection);
+            SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
+        }
+        if (nullptr != m_environment)
+        {
+            SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
+        }
+    }
+
+    void Connect(SQLINTEGER in_version)
+    {
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
+                                reinterpret_cast<SQLPOINTER>(static_cast<SQLLEN>(in_version)), 0));
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
+        std::u16string text = U("DSN=ZevoTestDSN");
+        ASSERT_TRUE(
+            SQL_SUCCEEDED(SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                            SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)));
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
+    }
+
+    // "<return code> <first SQLSTATE>" of a statement call.
+    std::string Outcome(SQLRETURN in_result)
+    {
+        SQLWCHAR state[6] = {0};
+        SQLWCHAR message[512] = {0};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        std::string first;
+        if (SQL_SUCCEEDED(
+                SQLGetDiagRecW(SQL_HANDLE_STMT, m_statement, 1, state, &native, message, 512, &length)))
+        {
+            first = Narrow(state, 5);
+        }
+        return std::to_string(in_result) + " " + first;
+    }
+
+    SQLRETURN ExecDirect(const std::string& in_text)
+    {
+        std::u16string text = U(in_text);
+        return SQLExecDirectW(m_statement, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS);
+    }
+
+    SQLRETURN Prepare(const std::string& in_text)
+    {
+        std::u16string text = U(in_text);
+        return SQLPrepareW(m_statement, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS);
+    }
+
+    std::string GetText(SQLUSMALLINT in_column)
+    {
+        char buffer[64] = {0};
+        SQLLEN length = 0;
+        EXPECT_EQ(SQL_SUCCESS,
+                  SQLGetData(m_statement, in_column, SQL_C_CHAR, buffer, sizeof(buffer), &length));
+        return std::string(buffer, static_cast<std::size_t>(length));
+    }
+
+    Korva::TestStore::TestStoreScript& Script() { return m_library->Script(); }
+
+    std::unique_ptr<TestDriverConfiguration> m_configuration;
+    std::unique_ptr<TestDriverLibrary> m_library;
+    SQLHENV m_environment = nullptr;
+    SQLHDBC m_connection = nullptr;
+    SQLHSTMT m_statement = nullptr;
+};
+
+TEST_F(ExecutionDriverManagerTest, ADirectQueryOpensACursorAndClosingItFreesTheStatement)
+{
+    Connect(SQL_OV_ODBC3);
+    Script().m_queryRows = {{"x"}, {"y"}};
+    ASSERT_EQ("0 ", Outcome(ExecDirect("SELECT c1 FROM t")));
+    EXPECT_EQ((std::vector<std::string>{"SELECT c1 FROM t"}), Script().m_preparedTexts);
+    EXPECT_EQ(1, Script().m_executions);
+    SQLSMALLINT columns = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &columns));
+    EXPECT_EQ(1, columns);
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ("x", GetText(1));
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ("y", GetText(1));
+    EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+    ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+    EXPECT_EQ("-1 HY010", Outcome(SQLExecute(m_statement)));
+}
+
+TEST_F(ExecutionDriverManagerTest, APreparedQueryIsDescribedBeforeExecutionAndRunsAgainAfterClosing)
+{
+    Connect(SQL_OV_ODBC3);
+    Script().m_queryColumns = {"A", "B"};
+    Script().m_queryRows = {{"1", "2"}};
+    ASSERT_EQ("0 ", Outcome(Prepare("SELECT a, b FROM t WHERE a = ?")));
+    EXPECT_EQ(0, Script().m_executions);
+    SQLSMALLINT count = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &count));
+    EXPECT_EQ(2, count);
+    ASSERT_EQ(SQL_SUCCESS, SQLNumParams(m_statement, &count));
+    EXPECT_EQ(1, count);
+    // The parameter is not bound yet.
+    EXPECT_EQ("-1 07002", Outcome(SQLExecute(m_statement)));
+
+    char value[8] = "1";
+    SQLLEN valueLength = SQL_NTS;
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 10, 0,
+                                            value, sizeof(value), &valueLength));
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        ASSERT_EQ("0 ", Outcome(SQLExecute(m_statement)));
+        ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+        EXPECT_EQ("2", GetText(2));
+        ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_CLOSE));
+    }
+    EXPECT_EQ(2, Script().m_executions);
+    EXPECT_EQ((std::vector<std::string>{"1: 1", "1: 1"}), Script().m_executedRows);
+}
+
+TEST_F(ExecutionDriverManagerTest, AStatementWithoutRowsAnswersByTheApplicationsVersion)
+{
+    struct Case
+    {
+        SQLINTEGER m_version;
+        int m_rowCount;
+        SQLRETURN m_result;
+    };
+    const Case cases[] = {
+        {SQL_OV_ODBC3, 0, SQL_NO_DATA},
+        {SQL_OV_ODBC2, 0, SQL_SUCCESS},
+        {SQL_OV_ODBC3, 4, SQL_SUCCESS},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.m_version) + " " + std::to_string(c.m_rowCount));
+        TearDown();
+        m_statement = nullptr;
+        m_connection = nullptr;
+        m_environment = nullptr;
+        Script().m_makeDataEngines = true;
+        Script().m_queryRowCount = c.m_rowCount;
+        Connect(c.m_version);
+        EXPECT_EQ(c.m_result, ExecDirect("UPDATE t SET a = 1"));
+        SQLLEN rowCount = -7;
+        ASSERT_EQ(SQL_SUCCESS, SQLRowCount(m_statement, &rowCount));
+        EXPECT_EQ(c.m_rowCount, rowCount);
+        // No cursor after a row count.
+        EXPECT_EQ("-1 24000", Outcome(SQLFetch(m_statement)));
+    }
+}
+
+TEST_F(ExecutionDriverManagerTest, AParameterArrayRunsEveryRowButTheIgnoredOnes)
+{
+    Connect(SQL_OV_ODBC3);
+    char values[3][4] = {"a", "b", "c"};
+    SQLLEN lengths[3] = {SQL_NTS, SQL_NTS, SQL_NULL_DATA};
+    SQLUSMALLINT operations[3] = {SQL_PARAM_PROCEED, SQL_PARAM_IGNORE, SQL_PARAM_PROCEED};
+    SQLUSMALLINT statuses[3] = {99, 99, 99};
+    SQLULEN processed = 0;
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttrW(m_statement, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(3), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttrW(m_statement, SQL_ATTR_PARAM_OPERATION_PTR, operations, 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttrW(m_statement, SQL_ATTR_PARAM_STATUS_PTR, statuses, 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttrW(m_statement, SQL_ATTR_PARAMS_PROCESSED_PTR, &processed, 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 3, 0,
+                                            values, sizeof(values[0]), lengths));
+    ASSERT_EQ("0 ", Outcome(ExecDirect("INSERT INTO t VALUES (?)")));
+    EXPECT_EQ((std::vector<std::string>{"1: a", "3: NULL"}), Script().m_executedRows);
+    EXPECT_EQ(SQL_PARAM_SUCCESS, statuses[0]);
+    EXPECT_EQ(SQL_PARAM_UNUSED, statuses[1]);
+    EXPECT_EQ(SQL_PARAM_SUCCESS, statuses[2]);
+    EXPECT_EQ(3u, processed);
+}
+} // namespace

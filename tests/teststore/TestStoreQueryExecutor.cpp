@@ -1,0 +1,101 @@
+#include "TestStoreQueryExecutor.h"
+
+#include "TestStoreResult.h"
+#include "TestStoreScript.h"
+#include "dsi/DSISimpleRowCountResult.h"
+#include "dsi/IParameterSet.h"
+#include "dsi/IParameterSetIter.h"
+#include "dsi/IParameterSetStatusSet.h"
+#include "dsi/IParameterSource.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Korva
+{
+namespace TestStore
+{
+TestStoreQueryExecutor::TestStoreQueryExecutor(const std::string& in_text)
+    : m_isQuery(0 == in_text.rfind("SELECT", 0)),
+      m_numParams(static_cast<korva_uint16>(std::count(in_text.begin(), in_text.end(), '?')))
+{
+    GetScript().m_preparedTexts.push_back(in_text);
+    MakeResults();
+}
+
+void TestStoreQueryExecutor::MakeResults()
+{
+    m_results.Clear();
+    const TestStoreScript& script = GetScript();
+    if (m_isQuery)
+    {
+        m_results.AddResult(new TestStoreResult(script.m_queryColumns, script.m_queryRows));
+    }
+    else
+    {
+        m_results.AddResult(
+            new DSI::DSISimpleRowCountResult(static_cast<korva_uint32>(script.m_queryRowCount)));
+    }
+}
+
+void TestStoreQueryExecutor::CancelExecute()
+{
+    ++GetScript().m_executorCancels;
+}
+
+void TestStoreQueryExecutor::PushParamData(korva_uint32 in_parameterSet, DSI::IParameterSource* in_source)
+{
+    korva_uint32 length = 0;
+    const void* bytes = in_source->IsInputDefaultValue() ? nullptr : in_source->GetInputData(length);
+    GetScript().m_pushedPieces.push_back(
+        std::to_string(in_parameterSet) + ":" +
+        ((nullptr == bytes) ? std::string(in_source->IsInputDefaultValue() ? "DEFAULT" : "NULL")
+                            : std::string(static_cast<const char*>(bytes), length)));
+}
+
+void TestStoreQueryExecutor::Execute(Support::IWarningListener*, DSI::IParameterSetIter* in_inputParams,
+                                     DSI::IParameterSetIter* in_outputParams,
+                                     DSI::IParameterSetStatusSet* in_paramSetStatus)
+{
+    TestStoreScript& script = GetScript();
+    ++script.m_executions;
+    MakeResults();
+    if (nullptr != in_outputParams)
+    {
+        in_outputParams->Next();
+    }
+    while ((nullptr != in_inputParams) && in_inputParams->Next())
+    {
+        std::vector<DSI::IParameterSource*> sources;
+        in_inputParams->GetParameterSet()->GetParamSources(sources);
+        std::string row = std::to_string(in_inputParams->GetParameterSetIndex()) + ":";
+        for (DSI::IParameterSource* source : sources)
+        {
+            if (source->IsPushedValue())
+            {
+                row += " pushed";
+                continue;
+            }
+            if (source->IsInputDefaultValue())
+            {
+                row += " DEFAULT";
+                continue;
+            }
+            korva_uint32 length = 0;
+            const void* bytes = source->GetInputData(length);
+            row += (nullptr == bytes) ? std::string(" NULL")
+                                      : " " + std::string(static_cast<const char*>(bytes), length);
+        }
+        script.m_executedRows.push_back(row);
+        if (nullptr != in_paramSetStatus)
+        {
+            in_paramSetStatus->SetStatus(in_inputParams->GetParameterSetIndex(), DSI::DSI_PARAM_SET_SUCCESS);
+        }
+        if (nullptr != in_outputParams)
+        {
+            in_outputParams->Next();
+        }
+    }
+}
+} // namespace TestStore
+} // namespace Korva
