@@ -133,10 +133,10 @@ TEST_F(StatementExportsTest, AnAllocatedStatementRefusesOrAnswersEachCall)
         {"SQLFreeStmt(SQL_CLOSE)", [&] { return SQLFreeStmt(m_statement, SQL_CLOSE); }, "0 "},
         {"SQLFreeStmt(4)", [&] { return SQLFreeStmt(m_statement, 4); }, "-1 HY092"},
         {"SQLCancel", [&] { return SQLCancel(m_statement); }, "0 "},
-        // Preparation arrives with the query managers.
+        // The test store hands out no data engine unless asked to.
         {"SQLPrepareW",
          [&] { return SQLPrepareW(m_statement, reinterpret_cast<SQLWCHAR*>(sql.data()), SQL_NTS); },
-         "-1 HYC00"},
+         "-1 HY000"},
         {"SQLExecute after a failed prepare", [&] { return SQLExecute(m_statement); }, "-1 HY010"},
     };
     for (const Case& c : cases)
