@@ -129,3 +129,28 @@ TEST_F(DravoDataEngineTest, TextTheEngineCannotPrepareFallsBackWithoutTheCatalog
     EXPECT_EQ(10, Run("select n from ZEVO.numbers ;", {{"UseNativeQuery", "0"}}));
     EXPECT_EQ(std::vector<std::string>{"select n from numbers  "}, Statements());
 }
+
+// With the default-schema fix on, the text is retried with the qualifier quoted; when that fails as
+// well, the native text is built from the unquoted text.
+TEST_F(DravoDataEngineTest, DefaultSchemaRetryFallsBackToTheUnquotedText)
+{
+    m_connection->Connect(Request({{"FixUnquotedDefaultSchemaNameInQuery", "1"}}));
+    m_statement.reset(static_cast<DravoStatement*>(m_connection->CreateStatement()));
+    m_engine.reset(m_statement->CreateDataEngine());
+    m_server.ClearRecords();
+    std::unique_ptr<Korva::DSI::IQueryExecutor> executor(
+        m_engine->Prepare(Korva::Support::korva_wstring("select n from Zevo.Default.numbers")));
+    // The server knows no such table; what matters is the text it was sent.
+    ErrorOf([&] { executor->Execute(nullptr, nullptr, nullptr, nullptr); });
+    // (A refused statement is tried once more in a new session.)
+    const std::vector<std::string> statements = Statements();
+    ASSERT_FALSE(statements.empty());
+    for (const std::string& statement : statements)
+    {
+        EXPECT_EQ("select n from Zevo.Default.numbers", statement);
+    }
+    const std::string log = ZevoTest::AllLogText();
+    EXPECT_NE(std::string::npos, log.find("Incoming SQL (quoted default schema)"));
+    EXPECT_NE(std::string::npos, log.find("select n from \"Zevo\".\"Default\".numbers"));
+    EXPECT_NE(std::string::npos, log.find("Incoming SQL (catalog name removed)"));
+}
