@@ -985,3 +985,28 @@ TEST_F(StatementTest, FreeingAStatementReleasesItsHandleAndItsDescriptorHandles)
     EXPECT_EQ(nullptr, Driver::s_driver.GetDescriptor(irdHandle));
 }
 } // namespace
+
+TEST_F(StatementTest, AnExplicitDescriptorSharedByTwoStatementsIsTakenFromBothWhenFreed)
+{
+    Statement* other = AllocateStatement();
+    ASSERT_NE(nullptr, other);
+    SQLHANDLE explicitHandle = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, m_connection->SQLAllocHandle(SQL_HANDLE_DESC, m_handle, &explicitHandle));
+    AppDescriptor* explicitDescriptor = Driver::s_driver.GetAppDescriptor(explicitHandle);
+    AppDescriptor* firstARD = m_statement->GetARD();
+    AppDescriptor* otherARD = other->GetARD();
+    const SQLPOINTER value = reinterpret_cast<SQLPOINTER>(explicitHandle);
+    ASSERT_EQ(SQL_SUCCESS, m_statement->SQLSetStmtAttrW(SQL_ATTR_APP_ROW_DESC, value, 0));
+    ASSERT_EQ(SQL_SUCCESS, other->SQLSetStmtAttrW(SQL_ATTR_APP_ROW_DESC, value, 0));
+    EXPECT_EQ(explicitDescriptor, m_statement->GetARD());
+    EXPECT_EQ(explicitDescriptor, other->GetARD());
+
+    // A binding through one statement is seen by the other.
+    SQLINTEGER data = 0;
+    ASSERT_EQ("0 ", Outcome(m_statement->SQLBindCol(1, SQL_C_SLONG, &data, 0, nullptr)));
+    EXPECT_EQ(1, DescField<SQLSMALLINT>(other->GetARD(), 0, SQL_DESC_COUNT));
+
+    ASSERT_EQ(SQL_SUCCESS, m_connection->SQLFreeHandle(SQL_HANDLE_DESC, explicitHandle));
+    EXPECT_EQ(firstARD, m_statement->GetARD());
+    EXPECT_EQ(otherARD, other->GetARD());
+}
