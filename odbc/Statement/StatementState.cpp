@@ -30,6 +30,7 @@
 #include "odbc/Statement/StatementState3.h"
 #include "odbc/Statement/StatementState4.h"
 #include "odbc/Statement/StatementState5.h"
+#include "odbc/Statement/StatementState8.h"
 #include "support/AttributeData.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
@@ -817,11 +818,9 @@ StatementState* StatementState::MakeCursorState()
     return new StatementState5(m_statement);
 }
 
-// The data-at-execution states arrive with the parameter executor; until then no execution can
-// reach them.
-StatementState* StatementState::MakeNeedDataState(NeedDataSource)
+StatementState* StatementState::MakeNeedDataState(NeedDataSource in_source)
 {
-    Refuse(Support::DIAG_HYC00, "NotImplementedYet");
+    return new StatementState8(m_statement, in_source);
 }
 
 void StatementState::DoPrepare(SQLWCHAR* in_text, SQLINTEGER in_length, bool in_isDirect)

@@ -228,4 +228,124 @@ TEST_F(ExecutionDriverManagerTest, AParameterArrayRunsEveryRowButTheIgnoredOnes)
     EXPECT_EQ(SQL_PARAM_SUCCESS, statuses[2]);
     EXPECT_EQ(3u, processed);
 }
+// Binds parameter in_number as a character value supplied at execution time; its token is its number.
+void BindAtExecution(SQLHSTMT in_statement, SQLUSMALLINT in_number, SQLSMALLINT in_cType,
+                     SQLSMALLINT in_sqlType, SQLULEN in_size, SQLLEN* io_indicator)
+{
+    *io_indicator = SQL_DATA_AT_EXEC;
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLBindParameter(in_statement, in_number, SQL_PARAM_INPUT, in_cType, in_sqlType, in_size, 0,
+                               reinterpret_cast<SQLPOINTER>(static_cast<SQLLEN>(in_number)), 0,
+                               io_indicator));
+}
+
+TEST_F(ExecutionDriverManagerTest, DataAtExecutionIsPutPieceByPieceForEachValueInTurn)
+{
+    Connect(SQL_OV_ODBC3);
+    Script().m_queryRows = {{"r"}};
+    SQLLEN first = 0;
+    SQLLEN second = 0;
+    BindAtExecution(m_statement, 1, SQL_C_CHAR, SQL_VARCHAR, 10, &first);
+    BindAtExecution(m_statement, 2, SQL_C_CHAR, SQL_VARCHAR, 10, &second);
+    ASSERT_EQ(SQL_NEED_DATA, ExecDirect("SELECT c1 FROM t WHERE a = ? AND b = ?"));
+    EXPECT_EQ(0, Script().m_executions);
+    SQLPOINTER token = nullptr;
+    ASSERT_EQ(SQL_NEED_DATA, SQLParamData(m_statement, &token));
+    EXPECT_EQ(reinterpret_cast<SQLPOINTER>(1), token);
+    char ab[] = "ab";
+    char cd[] = "cd";
+    ASSERT_EQ(SQL_SUCCESS, SQLPutData(m_statement, ab, 2));
+    ASSERT_EQ(SQL_SUCCESS, SQLPutData(m_statement, cd, SQL_NTS));
+    ASSERT_EQ(SQL_NEED_DATA, SQLParamData(m_statement, &token));
+    EXPECT_EQ(reinterpret_cast<SQLPOINTER>(2), token);
+    char x[] = "x";
+    ASSERT_EQ(SQL_SUCCESS, SQLPutData(m_statement, x, 1));
+    ASSERT_EQ("0 ", Outcome(SQLParamData(m_statement, &token)));
+    EXPECT_EQ(1, Script().m_executions);
+    // The joined pieces reach the store as one value of their total length.
+    EXPECT_EQ((std::vector<std::string>{"1:abcd", "1:x"}), Script().m_pushedPieces);
+    // The query's cursor is open.
+    SQLSMALLINT columns = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &columns));
+    EXPECT_EQ(1, columns);
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ("r", GetText(1));
+}
+
+struct RejectedPieceCase
+{
+    const char* m_name;
+    SQLSMALLINT m_cType;
+    SQLSMALLINT m_sqlType;
+    SQLULEN m_size;
+    std::vector<std::pair<std::string, SQLLEN>> m_pieces; // bytes and length (SQL_NULL_DATA, ...)
+    const char* m_outcome;
+};
+
+TEST_F(ExecutionDriverManagerTest, ARejectedPieceEndsTheSequenceAndKeepsThePreparedStatement)
+{
+    Connect(SQL_OV_ODBC3);
+    const std::string four("\x07\x00\x00\x00", 4);
+    const RejectedPieceCase cases[] = {
+        {"second piece of an integer", SQL_C_SLONG, SQL_INTEGER, 0, {{four, 4}, {four, 4}}, "-1 HY019"},
+        {"piece after NULL", SQL_C_CHAR, SQL_VARCHAR, 10, {{"", SQL_NULL_DATA}, {"a", 1}}, "-1 HY020"},
+        {"value longer than the column", SQL_C_CHAR, SQL_VARCHAR, 3, {{"abcdefghijklm", 13}}, "-1 22001"},
+    };
+    for (const RejectedPieceCase& c : cases)
+    {
+        SCOPED_TRACE(c.m_name);
+        ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_RESET_PARAMS));
+        ASSERT_EQ("0 ", Outcome(Prepare("UPDATE t SET a = ?")));
+        SQLLEN indicator = 0;
+        BindAtExecution(m_statement, 1, c.m_cType, c.m_sqlType, c.m_size, &indicator);
+        ASSERT_EQ(SQL_NEED_DATA, SQLExecute(m_statement));
+        SQLPOINTER token = nullptr;
+        ASSERT_EQ(SQL_NEED_DATA, SQLParamData(m_statement, &token));
+        std::string outcome;
+        for (const auto& piece : c.m_pieces)
+        {
+            std::string bytes = piece.first;
+            outcome = Outcome(SQLPutData(m_statement, bytes.empty() ? nullptr : &bytes[0], piece.second));
+            if ("0 " != outcome)
+            {
+                break;
+            }
+        }
+        if ("0 " == outcome)
+        {
+            outcome = Outcome(SQLParamData(m_statement, &token));
+        }
+        EXPECT_EQ(c.m_outcome, outcome);
+        EXPECT_EQ(0, Script().m_executions);
+        // Still prepared: the next execution starts a new sequence.
+        EXPECT_EQ(SQL_NEED_DATA, SQLExecute(m_statement));
+        ASSERT_EQ(SQL_SUCCESS, SQLCancel(m_statement));
+    }
+}
+
+TEST_F(ExecutionDriverManagerTest, CancelLeavesTheSequenceWhereItsCallStarted)
+{
+    Connect(SQL_OV_ODBC3);
+    // Bound after the preparation, which may describe the parameters anew.
+    ASSERT_EQ("0 ", Outcome(Prepare("SELECT c1 FROM t WHERE a = ?")));
+    SQLLEN indicator = 0;
+    BindAtExecution(m_statement, 1, SQL_C_CHAR, SQL_VARCHAR, 10, &indicator);
+    ASSERT_EQ(SQL_NEED_DATA, SQLExecute(m_statement));
+    SQLPOINTER token = nullptr;
+    ASSERT_EQ(SQL_NEED_DATA, SQLParamData(m_statement, &token));
+    ASSERT_EQ(SQL_SUCCESS, SQLCancel(m_statement));
+    EXPECT_EQ(1, Script().m_executorCancels);
+    // Back to the prepared query: it is described and runs again.
+    SQLSMALLINT columns = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &columns));
+    EXPECT_EQ(1, columns);
+    EXPECT_EQ("99 ", Outcome(SQLExecute(m_statement)));
+    ASSERT_EQ(SQL_SUCCESS, SQLCancel(m_statement));
+
+    // A direct execution forgets its text.
+    ASSERT_EQ(SQL_NEED_DATA, ExecDirect("SELECT c1 FROM t WHERE a = ?"));
+    ASSERT_EQ(SQL_SUCCESS, SQLCancel(m_statement));
+    EXPECT_EQ("-1 HY010", Outcome(SQLExecute(m_statement)));
+    EXPECT_EQ(0, Script().m_executions);
+}
 } // namespace
