@@ -1,0 +1,207 @@
+#include "dsi/IColumn.h"
+#include "dsi/IColumns.h"
+#include "dsi/IDataEngine.h"
+#include "dsi/IResult.h"
+#include "support/Platform.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlDataFactory.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/WideStringConverter.h"
+#include "zevo/Core/DravoStatement.h"
+#include "zevo/DataEngine/DravoDataEngine.h"
+
+#include "DravoConnectionFixture.h"
+#include "tests/support/TypeSingletons.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+using namespace Korva;
+using Korva::Support::korva_wstring;
+using Korva::Support::Variant;
+
+namespace
+{
+// Catalog calls of a Zevo statement's data engine against the test server, as SQLTables,
+// SQLColumns and SQLGetTypeInfo make them.
+class DravoCatalogTest : public DravoConnectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        DravoConnectionFixture::SetUp();
+        InstallTypeSingletons();
+        if (nullptr == Support::SingletonWrapperT<Support::SqlDataFactory>::s_instance)
+        {
+            Support::SingletonWrapperT<Support::SqlDataFactory>::SetInstance(new Support::SqlDataFactory());
+        }
+        // Catalog text cells are written through the published platform's converter.
+        if (nullptr == Support::Platform::s_platform)
+        {
+            m_platform.reset(new Support::Platform(false));
+            Support::Platform::s_platform = m_platform.get();
+        }
+    }
+
+    // Connects to a server of that Zevo version and makes a statement's data engine.
+    void Open(const char* in_version = "0.12.0")
+    {
+        m_server.WriteScript(std::string(R"({"version": ")") + in_version + R"("})");
+        m_connection->Connect(Request());
+        m_statement.reset(static_cast<Dravo::DravoStatement*>(m_connection->CreateStatement()));
+        m_engine.reset(static_cast<Dravo::DravoDataEngine*>(m_statement->CreateDataEngine()));
+    }
+
+    void TearDown() override
+    {
+        m_engine.reset();
+        m_statement.reset();
+        DravoConnectionFixture::TearDown();
+        if (Support::Platform::s_platform == m_platform.get())
+        {
+            Support::Platform::s_platform = nullptr;
+        }
+    }
+
+    // Every row, the columns given joined by '|'.
+    std::vector<std::string> Rows(DSI::DSIMetadataTableID in_id, const std::vector<Variant>& in_arguments,
+                                  const std::vector<korva_uint16>& in_columns)
+    {
+        std::unique_ptr<DSI::IResult> result(m_engine->MakeNewMetadataResult(
+            in_id, in_arguments, korva_wstring("\\"), korva_wstring("\""), false));
+        DSI::IColumns* columns = result->GetSelectColumns();
+        std::vector<std::string> rows;
+        while (result->Move(DSI::DSI_DIR_NEXT, 0))
+        {
+            std::string row;
+            for (korva_uint16 column : in_columns)
+            {
+                Support::SqlTypeMetadata* type = columns->GetColumn(column)->GetMetadata();
+                Support::AutoPtr<Support::SqlData> cell =
+                    Support::SingletonWrapperT<Support::SqlDataFactory>::s_instance->CreateNewSqlData(type);
+                cell->SetNull(false);
+                result->RetrieveData(column, cell.Get(), 0, -1);
+                row += (row.empty() ? "" : "|") + Text(cell.Get());
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    static std::string Text(Support::SqlData* in_cell)
+    {
+        if (in_cell->IsNull())
+        {
+            return "<null>";
+        }
+        switch (in_cell->GetMetadata()->GetSqlType())
+        {
+        case 5:
+        {
+            korva_int16 value = 0;
+            std::memcpy(&value, in_cell->GetBuffer(), sizeof(value));
+            return std::to_string(value);
+        }
+        case 4:
+        {
+            korva_int32 value = 0;
+            std::memcpy(&value, in_cell->GetBuffer(), sizeof(value));
+            return std::to_string(value);
+        }
+        default:
+        {
+            Support::WideStringConverter converter;
+            korva_wstring text;
+            converter.ConvertToWString(in_cell->GetBuffer(), static_cast<korva_int32>(in_cell->GetLength()),
+                                       in_cell->GetMetadata()->GetEncoding(), text);
+            return text.GetAsUTF8();
+        }
+        }
+    }
+
+    static std::vector<Variant> Texts(std::vector<const char*> in_values)
+    {
+        std::vector<Variant> arguments;
+        for (const char* value : in_values)
+        {
+            arguments.push_back(Variant(nullptr == value ? korva_wstring() : korva_wstring(value)));
+        }
+        return arguments;
+    }
+
+    std::unique_ptr<Support::Platform> m_platform;
+    std::unique_ptr<Dravo::DravoStatement> m_statement;
+    std::unique_ptr<Dravo::DravoDataEngine> m_engine;
+};
+
+TEST_F(DravoCatalogTest, TablesAreListedSortedWithTheEnvironmentTable)
+{
+    Open();
+    EXPECT_EQ((std::vector<std::string>{"ZEVO|ZEVO_SYSTEM|ZEVO_SYSTEM|TABLE", "ZEVO|default|alltypes|TABLE",
+                                        "ZEVO|default|numbers|TABLE", "ZEVO|default|sample|TABLE",
+                                        "ZEVO|sales|orders|TABLE"}),
+              Rows(DSI::DSI_TABLES_METADATA, Texts({nullptr, nullptr, nullptr, nullptr}), {0, 1, 2, 3}));
+}
+
+TEST_F(DravoCatalogTest, TablePatternsFilter)
+{
+    Open();
+    EXPECT_EQ((std::vector<std::string>{"default|numbers", "default|sample"}),
+              Rows(DSI::DSI_TABLES_METADATA, Texts({nullptr, "def%", "%m%", "TABLE"}), {1, 2}));
+    EXPECT_EQ((std::vector<std::string>{}),
+              Rows(DSI::DSI_TABLES_METADATA, Texts({nullptr, nullptr, nullptr, "VIEW"}), {1, 2}));
+}
+
+TEST_F(DravoCatalogTest, ColumnsOfATableWithZevoTypeNames)
+{
+    Open();
+    EXPECT_EQ(
+        (std::vector<std::string>{"sample|id|-5|BIGINT|1", "sample|name|12|STRING|2"}),
+        Rows(DSI::DSI_COLUMNS_METADATA, Texts({nullptr, "default", "sample", nullptr}), {2, 3, 4, 5, 16}));
+}
+
+TEST_F(DravoCatalogTest, TypeInformationOfAnOldServer)
+{
+    Open("0.7.0");
+    EXPECT_EQ((std::vector<std::string>{"BOOLEAN|-7", "TINYINT|-6", "BIGINT|-5", "INT|4", "SMALLINT|5",
+                                        "FLOAT|7", "DOUBLE|8", "STRING|12"}),
+              Rows(DSI::DSI_TYPE_INFO_METADATA, {Variant(static_cast<short>(0))}, {0, 1}));
+}
+
+TEST_F(DravoCatalogTest, TypeInformationOfATwelveServer)
+{
+    Open("0.12.0");
+    EXPECT_EQ(
+        (std::vector<std::string>{"BOOLEAN|-7", "TINYINT|-6", "BIGINT|-5", "BINARY|-3", "DECIMAL|3", "INT|4",
+                                  "SMALLINT|5", "FLOAT|7", "DOUBLE|8", "STRING|12", "TIMESTAMP|93"}),
+        Rows(DSI::DSI_TYPE_INFO_METADATA, {Variant(static_cast<short>(0))}, {0, 1}));
+}
+
+TEST_F(DravoCatalogTest, TablesOpenOnlyInCatalogZevo)
+{
+    Open();
+    EXPECT_FALSE(m_engine
+                     ->OpenTable(korva_wstring("zevo"), korva_wstring("DEFAULT"), korva_wstring("Sample"),
+                                 SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY)
+                     .IsNull());
+    EXPECT_TRUE(m_engine
+                    ->OpenTable(korva_wstring("ZEVO"), korva_wstring("default"), korva_wstring("ghost"),
+                                SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY)
+                    .IsNull());
+    EXPECT_THROW(m_engine->OpenTable(korva_wstring("OTHER"), korva_wstring("default"),
+                                     korva_wstring("sample"), SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY),
+                 Support::ErrorException);
+    auto error = ErrorOf(
+        [&]
+        {
+            m_engine->OpenTable(korva_wstring("ZEVO"), korva_wstring(""), korva_wstring("sample"),
+                                SQLEngine::DSIEXT_TABLE_OPEN_READ_WRITE);
+        });
+    ASSERT_NE(nullptr, error);
+    EXPECT_EQ("InsertNotSupportedError", error->GetMessageKeyOrText().GetAsUTF8());
+    EXPECT_EQ("ZEVO.default.sample", error->GetMessageParams().at(0).GetAsUTF8());
+}
+} // namespace
