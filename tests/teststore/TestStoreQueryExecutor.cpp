@@ -59,6 +59,10 @@ void TestStoreQueryExecutor::Execute(Support::IWarningListener*, DSI::IParameter
 {
     TestStoreScript& script = GetScript();
     ++script.m_executions;
+    if (script.m_duringExecute)
+    {
+        script.m_duringExecute();
+    }
     MakeResults();
     if (nullptr != in_outputParams)
     {

@@ -150,6 +150,9 @@ struct TestStoreScript
     int m_executions = 0;
     int m_executorCancels = 0;
 
+    // Called while the executor runs a statement; lets a test act from another thread meanwhile.
+    std::function<void()> m_duringExecute;
+
     // Everything back to its initial value.
     void Reset() { *this = TestStoreScript(); }
 };

@@ -1,0 +1,123 @@
+// SQLCancel from another thread while the statement's own call runs, through the test driver's
+// exports: the cancel only reaches the data store, and the running call ends the sequence.
+#include "TestDriverLibrary.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace
+{
+#define DRIVER_FUNCTION(name) auto name = m_library->Function<decltype(::name)>(#name)
+
+class CancelExportsTest : public ::testing::Test
+{
+protected:
+    // Loads the driver, connects and allocates a statement; false when this process already
+    // started the driver.
+    bool Start()
+    {
+        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
+            {"DriverManagerEncoding", "UTF-16"}, {"ODBCInstLib", "libodbcinst.so.2"}});
+        const std::string folder = m_configuration->Folder();
+        std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
+        std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\nHOST=h\nPORT=1\n";
+        setenv("ODBCSYSINI", folder.c_str(), 1);
+        setenv("ODBCINSTINI", "odbcinst.ini", 1);
+        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
+        m_library = std::make_unique<TestDriverLibrary>();
+        EXPECT_TRUE(m_library->IsLoaded());
+        if (!m_library->IsLoaded() || (0 != m_library->Script().m_factoryCalls))
+        {
+            return false;
+        }
+        m_library->Script().Reset();
+        m_library->Script().m_makeDataEngines = true;
+        DRIVER_FUNCTION(SQLAllocHandle);
+        DRIVER_FUNCTION(SQLSetEnvAttr);
+        DRIVER_FUNCTION(SQLDriverConnectW);
+        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
+        EXPECT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
+                                             reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
+        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
+        std::u16string text = u"DSN=ZevoTestDSN";
+        EXPECT_TRUE(
+            SQL_SUCCEEDED(SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                            SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)));
+        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
+        return nullptr != m_statement;
+    }
+
+    std::string State()
+    {
+        DRIVER_FUNCTION(SQLGetDiagRecW);
+        SQLWCHAR state[6] = {0};
+        SQLWCHAR message[512] = {0};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        if (!SQL_SUCCEEDED(
+                SQLGetDiagRecW(SQL_HANDLE_STMT, m_statement, 1, state, &native, message, 512, &length)))
+        {
+            return "";
+        }
+        return std::string(state, state + 5);
+    }
+
+    std::unique_ptr<TestDriverConfiguration> m_configuration;
+    std::unique_ptr<TestDriverLibrary> m_library;
+    SQLHENV m_environment = nullptr;
+    SQLHDBC m_connection = nullptr;
+    SQLHSTMT m_statement = nullptr;
+};
+} // namespace
+
+TEST_F(CancelExportsTest, ACancelDuringTheLastParamDataEndsTheSequenceInTheOwningCall)
+{
+    if (!Start())
+    {
+        GTEST_SKIP() << "needs a process of its own";
+    }
+    DRIVER_FUNCTION(SQLBindParameter);
+    DRIVER_FUNCTION(SQLExecDirectW);
+    DRIVER_FUNCTION(SQLParamData);
+    DRIVER_FUNCTION(SQLPutData);
+    DRIVER_FUNCTION(SQLCancel);
+    DRIVER_FUNCTION(SQLExecute);
+    DRIVER_FUNCTION(SQLFreeHandle);
+
+    SQLLEN indicator = SQL_DATA_AT_EXEC;
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 10, 0,
+                                            reinterpret_cast<SQLPOINTER>(1), 0, &indicator));
+    std::u16string text = u"INSERT INTO t VALUES (?)";
+    ASSERT_EQ(SQL_NEED_DATA, SQLExecDirectW(m_statement, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS));
+    SQLPOINTER token = nullptr;
+    ASSERT_EQ(SQL_NEED_DATA, SQLParamData(m_statement, &token));
+    char piece[] = "abc";
+    ASSERT_EQ(SQL_SUCCESS, SQLPutData(m_statement, piece, 3));
+
+    SQLRETURN cancelResult = SQL_ERROR;
+    int cancelsSeenByTheStore = -1;
+    auto& script = m_library->Script();
+    script.m_duringExecute = [&]()
+    {
+        std::thread canceller([&]() { cancelResult = SQLCancel(m_statement); });
+        canceller.join();
+        cancelsSeenByTheStore = script.m_executorCancels;
+    };
+    EXPECT_EQ(SQL_ERROR, SQLParamData(m_statement, &token));
+    script.m_duringExecute = nullptr;
+    EXPECT_EQ("HY008", State());
+    EXPECT_EQ(SQL_SUCCESS, cancelResult);
+    // The other thread only forwarded the cancel; the owning call gave the execution up.
+    EXPECT_EQ(1, cancelsSeenByTheStore);
+    EXPECT_EQ(2, script.m_executorCancels);
+    // Back in the allocated state: nothing is prepared.
+    EXPECT_EQ(SQL_ERROR, SQLExecute(m_statement));
+    EXPECT_EQ("HY010", State());
+    EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_STMT, m_statement));
+}
