@@ -20,7 +20,7 @@ class CancelExportsTest : public ::testing::Test
 protected:
     // Loads the driver, connects and allocates a statement; false when this process already
     // started the driver.
-    bool Start()
+    bool Start(SQLINTEGER in_version = SQL_OV_ODBC3)
     {
         m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
             {"DriverManagerEncoding", "UTF-16"}, {"ODBCInstLib", "libodbcinst.so.2"}});
@@ -42,8 +42,9 @@ protected:
         DRIVER_FUNCTION(SQLSetEnvAttr);
         DRIVER_FUNCTION(SQLDriverConnectW);
         EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
-        EXPECT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
-                                             reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
+        EXPECT_EQ(SQL_SUCCESS,
+                  SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
+                                reinterpret_cast<SQLPOINTER>(static_cast<SQLLEN>(in_version)), 0));
         EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
         std::u16string text = u"DSN=ZevoTestDSN";
         EXPECT_TRUE(
@@ -120,4 +121,42 @@ TEST_F(CancelExportsTest, ACancelDuringTheLastParamDataEndsTheSequenceInTheOwnin
     EXPECT_EQ(SQL_ERROR, SQLExecute(m_statement));
     EXPECT_EQ("HY010", State());
     EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_STMT, m_statement));
+}
+
+TEST_F(CancelExportsTest, CancelWithoutARunningCallClosesTheCursorOfAnODBC2Application)
+{
+    if (!Start(SQL_OV_ODBC2))
+    {
+        GTEST_SKIP() << "needs a process of its own";
+    }
+    DRIVER_FUNCTION(SQLExecDirectW);
+    DRIVER_FUNCTION(SQLFetch);
+    DRIVER_FUNCTION(SQLCancel);
+    m_library->Script().m_queryRows = {{"x"}, {"y"}};
+    std::u16string text = u"SELECT c1 FROM t";
+    ASSERT_EQ(SQL_SUCCESS, SQLExecDirectW(m_statement, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS));
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ(SQL_SUCCESS_WITH_INFO, SQLCancel(m_statement));
+    EXPECT_EQ("01S05", State());
+    // The statement was executed directly: closing it leaves it allocated.
+    EXPECT_EQ(SQL_ERROR, SQLFetch(m_statement));
+    EXPECT_EQ("S1010", State());
+}
+
+TEST_F(CancelExportsTest, CancelWithoutARunningCallLeavesAnODBC3ApplicationsCursorOpen)
+{
+    if (!Start(SQL_OV_ODBC3))
+    {
+        GTEST_SKIP() << "needs a process of its own";
+    }
+    DRIVER_FUNCTION(SQLExecDirectW);
+    DRIVER_FUNCTION(SQLFetch);
+    DRIVER_FUNCTION(SQLCancel);
+    m_library->Script().m_queryRows = {{"x"}, {"y"}};
+    std::u16string text = u"SELECT c1 FROM t";
+    ASSERT_EQ(SQL_SUCCESS, SQLExecDirectW(m_statement, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS));
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ(SQL_SUCCESS, SQLCancel(m_statement));
+    EXPECT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
 }

@@ -348,4 +348,35 @@ TEST_F(ExecutionDriverManagerTest, CancelLeavesTheSequenceWhereItsCallStarted)
     EXPECT_EQ("-1 HY010", Outcome(SQLExecute(m_statement)));
     EXPECT_EQ(0, Script().m_executions);
 }
+TEST_F(ExecutionDriverManagerTest, CursorStatesRefuseWhatTheirPositionDoesNotAllow)
+{
+    Connect(SQL_OV_ODBC3);
+    Script().m_queryRows = {{"x"}};
+    ASSERT_EQ("0 ", Outcome(Prepare("SELECT c1 FROM t")));
+    ASSERT_EQ("0 ", Outcome(SQLExecute(m_statement)));
+    // S5: no row yet.
+    SQLULEN rowNumber = 0;
+    EXPECT_EQ("-1 24000", Outcome(SQLGetStmtAttrW(m_statement, SQL_ATTR_ROW_NUMBER, &rowNumber, 0, nullptr)));
+    // Only forward fetches, and a refused one leaves the cursor unfetched.
+    EXPECT_EQ("-1 HY106", Outcome(SQLFetchScroll(m_statement, SQL_FETCH_PRIOR, 0)));
+    EXPECT_EQ("-1 24000", Outcome(SQLGetStmtAttrW(m_statement, SQL_ATTR_ROW_NUMBER, &rowNumber, 0, nullptr)));
+    // The cursor attributes stay as they were while the cursor is open.
+    EXPECT_EQ("-1 24000", Outcome(SQLSetStmtAttrW(m_statement, SQL_ATTR_CONCURRENCY,
+                                                  reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0)));
+    ASSERT_EQ(SQL_SUCCESS, SQLFetchScroll(m_statement, SQL_FETCH_NEXT, 0));
+    char buffer[8];
+    SQLLEN length = 0;
+    EXPECT_EQ("-1 07009", Outcome(SQLGetData(m_statement, 1, SQL_ARD_TYPE, buffer, sizeof(buffer), &length)));
+    EXPECT_EQ("x", GetText(1));
+    // A prepared statement's last result leaves it prepared.
+    EXPECT_EQ(SQL_NO_DATA, SQLMoreResults(m_statement));
+    EXPECT_EQ("0 ", Outcome(SQLExecute(m_statement)));
+    ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+
+    // A directly executed one forgets its text.
+    ASSERT_EQ("0 ", Outcome(ExecDirect("SELECT c1 FROM t")));
+    EXPECT_EQ(SQL_NO_DATA, SQLMoreResults(m_statement));
+    EXPECT_EQ("-1 HY010", Outcome(SQLExecute(m_statement)));
+}
+
 } // namespace
