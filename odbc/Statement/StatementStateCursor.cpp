@@ -1,5 +1,7 @@
 #include "odbc/Statement/StatementStateCursor.h"
 
+#include "dsi/IColumn.h"
+#include "dsi/IColumns.h"
 #include "dsi/IResult.h"
 #include "odbc/Attributes.h"
 #include "odbc/Connection/Connection.h"
@@ -20,6 +22,8 @@
 #include "support/AttributeData.h"
 #include "support/CriticalSection.h"
 #include "support/TypedDataWrapper/SqlCData.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/TypeConversionInfo.h"
 
 namespace Korva
 {
@@ -284,6 +288,24 @@ StatementState* StatementStateCursor::CloseCursorState()
     return new StatementState1(m_statement);
 }
 
+void StatementStateCursor::ResetToDefaultCType(SQLUSMALLINT in_column, Support::SqlCData* io_target)
+{
+    DSI::IResult* result = RequireQueryManager(m_statement)->GetCurrentResult();
+    if ((nullptr == result) || (0 == in_column) || (in_column > result->GetSelectColumns()->GetColumnCount()))
+    {
+        // The cursor refuses the column number itself.
+        return;
+    }
+    const Support::TypeConversionInfo& info = Support::TypeConversionInfo::s_instance;
+    Support::SqlTypeMetadata* metadata =
+        result->GetSelectColumns()->GetColumn(static_cast<korva_uint16>(in_column - 1))->GetMetadata();
+    const Support::SqlCData defaults(info.GetSqlTypeForTDWType(info.GetCDefaultType(metadata->GetTDWType())));
+    const Support::SqlCTypeMetadata* from = defaults.GetMetadata();
+    io_target->GetMetadata()->SetLengthOrIntervalPrecision(from->GetLengthOrIntervalPrecision());
+    io_target->GetMetadata()->SetPrecision(from->GetPrecision());
+    io_target->GetMetadata()->SetScale(from->GetScale());
+}
+
 StatementTransition StatementStateCursor::GetDataOnRow(SQLUSMALLINT in_column, SQLSMALLINT in_cType,
                                                        SQLPOINTER out_value, SQLLEN in_bufferLength,
                                                        SQLLEN* out_lengthOrIndicator)
@@ -313,6 +335,13 @@ StatementTransition StatementStateCursor::GetDataOnRow(SQLUSMALLINT in_column, S
             target->GetMetadata()->SetLengthOrIntervalPrecision(from->GetLengthOrIntervalPrecision());
             target->GetMetadata()->SetPrecision(from->GetPrecision());
             target->GetMetadata()->SetScale(from->GetScale());
+        }
+        else
+        {
+            // SQL_C_DEFAULT keeps the sizes it is given, and the target is shared by every
+            // SQLGetData of the state: without a record, start from the defaults of the column's
+            // own C type, not from what an earlier call left (a timestamp's fraction would be cut).
+            ResetToDefaultCType(in_column, target);
         }
     }
     else

@@ -61,6 +61,9 @@ protected:
     StatementTransition GetDataOnRow(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
                                      SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator);
     StatementTransition RefuseSetPosOnRow();
+
+    // Gives the SQLGetData target the length, precision and scale of the column's default C type.
+    void ResetToDefaultCType(SQLUSMALLINT in_column, Support::SqlCData* io_target);
     void GetRowNumber(SQLPOINTER out_value, SQLINTEGER in_bufferLength, SQLINTEGER* out_stringLength);
 
     // The target of SQLGetData, re-typed on every call.
