@@ -69,8 +69,16 @@ StatementTransition StatementStateNeedData::RunStep(const char* in_className, co
     try
     {
         StatementTransition transition = in_step();
-        // A cancel from another thread only reached the data store; this call ends the sequence.
-        m_statement->CheckAndThrowCanceledOperation();
+        try
+        {
+            // A cancel from another thread only reached the data store; this call ends the sequence.
+            m_statement->CheckAndThrowCanceledOperation();
+        }
+        catch (...)
+        {
+            delete transition.m_nextState;
+            throw;
+        }
         return transition;
     }
     catch (...)

@@ -54,6 +54,30 @@ protected:
         return nullptr != m_statement;
     }
 
+    // Everything allocated goes before the library unloads (its script goes first at exit).
+    void TearDown() override
+    {
+        if (!m_library || !m_library->IsLoaded())
+        {
+            return;
+        }
+        DRIVER_FUNCTION(SQLFreeHandle);
+        DRIVER_FUNCTION(SQLDisconnect);
+        if (nullptr != m_statement)
+        {
+            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+        }
+        if (nullptr != m_connection)
+        {
+            SQLDisconnect(m_connection);
+            SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
+        }
+        if (nullptr != m_environment)
+        {
+            SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
+        }
+    }
+
     std::string State()
     {
         DRIVER_FUNCTION(SQLGetDiagRecW);
@@ -121,6 +145,7 @@ TEST_F(CancelExportsTest, ACancelDuringTheLastParamDataEndsTheSequenceInTheOwnin
     EXPECT_EQ(SQL_ERROR, SQLExecute(m_statement));
     EXPECT_EQ("HY010", State());
     EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_STMT, m_statement));
+    m_statement = nullptr;
 }
 
 TEST_F(CancelExportsTest, CancelWithoutARunningCallClosesTheCursorOfAnODBC2Application)
