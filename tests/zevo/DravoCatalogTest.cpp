@@ -47,9 +47,9 @@ protected:
     }
 
     // Connects to a server of that Zevo version and makes a statement's data engine.
-    void Open(const char* in_version = "0.12.0")
+    void Open(const char* in_version = "0.12.0", const std::string& in_extra = "")
     {
-        m_server.WriteScript(std::string(R"({"version": ")") + in_version + R"("})");
+        m_server.WriteScript(std::string(R"({"version": ")") + in_version + "\"" + in_extra + "}");
         m_connection->Connect(Request());
         m_statement.reset(static_cast<Dravo::DravoStatement*>(m_connection->CreateStatement()));
         m_engine.reset(static_cast<Dravo::DravoDataEngine*>(m_statement->CreateDataEngine()));
@@ -203,5 +203,56 @@ TEST_F(DravoCatalogTest, TablesOpenOnlyInCatalogZevo)
     ASSERT_NE(nullptr, error);
     EXPECT_EQ("InsertNotSupportedError", error->GetMessageKeyOrText().GetAsUTF8());
     EXPECT_EQ("ZEVO.default.sample", error->GetMessageParams().at(0).GetAsUTF8());
+}
+
+// All rows of a table as key=value texts.
+std::vector<std::string> KeyValues(Dravo::DravoDataEngine& io_engine)
+{
+    Support::SharedPtr<SQLEngine::DSIExtResultSet> table =
+        io_engine.OpenTable(korva_wstring("ZEVO"), korva_wstring("zevo_system"), korva_wstring("ZEVO_SYSTEM"),
+                            SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY);
+    EXPECT_FALSE(table.IsNull());
+    DSI::IColumns* columns = table->GetSelectColumns();
+    EXPECT_EQ(2, columns->GetColumnCount());
+    std::vector<std::string> rows;
+    while (table->Move(DSI::DSI_DIR_NEXT, 0))
+    {
+        std::string row;
+        for (korva_uint16 column = 0; column < 2; ++column)
+        {
+            Support::AutoPtr<Support::SqlData> cell =
+                Support::SingletonWrapperT<Support::SqlDataFactory>::s_instance->CreateNewSqlData(
+                    columns->GetColumn(column)->GetMetadata());
+            cell->SetNull(false);
+            table->RetrieveData(column, cell.Get(), 0, -1);
+            Support::WideStringConverter converter;
+            korva_wstring text;
+            converter.ConvertToWString(cell->GetBuffer(), static_cast<korva_int32>(cell->GetLength()),
+                                       cell->GetMetadata()->GetEncoding(), text);
+            row += (0 == column) ? text.GetAsUTF8() + "=" : text.GetAsUTF8();
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(DravoCatalogTest, TheEnvironmentTableHasTheServerSettingsThenTheDriversRows)
+{
+    Open("0.12.0", R"(, "vendor_key": "zevo.vendor=ArborWorks 2.1")");
+    EXPECT_EQ((std::vector<std::string>{
+                  "zevo.exec.jar=/opt/zevo/lib/zevo-exec-0.12.0.jar", "zevo.server2.thrift.port=10000",
+                  "env:JAVA_HOME=/usr/lib/jvm/default", "zevo.vendor=ArborWorks 2.1",
+                  "sys.env.zevo.version=0.12.0", "sys.env.zevo.distribution.vendor=ARBORWORKS"}),
+              KeyValues(*m_engine));
+}
+
+TEST_F(DravoCatalogTest, ARefusedSetStillGivesTheDriversRows)
+{
+    Open(
+        "0.7.0",
+        R"(, "faults": [{"id": "v", "method": "ExecuteStatement", "match": "set -v", "after": 1, "times": 5, "action": "status", "status_code": 3, "error_message": "no"}])");
+    EXPECT_EQ(
+        (std::vector<std::string>{"sys.env.zevo.version=0.7.0", "sys.env.zevo.distribution.vendor=UNKNOWN"}),
+        KeyValues(*m_engine));
 }
 } // namespace

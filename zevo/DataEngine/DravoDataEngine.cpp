@@ -11,6 +11,7 @@
 #include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/DataEngine/DravoMetadataHelper.h"
 #include "zevo/DataEngine/DravoQueryExecutor.h"
+#include "zevo/DataEngine/DravoSysEnvTable.h"
 #include "zevo/DataEngine/DravoTable.h"
 #include "zevo/DataEngine/DravoTypeInfoMetadataSource.h"
 #include "zevo/Utils/DravoUtils.h"
@@ -115,6 +116,12 @@ DravoDataEngine::OpenTable(const korva_wstring& in_catalog, const korva_wstring&
     lowerTable.ToLower();
     const std::string schema = (0 == in_schema.GetLength()) ? m_settings.m_schema : lowerSchema.GetAsUTF8();
     const std::string table = lowerTable.GetAsUTF8();
+    if (in_schema.IsEqual(korva_wstring(SYS_ENV_SCHEMA), false) &&
+        in_table.IsEqual(korva_wstring(SYS_ENV_TABLE), false))
+    {
+        return Support::SharedPtr<SQLEngine::DSIExtResultSet>(new DravoSysEnvTable(
+            m_statement, m_settings, *m_metadataCache, in_catalog.GetAsUTF8(), schema, table));
+    }
     if (m_metadataCache->HasTable(schema, table))
     {
         return Support::SharedPtr<SQLEngine::DSIExtResultSet>(

@@ -88,9 +88,10 @@ protected:
     bool m_isColumnInfoInitialized;
     bool m_isRowParsingRequired;
 
-private:
+    // Sets up the row context's column information once the columns are known.
     void InitializeColumnInfo();
 
+private:
     // The fetch thread's next buffer into the context; a raised failure leaves no buffer.
     bool NextBuffer();
 };
