@@ -1,6 +1,10 @@
 #include "zevo/DataEngine/DravoMetadataCache.h"
+#include "dsi/DSIColumnMetadata.h"
+#include "dsi/DSIResultSetColumn.h"
+#include "zevo/Core/DravoSettings.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoMetadataHelper.h"
+#include "zevo/DataEngine/DravoTable.h"
 
 #include "DravoConnectionFixture.h"
 #include "FakeZevoClient.h"
@@ -148,5 +152,39 @@ TEST_F(MetadataHelperTest, TablesSchemaBySchemaThenProceduresWithoutSchema)
                        id.m_name.GetAsUTF8());
     }
     EXPECT_EQ("ZEVO..abs,ZEVO..concat", Joined(rows));
+}
+} // namespace
+
+namespace
+{
+Korva::DSI::DSIResultSetColumn* Column(const char* in_name, korva_int16 in_sqlType)
+{
+    Korva::DSI::DSIColumnMetadata* metadata = new Korva::DSI::DSIColumnMetadata();
+    metadata->m_name = Korva::Support::korva_wstring(in_name);
+    return new Korva::DSI::DSIResultSetColumn(
+        Korva::Support::SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance
+            ->CreateNewSqlTypeMetadata(in_sqlType, false, Korva::Support::TDW_BUFFER_OWNED),
+        metadata);
+}
+
+TEST_F(MetadataCacheTest, CreatedTablesAreQuotedAndJoinTheCache)
+{
+    Korva::DSI::DSIResultSetColumns columns;
+    columns.AddColumn(Column("a", 4));
+    columns.AddColumn(Column("b`c", 12));
+    columns.AddColumn(Column("t", 93));
+    Korva::Dravo::DravoSettings settings;
+    Korva::Dravo::DravoTable::CreateTable("default", "new`t", &columns, settings, m_client, m_cache);
+    ASSERT_EQ(1u, m_client.m_executed.size());
+    EXPECT_EQ(
+        "CREATE TABLE `default`.`new``t` (`a` INT, `b``c` STRING, `t` TIMESTAMP) ROW FORMAT DELIMITED FIELDS "
+        "TERMINATED BY '\t' LINES TERMINATED BY '\n'",
+        m_client.m_executed[0]);
+    EXPECT_TRUE(m_cache.HasTable("default", "new`t"));
+
+    Korva::Dravo::DravoTable::DropTable("default", "x` ; DROP TABLE y", m_client);
+    EXPECT_EQ("DROP TABLE IF EXISTS `default`.`x`` ; DROP TABLE y`", m_client.m_executed.at(1));
+    // Dropping leaves the cache as it was.
+    EXPECT_TRUE(m_cache.HasTable("default", "new`t"));
 }
 } // namespace

@@ -23,7 +23,7 @@ public:
     {
         Unexpected("AddSysEnvTableRowTorBuffer");
     }
-    void ExecuteAtMostOnce() override { Unexpected("ExecuteAtMostOnce"); }
+    void ExecuteAtMostOnce() override { m_executed.push_back(m_query); }
     void FetchNRows(Korva::Dravo::DravoRowSetBuffer&, korva_int32) override { Unexpected("FetchNRows"); }
     const std::vector<std::string>& GetFunctions() override
     {
@@ -72,7 +72,7 @@ public:
         Unexpected("RetrieveData");
         return false;
     }
-    void SetQuery(const std::string&) override { Unexpected("SetQuery"); }
+    void SetQuery(const std::string& in_query) override { m_query = in_query; }
     void TestConnection() override { Unexpected("TestConnection"); }
     void ThrowOnFetchFailure(Korva::Dravo::DravoRowSetBuffer&) override { Unexpected("ThrowOnFetchFailure"); }
 
@@ -82,6 +82,10 @@ public:
     std::map<std::string, std::vector<std::string>> m_columns;
     std::vector<std::string> m_functions;
     bool m_failSchemas = false;
+
+    // The last query set and every query run, in order.
+    std::string m_query;
+    std::vector<std::string> m_executed;
 
     int m_schemaRequests = 0;
     int m_functionRequests = 0;
