@@ -60,6 +60,10 @@ protected:
         m_library->Script().m_makeDataEngines = true;
         // SQL_MAX_TABLE_NAME_LEN of the data source.
         m_library->Script().m_uint16Properties[83] = 32;
+        // A data source with catalogs, the backslash as search-pattern escape and a current catalog.
+        m_library->Script().m_textProperties[9] = "Y";
+        m_library->Script().m_textProperties[151] = "\\";
+        m_library->Script().m_textProperties[22] = "A_B";
 
         ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
         ASSERT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
@@ -354,5 +358,39 @@ TEST_F(CatalogDriverManagerTest, ARefusedCatalogCallKeepsTheAllocatedStatement)
     EXPECT_EQ("-1 HY009", Outcome(SQLPrimaryKeysW(m_statement, nullptr, 0, nullptr, 0, nullptr, 0)));
     EXPECT_EQ("-1 HY010", Outcome(SQLFetch(m_statement)));
     EXPECT_TRUE(Script().m_metadataTableIds.empty());
+}
+struct CurrentCatalogCase
+{
+    const char* m_name;
+    bool m_isMetadataId;
+    bool m_isColumns;
+    const char* m_catalog;
+};
+
+TEST_F(CatalogDriverManagerTest, AMissingCatalogIsTheCurrentOneEscapedOnlyForTables)
+{
+    const CurrentCatalogCase cases[] = {
+        {"SQLTables, ODBC 3", false, false, "A\\_B"},
+        // Under SQL_ATTR_METADATA_ID the catalog stays null, which a data source with catalogs refuses.
+        {"SQLTables, metadata id", true, false, "HY009"},
+        {"SQLColumns", false, true, "A_B"},
+    };
+    for (const CurrentCatalogCase& c : cases)
+    {
+        SCOPED_TRACE(c.m_name);
+        SetMetadataId(c.m_isMetadataId);
+        Name table("T");
+        const SQLRETURN result = c.m_isColumns ? SQLColumnsW(m_statement, nullptr, 0, nullptr, 0,
+                                                             table.Text(), table.Length(), nullptr, 0)
+                                               : Tables(NUL, NUL, "T", NUL);
+        if (std::string("HY009") == c.m_catalog)
+        {
+            EXPECT_EQ("-1 HY009", Outcome(result));
+            continue;
+        }
+        ASSERT_EQ("0 ", Outcome(result));
+        EXPECT_EQ(c.m_catalog, Script().m_metadataArguments.back().at(0));
+        ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+    }
 }
 } // namespace
