@@ -379,4 +379,35 @@ TEST_F(ExecutionDriverManagerTest, CursorStatesRefuseWhatTheirPositionDoesNotAll
     EXPECT_EQ("-1 HY010", Outcome(SQLExecute(m_statement)));
 }
 
+// Catalog arguments a data source without catalogs or schemas cannot take.
+TEST_F(ExecutionDriverManagerTest, CatalogsAndSchemasTheDataSourceLacksAreRefused)
+{
+    Script().m_textProperties[9] = "N";   // SQL_CATALOG_NAME
+    Script().m_uint32Properties[100] = 0; // SQL_SCHEMA_USAGE
+    Connect(SQL_OV_ODBC3);
+    struct Case
+    {
+        const char* m_catalog;
+        const char* m_schema;
+        const char* m_outcome;
+    };
+    const Case cases[] = {
+        {"%", "%", "0 "},       {"", "", "0 "},         {"c", "", "-1 HYC00"},
+        {"c%", "", "-1 HYC00"}, {"", "s%", "-1 HYC00"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.m_catalog) + "/" + c.m_schema);
+        std::u16string catalog = U(c.m_catalog);
+        std::u16string schema = U(c.m_schema);
+        std::u16string table = U("T");
+        EXPECT_EQ(c.m_outcome,
+                  Outcome(SQLColumnsW(m_statement, reinterpret_cast<SQLWCHAR*>(catalog.data()),
+                                      static_cast<SQLSMALLINT>(catalog.size()),
+                                      reinterpret_cast<SQLWCHAR*>(schema.data()),
+                                      static_cast<SQLSMALLINT>(schema.size()),
+                                      reinterpret_cast<SQLWCHAR*>(table.data()), SQL_NTS, nullptr, 0)));
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+    }
+}
 } // namespace
