@@ -1,6 +1,5 @@
 // Catalog functions through unixODBC against the test ZevoServer2: the Zevo tables and types.
-#include "TestDriverLibrary.h"
-#include "tests/zevo/ZevoTestServer.h"
+#include "ZevoDriverManagerFixture.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -15,104 +14,9 @@
 
 namespace
 {
-
-std::u16string U(const std::string& in_text)
+class ZevoCatalogDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture
 {
-    return std::u16string(in_text.begin(), in_text.end());
-}
-
-const char* const NULL_TEXT = "<null>";
-
-class ZevoCatalogDriverManagerTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_server.Start()) << "the test ZevoServer2 did not start";
-        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
-            {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "0"}, {"ODBCInstLib", "libodbcinst.so.2"}});
-        const std::string folder = m_configuration->Folder();
-        std::ofstream(folder + "/odbcinst.ini") << "[Zevo]\nDriver=" << ZEVO_DRIVER_PATH << "\n";
-        std::ofstream(folder + "/odbc.ini") << "\n";
-        setenv("ODBCSYSINI", folder.c_str(), 1);
-        setenv("ODBCINSTINI", "odbcinst.ini", 1);
-        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
-        ASSERT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
-                                             reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
-    }
-
-    void TearDown() override
-    {
-        if (nullptr != m_statement)
-        {
-            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
-        }
-        if (nullptr != m_connection)
-        {
-            SQLDisconnect(m_connection);
-            SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
-        }
-        if (nullptr != m_environment)
-        {
-            SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
-        }
-        m_server.Stop();
-    }
-
-    // Connects with the extra keywords and allocates a statement.
-    void Connect(const std::string& in_settings = "")
-    {
-        std::u16string text = U("DRIVER={Zevo};ZevoServerType=2;AuthMech=0;Host=127.0.0.1;Port=" +
-                                std::to_string(m_server.Port()) + ";" + in_settings);
-        SQLWCHAR output[1024] = {0};
-        SQLSMALLINT length = 0;
-        const SQLRETURN result =
-            SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS,
-                              output, 1024, &length, SQL_DRIVER_NOPROMPT);
-        ASSERT_TRUE(SQL_SUCCEEDED(result)) << Diagnostic(SQL_HANDLE_DBC, m_connection);
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
-        m_server.ClearRecords();
-    }
-
-    // Every diagnostic record of the handle as "SQLSTATE text" lines.
-    static std::string Diagnostic(SQLSMALLINT in_type, SQLHANDLE in_handle)
-    {
-        std::string text;
-        for (SQLSMALLINT record = 1;; ++record)
-        {
-            SQLCHAR state[6] = {0};
-            SQLCHAR message[1024] = {0};
-            SQLINTEGER native = 0;
-            SQLSMALLINT length = 0;
-            if (!SQL_SUCCEEDED(
-                    SQLGetDiagRec(in_type, in_handle, record, state, &native, message, 1024, &length)))
-            {
-                return text;
-            }
-            text +=
-                std::string(reinterpret_cast<char*>(state)) + " " + reinterpret_cast<char*>(message) + "\n";
-        }
-    }
-
-    std::string CharData(SQLUSMALLINT in_column)
-    {
-        char buffer[256] = {0};
-        SQLLEN indicator = 0;
-        const SQLRETURN result =
-            SQLGetData(m_statement, in_column, SQL_C_CHAR, buffer, sizeof(buffer), &indicator);
-        EXPECT_TRUE(SQL_SUCCEEDED(result)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
-        return (indicator == SQL_NULL_DATA) ? NULL_TEXT : std::string(buffer, static_cast<size_t>(indicator));
-    }
-
-    ZevoTest::ZevoTestServer m_server;
-    std::unique_ptr<TestDriverConfiguration> m_configuration;
-    SQLHENV m_environment = nullptr;
-    SQLHDBC m_connection = nullptr;
-    SQLHSTMT m_statement = nullptr;
 };
-
 } // namespace
 
 TEST_F(ZevoCatalogDriverManagerTest, TablesListsTheZevoTablesOfEverySchema)
