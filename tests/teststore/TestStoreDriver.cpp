@@ -37,8 +37,10 @@ void RecordEvent(korva_int32 in_event, korva_unsigned_native in_value)
 
 TestStoreScript& GetScript()
 {
-    static TestStoreScript s_script;
-    return s_script;
+    // Never destroyed: the driver deletes the store objects of handles an application left
+    // allocated while the library unloads, after function statics would already be gone.
+    static TestStoreScript* s_script = new TestStoreScript();
+    return *s_script;
 }
 
 TestStoreDriver::TestStoreDriver()
