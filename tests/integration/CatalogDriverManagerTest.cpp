@@ -1,6 +1,6 @@
 // Catalog functions of the test driver through unixODBC's driver manager: the argument lists and
-// SQLTables forms the data store receives, the argument checks, and fetching the catalog result
-// through the cursor states.
+// SQLTables forms the data store receives, the argument checks, fetching the catalog result
+// through the cursor states, and the description of its columns.
 #include "TestDriverLibrary.h"
 
 #include <sql.h>
@@ -130,6 +130,27 @@ protected:
         EXPECT_EQ(SQL_SUCCESS,
                   SQLGetData(m_statement, in_column, SQL_C_CHAR, buffer, sizeof(buffer), &length));
         return std::string(buffer, static_cast<std::size_t>(length));
+    }
+
+    // A numeric field of a column through SQLColAttributeW.
+    SQLLEN NumericAttribute(SQLUSMALLINT in_column, SQLUSMALLINT in_field)
+    {
+        SQLLEN value = -12345;
+        EXPECT_EQ(SQL_SUCCESS,
+                  SQLColAttributeW(m_statement, in_column, in_field, nullptr, 0, nullptr, &value))
+            << "field " << in_field;
+        return value;
+    }
+
+    // A text field of a column through SQLColAttributeW.
+    std::string TextAttribute(SQLUSMALLINT in_column, SQLUSMALLINT in_field)
+    {
+        SQLWCHAR text[64] = {0};
+        SQLSMALLINT length = 0;
+        EXPECT_EQ(SQL_SUCCESS,
+                  SQLColAttributeW(m_statement, in_column, in_field, text, sizeof(text), &length, nullptr))
+            << "field " << in_field;
+        return Narrow(text, length / static_cast<SQLSMALLINT>(sizeof(SQLWCHAR)));
     }
 
     Korva::TestStore::TestStoreScript& Script() { return m_library->Script(); }
@@ -394,3 +415,95 @@ TEST_F(CatalogDriverManagerTest, AMissingCatalogIsTheCurrentOneEscapedOnlyForTab
     }
 }
 } // namespace
+
+// What SQLDescribeCol, SQLColAttribute and the implementation row descriptor's fields say of the
+// columns of a catalog result, that the three agree, and that the row descriptor cannot be written.
+TEST_F(CatalogDriverManagerTest, DescribeColColAttributeAndTheRowDescriptorAgree)
+{
+    Script().m_metadataColumns = {"TABLE_NAME", "REMARKS"};
+    Script().m_metadataRows = {{"alpha", "first"}};
+    ASSERT_EQ("0 ", Outcome(Tables(NUL, NUL, "%", NUL)));
+
+    SQLHDESC ird = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLGetStmtAttrW(m_statement, SQL_ATTR_IMP_ROW_DESC, &ird, 0, nullptr));
+    SQLSMALLINT count = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLGetDescFieldW(ird, 0, SQL_DESC_COUNT, &count, 0, nullptr));
+    EXPECT_EQ(2, count);
+    EXPECT_EQ(2, NumericAttribute(1, SQL_DESC_COUNT));
+
+    const char* const names[] = {"TABLE_NAME", "REMARKS"};
+    for (SQLUSMALLINT column = 1; column <= 2; ++column)
+    {
+        SCOPED_TRACE(names[column - 1]);
+        SQLWCHAR name[32] = {0};
+        SQLSMALLINT nameLength = 0;
+        SQLSMALLINT type = 0;
+        SQLULEN size = 0;
+        SQLSMALLINT digits = -1;
+        SQLSMALLINT nullable = -1;
+        ASSERT_EQ(SQL_SUCCESS, SQLDescribeColW(m_statement, column, name, 32, &nameLength, &type, &size,
+                                               &digits, &nullable));
+        EXPECT_EQ(names[column - 1], Narrow(name, nameLength));
+        EXPECT_EQ(SQL_VARCHAR, type);
+        EXPECT_EQ(128u, size);
+        EXPECT_EQ(0, digits);
+
+        // SQLColAttribute says the same.
+        EXPECT_EQ(names[column - 1], TextAttribute(column, SQL_DESC_NAME));
+        EXPECT_EQ(names[column - 1], TextAttribute(column, SQL_DESC_LABEL));
+        EXPECT_EQ(SQL_VARCHAR, NumericAttribute(column, SQL_DESC_CONCISE_TYPE));
+        EXPECT_EQ(SQL_VARCHAR, NumericAttribute(column, SQL_DESC_TYPE));
+        EXPECT_EQ(128, NumericAttribute(column, SQL_DESC_LENGTH));
+        EXPECT_EQ(nullable, NumericAttribute(column, SQL_DESC_NULLABLE));
+        const SQLLEN octetLength = NumericAttribute(column, SQL_DESC_OCTET_LENGTH);
+        EXPECT_GE(octetLength, 128);
+
+        // So do the row descriptor's own fields.
+        SQLWCHAR descName[32] = {0};
+        SQLINTEGER descNameLength = 0;
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLGetDescFieldW(ird, column, SQL_DESC_NAME, descName, sizeof(descName), &descNameLength));
+        EXPECT_EQ(names[column - 1],
+                  Narrow(descName, descNameLength / static_cast<SQLINTEGER>(sizeof(SQLWCHAR))));
+        SQLSMALLINT descType = 0;
+        ASSERT_EQ(SQL_SUCCESS, SQLGetDescFieldW(ird, column, SQL_DESC_CONCISE_TYPE, &descType, 0, nullptr));
+        EXPECT_EQ(SQL_VARCHAR, descType);
+        SQLULEN descLength = 0;
+        ASSERT_EQ(SQL_SUCCESS, SQLGetDescFieldW(ird, column, SQL_DESC_LENGTH, &descLength, 0, nullptr));
+        EXPECT_EQ(128u, descLength);
+        SQLLEN descOctetLength = 0;
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLGetDescFieldW(ird, column, SQL_DESC_OCTET_LENGTH, &descOctetLength, 0, nullptr));
+        EXPECT_EQ(octetLength, descOctetLength);
+        SQLSMALLINT descNullable = -1;
+        ASSERT_EQ(SQL_SUCCESS, SQLGetDescFieldW(ird, column, SQL_DESC_NULLABLE, &descNullable, 0, nullptr));
+        EXPECT_EQ(nullable, descNullable);
+    }
+
+    // Beyond the last column.
+    SQLSMALLINT type = 0;
+    EXPECT_EQ("-1 07009", Outcome(SQLDescribeColW(m_statement, 3, nullptr, 0, nullptr, &type, nullptr,
+                                                  nullptr, nullptr)));
+}
+
+TEST_F(CatalogDriverManagerTest, TheRowDescriptorCannotBeWrittenOrFreed)
+{
+    Script().m_metadataColumns = {"TABLE_NAME"};
+    ASSERT_EQ("0 ", Outcome(Tables(NUL, NUL, "%", NUL)));
+    SQLHDESC ird = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLGetStmtAttrW(m_statement, SQL_ATTR_IMP_ROW_DESC, &ird, 0, nullptr));
+    EXPECT_EQ(SQL_ERROR, SQLSetDescFieldW(ird, 1, SQL_DESC_CONCISE_TYPE,
+                                          reinterpret_cast<SQLPOINTER>(static_cast<SQLLEN>(SQL_INTEGER)), 0));
+    SQLWCHAR state[6] = {0};
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLGetDiagRecW(SQL_HANDLE_DESC, ird, 1, state, &native, nullptr, 0, &length)));
+    EXPECT_EQ("HY016", Narrow(state, 5));
+    // Nor can it be freed: the statement owns it.
+    EXPECT_EQ(SQL_ERROR, SQLFreeHandle(SQL_HANDLE_DESC, ird));
+    // The column keeps its type.
+    SQLSMALLINT type = 0;
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLDescribeColW(m_statement, 1, nullptr, 0, nullptr, &type, nullptr, nullptr, nullptr));
+    EXPECT_EQ(SQL_VARCHAR, type);
+}
