@@ -8,11 +8,12 @@ SqlCDataPool* SqlCDataPool::s_poolInstance = nullptr;
 
 namespace
 {
-// Guards the creation and deletion of the process-wide pool.
+// Guards the creation and deletion of the process-wide pool. Never destroyed: the driver deletes
+// the pool while the library unloads, after function statics may already be gone.
 CriticalSection& InstanceMutex()
 {
-    static CriticalSection s_mutex;
-    return s_mutex;
+    static CriticalSection* s_mutex = new CriticalSection();
+    return *s_mutex;
 }
 } // namespace
 
