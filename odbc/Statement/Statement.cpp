@@ -264,7 +264,6 @@ void Statement::ReplaceQueryManager(QueryManager* in_queryManager)
 
 void Statement::CheckAndThrowCanceledOperation()
 {
-    CriticalSectionGuard guard(m_flagLock);
     if (m_isInCancelableFunction && m_isCancelRequested)
     {
         throw DSI::OperationCanceledException(ODBC_COMPONENT_ID, korva_wstring("OperationCanceled"));

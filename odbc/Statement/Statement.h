@@ -12,6 +12,7 @@
 #include "support/Variant.h"
 #include "support/korva_wstring.h"
 
+#include <atomic>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -206,8 +207,10 @@ private:
     AppDescriptor* m_currentAPD;
     Support::CriticalSection m_callLock;
     Support::CriticalSection m_flagLock;
-    bool m_isCancelRequested;
-    bool m_isInCancelableFunction;
+    // Written under the flag lock; read without it by the running call's cancel check, which may
+    // hold descriptor locks that the flag lock's other holders take after it.
+    std::atomic<bool> m_isCancelRequested;
+    std::atomic<bool> m_isInCancelableFunction;
     QueryManager* m_queryManager;
     Support::korva_wstring m_cursorName;
     bool m_isPreparedBySQLPrepare;
