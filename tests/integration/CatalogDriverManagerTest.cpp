@@ -7,6 +7,7 @@
 #include <sqlext.h>
 #include <sqlucode.h>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -506,4 +507,73 @@ TEST_F(CatalogDriverManagerTest, TheRowDescriptorCannotBeWrittenOrFreed)
     ASSERT_EQ(SQL_SUCCESS,
               SQLDescribeColW(m_statement, 1, nullptr, 0, nullptr, &type, nullptr, nullptr, nullptr));
     EXPECT_EQ(SQL_VARCHAR, type);
+}
+
+// Row-wise binding with a bind offset, the rows-fetched count and the status array; SQLGetData
+// refused after a rowset of several rows, usable again at rowset size 1, and only in column order.
+TEST_F(CatalogDriverManagerTest, RowWiseRowsetsWithAnOffsetThenGetDataRules)
+{
+    Script().m_metadataColumns = {"TABLE_NAME", "REMARKS"};
+    Script().m_metadataRows = {{"a", "1"}, {"bb", "22"}, {"ccc", "333"}, {"dddd", "4444"}};
+    struct Row
+    {
+        char m_name[8];
+        SQLLEN m_nameLength;
+        char m_remarks[8];
+        SQLLEN m_remarksLength;
+    };
+    // The application's rows start one Row into the array; the bound addresses are those of row 0.
+    Row rows[4] = {};
+    SQLLEN offset = sizeof(Row);
+    SQLULEN fetched = 0;
+    SQLUSMALLINT statuses[3] = {9, 9, 9};
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttrW(m_statement, SQL_ATTR_ROW_BIND_TYPE,
+                                           reinterpret_cast<SQLPOINTER>(sizeof(Row)), 0));
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttrW(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(3), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttrW(m_statement, SQL_ATTR_ROW_BIND_OFFSET_PTR, &offset, 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttrW(m_statement, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttrW(m_statement, SQL_ATTR_ROW_STATUS_PTR, statuses, 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, 1, SQL_C_CHAR, rows[0].m_name, sizeof(rows[0].m_name),
+                                      &rows[0].m_nameLength));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, 2, SQL_C_CHAR, rows[0].m_remarks,
+                                      sizeof(rows[0].m_remarks), &rows[0].m_remarksLength));
+    ASSERT_EQ("0 ", Outcome(Tables(NUL, NUL, "%", NUL)));
+
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ(3u, fetched);
+    EXPECT_EQ(0, rows[0].m_name[0]) << "nothing is written before the offset";
+    const char* const names[] = {"a", "bb", "ccc"};
+    const char* const remarks[] = {"1", "22", "333"};
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(names[i], std::string(rows[i + 1].m_name));
+        EXPECT_EQ(static_cast<SQLLEN>(std::strlen(names[i])), rows[i + 1].m_nameLength);
+        EXPECT_EQ(remarks[i], std::string(rows[i + 1].m_remarks));
+        EXPECT_EQ(SQL_ROW_SUCCESS, statuses[i]);
+    }
+
+    // SQLGetData after a rowset of several rows.
+    char buffer[8] = {0};
+    SQLLEN length = 0;
+    EXPECT_EQ("-1 HY109", Outcome(SQLGetData(m_statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &length)));
+
+    // The last, short rowset: one row, the other statuses say there is no row.
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ(1u, fetched);
+    EXPECT_EQ("dddd", std::string(rows[1].m_name));
+    EXPECT_EQ(SQL_ROW_SUCCESS, statuses[0]);
+    EXPECT_EQ(SQL_ROW_NOROW, statuses[1]);
+    EXPECT_EQ(SQL_ROW_NOROW, statuses[2]);
+    ASSERT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+
+    // Back at rowset size 1, unbound columns are read by SQLGetData, in ascending order only.
+    ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+    ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_UNBIND));
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttrW(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(1), 0));
+    ASSERT_EQ("0 ", Outcome(Tables(NUL, NUL, "%", NUL)));
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ("1", GetText(2));
+    EXPECT_EQ("-1 07009", Outcome(SQLGetData(m_statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &length)));
 }
