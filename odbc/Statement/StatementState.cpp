@@ -26,6 +26,7 @@
 #include "odbc/Statement/SQLQueryManager.h"
 #include "odbc/Statement/Statement.h"
 #include "odbc/Statement/StatementAttributes.h"
+#include "odbc/Statement/StatementState1.h"
 #include "odbc/Statement/StatementState2.h"
 #include "odbc/Statement/StatementState3.h"
 #include "odbc/Statement/StatementState4.h"
@@ -786,6 +787,14 @@ korva_uint16 StatementState::GetCursorBehavior(SQLSMALLINT in_completionType)
     Support::AttributeData* behavior = m_statement->GetParentConnection()->GetInfo(infoType);
     // A data source that does not say keeps its cursors.
     return (nullptr == behavior) ? static_cast<korva_uint16>(SQL_CB_PRESERVE) : behavior->GetUInt16Value();
+}
+
+StatementTransition StatementState::FailedToAllocated()
+{
+    StatementTransition transition;
+    transition.m_nextState = new StatementState1(m_statement);
+    transition.m_returnCode = SQL_ERROR;
+    return transition;
 }
 
 void StatementState::RecordEscaped(const char* in_className, const char* in_functionName,

@@ -207,6 +207,9 @@ protected:
     // "MemAllocErr", anything but an ErrorException as "GenErr"); call inside a catch block.
     void RecordEscaped(const char* in_className, const char* in_functionName, bool in_isMemoryReported);
 
+    // The answer of a call whose failure was recorded: SQL_ERROR, back in the allocated state.
+    StatementTransition FailedToAllocated();
+
     // The entry line of an operation, at TRACE.
     void LogEntry(const char* in_className, const char* in_functionName);
 

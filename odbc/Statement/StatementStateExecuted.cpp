@@ -73,10 +73,7 @@ StatementTransition StatementStateExecuted::SQLExecDirectW(SQLWCHAR* in_text, SQ
     {
         RecordEscaped(CLASS_NAME, "SQLExecDirectW", false);
     }
-    StatementTransition transition;
-    transition.m_nextState = new StatementState1(m_statement);
-    transition.m_returnCode = SQL_ERROR;
-    return transition;
+    return FailedToAllocated();
 }
 
 StatementTransition StatementStateExecuted::SQLExecute()
@@ -192,10 +189,7 @@ StatementTransition StatementStateExecuted::SQLPrepareW(SQLWCHAR* in_text, SQLIN
         }
         RecordEscaped(CLASS_NAME, "SQLPrepareW", true);
     }
-    StatementTransition transition;
-    transition.m_nextState = new StatementState1(m_statement);
-    transition.m_returnCode = SQL_ERROR;
-    return transition;
+    return FailedToAllocated();
 }
 
 void StatementStateExecuted::SQLSetCursorNameW(SQLWCHAR*, SQLSMALLINT)
@@ -234,10 +228,7 @@ StatementStateExecuted::ExecuteCatalogFunction(CatalogFunctionId in_function,
     {
         RecordEscaped(CLASS_NAME, "ExecuteCatalogFunction", true);
     }
-    StatementTransition transition;
-    transition.m_nextState = new StatementState1(m_statement);
-    transition.m_returnCode = SQL_ERROR;
-    return transition;
+    return FailedToAllocated();
 }
 } // namespace ODBC
 } // namespace Korva

@@ -82,10 +82,7 @@ StatementTransition StatementStatePrepared::SQLExecDirectW(SQLWCHAR* in_text, SQ
     {
         RecordEscaped(CLASS_NAME, "SQLExecDirectW", false);
     }
-    StatementTransition transition;
-    transition.m_nextState = new StatementState1(m_statement);
-    transition.m_returnCode = SQL_ERROR;
-    return transition;
+    return FailedToAllocated();
 }
 
 StatementTransition StatementStatePrepared::SQLFetch()
@@ -152,10 +149,7 @@ StatementTransition StatementStatePrepared::SQLPrepareW(SQLWCHAR* in_text, SQLIN
         }
         RecordEscaped(CLASS_NAME, "SQLPrepareW", true);
     }
-    StatementTransition transition;
-    transition.m_nextState = new StatementState1(m_statement);
-    transition.m_returnCode = SQL_ERROR;
-    return transition;
+    return FailedToAllocated();
 }
 
 SQLRETURN StatementStatePrepared::SQLRowCount(SQLLEN*)
@@ -194,10 +188,7 @@ StatementStatePrepared::ExecuteCatalogFunction(CatalogFunctionId in_function,
     {
         RecordEscaped(CLASS_NAME, "ExecuteCatalogFunction", true);
     }
-    StatementTransition transition;
-    transition.m_nextState = new StatementState1(m_statement);
-    transition.m_returnCode = SQL_ERROR;
-    return transition;
+    return FailedToAllocated();
 }
 } // namespace ODBC
 } // namespace Korva
