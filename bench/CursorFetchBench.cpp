@@ -10,14 +10,10 @@
 #include "odbc/Descriptors/ImplicitAppDescriptor.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "odbc/Statement/ForwardOnlyCursor.h"
-#include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlCData.h"
-#include "support/TypedDataWrapper/SqlConverterFactory.h"
 #include "support/TypedDataWrapper/SqlData.h"
-#include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
-#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
-#include "tests/odbc/DescriptorTestSupport.h"
+#include "tests/odbc/ExecTestSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,34 +62,6 @@ const Rows& GetRows()
     return rows;
 }
 
-void InstallServices()
-{
-    using namespace Support;
-    DescTest::InstallDescriptorServices();
-    if (nullptr == SingletonWrapperT<SqlDataFactory>::s_instance)
-    {
-        SingletonWrapperT<SqlDataFactory>::SetInstance(new SqlDataFactory());
-    }
-    if (nullptr == SingletonWrapperT<SqlConverterFactory>::s_instance)
-    {
-        SingletonWrapperT<SqlConverterFactory>::SetInstance(new SqlConverterFactory());
-    }
-    korva_wstring::s_appCharEncoding = ENC_UTF8;
-}
-
-Support::SqlTypeMetadata* MakeMetadata(korva_int16 in_sqlType)
-{
-    Support::SqlTypeMetadata* metadata =
-        Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
-            in_sqlType, false, Support::TDW_BUFFER_OWNED);
-    if (metadata->IsCharacterType())
-    {
-        metadata->SetEncoding(Support::ENC_UTF8);
-        metadata->SetLengthOrIntervalPrecision(50);
-    }
-    return metadata;
-}
-
 // A forward-only result over the rows in memory.
 class MemoryResult : public DSI::IResult
 {
@@ -104,7 +72,12 @@ public:
         {
             DSI::DSIColumnMetadata* column = new DSI::DSIColumnMetadata();
             column->m_columnLength = (SQL_VARCHAR == type) ? 50 : 0;
-            m_columns.AddColumn(new DSI::DSIResultSetColumn(MakeMetadata(type), column));
+            Support::SqlTypeMetadata* metadata = ExecTest::MakeMetadata(type, Support::ENC_UTF8);
+            if (SQL_VARCHAR == type)
+            {
+                metadata->SetLengthOrIntervalPrecision(50);
+            }
+            m_columns.AddColumn(new DSI::DSIResultSetColumn(metadata, column));
         }
     }
 
@@ -164,14 +137,6 @@ private:
     std::size_t m_next = 0;
 };
 
-std::unique_ptr<ODBC::DiagManager> MakeDiagManager()
-{
-    std::unique_ptr<ODBC::DiagManager> manager(
-        new ODBC::DiagManager(DescTest::Messages(), Support::korva_wstring(), Support::korva_wstring()));
-    manager->SetIs2x(false);
-    return manager;
-}
-
 template <typename T>
 void Bind(ODBC::AppDescriptor& io_ard, SQLUSMALLINT in_column, SQLSMALLINT in_cType, T* in_data,
           SQLLEN in_bufferLength, SQLLEN* in_lengths)
@@ -196,14 +161,14 @@ struct RowsetBuffers
 
 void BM_BoundColumns(benchmark::State& state)
 {
-    InstallServices();
+    ExecTest::InstallExecServices();
     GetRows();
     RowsetBuffers buffers;
     std::size_t rows = 0;
     for (auto _ : state)
     {
         MemoryResult result;
-        std::unique_ptr<ODBC::DiagManager> diag = MakeDiagManager();
+        std::unique_ptr<ODBC::DiagManager> diag = ExecTest::MakeDiagManager();
         ODBC::ImplicitAppDescriptor ard(reinterpret_cast<SQLHANDLE>(0x90), DescTest::Messages(), nullptr,
                                         true, nullptr);
         Bind(ard, 1, SQL_C_SLONG, buffers.m_integers.data(), sizeof(korva_int32),
@@ -223,7 +188,7 @@ void BM_BoundColumns(benchmark::State& state)
 
 void BM_GetData(benchmark::State& state)
 {
-    InstallServices();
+    ExecTest::InstallExecServices();
     GetRows();
     korva_int32 integer = 0;
     double value = 0;
@@ -241,7 +206,7 @@ void BM_GetData(benchmark::State& state)
     for (auto _ : state)
     {
         MemoryResult result;
-        std::unique_ptr<ODBC::DiagManager> diag = MakeDiagManager();
+        std::unique_ptr<ODBC::DiagManager> diag = ExecTest::MakeDiagManager();
         ODBC::ImplicitAppDescriptor ard(reinterpret_cast<SQLHANDLE>(0x91), DescTest::Messages(), nullptr,
                                         true, nullptr);
         ODBC::ForwardOnlyCursor cursor(&result, diag.get(), false, true);
