@@ -5,94 +5,107 @@
 #include "odbc/CInterface.h"
 #include "odbc/CatalogFunctionCalls.h"
 
+#include <type_traits>
+
 using namespace Korva::ODBC;
+
+namespace
+{
+// A name argument as the application passed it. It is read inside the call frame, so that a text
+// that cannot be converted is reported on the statement.
+template <typename Char> struct NameArgument
+{
+    const Char* m_text;
+    SQLSMALLINT m_length;
+};
+
+template <typename Char> NameArgument<Char> Name(const Char* in_text, SQLSMALLINT in_length)
+{
+    return NameArgument<Char>{in_text, in_length};
+}
+
+Korva::Support::korva_wstring Read(const NameArgument<SQLCHAR>& in_name)
+{
+    return CatalogArgument(in_name.m_text, in_name.m_length);
+}
+
+Korva::Support::korva_wstring Read(const NameArgument<SQLWCHAR>& in_name)
+{
+    return CatalogArgumentW(in_name.m_text, in_name.m_length);
+}
+
+// Any other argument goes to the catalog call as it is.
+template <typename T> const T& Read(const T& in_value)
+{
+    return in_value;
+}
+
+// Runs the catalog call on the statement with each argument read. The ANSI forms post an escaped
+// ErrorException as it is; the wide forms report every escaped exception as "GenErr".
+template <typename Call, typename... Args>
+SQLRETURN RunCatalog(const char* in_functionName, SQLUSMALLINT in_functionId, SQLHSTMT in_handle,
+                     Call in_call, const Args&... in_args)
+{
+    constexpr bool isAnsi = (std::is_same_v<Args, NameArgument<SQLCHAR>> || ...);
+    return CInterface::Run<Statement>(in_functionName, in_functionId, in_handle,
+                                      isAnsi ? CInterface::CATCH_ERROR : CInterface::CATCH_GENERAL,
+                                      [&](Statement* in_statement)
+                                      { return in_call(in_statement, Read(in_args)...); });
+}
+} // namespace
 
 SQLRETURN SQL_API SQLTables(SQLHSTMT StatementHandle, SQLCHAR* CatalogName, SQLSMALLINT NameLength1,
                             SQLCHAR* SchemaName, SQLSMALLINT NameLength2, SQLCHAR* TableName,
                             SQLSMALLINT NameLength3, SQLCHAR* TableType, SQLSMALLINT NameLength4)
 {
-    return CInterface::Run<Statement>(
-        "SQLTables", SQL_API_SQLTABLES, StatementHandle, CInterface::CATCH_ERROR,
-        [&](Statement* in_statement)
-        {
-            return DoTablesW(in_statement, CatalogArgument(CatalogName, NameLength1),
-                             CatalogArgument(SchemaName, NameLength2),
-                             CatalogArgument(TableName, NameLength3),
-                             CatalogArgument(TableType, NameLength4));
-        });
+    return RunCatalog("SQLTables", SQL_API_SQLTABLES, StatementHandle, DoTablesW,
+                      Name(CatalogName, NameLength1), Name(SchemaName, NameLength2),
+                      Name(TableName, NameLength3), Name(TableType, NameLength4));
 }
 
 SQLRETURN SQL_API SQLTablesW(SQLHSTMT hstmt, SQLWCHAR* szCatalogName, SQLSMALLINT cbCatalogName,
                              SQLWCHAR* szSchemaName, SQLSMALLINT cbSchemaName, SQLWCHAR* szTableName,
                              SQLSMALLINT cbTableName, SQLWCHAR* szTableType, SQLSMALLINT cbTableType)
 {
-    return CInterface::Run<Statement>("SQLTablesW", SQL_API_SQLTABLES, hstmt, CInterface::CATCH_GENERAL,
-                                      [&](Statement* in_statement)
-                                      {
-                                          return DoTablesW(in_statement,
-                                                           CatalogArgumentW(szCatalogName, cbCatalogName),
-                                                           CatalogArgumentW(szSchemaName, cbSchemaName),
-                                                           CatalogArgumentW(szTableName, cbTableName),
-                                                           CatalogArgumentW(szTableType, cbTableType));
-                                      });
+    return RunCatalog("SQLTablesW", SQL_API_SQLTABLES, hstmt, DoTablesW, Name(szCatalogName, cbCatalogName),
+                      Name(szSchemaName, cbSchemaName), Name(szTableName, cbTableName),
+                      Name(szTableType, cbTableType));
 }
 
 SQLRETURN SQL_API SQLTablePrivileges(SQLHSTMT hstmt, SQLCHAR* szCatalogName, SQLSMALLINT cbCatalogName,
                                      SQLCHAR* szSchemaName, SQLSMALLINT cbSchemaName, SQLCHAR* szTableName,
                                      SQLSMALLINT cbTableName)
 {
-    return CInterface::Run<Statement>(
-        "SQLTablePrivileges", SQL_API_SQLTABLEPRIVILEGES, hstmt, CInterface::CATCH_ERROR,
-        [&](Statement* in_statement)
-        {
-            return DoTablePrivilegesW(in_statement, CatalogArgument(szCatalogName, cbCatalogName),
-                                      CatalogArgument(szSchemaName, cbSchemaName),
-                                      CatalogArgument(szTableName, cbTableName));
-        });
+    return RunCatalog("SQLTablePrivileges", SQL_API_SQLTABLEPRIVILEGES, hstmt, DoTablePrivilegesW,
+                      Name(szCatalogName, cbCatalogName), Name(szSchemaName, cbSchemaName),
+                      Name(szTableName, cbTableName));
 }
 
 SQLRETURN SQL_API SQLTablePrivilegesW(SQLHSTMT hstmt, SQLWCHAR* szCatalogName, SQLSMALLINT cbCatalogName,
                                       SQLWCHAR* szSchemaName, SQLSMALLINT cbSchemaName, SQLWCHAR* szTableName,
                                       SQLSMALLINT cbTableName)
 {
-    return CInterface::Run<Statement>(
-        "SQLTablePrivilegesW", SQL_API_SQLTABLEPRIVILEGES, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        {
-            return DoTablePrivilegesW(in_statement, CatalogArgumentW(szCatalogName, cbCatalogName),
-                                      CatalogArgumentW(szSchemaName, cbSchemaName),
-                                      CatalogArgumentW(szTableName, cbTableName));
-        });
+    return RunCatalog("SQLTablePrivilegesW", SQL_API_SQLTABLEPRIVILEGES, hstmt, DoTablePrivilegesW,
+                      Name(szCatalogName, cbCatalogName), Name(szSchemaName, cbSchemaName),
+                      Name(szTableName, cbTableName));
 }
 
 SQLRETURN SQL_API SQLColumns(SQLHSTMT StatementHandle, SQLCHAR* CatalogName, SQLSMALLINT NameLength1,
                              SQLCHAR* SchemaName, SQLSMALLINT NameLength2, SQLCHAR* TableName,
                              SQLSMALLINT NameLength3, SQLCHAR* ColumnName, SQLSMALLINT NameLength4)
 {
-    return CInterface::Run<Statement>(
-        "SQLColumns", SQL_API_SQLCOLUMNS, StatementHandle, CInterface::CATCH_ERROR,
-        [&](Statement* in_statement)
-        {
-            return DoColumnsW(in_statement, CatalogArgument(CatalogName, NameLength1),
-                              CatalogArgument(SchemaName, NameLength2),
-                              CatalogArgument(TableName, NameLength3),
-                              CatalogArgument(ColumnName, NameLength4));
-        });
+    return RunCatalog("SQLColumns", SQL_API_SQLCOLUMNS, StatementHandle, DoColumnsW,
+                      Name(CatalogName, NameLength1), Name(SchemaName, NameLength2),
+                      Name(TableName, NameLength3), Name(ColumnName, NameLength4));
 }
 
 SQLRETURN SQL_API SQLColumnsW(SQLHSTMT hstmt, SQLWCHAR* szCatalogName, SQLSMALLINT cbCatalogName,
                               SQLWCHAR* szSchemaName, SQLSMALLINT cbSchemaName, SQLWCHAR* szTableName,
                               SQLSMALLINT cbTableName, SQLWCHAR* szColumnName, SQLSMALLINT cbColumnName)
 {
-    return CInterface::Run<Statement>("SQLColumnsW", SQL_API_SQLCOLUMNS, hstmt, CInterface::CATCH_GENERAL,
-                                      [&](Statement* in_statement)
-                                      {
-                                          return DoColumnsW(in_statement,
-                                                            CatalogArgumentW(szCatalogName, cbCatalogName),
-                                                            CatalogArgumentW(szSchemaName, cbSchemaName),
-                                                            CatalogArgumentW(szTableName, cbTableName),
-                                                            CatalogArgumentW(szColumnName, cbColumnName));
-                                      });
+    return RunCatalog("SQLColumnsW", SQL_API_SQLCOLUMNS, hstmt, DoColumnsW,
+                      Name(szCatalogName, cbCatalogName), Name(szSchemaName, cbSchemaName),
+                      Name(szTableName, cbTableName), Name(szColumnName, cbColumnName));
 }
 
 SQLRETURN SQL_API SQLColumnPrivileges(SQLHSTMT hstmt, SQLCHAR* szCatalogName, SQLSMALLINT cbCatalogName,
@@ -100,15 +113,9 @@ SQLRETURN SQL_API SQLColumnPrivileges(SQLHSTMT hstmt, SQLCHAR* szCatalogName, SQ
                                       SQLSMALLINT cbTableName, SQLCHAR* szColumnName,
                                       SQLSMALLINT cbColumnName)
 {
-    return CInterface::Run<Statement>(
-        "SQLColumnPrivileges", SQL_API_SQLCOLUMNPRIVILEGES, hstmt, CInterface::CATCH_ERROR,
-        [&](Statement* in_statement)
-        {
-            return DoColumnPrivilegesW(in_statement, CatalogArgument(szCatalogName, cbCatalogName),
-                                       CatalogArgument(szSchemaName, cbSchemaName),
-                                       CatalogArgument(szTableName, cbTableName),
-                                       CatalogArgument(szColumnName, cbColumnName));
-        });
+    return RunCatalog("SQLColumnPrivileges", SQL_API_SQLCOLUMNPRIVILEGES, hstmt, DoColumnPrivilegesW,
+                      Name(szCatalogName, cbCatalogName), Name(szSchemaName, cbSchemaName),
+                      Name(szTableName, cbTableName), Name(szColumnName, cbColumnName));
 }
 
 SQLRETURN SQL_API SQLColumnPrivilegesW(SQLHSTMT hstmt, SQLWCHAR* szCatalogName, SQLSMALLINT cbCatalogName,
@@ -116,45 +123,29 @@ SQLRETURN SQL_API SQLColumnPrivilegesW(SQLHSTMT hstmt, SQLWCHAR* szCatalogName, 
                                        SQLWCHAR* szTableName, SQLSMALLINT cbTableName, SQLWCHAR* szColumnName,
                                        SQLSMALLINT cbColumnName)
 {
-    return CInterface::Run<Statement>(
-        "SQLColumnPrivilegesW", SQL_API_SQLCOLUMNPRIVILEGES, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        {
-            return DoColumnPrivilegesW(in_statement, CatalogArgumentW(szCatalogName, cbCatalogName),
-                                       CatalogArgumentW(szSchemaName, cbSchemaName),
-                                       CatalogArgumentW(szTableName, cbTableName),
-                                       CatalogArgumentW(szColumnName, cbColumnName));
-        });
+    return RunCatalog("SQLColumnPrivilegesW", SQL_API_SQLCOLUMNPRIVILEGES, hstmt, DoColumnPrivilegesW,
+                      Name(szCatalogName, cbCatalogName), Name(szSchemaName, cbSchemaName),
+                      Name(szTableName, cbTableName), Name(szColumnName, cbColumnName));
 }
 
 SQLRETURN SQL_API SQLStatistics(SQLHSTMT StatementHandle, SQLCHAR* CatalogName, SQLSMALLINT NameLength1,
                                 SQLCHAR* SchemaName, SQLSMALLINT NameLength2, SQLCHAR* TableName,
                                 SQLSMALLINT NameLength3, SQLUSMALLINT Unique, SQLUSMALLINT Reserved)
 {
-    return CInterface::Run<Statement>(
-        "SQLStatistics", SQL_API_SQLSTATISTICS, StatementHandle, CInterface::CATCH_ERROR,
-        [&](Statement* in_statement)
-        {
-            return DoStatisticsW(in_statement, CatalogArgument(CatalogName, NameLength1),
-                                 CatalogArgument(SchemaName, NameLength2),
-                                 CatalogArgument(TableName, NameLength3), static_cast<unsigned short>(Unique),
-                                 static_cast<unsigned short>(Reserved));
-        });
+    return RunCatalog("SQLStatistics", SQL_API_SQLSTATISTICS, StatementHandle, DoStatisticsW,
+                      Name(CatalogName, NameLength1), Name(SchemaName, NameLength2),
+                      Name(TableName, NameLength3), static_cast<unsigned short>(Unique),
+                      static_cast<unsigned short>(Reserved));
 }
 
 SQLRETURN SQL_API SQLStatisticsW(SQLHSTMT hstmt, SQLWCHAR* szCatalogName, SQLSMALLINT cbCatalogName,
                                  SQLWCHAR* szSchemaName, SQLSMALLINT cbSchemaName, SQLWCHAR* szTableName,
                                  SQLSMALLINT cbTableName, SQLUSMALLINT fUnique, SQLUSMALLINT fAccuracy)
 {
-    return CInterface::Run<Statement>(
-        "SQLStatisticsW", SQL_API_SQLSTATISTICS, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        {
-            return DoStatisticsW(
-                in_statement, CatalogArgumentW(szCatalogName, cbCatalogName),
-                CatalogArgumentW(szSchemaName, cbSchemaName), CatalogArgumentW(szTableName, cbTableName),
-                static_cast<unsigned short>(fUnique), static_cast<unsigned short>(fAccuracy));
-        });
+    return RunCatalog("SQLStatisticsW", SQL_API_SQLSTATISTICS, hstmt, DoStatisticsW,
+                      Name(szCatalogName, cbCatalogName), Name(szSchemaName, cbSchemaName),
+                      Name(szTableName, cbTableName), static_cast<unsigned short>(fUnique),
+                      static_cast<unsigned short>(fAccuracy));
 }
 
 SQLRETURN SQL_API SQLSpecialColumns(SQLHSTMT StatementHandle, SQLUSMALLINT IdentifierType,
@@ -162,15 +153,10 @@ SQLRETURN SQL_API SQLSpecialColumns(SQLHSTMT StatementHandle, SQLUSMALLINT Ident
                                     SQLSMALLINT NameLength2, SQLCHAR* TableName, SQLSMALLINT NameLength3,
                                     SQLUSMALLINT Scope, SQLUSMALLINT Nullable)
 {
-    return CInterface::Run<Statement>(
-        "SQLSpecialColumns", SQL_API_SQLSPECIALCOLUMNS, StatementHandle, CInterface::CATCH_ERROR,
-        [&](Statement* in_statement)
-        {
-            return DoSpecialColumnsW(
-                in_statement, static_cast<short>(IdentifierType), CatalogArgument(CatalogName, NameLength1),
-                CatalogArgument(SchemaName, NameLength2), CatalogArgument(TableName, NameLength3),
-                static_cast<short>(Scope), static_cast<short>(Nullable));
-        });
+    return RunCatalog("SQLSpecialColumns", SQL_API_SQLSPECIALCOLUMNS, StatementHandle, DoSpecialColumnsW,
+                      static_cast<short>(IdentifierType), Name(CatalogName, NameLength1),
+                      Name(SchemaName, NameLength2), Name(TableName, NameLength3), static_cast<short>(Scope),
+                      static_cast<short>(Nullable));
 }
 
 SQLRETURN SQL_API SQLSpecialColumnsW(SQLHSTMT hstmt, SQLUSMALLINT fColType, SQLWCHAR* szCatalogName,
@@ -178,15 +164,10 @@ SQLRETURN SQL_API SQLSpecialColumnsW(SQLHSTMT hstmt, SQLUSMALLINT fColType, SQLW
                                      SQLSMALLINT cbSchemaName, SQLWCHAR* szTableName, SQLSMALLINT cbTableName,
                                      SQLUSMALLINT fScope, SQLUSMALLINT fNullable)
 {
-    return CInterface::Run<Statement>(
-        "SQLSpecialColumnsW", SQL_API_SQLSPECIALCOLUMNS, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        {
-            return DoSpecialColumnsW(
-                in_statement, static_cast<short>(fColType), CatalogArgumentW(szCatalogName, cbCatalogName),
-                CatalogArgumentW(szSchemaName, cbSchemaName), CatalogArgumentW(szTableName, cbTableName),
-                static_cast<short>(fScope), static_cast<short>(fNullable));
-        });
+    return RunCatalog("SQLSpecialColumnsW", SQL_API_SQLSPECIALCOLUMNS, hstmt, DoSpecialColumnsW,
+                      static_cast<short>(fColType), Name(szCatalogName, cbCatalogName),
+                      Name(szSchemaName, cbSchemaName), Name(szTableName, cbTableName),
+                      static_cast<short>(fScope), static_cast<short>(fNullable));
 }
 
 SQLRETURN SQL_API SQLForeignKeys(SQLHSTMT hstmt, SQLCHAR* szPkCatalogName, SQLSMALLINT cbPkCatalogName,
@@ -196,17 +177,10 @@ SQLRETURN SQL_API SQLForeignKeys(SQLHSTMT hstmt, SQLCHAR* szPkCatalogName, SQLSM
                                  SQLSMALLINT cbFkSchemaName, SQLCHAR* szFkTableName,
                                  SQLSMALLINT cbFkTableName)
 {
-    return CInterface::Run<Statement>(
-        "SQLForeignKeys", SQL_API_SQLFOREIGNKEYS, hstmt, CInterface::CATCH_ERROR,
-        [&](Statement* in_statement)
-        {
-            return DoForeignKeysW(in_statement, CatalogArgument(szPkCatalogName, cbPkCatalogName),
-                                  CatalogArgument(szPkSchemaName, cbPkSchemaName),
-                                  CatalogArgument(szPkTableName, cbPkTableName),
-                                  CatalogArgument(szFkCatalogName, cbFkCatalogName),
-                                  CatalogArgument(szFkSchemaName, cbFkSchemaName),
-                                  CatalogArgument(szFkTableName, cbFkTableName));
-        });
+    return RunCatalog("SQLForeignKeys", SQL_API_SQLFOREIGNKEYS, hstmt, DoForeignKeysW,
+                      Name(szPkCatalogName, cbPkCatalogName), Name(szPkSchemaName, cbPkSchemaName),
+                      Name(szPkTableName, cbPkTableName), Name(szFkCatalogName, cbFkCatalogName),
+                      Name(szFkSchemaName, cbFkSchemaName), Name(szFkTableName, cbFkTableName));
 }
 
 SQLRETURN SQL_API SQLForeignKeysW(SQLHSTMT hstmt, SQLWCHAR* szPkCatalogName, SQLSMALLINT cbPkCatalogName,
@@ -216,60 +190,37 @@ SQLRETURN SQL_API SQLForeignKeysW(SQLHSTMT hstmt, SQLWCHAR* szPkCatalogName, SQL
                                   SQLWCHAR* szFkSchemaName, SQLSMALLINT cbFkSchemaName,
                                   SQLWCHAR* szFkTableName, SQLSMALLINT cbFkTableName)
 {
-    return CInterface::Run<Statement>(
-        "SQLForeignKeysW", SQL_API_SQLFOREIGNKEYS, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        {
-            return DoForeignKeysW(in_statement, CatalogArgumentW(szPkCatalogName, cbPkCatalogName),
-                                  CatalogArgumentW(szPkSchemaName, cbPkSchemaName),
-                                  CatalogArgumentW(szPkTableName, cbPkTableName),
-                                  CatalogArgumentW(szFkCatalogName, cbFkCatalogName),
-                                  CatalogArgumentW(szFkSchemaName, cbFkSchemaName),
-                                  CatalogArgumentW(szFkTableName, cbFkTableName));
-        });
+    return RunCatalog("SQLForeignKeysW", SQL_API_SQLFOREIGNKEYS, hstmt, DoForeignKeysW,
+                      Name(szPkCatalogName, cbPkCatalogName), Name(szPkSchemaName, cbPkSchemaName),
+                      Name(szPkTableName, cbPkTableName), Name(szFkCatalogName, cbFkCatalogName),
+                      Name(szFkSchemaName, cbFkSchemaName), Name(szFkTableName, cbFkTableName));
 }
 
 SQLRETURN SQL_API SQLProcedures(SQLHSTMT hstmt, SQLCHAR* szCatalogName, SQLSMALLINT cbCatalogName,
                                 SQLCHAR* szSchemaName, SQLSMALLINT cbSchemaName, SQLCHAR* szProcName,
                                 SQLSMALLINT cbProcName)
 {
-    return CInterface::Run<Statement>("SQLProcedures", SQL_API_SQLPROCEDURES, hstmt, CInterface::CATCH_ERROR,
-                                      [&](Statement* in_statement)
-                                      {
-                                          return DoProceduresW(in_statement,
-                                                               CatalogArgument(szCatalogName, cbCatalogName),
-                                                               CatalogArgument(szSchemaName, cbSchemaName),
-                                                               CatalogArgument(szProcName, cbProcName));
-                                      });
+    return RunCatalog("SQLProcedures", SQL_API_SQLPROCEDURES, hstmt, DoProceduresW,
+                      Name(szCatalogName, cbCatalogName), Name(szSchemaName, cbSchemaName),
+                      Name(szProcName, cbProcName));
 }
 
 SQLRETURN SQL_API SQLProceduresW(SQLHSTMT hstmt, SQLWCHAR* szCatalogName, SQLSMALLINT cbCatalogName,
                                  SQLWCHAR* szSchemaName, SQLSMALLINT cbSchemaName, SQLWCHAR* szProcName,
                                  SQLSMALLINT cbProcName)
 {
-    return CInterface::Run<Statement>(
-        "SQLProceduresW", SQL_API_SQLPROCEDURES, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        {
-            return DoProceduresW(in_statement, CatalogArgumentW(szCatalogName, cbCatalogName),
-                                 CatalogArgumentW(szSchemaName, cbSchemaName),
-                                 CatalogArgumentW(szProcName, cbProcName));
-        });
+    return RunCatalog("SQLProceduresW", SQL_API_SQLPROCEDURES, hstmt, DoProceduresW,
+                      Name(szCatalogName, cbCatalogName), Name(szSchemaName, cbSchemaName),
+                      Name(szProcName, cbProcName));
 }
 
 SQLRETURN SQL_API SQLProcedureColumns(SQLHSTMT hstmt, SQLCHAR* szCatalogName, SQLSMALLINT cbCatalogName,
                                       SQLCHAR* szSchemaName, SQLSMALLINT cbSchemaName, SQLCHAR* szProcName,
                                       SQLSMALLINT cbProcName, SQLCHAR* szColumnName, SQLSMALLINT cbColumnName)
 {
-    return CInterface::Run<Statement>(
-        "SQLProcedureColumns", SQL_API_SQLPROCEDURECOLUMNS, hstmt, CInterface::CATCH_ERROR,
-        [&](Statement* in_statement)
-        {
-            return DoProcedureColumnsW(in_statement, CatalogArgument(szCatalogName, cbCatalogName),
-                                       CatalogArgument(szSchemaName, cbSchemaName),
-                                       CatalogArgument(szProcName, cbProcName),
-                                       CatalogArgument(szColumnName, cbColumnName));
-        });
+    return RunCatalog("SQLProcedureColumns", SQL_API_SQLPROCEDURECOLUMNS, hstmt, DoProcedureColumnsW,
+                      Name(szCatalogName, cbCatalogName), Name(szSchemaName, cbSchemaName),
+                      Name(szProcName, cbProcName), Name(szColumnName, cbColumnName));
 }
 
 SQLRETURN SQL_API SQLProcedureColumnsW(SQLHSTMT hstmt, SQLWCHAR* szCatalogName, SQLSMALLINT cbCatalogName,
@@ -277,55 +228,37 @@ SQLRETURN SQL_API SQLProcedureColumnsW(SQLHSTMT hstmt, SQLWCHAR* szCatalogName, 
                                        SQLSMALLINT cbProcName, SQLWCHAR* szColumnName,
                                        SQLSMALLINT cbColumnName)
 {
-    return CInterface::Run<Statement>(
-        "SQLProcedureColumnsW", SQL_API_SQLPROCEDURECOLUMNS, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        {
-            return DoProcedureColumnsW(in_statement, CatalogArgumentW(szCatalogName, cbCatalogName),
-                                       CatalogArgumentW(szSchemaName, cbSchemaName),
-                                       CatalogArgumentW(szProcName, cbProcName),
-                                       CatalogArgumentW(szColumnName, cbColumnName));
-        });
+    return RunCatalog("SQLProcedureColumnsW", SQL_API_SQLPROCEDURECOLUMNS, hstmt, DoProcedureColumnsW,
+                      Name(szCatalogName, cbCatalogName), Name(szSchemaName, cbSchemaName),
+                      Name(szProcName, cbProcName), Name(szColumnName, cbColumnName));
 }
 
 SQLRETURN SQL_API SQLPrimaryKeys(SQLHSTMT hstmt, SQLCHAR* szCatalogName, SQLSMALLINT cbCatalogName,
                                  SQLCHAR* szSchemaName, SQLSMALLINT cbSchemaName, SQLCHAR* szTableName,
                                  SQLSMALLINT cbTableName)
 {
-    return CInterface::Run<Statement>(
-        "SQLPrimaryKeys", SQL_API_SQLPRIMARYKEYS, hstmt, CInterface::CATCH_ERROR,
-        [&](Statement* in_statement)
-        {
-            return DoPrimaryKeysW(in_statement, CatalogArgument(szCatalogName, cbCatalogName),
-                                  CatalogArgument(szSchemaName, cbSchemaName),
-                                  CatalogArgument(szTableName, cbTableName));
-        });
+    return RunCatalog("SQLPrimaryKeys", SQL_API_SQLPRIMARYKEYS, hstmt, DoPrimaryKeysW,
+                      Name(szCatalogName, cbCatalogName), Name(szSchemaName, cbSchemaName),
+                      Name(szTableName, cbTableName));
 }
 
 SQLRETURN SQL_API SQLPrimaryKeysW(SQLHSTMT hstmt, SQLWCHAR* szCatalogName, SQLSMALLINT cbCatalogName,
                                   SQLWCHAR* szSchemaName, SQLSMALLINT cbSchemaName, SQLWCHAR* szTableName,
                                   SQLSMALLINT cbTableName)
 {
-    return CInterface::Run<Statement>(
-        "SQLPrimaryKeysW", SQL_API_SQLPRIMARYKEYS, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        {
-            return DoPrimaryKeysW(in_statement, CatalogArgumentW(szCatalogName, cbCatalogName),
-                                  CatalogArgumentW(szSchemaName, cbSchemaName),
-                                  CatalogArgumentW(szTableName, cbTableName));
-        });
+    return RunCatalog("SQLPrimaryKeysW", SQL_API_SQLPRIMARYKEYS, hstmt, DoPrimaryKeysW,
+                      Name(szCatalogName, cbCatalogName), Name(szSchemaName, cbSchemaName),
+                      Name(szTableName, cbTableName));
 }
 
 SQLRETURN SQL_API SQLGetTypeInfo(SQLHSTMT StatementHandle, SQLSMALLINT DataType)
 {
-    return CInterface::Run<Statement>(
-        "SQLGetTypeInfo", SQL_API_SQLGETTYPEINFO, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return DoGetTypeInfoW(in_statement, static_cast<short>(DataType)); });
+    return RunCatalog("SQLGetTypeInfo", SQL_API_SQLGETTYPEINFO, StatementHandle, DoGetTypeInfoW,
+                      static_cast<short>(DataType));
 }
 
 SQLRETURN SQL_API SQLGetTypeInfoW(SQLHSTMT StatementHandle, SQLSMALLINT DataType)
 {
-    return CInterface::Run<Statement>(
-        "SQLGetTypeInfoW", SQL_API_SQLGETTYPEINFO, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return DoGetTypeInfoW(in_statement, static_cast<short>(DataType)); });
+    return RunCatalog("SQLGetTypeInfoW", SQL_API_SQLGETTYPEINFO, StatementHandle, DoGetTypeInfoW,
+                      static_cast<short>(DataType));
 }

@@ -14,6 +14,8 @@
 
 #include <sqlext.h>
 
+#include <initializer_list>
+
 namespace Korva
 {
 namespace ODBC
@@ -29,6 +31,24 @@ SQLRETURN Run(Statement* in_statement, CatalogFunctionId in_function,
 {
     return HandleObjects::GetParentConnection(in_statement)
         ->ExecuteCatalogFunction(in_statement, in_function, in_arguments);
+}
+
+// A name argument: a null pointer gives the null string and 0 the empty string; in_convert reads
+// any other text.
+template <typename Char, typename Convert>
+korva_wstring ReadName(const Char* in_text, SQLSMALLINT in_length, Convert&& in_convert)
+{
+    korva_wstring text;
+    if (nullptr == in_text)
+    {
+        return text;
+    }
+    if (0 == in_length)
+    {
+        return korva_wstring("");
+    }
+    in_convert(text);
+    return text;
 }
 
 bool IsMetadataId(Statement* in_statement)
@@ -65,34 +85,23 @@ bool IsODBC2(Statement* in_statement)
 
 korva_wstring CatalogArgumentW(const SQLWCHAR* in_text, SQLSMALLINT in_length)
 {
-    korva_wstring text;
-    if (nullptr == in_text)
-    {
-        return text;
-    }
-    if (0 == in_length)
-    {
-        return korva_wstring("");
-    }
-    Support::Platform::s_platform->GetODBCStringConverter()->ConvertSQLWCHARCharsToWString(in_text, in_length,
-                                                                                           false, text);
-    return text;
+    return ReadName(
+        in_text, in_length,
+        [&](korva_wstring& out_text)
+        {
+            Support::Platform::s_platform->GetODBCStringConverter()->ConvertSQLWCHARCharsToWString(
+                in_text, in_length, false, out_text);
+        });
 }
 
 korva_wstring CatalogArgument(const SQLCHAR* in_text, SQLSMALLINT in_length)
 {
-    korva_wstring text;
-    if (nullptr == in_text)
-    {
-        return text;
-    }
-    if (0 == in_length)
-    {
-        return korva_wstring("");
-    }
-    Support::Platform::s_platform->GetODBCStringConverter()->ConvertSQLCHARCharsToWString(in_text, in_length,
-                                                                                          true, text);
-    return text;
+    return ReadName(in_text, in_length,
+                    [&](korva_wstring& out_text)
+                    {
+                        Support::Platform::s_platform->GetODBCStringConverter()->ConvertSQLCHARCharsToWString(
+                            in_text, in_length, true, out_text);
+                    });
 }
 
 void AddCatalogParameter(Statement* in_statement, const korva_wstring& in_catalog, bool in_escape,
@@ -115,50 +124,49 @@ void AddCatalogParameter(Statement* in_statement, const korva_wstring& in_catalo
     io_arguments.push_back(Variant(korva_wstring()));
 }
 
+namespace
+{
+// Runs in_function with the catalog argument first and in_rest after it.
+SQLRETURN RunWithCatalog(Statement* in_statement, CatalogFunctionId in_function,
+                         const korva_wstring& in_catalog, bool in_escape,
+                         std::initializer_list<Variant> in_rest)
+{
+    std::vector<Variant> arguments;
+    arguments.reserve(1 + in_rest.size());
+    AddCatalogParameter(in_statement, in_catalog, in_escape, arguments);
+    arguments.insert(arguments.end(), in_rest);
+    return Run(in_statement, in_function, arguments);
+}
+} // namespace
+
 SQLRETURN DoTablesW(Statement* in_statement, const korva_wstring& in_catalog, const korva_wstring& in_schema,
                     const korva_wstring& in_table, const korva_wstring& in_tableType)
 {
-    std::vector<Variant> arguments;
-    arguments.reserve(4);
     const bool escape = (in_catalog == korva_wstring()) && !IsODBC2(in_statement);
-    AddCatalogParameter(in_statement, in_catalog, escape, arguments);
-    arguments.push_back(Variant(in_schema));
-    arguments.push_back(Variant(in_table));
-    arguments.push_back(Variant(in_tableType));
-    return Run(in_statement, CATALOG_FUNCTION_TABLES, arguments);
+    return RunWithCatalog(in_statement, CATALOG_FUNCTION_TABLES, in_catalog, escape,
+                          {Variant(in_schema), Variant(in_table), Variant(in_tableType)});
 }
 
 SQLRETURN DoTablePrivilegesW(Statement* in_statement, const korva_wstring& in_catalog,
                              const korva_wstring& in_schema, const korva_wstring& in_table)
 {
-    std::vector<Variant> arguments;
-    AddCatalogParameter(in_statement, in_catalog, false, arguments);
-    arguments.push_back(Variant(in_schema));
-    arguments.push_back(Variant(in_table));
-    return Run(in_statement, CATALOG_FUNCTION_TABLE_PRIVILEGES, arguments);
+    return RunWithCatalog(in_statement, CATALOG_FUNCTION_TABLE_PRIVILEGES, in_catalog, false,
+                          {Variant(in_schema), Variant(in_table)});
 }
 
 SQLRETURN DoColumnsW(Statement* in_statement, const korva_wstring& in_catalog, const korva_wstring& in_schema,
                      const korva_wstring& in_table, const korva_wstring& in_column)
 {
-    std::vector<Variant> arguments;
-    AddCatalogParameter(in_statement, in_catalog, false, arguments);
-    arguments.push_back(Variant(in_schema));
-    arguments.push_back(Variant(in_table));
-    arguments.push_back(Variant(in_column));
-    return Run(in_statement, CATALOG_FUNCTION_COLUMNS, arguments);
+    return RunWithCatalog(in_statement, CATALOG_FUNCTION_COLUMNS, in_catalog, false,
+                          {Variant(in_schema), Variant(in_table), Variant(in_column)});
 }
 
 SQLRETURN DoColumnPrivilegesW(Statement* in_statement, const korva_wstring& in_catalog,
                               const korva_wstring& in_schema, const korva_wstring& in_table,
                               const korva_wstring& in_column)
 {
-    std::vector<Variant> arguments;
-    AddCatalogParameter(in_statement, in_catalog, false, arguments);
-    arguments.push_back(Variant(in_schema));
-    arguments.push_back(Variant(in_table));
-    arguments.push_back(Variant(in_column));
-    return Run(in_statement, CATALOG_FUNCTION_COLUMN_PRIVILEGES, arguments);
+    return RunWithCatalog(in_statement, CATALOG_FUNCTION_COLUMN_PRIVILEGES, in_catalog, false,
+                          {Variant(in_schema), Variant(in_table), Variant(in_column)});
 }
 
 SQLRETURN DoForeignKeysW(Statement* in_statement, const korva_wstring& in_pkCatalog,
@@ -166,37 +174,28 @@ SQLRETURN DoForeignKeysW(Statement* in_statement, const korva_wstring& in_pkCata
                          const korva_wstring& in_fkCatalog, const korva_wstring& in_fkSchema,
                          const korva_wstring& in_fkTable)
 {
-    std::vector<Variant> arguments;
-    arguments.push_back(Variant(in_pkCatalog));
-    arguments.push_back(Variant(in_pkSchema));
-    arguments.push_back(Variant(in_pkTable));
-    arguments.push_back(Variant(in_fkCatalog));
-    arguments.push_back(Variant(in_fkSchema));
-    arguments.push_back(Variant(in_fkTable));
-    return Run(in_statement, CATALOG_FUNCTION_FOREIGN_KEYS, arguments);
+    return Run(in_statement, CATALOG_FUNCTION_FOREIGN_KEYS,
+               {Variant(in_pkCatalog), Variant(in_pkSchema), Variant(in_pkTable), Variant(in_fkCatalog),
+                Variant(in_fkSchema), Variant(in_fkTable)});
 }
 
 SQLRETURN DoPrimaryKeysW(Statement* in_statement, const korva_wstring& in_catalog,
                          const korva_wstring& in_schema, const korva_wstring& in_table)
 {
-    std::vector<Variant> arguments;
-    AddCatalogParameter(in_statement, in_catalog, false, arguments);
-    arguments.push_back(Variant(in_schema));
-    arguments.push_back(Variant(in_table));
-    return Run(in_statement, CATALOG_FUNCTION_PRIMARY_KEYS, arguments);
+    return RunWithCatalog(in_statement, CATALOG_FUNCTION_PRIMARY_KEYS, in_catalog, false,
+                          {Variant(in_schema), Variant(in_table)});
 }
 
 SQLRETURN DoSpecialColumnsW(Statement* in_statement, short in_identifierType, const korva_wstring& in_catalog,
                             const korva_wstring& in_schema, const korva_wstring& in_table, short in_scope,
                             short in_nullable)
 {
+    // The identifier type comes before the catalog.
     std::vector<Variant> arguments;
     arguments.push_back(Variant(in_identifierType));
     AddCatalogParameter(in_statement, in_catalog, false, arguments);
-    arguments.push_back(Variant(in_schema));
-    arguments.push_back(Variant(in_table));
-    arguments.push_back(Variant(in_scope));
-    arguments.push_back(Variant(in_nullable));
+    arguments.insert(arguments.end(),
+                     {Variant(in_schema), Variant(in_table), Variant(in_scope), Variant(in_nullable)});
     return Run(in_statement, CATALOG_FUNCTION_SPECIAL_COLUMNS, arguments);
 }
 
@@ -204,42 +203,28 @@ SQLRETURN DoStatisticsW(Statement* in_statement, const korva_wstring& in_catalog
                         const korva_wstring& in_schema, const korva_wstring& in_table,
                         unsigned short in_unique, unsigned short in_reserved)
 {
-    std::vector<Variant> arguments;
-    AddCatalogParameter(in_statement, in_catalog, false, arguments);
-    arguments.push_back(Variant(in_schema));
-    arguments.push_back(Variant(in_table));
-    arguments.push_back(Variant(in_unique));
-    arguments.push_back(Variant(in_reserved));
-    return Run(in_statement, CATALOG_FUNCTION_STATISTICS, arguments);
+    return RunWithCatalog(in_statement, CATALOG_FUNCTION_STATISTICS, in_catalog, false,
+                          {Variant(in_schema), Variant(in_table), Variant(in_unique), Variant(in_reserved)});
 }
 
 SQLRETURN DoProceduresW(Statement* in_statement, const korva_wstring& in_catalog,
                         const korva_wstring& in_schema, const korva_wstring& in_procedure)
 {
-    std::vector<Variant> arguments;
-    AddCatalogParameter(in_statement, in_catalog, false, arguments);
-    arguments.push_back(Variant(in_schema));
-    arguments.push_back(Variant(in_procedure));
-    return Run(in_statement, CATALOG_FUNCTION_PROCEDURES, arguments);
+    return RunWithCatalog(in_statement, CATALOG_FUNCTION_PROCEDURES, in_catalog, false,
+                          {Variant(in_schema), Variant(in_procedure)});
 }
 
 SQLRETURN DoProcedureColumnsW(Statement* in_statement, const korva_wstring& in_catalog,
                               const korva_wstring& in_schema, const korva_wstring& in_procedure,
                               const korva_wstring& in_column)
 {
-    std::vector<Variant> arguments;
-    AddCatalogParameter(in_statement, in_catalog, false, arguments);
-    arguments.push_back(Variant(in_schema));
-    arguments.push_back(Variant(in_procedure));
-    arguments.push_back(Variant(in_column));
-    return Run(in_statement, CATALOG_FUNCTION_PROCEDURE_COLUMNS, arguments);
+    return RunWithCatalog(in_statement, CATALOG_FUNCTION_PROCEDURE_COLUMNS, in_catalog, false,
+                          {Variant(in_schema), Variant(in_procedure), Variant(in_column)});
 }
 
 SQLRETURN DoGetTypeInfoW(Statement* in_statement, short in_dataType)
 {
-    std::vector<Variant> arguments;
-    arguments.push_back(Variant(in_dataType));
-    return Run(in_statement, CATALOG_FUNCTION_TYPE_INFO, arguments);
+    return Run(in_statement, CATALOG_FUNCTION_TYPE_INFO, {Variant(in_dataType)});
 }
 } // namespace ODBC
 } // namespace Korva
