@@ -1,7 +1,5 @@
 #include "odbc/Descriptors/AppDescriptor.h"
 
-#include "odbc/Descriptors/DescriptorHelper.h"
-#include "odbc/Exceptions/NoDataException.h"
 #include "odbc/ODBCMessageKeys.h"
 #include "support/ErrorException.h"
 
@@ -13,12 +11,6 @@ using namespace Support;
 
 namespace
 {
-// True when a refusal says the source does not serve the field: the copy then skips it.
-bool IsUnservedField(const ErrorException& in_error)
-{
-    return !in_error.HasCustomState() && (DIAG_HY091 == in_error.GetStateKey());
-}
-
 // The value at a byte offset within an application's indicator or length array.
 SQLLEN ReadLengthAt(const SQLLEN* in_array, SQLLEN in_offset)
 {
@@ -105,24 +97,16 @@ void AppDescriptor::SetField(SQLUSMALLINT in_record, SQLSMALLINT in_field, SQLPO
 
 bool AppDescriptor::DynamicHasRecord(SQLUSMALLINT in_record)
 {
-    CriticalSectionGuard guard(GetLock());
-    return (in_record < m_records.size()) && (nullptr != m_records[in_record]);
+    return HasRecordIn(m_records, in_record);
 }
 
 void AppDescriptor::DropRecord(SQLUSMALLINT in_record)
 {
     CriticalSectionGuard guard(GetLock());
-    if ((in_record >= m_records.size()) || (nullptr == m_records[in_record]))
+    if (DropRecordIn(m_records, in_record))
     {
-        return;
+        m_isModifiedBoundColumns = true;
     }
-    m_records[in_record].reset();
-    if (in_record == m_header.GetCount())
-    {
-        m_records.resize(in_record);
-        UpdateCount();
-    }
-    m_isModifiedBoundColumns = true;
 }
 
 void AppDescriptor::CopyDesc(Descriptor* in_source)
@@ -136,25 +120,19 @@ void AppDescriptor::CopyDesc(Descriptor* in_source)
     CopyCommonHeaderFields(in_source);
 
     // Only application descriptors have these; an implementation source refuses the first.
-    try
-    {
-        SQLULEN arraySize = 0;
-        in_source->GetNonStringField(0, SQL_DESC_ARRAY_SIZE, &arraySize);
-        m_header.SetArraySize(arraySize);
-        SQLLEN* bindOffsetPtr = nullptr;
-        in_source->GetNonStringField(0, SQL_DESC_BIND_OFFSET_PTR, &bindOffsetPtr);
-        m_header.SetBindOffsetPtr(bindOffsetPtr);
-        SQLUINTEGER bindType = 0;
-        in_source->GetNonStringField(0, SQL_DESC_BIND_TYPE, &bindType);
-        m_header.SetBindType(bindType);
-    }
-    catch (const ErrorException& e)
-    {
-        if (!IsUnservedField(e))
+    CopyServedFields(
+        [&]()
         {
-            throw;
-        }
-    }
+            SQLULEN arraySize = 0;
+            in_source->GetNonStringField(0, SQL_DESC_ARRAY_SIZE, &arraySize);
+            m_header.SetArraySize(arraySize);
+            SQLLEN* bindOffsetPtr = nullptr;
+            in_source->GetNonStringField(0, SQL_DESC_BIND_OFFSET_PTR, &bindOffsetPtr);
+            m_header.SetBindOffsetPtr(bindOffsetPtr);
+            SQLUINTEGER bindType = 0;
+            in_source->GetNonStringField(0, SQL_DESC_BIND_TYPE, &bindType);
+            m_header.SetBindType(bindType);
+        });
 
     const korva_uint16 count = m_header.GetCount();
     SQLSMALLINT noRecords = 0;
@@ -169,24 +147,18 @@ void AppDescriptor::CopyDesc(Descriptor* in_source)
         }
         CopyCommonRecordFields(in_source, record, record);
         FindOrCreateRecord(record);
-        try
-        {
-            static const SQLSMALLINT POINTERS[] = {SQL_DESC_INDICATOR_PTR, SQL_DESC_OCTET_LENGTH_PTR,
-                                                   SQL_DESC_DATA_PTR};
-            for (SQLSMALLINT field : POINTERS)
+        CopyServedFields(
+            [&]()
             {
-                SQLPOINTER pointer = nullptr;
-                in_source->GetNonStringField(record, field, &pointer);
-                SetField(record, field, pointer, SQL_IS_POINTER);
-            }
-        }
-        catch (const ErrorException& e)
-        {
-            if (!IsUnservedField(e))
-            {
-                throw;
-            }
-        }
+                static const SQLSMALLINT POINTERS[] = {SQL_DESC_INDICATOR_PTR, SQL_DESC_OCTET_LENGTH_PTR,
+                                                       SQL_DESC_DATA_PTR};
+                for (SQLSMALLINT field : POINTERS)
+                {
+                    SQLPOINTER pointer = nullptr;
+                    in_source->GetNonStringField(record, field, &pointer);
+                    SetField(record, field, pointer, SQL_IS_POINTER);
+                }
+            });
     }
 
     if (m_records.size() < static_cast<std::size_t>(count) + 1)
@@ -205,26 +177,7 @@ void AppDescriptor::GetRecord(IWarningListener* in_listener, SQLUSMALLINT in_rec
     CheckBookmarkRecord(in_record);
     AppDescriptorRecord* record = GetRecordOrDefault(in_record);
     // An application record has neither a name nor a nullability.
-    if (nullptr != out_type)
-    {
-        record->GetField(in_listener, SQL_DESC_TYPE, out_type, 0, nullptr, false);
-    }
-    if (nullptr != out_subtype)
-    {
-        record->GetField(in_listener, SQL_DESC_DATETIME_INTERVAL_CODE, out_subtype, 0, nullptr, false);
-    }
-    if (nullptr != out_length)
-    {
-        record->GetField(in_listener, SQL_DESC_OCTET_LENGTH, out_length, 0, nullptr, false);
-    }
-    if (nullptr != out_precision)
-    {
-        record->GetField(in_listener, SQL_DESC_PRECISION, out_precision, 0, nullptr, false);
-    }
-    if (nullptr != out_scale)
-    {
-        record->GetField(in_listener, SQL_DESC_SCALE, out_scale, 0, nullptr, false);
-    }
+    GetRecordTypeFields(in_listener, record, out_type, out_subtype, out_length, out_precision, out_scale);
 }
 
 void AppDescriptor::SetRecord(SQLUSMALLINT in_record, SQLSMALLINT in_type, SQLSMALLINT in_subtype,
@@ -234,23 +187,7 @@ void AppDescriptor::SetRecord(SQLUSMALLINT in_record, SQLSMALLINT in_type, SQLSM
     CriticalSectionGuard guard(GetLock());
     CheckBookmarkRecord(in_record);
     AppDescriptorRecord* record = FindOrCreateRecord(in_record);
-    if (SQL_DATETIME == in_type)
-    {
-        SQLSMALLINT concise = DescriptorHelper::GetConciseTypeForDatetimeSubcode(in_subtype);
-        record->SetField(SQL_DESC_CONCISE_TYPE, &concise, SQL_IS_SMALLINT);
-    }
-    else if (SQL_INTERVAL == in_type)
-    {
-        SQLSMALLINT concise = DescriptorHelper::GetConciseTypeForIntervalSubcode(in_subtype);
-        record->SetField(SQL_DESC_CONCISE_TYPE, &concise, SQL_IS_SMALLINT);
-    }
-    else
-    {
-        record->SetField(SQL_DESC_TYPE, &in_type, SQL_IS_SMALLINT);
-    }
-    record->SetField(SQL_DESC_OCTET_LENGTH, &in_length, SQL_IS_INTEGER);
-    record->SetField(SQL_DESC_PRECISION, &in_precision, SQL_IS_SMALLINT);
-    record->SetField(SQL_DESC_SCALE, &in_scale, SQL_IS_SMALLINT);
+    SetRecordTypeFields(record, in_type, in_subtype, in_length, in_precision, in_scale);
     record->SetField(SQL_DESC_OCTET_LENGTH_PTR, in_stringLength, SQL_IS_POINTER);
     record->SetField(SQL_DESC_INDICATOR_PTR, in_indicator, SQL_IS_POINTER);
     SetField(in_record, SQL_DESC_DATA_PTR, in_data, SQL_IS_POINTER);
@@ -282,56 +219,22 @@ bool AppDescriptor::IsSupportedHeaderField(SQLSMALLINT in_field)
 
 AppDescriptorRecord* AppDescriptor::FindOrCreateRecord(SQLUSMALLINT in_record)
 {
-    CriticalSectionGuard guard(GetLock());
-    if (in_record >= m_records.size())
-    {
-        m_records.resize(static_cast<std::size_t>(in_record) + 1);
-        m_header.SetCount(in_record);
-    }
-    if (nullptr == m_records[in_record])
-    {
-        m_records[in_record].reset(new AppDescriptorRecord());
-    }
-    return m_records[in_record].get();
+    return FindOrCreateRecordIn(m_records, in_record, [&]() { return new AppDescriptorRecord(); });
 }
 
 AppDescriptorRecord* AppDescriptor::GetRecordOrDefault(SQLUSMALLINT in_record)
 {
-    CriticalSectionGuard guard(GetLock());
-    if (in_record >= m_records.size())
-    {
-        throw NoDataException("InvalidDescIndex");
-    }
-    AppDescriptorRecord* record = m_records[in_record].get();
-    return (nullptr != record) ? record : &m_defaultRecord;
+    return GetRecordOrDefaultIn(m_records, m_defaultRecord, in_record, "InvalidDescIndex");
 }
 
 void AppDescriptor::UpdateCount()
 {
-    korva_uint16 count = 0;
-    for (std::size_t record = m_records.size(); record > 1; --record)
-    {
-        if (nullptr != m_records[record - 1])
-        {
-            count = static_cast<korva_uint16>(record - 1);
-            break;
-        }
-    }
-    m_header.SetCount(count);
+    UpdateCountFrom(m_records);
 }
 
 void AppDescriptor::CheckSequentialRecords(SQLUSMALLINT in_count)
 {
-    CriticalSectionGuard guard(GetLock());
-    bool isSequential = (in_count <= m_header.GetCount());
-    for (SQLUSMALLINT record = 1; isSequential && (record <= in_count); ++record)
-    {
-        isSequential = (nullptr != m_records[record]);
-    }
-    if (!isSequential)
-    {
-        throw ErrorException(DIAG_07002, ODBC_COMPONENT_ID, "DescRecNotSeq", -1, -1);
-    }
+    CheckSequentialRecordsIn(m_records, in_count);
 }
 
 bool AppDescriptor::FindNextNeedDataAtExecParamValue(bool in_isFirst,

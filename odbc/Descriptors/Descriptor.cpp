@@ -32,6 +32,27 @@ bool LocksBefore(const Descriptor* in_left, const Descriptor* in_right)
 }
 } // namespace
 
+void Descriptor::ThrowNoRecord(const char* in_key)
+{
+    throw NoDataException(in_key);
+}
+
+void Descriptor::ThrowNotSequential()
+{
+    throw ErrorException(DIAG_07002, ODBC_COMPONENT_ID, "DescRecNotSeq", -1, -1);
+}
+
+SQLSMALLINT Descriptor::GetConciseTypeOfSubcode(SQLSMALLINT in_type, SQLSMALLINT in_subtype)
+{
+    return (SQL_DATETIME == in_type) ? DescriptorHelper::GetConciseTypeForDatetimeSubcode(in_subtype)
+                                     : DescriptorHelper::GetConciseTypeForIntervalSubcode(in_subtype);
+}
+
+bool Descriptor::IsUnservedField(const ErrorException& in_error)
+{
+    return !in_error.HasCustomState() && (DIAG_HY091 == in_error.GetStateKey());
+}
+
 Descriptor::Descriptor(SQLHANDLE in_handle, IMessageSource* in_messageSource, ILogger* in_log,
                        Connection* in_parent)
     : m_handle(in_handle), m_diagManager(in_messageSource, korva_wstring(), korva_wstring()), m_log(in_log),

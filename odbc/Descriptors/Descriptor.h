@@ -7,12 +7,16 @@
 #include "odbc/Descriptors/DescriptorHeader.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "support/CriticalSection.h"
+#include "support/ErrorException.h"
 #include "support/KorvaTypes.h"
 
 #include <sql.h>
 #include <sqlext.h>
 
+#include <cstddef>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace Korva
 {
@@ -128,9 +132,181 @@ public:
     virtual bool IsSupportedHeaderField(SQLSMALLINT in_field) = 0;
 
 protected:
+    // The record lists of the kinds that keep records: slot 0 is the bookmark record, an empty
+    // slot a record that was never set or was dropped.
+    template <typename R> using RecordList = std::vector<std::unique_ptr<R>>;
+
+    // Whether slot in_record holds a record.
+    template <typename R> bool HasRecordIn(const RecordList<R>& in_records, SQLUSMALLINT in_record)
+    {
+        Support::CriticalSectionGuard guard(GetLock());
+        return (in_record < in_records.size()) && (nullptr != in_records[in_record]);
+    }
+
+    // The record of slot in_record, made by in_make when the slot is empty; a number past the
+    // list grows it and raises the count.
+    template <typename R, typename Make>
+    R* FindOrCreateRecordIn(RecordList<R>& io_records, SQLUSMALLINT in_record, Make&& in_make)
+    {
+        Support::CriticalSectionGuard guard(GetLock());
+        if (in_record >= io_records.size())
+        {
+            io_records.resize(static_cast<std::size_t>(in_record) + 1);
+            m_header.SetCount(in_record);
+        }
+        if (nullptr == io_records[in_record])
+        {
+            io_records[in_record].reset(in_make());
+        }
+        return io_records[in_record].get();
+    }
+
+    // The record of slot in_record, in_default for an empty slot; past the list a
+    // NoDataException with in_key.
+    template <typename R>
+    R* GetRecordOrDefaultIn(RecordList<R>& in_records, R& in_default, SQLUSMALLINT in_record,
+                            const char* in_key)
+    {
+        Support::CriticalSectionGuard guard(GetLock());
+        if (in_record >= in_records.size())
+        {
+            ThrowNoRecord(in_key);
+        }
+        R* record = in_records[in_record].get();
+        return (nullptr != record) ? record : &in_default;
+    }
+
+    // SQL_DESC_COUNT := the highest slot holding a record, 0 when none.
+    template <typename R> void UpdateCountFrom(const RecordList<R>& in_records)
+    {
+        korva_uint16 count = 0;
+        for (std::size_t record = in_records.size(); record > 1; --record)
+        {
+            if (nullptr != in_records[record - 1])
+            {
+                count = static_cast<korva_uint16>(record - 1);
+                break;
+            }
+        }
+        m_header.SetCount(count);
+    }
+
+    // 07002 unless slots 1 to in_count all hold records.
+    template <typename R>
+    void CheckSequentialRecordsIn(const RecordList<R>& in_records, SQLUSMALLINT in_count)
+    {
+        Support::CriticalSectionGuard guard(GetLock());
+        bool isSequential = (in_count <= m_header.GetCount());
+        for (SQLUSMALLINT record = 1; isSequential && (record <= in_count); ++record)
+        {
+            isSequential = (nullptr != in_records[record]);
+        }
+        if (!isSequential)
+        {
+            ThrowNotSequential();
+        }
+    }
+
+    // Empties slot in_record; dropping the last record shortens the list and lowers the count.
+    // False when the slot held nothing.
+    template <typename R> bool DropRecordIn(RecordList<R>& io_records, SQLUSMALLINT in_record)
+    {
+        Support::CriticalSectionGuard guard(GetLock());
+        if ((in_record >= io_records.size()) || (nullptr == io_records[in_record]))
+        {
+            return false;
+        }
+        io_records[in_record].reset();
+        if (in_record == m_header.GetCount())
+        {
+            io_records.resize(in_record);
+            UpdateCountFrom(io_records);
+        }
+        return true;
+    }
+
+    // The type, subcode, length, precision and scale that SQLGetDescRec reads from a record,
+    // each only when asked for.
+    template <typename R>
+    static void GetRecordTypeFields(Support::IWarningListener* in_listener, R* in_record,
+                                    SQLSMALLINT* out_type, SQLSMALLINT* out_subtype, SQLLEN* out_length,
+                                    SQLSMALLINT* out_precision, SQLSMALLINT* out_scale)
+    {
+        if (nullptr != out_type)
+        {
+            in_record->GetField(in_listener, SQL_DESC_TYPE, out_type, 0, nullptr, false);
+        }
+        if (nullptr != out_subtype)
+        {
+            in_record->GetField(in_listener, SQL_DESC_DATETIME_INTERVAL_CODE, out_subtype, 0, nullptr, false);
+        }
+        if (nullptr != out_length)
+        {
+            in_record->GetField(in_listener, SQL_DESC_OCTET_LENGTH, out_length, 0, nullptr, false);
+        }
+        if (nullptr != out_precision)
+        {
+            in_record->GetField(in_listener, SQL_DESC_PRECISION, out_precision, 0, nullptr, false);
+        }
+        if (nullptr != out_scale)
+        {
+            in_record->GetField(in_listener, SQL_DESC_SCALE, out_scale, 0, nullptr, false);
+        }
+    }
+
+    // The type, length, precision and scale that SQLSetDescRec writes into a record; a datetime
+    // or interval type is set through the concise type of its subcode.
+    template <typename R>
+    static void SetRecordTypeFields(R* io_record, SQLSMALLINT in_type, SQLSMALLINT in_subtype,
+                                    SQLLEN in_length, SQLSMALLINT in_precision, SQLSMALLINT in_scale)
+    {
+        if ((SQL_DATETIME == in_type) || (SQL_INTERVAL == in_type))
+        {
+            SQLSMALLINT concise = GetConciseTypeOfSubcode(in_type, in_subtype);
+            io_record->SetField(SQL_DESC_CONCISE_TYPE, &concise, SQL_IS_SMALLINT);
+        }
+        else
+        {
+            io_record->SetField(SQL_DESC_TYPE, &in_type, SQL_IS_SMALLINT);
+        }
+        io_record->SetField(SQL_DESC_OCTET_LENGTH, &in_length, SQL_IS_INTEGER);
+        io_record->SetField(SQL_DESC_PRECISION, &in_precision, SQL_IS_SMALLINT);
+        io_record->SetField(SQL_DESC_SCALE, &in_scale, SQL_IS_SMALLINT);
+    }
+
+    // Runs in_copy, a part of a copy that the source may not serve: a refusal saying the source
+    // does not serve a field ends that part quietly.
+    template <typename Copy> static void CopyServedFields(Copy&& in_copy)
+    {
+        try
+        {
+            in_copy();
+        }
+        catch (const Support::ErrorException& e)
+        {
+            if (!IsUnservedField(e))
+            {
+                throw;
+            }
+        }
+    }
+
     DescriptorHeader m_header;
 
 private:
+    // NoDataException with in_key.
+    [[noreturn]] static void ThrowNoRecord(const char* in_key);
+
+    // 07002 "DescRecNotSeq".
+    [[noreturn]] static void ThrowNotSequential();
+
+    // The concise type of a datetime (in_type SQL_DATETIME) or interval subcode; HY021 for
+    // another subcode.
+    static SQLSMALLINT GetConciseTypeOfSubcode(SQLSMALLINT in_type, SQLSMALLINT in_subtype);
+
+    // True when a refusal says the source does not serve the field.
+    static bool IsUnservedField(const Support::ErrorException& in_error);
+
     // The frame of the five calls: trace, clear the diagnostics, lock, run, turn exceptions
     // into records and return codes.
     SQLRETURN RunCall(const char* in_name, Descriptor* in_source, bool in_isGet, bool in_isSet,

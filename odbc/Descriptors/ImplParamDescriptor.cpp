@@ -7,8 +7,6 @@
 #include "odbc/Statement/ExecuteParamSource.h"
 #include "odbc/Statement/PushParamSource.h"
 
-#include "odbc/Descriptors/DescriptorHelper.h"
-#include "odbc/Exceptions/NoDataException.h"
 #include "odbc/ODBCMessageKeys.h"
 #include "support/EncodingInfo.h"
 #include "support/ErrorException.h"
@@ -20,14 +18,6 @@ namespace Korva
 namespace ODBC
 {
 using namespace Support;
-
-namespace
-{
-bool IsUnservedField(const ErrorException& in_error)
-{
-    return !in_error.HasCustomState() && (DIAG_HY091 == in_error.GetStateKey());
-}
-} // namespace
 
 ImplParamDescriptor::ImplParamDescriptor(SQLHANDLE in_handle, IMessageSource* in_messageSource,
                                          ILogger* in_log, Connection* in_parent)
@@ -165,23 +155,12 @@ void ImplParamDescriptor::SetField(SQLUSMALLINT in_record, SQLSMALLINT in_field,
 
 bool ImplParamDescriptor::DynamicHasRecord(SQLUSMALLINT in_record)
 {
-    CriticalSectionGuard guard(GetLock());
-    return (in_record < m_records.size()) && (nullptr != m_records[in_record]);
+    return HasRecordIn(m_records, in_record);
 }
 
 void ImplParamDescriptor::DropRecord(SQLUSMALLINT in_record)
 {
-    CriticalSectionGuard guard(GetLock());
-    if ((in_record >= m_records.size()) || (nullptr == m_records[in_record]))
-    {
-        return;
-    }
-    m_records[in_record].reset();
-    if (in_record == m_header.GetCount())
-    {
-        m_records.resize(in_record);
-        UpdateCount();
-    }
+    DropRecordIn(m_records, in_record);
 }
 
 void ImplParamDescriptor::SetDescField(SQLUSMALLINT in_record, SQLSMALLINT in_field, SQLPOINTER in_value,
@@ -219,19 +198,13 @@ void ImplParamDescriptor::CopyDesc(Descriptor* in_source)
     {
         CopyCommonHeaderFields(in_source);
         const korva_uint16 count = m_header.GetCount();
-        try
-        {
-            SQLPOINTER rowsProcessed = nullptr;
-            in_source->GetNonStringField(0, SQL_DESC_ROWS_PROCESSED_PTR, &rowsProcessed);
-            m_header.SetRowsProcessedPtr(rowsProcessed);
-        }
-        catch (const ErrorException& e)
-        {
-            if (!IsUnservedField(e))
+        CopyServedFields(
+            [&]()
             {
-                throw;
-            }
-        }
+                SQLPOINTER rowsProcessed = nullptr;
+                in_source->GetNonStringField(0, SQL_DESC_ROWS_PROCESSED_PTR, &rowsProcessed);
+                m_header.SetRowsProcessedPtr(rowsProcessed);
+            });
 
         const korva_int32 unitSize =
             EncodingInfo::GetNumBytesInCodeUnit(korva_wstring::s_driverManagerEncoding);
@@ -243,31 +216,25 @@ void ImplParamDescriptor::CopyDesc(Descriptor* in_source)
             }
             CopyCommonRecordFields(in_source, record, record);
             // An application descriptor source has none of these; the first refusal ends them.
-            try
-            {
-                static const SQLSMALLINT FIELDS[] = {SQL_DESC_UNSIGNED, SQL_DESC_PARAMETER_TYPE,
-                                                     SQL_DESC_CASE_SENSITIVE, SQL_DESC_UNNAMED};
-                for (SQLSMALLINT field : FIELDS)
+            CopyServedFields(
+                [&]()
                 {
-                    SQLLEN value = 0;
-                    in_source->GetNonStringField(record, field, &value);
-                    SetField(record, field, &value,
-                             (SQL_DESC_CASE_SENSITIVE == field) ? SQL_IS_INTEGER : SQL_IS_SMALLINT);
-                }
-                SQLINTEGER nameBytes = 0;
-                in_source->GetField(nullptr, record, SQL_DESC_NAME, nullptr, 0, &nameBytes, false);
-                std::vector<unsigned char> name(static_cast<std::size_t>(nameBytes) + unitSize, 0);
-                in_source->GetField(nullptr, record, SQL_DESC_NAME, name.data(),
-                                    static_cast<SQLINTEGER>(name.size()), &nameBytes, false);
-                SetField(record, SQL_DESC_NAME, name.data(), nameBytes);
-            }
-            catch (const ErrorException& e)
-            {
-                if (!IsUnservedField(e))
-                {
-                    throw;
-                }
-            }
+                    static const SQLSMALLINT FIELDS[] = {SQL_DESC_UNSIGNED, SQL_DESC_PARAMETER_TYPE,
+                                                         SQL_DESC_CASE_SENSITIVE, SQL_DESC_UNNAMED};
+                    for (SQLSMALLINT field : FIELDS)
+                    {
+                        SQLLEN value = 0;
+                        in_source->GetNonStringField(record, field, &value);
+                        SetField(record, field, &value,
+                                 (SQL_DESC_CASE_SENSITIVE == field) ? SQL_IS_INTEGER : SQL_IS_SMALLINT);
+                    }
+                    SQLINTEGER nameBytes = 0;
+                    in_source->GetField(nullptr, record, SQL_DESC_NAME, nullptr, 0, &nameBytes, false);
+                    std::vector<unsigned char> name(static_cast<std::size_t>(nameBytes) + unitSize, 0);
+                    in_source->GetField(nullptr, record, SQL_DESC_NAME, name.data(),
+                                        static_cast<SQLINTEGER>(name.size()), &nameBytes, false);
+                    SetField(record, SQL_DESC_NAME, name.data(), nameBytes);
+                });
         }
         if (m_records.size() < static_cast<std::size_t>(count) + 1)
         {
@@ -301,26 +268,7 @@ void ImplParamDescriptor::GetRecord(IWarningListener* in_listener, SQLUSMALLINT 
             *out_nameLength = static_cast<SQLSMALLINT>(nameLength);
         }
     }
-    if (nullptr != out_type)
-    {
-        record->GetField(in_listener, SQL_DESC_TYPE, out_type, 0, nullptr, false);
-    }
-    if (nullptr != out_subtype)
-    {
-        record->GetField(in_listener, SQL_DESC_DATETIME_INTERVAL_CODE, out_subtype, 0, nullptr, false);
-    }
-    if (nullptr != out_length)
-    {
-        record->GetField(in_listener, SQL_DESC_OCTET_LENGTH, out_length, 0, nullptr, false);
-    }
-    if (nullptr != out_precision)
-    {
-        record->GetField(in_listener, SQL_DESC_PRECISION, out_precision, 0, nullptr, false);
-    }
-    if (nullptr != out_scale)
-    {
-        record->GetField(in_listener, SQL_DESC_SCALE, out_scale, 0, nullptr, false);
-    }
+    GetRecordTypeFields(in_listener, record, out_type, out_subtype, out_length, out_precision, out_scale);
     if (nullptr != out_nullable)
     {
         record->GetField(in_listener, SQL_DESC_NULLABLE, out_nullable, 0, nullptr, false);
@@ -334,23 +282,7 @@ void ImplParamDescriptor::SetRecord(SQLUSMALLINT in_record, SQLSMALLINT in_type,
     CheckNotBookmark(in_record);
     CriticalSectionGuard guard(GetLock());
     ImplParamDescriptorRecord* record = FindOrCreateRecord(in_record);
-    if (SQL_DATETIME == in_type)
-    {
-        SQLSMALLINT concise = DescriptorHelper::GetConciseTypeForDatetimeSubcode(in_subtype);
-        record->SetField(SQL_DESC_CONCISE_TYPE, &concise, SQL_IS_SMALLINT);
-    }
-    else if (SQL_INTERVAL == in_type)
-    {
-        SQLSMALLINT concise = DescriptorHelper::GetConciseTypeForIntervalSubcode(in_subtype);
-        record->SetField(SQL_DESC_CONCISE_TYPE, &concise, SQL_IS_SMALLINT);
-    }
-    else
-    {
-        record->SetField(SQL_DESC_TYPE, &in_type, SQL_IS_SMALLINT);
-    }
-    record->SetField(SQL_DESC_OCTET_LENGTH, &in_length, SQL_IS_INTEGER);
-    record->SetField(SQL_DESC_PRECISION, &in_precision, SQL_IS_SMALLINT);
-    record->SetField(SQL_DESC_SCALE, &in_scale, SQL_IS_SMALLINT);
+    SetRecordTypeFields(record, in_type, in_subtype, in_length, in_precision, in_scale);
     record->SetField(SQL_DESC_DATA_PTR, in_data, SQL_IS_POINTER);
 }
 
@@ -388,56 +320,23 @@ bool ImplParamDescriptor::IsSupportedHeaderField(SQLSMALLINT in_field)
 
 ImplParamDescriptorRecord* ImplParamDescriptor::FindOrCreateRecord(SQLUSMALLINT in_record)
 {
-    CriticalSectionGuard guard(GetLock());
-    if (in_record >= m_records.size())
-    {
-        m_records.resize(static_cast<std::size_t>(in_record) + 1);
-        m_header.SetCount(in_record);
-    }
-    if (nullptr == m_records[in_record])
-    {
-        m_records[in_record].reset(new ImplParamDescriptorRecord(in_record));
-    }
-    return m_records[in_record].get();
+    return FindOrCreateRecordIn(m_records, in_record,
+                                [&]() { return new ImplParamDescriptorRecord(in_record); });
 }
 
 ImplParamDescriptorRecord* ImplParamDescriptor::GetRecordOrDefault(SQLUSMALLINT in_record)
 {
-    CriticalSectionGuard guard(GetLock());
-    if (in_record >= m_records.size())
-    {
-        throw NoDataException("DescRecNotFound");
-    }
-    ImplParamDescriptorRecord* record = m_records[in_record].get();
-    return (nullptr != record) ? record : &m_defaultRecord;
+    return GetRecordOrDefaultIn(m_records, m_defaultRecord, in_record, "DescRecNotFound");
 }
 
 void ImplParamDescriptor::UpdateCount()
 {
-    korva_uint16 count = 0;
-    for (std::size_t record = m_records.size(); record > 1; --record)
-    {
-        if (nullptr != m_records[record - 1])
-        {
-            count = static_cast<korva_uint16>(record - 1);
-            break;
-        }
-    }
-    m_header.SetCount(count);
+    UpdateCountFrom(m_records);
 }
 
 void ImplParamDescriptor::CheckSequentialRecords(SQLUSMALLINT in_count)
 {
-    CriticalSectionGuard guard(GetLock());
-    bool isSequential = (in_count <= m_header.GetCount());
-    for (SQLUSMALLINT record = 1; isSequential && (record <= in_count); ++record)
-    {
-        isSequential = (nullptr != m_records[record]);
-    }
-    if (!isSequential)
-    {
-        throw ErrorException(DIAG_07002, ODBC_COMPONENT_ID, "DescRecNotSeq", -1, -1);
-    }
+    CheckSequentialRecordsIn(m_records, in_count);
 }
 
 void ImplParamDescriptor::DropRecords()
