@@ -637,7 +637,7 @@ StatementTransition StatementState::DoColAttributeOnlyCount(SQLUSMALLINT in_fiel
     LogEntry(CLASS_NAME, "SQLColAttribute");
     if (SQL_DESC_COUNT != in_field)
     {
-        Refuse(Support::DIAG_HY091, "InvalidDescFieldIdent");
+        RefuseNotCursorSpec();
     }
     if (nullptr != out_numericAttribute)
     {
@@ -787,6 +787,63 @@ korva_uint16 StatementState::GetCursorBehavior(SQLSMALLINT in_completionType)
     Support::AttributeData* behavior = m_statement->GetParentConnection()->GetInfo(infoType);
     // A data source that does not say keeps its cursors.
     return (nullptr == behavior) ? static_cast<korva_uint16>(SQL_CB_PRESERVE) : behavior->GetUInt16Value();
+}
+
+StatementTransition StatementState::ExecDirectOrReset(const char* in_className, SQLWCHAR* in_text,
+                                                      SQLINTEGER in_length)
+{
+    try
+    {
+        return ExecDirectTransition(in_text, in_length);
+    }
+    catch (...)
+    {
+        RecordEscaped(in_className, "SQLExecDirectW", false);
+    }
+    return FailedToAllocated();
+}
+
+StatementTransition StatementState::PrepareOrReset(const char* in_className, SQLWCHAR* in_text,
+                                                   SQLINTEGER in_length, bool in_keepsOnArgumentError)
+{
+    try
+    {
+        return PrepareTransition(in_text, in_length);
+    }
+    catch (ErrorException& e)
+    {
+        const Support::DiagState state = e.GetStateKey();
+        if (in_keepsOnArgumentError && ((Support::DIAG_HY009 == state) || (Support::DIAG_HY090 == state)) &&
+            (nullptr != m_statement->GetQueryManager()))
+        {
+            throw;
+        }
+        RecordError(in_className, "SQLPrepareW", e);
+    }
+    catch (...)
+    {
+        // A statement without its query manager must not stay prepared or executed.
+        if (nullptr != m_statement->GetQueryManager())
+        {
+            throw;
+        }
+        RecordEscaped(in_className, "SQLPrepareW", true);
+    }
+    return FailedToAllocated();
+}
+
+StatementTransition StatementState::CatalogOrReset(const char* in_className, CatalogFunctionId in_function,
+                                                   std::vector<Support::Variant>& io_arguments)
+{
+    try
+    {
+        return CatalogTransition(in_function, io_arguments);
+    }
+    catch (...)
+    {
+        RecordEscaped(in_className, "ExecuteCatalogFunction", true);
+    }
+    return FailedToAllocated();
 }
 
 StatementTransition StatementState::FailedToAllocated()

@@ -143,7 +143,8 @@ public:
     virtual StatementTransition ExecuteCatalogFunction(CatalogFunctionId in_function,
                                                        std::vector<Support::Variant>& io_arguments) = 0;
 
-    // SQL_DESC_COUNT is the only field SQLColAttribute answers without a result set (S2, S4).
+    // SQL_DESC_COUNT is the only field SQLColAttribute answers without a result set (S2, S4);
+    // any other is refused with 07005.
     StatementTransition DoColAttributeOnlyCount(SQLUSMALLINT in_field, SQLSMALLINT* out_stringLength,
                                                 SQLLEN* out_numericAttribute);
 
@@ -190,6 +191,16 @@ protected:
     // Runs the catalog function and goes to S5.
     StatementTransition CatalogTransition(CatalogFunctionId in_function,
                                           std::vector<Support::Variant>& io_arguments);
+
+    // The new direct execution, re-preparation or catalog call of a state holding a prepared or
+    // executed statement: the transition, or, after a failure that discarded the statement, the
+    // failure recorded and S1. With in_keepsOnArgumentError an HY009 or HY090 from the
+    // preparation, which comes before the statement is discarded, leaves it and is thrown on.
+    StatementTransition ExecDirectOrReset(const char* in_className, SQLWCHAR* in_text, SQLINTEGER in_length);
+    StatementTransition PrepareOrReset(const char* in_className, SQLWCHAR* in_text, SQLINTEGER in_length,
+                                       bool in_keepsOnArgumentError);
+    StatementTransition CatalogOrReset(const char* in_className, CatalogFunctionId in_function,
+                                       std::vector<Support::Variant>& io_arguments);
 
     // Whether the statement's current result is a result set.
     bool HasResultSet();

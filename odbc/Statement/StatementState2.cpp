@@ -16,10 +16,6 @@ StatementTransition StatementState2::SQLColAttributeW(SQLUSMALLINT, SQLUSMALLINT
                                                       SQLLEN* out_numericAttribute)
 {
     LogEntry(CLASS_NAME, "SQLColAttributeW");
-    if (SQL_DESC_COUNT != in_field)
-    {
-        RefuseNotCursorSpec();
-    }
     return DoColAttributeOnlyCount(in_field, out_stringLength, out_numericAttribute);
 }
 

@@ -45,12 +45,7 @@ StatementTransition StatementState7::SQLSetPos(SQLSETPOSIROW, SQLUSMALLINT, SQLU
 void StatementState7::SQLGetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER out_value,
                                       SQLINTEGER in_bufferLength, SQLINTEGER* out_stringLength)
 {
-    if (SQL_ATTR_ROW_NUMBER == in_attribute)
-    {
-        GetRowNumber(out_value, in_bufferLength, out_stringLength);
-        return;
-    }
-    StatementStateCursor::SQLGetStmtAttrW(in_attribute, out_value, in_bufferLength, out_stringLength);
+    GetStmtAttrOnRow(in_attribute, out_value, in_bufferLength, out_stringLength);
 }
 } // namespace ODBC
 } // namespace Korva

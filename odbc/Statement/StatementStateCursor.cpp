@@ -374,9 +374,14 @@ StatementTransition StatementStateCursor::RefuseSetPosOnRow()
     Refuse(Support::DIAG_HY109, "InvalidCursorPos");
 }
 
-void StatementStateCursor::GetRowNumber(SQLPOINTER out_value, SQLINTEGER in_bufferLength,
-                                        SQLINTEGER* out_stringLength)
+void StatementStateCursor::GetStmtAttrOnRow(SQLINTEGER in_attribute, SQLPOINTER out_value,
+                                            SQLINTEGER in_bufferLength, SQLINTEGER* out_stringLength)
 {
+    if (SQL_ATTR_ROW_NUMBER != in_attribute)
+    {
+        StatementStateCursor::SQLGetStmtAttrW(in_attribute, out_value, in_bufferLength, out_stringLength);
+        return;
+    }
     const SQLLEN row = RequireQueryManager(m_statement)->GetCursorRow();
     std::unique_ptr<AttributeData> value(
         AttributeData::MakeNewUIntNativeAttributeData(static_cast<korva_unsigned_native>(row)));

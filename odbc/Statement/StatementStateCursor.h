@@ -57,14 +57,16 @@ protected:
     // Closes the cursor and reverts the attributes: S3 for a prepared statement, else S1.
     StatementState* CloseCursorState();
 
-    // The fetched states' SQLGetData, SQLSetPos and row number.
+    // The fetched states' SQLGetData and SQLSetPos.
     StatementTransition GetDataOnRow(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
                                      SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator);
     StatementTransition RefuseSetPosOnRow();
 
     // Gives the SQLGetData target the length, precision and scale of the column's default C type.
     void ResetToDefaultCType(SQLUSMALLINT in_column, Support::SqlCData* io_target);
-    void GetRowNumber(SQLPOINTER out_value, SQLINTEGER in_bufferLength, SQLINTEGER* out_stringLength);
+    // The fetched states' SQLGetStmtAttr: SQL_ATTR_ROW_NUMBER is the cursor's row.
+    void GetStmtAttrOnRow(SQLINTEGER in_attribute, SQLPOINTER out_value, SQLINTEGER in_bufferLength,
+                          SQLINTEGER* out_stringLength);
 
     // The target of SQLGetData, re-typed on every call.
     std::unique_ptr<Support::SqlCData> m_getDataTarget;

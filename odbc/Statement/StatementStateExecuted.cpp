@@ -7,7 +7,6 @@
 #include "odbc/Statement/Statement.h"
 #include "odbc/Statement/StatementState1.h"
 #include "odbc/Statement/StatementState2.h"
-#include "support/ErrorException.h"
 
 namespace Korva
 {
@@ -32,10 +31,6 @@ StatementTransition StatementStateExecuted::SQLColAttributeW(SQLUSMALLINT, SQLUS
                                                              SQLLEN* out_numericAttribute)
 {
     LogEntry(CLASS_NAME, "SQLColAttributeW");
-    if (SQL_DESC_COUNT != in_field)
-    {
-        RefuseNotCursorSpec();
-    }
     return DoColAttributeOnlyCount(in_field, out_stringLength, out_numericAttribute);
 }
 
@@ -65,15 +60,7 @@ StatementTransition StatementStateExecuted::EndTransaction(SQLSMALLINT in_comple
 StatementTransition StatementStateExecuted::SQLExecDirectW(SQLWCHAR* in_text, SQLINTEGER in_length)
 {
     LogEntry(CLASS_NAME, "SQLExecDirectW");
-    try
-    {
-        return ExecDirectTransition(in_text, in_length);
-    }
-    catch (...)
-    {
-        RecordEscaped(CLASS_NAME, "SQLExecDirectW", false);
-    }
-    return FailedToAllocated();
+    return ExecDirectOrReset(CLASS_NAME, in_text, in_length);
 }
 
 StatementTransition StatementStateExecuted::SQLExecute()
@@ -172,24 +159,7 @@ StatementTransition StatementStateExecuted::SQLMoreResults()
 StatementTransition StatementStateExecuted::SQLPrepareW(SQLWCHAR* in_text, SQLINTEGER in_length)
 {
     LogEntry(CLASS_NAME, "SQLPrepareW");
-    try
-    {
-        return PrepareTransition(in_text, in_length);
-    }
-    catch (Support::ErrorException& e)
-    {
-        RecordError(CLASS_NAME, "SQLPrepareW", e);
-    }
-    catch (...)
-    {
-        // A statement without its query manager must not stay executed.
-        if (nullptr != m_statement->GetQueryManager())
-        {
-            throw;
-        }
-        RecordEscaped(CLASS_NAME, "SQLPrepareW", true);
-    }
-    return FailedToAllocated();
+    return PrepareOrReset(CLASS_NAME, in_text, in_length, false);
 }
 
 void StatementStateExecuted::SQLSetCursorNameW(SQLWCHAR*, SQLSMALLINT)
@@ -220,15 +190,7 @@ StatementStateExecuted::ExecuteCatalogFunction(CatalogFunctionId in_function,
                                                std::vector<Support::Variant>& io_arguments)
 {
     LogEntry(CLASS_NAME, "ExecuteCatalogFunction");
-    try
-    {
-        return CatalogTransition(in_function, io_arguments);
-    }
-    catch (...)
-    {
-        RecordEscaped(CLASS_NAME, "ExecuteCatalogFunction", true);
-    }
-    return FailedToAllocated();
+    return CatalogOrReset(CLASS_NAME, in_function, io_arguments);
 }
 } // namespace ODBC
 } // namespace Korva

@@ -3,7 +3,6 @@
 #include "odbc/Descriptors/ImplParamDescriptor.h"
 #include "odbc/Statement/Statement.h"
 #include "odbc/Statement/StatementState1.h"
-#include "support/ErrorException.h"
 
 namespace Korva
 {
@@ -74,15 +73,7 @@ StatementTransition StatementStatePrepared::EndTransaction(SQLSMALLINT in_comple
 StatementTransition StatementStatePrepared::SQLExecDirectW(SQLWCHAR* in_text, SQLINTEGER in_length)
 {
     LogEntry(CLASS_NAME, "SQLExecDirectW");
-    try
-    {
-        return ExecDirectTransition(in_text, in_length);
-    }
-    catch (...)
-    {
-        RecordEscaped(CLASS_NAME, "SQLExecDirectW", false);
-    }
-    return FailedToAllocated();
+    return ExecDirectOrReset(CLASS_NAME, in_text, in_length);
 }
 
 StatementTransition StatementStatePrepared::SQLFetch()
@@ -125,31 +116,7 @@ StatementTransition StatementStatePrepared::SQLMoreResults()
 StatementTransition StatementStatePrepared::SQLPrepareW(SQLWCHAR* in_text, SQLINTEGER in_length)
 {
     LogEntry(CLASS_NAME, "SQLPrepareW");
-    try
-    {
-        return PrepareTransition(in_text, in_length);
-    }
-    catch (Support::ErrorException& e)
-    {
-        // Argument errors come before the prepared statement is discarded, so it stays usable.
-        const Support::DiagState state = e.GetStateKey();
-        if (((Support::DIAG_HY009 == state) || (Support::DIAG_HY090 == state)) &&
-            (nullptr != m_statement->GetQueryManager()))
-        {
-            throw;
-        }
-        RecordError(CLASS_NAME, "SQLPrepareW", e);
-    }
-    catch (...)
-    {
-        // A statement without its query manager must not stay prepared.
-        if (nullptr != m_statement->GetQueryManager())
-        {
-            throw;
-        }
-        RecordEscaped(CLASS_NAME, "SQLPrepareW", true);
-    }
-    return FailedToAllocated();
+    return PrepareOrReset(CLASS_NAME, in_text, in_length, true);
 }
 
 SQLRETURN StatementStatePrepared::SQLRowCount(SQLLEN*)
@@ -180,15 +147,7 @@ StatementStatePrepared::ExecuteCatalogFunction(CatalogFunctionId in_function,
                                                std::vector<Support::Variant>& io_arguments)
 {
     LogEntry(CLASS_NAME, "ExecuteCatalogFunction");
-    try
-    {
-        return CatalogTransition(in_function, io_arguments);
-    }
-    catch (...)
-    {
-        RecordEscaped(CLASS_NAME, "ExecuteCatalogFunction", true);
-    }
-    return FailedToAllocated();
+    return CatalogOrReset(CLASS_NAME, in_function, io_arguments);
 }
 } // namespace ODBC
 } // namespace Korva
