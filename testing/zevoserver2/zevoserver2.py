@@ -11,6 +11,7 @@ again on every request, makes chosen calls fail:
    "async_match": "select",         # async statements containing this text (all when absent)
    "running_polls": 2,              # get this many RUNNING answers before they end
    "final_state": "CANCELED_STATE", # in this state (FINISHED_STATE by default)
+   "column_codes": {"c_binary": 2004}, # JDBC type codes GetColumns reports instead of the usual ones
    "faults": [{"id": "a", "method": "ExecuteStatement", "match": "insert", "times": 1, "after": 0,
                "action": "status" | "drop" | "drop_after_reply" | "delay" | "state_status",
                "status_code": 3, "error_message": "...", "error_code": 1, "sql_state": "42000",
@@ -500,9 +501,11 @@ class Handler(object):
             with LOCK:
                 info = self.db.execute("PRAGMA %s.table_info(%s)" % (attached, req.tableName)).fetchall()
             declared = {name: (jdbc, type_name) for name, _, jdbc, type_name, _ in ALL_TYPES}
+            overrides = load_script().get("column_codes", {})
             for position, column in enumerate(info, start=1):
                 jdbc, type_name = declared.get(column[1], {"INTEGER": (-5, "BIGINT"), "REAL": (8, "DOUBLE")}.get(
                     column[2].upper(), (12, "STRING")))
+                jdbc = overrides.get(column[1], jdbc)
                 rows.append(["", schema, req.tableName, column[1], I32(jdbc), type_name, I32(position)])
         return TGetColumnsResp(status=ok(), operationHandle=self.catalog_operation(
             TOperationType.GET_COLUMNS,

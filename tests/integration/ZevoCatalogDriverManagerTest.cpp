@@ -15,26 +15,419 @@
 
 namespace
 {
+using ZevoDriverManager::NULL_TEXT;
+
+// A text argument of a catalog function: null stands for a null pointer.
+SQLCHAR* Text(const char* in_text)
+{
+    return reinterpret_cast<SQLCHAR*>(const_cast<char*>(in_text));
+}
+
 class ZevoCatalogDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture
 {
+protected:
+    // Disconnects when connected, sets the server's script and connects again with the settings.
+    void Reconnect(const std::string& in_script, const std::string& in_settings = "")
+    {
+        if (nullptr != m_statement)
+        {
+            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+            m_statement = nullptr;
+            SQLDisconnect(m_connection);
+        }
+        m_server.WriteScript(in_script);
+        Connect(in_settings);
+    }
+
+    // Every row of the statement's result, its first in_columns columns as text joined by '|',
+    // then closes the cursor. Unbound columns are read in ascending order.
+    std::vector<std::string> Rows(SQLSMALLINT in_columns)
+    {
+        std::vector<std::string> rows;
+        SQLRETURN result;
+        while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+        {
+            std::string row;
+            for (SQLUSMALLINT column = 1; column <= in_columns; ++column)
+            {
+                row += (1 == column ? "" : "|") + CharData(column);
+            }
+            rows.push_back(row);
+        }
+        EXPECT_EQ(SQL_NO_DATA, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        SQLSMALLINT count = 0;
+        EXPECT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &count));
+        EXPECT_LE(in_columns, count);
+        EXPECT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+        return rows;
+    }
+
+    // The result's column count.
+    SQLSMALLINT ColumnCount()
+    {
+        SQLSMALLINT count = 0;
+        EXPECT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &count));
+        return count;
+    }
+
+    std::vector<std::string> Tables(const char* in_catalog, const char* in_schema, const char* in_table,
+                                    const char* in_types)
+    {
+        const SQLRETURN result = SQLTables(m_statement, Text(in_catalog), SQL_NTS, Text(in_schema), SQL_NTS,
+                                           Text(in_table), SQL_NTS, Text(in_types), SQL_NTS);
+        EXPECT_EQ(SQL_SUCCESS, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        return SQL_SUCCEEDED(result) ? Rows(5) : std::vector<std::string>{"failed"};
+    }
+
+    std::vector<std::string> Columns(const char* in_catalog, const char* in_schema, const char* in_table,
+                                     const char* in_column)
+    {
+        const SQLRETURN result = SQLColumns(m_statement, Text(in_catalog), SQL_NTS, Text(in_schema), SQL_NTS,
+                                            Text(in_table), SQL_NTS, Text(in_column), SQL_NTS);
+        EXPECT_EQ(SQL_SUCCESS, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        if (!SQL_SUCCEEDED(result))
+        {
+            return {"failed"};
+        }
+        EXPECT_EQ(19, ColumnCount());
+        return Rows(18);
+    }
+
+    // The remote calls of the server's record, without the statement's session set-up.
+    std::vector<std::string> Methods()
+    {
+        std::vector<std::string> methods;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            methods.push_back(request.m_method);
+        }
+        return methods;
+    }
 };
+
+// One SQLColumns row as the driver describes a column: the names, then DATA_TYPE, TYPE_NAME,
+// COLUMN_SIZE, BUFFER_LENGTH, DECIMAL_DIGITS, NUM_PREC_RADIX, NULLABLE 1, REMARKS and COLUMN_DEF
+// NULL, SQL_DATA_TYPE, SQL_DATETIME_SUB, CHAR_OCTET_LENGTH, ORDINAL_POSITION, IS_NULLABLE "YES".
+struct ColumnRow
+{
+    std::string m_table;
+    std::string m_column;
+    std::string m_type;
+    std::string m_typeName;
+    std::string m_size;
+    std::string m_bufferLength;
+    std::string m_digits;
+    std::string m_radix;
+    std::string m_sqlDataType;
+    std::string m_datetimeSub;
+    std::string m_octetLength;
+    int m_position;
+
+    std::string Text() const
+    {
+        return "ZEVO|" + m_table + "|" + m_column + "|" + m_type + "|" + m_typeName + "|" + m_size + "|" +
+               m_bufferLength + "|" + m_digits + "|" + m_radix + "|1|" + NULL_TEXT + "|" + NULL_TEXT + "|" +
+               m_sqlDataType + "|" + m_datetimeSub + "|" + m_octetLength + "|" + std::to_string(m_position) +
+               "|YES";
+    }
+};
+
+std::vector<std::string> Texts(const std::vector<ColumnRow>& in_rows)
+{
+    std::vector<std::string> texts;
+    for (const ColumnRow& row : in_rows)
+    {
+        texts.push_back(row.Text());
+    }
+    return texts;
+}
+
+// The columns of default.alltypes as the driver describes them with the sizes given.
+std::vector<ColumnRow> AllTypesColumns(const std::string& in_stringLength, const std::string& in_binaryLength,
+                                       const std::string& in_decimalScale)
+{
+    const std::string t = "default|alltypes";
+    const std::string n = NULL_TEXT;
+    const std::string& s = in_stringLength;
+    return {
+        {t, "c_boolean", "-7", "BOOLEAN", "1", "1", n, n, "-7", n, n, 1},
+        {t, "c_tinyint", "-6", "TINYINT", "3", "1", "0", "10", "-6", n, n, 2},
+        {t, "c_smallint", "5", "SMALLINT", "5", "2", "0", "10", "5", n, n, 3},
+        {t, "c_int", "4", "INT", "10", "4", "0", "10", "4", n, n, 4},
+        {t, "c_bigint", "-5", "BIGINT", "19", "20", "0", "10", "-5", n, n, 5},
+        {t, "c_float", "7", "FLOAT", "7", "4", n, "10", "7", n, n, 6},
+        {t, "c_double", "8", "DOUBLE", "15", "8", n, "10", "8", n, n, 7},
+        {t, "c_string", "12", "STRING", s, s, n, n, "12", n, s, 8},
+        {t, "c_varchar", "12", "STRING", s, s, n, n, "12", n, s, 9},
+        {t, "c_char", "12", "STRING", s, s, n, n, "12", n, s, 10},
+        {t, "c_decimal", "3", "DECIMAL", "38", "40", in_decimalScale, "10", "3", n, n, 11},
+        {t, "c_date", "93", "TIMESTAMP", "26", "16", "6", n, "9", "3", n, 12},
+        {t, "c_timestamp", "93", "TIMESTAMP", "26", "16", "6", n, "9", "3", n, 13},
+        {t, "c_binary", "-3", "BINARY", in_binaryLength, in_binaryLength, n, n, "-3", n, in_binaryLength, 14},
+    };
+}
 } // namespace
 
+// SQLTables gives the whole rows of every Zevo table in catalog ZEVO, the environment table
+// ZEVO_SYSTEM.ZEVO_SYSTEM included, sorted by type, catalog, schema and name.
 TEST_F(ZevoCatalogDriverManagerTest, TablesListsTheZevoTablesOfEverySchema)
 {
     Connect();
-    ASSERT_TRUE(SQL_SUCCEEDED(
-        SQLTables(m_statement, nullptr, 0, (SQLCHAR*)"%", SQL_NTS, (SQLCHAR*)"%", SQL_NTS, nullptr, 0)))
-        << Diagnostic(SQL_HANDLE_STMT, m_statement);
-    std::vector<std::string> tables;
-    while (SQL_SUCCEEDED(SQLFetch(m_statement)))
+    const std::string n = NULL_TEXT;
+    EXPECT_EQ((std::vector<std::string>{"ZEVO|ZEVO_SYSTEM|ZEVO_SYSTEM|TABLE|" + n,
+                                        "ZEVO|default|alltypes|TABLE|" + n, "ZEVO|default|numbers|TABLE|" + n,
+                                        "ZEVO|default|sample|TABLE|" + n, "ZEVO|sales|orders|TABLE|" + n}),
+              Tables(nullptr, nullptr, nullptr, nullptr));
+}
+
+// Catalog, schema and table arguments are search patterns (case-sensitive, with the backslash as
+// escape); the table types are a list of names, quoted or not, compared without case.
+TEST_F(ZevoCatalogDriverManagerTest, TablesFiltersByPatternsAndTableTypes)
+{
+    struct Case
     {
-        // Unbound columns are read in ascending order.
-        const std::string schema = CharData(2);
-        tables.push_back(schema + "." + CharData(3));
+        const char* m_catalog;
+        const char* m_schema;
+        const char* m_table;
+        const char* m_types;
+        std::vector<std::string> m_tables;
+    };
+    const std::vector<std::string> all = {"ZEVO_SYSTEM.ZEVO_SYSTEM", "default.alltypes", "default.numbers",
+                                          "default.sample", "sales.orders"};
+    const Case cases[] = {
+        {"ZEVO", "%", "%", nullptr, all},
+        {"Z%", nullptr, nullptr, nullptr, all},
+        {"zevo", nullptr, nullptr, nullptr, {}},
+        {"OTHER", nullptr, nullptr, nullptr, {}},
+        {nullptr, "def%", "%m%", nullptr, {"default.numbers", "default.sample"}},
+        {nullptr, "sales", nullptr, nullptr, {"sales.orders"}},
+        {nullptr, "SALES", nullptr, nullptr, {}},
+        {nullptr, nullptr, "n_mbers", nullptr, {"default.numbers"}},
+        {nullptr, nullptr, "orders", nullptr, {"sales.orders"}},
+        {nullptr, "ZEVO\\_SYSTEM", nullptr, nullptr, {"ZEVO_SYSTEM.ZEVO_SYSTEM"}},
+        {nullptr, "ZEVO\\%", nullptr, nullptr, {}},
+        {nullptr, nullptr, nullptr, "TABLE", all},
+        {nullptr, nullptr, nullptr, "'TABLE'", all},
+        {nullptr, nullptr, nullptr, "table", all},
+        {nullptr, nullptr, nullptr, "TABLE,VIEW", all},
+        {nullptr, nullptr, nullptr, "'VIEW', 'TABLE'", all},
+        {nullptr, nullptr, nullptr, "%", all},
+        {nullptr, nullptr, nullptr, "VIEW", {}},
+        {nullptr, nullptr, nullptr, "'SYSTEM TABLE'", {}},
+        {nullptr, "sales", nullptr, "VIEW,TABLE", {"sales.orders"}},
+    };
+    Connect();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.m_catalog ? c.m_catalog : "<null>") + " " +
+                     (c.m_schema ? c.m_schema : "<null>") + " " + (c.m_table ? c.m_table : "<null>") + " " +
+                     (c.m_types ? c.m_types : "<null>"));
+        std::vector<std::string> tables;
+        for (const std::string& row : Tables(c.m_catalog, c.m_schema, c.m_table, c.m_types))
+        {
+            // catalog|schema|table|type|remarks -> schema.table
+            const std::size_t first = row.find('|');
+            const std::size_t second = row.find('|', first + 1);
+            const std::size_t third = row.find('|', second + 1);
+            tables.push_back(row.substr(first + 1, second - first - 1) + "." +
+                             row.substr(second + 1, third - second - 1));
+        }
+        EXPECT_EQ(c.m_tables, tables);
     }
-    EXPECT_THAT(tables, ::testing::IsSupersetOf({"default.alltypes", "default.numbers", "sales.orders"}))
-        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+}
+
+// The three enumerations of SQLTables: every catalog, every schema, every table type; the other
+// columns are NULL and the rows are sorted by the enumerated column.
+TEST_F(ZevoCatalogDriverManagerTest, TablesEnumeratesCatalogsSchemasAndTableTypes)
+{
+    struct Case
+    {
+        const char* m_catalog;
+        const char* m_schema;
+        const char* m_types;
+        std::vector<std::string> m_rows;
+    };
+    const std::string n = NULL_TEXT;
+    const std::string nulls = n + "|" + n;
+    const Case cases[] = {
+        {SQL_ALL_CATALOGS, "", nullptr, {"ZEVO|" + n + "|" + nulls + "|" + n}},
+        {"",
+         SQL_ALL_SCHEMAS,
+         nullptr,
+         {n + "|ZEVO_SYSTEM|" + nulls + "|" + n, n + "|default|" + nulls + "|" + n,
+          n + "|sales|" + nulls + "|" + n}},
+        {"",
+         "",
+         SQL_ALL_TABLE_TYPES,
+         {nulls + "|" + n + "|SYSTEM TABLE|" + n, nulls + "|" + n + "|TABLE|" + n,
+          nulls + "|" + n + "|VIEW|" + n}},
+    };
+    Connect();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.m_catalog) + " " + c.m_schema);
+        EXPECT_EQ(c.m_rows, Tables(c.m_catalog, c.m_schema, "", c.m_types));
+    }
+}
+
+// SQLColumns describes every Zevo type of default.alltypes from the JDBC codes the server reports,
+// with the sizes of the connection's settings, in ordinal order.
+TEST_F(ZevoCatalogDriverManagerTest, ColumnsDescribesEveryZevoType)
+{
+    struct Case
+    {
+        const char* m_settings;
+        const char* m_stringLength;
+        const char* m_binaryLength;
+        const char* m_decimalScale;
+    };
+    for (const Case& c :
+         {Case{"", "255", "32767", "10"},
+          Case{"DefaultStringColumnLength=100;BinaryColumnLength=50;DecimalColumnScale=4", "100", "50", "4"}})
+    {
+        SCOPED_TRACE(c.m_settings);
+        Reconnect(R"({"version": "0.12.0"})", c.m_settings);
+        EXPECT_EQ(Texts(AllTypesColumns(c.m_stringLength, c.m_binaryLength, c.m_decimalScale)),
+                  Columns(nullptr, "default", "alltypes", nullptr));
+    }
+}
+
+// Every JDBC code maps onto the ODBC type the client's table gives; a code outside it is a string.
+TEST_F(ZevoCatalogDriverManagerTest, ColumnsMapsTheServersJdbcCodes)
+{
+    struct Case
+    {
+        int m_jdbc;
+        const char* m_type;
+        const char* m_typeName;
+    };
+    const Case cases[] = {
+        {2004, "-3", "BINARY"},  {-4, "-3", "BINARY"},    {-3, "-3", "BINARY"},    {-2, "-3", "BINARY"},
+        {91, "93", "TIMESTAMP"}, {92, "93", "TIMESTAMP"}, {93, "93", "TIMESTAMP"}, {6, "7", "FLOAT"},
+        {7, "7", "FLOAT"},       {16, "-7", "BOOLEAN"},   {-7, "-7", "BOOLEAN"},   {2, "12", "STRING"},
+        {1, "12", "STRING"},     {2003, "12", "STRING"},  {1111, "12", "STRING"},  {12345, "12", "STRING"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_jdbc);
+        Reconnect(R"({"version": "0.12.0", "column_codes": {"c_binary": )" + std::to_string(c.m_jdbc) + "}}");
+        const std::vector<std::string> rows = Columns(nullptr, "default", "alltypes", "c\\_binary");
+        ASSERT_EQ(1u, rows.size());
+        EXPECT_THAT(rows[0], ::testing::StartsWith(std::string("ZEVO|default|alltypes|c_binary|") + c.m_type +
+                                                   "|" + c.m_typeName + "|"));
+    }
+}
+
+// Table and column patterns choose the columns; the rows come sorted by table, then position.
+TEST_F(ZevoCatalogDriverManagerTest, ColumnsFiltersByPatterns)
+{
+    Connect();
+    const std::string n = NULL_TEXT;
+    std::vector<ColumnRow> all = AllTypesColumns("255", "32767", "10");
+    EXPECT_EQ(Texts({all[0], all[4], all[13]}), Columns(nullptr, "def%", "all%", "c\\_b%"));
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            ColumnRow{"default|numbers", "n", "-5", "BIGINT", "19", "20", "0", "10", "-5", n, n, 1}.Text(),
+            ColumnRow{"default|sample", "name", "12", "STRING", "255", "255", n, n, "12", n, "255", 2}
+                .Text()}),
+        Columns(nullptr, nullptr, "%", "n%"));
+    EXPECT_EQ(std::vector<std::string>{}, Columns(nullptr, "default", "ALLTYPES", nullptr));
+    EXPECT_EQ(std::vector<std::string>{}, Columns("OTHER", "default", "alltypes", nullptr));
+}
+
+// The environment table's two columns come from the driver itself: no GetColumns reaches the server.
+TEST_F(ZevoCatalogDriverManagerTest, ColumnsOfTheEnvironmentTableNeedNoServer)
+{
+    Connect();
+    const std::string n = NULL_TEXT;
+    const std::string t = "ZEVO_SYSTEM|ZEVO_SYSTEM";
+    EXPECT_EQ((std::vector<std::string>{
+                  ColumnRow{t, "ENVKEY", "12", "STRING", "255", "255", n, n, "12", n, "255", 1}.Text(),
+                  ColumnRow{t, "ENVVALUE", "12", "STRING", "255", "255", n, n, "12", n, "255", 2}.Text()}),
+              Columns(nullptr, "ZEVO_SYSTEM", "ZEVO_SYSTEM", nullptr));
+    EXPECT_THAT(Methods(), ::testing::Not(::testing::Contains("GetColumns")));
+}
+
+// Zevo tables have neither primary keys nor indexes nor a row count: SQLPrimaryKeys and
+// SQLStatistics give their columns and no rows, and opening the table runs no query.
+TEST_F(ZevoCatalogDriverManagerTest, PrimaryKeysAndStatisticsOfZevoTablesAreEmpty)
+{
+    Connect();
+    for (const char* schema : {"default", "ZEVO_SYSTEM"})
+    {
+        SCOPED_TRACE(schema);
+        const char* table = ('d' == schema[0]) ? "alltypes" : "ZEVO_SYSTEM";
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLPrimaryKeys(m_statement, nullptr, 0, Text(schema), SQL_NTS, Text(table), SQL_NTS))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ(6, ColumnCount());
+        EXPECT_EQ(std::vector<std::string>{}, Rows(6));
+        for (SQLUSMALLINT unique : {SQL_INDEX_ALL, SQL_INDEX_UNIQUE})
+        {
+            ASSERT_EQ(SQL_SUCCESS, SQLStatistics(m_statement, nullptr, 0, Text(schema), SQL_NTS, Text(table),
+                                                 SQL_NTS, unique, SQL_QUICK))
+                << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            EXPECT_EQ(13, ColumnCount());
+            EXPECT_EQ(std::vector<std::string>{}, Rows(13));
+        }
+    }
+    EXPECT_THAT(Methods(), ::testing::Not(::testing::Contains("ExecuteStatement")));
+
+    // Both need a table name.
+    EXPECT_EQ(SQL_ERROR, SQLPrimaryKeys(m_statement, nullptr, 0, Text("default"), SQL_NTS, nullptr, 0));
+    EXPECT_EQ("HY009", State());
+    EXPECT_EQ(SQL_ERROR, SQLStatistics(m_statement, nullptr, 0, Text("default"), SQL_NTS, nullptr, 0,
+                                       SQL_INDEX_ALL, SQL_QUICK));
+    EXPECT_EQ("HY009", State());
+}
+
+// Zevo functions ("SHOW FUNCTIONS", asked once) are procedures of catalog ZEVO with an empty
+// schema, sorted by name; they have neither parameters nor result columns.
+TEST_F(ZevoCatalogDriverManagerTest, ProceduresAreTheZevoFunctions)
+{
+    struct Case
+    {
+        const char* m_schema;
+        const char* m_name;
+        std::vector<std::string> m_names;
+    };
+    const std::vector<std::string> all = {"abs", "concat", "count", "lower", "max",
+                                          "min", "substr", "sum",   "upper"};
+    const Case cases[] = {
+        {nullptr, nullptr, all},   {"%", "%", all},      {"", "s%", {"substr", "sum"}},
+        {nullptr, "m_n", {"min"}}, {nullptr, "MIN", {}}, {"default", "%", {}},
+    };
+    Connect();
+    const std::string n = NULL_TEXT;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.m_schema ? c.m_schema : "<null>") + " " +
+                     (c.m_name ? c.m_name : "<null>"));
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLProcedures(m_statement, nullptr, 0, Text(c.m_schema), SQL_NTS, Text(c.m_name), SQL_NTS))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ(8, ColumnCount());
+        std::vector<std::string> expected;
+        for (const std::string& name : c.m_names)
+        {
+            expected.push_back("ZEVO||" + name + "|-1|-1|-1|" + n + "|1");
+        }
+        EXPECT_EQ(expected, Rows(8));
+    }
+    for (const char* column : {"%", static_cast<const char*>(nullptr)})
+    {
+        ASSERT_EQ(SQL_SUCCESS, SQLProcedureColumns(m_statement, nullptr, 0, nullptr, 0, Text("%"), SQL_NTS,
+                                                   Text(column), SQL_NTS))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ(21, ColumnCount());
+        EXPECT_EQ(std::vector<std::string>{}, Rows(21));
+    }
+    int functionQueries = 0;
+    for (const std::string& call : m_server.Summary())
+    {
+        functionQueries += (call == "ExecuteStatement:SHOW FUNCTIONS") ? 1 : 0;
+    }
+    EXPECT_EQ(1, functionQueries);
 }
 
 TEST_F(ZevoCatalogDriverManagerTest, TypeInfoListsTheZevoTypes)
