@@ -1,81 +1,34 @@
 // SQLCancel from another thread while the statement's own call runs, through the test driver's
 // exports: the cancel only reaches the data store, and the running call ends the sequence.
-#include "TestDriverLibrary.h"
+#include "TestStoreExportsFixture.h"
 
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
 
-#include <fstream>
-#include <memory>
 #include <string>
 #include <thread>
 
 namespace
 {
-#define DRIVER_FUNCTION(name) auto name = m_library->Function<decltype(::name)>(#name)
-
-class CancelExportsTest : public ::testing::Test
+class CancelExportsTest : public TestStoreExportsFixture
 {
 protected:
-    // Loads the driver, connects and allocates a statement; false when this process already
-    // started the driver.
-    bool Start(SQLINTEGER in_version = SQL_OV_ODBC3)
+    void PrepareScript(Korva::TestStore::TestStoreScript& io_script) override
     {
-        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
-            {"DriverManagerEncoding", "UTF-16"}, {"ODBCInstLib", "libodbcinst.so.2"}});
-        const std::string folder = m_configuration->Folder();
-        std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
-        std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\nHOST=h\nPORT=1\n";
-        setenv("ODBCSYSINI", folder.c_str(), 1);
-        setenv("ODBCINSTINI", "odbcinst.ini", 1);
-        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
-        m_library = std::make_unique<TestDriverLibrary>();
-        EXPECT_TRUE(m_library->IsLoaded());
-        if (!m_library->IsLoaded() || (0 != m_library->Script().m_factoryCalls))
-        {
-            return false;
-        }
-        m_library->Script().Reset();
-        m_library->Script().m_makeDataEngines = true;
-        DRIVER_FUNCTION(SQLAllocHandle);
-        DRIVER_FUNCTION(SQLSetEnvAttr);
-        DRIVER_FUNCTION(SQLDriverConnectW);
-        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
-        EXPECT_EQ(SQL_SUCCESS,
-                  SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
-                                reinterpret_cast<SQLPOINTER>(static_cast<SQLLEN>(in_version)), 0));
-        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
-        std::u16string text = u"DSN=ZevoTestDSN";
-        EXPECT_TRUE(
-            SQL_SUCCEEDED(SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
-                                            SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)));
-        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
-        return nullptr != m_statement;
+        io_script.m_makeDataEngines = true;
     }
 
-    // Everything allocated goes before the library unloads (its script goes first at exit).
-    void TearDown() override
+    // A query of two rows executed directly, its first row fetched.
+    void FetchTheFirstOfTwoRows()
     {
-        if (!m_library || !m_library->IsLoaded())
-        {
-            return;
-        }
-        DRIVER_FUNCTION(SQLFreeHandle);
-        DRIVER_FUNCTION(SQLDisconnect);
-        if (nullptr != m_statement)
-        {
-            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
-        }
-        if (nullptr != m_connection)
-        {
-            SQLDisconnect(m_connection);
-            SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
-        }
-        if (nullptr != m_environment)
-        {
-            SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
-        }
+        DRIVER_FUNCTION(SQLExecDirectW);
+        DRIVER_FUNCTION(SQLFetch);
+        m_library->Script().m_queryRows = {{"x"}, {"y"}};
+        std::u16string text = u"SELECT c1 FROM t";
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLExecDirectW(m_statement, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS));
+        ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
     }
 
     std::string State()
@@ -92,12 +45,6 @@ protected:
         }
         return std::string(state, state + 5);
     }
-
-    std::unique_ptr<TestDriverConfiguration> m_configuration;
-    std::unique_ptr<TestDriverLibrary> m_library;
-    SQLHENV m_environment = nullptr;
-    SQLHDBC m_connection = nullptr;
-    SQLHSTMT m_statement = nullptr;
 };
 } // namespace
 
@@ -154,13 +101,9 @@ TEST_F(CancelExportsTest, CancelWithoutARunningCallClosesTheCursorOfAnODBC2Appli
     {
         GTEST_SKIP() << "needs a process of its own";
     }
-    DRIVER_FUNCTION(SQLExecDirectW);
     DRIVER_FUNCTION(SQLFetch);
     DRIVER_FUNCTION(SQLCancel);
-    m_library->Script().m_queryRows = {{"x"}, {"y"}};
-    std::u16string text = u"SELECT c1 FROM t";
-    ASSERT_EQ(SQL_SUCCESS, SQLExecDirectW(m_statement, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS));
-    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    ASSERT_NO_FATAL_FAILURE(FetchTheFirstOfTwoRows());
     EXPECT_EQ(SQL_SUCCESS_WITH_INFO, SQLCancel(m_statement));
     EXPECT_EQ("01S05", State());
     // The statement was executed directly: closing it leaves it allocated.
@@ -174,13 +117,9 @@ TEST_F(CancelExportsTest, CancelWithoutARunningCallLeavesAnODBC3ApplicationsCurs
     {
         GTEST_SKIP() << "needs a process of its own";
     }
-    DRIVER_FUNCTION(SQLExecDirectW);
     DRIVER_FUNCTION(SQLFetch);
     DRIVER_FUNCTION(SQLCancel);
-    m_library->Script().m_queryRows = {{"x"}, {"y"}};
-    std::u16string text = u"SELECT c1 FROM t";
-    ASSERT_EQ(SQL_SUCCESS, SQLExecDirectW(m_statement, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS));
-    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    ASSERT_NO_FATAL_FAILURE(FetchTheFirstOfTwoRows());
     EXPECT_EQ(SQL_SUCCESS, SQLCancel(m_statement));
     EXPECT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
     EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));

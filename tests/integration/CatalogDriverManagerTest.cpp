@@ -1,36 +1,22 @@
 // Catalog functions of the test driver through unixODBC's driver manager: the argument lists and
 // SQLTables forms the data store receives, the argument checks, fetching the catalog result
 // through the cursor states, and the description of its columns.
-#include "TestDriverLibrary.h"
+#include "TestStoreDriverManagerFixture.h"
 
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
 
 #include <cstring>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
+using UnixOdbcText::Narrow;
+using UnixOdbcText::U;
+
 const char* const NUL = nullptr;
-
-std::u16string U(const std::string& in_text)
-{
-    return std::u16string(in_text.begin(), in_text.end());
-}
-
-std::string Narrow(const SQLWCHAR* in_text, SQLINTEGER in_length)
-{
-    std::string text;
-    for (SQLINTEGER i = 0; i < in_length && 0 != in_text[i]; ++i)
-    {
-        text += static_cast<char>(in_text[i]);
-    }
-    return text;
-}
 
 // A wide catalog argument: null pointer, or text with SQL_NTS (the empty text with length 0).
 struct Name
@@ -42,72 +28,20 @@ struct Name
     std::u16string m_text;
 };
 
-class CatalogDriverManagerTest : public ::testing::Test
+class CatalogDriverManagerTest : public TestStoreDriverManager::TestStoreDriverManagerFixture
 {
 protected:
     void SetUp() override
     {
-        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
-            {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "4"}, {"ODBCInstLib", "libodbcinst.so.2"}});
-        const std::string folder = m_configuration->Folder();
-        std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
-        std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\nHOST=from-dsn\nPORT=1\n";
-        setenv("ODBCSYSINI", folder.c_str(), 1);
-        setenv("ODBCINSTINI", "odbcinst.ini", 1);
-        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
-        m_library = std::make_unique<TestDriverLibrary>();
-        ASSERT_TRUE(m_library->IsLoaded());
-        m_library->Script().Reset();
-        m_library->Script().m_makeDataEngines = true;
+        ASSERT_NO_FATAL_FAILURE(TestStoreDriverManagerFixture::SetUp());
+        Script().m_makeDataEngines = true;
         // SQL_MAX_TABLE_NAME_LEN of the data source.
-        m_library->Script().m_uint16Properties[83] = 32;
+        Script().m_uint16Properties[83] = 32;
         // A data source with catalogs, the backslash as search-pattern escape and a current catalog.
-        m_library->Script().m_textProperties[9] = "Y";
-        m_library->Script().m_textProperties[151] = "\\";
-        m_library->Script().m_textProperties[22] = "A_B";
-
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
-        ASSERT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
-                                             reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
-        std::u16string text = U("DSN=ZevoTestDSN");
-        ASSERT_TRUE(
-            SQL_SUCCEEDED(SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
-                                            SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)));
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
-    }
-
-    void TearDown() override
-    {
-        if (nullptr != m_statement)
-        {
-            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
-        }
-        if (nullptr != m_connection)
-        {
-            SQLDisconnect(m_connection);
-            SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
-        }
-        if (nullptr != m_environment)
-        {
-            SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
-        }
-    }
-
-    // "<return code> <first SQLSTATE>" of a statement call.
-    std::string Outcome(SQLRETURN in_result)
-    {
-        SQLWCHAR state[6] = {0};
-        SQLWCHAR message[512] = {0};
-        SQLINTEGER native = 0;
-        SQLSMALLINT length = 0;
-        std::string first;
-        if (SQL_SUCCEEDED(
-                SQLGetDiagRecW(SQL_HANDLE_STMT, m_statement, 1, state, &native, message, 512, &length)))
-        {
-            first = Narrow(state, 5);
-        }
-        return std::to_string(in_result) + " " + first;
+        Script().m_textProperties[9] = "Y";
+        Script().m_textProperties[151] = "\\";
+        Script().m_textProperties[22] = "A_B";
+        Connect();
     }
 
     SQLRETURN Tables(const char* in_catalog, const char* in_schema, const char* in_table, const char* in_type)
@@ -122,15 +56,6 @@ protected:
         ASSERT_EQ(SQL_SUCCESS,
                   SQLSetStmtAttrW(m_statement, SQL_ATTR_METADATA_ID,
                                   reinterpret_cast<SQLPOINTER>(in_isOn ? SQL_TRUE : SQL_FALSE), 0));
-    }
-
-    std::string GetText(SQLUSMALLINT in_column)
-    {
-        char buffer[64] = {0};
-        SQLLEN length = 0;
-        EXPECT_EQ(SQL_SUCCESS,
-                  SQLGetData(m_statement, in_column, SQL_C_CHAR, buffer, sizeof(buffer), &length));
-        return std::string(buffer, static_cast<std::size_t>(length));
     }
 
     // A numeric field of a column through SQLColAttributeW.
@@ -153,14 +78,6 @@ protected:
             << "field " << in_field;
         return Narrow(text, length / static_cast<SQLSMALLINT>(sizeof(SQLWCHAR)));
     }
-
-    Korva::TestStore::TestStoreScript& Script() { return m_library->Script(); }
-
-    std::unique_ptr<TestDriverConfiguration> m_configuration;
-    std::unique_ptr<TestDriverLibrary> m_library;
-    SQLHENV m_environment = nullptr;
-    SQLHDBC m_connection = nullptr;
-    SQLHSTMT m_statement = nullptr;
 };
 
 struct TablesCase

@@ -1,7 +1,7 @@
 // Connections of the test driver through unixODBC's driver manager, with a private odbcinst.ini and
 // odbc.ini: connecting with a DSN or a driver, the completion modes, browsing step by step,
 // SQLGetInfo and SQLGetFunctions answers, attribute refusals, transactions and disconnecting.
-#include "TestDriverLibrary.h"
+#include "TestStoreDriverManagerFixture.h"
 #include "dsi/ITransactionStateListener.h"
 
 #include <sql.h>
@@ -10,71 +10,20 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
-// Wide text as unixODBC passes it: UTF-16.
-std::u16string U(const std::string& in_text)
-{
-    return std::u16string(in_text.begin(), in_text.end());
-}
+using UnixOdbcText::Narrow;
+using UnixOdbcText::U;
 
-std::string Narrow(const SQLWCHAR* in_text, SQLINTEGER in_length = SQL_NTS)
-{
-    std::string text;
-    for (SQLINTEGER i = 0; (SQL_NTS == in_length || i < in_length) && 0 != in_text[i]; ++i)
-    {
-        text += static_cast<char>(in_text[i]);
-    }
-    return text;
-}
-
-class ConnectionDriverManagerTest : public ::testing::Test
+class ConnectionDriverManagerTest : public TestStoreDriverManager::TestStoreDriverManagerFixture
 {
 protected:
-    void SetUp() override
+    std::string DataSources() const override
     {
-        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
-            {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "4"}, {"ODBCInstLib", "libodbcinst.so.2"}});
-        const std::string folder = m_configuration->Folder();
-        std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
-        std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\nHOST=from-dsn\nPORT=1\n"
-                                            << "[OtherDSN]\nDriver=ZevoTest\n";
-        setenv("ODBCSYSINI", folder.c_str(), 1);
-        setenv("ODBCINSTINI", "odbcinst.ini", 1);
-        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
-        // Loaded here first, the driver manager then shares this copy, so the test can script it.
-        m_library = std::make_unique<TestDriverLibrary>();
-        ASSERT_TRUE(m_library->IsLoaded());
-        m_library->Script().Reset();
-    }
-
-    void TearDown() override
-    {
-        if (nullptr != m_connection)
-        {
-            SQLDisconnect(m_connection);
-            SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
-        }
-        if (nullptr != m_environment)
-        {
-            SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
-        }
-    }
-
-    Korva::TestStore::TestStoreScript& Script() { return m_library->Script(); }
-
-    void Allocate(SQLINTEGER in_version = SQL_OV_ODBC3)
-    {
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
-        ASSERT_EQ(SQL_SUCCESS,
-                  SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
-                                reinterpret_cast<SQLPOINTER>(static_cast<std::intptr_t>(in_version)), 0));
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
+        return TestStoreDriverManagerFixture::DataSources() + "[OtherDSN]\nDriver=ZevoTest\n";
     }
 
     SQLRETURN DriverConnect(const std::string& in_text, std::string& out_text,
@@ -138,10 +87,6 @@ protected:
         return SQLSetConnectAttrW(m_connection, in_attribute, reinterpret_cast<SQLPOINTER>(in_value), 0);
     }
 
-    std::unique_ptr<TestDriverConfiguration> m_configuration;
-    std::unique_ptr<TestDriverLibrary> m_library;
-    SQLHENV m_environment = nullptr;
-    SQLHDBC m_connection = nullptr;
     std::vector<std::string> m_messages;
 };
 } // namespace
@@ -184,8 +129,6 @@ TEST_F(ConnectionDriverManagerTest, DriverConnectWithADataSourceOrADriverWritesT
         EXPECT_EQ(c.m_output, output) << c.m_input;
         EXPECT_EQ(c.m_host, Script().m_lastConnectSettings["HOST"]) << c.m_input;
         TearDown();
-        m_connection = nullptr;
-        m_environment = nullptr;
     }
 }
 
@@ -226,8 +169,6 @@ TEST_F(ConnectionDriverManagerTest, CompletionModesEndInNoDataWhenTheStoreWouldH
             EXPECT_EQ(c.m_state, FirstState());
         }
         TearDown();
-        m_connection = nullptr;
-        m_environment = nullptr;
     }
     EXPECT_EQ(1, Script().m_connects);
 }
@@ -340,8 +281,6 @@ TEST_F(ConnectionDriverManagerTest, GetFunctionsAnswersWhatTheDriverImplements)
         EXPECT_EQ(SQL_TRUE, array[SQL_API_SQLDRIVERCONNECT]);
         EXPECT_EQ(SQL_FALSE, array[SQL_API_SQLSETPOS]);
         TearDown();
-        m_connection = nullptr;
-        m_environment = nullptr;
     }
 }
 

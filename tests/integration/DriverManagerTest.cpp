@@ -2,54 +2,31 @@
 // The driver manager loads the driver, makes its environment, sets the application's ODBC
 // version and connects, which the driver refuses when the store lacks a setting; what the driver
 // posted reaches the application through the driver manager's diagnostics.
-#include "TestDriverLibrary.h"
+#include "TestStoreDriverManagerFixture.h"
 
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
 
 #include <cstdint>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
+using UnixOdbcText::Narrow;
+
 struct Record
 {
     std::string m_state;
     std::string m_message;
 };
 
-std::string Narrow(const SQLWCHAR* in_text, SQLSMALLINT in_length)
-{
-    std::string text;
-    for (SQLSMALLINT i = 0; i < in_length && 0 != in_text[i]; ++i)
-    {
-        text += static_cast<char>(in_text[i]);
-    }
-    return text;
-}
-
-class DriverManagerTest : public ::testing::Test
+class DriverManagerTest : public TestStoreDriverManager::TestStoreDriverManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
-            {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "4"}, {"ODBCInstLib", "libodbcinst.so.2"}});
-        const std::string folder = m_configuration->Folder();
-        std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
-        std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\n";
-        setenv("ODBCSYSINI", folder.c_str(), 1);
-        setenv("ODBCINSTINI", "odbcinst.ini", 1);
-        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
-        // Loaded here first, the driver manager then shares this copy, so the test can script it.
-        m_library = std::make_unique<TestDriverLibrary>();
-        ASSERT_TRUE(m_library->IsLoaded());
-        m_library->Script().Reset();
-    }
+    // A data source that names its driver only.
+    std::string DataSources() const override { return "[ZevoTestDSN]\nDriver=ZevoTest\n"; }
 
     // Connects with the given application ODBC version; returns the connect's result and the
     // records on the connection.
@@ -100,9 +77,6 @@ protected:
         }
         return nullptr;
     }
-
-    std::unique_ptr<TestDriverConfiguration> m_configuration;
-    std::unique_ptr<TestDriverLibrary> m_library;
 };
 } // namespace
 

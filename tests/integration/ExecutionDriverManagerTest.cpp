@@ -1,97 +1,26 @@
 // Preparation and execution through unixODBC's driver manager with the test data store's query
 // executor: the prepared, executed and cursor states, row counts, parameter arrays.
-#include "TestDriverLibrary.h"
+#include "TestStoreDriverManagerFixture.h"
 
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
 
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
-std::u16string U(const std::string& in_text)
-{
-    return std::u16string(in_text.begin(), in_text.end());
-}
+using UnixOdbcText::Narrow;
+using UnixOdbcText::U;
 
-std::string Narrow(const SQLWCHAR* in_text, SQLINTEGER in_length)
-{
-    std::string text;
-    for (SQLINTEGER i = 0; i < in_length && 0 != in_text[i]; ++i)
-    {
-        text += static_cast<char>(in_text[i]);
-    }
-    return text;
-}
-
-class ExecutionDriverManagerTest : public ::testing::Test
+class ExecutionDriverManagerTest : public TestStoreDriverManager::TestStoreDriverManagerFixture
 {
 protected:
     void SetUp() override
     {
-        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
-            {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "4"}, {"ODBCInstLib", "libodbcinst.so.2"}});
-        const std::string folder = m_configuration->Folder();
-        std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
-        std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\nHOST=from-dsn\nPORT=1\n";
-        setenv("ODBCSYSINI", folder.c_str(), 1);
-        setenv("ODBCINSTINI", "odbcinst.ini", 1);
-        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
-        m_library = std::make_unique<TestDriverLibrary>();
-        ASSERT_TRUE(m_library->IsLoaded());
-        m_library->Script().Reset();
-        m_library->Script().m_makeDataEngines = true;
-    }
-
-    void TearDown() override
-    {
-        if (nullptr != m_statement)
-        {
-            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
-        }
-        if (nullptr != m_connection)
-        {
-            SQLDisconnect(m_connection);
-            SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
-        }
-        if (nullptr != m_environment)
-        {
-            SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
-        }
-    }
-
-    void Connect(SQLINTEGER in_version)
-    {
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
-        ASSERT_EQ(SQL_SUCCESS,
-                  SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
-                                reinterpret_cast<SQLPOINTER>(static_cast<SQLLEN>(in_version)), 0));
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
-        std::u16string text = U("DSN=ZevoTestDSN");
-        ASSERT_TRUE(
-            SQL_SUCCEEDED(SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
-                                            SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)));
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
-    }
-
-    // "<return code> <first SQLSTATE>" of a statement call.
-    std::string Outcome(SQLRETURN in_result)
-    {
-        SQLWCHAR state[6] = {0};
-        SQLWCHAR message[512] = {0};
-        SQLINTEGER native = 0;
-        SQLSMALLINT length = 0;
-        std::string first;
-        if (SQL_SUCCEEDED(
-                SQLGetDiagRecW(SQL_HANDLE_STMT, m_statement, 1, state, &native, message, 512, &length)))
-        {
-            first = Narrow(state, 5);
-        }
-        return std::to_string(in_result) + " " + first;
+        ASSERT_NO_FATAL_FAILURE(TestStoreDriverManagerFixture::SetUp());
+        Script().m_makeDataEngines = true;
     }
 
     SQLRETURN ExecDirect(const std::string& in_text)
@@ -105,23 +34,6 @@ protected:
         std::u16string text = U(in_text);
         return SQLPrepareW(m_statement, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS);
     }
-
-    std::string GetText(SQLUSMALLINT in_column)
-    {
-        char buffer[64] = {0};
-        SQLLEN length = 0;
-        EXPECT_EQ(SQL_SUCCESS,
-                  SQLGetData(m_statement, in_column, SQL_C_CHAR, buffer, sizeof(buffer), &length));
-        return std::string(buffer, static_cast<std::size_t>(length));
-    }
-
-    Korva::TestStore::TestStoreScript& Script() { return m_library->Script(); }
-
-    std::unique_ptr<TestDriverConfiguration> m_configuration;
-    std::unique_ptr<TestDriverLibrary> m_library;
-    SQLHENV m_environment = nullptr;
-    SQLHDBC m_connection = nullptr;
-    SQLHSTMT m_statement = nullptr;
 };
 
 TEST_F(ExecutionDriverManagerTest, ADirectQueryOpensACursorAndClosingItFreesTheStatement)
@@ -191,9 +103,6 @@ TEST_F(ExecutionDriverManagerTest, AStatementWithoutRowsAnswersByTheApplications
     {
         SCOPED_TRACE(std::to_string(c.m_version) + " " + std::to_string(c.m_rowCount));
         TearDown();
-        m_statement = nullptr;
-        m_connection = nullptr;
-        m_environment = nullptr;
         Script().m_makeDataEngines = true;
         Script().m_queryRowCount = c.m_rowCount;
         Connect(c.m_version);

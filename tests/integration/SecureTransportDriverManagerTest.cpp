@@ -2,6 +2,7 @@
 // SASL PLAIN, TLS with the certificate checks, and HTTPS with Basic credentials; refused logins
 // and refused certificates come back as diagnostics, and no password reaches a log.
 #include "TestDriverLibrary.h"
+#include "UnixOdbcText.h"
 #include "tests/zevo/TestCertificates.h"
 #include "tests/zevo/ZevoTestServer.h"
 
@@ -21,20 +22,8 @@ namespace
 {
 const char* const PASSWORD = "Tr4nsport-Pw";
 
-std::u16string U(const std::string& in_text)
-{
-    return std::u16string(in_text.begin(), in_text.end());
-}
-
-std::string Narrow(const SQLWCHAR* in_text, SQLINTEGER in_length)
-{
-    std::string text;
-    for (SQLINTEGER i = 0; i < in_length && 0 != in_text[i]; ++i)
-    {
-        text += static_cast<char>(in_text[i]);
-    }
-    return text;
-}
+using UnixOdbcText::Narrow;
+using UnixOdbcText::U;
 
 struct TransportCase
 {
@@ -70,12 +59,7 @@ protected:
         // The most detailed log level, so that a secret written anywhere shows up.
         m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
             {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "6"}, {"ODBCInstLib", "libodbcinst.so.2"}});
-        const std::string folder = m_configuration->Folder();
-        std::ofstream(folder + "/odbcinst.ini") << "[Zevo]\nDriver=" << ZEVO_DRIVER_PATH << "\n";
-        std::ofstream(folder + "/odbc.ini") << "";
-        setenv("ODBCSYSINI", folder.c_str(), 1);
-        setenv("ODBCINSTINI", "odbcinst.ini", 1);
-        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
+        m_configuration->RegisterDriver("Zevo", ZEVO_DRIVER_PATH, "");
         ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
         ASSERT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
                                              reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));

@@ -1,98 +1,27 @@
 // Statements of the test driver through unixODBC's driver manager: cursor names, statement
 // attributes, the refusals of an allocated statement and binding into the descriptors.
-#include "TestDriverLibrary.h"
+#include "TestStoreDriverManagerFixture.h"
 
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
 
 #include <cstdint>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
-std::u16string U(const std::string& in_text)
-{
-    return std::u16string(in_text.begin(), in_text.end());
-}
+using UnixOdbcText::Narrow;
+using UnixOdbcText::U;
 
-std::string Narrow(const SQLWCHAR* in_text, SQLINTEGER in_length = SQL_NTS)
-{
-    std::string text;
-    for (SQLINTEGER i = 0; (SQL_NTS == in_length || i < in_length) && 0 != in_text[i]; ++i)
-    {
-        text += static_cast<char>(in_text[i]);
-    }
-    return text;
-}
-
-class StatementDriverManagerTest : public ::testing::Test
+class StatementDriverManagerTest : public TestStoreDriverManager::TestStoreDriverManagerFixture
 {
 protected:
     void SetUp() override
     {
-        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
-            {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "4"}, {"ODBCInstLib", "libodbcinst.so.2"}});
-        const std::string folder = m_configuration->Folder();
-        std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
-        std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\nHOST=from-dsn\nPORT=1\n";
-        setenv("ODBCSYSINI", folder.c_str(), 1);
-        setenv("ODBCINSTINI", "odbcinst.ini", 1);
-        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
-        m_library = std::make_unique<TestDriverLibrary>();
-        ASSERT_TRUE(m_library->IsLoaded());
-        m_library->Script().Reset();
-
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
-        ASSERT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
-                                             reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
-        std::u16string text = U("DSN=ZevoTestDSN");
-        ASSERT_TRUE(
-            SQL_SUCCEEDED(SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
-                                            SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)));
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
-    }
-
-    void TearDown() override
-    {
-        if (nullptr != m_statement)
-        {
-            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
-        }
-        if (nullptr != m_connection)
-        {
-            SQLDisconnect(m_connection);
-            SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
-        }
-        if (nullptr != m_environment)
-        {
-            SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
-        }
-    }
-
-    // The SQLSTATE of the handle's first record, "" when there is none.
-    static std::string FirstState(SQLSMALLINT in_type, SQLHANDLE in_handle)
-    {
-        SQLWCHAR state[6] = {0};
-        SQLWCHAR message[512] = {0};
-        SQLINTEGER native = 0;
-        SQLSMALLINT length = 0;
-        if (!SQL_SUCCEEDED(SQLGetDiagRecW(in_type, in_handle, 1, state, &native, message, 512, &length)))
-        {
-            return "";
-        }
-        return Narrow(state, 5);
-    }
-
-    // "<return code> <first SQLSTATE>" of a statement call.
-    std::string Outcome(SQLRETURN in_result, SQLHSTMT in_statement = nullptr)
-    {
-        SQLHSTMT statement = (nullptr != in_statement) ? in_statement : m_statement;
-        return std::to_string(in_result) + " " + FirstState(SQL_HANDLE_STMT, statement);
+        ASSERT_NO_FATAL_FAILURE(TestStoreDriverManagerFixture::SetUp());
+        Connect();
     }
 
     std::string CursorName(SQLHSTMT in_statement)
@@ -124,12 +53,6 @@ protected:
             << in_field << " " << FirstState(SQL_HANDLE_DESC, in_descriptor);
         return value;
     }
-
-    std::unique_ptr<TestDriverConfiguration> m_configuration;
-    std::unique_ptr<TestDriverLibrary> m_library;
-    SQLHENV m_environment = nullptr;
-    SQLHDBC m_connection = nullptr;
-    SQLHSTMT m_statement = nullptr;
 };
 
 TEST_F(StatementDriverManagerTest, CursorNamesAreNumberedAndChecked)

@@ -1,69 +1,24 @@
 // Calls the test driver's statement exports directly, for what a driver manager answers itself:
 // the refusals of an allocated statement, SQLSetStmtOption and the attribute and buffer checks of
 // the ANSI forms.
-#include "TestDriverLibrary.h"
+#include "TestStoreExportsFixture.h"
+#include "UnixOdbcText.h"
 
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace
 {
-#define DRIVER_FUNCTION(name) auto name = m_library->Function<decltype(::name)>(#name)
+using UnixOdbcText::Narrow;
 
-std::string Narrow(const SQLWCHAR* in_text, SQLINTEGER in_length = SQL_NTS)
-{
-    std::string text;
-    for (SQLINTEGER i = 0; (SQL_NTS == in_length || i < in_length) && 0 != in_text[i]; ++i)
-    {
-        text += static_cast<char>(in_text[i]);
-    }
-    return text;
-}
-
-class StatementExportsTest : public ::testing::Test
+class StatementExportsTest : public TestStoreExportsFixture
 {
 protected:
-    // Loads the driver, connects to the test data source and allocates a statement; false when
-    // this process already started the driver.
-    bool Start()
-    {
-        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
-            {"DriverManagerEncoding", "UTF-16"}, {"ODBCInstLib", "libodbcinst.so.2"}});
-        const std::string folder = m_configuration->Folder();
-        std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
-        std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\nHOST=h\nPORT=1\n";
-        setenv("ODBCSYSINI", folder.c_str(), 1);
-        setenv("ODBCINSTINI", "odbcinst.ini", 1);
-        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
-        m_library = std::make_unique<TestDriverLibrary>();
-        EXPECT_TRUE(m_library->IsLoaded());
-        if (!m_library->IsLoaded() || (0 != m_library->Script().m_factoryCalls))
-        {
-            return false;
-        }
-        m_library->Script().Reset();
-        DRIVER_FUNCTION(SQLAllocHandle);
-        DRIVER_FUNCTION(SQLSetEnvAttr);
-        DRIVER_FUNCTION(SQLDriverConnectW);
-        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
-        EXPECT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
-                                             reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
-        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
-        std::u16string text = u"DSN=ZevoTestDSN";
-        EXPECT_TRUE(
-            SQL_SUCCEEDED(SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
-                                            SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)));
-        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
-        return nullptr != m_statement;
-    }
-
     // "<return code> <SQLSTATE of the statement's first record>".
     std::string Outcome(SQLRETURN in_result)
     {
@@ -83,11 +38,6 @@ protected:
         return text;
     }
 
-    std::unique_ptr<TestDriverConfiguration> m_configuration;
-    std::unique_ptr<TestDriverLibrary> m_library;
-    SQLHENV m_environment = nullptr;
-    SQLHDBC m_connection = nullptr;
-    SQLHSTMT m_statement = nullptr;
     std::string m_message;
 };
 } // namespace

@@ -46,6 +46,18 @@ public:
 
     const std::string& Folder() const { return m_folder; }
 
+    // Registers the driver at in_path as in_driver with unixODBC through an odbcinst.ini and an
+    // odbc.ini (holding in_dataSources) in this folder, never the system's.
+    void RegisterDriver(const std::string& in_driver, const char* in_path,
+                        const std::string& in_dataSources) const
+    {
+        std::ofstream(m_folder + "/odbcinst.ini") << "[" << in_driver << "]\nDriver=" << in_path << "\n";
+        std::ofstream(m_folder + "/odbc.ini") << in_dataSources;
+        setenv("ODBCSYSINI", m_folder.c_str(), 1);
+        setenv("ODBCINSTINI", "odbcinst.ini", 1);
+        setenv("ODBCINI", (m_folder + "/odbc.ini").c_str(), 1);
+    }
+
     // The whole driver log written so far.
     std::string ReadDriverLog() const
     {
