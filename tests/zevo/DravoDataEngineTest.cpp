@@ -5,10 +5,7 @@
 #include "dsi/IQueryExecutor.h"
 #include "dsi/IResult.h"
 #include "dsi/IResults.h"
-#include "support/SingletonWrapperT.h"
-#include "support/TypedDataWrapper/SqlDataFactory.h"
-#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
-#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+#include "tests/support/TypeSingletons.h"
 #include "zevo/Core/DravoStatement.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +14,6 @@
 
 using Korva::Dravo::DravoDataEngine;
 using Korva::Dravo::DravoStatement;
-using Korva::Support::SingletonWrapperT;
 
 TEST(DravoDataEngineTextTest, TrailingSemicolonsBecomeBlanks)
 {
@@ -60,16 +56,7 @@ class DravoDataEngineTest : public DravoConnectionFixture
 protected:
     void SetUp() override
     {
-        if (SingletonWrapperT<Korva::Support::SqlDataTypeUtilities>::s_instance == nullptr)
-        {
-            SingletonWrapperT<Korva::Support::SqlDataTypeUtilities>::SetInstance(
-                new Korva::Support::SqlDataTypeUtilities());
-        }
-        if (SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance == nullptr)
-        {
-            SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::SetInstance(
-                new Korva::Support::SqlTypeMetadataFactory());
-        }
+        InstallTypeSingletons();
         DravoConnectionFixture::SetUp();
     }
 

@@ -2,17 +2,14 @@
 // every Zevo type read back, blocks and their failures, execution and re-execution.
 #include "zevo/DataEngine/DravoResultSet.h"
 #include "DravoConnectionFixture.h"
+#include "TypedValueText.h"
 #include "dsi/DSIResultSetColumns.h"
 #include "dsi/IColumn.h"
 #include "dsi/IResults.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"
-#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
-#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
-#include "support/TypedDataWrapper/TDWExactNumericType.h"
-#include "support/TypedDataWrapper/TDWTimestamp.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoQueryExecutor.h"
 
@@ -30,45 +27,7 @@ using ::testing::ElementsAre;
 
 namespace
 {
-const char* const NULL_TEXT = "<null>";
-
-// The value of a cell as text, whatever its type; NULL as NULL_TEXT.
-std::string CellText(SqlData& in_data)
-{
-    if (in_data.IsNull())
-    {
-        return NULL_TEXT;
-    }
-    void* buffer = in_data.GetBuffer();
-    char text[64];
-    switch (in_data.GetMetadata()->GetTDWType())
-    {
-    case Korva::Support::TDW_SQL_BIT:
-    case Korva::Support::TDW_SQL_UTINYINT:
-        return std::to_string(*static_cast<korva_uint8*>(buffer));
-    case Korva::Support::TDW_SQL_STINYINT:
-        return std::to_string(*static_cast<korva_int8*>(buffer));
-    case Korva::Support::TDW_SQL_SSMALLINT:
-        return std::to_string(*static_cast<korva_int16*>(buffer));
-    case Korva::Support::TDW_SQL_SINTEGER:
-        return std::to_string(*static_cast<korva_int32*>(buffer));
-    case Korva::Support::TDW_SQL_SBIGINT:
-        return std::to_string(*static_cast<korva_int64*>(buffer));
-    case Korva::Support::TDW_SQL_REAL:
-        std::snprintf(text, sizeof(text), "%g", *static_cast<float*>(buffer));
-        return text;
-    case Korva::Support::TDW_SQL_DOUBLE:
-    case Korva::Support::TDW_SQL_FLOAT:
-        std::snprintf(text, sizeof(text), "%g", *static_cast<double*>(buffer));
-        return text;
-    case Korva::Support::TDW_SQL_DECIMAL:
-        return static_cast<Korva::Support::TDWExactNumericType*>(buffer)->ToString();
-    case Korva::Support::TDW_SQL_TYPE_TIMESTAMP:
-        return static_cast<Korva::Support::TDWTimestamp*>(buffer)->ToString(3);
-    default:
-        return std::string(static_cast<const char*>(buffer), in_data.GetLength());
-    }
-}
+using DravoTest::NULL_TEXT;
 
 struct ColumnCase
 {
@@ -106,21 +65,7 @@ class DravoResultSetTest : public DravoConnectionFixture
 protected:
     void SetUp() override
     {
-        if (SingletonWrapperT<Korva::Support::SqlDataTypeUtilities>::s_instance == nullptr)
-        {
-            SingletonWrapperT<Korva::Support::SqlDataTypeUtilities>::SetInstance(
-                new Korva::Support::SqlDataTypeUtilities());
-        }
-        if (SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance == nullptr)
-        {
-            SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::SetInstance(
-                new Korva::Support::SqlTypeMetadataFactory());
-        }
-        if (SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance == nullptr)
-        {
-            SingletonWrapperT<Korva::Support::SqlDataFactory>::SetInstance(
-                new Korva::Support::SqlDataFactory());
-        }
+        DravoTest::InstallValueSingletons();
         DravoConnectionFixture::SetUp();
     }
 
@@ -174,7 +119,7 @@ protected:
             {
                 cells[i]->SetNull(false);
                 EXPECT_FALSE(in_result->RetrieveData(i, cells[i].Get(), 0, -1));
-                row.push_back(CellText(*cells[i]));
+                row.push_back(DravoTest::TypedValueText(*cells[i], 3));
             }
             rows.push_back(row);
         }

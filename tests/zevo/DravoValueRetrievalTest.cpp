@@ -1,15 +1,13 @@
 // How the ZevoServer2 client turns one typed cell into the column's value, and its catalog calls.
 #include "DravoConnectionFixture.h"
+#include "TypedValueText.h"
 #include "dsi/DSIResultSetColumns.h"
 #include "dsi/IColumn.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"
-#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
-#include "support/TypedDataWrapper/TDWExactNumericType.h"
-#include "support/TypedDataWrapper/TDWTimestamp.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
@@ -92,7 +90,7 @@ struct CellCase
     std::string m_expected; // the value's text, "<null>", or the error key
 };
 
-const char* const NULL_TEXT = "<null>";
+using DravoTest::NULL_TEXT;
 } // namespace
 
 class DravoValueRetrievalTest : public DravoConnectionFixture
@@ -100,21 +98,7 @@ class DravoValueRetrievalTest : public DravoConnectionFixture
 protected:
     void SetUp() override
     {
-        if (SingletonWrapperT<Korva::Support::SqlDataTypeUtilities>::s_instance == nullptr)
-        {
-            SingletonWrapperT<Korva::Support::SqlDataTypeUtilities>::SetInstance(
-                new Korva::Support::SqlDataTypeUtilities());
-        }
-        if (SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance == nullptr)
-        {
-            SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::SetInstance(
-                new Korva::Support::SqlTypeMetadataFactory());
-        }
-        if (SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance == nullptr)
-        {
-            SingletonWrapperT<Korva::Support::SqlDataFactory>::SetInstance(
-                new Korva::Support::SqlDataFactory());
-        }
+        DravoTest::InstallValueSingletons();
         DravoConnectionFixture::SetUp();
     }
 
@@ -165,37 +149,7 @@ protected:
         {
             return e.GetMessageKeyOrText().GetAsUTF8() + "/" + std::to_string(e.GetStateKey());
         }
-        if (data->IsNull())
-        {
-            return NULL_TEXT;
-        }
-        void* buffer = data->GetBuffer();
-        char text[64];
-        switch (type->GetTDWType())
-        {
-        case Korva::Support::TDW_SQL_BIT:
-            return std::to_string(*static_cast<korva_uint8*>(buffer));
-        case Korva::Support::TDW_SQL_STINYINT:
-            return std::to_string(*static_cast<korva_int8*>(buffer));
-        case Korva::Support::TDW_SQL_SSMALLINT:
-            return std::to_string(*static_cast<korva_int16*>(buffer));
-        case Korva::Support::TDW_SQL_SINTEGER:
-            return std::to_string(*static_cast<korva_int32*>(buffer));
-        case Korva::Support::TDW_SQL_SBIGINT:
-            return std::to_string(*static_cast<korva_int64*>(buffer));
-        case Korva::Support::TDW_SQL_REAL:
-            std::snprintf(text, sizeof(text), "%g", *static_cast<float*>(buffer));
-            return text;
-        case Korva::Support::TDW_SQL_DOUBLE:
-            std::snprintf(text, sizeof(text), "%g", *static_cast<double*>(buffer));
-            return text;
-        case Korva::Support::TDW_SQL_DECIMAL:
-            return static_cast<Korva::Support::TDWExactNumericType*>(buffer)->ToString();
-        case Korva::Support::TDW_SQL_TYPE_TIMESTAMP:
-            return static_cast<Korva::Support::TDWTimestamp*>(buffer)->ToString(0);
-        default:
-            return std::string(static_cast<const char*>(buffer), data->GetLength());
-        }
+        return DravoTest::TypedValueText(*data, 0);
     }
 
     std::unique_ptr<DravoStatement> m_statement;
