@@ -13,8 +13,6 @@ using namespace Korva::RowStoreTest;
 
 namespace
 {
-constexpr korva_int16 SQL_INTEGER = 4;
-
 struct InstanceCase
 {
     const char* m_name;

@@ -3,7 +3,7 @@
 #include "dsi/RowBlock.h"
 #include "dsi/RowBlockProperties.h"
 
-#include "RowStoreTestSupport.h"
+#include "RowBlockFixture.h"
 
 #include <cstring>
 #include <string>
@@ -14,10 +14,6 @@ using namespace Korva::RowStoreTest;
 
 namespace
 {
-constexpr korva_int16 SQL_INTEGER = 4;
-constexpr korva_int16 SQL_VARCHAR = 12;
-constexpr korva_int16 SQL_LONGVARCHAR = -1;
-
 struct SlotCase
 {
     const char* m_name;
@@ -91,39 +87,16 @@ TEST(RowLayoutTest, SmallBlocksStillHoldOneRow)
     }
 }
 
-class RowBlockTest : public ::testing::Test
+using RowBlockTest = RowBlockFixture;
+
+// The block's rows depend on its size; appending fills it either way.
+class RowBlockAppendTest : public RowBlockFixture, public ::testing::WithParamInterface<korva_uint64>
 {
 protected:
-    RowBlockTest()
-        : m_columns(MakeColumns({{SQL_INTEGER, 0}, {SQL_VARCHAR, 10}, {SQL_LONGVARCHAR, 100000}})),
-          m_layout(m_columns.get(), nullptr, 256, 2, 4096), m_block(4, m_layout)
-    {
-    }
-
-    bool IsNull(korva_uint16 in_column) { return 0 == m_block.GetCell(in_column)[0]; }
-
-    // The stored bytes of a variable cell of the current row.
-    std::string Stored(korva_uint16 in_column)
-    {
-        const char* cell = m_block.GetCell(in_column);
-        korva_uint32 length = 0;
-        std::memcpy(&length, cell + 4, 4);
-        return std::string(cell + 8, length);
-    }
-
-    korva_int32 Integer(korva_uint16 in_column)
-    {
-        korva_int32 value = 0;
-        std::memcpy(&value, m_block.GetCell(in_column) + 4, 4);
-        return value;
-    }
-
-    std::unique_ptr<DSIResultSetColumns> m_columns;
-    RowBlockProperties m_layout;
-    RowBlock m_block;
+    RowBlockAppendTest() : RowBlockFixture(GetParam()) {}
 };
 
-TEST_F(RowBlockTest, AppendsOnlyTheNextRowUntilFull)
+TEST_P(RowBlockAppendTest, AppendsOnlyTheNextRowUntilFull)
 {
     EXPECT_EQ(4u, m_block.GetBlockIndex());
     EXPECT_TRUE(m_block.AppendRow(0));
@@ -148,6 +121,11 @@ TEST_F(RowBlockTest, AppendsOnlyTheNextRowUntilFull)
     EXPECT_TRUE(m_block.AppendRow(100));
     EXPECT_EQ(100u, m_block.GetFirstRow());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RowBlockAppendTest,
+                         ::testing::Values(korva_uint64(4096), korva_uint64(16384)),
+                         [](const ::testing::TestParamInfo<korva_uint64>& in_info)
+                         { return "Block" + std::to_string(in_info.param); });
 
 TEST_F(RowBlockTest, FreshRowsAreNullAndCellsKeepTheirValues)
 {
@@ -183,11 +161,7 @@ TEST_F(RowBlockTest, FreshRowsAreNullAndCellsKeepTheirValues)
 TEST_F(RowBlockTest, LongValuesAreCutToTheInlineSize)
 {
     ASSERT_TRUE(m_block.AppendRow(0));
-    std::string text(300, 'x');
-    for (size_t i = 0; i < text.size(); ++i)
-    {
-        text[i] = static_cast<char>('a' + i % 26);
-    }
+    const std::string text = LongText();
     EXPECT_TRUE(m_block.WriteData(2, text.data(), 300, 0));
     EXPECT_EQ(text.substr(0, 256), Stored(2));
     EXPECT_FALSE(m_block.WriteData(2, text.data() + 200, 56, 200));
@@ -206,7 +180,23 @@ TEST_F(RowBlockTest, CellChecksRaiseTheirKeys)
     EXPECT_EQ("", KeyOf([&] { m_block.WriteData(1, "a", 1, 17); }));
 }
 
-TEST_F(RowBlockTest, UpdateTakesWholeRowsOnly)
+// A cell read as its stored bytes or through a value holder.
+enum CellReader
+{
+    STORED_BYTES,
+    VALUE_HOLDER
+};
+
+class RowBlockUpdateTest : public RowBlockFixture, public ::testing::WithParamInterface<CellReader>
+{
+protected:
+    korva_int32 Read(korva_uint16 in_column)
+    {
+        return (STORED_BYTES == GetParam()) ? Integer(in_column) : IntegerValue(in_column);
+    }
+};
+
+TEST_P(RowBlockUpdateTest, UpdateTakesWholeRowsOnly)
 {
     EXPECT_FALSE(m_block.Update(2, static_cast<korva_int64>(m_layout.m_offsetTableSize)));
     EXPECT_FALSE(
@@ -231,8 +221,12 @@ TEST_F(RowBlockTest, UpdateTakesWholeRowsOnly)
     for (korva_uint64 row = first; row < first + 3; ++row)
     {
         ASSERT_TRUE(m_block.MoveToRow(row));
-        EXPECT_EQ(static_cast<korva_int32>(row), Integer(0));
+        EXPECT_EQ(static_cast<korva_int32>(row), Read(0));
     }
     EXPECT_FALSE(m_block.MoveToRow(first + 3));
 }
+
+INSTANTIATE_TEST_SUITE_P(Readers, RowBlockUpdateTest, ::testing::Values(STORED_BYTES, VALUE_HOLDER),
+                         [](const ::testing::TestParamInfo<CellReader>& in_info)
+                         { return (STORED_BYTES == in_info.param) ? "StoredBytes" : "ValueHolder"; });
 } // namespace

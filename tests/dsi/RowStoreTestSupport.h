@@ -55,6 +55,12 @@ public:
     MemoryScope& operator=(const MemoryScope&) = delete;
 };
 
+// ODBC SQL type codes of the columns the tests build.
+constexpr korva_int16 SQL_INTEGER = 4;
+constexpr korva_int16 SQL_VARCHAR = 12;
+constexpr korva_int16 SQL_LONGVARCHAR = -1;
+constexpr korva_int16 SQL_LONGVARBINARY = -4;
+
 // A column description: SQL type code and, for character and binary types, the length.
 struct ColumnSpec
 {

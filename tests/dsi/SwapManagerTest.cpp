@@ -20,9 +20,6 @@ using namespace Korva::RowStoreTest;
 
 namespace
 {
-constexpr korva_int16 SQL_INTEGER = 4;
-constexpr korva_int16 SQL_VARCHAR = 12;
-
 // The values of row i: an integer and a text of 0 to 20 characters.
 korva_int32 IntOf(korva_uint64 in_row)
 {

@@ -20,11 +20,6 @@ using namespace Korva::RowStoreTest;
 
 namespace
 {
-constexpr korva_int16 SQL_INTEGER = 4;
-constexpr korva_int16 SQL_VARCHAR = 12;
-constexpr korva_int16 SQL_LONGVARCHAR = -1;
-constexpr korva_int16 SQL_LONGVARBINARY = -4;
-
 class TemporaryTableTest : public ::testing::Test
 {
 protected:
