@@ -8,6 +8,8 @@
 #include "dsi/IParameterSetStatusSet.h"
 #include "dsi/IParameterSource.h"
 
+#include <sql.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -29,7 +31,16 @@ void TestStoreQueryExecutor::MakeResults()
     const TestStoreScript& script = GetScript();
     if (m_isQuery)
     {
-        m_results.AddResult(new TestStoreResult(script.m_queryColumns, script.m_queryRows));
+        std::vector<ScriptedColumn> columns = script.m_typedQueryColumns;
+        if (columns.empty())
+        {
+            for (const std::string& name : script.m_queryColumns)
+            {
+                columns.push_back(ScriptedColumn{name, SQL_VARCHAR, 128});
+            }
+        }
+        m_results.AddResult(
+            new TestStoreResult(columns, script.m_queryRows, script.m_nullCell, script.m_generatedRowCount));
     }
     else
     {

@@ -1,6 +1,5 @@
 #include "TestStoreResult.h"
 
-#include "TestStoreScript.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIResultSetColumn.h"
 #include "support/SingletonWrapperT.h"
@@ -12,28 +11,61 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace Korva
 {
 namespace TestStore
 {
+namespace
+{
+constexpr int UNTYPED_LENGTH = 128;
+
+// Copies the part of a text that starts at in_offset and holds at most in_maxSize bytes (-1: no
+// limit); true while more of it remains.
+bool ServeText(const char* in_text, std::size_t in_length, Support::SqlData* io_data, korva_int32 in_offset,
+               korva_int32 in_maxSize)
+{
+    const std::size_t start = std::min<std::size_t>(static_cast<std::size_t>(in_offset), in_length);
+    std::size_t count = in_length - start;
+    if ((in_maxSize >= 0) && (static_cast<std::size_t>(in_maxSize) < count))
+    {
+        count = static_cast<std::size_t>(in_maxSize);
+    }
+    io_data->SetLength(static_cast<korva_uint32>(count));
+    if (count > 0)
+    {
+        std::memcpy(io_data->GetBuffer(), in_text + start, count);
+    }
+    return start + count < in_length;
+}
+
+template <typename T> bool ServeFixed(T in_value, Support::SqlData* io_data)
+{
+    std::memcpy(io_data->GetBuffer(), &in_value, sizeof(T));
+    return false;
+}
+} // namespace
+
 TestStoreResult::TestStoreResult(const std::vector<std::string>& in_columns,
                                  const std::vector<std::vector<std::string>>& in_rows)
-    : m_rows(in_rows), m_next(0)
+    : m_rows(in_rows), m_generatedRowCount(0), m_current(0)
 {
     for (const std::string& name : in_columns)
     {
-        Support::SqlTypeMetadata* metadata =
-            Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
-                SQL_VARCHAR, false, Support::TDW_BUFFER_OWNED);
-        metadata->SetEncoding(Support::ENC_UTF8);
-        metadata->SetLengthOrIntervalPrecision(128);
-        DSI::DSIColumnMetadata* column = new DSI::DSIColumnMetadata();
-        column->m_name = Support::korva_wstring(name);
-        column->m_label = Support::korva_wstring(name);
-        column->m_unnamed = false;
-        column->m_columnLength = 128;
-        m_columns.AddColumn(new DSI::DSIResultSetColumn(metadata, column));
+        AddColumn(ScriptedColumn{name, SQL_VARCHAR, UNTYPED_LENGTH});
+    }
+}
+
+TestStoreResult::TestStoreResult(const std::vector<ScriptedColumn>& in_columns,
+                                 const std::vector<std::vector<std::string>>& in_rows,
+                                 const std::optional<std::string>& in_nullCell,
+                                 std::uint64_t in_generatedRowCount)
+    : m_rows(in_rows), m_nullCell(in_nullCell), m_generatedRowCount(in_generatedRowCount), m_current(0)
+{
+    for (const ScriptedColumn& column : in_columns)
+    {
+        AddColumn(column);
     }
 }
 
@@ -42,32 +74,78 @@ TestStoreResult::~TestStoreResult()
     ++GetScript().m_metadataResultsDeleted;
 }
 
+void TestStoreResult::AddColumn(const ScriptedColumn& in_column)
+{
+    if ((SQL_VARCHAR != in_column.m_sqlType) && (SQL_INTEGER != in_column.m_sqlType) &&
+        (SQL_DOUBLE != in_column.m_sqlType))
+    {
+        throw std::invalid_argument("the test store serves VARCHAR, INTEGER and DOUBLE columns");
+    }
+    Support::SqlTypeMetadata* metadata =
+        Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            static_cast<korva_int16>(in_column.m_sqlType), false, Support::TDW_BUFFER_OWNED);
+    DSI::DSIColumnMetadata* column = new DSI::DSIColumnMetadata();
+    column->m_name = Support::korva_wstring(in_column.m_name);
+    column->m_label = Support::korva_wstring(in_column.m_name);
+    column->m_unnamed = false;
+    if (SQL_VARCHAR == in_column.m_sqlType)
+    {
+        metadata->SetEncoding(Support::ENC_UTF8);
+        metadata->SetLengthOrIntervalPrecision(static_cast<korva_uint32>(in_column.m_length));
+        column->m_columnLength = static_cast<korva_uint32>(in_column.m_length);
+    }
+    m_columns.AddColumn(new DSI::DSIResultSetColumn(metadata, column));
+    m_columnTypes.push_back(in_column);
+}
+
 bool TestStoreResult::MoveToNextRow()
 {
-    if (m_next >= m_rows.size())
+    const std::uint64_t count = (m_generatedRowCount > 0) ? m_generatedRowCount : m_rows.size();
+    if (m_current >= count)
     {
         return false;
     }
-    ++m_next;
+    ++m_current;
     return true;
 }
 
 bool TestStoreResult::RetrieveData(korva_uint16 in_column, Support::SqlData* io_data, korva_int32 in_offset,
                                    korva_int32 in_maxSize)
 {
-    const std::string& cell = m_rows.at(m_next - 1).at(in_column);
-    const std::size_t start = std::min<std::size_t>(static_cast<std::size_t>(in_offset), cell.size());
-    std::size_t count = cell.size() - start;
-    if ((in_maxSize >= 0) && (static_cast<std::size_t>(in_maxSize) < count))
+    const ScriptedColumn& column = m_columnTypes.at(in_column);
+    if (m_generatedRowCount > 0)
     {
-        count = static_cast<std::size_t>(in_maxSize);
+        switch (column.m_sqlType)
+        {
+        case SQL_INTEGER:
+            return ServeFixed<korva_int32>(GeneratedInteger(m_current), io_data);
+        case SQL_DOUBLE:
+            return ServeFixed<double>(GeneratedDouble(m_current), io_data);
+        default:
+        {
+            // Generated texts hold at most 50 characters.
+            char text[64];
+            const std::size_t length =
+                GeneratedText(m_current, static_cast<std::size_t>(column.m_length), text);
+            return ServeText(text, length, io_data, in_offset, in_maxSize);
+        }
+        }
     }
-    io_data->SetLength(static_cast<korva_uint32>(count));
-    if (count > 0)
+    const std::string& cell = m_rows.at(m_current - 1).at(in_column);
+    if (m_nullCell && (cell == *m_nullCell))
     {
-        std::memcpy(io_data->GetBuffer(), cell.data() + start, count);
+        io_data->SetNull(true);
+        return false;
     }
-    return start + count < cell.size();
+    switch (column.m_sqlType)
+    {
+    case SQL_INTEGER:
+        return ServeFixed<korva_int32>(static_cast<korva_int32>(std::stol(cell)), io_data);
+    case SQL_DOUBLE:
+        return ServeFixed<double>(std::stod(cell), io_data);
+    default:
+        return ServeText(cell.data(), cell.size(), io_data, in_offset, in_maxSize);
+    }
 }
 } // namespace TestStore
 } // namespace Korva

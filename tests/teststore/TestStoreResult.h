@@ -1,10 +1,13 @@
-// A forward-only result of VARCHAR columns over rows the test script gives.
+// A forward-only result over rows the test script gives or generates, with VARCHAR, INTEGER and
+// DOUBLE columns served in their own SQL types.
 #ifndef ZEVO_TESTS_TESTSTORE_TESTSTORERESULT_H
 #define ZEVO_TESTS_TESTSTORE_TESTSTORERESULT_H
 
+#include "TestStoreScript.h"
 #include "dsi/DSIResultSetColumns.h"
 #include "dsi/DSISimpleResultSet.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +18,15 @@ namespace TestStore
 class TestStoreResult : public DSI::DSISimpleResultSet
 {
 public:
+    // VARCHAR(128) columns of these names over the rows.
     TestStoreResult(const std::vector<std::string>& in_columns,
                     const std::vector<std::vector<std::string>>& in_rows);
+
+    // Typed columns over the rows as text (cells equal to in_nullCell are NULL), or over
+    // in_generatedRowCount generated rows when that is above 0.
+    TestStoreResult(const std::vector<ScriptedColumn>& in_columns,
+                    const std::vector<std::vector<std::string>>& in_rows,
+                    const std::optional<std::string>& in_nullCell, std::uint64_t in_generatedRowCount);
     ~TestStoreResult() override;
 
     bool RetrieveData(korva_uint16 in_column, Support::SqlData* io_data, korva_int32 in_offset,
@@ -30,9 +40,15 @@ protected:
     bool MoveToNextRow() override;
 
 private:
+    void AddColumn(const ScriptedColumn& in_column);
+
+    std::vector<ScriptedColumn> m_columnTypes;
     DSI::DSIResultSetColumns m_columns;
     std::vector<std::vector<std::string>> m_rows;
-    std::size_t m_next;
+    std::optional<std::string> m_nullCell;
+    std::uint64_t m_generatedRowCount;
+    // The current row, counted from 1; 0 before the first.
+    std::uint64_t m_current;
 };
 } // namespace TestStore
 } // namespace Korva

@@ -2,9 +2,12 @@
 #ifndef ZEVO_TESTS_TESTSTORE_TESTSTORESCRIPT_H
 #define ZEVO_TESTS_TESTSTORE_TESTSTORESCRIPT_H
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,54 @@ struct RecordedEvent
     int m_code;
     std::uintptr_t m_value;
 };
+
+// One typed column of a query's result: its name, its SQL type code (SQL_VARCHAR, SQL_INTEGER or
+// SQL_DOUBLE) and, for SQL_VARCHAR, its length in characters.
+struct ScriptedColumn
+{
+    std::string m_name;
+    int m_sqlType;
+    int m_length = 0;
+};
+
+// The values of generated row r (counted from 1): r in INTEGER columns, r / 4 in DOUBLE columns,
+// and in a VARCHAR(n) column "r" and the row number padded with 'x' to 10 + r % 41 characters,
+// cut at n. A benchmark makes the same values to compare against.
+inline std::int32_t GeneratedInteger(std::uint64_t in_row)
+{
+    return static_cast<std::int32_t>(in_row);
+}
+
+inline double GeneratedDouble(std::uint64_t in_row)
+{
+    return static_cast<double>(in_row) / 4;
+}
+
+// Writes the text into out_text (room for at least in_length characters) and returns its length.
+inline std::size_t GeneratedText(std::uint64_t in_row, std::size_t in_length, char* out_text)
+{
+    char digits[24];
+    std::size_t count = 0;
+    for (std::uint64_t rest = in_row; (0 == count) || (0 != rest); rest /= 10)
+    {
+        digits[count++] = static_cast<char>('0' + rest % 10);
+    }
+    const std::size_t length = std::min<std::size_t>(10 + in_row % 41, in_length);
+    std::size_t written = 0;
+    if (written < length)
+    {
+        out_text[written++] = 'r';
+    }
+    while ((count > 0) && (written < length))
+    {
+        out_text[written++] = digits[--count];
+    }
+    while (written < length)
+    {
+        out_text[written++] = 'x';
+    }
+    return length;
+}
 
 // Plain knobs and counters; the store reads them when the driver asks it for something.
 struct TestStoreScript
@@ -143,6 +194,16 @@ struct TestStoreScript
     // data pushed piece by piece as "pushed") and the pushed pieces ("row:bytes") are recorded.
     std::vector<std::string> m_queryColumns = {"C1"};
     std::vector<std::vector<std::string>> m_queryRows;
+
+    // When not empty, query results have these typed columns in place of m_queryColumns (which
+    // are VARCHAR(128)): the cells of m_queryRows are their values as text, served in the column's
+    // SQL type. In query results a cell equal to m_nullCell is NULL.
+    std::vector<ScriptedColumn> m_typedQueryColumns;
+    std::optional<std::string> m_nullCell;
+
+    // When above 0, query results hold this many generated rows (see GeneratedInteger) in place
+    // of m_queryRows.
+    std::uint64_t m_generatedRowCount = 0;
     int m_queryRowCount = 1;
     std::vector<std::string> m_preparedTexts;
     std::vector<std::string> m_executedRows;

@@ -1,0 +1,237 @@
+// Typed result columns of the test data store through unixODBC's driver manager: INTEGER, DOUBLE
+// and VARCHAR(n) described and read as their own C types, as text and as NULL, and a generated
+// result read in rowsets.
+#include "TestDriverLibrary.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Korva::TestStore::ScriptedColumn;
+
+class TypedResultDriverManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
+            {"DriverManagerEncoding", "UTF-16"}, {"ODBCInstLib", "libodbcinst.so.2"}});
+        const std::string folder = m_configuration->Folder();
+        std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
+        std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\nHOST=h\nPORT=1\n";
+        setenv("ODBCSYSINI", folder.c_str(), 1);
+        setenv("ODBCINSTINI", "odbcinst.ini", 1);
+        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
+        m_library = std::make_unique<TestDriverLibrary>();
+        ASSERT_TRUE(m_library->IsLoaded());
+        Script().Reset();
+        Script().m_makeDataEngines = true;
+        Script().m_typedQueryColumns = {{"I", SQL_INTEGER}, {"D", SQL_DOUBLE}, {"V", SQL_VARCHAR, 50}};
+
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
+        ASSERT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
+                                             reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
+        SQLCHAR text[] = "DSN=ZevoTestDSN";
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLDriverConnect(m_connection, nullptr, text, SQL_NTS, nullptr, 0, nullptr,
+                                                   SQL_DRIVER_NOPROMPT)));
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
+    }
+
+    void TearDown() override
+    {
+        if (nullptr != m_statement)
+        {
+            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+        }
+        if (nullptr != m_connection)
+        {
+            SQLDisconnect(m_connection);
+            SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
+        }
+        if (nullptr != m_environment)
+        {
+            SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
+        }
+    }
+
+    Korva::TestStore::TestStoreScript& Script() { return m_library->Script(); }
+
+    // "<return code> <first SQLSTATE>" of a statement call.
+    std::string Outcome(SQLRETURN in_result)
+    {
+        SQLCHAR state[6] = {0};
+        SQLCHAR message[512] = {0};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        std::string first;
+        if (SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, m_statement, 1, state, &native, message,
+                                        sizeof(message), &length)))
+        {
+            first = reinterpret_cast<const char*>(state);
+        }
+        return std::to_string(in_result) + " " + first;
+    }
+
+    void Run(const char* in_query)
+    {
+        ASSERT_EQ("0 ", Outcome(SQLExecDirect(
+                            m_statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(in_query)), SQL_NTS)));
+    }
+
+    // One cell read as text, or "NULL".
+    std::string Text(SQLUSMALLINT in_column)
+    {
+        char buffer[64] = {0};
+        SQLLEN length = 0;
+        EXPECT_EQ("0 ",
+                  Outcome(SQLGetData(m_statement, in_column, SQL_C_CHAR, buffer, sizeof(buffer), &length)));
+        return (SQL_NULL_DATA == length) ? std::string("NULL")
+                                         : std::string(buffer, static_cast<std::size_t>(length));
+    }
+
+    std::unique_ptr<TestDriverConfiguration> m_configuration;
+    std::unique_ptr<TestDriverLibrary> m_library;
+    SQLHENV m_environment = nullptr;
+    SQLHDBC m_connection = nullptr;
+    SQLHSTMT m_statement = nullptr;
+};
+
+TEST_F(TypedResultDriverManagerTest, ColumnsAreDescribedInTheirScriptedTypes)
+{
+    struct Case
+    {
+        const char* m_name;
+        SQLSMALLINT m_type;
+        SQLULEN m_size;
+        SQLLEN m_octetLength;
+    };
+    const Case cases[] = {
+        {"I", SQL_INTEGER, 10, 4},
+        {"D", SQL_DOUBLE, 15, 8},
+        {"V", SQL_VARCHAR, 50, 50},
+    };
+    ASSERT_EQ("0 ", Outcome(SQLPrepare(m_statement,
+                                       reinterpret_cast<SQLCHAR*>(const_cast<char*>("SELECT i, d, v FROM t")),
+                                       SQL_NTS)));
+    SQLSMALLINT count = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &count));
+    ASSERT_EQ(3, count);
+    for (SQLUSMALLINT column = 1; column <= 3; ++column)
+    {
+        const Case& c = cases[column - 1];
+        SCOPED_TRACE(c.m_name);
+        SQLCHAR name[16] = {0};
+        SQLSMALLINT nameLength = 0;
+        SQLSMALLINT type = 0;
+        SQLULEN size = 0;
+        SQLSMALLINT digits = -1;
+        SQLSMALLINT nullable = 0;
+        ASSERT_EQ(SQL_SUCCESS, SQLDescribeCol(m_statement, column, name, sizeof(name), &nameLength, &type,
+                                              &size, &digits, &nullable));
+        EXPECT_STREQ(c.m_name, reinterpret_cast<const char*>(name));
+        EXPECT_EQ(c.m_type, type);
+        EXPECT_EQ(c.m_size, size);
+        EXPECT_EQ(0, digits);
+        SQLLEN octetLength = 0;
+        ASSERT_EQ(SQL_SUCCESS, SQLColAttribute(m_statement, column, SQL_DESC_OCTET_LENGTH, nullptr, 0,
+                                               nullptr, &octetLength));
+        EXPECT_EQ(c.m_octetLength, octetLength);
+    }
+}
+
+TEST_F(TypedResultDriverManagerTest, ValuesAreReadAsTheirOwnCTypesAsTextAndAsNull)
+{
+    Script().m_queryRows = {{"42", "2.5", "abc"}, {"-7", "-0.125", ""}, {"<null>", "<null>", "<null>"}};
+    Script().m_nullCell = "<null>";
+    Run("SELECT i, d, v FROM t");
+
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    SQLINTEGER integer = 0;
+    SQLLEN length = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 1, SQL_C_SLONG, &integer, 0, &length));
+    EXPECT_EQ(42, integer);
+    EXPECT_EQ(static_cast<SQLLEN>(sizeof(SQLINTEGER)), length);
+    double value = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 2, SQL_C_DOUBLE, &value, 0, &length));
+    EXPECT_EQ(2.5, value);
+    EXPECT_EQ("abc", Text(3));
+
+    // Text of numbers comes from the converters, and an empty text is not NULL.
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ("-7", Text(1));
+    EXPECT_EQ("-0.125", Text(2));
+    EXPECT_EQ("", Text(3));
+
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    integer = 5;
+    ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 1, SQL_C_SLONG, &integer, 0, &length));
+    EXPECT_EQ(SQL_NULL_DATA, length);
+    EXPECT_EQ(5, integer);
+    EXPECT_EQ("NULL", Text(2));
+    EXPECT_EQ("NULL", Text(3));
+    EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+}
+
+TEST_F(TypedResultDriverManagerTest, AConversionBetweenNumberTypesWarnsOfADroppedFraction)
+{
+    Script().m_queryRows = {{"42", "2.5", "abc"}};
+    Run("SELECT i, d, v FROM t");
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    double value = 0;
+    SQLLEN length = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 1, SQL_C_DOUBLE, &value, 0, &length));
+    EXPECT_EQ(42.0, value);
+    SQLINTEGER integer = 0;
+    EXPECT_EQ("1 01S07", Outcome(SQLGetData(m_statement, 2, SQL_C_SLONG, &integer, 0, &length)));
+    EXPECT_EQ(2, integer);
+}
+
+TEST_F(TypedResultDriverManagerTest, AGeneratedResultIsReadInRowsetsOfBoundColumns)
+{
+    constexpr SQLULEN ROWSET = 64;
+    constexpr std::uint64_t ROWS = 1000;
+    Script().m_generatedRowCount = ROWS;
+    Run("SELECT i, d, v FROM t");
+
+    std::vector<SQLINTEGER> integers(ROWSET);
+    std::vector<double> doubles(ROWSET);
+    std::vector<char> texts(ROWSET * 51);
+    std::vector<SQLLEN> integerLengths(ROWSET);
+    std::vector<SQLLEN> doubleLengths(ROWSET);
+    std::vector<SQLLEN> textLengths(ROWSET);
+    SQLULEN fetched = 0;
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(ROWSET), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0));
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLBindCol(m_statement, 1, SQL_C_SLONG, integers.data(), 0, integerLengths.data()));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, 2, SQL_C_DOUBLE, doubles.data(), 0, doubleLengths.data()));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, 3, SQL_C_CHAR, texts.data(), 51, textLengths.data()));
+
+    std::uint64_t row = 0;
+    SQLRETURN result = SQL_SUCCESS;
+    while (SQL_SUCCESS == (result = SQLFetch(m_statement)))
+    {
+        for (SQLULEN i = 0; i < fetched; ++i)
+        {
+            ++row;
+            char expected[64];
+            const std::size_t length = Korva::TestStore::GeneratedText(row, 50, expected);
+            ASSERT_EQ(Korva::TestStore::GeneratedInteger(row), integers[i]) << row;
+            ASSERT_EQ(Korva::TestStore::GeneratedDouble(row), doubles[i]) << row;
+            ASSERT_EQ(static_cast<SQLLEN>(length), textLengths[i]) << row;
+            ASSERT_EQ(std::string(expected, length), std::string(&texts[i * 51])) << row;
+        }
+    }
+    EXPECT_EQ(SQL_NO_DATA, result);
+    EXPECT_EQ(ROWS, row);
+}
+} // namespace
