@@ -286,9 +286,11 @@ void GetData(benchmark::State& state, const Api& in_api)
         SQLRETURN result = SQL_SUCCESS;
         while (SQL_SUCCESS == (result = in_api.m_fetch(handle)))
         {
-            in_api.m_getData(handle, 1, SQL_C_SLONG, buffers.m_integers.data(), 0,
+            // Buffer lengths as the application knows them: a length of 0 would make each call
+            // a probe that checks the conversion again.
+            in_api.m_getData(handle, 1, SQL_C_SLONG, buffers.m_integers.data(), sizeof(SQLINTEGER),
                              buffers.m_integerLengths.data());
-            in_api.m_getData(handle, 2, SQL_C_DOUBLE, buffers.m_doubles.data(), 0,
+            in_api.m_getData(handle, 2, SQL_C_DOUBLE, buffers.m_doubles.data(), sizeof(double),
                              buffers.m_doubleLengths.data());
             in_api.m_getData(handle, 3, SQL_C_CHAR, buffers.m_texts.data(), TEXT_BUFFER,
                              buffers.m_textLengths.data());

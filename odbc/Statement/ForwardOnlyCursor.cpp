@@ -162,6 +162,8 @@ SQLRETURN ForwardOnlyCursor::FetchRowset(SQLSMALLINT in_orientation, SQLLEN, SQL
     SQLLEN* bindOffsetPtr = nullptr;
     in_ard->GetHeaderField(SQL_DESC_BIND_OFFSET_PTR, &bindOffsetPtr, nullptr);
     in_ard->SetBindOffsetInEffect((nullptr == bindOffsetPtr) ? 0 : *bindOffsetPtr);
+    korva_uint32 bindType = 0;
+    in_ard->GetHeaderField(SQL_DESC_BIND_TYPE, &bindType, nullptr);
 
     SQLULEN errorRows = 0;
     SQLULEN missingRows = 0;
@@ -189,7 +191,7 @@ SQLRETURN ForwardOnlyCursor::FetchRowset(SQLSMALLINT in_orientation, SQLLEN, SQL
             }
             break;
         }
-        const SQLUSMALLINT status = FetchRow(row);
+        const SQLUSMALLINT status = FetchRow(row, bindType);
         if (SQL_ROW_ERROR == status)
         {
             ++errorRows;
@@ -237,10 +239,8 @@ SQLRETURN ForwardOnlyCursor::FetchRowset(SQLSMALLINT in_orientation, SQLLEN, SQL
     return (errorRows + missingRows == in_rowsetSize) ? SQL_ERROR : SQL_SUCCESS_WITH_INFO;
 }
 
-SQLUSMALLINT ForwardOnlyCursor::FetchRow(SQLULEN in_row)
+SQLUSMALLINT ForwardOnlyCursor::FetchRow(SQLULEN in_row, korva_uint32 in_bindType)
 {
-    korva_uint32 bindType = 0;
-    m_ard->GetHeaderField(SQL_DESC_BIND_TYPE, &bindType, nullptr);
     SQLUSMALLINT status = SQL_ROW_SUCCESS;
     for (korva_uint16 i = 1; i <= m_highestBoundColumn; ++i)
     {
@@ -250,7 +250,7 @@ SQLUSMALLINT ForwardOnlyCursor::FetchRow(SQLULEN in_row)
         }
         try
         {
-            FetchColumn(i, in_row, bindType);
+            FetchColumn(i, in_row, in_bindType);
         }
         catch (DataWarningOrError& e)
         {

@@ -41,8 +41,9 @@ private:
     // Gives a bound column the converter its binding needs, with the bound target.
     void SetUpBoundConverter(korva_uint16 in_column);
 
-    // Writes the bound columns of row in_row of the rowset; returns the row's status.
-    SQLUSMALLINT FetchRow(SQLULEN in_row);
+    // Writes the bound columns of row in_row of the rowset with the ARD's bind type, read once per
+    // rowset; returns the row's status.
+    SQLUSMALLINT FetchRow(SQLULEN in_row, korva_uint32 in_bindType);
 
     // Converts one bound column of a row; errors propagate to FetchRow.
     void FetchColumn(korva_uint16 in_column, SQLULEN in_row, korva_uint32 in_bindType);
