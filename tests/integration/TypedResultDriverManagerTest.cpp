@@ -1,83 +1,25 @@
 // Typed result columns of the test data store through unixODBC's driver manager: INTEGER, DOUBLE
 // and VARCHAR(n) described and read as their own C types, as text and as NULL, and a generated
 // result read in rowsets.
-#include "TestDriverLibrary.h"
+#include "TestStoreDriverManagerFixture.h"
 
 #include <sql.h>
 #include <sqlext.h>
 
-#include <cstring>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
-using Korva::TestStore::ScriptedColumn;
-
-class TypedResultDriverManagerTest : public ::testing::Test
+class TypedResultDriverManagerTest : public TestStoreDriverManager::TestStoreDriverManagerFixture
 {
 protected:
     void SetUp() override
     {
-        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
-            {"DriverManagerEncoding", "UTF-16"}, {"ODBCInstLib", "libodbcinst.so.2"}});
-        const std::string folder = m_configuration->Folder();
-        std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
-        std::ofstream(folder + "/odbc.ini") << "[ZevoTestDSN]\nDriver=ZevoTest\nHOST=h\nPORT=1\n";
-        setenv("ODBCSYSINI", folder.c_str(), 1);
-        setenv("ODBCINSTINI", "odbcinst.ini", 1);
-        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
-        m_library = std::make_unique<TestDriverLibrary>();
-        ASSERT_TRUE(m_library->IsLoaded());
-        Script().Reset();
+        ASSERT_NO_FATAL_FAILURE(TestStoreDriverManagerFixture::SetUp());
         Script().m_makeDataEngines = true;
         Script().m_typedQueryColumns = {{"I", SQL_INTEGER}, {"D", SQL_DOUBLE}, {"V", SQL_VARCHAR, 50}};
-
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
-        ASSERT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
-                                             reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
-        SQLCHAR text[] = "DSN=ZevoTestDSN";
-        ASSERT_TRUE(SQL_SUCCEEDED(SQLDriverConnect(m_connection, nullptr, text, SQL_NTS, nullptr, 0, nullptr,
-                                                   SQL_DRIVER_NOPROMPT)));
-        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
-    }
-
-    void TearDown() override
-    {
-        if (nullptr != m_statement)
-        {
-            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
-        }
-        if (nullptr != m_connection)
-        {
-            SQLDisconnect(m_connection);
-            SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
-        }
-        if (nullptr != m_environment)
-        {
-            SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
-        }
-    }
-
-    Korva::TestStore::TestStoreScript& Script() { return m_library->Script(); }
-
-    // "<return code> <first SQLSTATE>" of a statement call.
-    std::string Outcome(SQLRETURN in_result)
-    {
-        SQLCHAR state[6] = {0};
-        SQLCHAR message[512] = {0};
-        SQLINTEGER native = 0;
-        SQLSMALLINT length = 0;
-        std::string first;
-        if (SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, m_statement, 1, state, &native, message,
-                                        sizeof(message), &length)))
-        {
-            first = reinterpret_cast<const char*>(state);
-        }
-        return std::to_string(in_result) + " " + first;
+        ASSERT_NO_FATAL_FAILURE(Connect());
     }
 
     void Run(const char* in_query)
@@ -96,12 +38,6 @@ protected:
         return (SQL_NULL_DATA == length) ? std::string("NULL")
                                          : std::string(buffer, static_cast<std::size_t>(length));
     }
-
-    std::unique_ptr<TestDriverConfiguration> m_configuration;
-    std::unique_ptr<TestDriverLibrary> m_library;
-    SQLHENV m_environment = nullptr;
-    SQLHDBC m_connection = nullptr;
-    SQLHSTMT m_statement = nullptr;
 };
 
 TEST_F(TypedResultDriverManagerTest, ColumnsAreDescribedInTheirScriptedTypes)
