@@ -349,23 +349,34 @@ TEST_F(ZevoCatalogDriverManagerTest, ColumnsOfTheEnvironmentTableNeedNoServer)
 }
 
 // Zevo tables have neither primary keys nor indexes nor a row count: SQLPrimaryKeys and
-// SQLStatistics give their columns and no rows, and opening the table runs no query.
+// SQLStatistics give their columns and no rows, and opening the table runs no query. A table of
+// another catalog, or of none, does not exist: no rows either, not an error.
 TEST_F(ZevoCatalogDriverManagerTest, PrimaryKeysAndStatisticsOfZevoTablesAreEmpty)
 {
-    Connect();
-    for (const char* schema : {"default", "ZEVO_SYSTEM"})
+    struct Case
     {
-        SCOPED_TRACE(schema);
-        const char* table = ('d' == schema[0]) ? "alltypes" : "ZEVO_SYSTEM";
-        ASSERT_EQ(SQL_SUCCESS,
-                  SQLPrimaryKeys(m_statement, nullptr, 0, Text(schema), SQL_NTS, Text(table), SQL_NTS))
+        const char* m_catalog;
+        const char* m_schema;
+        const char* m_table;
+    };
+    const Case cases[] = {
+        {nullptr, "default", "alltypes"}, {"zevo", "ZEVO_SYSTEM", "ZEVO_SYSTEM"},
+        {nullptr, "default", "ghost"},    {"OTHER", "default", "alltypes"},
+        {"", "default", "alltypes"},
+    };
+    Connect();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.m_catalog ? c.m_catalog : "<null>") + " " + c.m_schema + " " + c.m_table);
+        ASSERT_EQ(SQL_SUCCESS, SQLPrimaryKeys(m_statement, Text(c.m_catalog), SQL_NTS, Text(c.m_schema),
+                                              SQL_NTS, Text(c.m_table), SQL_NTS))
             << Diagnostic(SQL_HANDLE_STMT, m_statement);
         EXPECT_EQ(6, ColumnCount());
         EXPECT_EQ(std::vector<std::string>{}, Rows(6));
         for (SQLUSMALLINT unique : {SQL_INDEX_ALL, SQL_INDEX_UNIQUE})
         {
-            ASSERT_EQ(SQL_SUCCESS, SQLStatistics(m_statement, nullptr, 0, Text(schema), SQL_NTS, Text(table),
-                                                 SQL_NTS, unique, SQL_QUICK))
+            ASSERT_EQ(SQL_SUCCESS, SQLStatistics(m_statement, Text(c.m_catalog), SQL_NTS, Text(c.m_schema),
+                                                 SQL_NTS, Text(c.m_table), SQL_NTS, unique, SQL_QUICK))
                 << Diagnostic(SQL_HANDLE_STMT, m_statement);
             EXPECT_EQ(13, ColumnCount());
             EXPECT_EQ(std::vector<std::string>{}, Rows(13));

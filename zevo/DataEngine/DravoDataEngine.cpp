@@ -1,6 +1,7 @@
 #include "zevo/DataEngine/DravoDataEngine.h"
 
 #include "SQLEngine/SEInvalidArgumentException.h"
+#include "dsi/DSIEmptyMetadataSource.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "zevo/Core/DravoConnection.h"
@@ -77,6 +78,20 @@ DSI::DSIMetadataSource* DravoDataEngine::MakeNewMetadataTable(DSI::DSIMetadataTa
     if (in_tableId == DSI::DSI_TYPE_INFO_METADATA)
     {
         return new DravoTypeInfoMetadataSource(in_restrictions, *m_log, m_settings, IsODBCVersion3());
+    }
+    if ((DSI::DSI_PRIMARY_KEYS_METADATA == in_tableId) || (DSI::DSI_STATISTICS_METADATA == in_tableId))
+    {
+        // These sources open the table their arguments name, and OpenTable refuses a catalog other
+        // than ZEVO. No table lives in another catalog: the answer is an empty result, not an error.
+        const DSI::DSIOutputMetadataColumnTag catalogTag = (DSI::DSI_PRIMARY_KEYS_METADATA == in_tableId)
+                                                               ? DSI::DSI_PK_CATALOG_NAME_COLUMN_TAG
+                                                               : DSI::DSI_CATALOG_NAME_COLUMN_TAG;
+        const auto catalog = in_restrictions.find(catalogTag);
+        if ((in_restrictions.end() != catalog) && (nullptr != catalog->second.GetConstBuffer()) &&
+            !catalog->second.IsEqual(korva_wstring(DRAVO_ZEVO_CATALOG), false))
+        {
+            return new DSI::DSIEmptyMetadataSource(in_restrictions);
+        }
     }
     return nullptr;
 }
