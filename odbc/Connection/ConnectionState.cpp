@@ -58,6 +58,25 @@ korva_wstring ConnectionState::ToWString(const SQLWCHAR* in_text, korva_int32 in
     return result;
 }
 
+void ConnectionState::FreeDescriptorOnly(SQLSMALLINT in_handleType, SQLHANDLE in_handle,
+                                         ConnectionState*& out_nextState)
+{
+    if (SQL_HANDLE_STMT == in_handleType)
+    {
+        Refuse(DIAG_HY000, "FreeStmtWithoutAllocStmt");
+    }
+    if (SQL_HANDLE_DESC != in_handleType)
+    {
+        Refuse(DIAG_HY000, "FreeNonStmtDescInConn");
+    }
+    ConnectionState::SQLFreeHandle(in_handleType, in_handle, out_nextState);
+}
+
+void ConnectionState::PostTruncation(DiagManager* in_diagnostics)
+{
+    in_diagnostics->PostWarning(DIAG_01004, 1, korva_wstring("StrRightTruncWarn"), -1, -1);
+}
+
 void ConnectionState::Refuse(DiagState in_state, const char* in_key)
 {
     if (DIAG_HY000 == in_state)

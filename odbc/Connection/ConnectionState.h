@@ -18,6 +18,7 @@ namespace Korva
 namespace ODBC
 {
 class Connection;
+class DiagManager;
 class Statement;
 
 class ConnectionState
@@ -99,6 +100,12 @@ protected:
 
     // The application's wide text (a length in characters or SQL_NTS); null gives the null string.
     static Support::korva_wstring ToWString(const SQLWCHAR* in_text, korva_int32 in_length);
+
+    // SQLFreeHandle of the states without statements (C2 to C4): only a descriptor can be freed.
+    void FreeDescriptorOnly(SQLSMALLINT in_handleType, SQLHANDLE in_handle, ConnectionState*& out_nextState);
+
+    // Posts "StrRightTruncWarn" (01004): the connection string out was cut.
+    static void PostTruncation(DiagManager* in_diagnostics);
 
     // Throws the refusal with the key; DiagState 63 as an internal error.
     [[noreturn]] static void Refuse(Support::DiagState in_state, const char* in_key);

@@ -22,12 +22,6 @@ namespace ODBC
 namespace
 {
 const char* const CLASS_NAME = "ConnectionState2";
-
-void PostTruncation(DiagManager* in_diagnostics)
-{
-    in_diagnostics->PostWarning(DIAG_01004, 1, korva_wstring("StrRightTruncWarn"), -1, -1);
-}
-
 } // namespace
 
 SQLRETURN ConnectionState2::SQLConnectW(SQLWCHAR* in_serverName, SQLSMALLINT in_serverNameLength,
@@ -113,18 +107,23 @@ SQLRETURN ConnectionState2::SQLBrowseConnectW(SQLWCHAR* in_connectionString, SQL
 
     bool isTruncated = false;
     SQLSMALLINT bufferLength = in_bufferLength;
-    if (diagnostics->HasRecordWithODBC3xState(SQLState::FromString("01S00")))
+    // The application sees the connection string so far and browses on in C3.
+    const auto browseOn = [&]()
     {
-        // The data store rejected a keyword: start over from the data source alone.
-        settings->RemoveExceptDSNOrDriver();
-        settings->UpdateSettings(*dsiConnection);
-        settings->GetResultConnectionString(isTruncated, out_connectionString, bufferLength, out_length);
         if (isTruncated)
         {
             PostTruncation(diagnostics);
         }
         out_nextState = new ConnectionState3(m_connection, settings.release());
         return SQL_NEED_DATA;
+    };
+    if (diagnostics->HasRecordWithODBC3xState(SQLState::FromString("01S00")))
+    {
+        // The data store rejected a keyword: start over from the data source alone.
+        settings->RemoveExceptDSNOrDriver();
+        settings->UpdateSettings(*dsiConnection);
+        settings->GetResultConnectionString(isTruncated, out_connectionString, bufferLength, out_length);
+        return browseOn();
     }
 
     const bool isComplete =
@@ -132,12 +131,7 @@ SQLRETURN ConnectionState2::SQLBrowseConnectW(SQLWCHAR* in_connectionString, SQL
     if (!isComplete || isTruncated)
     {
         // A complete string the application could not see in full is not connected either.
-        if (isTruncated)
-        {
-            PostTruncation(diagnostics);
-        }
-        out_nextState = new ConnectionState3(m_connection, settings.release());
-        return SQL_NEED_DATA;
+        return browseOn();
     }
 
     try
@@ -154,12 +148,7 @@ SQLRETURN ConnectionState2::SQLBrowseConnectW(SQLWCHAR* in_connectionString, SQL
         settings->RemoveUidPwdSettings();
         settings->UpdateSettings(*dsiConnection);
         settings->GetResultConnectionString(isTruncated, out_connectionString, bufferLength, out_length);
-        if (isTruncated)
-        {
-            PostTruncation(diagnostics);
-        }
-        out_nextState = new ConnectionState3(m_connection, settings.release());
-        return SQL_NEED_DATA;
+        return browseOn();
     }
     diagnostics->SetLocale(dsiConnection->GetLocale());
     if (diagnostics->HasErrorRecords())
@@ -174,15 +163,7 @@ SQLRETURN ConnectionState2::SQLBrowseConnectW(SQLWCHAR* in_connectionString, SQL
 void ConnectionState2::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_handle,
                                      ConnectionState*& out_nextState)
 {
-    if (SQL_HANDLE_STMT == in_handleType)
-    {
-        Refuse(DIAG_HY000, "FreeStmtWithoutAllocStmt");
-    }
-    if (SQL_HANDLE_DESC != in_handleType)
-    {
-        Refuse(DIAG_HY000, "FreeNonStmtDescInConn");
-    }
-    ConnectionState::SQLFreeHandle(in_handleType, in_handle, out_nextState);
+    FreeDescriptorOnly(in_handleType, in_handle, out_nextState);
 }
 
 SQLRETURN ConnectionState2::SQLGetFunctions(SQLUSMALLINT in_functionId, SQLUSMALLINT* out_supported)

@@ -17,10 +17,6 @@ namespace
 {
 const char* const CLASS_NAME = "ConnectionState3";
 
-void PostTruncation(DiagManager* in_diagnostics)
-{
-    in_diagnostics->PostWarning(DIAG_01004, 1, korva_wstring("StrRightTruncWarn"), -1, -1);
-}
 } // namespace
 
 ConnectionState3::ConnectionState3(Connection* in_connection, ConnectionSettings* in_settings)
@@ -112,15 +108,7 @@ SQLRETURN ConnectionState3::SQLDisconnect(SQLHDBC in_handle, ConnectionState*& o
 void ConnectionState3::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_handle,
                                      ConnectionState*& out_nextState)
 {
-    if (SQL_HANDLE_STMT == in_handleType)
-    {
-        Refuse(DIAG_HY000, "FreeStmtWithoutAllocStmt");
-    }
-    if (SQL_HANDLE_DESC != in_handleType)
-    {
-        Refuse(DIAG_HY000, "FreeNonStmtDescInConn");
-    }
-    ConnectionState::SQLFreeHandle(in_handleType, in_handle, out_nextState);
+    FreeDescriptorOnly(in_handleType, in_handle, out_nextState);
 }
 
 SQLRETURN ConnectionState3::SQLGetFunctions(SQLUSMALLINT, SQLUSMALLINT*)

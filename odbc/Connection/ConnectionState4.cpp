@@ -43,15 +43,7 @@ SQLRETURN ConnectionState4::SQLDisconnect(SQLHDBC in_handle, ConnectionState*& o
 void ConnectionState4::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_handle,
                                      ConnectionState*& out_nextState)
 {
-    if (SQL_HANDLE_STMT == in_handleType)
-    {
-        Refuse(DIAG_HY000, "FreeStmtWithoutAllocStmt");
-    }
-    if (SQL_HANDLE_DESC != in_handleType)
-    {
-        Refuse(DIAG_HY000, "FreeNonStmtDescInConn");
-    }
-    ConnectionState::SQLFreeHandle(in_handleType, in_handle, out_nextState);
+    FreeDescriptorOnly(in_handleType, in_handle, out_nextState);
 }
 
 void ConnectionState4::SQLSetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_length,

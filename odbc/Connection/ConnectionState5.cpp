@@ -33,29 +33,18 @@ SQLRETURN ConnectionState5::SQLEndTran(SQLSMALLINT in_handleType, SQLHANDLE in_h
                                        SQLSMALLINT in_completionType, ConnectionState*& out_nextState)
 {
     LogEntry(CLASS_NAME, "SQLEndTran");
-    if (SQL_COMMIT == in_completionType)
-    {
-        m_connection->CommitAllTransactions(false);
-    }
-    else if (SQL_ROLLBACK == in_completionType)
-    {
-        m_connection->RollbackAllTransactions(false);
-    }
-    else
+    if ((SQL_COMMIT != in_completionType) && (SQL_ROLLBACK != in_completionType))
     {
         Refuse(DIAG_HY012, "InvalidTransType");
     }
+    EndAllTransactions(in_completionType);
     return SQL_SUCCESS;
 }
 
 void ConnectionState5::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_handle,
                                      ConnectionState*& out_nextState)
 {
-    if (SQL_HANDLE_STMT != in_handleType && SQL_HANDLE_DESC != in_handleType)
-    {
-        Refuse(DIAG_HY000, "FreeNonStmtDescInConn");
-    }
-    ConnectionState::SQLFreeHandle(in_handleType, in_handle, out_nextState);
+    FreeStatementOrDescriptor(in_handleType, in_handle, out_nextState);
     if (SQL_HANDLE_STMT == in_handleType && !m_connection->HasStatements())
     {
         out_nextState = new ConnectionState4(m_connection);
@@ -108,26 +97,16 @@ ConnectionState* ConnectionState5::AfterExecution(SQLRETURN in_result)
 SQLRETURN ConnectionState5::SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length,
                                            ConnectionState*& out_nextState)
 {
-    LogEntry(CLASS_NAME, "SQLExecDirectW");
-    if (!m_connection->BeginTransaction(in_statement))
-    {
-        return SQL_ERROR;
-    }
-    const SQLRETURN result = HandleObjects::SQLExecDirectW(in_statement, in_text, in_length);
-    out_nextState = AfterExecution(result);
-    return result;
+    return ExecuteInTransaction(
+        CLASS_NAME, "SQLExecDirectW", in_statement,
+        [&]() { return HandleObjects::SQLExecDirectW(in_statement, in_text, in_length); }, out_nextState);
 }
 
 SQLRETURN ConnectionState5::SQLExecute(Statement* in_statement, ConnectionState*& out_nextState)
 {
-    LogEntry(CLASS_NAME, "SQLExecute");
-    if (!m_connection->BeginTransaction(in_statement))
-    {
-        return SQL_ERROR;
-    }
-    const SQLRETURN result = HandleObjects::SQLExecute(in_statement);
-    out_nextState = AfterExecution(result);
-    return result;
+    return ExecuteInTransaction(
+        CLASS_NAME, "SQLExecute", in_statement, [&]() { return HandleObjects::SQLExecute(in_statement); },
+        out_nextState);
 }
 
 SQLRETURN ConnectionState5::SQLMoreResults(Statement* in_statement, ConnectionState*& out_nextState)

@@ -43,9 +43,9 @@ public:
     void SQLSetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_length,
                            ConnectionState*& out_nextState) override;
 
-private:
+protected:
     // What an execution leaves: C6 while a transaction or, with autocommit, a cursor is open.
-    ConnectionState* AfterExecution(SQLRETURN in_result);
+    ConnectionState* AfterExecution(SQLRETURN in_result) override;
 };
 } // namespace ODBC
 } // namespace Korva

@@ -44,14 +44,7 @@ SQLRETURN ConnectionState6::SQLEndTran(SQLSMALLINT in_handleType, SQLHANDLE in_h
     }
     if (SQL_HANDLE_ENV == in_handleType)
     {
-        if (SQL_COMMIT == in_completionType)
-        {
-            m_connection->CommitAllTransactions(false);
-        }
-        else
-        {
-            m_connection->RollbackAllTransactions(false);
-        }
+        EndAllTransactions(in_completionType);
         AttributeData* behavior = m_connection->GetInfo(
             SQL_COMMIT == in_completionType ? INFO_CURSOR_COMMIT_BEHAVIOR : INFO_CURSOR_ROLLBACK_BEHAVIOR);
         if (!m_connection->HasStatements())
@@ -70,14 +63,7 @@ SQLRETURN ConnectionState6::SQLEndTran(SQLSMALLINT in_handleType, SQLHANDLE in_h
     {
         // A failed commit or rollback keeps its error on the connection and the transaction
         // open, so the application can see why and end it again.
-        if (SQL_COMMIT == in_completionType)
-        {
-            m_connection->CommitAllTransactions(false);
-        }
-        else
-        {
-            m_connection->RollbackAllTransactions(false);
-        }
+        EndAllTransactions(in_completionType);
         out_nextState = new ConnectionState5(m_connection);
         return SQL_SUCCESS;
     }
@@ -87,11 +73,7 @@ SQLRETURN ConnectionState6::SQLEndTran(SQLSMALLINT in_handleType, SQLHANDLE in_h
 void ConnectionState6::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_handle,
                                      ConnectionState*& out_nextState)
 {
-    if (SQL_HANDLE_STMT != in_handleType && SQL_HANDLE_DESC != in_handleType)
-    {
-        Refuse(DIAG_HY000, "FreeNonStmtDescInConn");
-    }
-    ConnectionState::SQLFreeHandle(in_handleType, in_handle, out_nextState);
+    FreeStatementOrDescriptor(in_handleType, in_handle, out_nextState);
     if (SQL_HANDLE_STMT == in_handleType && m_connection->IsAutocommitEnabled())
     {
         out_nextState = m_connection->HasStatements()
@@ -150,26 +132,16 @@ ConnectionState* ConnectionState6::AfterExecution(SQLRETURN in_result)
 SQLRETURN ConnectionState6::SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length,
                                            ConnectionState*& out_nextState)
 {
-    LogEntry(CLASS_NAME, "SQLExecDirectW");
-    if (!m_connection->BeginTransaction(in_statement))
-    {
-        return SQL_ERROR;
-    }
-    const SQLRETURN result = HandleObjects::SQLExecDirectW(in_statement, in_text, in_length);
-    out_nextState = AfterExecution(result);
-    return result;
+    return ExecuteInTransaction(
+        CLASS_NAME, "SQLExecDirectW", in_statement,
+        [&]() { return HandleObjects::SQLExecDirectW(in_statement, in_text, in_length); }, out_nextState);
 }
 
 SQLRETURN ConnectionState6::SQLExecute(Statement* in_statement, ConnectionState*& out_nextState)
 {
-    LogEntry(CLASS_NAME, "SQLExecute");
-    if (!m_connection->BeginTransaction(in_statement))
-    {
-        return SQL_ERROR;
-    }
-    const SQLRETURN result = HandleObjects::SQLExecute(in_statement);
-    out_nextState = AfterExecution(result);
-    return result;
+    return ExecuteInTransaction(
+        CLASS_NAME, "SQLExecute", in_statement, [&]() { return HandleObjects::SQLExecute(in_statement); },
+        out_nextState);
 }
 
 SQLRETURN ConnectionState6::SQLMoreResults(Statement* in_statement, ConnectionState*& out_nextState)

@@ -41,9 +41,9 @@ public:
     // C5 when autocommit is on and no cursor is open; null otherwise.
     ConnectionState* DoCloseCursor();
 
-private:
+protected:
     // What an execution leaves: C5 once it ended the transaction and no cursor stays open.
-    ConnectionState* AfterExecution(SQLRETURN in_result);
+    ConnectionState* AfterExecution(SQLRETURN in_result) override;
 };
 } // namespace ODBC
 } // namespace Korva

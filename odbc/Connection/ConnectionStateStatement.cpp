@@ -36,5 +36,42 @@ SQLRETURN ConnectionStateStatement::ExecuteCatalogFunction(Statement* in_stateme
     }
     return HandleObjects::ExecuteCatalogFunction(in_statement, in_function, in_arguments);
 }
+
+SQLRETURN ConnectionStateStatement::ExecuteInTransaction(const char* in_className,
+                                                         const char* in_functionName, Statement* in_statement,
+                                                         const std::function<SQLRETURN()>& in_execute,
+                                                         ConnectionState*& out_nextState)
+{
+    LogEntry(in_className, in_functionName);
+    if (!m_connection->BeginTransaction(in_statement))
+    {
+        return SQL_ERROR;
+    }
+    const SQLRETURN result = in_execute();
+    out_nextState = AfterExecution(result);
+    return result;
+}
+
+void ConnectionStateStatement::EndAllTransactions(SQLSMALLINT in_completionType)
+{
+    if (SQL_COMMIT == in_completionType)
+    {
+        m_connection->CommitAllTransactions(false);
+    }
+    else
+    {
+        m_connection->RollbackAllTransactions(false);
+    }
+}
+
+void ConnectionStateStatement::FreeStatementOrDescriptor(SQLSMALLINT in_handleType, SQLHANDLE in_handle,
+                                                         ConnectionState*& out_nextState)
+{
+    if (SQL_HANDLE_STMT != in_handleType && SQL_HANDLE_DESC != in_handleType)
+    {
+        Refuse(Support::DIAG_HY000, "FreeNonStmtDescInConn");
+    }
+    ConnectionState::SQLFreeHandle(in_handleType, in_handle, out_nextState);
+}
 } // namespace ODBC
 } // namespace Korva

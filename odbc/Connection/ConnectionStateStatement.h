@@ -5,6 +5,8 @@
 
 #include "odbc/Connection/ConnectionState.h"
 
+#include <functional>
+
 namespace Korva
 {
 namespace ODBC
@@ -30,6 +32,24 @@ public:
                                 SQLWCHAR* out_connectionString, SQLSMALLINT in_bufferLength,
                                 SQLSMALLINT* out_length, SQLUSMALLINT in_completion,
                                 ConnectionState*& out_nextState) override;
+
+protected:
+    // An execution (SQLExecute, SQLExecDirect): begins a transaction for the statement where
+    // needed, runs in_execute and takes the next state from AfterExecution. SQL_ERROR when the
+    // transaction could not begin.
+    SQLRETURN ExecuteInTransaction(const char* in_className, const char* in_functionName,
+                                   Statement* in_statement, const std::function<SQLRETURN()>& in_execute,
+                                   ConnectionState*& out_nextState);
+
+    // What an execution that returned in_result leaves: the next state, or null to stay.
+    virtual ConnectionState* AfterExecution(SQLRETURN in_result) = 0;
+
+    // Commits (SQL_COMMIT) or rolls back (any other completion type) every transaction.
+    void EndAllTransactions(SQLSMALLINT in_completionType);
+
+    // SQLFreeHandle of a statement or descriptor; the states with statements free nothing else.
+    void FreeStatementOrDescriptor(SQLSMALLINT in_handleType, SQLHANDLE in_handle,
+                                   ConnectionState*& out_nextState);
 };
 } // namespace ODBC
 } // namespace Korva

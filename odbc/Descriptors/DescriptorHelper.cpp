@@ -5,6 +5,8 @@
 #include "support/ErrorException.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
+#include "support/TypedDataWrapper/TypeConversionInfo.h"
+#include "support/TypedDataWrapper/TypeMetadata.h"
 
 namespace Korva
 {
@@ -84,6 +86,12 @@ DescFieldType DescriptorHelper::GetFieldType(SQLSMALLINT in_field)
     default:
         throw ErrorException(DIAG_HY091, ODBC_COMPONENT_ID, "InvalidDescFieldIdent", -1, -1);
     }
+}
+
+korva_int16 DescriptorHelper::GetDefaultCType(const TypeMetadata* in_metadata)
+{
+    const TypeConversionInfo& info = TypeConversionInfo::s_instance;
+    return info.GetSqlTypeForTDWType(info.GetCDefaultType(in_metadata->GetTDWType()));
 }
 
 bool DescriptorHelper::IsStringField(SQLSMALLINT in_field)

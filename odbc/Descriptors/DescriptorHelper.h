@@ -15,7 +15,8 @@ namespace Korva
 namespace Support
 {
 class IWarningListener;
-}
+class TypeMetadata;
+} // namespace Support
 
 namespace ODBC
 {
@@ -67,6 +68,9 @@ public:
 
     // The concise interval type of a subcode; another code throws HY021.
     static SQLSMALLINT GetConciseTypeForIntervalSubcode(SQLSMALLINT in_code);
+
+    // The C type SQL_C_DEFAULT stands for with a value of this SQL type.
+    static korva_int16 GetDefaultCType(const Support::TypeMetadata* in_metadata);
 
     // Writes a text field into the application's buffer in the driver manager's wide encoding,
     // truncated and terminated; a truncation posts 01004 on the listener when there is one.

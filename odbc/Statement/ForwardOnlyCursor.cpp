@@ -4,6 +4,7 @@
 #include "dsi/IColumns.h"
 #include "dsi/IResult.h"
 #include "odbc/Descriptors/AppDescriptor.h"
+#include "odbc/Descriptors/DescriptorHelper.h"
 #include "odbc/Exceptions/DataWarningOrError.h"
 #include "odbc/Exceptions/NoDataException.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
@@ -13,7 +14,6 @@
 #include "support/TypedDataWrapper/SqlCData.h"
 #include "support/TypedDataWrapper/SqlCDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
-#include "support/TypedDataWrapper/TypeConversionInfo.h"
 
 namespace Korva
 {
@@ -67,10 +67,8 @@ korva_int16 ForwardOnlyCursor::ResolveCType(korva_uint16 in_column, korva_int16 
     {
         return in_cType;
     }
-    const Support::TypeConversionInfo& info = Support::TypeConversionInfo::s_instance;
-    Support::SqlTypeMetadata* metadata =
-        m_result->GetSelectColumns()->GetColumn(static_cast<korva_uint16>(in_column - 1))->GetMetadata();
-    return info.GetSqlTypeForTDWType(info.GetCDefaultType(metadata->GetTDWType()));
+    return DescriptorHelper::GetDefaultCType(
+        m_result->GetSelectColumns()->GetColumn(static_cast<korva_uint16>(in_column - 1))->GetMetadata());
 }
 
 void ForwardOnlyCursor::RebuildBoundColumns(AppDescriptor* in_ard)

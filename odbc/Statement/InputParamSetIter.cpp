@@ -1,6 +1,7 @@
 #include "odbc/Statement/InputParamSetIter.h"
 
 #include "odbc/Descriptors/AppDescriptor.h"
+#include "odbc/Descriptors/DescriptorHelper.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "odbc/ODBCMessageKeys.h"
 #include "odbc/Statement/ParamValueConverter.h"
@@ -12,7 +13,6 @@
 #include "support/TypedDataWrapper/SqlCData.h"
 #include "support/TypedDataWrapper/SqlConverterFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
-#include "support/TypedDataWrapper/TypeConversionInfo.h"
 #include "support/korva_wstring.h"
 
 namespace Korva
@@ -21,48 +21,13 @@ namespace ODBC
 {
 using Support::korva_wstring;
 
-namespace
-{
-SQLUSMALLINT* OperationArray(AppDescriptor* in_apd)
-{
-    SQLUSMALLINT* operations = nullptr;
-    in_apd->GetHeaderField(SQL_DESC_ARRAY_STATUS_PTR, &operations, nullptr);
-    return operations;
-}
-
-korva_uint32 ArraySize(AppDescriptor* in_apd)
-{
-    SQLULEN size = 0;
-    in_apd->GetHeaderField(SQL_DESC_ARRAY_SIZE, &size, nullptr);
-    return static_cast<korva_uint32>(size);
-}
-
-korva_uint32 CountUsedRows(AppDescriptor* in_apd, korva_uint32 in_arraySize)
-{
-    const SQLUSMALLINT* operations = OperationArray(in_apd);
-    if (nullptr == operations)
-    {
-        return in_arraySize;
-    }
-    korva_uint32 count = 0;
-    for (korva_uint32 row = 0; row < in_arraySize; ++row)
-    {
-        if (SQL_PARAM_IGNORE != operations[row])
-        {
-            ++count;
-        }
-    }
-    return count;
-}
-} // namespace
-
 InputParamSetIter::InputParamSetIter(DiagManager* in_diagManager, Support::ILogger* in_log,
                                      AppDescriptor* in_apd, ImplParamDescriptor* in_ipd,
                                      korva_uint16 in_count, const PushedValues& in_pushed)
     : m_apd(in_apd), m_set(in_ipd, in_count), m_diagManager(in_diagManager), m_log(in_log),
-      m_arraySize(ArraySize(in_apd)), m_setCount(0), m_paramCount(in_count)
+      m_arraySize(ParamValueConverter::GetArraySize(in_apd)), m_setCount(0), m_paramCount(in_count)
 {
-    m_setCount = CountUsedRows(in_apd, m_arraySize);
+    m_setCount = ParamValueConverter::CountUsedRows(in_apd, m_arraySize);
     m_pushedFlags.assign(static_cast<std::size_t>(m_arraySize) * in_count, 0);
     for (const std::pair<korva_uint32, korva_uint16>& pushed : in_pushed)
     {
@@ -80,7 +45,7 @@ InputParamSetIter::~InputParamSetIter() {}
 
 bool InputParamSetIter::Next()
 {
-    const SQLUSMALLINT* operations = OperationArray(m_apd);
+    const SQLUSMALLINT* operations = ParamValueConverter::GetOperationArray(m_apd);
     while (m_set.GetParameterSetIndex() < m_arraySize)
     {
         m_set.Next();
@@ -97,7 +62,6 @@ bool InputParamSetIter::Next()
 
 void InputParamSetIter::PullInput(korva_uint32 in_row)
 {
-    const Support::TypeConversionInfo& info = Support::TypeConversionInfo::s_instance;
     for (const std::unique_ptr<ExecuteParamSource>& source : m_set.GetParamSourcesAsExecuteParamSources())
     {
         const korva_uint16 parameter = source->GetParameterNumber();
@@ -117,7 +81,7 @@ void InputParamSetIter::PullInput(korva_uint32 in_row)
         korva_int16 cType = record->GetSqlCData()->GetMetadata()->GetSqlCType();
         if (SQL_C_DEFAULT == cType)
         {
-            cType = info.GetSqlTypeForTDWType(info.GetCDefaultType(metadata->GetTDWType()));
+            cType = DescriptorHelper::GetDefaultCType(metadata);
         }
         const SQLLEN* length = ParamValueConverter::GetLengthAddress(record);
         const SQLLEN* indicator = ParamValueConverter::GetIndicatorAddress(record);

@@ -2,6 +2,7 @@
 
 #include "dsi/IParameterSetStatusSet.h"
 #include "odbc/Descriptors/AppDescriptor.h"
+#include "odbc/Descriptors/DescriptorHelper.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "odbc/ODBCMessageKeys.h"
 #include "odbc/Statement/OutputDataFixedWidthConverter.h"
@@ -10,7 +11,6 @@
 #include "support/ErrorException.h"
 #include "support/TypedDataWrapper/SqlCData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
-#include "support/TypedDataWrapper/TypeConversionInfo.h"
 
 namespace Korva
 {
@@ -18,47 +18,12 @@ namespace ODBC
 {
 using Support::korva_wstring;
 
-namespace
-{
-SQLUSMALLINT* OperationArray(AppDescriptor* in_apd)
-{
-    SQLUSMALLINT* operations = nullptr;
-    in_apd->GetHeaderField(SQL_DESC_ARRAY_STATUS_PTR, &operations, nullptr);
-    return operations;
-}
-
-korva_uint32 ArraySize(AppDescriptor* in_apd)
-{
-    SQLULEN size = 0;
-    in_apd->GetHeaderField(SQL_DESC_ARRAY_SIZE, &size, nullptr);
-    return static_cast<korva_uint32>(size);
-}
-
-korva_uint32 CountUsedRows(AppDescriptor* in_apd, korva_uint32 in_arraySize)
-{
-    const SQLUSMALLINT* operations = OperationArray(in_apd);
-    if (nullptr == operations)
-    {
-        return in_arraySize;
-    }
-    korva_uint32 count = 0;
-    for (korva_uint32 row = 0; row < in_arraySize; ++row)
-    {
-        if (SQL_PARAM_IGNORE != operations[row])
-        {
-            ++count;
-        }
-    }
-    return count;
-}
-} // namespace
-
 OutputParamSetIter::OutputParamSetIter(DiagManager* in_diagManager, Support::ILogger* in_log,
                                        AppDescriptor* in_apd, ImplParamDescriptor* in_ipd,
                                        DSI::IParameterSetStatusSet* in_statusSet, korva_uint16 in_count)
     : m_apd(in_apd), m_set(in_ipd, in_count), m_diagManager(in_diagManager), m_log(in_log),
-      m_arraySize(ArraySize(in_apd)), m_setCount(CountUsedRows(in_apd, m_arraySize)),
-      m_statusSet(in_statusSet)
+      m_arraySize(ParamValueConverter::GetArraySize(in_apd)),
+      m_setCount(ParamValueConverter::CountUsedRows(in_apd, m_arraySize)), m_statusSet(in_statusSet)
 {
     m_converters.resize(static_cast<std::size_t>(in_count) + 1);
     m_isMultipart.assign(static_cast<std::size_t>(in_count) + 1, 0);
@@ -84,7 +49,7 @@ bool OutputParamSetIter::Next()
             throw;
         }
     }
-    const SQLUSMALLINT* operations = OperationArray(m_apd);
+    const SQLUSMALLINT* operations = ParamValueConverter::GetOperationArray(m_apd);
     while (m_set.GetParameterSetIndex() < m_arraySize)
     {
         m_set.Next();
@@ -157,8 +122,7 @@ void OutputParamSetIter::PushOutputValue(ExecuteParamSource* in_source)
         multipart->ResetForNewValue();
         if (SQL_C_DEFAULT == cType)
         {
-            const Support::TypeConversionInfo& info = Support::TypeConversionInfo::s_instance;
-            cType = info.GetSqlTypeForTDWType(info.GetCDefaultType(value->GetMetadata()->GetTDWType()));
+            cType = DescriptorHelper::GetDefaultCType(value->GetMetadata());
         }
         if ((nullptr == multipart->GetStrategy()) || (multipart->GetStrategy()->GetCType() != cType))
         {

@@ -1,6 +1,7 @@
 #include "odbc/Statement/ParamValueConverter.h"
 
 #include "odbc/Descriptors/AppDescriptor.h"
+#include "odbc/Descriptors/DescriptorHelper.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "odbc/ODBCMessageKeys.h"
@@ -14,7 +15,6 @@
 #include "support/TypedDataWrapper/ICToSqlConverter.h"
 #include "support/TypedDataWrapper/SqlCData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
-#include "support/TypedDataWrapper/TypeConversionInfo.h"
 #include "support/korva_wstring.h"
 
 #include <cstring>
@@ -146,9 +146,7 @@ void ParamValueConverter::ConvertInputParamValue(SQLLEN* in_length, SQLLEN* in_i
         }
         else if (SQL_C_DEFAULT == cType)
         {
-            const Support::TypeConversionInfo& info = Support::TypeConversionInfo::s_instance;
-            const korva_int16 defaultType =
-                info.GetSqlTypeForTDWType(info.GetCDefaultType(sqlMetadata->GetTDWType()));
+            const korva_int16 defaultType = DescriptorHelper::GetDefaultCType(sqlMetadata);
             if (SQL_C_CHAR == defaultType)
             {
                 cMetadata->SetEncoding(korva_wstring::s_appCharEncoding);
@@ -210,6 +208,37 @@ void ParamValueConverter::ConvertInputParamValue(SQLLEN* in_length, SQLLEN* in_i
     {
         Support::ConversionUtilities::CheckConversionResultUnsafe(in_diagManager, result.Get());
     }
+}
+SQLUSMALLINT* ParamValueConverter::GetOperationArray(AppDescriptor* in_apd)
+{
+    SQLUSMALLINT* operations = nullptr;
+    in_apd->GetHeaderField(SQL_DESC_ARRAY_STATUS_PTR, &operations, nullptr);
+    return operations;
+}
+
+korva_uint32 ParamValueConverter::GetArraySize(AppDescriptor* in_apd)
+{
+    SQLULEN size = 0;
+    in_apd->GetHeaderField(SQL_DESC_ARRAY_SIZE, &size, nullptr);
+    return static_cast<korva_uint32>(size);
+}
+
+korva_uint32 ParamValueConverter::CountUsedRows(AppDescriptor* in_apd, korva_uint32 in_arraySize)
+{
+    const SQLUSMALLINT* operations = GetOperationArray(in_apd);
+    if (nullptr == operations)
+    {
+        return in_arraySize;
+    }
+    korva_uint32 count = 0;
+    for (korva_uint32 row = 0; row < in_arraySize; ++row)
+    {
+        if (SQL_PARAM_IGNORE != operations[row])
+        {
+            ++count;
+        }
+    }
+    return count;
 }
 } // namespace ODBC
 } // namespace Korva

@@ -42,6 +42,15 @@ public:
     // in_row (from 1) of the parameter array, after the APD's bind offset in effect.
     static void SetRowOffsets(AppDescriptor* in_apd, AppDescriptorRecord* io_record, korva_uint32 in_row);
 
+    // The APD's operation array (SQL_DESC_ARRAY_STATUS_PTR); null when there is none.
+    static SQLUSMALLINT* GetOperationArray(AppDescriptor* in_apd);
+
+    // The rows of the parameter array (SQL_DESC_ARRAY_SIZE).
+    static korva_uint32 GetArraySize(AppDescriptor* in_apd);
+
+    // The rows of the parameter array that are not marked SQL_PARAM_IGNORE.
+    static korva_uint32 CountUsedRows(AppDescriptor* in_apd, korva_uint32 in_arraySize);
+
     // The record's length array element for the row last set; null without an array.
     static SQLLEN* GetLengthAddress(AppDescriptorRecord* in_record);
 

@@ -7,6 +7,7 @@
 #include "odbc/Connection/Connection.h"
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/Descriptors/AppDescriptorRecord.h"
+#include "odbc/Descriptors/DescriptorHelper.h"
 #include "odbc/Descriptors/ImplRowDescriptor.h"
 #include "odbc/Environment.h"
 #include "odbc/EnvironmentAttributes.h"
@@ -23,7 +24,6 @@
 #include "support/CriticalSection.h"
 #include "support/TypedDataWrapper/SqlCData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
-#include "support/TypedDataWrapper/TypeConversionInfo.h"
 
 namespace Korva
 {
@@ -296,10 +296,8 @@ void StatementStateCursor::ResetToDefaultCType(SQLUSMALLINT in_column, Support::
         // The cursor refuses the column number itself.
         return;
     }
-    const Support::TypeConversionInfo& info = Support::TypeConversionInfo::s_instance;
-    Support::SqlTypeMetadata* metadata =
-        result->GetSelectColumns()->GetColumn(static_cast<korva_uint16>(in_column - 1))->GetMetadata();
-    const Support::SqlCData defaults(info.GetSqlTypeForTDWType(info.GetCDefaultType(metadata->GetTDWType())));
+    const Support::SqlCData defaults(DescriptorHelper::GetDefaultCType(
+        result->GetSelectColumns()->GetColumn(static_cast<korva_uint16>(in_column - 1))->GetMetadata()));
     const Support::SqlCTypeMetadata* from = defaults.GetMetadata();
     io_target->GetMetadata()->SetLengthOrIntervalPrecision(from->GetLengthOrIntervalPrecision());
     io_target->GetMetadata()->SetPrecision(from->GetPrecision());
