@@ -498,3 +498,118 @@ TEST_F(ZevoCatalogDriverManagerTest, TheServersVersionDecidesTheDbmsVersionAndTh
         ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
     }
 }
+
+// SQLGetTypeInfo: whole rows sorted by DATA_TYPE then TYPE_NAME, the string and binary sizes from
+// the settings, the three newer types only from 0.12 on; the data-type argument chooses one type,
+// an ODBC 2 timestamp code counting as the ODBC 3 one.
+TEST_F(ZevoCatalogDriverManagerTest, TypeInfoGivesWholeRowsOfTheServersTypes)
+{
+    const std::string n = NULL_TEXT;
+    // TYPE_NAME|DATA_TYPE|COLUMN_SIZE|LITERAL_PREFIX|LITERAL_SUFFIX|CREATE_PARAMS|NULLABLE|
+    // CASE_SENSITIVE|SEARCHABLE|UNSIGNED_ATTRIBUTE|FIXED_PREC_SCALE|AUTO_UNIQUE_VALUE|LOCAL_TYPE_NAME|
+    // MINIMUM_SCALE|MAXIMUM_SCALE|SQL_DATA_TYPE|SQL_DATETIME_SUB|NUM_PREC_RADIX|INTERVAL_PRECISION
+    const std::string boolean = "BOOLEAN|-7|1|" + n + "|" + n + "|" + n + "|1|0|2|" + n + "|0|" + n +
+                                "|BOOLEAN|0|0|-7|" + n + "|" + n + "|" + n;
+    auto integer = [&](const std::string& in_name, const std::string& in_type, const std::string& in_size)
+    {
+        return in_name + "|" + in_type + "|" + in_size + "|" + n + "|" + n + "|" + n + "|1|0|2|0|0|" + n +
+               "|" + in_name + "|0|0|" + in_type + "|" + n + "|10|" + n;
+    };
+    auto approximate = [&](const std::string& in_name, const std::string& in_type, const std::string& in_size)
+    {
+        return in_name + "|" + in_type + "|" + in_size + "|" + n + "|" + n + "|" + n + "|1|0|2|0|0|" + n +
+               "|" + in_name + "|" + n + "|" + n + "|" + in_type + "|" + n + "|10|" + n;
+    };
+    const std::string binary = "BINARY|-3|50|0x|" + n + "|max length|1|0|0|" + n + "|0|" + n + "|BINARY|" +
+                               n + "|" + n + "|-3|" + n + "|" + n + "|" + n;
+    const std::string decimal = "DECIMAL|3|38|" + n + "|" + n + "|precision,scale|1|0|2|0|0|" + n +
+                                "|DECIMAL|0|38|3|" + n + "|10|" + n;
+    const std::string string = "STRING|12|100|'|'|max length|1|1|3|" + n + "|0|" + n + "|STRING|" + n + "|" +
+                               n + "|12|" + n + "|" + n + "|" + n;
+    const std::string timestamp =
+        "TIMESTAMP|93|29|'|'|" + n + "|1|0|3|" + n + "|0|" + n + "|TIMESTAMP|0|0|9|3|" + n + "|" + n;
+    const std::vector<std::string> old = {boolean,
+                                          integer("TINYINT", "-6", "3"),
+                                          integer("BIGINT", "-5", "19"),
+                                          integer("INT", "4", "10"),
+                                          integer("SMALLINT", "5", "5"),
+                                          approximate("FLOAT", "7", "7"),
+                                          approximate("DOUBLE", "8", "15"),
+                                          string};
+    const std::vector<std::string> twelve = {boolean,
+                                             integer("TINYINT", "-6", "3"),
+                                             integer("BIGINT", "-5", "19"),
+                                             binary,
+                                             decimal,
+                                             integer("INT", "4", "10"),
+                                             integer("SMALLINT", "5", "5"),
+                                             approximate("FLOAT", "7", "7"),
+                                             approximate("DOUBLE", "8", "15"),
+                                             string,
+                                             timestamp};
+    struct Case
+    {
+        const char* m_version;
+        SQLSMALLINT m_dataType;
+        std::vector<std::string> m_rows;
+    };
+    const Case cases[] = {
+        {"0.7.0", SQL_ALL_TYPES, old},
+        {"0.7.0", SQL_TYPE_TIMESTAMP, {}},
+        {"0.7.0", SQL_DECIMAL, {}},
+        {"0.7.0", SQL_INTEGER, {integer("INT", "4", "10")}},
+        {"0.12.0", SQL_ALL_TYPES, twelve},
+        {"0.12.0", SQL_TYPE_TIMESTAMP, {timestamp}},
+        {"0.12.0", SQL_TIMESTAMP, {timestamp}},
+        {"0.12.0", SQL_VARBINARY, {binary}},
+        {"0.12.0", SQL_BINARY, {}},
+        {"0.12.0", SQL_WVARCHAR, {}},
+        {"0.12.0", SQL_VARCHAR, {string}},
+    };
+    std::string connectedVersion;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.m_version) + " " + std::to_string(c.m_dataType));
+        if (connectedVersion != c.m_version)
+        {
+            Reconnect(std::string(R"({"version": ")") + c.m_version + "\"}",
+                      "DefaultStringColumnLength=100;BinaryColumnLength=50");
+            connectedVersion = c.m_version;
+        }
+        ASSERT_EQ(SQL_SUCCESS, SQLGetTypeInfo(m_statement, c.m_dataType))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ(c.m_rows, Rows(19));
+    }
+}
+
+// Under SQL_ATTR_METADATA_ID the arguments are identifiers: compared without case, quotes removed,
+// "%" and "_" taken literally, and a null catalog is refused.
+TEST_F(ZevoCatalogDriverManagerTest, TablesTakesIdentifiersUnderMetadataId)
+{
+    struct Case
+    {
+        const char* m_catalog;
+        const char* m_schema;
+        const char* m_table;
+        std::vector<std::string> m_tables;
+    };
+    const std::string n = NULL_TEXT;
+    const Case cases[] = {
+        {"zevo", "SALES", "\"Orders\"", {"ZEVO|sales|orders|TABLE|" + n}},
+        {"ZEVO", "default", "NUMBERS  ", {"ZEVO|default|numbers|TABLE|" + n}},
+        {"ZEVO", "zevo_system", "Zevo_System", {"ZEVO|ZEVO_SYSTEM|ZEVO_SYSTEM|TABLE|" + n}},
+        {"ZEVO", "%", "%", {}},
+        {"ZEVO", "default", "n_mbers", {}},
+    };
+    Connect();
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_METADATA_ID, reinterpret_cast<SQLPOINTER>(SQL_TRUE), 0));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.m_catalog) + " " + c.m_schema + " " + c.m_table);
+        EXPECT_EQ(c.m_tables, Tables(c.m_catalog, c.m_schema, c.m_table, nullptr));
+    }
+    EXPECT_EQ(SQL_ERROR, SQLTables(m_statement, nullptr, 0, Text("SALES"), SQL_NTS, Text("ORDERS"), SQL_NTS,
+                                   nullptr, 0));
+    EXPECT_EQ("HY009", State());
+}
