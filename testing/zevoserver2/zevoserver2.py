@@ -8,6 +8,7 @@ again on every request, makes chosen calls fail:
 
   {"version": "0.13.0",            # the zevo-exec jar version that "set -v" shows
    "vendor_key": "...",             # an extra "set -v" row (key=value text)
+   "env_rows": ["k=v", ...],        # "set -v" rows instead of the jar, port and JAVA_HOME rows
    "async_match": "select",         # async statements containing this text (all when absent)
    "running_polls": 2,              # get this many RUNNING answers before they end
    "final_state": "CANCELED_STATE", # in this state (FINISHED_STATE by default)
@@ -333,9 +334,10 @@ class Handler(object):
         if lower == "set -v":
             script = load_script()
             version = script.get("version", "0.13.0")
-            rows = ["zevo.exec.jar=/opt/zevo/lib/zevo-exec-%s.jar" % version,
-                    "zevo.server2.thrift.port=10000",
-                    "env:JAVA_HOME=/usr/lib/jvm/default"]
+            rows = script.get("env_rows", [
+                "zevo.exec.jar=/opt/zevo/lib/zevo-exec-%s.jar" % version,
+                "zevo.server2.thrift.port=10000",
+                "env:JAVA_HOME=/usr/lib/jvm/default"])
             if "vendor_key" in script:
                 rows.append(script["vendor_key"])
             for key, value in sorted(session["conf"].items()):

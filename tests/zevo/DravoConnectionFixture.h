@@ -8,7 +8,10 @@
 #include "dsi/IDriver.h"
 #include "dsi/IEnvironment.h"
 #include "support/ErrorException.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "tests/support/RecordingWarningListener.h"
+#include "tests/support/TypeSingletons.h"
 #include "zevo/Core/DravoConnection.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_server.Start(ServerArguments())) << "the test ZevoServer2 did not start";
+        // Connecting reads the server's environment into typed values, as the loaded driver would.
+        InstallTypeSingletons();
+        if (nullptr == Korva::Support::SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance)
+        {
+            Korva::Support::SingletonWrapperT<Korva::Support::SqlDataFactory>::SetInstance(
+                new Korva::Support::SqlDataFactory());
+        }
         korva_uint32 instanceId = 0;
         m_driver.reset(Korva::DSI::DSIDriverFactory(instanceId));
         Korva::DSI::DSIDriverSingleton::SetInstance(m_driver.get(), instanceId);

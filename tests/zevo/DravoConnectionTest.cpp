@@ -1,4 +1,5 @@
 #include "DravoConnectionFixture.h"
+#include "TestCertificates.h"
 #include "ZevoTestEnvironment.h"
 #include "dsi/DSIConnPropertyKey.h"
 #include "support/AttributeData.h"
@@ -6,6 +7,9 @@
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
 
 using Korva::Dravo::DravoStatement;
 using Korva::Dravo::IDravoZevoClient;
@@ -219,3 +223,237 @@ TEST_F(DravoConnectTest, CatalogIsOnlyZevo)
     EXPECT_TRUE(m_connection->IsValidCatalog(korva_wstring("ZEVO")));
     EXPECT_FALSE(m_connection->IsValidCatalog(korva_wstring("")));
 }
+
+// Server version and vendor, read from the server's "set -v" rows --------------------------------
+
+namespace
+{
+// A script whose "set -v" answer is exactly these key=value rows.
+std::string EnvironmentScript(const std::vector<std::string>& in_rows)
+{
+    std::string rows;
+    for (const std::string& row : in_rows)
+    {
+        rows += (rows.empty() ? "\"" : ", \"") + row + "\"";
+    }
+    return R"({"env_rows": [)" + rows + "]}";
+}
+} // namespace
+
+TEST_F(DravoConnectTest, EnvironmentRowsGiveTheVersionAndTheVendor)
+{
+    struct Case
+    {
+        std::vector<std::string> m_rows;
+        const char* m_version;
+        const char* m_vendor;
+    };
+    const Case cases[] = {
+        // Within a row the version patterns count in order, whatever the order of the texts.
+        {{"j=zevo-0.9:zevo-hwi-0.9.1:zevo-common-0.10.2:zevo-service-0.11.3:zevo-exec-0.12.0"},
+         "0.12.0",
+         "UNKNOWN"},
+        {{"j=zevo-0.9:zevo-hwi-0.9.1:zevo-common-0.10.2:zevo-service-0.11.3"}, "0.11.3", "UNKNOWN"},
+        {{"j=zevo-0.9:zevo-hwi-0.9.1:zevo-common-0.10.2"}, "0.10.2", "UNKNOWN"},
+        {{"j=zevo-0.9:zevo-hwi-0.9.1"}, "0.9.1", "UNKNOWN"},
+        {{"jars=/lib/zevo-1.2.jar"}, "1.2", "UNKNOWN"},
+        // The first row that names a version wins over better patterns in later rows.
+        {{"a=zevo-service-0.10.1.jar", "b=zevo-exec-0.12.0.jar"}, "0.10.1", "UNKNOWN"},
+        // Versions count only in values; "zevo-exec-" without three numbers is no version.
+        {{"zevo-exec-0.12.0=x", "a=zevo-exec-0.12.jar", "b=zevo-exec"}, "0.7.0", "UNKNOWN"},
+        // Vendor words in keys and values, in any letter case, upper-cased.
+        {{"a=zevo-exec-0.12.0.jar", "NimBora.home=/opt"}, "0.12.0", "NIMBORA"},
+        {{"build.by=Takr 3", "a=zevo-exec-0.12.0.jar"}, "0.12.0", "TAKR"},
+        {{"dist=arborworks", "x=DataMast"}, "0.7.0", "ARBORWORKS"},
+        {{"x=DataMast", "dist=arborworks"}, "0.7.0", "DATAMAST"},
+        // The vendor patterns count in order, each on the key before the value.
+        {{"arborworks.home=nimbora"}, "0.7.0", "NIMBORA"},
+        // The four letters followed by an e, or by nothing, are no vendor.
+        {{"build.by=takredo", "TAKRE=1", "takr=x", "y=TAKR"}, "0.7.0", "UNKNOWN"},
+        {{}, "0.7.0", "UNKNOWN"},
+        // Values far longer than a string column are read whole.
+        {{"classpath=" + std::string(5000, 'x') + ":/lib/zevo-exec-0.12.0.jar:" + std::string(300, 'y') +
+          "datamast"},
+         "0.12.0",
+         "DATAMAST"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::PrintToString(c.m_rows));
+        m_server.WriteScript(EnvironmentScript(c.m_rows));
+        std::unique_ptr<Korva::Dravo::DravoConnection> connection(NewConnection());
+        connection->Connect(Request());
+        EXPECT_EQ(WString(connection->GetProperty(Korva::DSI::DSI_DBMS_VER)), c.m_version);
+        EXPECT_EQ(connection->GetSettings().m_zevoDistributionVendor, c.m_vendor);
+    }
+}
+
+TEST_F(DravoConnectTest, TheVersionDecidesTheTypesAndTheConversions)
+{
+    struct Case
+    {
+        const char* m_version;
+        korva_uint16 m_major;
+        korva_uint16 m_minor;
+        std::set<std::string> m_types;
+        korva_uint32 m_mask;
+        korva_uint32 m_decimal;
+        korva_uint32 m_timestamp;
+    };
+    const std::set<std::string> all = {"BINARY", "DECIMAL", "TIMESTAMP"};
+    const Case cases[] = {
+        {"snapshot", 0, 7, {}, 29150, 0, 0},
+        {"0.7.1", 0, 7, {}, 29150, 0, 0},
+        {"0.8.0", 0, 8, {"BINARY", "TIMESTAMP"}, 162270, 0, 162270},
+        {"0.10.2", 0, 10, {"BINARY", "TIMESTAMP"}, 162270, 0, 162270},
+        {"0.11.0", 0, 11, all, 162270, 162270, 162270},
+        {"0.12.0", 0, 12, all, 162270, 162270, 162270},
+        {"1.0.0", 1, 0, all, 162270, 162270, 162270},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_version);
+        m_server.WriteScript(std::string(R"({"version": ")") + c.m_version + "\"}");
+        std::unique_ptr<Korva::Dravo::DravoConnection> connection(NewConnection());
+        connection->Connect(Request());
+        EXPECT_EQ(connection->GetZevoMajorVersion(), c.m_major);
+        EXPECT_EQ(connection->GetZevoMinorVersion(), c.m_minor);
+        EXPECT_EQ(connection->GetSettings().m_zevoTypeNames, c.m_types);
+        auto value = [&](Korva::DSI::DSIConnPropertyKey in_key)
+        { return connection->GetProperty(in_key)->GetUInt32Value(); };
+        EXPECT_EQ(value(Korva::DSI::DSI_CONVERT_VARCHAR), c.m_mask);
+        EXPECT_EQ(value(Korva::DSI::DSI_CONVERT_DECIMAL), c.m_decimal);
+        EXPECT_EQ(value(Korva::DSI::DSI_CONVERT_TIMESTAMP), c.m_timestamp);
+        EXPECT_EQ(value(Korva::DSI::DSI_CONVERT_VARBINARY), c.m_timestamp);
+    }
+}
+
+TEST_F(DravoConnectTest, ARefusedEnvironmentKeepsTheDefaultsAndTheConnection)
+{
+    m_server.WriteScript(
+        R"({"version": "0.12.0", "faults": [{"method": "ExecuteStatement", "match": "set -v", "times": 9, "action": "status", "status_code": 3, "error_message": "no"}]})");
+    m_connection->Connect(Request());
+    EXPECT_TRUE(m_connection->IsConnected());
+    EXPECT_EQ(WString(m_connection->GetProperty(Korva::DSI::DSI_DBMS_VER)), "0.7.0");
+    EXPECT_EQ(m_connection->GetSettings().m_zevoDistributionVendor, "UNKNOWN");
+    EXPECT_EQ(m_connection->GetZevoMinorVersion(), 7);
+}
+
+// The environment is read on a session of its own, which is closed before Connect returns however
+// the reading ended; the shared session stays open.
+TEST_F(DravoConnectTest, TheEnvironmentSessionIsClosedAfterReadingIt)
+{
+    auto session = [](const ZevoTest::RecordedRequest& in_request)
+    { return std::string(in_request.Fields()["sessionHandle"]["sessionId"]["guid"].GetString()); };
+    for (const char* script :
+         {// Both found on the first rows: the reading stops before the end.
+          R"({"env_rows": ["a=zevo-exec-0.12.0.jar", "b=nimbora", "c=d"]})",
+          // Read to the end.
+          R"({"version": "0.12.0"})",
+          // Refused.
+          R"({"faults": [{"method": "FetchResults", "times": 9, "action": "status", "status_code": 3}]})"})
+    {
+        SCOPED_TRACE(script);
+        m_server.WriteScript(script);
+        m_server.ClearRecords();
+        std::unique_ptr<Korva::Dravo::DravoConnection> connection(NewConnection());
+        connection->Connect(Request());
+        std::set<std::string> environment;
+        std::set<std::string> shared;
+        std::set<std::string> closed;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            if (request.Statement() == "set -v")
+            {
+                environment.insert(session(request));
+            }
+            else if (request.Statement() == "use `default`")
+            {
+                shared.insert(session(request));
+            }
+            else if (request.m_method == "CloseSession")
+            {
+                closed.insert(session(request));
+            }
+        }
+        // Every session runs "use"; the environment's also runs "set -v".
+        ASSERT_EQ(environment.size(), 1u);
+        shared.erase(*environment.begin());
+        EXPECT_EQ(shared.size(), 1u);
+        EXPECT_EQ(closed, environment);
+    }
+}
+
+// The HTTP mechanisms of the hosted service (AuthMech 5 without TLS, 6 with TLS and credentials)
+// name their vendor themselves; the version still comes from the server.
+class DravoHostedServiceConnectTest : public DravoConnectionFixture,
+                                      public ::testing::WithParamInterface<const char*>
+{
+protected:
+    static void SetUpTestSuite() { s_certificates = new ZevoTest::TestCertificates(); }
+
+    static void TearDownTestSuite()
+    {
+        delete s_certificates;
+        s_certificates = nullptr;
+    }
+
+    bool IsTls() const { return std::string(GetParam()) == "6"; }
+
+    std::vector<std::string> ServerArguments() const override
+    {
+        if (!IsTls())
+        {
+            return {"--transport", "http", "--http-path", "/"};
+        }
+        return {"--transport", "http",
+                "--http-path", "/zevo2",
+                "--user",      "ann:pw",
+                "--tls-cert",  s_certificates->Path("right.pem"),
+                "--tls-key",   s_certificates->Path("right.key")};
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_certificates->m_ok) << "the openssl command could not make the test certificates";
+        DravoConnectionFixture::SetUp();
+    }
+
+    Settings HostedSettings() const
+    {
+        return {{"AuthMech", GetParam()},
+                {"Host", "localhost"},
+                {"UID", "ann"},
+                {"PWD", "pw"},
+                {"TrustedCerts", s_certificates->Path("ca.pem")},
+                {"AsyncExecPollInterval", "1"}};
+    }
+
+    static ZevoTest::TestCertificates* s_certificates;
+};
+
+ZevoTest::TestCertificates* DravoHostedServiceConnectTest::s_certificates = nullptr;
+
+TEST_P(DravoHostedServiceConnectTest, TheVendorIsFixedAndTheVersionComesFromTheServer)
+{
+    m_server.WriteScript(R"({"env_rows": ["dist=nimbora", "a=/lib/zevo-exec-0.11.2.jar"]})");
+    m_connection->Connect(Request(HostedSettings()));
+    EXPECT_EQ(m_connection->GetSettings().m_zevoDistributionVendor, "ARBORWORKS");
+    EXPECT_EQ(WString(m_connection->GetProperty(Korva::DSI::DSI_DBMS_VER)), "0.11.2");
+    EXPECT_EQ(m_connection->GetProperty(Korva::DSI::DSI_CONVERT_DECIMAL)->GetUInt32Value(), 162270u);
+    // The service runs statements asynchronously whatever the version, unless told not to.
+    EXPECT_TRUE(m_connection->GetSettings().m_asyncExecEnabled);
+    const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
+    EXPECT_TRUE(std::any_of(records.begin(), records.end(),
+                            [](const ZevoTest::RecordedRequest& in_request)
+                            { return in_request.Statement() == "set -v"; }));
+
+    Settings synchronous = HostedSettings();
+    synchronous.push_back({"ForceSynchronousExec", "1"});
+    std::unique_ptr<Korva::Dravo::DravoConnection> connection(NewConnection());
+    connection->Connect(Request(synchronous));
+    EXPECT_FALSE(connection->GetSettings().m_asyncExecEnabled);
+    EXPECT_EQ(connection->GetSettings().m_zevoDistributionVendor, "ARBORWORKS");
+}
+
+INSTANTIATE_TEST_SUITE_P(AuthMech, DravoHostedServiceConnectTest, ::testing::Values("5", "6"));

@@ -4,18 +4,24 @@
 #include "dsi/DSIExceptionUtilities.h"
 #include "dsi/DSILog.h"
 #include "dsi/DSIPropertyUtilities.h"
+#include "dsi/IColumn.h"
+#include "dsi/IColumns.h"
 #include "support/AttributeData.h"
 #include "support/ConnectionSetting.h"
 #include "support/ErrorException.h"
 #include "support/NumberConverter.h"
 #include "support/Platform.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
-#include "zevo/DataEngine/DravoRowSetBuffer.h"
+#include "zevo/DataEngine/DravoMetadataCache.h"
+#include "zevo/DataEngine/DravoSysEnvTable.h"
 
 #include <boost/regex.hpp>
 #include <boost/uuid/random_generator.hpp>
@@ -42,7 +48,6 @@ const char* const NS = "Korva::Dravo";
 const char* const CLS = "DravoConnection";
 const char* const CONNECTION_LOG_NAME_PART = "_connection_";
 const char* const PASSWORD_MASK = "****";
-const char* const ENVIRONMENT_QUERY = "set -v";
 
 // Keys whose values are secrets and never reach a log.
 bool IsSecretKey(const std::string& in_key)
@@ -798,47 +803,23 @@ void DravoConnection::SetConnectionPropertiesUsingZevoSysEnvTable()
     }
     bool versionFound = false;
 
-    // The server's environment is read on a statement client of its own, as any statement would.
+    // The server's environment is read through the environment table on a statement client of its
+    // own, as any query of that table would; the table absorbs a failing "set -v".
     DravoStatement statement(this, m_settings, *GetClientFactory());
-    IDravoZevoClient* client = statement.GetClient();
-    std::vector<std::string> rows;
-    try
+    DravoMetadataCache cache(*GetClientFactory()->GetConnectionClient());
+    DravoSysEnvTable table(statement, m_settings, cache, DRAVO_ZEVO_CATALOG, SYS_ENV_SCHEMA, SYS_ENV_TABLE);
+    DSI::IColumns* columns = table.GetSelectColumns();
+    Support::SqlDataFactory* values = Support::SingletonWrapperT<Support::SqlDataFactory>::s_instance;
+    Support::AutoPtr<Support::SqlData> keyData(
+        values->CreateNewSqlData(columns->GetColumn(0)->GetMetadata()));
+    Support::AutoPtr<Support::SqlData> valueData(
+        values->CreateNewSqlData(columns->GetColumn(1)->GetMetadata()));
+    std::string key;
+    std::string value;
+    while (!(versionFound && vendorFound) && table.Move(DSI::DSI_DIR_NEXT, 0))
     {
-        client->SetQuery(ENVIRONMENT_QUERY);
-        client->ExecuteAtMostOnce();
-        DravoRowSetBuffer buffer;
-        while (rows.size() < m_settings.m_sysTblRowLimit)
-        {
-            client->FetchNRows(buffer, m_settings.m_rowsFetchedPerBlock);
-            client->ThrowOnFetchFailure(buffer);
-            if (!buffer.m_hasRows)
-            {
-                break;
-            }
-            for (const CLI::TRow& row : buffer.m_fetchResultsResp.results.rows)
-            {
-                if (!row.colVals.empty() && row.colVals[0].__isset.stringVal)
-                {
-                    rows.push_back(row.colVals[0].stringVal.value);
-                }
-            }
-        }
-    }
-    catch (const Support::ErrorException&)
-    {
-        // A server that cannot list its environment keeps the default version and vendor.
-        rows.clear();
-    }
-
-    for (const std::string& row : rows)
-    {
-        if (versionFound && vendorFound)
-        {
-            break;
-        }
-        const size_t equals = row.find('=');
-        const std::string key = row.substr(0, equals);
-        const std::string value = (equals == std::string::npos) ? "NULL" : row.substr(equals + 1);
+        RetrieveAllDataFromZevoSysTable(table, keyData.Get(), 0, key);
+        RetrieveAllDataFromZevoSysTable(table, valueData.Get(), 1, value);
         boost::smatch match;
         for (const boost::regex& pattern : VERSION_PATTERNS)
         {
@@ -869,6 +850,18 @@ void DravoConnection::SetConnectionPropertiesUsingZevoSysEnvTable()
                 vendorFound = true;
             }
         }
+    }
+}
+
+void DravoConnection::RetrieveAllDataFromZevoSysTable(DravoSysEnvTable& in_table, Support::SqlData* io_data,
+                                                      korva_uint16 in_column, std::string& out_value)
+{
+    io_data->SetNull(false);
+    in_table.RetrieveData(in_column, io_data, 0, -1);
+    out_value.clear();
+    if (!io_data->IsNull())
+    {
+        out_value.assign(static_cast<const char*>(io_data->GetBuffer()), io_data->GetLength());
     }
 }
 

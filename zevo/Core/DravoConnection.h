@@ -16,8 +16,14 @@ namespace DSI
 class DSILog;
 }
 
+namespace Support
+{
+class SqlData;
+}
+
 namespace Dravo
 {
+class DravoSysEnvTable;
 class DravoZevoClientFactory;
 
 constexpr const char* DRAVO_ZEVO_CATALOG = "ZEVO";
@@ -90,6 +96,9 @@ private:
     void ReadAuthenticationSettings(const DSI::DSIConnSettingRequestMap& in_connectionSettings);
     void EnableDisableAsyncExec(const DSI::DSIConnSettingRequestMap& in_connectionSettings);
     void SetConnectionPropertiesUsingZevoSysEnvTable();
+    // The whole text of a column of the table's current row; empty when NULL.
+    void RetrieveAllDataFromZevoSysTable(DravoSysEnvTable& in_table, Support::SqlData* io_data,
+                                         korva_uint16 in_column, std::string& out_value);
     void ParseZevoVersion();
     void UpdateSQLtoSQLConversionsConnectionProperties();
     void AddZevoVersionSpecificDataTypes();
