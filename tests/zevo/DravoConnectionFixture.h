@@ -2,16 +2,14 @@
 #ifndef KORVA_TESTS_ZEVO_DRAVOCONNECTIONFIXTURE_H
 #define KORVA_TESTS_ZEVO_DRAVOCONNECTIONFIXTURE_H
 
+#include "TypedValueText.h"
 #include "ZevoTestServer.h"
 #include "dsi/DSIDriverFactory.h"
 #include "dsi/DSIDriverSingleton.h"
 #include "dsi/IDriver.h"
 #include "dsi/IEnvironment.h"
 #include "support/ErrorException.h"
-#include "support/SingletonWrapperT.h"
-#include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "tests/support/RecordingWarningListener.h"
-#include "tests/support/TypeSingletons.h"
 #include "zevo/Core/DravoConnection.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +28,7 @@ protected:
     {
         ASSERT_TRUE(m_server.Start(ServerArguments())) << "the test ZevoServer2 did not start";
         // Connecting reads the server's environment into typed values, as the loaded driver would.
-        InstallTypeSingletons();
-        if (nullptr == Korva::Support::SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance)
-        {
-            Korva::Support::SingletonWrapperT<Korva::Support::SqlDataFactory>::SetInstance(
-                new Korva::Support::SqlDataFactory());
-        }
+        DravoTest::InstallValueSingletons();
         korva_uint32 instanceId = 0;
         m_driver.reset(Korva::DSI::DSIDriverFactory(instanceId));
         Korva::DSI::DSIDriverSingleton::SetInstance(m_driver.get(), instanceId);
