@@ -464,11 +464,11 @@ IntervalMagnitude IntervalUtilities::MultiplyUnsigned(const IntervalShape& in_sh
 
 IntervalMagnitude IntervalUtilities::MultiplyDouble(const IntervalShape& in_shape,
                                                     const IntervalMagnitude& in_value, double in_factor,
-                                                    korva_int16 in_precision, bool in_signFromProduct)
+                                                    korva_int16 in_precision)
 {
     const korva_uint64 units = in_shape.m_hasFraction ? UnitsPerSecond(in_precision) : 1;
     bool negative = in_value.m_negative;
-    if (in_factor < 0 && !(in_signFromProduct && IsZero(in_value)))
+    if (in_factor < 0 && !(in_shape.m_signFromResult && IsZero(in_value)))
     {
         negative = !negative;
     }
@@ -492,7 +492,7 @@ IntervalMagnitude IntervalUtilities::MultiplyDouble(const IntervalShape& in_shap
 IntervalMagnitude IntervalUtilities::MultiplyExact(const IntervalShape& in_shape,
                                                    const IntervalMagnitude& in_value,
                                                    const TDWExactNumericType& in_factor,
-                                                   korva_int16 in_precision, bool in_wholeAs32Bits)
+                                                   korva_int16 in_precision)
 {
     const korva_uint64 units = in_shape.m_hasFraction ? UnitsPerSecond(in_precision) : 1;
     TDWExactNumericType product(static_cast<unsigned long long>(in_value.m_total));
@@ -508,7 +508,7 @@ IntervalMagnitude IntervalUtilities::MultiplyExact(const IntervalShape& in_shape
         negative = !negative;
         product.Negate();
     }
-    const korva_uint64 whole = in_wholeAs32Bits ? product.GetUInt32() : product.GetUInt64();
+    const korva_uint64 whole = in_shape.m_exactWholeAs32Bits ? product.GetUInt32() : product.GetUInt64();
     korva_uint64 fraction = 0;
     if (in_shape.m_hasFraction)
     {
@@ -556,11 +556,11 @@ IntervalMagnitude IntervalUtilities::DivideUnsigned(const IntervalShape& in_shap
 
 IntervalMagnitude IntervalUtilities::DivideDouble(const IntervalShape& in_shape,
                                                   const IntervalMagnitude& in_value, double in_divisor,
-                                                  korva_int16 in_precision, bool in_signFromQuotient)
+                                                  korva_int16 in_precision)
 {
     const korva_uint64 units = in_shape.m_hasFraction ? UnitsPerSecond(in_precision) : 1;
     bool negative = in_value.m_negative;
-    if (in_divisor < 0 && !(in_signFromQuotient && IsZero(in_value)))
+    if (in_divisor < 0 && !(in_shape.m_signFromResult && IsZero(in_value)))
     {
         negative = !negative;
     }
@@ -583,7 +583,7 @@ IntervalMagnitude IntervalUtilities::DivideDouble(const IntervalShape& in_shape,
 IntervalMagnitude IntervalUtilities::DivideExact(const IntervalShape& in_shape,
                                                  const IntervalMagnitude& in_value,
                                                  const TDWExactNumericType& in_divisor,
-                                                 korva_int16 in_precision, bool in_wholeAs32Bits)
+                                                 korva_int16 in_precision)
 {
     const TDWExactNumericType total(static_cast<unsigned long long>(in_value.m_total));
     bool negative = in_value.m_negative;
@@ -596,7 +596,8 @@ IntervalMagnitude IntervalUtilities::DivideExact(const IntervalShape& in_shape,
             negative = !negative;
             quotient.Negate();
         }
-        const korva_uint64 whole = in_wholeAs32Bits ? quotient.GetUInt32() : quotient.GetUInt64();
+        const korva_uint64 whole =
+            in_shape.m_exactWholeAs32Bits ? quotient.GetUInt32() : quotient.GetUInt64();
         return Checked(in_shape, whole, 0, negative, "/");
     }
 
@@ -612,7 +613,7 @@ IntervalMagnitude IntervalUtilities::DivideExact(const IntervalShape& in_shape,
         TDWExactNumericType(static_cast<unsigned long long>(in_value.m_fraction));
     uint128 fraction = (scaledRest / divisor).GetUInt32();
     const TDWExactNumericType quotient = total / divisor;
-    uint128 whole = in_wholeAs32Bits ? quotient.GetUInt32() : quotient.GetUInt64();
+    uint128 whole = in_shape.m_exactWholeAs32Bits ? quotient.GetUInt32() : quotient.GetUInt64();
     CarryFraction(whole, fraction, units);
     return Checked(in_shape, whole, fraction, negative, "/");
 }

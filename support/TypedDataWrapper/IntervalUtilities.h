@@ -64,6 +64,11 @@ struct IntervalShape
     unsigned int m_requiredSeparators;
     // The class's invalid-value error.
     SupportErrorType m_invalidKey;
+    // Products and quotients by floating-point numbers flip the sign only when the result itself is
+    // negative (a zero magnitude keeps its sign); otherwise any negative operand flips it.
+    bool m_signFromResult;
+    // The whole part of an exact product or quotient is taken with GetUInt32 instead of GetUInt64.
+    bool m_exactWholeAs32Bits;
 };
 
 // An interval as its total of last-field units, its fraction and its sign.
@@ -136,31 +141,25 @@ public:
 
     // Products and quotients. in_precision is the fractional-seconds precision (clamped to 0..9;
     // ignored without a fraction). Every result is range-checked: "IntervalArithOverflow" with
-    // "*" or "/". The 32-bit flag takes the exact whole part with GetUInt32 instead of GetUInt64.
+    // "*" or "/". The shape says how the floating and exact forms take the sign and the whole part.
     static IntervalMagnitude MultiplySigned(const IntervalShape& in_shape, const IntervalMagnitude& in_value,
                                             korva_int64 in_factor, korva_int16 in_precision);
     static IntervalMagnitude MultiplyUnsigned(const IntervalShape& in_shape,
                                               const IntervalMagnitude& in_value, korva_uint64 in_factor,
                                               korva_int16 in_precision);
-    // in_signFromProduct: the sign flips only when the product itself is negative (a zero
-    // magnitude keeps its sign); otherwise any negative factor flips it.
     static IntervalMagnitude MultiplyDouble(const IntervalShape& in_shape, const IntervalMagnitude& in_value,
-                                            double in_factor, korva_int16 in_precision,
-                                            bool in_signFromProduct);
+                                            double in_factor, korva_int16 in_precision);
     static IntervalMagnitude MultiplyExact(const IntervalShape& in_shape, const IntervalMagnitude& in_value,
-                                           const TDWExactNumericType& in_factor, korva_int16 in_precision,
-                                           bool in_wholeAs32Bits);
+                                           const TDWExactNumericType& in_factor, korva_int16 in_precision);
 
     static IntervalMagnitude DivideSigned(const IntervalShape& in_shape, const IntervalMagnitude& in_value,
                                           korva_int64 in_divisor, korva_int16 in_precision);
     static IntervalMagnitude DivideUnsigned(const IntervalShape& in_shape, const IntervalMagnitude& in_value,
                                             korva_uint64 in_divisor, korva_int16 in_precision);
     static IntervalMagnitude DivideDouble(const IntervalShape& in_shape, const IntervalMagnitude& in_value,
-                                          double in_divisor, korva_int16 in_precision,
-                                          bool in_signFromQuotient);
+                                          double in_divisor, korva_int16 in_precision);
     static IntervalMagnitude DivideExact(const IntervalShape& in_shape, const IntervalMagnitude& in_value,
-                                         const TDWExactNumericType& in_divisor, korva_int16 in_precision,
-                                         bool in_wholeAs32Bits);
+                                         const TDWExactNumericType& in_divisor, korva_int16 in_precision);
 
     // Throws the SupportException of in_key with one text parameter.
     [[noreturn]] static void Throw(SupportErrorType in_key, const std::string& in_param);

@@ -1,11 +1,12 @@
-// TDWDayHourInterval: a value of INTERVAL DAY TO HOUR, text form [sign] days " " hours.
-// A plain value whose memory image is its SQL_C_BINARY form. The fields are unsigned magnitudes with a
-// separate sign flag; the value does not know its precisions, which callers pass where needed.
+// TDWDayHourInterval: a value of INTERVAL DAY TO HOUR, text form [sign] days " " hours. A plain value whose
+// memory image is its SQL_C_BINARY form. The fields are unsigned magnitudes with a separate sign flag; the
+// value does not know its precisions, which callers pass where needed. Parsing, printing, comparison and
+// arithmetic come from WholeIntervalT.
 #ifndef KORVA_SUPPORT_TDWDAYHOURINTERVAL_H
 #define KORVA_SUPPORT_TDWDAYHOURINTERVAL_H
 
 #include "support/KorvaTypes.h"
-#include "support/TypedDataWrapper/IntervalScalingT.h"
+#include "support/TypedDataWrapper/WholeIntervalT.h"
 #include "support/korva_wstring.h"
 
 #include <cstddef>
@@ -15,14 +16,9 @@ namespace Korva
 {
 namespace Support
 {
-class TDWExactNumericType;
-
-class TDWDayHourInterval : public IntervalScalingT<TDWDayHourInterval>
+class TDWDayHourInterval : public WholeIntervalT<TDWDayHourInterval>
 {
 public:
-    using IntervalScalingT<TDWDayHourInterval>::operator*;
-    using IntervalScalingT<TDWDayHourInterval>::operator/;
-
     // Zero, not negative.
     TDWDayHourInterval();
 
@@ -39,67 +35,20 @@ public:
     TDWDayHourInterval(const char* in_text, korva_uint32 in_length, bool in_throwOnError);
     TDWDayHourInterval(const char* in_text, bool in_throwOnError);
 
-    // Parses and tests the leading precision. Rejected text throws when in_throwOnError is set, else
-    // leaves the invalid marker.
-    void Set(const char* in_text, korva_uint32 in_length, korva_uint32 in_leadingPrecision,
-             bool in_throwOnError);
-
-    // Parses with leading precision 9.
-    void Set(const char* in_text, korva_uint32 in_length, bool in_throwOnError);
-    void Set(const std::string& in_text, bool in_throwOnError);
-    // NUL-terminated text.
-    void Set(const char* in_text, bool in_throwOnError);
-    // The text in the application ANSI encoding.
-    void Set(const korva_wstring& in_text, bool in_throwOnError);
-
-    // Leading field <= 999,999,999 and the later fields in range.
-    bool IsValid() const;
-
     // The field limits (for fields that arrive separately).
     static bool Validate(korva_uint32 in_day, korva_uint32 in_hour);
-
-    // Every magnitude field 4294967295; the sign is kept.
-    void SetToInvalidValue();
-
-    // The text form.
-    std::string ToString() const;
-
-    // Negative values are below positive ones (a negative zero below zero); fields compare as stored.
-    bool operator==(const TDWDayHourInterval& in_other) const;
-    bool operator!=(const TDWDayHourInterval& in_other) const;
-    bool operator<(const TDWDayHourInterval& in_other) const;
-    bool operator<=(const TDWDayHourInterval& in_other) const;
-    bool operator>(const TDWDayHourInterval& in_other) const;
-    bool operator>=(const TDWDayHourInterval& in_other) const;
-
-    // Flips the sign in place (also of a zero).
-    TDWDayHourInterval& operator-();
-
-    // Sum in place; the sign follows the larger magnitude (the other's on a tie). An out-of-range
-    // sum throws "IntervalArithOverflow" and leaves the value unchanged.
-    TDWDayHourInterval& operator+=(const TDWDayHourInterval& in_other);
-
-    // Sum and difference; a zero result is positive. The sum throws the class's error and the
-    // difference "IntervalArithOverflow" when the result is out of range.
-    TDWDayHourInterval operator+(const TDWDayHourInterval& in_other) const;
-    TDWDayHourInterval operator-(const TDWDayHourInterval& in_other) const;
-
-    // Products and quotients; an out-of-range result throws "IntervalArithOverflow". The divisor
-    // must not be zero.
-    TDWDayHourInterval operator*(long long in_factor) const;
-    TDWDayHourInterval operator*(unsigned long long in_factor) const;
-    TDWDayHourInterval operator*(double in_factor) const;
-    TDWDayHourInterval operator*(const TDWExactNumericType& in_factor) const;
-    TDWDayHourInterval operator/(long long in_divisor) const;
-    TDWDayHourInterval operator/(unsigned long long in_divisor) const;
-    TDWDayHourInterval operator/(double in_divisor) const;
-    TDWDayHourInterval operator/(const TDWExactNumericType& in_divisor) const;
 
     // Leading field.
     korva_uint32 Day;
     // Below 24.
     korva_uint32 Hour;
     bool IsNegative;
+
+private:
+    friend class IntervalValueT<TDWDayHourInterval>;
+    static const IntervalShape SHAPE;
+    static constexpr korva_uint32 TDWDayHourInterval::*FIELDS[] = {&TDWDayHourInterval::Day,
+                                                                   &TDWDayHourInterval::Hour};
 };
 
 static_assert(sizeof(TDWDayHourInterval) == 12, "the binary form of TDWDayHourInterval is 12 bytes");

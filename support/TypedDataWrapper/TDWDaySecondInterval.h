@@ -1,11 +1,12 @@
 // TDWDaySecondInterval: a value of INTERVAL DAY TO SECOND, text form [sign] days " " hours ":" minutes ":"
 // seconds [ "." fraction ]. A plain value whose memory image is its SQL_C_BINARY form. The fields are
 // unsigned magnitudes with a separate sign flag; the value does not know its precisions, which callers pass
-// where needed.
+// where needed. Parsing, printing, comparison and arithmetic come from FractionalIntervalT.
 #ifndef KORVA_SUPPORT_TDWDAYSECONDINTERVAL_H
 #define KORVA_SUPPORT_TDWDAYSECONDINTERVAL_H
 
 #include "support/KorvaTypes.h"
+#include "support/TypedDataWrapper/FractionalIntervalT.h"
 #include "support/korva_wstring.h"
 
 #include <cstddef>
@@ -15,9 +16,7 @@ namespace Korva
 {
 namespace Support
 {
-class TDWExactNumericType;
-
-class TDWDaySecondInterval
+class TDWDaySecondInterval : public FractionalIntervalT<TDWDaySecondInterval>
 {
 public:
     // Zero, not negative.
@@ -38,79 +37,9 @@ public:
     TDWDaySecondInterval(const char* in_text, korva_uint32 in_length, bool in_throwOnError);
     TDWDaySecondInterval(const char* in_text, bool in_throwOnError);
 
-    // Parses, tests both precisions and scales the fraction to in_fractionalPrecision digits. Rejected
-    // text throws when in_throwOnError is set, else leaves the invalid marker.
-    void Set(const char* in_text, korva_uint32 in_length, korva_uint32 in_leadingPrecision,
-             korva_uint32 in_fractionalPrecision, bool in_throwOnError);
-
-    // Parses without precision tests; the fraction is the number written after the ".".
-    void Set(const char* in_text, korva_uint32 in_length, bool in_throwOnError);
-    void Set(const std::string& in_text, bool in_throwOnError);
-    // NUL-terminated text.
-    void Set(const char* in_text, bool in_throwOnError);
-    // The text in the application ANSI encoding.
-    void Set(const korva_wstring& in_text, bool in_throwOnError);
-
-    // Leading field <= 999,999,999 and the later whole fields in range; the fraction is not tested.
-    bool IsValid() const;
-
     // The field limits, the fraction below 1,000,000,000 (for fields that arrive separately).
     static bool Validate(korva_uint32 in_day, korva_uint32 in_hour, korva_uint32 in_minute,
                          korva_uint32 in_second, korva_uint32 in_fraction);
-
-    // Every magnitude field 4294967295; the sign is kept.
-    void SetToInvalidValue();
-
-    // The text form with in_precision fraction digits (a zero fraction prints no ".").
-    std::string ToString(korva_uint16 in_precision) const;
-
-    // The text form with the fraction's own digits.
-    std::string ToString() const;
-
-    // Negative values are below positive ones (a negative zero below zero); fields compare as stored.
-    bool operator==(const TDWDaySecondInterval& in_other) const;
-    bool operator!=(const TDWDaySecondInterval& in_other) const;
-    bool operator<(const TDWDaySecondInterval& in_other) const;
-    bool operator<=(const TDWDaySecondInterval& in_other) const;
-    bool operator>(const TDWDaySecondInterval& in_other) const;
-    bool operator>=(const TDWDaySecondInterval& in_other) const;
-
-    // Flips the sign in place (also of a zero).
-    TDWDaySecondInterval& operator-();
-
-    // Sums at fractional precision in_precision (0..9); a zero result is positive. Add throws the
-    // class's error and Subtract "IntervalArithOverflow" when the result is out of range.
-    TDWDaySecondInterval Add(const TDWDaySecondInterval& in_other, korva_int16 in_precision) const;
-    TDWDaySecondInterval Subtract(const TDWDaySecondInterval& in_other, korva_int16 in_precision) const;
-
-    // Products and quotients at fractional precision in_precision (clamped to 0..9); an out-of-range
-    // result throws "IntervalArithOverflow". The divisor must not be zero.
-    TDWDaySecondInterval Multiply(char in_factor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Multiply(short in_factor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Multiply(int in_factor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Multiply(long in_factor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Multiply(long long in_factor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Multiply(unsigned char in_factor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Multiply(unsigned short in_factor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Multiply(unsigned int in_factor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Multiply(unsigned long in_factor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Multiply(unsigned long long in_factor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Multiply(float in_factor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Multiply(double in_factor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Multiply(const TDWExactNumericType& in_factor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Divide(char in_divisor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Divide(short in_divisor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Divide(int in_divisor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Divide(long in_divisor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Divide(long long in_divisor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Divide(unsigned char in_divisor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Divide(unsigned short in_divisor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Divide(unsigned int in_divisor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Divide(unsigned long in_divisor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Divide(unsigned long long in_divisor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Divide(float in_divisor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Divide(double in_divisor, korva_int16 in_precision) const;
-    TDWDaySecondInterval Divide(const TDWExactNumericType& in_divisor, korva_int16 in_precision) const;
 
     // Leading field.
     korva_uint32 Day;
@@ -123,6 +52,13 @@ public:
     // Units of 10^-p seconds, p being the fractional precision of the value's type.
     korva_uint32 Fraction;
     bool IsNegative;
+
+private:
+    friend class IntervalValueT<TDWDaySecondInterval>;
+    static const IntervalShape SHAPE;
+    static constexpr korva_uint32 TDWDaySecondInterval::*FIELDS[] = {
+        &TDWDaySecondInterval::Day, &TDWDaySecondInterval::Hour, &TDWDaySecondInterval::Minute,
+        &TDWDaySecondInterval::Second, &TDWDaySecondInterval::Fraction};
 };
 
 static_assert(sizeof(TDWDaySecondInterval) == 24, "the binary form of TDWDaySecondInterval is 24 bytes");

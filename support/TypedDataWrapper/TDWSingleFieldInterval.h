@@ -1,12 +1,13 @@
 // TDWSingleFieldInterval: a value of one of the single-field interval types YEAR, MONTH, DAY, HOUR and
 // MINUTE: a count of the one unit (which unit is the type's business, not the value's) and a sign. A plain
 // value whose memory image is its SQL_C_BINARY form. The fields are unsigned magnitudes with a separate sign
-// flag; the value does not know its precisions, which callers pass where needed.
+// flag; the value does not know its precisions, which callers pass where needed. Parsing, printing,
+// comparison and arithmetic come from WholeIntervalT.
 #ifndef KORVA_SUPPORT_TDWSINGLEFIELDINTERVAL_H
 #define KORVA_SUPPORT_TDWSINGLEFIELDINTERVAL_H
 
 #include "support/KorvaTypes.h"
-#include "support/TypedDataWrapper/IntervalScalingT.h"
+#include "support/TypedDataWrapper/WholeIntervalT.h"
 #include "support/korva_wstring.h"
 
 #include <cstddef>
@@ -18,11 +19,11 @@ namespace Support
 {
 class TDWExactNumericType;
 
-class TDWSingleFieldInterval : public IntervalScalingT<TDWSingleFieldInterval>
+class TDWSingleFieldInterval : public WholeIntervalT<TDWSingleFieldInterval>
 {
 public:
-    using IntervalScalingT<TDWSingleFieldInterval>::operator*;
-    using IntervalScalingT<TDWSingleFieldInterval>::operator/;
+    using WholeIntervalT<TDWSingleFieldInterval>::Set;
+    using WholeIntervalT<TDWSingleFieldInterval>::operator*;
 
     // Zero, not negative.
     TDWSingleFieldInterval();
@@ -42,64 +43,33 @@ public:
     TDWSingleFieldInterval(const char* in_text, bool in_throwOnError);
 
     // Parses and tests the leading precision. Rejected text throws when in_throwOnError is set, else
-    // leaves the invalid marker.
+    // leaves the invalid marker; with the flag, a value beyond 999,999,999 (reachable only with a
+    // leading precision above 9) throws with the value's text.
     void Set(const char* in_text, korva_uint32 in_length, korva_uint32 in_leadingPrecision,
              bool in_throwOnError);
-
-    // Parses with leading precision 9.
-    void Set(const char* in_text, korva_uint32 in_length, bool in_throwOnError);
-    void Set(const std::string& in_text, bool in_throwOnError);
-    // NUL-terminated text.
-    void Set(const char* in_text, bool in_throwOnError);
-    // The text in the application ANSI encoding.
-    void Set(const korva_wstring& in_text, bool in_throwOnError);
-
-    // Value <= 999,999,999.
-    bool IsValid() const;
 
     // The field limits (for fields that arrive separately).
     static bool Validate(korva_uint32 in_value);
 
-    // Every magnitude field 4294967295; the sign is kept.
-    void SetToInvalidValue();
-
-    // The text form.
-    std::string ToString() const;
-
-    // Negative values are below positive ones (a negative zero below zero); fields compare as stored.
-    bool operator==(const TDWSingleFieldInterval& in_other) const;
-    bool operator!=(const TDWSingleFieldInterval& in_other) const;
-    bool operator<(const TDWSingleFieldInterval& in_other) const;
-    bool operator<=(const TDWSingleFieldInterval& in_other) const;
-    bool operator>(const TDWSingleFieldInterval& in_other) const;
-    bool operator>=(const TDWSingleFieldInterval& in_other) const;
-
-    // Flips the sign in place (also of a zero).
-    TDWSingleFieldInterval& operator-();
-
-    // Sum in place; the sign follows the larger magnitude (the other's on a tie). An out-of-range
-    // sum throws "IntervalArithOverflow" and leaves the value unchanged.
+    // Sum in place; the sign follows the larger magnitude and a zero result is positive. An
+    // out-of-range sum throws "IntervalArithOverflow" and leaves the value unchanged.
     TDWSingleFieldInterval& operator+=(const TDWSingleFieldInterval& in_other);
 
-    // Sum and difference; a zero result is positive. The sum throws the class's error and the
-    // difference "IntervalArithOverflow" when the result is out of range.
-    TDWSingleFieldInterval operator+(const TDWSingleFieldInterval& in_other) const;
-    TDWSingleFieldInterval operator-(const TDWSingleFieldInterval& in_other) const;
-
-    // Products and quotients; an out-of-range result throws "IntervalArithOverflow". The divisor
-    // must not be zero.
+    // Products; an invalid operand or an out-of-range result throws "IntervalArithOverflow", even
+    // when the factor is zero.
     TDWSingleFieldInterval operator*(long long in_factor) const;
     TDWSingleFieldInterval operator*(unsigned long long in_factor) const;
     TDWSingleFieldInterval operator*(double in_factor) const;
     TDWSingleFieldInterval operator*(const TDWExactNumericType& in_factor) const;
-    TDWSingleFieldInterval operator/(long long in_divisor) const;
-    TDWSingleFieldInterval operator/(unsigned long long in_divisor) const;
-    TDWSingleFieldInterval operator/(double in_divisor) const;
-    TDWSingleFieldInterval operator/(const TDWExactNumericType& in_divisor) const;
 
     // The count of units, valid up to 999,999,999.
     korva_uint32 Value;
     bool IsNegative;
+
+private:
+    friend class IntervalValueT<TDWSingleFieldInterval>;
+    static const IntervalShape SHAPE;
+    static constexpr korva_uint32 TDWSingleFieldInterval::*FIELDS[] = {&TDWSingleFieldInterval::Value};
 };
 
 static_assert(sizeof(TDWSingleFieldInterval) == 8, "the binary form of TDWSingleFieldInterval is 8 bytes");

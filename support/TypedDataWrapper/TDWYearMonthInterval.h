@@ -1,11 +1,12 @@
-// TDWYearMonthInterval: a value of INTERVAL YEAR TO MONTH, text form [sign] years "-" months.
-// A plain value whose memory image is its SQL_C_BINARY form. The fields are unsigned magnitudes with a
-// separate sign flag; the value does not know its precisions, which callers pass where needed.
+// TDWYearMonthInterval: a value of INTERVAL YEAR TO MONTH, text form [sign] years "-" months. A plain value
+// whose memory image is its SQL_C_BINARY form. The fields are unsigned magnitudes with a separate sign flag;
+// the value does not know its precisions, which callers pass where needed. Parsing, printing, comparison and
+// arithmetic come from WholeIntervalT.
 #ifndef KORVA_SUPPORT_TDWYEARMONTHINTERVAL_H
 #define KORVA_SUPPORT_TDWYEARMONTHINTERVAL_H
 
 #include "support/KorvaTypes.h"
-#include "support/TypedDataWrapper/IntervalScalingT.h"
+#include "support/TypedDataWrapper/WholeIntervalT.h"
 #include "support/korva_wstring.h"
 
 #include <cstddef>
@@ -15,14 +16,9 @@ namespace Korva
 {
 namespace Support
 {
-class TDWExactNumericType;
-
-class TDWYearMonthInterval : public IntervalScalingT<TDWYearMonthInterval>
+class TDWYearMonthInterval : public WholeIntervalT<TDWYearMonthInterval>
 {
 public:
-    using IntervalScalingT<TDWYearMonthInterval>::operator*;
-    using IntervalScalingT<TDWYearMonthInterval>::operator/;
-
     // Zero, not negative.
     TDWYearMonthInterval();
 
@@ -40,67 +36,20 @@ public:
     TDWYearMonthInterval(const char* in_text, korva_uint32 in_length, bool in_throwOnError);
     TDWYearMonthInterval(const char* in_text, bool in_throwOnError);
 
-    // Parses and tests the leading precision. Rejected text throws when in_throwOnError is set, else
-    // leaves the invalid marker.
-    void Set(const char* in_text, korva_uint32 in_length, korva_uint32 in_leadingPrecision,
-             bool in_throwOnError);
-
-    // Parses with leading precision 9.
-    void Set(const char* in_text, korva_uint32 in_length, bool in_throwOnError);
-    void Set(const std::string& in_text, bool in_throwOnError);
-    // NUL-terminated text.
-    void Set(const char* in_text, bool in_throwOnError);
-    // The text in the application ANSI encoding.
-    void Set(const korva_wstring& in_text, bool in_throwOnError);
-
-    // Leading field <= 999,999,999 and the later fields in range.
-    bool IsValid() const;
-
     // The field limits (for fields that arrive separately).
     static bool Validate(korva_uint32 in_year, korva_uint32 in_month);
-
-    // Every magnitude field 4294967295; the sign is kept.
-    void SetToInvalidValue();
-
-    // The text form.
-    std::string ToString() const;
-
-    // Negative values are below positive ones (a negative zero below zero); fields compare as stored.
-    bool operator==(const TDWYearMonthInterval& in_other) const;
-    bool operator!=(const TDWYearMonthInterval& in_other) const;
-    bool operator<(const TDWYearMonthInterval& in_other) const;
-    bool operator<=(const TDWYearMonthInterval& in_other) const;
-    bool operator>(const TDWYearMonthInterval& in_other) const;
-    bool operator>=(const TDWYearMonthInterval& in_other) const;
-
-    // Flips the sign in place (also of a zero).
-    TDWYearMonthInterval& operator-();
-
-    // Sum in place; the sign follows the larger magnitude (the other's on a tie). An out-of-range
-    // sum throws "IntervalArithOverflow" and leaves the value unchanged.
-    TDWYearMonthInterval& operator+=(const TDWYearMonthInterval& in_other);
-
-    // Sum and difference; a zero result is positive. The sum throws the class's error and the
-    // difference "IntervalArithOverflow" when the result is out of range.
-    TDWYearMonthInterval operator+(const TDWYearMonthInterval& in_other) const;
-    TDWYearMonthInterval operator-(const TDWYearMonthInterval& in_other) const;
-
-    // Products and quotients; an out-of-range result throws "IntervalArithOverflow". The divisor
-    // must not be zero.
-    TDWYearMonthInterval operator*(long long in_factor) const;
-    TDWYearMonthInterval operator*(unsigned long long in_factor) const;
-    TDWYearMonthInterval operator*(double in_factor) const;
-    TDWYearMonthInterval operator*(const TDWExactNumericType& in_factor) const;
-    TDWYearMonthInterval operator/(long long in_divisor) const;
-    TDWYearMonthInterval operator/(unsigned long long in_divisor) const;
-    TDWYearMonthInterval operator/(double in_divisor) const;
-    TDWYearMonthInterval operator/(const TDWExactNumericType& in_divisor) const;
 
     // Leading field.
     korva_uint32 Year;
     // Below 12.
     korva_uint32 Month;
     bool IsNegative;
+
+private:
+    friend class IntervalValueT<TDWYearMonthInterval>;
+    static const IntervalShape SHAPE;
+    static constexpr korva_uint32 TDWYearMonthInterval::*FIELDS[] = {&TDWYearMonthInterval::Year,
+                                                                     &TDWYearMonthInterval::Month};
 };
 
 static_assert(sizeof(TDWYearMonthInterval) == 12, "the binary form of TDWYearMonthInterval is 12 bytes");
