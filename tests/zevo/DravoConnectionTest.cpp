@@ -328,15 +328,27 @@ TEST_F(DravoConnectTest, TheVersionDecidesTheTypesAndTheConversions)
     }
 }
 
+// Once the connection test has passed, any failure of "set -v" only costs the detection.
 TEST_F(DravoConnectTest, ARefusedEnvironmentKeepsTheDefaultsAndTheConnection)
 {
-    m_server.WriteScript(
-        R"({"version": "0.12.0", "faults": [{"method": "ExecuteStatement", "match": "set -v", "times": 9, "action": "status", "status_code": 3, "error_message": "no"}]})");
-    m_connection->Connect(Request());
-    EXPECT_TRUE(m_connection->IsConnected());
-    EXPECT_EQ(WString(m_connection->GetProperty(Korva::DSI::DSI_DBMS_VER)), "0.7.0");
-    EXPECT_EQ(m_connection->GetSettings().m_zevoDistributionVendor, "UNKNOWN");
-    EXPECT_EQ(m_connection->GetZevoMinorVersion(), 7);
+    for (
+        const char* fault :
+        // Every try fails, resent ones included.
+        {R"({"method": "ExecuteStatement", "match": "set -v", "times": 99, "action": "status", "status_code": 3})",
+         R"({"method": "ExecuteStatement", "match": "set -v", "times": 99, "action": "drop"})",
+         R"({"method": "FetchResults", "times": 99, "action": "status", "status_code": 3})",
+         R"({"method": "FetchResults", "times": 99, "action": "drop"})"})
+    {
+        SCOPED_TRACE(fault);
+        m_server.WriteScript(
+            std::string(R"({"version": "0.12.0", "vendor_key": "dist=nimbora", "faults": [)") + fault + "]}");
+        std::unique_ptr<Korva::Dravo::DravoConnection> connection(NewConnection());
+        connection->Connect(Request());
+        EXPECT_TRUE(connection->IsConnected());
+        EXPECT_EQ(WString(connection->GetProperty(Korva::DSI::DSI_DBMS_VER)), "0.7.0");
+        EXPECT_EQ(connection->GetSettings().m_zevoDistributionVendor, "UNKNOWN");
+        EXPECT_EQ(connection->GetZevoMinorVersion(), 7);
+    }
 }
 
 // The environment is read on a session of its own, which is closed before Connect returns however
