@@ -1,7 +1,7 @@
 // What the three converter-table sources share: the groups of SQL type ids filled alike, the value
 // types each side's integer ids carry, the value class of each interval id, the filling of a row's
-// eleven C integer columns or eight SQL integer columns with one family, and the choice between a
-// copy and a transcoder for a text-to-text cell.
+// eleven C integer columns or eight SQL integer columns with one family, the choice between a copy
+// and a transcoder for a text-to-text cell, and the walk over the SQL source rows.
 #ifndef KORVA_SUPPORT_CONVERTERTABLEFILL_H
 #define KORVA_SUPPORT_CONVERTERTABLEFILL_H
 
@@ -161,6 +161,41 @@ void FillSqlIntegerColumns(Table& io_table, TDWType in_source)
 {
     ForEachSqlIntegerType([&]<typename T>(TDWType in_target)
                           { Putter::template Put<Family<T>>(io_table, in_source, in_target); });
+}
+
+// Fills every SQL source row of a table, family by family, with the fillers of Rows: FillText<char*>
+// and FillText<wchar_t*> for each narrow and wide text id, FillBit, FillBinary for each binary id,
+// FillExact for each exact id, FillInteger<S> for each integer id, FillApproximate<float> for REAL and
+// FillApproximate<double> for FLOAT and DOUBLE, then FillDatetime, FillIntervalBinaryForms and FillGuid.
+template <typename Rows, typename Table> void FillSqlSourceRows(Table& io_table)
+{
+    for (TDWType source : SQL_NARROW_TEXT_TYPES)
+    {
+        Rows::template FillText<char*>(io_table, source);
+    }
+    for (TDWType source : SQL_WIDE_TEXT_TYPES)
+    {
+        Rows::template FillText<wchar_t*>(io_table, source);
+    }
+    Rows::FillBit(io_table);
+    for (TDWType source : SQL_BINARY_TYPES)
+    {
+        Rows::FillBinary(io_table, source);
+    }
+    for (TDWType source : SQL_EXACT_TYPES)
+    {
+        Rows::FillExact(io_table, source);
+    }
+    ForEachSqlIntegerType([&]<typename S>(TDWType in_source)
+                          { Rows::template FillInteger<S>(io_table, in_source); });
+    Rows::template FillApproximate<float>(io_table, TDW_SQL_REAL);
+    for (TDWType source : SQL_DOUBLE_TYPES)
+    {
+        Rows::template FillApproximate<double>(io_table, source);
+    }
+    Rows::FillDatetime(io_table);
+    Rows::FillIntervalBinaryForms(io_table);
+    Rows::FillGuid(io_table);
 }
 } // namespace Support
 } // namespace Korva

@@ -87,169 +87,152 @@ template <typename Cvt> void Put(Table& io_table, TDWType in_source, TDWType in_
     Putter::Put<Cvt>(io_table, in_source, in_target);
 }
 
-template <typename Tag> void FillText(Table& io_table, TDWType in_source)
+// The cells of each SQL source family, for FillSqlSourceRows.
+struct Rows
 {
-    constexpr bool WIDE = std::is_same_v<Tag, wchar_t*>;
-    io_table[in_source][TDW_SQL_C_CHAR] = &SqlToCIdentCharCvtBuilder;
-    io_table[in_source][TDW_SQL_C_WCHAR] = &SqlToCIdentCharCvtBuilder;
-    Put<CharToBitCvt<Tag>>(io_table, in_source, TDW_SQL_C_BIT);
-    Put<VarLenToBinCvt<Tag>>(io_table, in_source, TDW_SQL_C_BINARY);
-    Put<CharToExactNumCvt<Tag>>(io_table, in_source, TDW_SQL_C_NUMERIC);
-    // No C type code selects C_LONG; only the columns that ever had it keep it.
-    const bool withLong = (TDW_SQL_VARCHAR == in_source) || (TDW_SQL_LONGVARCHAR == in_source);
-    if constexpr (WIDE)
+    template <typename Tag> static void FillText(Table& io_table, TDWType in_source)
     {
-        FillCIntegerColumns<Putter, WCharToNumCvt, PlainIntegerTypes>(io_table, in_source, withLong);
-        Put<WCharToApproxNumCvt<float>>(io_table, in_source, TDW_SQL_C_FLOAT);
-        Put<WCharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
+        constexpr bool WIDE = std::is_same_v<Tag, wchar_t*>;
+        io_table[in_source][TDW_SQL_C_CHAR] = &SqlToCIdentCharCvtBuilder;
+        io_table[in_source][TDW_SQL_C_WCHAR] = &SqlToCIdentCharCvtBuilder;
+        Put<CharToBitCvt<Tag>>(io_table, in_source, TDW_SQL_C_BIT);
+        Put<VarLenToBinCvt<Tag>>(io_table, in_source, TDW_SQL_C_BINARY);
+        Put<CharToExactNumCvt<Tag>>(io_table, in_source, TDW_SQL_C_NUMERIC);
+        // No C type code selects C_LONG; only the columns that ever had it keep it.
+        const bool withLong = (TDW_SQL_VARCHAR == in_source) || (TDW_SQL_LONGVARCHAR == in_source);
+        if constexpr (WIDE)
+        {
+            FillCIntegerColumns<Putter, WCharToNumCvt, PlainIntegerTypes>(io_table, in_source, withLong);
+            Put<WCharToApproxNumCvt<float>>(io_table, in_source, TDW_SQL_C_FLOAT);
+            Put<WCharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
+        }
+        else
+        {
+            FillCIntegerColumns<Putter, CharToNumCvt, PlainIntegerTypes>(io_table, in_source, withLong);
+            Put<CharToApproxNumCvt<float>>(io_table, in_source, TDW_SQL_C_FLOAT);
+            Put<CharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
+        }
+        Put<CharToDateCvt<Tag>>(io_table, in_source, TDW_SQL_C_TYPE_DATE);
+        Put<CharToTimeCvt<Tag>>(io_table, in_source, TDW_SQL_C_TYPE_TIME);
+        Put<CharToTimestampCvt<Tag>>(io_table, in_source, TDW_SQL_C_TYPE_TIMESTAMP);
+        Put<CharToGuidCvt<Tag>>(io_table, in_source, TDW_SQL_C_GUID);
     }
-    else
+
+    static void FillBit(Table& io_table)
     {
-        FillCIntegerColumns<Putter, CharToNumCvt, PlainIntegerTypes>(io_table, in_source, withLong);
-        Put<CharToApproxNumCvt<float>>(io_table, in_source, TDW_SQL_C_FLOAT);
-        Put<CharToApproxNumCvt<double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
+        Put<BitCvt<char*>>(io_table, TDW_SQL_BIT, TDW_SQL_C_CHAR);
+        Put<BitCvt<wchar_t*>>(io_table, TDW_SQL_BIT, TDW_SQL_C_WCHAR);
+        Put<IdentFixedLenCvt<char>>(io_table, TDW_SQL_BIT, TDW_SQL_C_BIT);
+        Put<BitCvt<unsigned char*>>(io_table, TDW_SQL_BIT, TDW_SQL_C_BINARY);
+        Put<BitCvt<SQL_NUMERIC_STRUCT>>(io_table, TDW_SQL_BIT, TDW_SQL_C_NUMERIC);
+        FillCIntegerColumns<Putter, BitCvt, CIntegerTypes>(io_table, TDW_SQL_BIT, true);
+        Put<BitCvt<float>>(io_table, TDW_SQL_BIT, TDW_SQL_C_FLOAT);
+        Put<BitCvt<double>>(io_table, TDW_SQL_BIT, TDW_SQL_C_DOUBLE);
     }
-    Put<CharToDateCvt<Tag>>(io_table, in_source, TDW_SQL_C_TYPE_DATE);
-    Put<CharToTimeCvt<Tag>>(io_table, in_source, TDW_SQL_C_TYPE_TIME);
-    Put<CharToTimestampCvt<Tag>>(io_table, in_source, TDW_SQL_C_TYPE_TIMESTAMP);
-    Put<CharToGuidCvt<Tag>>(io_table, in_source, TDW_SQL_C_GUID);
-}
 
-void FillBit(Table& io_table)
-{
-    Put<BitCvt<char*>>(io_table, TDW_SQL_BIT, TDW_SQL_C_CHAR);
-    Put<BitCvt<wchar_t*>>(io_table, TDW_SQL_BIT, TDW_SQL_C_WCHAR);
-    Put<IdentFixedLenCvt<char>>(io_table, TDW_SQL_BIT, TDW_SQL_C_BIT);
-    Put<BitCvt<unsigned char*>>(io_table, TDW_SQL_BIT, TDW_SQL_C_BINARY);
-    Put<BitCvt<SQL_NUMERIC_STRUCT>>(io_table, TDW_SQL_BIT, TDW_SQL_C_NUMERIC);
-    FillCIntegerColumns<Putter, BitCvt, CIntegerTypes>(io_table, TDW_SQL_BIT, true);
-    Put<BitCvt<float>>(io_table, TDW_SQL_BIT, TDW_SQL_C_FLOAT);
-    Put<BitCvt<double>>(io_table, TDW_SQL_BIT, TDW_SQL_C_DOUBLE);
-}
-
-void FillExact(Table& io_table, TDWType in_source)
-{
-    Put<SENExactNumToCharCvt>(io_table, in_source, TDW_SQL_C_CHAR);
-    Put<SENExactNumToWCharCvt>(io_table, in_source, TDW_SQL_C_WCHAR);
-    Put<NumToBitCvt<TDWExactNumericType>>(io_table, in_source, TDW_SQL_C_BIT);
-    Put<FixedToBinaryCvt<TDWExactNumericType>>(io_table, in_source, TDW_SQL_C_BINARY);
-    Put<SENExactNumToCExactNumCvt>(io_table, in_source, TDW_SQL_C_NUMERIC);
-    FillCIntegerColumns<Putter, SENExactNumToNumCvt, PlainIntegerTypes>(io_table, in_source, false);
-    Put<SENExactNumToNumCvt<float>>(io_table, in_source, TDW_SQL_C_FLOAT);
-    Put<SENExactNumToNumCvt<double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
-}
-
-template <typename S> void FillInteger(Table& io_table, TDWType in_source)
-{
-    if constexpr (std::numeric_limits<S>::is_signed)
+    static void FillExact(Table& io_table, TDWType in_source)
     {
-        Put<NumToCharCvt<S>>(io_table, in_source, TDW_SQL_C_CHAR);
-        Put<NumToWCharCvt<S>>(io_table, in_source, TDW_SQL_C_WCHAR);
+        Put<SENExactNumToCharCvt>(io_table, in_source, TDW_SQL_C_CHAR);
+        Put<SENExactNumToWCharCvt>(io_table, in_source, TDW_SQL_C_WCHAR);
+        Put<NumToBitCvt<TDWExactNumericType>>(io_table, in_source, TDW_SQL_C_BIT);
+        Put<FixedToBinaryCvt<TDWExactNumericType>>(io_table, in_source, TDW_SQL_C_BINARY);
+        Put<SENExactNumToCExactNumCvt>(io_table, in_source, TDW_SQL_C_NUMERIC);
+        FillCIntegerColumns<Putter, SENExactNumToNumCvt, PlainIntegerTypes>(io_table, in_source, false);
+        Put<SENExactNumToNumCvt<float>>(io_table, in_source, TDW_SQL_C_FLOAT);
+        Put<SENExactNumToNumCvt<double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
     }
-    else
+
+    template <typename S> static void FillInteger(Table& io_table, TDWType in_source)
     {
-        Put<UNumToCharCvt<S>>(io_table, in_source, TDW_SQL_C_CHAR);
-        Put<UNumToWCharCvt<S>>(io_table, in_source, TDW_SQL_C_WCHAR);
+        if constexpr (std::numeric_limits<S>::is_signed)
+        {
+            Put<NumToCharCvt<S>>(io_table, in_source, TDW_SQL_C_CHAR);
+            Put<NumToWCharCvt<S>>(io_table, in_source, TDW_SQL_C_WCHAR);
+        }
+        else
+        {
+            Put<UNumToCharCvt<S>>(io_table, in_source, TDW_SQL_C_CHAR);
+            Put<UNumToWCharCvt<S>>(io_table, in_source, TDW_SQL_C_WCHAR);
+        }
+        Put<NumToBitCvt<S>>(io_table, in_source, TDW_SQL_C_BIT);
+        Put<FixedToBinaryCvt<S>>(io_table, in_source, TDW_SQL_C_BINARY);
+        Put<NumToCExactNumCvt<S>>(io_table, in_source, TDW_SQL_C_NUMERIC);
+        FillCIntegerColumns<Putter, FromSource<IntegerCvt, S>::template Cvt, CIntegerTypes>(io_table,
+                                                                                            in_source, true);
+        Put<NumToNumCvt<S, float>>(io_table, in_source, TDW_SQL_C_FLOAT);
+        Put<NumToNumCvt<S, double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
     }
-    Put<NumToBitCvt<S>>(io_table, in_source, TDW_SQL_C_BIT);
-    Put<FixedToBinaryCvt<S>>(io_table, in_source, TDW_SQL_C_BINARY);
-    Put<NumToCExactNumCvt<S>>(io_table, in_source, TDW_SQL_C_NUMERIC);
-    FillCIntegerColumns<Putter, FromSource<IntegerCvt, S>::template Cvt, CIntegerTypes>(io_table, in_source,
-                                                                                        true);
-    Put<NumToNumCvt<S, float>>(io_table, in_source, TDW_SQL_C_FLOAT);
-    Put<NumToNumCvt<S, double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
-}
 
-template <typename F> void FillApproximate(Table& io_table, TDWType in_source)
-{
-    Put<ApproxNumToCharCvt<F>>(io_table, in_source, TDW_SQL_C_CHAR);
-    Put<ApproxNumToWCharCvt<F>>(io_table, in_source, TDW_SQL_C_WCHAR);
-    Put<ApproxNumToBitCvt<F>>(io_table, in_source, TDW_SQL_C_BIT);
-    Put<FixedToBinaryCvt<F>>(io_table, in_source, TDW_SQL_C_BINARY);
-    Put<NumToCExactNumCvt<F>>(io_table, in_source, TDW_SQL_C_NUMERIC);
-    FillCIntegerColumns<Putter, FromSource<ApproxNumToNumCvt, F>::template Cvt, CIntegerTypes>(
-        io_table, in_source, true);
-    if constexpr (std::is_same_v<F, float>)
+    template <typename F> static void FillApproximate(Table& io_table, TDWType in_source)
     {
-        Put<IdentFixedLenCvt<float>>(io_table, in_source, TDW_SQL_C_FLOAT);
-        Put<NumToNumCvt<float, double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
+        Put<ApproxNumToCharCvt<F>>(io_table, in_source, TDW_SQL_C_CHAR);
+        Put<ApproxNumToWCharCvt<F>>(io_table, in_source, TDW_SQL_C_WCHAR);
+        Put<ApproxNumToBitCvt<F>>(io_table, in_source, TDW_SQL_C_BIT);
+        Put<FixedToBinaryCvt<F>>(io_table, in_source, TDW_SQL_C_BINARY);
+        Put<NumToCExactNumCvt<F>>(io_table, in_source, TDW_SQL_C_NUMERIC);
+        FillCIntegerColumns<Putter, FromSource<ApproxNumToNumCvt, F>::template Cvt, CIntegerTypes>(
+            io_table, in_source, true);
+        if constexpr (std::is_same_v<F, float>)
+        {
+            Put<IdentFixedLenCvt<float>>(io_table, in_source, TDW_SQL_C_FLOAT);
+            Put<NumToNumCvt<float, double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
+        }
+        else
+        {
+            Put<DoubleToSingleCvt>(io_table, in_source, TDW_SQL_C_FLOAT);
+            Put<IdentFixedLenCvt<double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
+        }
     }
-    else
+
+    static void FillBinary(Table& io_table, TDWType in_source)
     {
-        Put<DoubleToSingleCvt>(io_table, in_source, TDW_SQL_C_FLOAT);
-        Put<IdentFixedLenCvt<double>>(io_table, in_source, TDW_SQL_C_DOUBLE);
+        Put<BinaryCvt<char*>>(io_table, in_source, TDW_SQL_C_CHAR);
+        Put<BinaryCvt<wchar_t*>>(io_table, in_source, TDW_SQL_C_WCHAR);
+        Put<IdentVarLenCvt>(io_table, in_source, TDW_SQL_C_BINARY);
     }
-}
 
-void FillBinary(Table& io_table, TDWType in_source)
-{
-    Put<BinaryCvt<char*>>(io_table, in_source, TDW_SQL_C_CHAR);
-    Put<BinaryCvt<wchar_t*>>(io_table, in_source, TDW_SQL_C_WCHAR);
-    Put<IdentVarLenCvt>(io_table, in_source, TDW_SQL_C_BINARY);
-}
+    // A date never becomes a time nor a time a date: those two cells stay empty.
+    static void FillDatetime(Table& io_table)
+    {
+        Put<DateCvt<char*>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_CHAR);
+        Put<DateCvt<wchar_t*>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_WCHAR);
+        Put<FixedToBinaryCvt<TDWDate>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_BINARY);
+        Put<IdentFixedLenCvt<TDWDate>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_TYPE_DATE);
+        Put<DateCvt<tagTIMESTAMP_STRUCT>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_TYPE_TIMESTAMP);
 
-// A date never becomes a time nor a time a date: those two cells stay empty.
-void FillDatetime(Table& io_table)
-{
-    Put<DateCvt<char*>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_CHAR);
-    Put<DateCvt<wchar_t*>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_WCHAR);
-    Put<FixedToBinaryCvt<TDWDate>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_BINARY);
-    Put<IdentFixedLenCvt<TDWDate>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_TYPE_DATE);
-    Put<DateCvt<tagTIMESTAMP_STRUCT>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_C_TYPE_TIMESTAMP);
+        Put<TimeCvt<char*>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_C_CHAR);
+        Put<TimeCvt<wchar_t*>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_C_WCHAR);
+        Put<FixedToBinaryCvt<TDWTime>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_C_BINARY);
+        Put<TimeCvt<tagTIME_STRUCT>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_C_TYPE_TIME);
+        Put<TimeCvt<tagTIMESTAMP_STRUCT>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_C_TYPE_TIMESTAMP);
 
-    Put<TimeCvt<char*>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_C_CHAR);
-    Put<TimeCvt<wchar_t*>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_C_WCHAR);
-    Put<FixedToBinaryCvt<TDWTime>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_C_BINARY);
-    Put<TimeCvt<tagTIME_STRUCT>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_C_TYPE_TIME);
-    Put<TimeCvt<tagTIMESTAMP_STRUCT>>(io_table, TDW_SQL_TYPE_TIME, TDW_SQL_C_TYPE_TIMESTAMP);
+        Put<TimestampCvt<char*>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_CHAR);
+        Put<TimestampCvt<wchar_t*>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_WCHAR);
+        Put<FixedToBinaryCvt<TDWTimestamp>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_BINARY);
+        Put<TimestampCvt<tagDATE_STRUCT>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_TYPE_DATE);
+        Put<TimestampCvt<tagTIME_STRUCT>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_TYPE_TIME);
+        Put<TimestampCvt<tagTIMESTAMP_STRUCT>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_TYPE_TIMESTAMP);
+    }
 
-    Put<TimestampCvt<char*>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_CHAR);
-    Put<TimestampCvt<wchar_t*>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_WCHAR);
-    Put<FixedToBinaryCvt<TDWTimestamp>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_BINARY);
-    Put<TimestampCvt<tagDATE_STRUCT>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_TYPE_DATE);
-    Put<TimestampCvt<tagTIME_STRUCT>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_TYPE_TIME);
-    Put<TimestampCvt<tagTIMESTAMP_STRUCT>>(io_table, TDW_SQL_TYPE_TIMESTAMP, TDW_SQL_C_TYPE_TIMESTAMP);
-}
+    static void FillIntervalBinaryForms(Table& io_table)
+    {
+        ForEachIntervalType([&]<typename V>(TDWType in_interval)
+                            { Put<FixedToBinaryCvt<V>>(io_table, in_interval, TDW_SQL_C_BINARY); });
+    }
 
-void FillIntervalBinaryForms(Table& io_table)
-{
-    ForEachIntervalType([&]<typename V>(TDWType in_interval)
-                        { Put<FixedToBinaryCvt<V>>(io_table, in_interval, TDW_SQL_C_BINARY); });
-}
-
-void FillGuid(Table& io_table)
-{
-    Put<GuidToCharCvt<char*>>(io_table, TDW_SQL_GUID, TDW_SQL_C_CHAR);
-    Put<GuidToCharCvt<wchar_t*>>(io_table, TDW_SQL_GUID, TDW_SQL_C_WCHAR);
-    Put<FixedToBinaryCvt<TDWGuid>>(io_table, TDW_SQL_GUID, TDW_SQL_C_BINARY);
-    Put<GuidToGuidCvt>(io_table, TDW_SQL_GUID, TDW_SQL_C_GUID);
-}
+    static void FillGuid(Table& io_table)
+    {
+        Put<GuidToCharCvt<char*>>(io_table, TDW_SQL_GUID, TDW_SQL_C_CHAR);
+        Put<GuidToCharCvt<wchar_t*>>(io_table, TDW_SQL_GUID, TDW_SQL_C_WCHAR);
+        Put<FixedToBinaryCvt<TDWGuid>>(io_table, TDW_SQL_GUID, TDW_SQL_C_BINARY);
+        Put<GuidToGuidCvt>(io_table, TDW_SQL_GUID, TDW_SQL_C_GUID);
+    }
+};
 } // namespace
 
 void InitializeSqlToCConverterTable(Table& io_table)
 {
-    for (TDWType source : SQL_NARROW_TEXT_TYPES)
-    {
-        FillText<char*>(io_table, source);
-    }
-    for (TDWType source : SQL_WIDE_TEXT_TYPES)
-    {
-        FillText<wchar_t*>(io_table, source);
-    }
-    FillBit(io_table);
-    for (TDWType source : SQL_BINARY_TYPES)
-    {
-        FillBinary(io_table, source);
-    }
-    FillExact(io_table, TDW_SQL_NUMERIC);
-    FillExact(io_table, TDW_SQL_DECIMAL);
-    ForEachSqlIntegerType([&]<typename S>(TDWType in_source) { FillInteger<S>(io_table, in_source); });
-    FillApproximate<float>(io_table, TDW_SQL_REAL);
-    FillApproximate<double>(io_table, TDW_SQL_FLOAT);
-    FillApproximate<double>(io_table, TDW_SQL_DOUBLE);
-    FillDatetime(io_table);
-    FillIntervalBinaryForms(io_table);
-    FillGuid(io_table);
+    FillSqlSourceRows<Rows>(io_table);
 }
 } // namespace Support
 } // namespace Korva

@@ -59,98 +59,81 @@ void PutAll(Table& io_table, TDWType in_source, const TDWType (&in_targets)[N])
     PutEach<Putter, Cvt>(io_table, in_source, in_targets);
 }
 
-template <typename Tag> void FillText(Table& io_table, TDWType in_source)
+// The cells of each SQL source family, for FillSqlSourceRows.
+struct Rows
 {
-    PutBuilder(io_table, in_source, SQL_NARROW_TEXT_TYPES, &SqlToSqlIdentCharCvtBuilder);
-    PutBuilder(io_table, in_source, SQL_WIDE_TEXT_TYPES, &SqlToSqlIdentCharCvtBuilder);
-    Fill::TextRow<Tag>(io_table, in_source);
-}
+    template <typename Tag> static void FillText(Table& io_table, TDWType in_source)
+    {
+        PutBuilder(io_table, in_source, SQL_NARROW_TEXT_TYPES, &SqlToSqlIdentCharCvtBuilder);
+        PutBuilder(io_table, in_source, SQL_WIDE_TEXT_TYPES, &SqlToSqlIdentCharCvtBuilder);
+        Fill::TextRow<Tag>(io_table, in_source);
+    }
 
-void FillBit(Table& io_table)
-{
-    Fill::BitRow(io_table, TDW_SQL_BIT);
-    PutAll<BitCvt<unsigned char*>>(io_table, TDW_SQL_BIT, SQL_BINARY_TYPES);
-}
+    static void FillBit(Table& io_table)
+    {
+        Fill::BitRow(io_table, TDW_SQL_BIT);
+        PutAll<BitCvt<unsigned char*>>(io_table, TDW_SQL_BIT, SQL_BINARY_TYPES);
+    }
 
-void FillExact(Table& io_table, TDWType in_source)
-{
-    PutAll<SENExactNumToCharCvt>(io_table, in_source, SQL_NARROW_TEXT_TYPES);
-    PutAll<SENExactNumToWCharCvt>(io_table, in_source, SQL_WIDE_TEXT_TYPES);
-    Put<NumToBitCvt<TDWExactNumericType>>(io_table, in_source, TDW_SQL_BIT);
-    PutAll<FixedToBinaryCvt<TDWExactNumericType>>(io_table, in_source, SQL_BINARY_TYPES);
-    PutAll<SENExactNumToSENExactNumCvt>(io_table, in_source, SQL_EXACT_TYPES);
-    FillSqlIntegerColumns<Putter, SENExactNumToNumCvt>(io_table, in_source);
-    Put<SENExactNumToNumCvt<float>>(io_table, in_source, TDW_SQL_REAL);
-    PutAll<SENExactNumToNumCvt<double>>(io_table, in_source, SQL_DOUBLE_TYPES);
-}
+    static void FillExact(Table& io_table, TDWType in_source)
+    {
+        PutAll<SENExactNumToCharCvt>(io_table, in_source, SQL_NARROW_TEXT_TYPES);
+        PutAll<SENExactNumToWCharCvt>(io_table, in_source, SQL_WIDE_TEXT_TYPES);
+        Put<NumToBitCvt<TDWExactNumericType>>(io_table, in_source, TDW_SQL_BIT);
+        PutAll<FixedToBinaryCvt<TDWExactNumericType>>(io_table, in_source, SQL_BINARY_TYPES);
+        PutAll<SENExactNumToSENExactNumCvt>(io_table, in_source, SQL_EXACT_TYPES);
+        FillSqlIntegerColumns<Putter, SENExactNumToNumCvt>(io_table, in_source);
+        Put<SENExactNumToNumCvt<float>>(io_table, in_source, TDW_SQL_REAL);
+        PutAll<SENExactNumToNumCvt<double>>(io_table, in_source, SQL_DOUBLE_TYPES);
+    }
 
-template <typename S> void FillInteger(Table& io_table, TDWType in_source)
-{
-    Fill::IntegerRow<S>(io_table, in_source);
-    PutAll<FixedToBinaryCvt<S>>(io_table, in_source, SQL_BINARY_TYPES);
-}
+    template <typename S> static void FillInteger(Table& io_table, TDWType in_source)
+    {
+        Fill::IntegerRow<S>(io_table, in_source);
+        PutAll<FixedToBinaryCvt<S>>(io_table, in_source, SQL_BINARY_TYPES);
+    }
 
-template <typename F> void FillApproximate(Table& io_table, TDWType in_source)
-{
-    Fill::ApproximateRow<F>(io_table, in_source);
-    PutAll<FixedToBinaryCvt<F>>(io_table, in_source, SQL_BINARY_TYPES);
-}
+    template <typename F> static void FillApproximate(Table& io_table, TDWType in_source)
+    {
+        Fill::ApproximateRow<F>(io_table, in_source);
+        PutAll<FixedToBinaryCvt<F>>(io_table, in_source, SQL_BINARY_TYPES);
+    }
 
-void FillBinary(Table& io_table, TDWType in_source)
-{
-    PutAll<BinaryCvt<char*>>(io_table, in_source, SQL_NARROW_TEXT_TYPES);
-    PutAll<BinaryCvt<wchar_t*>>(io_table, in_source, SQL_WIDE_TEXT_TYPES);
-    PutAll<IdentVarLenCvt>(io_table, in_source, SQL_BINARY_TYPES);
-}
+    static void FillBinary(Table& io_table, TDWType in_source)
+    {
+        PutAll<BinaryCvt<char*>>(io_table, in_source, SQL_NARROW_TEXT_TYPES);
+        PutAll<BinaryCvt<wchar_t*>>(io_table, in_source, SQL_WIDE_TEXT_TYPES);
+        PutAll<IdentVarLenCvt>(io_table, in_source, SQL_BINARY_TYPES);
+    }
 
-void FillDatetime(Table& io_table)
-{
-    Fill::DatetimeRows(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_TYPE_TIME, TDW_SQL_TYPE_TIMESTAMP);
-    Put<IdentFixedLenCvt<TDWDate>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_TYPE_DATE);
-    PutAll<FixedToBinaryCvt<TDWDate>>(io_table, TDW_SQL_TYPE_DATE, SQL_BINARY_TYPES);
-    PutAll<FixedToBinaryCvt<TDWTime>>(io_table, TDW_SQL_TYPE_TIME, SQL_BINARY_TYPES);
-    PutAll<FixedToBinaryCvt<TDWTimestamp>>(io_table, TDW_SQL_TYPE_TIMESTAMP, SQL_BINARY_TYPES);
-}
+    static void FillDatetime(Table& io_table)
+    {
+        Fill::DatetimeRows(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_TYPE_TIME, TDW_SQL_TYPE_TIMESTAMP);
+        Put<IdentFixedLenCvt<TDWDate>>(io_table, TDW_SQL_TYPE_DATE, TDW_SQL_TYPE_DATE);
+        PutAll<FixedToBinaryCvt<TDWDate>>(io_table, TDW_SQL_TYPE_DATE, SQL_BINARY_TYPES);
+        PutAll<FixedToBinaryCvt<TDWTime>>(io_table, TDW_SQL_TYPE_TIME, SQL_BINARY_TYPES);
+        PutAll<FixedToBinaryCvt<TDWTimestamp>>(io_table, TDW_SQL_TYPE_TIMESTAMP, SQL_BINARY_TYPES);
+    }
 
-void FillIntervalBinaryForms(Table& io_table)
-{
-    ForEachIntervalType([&]<typename V>(TDWType in_interval)
-                        { PutAll<FixedToBinaryCvt<V>>(io_table, in_interval, SQL_BINARY_TYPES); });
-}
+    static void FillIntervalBinaryForms(Table& io_table)
+    {
+        ForEachIntervalType([&]<typename V>(TDWType in_interval)
+                            { PutAll<FixedToBinaryCvt<V>>(io_table, in_interval, SQL_BINARY_TYPES); });
+    }
 
-// No GUID-to-binary cell: a GUID leaves the engine as text or as a GUID.
-void FillGuid(Table& io_table)
-{
-    PutAll<GuidToCharCvt<char*>>(io_table, TDW_SQL_GUID, SQL_NARROW_TEXT_TYPES);
-    PutAll<GuidToCharCvt<wchar_t*>>(io_table, TDW_SQL_GUID, SQL_WIDE_TEXT_TYPES);
-    Put<IdentFixedLenCvt<TDWGuid>>(io_table, TDW_SQL_GUID, TDW_SQL_GUID);
-}
+    // No GUID-to-binary cell: a GUID leaves the engine as text or as a GUID.
+    static void FillGuid(Table& io_table)
+    {
+        PutAll<GuidToCharCvt<char*>>(io_table, TDW_SQL_GUID, SQL_NARROW_TEXT_TYPES);
+        PutAll<GuidToCharCvt<wchar_t*>>(io_table, TDW_SQL_GUID, SQL_WIDE_TEXT_TYPES);
+        Put<IdentFixedLenCvt<TDWGuid>>(io_table, TDW_SQL_GUID, TDW_SQL_GUID);
+    }
+};
 } // namespace
 
 void InitializeSqlToSqlConverterTable(Table& io_table)
 {
-    for (TDWType source : SQL_NARROW_TEXT_TYPES)
-    {
-        FillText<char*>(io_table, source);
-    }
-    for (TDWType source : SQL_WIDE_TEXT_TYPES)
-    {
-        FillText<wchar_t*>(io_table, source);
-    }
-    FillBit(io_table);
-    for (TDWType source : SQL_BINARY_TYPES)
-    {
-        FillBinary(io_table, source);
-    }
-    FillExact(io_table, TDW_SQL_NUMERIC);
-    FillExact(io_table, TDW_SQL_DECIMAL);
-    ForEachSqlIntegerType([&]<typename S>(TDWType in_source) { FillInteger<S>(io_table, in_source); });
-    FillApproximate<float>(io_table, TDW_SQL_REAL);
-    FillApproximate<double>(io_table, TDW_SQL_FLOAT);
-    FillApproximate<double>(io_table, TDW_SQL_DOUBLE);
-    FillDatetime(io_table);
-    FillIntervalBinaryForms(io_table);
-    FillGuid(io_table);
+    FillSqlSourceRows<Rows>(io_table);
 }
 } // namespace Support
 } // namespace Korva
