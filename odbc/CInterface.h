@@ -179,6 +179,21 @@ public:
         return false;
     }
 
+    // Runs in_wide(text) on one ANSI text input converted through a wide buffer; a text that cannot
+    // be converted is reported on the handle as ConvertInput does.
+    template <typename T, typename Wide>
+    static SQLRETURN WithInputText(const char* in_functionName, T* in_object, const SQLCHAR* in_input,
+                                   korva_int32 in_length, bool in_isLengthInBytes, Wide&& in_wide)
+    {
+        ANSIInputText text;
+        SQLRETURN result = SQL_ERROR;
+        if (!ConvertInput(in_functionName, in_object, text, in_input, in_length, in_isLengthInBytes, result))
+        {
+            return result;
+        }
+        return in_wide(text);
+    }
+
     // One ANSI text output counted in characters: in_wide (wide buffer, its capacity in characters)
     // runs the wide operation, which stores the text's length through io_length; the text then comes
     // back into the application's buffer, and a cut posts 01004. A negative BufferLength with a

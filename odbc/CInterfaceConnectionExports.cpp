@@ -219,14 +219,10 @@ SQLRETURN SQL_API SQLSetConnectAttr(SQLHDBC ConnectionHandle, SQLINTEGER Attribu
             {
                 return in_connection->SQLSetConnectAttr(Attribute, Value, StringLength);
             }
-            ANSIInputText text;
-            SQLRETURN result = SQL_ERROR;
-            if (!CInterface::ConvertInput(name, in_connection, text, static_cast<const SQLCHAR*>(Value),
-                                          StringLength, true, result))
-            {
-                return result;
-            }
-            return in_connection->SQLSetConnectAttr(Attribute, text.GetText(), text.GetLength());
+            return CInterface::WithInputText(
+                name, in_connection, static_cast<const SQLCHAR*>(Value), StringLength, true,
+                [&](ANSIInputText& text)
+                { return in_connection->SQLSetConnectAttr(Attribute, text.GetText(), text.GetLength()); });
         });
 }
 

@@ -52,15 +52,12 @@ SQLRETURN SQL_API SQLSetDescField(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumb
             {
                 return in_descriptor->SQLSetDescFieldW(RecNumber, FieldIdentifier, Value, BufferLength);
             }
-            ANSIInputText text;
-            SQLRETURN result = SQL_ERROR;
-            if (!CInterface::ConvertInput(name, in_descriptor, text, static_cast<const SQLCHAR*>(Value),
-                                          BufferLength, true, result))
-            {
-                return result;
-            }
-            return in_descriptor->SQLSetDescFieldW(RecNumber, FieldIdentifier, text.GetText(),
-                                                   text.GetLength());
+            return CInterface::WithInputText(
+                name, in_descriptor, static_cast<const SQLCHAR*>(Value), BufferLength, true,
+                [&](ANSIInputText& text) {
+                    return in_descriptor->SQLSetDescFieldW(RecNumber, FieldIdentifier, text.GetText(),
+                                                           text.GetLength());
+                });
         });
 }
 

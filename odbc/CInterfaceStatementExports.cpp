@@ -231,14 +231,10 @@ SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT StatementHandle, SQLINTEGER Attribute,
             {
                 return in_statement->SQLSetStmtAttrW(Attribute, Value, StringLength);
             }
-            ANSIInputText text;
-            SQLRETURN result = SQL_ERROR;
-            if (!CInterface::ConvertInput(name, in_statement, text, static_cast<const SQLCHAR*>(Value),
-                                          StringLength, true, result))
-            {
-                return result;
-            }
-            return in_statement->SQLSetStmtAttrW(Attribute, text.GetText(), text.GetLength());
+            return CInterface::WithInputText(
+                name, in_statement, static_cast<const SQLCHAR*>(Value), StringLength, true,
+                [&](ANSIInputText& text)
+                { return in_statement->SQLSetStmtAttrW(Attribute, text.GetText(), text.GetLength()); });
         });
 }
 
@@ -288,19 +284,19 @@ SQLRETURN SQL_API SQLExecute(SQLHSTMT StatementHandle)
 SQLRETURN SQL_API SQLExecDirect(SQLHSTMT StatementHandle, SQLCHAR* StatementText, SQLINTEGER TextLength)
 {
     const char* const name = "SQLExecDirect";
-    return CInterface::Run<Statement>(
-        name, SQL_API_SQLEXECDIRECT, StatementHandle, CInterface::CATCH_MEMORY,
-        [&](Statement* in_statement)
-        {
-            ANSIInputText text;
-            SQLRETURN result = SQL_ERROR;
-            if (!CInterface::ConvertInput(name, in_statement, text, StatementText, TextLength, false, result))
-            {
-                return result;
-            }
-            return HandleObjects::GetParentConnection(in_statement)
-                ->SQLExecDirectW(in_statement, static_cast<SQLWCHAR*>(text.GetText()), text.GetLength());
-        });
+    return CInterface::Run<Statement>(name, SQL_API_SQLEXECDIRECT, StatementHandle, CInterface::CATCH_MEMORY,
+                                      [&](Statement* in_statement)
+                                      {
+                                          return CInterface::WithInputText(
+                                              name, in_statement, StatementText, TextLength, false,
+                                              [&](ANSIInputText& text)
+                                              {
+                                                  return HandleObjects::GetParentConnection(in_statement)
+                                                      ->SQLExecDirectW(in_statement,
+                                                                       static_cast<SQLWCHAR*>(text.GetText()),
+                                                                       text.GetLength());
+                                              });
+                                      });
 }
 
 SQLRETURN SQL_API SQLExecDirectW(SQLHSTMT hstmt, SQLWCHAR* szSqlStr, SQLINTEGER cbSqlStr)
@@ -321,14 +317,13 @@ SQLRETURN SQL_API SQLPrepare(SQLHSTMT StatementHandle, SQLCHAR* StatementText, S
         name, SQL_API_SQLPREPARE, StatementHandle, CInterface::CATCH_MEMORY,
         [&](Statement* in_statement)
         {
-            ANSIInputText text;
-            SQLRETURN result = SQL_ERROR;
-            if (!CInterface::ConvertInput(name, in_statement, text, StatementText, TextLength, false, result))
-            {
-                return result;
-            }
-            return HandleObjects::GetParentConnection(in_statement)
-                ->SQLPrepareW(in_statement, static_cast<SQLWCHAR*>(text.GetText()), text.GetLength());
+            return CInterface::WithInputText(
+                name, in_statement, StatementText, TextLength, false,
+                [&](ANSIInputText& text)
+                {
+                    return HandleObjects::GetParentConnection(in_statement)
+                        ->SQLPrepareW(in_statement, static_cast<SQLWCHAR*>(text.GetText()), text.GetLength());
+                });
         });
 }
 
@@ -356,14 +351,13 @@ SQLRETURN SQL_API SQLSetCursorName(SQLHSTMT StatementHandle, SQLCHAR* CursorName
         name, SQL_API_SQLSETCURSORNAME, StatementHandle, CInterface::CATCH_MEMORY,
         [&](Statement* in_statement)
         {
-            ANSIInputText text;
-            SQLRETURN result = SQL_ERROR;
-            if (!CInterface::ConvertInput(name, in_statement, text, CursorName, NameLength, false, result))
-            {
-                return result;
-            }
-            return in_statement->SQLSetCursorNameW(static_cast<SQLWCHAR*>(text.GetText()),
-                                                   static_cast<SQLSMALLINT>(text.GetLength()));
+            return CInterface::WithInputText(name, in_statement, CursorName, NameLength, false,
+                                             [&](ANSIInputText& text)
+                                             {
+                                                 return in_statement->SQLSetCursorNameW(
+                                                     static_cast<SQLWCHAR*>(text.GetText()),
+                                                     static_cast<SQLSMALLINT>(text.GetLength()));
+                                             });
         });
 }
 

@@ -55,14 +55,10 @@ void AppDescriptor::GetField(IWarningListener* in_listener, SQLUSMALLINT in_reco
                              bool in_isLengthInChars)
 {
     CriticalSectionGuard guard(GetLock());
-    if (IsSupportedHeaderField(in_field))
+    if (GetServedHeaderField(in_field, AppDescriptorRecord::IsSupportedField(in_field), out_value,
+                             out_length))
     {
-        m_header.GetField(in_field, out_value, out_length);
         return;
-    }
-    if (!AppDescriptorRecord::IsSupportedField(in_field))
-    {
-        throw ErrorException(DIAG_HY091, ODBC_COMPONENT_ID, "InvalidDescFieldIdent", -1, -1);
     }
     CheckBookmarkRecord(in_record);
     GetRecordOrDefault(in_record)->GetField(in_listener, in_field, out_value, in_bufferLength, out_length,
@@ -73,18 +69,9 @@ void AppDescriptor::SetField(SQLUSMALLINT in_record, SQLSMALLINT in_field, SQLPO
                              SQLINTEGER in_bufferLength)
 {
     CriticalSectionGuard guard(GetLock());
-    if (IsSupportedHeaderField(in_field))
+    if (SetServedHeaderField(m_records, in_field, AppDescriptorRecord::IsSupportedField(in_field), in_value))
     {
-        m_header.SetField(in_field, in_value);
-        if (SQL_DESC_COUNT == in_field)
-        {
-            ResizeRecords(m_header.GetCount());
-        }
         return;
-    }
-    if (!AppDescriptorRecord::IsSupportedField(in_field))
-    {
-        throw ErrorException(DIAG_HY091, ODBC_COMPONENT_ID, "InvalidDescFieldIdent", -1, -1);
     }
     // Refused like the reads: a write that did nothing must not report success.
     CheckBookmarkRecord(in_record);

@@ -37,6 +37,40 @@ void Descriptor::ThrowNoRecord(const char* in_key)
     throw NoDataException(in_key);
 }
 
+void Descriptor::ThrowUnknownField()
+{
+    throw ErrorException(DIAG_HY091, ODBC_COMPONENT_ID, "InvalidDescFieldIdent", -1, -1);
+}
+
+bool Descriptor::IsImplementationHeaderField(SQLSMALLINT in_field)
+{
+    switch (in_field)
+    {
+    case SQL_DESC_ALLOC_TYPE:
+    case SQL_DESC_ARRAY_STATUS_PTR:
+    case SQL_DESC_COUNT:
+    case SQL_DESC_ROWS_PROCESSED_PTR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Descriptor::GetServedHeaderField(SQLSMALLINT in_field, bool in_isRecordField, SQLPOINTER out_value,
+                                      SQLINTEGER* out_length)
+{
+    if (IsSupportedHeaderField(in_field))
+    {
+        m_header.GetField(in_field, out_value, out_length);
+        return true;
+    }
+    if (!in_isRecordField)
+    {
+        ThrowUnknownField();
+    }
+    return false;
+}
+
 void Descriptor::ThrowNotSequential()
 {
     throw ErrorException(DIAG_07002, ODBC_COMPONENT_ID, "DescRecNotSeq", -1, -1);

@@ -136,6 +136,37 @@ protected:
     // slot a record that was never set or was dropped.
     template <typename R> using RecordList = std::vector<std::unique_ptr<R>>;
 
+    // The header fields of the implementation descriptors (IPD and IRD).
+    static bool IsImplementationHeaderField(SQLSMALLINT in_field);
+
+    // The header part of a kind's GetField: true after reading a header field this kind serves;
+    // HY091 when the field is neither such a header field nor in_isRecordField.
+    bool GetServedHeaderField(SQLSMALLINT in_field, bool in_isRecordField, SQLPOINTER out_value,
+                              SQLINTEGER* out_length);
+
+    // The header part of a kind's SetField: true after writing a header field this kind serves,
+    // a new SQL_DESC_COUNT resizing the record list; HY091 when the field is neither such a
+    // header field nor in_isRecordField.
+    template <typename R>
+    bool SetServedHeaderField(RecordList<R>& io_records, SQLSMALLINT in_field, bool in_isRecordField,
+                              SQLPOINTER in_value)
+    {
+        if (IsSupportedHeaderField(in_field))
+        {
+            m_header.SetField(in_field, in_value);
+            if (SQL_DESC_COUNT == in_field)
+            {
+                io_records.resize(static_cast<std::size_t>(m_header.GetCount()) + 1);
+            }
+            return true;
+        }
+        if (!in_isRecordField)
+        {
+            ThrowUnknownField();
+        }
+        return false;
+    }
+
     // Whether slot in_record holds a record.
     template <typename R> bool HasRecordIn(const RecordList<R>& in_records, SQLUSMALLINT in_record)
     {
@@ -296,6 +327,9 @@ protected:
 private:
     // NoDataException with in_key.
     [[noreturn]] static void ThrowNoRecord(const char* in_key);
+
+    // HY091 "InvalidDescFieldIdent".
+    [[noreturn]] static void ThrowUnknownField();
 
     // 07002 "DescRecNotSeq".
     [[noreturn]] static void ThrowNotSequential();

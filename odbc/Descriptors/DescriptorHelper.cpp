@@ -24,6 +24,10 @@ SqlDataTypeUtilities& TypeUtilities()
 
 DescFieldType DescriptorHelper::GetFieldType(SQLSMALLINT in_field)
 {
+    if (IsStringField(in_field))
+    {
+        return DESC_FIELD_STRING;
+    }
     switch (in_field)
     {
     case SQL_DESC_ARRAY_STATUS_PTR:
@@ -33,19 +37,6 @@ DescFieldType DescriptorHelper::GetFieldType(SQLSMALLINT in_field)
     case SQL_DESC_INDICATOR_PTR:
     case SQL_DESC_DATA_PTR:
         return DESC_FIELD_POINTER;
-
-    case SQL_DESC_TYPE_NAME:
-    case SQL_DESC_TABLE_NAME:
-    case SQL_DESC_SCHEMA_NAME:
-    case SQL_DESC_CATALOG_NAME:
-    case SQL_DESC_LABEL:
-    case SQL_DESC_BASE_COLUMN_NAME:
-    case SQL_DESC_BASE_TABLE_NAME:
-    case SQL_DESC_LITERAL_PREFIX:
-    case SQL_DESC_LITERAL_SUFFIX:
-    case SQL_DESC_LOCAL_TYPE_NAME:
-    case SQL_DESC_NAME:
-        return DESC_FIELD_STRING;
 
     case SQL_DESC_CONCISE_TYPE:
     case SQL_COLUMN_SCALE:

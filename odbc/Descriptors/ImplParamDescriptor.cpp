@@ -118,14 +118,10 @@ void ImplParamDescriptor::GetField(IWarningListener* in_listener, SQLUSMALLINT i
                                    SQLINTEGER* out_length, bool in_isLengthInChars)
 {
     CriticalSectionGuard guard(GetLock());
-    if (IsSupportedHeaderField(in_field))
+    if (GetServedHeaderField(in_field, ImplParamDescriptorRecord::IsSupportedField(in_field), out_value,
+                             out_length))
     {
-        m_header.GetField(in_field, out_value, out_length);
         return;
-    }
-    if (!ImplParamDescriptorRecord::IsSupportedField(in_field))
-    {
-        throw ErrorException(DIAG_HY091, ODBC_COMPONENT_ID, "InvalidDescFieldIdent", -1, -1);
     }
     CheckNotBookmark(in_record);
     GetRecordOrDefault(in_record)->GetField(in_listener, in_field, out_value, in_bufferLength, out_length,
@@ -136,18 +132,12 @@ void ImplParamDescriptor::SetField(SQLUSMALLINT in_record, SQLSMALLINT in_field,
                                    SQLINTEGER in_bufferLength)
 {
     CriticalSectionGuard guard(GetLock());
-    if (IsSupportedHeaderField(in_field))
+    if (SetServedHeaderField(m_records, in_field,
+                             ImplParamDescriptorRecord::IsSupportedField(in_field) ||
+                                 (SQL_DESC_DATA_PTR == in_field),
+                             in_value))
     {
-        m_header.SetField(in_field, in_value);
-        if (SQL_DESC_COUNT == in_field)
-        {
-            m_records.resize(static_cast<std::size_t>(m_header.GetCount()) + 1);
-        }
         return;
-    }
-    if (!ImplParamDescriptorRecord::IsSupportedField(in_field) && (SQL_DESC_DATA_PTR != in_field))
-    {
-        throw ErrorException(DIAG_HY091, ODBC_COMPONENT_ID, "InvalidDescFieldIdent", -1, -1);
     }
     CheckNotBookmark(in_record);
     FindOrCreateRecord(in_record)->SetField(in_field, in_value, in_bufferLength);
@@ -306,16 +296,7 @@ void ImplParamDescriptor::RejectReadOnlyField(SQLSMALLINT in_field)
 
 bool ImplParamDescriptor::IsSupportedHeaderField(SQLSMALLINT in_field)
 {
-    switch (in_field)
-    {
-    case SQL_DESC_ALLOC_TYPE:
-    case SQL_DESC_ARRAY_STATUS_PTR:
-    case SQL_DESC_COUNT:
-    case SQL_DESC_ROWS_PROCESSED_PTR:
-        return true;
-    default:
-        return false;
-    }
+    return IsImplementationHeaderField(in_field);
 }
 
 ImplParamDescriptorRecord* ImplParamDescriptor::FindOrCreateRecord(SQLUSMALLINT in_record)

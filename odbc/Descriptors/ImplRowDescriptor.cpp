@@ -79,16 +79,7 @@ DSI::IColumn* ImplRowDescriptor::GetColumn(SQLUSMALLINT in_record)
 
 bool ImplRowDescriptor::IsSupportedHeaderField(SQLSMALLINT in_field)
 {
-    switch (in_field)
-    {
-    case SQL_DESC_ALLOC_TYPE:
-    case SQL_DESC_ARRAY_STATUS_PTR:
-    case SQL_DESC_COUNT:
-    case SQL_DESC_ROWS_PROCESSED_PTR:
-        return true;
-    default:
-        return false;
-    }
+    return IsImplementationHeaderField(in_field);
 }
 
 bool ImplRowDescriptor::IsSupportedRecordField(SQLSMALLINT in_field)
