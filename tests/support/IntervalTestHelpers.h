@@ -1,8 +1,10 @@
-// Shared checks of the interval value tests: the error a call raises, as key and first parameter.
+// Shared checks of the interval value tests: the error a call raises, as key and first parameter, and
+// exact decimal operands.
 #ifndef KORVA_TESTS_INTERVALTESTHELPERS_H
 #define KORVA_TESTS_INTERVALTESTHELPERS_H
 
 #include "support/ErrorException.h"
+#include "support/TypedDataWrapper/TDWExactNumericType.h"
 
 #include <string>
 
@@ -35,6 +37,12 @@ template <typename F> RaisedError Raised(F&& in_action)
 }
 
 constexpr unsigned int INVALID = 4294967295u;
+
+// An exact decimal from its text.
+inline Korva::Support::TDWExactNumericType Exact(const char* in_text)
+{
+    return Korva::Support::TDWExactNumericType(in_text, true);
+}
 } // namespace IntervalTest
 
 #endif

@@ -3,6 +3,8 @@
 #include "support/NumberConversionInvalidDataException.h"
 #include "support/SupportException.h"
 
+#include "ValueTestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <sqltypes.h>
@@ -16,33 +18,11 @@
 #include <vector>
 
 using namespace Korva::Support;
+using ValueTest::Describe;
+using ValueTest::Outcome;
 
 namespace
 {
-
-// "Key(param)" of an exception, or "Key" when it has no parameter; a null parameter prints as
-// "<null>".
-std::string Describe(const ErrorException& in_exception)
-{
-    std::string text = in_exception.GetMessageKeyOrText().GetAsUTF8();
-    for (const korva_wstring& param : in_exception.GetMessageParams())
-    {
-        text += "(" + ((korva_wstring() == param) ? std::string("<null>") : param.GetAsUTF8()) + ")";
-    }
-    return text;
-}
-
-template <typename Make> std::string Outcome(Make in_make)
-{
-    try
-    {
-        return in_make().ToString();
-    }
-    catch (const ErrorException& e)
-    {
-        return Describe(e);
-    }
-}
 
 struct TextCase
 {
@@ -216,20 +196,7 @@ TEST(DateCompareTest, OrdersBySignedYearThenMonthThenDay)
 {
     const std::vector<TDWDate> ascending = {TDWDate(-4713, 1, 1), TDWDate(-1, 12, 31), TDWDate(1, 1, 1),
                                             TDWDate(2020, 1, 31), TDWDate(2020, 2, 1), TDWDate(2020, 2, 2)};
-    for (size_t i = 0; i < ascending.size(); ++i)
-    {
-        for (size_t j = 0; j < ascending.size(); ++j)
-        {
-            const TDWDate& a = ascending[i];
-            const TDWDate& b = ascending[j];
-            EXPECT_EQ(i == j, a == b) << i << " " << j;
-            EXPECT_EQ(i != j, a != b) << i << " " << j;
-            EXPECT_EQ(i < j, a < b) << i << " " << j;
-            EXPECT_EQ(i > j, a > b) << i << " " << j;
-            EXPECT_EQ(i <= j, a <= b) << i << " " << j;
-            EXPECT_EQ(i >= j, a >= b) << i << " " << j;
-        }
-    }
+    ValueTest::ExpectAscending(ascending);
 }
 
 // Day number by the year-by-year leap count, independent of the closed form the class uses.

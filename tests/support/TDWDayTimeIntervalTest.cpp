@@ -6,6 +6,7 @@
 #include "support/TypedDataWrapper/TDWExactNumericType.h"
 
 #include "IntervalTestHelpers.h"
+#include "ValueTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 using namespace Korva::Support;
+using IntervalTest::Exact;
 using IntervalTest::INVALID;
 using IntervalTest::Raised;
 
@@ -68,11 +70,6 @@ TDWDayMinuteInterval DM(korva_uint32 d, korva_uint32 h, korva_uint32 m, bool neg
     value.Minute = m;
     value.IsNegative = neg;
     return value;
-}
-
-TDWExactNumericType Exact(const char* in_text)
-{
-    return TDWExactNumericType(in_text, true);
 }
 
 // One parse: the expected fields and sign, or the error key and parameter.
@@ -303,27 +300,11 @@ TEST(TDWDayTimeIntervals, Compare)
     // Each list is in ascending order.
     const std::vector<TDWDayHourInterval> hours = {
         DH(2, 0, true), DH(1, 23, true), DH(1, 0, true), DH(0, 0, true), DH(0, 0), DH(0, 1), DH(1, 0)};
-    for (size_t i = 0; i < hours.size(); ++i)
-    {
-        for (size_t j = 0; j < hours.size(); ++j)
-        {
-            SCOPED_TRACE(hours[i].ToString() + " vs " + hours[j].ToString());
-            EXPECT_EQ(i < j, hours[i] < hours[j]);
-            EXPECT_EQ(i <= j, hours[i] <= hours[j]);
-            EXPECT_EQ(i > j, hours[i] > hours[j]);
-            EXPECT_EQ(i >= j, hours[i] >= hours[j]);
-            EXPECT_EQ(i == j, hours[i] == hours[j]);
-            EXPECT_EQ(i != j, hours[i] != hours[j]);
-        }
-    }
+    ValueTest::ExpectAscending(hours);
     const std::vector<TDWDaySecondInterval> seconds = {DS(0, 0, 0, 1, 5, true), DS(0, 0, 0, 1, 4, true),
                                                        DS(0, 0, 0, 1, 4), DS(0, 0, 0, 1, 5),
                                                        DS(0, 0, 1, 0, 0)};
-    for (size_t i = 0; i + 1 < seconds.size(); ++i)
-    {
-        EXPECT_TRUE(seconds[i] < seconds[i + 1]) << i;
-        EXPECT_FALSE(seconds[i + 1] < seconds[i]) << i;
-    }
+    ValueTest::ExpectAscending(seconds);
     EXPECT_TRUE(DM(1, 2, 3) == DM(1, 2, 3));
     EXPECT_FALSE(DM(1, 2, 3) == DM(1, 2, 3, true));
 }

@@ -3,6 +3,8 @@
 #include "support/TypedDataWrapper/TDWGuid.h"
 #include "support/SupportException.h"
 
+#include "ValueTestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <sqltypes.h>
@@ -12,33 +14,13 @@
 #include <vector>
 
 using namespace Korva::Support;
+using ValueTest::Describe;
+using ValueTest::Outcome;
 
 namespace
 {
 
 const char* const CANONICAL = "6F9619FF-8B86-D011-B42D-00CF4FC964FF";
-
-std::string Describe(const ErrorException& in_exception)
-{
-    std::string text = in_exception.GetMessageKeyOrText().GetAsUTF8();
-    for (const korva_wstring& param : in_exception.GetMessageParams())
-    {
-        text += "(" + ((korva_wstring() == param) ? std::string("<null>") : param.GetAsUTF8()) + ")";
-    }
-    return text;
-}
-
-template <typename Make> std::string Outcome(Make in_make)
-{
-    try
-    {
-        return in_make().ToString();
-    }
-    catch (const ErrorException& e)
-    {
-        return Describe(e);
-    }
-}
 
 struct TextCase
 {
@@ -179,20 +161,7 @@ TEST(GuidCompareTest, OrdersByUnsignedFieldsThenBytes)
                                             make(0, 0x8000, 0, 0, 0),
                                             make(0x7FFFFFFF, 0xFFFF, 0xFFFF, 0xFF, 0xFF),
                                             make(0x80000000, 0, 0, 0, 0)};
-    for (size_t i = 0; i < ascending.size(); ++i)
-    {
-        for (size_t j = 0; j < ascending.size(); ++j)
-        {
-            const TDWGuid& a = ascending[i];
-            const TDWGuid& b = ascending[j];
-            EXPECT_EQ(i == j, a == b) << i << " " << j;
-            EXPECT_EQ(i != j, a != b) << i << " " << j;
-            EXPECT_EQ(i < j, a < b) << i << " " << j;
-            EXPECT_EQ(i > j, a > b) << i << " " << j;
-            EXPECT_EQ(i <= j, a <= b) << i << " " << j;
-            EXPECT_EQ(i >= j, a >= b) << i << " " << j;
-        }
-    }
+    ValueTest::ExpectAscending(ascending);
 }
 
 TEST(GuidToCharArrayTest, WritesThirtySixCharactersAndTheTerminatorAsAsked)

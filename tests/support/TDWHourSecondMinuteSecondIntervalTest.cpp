@@ -4,6 +4,7 @@
 #include "support/TypedDataWrapper/TDWMinuteSecondInterval.h"
 
 #include "IntervalTestHelpers.h"
+#include "ValueTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 using namespace Korva::Support;
+using IntervalTest::Exact;
 using IntervalTest::INVALID;
 using IntervalTest::Raised;
 
@@ -48,11 +50,6 @@ TDWMinuteSecondInterval MS(korva_uint32 m, korva_uint32 s, korva_uint32 f, bool 
     value.Fraction = f;
     value.IsNegative = neg;
     return value;
-}
-
-TDWExactNumericType Exact(const char* in_text)
-{
-    return TDWExactNumericType(in_text, true);
 }
 
 TEST(TDWHourSecondInterval, ParseWithPrecisions)
@@ -153,19 +150,7 @@ TEST(TDWHourSecondInterval, ConstructValidateCompare)
     const std::vector<TDWHourSecondInterval> ordered = {HS(1, 0, 0, 0, true), HS(0, 59, 59, 9, true),
                                                         HS(0, 0, 0, 0, true), HS(0, 0, 0, 0),
                                                         HS(0, 0, 0, 1),       HS(0, 0, 1, 0)};
-    for (size_t i = 0; i < ordered.size(); ++i)
-    {
-        for (size_t j = 0; j < ordered.size(); ++j)
-        {
-            SCOPED_TRACE(ordered[i].ToString() + " vs " + ordered[j].ToString());
-            EXPECT_EQ(i < j, ordered[i] < ordered[j]);
-            EXPECT_EQ(i <= j, ordered[i] <= ordered[j]);
-            EXPECT_EQ(i > j, ordered[i] > ordered[j]);
-            EXPECT_EQ(i >= j, ordered[i] >= ordered[j]);
-            EXPECT_EQ(i == j, ordered[i] == ordered[j]);
-            EXPECT_EQ(i != j, ordered[i] != ordered[j]);
-        }
-    }
+    ValueTest::ExpectAscending(ordered);
 }
 
 TEST(TDWHourSecondInterval, Arithmetic)

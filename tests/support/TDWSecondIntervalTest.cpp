@@ -3,6 +3,7 @@
 #include "support/TypedDataWrapper/TDWExactNumericType.h"
 
 #include "IntervalTestHelpers.h"
+#include "ValueTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 using namespace Korva::Support;
+using IntervalTest::Exact;
 using IntervalTest::INVALID;
 using IntervalTest::Raised;
 
@@ -23,11 +25,6 @@ TDWSecondInterval S(korva_uint32 in_second, korva_uint32 in_fraction, bool in_ne
     value.Fraction = in_fraction;
     value.IsNegative = in_negative;
     return value;
-}
-
-TDWExactNumericType Exact(const char* in_text)
-{
-    return TDWExactNumericType(in_text, true);
 }
 
 struct Expected
@@ -126,15 +123,7 @@ TEST(TDWSecondInterval, ConstructValidateCompare)
 
     const std::vector<TDWSecondInterval> ordered = {S(2, 0, true), S(1, 5, true), S(0, 0, true), S(0, 0),
                                                     S(1, 5)};
-    for (size_t i = 0; i < ordered.size(); ++i)
-    {
-        for (size_t j = 0; j < ordered.size(); ++j)
-        {
-            EXPECT_EQ(i < j, ordered[i] < ordered[j]) << i << " " << j;
-            EXPECT_EQ(i == j, ordered[i] == ordered[j]) << i << " " << j;
-            EXPECT_EQ(i >= j, ordered[i] >= ordered[j]) << i << " " << j;
-        }
-    }
+    ValueTest::ExpectAscending(ordered);
 }
 
 TEST(TDWSecondInterval, Arithmetic)

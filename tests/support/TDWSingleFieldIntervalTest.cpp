@@ -3,6 +3,7 @@
 #include "support/TypedDataWrapper/TDWExactNumericType.h"
 
 #include "IntervalTestHelpers.h"
+#include "ValueTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 using namespace Korva::Support;
+using IntervalTest::Exact;
 using IntervalTest::INVALID;
 using IntervalTest::Raised;
 
@@ -24,11 +26,6 @@ TDWSingleFieldInterval SF(korva_uint32 in_value, bool in_negative = false)
     value.Value = in_value;
     value.IsNegative = in_negative;
     return value;
-}
-
-TDWExactNumericType Exact(const char* in_text)
-{
-    return TDWExactNumericType(in_text, true);
 }
 
 TEST(TDWSingleFieldInterval, Parse)
@@ -105,19 +102,7 @@ TEST(TDWSingleFieldInterval, PrintCompareConstruct)
 
     const std::vector<TDWSingleFieldInterval> ordered = {SF(10, true), SF(2, true), SF(0, true), SF(0),
                                                          SF(2)};
-    for (size_t i = 0; i < ordered.size(); ++i)
-    {
-        for (size_t j = 0; j < ordered.size(); ++j)
-        {
-            SCOPED_TRACE(ordered[i].ToString() + " vs " + ordered[j].ToString());
-            EXPECT_EQ(i < j, ordered[i] < ordered[j]);
-            EXPECT_EQ(i <= j, ordered[i] <= ordered[j]);
-            EXPECT_EQ(i > j, ordered[i] > ordered[j]);
-            EXPECT_EQ(i >= j, ordered[i] >= ordered[j]);
-            EXPECT_EQ(i == j, ordered[i] == ordered[j]);
-            EXPECT_EQ(i != j, ordered[i] != ordered[j]);
-        }
-    }
+    ValueTest::ExpectAscending(ordered);
     TDWSingleFieldInterval zero;
     -zero;
     EXPECT_TRUE(zero.IsNegative);

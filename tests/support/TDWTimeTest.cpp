@@ -3,6 +3,8 @@
 #include "support/NumberConversionInvalidDataException.h"
 #include "support/SupportException.h"
 
+#include "ValueTestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <sqltypes.h>
@@ -12,19 +14,10 @@
 #include <vector>
 
 using namespace Korva::Support;
+using ValueTest::Describe;
 
 namespace
 {
-
-std::string Describe(const ErrorException& in_exception)
-{
-    std::string text = in_exception.GetMessageKeyOrText().GetAsUTF8();
-    for (const korva_wstring& param : in_exception.GetMessageParams())
-    {
-        text += "(" + param.GetAsUTF8() + ")";
-    }
-    return text;
-}
 
 // The parsed fields as "h m s f", or the error with its parameter.
 template <typename Make> std::string Outcome(Make in_make)
@@ -217,20 +210,7 @@ TEST(TimeCompareTest, OrdersByEachFieldInTurn)
     const std::vector<TDWTime> ascending = {TDWTime(0, 0, 0, 0),           TDWTime(0, 0, 0, 1),
                                             TDWTime(0, 0, 1, 0),           TDWTime(0, 1, 0, 0),
                                             TDWTime(9, 59, 59, 999999999), TDWTime(10, 0, 0, 0)};
-    for (size_t i = 0; i < ascending.size(); ++i)
-    {
-        for (size_t j = 0; j < ascending.size(); ++j)
-        {
-            const TDWTime& a = ascending[i];
-            const TDWTime& b = ascending[j];
-            EXPECT_EQ(i == j, a == b) << i << " " << j;
-            EXPECT_EQ(i != j, a != b) << i << " " << j;
-            EXPECT_EQ(i < j, a < b) << i << " " << j;
-            EXPECT_EQ(i > j, a > b) << i << " " << j;
-            EXPECT_EQ(i <= j, a <= b) << i << " " << j;
-            EXPECT_EQ(i >= j, a >= b) << i << " " << j;
-        }
-    }
+    ValueTest::ExpectAscending(ascending);
 }
 
 struct DifferenceCase

@@ -3,6 +3,8 @@
 #include "support/NumberConversionInvalidDataException.h"
 #include "support/SupportException.h"
 
+#include "ValueTestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <sqltypes.h>
@@ -14,30 +16,14 @@
 #include <vector>
 
 using namespace Korva::Support;
+using ValueTest::Describe;
 
 namespace
 {
 
-std::string Describe(const ErrorException& in_exception)
-{
-    std::string text = in_exception.GetMessageKeyOrText().GetAsUTF8();
-    for (const korva_wstring& param : in_exception.GetMessageParams())
-    {
-        text += "(" + ((korva_wstring() == param) ? std::string("<null>") : param.GetAsUTF8()) + ")";
-    }
-    return text;
-}
-
 template <typename Make> std::string Outcome(Make in_make)
 {
-    try
-    {
-        return in_make().ToString(9);
-    }
-    catch (const ErrorException& e)
-    {
-        return Describe(e);
-    }
+    return ValueTest::Outcome(in_make, 9);
 }
 
 struct TextCase
@@ -215,20 +201,7 @@ TEST(TimestampCompareTest, OrdersByEachFieldInTurn)
                                                  TDWTimestamp(2024, 2, 2, 0, 0, 1, 0),
                                                  TDWTimestamp(2024, 2, 2, 0, 1, 0, 0),
                                                  TDWTimestamp(2024, 2, 2, 1, 0, 0, 0)};
-    for (size_t i = 0; i < ascending.size(); ++i)
-    {
-        for (size_t j = 0; j < ascending.size(); ++j)
-        {
-            const TDWTimestamp& a = ascending[i];
-            const TDWTimestamp& b = ascending[j];
-            EXPECT_EQ(i == j, a == b) << i << " " << j;
-            EXPECT_EQ(i != j, a != b) << i << " " << j;
-            EXPECT_EQ(i < j, a < b) << i << " " << j;
-            EXPECT_EQ(i > j, a > b) << i << " " << j;
-            EXPECT_EQ(i <= j, a <= b) << i << " " << j;
-            EXPECT_EQ(i >= j, a >= b) << i << " " << j;
-        }
-    }
+    ValueTest::ExpectAscending(ascending);
 }
 
 struct AddCase

@@ -4,6 +4,7 @@
 #include "support/TypedDataWrapper/TDWYearMonthInterval.h"
 
 #include "IntervalTestHelpers.h"
+#include "ValueTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 using namespace Korva::Support;
+using IntervalTest::Exact;
 using IntervalTest::INVALID;
 using IntervalTest::Raised;
 
@@ -33,11 +35,6 @@ TDWHourMinuteInterval HM(korva_uint32 in_hour, korva_uint32 in_minute, bool in_n
     value.Minute = in_minute;
     value.IsNegative = in_negative;
     return value;
-}
-
-TDWExactNumericType Exact(const char* in_text)
-{
-    return TDWExactNumericType(in_text, true);
 }
 
 struct Expected
@@ -153,19 +150,7 @@ TEST(TDWYearMonthInterval, ConstructValidateCompare)
 
     const std::vector<TDWYearMonthInterval> ordered = {YM(1, 0, true), YM(0, 11, true), YM(0, 0, true),
                                                        YM(0, 0),       YM(0, 1),        YM(1, 0)};
-    for (size_t i = 0; i < ordered.size(); ++i)
-    {
-        for (size_t j = 0; j < ordered.size(); ++j)
-        {
-            SCOPED_TRACE(ordered[i].ToString() + " vs " + ordered[j].ToString());
-            EXPECT_EQ(i < j, ordered[i] < ordered[j]);
-            EXPECT_EQ(i <= j, ordered[i] <= ordered[j]);
-            EXPECT_EQ(i > j, ordered[i] > ordered[j]);
-            EXPECT_EQ(i >= j, ordered[i] >= ordered[j]);
-            EXPECT_EQ(i == j, ordered[i] == ordered[j]);
-            EXPECT_EQ(i != j, ordered[i] != ordered[j]);
-        }
-    }
+    ValueTest::ExpectAscending(ordered);
 }
 
 TEST(TDWYearMonthInterval, Arithmetic)
