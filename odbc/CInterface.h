@@ -194,6 +194,35 @@ public:
         return in_wide(text);
     }
 
+    // The ANSI form of a setter whose value may be text: a value that is not null and that
+    // in_isText() says is text goes in through a wide buffer, its length in bytes; any other value
+    // goes to in_set(value, length) as it is.
+    template <typename T, typename IsText, typename Set>
+    static SQLRETURN SetPossibleText(const char* in_functionName, T* in_object, SQLPOINTER in_value,
+                                     SQLINTEGER in_length, IsText&& in_isText, Set&& in_set)
+    {
+        if ((nullptr == in_value) || !in_isText())
+        {
+            return in_set(in_value, in_length);
+        }
+        return WithInputText(
+            in_functionName, in_object, static_cast<const SQLCHAR*>(in_value), in_length, true,
+            [&](ANSIInputText& in_text) { return in_set(in_text.GetText(), in_text.GetLength()); });
+    }
+
+    // The ANSI form of a getter whose value may be text: text (in_isText) comes back as
+    // ConvertByteOutput brings it; any other value is read by in_get(value, bufferLength) as it is.
+    template <typename T, typename L, typename Get>
+    static SQLRETURN GetPossibleText(T* in_object, bool in_isText, SQLPOINTER io_value, L in_bufferLength,
+                                     L* io_length, Get&& in_get)
+    {
+        if (!in_isText)
+        {
+            return in_get(io_value, in_bufferLength);
+        }
+        return ConvertByteOutput(in_object, io_value, in_bufferLength, io_length, in_get);
+    }
+
     // One ANSI text output counted in characters: in_wide (wide buffer, its capacity in characters)
     // runs the wide operation, which stores the text's length through io_length; the text then comes
     // back into the application's buffer, and a cut posts 01004. A negative BufferLength with a

@@ -141,15 +141,10 @@ SQLRETURN SQL_API SQLGetConnectAttr(SQLHDBC ConnectionHandle, SQLINTEGER Attribu
         CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
         [&](Connection* in_connection)
         {
-            if (!IsTextAttribute(in_connection, Attribute))
-            {
-                return in_connection->SQLGetConnectAttr(Attribute, Value, BufferLength, StringLength);
-            }
-            return CInterface::ConvertByteOutput(in_connection, Value, BufferLength, StringLength,
-                                                 [&](void* in_value, SQLINTEGER in_valueLength) {
-                                                     return in_connection->SQLGetConnectAttr(
-                                                         Attribute, in_value, in_valueLength, StringLength);
-                                                 });
+            return CInterface::GetPossibleText(
+                in_connection, IsTextAttribute(in_connection, Attribute), Value, BufferLength, StringLength,
+                [&](SQLPOINTER in_buffer, SQLINTEGER in_length)
+                { return in_connection->SQLGetConnectAttr(Attribute, in_buffer, in_length, StringLength); });
         });
 }
 
@@ -215,14 +210,11 @@ SQLRETURN SQL_API SQLSetConnectAttr(SQLHDBC ConnectionHandle, SQLINTEGER Attribu
         name, SQL_API_SQLSETCONNECTATTR, ConnectionHandle, CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
         [&](Connection* in_connection)
         {
-            if ((nullptr == Value) || !IsTextAttribute(in_connection, Attribute))
-            {
-                return in_connection->SQLSetConnectAttr(Attribute, Value, StringLength);
-            }
-            return CInterface::WithInputText(
-                name, in_connection, static_cast<const SQLCHAR*>(Value), StringLength, true,
-                [&](ANSIInputText& text)
-                { return in_connection->SQLSetConnectAttr(Attribute, text.GetText(), text.GetLength()); });
+            return CInterface::SetPossibleText(
+                name, in_connection, Value, StringLength,
+                [&]() { return IsTextAttribute(in_connection, Attribute); },
+                [&](SQLPOINTER in_value, SQLINTEGER in_length)
+                { return in_connection->SQLSetConnectAttr(Attribute, in_value, in_length); });
         });
 }
 
@@ -280,14 +272,11 @@ SQLRETURN SQL_API SQLGetInfo(SQLHDBC ConnectionHandle, SQLUSMALLINT InfoType, SQ
         "SQLGetInfo", SQL_API_SQLGETINFO, ConnectionHandle, CInterface::CATCH_MEMORY,
         [&](Connection* in_connection)
         {
-            if (Korva::Support::ATTR_WSTRING != CInterfaceUtilities::GetInfoSqlType(InfoType))
-            {
-                return in_connection->SQLGetInfoW(InfoType, InfoValue, BufferLength, StringLength);
-            }
-            return CInterface::ConvertByteOutput(
-                in_connection, InfoValue, BufferLength, StringLength,
-                [&](void* in_value, SQLSMALLINT in_valueLength)
-                { return in_connection->SQLGetInfoW(InfoType, in_value, in_valueLength, StringLength); });
+            return CInterface::GetPossibleText(
+                in_connection, Korva::Support::ATTR_WSTRING == CInterfaceUtilities::GetInfoSqlType(InfoType),
+                InfoValue, BufferLength, StringLength,
+                [&](SQLPOINTER in_buffer, SQLSMALLINT in_length)
+                { return in_connection->SQLGetInfoW(InfoType, in_buffer, in_length, StringLength); });
         });
 }
 

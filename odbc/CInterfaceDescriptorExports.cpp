@@ -16,18 +16,13 @@ SQLRETURN SQL_API SQLGetDescField(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumb
         "SQLGetDescField", SQL_API_SQLGETDESCFIELD, DescriptorHandle, CInterface::CATCH_MEMORY,
         [&](Descriptor* in_descriptor)
         {
-            if (!DescriptorHelper::IsStringField(FieldIdentifier))
-            {
-                return in_descriptor->SQLGetDescFieldW(RecNumber, FieldIdentifier, Value, BufferLength,
-                                                       StringLength);
-            }
-            return CInterface::ConvertByteOutput(in_descriptor, Value, BufferLength, StringLength,
-                                                 [&](void* in_value, SQLINTEGER in_valueLength)
-                                                 {
-                                                     return in_descriptor->SQLGetDescFieldW(
-                                                         RecNumber, FieldIdentifier, in_value, in_valueLength,
-                                                         StringLength);
-                                                 });
+            return CInterface::GetPossibleText(
+                in_descriptor, DescriptorHelper::IsStringField(FieldIdentifier), Value, BufferLength,
+                StringLength,
+                [&](SQLPOINTER in_buffer, SQLINTEGER in_length) {
+                    return in_descriptor->SQLGetDescFieldW(RecNumber, FieldIdentifier, in_buffer, in_length,
+                                                           StringLength);
+                });
         });
 }
 
@@ -48,16 +43,11 @@ SQLRETURN SQL_API SQLSetDescField(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumb
         name, SQL_API_SQLSETDESCFIELD, DescriptorHandle, CInterface::CATCH_MEMORY,
         [&](Descriptor* in_descriptor)
         {
-            if ((nullptr == Value) || !DescriptorHelper::IsStringField(FieldIdentifier))
-            {
-                return in_descriptor->SQLSetDescFieldW(RecNumber, FieldIdentifier, Value, BufferLength);
-            }
-            return CInterface::WithInputText(
-                name, in_descriptor, static_cast<const SQLCHAR*>(Value), BufferLength, true,
-                [&](ANSIInputText& text) {
-                    return in_descriptor->SQLSetDescFieldW(RecNumber, FieldIdentifier, text.GetText(),
-                                                           text.GetLength());
-                });
+            return CInterface::SetPossibleText(
+                name, in_descriptor, Value, BufferLength,
+                [&]() { return DescriptorHelper::IsStringField(FieldIdentifier); },
+                [&](SQLPOINTER in_value, SQLINTEGER in_length)
+                { return in_descriptor->SQLSetDescFieldW(RecNumber, FieldIdentifier, in_value, in_length); });
         });
 }
 

@@ -98,18 +98,14 @@ SQLRETURN SQL_API SQLColAttribute(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnN
         "SQLColAttribute", SQL_API_SQLCOLATTRIBUTE, StatementHandle, CInterface::CATCH_MEMORY,
         [&](Statement* in_statement)
         {
-            if (!DescriptorHelper::IsStringField(static_cast<SQLSMALLINT>(FieldIdentifier)))
-            {
-                return in_statement->SQLColAttributeW(ColumnNumber, FieldIdentifier, CharacterAttribute,
-                                                      BufferLength, StringLength, NumericAttribute);
-            }
-            return CInterface::ConvertByteOutput(in_statement, CharacterAttribute, BufferLength, StringLength,
-                                                 [&](void* in_value, SQLSMALLINT in_valueLength)
-                                                 {
-                                                     return in_statement->SQLColAttributeW(
-                                                         ColumnNumber, FieldIdentifier, in_value,
-                                                         in_valueLength, StringLength, NumericAttribute);
-                                                 });
+            return CInterface::GetPossibleText(
+                in_statement, DescriptorHelper::IsStringField(static_cast<SQLSMALLINT>(FieldIdentifier)),
+                CharacterAttribute, BufferLength, StringLength,
+                [&](SQLPOINTER in_buffer, SQLSMALLINT in_length)
+                {
+                    return in_statement->SQLColAttributeW(ColumnNumber, FieldIdentifier, in_buffer, in_length,
+                                                          StringLength, NumericAttribute);
+                });
         });
 }
 
@@ -226,15 +222,13 @@ SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT StatementHandle, SQLINTEGER Attribute,
         name, SQL_API_SQLSETSTMTATTR, StatementHandle, CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
         [&](Statement* in_statement)
         {
-            if ((nullptr == Value) ||
-                (Korva::Support::ATTR_WSTRING != GetStatementAttributeType(in_statement, Attribute)))
-            {
-                return in_statement->SQLSetStmtAttrW(Attribute, Value, StringLength);
-            }
-            return CInterface::WithInputText(
-                name, in_statement, static_cast<const SQLCHAR*>(Value), StringLength, true,
-                [&](ANSIInputText& text)
-                { return in_statement->SQLSetStmtAttrW(Attribute, text.GetText(), text.GetLength()); });
+            return CInterface::SetPossibleText(
+                name, in_statement, Value, StringLength,
+                [&]() {
+                    return Korva::Support::ATTR_WSTRING == GetStatementAttributeType(in_statement, Attribute);
+                },
+                [&](SQLPOINTER in_value, SQLINTEGER in_length)
+                { return in_statement->SQLSetStmtAttrW(Attribute, in_value, in_length); });
         });
 }
 
@@ -411,14 +405,12 @@ SQLRETURN SQL_API SQLGetStmtAttr(SQLHSTMT StatementHandle, SQLINTEGER Attribute,
         CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
         [&](Statement* in_statement)
         {
-            if (Korva::Support::ATTR_WSTRING != GetStatementAttributeType(in_statement, Attribute))
-            {
-                return in_statement->SQLGetStmtAttrW(Attribute, Value, BufferLength, StringLength);
-            }
-            return CInterface::ConvertByteOutput(
-                in_statement, Value, BufferLength, StringLength,
-                [&](void* in_value, SQLINTEGER in_valueLength)
-                { return in_statement->SQLGetStmtAttrW(Attribute, in_value, in_valueLength, StringLength); });
+            return CInterface::GetPossibleText(
+                in_statement,
+                Korva::Support::ATTR_WSTRING == GetStatementAttributeType(in_statement, Attribute), Value,
+                BufferLength, StringLength,
+                [&](SQLPOINTER in_buffer, SQLINTEGER in_length)
+                { return in_statement->SQLGetStmtAttrW(Attribute, in_buffer, in_length, StringLength); });
         });
 }
 
