@@ -2,23 +2,16 @@
 #ifndef KORVA_DSI_INVALIDCATALOGEXCEPTION_H
 #define KORVA_DSI_INVALIDCATALOGEXCEPTION_H
 
-#include "support/ErrorException.h"
-
-#include <vector>
+#include "dsi/FixedStateException.h"
 
 namespace Korva
 {
 namespace DSI
 {
-class InvalidCatalogException : public Support::ErrorException
+class InvalidCatalogException : public FixedStateException<Support::DIAG_3D000>
 {
 public:
-    // A ready text instead of a key; the bool only selects this form.
-    InvalidCatalogException(bool in_isPreformatted, korva_int32 in_nativeErrorCode,
-                            const Support::korva_wstring& in_msgText);
-    InvalidCatalogException(korva_int32 in_componentId, const Support::korva_wstring& in_msgKey,
-                            const std::vector<Support::korva_wstring>& in_msgParams);
-    InvalidCatalogException(korva_int32 in_componentId, const Support::korva_wstring& in_msgKey);
+    using FixedStateException::FixedStateException;
 
     ~InvalidCatalogException() override;
 };

@@ -4,8 +4,6 @@
 
 #include "dsi/CallbackException.h"
 
-#include <vector>
-
 namespace Korva
 {
 namespace DSI
@@ -13,11 +11,7 @@ namespace DSI
 class WriteToDefaultParamException : public CallbackException
 {
 public:
-    WriteToDefaultParamException(korva_int32 in_componentId, const Support::korva_wstring& in_msgKey,
-                                 const std::vector<Support::korva_wstring>& in_msgParams,
-                                 korva_int32 in_rowNumber, korva_int32 in_columnNumber);
-    WriteToDefaultParamException(korva_int32 in_componentId, const Support::korva_wstring& in_msgKey,
-                                 korva_int32 in_rowNumber, korva_int32 in_columnNumber);
+    using CallbackException::CallbackException;
 
     ~WriteToDefaultParamException() override;
 };
