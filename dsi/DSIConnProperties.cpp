@@ -1,5 +1,7 @@
 #include "dsi/DSIConnProperties.h"
 
+#include "dsi/DSIPropertyMaps.h"
+
 namespace Korva
 {
 namespace DSI
@@ -200,25 +202,13 @@ void DSIConnProperties::InitializePropertyKeyList()
 bool DSIConnProperties::MapConnAttrKeyToDSIConnPropKey(korva_int32 in_attribute,
                                                        DSIConnPropertyKey& out_key) const
 {
-    auto it = m_attrMap.find(in_attribute);
-    if (m_attrMap.end() == it)
-    {
-        return false;
-    }
-    out_key = it->second;
-    return true;
+    return FindMapped(m_attrMap, in_attribute, out_key);
 }
 
 bool DSIConnProperties::MapConnInfoKeyToDSIConnPropKey(korva_uint32 in_infoType,
                                                        DSIConnPropertyKey& out_key) const
 {
-    auto it = m_infoMap.find(in_infoType);
-    if (m_infoMap.end() == it)
-    {
-        return false;
-    }
-    out_key = it->second;
-    return true;
+    return FindMapped(m_infoMap, in_infoType, out_key);
 }
 } // namespace DSI
 } // namespace Korva

@@ -2,13 +2,13 @@
 
 #include "dsi/DSIException.h"
 #include "dsi/DSIExceptionUtilities.h"
+#include "dsi/DSIPropertyMaps.h"
 #include "dsi/DSIPropertyUtilities.h"
 #include "dsi/IDriver.h"
 #include "dsi/IEnvironment.h"
 #include "dsi/InvalidCatalogException.h"
 #include "support/AutoPtr.h"
 #include "support/KorvaSettingReader.h"
-#include "support/NumberConverter.h"
 
 #include <vector>
 
@@ -218,13 +218,6 @@ AttributeData* MakeNumber(const NumberDefault& in_default)
     }
 }
 
-[[noreturn]] void ThrowWithKey(const char* in_msgKey, korva_int32 in_key)
-{
-    std::vector<korva_wstring> params;
-    params.push_back(Support::NumberConverter::ConvertInt32ToWString(in_key));
-    throw DSIException(korva_wstring(in_msgKey), params, -1, -1);
-}
-
 // Letters, digits, '-' and '_' only: no path separators, no dots.
 bool LooksLikeLocaleName(const std::string& in_locale)
 {
@@ -288,11 +281,7 @@ void DSIConnection::SetDefaultPropertyValues()
 
 void DSIConnection::ClearPropertyValues()
 {
-    for (auto& entry : m_properties)
-    {
-        delete entry.second;
-    }
-    m_properties.clear();
+    ClearOwnedValues(m_properties);
 }
 
 void DSIConnection::BeginTransaction()
@@ -312,33 +301,23 @@ void DSIConnection::Rollback()
 
 void DSIConnection::ClonePropertyMap(DSIConnPropertyKeyValueMap& io_map)
 {
-    for (auto& entry : io_map)
-    {
-        delete entry.second;
-    }
-    io_map.clear();
-    for (const auto& entry : m_properties)
-    {
-        AutoPtr<AttributeData> clone(entry.second->Clone());
-        io_map[entry.first] = clone.Get();
-        clone.Detach();
-    }
+    CloneOwnedValues(m_properties, io_map);
 }
 
 AttributeData* DSIConnection::GetCustomProperty(korva_int32 in_key)
 {
-    ThrowWithKey("CustomPropNotFound", in_key);
+    ThrowPropertyNotFound("CustomPropNotFound", in_key);
 }
 
 Support::AttributeType DSIConnection::GetCustomPropertyType(korva_int32 in_key)
 {
-    ThrowWithKey("CustomPropNotFound", in_key);
+    ThrowPropertyNotFound("CustomPropNotFound", in_key);
 }
 
 void DSIConnection::SetCustomProperty(korva_int32 in_key, AttributeData* in_value)
 {
     // The value is not taken: the caller still owns what was refused.
-    ThrowWithKey("CustomPropNotFound", in_key);
+    ThrowPropertyNotFound("CustomPropNotFound", in_key);
 }
 
 bool DSIConnection::IsCustomProperty(korva_int32 in_key)
@@ -395,12 +374,7 @@ IEnvironment* DSIConnection::GetParentEnvironment()
 
 AttributeData* DSIConnection::GetProperty(DSIConnPropertyKey in_key)
 {
-    auto it = m_properties.find(in_key);
-    if (m_properties.end() == it)
-    {
-        ThrowWithKey("DSIConnPropNotFound", in_key);
-    }
-    return it->second;
+    return GetOwnedValue(m_properties, in_key, "DSIConnPropNotFound");
 }
 
 void DSIConnection::RegisterTransactionStateListner(ITransactionStateListener* in_listener)
@@ -427,15 +401,7 @@ void DSIConnection::SetProperty(DSIConnPropertyKey in_key, AttributeData* in_val
             throw InvalidCatalogException(DSI_COMPONENT_ID, korva_wstring("InvalidCurrentCatalog"), params);
         }
     }
-    auto it = m_properties.find(in_key);
-    if (m_properties.end() != it)
-    {
-        delete it->second;
-        it->second = value.Detach();
-        return;
-    }
-    m_properties[in_key] = value.Get();
-    value.Detach();
+    SetOwnedValue(m_properties, in_key, value.Detach());
 }
 
 void DSIConnection::ToNativeSQL(const korva_wstring& in_sql, korva_wstring& out_sql)

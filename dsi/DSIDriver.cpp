@@ -2,10 +2,10 @@
 
 #include "dsi/DSIException.h"
 #include "dsi/DSILog.h"
-#include "dsi/MemoryManager.h"
 #include "dsi/DSIMessageSource.h"
+#include "dsi/DSIPropertyMaps.h"
+#include "dsi/MemoryManager.h"
 #include "support/AttributeData.h"
-#include "support/AutoPtr.h"
 #include "support/ErrorException.h"
 #include "support/KorvaSettingReader.h"
 #include "support/NumberConverter.h"
@@ -23,7 +23,6 @@ namespace Korva
 namespace DSI
 {
 using Support::AttributeData;
-using Support::AutoPtr;
 using Support::CriticalSectionGuard;
 using Support::korva_wstring;
 
@@ -168,25 +167,12 @@ void DSIDriver::SetDefaultDriverVersion(int in_major, int in_minor, int in_hotFi
 
 void DSIDriver::ClearPropertyValues()
 {
-    for (auto& entry : m_properties)
-    {
-        delete entry.second;
-    }
-    m_properties.clear();
+    ClearOwnedValues(m_properties);
 }
 
 void DSIDriver::SetProperty(DSIDriverPropertyKey in_key, AttributeData* in_value)
 {
-    AutoPtr<AttributeData> value(in_value);
-    auto it = m_properties.find(in_key);
-    if (m_properties.end() != it)
-    {
-        delete it->second;
-        it->second = value.Detach();
-        return;
-    }
-    m_properties[in_key] = value.Get();
-    value.Detach();
+    SetOwnedValue(m_properties, in_key, in_value);
 }
 
 Support::ILogger* DSIDriver::GetDriverLog()
@@ -216,14 +202,7 @@ Support::IMessageSource* DSIDriver::GetMessageSource()
 
 AttributeData* DSIDriver::GetProperty(DSIDriverPropertyKey in_key)
 {
-    auto it = m_properties.find(in_key);
-    if (m_properties.end() == it)
-    {
-        std::vector<korva_wstring> params;
-        params.push_back(Support::NumberConverter::ConvertInt32ToWString(in_key));
-        throw DSIException(korva_wstring("DSIDriverPropNotFound"), params, -1, -1);
-    }
-    return it->second;
+    return GetOwnedValue(m_properties, in_key, "DSIDriverPropNotFound");
 }
 
 bool DSIDriver::IsDriverUnloading()

@@ -1,5 +1,7 @@
 #include "dsi/DSIDriverProperties.h"
 
+#include "dsi/DSIPropertyMaps.h"
+
 namespace Korva
 {
 namespace DSI
@@ -27,13 +29,7 @@ void DSIDriverProperties::InitializeMap()
 bool DSIDriverProperties::MapDriverInfoKeyToDSIDriverPropKey(korva_uint32 in_infoType,
                                                              DSIDriverPropertyKey& out_key) const
 {
-    auto it = m_infoMap.find(in_infoType);
-    if (m_infoMap.end() == it)
-    {
-        return false;
-    }
-    out_key = it->second;
-    return true;
+    return FindMapped(m_infoMap, in_infoType, out_key);
 }
 } // namespace DSI
 } // namespace Korva

@@ -1,5 +1,7 @@
 #include "dsi/DSIEnvProperties.h"
 
+#include "dsi/DSIPropertyMaps.h"
+
 namespace Korva
 {
 namespace DSI
@@ -26,25 +28,13 @@ void DSIEnvProperties::InitializeInfoMap()
 bool DSIEnvProperties::MapEnvAttrKeyToDSIEnvPropKey(korva_int32 in_attribute,
                                                     DSIEnvPropertyKey& out_key) const
 {
-    auto it = m_attrMap.find(in_attribute);
-    if (m_attrMap.end() == it)
-    {
-        return false;
-    }
-    out_key = it->second;
-    return true;
+    return FindMapped(m_attrMap, in_attribute, out_key);
 }
 
 bool DSIEnvProperties::MapEnvInfoKeyToDSIEnvPropKey(korva_uint32 in_infoType,
                                                     DSIEnvPropertyKey& out_key) const
 {
-    auto it = m_infoMap.find(in_infoType);
-    if (m_infoMap.end() == it)
-    {
-        return false;
-    }
-    out_key = it->second;
-    return true;
+    return FindMapped(m_infoMap, in_infoType, out_key);
 }
 } // namespace DSI
 } // namespace Korva

@@ -1,10 +1,10 @@
 #include "dsi/DSIEnvironment.h"
 
 #include "dsi/DSIException.h"
+#include "dsi/DSIPropertyMaps.h"
 #include "dsi/IDriver.h"
 #include "support/AttributeData.h"
 #include "support/AutoPtr.h"
-#include "support/NumberConverter.h"
 
 #include <vector>
 
@@ -25,21 +25,14 @@ DSIEnvironment::DSIEnvironment(IDriver* in_driver) : m_warningListener(nullptr),
     }
     catch (...)
     {
-        for (auto& entry : m_properties)
-        {
-            delete entry.second;
-        }
+        ClearOwnedValues(m_properties);
         throw;
     }
 }
 
 DSIEnvironment::~DSIEnvironment()
 {
-    for (auto& entry : m_properties)
-    {
-        delete entry.second;
-    }
-    m_properties.clear();
+    ClearOwnedValues(m_properties);
 }
 
 void DSIEnvironment::SetDefaultPropertyValues()
@@ -71,17 +64,15 @@ IDriver* DSIEnvironment::GetParentDriver()
 
 AttributeData* DSIEnvironment::GetProperty(DSIEnvPropertyKey in_key)
 {
+    AttributeData* value = nullptr;
     {
         CriticalSectionGuard guard(m_lock);
-        auto it = m_properties.find(in_key);
-        if (m_properties.end() != it)
+        if (FindMapped(m_properties, in_key, value))
         {
-            return it->second;
+            return value;
         }
     }
-    std::vector<korva_wstring> params;
-    params.push_back(Support::NumberConverter::ConvertInt32ToWString(in_key));
-    throw DSIException(korva_wstring("DSIEnvPropNotFound"), params, -1, -1);
+    ThrowPropertyNotFound("DSIEnvPropNotFound", in_key);
 }
 
 void DSIEnvironment::RegisterWarningListener(Support::IWarningListener* in_listener)

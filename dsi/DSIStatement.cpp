@@ -1,10 +1,9 @@
 #include "dsi/DSIStatement.h"
 
 #include "dsi/DSIException.h"
+#include "dsi/DSIPropertyMaps.h"
 #include "dsi/DSIStmtProperties.h"
 #include "dsi/IConnection.h"
-#include "support/AutoPtr.h"
-#include "support/NumberConverter.h"
 
 #include <vector>
 
@@ -13,18 +12,7 @@ namespace Korva
 namespace DSI
 {
 using Support::AttributeData;
-using Support::AutoPtr;
 using Support::korva_wstring;
-
-namespace
-{
-[[noreturn]] void ThrowWithKey(const char* in_msgKey, korva_int32 in_key)
-{
-    std::vector<korva_wstring> params;
-    params.push_back(Support::NumberConverter::ConvertInt32ToWString(in_key));
-    throw DSIException(korva_wstring(in_msgKey), params, -1, -1);
-}
-} // namespace
 
 DSIStatement::DSIStatement(IConnection* in_connection, bool in_setDefaults)
     : m_warningListener(nullptr), m_connection(in_connection)
@@ -62,42 +50,28 @@ void DSIStatement::SetDefaultPropertyValuesAndLimitations()
 
 void DSIStatement::ClearPropertyValues()
 {
-    for (auto& entry : m_properties)
-    {
-        delete entry.second;
-    }
-    m_properties.clear();
+    ClearOwnedValues(m_properties);
 }
 
 void DSIStatement::ClonePropertyMap(DSIStmtPropertyKeyValueMap& io_map)
 {
-    for (auto& entry : io_map)
-    {
-        delete entry.second;
-    }
-    io_map.clear();
-    for (const auto& entry : m_properties)
-    {
-        AutoPtr<AttributeData> clone(entry.second->Clone());
-        io_map[entry.first] = clone.Get();
-        clone.Detach();
-    }
+    CloneOwnedValues(m_properties, io_map);
 }
 
 AttributeData* DSIStatement::GetCustomProperty(korva_int32 in_key)
 {
-    ThrowWithKey("CustomPropNotFound", in_key);
+    ThrowPropertyNotFound("CustomPropNotFound", in_key);
 }
 
 Support::AttributeType DSIStatement::GetCustomPropertyType(korva_int32 in_key)
 {
-    ThrowWithKey("CustomPropNotFound", in_key);
+    ThrowPropertyNotFound("CustomPropNotFound", in_key);
 }
 
 void DSIStatement::SetCustomProperty(korva_int32 in_key, AttributeData* in_value)
 {
     // The refused value stays the caller's.
-    ThrowWithKey("CustomPropNotFound", in_key);
+    ThrowPropertyNotFound("CustomPropNotFound", in_key);
 }
 
 bool DSIStatement::IsCustomProperty(korva_int32 in_key)
@@ -122,7 +96,7 @@ void DSIStatement::GetLimits(DSIStmtPropertyKey in_key, bool& out_hasUpper, korv
     DSIStmtPropertyLimitKeys limitKeys;
     if (!DSIStmtProperties::GetInstance().MapDSIStmtPropKeyToDSIStmtPropLimitations(in_key, limitKeys))
     {
-        ThrowWithKey("DSIStmtPropLimitNotFound", in_key);
+        ThrowPropertyNotFound("DSIStmtPropLimitNotFound", in_key);
     }
     out_upperKey = limitKeys.first;
     out_lowerKey = limitKeys.second;
@@ -174,12 +148,7 @@ IConnection* DSIStatement::GetParentConnection()
 
 AttributeData* DSIStatement::GetProperty(DSIStmtPropertyKey in_key)
 {
-    auto it = m_properties.find(in_key);
-    if (m_properties.end() == it)
-    {
-        ThrowWithKey("DSIStmtPropNotFound", in_key);
-    }
-    return it->second;
+    return GetOwnedValue(m_properties, in_key, "DSIStmtPropNotFound");
 }
 
 Support::IWarningListener* DSIStatement::GetWarningListener()
@@ -229,16 +198,7 @@ void DSIStatement::NotifyCursorNameChange(const korva_wstring& in_cursorName) {}
 
 void DSIStatement::SetProperty(DSIStmtPropertyKey in_key, AttributeData* in_value)
 {
-    AutoPtr<AttributeData> value(in_value);
-    auto it = m_properties.find(in_key);
-    if (m_properties.end() != it)
-    {
-        delete it->second;
-        it->second = value.Detach();
-        return;
-    }
-    m_properties[in_key] = value.Get();
-    value.Detach();
+    SetOwnedValue(m_properties, in_key, in_value);
 }
 } // namespace DSI
 } // namespace Korva

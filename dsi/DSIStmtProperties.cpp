@@ -1,5 +1,7 @@
 #include "dsi/DSIStmtProperties.h"
 
+#include "dsi/DSIPropertyMaps.h"
+
 #include <cstdint>
 
 namespace Korva
@@ -39,25 +41,13 @@ bool DSIStmtProperties::MapStmtAttrKeyToDSIStmtPropKey(korva_signed_native in_at
     {
         return false;
     }
-    auto it = m_attrMap.find(static_cast<korva_int32>(in_attribute));
-    if (m_attrMap.end() == it)
-    {
-        return false;
-    }
-    out_key = it->second;
-    return true;
+    return FindMapped(m_attrMap, static_cast<korva_int32>(in_attribute), out_key);
 }
 
 bool DSIStmtProperties::MapDSIStmtPropKeyToDSIStmtPropLimitations(
     DSIStmtPropertyKey in_key, DSIStmtPropertyLimitKeys& out_limitKeys) const
 {
-    auto it = m_limitMap.find(in_key);
-    if (m_limitMap.end() == it)
-    {
-        return false;
-    }
-    out_limitKeys = it->second;
-    return true;
+    return FindMapped(m_limitMap, in_key, out_limitKeys);
 }
 } // namespace DSI
 } // namespace Korva
