@@ -36,6 +36,25 @@ Support::SqlDataTypeUtilities& Types()
     return *SingletonWrapperT<Support::SqlDataTypeUtilities>::s_instance;
 }
 
+// DATA_TYPE in the codes of the application's ODBC version: an ODBC 2 application knows the date,
+// time and timestamp types only by their ODBC 2 codes, and its type-information rows carry those.
+korva_int16 ConciseTypeForVersion(korva_int16 in_sqlType, bool in_isODBC3)
+{
+    static const std::pair<korva_int16, korva_int16> pairs[] = {{9, 91}, {10, 92}, {11, 93}};
+    for (const auto& pair : pairs)
+    {
+        if (in_isODBC3 && (pair.first == in_sqlType))
+        {
+            return pair.second;
+        }
+        if (!in_isODBC3 && (pair.second == in_sqlType))
+        {
+            return pair.first;
+        }
+    }
+    return in_sqlType;
+}
+
 korva_int16 ReadInt16(Support::SqlData* in_data)
 {
     korva_int16 value = 0;
@@ -148,6 +167,7 @@ bool DSIExtColumnsMetadataSource::GetMetadata(DSIOutputMetadataColumnTag in_tag,
     IColumn* column = m_columns->GetColumn(static_cast<korva_uint16>(m_column));
     Support::SqlTypeMetadata* metadata = column->GetMetadata();
     const korva_int16 sqlType = metadata->GetSqlType();
+    const korva_int16 dataType = ConciseTypeForVersion(sqlType, m_dataEngine->IsODBCVersion3());
     const DSINullable nullable = column->IsNullable();
     const korva_int32 nullableCode = (DSI_NO_NULLS == nullable) ? 0 : ((DSI_NULLABLE == nullable) ? 1 : 2);
     const bool isWide = Types().IsWideCharacterType(sqlType);
@@ -167,10 +187,10 @@ bool DSIExtColumnsMetadataSource::GetMetadata(DSIOutputMetadataColumnTag in_tag,
         return Writer::WriteText(name, io_data, in_offset, in_maxSize);
     }
     case DSI_DATA_TYPE_COLUMN_TAG:
-        return Writer::WriteInteger(sqlType, io_data);
+        return Writer::WriteInteger(dataType, io_data);
     case DSI_DATA_TYPE_NAME_COLUMN_TAG:
     {
-        auto found = m_typeNames.find(std::make_pair(sqlType, metadata->GetUserDataType()));
+        auto found = m_typeNames.find(std::make_pair(dataType, metadata->GetUserDataType()));
         korva_wstring name;
         if (m_typeNames.end() != found)
         {
@@ -178,7 +198,7 @@ bool DSIExtColumnsMetadataSource::GetMetadata(DSIOutputMetadataColumnTag in_tag,
         }
         else
         {
-            DSITypeUtilities::GetDefaultTypeName(sqlType, name);
+            DSITypeUtilities::GetDefaultTypeName(dataType, name);
         }
         return Writer::WriteText(name, io_data, in_offset, in_maxSize);
     }

@@ -1,5 +1,6 @@
 // SQLColumns: every column of every table the metadata helper lists, each table opened through the
-// data engine; a table that cannot be opened is left out.
+// data engine; a table that cannot be opened is left out. DATA_TYPE (and the TYPE_NAME looked up by
+// it) gives date, time and timestamp columns the codes of the application's ODBC version.
 #ifndef KORVA_SQLENGINE_DSIEXTCOLUMNSMETADATASOURCE_H
 #define KORVA_SQLENGINE_DSIEXTCOLUMNSMETADATASOURCE_H
 

@@ -660,3 +660,25 @@ TEST_F(ZevoCatalogDriverManagerTest, ARefusedCatalogRequestFailsTheCallAndIsAske
         EXPECT_EQ(c.m_rows, Rows(1).size());
     }
 }
+
+// An ODBC 2 application gets the timestamp code 11 from SQLColumns as from SQLGetTypeInfo, and so the
+// Zevo type name TIMESTAMP.
+TEST_F(ZevoCatalogDriverManagerTest, AnOdbc2ApplicationGetsTheOdbc2TimestampCode)
+{
+    SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
+    m_connection = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
+                                         reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC2), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
+    Reconnect(R"({"version": "0.12.0"})");
+    const std::string n = NULL_TEXT;
+    const std::string t = "default|alltypes";
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            ColumnRow{t, "c_date", "11", "TIMESTAMP", "26", "16", "6", n, "9", "3", n, 12}.Text(),
+            ColumnRow{t, "c_timestamp", "11", "TIMESTAMP", "26", "16", "6", n, "9", "3", n, 13}.Text()}),
+        Columns(nullptr, "default", "alltypes", "c\\_%t%e%"));
+    ASSERT_EQ(SQL_SUCCESS, SQLGetTypeInfo(m_statement, SQL_TIMESTAMP))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    EXPECT_EQ(std::vector<std::string>{"TIMESTAMP|11"}, Rows(2));
+}

@@ -122,9 +122,12 @@ public:
         return Support::AutoPtr<DSIExtMetadataHelper>(new ListHelper(m_list));
     }
 
+    bool IsODBCVersion3() override { return m_isODBC3; }
+
     std::map<std::string, SharedPtr<DSIExtResultSet>> m_tables;
     std::vector<_Identifier> m_list;
     int m_opens = 0;
+    bool m_isODBC3 = true;
 };
 
 class TableSourcesTest : public ::testing::Test
@@ -174,6 +177,42 @@ TEST_F(TableSourcesTest, ColumnsOfEveryTableThatOpens)
                                   "t1|b|12|SQL_VARCHAR|255|255|<null>|<null>|1|255|2|YES",
                                   "t2|w|-9|SQL_WVARCHAR|255|" + wideBuffer + "|<null>|<null>|2|1020|1|"}),
         rows);
+}
+
+// Date, time and timestamp columns report the codes of the application's ODBC version, whichever
+// coding their metadata carries; the verbose type and the subcode stay.
+TEST_F(TableSourcesTest, ColumnsGiveDatetimeTypesInTheApplicationsOdbcVersion)
+{
+    m_engine.m_tables["t"] = new FakeTable("t", {{"d2", 9, 0, DSI_NULLABLE},
+                                                 {"t2", 10, 0, DSI_NULLABLE},
+                                                 {"s2", 11, 0, DSI_NULLABLE},
+                                                 {"d3", 91, 0, DSI_NULLABLE},
+                                                 {"t3", 92, 0, DSI_NULLABLE},
+                                                 {"s3", 93, 0, DSI_NULLABLE},
+                                                 {"i", 4, 0, DSI_NULLABLE}});
+    m_engine.m_list = {Id("ZEVO", "s", "t")};
+    for (bool isODBC3 : {true, false})
+    {
+        SCOPED_TRACE(isODBC3);
+        m_engine.m_isODBC3 = isODBC3;
+        DSIExtColumnsMetadataSource source({}, m_engine.CreateMetadataHelper(), &m_engine);
+        std::vector<std::string> rows;
+        while (source.Move(DSI_DIR_NEXT, 0))
+        {
+            rows.push_back(Cell(source, DSI_DATA_TYPE_COLUMN_TAG, 5) + "|" +
+                           Cell(source, DSI_DATA_TYPE_NAME_COLUMN_TAG, -9) + "|" +
+                           Cell(source, DSI_SQL_DATA_TYPE_COLUMN_TAG, 5) + "|" +
+                           Cell(source, DSI_SQL_DATETIME_SUB_COLUMN_TAG, 5));
+        }
+        const std::vector<std::string> odbc3 = {"91|SQL_TYPE_DATE|9|1",      "92|SQL_TYPE_TIME|9|2",
+                                                "93|SQL_TYPE_TIMESTAMP|9|3", "91|SQL_TYPE_DATE|9|1",
+                                                "92|SQL_TYPE_TIME|9|2",      "93|SQL_TYPE_TIMESTAMP|9|3",
+                                                "4|SQL_INTEGER|4|<null>"};
+        const std::vector<std::string> odbc2 = {
+            "9|SQL_DATE|9|1",  "10|SQL_TIME|9|2",      "11|SQL_TIMESTAMP|9|3",  "9|SQL_DATE|9|1",
+            "10|SQL_TIME|9|2", "11|SQL_TIMESTAMP|9|3", "4|SQL_INTEGER|4|<null>"};
+        EXPECT_EQ(isODBC3 ? odbc3 : odbc2, rows);
+    }
 }
 
 TEST_F(TableSourcesTest, PrimaryKeysOnlyForANamedTableWithAKey)
