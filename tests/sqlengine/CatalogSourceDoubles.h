@@ -1,8 +1,10 @@
-// A metadata helper over fixed lists, a recording filter and cells for the catalog-source tests.
+// A metadata helper over fixed lists, a recording filter, cells, and a data engine with its
+// statement for the catalog-source tests.
 #ifndef KORVA_TESTS_SQLENGINE_CATALOGSOURCEDOUBLES_H
 #define KORVA_TESTS_SQLENGINE_CATALOGSOURCEDOUBLES_H
 
 #include "SQLEngine/DSIExtMetadataHelper.h"
+#include "SQLEngine/DSIExtSqlDataEngine.h"
 #include "dsi/DSIMetadataFilter.h"
 #include "support/AutoPtr.h"
 #include "support/SingletonWrapperT.h"
@@ -11,6 +13,8 @@
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 
 #include "EngineTestDoubles.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -132,6 +136,46 @@ private:
     mutable Cell m_cell;
     std::function<bool(const std::string&)> m_accept;
     std::vector<std::string>* m_seen;
+};
+
+// A data engine with no metadata tables and no tables of its own; tests give it what they script.
+class ScriptedEngine : public SQLEngine::DSIExtSqlDataEngine
+{
+public:
+    explicit ScriptedEngine(DSI::IStatement* in_statement) : DSIExtSqlDataEngine(in_statement, true) {}
+
+    DSI::DSIMetadataSource* MakeNewMetadataTable(DSI::DSIMetadataTableID, DSI::DSIMetadataRestrictions&,
+                                                 const Support::korva_wstring&, const Support::korva_wstring&,
+                                                 bool) override
+    {
+        return nullptr;
+    }
+
+    Support::SharedPtr<SQLEngine::DSIExtResultSet> OpenTable(const Support::korva_wstring&,
+                                                             const Support::korva_wstring&,
+                                                             const Support::korva_wstring&,
+                                                             SQLEngine::DSIExtTableOpenType) override
+    {
+        return Support::SharedPtr<SQLEngine::DSIExtResultSet>();
+    }
+};
+
+// The typed-data singletons, a statement chain and an engine of the test's kind over it.
+template <typename Engine> class EngineFixture : public ::testing::Test
+{
+protected:
+    // A value of the source's current row, read into a cell of the SQL type, as text.
+    std::string Cell(DSI::DSIMetadataSource& io_source, DSI::DSIOutputMetadataColumnTag in_tag,
+                     korva_int16 in_type)
+    {
+        EngineTest::Cell cell(in_type);
+        io_source.GetMetadata(in_tag, cell.Get(), 0, -1);
+        return ReadCell(cell.Get());
+    }
+
+    TypedDataWorld m_world;
+    Chain m_chain;
+    Engine m_engine{&m_chain.m_statement};
 };
 } // namespace EngineTest
 } // namespace Korva

@@ -20,22 +20,10 @@ using Korva::Support::korva_wstring;
 
 namespace
 {
-class NoStoreEngine : public DSIExtSqlDataEngine
+class NoStoreEngine : public ScriptedEngine
 {
 public:
-    explicit NoStoreEngine(IStatement* in_statement) : DSIExtSqlDataEngine(in_statement, true) {}
-
-    DSIMetadataSource* MakeNewMetadataTable(DSIMetadataTableID, DSIMetadataRestrictions&,
-                                            const korva_wstring&, const korva_wstring&, bool) override
-    {
-        return nullptr;
-    }
-
-    Support::SharedPtr<DSIExtResultSet> OpenTable(const korva_wstring&, const korva_wstring&,
-                                                  const korva_wstring&, DSIExtTableOpenType) override
-    {
-        return Support::SharedPtr<DSIExtResultSet>();
-    }
+    using ScriptedEngine::ScriptedEngine;
 
     Support::AutoPtr<DSIExtMetadataHelper> CreateMetadataHelper() override
     {
@@ -45,7 +33,7 @@ public:
     std::vector<_Identifier> m_tables;
 };
 
-class CatalogSourcesTest : public ::testing::Test
+class CatalogSourcesTest : public EngineFixture<NoStoreEngine>
 {
 protected:
     // Every row of the source as the texts of the tags asked for, joined by '|'.
@@ -53,7 +41,7 @@ protected:
                                   std::vector<DSIOutputMetadataColumnTag> in_tags)
     {
         std::vector<std::string> rows;
-        Cell cell(-9);
+        EngineTest::Cell cell(-9);
         while (io_source.Move(DSI_DIR_NEXT, 0))
         {
             std::string row;
@@ -72,10 +60,6 @@ protected:
     {
         return std::make_unique<DSIExtTablesMetadataSource>(in_restrictions, Helper(in_tables), &m_engine);
     }
-
-    TypedDataWorld m_world;
-    Chain m_chain;
-    NoStoreEngine m_engine{&m_chain.m_statement};
 };
 
 const std::vector<DSIOutputMetadataColumnTag> TABLE_TAGS = {
@@ -164,7 +148,7 @@ TEST_F(CatalogSourcesTest, UnservedTagsAndOtherDirectionsFail)
     auto source = Tables({});
     DSITest::ExpectThrows<DSIException>([&] { source->Move(DSI_DIR_FIRST, 0); }, Support::DIAG_HY000, 2,
                                         "ResultSetTraverseDirNotSupported", {"1"});
-    Cell cell(-9);
+    EngineTest::Cell cell(-9);
     DSITest::ExpectThrows<BadColumnException>(
         [&] { source->GetMetadata(DSI_COLUMN_NAME_COLUMN_TAG, cell.Get(), 0, -1); }, Support::DIAG_HY000, 2,
         "InvalidColumnNum", {"10"});
@@ -211,7 +195,7 @@ TEST_F(CatalogSourcesTest, SchemasOnceEachWithinTheRestrictedCatalog)
 
 std::vector<std::string> TableRows(IResult& io_result)
 {
-    Cell cell(-9);
+    EngineTest::Cell cell(-9);
     std::vector<std::string> rows;
     while (io_result.Move(DSI_DIR_NEXT, 0))
     {

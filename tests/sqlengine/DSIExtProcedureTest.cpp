@@ -81,21 +81,10 @@ private:
     std::unique_ptr<DSIResults> m_results;
 };
 
-class ProcedureEngine : public DSIExtSqlDataEngine
+class ProcedureEngine : public ScriptedEngine
 {
 public:
-    explicit ProcedureEngine(IStatement* in_statement) : DSIExtSqlDataEngine(in_statement, true) {}
-
-    DSIMetadataSource* MakeNewMetadataTable(DSIMetadataTableID, DSIMetadataRestrictions&,
-                                            const korva_wstring&, const korva_wstring&, bool) override
-    {
-        return nullptr;
-    }
-    Support::SharedPtr<DSIExtResultSet> OpenTable(const korva_wstring&, const korva_wstring&,
-                                                  const korva_wstring&, DSIExtTableOpenType) override
-    {
-        return Support::SharedPtr<DSIExtResultSet>();
-    }
+    using ScriptedEngine::ScriptedEngine;
 
     Support::AutoPtr<DSIExtMetadataHelper> CreateMetadataHelper() override
     {
@@ -127,20 +116,7 @@ DSIExtParameterMetadata Parameter(korva_uint16 in_number, DSIParameterType in_ty
     return parameter;
 }
 
-class ProcedureTest : public ::testing::Test
-{
-protected:
-    std::string Cell(DSIMetadataSource& io_source, DSIOutputMetadataColumnTag in_tag, korva_int16 in_type)
-    {
-        EngineTest::Cell cell(in_type);
-        io_source.GetMetadata(in_tag, cell.Get(), 0, -1);
-        return ReadCell(cell.Get());
-    }
-
-    TypedDataWorld m_world;
-    Chain m_chain;
-    ProcedureEngine m_engine{&m_chain.m_statement};
-};
+using ProcedureTest = EngineFixture<ProcedureEngine>;
 
 TEST_F(ProcedureTest, WithoutResultsOfItsOwnAProcedureReportsAnUnknownRowCount)
 {

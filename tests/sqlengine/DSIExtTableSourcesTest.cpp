@@ -95,16 +95,11 @@ private:
     DSIResultSetColumns m_columns;
 };
 
-class TableEngine : public DSIExtSqlDataEngine
+class TableEngine : public ScriptedEngine
 {
 public:
-    explicit TableEngine(IStatement* in_statement) : DSIExtSqlDataEngine(in_statement, true) {}
+    using ScriptedEngine::ScriptedEngine;
 
-    DSIMetadataSource* MakeNewMetadataTable(DSIMetadataTableID, DSIMetadataRestrictions&,
-                                            const korva_wstring&, const korva_wstring&, bool) override
-    {
-        return nullptr;
-    }
     SharedPtr<DSIExtResultSet> OpenTable(const korva_wstring&, const korva_wstring&,
                                          const korva_wstring& in_table, DSIExtTableOpenType) override
     {
@@ -130,20 +125,7 @@ public:
     bool m_isODBC3 = true;
 };
 
-class TableSourcesTest : public ::testing::Test
-{
-protected:
-    std::string Cell(DSIMetadataSource& io_source, DSIOutputMetadataColumnTag in_tag, korva_int16 in_type)
-    {
-        EngineTest::Cell cell(in_type);
-        io_source.GetMetadata(in_tag, cell.Get(), 0, -1);
-        return ReadCell(cell.Get());
-    }
-
-    TypedDataWorld m_world;
-    Chain m_chain;
-    TableEngine m_engine{&m_chain.m_statement};
-};
+using TableSourcesTest = EngineFixture<TableEngine>;
 
 TEST_F(TableSourcesTest, ColumnsOfEveryTableThatOpens)
 {

@@ -23,8 +23,6 @@ using namespace Korva::RowStoreTest;
 
 namespace
 {
-constexpr korva_int16 SQL_INTEGER = 4;
-
 typedef std::optional<korva_int32> Key;
 
 // A one-column INTEGER key; NULL without bytes.

@@ -24,9 +24,6 @@ using namespace Korva::RowStoreTest;
 
 namespace
 {
-constexpr korva_int16 SQL_INTEGER = 4;
-constexpr korva_int16 SQL_VARCHAR = 12;
-
 typedef std::optional<korva_int32> Key;
 
 // A sorted table over (INTEGER key, VARCHAR(16) payload) with its own columns.

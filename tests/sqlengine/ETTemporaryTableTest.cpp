@@ -20,10 +20,6 @@ using namespace Korva::RowStoreTest;
 
 namespace
 {
-constexpr korva_int16 SQL_INTEGER = 4;
-constexpr korva_int16 SQL_LONGVARCHAR = -1;
-constexpr korva_int16 SQL_LONGVARBINARY = -4;
-
 std::string Text(size_t in_length, int in_seed)
 {
     std::string text(in_length, ' ');
