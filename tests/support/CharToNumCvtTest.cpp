@@ -1,6 +1,7 @@
 // Text to integers: blanks, signs, junk, exponents, fractions in each direction, the infinity
 // and not-a-number words, every width's range edges, and wide text in several encodings.
 #include "ConverterTestValues.h"
+#include "ScopedSetting.h"
 #include "TestPlatform.h"
 
 #include "support/TypedDataWrapper/CharToNumCvt.h"
@@ -15,21 +16,6 @@ namespace
 template <typename T> using V = typename ConverterStorage<T>::type;
 
 const int CLEAN = -1;
-
-// Sets a process-wide encoding for one test and puts it back.
-class ScopedEncoding
-{
-public:
-    ScopedEncoding(EncodingType& io_setting, EncodingType in_value) : m_setting(io_setting), m_old(io_setting)
-    {
-        m_setting = in_value;
-    }
-    ~ScopedEncoding() { m_setting = m_old; }
-
-private:
-    EncodingType& m_setting;
-    EncodingType m_old;
-};
 
 // Parses in_text from SQL character data into an application target and into a SQL target, and
 // from an application buffer into a SQL target. in_code / in_overflow / in_fraction: the result

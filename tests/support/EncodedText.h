@@ -4,27 +4,11 @@
 #ifndef ZEVO_TESTS_SUPPORT_ENCODEDTEXT_H
 #define ZEVO_TESTS_SUPPORT_ENCODEDTEXT_H
 
+#include "ScopedSetting.h"
+
 #include "support/EncodingType.h"
 
 #include <string>
-
-class ScopedEncoding
-{
-public:
-    ScopedEncoding(Korva::Support::EncodingType& io_setting, Korva::Support::EncodingType in_value)
-        : m_setting(io_setting), m_old(io_setting)
-    {
-        m_setting = in_value;
-    }
-    ~ScopedEncoding() { m_setting = m_old; }
-
-    ScopedEncoding(const ScopedEncoding&) = delete;
-    ScopedEncoding& operator=(const ScopedEncoding&) = delete;
-
-private:
-    Korva::Support::EncodingType& m_setting;
-    Korva::Support::EncodingType m_old;
-};
 
 // The code points in_text in in_encoding; latin1 takes code points up to 255.
 inline std::string Encode(const std::u32string& in_text, Korva::Support::EncodingType in_encoding)

@@ -1,6 +1,7 @@
 // Integers to text: the text of each width's edges, every capacity case of an application
 // buffer (narrow and wide), SQL targets that grow to hold the text, and the lengths written.
 #include "ConverterTestValues.h"
+#include "ScopedSetting.h"
 #include "TestPlatform.h"
 
 #include "support/TypedDataWrapper/NumToCharCvt.h"
@@ -16,20 +17,6 @@ namespace
 template <typename T> using V = typename ConverterStorage<T>::type;
 
 const int CLEAN = -1;
-
-class ScopedEncoding
-{
-public:
-    ScopedEncoding(EncodingType& io_setting, EncodingType in_value) : m_setting(io_setting), m_old(io_setting)
-    {
-        m_setting = in_value;
-    }
-    ~ScopedEncoding() { m_setting = m_old; }
-
-private:
-    EncodingType& m_setting;
-    EncodingType m_old;
-};
 
 // The text of a value through the SQL-to-SQL and input directions into a SQL CHAR value.
 template <typename T> void Text(V<T> in_value, const std::string& in_expected)

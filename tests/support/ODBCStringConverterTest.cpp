@@ -6,6 +6,7 @@
 #include "support/korva_wstring.h"
 
 #include "ConverterTestText.h"
+#include "ScopedSetting.h"
 #include "TestPlatform.h"
 
 #include <gtest/gtest.h>
@@ -25,21 +26,6 @@ using namespace Korva::Support;
 namespace
 {
 const unsigned char GUARD = 0xCC;
-
-// Sets the driver-manager encoding for the converter made in the fixture, and restores it.
-class ScopedDriverManagerEncoding
-{
-public:
-    explicit ScopedDriverManagerEncoding(EncodingType in_encoding)
-        : m_previous(korva_wstring::s_driverManagerEncoding)
-    {
-        korva_wstring::s_driverManagerEncoding = in_encoding;
-    }
-    ~ScopedDriverManagerEncoding() { korva_wstring::s_driverManagerEncoding = m_previous; }
-
-private:
-    EncodingType m_previous;
-};
 
 // The encoded bytes of each code point of the text, one entry per code point.
 std::vector<std::string> EncodeByCodePoint(const std::u16string& in_text, EncodingType in_encoding)
@@ -73,10 +59,13 @@ struct OutputEncoding
 class SQLWCHAROutputGrid : public ::testing::TestWithParam<OutputEncoding>
 {
 protected:
-    SQLWCHAROutputGrid() : m_encoding(GetParam().encoding), m_converter() {}
+    SQLWCHAROutputGrid()
+        : m_encoding(korva_wstring::s_driverManagerEncoding, GetParam().encoding), m_converter()
+    {
+    }
 
     ScopedTestPlatform m_platform;
-    ScopedDriverManagerEncoding m_encoding;
+    ScopedEncoding m_encoding;
     ODBCStringConverter m_converter;
 };
 
@@ -158,7 +147,7 @@ class ODBCStringConverterTest : public ::testing::Test
 protected:
     std::unique_ptr<ODBCStringConverter> Make(EncodingType in_encoding)
     {
-        ScopedDriverManagerEncoding encoding(in_encoding);
+        ScopedEncoding encoding(korva_wstring::s_driverManagerEncoding, in_encoding);
         return std::make_unique<ODBCStringConverter>();
     }
 
@@ -344,11 +333,11 @@ TEST_F(ODBCStringConverterTest, DecodesSQLWCHARText)
 TEST_F(ODBCStringConverterTest, DecodesSQLCHARTextInTheApplicationEncoding)
 {
     std::unique_ptr<ODBCStringConverter> converter = Make(ENC_UTF16_LE);
-    const EncodingType previous = korva_wstring::s_appCharEncoding;
-    korva_wstring::s_appCharEncoding = ENC_LATIN1;
     korva_wstring text;
-    converter->ConvertSQLCHARCharsToWString("caf\xE9", -3, true, text);
-    korva_wstring::s_appCharEncoding = previous;
+    {
+        ScopedEncoding application(korva_wstring::s_appCharEncoding, ENC_LATIN1);
+        converter->ConvertSQLCHARCharsToWString("caf\xE9", -3, true, text);
+    }
     EXPECT_EQ(u"caf\u00E9", Units(text));
 
     converter->ConvertSQLCHARCharsToWString("abc", 2, false, text);
@@ -373,7 +362,7 @@ TEST_F(ODBCStringConverterTest, MaxBufferLengthForSQLCHARText)
 TEST_F(ODBCStringConverterTest, TakesTheDriverManagerEncodingInForceWhenMade)
 {
     std::unique_ptr<ODBCStringConverter> converter = Make(ENC_UTF32_LE);
-    ScopedDriverManagerEncoding later(ENC_UTF8);
+    ScopedEncoding later(korva_wstring::s_driverManagerEncoding, ENC_UTF8);
     EXPECT_EQ(4, converter->GetSQLWCHARStringLength(Bytes({'a', 0, 0, 0, 0, 0, 0, 0}).data()));
 }
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "ConverterTestText.h"
 #include "ConverterTestValues.h"
+#include "ScopedSetting.h"
 #include "TestPlatform.h"
 
 #include "support/EncodingInfo.h"
@@ -20,24 +21,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-// Sets a process-wide value for one scope.
-template <typename T> class ScopedSetting
-{
-public:
-    ScopedSetting(T& io_setting, T in_value) : m_setting(io_setting), m_old(io_setting)
-    {
-        m_setting = in_value;
-    }
-    ~ScopedSetting() { m_setting = m_old; }
-
-    ScopedSetting(const ScopedSetting&) = delete;
-    ScopedSetting& operator=(const ScopedSetting&) = delete;
-
-private:
-    T& m_setting;
-    T m_old;
-};
 
 // Runs each test under the locale named by the parameter; the floating-point texts must not follow
 // it (German writes a decimal comma).

@@ -1,6 +1,7 @@
 // Application-side type descriptions: the standard attributes of every ODBC C
 // type code, resetting a description to another C type, and the C type
 // utilities' classes, names and precision flags.
+#include "ScopedSetting.h"
 #include "TypeSingletons.h"
 
 #include "support/BadPrecisionException.h"
@@ -85,21 +86,7 @@ bool Has(const char* in_classes, char in_class)
 class SqlCTypeMetadataTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        InstallTypeSingletons();
-        m_appEncoding = korva_wstring::s_appCharEncoding;
-        m_dmEncoding = korva_wstring::s_driverManagerEncoding;
-        // Distinct encodings, so that a swapped pair shows.
-        korva_wstring::s_appCharEncoding = ENC_CP1252;
-        korva_wstring::s_driverManagerEncoding = ENC_UTF16_LE;
-    }
-
-    void TearDown() override
-    {
-        korva_wstring::s_appCharEncoding = m_appEncoding;
-        korva_wstring::s_driverManagerEncoding = m_dmEncoding;
-    }
+    void SetUp() override { InstallTypeSingletons(); }
 
     static const SqlCDataTypeUtilities& Utilities()
     {
@@ -113,8 +100,9 @@ protected:
         return md;
     }
 
-    EncodingType m_appEncoding;
-    EncodingType m_dmEncoding;
+    // Distinct encodings, so that a swapped pair shows.
+    ScopedEncoding m_appEncoding{korva_wstring::s_appCharEncoding, ENC_CP1252};
+    ScopedEncoding m_dmEncoding{korva_wstring::s_driverManagerEncoding, ENC_UTF16_LE};
 };
 
 void ExpectDefaults(const SqlCTypeMetadata& in_md, const CDefaults& in_row)

@@ -1,6 +1,7 @@
 // The standard attributes of every SQL type code, re-applying them to a
 // metadata that changes its type, switching the sign of the integer types,
 // and the hooks through which a data store answers types itself.
+#include "ScopedSetting.h"
 #include "TypeSingletons.h"
 
 #include "support/AutoPtr.h"
@@ -100,21 +101,7 @@ bool Has(const char* in_classes, char in_class)
 class SqlTypeMetadataFactoryTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        InstallTypeSingletons();
-        m_charEncoding = korva_wstring::s_databaseCharEncoding;
-        m_wcharEncoding = korva_wstring::s_databaseWCharEncoding;
-        // Distinct database encodings, so that a swapped pair shows.
-        korva_wstring::s_databaseCharEncoding = ENC_LATIN1;
-        korva_wstring::s_databaseWCharEncoding = ENC_UTF16_LE;
-    }
-
-    void TearDown() override
-    {
-        korva_wstring::s_databaseCharEncoding = m_charEncoding;
-        korva_wstring::s_databaseWCharEncoding = m_wcharEncoding;
-    }
+    void SetUp() override { InstallTypeSingletons(); }
 
     SqlTypeMetadataFactory& Factory() { return *SingletonWrapperT<SqlTypeMetadataFactory>::s_instance; }
 
@@ -123,8 +110,9 @@ protected:
         return Factory().CreateNewSqlTypeMetadata(in_sqlType, in_isUnsigned, TDW_BUFFER_OWNED);
     }
 
-    EncodingType m_charEncoding;
-    EncodingType m_wcharEncoding;
+    // Distinct database encodings, so that a swapped pair shows.
+    ScopedEncoding m_charEncoding{korva_wstring::s_databaseCharEncoding, ENC_LATIN1};
+    ScopedEncoding m_wcharEncoding{korva_wstring::s_databaseWCharEncoding, ENC_UTF16_LE};
 };
 
 void ExpectDefaults(const SqlTypeMetadata& in_md, const Defaults& in_row, bool in_unsigned)

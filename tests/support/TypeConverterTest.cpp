@@ -1,4 +1,5 @@
 // Values given as bytes plus an ODBC SQL type code, rendered as narrow, wide and UTF-8 text.
+#include "ScopedSetting.h"
 #include "TypeSingletons.h"
 
 #include "support/InvalidArgumentException.h"
@@ -50,23 +51,10 @@ struct TextCase
 class TypeConverterText : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        InstallTypeSingletons();
-        m_charEncoding = korva_wstring::s_databaseCharEncoding;
-        m_wcharEncoding = korva_wstring::s_databaseWCharEncoding;
-        korva_wstring::SetDatabaseCharEncoding(ENC_UTF8);
-        korva_wstring::SetDatabaseWCharEncoding(ENC_UTF16_LE);
-    }
+    void SetUp() override { InstallTypeSingletons(); }
 
-    void TearDown() override
-    {
-        korva_wstring::SetDatabaseCharEncoding(m_charEncoding);
-        korva_wstring::SetDatabaseWCharEncoding(m_wcharEncoding);
-    }
-
-    EncodingType m_charEncoding = ENC_UTF8;
-    EncodingType m_wcharEncoding = ENC_UTF8;
+    ScopedEncoding m_charEncoding{korva_wstring::s_databaseCharEncoding, ENC_UTF8};
+    ScopedEncoding m_wcharEncoding{korva_wstring::s_databaseWCharEncoding, ENC_UTF16_LE};
 };
 
 TEST_F(TypeConverterText, EveryTypeWithAText)

@@ -4,6 +4,8 @@
 #include "support/ConnectionSetting.h"
 #include "support/ErrorException.h"
 
+#include "ScopedSetting.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -196,10 +198,11 @@ TEST(ConnectionSetting, ValueRules)
 
 TEST(Variant, NarrowTextIsDecodedFromAnsiAndGivenBackAsUtf8)
 {
-    const EncodingType saved = korva_wstring::s_appCharEncoding;
-    korva_wstring::s_appCharEncoding = ENC_LATIN1;
-    Variant value(std::string("caf\xE9"));
-    korva_wstring::s_appCharEncoding = saved;
+    const Variant value = []
+    {
+        ScopedEncoding application(korva_wstring::s_appCharEncoding, ENC_LATIN1);
+        return Variant(std::string("caf\xE9"));
+    }();
 
     EXPECT_EQ(4, value.GetWStringValue().GetLength());
     EXPECT_EQ("caf\xC3\xA9", value.GetStringValue());
