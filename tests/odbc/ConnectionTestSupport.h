@@ -11,6 +11,7 @@
 #include "odbc/Driver.h"
 #include "odbc/Environment.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
+#include "odbc/Statement/Statement.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,37 @@ protected:
     std::unique_ptr<ODBC::Environment> m_environment;
     ODBC::Connection* m_connection = nullptr;
     SQLHANDLE m_handle = nullptr;
+};
+
+// A connection to the test data source "SectionSource" with one statement allocated.
+class StatementTestBase : public ConnectionTestBase
+{
+protected:
+    void SetUp() override
+    {
+        ConnectionTestBase::SetUp();
+        ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=SectionSource"));
+        m_statement = AllocateStatement(&m_statementHandle);
+        ASSERT_NE(nullptr, m_statement);
+    }
+
+    // A further statement of the connection, and its handle when asked for.
+    ODBC::Statement* AllocateStatement(SQLHANDLE* out_handle = nullptr)
+    {
+        SQLHANDLE handle = nullptr;
+        if (SQL_SUCCESS != m_connection->SQLAllocHandle(SQL_HANDLE_STMT, m_handle, &handle))
+        {
+            return nullptr;
+        }
+        if (nullptr != out_handle)
+        {
+            *out_handle = handle;
+        }
+        return ODBC::Driver::s_driver.GetStatementHandleMap().MapStatementHandle(handle);
+    }
+
+    ODBC::Statement* m_statement = nullptr;
+    SQLHANDLE m_statementHandle = nullptr;
 };
 } // namespace ODBCTest
 } // namespace Korva

@@ -69,6 +69,21 @@ protected:
 
     void SetArraySize(SQLULEN in_size) { m_apd->SetHeaderField(SQL_DESC_ARRAY_SIZE, &in_size); }
 
+    // The text of the first parameter in every parameter set, in order.
+    std::vector<std::string> FirstParameterTexts()
+    {
+        ODBC::InputParamSetIter input(m_diag.get(), nullptr, m_apd.get(), m_ipd.get(), 1, {});
+        std::vector<std::string> texts;
+        while (input.Next())
+        {
+            std::vector<DSI::IParameterSource*> sources;
+            input.GetParameterSet()->GetParamSources(sources);
+            Support::SqlData* value = sources.at(0)->GetInputSqlData();
+            texts.emplace_back(static_cast<const char*>(value->GetBuffer()), value->GetLength());
+        }
+        return texts;
+    }
+
     std::unique_ptr<ODBC::DiagManager> m_diag;
     std::unique_ptr<ODBC::AppDescriptor> m_apd;
     std::unique_ptr<ODBC::ImplParamDescriptor> m_ipd;
@@ -160,16 +175,7 @@ TEST_F(ParamSetTest, RowWiseBindingReadsEachRowAtItsStride)
     m_apd->SetHeaderField(SQL_DESC_BIND_TYPE, &bindType);
     m_apd->SetBindOffsetInEffect(bindOffset);
     SetArraySize(3);
-    ODBC::InputParamSetIter input(m_diag.get(), nullptr, m_apd.get(), m_ipd.get(), 1, {});
-    std::vector<std::string> seen;
-    while (input.Next())
-    {
-        std::vector<DSI::IParameterSource*> sources;
-        input.GetParameterSet()->GetParamSources(sources);
-        Support::SqlData* value = sources.at(0)->GetInputSqlData();
-        seen.emplace_back(static_cast<const char*>(value->GetBuffer()), value->GetLength());
-    }
-    EXPECT_EQ((std::vector<std::string>{"one", "two", "thre"}), seen);
+    EXPECT_EQ((std::vector<std::string>{"one", "two", "thre"}), FirstParameterTexts());
     EXPECT_EQ(56, m_apd->GetRecordOrDefault(1)->GetRowOffset()) << "row 3 is 8 + 2 x 24 bytes in";
 }
 
@@ -179,16 +185,7 @@ TEST_F(ParamSetTest, ColumnWiseCharacterArrayStepsByBufferAndSQLLEN)
     SQLLEN lengths[3] = {SQL_NTS, 2, SQL_NTS};
     Bind(1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 10, texts, 16, lengths);
     SetArraySize(3);
-    ODBC::InputParamSetIter input(m_diag.get(), nullptr, m_apd.get(), m_ipd.get(), 1, {});
-    std::vector<std::string> seen;
-    while (input.Next())
-    {
-        std::vector<DSI::IParameterSource*> sources;
-        input.GetParameterSet()->GetParamSources(sources);
-        Support::SqlData* value = sources.at(0)->GetInputSqlData();
-        seen.emplace_back(static_cast<const char*>(value->GetBuffer()), value->GetLength());
-    }
-    EXPECT_EQ((std::vector<std::string>{"a", "bb", "ccc"}), seen);
+    EXPECT_EQ((std::vector<std::string>{"a", "bb", "ccc"}), FirstParameterTexts());
     EXPECT_EQ(static_cast<SQLLEN>(2 * sizeof(SQLLEN)), m_apd->GetRecordOrDefault(1)->GetRowOffset());
     EXPECT_EQ(32u, m_apd->GetRecordOrDefault(1)->GetSqlCData()->GetOffset());
 }

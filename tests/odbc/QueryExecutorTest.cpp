@@ -126,19 +126,9 @@ std::string Thrown(const std::function<void()>& in_call)
     return "none";
 }
 
-class QueryExecutorTest : public ConnectionTestBase
+class QueryExecutorTest : public StatementTestBase
 {
 protected:
-    void SetUp() override
-    {
-        ConnectionTestBase::SetUp();
-        ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=SectionSource"));
-        SQLHANDLE handle = nullptr;
-        ASSERT_EQ(SQL_SUCCESS, m_connection->SQLAllocHandle(SQL_HANDLE_STMT, m_handle, &handle));
-        m_statement = ODBC::Driver::s_driver.GetStatementHandleMap().MapStatementHandle(handle);
-        ASSERT_NE(nullptr, m_statement);
-    }
-
     // Makes the statement's query manager over a recording executor of in_params parameters.
     ODBC::QueryExecutor* Prepare(korva_uint16 in_params)
     {
@@ -166,7 +156,6 @@ protected:
         ipd->SetField(in_number, SQL_DESC_PARAMETER_TYPE, &ioType, SQL_IS_SMALLINT);
     }
 
-    ODBC::Statement* m_statement = nullptr;
     RecordingExecutor* m_executor = nullptr;
 };
 

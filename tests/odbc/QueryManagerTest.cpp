@@ -48,21 +48,7 @@ std::string Thrown(const std::function<void()>& in_call)
     return "none";
 }
 
-class QueryManagerTest : public ConnectionTestBase
-{
-protected:
-    void SetUp() override
-    {
-        ConnectionTestBase::SetUp();
-        ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=SectionSource"));
-        SQLHANDLE handle = nullptr;
-        ASSERT_EQ(SQL_SUCCESS, m_connection->SQLAllocHandle(SQL_HANDLE_STMT, m_handle, &handle));
-        m_statement = ODBC::Driver::s_driver.GetStatementHandleMap().MapStatementHandle(handle);
-        ASSERT_NE(nullptr, m_statement);
-    }
-
-    ODBC::Statement* m_statement = nullptr;
-};
+using QueryManagerTest = StatementTestBase;
 
 TEST_F(QueryManagerTest, CatalogManagerWithoutResultHasNothingToFetch)
 {

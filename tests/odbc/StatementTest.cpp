@@ -103,31 +103,9 @@ DSI::IColumn* MakeColumn(SQLSMALLINT in_type, const std::string& in_name, korva_
     return new DSI::DSIResultSetColumn(metadata, column);
 }
 
-class StatementTest : public ConnectionTestBase
+class StatementTest : public StatementTestBase
 {
 protected:
-    void SetUp() override
-    {
-        ConnectionTestBase::SetUp();
-        ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=SectionSource"));
-        m_statement = AllocateStatement(&m_statementHandle);
-        ASSERT_NE(nullptr, m_statement);
-    }
-
-    Statement* AllocateStatement(SQLHANDLE* out_handle = nullptr)
-    {
-        SQLHANDLE handle = nullptr;
-        if (SQL_SUCCESS != m_connection->SQLAllocHandle(SQL_HANDLE_STMT, m_handle, &handle))
-        {
-            return nullptr;
-        }
-        if (nullptr != out_handle)
-        {
-            *out_handle = handle;
-        }
-        return Driver::s_driver.GetStatementHandleMap().MapStatementHandle(handle);
-    }
-
     // "<return code> <SQLSTATE of the first record>", the state empty without a record.
     static std::string Outcome(Statement* in_statement, SQLRETURN in_result)
     {
@@ -214,8 +192,6 @@ protected:
         m_statement->GetIRD()->PopulateRecords(&m_columns);
     }
 
-    Statement* m_statement = nullptr;
-    SQLHANDLE m_statementHandle = nullptr;
     DSI::DSIResultSetColumns m_columns;
     std::unique_ptr<ColumnsResult> m_result;
 };
