@@ -59,19 +59,10 @@ protected:
     std::vector<std::string> States()
     {
         std::vector<std::string> states;
-        for (SQLSMALLINT i = 1;; ++i)
+        for (const Record& record : Records(SQL_HANDLE_DBC, m_connection))
         {
-            SQLWCHAR state[6] = {0};
-            SQLWCHAR message[512] = {0};
-            SQLINTEGER native = 0;
-            SQLSMALLINT length = 0;
-            if (!SQL_SUCCEEDED(
-                    SQLGetDiagRecW(SQL_HANDLE_DBC, m_connection, i, state, &native, message, 512, &length)))
-            {
-                break;
-            }
-            states.push_back(Narrow(state, 5));
-            m_messages.push_back(Narrow(message, length));
+            states.push_back(record.m_state);
+            m_messages.push_back(record.m_message);
         }
         return states;
     }

@@ -16,12 +16,6 @@ namespace
 {
 using UnixOdbcText::Narrow;
 
-struct Record
-{
-    std::string m_state;
-    std::string m_message;
-};
-
 class DriverManagerTest : public TestStoreDriverManager::TestStoreDriverManagerFixture
 {
 protected:
@@ -42,24 +36,18 @@ protected:
         std::u16string text = u"DSN=ZevoTestDSN;";
         SQLRETURN result = SQLDriverConnectW(connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
                                              SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
-        for (SQLSMALLINT i = 1;; ++i)
+        const std::vector<Record> records = Records(SQL_HANDLE_DBC, connection);
+        for (size_t i = 0; i < records.size(); ++i)
         {
-            SQLWCHAR state[6] = {0};
-            SQLWCHAR message[512] = {0};
-            SQLINTEGER native = 0;
-            SQLSMALLINT length = 0;
-            if (!SQL_SUCCEEDED(
-                    SQLGetDiagRecW(SQL_HANDLE_DBC, connection, i, state, &native, message, 512, &length)))
-            {
-                break;
-            }
+            // The same state through the field form.
             SQLWCHAR fieldState[6] = {0};
             SQLSMALLINT fieldLength = 0;
-            EXPECT_TRUE(SQL_SUCCEEDED(SQLGetDiagFieldW(SQL_HANDLE_DBC, connection, i, SQL_DIAG_SQLSTATE,
+            EXPECT_TRUE(SQL_SUCCEEDED(SQLGetDiagFieldW(SQL_HANDLE_DBC, connection,
+                                                       static_cast<SQLSMALLINT>(i + 1), SQL_DIAG_SQLSTATE,
                                                        fieldState, sizeof(fieldState), &fieldLength)));
-            EXPECT_EQ(Narrow(state, 5), Narrow(fieldState, 5));
-            out_records.push_back(Record{Narrow(state, 5), Narrow(message, length)});
+            EXPECT_EQ(records[i].m_state, Narrow(fieldState, 5));
         }
+        out_records.insert(out_records.end(), records.begin(), records.end());
         EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_DBC, connection));
         EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_ENV, environment));
         return result;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace TestStoreDriverManager
 {
@@ -93,6 +94,31 @@ protected:
             return "";
         }
         return Narrow(state, 5);
+    }
+
+    // A diagnostic record: its SQLSTATE and its text.
+    struct Record
+    {
+        std::string m_state;
+        std::string m_message;
+    };
+
+    // Every record of the handle, the driver's and the driver manager's.
+    static std::vector<Record> Records(SQLSMALLINT in_type, SQLHANDLE in_handle)
+    {
+        std::vector<Record> records;
+        for (SQLSMALLINT i = 1;; ++i)
+        {
+            SQLWCHAR state[6] = {0};
+            SQLWCHAR message[512] = {0};
+            SQLINTEGER native = 0;
+            SQLSMALLINT length = 0;
+            if (!SQL_SUCCEEDED(SQLGetDiagRecW(in_type, in_handle, i, state, &native, message, 512, &length)))
+            {
+                return records;
+            }
+            records.push_back(Record{Narrow(state, 5), Narrow(message, length)});
+        }
     }
 
     // "<return code> <first SQLSTATE>" of a call on the statement (the fixture's by default).
