@@ -163,44 +163,41 @@ SQLRETURN Environment::ReportFailure(const char* in_functionName)
     return SQL_ERROR;
 }
 
-SQLRETURN Environment::SQLAllocHandle(SQLSMALLINT in_handleType, SQLHANDLE in_inputHandle,
-                                      SQLHANDLE* out_outputHandle)
+SQLRETURN Environment::RunStateCall(const char* in_functionName,
+                                    const std::function<SQLRETURN(EnvironmentState*&)>& in_call)
 {
     try
     {
-        LogEntrance(m_log, "Korva::ODBC", "Environment", "SQLAllocHandle");
+        LogEntrance(m_log, "Korva::ODBC", "Environment", in_functionName);
         m_diagManager.ClearRecords();
         Support::CriticalSectionGuard guard(m_lock);
         EnvironmentState* next = nullptr;
-        SQLRETURN result = m_state->SQLAllocHandle(in_handleType, in_inputHandle, out_outputHandle, next);
+        SQLRETURN result = in_call(next);
         SwitchState(next);
         return ((SQL_SUCCESS == result) && m_diagManager.HasWarningRecords()) ? SQL_SUCCESS_WITH_INFO
                                                                               : result;
     }
     catch (...)
     {
-        return ReportFailure("SQLAllocHandle");
+        return ReportFailure(in_functionName);
     }
+}
+
+SQLRETURN Environment::SQLAllocHandle(SQLSMALLINT in_handleType, SQLHANDLE in_inputHandle,
+                                      SQLHANDLE* out_outputHandle)
+{
+    return RunStateCall(
+        "SQLAllocHandle", [&](EnvironmentState*& out_next)
+        { return m_state->SQLAllocHandle(in_handleType, in_inputHandle, out_outputHandle, out_next); });
 }
 
 SQLRETURN Environment::SQLEndTran(SQLSMALLINT in_handleType, SQLHANDLE in_handle,
                                   SQLSMALLINT in_completionType)
 {
-    try
-    {
-        LogEntrance(m_log, "Korva::ODBC", "Environment", "SQLEndTran");
-        m_diagManager.ClearRecords();
-        Support::CriticalSectionGuard guard(m_lock);
-        EnvironmentState* next = nullptr;
-        SQLRETURN result = m_state->SQLEndTran(in_handleType, in_handle, in_completionType, next);
-        SwitchState(next);
-        return ((SQL_SUCCESS == result) && m_diagManager.HasWarningRecords()) ? SQL_SUCCESS_WITH_INFO
-                                                                              : result;
-    }
-    catch (...)
-    {
-        return ReportFailure("SQLEndTran");
-    }
+    return RunStateCall("SQLEndTran",
+                        [&](EnvironmentState*& out_next) {
+                            return m_state->SQLEndTran(in_handleType, in_handle, in_completionType, out_next);
+                        });
 }
 
 SQLRETURN Environment::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_handle)

@@ -6,6 +6,7 @@
 #include "support/CriticalSection.h"
 #include "support/KorvaTypes.h"
 
+#include <functional>
 #include <list>
 
 #include <sql.h>
@@ -95,6 +96,12 @@ private:
 
     // Installs the next state a state call returned, if any.
     void SwitchState(EnvironmentState* in_nextState);
+
+    // The frame of a call the state answers: entry line, cleared diagnostics, the lock, the state's
+    // answer and the state it names next; SQL_SUCCESS_WITH_INFO for a success that posted
+    // warnings, the failure reported for an escaped exception.
+    SQLRETURN RunStateCall(const char* in_functionName,
+                           const std::function<SQLRETURN(EnvironmentState*&)>& in_call);
 
     // Posts the escaped exception on the diagnostics and logs it; returns SQL_ERROR.
     SQLRETURN ReportFailure(const char* in_functionName);

@@ -763,18 +763,15 @@ void Connection::NotifyBegin()
 
 void Connection::NotifyCommit(bool in_completionFlag)
 {
-    if (!IsTransactionInProgress())
-    {
-        throw ODBCInternalException(korva_wstring("InvalidTransState"));
-    }
-    m_environment->FinishTransaction();
-    m_isTransactionInProgress.store(false);
-    m_isTransactionCompleted.store(true);
-    m_completionType = SQL_COMMIT;
-    m_completionFlag = in_completionFlag;
+    NotifyEnd(SQL_COMMIT, in_completionFlag);
 }
 
 void Connection::NotifyRollback(bool in_completionFlag)
+{
+    NotifyEnd(SQL_ROLLBACK, in_completionFlag);
+}
+
+void Connection::NotifyEnd(SQLSMALLINT in_completionType, bool in_completionFlag)
 {
     if (!IsTransactionInProgress())
     {
@@ -783,27 +780,21 @@ void Connection::NotifyRollback(bool in_completionFlag)
     m_environment->FinishTransaction();
     m_isTransactionInProgress.store(false);
     m_isTransactionCompleted.store(true);
-    m_completionType = SQL_ROLLBACK;
+    m_completionType = in_completionType;
     m_completionFlag = in_completionFlag;
 }
 
 void Connection::CommitAllTransactions(bool in_completionFlag)
 {
-    if (!IsTransactionInProgress())
-    {
-        return;
-    }
-    if (!IsTransactionsSupported())
-    {
-        throw ErrorException(DIAG_HYC00, ODBC_COMPONENT, korva_wstring("TransNotSupported"), -1, -1);
-    }
-    CriticalSectionGuard guard(m_callLock);
-    m_dsiConnection->Commit();
-    NotifyCommit(in_completionFlag);
-    CompleteStatementTransactions();
+    EndAllTransactions(SQL_COMMIT, in_completionFlag);
 }
 
 void Connection::RollbackAllTransactions(bool in_completionFlag)
+{
+    EndAllTransactions(SQL_ROLLBACK, in_completionFlag);
+}
+
+void Connection::EndAllTransactions(SQLSMALLINT in_completionType, bool in_completionFlag)
 {
     if (!IsTransactionInProgress())
     {
@@ -814,8 +805,16 @@ void Connection::RollbackAllTransactions(bool in_completionFlag)
         throw ErrorException(DIAG_HYC00, ODBC_COMPONENT, korva_wstring("TransNotSupported"), -1, -1);
     }
     CriticalSectionGuard guard(m_callLock);
-    m_dsiConnection->Rollback();
-    NotifyRollback(in_completionFlag);
+    if (SQL_COMMIT == in_completionType)
+    {
+        m_dsiConnection->Commit();
+        NotifyCommit(in_completionFlag);
+    }
+    else
+    {
+        m_dsiConnection->Rollback();
+        NotifyRollback(in_completionFlag);
+    }
     CompleteStatementTransactions();
 }
 

@@ -166,6 +166,13 @@ public:
     void SetConnectionLocale();
 
 private:
+    // The transaction's end as both notices record it.
+    void NotifyEnd(SQLSMALLINT in_completionType, bool in_completionFlag);
+
+    // Commits (SQL_COMMIT) or rolls back the transaction in progress, if any, and tells the
+    // statements.
+    void EndAllTransactions(SQLSMALLINT in_completionType, bool in_completionFlag);
+
     enum CallKind
     {
         CALL_CANCELABLE,

@@ -94,6 +94,15 @@ korva_wstring InfoText(Statement* in_statement, korva_uint16 in_infoType)
     return *value->GetWStringValue();
 }
 
+// Reads one integer field of type T into the SQLLEN answer of SQLColAttribute.
+template <typename T>
+SQLLEN ReadFieldAs(ImplRowDescriptor* in_ird, SQLUSMALLINT in_column, SQLSMALLINT in_field)
+{
+    T value = 0;
+    in_ird->GetField(nullptr, in_column, in_field, &value, 0, nullptr, false);
+    return static_cast<SQLLEN>(value);
+}
+
 // Reads one integer field at its own width into the SQLLEN answer of SQLColAttribute.
 SQLLEN ReadIntegerField(ImplRowDescriptor* in_ird, SQLUSMALLINT in_column, SQLSMALLINT in_field,
                         DescFieldType in_type)
@@ -101,36 +110,16 @@ SQLLEN ReadIntegerField(ImplRowDescriptor* in_ird, SQLUSMALLINT in_column, SQLSM
     switch (in_type)
     {
     case DESC_FIELD_INT16:
-    {
-        SQLSMALLINT value = 0;
-        in_ird->GetField(nullptr, in_column, in_field, &value, 0, nullptr, false);
-        return value;
-    }
+        return ReadFieldAs<SQLSMALLINT>(in_ird, in_column, in_field);
     case DESC_FIELD_UINT16:
-    {
-        SQLUSMALLINT value = 0;
-        in_ird->GetField(nullptr, in_column, in_field, &value, 0, nullptr, false);
-        return value;
-    }
+        return ReadFieldAs<SQLUSMALLINT>(in_ird, in_column, in_field);
     case DESC_FIELD_INT32:
-    {
-        SQLINTEGER value = 0;
-        in_ird->GetField(nullptr, in_column, in_field, &value, 0, nullptr, false);
-        return value;
-    }
+        return ReadFieldAs<SQLINTEGER>(in_ird, in_column, in_field);
     case DESC_FIELD_UINT32:
-    {
-        SQLUINTEGER value = 0;
-        in_ird->GetField(nullptr, in_column, in_field, &value, 0, nullptr, false);
-        return static_cast<SQLLEN>(value);
-    }
+        return ReadFieldAs<SQLUINTEGER>(in_ird, in_column, in_field);
     case DESC_FIELD_LEN:
     case DESC_FIELD_ULEN:
-    {
-        SQLLEN value = 0;
-        in_ird->GetField(nullptr, in_column, in_field, &value, 0, nullptr, false);
-        return value;
-    }
+        return ReadFieldAs<SQLLEN>(in_ird, in_column, in_field);
     case DESC_FIELD_POINTER:
     case DESC_FIELD_STRING:
         break;
