@@ -272,28 +272,25 @@ void Statement::CheckAndThrowCanceledOperation()
 
 void Statement::SetAPDExplicitDescriptor(AppDescriptor* in_descriptor)
 {
-    if (m_currentAPD->IsExplicit())
-    {
-        m_currentAPD->UnregisterListener(this);
-    }
-    if (in_descriptor->IsExplicit())
-    {
-        in_descriptor->RegisterListener(this);
-    }
-    m_currentAPD = in_descriptor;
+    SwitchAppDescriptor(m_currentAPD, in_descriptor);
 }
 
 void Statement::SetARDExplicitDescriptor(AppDescriptor* in_descriptor)
 {
-    if (m_currentARD->IsExplicit())
+    SwitchAppDescriptor(m_currentARD, in_descriptor);
+}
+
+void Statement::SwitchAppDescriptor(AppDescriptor*& io_current, AppDescriptor* in_descriptor)
+{
+    if (io_current->IsExplicit())
     {
-        m_currentARD->UnregisterListener(this);
+        io_current->UnregisterListener(this);
     }
     if (in_descriptor->IsExplicit())
     {
         in_descriptor->RegisterListener(this);
     }
-    m_currentARD = in_descriptor;
+    io_current = in_descriptor;
 }
 
 bool Statement::IsOriginalImplicitAPD(AppDescriptor* in_descriptor)

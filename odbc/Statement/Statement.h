@@ -153,6 +153,10 @@ public:
     static const std::vector<Support::korva_wstring>& GetReservedCursorNamePrefixes();
 
 private:
+    // Makes in_descriptor the current APD or ARD (io_current): only explicit descriptors keep
+    // the statement as a listener.
+    void SwitchAppDescriptor(AppDescriptor*& io_current, AppDescriptor* in_descriptor);
+
     enum FrameKind
     {
         FRAME_CANCELABLE,
