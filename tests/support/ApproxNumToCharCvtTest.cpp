@@ -14,10 +14,6 @@ using namespace Korva::Support;
 
 namespace
 {
-const int CLEAN = -1;
-const int OOR = 5;
-const int FT = 9;
-
 struct TextCase
 {
     double value;

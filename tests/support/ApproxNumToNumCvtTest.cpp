@@ -14,8 +14,6 @@ namespace
 {
 template <typename T> using V = typename ConverterStorage<T>::type;
 
-const int CLEAN = -1;
-
 // in_overflow: 0 above, 1 below, -1 in range. in_fraction: the fraction specifier of the fetch
 // and cast directions, -1 for none. The input direction never reports a fraction.
 template <typename From, typename To>

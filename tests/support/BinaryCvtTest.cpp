@@ -15,8 +15,6 @@ using namespace Korva::Support;
 
 namespace
 {
-const int CLEAN = -1;
-
 struct HexOutCase
 {
     EncodingType m_encoding;
@@ -149,10 +147,8 @@ TEST_P(HexToBinaryTest, EachEncodingAndDirection)
 
 INSTANTIATE_TEST_SUITE_P(Texts, HexToBinaryTest, ::testing::ValuesIn(HEX_IN_CASES));
 
-class HexTextTest : public ::testing::Test
+class HexTextTest : public PlatformFixture
 {
-protected:
-    ScopedTestPlatform m_platform;
 };
 } // namespace
 

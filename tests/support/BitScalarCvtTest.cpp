@@ -14,16 +14,10 @@ using namespace Korva::Support;
 
 namespace
 {
-const int CLEAN = -1;
-const int OOR = 5;
-const int FT = 9;
-const int ICV = 11;
 const char* const BIT_PATH = "TypedDataWrapper/Conversions/BitCvt";
 
-class BitScalarCvtTest : public testing::Test
+class BitScalarCvtTest : public PlatformFixture
 {
-protected:
-    ScopedTestPlatform m_platform;
 };
 
 // The bit that in_convert leaves in a target preset to 7, and its result.

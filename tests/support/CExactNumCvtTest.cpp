@@ -17,15 +17,8 @@ using namespace Korva::Support;
 
 namespace
 {
-const int CLEAN = -1;
-const int OOR = 5;
-const int TRUNC = 7;
-const int FT = 9;
-
-class CExactNumCvtTest : public testing::Test
+class CExactNumCvtTest : public PlatformFixture
 {
-protected:
-    ScopedTestPlatform m_platform;
 };
 
 // The 19 bytes of a structure: precision, scale, sign and the 16 value bytes.

@@ -12,10 +12,6 @@ using namespace Korva::Support;
 
 namespace
 {
-const int CLEAN = -1;
-const int OOR = 5;
-const int ICV = 11;
-
 class CharToApproxNumTest : public LocaleTest
 {
 };

@@ -16,16 +16,8 @@ using namespace Korva::Support;
 
 namespace
 {
-const int CLEAN = -1;
-const int DFO = 3;
-const int OOR = 5;
-const int FT = 9;
-const int ICV = 11;
-
-class CharToDatetimeCvtTest : public testing::Test
+class CharToDatetimeCvtTest : public PlatformFixture
 {
-protected:
-    ScopedTestPlatform m_platform;
 };
 
 // The text cast (SQL to SQL) and sent by the application into a SQL value of type V.

@@ -9,16 +9,8 @@ using namespace Korva::Support;
 
 namespace
 {
-const int CLEAN = -1;
-const int OOR = 5;
-const int TRUNC_ERR = 8;
-const int FT = 9;
-const int ICV = 11;
-
-class CharToExactNumCvtTest : public testing::Test
+class CharToExactNumCvtTest : public PlatformFixture
 {
-protected:
-    ScopedTestPlatform m_platform;
 };
 
 void Parse(const std::string& in_text, int in_code, const std::string& in_value = "",

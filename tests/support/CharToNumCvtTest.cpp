@@ -15,8 +15,6 @@ namespace
 {
 template <typename T> using V = typename ConverterStorage<T>::type;
 
-const int CLEAN = -1;
-
 // Parses in_text from SQL character data into an application target and into a SQL target, and
 // from an application buffer into a SQL target. in_code / in_overflow / in_fraction: the result
 // of the fetch and cast directions; the input direction differs only for a dropped fraction.

@@ -15,7 +15,6 @@ using namespace Korva::Support;
 
 namespace
 {
-const int CLEAN = -1;
 const korva_uint32 SQL_TARGET = 0xFFFFFFFFu;
 
 struct TranscodeCase
@@ -111,10 +110,8 @@ TEST_P(TranscodeTest, WholeCharactersInEveryDirection)
 
 INSTANTIATE_TEST_SUITE_P(Encodings, TranscodeTest, ::testing::ValuesIn(TRANSCODE_CASES));
 
-class CharacterCopyTest : public ::testing::Test
+class CharacterCopyTest : public PlatformFixture
 {
-protected:
-    ScopedTestPlatform m_platform;
 };
 } // namespace
 

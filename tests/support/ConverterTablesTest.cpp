@@ -59,8 +59,6 @@ using namespace Korva::Support;
 
 namespace
 {
-const int CLEAN = -1;
-
 bool IsUnsignedId(TDWType in_type)
 {
     return (TDW_SQL_UTINYINT == in_type) || (TDW_SQL_USMALLINT == in_type) || (TDW_SQL_UINTEGER == in_type) ||

@@ -123,6 +123,17 @@ private:
     Korva::Support::SqlCData m_data;
 };
 
+// The result codes ExpectResult takes: CLEAN asks for a clean conversion, the others are
+// TypeConversionResult values.
+inline constexpr int CLEAN = -1;
+inline constexpr int IDV = Korva::Support::CONV_INVALID_DATETIME_VALUE;
+inline constexpr int DFO = Korva::Support::CONV_DATETIME_FIELD_OVERFLOW;
+inline constexpr int OOR = Korva::Support::CONV_NUMERIC_OUT_OF_RANGE;
+inline constexpr int TRUNC = Korva::Support::CONV_STRING_RIGHT_TRUNCATION_WARNING;
+inline constexpr int TRUNC_ERR = Korva::Support::CONV_STRING_RIGHT_TRUNCATION_ERROR;
+inline constexpr int FT = Korva::Support::CONV_FRACTIONAL_TRUNCATION;
+inline constexpr int ICV = Korva::Support::CONV_INVALID_CHAR_VALUE_FOR_CAST;
+
 // in_code < 0: the conversion must be clean.
 inline void ExpectResult(const Result& in_result, int in_code, int in_overflow = 2, int in_fraction = 2,
                          const char* in_key = nullptr)

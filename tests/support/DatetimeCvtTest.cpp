@@ -14,11 +14,6 @@ using namespace Korva::Support;
 
 namespace
 {
-const int CLEAN = -1;
-const int IDV = 2;
-const int DFO = 3;
-const int FT = 9;
-
 TDWTimestamp Stamp(int in_year, int in_month, int in_day, int in_hour, int in_minute, int in_second,
                    korva_uint32 in_fraction)
 {
@@ -53,10 +48,8 @@ void ExpectToday(korva_int16 in_year, korva_uint16 in_month, korva_uint16 in_day
     EXPECT_EQ(local.tm_mday, in_day);
 }
 
-class DatetimeCvtTest : public testing::Test
+class DatetimeCvtTest : public PlatformFixture
 {
-protected:
-    ScopedTestPlatform m_platform;
 };
 } // namespace
 

@@ -10,16 +10,8 @@ using namespace Korva::Support;
 
 namespace
 {
-const int CLEAN = -1;
-const int DFO = 3;
-const int OOR = 5;
-const int TRUNC = 7;
-const int TRUNC_ERR = 8;
-
-class DatetimeTextCvtTest : public testing::Test
+class DatetimeTextCvtTest : public PlatformFixture
 {
-protected:
-    ScopedTestPlatform m_platform;
 };
 
 struct Fetched

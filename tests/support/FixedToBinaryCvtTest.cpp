@@ -11,8 +11,6 @@ using namespace Korva::Support;
 
 namespace
 {
-const int CLEAN = -1;
-
 // A SQL value of value type T held inline; its bytes start as 0xEE so that padding shows.
 template <typename T> class SqlValue
 {

@@ -14,7 +14,6 @@ using namespace Korva::Support;
 
 namespace
 {
-const int CLEAN = -1;
 const char* const CANONICAL = "0123ABCD-4567-89EF-0123-456789ABCDEF";
 
 // The 16 bytes of the application structure of CANONICAL, little-endian fields.

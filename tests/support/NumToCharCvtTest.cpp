@@ -16,8 +16,6 @@ namespace
 {
 template <typename T> using V = typename ConverterStorage<T>::type;
 
-const int CLEAN = -1;
-
 // The text of a value through the SQL-to-SQL and input directions into a SQL CHAR value.
 template <typename T> void Text(V<T> in_value, const std::string& in_expected)
 {

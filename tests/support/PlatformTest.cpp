@@ -18,10 +18,8 @@ using namespace Korva::Support;
 
 namespace
 {
-class PlatformObjectTest : public ::testing::Test
+class PlatformObjectTest : public PlatformFixture
 {
-protected:
-    ScopedTestPlatform m_platform;
 };
 
 TEST_F(PlatformObjectTest, ThreadsAskingForTheODBCConverterGetTheSameObject)

@@ -14,15 +14,8 @@ using namespace Korva::Support;
 
 namespace
 {
-const int CLEAN = -1;
-const int OOR = 5;
-const int TRUNC = 7;
-const int FT = 9;
-
-class SENExactNumCvtTest : public testing::Test
+class SENExactNumCvtTest : public PlatformFixture
 {
-protected:
-    ScopedTestPlatform m_platform;
 };
 
 // A native number sent by the application into NUMERIC(in_precision, in_scale).

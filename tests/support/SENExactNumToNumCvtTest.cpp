@@ -15,8 +15,6 @@ namespace
 {
 template <typename T> using V = typename ConverterStorage<T>::type;
 
-const int CLEAN = -1;
-
 // in_code: -1 clean, 5 out of range (in_specifier its side), 9 fraction (in_specifier its direction).
 template <typename T>
 void Check(const std::string& in_text, int in_code, V<T> in_expected = 0, int in_specifier = 2)
