@@ -31,6 +31,24 @@ namespace
 constexpr korva_uint16 DEFAULT_MEMORY_STRATEGY = 2;
 constexpr korva_uint32 DEFAULT_MEMORY_LIMIT = 1073741824u;
 constexpr korva_int32 DEFAULT_CHUNK_SIZE = 65532;
+
+// A number setting of the configuration through in_convert; 0 when it is absent or no number.
+template <typename T>
+T ReadNumberSetting(const std::string& in_text, T (*in_convert)(const std::string&, bool))
+{
+    if (in_text.empty())
+    {
+        return 0;
+    }
+    try
+    {
+        return in_convert(in_text, true);
+    }
+    catch (const Support::ErrorException&)
+    {
+        return 0;
+    }
+}
 } // namespace
 
 DSIDriver::DSIDriver()
@@ -98,36 +116,14 @@ void DSIDriver::SetDefaultPropertyValues()
 
 void DSIDriver::SetMemoryManagerPropertyValues()
 {
-    korva_uint16 strategy = 0;
-    const std::string strategyText = Support::KorvaSettingReader::GetMemoryStrategy();
-    if (!strategyText.empty())
-    {
-        try
-        {
-            strategy = Support::NumberConverter::ConvertStringToUInt16(strategyText, true);
-        }
-        catch (const Support::ErrorException&)
-        {
-            strategy = 0;
-        }
-    }
+    const korva_uint16 strategy = ReadNumberSetting(Support::KorvaSettingReader::GetMemoryStrategy(),
+                                                    &Support::NumberConverter::ConvertStringToUInt16);
     SetProperty(DSI_MEMORY_MANAGER_STRATEGY,
                 AttributeData::MakeNewUInt16AttributeData(
                     MemoryManager::IsValidMemoryStrategy(strategy) ? strategy : DEFAULT_MEMORY_STRATEGY));
 
-    korva_uint32 megabytes = 0;
-    const std::string limitText = Support::KorvaSettingReader::GetMemoryLimit();
-    if (!limitText.empty())
-    {
-        try
-        {
-            megabytes = Support::NumberConverter::ConvertStringToUInt32(limitText, true);
-        }
-        catch (const Support::ErrorException&)
-        {
-            megabytes = 0;
-        }
-    }
+    const korva_uint32 megabytes = ReadNumberSetting(Support::KorvaSettingReader::GetMemoryLimit(),
+                                                     &Support::NumberConverter::ConvertStringToUInt32);
     korva_uint32 limit = DEFAULT_MEMORY_LIMIT;
     if (0 != megabytes)
     {

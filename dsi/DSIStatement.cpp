@@ -89,54 +89,46 @@ Support::IMessageSource* DSIStatement::GetMessageSource()
     return GetParentConnection()->GetMessageSource();
 }
 
-void DSIStatement::GetLimits(DSIStmtPropertyKey in_key, bool& out_hasUpper, korva_unsigned_native& out_upper,
-                             DSIStmtPropertyKey& out_upperKey, bool& out_hasLower,
-                             korva_unsigned_native& out_lower, DSIStmtPropertyKey& out_lowerKey)
+DSIStatement::Limits DSIStatement::GetLimits(DSIStmtPropertyKey in_key)
 {
     DSIStmtPropertyLimitKeys limitKeys;
     if (!DSIStmtProperties::GetInstance().MapDSIStmtPropKeyToDSIStmtPropLimitations(in_key, limitKeys))
     {
         ThrowPropertyNotFound("DSIStmtPropLimitNotFound", in_key);
     }
-    out_upperKey = limitKeys.first;
-    out_lowerKey = limitKeys.second;
-    out_hasUpper = false;
-    out_hasLower = false;
+    Limits limits;
+    limits.m_upperKey = limitKeys.first;
+    limits.m_lowerKey = limitKeys.second;
     auto upper = m_properties.find(limitKeys.first);
     if (m_properties.end() != upper)
     {
-        out_upper = upper->second->GetUIntNativeValue();
+        limits.m_upper = upper->second->GetUIntNativeValue();
         // An upper limit of 0 means that there is none.
-        out_hasUpper = (0 != out_upper);
+        limits.m_hasUpper = (0 != limits.m_upper);
     }
     auto lower = m_properties.find(limitKeys.second);
     if (m_properties.end() != lower)
     {
-        out_lower = lower->second->GetUIntNativeValue();
-        out_hasLower = true;
+        limits.m_lower = lower->second->GetUIntNativeValue();
+        limits.m_hasLower = true;
     }
+    return limits;
 }
 
 AttributeData* DSIStatement::GetNewSimilarValue(DSIStmtPropertyKey in_key, const AttributeData* in_value)
 {
-    bool hasUpper = false;
-    bool hasLower = false;
-    korva_unsigned_native upper = 0;
-    korva_unsigned_native lower = 0;
-    DSIStmtPropertyKey upperKey = in_key;
-    DSIStmtPropertyKey lowerKey = in_key;
-    GetLimits(in_key, hasUpper, upper, upperKey, hasLower, lower, lowerKey);
-    if (hasUpper && hasLower && (upper == lower))
+    const Limits limits = GetLimits(in_key);
+    if (limits.m_hasUpper && limits.m_hasLower && (limits.m_upper == limits.m_lower))
     {
         return nullptr;
     }
-    if (hasUpper && (in_value->GetUIntNativeValue() > upper))
+    if (limits.m_hasUpper && (in_value->GetUIntNativeValue() > limits.m_upper))
     {
-        return m_properties[upperKey]->Clone();
+        return m_properties[limits.m_upperKey]->Clone();
     }
-    if (hasLower && (in_value->GetUIntNativeValue() < lower))
+    if (limits.m_hasLower && (in_value->GetUIntNativeValue() < limits.m_lower))
     {
-        return m_properties[lowerKey]->Clone();
+        return m_properties[limits.m_lowerKey]->Clone();
     }
     return nullptr;
 }
@@ -164,27 +156,21 @@ bool DSIStatement::IsValueSupported(DSIStmtPropertyKey in_key, const AttributeDa
     }
     // The candidate is read first, so a value of another kind fails even for a key without limits.
     const korva_unsigned_native value = in_value->GetUIntNativeValue();
-    bool hasUpper = false;
-    bool hasLower = false;
-    korva_unsigned_native upper = 0;
-    korva_unsigned_native lower = 0;
-    DSIStmtPropertyKey upperKey = in_key;
-    DSIStmtPropertyKey lowerKey = in_key;
-    GetLimits(in_key, hasUpper, upper, upperKey, hasLower, lower, lowerKey);
-    if (hasUpper)
+    const Limits limits = GetLimits(in_key);
+    if (limits.m_hasUpper)
     {
-        if (hasLower && (lower == upper))
+        if (limits.m_hasLower && (limits.m_lower == limits.m_upper))
         {
-            return value == upper;
+            return value == limits.m_upper;
         }
-        if (value > upper)
+        if (value > limits.m_upper)
         {
             return false;
         }
     }
-    if (hasLower)
+    if (limits.m_hasLower)
     {
-        return value >= lower;
+        return value >= limits.m_lower;
     }
     return true;
 }

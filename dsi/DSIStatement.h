@@ -62,10 +62,18 @@ protected:
     void ClearPropertyValues();
 
 private:
-    // Reads the limits of a key; absent limits leave their flags false.
-    void GetLimits(DSIStmtPropertyKey in_key, bool& out_hasUpper, korva_unsigned_native& out_upper,
-                   DSIStmtPropertyKey& out_upperKey, bool& out_hasLower, korva_unsigned_native& out_lower,
-                   DSIStmtPropertyKey& out_lowerKey);
+    // The limits of a key and the keys they are kept under; an absent limit leaves its flag false.
+    struct Limits
+    {
+        bool m_hasUpper = false;
+        korva_unsigned_native m_upper = 0;
+        DSIStmtPropertyKey m_upperKey;
+        bool m_hasLower = false;
+        korva_unsigned_native m_lower = 0;
+        DSIStmtPropertyKey m_lowerKey;
+    };
+
+    Limits GetLimits(DSIStmtPropertyKey in_key);
 
     DSIStmtPropertyKeyValueMap m_properties;
     Support::IWarningListener* m_warningListener;
