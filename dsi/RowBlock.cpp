@@ -13,12 +13,6 @@ namespace DSI
 {
 using namespace Support;
 
-namespace
-{
-constexpr korva_uint32 FIXED_HEADER = 4;
-constexpr korva_uint32 VARIABLE_HEADER = 8;
-} // namespace
-
 RowBlock::RowBlock(korva_uint64 in_blockIndex, const RowBlockProperties& in_layout)
     : m_blockIndex(in_blockIndex), m_currentRowOffset(0), m_rowCount(0), m_firstRow(0),
       m_buffer(new (std::nothrow) char[in_layout.m_blockSize]), m_layout(in_layout)
@@ -120,16 +114,16 @@ bool RowBlock::WriteData(korva_uint16 in_column, const void* in_data, korva_uint
     cell[0] = 1;
     if (!slot.m_isVariable)
     {
-        const korva_uint32 room = slot.m_width - FIXED_HEADER;
-        std::memcpy(cell + FIXED_HEADER, in_data, (in_length < room) ? in_length : room);
+        const korva_uint32 room = slot.m_width - RowBlockProperties::FIXED_HEADER;
+        std::memcpy(cell + RowBlockProperties::FIXED_HEADER, in_data, (in_length < room) ? in_length : room);
         return false;
     }
-    const korva_uint32 room = slot.m_width - VARIABLE_HEADER;
+    const korva_uint32 room = slot.m_width - RowBlockProperties::VARIABLE_HEADER;
     korva_uint32 stored = 0;
     bool isCut = false;
     if (static_cast<korva_uint64>(in_offset) + in_length <= room)
     {
-        std::memcpy(cell + VARIABLE_HEADER + in_offset, in_data, in_length);
+        std::memcpy(cell + RowBlockProperties::VARIABLE_HEADER + in_offset, in_data, in_length);
         stored = in_offset + in_length;
     }
     else
@@ -137,12 +131,12 @@ bool RowBlock::WriteData(korva_uint16 in_column, const void* in_data, korva_uint
         // An offset inside the header's last bytes copies nothing and keeps the cell full.
         if (in_offset < room)
         {
-            std::memcpy(cell + VARIABLE_HEADER + in_offset, in_data, room - in_offset);
+            std::memcpy(cell + RowBlockProperties::VARIABLE_HEADER + in_offset, in_data, room - in_offset);
         }
         stored = room;
         isCut = true;
     }
-    std::memcpy(cell + FIXED_HEADER, &stored, sizeof(stored));
+    std::memcpy(cell + RowBlockProperties::FIXED_HEADER, &stored, sizeof(stored));
     return isCut;
 }
 
@@ -171,11 +165,12 @@ bool RowBlock::RetrieveData(korva_uint16 in_column, SqlData* io_value, korva_int
     }
     if (!slot.m_isVariable)
     {
-        std::memcpy(io_value->GetBuffer(), cell + FIXED_HEADER, slot.m_width - FIXED_HEADER);
+        std::memcpy(io_value->GetBuffer(), cell + RowBlockProperties::FIXED_HEADER,
+                    slot.m_width - RowBlockProperties::FIXED_HEADER);
         return false;
     }
     korva_uint32 stored = 0;
-    std::memcpy(&stored, cell + FIXED_HEADER, sizeof(stored));
+    std::memcpy(&stored, cell + RowBlockProperties::FIXED_HEADER, sizeof(stored));
     if (stored < static_cast<korva_uint32>(in_offset))
     {
         ThrowRowStoreError("SwapInvalidOffset");
@@ -191,7 +186,7 @@ bool RowBlock::RetrieveData(korva_uint16 in_column, SqlData* io_value, korva_int
     io_value->SetLength(piece);
     if (0 != piece)
     {
-        std::memcpy(io_value->GetBuffer(), cell + VARIABLE_HEADER + in_offset, piece);
+        std::memcpy(io_value->GetBuffer(), cell + RowBlockProperties::VARIABLE_HEADER + in_offset, piece);
     }
     return hasMore;
 }

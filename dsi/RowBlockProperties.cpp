@@ -12,8 +12,6 @@ using namespace Support;
 
 namespace
 {
-constexpr korva_uint32 FIXED_HEADER = 4;
-constexpr korva_uint32 VARIABLE_HEADER = 8;
 constexpr korva_uint64 OFFSET_ENTRY_SIZE = 8;
 
 // ODBC SQL type codes the layout tests by number.

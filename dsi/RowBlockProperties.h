@@ -3,6 +3,7 @@
 #define KORVA_DSI_ROWBLOCKPROPERTIES_H
 
 #include "dsi/ColumnProperties.h"
+#include "support/KorvaTypes.h"
 
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     static void GetSlotWidth(const Support::SqlTypeMetadata& in_metadata, korva_uint32 in_inlineLongDataSize,
                              korva_uint8 in_bytesPerWideChar, korva_uint32& out_dataWidth,
                              bool& out_isVariable);
+
+    // Bytes ahead of a slot's value: a fixed slot's null flag; a variable slot's null flag and length.
+    static constexpr korva_uint32 FIXED_HEADER = 4;
+    static constexpr korva_uint32 VARIABLE_HEADER = 8;
 
     korva_uint64 m_blockSize;
     korva_uint64 m_rowSize;
