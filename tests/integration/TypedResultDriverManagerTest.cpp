@@ -1,6 +1,6 @@
 // Typed result columns of the test data store through unixODBC's driver manager: INTEGER, DOUBLE
-// and VARCHAR(n) described and read as their own C types, as text and as NULL, and a generated
-// result read in rowsets.
+// and VARCHAR(n) described and read as their own C types, as text and as NULL, VARBINARY(n) read as
+// hex text in parts, and a generated result read in rowsets.
 #include "TestStoreDriverManagerFixture.h"
 
 #include <sql.h>
@@ -128,6 +128,51 @@ TEST_F(TypedResultDriverManagerTest, AConversionBetweenNumberTypesWarnsOfADroppe
     SQLINTEGER integer = 0;
     EXPECT_EQ("1 01S07", Outcome(SQLGetData(m_statement, 2, SQL_C_SLONG, &integer, 0, &length)));
     EXPECT_EQ(2, integer);
+}
+
+TEST_F(TypedResultDriverManagerTest, BinaryIsReadAsHexTextInPartsAndAsItsOwnBytes)
+{
+    Script().m_typedQueryColumns = {{"B", SQL_VARBINARY, 16}};
+    Script().m_queryRows = {{std::string("\x01\x02\xab\xcd\x00\xff", 6)}, {std::string("\x7f\x80", 2)}};
+    Run("SELECT b FROM t");
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+
+    // Two hex digits per byte; a part holds only whole bytes and keeps room for the terminator.
+    struct Part
+    {
+        SQLRETURN m_result;
+        const char* m_text;
+    };
+    const Part parts[] = {{SQL_SUCCESS_WITH_INFO, "0102"}, {SQL_SUCCESS_WITH_INFO, "ABCD"}, {SQL_SUCCESS, "00FF"}};
+    for (const Part& part : parts)
+    {
+        SCOPED_TRACE(part.m_text);
+        char buffer[6] = {0};
+        SQLLEN length = 0;
+        const SQLRETURN result = SQLGetData(m_statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &length);
+        EXPECT_EQ(part.m_result, result);
+        if (SQL_SUCCESS_WITH_INFO == result)
+        {
+            EXPECT_EQ("1 01004", Outcome(result));
+            EXPECT_TRUE((SQL_NO_TOTAL == length) || (length > 4)) << length;
+        }
+        else
+        {
+            EXPECT_EQ(4, length);
+        }
+        EXPECT_EQ(std::string(part.m_text), std::string(buffer));
+    }
+    char rest[6];
+    SQLLEN length = 0;
+    EXPECT_EQ(SQL_NO_DATA, SQLGetData(m_statement, 1, SQL_C_CHAR, rest, sizeof(rest), &length));
+
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    unsigned char bytes[4] = {0};
+    ASSERT_EQ("0 ", Outcome(SQLGetData(m_statement, 1, SQL_C_BINARY, bytes, sizeof(bytes), &length)));
+    EXPECT_EQ(2, length);
+    EXPECT_EQ(0x7f, bytes[0]);
+    EXPECT_EQ(0x80, bytes[1]);
+    EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
 }
 
 TEST_F(TypedResultDriverManagerTest, AGeneratedResultIsReadInRowsetsOfBoundColumns)

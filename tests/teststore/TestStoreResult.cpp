@@ -8,6 +8,7 @@
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 
 #include <sql.h>
+#include <sqlext.h>
 
 #include <algorithm>
 #include <cstring>
@@ -76,10 +77,10 @@ TestStoreResult::~TestStoreResult()
 
 void TestStoreResult::AddColumn(const ScriptedColumn& in_column)
 {
-    if ((SQL_VARCHAR != in_column.m_sqlType) && (SQL_INTEGER != in_column.m_sqlType) &&
-        (SQL_DOUBLE != in_column.m_sqlType))
+    const bool sized = (SQL_VARCHAR == in_column.m_sqlType) || (SQL_VARBINARY == in_column.m_sqlType);
+    if (!sized && (SQL_INTEGER != in_column.m_sqlType) && (SQL_DOUBLE != in_column.m_sqlType))
     {
-        throw std::invalid_argument("the test store serves VARCHAR, INTEGER and DOUBLE columns");
+        throw std::invalid_argument("the test store serves VARCHAR, VARBINARY, INTEGER and DOUBLE columns");
     }
     Support::SqlTypeMetadata* metadata =
         Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
@@ -88,9 +89,12 @@ void TestStoreResult::AddColumn(const ScriptedColumn& in_column)
     column->m_name = Support::korva_wstring(in_column.m_name);
     column->m_label = Support::korva_wstring(in_column.m_name);
     column->m_unnamed = false;
-    if (SQL_VARCHAR == in_column.m_sqlType)
+    if (sized)
     {
-        metadata->SetEncoding(Support::ENC_UTF8);
+        if (SQL_VARCHAR == in_column.m_sqlType)
+        {
+            metadata->SetEncoding(Support::ENC_UTF8);
+        }
         metadata->SetLengthOrIntervalPrecision(static_cast<korva_uint32>(in_column.m_length));
         column->m_columnLength = static_cast<korva_uint32>(in_column.m_length);
     }

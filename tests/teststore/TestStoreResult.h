@@ -1,5 +1,5 @@
-// A forward-only result over rows the test script gives or generates, with VARCHAR, INTEGER and
-// DOUBLE columns served in their own SQL types.
+// A forward-only result over rows the test script gives or generates, with VARCHAR, VARBINARY,
+// INTEGER and DOUBLE columns served in their own SQL types.
 #ifndef ZEVO_TESTS_TESTSTORE_TESTSTORERESULT_H
 #define ZEVO_TESTS_TESTSTORE_TESTSTORERESULT_H
 

@@ -42,8 +42,9 @@ struct RecordedEvent
     std::uintptr_t m_value;
 };
 
-// One typed column of a query's result: its name, its SQL type code (SQL_VARCHAR, SQL_INTEGER or
-// SQL_DOUBLE) and, for SQL_VARCHAR, its length in characters.
+// One typed column of a query's result: its name, its SQL type code (SQL_VARCHAR, SQL_VARBINARY,
+// SQL_INTEGER or SQL_DOUBLE) and, for SQL_VARCHAR and SQL_VARBINARY, its length in characters or
+// bytes. A VARBINARY cell serves the bytes of its scripted text.
 struct ScriptedColumn
 {
     std::string m_name;
