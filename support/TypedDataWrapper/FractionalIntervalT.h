@@ -68,58 +68,13 @@ public:
     }
 
     // Products and quotients at fractional precision in_precision (clamped to 0..9); an out-of-range
-    // result throws "IntervalArithOverflow". The divisor must not be zero. The narrower numbers widen
-    // to long long, unsigned long long or double.
-    Derived Multiply(char in_factor, korva_int16 in_precision) const
+    // result throws "IntervalArithOverflow". The divisor must not be zero. Signed integers (and char)
+    // widen to long long, unsigned ones to unsigned long long, float to double.
+    template <typename Number>
+        requires std::is_arithmetic_v<Number> && (!std::is_same_v<Number, bool>)
+    Derived Multiply(Number in_factor, korva_int16 in_precision) const
     {
-        return Multiply(static_cast<long long>(in_factor), in_precision);
-    }
-    Derived Multiply(short in_factor, korva_int16 in_precision) const
-    {
-        return Multiply(static_cast<long long>(in_factor), in_precision);
-    }
-    Derived Multiply(int in_factor, korva_int16 in_precision) const
-    {
-        return Multiply(static_cast<long long>(in_factor), in_precision);
-    }
-    Derived Multiply(long in_factor, korva_int16 in_precision) const
-    {
-        return Multiply(static_cast<long long>(in_factor), in_precision);
-    }
-    Derived Multiply(long long in_factor, korva_int16 in_precision) const
-    {
-        return Base::FromMagnitude(
-            IntervalUtilities::MultiplySigned(Base::Shape(), this->Magnitude(), in_factor, in_precision));
-    }
-    Derived Multiply(unsigned char in_factor, korva_int16 in_precision) const
-    {
-        return Multiply(static_cast<unsigned long long>(in_factor), in_precision);
-    }
-    Derived Multiply(unsigned short in_factor, korva_int16 in_precision) const
-    {
-        return Multiply(static_cast<unsigned long long>(in_factor), in_precision);
-    }
-    Derived Multiply(unsigned int in_factor, korva_int16 in_precision) const
-    {
-        return Multiply(static_cast<unsigned long long>(in_factor), in_precision);
-    }
-    Derived Multiply(unsigned long in_factor, korva_int16 in_precision) const
-    {
-        return Multiply(static_cast<unsigned long long>(in_factor), in_precision);
-    }
-    Derived Multiply(unsigned long long in_factor, korva_int16 in_precision) const
-    {
-        return Base::FromMagnitude(
-            IntervalUtilities::MultiplyUnsigned(Base::Shape(), this->Magnitude(), in_factor, in_precision));
-    }
-    Derived Multiply(float in_factor, korva_int16 in_precision) const
-    {
-        return Multiply(static_cast<double>(in_factor), in_precision);
-    }
-    Derived Multiply(double in_factor, korva_int16 in_precision) const
-    {
-        return Base::FromMagnitude(
-            IntervalUtilities::MultiplyDouble(Base::Shape(), this->Magnitude(), in_factor, in_precision));
+        return Base::FromMagnitude(Scale<true>(in_factor, in_precision));
     }
     Derived Multiply(const TDWExactNumericType& in_factor, korva_int16 in_precision) const
     {
@@ -127,61 +82,44 @@ public:
             IntervalUtilities::MultiplyExact(Base::Shape(), this->Magnitude(), in_factor, in_precision));
     }
 
-    Derived Divide(char in_divisor, korva_int16 in_precision) const
+    template <typename Number>
+        requires std::is_arithmetic_v<Number> && (!std::is_same_v<Number, bool>)
+    Derived Divide(Number in_divisor, korva_int16 in_precision) const
     {
-        return Divide(static_cast<long long>(in_divisor), in_precision);
-    }
-    Derived Divide(short in_divisor, korva_int16 in_precision) const
-    {
-        return Divide(static_cast<long long>(in_divisor), in_precision);
-    }
-    Derived Divide(int in_divisor, korva_int16 in_precision) const
-    {
-        return Divide(static_cast<long long>(in_divisor), in_precision);
-    }
-    Derived Divide(long in_divisor, korva_int16 in_precision) const
-    {
-        return Divide(static_cast<long long>(in_divisor), in_precision);
-    }
-    Derived Divide(long long in_divisor, korva_int16 in_precision) const
-    {
-        return Base::FromMagnitude(
-            IntervalUtilities::DivideSigned(Base::Shape(), this->Magnitude(), in_divisor, in_precision));
-    }
-    Derived Divide(unsigned char in_divisor, korva_int16 in_precision) const
-    {
-        return Divide(static_cast<unsigned long long>(in_divisor), in_precision);
-    }
-    Derived Divide(unsigned short in_divisor, korva_int16 in_precision) const
-    {
-        return Divide(static_cast<unsigned long long>(in_divisor), in_precision);
-    }
-    Derived Divide(unsigned int in_divisor, korva_int16 in_precision) const
-    {
-        return Divide(static_cast<unsigned long long>(in_divisor), in_precision);
-    }
-    Derived Divide(unsigned long in_divisor, korva_int16 in_precision) const
-    {
-        return Divide(static_cast<unsigned long long>(in_divisor), in_precision);
-    }
-    Derived Divide(unsigned long long in_divisor, korva_int16 in_precision) const
-    {
-        return Base::FromMagnitude(
-            IntervalUtilities::DivideUnsigned(Base::Shape(), this->Magnitude(), in_divisor, in_precision));
-    }
-    Derived Divide(float in_divisor, korva_int16 in_precision) const
-    {
-        return Divide(static_cast<double>(in_divisor), in_precision);
-    }
-    Derived Divide(double in_divisor, korva_int16 in_precision) const
-    {
-        return Base::FromMagnitude(
-            IntervalUtilities::DivideDouble(Base::Shape(), this->Magnitude(), in_divisor, in_precision));
+        return Base::FromMagnitude(Scale<false>(in_divisor, in_precision));
     }
     Derived Divide(const TDWExactNumericType& in_divisor, korva_int16 in_precision) const
     {
         return Base::FromMagnitude(
             IntervalUtilities::DivideExact(Base::Shape(), this->Magnitude(), in_divisor, in_precision));
+    }
+
+private:
+    template <bool Multiplying, typename Number>
+    IntervalMagnitude Scale(Number in_number, korva_int16 in_precision) const
+    {
+        if constexpr (std::is_floating_point_v<Number>)
+        {
+            const double number = static_cast<double>(in_number);
+            return Multiplying
+                       ? IntervalUtilities::MultiplyDouble(Base::Shape(), this->Magnitude(), number, in_precision)
+                       : IntervalUtilities::DivideDouble(Base::Shape(), this->Magnitude(), number, in_precision);
+        }
+        else if constexpr (std::is_signed_v<Number> || std::is_same_v<Number, char>)
+        {
+            const long long number = static_cast<long long>(in_number);
+            return Multiplying
+                       ? IntervalUtilities::MultiplySigned(Base::Shape(), this->Magnitude(), number, in_precision)
+                       : IntervalUtilities::DivideSigned(Base::Shape(), this->Magnitude(), number, in_precision);
+        }
+        else
+        {
+            const unsigned long long number = static_cast<unsigned long long>(in_number);
+            return Multiplying ? IntervalUtilities::MultiplyUnsigned(Base::Shape(), this->Magnitude(), number,
+                                                                     in_precision)
+                               : IntervalUtilities::DivideUnsigned(Base::Shape(), this->Magnitude(), number,
+                                                                   in_precision);
+        }
     }
 };
 } // namespace Support
