@@ -15,6 +15,8 @@
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "tests/odbc/ExecTestSupport.h"
 
+#include "ColumnWiseRows.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sql.h>
@@ -31,34 +33,29 @@ using namespace Korva;
 
 constexpr std::size_t ROW_COUNT = 1000000;
 constexpr std::size_t ROWSET_SIZE = 1000;
-constexpr std::size_t TEXT_BUFFER = 51;
+using FetchBench::TEXT_BUFFER;
 
 // The rows, made once: the result and the memcpy baseline read the same values.
-struct Rows
+FetchBench::SourceRows MakeRows()
 {
-    Rows()
+    FetchBench::SourceRows rows;
+    rows.m_integers.reserve(ROW_COUNT);
+    rows.m_doubles.reserve(ROW_COUNT);
+    rows.m_texts.reserve(ROW_COUNT);
+    for (std::size_t i = 0; i < ROW_COUNT; ++i)
     {
-        m_integers.reserve(ROW_COUNT);
-        m_doubles.reserve(ROW_COUNT);
-        m_texts.reserve(ROW_COUNT);
-        for (std::size_t i = 0; i < ROW_COUNT; ++i)
-        {
-            m_integers.push_back(static_cast<korva_int32>(i * 7));
-            m_doubles.push_back(static_cast<double>(i) * 0.25);
-            // 10 to 49 characters.
-            m_texts.push_back("row-" + std::to_string(i) + std::string(6 + (i % 40), 'x'));
-            m_texts.back().resize(10 + (i % 40), 'y');
-        }
+        rows.m_integers.push_back(static_cast<korva_int32>(i * 7));
+        rows.m_doubles.push_back(static_cast<double>(i) * 0.25);
+        // 10 to 49 characters.
+        rows.m_texts.push_back("row-" + std::to_string(i) + std::string(6 + (i % 40), 'x'));
+        rows.m_texts.back().resize(10 + (i % 40), 'y');
     }
+    return rows;
+}
 
-    std::vector<korva_int32> m_integers;
-    std::vector<double> m_doubles;
-    std::vector<std::string> m_texts;
-};
-
-const Rows& GetRows()
+const FetchBench::SourceRows& GetRows()
 {
-    static const Rows rows;
+    static const FetchBench::SourceRows rows = MakeRows();
     return rows;
 }
 
@@ -131,7 +128,7 @@ public:
     }
 
 private:
-    const Rows& m_rows;
+    const FetchBench::SourceRows& m_rows;
     DSI::DSIResultSetColumns m_columns;
     std::size_t m_current = 0;
     std::size_t m_next = 0;
@@ -149,21 +146,13 @@ void Bind(ODBC::AppDescriptor& io_ard, SQLUSMALLINT in_column, SQLSMALLINT in_cT
 }
 
 // Column-wise bound arrays of one rowset.
-struct RowsetBuffers
-{
-    std::vector<korva_int32> m_integers = std::vector<korva_int32>(ROWSET_SIZE);
-    std::vector<double> m_doubles = std::vector<double>(ROWSET_SIZE);
-    std::vector<char> m_texts = std::vector<char>(ROWSET_SIZE * TEXT_BUFFER);
-    std::vector<SQLLEN> m_integerLengths = std::vector<SQLLEN>(ROWSET_SIZE);
-    std::vector<SQLLEN> m_doubleLengths = std::vector<SQLLEN>(ROWSET_SIZE);
-    std::vector<SQLLEN> m_textLengths = std::vector<SQLLEN>(ROWSET_SIZE);
-};
+using FetchBench::RowsetBuffers;
 
 void BM_BoundColumns(benchmark::State& state)
 {
     ExecTest::InstallExecServices();
     GetRows();
-    RowsetBuffers buffers;
+    RowsetBuffers buffers(ROWSET_SIZE);
     std::size_t rows = 0;
     for (auto _ : state)
     {
@@ -226,29 +215,12 @@ void BM_GetData(benchmark::State& state)
 // The same bytes copied into the same column-wise buffers, with their lengths and terminators.
 void BM_Memcpy(benchmark::State& state)
 {
-    const Rows& source = GetRows();
-    RowsetBuffers buffers;
-    std::size_t rows = 0;
+    const FetchBench::SourceRows& source = GetRows();
+    RowsetBuffers buffers(ROWSET_SIZE);
+    std::uint64_t rows = 0;
     for (auto _ : state)
     {
-        for (std::size_t first = 0; first < ROW_COUNT; first += ROWSET_SIZE)
-        {
-            for (std::size_t i = 0; i < ROWSET_SIZE; ++i)
-            {
-                const std::size_t row = first + i;
-                std::memcpy(&buffers.m_integers[i], &source.m_integers[row], sizeof(korva_int32));
-                buffers.m_integerLengths[i] = sizeof(korva_int32);
-                std::memcpy(&buffers.m_doubles[i], &source.m_doubles[row], sizeof(double));
-                buffers.m_doubleLengths[i] = sizeof(double);
-                const std::string& text = source.m_texts[row];
-                std::memcpy(&buffers.m_texts[i * TEXT_BUFFER], text.data(), text.size());
-                buffers.m_texts[i * TEXT_BUFFER + text.size()] = '\0';
-                buffers.m_textLengths[i] = static_cast<SQLLEN>(text.size());
-            }
-            rows += ROWSET_SIZE;
-            benchmark::DoNotOptimize(buffers.m_texts.data());
-            benchmark::ClobberMemory();
-        }
+        rows += FetchBench::CopyAllRows(source, buffers);
     }
     state.SetItemsProcessed(static_cast<int64_t>(rows));
 }

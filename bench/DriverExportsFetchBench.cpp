@@ -4,6 +4,7 @@
 // the same buffers. Each case runs twice: calling the library's exports directly (loaded with
 // dlopen) and through unixODBC's driver manager. The store makes each row's values from the row
 // number, so the figures are the driver's cost over a data store that costs almost nothing.
+#include "ColumnWiseRows.h"
 #include "TestStoreScript.h"
 
 #include <benchmark/benchmark.h>
@@ -26,8 +27,8 @@ namespace TS = Korva::TestStore;
 
 constexpr std::uint64_t ROW_COUNT = 1000000;
 constexpr std::size_t MAX_ROWSET = 1000;
-constexpr std::size_t TEXT_LENGTH = 50;
-constexpr std::size_t TEXT_BUFFER = TEXT_LENGTH + 1;
+using FetchBench::TEXT_BUFFER;
+using FetchBench::TEXT_LENGTH;
 char QUERY[] = "SELECT i, d, v FROM t";
 
 // The ODBC functions the benchmark calls, from the driver library itself or from the driver manager.
@@ -189,19 +190,14 @@ public:
 };
 
 // Column-wise arrays of one rowset.
-struct RowsetBuffers
+struct RowsetBuffers : FetchBench::RowsetBuffers
 {
-    std::vector<SQLINTEGER> m_integers = std::vector<SQLINTEGER>(MAX_ROWSET);
-    std::vector<double> m_doubles = std::vector<double>(MAX_ROWSET);
-    std::vector<char> m_texts = std::vector<char>(MAX_ROWSET * TEXT_BUFFER);
-    std::vector<SQLLEN> m_integerLengths = std::vector<SQLLEN>(MAX_ROWSET);
-    std::vector<SQLLEN> m_doubleLengths = std::vector<SQLLEN>(MAX_ROWSET);
-    std::vector<SQLLEN> m_textLengths = std::vector<SQLLEN>(MAX_ROWSET);
+    RowsetBuffers() : FetchBench::RowsetBuffers(MAX_ROWSET) {}
 
     // Whether element i holds the values of row r.
     bool Holds(std::size_t in_element, std::uint64_t in_row) const
     {
-        char text[64];
+        char text[64] = {0};
         const std::size_t length = TS::GeneratedText(in_row, TEXT_LENGTH, text);
         return (TS::GeneratedInteger(in_row) == m_integers[in_element]) &&
                (TS::GeneratedDouble(in_row) == m_doubles[in_element]) &&
@@ -310,54 +306,32 @@ void GetData(benchmark::State& state, const Api& in_api)
     state.SetItemsProcessed(static_cast<int64_t>(rows));
 }
 
-// The generated rows, made once, for the copy below.
-struct Rows
+// The generated rows, for the copy below.
+FetchBench::SourceRows MakeRows()
 {
-    Rows()
+    FetchBench::SourceRows rows;
+    rows.m_integers.reserve(ROW_COUNT);
+    rows.m_doubles.reserve(ROW_COUNT);
+    rows.m_texts.reserve(ROW_COUNT);
+    for (std::uint64_t row = 1; row <= ROW_COUNT; ++row)
     {
-        m_integers.reserve(ROW_COUNT);
-        m_doubles.reserve(ROW_COUNT);
-        m_texts.reserve(ROW_COUNT);
-        for (std::uint64_t row = 1; row <= ROW_COUNT; ++row)
-        {
-            char text[64];
-            m_integers.push_back(TS::GeneratedInteger(row));
-            m_doubles.push_back(TS::GeneratedDouble(row));
-            m_texts.emplace_back(text, TS::GeneratedText(row, TEXT_LENGTH, text));
-        }
+        char text[64];
+        rows.m_integers.push_back(TS::GeneratedInteger(row));
+        rows.m_doubles.push_back(TS::GeneratedDouble(row));
+        rows.m_texts.emplace_back(text, TS::GeneratedText(row, TEXT_LENGTH, text));
     }
-
-    std::vector<SQLINTEGER> m_integers;
-    std::vector<double> m_doubles;
-    std::vector<std::string> m_texts;
-};
+    return rows;
+}
 
 // The same bytes copied into the same column-wise buffers, with their lengths and terminators.
 void BM_Memcpy(benchmark::State& state)
 {
-    static const Rows source;
+    static const FetchBench::SourceRows source = MakeRows();
     RowsetBuffers buffers;
     std::uint64_t rows = 0;
     for (auto _ : state)
     {
-        for (std::size_t first = 0; first < ROW_COUNT; first += MAX_ROWSET)
-        {
-            for (std::size_t i = 0; i < MAX_ROWSET; ++i)
-            {
-                const std::size_t row = first + i;
-                std::memcpy(&buffers.m_integers[i], &source.m_integers[row], sizeof(SQLINTEGER));
-                buffers.m_integerLengths[i] = sizeof(SQLINTEGER);
-                std::memcpy(&buffers.m_doubles[i], &source.m_doubles[row], sizeof(double));
-                buffers.m_doubleLengths[i] = sizeof(double);
-                const std::string& text = source.m_texts[row];
-                std::memcpy(&buffers.m_texts[i * TEXT_BUFFER], text.data(), text.size());
-                buffers.m_texts[i * TEXT_BUFFER + text.size()] = '\0';
-                buffers.m_textLengths[i] = static_cast<SQLLEN>(text.size());
-            }
-            rows += MAX_ROWSET;
-            benchmark::DoNotOptimize(buffers.m_texts.data());
-            benchmark::ClobberMemory();
-        }
+        rows += FetchBench::CopyAllRows(source, buffers);
     }
     if (!buffers.Holds(MAX_ROWSET - 1, ROW_COUNT))
     {
