@@ -16,6 +16,10 @@ namespace Support
 {
 class TDWExactNumericType;
 
+// The plain numbers an interval can be multiplied or divided by.
+template <typename Number>
+concept IntervalFactor = std::is_arithmetic_v<Number> && !std::is_same_v<Number, bool>;
+
 template <typename Derived, typename PrecisionT = korva_uint16>
 class FractionalIntervalT : public IntervalValueT<Derived>
 {
@@ -70,9 +74,7 @@ public:
     // Products and quotients at fractional precision in_precision (clamped to 0..9); an out-of-range
     // result throws "IntervalArithOverflow". The divisor must not be zero. Signed integers (and char)
     // widen to long long, unsigned ones to unsigned long long, float to double.
-    template <typename Number>
-        requires std::is_arithmetic_v<Number> && (!std::is_same_v<Number, bool>)
-    Derived Multiply(Number in_factor, korva_int16 in_precision) const
+    template <IntervalFactor Number> Derived Multiply(Number in_factor, korva_int16 in_precision) const
     {
         return Base::FromMagnitude(Scale<true>(in_factor, in_precision));
     }
@@ -82,9 +84,7 @@ public:
             IntervalUtilities::MultiplyExact(Base::Shape(), this->Magnitude(), in_factor, in_precision));
     }
 
-    template <typename Number>
-        requires std::is_arithmetic_v<Number> && (!std::is_same_v<Number, bool>)
-    Derived Divide(Number in_divisor, korva_int16 in_precision) const
+    template <IntervalFactor Number> Derived Divide(Number in_divisor, korva_int16 in_precision) const
     {
         return Base::FromMagnitude(Scale<false>(in_divisor, in_precision));
     }
@@ -101,16 +101,18 @@ private:
         if constexpr (std::is_floating_point_v<Number>)
         {
             const double number = static_cast<double>(in_number);
-            return Multiplying
-                       ? IntervalUtilities::MultiplyDouble(Base::Shape(), this->Magnitude(), number, in_precision)
-                       : IntervalUtilities::DivideDouble(Base::Shape(), this->Magnitude(), number, in_precision);
+            return Multiplying ? IntervalUtilities::MultiplyDouble(Base::Shape(), this->Magnitude(), number,
+                                                                   in_precision)
+                               : IntervalUtilities::DivideDouble(Base::Shape(), this->Magnitude(), number,
+                                                                 in_precision);
         }
         else if constexpr (std::is_signed_v<Number> || std::is_same_v<Number, char>)
         {
             const long long number = static_cast<long long>(in_number);
-            return Multiplying
-                       ? IntervalUtilities::MultiplySigned(Base::Shape(), this->Magnitude(), number, in_precision)
-                       : IntervalUtilities::DivideSigned(Base::Shape(), this->Magnitude(), number, in_precision);
+            return Multiplying ? IntervalUtilities::MultiplySigned(Base::Shape(), this->Magnitude(), number,
+                                                                   in_precision)
+                               : IntervalUtilities::DivideSigned(Base::Shape(), this->Magnitude(), number,
+                                                                 in_precision);
         }
         else
         {

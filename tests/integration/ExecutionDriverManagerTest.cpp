@@ -319,6 +319,7 @@ TEST_F(ExecutionDriverManagerTest, CatalogsAndSchemasTheDataSourceLacksAreRefuse
         SQLFreeStmt(m_statement, SQL_CLOSE);
     }
 }
+
 TEST_F(ExecutionDriverManagerTest, GetDataReadsAValueInPartsAndAsWideText)
 {
     Connect(SQL_OV_ODBC3);
@@ -326,35 +327,12 @@ TEST_F(ExecutionDriverManagerTest, GetDataReadsAValueInPartsAndAsWideText)
     Script().m_queryRows = {{"abcdefgh", "xyz"}};
     ASSERT_EQ("0 ", Outcome(ExecDirect("SELECT a, b FROM t")));
     ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
-    struct Part
-    {
-        SQLRETURN m_result;
-        const char* m_text;
-        SQLLEN m_length;
-    };
     // Each part keeps one byte for the terminator; the test store sets no counting limit, so a part
     // with more to come reports SQL_NO_TOTAL and the last one its own length.
-    const Part parts[] = {{SQL_SUCCESS_WITH_INFO, "abc", SQL_NO_TOTAL},
-                          {SQL_SUCCESS_WITH_INFO, "def", SQL_NO_TOTAL},
-                          {SQL_SUCCESS, "gh", 2}};
-    for (const Part& part : parts)
-    {
-        SCOPED_TRACE(part.m_text);
-        char buffer[4] = {0};
-        SQLLEN length = 0;
-        const SQLRETURN result = SQLGetData(m_statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &length);
-        EXPECT_EQ(part.m_result, result);
-        if (SQL_SUCCESS_WITH_INFO == result)
-        {
-            EXPECT_EQ("1 01004", Outcome(result));
-        }
-        EXPECT_EQ(std::string(part.m_text), std::string(buffer));
-        EXPECT_EQ(part.m_length, length);
-    }
-    char buffer[4];
-    SQLLEN length = 0;
-    EXPECT_EQ(SQL_NO_DATA, SQLGetData(m_statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &length));
+    const std::vector<std::string> parts = {"1 01004|abc|-4", "1 01004|def|-4", "0 |gh|2"};
+    EXPECT_EQ(parts, TextInParts(1, 4));
 
+    SQLLEN length = 0;
     SQLWCHAR wide[8] = {0};
     ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 2, SQL_C_WCHAR, wide, sizeof(wide), &length));
     EXPECT_EQ(static_cast<SQLLEN>(3 * sizeof(SQLWCHAR)), length);

@@ -138,6 +138,25 @@ protected:
         return std::string(buffer, static_cast<std::size_t>(length));
     }
 
+    // A column of the current row read as SQL_C_CHAR in parts of in_bufferSize bytes until
+    // SQL_NO_DATA: one "<outcome>|<text>|<length>" per part, the outcome as Outcome gives it.
+    std::vector<std::string> TextInParts(SQLUSMALLINT in_column, SQLLEN in_bufferSize)
+    {
+        std::vector<std::string> parts;
+        for (;;)
+        {
+            std::vector<char> buffer(static_cast<std::size_t>(in_bufferSize) + 1, '\0');
+            SQLLEN length = 0;
+            const SQLRETURN result =
+                SQLGetData(m_statement, in_column, SQL_C_CHAR, buffer.data(), in_bufferSize, &length);
+            if ((SQL_NO_DATA == result) || (parts.size() > 64))
+            {
+                return parts;
+            }
+            parts.push_back(Outcome(result) + "|" + buffer.data() + "|" + std::to_string(length));
+        }
+    }
+
     Korva::TestStore::TestStoreScript& Script() { return m_library->Script(); }
 
     std::unique_ptr<TestDriverConfiguration> m_configuration;

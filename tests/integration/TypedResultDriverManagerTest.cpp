@@ -137,35 +137,12 @@ TEST_F(TypedResultDriverManagerTest, BinaryIsReadAsHexTextInPartsAndAsItsOwnByte
     Run("SELECT b FROM t");
     ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
 
-    // Two hex digits per byte; a part holds only whole bytes and keeps room for the terminator.
-    struct Part
-    {
-        SQLRETURN m_result;
-        const char* m_text;
-    };
-    const Part parts[] = {{SQL_SUCCESS_WITH_INFO, "0102"}, {SQL_SUCCESS_WITH_INFO, "ABCD"}, {SQL_SUCCESS, "00FF"}};
-    for (const Part& part : parts)
-    {
-        SCOPED_TRACE(part.m_text);
-        char buffer[6] = {0};
-        SQLLEN length = 0;
-        const SQLRETURN result = SQLGetData(m_statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &length);
-        EXPECT_EQ(part.m_result, result);
-        if (SQL_SUCCESS_WITH_INFO == result)
-        {
-            EXPECT_EQ("1 01004", Outcome(result));
-            EXPECT_TRUE((SQL_NO_TOTAL == length) || (length > 4)) << length;
-        }
-        else
-        {
-            EXPECT_EQ(4, length);
-        }
-        EXPECT_EQ(std::string(part.m_text), std::string(buffer));
-    }
-    char rest[6];
-    SQLLEN length = 0;
-    EXPECT_EQ(SQL_NO_DATA, SQLGetData(m_statement, 1, SQL_C_CHAR, rest, sizeof(rest), &length));
+    // Two hex digits per byte; a part holds only whole bytes and keeps room for the terminator; a
+    // part with more to come reports SQL_NO_TOTAL (the store sets no counting limit).
+    const std::vector<std::string> parts = {"1 01004|0102|-4", "1 01004|ABCD|-4", "0 |00FF|4"};
+    EXPECT_EQ(parts, TextInParts(1, 6));
 
+    SQLLEN length = 0;
     ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
     unsigned char bytes[4] = {0};
     ASSERT_EQ("0 ", Outcome(SQLGetData(m_statement, 1, SQL_C_BINARY, bytes, sizeof(bytes), &length)));
