@@ -143,16 +143,37 @@ const korva_uint32 INTERVAL_STRUCT_SIZE = 28;
 const korva_uint32 INTERVAL_DEFAULT_LEADING_PRECISION = 2;
 const korva_int16 INTERVAL_DEFAULT_SECONDS_PRECISION = 6;
 
-const CTypeDefaults* FindDefaults(korva_int16 in_sqlCType)
+// The C type codes lie between -32 and 127; the rows are found by code through an index made once,
+// since every SQLGetData resets its target's type.
+constexpr int LOWEST_CODE = -32;
+constexpr int CODE_COUNT = 160;
+
+struct DefaultsIndex
 {
-    for (const CTypeDefaults& row : C_TYPE_DEFAULTS)
+    DefaultsIndex()
     {
-        if (row.m_code == in_sqlCType)
+        for (const CTypeDefaults*& row : m_rows)
         {
-            return &row;
+            row = nullptr;
+        }
+        for (const CTypeDefaults& row : C_TYPE_DEFAULTS)
+        {
+            const int slot = row.m_code - LOWEST_CODE;
+            if ((slot >= 0) && (slot < CODE_COUNT))
+            {
+                m_rows[slot] = &row;
+            }
         }
     }
-    return nullptr;
+
+    const CTypeDefaults* m_rows[CODE_COUNT];
+};
+
+const CTypeDefaults* FindDefaults(korva_int16 in_sqlCType)
+{
+    static const DefaultsIndex index;
+    const int slot = in_sqlCType - LOWEST_CODE;
+    return ((slot < 0) || (slot >= CODE_COUNT)) ? nullptr : index.m_rows[slot];
 }
 
 [[noreturn]] void ThrowUnknownCType(int in_line)
