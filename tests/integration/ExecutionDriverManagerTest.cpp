@@ -137,6 +137,40 @@ TEST_F(ExecutionDriverManagerTest, AParameterArrayRunsEveryRowButTheIgnoredOnes)
     EXPECT_EQ(SQL_PARAM_SUCCESS, statuses[2]);
     EXPECT_EQ(3u, processed);
 }
+TEST_F(ExecutionDriverManagerTest, RowWiseParametersAreReadThroughTheBindOffset)
+{
+    Connect(SQL_OV_ODBC3);
+    struct Row
+    {
+        char m_name[8];
+        SQLLEN m_nameLength;
+        char m_code[4];
+        SQLLEN m_codeLength;
+    };
+    Row rows[4] = {{"a", SQL_NTS, "A", SQL_NTS},
+                   {"b", SQL_NTS, "B", SQL_NTS},
+                   {"c", SQL_NTS, "C", SQL_NTS},
+                   {"dd", 1, "D", SQL_NULL_DATA}};
+    SQLLEN offset = 2 * static_cast<SQLLEN>(sizeof(Row));
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttrW(m_statement, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(2), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttrW(m_statement, SQL_ATTR_PARAM_BIND_TYPE,
+                                           reinterpret_cast<SQLPOINTER>(sizeof(Row)), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttrW(m_statement, SQL_ATTR_PARAM_BIND_OFFSET_PTR, &offset, 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 7, 0,
+                                            rows[0].m_name, sizeof(rows[0].m_name), &rows[0].m_nameLength));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 2, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 3, 0,
+                                            rows[0].m_code, sizeof(rows[0].m_code), &rows[0].m_codeLength));
+    ASSERT_EQ("0 ", Outcome(ExecDirect("INSERT INTO t VALUES (?, ?)")));
+    EXPECT_EQ((std::vector<std::string>{"1: c C", "2: d NULL"}), Script().m_executedRows);
+
+    // The offset is read at each execution.
+    Script().m_executedRows.clear();
+    offset = 0;
+    ASSERT_EQ("0 ", Outcome(ExecDirect("INSERT INTO t VALUES (?, ?)")));
+    EXPECT_EQ((std::vector<std::string>{"1: a A", "2: b B"}), Script().m_executedRows);
+}
+
 // Binds parameter in_number as a character value supplied at execution time; its token is its number.
 void BindAtExecution(SQLHSTMT in_statement, SQLUSMALLINT in_number, SQLSMALLINT in_cType,
                      SQLSMALLINT in_sqlType, SQLULEN in_size, SQLLEN* io_indicator)
