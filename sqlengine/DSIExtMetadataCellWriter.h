@@ -1,5 +1,5 @@
-// How the engine's catalog sources write one cell and check a move: text in the cell's
-// encoding, SMALLINT and INTEGER values in place, NULL by the cell's flag.
+// How the engine's catalog sources read a restriction, write one cell and check a move: text in
+// the cell's encoding, SMALLINT and INTEGER values in place, NULL by the cell's flag.
 #ifndef KORVA_SQLENGINE_DSIEXTMETADATACELLWRITER_H
 #define KORVA_SQLENGINE_DSIEXTMETADATACELLWRITER_H
 
@@ -34,6 +34,14 @@ public:
 
     // Only the next row is served: any other direction is "ResultSetTraverseDirNotSupported".
     static void CheckDirection(DSI::DSIDirection in_direction);
+
+    // The restriction of the tag, or a null string when there is none.
+    static Support::korva_wstring RestrictionOf(const DSI::DSIMetadataRestrictions& in_restrictions,
+                                                DSI::DSIOutputMetadataColumnTag in_tag)
+    {
+        auto found = in_restrictions.find(in_tag);
+        return (in_restrictions.end() == found) ? Support::korva_wstring() : found->second;
+    }
 };
 } // namespace SQLEngine
 } // namespace Korva

@@ -3,6 +3,7 @@
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "dsi/DSIMetadataFilter.h"
 #include "dsi/DSITypeUtilities.h"
+#include "sqlengine/DSIExtMetadataCellWriter.h"
 #include "support/NumberConverter.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
@@ -12,15 +13,6 @@ namespace SQLEngine
 {
 using namespace DSI;
 using Support::korva_wstring;
-
-namespace
-{
-korva_wstring RestrictionOf(const DSIMetadataRestrictions& in_restrictions, DSIOutputMetadataColumnTag in_tag)
-{
-    auto found = in_restrictions.find(in_tag);
-    return (in_restrictions.end() == found) ? korva_wstring() : found->second;
-}
-} // namespace
 
 DSIExtPartiallyFilteredMetadataSource::DSIExtPartiallyFilteredMetadataSource(
     const DSIMetadataRestrictions& in_restrictions, Support::AutoPtr<DSIExtMetadataHelper> in_helper,
@@ -34,9 +26,11 @@ DSIExtPartiallyFilteredMetadataSource::DSIExtPartiallyFilteredMetadataSource(
                                          {korva_wstring("DSIExtPartiallyFilteredMetadataSource"),
                                           Support::NumberConverter::ConvertInt32ToWString(__LINE__)});
     }
-    m_catalogRestriction = RestrictionOf(in_restrictions, DSI_CATALOG_NAME_COLUMN_TAG);
-    m_schemaRestriction = RestrictionOf(in_restrictions, DSI_SCHEMA_NAME_COLUMN_TAG);
-    m_nameRestriction = RestrictionOf(in_restrictions, in_nameTag);
+    m_catalogRestriction =
+        DSIExtMetadataCellWriter::RestrictionOf(in_restrictions, DSI_CATALOG_NAME_COLUMN_TAG);
+    m_schemaRestriction =
+        DSIExtMetadataCellWriter::RestrictionOf(in_restrictions, DSI_SCHEMA_NAME_COLUMN_TAG);
+    m_nameRestriction = DSIExtMetadataCellWriter::RestrictionOf(in_restrictions, in_nameTag);
 }
 
 DSIExtPartiallyFilteredMetadataSource::~DSIExtPartiallyFilteredMetadataSource()

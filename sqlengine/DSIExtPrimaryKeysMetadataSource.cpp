@@ -15,15 +15,6 @@ using namespace DSI;
 using Support::korva_wstring;
 using Writer = DSIExtMetadataCellWriter;
 
-namespace
-{
-korva_wstring RestrictionOf(const DSIMetadataRestrictions& in_restrictions, DSIOutputMetadataColumnTag in_tag)
-{
-    auto found = in_restrictions.find(in_tag);
-    return (in_restrictions.end() == found) ? korva_wstring() : found->second;
-}
-} // namespace
-
 DSIExtPrimaryKeysMetadataSource::DSIExtPrimaryKeysMetadataSource(
     const DSIMetadataRestrictions& in_restrictions, DSIExtSqlDataEngine* in_dataEngine)
     : DSIMetadataSource(in_restrictions), m_position(-1), m_primaryKey(nullptr)
@@ -34,14 +25,14 @@ DSIExtPrimaryKeysMetadataSource::DSIExtPrimaryKeysMetadataSource(
                                          {korva_wstring("DSIExtPrimaryKeysMetadataSource"),
                                           Support::NumberConverter::ConvertInt32ToWString(__LINE__)});
     }
-    const korva_wstring table = RestrictionOf(in_restrictions, DSI_PK_TABLE_NAME_COLUMN_TAG);
+    const korva_wstring table = Writer::RestrictionOf(in_restrictions, DSI_PK_TABLE_NAME_COLUMN_TAG);
     if (nullptr == table.GetConstBuffer())
     {
         return;
     }
-    m_table = in_dataEngine->OpenTable(RestrictionOf(in_restrictions, DSI_PK_CATALOG_NAME_COLUMN_TAG),
-                                       RestrictionOf(in_restrictions, DSI_PK_SCHEMA_NAME_COLUMN_TAG), table,
-                                       DSIEXT_TABLE_OPEN_READ_ONLY);
+    m_table = in_dataEngine->OpenTable(Writer::RestrictionOf(in_restrictions, DSI_PK_CATALOG_NAME_COLUMN_TAG),
+                                       Writer::RestrictionOf(in_restrictions, DSI_PK_SCHEMA_NAME_COLUMN_TAG),
+                                       table, DSIEXT_TABLE_OPEN_READ_ONLY);
     if (m_table.IsNull())
     {
         return;

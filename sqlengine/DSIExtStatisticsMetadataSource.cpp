@@ -18,15 +18,6 @@ using namespace DSI;
 using Support::korva_wstring;
 using Writer = DSIExtMetadataCellWriter;
 
-namespace
-{
-korva_wstring RestrictionOf(const DSIMetadataRestrictions& in_restrictions, DSIOutputMetadataColumnTag in_tag)
-{
-    auto found = in_restrictions.find(in_tag);
-    return (in_restrictions.end() == found) ? korva_wstring() : found->second;
-}
-} // namespace
-
 DSIExtStatisticsMetadataSource::DSIExtStatisticsMetadataSource(const DSIMetadataRestrictions& in_restrictions,
                                                                DSIExtSqlDataEngine* in_dataEngine)
     : DSIMetadataSource(in_restrictions), m_position(-1), m_indexesTaken(0), m_index(nullptr),
@@ -38,9 +29,9 @@ DSIExtStatisticsMetadataSource::DSIExtStatisticsMetadataSource(const DSIMetadata
                                          {korva_wstring("DSIExtStatisticsMetadataSource"),
                                           Support::NumberConverter::ConvertInt32ToWString(__LINE__)});
     }
-    m_table = in_dataEngine->OpenTable(RestrictionOf(in_restrictions, DSI_CATALOG_NAME_COLUMN_TAG),
-                                       RestrictionOf(in_restrictions, DSI_SCHEMA_NAME_COLUMN_TAG),
-                                       RestrictionOf(in_restrictions, DSI_TABLE_NAME_COLUMN_TAG),
+    m_table = in_dataEngine->OpenTable(Writer::RestrictionOf(in_restrictions, DSI_CATALOG_NAME_COLUMN_TAG),
+                                       Writer::RestrictionOf(in_restrictions, DSI_SCHEMA_NAME_COLUMN_TAG),
+                                       Writer::RestrictionOf(in_restrictions, DSI_TABLE_NAME_COLUMN_TAG),
                                        DSIEXT_TABLE_OPEN_READ_ONLY);
     auto unique = in_restrictions.find(DSI_UNIQUE_ARGUMENT_TAG);
     if (in_restrictions.end() != unique)
