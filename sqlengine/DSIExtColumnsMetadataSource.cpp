@@ -11,13 +11,10 @@
 #include "support/NumberConverter.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlData.h"
-#include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
-#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 #include "support/Variant.h"
 
-#include <cstring>
 #include <memory>
 
 namespace Korva
@@ -54,13 +51,6 @@ korva_int16 ConciseTypeForVersion(korva_int16 in_sqlType, bool in_isODBC3)
     }
     return in_sqlType;
 }
-
-korva_int16 ReadInt16(Support::SqlData* in_data)
-{
-    korva_int16 value = 0;
-    std::memcpy(&value, in_data->GetBuffer(), sizeof(value));
-    return value;
-}
 } // namespace
 
 DSIExtColumnsMetadataSource::DSIExtColumnsMetadataSource(const DSIMetadataRestrictions& in_restrictions,
@@ -80,42 +70,13 @@ DSIExtColumnsMetadataSource::DSIExtColumnsMetadataSource(const DSIMetadataRestri
 
 void DSIExtColumnsMetadataSource::BuildTypeNameMap()
 {
-    std::unique_ptr<IResult> result(
-        m_dataEngine->MakeNewMetadataResult(DSI_TYPE_INFO_METADATA, {Support::Variant(static_cast<short>(0))},
-                                            korva_wstring("\\"), korva_wstring("\""), false));
-    Support::SqlTypeMetadataFactory* types = SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance;
-    Support::SqlDataFactory* values = SingletonWrapperT<Support::SqlDataFactory>::s_instance;
-    Support::AutoPtr<Support::SqlTypeMetadata> nameType(
-        types->CreateNewSqlTypeMetadata(-9, false, Support::TDW_BUFFER_OWNED));
-    Support::AutoPtr<Support::SqlTypeMetadata> codeType(
-        types->CreateNewSqlTypeMetadata(5, false, Support::TDW_BUFFER_OWNED));
-    Support::AutoPtr<Support::SqlTypeMetadata> userType(
-        types->CreateNewSqlTypeMetadata(5, false, Support::TDW_BUFFER_OWNED));
-    Support::AutoPtr<Support::SqlData> name = values->CreateNewSqlData(nameType.Get());
-    Support::AutoPtr<Support::SqlData> code = values->CreateNewSqlData(codeType.Get());
-    Support::AutoPtr<Support::SqlData> user = values->CreateNewSqlData(userType.Get());
-    // USER_DATA_TYPE follows the standard columns.
-    const korva_uint16 userColumn =
-        static_cast<korva_uint16>(result->GetSelectColumns()->GetColumnCount() - 1);
-    while (result->Move(DSI_DIR_NEXT, 0))
-    {
-        name->SetNull(false);
-        code->SetNull(false);
-        user->SetNull(false);
-        result->RetrieveData(0, name.Get(), 0, -1);
-        result->RetrieveData(1, code.Get(), 0, -1);
-        result->RetrieveData(userColumn, user.Get(), 0, -1);
-        if (name->IsNull() || code->IsNull())
+    Writer::ForEachTypeName(
+        *m_dataEngine,
+        [this](korva_int16 in_code, korva_uint16 in_userType, const korva_wstring& in_name)
         {
-            continue;
-        }
-        const korva_uint16 userDataType =
-            user->IsNull() ? 0 : static_cast<korva_uint16>(ReadInt16(user.Get()));
-        // A later row of the same key replaces the earlier name.
-        m_typeNames[std::make_pair(ReadInt16(code.Get()), userDataType)] =
-            korva_wstring(static_cast<const unsigned char*>(name->GetBuffer()),
-                          static_cast<korva_int32>(name->GetLength()), nameType->GetEncoding());
-    }
+            // A later row of the same key replaces the earlier name.
+            m_typeNames[std::make_pair(in_code, in_userType)] = in_name;
+        });
 }
 
 void DSIExtColumnsMetadataSource::CloseCursor()

@@ -1,11 +1,14 @@
-// How the engine's catalog sources read a restriction, write one cell and check a move: text in
-// the cell's encoding, SMALLINT and INTEGER values in place, NULL by the cell's flag.
+// How the engine's catalog sources read a restriction and the engine's type names, write one cell
+// and check a move: text in the cell's encoding, SMALLINT and INTEGER values in place, NULL by the
+// cell's flag.
 #ifndef KORVA_SQLENGINE_DSIEXTMETADATACELLWRITER_H
 #define KORVA_SQLENGINE_DSIEXTMETADATACELLWRITER_H
 
 #include "dsi/DSIOutputMetadataColumnTag.h"
 #include "dsi/DSITypes.h"
 #include "support/korva_wstring.h"
+
+#include <functional>
 
 namespace Korva
 {
@@ -16,6 +19,8 @@ class SqlData;
 
 namespace SQLEngine
 {
+class DSIExtSqlDataEngine;
+
 class DSIExtMetadataCellWriter
 {
 public:
@@ -42,6 +47,13 @@ public:
         auto found = in_restrictions.find(in_tag);
         return (in_restrictions.end() == found) ? Support::korva_wstring() : found->second;
     }
+
+    // Walks the engine's type information of every type and calls in_row with each row's
+    // DATA_TYPE, USER_DATA_TYPE (0 when NULL) and TYPE_NAME; rows without a name or a code are
+    // passed over.
+    static void ForEachTypeName(
+        DSIExtSqlDataEngine& in_dataEngine,
+        const std::function<void(korva_int16, korva_uint16, const Support::korva_wstring&)>& in_row);
 };
 } // namespace SQLEngine
 } // namespace Korva

@@ -11,13 +11,10 @@
 #include "support/NumberConverter.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlData.h"
-#include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
-#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 #include "support/Variant.h"
 
-#include <cstring>
 #include <memory>
 
 namespace Korva
@@ -74,36 +71,12 @@ DSIExtProcedureColumnsMetadataSource::DSIExtProcedureColumnsMetadataSource(
 
 void DSIExtProcedureColumnsMetadataSource::BuildTypeNameMap()
 {
-    std::unique_ptr<IResult> result(
-        m_dataEngine->MakeNewMetadataResult(DSI_TYPE_INFO_METADATA, {Support::Variant(static_cast<short>(0))},
-                                            korva_wstring("\\"), korva_wstring("\""), false));
-    Support::AutoPtr<Support::SqlTypeMetadata> nameType(
-        SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
-            -9, false, Support::TDW_BUFFER_OWNED));
-    Support::AutoPtr<Support::SqlTypeMetadata> codeType(
-        SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
-            5, false, Support::TDW_BUFFER_OWNED));
-    Support::AutoPtr<Support::SqlData> name =
-        SingletonWrapperT<Support::SqlDataFactory>::s_instance->CreateNewSqlData(nameType.Get());
-    Support::AutoPtr<Support::SqlData> code =
-        SingletonWrapperT<Support::SqlDataFactory>::s_instance->CreateNewSqlData(codeType.Get());
-    while (result->Move(DSI_DIR_NEXT, 0))
-    {
-        name->SetNull(false);
-        code->SetNull(false);
-        result->RetrieveData(0, name.Get(), 0, -1);
-        result->RetrieveData(1, code.Get(), 0, -1);
-        if (name->IsNull() || code->IsNull())
-        {
-            continue;
-        }
-        korva_int16 sqlType = 0;
-        std::memcpy(&sqlType, code->GetBuffer(), sizeof(sqlType));
-        // A later row of the same type replaces the earlier name.
-        m_typeNames[sqlType] =
-            korva_wstring(static_cast<const unsigned char*>(name->GetBuffer()),
-                          static_cast<korva_int32>(name->GetLength()), nameType->GetEncoding());
-    }
+    Writer::ForEachTypeName(*m_dataEngine,
+                            [this](korva_int16 in_code, korva_uint16, const korva_wstring& in_name)
+                            {
+                                // A later row of the same type replaces the earlier name.
+                                m_typeNames[in_code] = in_name;
+                            });
 }
 
 korva_wstring DSIExtProcedureColumnsMetadataSource::GetTypeName(korva_int16 in_sqlType) const
