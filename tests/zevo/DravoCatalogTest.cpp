@@ -12,11 +12,11 @@
 #include "zevo/DataEngine/DravoDataEngine.h"
 
 #include "DravoConnectionFixture.h"
+#include "tests/sqlengine/EngineTestDoubles.h"
 #include "tests/support/TypeSingletons.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 using namespace Korva;
@@ -84,42 +84,11 @@ protected:
                     Support::SingletonWrapperT<Support::SqlDataFactory>::s_instance->CreateNewSqlData(type);
                 cell->SetNull(false);
                 result->RetrieveData(column, cell.Get(), 0, -1);
-                row += (row.empty() ? "" : "|") + Text(cell.Get());
+                row += (row.empty() ? "" : "|") + EngineTest::ReadCell(cell.Get());
             }
             rows.push_back(row);
         }
         return rows;
-    }
-
-    static std::string Text(Support::SqlData* in_cell)
-    {
-        if (in_cell->IsNull())
-        {
-            return "<null>";
-        }
-        switch (in_cell->GetMetadata()->GetSqlType())
-        {
-        case 5:
-        {
-            korva_int16 value = 0;
-            std::memcpy(&value, in_cell->GetBuffer(), sizeof(value));
-            return std::to_string(value);
-        }
-        case 4:
-        {
-            korva_int32 value = 0;
-            std::memcpy(&value, in_cell->GetBuffer(), sizeof(value));
-            return std::to_string(value);
-        }
-        default:
-        {
-            Support::WideStringConverter converter;
-            korva_wstring text;
-            converter.ConvertToWString(in_cell->GetBuffer(), static_cast<korva_int32>(in_cell->GetLength()),
-                                       in_cell->GetMetadata()->GetEncoding(), text);
-            return text.GetAsUTF8();
-        }
-        }
     }
 
     static std::vector<Variant> Texts(std::vector<const char*> in_values)
