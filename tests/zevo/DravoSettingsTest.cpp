@@ -95,9 +95,41 @@ TEST_F(DravoSettingsTest, ConnectionStringWinsOverTheLayerFileUnlessTheFileTakes
 TEST_F(DravoSettingsTest, AliasesFillKeysTheRequestLacks)
 {
     const DravoSettings& s = Read(
-        {{"ZevoServerType", "2"}, {"HS2AuthMech", "1"}, {"KrbHostFQDN", "kdc"}, {"KrbServiceName", "zevo"}});
+        {{"ZevoServerType", "2"}, {"ZS2AuthMech", "1"}, {"KrbHostFQDN", "kdc"}, {"KrbServiceName", "zevo"}});
     EXPECT_EQ(s.m_authMech, 1u);
     EXPECT_EQ(s.m_krbRealm, "FILEREALM");
+}
+
+TEST_F(DravoSettingsTest, EveryAliasKeySetsItsSetting)
+{
+    struct Case
+    {
+        const char* m_alias;
+        std::string DravoSettings::*m_field;
+        // The other keys the alias's mechanism needs.
+        std::vector<std::pair<std::string, std::string>> m_others;
+    };
+    const std::vector<std::pair<std::string, std::string>> kerberos = {
+        {"AuthMech", "1"}, {"KrbHostFQDN", "kdc"}, {"KrbServiceName", "zevo"}};
+    const Case cases[] = {
+        {"ZS2KrbServiceName", &DravoSettings::m_krbServiceName, {{"AuthMech", "1"}, {"KrbHostFQDN", "kdc"}}},
+        {"ZS2KrbRealm", &DravoSettings::m_krbRealm, kerberos},
+        {"ZS2HostFQDN", &DravoSettings::m_krbHostFqdn, {{"AuthMech", "1"}, {"KrbServiceName", "zevo"}}},
+        {"User ID", &DravoSettings::m_uid, {{"AuthMech", "3"}, {"PWD", "p"}}},
+        {"UserName", &DravoSettings::m_uid, {{"AuthMech", "3"}, {"PWD", "p"}}},
+        {"Password", &DravoSettings::m_pwd, {{"AuthMech", "3"}, {"UID", "u"}}},
+    };
+    for (const Case& c : cases)
+    {
+        m_connection.reset(static_cast<DravoConnection*>(m_environment->CreateConnection()));
+        std::vector<std::pair<std::string, std::string>> entries = {{"ZevoServerType", "2"},
+                                                                    {c.m_alias, "aliasvalue"}};
+        entries.insert(entries.end(), c.m_others.begin(), c.m_others.end());
+        const DravoSettings& s = Read(entries);
+        EXPECT_EQ(s.*c.m_field, "aliasvalue") << c.m_alias;
+    }
+    m_connection.reset(static_cast<DravoConnection*>(m_environment->CreateConnection()));
+    EXPECT_EQ(Read({{"ZevoServerType", "2"}, {"ZS2AuthMech", "7"}}).m_authMech, 7u);
 }
 
 TEST_F(DravoSettingsTest, PlaceholderWordOfUserNameAuthenticationIsASetting)
@@ -167,7 +199,7 @@ TEST_F(DravoSettingsTest, AuthMechSurvivesIntoAZevoServer1ConnectAndIsRefused)
     }
     catch (const Korva::Support::ErrorException& e)
     {
-        EXPECT_EQ(e.GetMessageKeyOrText().GetAsUTF8(), "InvalidHS1AuthMechError");
+        EXPECT_EQ(e.GetMessageKeyOrText().GetAsUTF8(), "InvalidZS1AuthMechError");
         ASSERT_EQ(e.GetMessageParams().size(), 1u);
         EXPECT_EQ(e.GetMessageParams()[0].GetAsUTF8(), "User Name and Password");
     }

@@ -50,8 +50,8 @@ Build(DravoZevoClientFactory& io_factory, const DravoSettings& in_settings, korv
 {
     const bool http = in_settings.m_authMech >= 5 && in_settings.m_authMech <= 8;
     return std::unique_ptr<Korva::Dravo::CLI::TCLIServiceClient>(
-        http ? io_factory.CreateHS2ThriftClientForHDInsight(io_requestCount)
-             : io_factory.CreateHS2ThriftClientForNonHDInsight());
+        http ? io_factory.CreateZS2ThriftClientForHostedZevo(io_requestCount)
+             : io_factory.CreateZS2ThriftClientForNonHostedZevo());
 }
 
 class ClientFactoryStackTest : public ::testing::TestWithParam<StackCase>
@@ -130,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Mechanisms, ClientFactoryStackTest,
                                            StackCase{"UserName", 2, Kind::SASL, false},
                                            StackCase{"UserNameAndPassword", 3, Kind::SASL, false},
                                            StackCase{"UserNameAndPasswordSsl", 4, Kind::SASL, true},
-                                           StackCase{"HdInsightEmulator", 5, Kind::HTTP, false},
-                                           StackCase{"HdInsightService", 6, Kind::HTTP, true},
+                                           StackCase{"HostedZevoEmulator", 5, Kind::HTTP, false},
+                                           StackCase{"HostedZevoService", 6, Kind::HTTP, true},
                                            StackCase{"Http", 7, Kind::HTTP, false},
                                            StackCase{"Https", 8, Kind::HTTP, true}),
                          [](const ::testing::TestParamInfo<StackCase>& in_info)
@@ -146,7 +146,7 @@ protected:
     static std::pair<long, long> TimeoutsOfANewSocket(DravoZevoClientFactory& io_factory)
     {
         std::unique_ptr<Korva::Dravo::CLI::TCLIServiceClient> client(
-            io_factory.CreateHS2ThriftClientForNonHDInsight());
+            io_factory.CreateZS2ThriftClientForNonHostedZevo());
         std::shared_ptr<Transport::TSocket> socket = std::dynamic_pointer_cast<Transport::TSocket>(
             std::dynamic_pointer_cast<Transport::TBufferedTransport>(
                 client->getInputProtocol()->getTransport())

@@ -312,6 +312,8 @@ struct HttpCase
     // The path the server serves, as the connection must build it from "cliservice".
     const char* m_serverPath;
     bool m_tls;
+    // The mechanism's name as the connection's settings log shows it.
+    const char* m_displayName;
 };
 } // namespace
 
@@ -392,6 +394,8 @@ TEST_P(HttpTransportTest, EveryPostCarriesThePathTheHostAndTheCredentials)
     const std::string logs = ZevoTest::AllLogText();
     EXPECT_EQ(logs.find(PASSWORD), std::string::npos);
     EXPECT_EQ(logs.find(BASIC_CREDENTIALS + 6), std::string::npos);
+    EXPECT_NE(logs.find(std::string("Authentication Mechanism: ") + GetParam().m_displayName),
+              std::string::npos);
 }
 
 TEST_P(HttpTransportTest, ChunkedRepliesAreJoined)
@@ -452,13 +456,13 @@ TEST_P(HttpTransportTest, NewConnectionAfterTheRequestCount)
     EXPECT_GE(perConnection[connections.back()], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, HttpTransportTest,
-                         ::testing::Values(HttpCase{"Http", "7", "/cliservice", false},
-                                           HttpCase{"Https", "8", "/zevo2/cliservice", true},
-                                           HttpCase{"HdInsightEmulator", "5", "/cliservice", false},
-                                           HttpCase{"HdInsightService", "6", "/zevo2/cliservice", true}),
-                         [](const ::testing::TestParamInfo<HttpCase>& in_info)
-                         { return std::string(in_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(
+    Transports, HttpTransportTest,
+    ::testing::Values(HttpCase{"Http", "7", "/cliservice", false, "HTTP"},
+                      HttpCase{"Https", "8", "/zevo2/cliservice", true, "HTTPS"},
+                      HttpCase{"HostedZevoEmulator", "5", "/cliservice", false, "Hosted Zevo Emulator"},
+                      HttpCase{"HostedZevoService", "6", "/zevo2/cliservice", true, "Hosted Zevo Service"}),
+    [](const ::testing::TestParamInfo<HttpCase>& in_info) { return std::string(in_info.param.m_name); });
 
 // Kerberos through SASL GSSAPI (AuthMech 1) ----------------------------------------------------------
 

@@ -28,7 +28,7 @@ public:
         // Keys above the first section header are the Zevo layer's; the rest must be ignored.
         std::ofstream ini(s_folder + "/korva.zevoodbc.ini");
         ini << "RowsFetchedPerBlock=777\n"
-               "HS2KrbRealm=FILEREALM\n"
+               "ZS2KrbRealm=FILEREALM\n"
                "[Driver]\n"
                "BinaryColumnLength=99\n";
         ini.close();

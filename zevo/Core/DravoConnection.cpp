@@ -645,8 +645,8 @@ void DravoConnection::ReadAuthenticationSettings(const DSIConnSettingRequestMap&
     {
         std::string path;
         ReadOptionalStringSetting(DRAVO_HTTP_PATH_KEY, in_map, path, first);
-        s.m_httpPath = (s.m_authMech == 5 || s.m_authMech == 7) ? DRAVO_DEFAULT_HDINSIGHT_HTTP_PATH
-                                                                : DRAVO_DEFAULT_HDINSIGHT_ON_AZURE_HTTP_PATH;
+        s.m_httpPath = (s.m_authMech == 5 || s.m_authMech == 7) ? DRAVO_DEFAULT_HOSTED_ZEVO_HTTP_PATH
+                                                                : DRAVO_DEFAULT_HOSTED_ZEVO_SERVICE_HTTP_PATH;
         // Exactly one "/" between the prefix and the path, whichever of them brings it.
         const bool prefixEnds = !s.m_httpPath.empty() && s.m_httpPath.back() == '/';
         const bool pathStarts = !path.empty() && path.front() == '/';
@@ -712,7 +712,7 @@ void DravoConnection::ValidateSettings()
         const char* name =
             (m_settings.m_authMech <= 8) ? DRAVO_AUTH_MECH_DISPLAY_NAMES[m_settings.m_authMech] : "";
         throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
-                                      korva_wstring("InvalidHS1AuthMechError"),
+                                      korva_wstring("InvalidZS1AuthMechError"),
                                       std::vector<korva_wstring>{korva_wstring(name)}, -1, -1);
     }
 }

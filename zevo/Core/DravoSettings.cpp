@@ -11,8 +11,8 @@ const char* const DRAVO_AUTH_MECH_DISPLAY_NAMES[9] = {"No Authentication",
                                                       "User Name",
                                                       "User Name and Password",
                                                       "User Name and Password (SSL)",
-                                                      "Windows Azure HDInsight Emulator",
-                                                      "Windows Azure HDInsight Service",
+                                                      "Hosted Zevo Emulator",
+                                                      "Hosted Zevo Service",
                                                       "HTTP",
                                                       "HTTPS"};
 
@@ -31,8 +31,8 @@ struct AliasRow
 const std::vector<AliasRow>& AliasRows()
 {
     static const std::vector<AliasRow> s_rows = {
-        {DRAVO_AUTHMECH_KEY, {"HS2AuthMech"}},    {DRAVO_KRB_SERVICE_KEY, {"HS2KrbServiceName"}},
-        {DRAVO_KRB_REALM_KEY, {"HS2KrbRealm"}},   {DRAVO_KRB_HOST_FQDN_KEY, {"HS2HostFQDN"}},
+        {DRAVO_AUTHMECH_KEY, {"ZS2AuthMech"}},    {DRAVO_KRB_SERVICE_KEY, {"ZS2KrbServiceName"}},
+        {DRAVO_KRB_REALM_KEY, {"ZS2KrbRealm"}},   {DRAVO_KRB_HOST_FQDN_KEY, {"ZS2HostFQDN"}},
         {DRAVO_UID_KEY, {"User ID", "UserName"}}, {DRAVO_PWD_KEY, {"Password"}},
     };
     return s_rows;

@@ -58,8 +58,8 @@ constexpr const char* DRAVO_PWD_ALIAS_KEY = "Password";
 constexpr const char* SSP_PREFIX = "SSP_";
 
 constexpr const char* DRAVO_SASL_PLAIN_DEFAULT_UIDPWD = "anonymous";
-constexpr const char* DRAVO_DEFAULT_HDINSIGHT_HTTP_PATH = "/";
-constexpr const char* DRAVO_DEFAULT_HDINSIGHT_ON_AZURE_HTTP_PATH = "/zevo2";
+constexpr const char* DRAVO_DEFAULT_HOSTED_ZEVO_HTTP_PATH = "/";
+constexpr const char* DRAVO_DEFAULT_HOSTED_ZEVO_SERVICE_HTTP_PATH = "/zevo2";
 constexpr const char* ENABLED_STR = "enabled";
 constexpr const char* DISABLED_STR = "disabled";
 constexpr const char* ZEVO_TEMP_TABLE_PREFIX = "korvatemp_";

@@ -174,11 +174,11 @@ void DravoTCLIServiceClient::CreateZevoThriftClient()
     m_thriftClient = nullptr;
     if (m_settings.m_authMech >= 5 && m_settings.m_authMech <= 8)
     {
-        m_thriftClient = m_factory.CreateHS2ThriftClientForHDInsight(m_requestCount);
+        m_thriftClient = m_factory.CreateZS2ThriftClientForHostedZevo(m_requestCount);
     }
     else
     {
-        m_thriftClient = m_factory.CreateHS2ThriftClientForNonHDInsight();
+        m_thriftClient = m_factory.CreateZS2ThriftClientForNonHostedZevo();
     }
     m_thriftClient->getInputProtocol()->getTransport()->open();
 }
@@ -471,7 +471,7 @@ void DravoTCLIServiceClient::CloseOperation(const CLI::TOperationHandle& in_hand
     }
     catch (...)
     {
-        ThrowDravoError("DravoHS2CloseOperationError", {});
+        ThrowDravoError("DravoZS2CloseOperationError", {});
     }
 }
 

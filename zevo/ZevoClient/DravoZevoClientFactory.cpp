@@ -87,7 +87,7 @@ std::shared_ptr<apache::thrift::transport::TSocket> CreateTSocket(DravoZevoClien
 }
 
 std::shared_ptr<apache::thrift::protocol::TProtocol>
-CreateTProtocolForNonHDInsight(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
+CreateTProtocolForNonHostedZevo(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
                                Support::ILogger& in_log)
 {
     std::shared_ptr<apache::thrift::transport::TSocket> socket = CreateTSocket(in_factory, in_settings);
@@ -155,9 +155,9 @@ DravoTSSLSocketFactory* DravoZevoClientFactory::GetTSslSocketFactory()
     return m_sslSocketFactory;
 }
 
-CLI::TCLIServiceClient* DravoZevoClientFactory::CreateHS2ThriftClientForNonHDInsight()
+CLI::TCLIServiceClient* DravoZevoClientFactory::CreateZS2ThriftClientForNonHostedZevo()
 {
-    return new CLI::TCLIServiceClient(CreateTProtocolForNonHDInsight(*this, m_settings, m_log));
+    return new CLI::TCLIServiceClient(CreateTProtocolForNonHostedZevo(*this, m_settings, m_log));
 }
 
 std::string DravoZevoClientFactory::GetHttpHostHeader(const DravoSettings& in_settings)
@@ -176,7 +176,7 @@ std::string DravoZevoClientFactory::GetHttpHostHeader(const DravoSettings& in_se
 }
 
 CLI::TCLIServiceClient*
-DravoZevoClientFactory::CreateHS2ThriftClientForHDInsight(korva_uint16& io_requestCount)
+DravoZevoClientFactory::CreateZS2ThriftClientForHostedZevo(korva_uint16& io_requestCount)
 {
     std::shared_ptr<apache::thrift::transport::TSocket> socket = CreateTSocket(*this, m_settings);
     std::shared_ptr<apache::thrift::transport::TTransport> transport = std::make_shared<DravoTHttpClient>(

@@ -49,10 +49,10 @@ public:
     IDravoZevoClient* GetConnectionClient();
 
     // A new, closed ZevoServer2 service client over a socket stack, owned by the caller.
-    CLI::TCLIServiceClient* CreateHS2ThriftClientForNonHDInsight();
+    CLI::TCLIServiceClient* CreateZS2ThriftClientForNonHostedZevo();
 
     // A new ZevoServer2 service client over the HTTP stack, owned by the caller.
-    CLI::TCLIServiceClient* CreateHS2ThriftClientForHDInsight(korva_uint16& io_requestCount);
+    CLI::TCLIServiceClient* CreateZS2ThriftClientForHostedZevo(korva_uint16& io_requestCount);
 
     // The HTTP Host header: the host, with the port when it is not the scheme's default (a server
     // behind a proxy on another port needs it to route the request); IPv6 literals bracketed.
