@@ -2,6 +2,7 @@
 
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "SQLEngine/SEInvalidOperationException.h"
+#include "SQLEngine/SEInvalidParseTreeException.h"
 #include "support/NumberConverter.h"
 
 namespace Korva
@@ -23,6 +24,12 @@ void PSThrow::InvalidOperation(const char* in_operation, const char* in_classNam
     throw SEInvalidOperationException(Support::SI_EK_INVALID_OPR,
                                       {korva_wstring(in_operation), korva_wstring(in_className),
                                        NumberConverter::ConvertIntNativeToWString(in_line)});
+}
+
+void PSThrow::InvalidParseTree(const char* in_className, int in_line)
+{
+    throw SEInvalidParseTreeException(
+        SE_EK_INVALID_PT, {korva_wstring(in_className), NumberConverter::ConvertIntNativeToWString(in_line)});
 }
 
 } // namespace SQLEngine

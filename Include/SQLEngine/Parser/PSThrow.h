@@ -18,6 +18,9 @@ public:
     // SEInvalidOperationException "InvalidOperation" [in_operation, in_className, in_line].
     [[noreturn]] static void InvalidOperation(const char* in_operation, const char* in_className,
                                               int in_line);
+
+    // SEInvalidParseTreeException "InvalidParseTree" [in_className, in_line].
+    [[noreturn]] static void InvalidParseTree(const char* in_className, int in_line);
 };
 
 } // namespace SQLEngine
