@@ -1,0 +1,28 @@
+// The engine's semantic rules of the SQL dialect, as static checks that raise the SQL error of
+// the rule a tree breaks.
+#ifndef KORVA_SQLENGINE_AESEMANTICS_H
+#define KORVA_SQLENGINE_AESEMANTICS_H
+
+#include "SQLEngine/Parser/PSNonTerminalType.h"
+#include "support/KorvaTypes.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+class AESemantics
+{
+public:
+    AESemantics() = delete;
+
+    // The operand types of a predicate: LIKE needs two character types
+    // ("LikePredicateRequiresCharTypes"), and no predicate compares binary values
+    // ("CompareBinaryTypesNotSupported").
+    static void ValidatePredicateOperands(korva_int16 in_leftType, korva_int16 in_rightType,
+                                          PSNonTerminalType in_predicate);
+};
+
+} // namespace SQLEngine
+} // namespace Korva
+
+#endif

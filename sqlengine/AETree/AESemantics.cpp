@@ -1,0 +1,28 @@
+#include "SQLEngine/AETree/AESemantics.h"
+
+#include "SQLEngine/SESqlErrorException.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+void AESemantics::ValidatePredicateOperands(korva_int16 in_leftType, korva_int16 in_rightType,
+                                            PSNonTerminalType in_predicate)
+{
+    const Support::SqlDataTypeUtilities& utilities =
+        *Support::SingletonWrapperT<Support::SqlDataTypeUtilities>::s_instance;
+    if ((PS_NT_LIKE == in_predicate) &&
+        (!utilities.IsAnyCharacterType(in_leftType) || !utilities.IsAnyCharacterType(in_rightType)))
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_LIKE_PREDICATE_REQUIRES_CHAR_TYPES));
+    }
+    if (utilities.IsBinaryType(in_leftType) || utilities.IsBinaryType(in_rightType))
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_COMPARE_BINARY_TYPES_NOT_SUPPORTED));
+    }
+}
+
+} // namespace SQLEngine
+} // namespace Korva

@@ -1,0 +1,264 @@
+#include "SQLEngine/AETree/AEUtils.h"
+
+#include "SQLEngine/SESqlErrorException.h"
+#include "dsi/DSIColumnMetadata.h"
+#include "dsi/IColumn.h"
+#include "support/NumberConverter.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+
+#include <sqlext.h>
+#include <sqlucode.h>
+
+namespace Korva
+{
+namespace SQLEngine
+{
+using Support::AutoPtr;
+using Support::korva_wstring;
+using Support::SingletonWrapperT;
+using Support::SqlDataTypeUtilities;
+using Support::SqlTypeMetadata;
+
+namespace
+{
+const char SOURCE_PATH[] = "AETree/AEUtils";
+
+const SqlDataTypeUtilities& TypeUtilities()
+{
+    return *SingletonWrapperT<SqlDataTypeUtilities>::s_instance;
+}
+
+// Conversion groups: one bit each.
+const korva_uint32 B_CHAR = 1u << 0;
+const korva_uint32 B_NUMERIC = 1u << 1;
+const korva_uint32 B_DECIMAL = 1u << 2;
+const korva_uint32 B_INTEGER = 1u << 3;
+const korva_uint32 B_SMALLINT = 1u << 4;
+const korva_uint32 B_FLOAT = 1u << 5;
+const korva_uint32 B_REAL = 1u << 6;
+const korva_uint32 B_DOUBLE = 1u << 7;
+const korva_uint32 B_VARCHAR = 1u << 8;
+const korva_uint32 B_LONGVARCHAR = 1u << 9;
+const korva_uint32 B_BINARY = 1u << 10;
+const korva_uint32 B_VARBINARY = 1u << 11;
+const korva_uint32 B_BIT = 1u << 12;
+const korva_uint32 B_TINYINT = 1u << 13;
+const korva_uint32 B_BIGINT = 1u << 14;
+const korva_uint32 B_DATE = 1u << 15;
+const korva_uint32 B_TIME = 1u << 16;
+const korva_uint32 B_TIMESTAMP = 1u << 17;
+const korva_uint32 B_LONGVARBINARY = 1u << 18;
+const korva_uint32 B_YEAR_MONTH = 1u << 19;
+const korva_uint32 B_DAY_TIME = 1u << 20;
+const korva_uint32 B_WCHAR = 1u << 21;
+const korva_uint32 B_WLONGVARCHAR = 1u << 22;
+const korva_uint32 B_WVARCHAR = 1u << 23;
+const korva_uint32 B_GUID = 1u << 24;
+
+const korva_uint32 ANY_TYPE = (1u << 25) - 1;
+const korva_uint32 CHARACTERS = B_CHAR | B_VARCHAR | B_LONGVARCHAR | B_WCHAR | B_WVARCHAR | B_WLONGVARCHAR;
+const korva_uint32 BINARIES = B_BINARY | B_VARBINARY | B_LONGVARBINARY;
+const korva_uint32 INTEGERS = B_TINYINT | B_SMALLINT | B_INTEGER | B_BIGINT;
+const korva_uint32 NUMBERS = INTEGERS | B_BIT | B_NUMERIC | B_DECIMAL | B_FLOAT | B_REAL | B_DOUBLE;
+const korva_uint32 INTERVALS = B_YEAR_MONTH | B_DAY_TIME;
+
+struct TypeGroup
+{
+    korva_int16 m_sqlType;
+    korva_uint32 m_bit;
+};
+
+const TypeGroup TYPE_GROUPS[] = {
+    {SQL_CHAR, B_CHAR},
+    {SQL_NUMERIC, B_NUMERIC},
+    {SQL_DECIMAL, B_DECIMAL},
+    {SQL_INTEGER, B_INTEGER},
+    {SQL_SMALLINT, B_SMALLINT},
+    {SQL_FLOAT, B_FLOAT},
+    {SQL_REAL, B_REAL},
+    {SQL_DOUBLE, B_DOUBLE},
+    {SQL_VARCHAR, B_VARCHAR},
+    {SQL_LONGVARCHAR, B_LONGVARCHAR},
+    {SQL_BINARY, B_BINARY},
+    {SQL_VARBINARY, B_VARBINARY},
+    {SQL_BIT, B_BIT},
+    {SQL_TINYINT, B_TINYINT},
+    {SQL_BIGINT, B_BIGINT},
+    {SQL_DATE, B_DATE},
+    {SQL_TYPE_DATE, B_DATE},
+    {SQL_TIME, B_TIME},
+    {SQL_TYPE_TIME, B_TIME},
+    {SQL_TIMESTAMP, B_TIMESTAMP},
+    {SQL_TYPE_TIMESTAMP, B_TIMESTAMP},
+    {SQL_LONGVARBINARY, B_LONGVARBINARY},
+    {SQL_INTERVAL_YEAR, B_YEAR_MONTH},
+    {SQL_INTERVAL_MONTH, B_YEAR_MONTH},
+    {SQL_INTERVAL_YEAR_TO_MONTH, B_YEAR_MONTH},
+    {SQL_INTERVAL_DAY, B_DAY_TIME},
+    {SQL_INTERVAL_HOUR, B_DAY_TIME},
+    {SQL_INTERVAL_MINUTE, B_DAY_TIME},
+    {SQL_INTERVAL_SECOND, B_DAY_TIME},
+    {SQL_INTERVAL_DAY_TO_HOUR, B_DAY_TIME},
+    {SQL_INTERVAL_DAY_TO_MINUTE, B_DAY_TIME},
+    {SQL_INTERVAL_DAY_TO_SECOND, B_DAY_TIME},
+    {SQL_INTERVAL_HOUR_TO_MINUTE, B_DAY_TIME},
+    {SQL_INTERVAL_HOUR_TO_SECOND, B_DAY_TIME},
+    {SQL_INTERVAL_MINUTE_TO_SECOND, B_DAY_TIME},
+    {SQL_WCHAR, B_WCHAR},
+    {SQL_WLONGVARCHAR, B_WLONGVARCHAR},
+    {SQL_WVARCHAR, B_WVARCHAR},
+    {SQL_GUID, B_GUID},
+};
+
+// The groups a source group may be converted to.
+struct LegalTargets
+{
+    korva_uint32 m_sources;
+    korva_uint32 m_targets;
+};
+
+const LegalTargets LEGAL_TARGETS[] = {
+    {B_CHAR | B_VARCHAR | B_WCHAR | B_WVARCHAR, ANY_TYPE},
+    {B_LONGVARCHAR | B_WLONGVARCHAR, ANY_TYPE & ~BINARIES},
+    {INTEGERS | B_FLOAT | B_REAL | B_DOUBLE, CHARACTERS | NUMBERS | B_BINARY | B_VARBINARY | INTERVALS},
+    {B_NUMERIC | B_DECIMAL, CHARACTERS | (NUMBERS & ~B_BIT) | INTERVALS},
+    {B_BIT, CHARACTERS | NUMBERS | BINARIES},
+    {B_DATE, CHARACTERS | B_BINARY | B_VARBINARY | B_DATE | B_TIMESTAMP},
+    {B_TIME, CHARACTERS | B_BINARY | B_VARBINARY | B_TIME | B_TIMESTAMP},
+    {B_TIMESTAMP, CHARACTERS | B_BINARY | B_VARBINARY | B_DATE | B_TIME | B_TIMESTAMP},
+    {B_YEAR_MONTH, CHARACTERS | B_NUMERIC | B_DECIMAL | INTEGERS | B_BINARY | B_VARBINARY | B_YEAR_MONTH},
+    {B_DAY_TIME, CHARACTERS | B_NUMERIC | B_DECIMAL | INTEGERS | B_BINARY | B_VARBINARY | B_DAY_TIME},
+    {BINARIES, CHARACTERS | BINARIES},
+    {B_GUID, CHARACTERS | B_BINARY | B_VARBINARY | B_GUID},
+};
+
+// Of two operand types, the one first in this list wins.
+const korva_int16 PRECEDENCE[] = {
+    SQL_TYPE_TIMESTAMP,
+    SQL_TIMESTAMP,
+    SQL_TYPE_DATE,
+    SQL_DATE,
+    SQL_TYPE_TIME,
+    SQL_TIME,
+    SQL_INTERVAL_DAY_TO_SECOND,
+    SQL_INTERVAL_HOUR_TO_SECOND,
+    SQL_INTERVAL_DAY_TO_MINUTE,
+    SQL_INTERVAL_MINUTE_TO_SECOND,
+    SQL_INTERVAL_DAY_TO_HOUR,
+    SQL_INTERVAL_HOUR_TO_MINUTE,
+    SQL_INTERVAL_YEAR_TO_MONTH,
+    SQL_INTERVAL_SECOND,
+    SQL_INTERVAL_DAY,
+    SQL_INTERVAL_HOUR,
+    SQL_INTERVAL_MINUTE,
+    SQL_INTERVAL_MONTH,
+    SQL_INTERVAL_YEAR,
+    SQL_WLONGVARCHAR,
+    SQL_LONGVARCHAR,
+    SQL_GUID,
+    SQL_NUMERIC,
+    SQL_DECIMAL,
+    SQL_DOUBLE,
+    SQL_FLOAT,
+    SQL_REAL,
+    SQL_BIGINT,
+    SQL_INTEGER,
+    SQL_SMALLINT,
+    SQL_TINYINT,
+    SQL_BIT,
+    SQL_WVARCHAR,
+    SQL_WCHAR,
+    SQL_VARCHAR,
+};
+} // namespace
+
+korva_int16 AEUtils::ComputeTypeUsingPrecedence(korva_int16 in_firstType, korva_int16 in_secondType)
+{
+    for (korva_int16 sqlType : PRECEDENCE)
+    {
+        if ((sqlType == in_firstType) || (sqlType == in_secondType))
+        {
+            return sqlType;
+        }
+    }
+    return in_firstType;
+}
+
+bool AEUtils::IsConversionLegal(korva_int16 in_sourceType, korva_int16 in_targetType)
+{
+    const korva_uint32 source = SqlTypeToBitMask(in_sourceType);
+    const korva_uint32 target = SqlTypeToBitMask(in_targetType);
+    for (const LegalTargets& legal : LEGAL_TARGETS)
+    {
+        if (0 != (legal.m_sources & source))
+        {
+            return 0 != (legal.m_targets & target);
+        }
+    }
+    return false;
+}
+
+korva_uint32 AEUtils::SqlTypeToBitMask(korva_int16 in_sqlType)
+{
+    for (const TypeGroup& group : TYPE_GROUPS)
+    {
+        if (group.m_sqlType == in_sqlType)
+        {
+            return group.m_bit;
+        }
+    }
+    throw SESqlErrorException(SESqlError(SE_ERR_INVALID_SQL_DATA_TYPE),
+                              {TypeUtilities().GetStringForSqlType(in_sqlType), korva_wstring(SOURCE_PATH),
+                               Support::NumberConverter::ConvertIntNativeToWString(__LINE__)});
+}
+
+bool AEUtils::IsTypeNumeric(korva_int16 in_sqlType)
+{
+    const SqlDataTypeUtilities& utilities = TypeUtilities();
+    return utilities.IsIntegerType(in_sqlType) || utilities.IsApproximateNumericType(in_sqlType) ||
+           utilities.IsExactNumericType(in_sqlType) || (SQL_BIT == in_sqlType);
+}
+
+bool AEUtils::IsCoercedTypeUnsigned(korva_int16 in_coercedType, bool in_isLeftUnsigned,
+                                    bool in_isRightUnsigned)
+{
+    if (TypeUtilities().IsIntegerType(in_coercedType))
+    {
+        return in_isLeftUnsigned && in_isRightUnsigned;
+    }
+    return true;
+}
+
+AutoPtr<SqlTypeMetadata> AEUtils::CloneMetadata(const SqlTypeMetadata& in_source)
+{
+    AutoPtr<SqlTypeMetadata> clone(
+        SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            in_source.GetSqlType(), in_source.IsUnsigned(), Support::TDW_BUFFER_OWNED));
+    clone->SetLengthOrIntervalPrecision(in_source.GetLengthOrIntervalPrecision());
+    clone->SetScale(in_source.GetScale());
+    clone->SetPrecision(in_source.GetPrecision());
+    clone->SetEncoding(in_source.GetEncoding());
+    clone->SetOctetLength(in_source.GetOctetLength());
+    return clone;
+}
+
+void AEUtils::CopyColMetadata(const DSI::DSIColumnMetadata& in_source, DSI::DSIColumnMetadata& io_target)
+{
+    io_target.m_columnLength = in_source.m_columnLength;
+    io_target.m_nullable = in_source.m_nullable;
+    io_target.m_collatingCoercibility = in_source.m_collatingCoercibility;
+    io_target.m_collatingSequence = in_source.m_collatingSequence;
+}
+
+void AEUtils::CopyColMetadata(DSI::IColumn& in_source, DSI::DSIColumnMetadata& io_target)
+{
+    io_target.m_columnLength = in_source.GetColumnSize();
+    io_target.m_nullable = in_source.IsNullable();
+    io_target.m_collatingCoercibility = in_source.GetCollatingCoercibility();
+    io_target.m_collatingSequence = in_source.GetCollatingSequence();
+}
+} // namespace SQLEngine
+} // namespace Korva
