@@ -17,6 +17,7 @@
 #include <sqlucode.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 namespace Korva
@@ -90,35 +91,37 @@ korva_uint32 Saturate(korva_uint64 in_value)
         std::min<korva_uint64>(in_value, std::numeric_limits<korva_uint32>::max()));
 }
 
+struct PrecisionScale
+{
+    korva_int32 m_precision;
+    korva_int32 m_scale;
+};
+
 // Precision and scale before the caps, for the operators the rules serve.
-void PrecisionAndScale(SEOperatorID in_operator, korva_int32 p1, korva_int32 p2, korva_int32 s1,
-                       korva_int32 s2, korva_int32& out_precision, korva_int32& out_scale, int in_line)
+PrecisionScale ResultPrecisionScale(SEOperatorID in_operator, korva_int32 p1, korva_int32 p2, korva_int32 s1,
+                                    korva_int32 s2)
 {
     const korva_int32 integerDigits = std::max(p1 - s1, p2 - s2);
     switch (in_operator)
     {
     case SE_OP_PLUS:
     case SE_OP_MINUS:
-        out_scale = std::max(s1, s2);
-        out_precision = out_scale + integerDigits + 1;
-        return;
+        return {std::max(s1, s2) + integerDigits + 1, std::max(s1, s2)};
     case SE_OP_MULTIPLY:
-        out_precision = p1 + p2 + 1;
-        out_scale = s1 + s2;
-        return;
+        return {p1 + p2 + 1, s1 + s2};
     case SE_OP_DIVIDE:
-        out_scale = std::max(6, s1 + p2 + 1);
-        out_precision = p1 - s1 + s2 + out_scale;
-        return;
+    {
+        const korva_int32 scale = std::max(6, s1 + p2 + 1);
+        return {p1 - s1 + s2 + scale, scale};
+    }
     default:
         break;
     }
     if (!IsUnionLike(in_operator))
     {
-        PSThrow::InvalidArgument(SOURCE_PATH, in_line);
+        PSThrow::InvalidArgument(SOURCE_PATH, __LINE__);
     }
-    out_scale = std::max(s1, s2);
-    out_precision = out_scale + integerDigits;
+    return {std::max(s1, s2) + integerDigits, std::max(s1, s2)};
 }
 
 [[noreturn]] void ThrowInvalidType(korva_int16 in_sqlType, int in_line)
@@ -170,6 +173,20 @@ const CollationCell COLLATION_TABLE[4][4] = {
     {{NO_COLLATION, CONFLICT}, {EXPLICIT, TAKE_RIGHT}, {NO_COLLATION, CONFLICT}, {NO_COLLATION, CONFLICT}},
 };
 
+// The first level in order of precedence that either operand has, else the remaining level.
+template <typename Level>
+Level FirstHeld(Level in_left, Level in_right, std::initializer_list<Level> in_precedence, Level in_otherwise)
+{
+    for (Level level : in_precedence)
+    {
+        if ((level == in_left) || (level == in_right))
+        {
+            return level;
+        }
+    }
+    return in_otherwise;
+}
+
 bool IsCoercibility(korva_int32 in_value)
 {
     return (COERCIBLE <= in_value) && (in_value <= NO_COLLATION);
@@ -180,10 +197,9 @@ korva_int16 AEMetadataUtils::CalcPrecision(SEOperatorID in_operator, korva_int16
                                            korva_int16 in_rightPrecision, korva_int16 in_leftScale,
                                            korva_int16 in_rightScale)
 {
-    korva_int32 precision = 0;
-    korva_int32 scale = 0;
-    PrecisionAndScale(in_operator, in_leftPrecision, in_rightPrecision, in_leftScale, in_rightScale,
-                      precision, scale, __LINE__);
+    const korva_int32 precision =
+        ResultPrecisionScale(in_operator, in_leftPrecision, in_rightPrecision, in_leftScale, in_rightScale)
+            .m_precision;
     return static_cast<korva_int16>(std::min(precision, MAX_RESULT_PRECISION));
 }
 
@@ -191,10 +207,9 @@ korva_int16 AEMetadataUtils::CalcScale(SEOperatorID in_operator, korva_int16 in_
                                        korva_int16 in_rightPrecision, korva_int16 in_leftScale,
                                        korva_int16 in_rightScale)
 {
-    korva_int32 precision = 0;
-    korva_int32 scale = 0;
-    PrecisionAndScale(in_operator, in_leftPrecision, in_rightPrecision, in_leftScale, in_rightScale,
-                      precision, scale, __LINE__);
+    const korva_int32 scale =
+        ResultPrecisionScale(in_operator, in_leftPrecision, in_rightPrecision, in_leftScale, in_rightScale)
+            .m_scale;
     return static_cast<korva_int16>(std::min(scale, MAX_RESULT_SCALE));
 }
 
@@ -476,43 +491,13 @@ void AEMetadataUtils::CoerceColumnMetadata(SEOperatorID in_operator, korva_int16
     io_result.m_caseSensitive = left.m_caseSensitive || right.m_caseSensitive;
     io_result.m_autoUnique = left.m_autoUnique || right.m_autoUnique;
 
-    if ((DSI::DSI_NULLABLE == left.m_nullable) || (DSI::DSI_NULLABLE == right.m_nullable))
-    {
-        io_result.m_nullable = DSI::DSI_NULLABLE;
-    }
-    else if ((DSI::DSI_NULLABLE_UNKNOWN == left.m_nullable) ||
-             (DSI::DSI_NULLABLE_UNKNOWN == right.m_nullable))
-    {
-        io_result.m_nullable = DSI::DSI_NULLABLE_UNKNOWN;
-    }
-    else
-    {
-        io_result.m_nullable = DSI::DSI_NO_NULLS;
-    }
-
-    // The least searchable operand decides.
-    io_result.m_searchable = DSI::DSI_SEARCHABLE;
-    for (DSI::DSISearchable level : {DSI::DSI_PRED_BASIC, DSI::DSI_PRED_CHAR, DSI::DSI_PRED_NONE})
-    {
-        if ((level == left.m_searchable) || (level == right.m_searchable))
-        {
-            io_result.m_searchable = level;
-        }
-    }
-
-    if ((DSI::DSI_READ_ONLY == left.m_updatable) || (DSI::DSI_READ_ONLY == right.m_updatable))
-    {
-        io_result.m_updatable = DSI::DSI_READ_ONLY;
-    }
-    else if ((DSI::DSI_READWRITE_UNKNOWN == left.m_updatable) ||
-             (DSI::DSI_READWRITE_UNKNOWN == right.m_updatable))
-    {
-        io_result.m_updatable = DSI::DSI_READWRITE_UNKNOWN;
-    }
-    else
-    {
-        io_result.m_updatable = DSI::DSI_WRITE;
-    }
+    io_result.m_nullable = FirstHeld(left.m_nullable, right.m_nullable,
+                                     {DSI::DSI_NULLABLE, DSI::DSI_NULLABLE_UNKNOWN}, DSI::DSI_NO_NULLS);
+    io_result.m_searchable =
+        FirstHeld(left.m_searchable, right.m_searchable,
+                  {DSI::DSI_PRED_NONE, DSI::DSI_PRED_CHAR, DSI::DSI_PRED_BASIC}, DSI::DSI_SEARCHABLE);
+    io_result.m_updatable = FirstHeld(left.m_updatable, right.m_updatable,
+                                      {DSI::DSI_READ_ONLY, DSI::DSI_READWRITE_UNKNOWN}, DSI::DSI_WRITE);
 
     CoerceCollatingSequence(in_operator, left, right, io_result);
 }

@@ -6,7 +6,7 @@
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 
-#include "../support/TypeSingletons.h"
+#include "TypeWorldParamTest.h"
 
 #include <gtest/gtest.h>
 #include <sqlext.h>
@@ -113,10 +113,8 @@ struct ComparePrecisionCase
     korva_int16 m_precision, m_scale;
 };
 
-class AEComparePrecisionTest : public ::testing::TestWithParam<ComparePrecisionCase>
+class AEComparePrecisionTest : public TypeWorldParamTest<ComparePrecisionCase>
 {
-protected:
-    void SetUp() override { InstallTypeSingletons(); }
 };
 
 TEST_P(AEComparePrecisionTest, PrecisionAndScaleOfCommonType)
@@ -211,10 +209,8 @@ struct OctetLengthCase
     const char* m_error;
 };
 
-class AEOctetLengthTest : public ::testing::TestWithParam<OctetLengthCase>
+class AEOctetLengthTest : public TypeWorldParamTest<OctetLengthCase>
 {
-protected:
-    void SetUp() override { InstallTypeSingletons(); }
 };
 
 TEST_P(AEOctetLengthTest, OctetLengthOfResult)
@@ -312,10 +308,8 @@ AutoPtr<SqlTypeMetadata> Make(const Operand& in_operand)
                 in_operand.m_isUnsigned);
 }
 
-class AEComparisonCoercionTest : public ::testing::TestWithParam<CoercionCase>
+class AEComparisonCoercionTest : public TypeWorldParamTest<CoercionCase>
 {
-protected:
-    void SetUp() override { InstallTypeSingletons(); }
 };
 
 TEST_P(AEComparisonCoercionTest, CommonTypeOfComparedValues)
@@ -398,10 +392,8 @@ struct UnionCase
     const char* m_error;
 };
 
-class AEUnionCoercionTest : public ::testing::TestWithParam<UnionCase>
+class AEUnionCoercionTest : public TypeWorldParamTest<UnionCase>
 {
-protected:
-    void SetUp() override { InstallTypeSingletons(); }
 };
 
 TEST_P(AEUnionCoercionTest, CommonTypeOfUnionColumns)
@@ -604,10 +596,8 @@ struct PredicateCase
     const char* m_error;
 };
 
-class AEPredicateOperandsTest : public ::testing::TestWithParam<PredicateCase>
+class AEPredicateOperandsTest : public TypeWorldParamTest<PredicateCase>
 {
-protected:
-    void SetUp() override { InstallTypeSingletons(); }
 };
 
 TEST_P(AEPredicateOperandsTest, ChecksOperandTypes)

@@ -1,11 +1,10 @@
 #include "ErrorExpect.h"
+#include "TypeWorldParamTest.h"
 
 #include "SQLEngine/AETree/AESqlTypesLookupTable.h"
 #include "support/AutoPtr.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
-
-#include "../support/TypeSingletons.h"
 
 #include <gtest/gtest.h>
 #include <sqlext.h>
@@ -448,10 +447,8 @@ struct PairCase
     korva_int16 m_expected;
 };
 
-class AESqlTypesLookupPairTest : public ::testing::TestWithParam<PairCase>
+class AESqlTypesLookupPairTest : public TypeWorldParamTest<PairCase>
 {
-protected:
-    void SetUp() override { InstallTypeSingletons(); }
 };
 
 TEST_P(AESqlTypesLookupPairTest, GivesType)

@@ -6,7 +6,7 @@
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 
-#include "../support/TypeSingletons.h"
+#include "TypeWorldParamTest.h"
 
 #include <gtest/gtest.h>
 #include <sqlext.h>
@@ -35,10 +35,8 @@ struct ConversionCase
     std::vector<korva_int16> m_illegal;
 };
 
-class AEConversionLegalityTest : public ::testing::TestWithParam<ConversionCase>
+class AEConversionLegalityTest : public TypeWorldParamTest<ConversionCase>
 {
-protected:
-    void SetUp() override { InstallTypeSingletons(); }
 };
 
 TEST_P(AEConversionLegalityTest, LegalTargetsOfSource)
