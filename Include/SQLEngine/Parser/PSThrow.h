@@ -1,5 +1,5 @@
-// Raising the engine's internal-fault exceptions with the parameters every parser class uses:
-// the operation's name where there is one, the class name and the source line.
+// Raising the engine's internal-fault exceptions with the parameters every parser and algebraic-tree
+// class uses: the operation's name where there is one, the class or source path and the line.
 #ifndef KORVA_SQLENGINE_PSTHROW_H
 #define KORVA_SQLENGINE_PSTHROW_H
 
