@@ -2,8 +2,11 @@
 
 #include "SQLEngine/AETree/AEAnd.h"
 #include "SQLEngine/AETree/AEBooleanTrue.h"
+#include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AENot.h"
 #include "SQLEngine/AETree/AEOr.h"
+#include "SQLEngine/AETree/AESort.h"
+#include "SQLEngine/AETree/AETopNSort.h"
 #include "SQLEngine/Parser/PSThrow.h"
 
 namespace Korva
@@ -44,6 +47,21 @@ void AENodeVisitor::VisitNot(AENot* in_node)
 }
 
 void AENodeVisitor::VisitOr(AEOr* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitTopNSort(AETopNSort* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitColumn(AEColumn* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitSort(AESort* in_node)
 {
     DefaultVisit(in_node);
 }
@@ -143,11 +161,6 @@ void AENodeVisitor::VisitTableConstructor(AETableConstructor*)
 }
 
 void AENodeVisitor::VisitTop(AETop*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitTopNSort(AETopNSort*)
 {
     RefuseUnhandled(__LINE__);
 }
@@ -262,11 +275,6 @@ void AENodeVisitor::VisitAggrFunction(AEAggrFunction*)
     RefuseUnhandled(__LINE__);
 }
 
-void AENodeVisitor::VisitColumn(AEColumn*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
 void AENodeVisitor::VisitCountStarAggrFunction(AECountStarAggrFunction*)
 {
     RefuseUnhandled(__LINE__);
@@ -363,11 +371,6 @@ void AENodeVisitor::VisitValueSubQuery(AEValueSubQuery*)
 }
 
 void AENodeVisitor::VisitValueList(AEValueList*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitSort(AESort*)
 {
     RefuseUnhandled(__LINE__);
 }

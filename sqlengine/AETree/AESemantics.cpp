@@ -1,5 +1,6 @@
 #include "SQLEngine/AETree/AESemantics.h"
 
+#include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/SESqlErrorException.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
@@ -21,6 +22,18 @@ void AESemantics::ValidatePredicateOperands(korva_int16 in_leftType, korva_int16
     if (utilities.IsBinaryType(in_leftType) || utilities.IsBinaryType(in_rightType))
     {
         throw SESqlErrorException(SESqlError(SE_ERR_COMPARE_BINARY_TYPES_NOT_SUPPORTED));
+    }
+}
+
+void AESemantics::ValidateSortNode(AESort* in_sort)
+{
+    korva_uint16 columnCount = in_sort->GetOperand()->GetColumnCount();
+    for (const SESortSpec& spec : in_sort->GetSortSpecs())
+    {
+        if (spec.m_column >= columnCount)
+        {
+            throw SESqlErrorException(SESqlError(SE_ERR_ORDER_BY_POSITION_NUMBER_OUT_OF_RANGE));
+        }
     }
 }
 

@@ -26,17 +26,6 @@ const std::string TERNARY = "../../../Include/SQLEngine/AETree/AETernaryExprT";
 const std::string TERMINAL = "../../../Include/SQLEngine/AETree/AETerminalExprT";
 const std::string LIST = "../../../Include/SQLEngine/AETree/AENodeListT";
 
-// Checks that the call raised the key with these parameters, followed by a source line.
-void ExpectRaised(const std::function<void()>& in_call, const std::string& in_key,
-                  const std::vector<std::string>& in_params)
-{
-    Raised raised = Run(in_call);
-    ASSERT_TRUE(raised.m_raised) << in_key;
-    EXPECT_EQ(in_key, raised.m_key);
-    EXPECT_EQ(in_params, WithoutLine(raised));
-    EXPECT_TRUE(ErrorExpect::EndsWithLine(raised));
-}
-
 AutoPtr<AEBooleanExpr> True()
 {
     return AutoPtr<AEBooleanExpr>(new AEBooleanTrue());

@@ -6,23 +6,34 @@
 #define KORVA_TESTS_SQLENGINE_AETREEDOUBLES_H
 
 #include "../support/TypeSingletons.h"
+#include "ErrorExpect.h"
 
 #include "SQLEngine/AETree/AEBinaryExprT.h"
 #include "SQLEngine/AETree/AEBooleanExpr.h"
+#include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AENodeListT.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
+#include "SQLEngine/AETree/AERelationalExpr.h"
 #include "SQLEngine/AETree/AETerminalExprT.h"
 #include "SQLEngine/AETree/AETernaryExprT.h"
 #include "SQLEngine/AETree/AEUnaryExprT.h"
 #include "SQLEngine/AETree/AEValueExpr.h"
 #include "SQLEngine/SELogicErrorException.h"
 #include "dsi/DSICollatingSequence.h"
+#include "dsi/DSIColumnMetadata.h"
+#include "dsi/DSIResultSetColumn.h"
 #include "support/AutoPtr.h"
 #include "support/SharedPtr.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace AETreeDoubles
 {
@@ -30,6 +41,17 @@ using namespace Korva::SQLEngine;
 using Korva::Support::AutoPtr;
 using Korva::Support::korva_wstring;
 using Korva::Support::SharedPtr;
+
+// Checks that the call raised the key with these parameters, followed by a source line.
+inline void ExpectRaised(const std::function<void()>& in_call, const std::string& in_key,
+                         const std::vector<std::string>& in_params)
+{
+    ErrorExpect::Raised raised = ErrorExpect::Run(in_call);
+    ASSERT_TRUE(raised.m_raised) << in_key;
+    EXPECT_EQ(in_key, raised.m_key);
+    EXPECT_EQ(in_params, ErrorExpect::WithoutLine(raised));
+    EXPECT_TRUE(ErrorExpect::EndsWithLine(raised));
+}
 
 // Objects of the doubles alive right now.
 inline int g_live = 0;
@@ -42,7 +64,7 @@ struct LiveCount
 };
 
 // A value expression that answers every column question with a neutral value.
-class ColumnlessValue : public AEValueExpr
+template <typename ValueT> class Columnless : public ValueT
 {
 public:
     korva_uint32 GetColumnSize() override { return 0; }
@@ -67,6 +89,8 @@ public:
 private:
     Korva::DSI::DSICollatingSequence m_collation;
 };
+
+using ColumnlessValue = Columnless<AEValueExpr>;
 
 // A named value leaf (kind AE_NT_LITERAL); equal leaves carry the same name.
 class TestValue : public AETerminalExprT<ColumnlessValue>, private LiveCount
@@ -181,6 +205,79 @@ public:
     TestTernary* Clone() const override { return new TestTernary(*this); }
     AENodeType GetNodeType() const override { return AE_NT_SEARCHED_UPDATE; }
     korva_wstring GetLogString() const override { return korva_wstring("TestTernary"); }
+};
+
+// A table of named INTEGER columns (kind AE_NT_TABLE) that records the columns asked for.
+class TestTable : public AETerminalExprT<AERelationalExpr>, private LiveCount
+{
+public:
+    explicit TestTable(const std::vector<std::string>& in_names) : m_names(in_names) { MakeColumns(); }
+
+    TestTable(const TestTable& in_other)
+        : AETerminalExprT(in_other), LiveCount(in_other), m_names(in_other.m_names)
+    {
+        MakeColumns();
+    }
+
+    void AcceptVisitor(AENodeVisitor& in_visitor) override { in_visitor.DefaultVisit(this); }
+    TestTable* Clone() const override { return new TestTable(*this); }
+    AENodeType GetNodeType() const override { return AE_NT_TABLE; }
+    korva_wstring GetLogString() const override { return korva_wstring("TestTable"); }
+
+    korva_uint16 GetColumnCount() override { return static_cast<korva_uint16>(m_columns.size()); }
+    Korva::DSI::IColumn* GetColumn(korva_uint16 in_column) override { return m_columns.at(in_column).get(); }
+
+    void SetDataNeeded(korva_uint16 in_column, bool in_isNeeded) override
+    {
+        m_dataNeeded.emplace_back(in_column, in_isNeeded);
+    }
+
+    std::vector<std::pair<korva_uint16, bool>> m_dataNeeded;
+
+private:
+    void MakeColumns()
+    {
+        InstallTypeSingletons();
+        for (const std::string& name : m_names)
+        {
+            Korva::DSI::DSIColumnMetadata* description = new Korva::DSI::DSIColumnMetadata();
+            description->m_name = korva_wstring(name);
+            m_columns.emplace_back(new Korva::DSI::DSIResultSetColumn(
+                Korva::Support::SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance
+                    ->CreateNewSqlTypeMetadata(4, false, Korva::Support::TDW_BUFFER_OWNED),
+                description));
+        }
+    }
+
+    std::vector<std::string> m_names;
+    std::vector<std::unique_ptr<Korva::DSI::IColumn>> m_columns;
+};
+
+inline AutoPtr<AERelationalExpr> Table(const std::vector<std::string>& in_names)
+{
+    return AutoPtr<AERelationalExpr>(new TestTable(in_names));
+}
+
+// A column reference that registers with its relation as it is made.
+class TestColumn : public Columnless<AEColumn>, private LiveCount
+{
+public:
+    explicit TestColumn(AERelationalExpr* in_relation) : m_relation(in_relation)
+    {
+        m_relation->AddReferencedColumn(this);
+    }
+
+    TestColumn(const TestColumn& in_other)
+        : Columnless<AEColumn>(in_other), LiveCount(in_other), m_relation(in_other.m_relation)
+    {
+        m_relation->AddReferencedColumn(this);
+    }
+
+    TestColumn* Clone() const override { return new TestColumn(*this); }
+    korva_wstring GetLogString() const override { return korva_wstring("TestColumn"); }
+
+private:
+    AERelationalExpr* m_relation;
 };
 
 } // namespace AETreeDoubles

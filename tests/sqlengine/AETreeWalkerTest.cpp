@@ -39,15 +39,6 @@ std::vector<Step> Walk(AENode* in_root)
     return steps;
 }
 
-void ExpectRaised(const std::function<void()>& in_call, const std::string& in_key,
-                  const std::vector<std::string>& in_params)
-{
-    Raised raised = Run(in_call);
-    ASSERT_TRUE(raised.m_raised) << in_key;
-    EXPECT_EQ(in_key, raised.m_key);
-    EXPECT_EQ(in_params, WithoutLine(raised));
-}
-
 // root(A(C), B): the values are named after their place in the tree.
 SharedPtr<AEValueExpr> SmallTree()
 {

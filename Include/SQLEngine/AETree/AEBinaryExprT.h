@@ -48,15 +48,8 @@ public:
 
     AENode* GetChild(korva_uint32 in_index) override
     {
-        switch (in_index)
-        {
-        case 0:
-            return m_left.Get();
-        case 1:
-            return m_right.Get();
-        default:
-            PSThrow::InvalidArgument(HEADER_PATH, __LINE__);
-        }
+        return const_cast<AENode*>(
+            static_cast<const AEBinaryExprT*>(this)->AEBinaryExprT::GetChild(in_index));
     }
 
     const AENode* GetChild(korva_uint32 in_index) const override

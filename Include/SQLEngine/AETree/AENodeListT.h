@@ -68,11 +68,7 @@ public:
 
     AENode* GetChild(korva_uint32 in_index) override
     {
-        if (in_index >= m_nodes.size())
-        {
-            PSThrow::InvalidArgument(HEADER_PATH, __LINE__);
-        }
-        return m_nodes[in_index].Get();
+        return const_cast<AENode*>(static_cast<const AENodeListT*>(this)->AENodeListT::GetChild(in_index));
     }
 
     const AENode* GetChild(korva_uint32 in_index) const override

@@ -10,6 +10,8 @@ namespace Korva
 {
 namespace SQLEngine
 {
+class AESort;
+
 class AESemantics
 {
 public:
@@ -20,6 +22,10 @@ public:
     // ("CompareBinaryTypesNotSupported").
     static void ValidatePredicateOperands(korva_int16 in_leftType, korva_int16 in_rightType,
                                           PSNonTerminalType in_predicate);
+
+    // Every sort key must name a column of the sort's operand: a column number not below the
+    // operand's column count raises "OrderByPositionNumberOutOfRange".
+    static void ValidateSortNode(AESort* in_sort);
 };
 
 } // namespace SQLEngine

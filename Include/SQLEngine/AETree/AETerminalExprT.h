@@ -20,7 +20,11 @@ public:
     korva_uint32 GetChildCount() const override { return 0; }
 
     // A leaf has no child at any index.
-    AENode* GetChild(korva_uint32) override { PSThrow::InvalidArgument(HEADER_PATH, __LINE__); }
+    AENode* GetChild(korva_uint32 in_index) override
+    {
+        return const_cast<AENode*>(
+            static_cast<const AETerminalExprT*>(this)->AETerminalExprT::GetChild(in_index));
+    }
 
     const AENode* GetChild(korva_uint32) const override { PSThrow::InvalidArgument(HEADER_PATH, __LINE__); }
 

@@ -44,17 +44,8 @@ public:
 
     AENode* GetChild(korva_uint32 in_index) override
     {
-        switch (in_index)
-        {
-        case 0:
-            return m_first.Get();
-        case 1:
-            return m_second.Get();
-        case 2:
-            return m_third.Get();
-        default:
-            PSThrow::InvalidArgument(HEADER_PATH, __LINE__);
-        }
+        return const_cast<AENode*>(
+            static_cast<const AETernaryExprT*>(this)->AETernaryExprT::GetChild(in_index));
     }
 
     const AENode* GetChild(korva_uint32 in_index) const override

@@ -40,11 +40,7 @@ public:
 
     AENode* GetChild(korva_uint32 in_index) override
     {
-        if (0 != in_index)
-        {
-            PSThrow::InvalidArgument(HEADER_PATH, __LINE__);
-        }
-        return m_operand.Get();
+        return const_cast<AENode*>(static_cast<const AEUnaryExprT*>(this)->AEUnaryExprT::GetChild(in_index));
     }
 
     const AENode* GetChild(korva_uint32 in_index) const override
