@@ -165,7 +165,10 @@ TEST_F(ZevoConnectDriverManagerTest, ServerSidePropertiesAreSentAsStatementsOrIn
             << FirstDiagnostic().second;
         EXPECT_THAT(FirstConnectionSummary(),
                     ElementsAre("OpenSession", "ExecuteStatement:use `default`", "CloseOperation"));
-        const rapidjson::Value& configuration = m_server.Records()[0].Fields()["configuration"];
+        // The records own the parsed documents: they must outlive the reference into them.
+        const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
+        ASSERT_FALSE(records.empty());
+        const rapidjson::Value& configuration = records[0].Fields()["configuration"];
         ASSERT_TRUE(configuration.IsObject());
         EXPECT_EQ(2u, configuration.MemberCount());
         EXPECT_STREQ("1", configuration["zevo.a"].GetString());

@@ -4,12 +4,16 @@
 #include "dsi/DSIConnPropertyKey.h"
 #include "support/AttributeData.h"
 #include "zevo/Core/DravoStatement.h"
+#include "zevo/DataEngine/DravoMetadataCache.h"
+#include "zevo/DataEngine/DravoSysEnvTable.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
+#include <thread>
 
 using Korva::Dravo::DravoStatement;
 using Korva::Dravo::IDravoZevoClient;
@@ -349,6 +353,51 @@ TEST_F(DravoConnectTest, ARefusedEnvironmentKeepsTheDefaultsAndTheConnection)
         EXPECT_EQ(connection->GetSettings().m_zevoDistributionVendor, "UNKNOWN");
         EXPECT_EQ(connection->GetZevoMinorVersion(), 7);
     }
+}
+
+// The fetch thread reaches the end of a multi-block answer while the reader is still on its last
+// block: the query must not run a second time (a "use" and "set -v" that nobody fetches or closes).
+TEST_F(DravoConnectTest, ASlowReaderOfAMultiBlockEnvironmentRunsItOnce)
+{
+    const std::vector<std::string> rows = {"a=1", "b=2", "c=3", "d=4", "e=5", "f=6"};
+    m_server.WriteScript(EnvironmentScript(rows));
+    m_connection->Connect(Request({{"RowsFetchedPerBlock", "2"}}));
+    m_server.ClearRecords();
+    std::unique_ptr<DravoStatement> statement(static_cast<DravoStatement*>(m_connection->CreateStatement()));
+    Korva::Dravo::DravoMetadataCache cache(*m_connection->GetClientFactory()->GetConnectionClient());
+    Korva::Dravo::DravoSysEnvTable table(*statement, m_connection->GetSettings(), cache, "ZEVO",
+                                         "ZEVO_SYSTEM", "ZEVO_SYSTEM");
+    table.GetSelectColumns();
+    auto endFetched = [&]
+    {
+        const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
+        return std::any_of(records.begin(), records.end(),
+                           [](const ZevoTest::RecordedRequest& in_request)
+                           { return in_request.m_method == "CloseOperation"; });
+    };
+    size_t read = 0;
+    while (table.Move(Korva::DSI::DSI_DIR_NEXT, 0))
+    {
+        ++read;
+        // On the first row of the last block the reader waits until the fetch thread has found the
+        // end of the data and closed the operation.
+        if (read == rows.size() - 1)
+        {
+            for (int i = 0; i < 1000 && !endFetched(); ++i)
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            ASSERT_TRUE(endFetched()) << "the fetch thread never reached the end of the data";
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    // The server's rows, then the driver's two.
+    EXPECT_EQ(read, rows.size() + 2);
+    const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const ZevoTest::RecordedRequest& in_request)
+                            { return in_request.Statement() == "set -v"; }),
+              1);
 }
 
 // The environment is read on a session of its own, which is closed before Connect returns however

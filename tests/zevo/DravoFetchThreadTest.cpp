@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 #include <vector>
 
 using Korva::Dravo::DravoFetchThread;
@@ -21,6 +22,9 @@ public:
     std::vector<int> m_blocks;
     int m_failingBlock = 0;
     std::atomic<int> m_fetches{0};
+    // The ends the client heard of, and the thread that told it; the reader's only.
+    int m_endsTaken = 0;
+    std::thread::id m_endThread;
 
     void FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32) override
     {
@@ -56,6 +60,11 @@ public:
     {
     }
     bool IsExecuted() override { return true; }
+    void OnEndOfData() override
+    {
+        ++m_endsTaken;
+        m_endThread = std::this_thread::get_id();
+    }
     bool IsRowParsingRequired() override { return false; }
     void ParseCurrentRow(Korva::Dravo::DravoResultSetCurrentRowContext&, bool) override {}
     bool RetrieveData(korva_int32, korva_int16, Korva::Support::SqlData*, korva_int32, korva_int32,
@@ -125,6 +134,12 @@ TEST_P(DravoFetchThreadTest, ReaderGetsEveryBlockInOrderThenTheEnd)
     EXPECT_FALSE(askedAgain);
     // One block ahead at most: never more fetches than blocks read plus two.
     EXPECT_LE(client.m_fetches.load(), static_cast<int>(outcome.m_blockSizes.size()) + 2);
+    // The client hears of the end once, from the reader, and not after a failure.
+    EXPECT_EQ(c.m_expectFailure ? 0 : 1, client.m_endsTaken);
+    if (!c.m_expectFailure)
+    {
+        EXPECT_EQ(std::this_thread::get_id(), client.m_endThread);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, DravoFetchThreadTest,

@@ -81,8 +81,14 @@ TEST_F(DravoExecutionTest, FetchingReadsRowsThenClosesTheOperation)
     EXPECT_EQ(buffer.m_numRows, 2);
     client->FetchNRows(buffer, 10);
     EXPECT_FALSE(buffer.m_hasRows);
-    EXPECT_FALSE(client->IsExecuted());
     EXPECT_EQ(m_server.Summary().back(), "CloseOperation");
+    // The query is over only when the reader takes the end: the fetch alone leaves it executed,
+    // so that a reader still on the last block does not run it again.
+    EXPECT_TRUE(client->IsExecuted());
+    client->ExecuteAtMostOnce();
+    EXPECT_EQ(m_server.Summary().back(), "CloseOperation");
+    client->OnEndOfData();
+    EXPECT_FALSE(client->IsExecuted());
 }
 
 TEST_F(DravoExecutionTest, EmptyQueryIsRefused)

@@ -61,6 +61,7 @@ public:
         }
     }
     bool IsExecuted() override { return false; }
+    void OnEndOfData() override { Unexpected("OnEndOfData"); }
     bool IsRowParsingRequired() override { return false; }
     void ParseCurrentRow(Korva::Dravo::DravoResultSetCurrentRowContext&, bool) override
     {

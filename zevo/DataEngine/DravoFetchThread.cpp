@@ -89,6 +89,7 @@ bool DravoFetchThread::GetNextBuffer(DravoRowSetBuffer*& out_buffer)
     if (!out_buffer->m_hasRows)
     {
         m_isFinished = true;
+        m_client->OnEndOfData();
         return false;
     }
     m_readIndex = static_cast<korva_uint8>(1 - m_readIndex);

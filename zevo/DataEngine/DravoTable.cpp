@@ -108,7 +108,12 @@ void DravoTable::ExecuteQueryAtMostOnce()
 
 bool DravoTable::MoveToNextRow()
 {
-    ExecuteQueryAtMostOnce();
+    // Only the first move may run the query: once rows are being read (or have ended) this
+    // execution has run it.
+    if (m_fetchThread == nullptr)
+    {
+        ExecuteQueryAtMostOnce();
+    }
     return DravoResultSetBase::MoveToNextRow();
 }
 

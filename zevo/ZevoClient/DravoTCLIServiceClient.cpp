@@ -418,6 +418,12 @@ bool DravoTCLIServiceClient::IsExecuted()
     return m_isExecuted;
 }
 
+void DravoTCLIServiceClient::OnEndOfData()
+{
+    LogSignature(m_log, "OnEndOfData", "OnEndOfData()", "");
+    m_isExecuted = false;
+}
+
 void DravoTCLIServiceClient::SetQuery(const std::string& in_query)
 {
     LogSignature(m_log, "SetQuery", "SetQuery(const korva_string& in_query)", in_query);
@@ -623,13 +629,11 @@ void DravoTCLIServiceClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int3
             Execute();
             FetchNRowsInternal(io_buffer, m_fetchRequest, false);
         }
+        // The end of the data is left for the reader to mark (OnEndOfData): clearing the executed
+        // flag here would let a reader still on the last block run the query again.
         if (io_buffer.m_hasRows)
         {
             m_hasFetchedRows = true;
-        }
-        else
-        {
-            m_isExecuted = false;
         }
     }
     catch (const sasl::SaslExceedRecBufSizeException&)
@@ -1262,6 +1266,24 @@ CLI::TGetResultSetMetadataResp* DravoTCLIServiceClient::GetZevoResultSetSchem()
     return m_resultSetMetadata;
 }
 
+void DravoTCLIServiceClient::AppendResultColumns(const CLI::TTableSchema& in_schema,
+                                                 const DravoSettings& in_settings,
+                                                 DSI::DSIResultSetColumns& io_columns)
+{
+    for (const CLI::TColumnDesc& column : in_schema.columns)
+    {
+        korva_int16 sqlType = 12;
+        if (!column.typeDesc.types.empty() && column.typeDesc.types.front().__isset.primitiveEntry)
+        {
+            sqlType = Lookup(ZEVO_TYPE_TO_SQL_TYPE_MAP, column.typeDesc.types.front().primitiveEntry.type);
+        }
+        io_columns.AddColumn(DravoZevoResultSetUtilities::CreateResultSetColumn(
+                                 DRAVO_CATALOG, in_settings.m_schema, RESULT_SET_TABLE, column.columnName,
+                                 sqlType, in_settings)
+                                 .Detach());
+    }
+}
+
 void DravoTCLIServiceClient::GetResultSetSchema(DSI::DSIResultSetColumns& io_columns)
 {
     LogSignature(m_log, "GetResultSetSchema", "GetResultSetSchema()", "");
@@ -1276,19 +1298,7 @@ void DravoTCLIServiceClient::GetResultSetSchema(DSI::DSIResultSetColumns& io_col
         {
             return;
         }
-        for (const CLI::TColumnDesc& column : metadata->schema.columns)
-        {
-            korva_int16 sqlType = 12;
-            if (!column.typeDesc.types.empty() && column.typeDesc.types.front().__isset.primitiveEntry)
-            {
-                sqlType =
-                    Lookup(ZEVO_TYPE_TO_SQL_TYPE_MAP, column.typeDesc.types.front().primitiveEntry.type);
-            }
-            io_columns.AddColumn(DravoZevoResultSetUtilities::CreateResultSetColumn(
-                                     DRAVO_CATALOG, m_settings.m_schema, RESULT_SET_TABLE, column.columnName,
-                                     sqlType, m_settings)
-                                     .Detach());
-        }
+        AppendResultColumns(metadata->schema, m_settings, io_columns);
     }
     catch (const ErrorException&)
     {

@@ -52,6 +52,7 @@ public:
     void GetTableSchema(DSI::DSIResultSetColumns& io_columns, const std::string& in_catalog,
                         const std::string& in_schema, const std::string& in_table) override;
     bool IsExecuted() override;
+    void OnEndOfData() override;
     bool IsRowParsingRequired() override;
     void ParseCurrentRow(DravoResultSetCurrentRowContext& io_context, bool in_isKeyValueRow) override;
     bool RetrieveData(korva_int32 in_row, korva_int16 in_column, Support::SqlData* io_data,
@@ -77,6 +78,11 @@ public:
     // Raises the error of a status other than SUCCESS.
     static void ThrowOnNotSuccess(const CLI::TStatus& in_status, const std::string& in_operation,
                                   Support::ILogger& in_log);
+
+    // Appends one result column per column of a result schema, typed by the column's primitive
+    // type (VARCHAR when it has none or an unknown one).
+    static void AppendResultColumns(const CLI::TTableSchema& in_schema, const DravoSettings& in_settings,
+                                    DSI::DSIResultSetColumns& io_columns);
 
     // Fills the double from whichever member of the value is set; out_isSet tells whether one was.
     static void CoerceToNumericVal(const CLI::TColumnValue& in_value, double& out_value, bool& out_isSet);

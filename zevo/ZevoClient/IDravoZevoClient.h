@@ -54,8 +54,12 @@ public:
     virtual void GetTableSchema(DSI::DSIResultSetColumns& io_columns, const std::string& in_catalog,
                                 const std::string& in_schema, const std::string& in_table) = 0;
 
-    // True from a successful execution of the stored query until SetQuery.
+    // True from a successful execution of the stored query until SetQuery or the end of its data.
     virtual bool IsExecuted() = 0;
+
+    // The reader has taken the end of the data: the query is over. Called on the reader's thread,
+    // never by the fetch thread, so that the reader alone decides whether the query runs.
+    virtual void OnEndOfData() = 0;
 
     // Whether rows arrive as text that must be split into columns.
     virtual bool IsRowParsingRequired() = 0;
