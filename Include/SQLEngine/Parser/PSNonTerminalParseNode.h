@@ -53,15 +53,16 @@ public:
     // The SQL text of each kind: its keyword or operator, else its log name.
     static TypeTextMap InitTypesToSQLMap();
 
+    // Deletes the node and every node below it, children first; for sub-trees that no root owns,
+    // since a node does not delete its children.
+    static void DeleteSubTree(PSParseNode* in_node);
+
     static const TypeTextMap s_typesToStringMap;
     static const TypeTextMap s_typesToSQLMap;
 
 private:
     // Copies kind and texts without consulting the maps; no children.
     PSNonTerminalParseNode(const PSNonTerminalParseNode& in_other);
-
-    // Deletes a copied subtree when a later clone fails.
-    static void DeleteSubTree(PSParseNode* in_node);
 
     std::vector<PSParseNode*> m_children;
     PSNonTerminalType m_type;
