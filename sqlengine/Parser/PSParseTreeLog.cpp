@@ -9,28 +9,9 @@ namespace Korva
 {
 namespace SQLEngine
 {
-using Support::LogLevel;
-
-PSParseTreeLog::PSParseTreeLog(const Support::korva_wstring& in_fileName) : DSILog(in_fileName)
-{
-    // The tree log is written whenever it is asked for, even with the driver's log switched off.
-    SetLogLevel(Support::LOG_TRACE);
-    SetLogNamespace("Korva::SQLEngine");
-}
+PSParseTreeLog::PSParseTreeLog(const Support::korva_wstring& in_fileName) : SETreeLog(in_fileName) {}
 
 PSParseTreeLog::~PSParseTreeLog() {}
-
-void PSParseTreeLog::FormatLogLine(LogLevel in_level, const char* in_namespace, const char* in_className,
-                                   const char* in_functionName, const char* in_format, std::string& io_line)
-{
-    if (Support::LOG_DEBUG != in_level)
-    {
-        DSILog::FormatLogLine(in_level, in_namespace, in_className, in_functionName, in_format, io_line);
-        return;
-    }
-    io_line += in_format;
-    io_line += '\n';
-}
 
 void PSParseTreeLog::DumpParseTreeToLog(PSParseNode* in_node)
 {

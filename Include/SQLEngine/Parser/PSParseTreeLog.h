@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_PSPARSETREELOG_H
 #define KORVA_SQLENGINE_PSPARSETREELOG_H
 
-#include "dsi/DSILog.h"
+#include "SQLEngine/SETreeLog.h"
 
 namespace Korva
 {
@@ -11,17 +11,13 @@ namespace SQLEngine
 {
 class PSParseNode;
 
-class PSParseTreeLog : public DSI::DSILog
+class PSParseTreeLog : public SETreeLog
 {
 public:
     // The file in_fileName in the log folder, at level TRACE, for the engine's namespace only.
     explicit PSParseTreeLog(const Support::korva_wstring& in_fileName);
 
     ~PSParseTreeLog() override;
-
-    // DEBUG lines are the bare message; other levels keep the standard layout.
-    void FormatLogLine(Support::LogLevel in_level, const char* in_namespace, const char* in_className,
-                       const char* in_functionName, const char* in_format, std::string& io_line) override;
 
     // Writes in_node and everything below it, in pre-order.
     virtual void DumpParseTreeToLog(PSParseNode* in_node);
