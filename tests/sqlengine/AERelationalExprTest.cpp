@@ -1,6 +1,7 @@
 #include "AETreeDoubles.h"
 #include "ErrorExpect.h"
 
+#include "SQLEngine/AETree/AEBinaryRelationalExpr.h"
 #include "SQLEngine/AETree/AEColumnHolder.h"
 #include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/AETree/AETopNSort.h"
@@ -375,4 +376,79 @@ TEST_F(AERelationalExprTest, EachSortCallsItsOwnVisit)
                  {"DefaultVisit", "AETree/AENodeVisitor"});
 }
 
+} // namespace
+
+namespace
+{
+// A join-like operator over two owned relations (kind AE_NT_CROSS_JOIN).
+class TestJoin : public AEBinaryRelationalExpr, private LiveCount
+{
+public:
+    TestJoin(AutoPtr<AERelationalExpr> in_left, AutoPtr<AERelationalExpr> in_right)
+        : AEBinaryRelationalExpr(in_left, in_right)
+    {
+    }
+
+    void AcceptVisitor(AENodeVisitor& in_visitor) override { in_visitor.DefaultVisit(this); }
+    TestJoin* Clone() const override { return new TestJoin(*this); }
+    AENodeType GetNodeType() const override { return AE_NT_CROSS_JOIN; }
+    korva_wstring GetLogString() const override { return korva_wstring("TestJoin"); }
+    korva_uint16 GetColumnCount() override { return 0; }
+    Korva::DSI::IColumn* GetColumn(korva_uint16) override { return nullptr; }
+    void SetDataNeeded(korva_uint16, bool) override {}
+};
+
+// A value whose operand is a relation, as a scalar subquery (kind AE_NT_VALUE_SUB_QUERY).
+class TestValueSubQuery : public AEUnaryExprT<ColumnlessValue, AERelationalExpr, AutoPtr<AERelationalExpr>>,
+                          private LiveCount
+{
+public:
+    explicit TestValueSubQuery(AutoPtr<AERelationalExpr> in_query) : AEUnaryExprT(in_query) {}
+
+    void AcceptVisitor(AENodeVisitor& in_visitor) override { in_visitor.DefaultVisit(this); }
+    TestValueSubQuery* Clone() const override { return new TestValueSubQuery(*this); }
+    AENodeType GetNodeType() const override { return AE_NT_VALUE_SUB_QUERY; }
+    korva_wstring GetLogString() const override { return korva_wstring("TestValueSubQuery"); }
+};
+
+TEST_F(AERelationalExprTest, BinaryNodesOwnBothOperands)
+{
+    AutoPtr<AERelationalExpr> left = Table({"a"});
+    ExpectRaised([&] { TestJoin join(left, AutoPtr<AERelationalExpr>()); }, "InvalidArgument",
+                 {"../../../Include/SQLEngine/AETree/AEBinaryExprT"});
+    EXPECT_TRUE(left.IsNull());
+    EXPECT_EQ(0, g_live);
+
+    TestJoin join(Table({"a"}), Table({"b"}));
+    EXPECT_TRUE(join.IsBinaryRelationalExpr());
+    EXPECT_FALSE(join.IsUnaryRelationalExpr());
+    EXPECT_EQ(&join, join.GetAsBinaryRelationalExpr());
+    EXPECT_EQ(&join, join.GetLeftOperand()->GetParent());
+    EXPECT_EQ(&join, join.GetRightOperand()->GetParent());
+    ExpectRaised([&] { join.GetChild(2); }, "InvalidArgument",
+                 {"../../../Include/SQLEngine/AETree/AEBinaryExprT"});
+}
+
+TEST_F(AERelationalExprTest, UpdateLeavesRelationsBelowValuesAlone)
+{
+    AutoPtr<AERelationalExpr> inner = Table({"i"});
+    SharedPtr<AEValueExpr> innerColumn(new TestColumn(inner.Get()));
+    SharedPtr<AEValueExpr> subquery(new TestValueSubQuery(inner));
+
+    AutoPtr<AERelationalExpr> left = Table({"l"});
+    AutoPtr<AERelationalExpr> right = Table({"r"});
+    SharedPtr<AEValueExpr> leftColumn(new TestColumn(left.Get()));
+    SharedPtr<AEValueExpr> rightColumn(new TestColumn(right.Get()));
+    AutoPtr<AERelationalExpr> join(new TestJoin(left, right));
+    AETopNSort top(join, subquery, false, Keys({}), 0);
+
+    int marker = 0;
+    top.UpdateReferencedColumns(FakeExecutionNode(marker));
+    EXPECT_EQ(FakeExecutionNode(marker),
+              static_cast<AEColumn*>(leftColumn.Get())->GetMaterializedRelationalExpr());
+    EXPECT_EQ(FakeExecutionNode(marker),
+              static_cast<AEColumn*>(rightColumn.Get())->GetMaterializedRelationalExpr());
+    EXPECT_EQ(nullptr, static_cast<AEColumn*>(innerColumn.Get())->GetMaterializedRelationalExpr())
+        << "the subquery under the row-count value is not entered";
+}
 } // namespace
