@@ -82,6 +82,10 @@ public:
         return AEOperandPtr::Take(m_operand);
     }
 
+protected:
+    // An empty place, for a node that sets its operand itself after construction.
+    AEUnaryExprT() : BaseT(), m_operand() {}
+
 private:
     static constexpr const char* HEADER_PATH = "../../../Include/SQLEngine/AETree/AEUnaryExprT";
 
