@@ -1,5 +1,6 @@
 #include "SQLEngine/AETree/AEMetadataUtils.h"
 
+#include "SQLEngine/AETree/AELiteral.h"
 #include "SQLEngine/AETree/AESemantics.h"
 #include "SQLEngine/AETree/AESqlTypesLookupTable.h"
 #include "SQLEngine/AETree/AEUtils.h"
@@ -371,6 +372,21 @@ void AEMetadataUtils::CalcOctetLength(SEOperatorID in_operator, korva_uint32 in_
         break;
     }
     io_result->SetOctetLength(octetLength);
+}
+
+namespace
+{
+bool IsCharacterStringLiteral(const AEValueExpr* in_value)
+{
+    return (AE_NT_LITERAL == in_value->GetNodeType()) &&
+           (PS_LITERAL_CHARSTR == in_value->GetAsLiteral()->GetLiteralType());
+}
+} // namespace
+
+AutoPtr<SqlTypeMetadata> AEMetadataUtils::CoerceComparisonType(AEValueExpr* in_left, AEValueExpr* in_right)
+{
+    return CoerceComparisonType(*in_left->GetMetadata(), *in_right->GetMetadata(),
+                                IsCharacterStringLiteral(in_left), IsCharacterStringLiteral(in_right));
 }
 
 AutoPtr<SqlTypeMetadata> AEMetadataUtils::CoerceComparisonType(const SqlTypeMetadata& in_left,

@@ -260,5 +260,24 @@ void AEUtils::CopyColMetadata(DSI::IColumn& in_source, DSI::DSIColumnMetadata& i
     io_target.m_collatingCoercibility = in_source.GetCollatingCoercibility();
     io_target.m_collatingSequence = in_source.GetCollatingSequence();
 }
+Support::korva_wstring AEUtils::StripCharFromEnds(const Support::korva_wstring& in_text,
+                                                  const Support::korva_wstring& in_char)
+{
+    const korva_int32 length = in_text.GetLength();
+    if ((0 == length) || !(in_text.Substr(0, 1) == in_char))
+    {
+        return in_text;
+    }
+    if (1 == length)
+    {
+        return Support::korva_wstring("");
+    }
+    if (in_text.Substr(length - 1, 1) == in_char)
+    {
+        return in_text.Substr(1, length - 2);
+    }
+    return in_text;
+}
+
 } // namespace SQLEngine
 } // namespace Korva

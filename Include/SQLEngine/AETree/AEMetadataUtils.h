@@ -23,6 +23,8 @@ class DSIColumnMetadata;
 
 namespace SQLEngine
 {
+class AEValueExpr;
+
 class AEMetadataUtils
 {
 public:
@@ -66,6 +68,11 @@ public:
     static Support::AutoPtr<Support::SqlTypeMetadata>
     CoerceComparisonType(const Support::SqlTypeMetadata& in_left, const Support::SqlTypeMetadata& in_right,
                          bool in_isLeftCharLiteral, bool in_isRightCharLiteral);
+
+    // The same for two value expressions: an operand counts as a character-string literal when it
+    // is a literal of that kind.
+    static Support::AutoPtr<Support::SqlTypeMetadata> CoerceComparisonType(AEValueExpr* in_left,
+                                                                           AEValueExpr* in_right);
 
     // The common type of two UNION columns or CASE branches; "IncompatibleBinaryOperandTypes" for a
     // pair the union table refuses.

@@ -6,6 +6,7 @@
 
 #include "support/AutoPtr.h"
 #include "support/KorvaTypes.h"
+#include "support/korva_wstring.h"
 
 namespace Korva
 {
@@ -49,6 +50,11 @@ public:
     // octet length.
     static Support::AutoPtr<Support::SqlTypeMetadata>
     CloneMetadata(const Support::SqlTypeMetadata& in_source);
+
+    // The text without one enclosing pair of the character; the character alone gives the empty
+    // text, anything else is returned unchanged.
+    static Support::korva_wstring StripCharFromEnds(const Support::korva_wstring& in_text,
+                                                    const Support::korva_wstring& in_char);
 
     // Copies the column length, nullability, collating coercibility and collating sequence.
     static void CopyColMetadata(const DSI::DSIColumnMetadata& in_source, DSI::DSIColumnMetadata& io_target);
