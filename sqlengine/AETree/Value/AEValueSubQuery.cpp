@@ -1,0 +1,41 @@
+#include "SQLEngine/AETree/AEValueSubQuery.h"
+
+#include "SQLEngine/AETree/AENodeVisitor.h"
+#include "SQLEngine/AETree/AEUtils.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+AEValueSubQuery::AEValueSubQuery(Support::AutoPtr<AERelationalExpr> in_subQuery, bool in_isCorrelated)
+    : AEUnaryExprT(in_subQuery), m_isCorrelated(in_isCorrelated)
+{
+    DSI::IColumn* first = GetOperand()->GetColumn(0);
+    SetOwnMetadata(AEUtils::CloneMetadata(*first->GetMetadata()));
+    AEUtils::CopyColMetadata(*first, GetOwnColumnMetadata());
+}
+
+AEValueSubQuery::AEValueSubQuery(const AEValueSubQuery& in_other)
+    : AEUnaryExprT(in_other), m_isCorrelated(in_other.m_isCorrelated)
+{
+}
+
+AEValueSubQuery::~AEValueSubQuery() {}
+
+void AEValueSubQuery::AcceptVisitor(AENodeVisitor& in_visitor)
+{
+    in_visitor.VisitValueSubQuery(this);
+}
+
+AEValueSubQuery* AEValueSubQuery::Clone() const
+{
+    return new AEValueSubQuery(*this);
+}
+
+Support::korva_wstring AEValueSubQuery::GetLogString() const
+{
+    return Support::korva_wstring("AEValueSubQuery");
+}
+
+} // namespace SQLEngine
+} // namespace Korva
