@@ -233,6 +233,7 @@ TEST_F(DravoValueRetrievalTest, KeyValueRowsSplitAtTheFirstEquals)
         {"a=b=c", {"a", "b"}}, {"a=", {"a", ""}}, {"plain", {"plain", NULL_TEXT}}, {"=v", {"", "v"}}};
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(c.first);
         Korva::Dravo::DravoRowSetBuffer buffer;
         client->AddSysEnvTableRowTorBuffer(
             c.first.substr(0, c.first.find('=')),
@@ -254,6 +255,40 @@ TEST_F(DravoValueRetrievalTest, KeyValueRowsSplitAtTheFirstEquals)
             EXPECT_EQ(c.second[i], got) << c.first << " piece " << i;
         }
     }
+}
+
+// A server's rows may hold fewer values than its result has columns, or none at all.
+TEST_F(DravoValueRetrievalTest, RowsWithMissingValuesAreRefusedNotReadPast)
+{
+    IDravoZevoClient* client = Client();
+    Korva::Dravo::DravoRowSetBuffer buffer;
+    buffer.m_fetchResultsResp.results.rows.assign(2, Korva::Dravo::CLI::TRow());
+    buffer.m_fetchResultsResp.results.rows[0].colVals.assign(1, Text("only"));
+    Korva::Dravo::DravoResultSetCurrentRowContext context;
+    context.m_columnCount = 2;
+    context.m_columnTypes.assign(2, Korva::Support::TDW_SQL_VARCHAR);
+    context.m_columnStarts.resize(2);
+    context.m_columnLengths.resize(2);
+    context.m_currentBuffer = &buffer;
+    Korva::Support::AutoPtr<Korva::Support::SqlTypeMetadata> type(
+        SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            12, false, Korva::Support::TDW_BUFFER_OWNED));
+    Korva::Support::AutoPtr<Korva::Support::SqlData> data(
+        SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance->CreateNewSqlData(type.Get()));
+    EXPECT_FALSE(client->RetrieveData(0, 0, data.Get(), 0, -1, context));
+    std::unique_ptr<Korva::Support::ErrorException> error =
+        ErrorOf([&] { client->RetrieveData(0, 1, data.Get(), 0, -1, context); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ("[Korva][Zevo] (100152) The Zevo server sent a row of 1 values for a result of 2 columns.",
+              MessageText(*error));
+
+    // A key=value row without any value: an empty key and no value.
+    context.m_currentRow = 1;
+    client->ParseCurrentRow(context, true);
+    const std::vector<TColumnValue>& values = buffer.m_fetchResultsResp.results.rows[1].colVals;
+    ASSERT_EQ(2u, values.size());
+    EXPECT_EQ("", values[0].stringVal.value);
+    EXPECT_FALSE(values[1].stringVal.__isset.value);
 }
 
 TEST_F(DravoValueRetrievalTest, CatalogCallsListDatabasesTablesAndColumns)

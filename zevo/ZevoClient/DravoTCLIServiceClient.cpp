@@ -685,6 +685,11 @@ void DravoTCLIServiceClient::ParseCurrentRow(DravoResultSetCurrentRowContext& io
     static const char* const NULL_MARKER = "NULL";
     std::vector<CLI::TColumnValue>& values =
         io_context.m_currentBuffer->m_fetchResultsResp.results.rows[io_context.m_currentRow].colVals;
+    // A server's row without any value reads as an empty key without a value.
+    if (values.empty())
+    {
+        values.emplace_back();
+    }
     values.emplace_back();
     CLI::TColumnValue& key = values[values.size() - 2];
     CLI::TColumnValue& value = values.back();
@@ -1029,9 +1034,16 @@ bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_col
                                           Support::SqlData* io_data, korva_int32 in_offset,
                                           korva_int32 in_maxSize, DravoResultSetCurrentRowContext& io_context)
 {
-    CLI::TColumnValue& cell =
-        io_context.m_currentBuffer->m_fetchResultsResp.results.rows[io_context.m_currentRow]
-            .colVals[in_column];
+    std::vector<CLI::TColumnValue>& values =
+        io_context.m_currentBuffer->m_fetchResultsResp.results.rows[io_context.m_currentRow].colVals;
+    // A server may send a row with fewer values than its result has columns; the missing value is
+    // an error, never a read past the row.
+    if (in_column < 0 || static_cast<size_t>(in_column) >= values.size())
+    {
+        ThrowDravoError("DravoRowTooShort", {korva_wstring(std::to_string(values.size())),
+                                             korva_wstring(std::to_string(io_context.m_columnCount))});
+    }
+    CLI::TColumnValue& cell = values[in_column];
     const Support::TDWType type = io_context.m_columnTypes[in_column];
     switch (type)
     {

@@ -1,0 +1,35 @@
+# Sourced by the benchmark scripts that go through the driver manager: starts the test ZevoServer2
+# on a free loopback port and registers the built driver as "Zevo" in private driver-manager files.
+# start_zevoserver2 <build folder> [server options...] sets folder, server and port, and removes
+# them on exit; run_with_driver <command...> runs a command with those files.
+start_zevoserver2() {
+  local build=$1
+  shift
+  folder=$(mktemp -d)
+  trap 'kill "$server" 2>/dev/null || true; rm -rf "$folder"' EXIT
+  /usr/bin/python3 testing/zevoserver2/zevoserver2.py --gen-dir "$build/testing/zevoserver2/gen-py" \
+    --port-file "$folder/port" --record /dev/null "$@" &
+  server=$!
+  for _ in $(seq 1 1200); do
+    [ -s "$folder/port" ] && break
+    sleep 0.1
+  done
+  port=$(cat "$folder/port")
+
+  # The driver registered in private driver-manager files; the system's are never touched.
+  local root
+  root=$(pwd)
+  cat > "$folder/korva.ini" <<INI
+[Driver]
+ErrorMessagesPath=$root/resources/messages
+DriverManagerEncoding=UTF-16
+LogLevel=0
+ODBCInstLib=libodbcinst.so.2
+INI
+  printf '[Zevo]\nDriver=%s\n' "$(cd "$build" && pwd)/libzevoodbc.so" > "$folder/odbcinst.ini"
+  : > "$folder/odbc.ini"
+}
+
+run_with_driver() {
+  KORVAINI="$folder/korva.ini" ODBCSYSINI="$folder" ODBCINSTINI=odbcinst.ini ODBCINI="$folder/odbc.ini" "$@"
+}
