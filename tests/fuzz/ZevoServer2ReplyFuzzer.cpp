@@ -1,0 +1,188 @@
+// What a ZevoServer2 sends back for a query: the result-set metadata reply, then a FetchResults
+// reply, decoded by the driver's Thrift code, typed into result columns, and every cell of every
+// row read as the result set reads it (whole, in pieces, and as an environment key=value row).
+// The input is a two-byte big-endian length, the metadata bytes, then the fetch bytes.
+#include "FuzzSupport.h"
+#include "NullWarningListener.h"
+#include "dsi/DSILog.h"
+#include "dsi/DSIResultSetColumns.h"
+#include "dsi/IColumn.h"
+#include "support/ErrorException.h"
+#include "support/KorvaSettingReader.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlDataFactory.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "tests/support/TypeSingletons.h"
+#include "zevo/Core/DravoSettings.h"
+#include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
+#include "zevo/DataEngine/DravoRowSetBuffer.h"
+#include "zevo/ZevoClient/DravoTCLIServiceClient.h"
+#include "zevo/ZevoClient/DravoZevoClientFactory.h"
+
+#include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
+
+#include <memory>
+
+using namespace Korva;
+using apache::thrift::TException;
+
+namespace
+{
+// One client, as a statement holds it; nothing is opened, since the replies come from the input.
+struct Context
+{
+    Context()
+    {
+        Support::KorvaSettingReader::InitializeInstance(Support::korva_wstring("zevo-fuzz-absent.ini"),
+                                                        Support::korva_wstring("ZEVO_FUZZ_NO_SUCH_VARIABLE"),
+                                                        Support::korva_wstring("Driver"));
+        InstallTypeSingletons();
+        if (Support::SingletonWrapperT<Support::SqlDataFactory>::s_instance == nullptr)
+        {
+            Support::SingletonWrapperT<Support::SqlDataFactory>::SetInstance(new Support::SqlDataFactory());
+        }
+        m_log.reset(new DSI::DSILog("/dev/null", Support::LOG_OFF, ""));
+        m_settings.m_decimalColumnScale = 4;
+        m_factory.reset(new Dravo::DravoZevoClientFactory(m_settings, *m_log, m_listener));
+        m_client.reset(
+            new Dravo::DravoTCLIServiceClient(*m_log, m_settings, m_listener, &m_listener, *m_factory));
+    }
+
+    Dravo::DravoSettings m_settings;
+    ZevoFuzz::NullWarningListener m_listener;
+    std::unique_ptr<DSI::DSILog> m_log;
+    std::unique_ptr<Dravo::DravoZevoClientFactory> m_factory;
+    std::unique_ptr<Dravo::DravoTCLIServiceClient> m_client;
+};
+
+// Decodes one reply as the generated client does, from a binary protocol over the bytes.
+template <typename Reply> bool Decode(const uint8_t* in_data, size_t in_size, Reply& out_reply)
+{
+    auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>(const_cast<uint8_t*>(in_data),
+                                                                             static_cast<uint32_t>(in_size));
+    apache::thrift::protocol::TBinaryProtocol protocol(buffer);
+    try
+    {
+        out_reply.read(&protocol);
+    }
+    catch (const TException&)
+    {
+        return false;
+    }
+    return true;
+}
+
+// Reads one cell whole, then again in pieces of seven bytes while the client says more remains.
+void ReadCell(Context& io_context, Dravo::DravoResultSetCurrentRowContext& io_row, korva_int32 in_row,
+              korva_int16 in_column, Support::SqlTypeMetadata* in_type)
+{
+    Support::SqlDataFactory* values = Support::SingletonWrapperT<Support::SqlDataFactory>::s_instance;
+    for (korva_int32 piece : {-1, 7})
+    {
+        Support::AutoPtr<Support::SqlData> data(values->CreateNewSqlData(in_type));
+        try
+        {
+            korva_int32 offset = 0;
+            while (io_context.m_client->RetrieveData(in_row, in_column, data.Get(), offset, piece, io_row) &&
+                   piece > 0)
+            {
+                offset += piece;
+            }
+        }
+        catch (const Support::ErrorException&)
+        {
+        }
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
+{
+    static Context* s_context = new Context();
+    if (in_size < 2)
+    {
+        return 0;
+    }
+    const size_t metadataSize = std::min<size_t>(in_size - 2, (size_t(in_data[0]) << 8) | in_data[1]);
+    Dravo::CLI::TGetResultSetMetadataResp metadata;
+    if (!Decode(in_data + 2, metadataSize, metadata))
+    {
+        return 0;
+    }
+    DSI::DSIResultSetColumns columns;
+    try
+    {
+        Dravo::DravoTCLIServiceClient::AppendResultColumns(metadata.schema, s_context->m_settings, columns);
+    }
+    catch (const Support::ErrorException&)
+    {
+        return 0;
+    }
+    Dravo::DravoRowSetBuffer buffer;
+    if (!Decode(in_data + 2 + metadataSize, in_size - 2 - metadataSize, buffer.m_fetchResultsResp))
+    {
+        return 0;
+    }
+    buffer.m_numRows = static_cast<korva_int32>(buffer.m_fetchResultsResp.results.rows.size());
+    buffer.m_hasRows = buffer.m_numRows > 0;
+    try
+    {
+        s_context->m_client->ThrowOnFetchFailure(buffer);
+    }
+    catch (const Support::ErrorException&)
+    {
+        return 0;
+    }
+
+    // The rows as a query's result: the columns of the metadata reply.
+    Dravo::DravoResultSetCurrentRowContext row;
+    row.m_currentBuffer = &buffer;
+    row.m_columnCount = columns.GetColumnCount();
+    row.m_columnStarts.resize(row.m_columnCount, nullptr);
+    row.m_columnLengths.resize(row.m_columnCount, 0);
+    for (korva_uint16 c = 0; c < columns.GetColumnCount(); ++c)
+    {
+        row.m_columnTypes.push_back(columns.GetColumn(c)->GetMetadata()->GetTDWType());
+    }
+    for (korva_int32 r = 0; r < buffer.m_numRows; ++r)
+    {
+        row.m_currentRow = r;
+        for (korva_uint16 c = 0; c < columns.GetColumnCount(); ++c)
+        {
+            ReadCell(*s_context, row, r, static_cast<korva_int16>(c), columns.GetColumn(c)->GetMetadata());
+        }
+    }
+
+    // The same rows as the environment table reads them: key=value text split into two columns.
+    DSI::DSIResultSetColumns keyValue;
+    Dravo::CLI::TTableSchema twoStrings;
+    twoStrings.columns.resize(2);
+    twoStrings.columns[0].columnName = "ENVKEY";
+    twoStrings.columns[1].columnName = "ENVVALUE";
+    Dravo::DravoTCLIServiceClient::AppendResultColumns(twoStrings, s_context->m_settings, keyValue);
+    Dravo::DravoResultSetCurrentRowContext pair;
+    pair.m_currentBuffer = &buffer;
+    pair.m_columnCount = 2;
+    pair.m_columnStarts.resize(2, nullptr);
+    pair.m_columnLengths.resize(2, 0);
+    pair.m_columnTypes.assign(2, keyValue.GetColumn(0)->GetMetadata()->GetTDWType());
+    for (korva_int32 r = 0; r < buffer.m_numRows; ++r)
+    {
+        pair.m_currentRow = r;
+        try
+        {
+            s_context->m_client->ParseCurrentRow(pair, true);
+        }
+        catch (const Support::ErrorException&)
+        {
+            continue;
+        }
+        for (korva_int16 c = 0; c < 2; ++c)
+        {
+            ReadCell(*s_context, pair, r, c, keyValue.GetColumn(c)->GetMetadata());
+        }
+    }
+    return 0;
+}
