@@ -170,6 +170,12 @@ protected:
     // The node's own column description, whatever a class answers from GetColumnMetadata.
     DSI::DSIColumnMetadata& GetOwnColumnMetadata() const { return *m_columnMetadata; }
 
+    // Sets or clears this node's own dynamic-parameter mark, leaving the nodes below it alone.
+    void SetOwnDynamicParameterFlag(bool in_isDynamicParameterExpr)
+    {
+        m_isDynamicParameterExpr = in_isDynamicParameterExpr;
+    }
+
 private:
     Support::AutoPtr<Support::SqlTypeMetadata> m_metadata;
     Support::AutoPtr<DSI::DSIColumnMetadata> m_columnMetadata;
