@@ -7,7 +7,7 @@ namespace Korva
 {
 namespace SQLEngine
 {
-enum SEAggrFunctionID
+enum SEAggrFunctionID : int
 {
     SE_FUNCT_AVG = 0,
     SE_FUNCT_COUNT = 1,
@@ -21,7 +21,7 @@ enum SEAggrFunctionID
     SE_FUNCT_VAR_POP = 9
 };
 
-enum SESetQuantifier
+enum SESetQuantifier : int
 {
     SE_SET_QUANTIFIER_ALL = 0,
     SE_SET_QUANTIFIER_DISTINCT = 1
