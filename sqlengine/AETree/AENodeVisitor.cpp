@@ -3,9 +3,14 @@
 #include "SQLEngine/AETree/AEAnd.h"
 #include "SQLEngine/AETree/AEBooleanTrue.h"
 #include "SQLEngine/AETree/AEColumn.h"
+#include "SQLEngine/AETree/AECrossJoin.h"
+#include "SQLEngine/AETree/AEDummyTable.h"
+#include "SQLEngine/AETree/AEJoin.h"
 #include "SQLEngine/AETree/AENot.h"
 #include "SQLEngine/AETree/AEOr.h"
 #include "SQLEngine/AETree/AESort.h"
+#include "SQLEngine/AETree/AESubQuery.h"
+#include "SQLEngine/AETree/AETable.h"
 #include "SQLEngine/AETree/AETopNSort.h"
 #include "SQLEngine/Parser/PSThrow.h"
 
@@ -66,6 +71,31 @@ void AENodeVisitor::VisitSort(AESort* in_node)
     DefaultVisit(in_node);
 }
 
+void AENodeVisitor::VisitCrossJoin(AECrossJoin* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitDummyTable(AEDummyTable* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitJoin(AEJoin* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitSubQuery(AESubQuery* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitTable(AETable* in_node)
+{
+    DefaultVisit(in_node);
+}
+
 // The node classes below are not in the engine yet, so no node of theirs can be visited, and a
 // node pointer can not be had from their incomplete types here; the fallback raises what
 // DefaultVisit raises. Each moves to the list above when its class is added.
@@ -105,17 +135,7 @@ void AENodeVisitor::VisitAggregate(AEAggregate*)
     RefuseUnhandled(__LINE__);
 }
 
-void AENodeVisitor::VisitCrossJoin(AECrossJoin*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
 void AENodeVisitor::VisitDistinct(AEDistinct*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitDummyTable(AEDummyTable*)
 {
     RefuseUnhandled(__LINE__);
 }
@@ -130,27 +150,12 @@ void AENodeVisitor::VisitIntersect(AEIntersect*)
     RefuseUnhandled(__LINE__);
 }
 
-void AENodeVisitor::VisitJoin(AEJoin*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
 void AENodeVisitor::VisitProject(AEProject*)
 {
     RefuseUnhandled(__LINE__);
 }
 
 void AENodeVisitor::VisitSelect(AESelect*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitSubQuery(AESubQuery*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitTable(AETable*)
 {
     RefuseUnhandled(__LINE__);
 }

@@ -1,5 +1,7 @@
 #include "SQLEngine/AETree/AEUtils.h"
 
+#include "SQLEngine/AETree/AEQColumnName.h"
+#include "SQLEngine/Parser/PSThrow.h"
 #include "SQLEngine/SESqlErrorException.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/IColumn.h"
@@ -277,6 +279,60 @@ Support::korva_wstring AEUtils::StripCharFromEnds(const Support::korva_wstring& 
         return in_text.Substr(1, length - 2);
     }
     return in_text;
+}
+
+korva_wstring AEUtils::GetQualifier(const AEQTableName& in_name)
+{
+    korva_wstring qualifier("");
+    if (0 < in_name.m_catalogName.GetLength())
+    {
+        qualifier += in_name.m_catalogName;
+        qualifier += korva_wstring(".");
+    }
+    if (0 < in_name.m_schemaName.GetLength())
+    {
+        qualifier += in_name.m_schemaName;
+        qualifier += korva_wstring(".");
+    }
+    else if (0 < qualifier.GetLength())
+    {
+        // Keeps the place of the missing schema: c..t.
+        qualifier += korva_wstring(".");
+    }
+    if (0 < in_name.m_tableName.GetLength())
+    {
+        qualifier += in_name.m_tableName;
+    }
+    return qualifier;
+}
+
+korva_wstring AEUtils::GetQColString(const AEQColumnName& in_name)
+{
+    if (0 == in_name.m_columnName.GetLength())
+    {
+        PSThrow::InvalidArgument(SOURCE_PATH, __LINE__);
+    }
+    korva_wstring text = GetQualifier(in_name);
+    if (0 < text.GetLength())
+    {
+        text += korva_wstring(".");
+    }
+    text += in_name.m_columnName;
+    return text;
+}
+
+korva_wstring AEUtils::GetQColString(DSI::IColumn* in_column)
+{
+    if (nullptr == in_column)
+    {
+        PSThrow::InvalidArgument(SOURCE_PATH, __LINE__);
+    }
+    AEQColumnName name;
+    in_column->GetCatalogName(name.m_catalogName);
+    in_column->GetSchemaName(name.m_schemaName);
+    in_column->GetTableName(name.m_tableName);
+    in_column->GetName(name.m_columnName);
+    return GetQColString(name);
 }
 
 } // namespace SQLEngine

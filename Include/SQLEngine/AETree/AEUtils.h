@@ -23,6 +23,9 @@ class IColumn;
 
 namespace SQLEngine
 {
+class AEQColumnName;
+class AEQTableName;
+
 class AEUtils
 {
 public:
@@ -61,6 +64,17 @@ public:
 
     // The same, read from a column.
     static void CopyColMetadata(DSI::IColumn& in_source, DSI::DSIColumnMetadata& io_target);
+
+    // The qualifier text of a table name for messages: c.s.t, c..t, s.t, t, or c.s. without a table.
+    static Support::korva_wstring GetQualifier(const AEQTableName& in_name);
+
+    // The qualified column text for messages (t.col, s.t.col or col); no column part raises
+    // "InvalidArgument".
+    static Support::korva_wstring GetQColString(const AEQColumnName& in_name);
+
+    // The same from a column's own catalog, schema, table and column names; null raises
+    // "InvalidArgument".
+    static Support::korva_wstring GetQColString(DSI::IColumn* in_column);
 };
 } // namespace SQLEngine
 } // namespace Korva
