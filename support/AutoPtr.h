@@ -32,7 +32,7 @@ public:
         return *this;
     }
 
-    ~AutoPtr() { delete m_object; }
+    ~AutoPtr() { DeleteObject(m_object); }
 
     // Deletes the held object (if any) and takes ownership of in_object.
     void Attach(T* in_object)
@@ -41,7 +41,7 @@ public:
         {
             T* old = m_object;
             m_object = in_object;
-            delete old;
+            DeleteObject(old);
         }
     }
 
@@ -75,6 +75,13 @@ public:
     }
 
 private:
+    // Deleting through a pointer to an incomplete type would skip the destructor without an error.
+    static void DeleteObject(T* in_object)
+    {
+        static_assert(sizeof(T) > 0, "AutoPtr deletes a type that is not complete here");
+        delete in_object;
+    }
+
     T* m_object;
 };
 } // namespace Support

@@ -6,6 +6,7 @@
 #include "support/korva_wstring.h"
 
 #include <map>
+#include <string>
 
 namespace Korva
 {
@@ -39,6 +40,11 @@ public:
     // above the first section header. On "IniParseError" out_keys is left as it was.
     void LoadConfiguration(ConfigurationMap& out_keys, const korva_wstring& in_folder,
                            const korva_wstring& in_fileName, const korva_wstring* in_section);
+
+    // Splits a file path named by an environment variable: the folder is the text before the last
+    // "/" (empty without one), the file name the text after it.
+    static void SplitFilePath(const std::string& in_path, korva_wstring& out_folder,
+                              korva_wstring& out_fileName);
 
 private:
     bool m_keepKeyCase;

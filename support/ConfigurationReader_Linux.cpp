@@ -148,6 +148,20 @@ ConfigurationReader::ConfigurationReader(bool in_keepKeyCase) : m_keepKeyCase(in
 
 ConfigurationReader::~ConfigurationReader() {}
 
+void ConfigurationReader::SplitFilePath(const std::string& in_path, korva_wstring& out_folder,
+                                        korva_wstring& out_fileName)
+{
+    const std::string::size_type slash = in_path.rfind('/');
+    if (std::string::npos == slash)
+    {
+        out_folder = korva_wstring("");
+        out_fileName = korva_wstring(in_path);
+        return;
+    }
+    out_folder = korva_wstring(in_path.substr(0, slash));
+    out_fileName = korva_wstring(in_path.substr(slash + 1));
+}
+
 void ConfigurationReader::LoadConfiguration(SectionConfigurationMap& io_sections,
                                             const korva_wstring& in_folder, const korva_wstring& in_fileName,
                                             const korva_wstring* in_section)

@@ -133,17 +133,7 @@ std::string KorvaSettingReader::Internal_ReadSetting(const std::string& in_key)
     const char* named = getenv(m_envVariable.GetAsPlatformString().c_str());
     if (nullptr != named)
     {
-        std::string value(named);
-        std::string::size_type slash = value.rfind('/');
-        if (std::string::npos == slash)
-        {
-            fileName = korva_wstring(value);
-        }
-        else
-        {
-            folder = korva_wstring(value.substr(0, slash));
-            fileName = korva_wstring(value.substr(slash + 1));
-        }
+        ConfigurationReader::SplitFilePath(named, folder, fileName);
     }
 
     ConfigurationMap keys;

@@ -11,14 +11,16 @@ namespace Korva
 namespace Support
 {
 // Reference count starting at 0, changed without atomic operations: an object is shared
-// only within one thread's call at a time.
+// only within one thread's call at a time. The class is only ever a base: its pure destructor
+// keeps the compiler from guessing that the object being released is a bare count, a guess under
+// which "delete this" from a base at a non-zero offset looks like freeing a pointer into an object.
 class UnsafeSharedObject
 {
 public:
     UnsafeSharedObject() : m_refCount(0) {}
     UnsafeSharedObject(const UnsafeSharedObject&) : m_refCount(0) {}
     UnsafeSharedObject& operator=(const UnsafeSharedObject&) { return *this; }
-    virtual ~UnsafeSharedObject() = default;
+    virtual ~UnsafeSharedObject() = 0;
 
     void Retain() const { ++m_refCount; }
 
@@ -36,6 +38,8 @@ public:
 private:
     mutable long m_refCount;
 };
+
+inline UnsafeSharedObject::~UnsafeSharedObject() = default;
 
 // The same count mixed into an interface type.
 template <typename Interface> class UnsafeSharedObjectT : public Interface

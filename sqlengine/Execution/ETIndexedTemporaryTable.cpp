@@ -1,6 +1,7 @@
 #include "sqlengine/Execution/ETIndexedTemporaryTable.h"
 
 #include "dsi/SwapManager.h"
+#include "dsi/TemporaryTableInfo.h"
 #include "sqlengine/Execution/ETIndexComparator.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"
 #include "sqlengine/Execution/ETTemporaryIndexFactory.h"

@@ -46,6 +46,16 @@ public:
 
     const std::string& Folder() const { return m_folder; }
 
+    // Puts in_lines above the file's first section header, where the Zevo layer reads its keys.
+    void PrependLayerSettings(const std::string& in_lines) const
+    {
+        const std::string path = m_folder + "/korva.ini";
+        std::ifstream in(path);
+        const std::string sections((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        std::ofstream(path) << in_lines << sections;
+    }
+
     // Registers the driver at in_path as in_driver with unixODBC through an odbcinst.ini and an
     // odbc.ini (holding in_dataSources) in this folder, never the system's.
     void RegisterDriver(const std::string& in_driver, const char* in_path,

@@ -123,9 +123,9 @@ TEST_F(EnvironmentTest, VersionTwoSwitchesTheDiagnosticsToOdbc2States)
 {
     for (const auto& c : {std::make_pair(SQL_OV_ODBC2, "S1000"), std::make_pair(SQL_OV_ODBC3, "HY000")})
     {
-        ASSERT_EQ(SQL_SUCCESS,
-                  m_environment->SQLSetEnvAttr(SQL_ATTR_ODBC_VERSION,
-                                               reinterpret_cast<SQLPOINTER>(std::intptr_t{c.first}), 0));
+        ASSERT_EQ(SQL_SUCCESS, m_environment->SQLSetEnvAttr(
+                                   SQL_ATTR_ODBC_VERSION,
+                                   reinterpret_cast<SQLPOINTER>(static_cast<std::intptr_t>(c.first)), 0));
         EXPECT_EQ(SQL_ERROR, m_environment->SQLSetEnvAttr(12345, nullptr, 0));
         EXPECT_EQ(c.second, FirstState());
     }

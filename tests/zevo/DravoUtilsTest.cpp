@@ -1,6 +1,7 @@
 #include "zevo/Utils/DravoUtils.h"
 #include "CapturingLogger.h"
 #include "ZevoTestEnvironment.h"
+#include "tests/support/ScratchEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST(DravoUtilsLogTest, LongSqlIsCutAtBlanksIntoNumberedChunks)
     std::string joined;
     for (size_t i = 0; i < lines.size(); ++i)
     {
-        char expected[16];
+        char expected[32];
         std::snprintf(expected, sizeof(expected), "%03zu/%s\t", i + 1, count.c_str());
         EXPECT_EQ(Prefix(lines[i]), expected);
         EXPECT_LT(Chunk(lines[i]).size(), MAX_CHUNK);
@@ -204,6 +205,25 @@ TEST(DravoUtilsConfigTest, LayerFileGivesOnlyTheKeysAboveTheFirstSection)
     std::string untouched = "keep";
     EXPECT_FALSE(DravoUtils::ReadDriverConfigurationUTF8(korva_wstring("BinaryColumnLength"), untouched));
     EXPECT_EQ(untouched, "keep");
+}
+
+TEST(DravoUtilsConfigTest, KorvainiNamesTheFileNotAFolder)
+{
+    struct Case
+    {
+        const char* m_korvaini; // null: unset
+        const char* m_fileName;
+    };
+    const Case cases[] = {{"/opt/cfg/my.ini", "my.ini"},
+                          {"my.ini", "my.ini"},
+                          {"/my.ini", "my.ini"},
+                          {nullptr, "korva.zevoodbc.ini"}};
+    for (const Case& c : cases)
+    {
+        ScratchEnvironment::ScopedEnv korvaini("KORVAINI", c.m_korvaini);
+        EXPECT_EQ(DravoUtils::GetDriverConfigFileName().GetAsUTF8(), c.m_fileName)
+            << (c.m_korvaini ? c.m_korvaini : "unset");
+    }
 }
 
 TEST(DravoUtilsConfigTest, BrandingAndDefaultCertificates)

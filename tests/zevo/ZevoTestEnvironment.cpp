@@ -26,13 +26,14 @@ public:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         s_folder = pattern;
         // Keys above the first section header are the Zevo layer's; the rest must be ignored.
-        std::ofstream ini(s_folder + "/korva.zevoodbc.ini");
+        // KORVAINI names the file; its name is not the layer's default one.
+        std::ofstream ini(s_folder + "/zevo-tests.ini");
         ini << "RowsFetchedPerBlock=777\n"
                "ZS2KrbRealm=FILEREALM\n"
                "[Driver]\n"
                "BinaryColumnLength=99\n";
         ini.close();
-        setenv("KORVAINI", s_folder.c_str(), 1);
+        setenv("KORVAINI", (s_folder + "/zevo-tests.ini").c_str(), 1);
 
         using Korva::Support::korva_wstring;
         using Korva::Support::KorvaSettingReader;

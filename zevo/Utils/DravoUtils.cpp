@@ -110,17 +110,29 @@ korva_wstring DravoUtils::GetDriverConfigPath()
     korva_wstring& path = DriverConfigPath();
     if (path.GetConstBuffer() == nullptr)
     {
-        const char* value = std::getenv("KORVAINI");
-        if (value == nullptr)
+        // KORVAINI names the one driver-wide file both layers read, not a folder.
+        korva_wstring fileName;
+        if (const char* named = std::getenv("KORVAINI"))
         {
-            value = std::getenv("HOME");
+            Support::ConfigurationReader::SplitFilePath(named, path, fileName);
         }
-        if (value != nullptr)
+        else if (const char* home = std::getenv("HOME"))
         {
-            path = FromUTF8(value);
+            path = korva_wstring(std::string(home));
         }
     }
     return path;
+}
+
+korva_wstring DravoUtils::GetDriverConfigFileName()
+{
+    korva_wstring folder;
+    korva_wstring fileName = GetConfigBranding();
+    if (const char* named = std::getenv("KORVAINI"))
+    {
+        Support::ConfigurationReader::SplitFilePath(named, folder, fileName);
+    }
+    return fileName;
 }
 
 const ConfigurationMap& DravoUtils::GetDriverConfigurations()
@@ -132,7 +144,7 @@ const ConfigurationMap& DravoUtils::GetDriverConfigurations()
         korva_wstring folder = GetDriverConfigPath();
         if (folder.GetConstBuffer() != nullptr)
         {
-            reader.LoadConfiguration(DriverWideSettings(), folder, GetConfigBranding(), nullptr);
+            reader.LoadConfiguration(DriverWideSettings(), folder, GetDriverConfigFileName(), nullptr);
         }
         s_isLoadedDriverWideSettings = true;
     }

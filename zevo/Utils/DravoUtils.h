@@ -36,8 +36,12 @@ public:
     // The vendor name followed by ".zevoodbc.ini", lower-cased.
     static Support::korva_wstring GetConfigBranding();
 
-    // KORVAINI, else HOME; the null string when neither is set (looked up again next time).
+    // The folder of the file KORVAINI names (the ODBC layer's file), else HOME; the null string when
+    // neither is set (looked up again next time).
     static Support::korva_wstring GetDriverConfigPath();
+
+    // The name of the file KORVAINI names, else GetConfigBranding().
+    static Support::korva_wstring GetDriverConfigFileName();
 
     // The keys above the first section header of the layer's configuration file, loaded once.
     static const Support::ConfigurationMap& GetDriverConfigurations();
