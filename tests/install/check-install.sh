@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Installs the built driver into a temporary prefix and uses it with nothing but the installed
+# files and a data source made from the installed template: isql, iusql and pyodbc through
+# unixODBC, a short check through iODBC's library, then builds the Debian package and checks it.
+# Usage: check-install.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d /tmp/zevo-install-XXXXXX)
+server=
+cleanup() {
+  if [ -n "$server" ]; then
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+step() { echo "== $*"; }
+
+# Nothing of the caller's ODBC or driver configuration may leak in.
+unset KORVAINI ODBCINI ODBCINSTINI ODBCSYSINI
+export HOME="$work/home"
+mkdir -p "$HOME" "$work/run"
+cd "$work/run"
+
+step "cmake --install --strip into a temporary prefix"
+prefix="$work/prefix"
+share="$prefix/share/zevoodbc"
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
+for file in lib/libzevoodbc.so share/zevoodbc/register-driver share/zevoodbc/odbcinst.ini \
+  share/zevoodbc/odbc.ini share/zevoodbc/unixodbc/korva.zevoodbc.ini \
+  share/zevoodbc/iodbc/korva.zevoodbc.ini share/zevoodbc/messages/en-US/ODBCMessages.xml \
+  share/zevoodbc/messages/en-US/KorvaZevoODBCMessages.xml share/zevoodbc/messages/en-US/SQLEngineMessages.xml; do
+  [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+[ -x "$share/register-driver" ] || fail "the registration helper is not executable"
+if readelf -S "$prefix/lib/libzevoodbc.so" | grep -q '\.symtab'; then
+  fail "the installed library is not stripped"
+fi
+grep -qx "Driver=$prefix/lib/libzevoodbc.so" "$share/odbcinst.ini" || fail "odbcinst.ini does not name the installed library"
+for manager in unixodbc iodbc; do
+  grep -qx "ErrorMessagesPath=$share/messages" "$share/$manager/korva.zevoodbc.ini" ||
+    fail "the $manager driver-wide file does not name the installed messages"
+done
+grep -qx "DriverManagerEncoding=UTF-16" "$share/unixodbc/korva.zevoodbc.ini" || fail "unixODBC encoding"
+grep -qx "ODBCInstLib=libodbcinst.so.2" "$share/unixodbc/korva.zevoodbc.ini" || fail "unixODBC installer library"
+grep -qx "DriverManagerEncoding=UTF-32" "$share/iodbc/korva.zevoodbc.ini" || fail "iODBC encoding"
+grep -qx "ODBCInstLib=libiodbcinst.so.2" "$share/iodbc/korva.zevoodbc.ini" || fail "iODBC installer library"
+
+step "the test ZevoServer2"
+/usr/bin/python3 "$source/testing/zevoserver2/zevoserver2.py" --gen-dir "$build/testing/zevoserver2/gen-py" \
+  --port-file "$work/port" --record "$work/record.jsonl" --lifetime 240 >"$work/server.log" 2>&1 &
+server=$!
+for _ in $(seq 1 150); do
+  [ -s "$work/port" ] && break
+  sleep 0.1
+done
+[ -s "$work/port" ] || { cat "$work/server.log" >&2; fail "the test ZevoServer2 did not start"; }
+port=$(cat "$work/port")
+
+step "register the driver and a data source in a private odbcinst.ini and odbc.ini"
+export ODBCSYSINI="$work/etc" ODBCINSTINI=odbcinst.ini ODBCINI="$work/etc/user-odbc.ini"
+mkdir -p "$ODBCSYSINI"
+touch "$ODBCSYSINI/odbc.ini" "$ODBCINI"
+"$share/register-driver" install >/dev/null
+"$share/register-driver" install >/dev/null
+grep -qx "UsageCount=1" "$ODBCSYSINI/odbcinst.ini" || fail "a second registration changed the usage count"
+odbcinst -q -d -n Zevo | grep -qx "Driver=$prefix/lib/libzevoodbc.so" || fail "the driver is not registered"
+# The data source is the installed template with this server's host and port.
+sed -e "s/^Host=.*/Host=127.0.0.1/" -e "s/^Port=.*/Port=$port/" "$share/odbc.ini" >"$work/dsn.ini"
+odbcinst -i -s -l -f "$work/dsn.ini" >/dev/null
+odbcinst -q -s | grep -qx "\[ZevoDSN\]" || fail "the data source is not registered"
+
+query="select n from numbers where n <= 3"
+expect_rows() { # tool output
+  local tool=$1 output=$2
+  for n in 1 2 3; do
+    grep -Eq "^\| *$n *\|" <<<"$output" || { echo "$output" >&2; fail "$tool did not return row $n"; }
+  done
+}
+
+step "isql and iusql through unixODBC with the installed unixODBC driver-wide file"
+export KORVAINI="$share/unixodbc/korva.zevoodbc.ini"
+expect_rows isql "$(isql -b ZevoDSN <<<"$query" 2>&1)"
+expect_rows iusql "$(iusql -b ZevoDSN <<<"$query" 2>&1)"
+
+step "pyodbc with autocommit"
+/usr/bin/python3 "$here/query_check.py" pyodbc ZevoDSN "$query" 1,2,3
+
+step "the driver-wide file found by its name in the home folder, without KORVAINI"
+unset KORVAINI
+cp "$share/unixodbc/korva.zevoodbc.ini" "$HOME/.korva.zevoodbc.ini"
+expect_rows isql "$(isql -b ZevoDSN <<<"$query" 2>&1)"
+rm "$HOME/.korva.zevoodbc.ini"
+
+step "iODBC's library with the installed iODBC driver-wide file"
+ODBCINSTINI="$ODBCSYSINI/odbcinst.ini" ODBCINI="$ODBCSYSINI/odbc.ini" KORVAINI="$share/iodbc/korva.zevoodbc.ini" \
+  /usr/bin/python3 "$here/query_check.py" iodbc ZevoDSN "$query" 1,2,3
+
+step "the Debian package"
+cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 || {
+  cat "$work/cpack.log" >&2
+  fail "cpack did not build the package"
+}
+deb=$(ls "$work"/package/*.deb)
+dpkg-deb -c "$deb" | awk '{print $NF}' >"$work/files"
+for file in ./usr/lib/libzevoodbc.so ./usr/share/zevoodbc/register-driver ./usr/share/zevoodbc/odbcinst.ini \
+  ./usr/share/zevoodbc/odbc.ini ./usr/share/zevoodbc/unixodbc/korva.zevoodbc.ini \
+  ./usr/share/zevoodbc/iodbc/korva.zevoodbc.ini ./usr/share/zevoodbc/messages/en-US/ODBCMessages.xml \
+  ./usr/share/zevoodbc/messages/en-US/KorvaZevoODBCMessages.xml \
+  ./usr/share/zevoodbc/messages/en-US/SQLEngineMessages.xml ./etc/korva.zevoodbc.ini; do
+  grep -qx -- "$file" "$work/files" || { cat "$work/files" >&2; fail "the package lacks $file"; }
+done
+if grep -v -e '^\./usr/' -e '^\./etc/$' -e '^\./etc/korva.zevoodbc.ini$' -e '^\./$' "$work/files" | grep -q .; then
+  cat "$work/files" >&2
+  fail "the package holds files outside /usr and its /etc file"
+fi
+depends=$(dpkg-deb -f "$deb" Depends)
+for dependency in odbcinst libicu libexpat1 libthrift libcurl libsasl2 libssl; do
+  grep -q "$dependency" <<<"$depends" || fail "the package does not depend on $dependency: $depends"
+done
+mkdir "$work/control" "$work/root"
+dpkg-deb -e "$deb" "$work/control"
+dpkg-deb -x "$deb" "$work/root"
+grep -qx "/etc/korva.zevoodbc.ini" "$work/control/conffiles" || fail "the /etc file is not a conffile"
+grep -q "register-driver install" "$work/control/postinst" || fail "postinst does not register the driver"
+grep -q "register-driver remove" "$work/control/prerm" || fail "prerm does not unregister the driver"
+for script in postinst prerm; do
+  sh -n "$work/control/$script" || fail "$script is not a valid shell script"
+done
+grep -qx "Driver=/usr/lib/libzevoodbc.so" "$work/root/usr/share/zevoodbc/odbcinst.ini" || fail "the package's odbcinst.ini"
+# The maintainer scripts, pointed at the unpacked files, register and unregister in the private files.
+for script in postinst prerm; do
+  sed "s#/usr/share/zevoodbc#$work/root/usr/share/zevoodbc#g" "$work/control/$script" >"$work/$script"
+done
+rm -f "$ODBCSYSINI/odbcinst.ini"
+sh "$work/postinst" configure >/dev/null
+odbcinst -q -d -n Zevo | grep -qx "Driver=/usr/lib/libzevoodbc.so" || fail "postinst did not register the driver"
+sh "$work/prerm" remove >/dev/null
+if odbcinst -q -d -n Zevo >/dev/null 2>&1; then
+  fail "prerm did not unregister the driver"
+fi
+grep -qx "ErrorMessagesPath=/usr/share/zevoodbc/messages" "$work/root/etc/korva.zevoodbc.ini" || fail "the package's /etc file"
+if readelf -S "$work/root/usr/lib/libzevoodbc.so" | grep -q '\.symtab'; then
+  fail "the packaged library is not stripped"
+fi
+echo "install check passed"
