@@ -26,10 +26,8 @@ The chosen port is written to the port file once the server listens.
 """
 
 import argparse
-import json
 import os
 import socket
-import sqlite3
 import sys
 import threading
 import time
@@ -64,6 +62,7 @@ def parse_args():
 ARGS = parse_args()
 sys.path.insert(0, ARGS.gen_dir)
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 if ARGS.keytab:
     os.environ["KRB5_KTNAME"] = "FILE:" + ARGS.keytab
     # A throwaway realm: no replay cache left behind in the system's folders.
@@ -71,8 +70,9 @@ if ARGS.keytab:
 USERS = dict(entry.partition(":")[::2] for entry in ARGS.user)
 
 from thrift.protocol import TBinaryProtocol  # noqa: E402
-from thrift.transport import TSocket, TTransport  # noqa: E402
+from thrift.transport import TTransport  # noqa: E402
 import transports  # noqa: E402
+import zevotestdata as data  # noqa: E402
 from zevo_cli import TCLIService  # noqa: E402
 from zevo_cli.ttypes import (  # noqa: E402
     TColumnDesc, TColumnValue, TCloseOperationResp, TCloseSessionResp, TExecuteStatementResp,
@@ -84,101 +84,18 @@ from zevo_cli.ttypes import (  # noqa: E402
 
 LOCAL = threading.local()
 LOCK = threading.RLock()
-FAULT_USES = {}
+LOG = data.RequestLog(ARGS.record, ARGS.script, LOCAL, LOCK)
+record = LOG.record
+load_script = LOG.load_script
+take_fault = LOG.take_fault
 
-FUNCTIONS = ["abs", "concat", "count", "lower", "max", "min", "substr", "sum", "upper"]
 
-# The table of every Zevo type: column name -> (Zevo type, JDBC type code, type name, SQLite type).
-ALL_TYPES = [
-    ("c_boolean", TTypeId.BOOLEAN_TYPE, 16, "BOOLEAN", "INTEGER"),
-    ("c_tinyint", TTypeId.TINYINT_TYPE, -6, "TINYINT", "INTEGER"),
-    ("c_smallint", TTypeId.SMALLINT_TYPE, 5, "SMALLINT", "INTEGER"),
-    ("c_int", TTypeId.INT_TYPE, 4, "INT", "INTEGER"),
-    ("c_bigint", TTypeId.BIGINT_TYPE, -5, "BIGINT", "INTEGER"),
-    ("c_float", TTypeId.FLOAT_TYPE, 6, "FLOAT", "REAL"),
-    ("c_double", TTypeId.DOUBLE_TYPE, 8, "DOUBLE", "REAL"),
-    ("c_string", TTypeId.STRING_TYPE, 12, "STRING", "TEXT"),
-    ("c_varchar", TTypeId.VARCHAR_TYPE, 12, "VARCHAR", "TEXT"),
-    ("c_char", TTypeId.CHAR_TYPE, 1, "CHAR", "TEXT"),
-    ("c_decimal", TTypeId.DECIMAL_TYPE, 3, "DECIMAL", "TEXT"),
-    ("c_date", TTypeId.DATE_TYPE, 91, "DATE", "TEXT"),
-    ("c_timestamp", TTypeId.TIMESTAMP_TYPE, 93, "TIMESTAMP", "TEXT"),
-    ("c_binary", TTypeId.BINARY_TYPE, -2, "BINARY", "TEXT"),
-]
-ALL_TYPES_ROWS = [
-    (1, 127, 32767, 2147483647, 9223372036854775807, 1.5, 2.25, "hello", "NULL", "abc", "123.4500",
-     "2024-02-29", "2024-02-29 13:45:30.123", "bin"),
-    (0, -128, -32768, -2147483648, -9223372036854775808, -0.5, -1e300, "", "", "x", "-0.0100",
-     "1970-01-01", "1970-01-01 00:00:00", ""),
-    (None,) * len(ALL_TYPES),
-]
-COLUMN_TYPES = {name: type_id for name, type_id, _, _, _ in ALL_TYPES}
-
-# The benchmark table: one column of each common kind.
-BENCH_TYPES = [("b_int", TTypeId.INT_TYPE, "INTEGER"), ("b_bigint", TTypeId.BIGINT_TYPE, "INTEGER"),
-               ("b_double", TTypeId.DOUBLE_TYPE, "REAL"), ("b_string", TTypeId.STRING_TYPE, "TEXT"),
-               ("b_decimal", TTypeId.DECIMAL_TYPE, "TEXT"), ("b_timestamp", TTypeId.TIMESTAMP_TYPE, "TEXT")]
-COLUMN_TYPES.update({name: type_id for name, type_id, _ in BENCH_TYPES})
+def type_id(zevo_type):
+    return getattr(TTypeId, zevo_type.upper() + "_TYPE")
 
 
 class I32(int):
     """An integer that travels in the 32-bit member (catalog codes)."""
-
-
-def to_plain(value):
-    """A Thrift object as JSON-friendly data; binary fields as hexadecimal text."""
-    if isinstance(value, bytes):
-        return value.hex()
-    if isinstance(value, (list, tuple)):
-        return [to_plain(v) for v in value]
-    if isinstance(value, dict):
-        return {str(k): to_plain(v) for k, v in value.items()}
-    if hasattr(value, "thrift_spec"):
-        return {k: to_plain(v) for k, v in value.__dict__.items()}
-    return value
-
-
-def record(method, request, **extra):
-    entry = {"conn": getattr(LOCAL, "conn", -1), "method": method, "fields": to_plain(request)}
-    entry.update(extra)
-    line = json.dumps(entry, sort_keys=True)
-    with LOCK:
-        with open(ARGS.record, "a") as out:
-            out.write(line + "\n")
-
-
-def load_script():
-    if not ARGS.script or not os.path.exists(ARGS.script):
-        return {}
-    try:
-        with open(ARGS.script) as source:
-            return json.load(source)
-    except (OSError, ValueError):
-        return {}
-
-
-def take_fault(method, statement=""):
-    """The first matching fault that still has uses left, counting this use; a fault with
-    "after" lets that many matching requests pass first."""
-    script = load_script()
-    with LOCK:
-        for fault in script.get("faults", []):
-            if fault.get("method") != method:
-                continue
-            match = fault.get("match")
-            if match and match.lower() not in statement.lower():
-                continue
-            key = json.dumps(fault, sort_keys=True)
-            passed = FAULT_USES.get("passed:" + key, 0)
-            if passed < fault.get("after", 0):
-                FAULT_USES["passed:" + key] = passed + 1
-                continue
-            used = FAULT_USES.get(key, 0)
-            if used >= fault.get("times", 1):
-                continue
-            FAULT_USES[key] = used + 1
-            return fault
-    return None
 
 
 class DropConnection(TTransport.TTransportException):
@@ -227,13 +144,6 @@ def new_handle():
     return THandleIdentifier(guid=uuid.uuid4().bytes, secret=uuid.uuid4().bytes)
 
 
-def unquote_identifier(text):
-    text = text.strip()
-    if len(text) >= 2 and text[0] == "`" and text[-1] == "`":
-        return text[1:-1].replace("``", "`")
-    return text
-
-
 def string_type(name):
     return TColumnDesc(columnName=name, position=0, typeDesc=TTypeDesc(
         types=[TTypeEntry(primitiveEntry=TPrimitiveTypeEntry(type=TTypeId.STRING_TYPE))]))
@@ -252,24 +162,8 @@ class Operation(object):
 
 class Handler(object):
     def __init__(self):
-        self.db = sqlite3.connect(":memory:", check_same_thread=False)
-        self.db.execute("ATTACH DATABASE ':memory:' AS sales")
-        self.db.execute("CREATE TABLE main.sample (id INTEGER, name TEXT)")
-        self.db.execute("INSERT INTO main.sample VALUES (1, 'one'), (2, 'two')")
-        self.db.execute("CREATE TABLE sales.orders (id INTEGER, amount REAL)")
-        self.db.execute("CREATE TABLE main.alltypes (%s)" % ", ".join(
-            "%s %s" % (name, sqlite) for name, _, _, _, sqlite in ALL_TYPES))
-        self.db.executemany("INSERT INTO main.alltypes VALUES (%s)" % ", ".join("?" * len(ALL_TYPES)),
-                            ALL_TYPES_ROWS)
-        if ARGS.bench_rows > 0:
-            self.db.execute("CREATE TABLE main.bench (%s)" % ", ".join(
-                "%s %s" % (name, sqlite) for name, _, sqlite in BENCH_TYPES))
-            self.db.executemany("INSERT INTO main.bench VALUES (?, ?, ?, ?, ?, ?)", (
-                (i, i * 1000003, i / 7.0, "row %d" % i, "%d.%02d" % (i, i % 100),
-                 "2024-01-01 00:00:%02d.%03d" % (i % 60, i % 1000)) for i in range(ARGS.bench_rows)))
-        self.db.execute("CREATE TABLE main.numbers (n INTEGER)")
-        self.db.executemany("INSERT INTO main.numbers VALUES (?)", [(i,) for i in range(1, 11)])
-        self.schemas = {"default": "main", "sales": "sales"}
+        self.db = data.build_database(ARGS.bench_rows)
+        self.schemas = data.SCHEMAS
         self.sessions = {}
         self.operations = {}
 
@@ -326,29 +220,20 @@ class Handler(object):
         text = statement.strip().rstrip(";").strip()
         lower = text.lower()
         if lower.startswith("use ") or lower == "use":
-            name = unquote_identifier(text[3:])
+            name = data.unquote_identifier(text[3:])
             if name.lower() not in self.schemas:
                 raise ValueError("Database does not exist: " + name)
             session["schema"] = name.lower()
             return None, None
         if lower == "set -v":
-            script = load_script()
-            version = script.get("version", "0.13.0")
-            rows = script.get("env_rows", [
-                "zevo.exec.jar=/opt/zevo/lib/zevo-exec-%s.jar" % version,
-                "zevo.server2.thrift.port=10000",
-                "env:JAVA_HOME=/usr/lib/jvm/default"])
-            if "vendor_key" in script:
-                rows.append(script["vendor_key"])
-            for key, value in sorted(session["conf"].items()):
-                rows.append("%s=%s" % (key, value))
+            rows = data.env_rows(load_script(), session["conf"])
             return [string_type("set")], [[r] for r in rows]
         if lower.startswith("set "):
             key, _, value = text[4:].partition("=")
             session["conf"][key.strip()] = value
             return None, None
         if lower == "show functions":
-            return [string_type("tab_name")], [[f] for f in FUNCTIONS]
+            return [string_type("tab_name")], [[f] for f in data.FUNCTIONS]
         with LOCK:
             cursor = self.db.execute(text)
             rows = cursor.fetchall()
@@ -357,16 +242,10 @@ class Handler(object):
             return None, None
         columns = []
         for index, column in enumerate(description):
-            type_id = TTypeId.STRING_TYPE
             sample = next((row[index] for row in rows if row[index] is not None), None)
-            if column[0] in COLUMN_TYPES:
-                type_id = COLUMN_TYPES[column[0]]
-            elif isinstance(sample, int):
-                type_id = TTypeId.BIGINT_TYPE
-            elif isinstance(sample, float):
-                type_id = TTypeId.DOUBLE_TYPE
             columns.append(TColumnDesc(columnName=column[0], position=index + 1, typeDesc=TTypeDesc(
-                types=[TTypeEntry(primitiveEntry=TPrimitiveTypeEntry(type=type_id))])))
+                types=[TTypeEntry(primitiveEntry=TPrimitiveTypeEntry(
+                    type=type_id(data.column_type(column[0], sample))))])))
         return columns, [list(row) for row in rows]
 
     def GetOperationStatus(self, req):
@@ -473,12 +352,7 @@ class Handler(object):
             TOperationType.GET_SCHEMAS, ["TABLE_SCHEM", "TABLE_CATALOG"], rows))
 
     def tables_of(self, schema):
-        attached = self.schemas.get(schema.lower())
-        if attached is None:
-            return []
-        with LOCK:
-            return [r[0] for r in self.db.execute(
-                "SELECT name FROM %s.sqlite_master WHERE type='table' ORDER BY name" % attached)]
+        return data.table_names(self.db, LOCK, schema)
 
     def GetTables(self, req):
         record("GetTables", req)
@@ -497,18 +371,13 @@ class Handler(object):
         if failure:
             return TGetColumnsResp(status=failure)
         schema = (req.schemaName or "default").lower()
-        attached = self.schemas.get(schema)
         rows = []
-        if attached is not None and req.tableName:
-            with LOCK:
-                info = self.db.execute("PRAGMA %s.table_info(%s)" % (attached, req.tableName)).fetchall()
-            declared = {name: (jdbc, type_name) for name, _, jdbc, type_name, _ in ALL_TYPES}
+        if req.tableName:
             overrides = load_script().get("column_codes", {})
-            for position, column in enumerate(info, start=1):
-                jdbc, type_name = declared.get(column[1], {"INTEGER": (-5, "BIGINT"), "REAL": (8, "DOUBLE")}.get(
-                    column[2].upper(), (12, "STRING")))
-                jdbc = overrides.get(column[1], jdbc)
-                rows.append(["", schema, req.tableName, column[1], I32(jdbc), type_name, I32(position)])
+            columns = data.table_columns(self.db, LOCK, schema, req.tableName) or []
+            for position, (name, _, jdbc, type_name) in enumerate(columns, start=1):
+                jdbc = overrides.get(name, jdbc)
+                rows.append(["", schema, req.tableName, name, I32(jdbc), type_name, I32(position)])
         return TGetColumnsResp(status=ok(), operationHandle=self.catalog_operation(
             TOperationType.GET_COLUMNS,
             ["TABLE_CAT", "TABLE_SCHEM", "TABLE_NAME", "COLUMN_NAME", "DATA_TYPE", "TYPE_NAME",
@@ -519,21 +388,6 @@ class Handler(object):
 class Server(object):
     def __init__(self):
         self.processor = TCLIService.Processor(Handler())
-        self.transport = TSocket.TServerSocket(host="127.0.0.1", port=0)
-        self.connections = 0
-
-    def serve(self):
-        self.transport.listen()
-        port = self.transport.handle.getsockname()[1]
-        temporary = ARGS.port_file + ".tmp"
-        with open(temporary, "w") as out:
-            out.write(str(port))
-        os.rename(temporary, ARGS.port_file)
-        while True:
-            client = self.transport.accept()
-            self.connections += 1
-            thread = threading.Thread(target=self.handle, args=(client, self.connections), daemon=True)
-            thread.start()
 
     def handle(self, client, number):
         LOCAL.conn = number
@@ -564,22 +418,8 @@ class Server(object):
             sys.stderr.write("zevoserver2: %r\n" % (error,))
             client.close()
             return
-        iprot = TBinaryProtocol.TBinaryProtocol(itrans)
-        oprot = TBinaryProtocol.TBinaryProtocol(otrans)
-        try:
-            while True:
-                self.processor.process(iprot, oprot)
-                if LOCAL.drop_after_reply:
-                    try:
-                        client.handle.shutdown(socket.SHUT_RDWR)
-                    except OSError:
-                        pass
-                    break
-        except TTransport.TTransportException:
-            pass
-        except Exception as error:  # keep serving other connections
-            sys.stderr.write("zevoserver2: %r\n" % (error,))
-        client.close()
+        data.process_until_closed(self.processor, client, TBinaryProtocol.TBinaryProtocol(itrans),
+                                  TBinaryProtocol.TBinaryProtocol(otrans), LOCAL, "zevoserver2")
 
 
     def serve_http(self, client):
@@ -605,9 +445,7 @@ class Server(object):
 
 
 def main():
-    # The server never outlives a test run that forgot it.
-    threading.Timer(ARGS.lifetime, lambda: os._exit(0)).start()
-    Server().serve()
+    data.serve_forever(ARGS.port_file, ARGS.lifetime, Server().handle)
 
 
 if __name__ == "__main__":

@@ -182,42 +182,11 @@ TEST_F(NativeQueryDriverManagerTest, EveryZevoTypeComesBackInItsDefaultCType)
     Connect("DefaultStringColumnLength=300;BinaryColumnLength=99;DecimalColumnScale=6;");
     ExecDirect("select * from alltypes");
     ASSERT_TRUE(SQL_SUCCEEDED(SQLFetch(m_statement))) << Diagnostic(SQL_HANDLE_STMT, m_statement);
-    // Reads a column with SQL_C_DEFAULT; the bytes written and the length reported.
-    auto read = [&](SQLUSMALLINT in_column, std::string& out_bytes)
-    {
-        unsigned char buffer[512];
-        std::memset(buffer, 0xA5, sizeof(buffer));
-        SQLLEN indicator = 0;
-        const SQLRETURN result =
-            SQLGetData(m_statement, in_column, SQL_C_DEFAULT, buffer, sizeof(buffer), &indicator);
-        EXPECT_EQ(SQL_SUCCESS, result) << in_column << " " << Diagnostic(SQL_HANDLE_STMT, m_statement);
-        out_bytes.assign(reinterpret_cast<char*>(buffer),
-                         indicator > 0 ? static_cast<std::size_t>(indicator) : 0);
-        return indicator;
-    };
-    auto bytes = [](const auto& in_value)
-    { return std::string(reinterpret_cast<const char*>(&in_value), sizeof(in_value)); };
-    SQL_TIMESTAMP_STRUCT stamp = {2024, 2, 29, 13, 45, 30, 123000000};
-    const std::vector<std::string> expected = {
-        bytes(static_cast<unsigned char>(1)),
-        bytes(static_cast<signed char>(127)),
-        bytes(static_cast<SQLSMALLINT>(32767)),
-        bytes(static_cast<SQLINTEGER>(2147483647)),
-        bytes(static_cast<SQLBIGINT>(9223372036854775807LL)),
-        bytes(1.5f),
-        bytes(2.25),
-        "hello",
-        "NULL",
-        "abc",
-        "123.4500",
-        "2024-02-29",
-        bytes(stamp),
-        "bin",
-    };
+    const std::vector<std::string> expected = AllTypesFirstRowInDefaultCTypes();
     for (SQLUSMALLINT c = 1; c <= expected.size(); ++c)
     {
         std::string got;
-        const SQLLEN length = read(c, got);
+        const SQLLEN length = DefaultCData(c, got);
         EXPECT_EQ(static_cast<SQLLEN>(expected[c - 1].size()), length) << "column " << c;
         EXPECT_EQ(expected[c - 1], got) << "column " << c;
     }

@@ -682,3 +682,46 @@ TEST_F(ZevoCatalogDriverManagerTest, AnOdbc2ApplicationGetsTheOdbc2TimestampCode
         << Diagnostic(SQL_HANDLE_STMT, m_statement);
     EXPECT_EQ(std::vector<std::string>{"TIMESTAMP|11"}, Rows(2));
 }
+
+namespace
+{
+// The same catalog functions over a ZevoServer1, whose metastore calls give the names and whose
+// Zevo type names give the column types.
+class ZevoServer1CatalogDriverManagerTest : public ZevoCatalogDriverManagerTest
+{
+protected:
+    int ServerType() const override { return 1; }
+};
+} // namespace
+
+TEST_F(ZevoServer1CatalogDriverManagerTest, TablesColumnsAndTypesComeFromTheMetastore)
+{
+    Reconnect(R"({"version": "0.12.0"})",
+              "DefaultStringColumnLength=100;BinaryColumnLength=50;DecimalColumnScale=4");
+    const std::string n = NULL_TEXT;
+    EXPECT_EQ((std::vector<std::string>{"ZEVO|ZEVO_SYSTEM|ZEVO_SYSTEM|TABLE|" + n,
+                                        "ZEVO|default|alltypes|TABLE|" + n, "ZEVO|default|numbers|TABLE|" + n,
+                                        "ZEVO|default|sample|TABLE|" + n, "ZEVO|sales|orders|TABLE|" + n}),
+              Tables(nullptr, nullptr, nullptr, nullptr));
+
+    // A date is no type name of the client's table: a string.
+    std::vector<ColumnRow> expected = AllTypesColumns("100", "50", "4");
+    expected[11] = {"default|alltypes", "c_date", "12", "STRING", "100", "100", n, n, "12", n, "100", 12};
+    EXPECT_EQ(Texts(expected), Columns(nullptr, "default", "alltypes", nullptr));
+    const std::vector<std::string> environment = Columns("ZEVO", "ZEVO_SYSTEM", "ZEVO_SYSTEM", nullptr);
+    ASSERT_EQ(2u, environment.size());
+    EXPECT_THAT(environment[0], ::testing::StartsWith("ZEVO|ZEVO_SYSTEM|ZEVO_SYSTEM|ENVKEY|12|"));
+    EXPECT_THAT(environment[1], ::testing::StartsWith("ZEVO|ZEVO_SYSTEM|ZEVO_SYSTEM|ENVVALUE|12|"));
+
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLGetTypeInfo(m_statement, SQL_ALL_TYPES)))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    std::vector<std::string> names;
+    while (SQL_SUCCEEDED(SQLFetch(m_statement)))
+    {
+        names.push_back(CharData(1));
+    }
+    EXPECT_THAT(names,
+                ::testing::IsSupersetOf({"BOOLEAN", "INT", "STRING", "TIMESTAMP", "BINARY", "DECIMAL"}));
+    std::vector<std::string> methods = Methods();
+    EXPECT_THAT(methods, ::testing::IsSupersetOf({"get_all_databases", "get_all_tables", "get_schema"}));
+}

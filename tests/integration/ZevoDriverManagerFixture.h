@@ -1,4 +1,5 @@
-// A fixture for tests of the built driver through unixODBC against the test ZevoServer2: the
+// A fixture for tests of the built driver through unixODBC against a test Zevo server (ZevoServer2
+// unless a test asks for ZevoServer1): the
 // server started for the test, the driver registered as "Zevo" in private driver-manager files,
 // an environment and a connection, and readers of diagnostics and of column values.
 #ifndef ZEVO_TESTS_INTEGRATION_ZEVODRIVERMANAGERFIXTURE_H
@@ -11,9 +12,11 @@
 #include <sqlext.h>
 #include <sqlucode.h>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ZevoDriverManager
 {
@@ -30,7 +33,8 @@ class ZevoDriverManagerFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_server.Start()) << "the test ZevoServer2 did not start";
+        m_server.SetServerType(ServerType());
+        ASSERT_TRUE(m_server.Start()) << "the test Zevo server did not start";
         m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
             {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "0"}, {"ODBCInstLib", "libodbcinst.so.2"}});
         const std::string folder = m_configuration->Folder();
@@ -63,12 +67,16 @@ protected:
         m_server.Stop();
     }
 
+    // 2 for ZevoServer2, 1 for ZevoServer1: the test server started and the ZevoServerType asked for.
+    virtual int ServerType() const { return 2; }
+
     // Connects with the extra keywords after DRIVER, server type, AuthMech 0, host and port, and
     // allocates a statement.
     void Connect(const std::string& in_settings = "")
     {
-        std::u16string text = U("DRIVER={Zevo};ZevoServerType=2;AuthMech=0;Host=127.0.0.1;Port=" +
-                                std::to_string(m_server.Port()) + ";" + in_settings);
+        std::u16string text =
+            U("DRIVER={Zevo};ZevoServerType=" + std::to_string(ServerType()) +
+              ";AuthMech=0;Host=127.0.0.1;Port=" + std::to_string(m_server.Port()) + ";" + in_settings);
         SQLWCHAR output[1024] = {0};
         SQLSMALLINT length = 0;
         const SQLRETURN result =
@@ -142,6 +150,46 @@ protected:
             text += static_cast<char>(buffer[i]);
         }
         return text;
+    }
+
+    // Reads a column with SQL_C_DEFAULT into out_bytes; returns the length or indicator reported.
+    SQLLEN DefaultCData(SQLUSMALLINT in_column, std::string& out_bytes)
+    {
+        unsigned char buffer[512];
+        std::memset(buffer, 0xA5, sizeof(buffer));
+        SQLLEN indicator = 0;
+        const SQLRETURN result =
+            SQLGetData(m_statement, in_column, SQL_C_DEFAULT, buffer, sizeof(buffer), &indicator);
+        EXPECT_EQ(SQL_SUCCESS, result) << in_column << " " << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        out_bytes.assign(reinterpret_cast<char*>(buffer),
+                         indicator > 0 ? static_cast<std::size_t>(indicator) : 0);
+        return indicator;
+    }
+
+    // The bytes of a value as an application buffer holds them.
+    template <typename T> static std::string Bytes(const T& in_value)
+    {
+        return std::string(reinterpret_cast<const char*>(&in_value), sizeof(in_value));
+    }
+
+    // The first row of the test server's table alltypes as its columns' default C types hold it.
+    static std::vector<std::string> AllTypesFirstRowInDefaultCTypes()
+    {
+        const SQL_TIMESTAMP_STRUCT stamp = {2024, 2, 29, 13, 45, 30, 123000000};
+        return {Bytes(static_cast<unsigned char>(1)),
+                Bytes(static_cast<signed char>(127)),
+                Bytes(static_cast<SQLSMALLINT>(32767)),
+                Bytes(static_cast<SQLINTEGER>(2147483647)),
+                Bytes(static_cast<SQLBIGINT>(9223372036854775807LL)),
+                Bytes(1.5f),
+                Bytes(2.25),
+                "hello",
+                "NULL",
+                "abc",
+                "123.4500",
+                "2024-02-29",
+                Bytes(stamp),
+                "bin"};
     }
 
     // Rows fetched with SQLFetch until the end, or -1 after an error.

@@ -47,10 +47,11 @@ protected:
     }
 
     // Connects to a server of that Zevo version and makes a statement's data engine.
-    void Open(const char* in_version = "0.12.0", const std::string& in_extra = "")
+    void Open(const char* in_version = "0.12.0", const std::string& in_extra = "",
+              const Settings& in_settings = {})
     {
         m_server.WriteScript(std::string(R"({"version": ")") + in_version + "\"" + in_extra + "}");
-        m_connection->Connect(Request());
+        m_connection->Connect(Request(in_settings));
         m_statement.reset(static_cast<Dravo::DravoStatement*>(m_connection->CreateStatement()));
         m_engine.reset(static_cast<Dravo::DravoDataEngine*>(m_statement->CreateDataEngine()));
     }
@@ -103,6 +104,9 @@ protected:
 
     std::unique_ptr<Support::Platform> m_platform;
     std::unique_ptr<Dravo::DravoStatement> m_statement;
+    // A server whose settings name a version and a vendor: its rows, then the driver's two.
+    void ExpectTheServerSettingsThenTheDriversRows();
+
     std::unique_ptr<Dravo::DravoDataEngine> m_engine;
 };
 
@@ -205,7 +209,7 @@ std::vector<std::string> KeyValues(Dravo::DravoDataEngine& io_engine)
     return rows;
 }
 
-TEST_F(DravoCatalogTest, TheEnvironmentTableHasTheServerSettingsThenTheDriversRows)
+void DravoCatalogTest::ExpectTheServerSettingsThenTheDriversRows()
 {
     Open("0.12.0", R"(, "vendor_key": "zevo.vendor=ArborWorks 2.1")");
     EXPECT_EQ((std::vector<std::string>{
@@ -215,11 +219,54 @@ TEST_F(DravoCatalogTest, TheEnvironmentTableHasTheServerSettingsThenTheDriversRo
               KeyValues(*m_engine));
 }
 
+TEST_F(DravoCatalogTest, TheEnvironmentTableHasTheServerSettingsThenTheDriversRows)
+{
+    ExpectTheServerSettingsThenTheDriversRows();
+}
+
 TEST_F(DravoCatalogTest, ARefusedSetStillGivesTheDriversRows)
 {
     Open(
         "0.7.0",
         R"(, "faults": [{"id": "v", "method": "ExecuteStatement", "match": "set -v", "after": 1, "times": 5, "action": "status", "status_code": 3, "error_message": "no"}])");
+    EXPECT_EQ(
+        (std::vector<std::string>{"sys.env.zevo.version=0.7.0", "sys.env.zevo.distribution.vendor=UNKNOWN"}),
+        KeyValues(*m_engine));
+}
+
+// The same table over a ZevoServer1, whose "set -v" rows arrive as text.
+class DravoZS1CatalogTest : public DravoCatalogTest
+{
+protected:
+    int ServerType() const override { return 1; }
+};
+
+TEST_F(DravoZS1CatalogTest, TheEnvironmentTableHasTheServerSettingsThenTheDriversRows)
+{
+    ExpectTheServerSettingsThenTheDriversRows();
+}
+
+TEST_F(DravoZS1CatalogTest, TheRowLimitGivesAtMostThatManyRowsLocalRowsIncluded)
+{
+    const std::vector<std::string> all = {"a=1", "b=2", "c=3", "sys.env.zevo.version=0.7.0",
+                                          "sys.env.zevo.distribution.vendor=UNKNOWN"};
+    for (size_t limit : {0, 2, 3, 4, 5, 100})
+    {
+        SCOPED_TRACE(limit);
+        m_engine.reset();
+        m_statement.reset();
+        m_connection.reset(NewConnection());
+        Open("0.7.0", R"(, "env_rows": ["a=1", "b=2", "c=3"])", {{"SysTblRowLimit", std::to_string(limit)}});
+        const std::vector<std::string> expected(all.begin(), all.begin() + std::min(limit, all.size()));
+        EXPECT_EQ(expected, KeyValues(*m_engine));
+    }
+}
+
+TEST_F(DravoZS1CatalogTest, ARefusedSetStillGivesTheDriversRows)
+{
+    Open(
+        "0.7.0",
+        R"(, "faults": [{"method": "execute", "match": "set -v", "after": 1, "times": 5, "message": "no"}])");
     EXPECT_EQ(
         (std::vector<std::string>{"sys.env.zevo.version=0.7.0", "sys.env.zevo.distribution.vendor=UNKNOWN"}),
         KeyValues(*m_engine));

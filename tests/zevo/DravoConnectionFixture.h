@@ -1,4 +1,5 @@
-// A Zevo driver, environment and connection over a test ZevoServer2 started for each test.
+// A Zevo driver, environment and connection over a test Zevo server (ZevoServer2 unless a test
+// asks for ZevoServer1) started for each test.
 #ifndef KORVA_TESTS_ZEVO_DRAVOCONNECTIONFIXTURE_H
 #define KORVA_TESTS_ZEVO_DRAVOCONNECTIONFIXTURE_H
 
@@ -26,7 +27,8 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(m_server.Start(ServerArguments())) << "the test ZevoServer2 did not start";
+        m_server.SetServerType(ServerType());
+        ASSERT_TRUE(m_server.Start(ServerArguments())) << "the test Zevo server did not start";
         // Connecting reads the server's environment into typed values, as the loaded driver would.
         DravoTest::InstallValueSingletons();
         korva_uint32 instanceId = 0;
@@ -35,6 +37,9 @@ protected:
         m_environment.reset(m_driver->CreateEnvironment());
         m_connection.reset(NewConnection());
     }
+
+    // 2 for ZevoServer2, 1 for ZevoServer1: the test server started and the ZevoServerType asked for.
+    virtual int ServerType() const { return 2; }
 
     // The server's transport options; none is the binary protocol over plain TCP.
     virtual std::vector<std::string> ServerArguments() const { return {}; }
@@ -55,7 +60,7 @@ protected:
         return connection;
     }
 
-    // Host, port, ZevoServer2 and no authentication, then the extra settings (which replace those).
+    // Host, port, the server type and no authentication, then the extra settings (which replace those).
     Korva::DSI::DSIConnSettingRequestMap Request(const Settings& in_extra = {}) const
     {
         Korva::DSI::DSIConnSettingRequestMap request;
@@ -67,7 +72,7 @@ protected:
         };
         put("Host", "127.0.0.1");
         put("Port", std::to_string(m_server.Port()));
-        put("ZevoServerType", "2");
+        put("ZevoServerType", std::to_string(ServerType()));
         put("AuthMech", "0");
         for (const auto& entry : in_extra)
         {

@@ -126,6 +126,19 @@ protected:
         return rows;
     }
 
+    // Moves through the rows until a move fails; its error, or none with a failure of the test.
+    std::unique_ptr<Korva::Support::ErrorException> MoveUntilError(DravoResultSet* in_result, int& out_rows)
+    {
+        return ErrorOf(
+            [&]
+            {
+                while (in_result->Move(Korva::DSI::DSI_DIR_NEXT, 0))
+                {
+                    ++out_rows;
+                }
+            });
+    }
+
     size_t CountRecorded(const std::string& in_entry)
     {
         std::vector<std::string> summary = m_server.Summary();
@@ -212,14 +225,7 @@ TEST_F(DravoResultSetTest, FailureOnTheThirdBlockComesAfterTheRowsAlreadyRead)
                              "status_code": 3, "error_message": "block lost", "error_code": 7}]})");
     DravoResultSet* result = Execute();
     int rows = 0;
-    std::unique_ptr<Korva::Support::ErrorException> error = ErrorOf(
-        [&]
-        {
-            while (result->Move(Korva::DSI::DSI_DIR_NEXT, 0))
-            {
-                ++rows;
-            }
-        });
+    std::unique_ptr<Korva::Support::ErrorException> error = MoveUntilError(result, rows);
     EXPECT_EQ(8, rows);
     ASSERT_NE(nullptr, error);
     EXPECT_EQ("DravoTCLIServiceClientStatusError", error->GetMessageKeyOrText().GetAsUTF8());
@@ -344,4 +350,86 @@ TEST_F(DravoResultSetTest, ResultReadOnlyInPartIsDestroyedCleanly)
     EXPECT_TRUE(result->Move(Korva::DSI::DSI_DIR_NEXT, 0));
     m_executor.reset();
     SUCCEED();
+}
+
+// The same through the ZevoServer1 client, whose rows arrive as tab-separated text.
+class DravoZS1ResultSetTest : public DravoResultSetTest
+{
+protected:
+    int ServerType() const override { return 1; }
+};
+
+TEST_F(DravoZS1ResultSetTest, EveryZevoTypeReadsBackFromTextRows)
+{
+    Prepare("select * from alltypes");
+    DravoResultSet* result = Execute();
+    ASSERT_EQ(Korva::DSI::DSI_RESULT_SET, result->GetResultType());
+    Korva::DSI::IColumns* columns = result->GetSelectColumns();
+    ASSERT_EQ(ALL_TYPES.size(), columns->GetColumnCount());
+    std::vector<std::vector<std::string>> rows = ReadRows(result);
+    ASSERT_EQ(3u, rows.size());
+    for (size_t c = 0; c < ALL_TYPES.size(); ++c)
+    {
+        ColumnCase expected = ALL_TYPES[c];
+        if (expected.m_name == std::string("c_timestamp"))
+        {
+            expected.m_sqlType = 93;
+        }
+        // Text rows cannot tell the four letters NULL from a NULL.
+        if (expected.m_name == std::string("c_varchar"))
+        {
+            expected.m_values[0] = NULL_TEXT;
+        }
+        EXPECT_EQ(expected.m_sqlType,
+                  columns->GetColumn(static_cast<korva_uint16>(c))->GetMetadata()->GetSqlType())
+            << expected.m_name;
+        for (size_t r = 0; r < rows.size(); ++r)
+        {
+            EXPECT_EQ(expected.m_values[r], rows[r][c]) << expected.m_name << " row " << r + 1;
+        }
+    }
+    EXPECT_TRUE(m_listener.m_warnings.empty());
+}
+
+TEST_F(DravoZS1ResultSetTest, StatementWithoutColumnsGivesARowCount)
+{
+    Prepare("insert into numbers values (11)");
+    EXPECT_EQ(Korva::DSI::DSI_ROW_COUNT, Execute()->GetResultType());
+    EXPECT_EQ(1u, CountRecorded("execute:insert into numbers values (11)"));
+}
+
+TEST_F(DravoZS1ResultSetTest, DropBeforeTheFirstBlockRunsTheQueryAgainOnANewConnection)
+{
+    Prepare("select n from numbers", {{"RowsFetchedPerBlock", "4"}});
+    m_server.WriteScript(R"({"faults": [{"method": "fetchN", "action": "drop", "times": 1}]})");
+    std::vector<std::vector<std::string>> rows = ReadRows(Execute());
+    ASSERT_EQ(10u, rows.size());
+    EXPECT_EQ("1", rows.front()[0]);
+    EXPECT_EQ("10", rows.back()[0]);
+    EXPECT_EQ(2u, CountRecorded("execute:select n from numbers"));
+}
+
+// A drop after rows were delivered reaches the reader after those rows; the query never runs
+// again, so no row comes twice.
+TEST_F(DravoZS1ResultSetTest, DropAfterTheFirstBlockFailsAfterTheRowsAlreadyRead)
+{
+    Prepare("select n from numbers", {{"RowsFetchedPerBlock", "4"}});
+    m_server.WriteScript(R"({"faults": [{"method": "fetchN", "action": "drop", "after": 1}]})");
+    DravoResultSet* result = Execute();
+    int rows = 0;
+    std::unique_ptr<Korva::Support::ErrorException> error = MoveUntilError(result, rows);
+    EXPECT_EQ(4, rows);
+    ASSERT_NE(nullptr, error);
+    EXPECT_EQ("DravoThriftZevoClientError", error->GetMessageKeyOrText().GetAsUTF8());
+    EXPECT_EQ(Korva::Support::DIAG_HY000, error->GetStateKey());
+    EXPECT_FALSE(result->Move(Korva::DSI::DSI_DIR_NEXT, 0));
+    EXPECT_EQ(1u, CountRecorded("execute:select n from numbers"));
+}
+
+TEST_F(DravoZS1ResultSetTest, ExecutingTwiceReturnsTheRowsTwice)
+{
+    Prepare("select n from numbers");
+    EXPECT_EQ(10u, ReadRows(Execute()).size());
+    EXPECT_EQ(10u, ReadRows(Execute()).size());
+    EXPECT_EQ(2u, CountRecorded("execute:select n from numbers"));
 }

@@ -1,4 +1,5 @@
-// Starts the test ZevoServer2 on a free loopback port for one test and reads what it recorded.
+// Starts a test Zevo server (ZevoServer2 or ZevoServer1) on a free loopback port for one test and
+// reads what it recorded.
 #ifndef KORVA_TESTS_ZEVO_ZEVOTESTSERVER_H
 #define KORVA_TESTS_ZEVO_ZEVOTESTSERVER_H
 
@@ -29,12 +30,18 @@ struct RecordedRequest
 
     const rapidjson::Value& Fields() const { return (*m_document)["fields"]; }
 
+    // The statement text: ZevoServer2 sends it as "statement", ZevoServer1 as "query".
     std::string Statement() const
     {
         const rapidjson::Value& fields = Fields();
-        return fields.HasMember("statement") && fields["statement"].IsString()
-                   ? fields["statement"].GetString()
-                   : std::string();
+        for (const char* name : {"statement", "query"})
+        {
+            if (fields.HasMember(name) && fields[name].IsString())
+            {
+                return fields[name].GetString();
+            }
+        }
+        return std::string();
     }
 };
 
@@ -51,15 +58,16 @@ public:
     // in_arguments choose the transport (see the server's options).
     bool Start(const std::vector<std::string>& in_arguments = {})
     {
-        char pattern[] = "/tmp/zevoserver2-XXXXXX";
-        if (mkdtemp(pattern) == nullptr)
+        const std::string name = "zevoserver" + std::to_string(m_serverType);
+        std::string pattern = "/tmp/" + name + "-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr)
         {
             return false;
         }
         m_folder = pattern;
         const std::string portFile = m_folder + "/port";
-        const std::string genDir = std::string(ZEVO_BINARY_DIR) + "/testing/zevoserver2/gen-py";
-        const std::string server = std::string(ZEVO_SOURCE_DIR) + "/testing/zevoserver2/zevoserver2.py";
+        const std::string genDir = std::string(ZEVO_BINARY_DIR) + "/testing/" + name + "/gen-py";
+        const std::string server = std::string(ZEVO_SOURCE_DIR) + "/testing/" + name + "/" + name + ".py";
         const std::string record = RecordPath();
         const std::string script = ScriptPath();
         std::vector<std::string> arguments = {"python3",     server,   "--gen-dir",  genDir,
@@ -123,6 +131,9 @@ public:
         }
     }
 
+    // 2 (the default) for the test ZevoServer2, 1 for the test ZevoServer1; chosen before Start.
+    void SetServerType(int in_serverType) { m_serverType = in_serverType; }
+
     int Port() const { return m_port; }
 
     // Replaces the failure script the server reads on every request.
@@ -176,6 +187,7 @@ private:
     std::string RecordPath() const { return m_folder + "/record.jsonl"; }
     std::string ScriptPath() const { return m_folder + "/script.json"; }
 
+    int m_serverType = 2;
     pid_t m_pid = -1;
     int m_port = 0;
     std::string m_folder;

@@ -46,14 +46,14 @@ void DravoSysEnvTable::GenerateZevoQL(std::string& out_query)
 bool DravoSysEnvTable::MoveToNextRow()
 {
     DravoResultSetCurrentRowContext& context = m_currentRowContext;
+    // ZevoServer1 gives at most the row limit's number of rows, local rows included.
+    if ((1 == m_settings.m_zevoServerType) &&
+        (static_cast<korva_int64>(GetCurrentRow()) >= static_cast<korva_int64>(m_settings.m_sysTblRowLimit)))
+    {
+        return false;
+    }
     if (!m_isReadingLocalRows)
     {
-        // ZevoServer1 stops after the row limit, local rows included.
-        if ((1 == m_settings.m_zevoServerType) && (static_cast<korva_int64>(GetCurrentRow()) >
-                                                   static_cast<korva_int64>(m_settings.m_sysTblRowLimit)))
-        {
-            return false;
-        }
         try
         {
             if (DravoTable::MoveToNextRow())

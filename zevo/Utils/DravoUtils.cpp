@@ -2,7 +2,9 @@
 
 #include "driversupport/Product/DSProductHelper.h"
 #include "support/CriticalSection.h"
+#include "support/ErrorException.h"
 #include "support/ILogger.h"
+#include "zevo/Core/DravoDriver.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -413,6 +415,22 @@ std::string DravoUtils::QuoteIdentifier(const std::string& in_identifier)
     }
     quoted += '`';
     return quoted;
+}
+
+void DravoUtils::ThrowConnectionLost(const std::string& in_text)
+{
+    throw Support::ErrorException(Support::DIAG_08S01, DRAVO_COMPONENT_ID,
+                                  korva_wstring("DravoConnectionLost"),
+                                  std::vector<korva_wstring>{FromUTF8(in_text)}, -1, -1);
+}
+
+void DravoUtils::ThrowNumericValueOutOfRange(const std::string& in_value, korva_int32 in_row,
+                                             korva_int16 in_column)
+{
+    throw Support::ErrorException(
+        Support::DIAG_22003, DRAVO_COMPONENT_ID, korva_wstring("DravoNumericValueOutOfRange"),
+        std::vector<korva_wstring>{FromUTF8(in_value), korva_wstring(std::to_string(in_column + 1).c_str())},
+        in_row, in_column + 1);
 }
 } // namespace Dravo
 } // namespace Korva

@@ -98,6 +98,15 @@ public:
     // never end the quoted identifier early.
     static std::string QuoteIdentifier(const std::string& in_identifier);
 
+    // Raises the error of a statement that may have run when the connection was lost (08S01),
+    // which is then never sent again; in_text tells what failed.
+    [[noreturn]] static void ThrowConnectionLost(const std::string& in_text);
+
+    // Raises the error of a value that does not fit its column's type (22003); in_column counts
+    // from 0.
+    [[noreturn]] static void ThrowNumericValueOutOfRange(const std::string& in_value, korva_int32 in_row,
+                                                         korva_int16 in_column);
+
 private:
     DravoUtils() = delete;
 };

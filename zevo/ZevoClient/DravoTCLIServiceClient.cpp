@@ -95,13 +95,6 @@ bool IsFinalState(CLI::TOperationState::type in_state)
     ThrowDravoError("DravoZevoError", {DravoUtils::FromUTF8(in_exception.what())});
 }
 
-// A statement that may have run on the server is never sent twice unless it only reads.
-[[noreturn]] void ThrowConnectionLost(const TException& in_exception)
-{
-    throw ErrorException(Support::DIAG_08S01, DRAVO_COMPONENT_ID, korva_wstring("DravoConnectionLost"),
-                         std::vector<korva_wstring>{DravoUtils::FromUTF8(in_exception.what())}, -1, -1);
-}
-
 void LogSignature(Support::ILogger& in_log, const char* in_function, const std::string& in_signature,
                   const std::string& in_arguments)
 {
@@ -334,7 +327,7 @@ void DravoTCLIServiceClient::Execute(CLI::TExecuteStatementResp& out_reply, cons
         {
             if (reachedServer && !IsQuery(in_statement))
             {
-                ThrowConnectionLost(e);
+                DravoUtils::ThrowConnectionLost(e.what());
             }
             Reconnect();
             Execute(request, out_reply, reachedServer);
@@ -862,15 +855,6 @@ void DravoTCLIServiceClient::PostWarning(const char* in_key, const std::vector<k
 
 namespace
 {
-[[noreturn]] void ThrowOutOfRange(const std::string& in_value, korva_int32 in_row, korva_int16 in_column)
-{
-    throw ErrorException(Support::DIAG_22003, DRAVO_COMPONENT_ID,
-                         korva_wstring("DravoNumericValueOutOfRange"),
-                         std::vector<korva_wstring>{DravoUtils::FromUTF8(in_value),
-                                                    korva_wstring(std::to_string(in_column + 1).c_str())},
-                         in_row, in_column + 1);
-}
-
 // The range of an integer column, by its type id.
 void IntegerRange(Support::TDWType in_type, korva_int64& out_min, korva_uint64& out_max)
 {
@@ -939,8 +923,9 @@ bool DravoTCLIServiceClient::RetrieveInteger(CLI::TColumnValue& io_cell, Support
         }
         if (!TruncateDouble(io_cell.doubleVal.value, minimum, maximum, out_value))
         {
-            ThrowOutOfRange(Support::NumberConverter::ConvertDouble64ToString(io_cell.doubleVal.value),
-                            in_row, in_column);
+            DravoUtils::ThrowNumericValueOutOfRange(
+                Support::NumberConverter::ConvertDouble64ToString(io_cell.doubleVal.value), in_row,
+                in_column);
         }
         return true;
     }
@@ -961,7 +946,7 @@ bool DravoTCLIServiceClient::RetrieveInteger(CLI::TColumnValue& io_cell, Support
             const std::string key = e.GetMessageKeyOrText().GetAsUTF8();
             if (key == "StrToNumConvFailedOverflow" || key == "StrToNumConvFailedUnderflow")
             {
-                ThrowOutOfRange(text, in_row, in_column);
+                DravoUtils::ThrowNumericValueOutOfRange(text, in_row, in_column);
             }
             double number = 0;
             try
@@ -974,7 +959,7 @@ bool DravoTCLIServiceClient::RetrieveInteger(CLI::TColumnValue& io_cell, Support
             }
             if (!TruncateDouble(number, minimum, maximum, out_value))
             {
-                ThrowOutOfRange(text, in_row, in_column);
+                DravoUtils::ThrowNumericValueOutOfRange(text, in_row, in_column);
             }
             return true;
         }
@@ -1025,7 +1010,7 @@ bool DravoTCLIServiceClient::RetrieveInteger(CLI::TColumnValue& io_cell, Support
     }
     if (out_value < minimum || (out_value > 0 && static_cast<korva_uint64>(out_value) > maximum))
     {
-        ThrowOutOfRange(std::to_string(out_value), in_row, in_column);
+        DravoUtils::ThrowNumericValueOutOfRange(std::to_string(out_value), in_row, in_column);
     }
     return true;
 }
@@ -1202,7 +1187,8 @@ bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_col
         {
             if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
             {
-                ThrowOutOfRange(Support::NumberConverter::ConvertDouble64ToString(value), in_row, in_column);
+                DravoUtils::ThrowNumericValueOutOfRange(
+                    Support::NumberConverter::ConvertDouble64ToString(value), in_row, in_column);
             }
             *static_cast<float*>(io_data->GetBuffer()) = static_cast<float>(value);
         }

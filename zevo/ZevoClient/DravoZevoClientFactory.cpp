@@ -1,13 +1,14 @@
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 
 #include "TCLIService.h"
+#include "ThriftZevo.h"
 #include "dsi/DSIDriverSingleton.h"
 #include "dsi/IDriver.h"
-#include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
+#include "zevo/ZevoClient/DravoThriftZevoClient.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTHttpClient.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSaslClientTransport.h"
@@ -25,7 +26,6 @@ namespace Korva
 namespace Dravo
 {
 using Support::AutoPtr;
-using Support::korva_wstring;
 
 namespace
 {
@@ -36,15 +36,6 @@ constexpr korva_uint16 HTTPS_DEFAULT_PORT = 443;
 bool UsesTls(const DravoSettings& in_settings)
 {
     return in_settings.m_authMech == 4 || in_settings.m_authMech == 6 || in_settings.m_authMech == 8;
-}
-
-// The ZevoServer1 client is not part of this build; asking for it is an error, never a silent
-// fall-back to the ZevoServer2 client.
-[[noreturn]] void ThrowStackNotAvailable()
-{
-    throw Support::ErrorException(
-        Support::DIAG_HY000, DRAVO_COMPONENT_ID, korva_wstring("DravoStackNotAvailable"),
-        std::vector<korva_wstring>{korva_wstring(DRAVO_ZEVO_SERVER_TYPE_NAMES[0])}, -1, -1);
 }
 
 // The Thrift library reports some failures only through its global output, which would otherwise
@@ -88,7 +79,7 @@ std::shared_ptr<apache::thrift::transport::TSocket> CreateTSocket(DravoZevoClien
 
 std::shared_ptr<apache::thrift::protocol::TProtocol>
 CreateTProtocolForNonHostedZevo(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
-                               Support::ILogger& in_log)
+                                Support::ILogger& in_log)
 {
     std::shared_ptr<apache::thrift::transport::TSocket> socket = CreateTSocket(in_factory, in_settings);
     std::shared_ptr<apache::thrift::transport::TTransport> transport;
@@ -124,7 +115,8 @@ DravoZevoClientFactory::CreateClient(Support::IWarningListener* in_statementList
 {
     if (m_settings.m_zevoServerType == 1)
     {
-        ThrowStackNotAvailable();
+        return AutoPtr<IDravoZevoClient>(
+            new DravoThriftZevoClient(m_log, m_settings, m_warningListener, in_statementListener, *this));
     }
     return AutoPtr<IDravoZevoClient>(
         new DravoTCLIServiceClient(m_log, m_settings, m_warningListener, in_statementListener, *this));
@@ -153,6 +145,11 @@ DravoTSSLSocketFactory* DravoZevoClientFactory::GetTSslSocketFactory()
         m_sslSocketFactory = new DravoTSSLSocketFactory(m_settings, &m_log);
     }
     return m_sslSocketFactory;
+}
+
+ZS1::ThriftZevoClient* DravoZevoClientFactory::CreateZS1ThriftClient()
+{
+    return new ZS1::ThriftZevoClient(CreateTProtocolForNonHostedZevo(*this, m_settings, m_log));
 }
 
 CLI::TCLIServiceClient* DravoZevoClientFactory::CreateZS2ThriftClientForNonHostedZevo()

@@ -23,6 +23,10 @@ namespace CLI
 {
 class TCLIServiceClient;
 }
+namespace ZS1
+{
+class ThriftZevoClient;
+}
 class IDravoZevoClient;
 class DravoTSSLSocketFactory;
 struct DravoSettings;
@@ -47,6 +51,9 @@ public:
 
     // The client the connection shares, kept by the factory.
     IDravoZevoClient* GetConnectionClient();
+
+    // A new, closed ZevoServer1 service client over a buffered plain socket, owned by the caller.
+    ZS1::ThriftZevoClient* CreateZS1ThriftClient();
 
     // A new, closed ZevoServer2 service client over a socket stack, owned by the caller.
     CLI::TCLIServiceClient* CreateZS2ThriftClientForNonHostedZevo();

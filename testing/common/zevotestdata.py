@@ -1,0 +1,241 @@
+"""What the test Zevo servers share: the SQLite data they answer from, the "set -v" rows, and
+the request log and failure script (see each server's own description of the script)."""
+
+import json
+import os
+import socket
+import sqlite3
+import sys
+import threading
+
+from thrift.transport import TSocket, TTransport
+
+FUNCTIONS = ["abs", "concat", "count", "lower", "max", "min", "substr", "sum", "upper"]
+
+# The table of every Zevo type: column name, Zevo type name, JDBC type code, catalog type name,
+# SQLite type.
+ALL_TYPES = [
+    ("c_boolean", "boolean", 16, "BOOLEAN", "INTEGER"),
+    ("c_tinyint", "tinyint", -6, "TINYINT", "INTEGER"),
+    ("c_smallint", "smallint", 5, "SMALLINT", "INTEGER"),
+    ("c_int", "int", 4, "INT", "INTEGER"),
+    ("c_bigint", "bigint", -5, "BIGINT", "INTEGER"),
+    ("c_float", "float", 6, "FLOAT", "REAL"),
+    ("c_double", "double", 8, "DOUBLE", "REAL"),
+    ("c_string", "string", 12, "STRING", "TEXT"),
+    ("c_varchar", "varchar", 12, "VARCHAR", "TEXT"),
+    ("c_char", "char", 1, "CHAR", "TEXT"),
+    ("c_decimal", "decimal", 3, "DECIMAL", "TEXT"),
+    ("c_date", "date", 91, "DATE", "TEXT"),
+    ("c_timestamp", "timestamp", 93, "TIMESTAMP", "TEXT"),
+    ("c_binary", "binary", -2, "BINARY", "TEXT"),
+]
+ALL_TYPES_ROWS = [
+    (1, 127, 32767, 2147483647, 9223372036854775807, 1.5, 2.25, "hello", "NULL", "abc", "123.4500",
+     "2024-02-29", "2024-02-29 13:45:30.123", "bin"),
+    (0, -128, -32768, -2147483648, -9223372036854775808, -0.5, -1e300, "", "", "x", "-0.0100",
+     "1970-01-01", "1970-01-01 00:00:00", ""),
+    (None,) * len(ALL_TYPES),
+]
+
+# The benchmark table: one column of each common kind (name, Zevo type name, SQLite type).
+BENCH_TYPES = [("b_int", "int", "INTEGER"), ("b_bigint", "bigint", "INTEGER"),
+               ("b_double", "double", "REAL"), ("b_string", "string", "TEXT"),
+               ("b_decimal", "decimal", "TEXT"), ("b_timestamp", "timestamp", "TEXT")]
+
+# Zevo type name of the columns whose names say it.
+COLUMN_TYPES = {name: zevo_type for name, zevo_type, _, _, _ in ALL_TYPES}
+COLUMN_TYPES.update({name: zevo_type for name, zevo_type, _ in BENCH_TYPES})
+
+# Zevo database name -> attached SQLite database.
+SCHEMAS = {"default": "main", "sales": "sales"}
+
+
+def build_database(bench_rows):
+    db = sqlite3.connect(":memory:", check_same_thread=False)
+    db.execute("ATTACH DATABASE ':memory:' AS sales")
+    db.execute("CREATE TABLE main.sample (id INTEGER, name TEXT)")
+    db.execute("INSERT INTO main.sample VALUES (1, 'one'), (2, 'two')")
+    db.execute("CREATE TABLE sales.orders (id INTEGER, amount REAL)")
+    db.execute("CREATE TABLE main.alltypes (%s)" % ", ".join(
+        "%s %s" % (name, sqlite) for name, _, _, _, sqlite in ALL_TYPES))
+    db.executemany("INSERT INTO main.alltypes VALUES (%s)" % ", ".join("?" * len(ALL_TYPES)),
+                   ALL_TYPES_ROWS)
+    if bench_rows > 0:
+        db.execute("CREATE TABLE main.bench (%s)" % ", ".join(
+            "%s %s" % (name, sqlite) for name, _, sqlite in BENCH_TYPES))
+        db.executemany("INSERT INTO main.bench VALUES (?, ?, ?, ?, ?, ?)", (
+            (i, i * 1000003, i / 7.0, "row %d" % i, "%d.%02d" % (i, i % 100),
+             "2024-01-01 00:00:%02d.%03d" % (i % 60, i % 1000)) for i in range(bench_rows)))
+    db.execute("CREATE TABLE main.numbers (n INTEGER)")
+    db.executemany("INSERT INTO main.numbers VALUES (?)", [(i,) for i in range(1, 11)])
+    return db
+
+
+def column_type(name, sample):
+    """The Zevo type name of a result column: by its name when the data says it, else by a
+    value of it."""
+    if name in COLUMN_TYPES:
+        return COLUMN_TYPES[name]
+    if isinstance(sample, bool):
+        return "boolean"
+    if isinstance(sample, int):
+        return "bigint"
+    if isinstance(sample, float):
+        return "double"
+    return "string"
+
+
+def table_names(db, lock, schema):
+    attached = SCHEMAS.get(schema.lower())
+    if attached is None:
+        return []
+    with lock:
+        return [r[0] for r in db.execute(
+            "SELECT name FROM %s.sqlite_master WHERE type='table' ORDER BY name" % attached)]
+
+
+def table_columns(db, lock, schema, table):
+    """(name, Zevo type name, JDBC code, catalog type name) per column; None for an unknown
+    schema, [] for an unknown table."""
+    attached = SCHEMAS.get(schema.lower())
+    if attached is None:
+        return None
+    with lock:
+        info = db.execute("PRAGMA %s.table_info(%s)" % (attached, quote_sqlite(table))).fetchall()
+    declared = {name: (zevo_type, jdbc, type_name) for name, zevo_type, jdbc, type_name, _ in ALL_TYPES}
+    by_storage = {"INTEGER": ("bigint", -5, "BIGINT"), "REAL": ("double", 8, "DOUBLE")}
+    columns = []
+    for column in info:
+        zevo_type, jdbc, type_name = declared.get(
+            column[1], by_storage.get(column[2].upper(), ("string", 12, "STRING")))
+        columns.append((column[1], zevo_type, jdbc, type_name))
+    return columns
+
+
+def quote_sqlite(name):
+    return '"' + name.replace('"', '""') + '"'
+
+
+def unquote_identifier(text):
+    text = text.strip()
+    if len(text) >= 2 and text[0] == "`" and text[-1] == "`":
+        return text[1:-1].replace("``", "`")
+    return text
+
+
+def env_rows(script, conf):
+    """The "set -v" rows as key=value texts."""
+    version = script.get("version", "0.13.0")
+    rows = list(script.get("env_rows", [
+        "zevo.exec.jar=/opt/zevo/lib/zevo-exec-%s.jar" % version,
+        "zevo.server2.thrift.port=10000",
+        "env:JAVA_HOME=/usr/lib/jvm/default"]))
+    if "vendor_key" in script:
+        rows.append(script["vendor_key"])
+    for key, value in sorted(conf.items()):
+        rows.append("%s=%s" % (key, value))
+    return rows
+
+
+def to_plain(value):
+    """A Thrift object as JSON-friendly data; binary fields as hexadecimal text."""
+    if isinstance(value, bytes):
+        return value.hex()
+    if isinstance(value, (list, tuple)):
+        return [to_plain(v) for v in value]
+    if isinstance(value, dict):
+        return {str(k): to_plain(v) for k, v in value.items()}
+    if hasattr(value, "thrift_spec"):
+        return {k: to_plain(v) for k, v in value.__dict__.items()}
+    return value
+
+
+class RequestLog(object):
+    """The record file (one JSON line per request) and the failure script, read again on every
+    request."""
+
+    def __init__(self, record_path, script_path, local, lock):
+        self.record_path = record_path
+        self.script_path = script_path
+        self.local = local
+        self.lock = lock
+        self.uses = {}
+
+    def record(self, method, request, **extra):
+        entry = {"conn": getattr(self.local, "conn", -1), "method": method, "fields": to_plain(request)}
+        entry.update(extra)
+        line = json.dumps(entry, sort_keys=True)
+        with self.lock:
+            with open(self.record_path, "a") as out:
+                out.write(line + "\n")
+
+    def load_script(self):
+        if not self.script_path or not os.path.exists(self.script_path):
+            return {}
+        try:
+            with open(self.script_path) as source:
+                return json.load(source)
+        except (OSError, ValueError):
+            return {}
+
+    def take_fault(self, method, statement=""):
+        """The first matching fault that still has uses left, counting this use; a fault with
+        "after" lets that many matching requests pass first."""
+        script = self.load_script()
+        with self.lock:
+            for fault in script.get("faults", []):
+                if fault.get("method") != method:
+                    continue
+                match = fault.get("match")
+                if match and match.lower() not in statement.lower():
+                    continue
+                key = json.dumps(fault, sort_keys=True)
+                passed = self.uses.get("passed:" + key, 0)
+                if passed < fault.get("after", 0):
+                    self.uses["passed:" + key] = passed + 1
+                    continue
+                used = self.uses.get(key, 0)
+                if used >= fault.get("times", 1):
+                    continue
+                self.uses[key] = used + 1
+                return fault
+        return None
+
+
+def serve_forever(port_file, lifetime, handle):
+    """Listens on a free loopback port, writes it to the port file once listening, and runs
+    handle(client, number) in a thread of its own for each TCP connection, numbered from 1. The
+    process ends after lifetime seconds, so that it never outlives a test run that forgot it."""
+    threading.Timer(lifetime, lambda: os._exit(0)).start()
+    transport = TSocket.TServerSocket(host="127.0.0.1", port=0)
+    transport.listen()
+    port = transport.handle.getsockname()[1]
+    temporary = port_file + ".tmp"
+    with open(temporary, "w") as out:
+        out.write(str(port))
+    os.rename(temporary, port_file)
+    connections = 0
+    while True:
+        client = transport.accept()
+        connections += 1
+        threading.Thread(target=handle, args=(client, connections), daemon=True).start()
+
+
+def process_until_closed(processor, client, iprot, oprot, local, name):
+    """Answers requests until the client goes, or until a scripted fault asked to drop the
+    connection after a reply (local.drop_after_reply); then closes the connection."""
+    try:
+        while True:
+            processor.process(iprot, oprot)
+            if local.drop_after_reply:
+                try:
+                    client.handle.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+                break
+    except TTransport.TTransportException:
+        pass
+    except Exception as error:  # keep serving other connections
+        sys.stderr.write("%s: %r\n" % (name, error))
+    client.close()

@@ -1,0 +1,248 @@
+#!/usr/bin/python3
+"""A test ZevoServer1: the ThriftZevo service over the Thrift binary protocol on a plain socket,
+answered from the same SQLite data as the test ZevoServer2.
+
+As the real servers do, it keeps the current database, the settings and the cursor of the last
+"execute" per TCP connection; rows travel as texts with the values separated by tabs, NULL as the
+text NULL and booleans as true/false.
+
+Every request is appended to the record file as one JSON line (TCP connection number, method,
+arguments), so that tests can check exactly what a client sent. A JSON script file, read again on
+every request, makes chosen calls fail:
+
+  {"version": "0.13.0",            # the zevo-exec jar version that "set -v" shows
+   "vendor_key": "...",             # an extra "set -v" row (key=value text)
+   "env_rows": ["k=v", ...],        # "set -v" rows instead of the jar, port and JAVA_HOME rows
+   "faults": [{"method": "fetchN", "match": "select", "times": 1, "after": 0,
+               "action": "error" | "drop" | "drop_after_reply" | "delay",
+               "message": "...", "exception": "UnknownTableException", "seconds": 0.5}]}
+
+Methods are named as on the wire (execute, fetchN, fetchAll, getSchema, get_all_databases,
+get_all_tables, get_schema). "match" is looked for in the query of execute and in the names given
+to the metastore calls; for the other methods it matches the connection's last query. "after" lets
+that many matching requests pass before the fault applies. "error" raises the method's declared
+exception with "message" (get_schema may name UnknownTableException or UnknownDBException);
+"drop" closes the TCP connection without answering (after recording the request),
+"drop_after_reply" right after answering; "delay" sleeps before answering.
+
+The chosen port is written to the port file once the server listens.
+"""
+
+import argparse
+import os
+import socket
+import sys
+import threading
+import time
+
+
+def parse_args():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--gen-dir", required=True, help="folder of the generated Python package")
+    parser.add_argument("--port-file", required=True)
+    parser.add_argument("--record", required=True)
+    parser.add_argument("--script", default="")
+    parser.add_argument("--lifetime", type=float, default=600.0,
+                        help="seconds after which the server exits on its own")
+    parser.add_argument("--bench-rows", type=int, default=0,
+                        help="rows of the benchmark table bench (mixed types)")
+    return parser.parse_args()
+
+
+ARGS = parse_args()
+sys.path.insert(0, ARGS.gen_dir)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+
+from thrift.protocol import TBinaryProtocol  # noqa: E402
+from thrift.transport import TTransport  # noqa: E402
+import zevotestdata as data  # noqa: E402
+from zevo_thrift import ThriftZevo  # noqa: E402
+from zevo_thrift.ttypes import (  # noqa: E402
+    FieldSchema, MetaException, Schema, UnknownDBException, UnknownTableException,
+    ZevoServerException)
+
+LOCAL = threading.local()
+LOCK = threading.RLock()
+LOG = data.RequestLog(ARGS.record, ARGS.script, LOCAL, LOCK)
+
+
+class DropConnection(TTransport.TTransportException):
+    pass
+
+
+def java_double(value):
+    """A double as the Java servers print it (1.5, -1.0E300)."""
+    text = repr(float(value))
+    if "e" not in text:
+        return text
+    mantissa, exponent = text.split("e")
+    if "." not in mantissa:
+        mantissa += ".0"
+    return "%sE%d" % (mantissa, int(exponent))
+
+
+def cell_text(value, zevo_type):
+    if value is None:
+        return "NULL"
+    if zevo_type == "boolean":
+        return "true" if value else "false"
+    if isinstance(value, float):
+        return java_double(value)
+    return str(value)
+
+
+class Handler(object):
+    def __init__(self):
+        self.db = data.build_database(ARGS.bench_rows)
+
+    # Per TCP connection ----------------------------------------------------------------------
+    @staticmethod
+    def state():
+        if not hasattr(LOCAL, "schema"):
+            LOCAL.schema = "default"
+            LOCAL.conf = {}
+            LOCAL.columns = []
+            LOCAL.rows = []
+            LOCAL.query = ""
+        return LOCAL
+
+    def fault(self, method, exception, text=None):
+        """Records nothing; applies the first matching fault of the script."""
+        state = self.state()
+        fault = LOG.take_fault(method, state.query if text is None else text)
+        if fault is None:
+            return
+        action = fault.get("action", "error")
+        if action == "delay":
+            time.sleep(float(fault.get("seconds", 0.2)))
+        elif action == "drop":
+            try:
+                LOCAL.client.handle.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            raise DropConnection(message="dropped by script")
+        elif action == "drop_after_reply":
+            LOCAL.drop_after_reply = True
+        elif action == "error":
+            kind = {"UnknownTableException": UnknownTableException,
+                    "UnknownDBException": UnknownDBException}.get(fault.get("exception"), exception)
+            message = fault.get("message", "scripted failure")
+            if kind is ZevoServerException:
+                raise ZevoServerException(message=message, errorCode=40000, SQLState="42000")
+            raise kind(message=message)
+
+    # ThriftZevo ------------------------------------------------------------------------------
+    def execute(self, query):
+        LOG.record("execute", {"query": query})
+        state = self.state()
+        self.fault("execute", ZevoServerException, query)
+        state.query = query
+        state.columns, state.rows = [], []
+        try:
+            state.columns, state.rows = self.run(state, query)
+        except ZevoServerException:
+            raise
+        except Exception as error:  # the statement's own error travels as the server's exception
+            raise ZevoServerException(message=str(error), errorCode=40000, SQLState="42000")
+
+    def run(self, state, query):
+        text = query.strip().rstrip(";").strip()
+        lower = text.lower()
+        if lower.startswith("use ") or lower == "use":
+            name = data.unquote_identifier(text[3:])
+            if name.lower() not in data.SCHEMAS:
+                raise ValueError("Database does not exist: " + name)
+            state.schema = name.lower()
+            return [], []
+        if lower == "set -v":
+            rows = data.env_rows(LOG.load_script(), state.conf)
+            return [("set", "string")], [[row] for row in rows]
+        if lower.startswith("set "):
+            key, _, value = text[4:].partition("=")
+            state.conf[key.strip()] = value
+            return [], []
+        if lower == "show functions":
+            return [("tab_name", "string")], [[name] for name in data.FUNCTIONS]
+        with LOCK:
+            cursor = self.db.execute(text)
+            rows = cursor.fetchall()
+            description = cursor.description
+        if description is None:
+            return [], []
+        columns = []
+        for index, column in enumerate(description):
+            sample = next((row[index] for row in rows if row[index] is not None), None)
+            columns.append((column[0], data.column_type(column[0], sample)))
+        return columns, [list(row) for row in rows]
+
+    def take_rows(self, count):
+        state = self.state()
+        block = state.rows[:count]
+        state.rows = state.rows[count:]
+        types = [zevo_type for _, zevo_type in state.columns]
+        return ["\t".join(cell_text(v, t) for v, t in zip(row, types)) for row in block]
+
+    def fetchOne(self):
+        LOG.record("fetchOne", {})
+        self.fault("fetchOne", ZevoServerException)
+        rows = self.take_rows(1)
+        return rows[0] if rows else ""
+
+    def fetchN(self, numRows):
+        self.fault("fetchN", ZevoServerException)
+        rows = self.take_rows(max(numRows, 0))
+        LOG.record("fetchN", {"numRows": numRows}, returned=len(rows))
+        return rows
+
+    def fetchAll(self):
+        self.fault("fetchAll", ZevoServerException)
+        rows = self.take_rows(len(self.state().rows))
+        LOG.record("fetchAll", {}, returned=len(rows))
+        return rows
+
+    def getSchema(self):
+        LOG.record("getSchema", {})
+        self.fault("getSchema", ZevoServerException)
+        return Schema(fieldSchemas=[FieldSchema(name=name, type=zevo_type, comment="")
+                                    for name, zevo_type in self.state().columns], properties={})
+
+    # ThriftZevoMetastore ---------------------------------------------------------------------
+    def get_all_databases(self):
+        LOG.record("get_all_databases", {})
+        self.fault("get_all_databases", MetaException, "")
+        return sorted(data.SCHEMAS)
+
+    def get_all_tables(self, db_name):
+        LOG.record("get_all_tables", {"db_name": db_name})
+        self.fault("get_all_tables", MetaException, db_name)
+        return data.table_names(self.db, LOCK, db_name)
+
+    def get_schema(self, db_name, table_name):
+        LOG.record("get_schema", {"db_name": db_name, "table_name": table_name})
+        self.fault("get_schema", MetaException, db_name + "." + table_name)
+        columns = data.table_columns(self.db, LOCK, db_name, table_name)
+        if columns is None:
+            raise UnknownDBException(message="Database does not exist: " + db_name)
+        if not columns:
+            raise UnknownTableException(message="Table not found: " + table_name)
+        return [FieldSchema(name=name, type=zevo_type, comment="") for name, zevo_type, _, _ in columns]
+
+
+def handle(client, number):
+    LOCAL.conn = number
+    LOCAL.client = client
+    LOCAL.drop_after_reply = False
+    iprot = TBinaryProtocol.TBinaryProtocol(TTransport.TBufferedTransport(client))
+    oprot = TBinaryProtocol.TBinaryProtocol(TTransport.TBufferedTransport(client))
+    data.process_until_closed(PROCESSOR, client, iprot, oprot, LOCAL, "zevoserver1")
+
+
+PROCESSOR = ThriftZevo.Processor(Handler())
+
+
+def main():
+    data.serve_forever(ARGS.port_file, ARGS.lifetime, handle)
+
+
+if __name__ == "__main__":
+    main()

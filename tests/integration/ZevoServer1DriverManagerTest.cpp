@@ -1,0 +1,215 @@
+// Through unixODBC against the test ZevoServer1: the connect sequence, every Zevo type read back
+// from text rows, the server's exception as the error text, and lost connections before and after
+// the first block of rows.
+#include "ZevoDriverManagerFixture.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ZevoDriverManager::NULL_TEXT;
+
+class ZevoServer1DriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture
+{
+protected:
+    int ServerType() const override { return 1; }
+
+    void Connect(const std::string& in_settings = "")
+    {
+        ZevoDriverManagerFixture::Connect("UseNativeQuery=1;" + in_settings);
+    }
+
+    // The statements sent on each TCP connection, in order.
+    std::map<int, std::vector<std::string>> StatementsByConnection()
+    {
+        std::map<int, std::vector<std::string>> statements;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            if (request.m_method == "execute")
+            {
+                statements[request.m_connection].push_back(request.Statement());
+            }
+        }
+        return statements;
+    }
+
+    size_t CountRecorded(const std::string& in_entry)
+    {
+        std::vector<std::string> summary = m_server.Summary();
+        return static_cast<size_t>(std::count(summary.begin(), summary.end(), in_entry));
+    }
+};
+} // namespace
+
+TEST_F(ZevoServer1DriverManagerTest, ConnectSetsThePropertiesAndEveryConnectionUsesTheSchemaOnce)
+{
+    m_server.WriteScript(R"({"version": "0.12.0"})");
+    // Records are kept from the start: the connect's own requests are checked too.
+    std::u16string text = ZevoDriverManager::U(
+        "DRIVER={Zevo};ZevoServerType=1;Host=127.0.0.1;Port=" + std::to_string(m_server.Port()) +
+        ";UseNativeQuery=1;SSP_zevo.b=2;SSP_zevo.a=1");
+    ASSERT_TRUE(
+        SQL_SUCCEEDED(SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                        SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)))
+        << Diagnostic(SQL_HANDLE_DBC, m_connection);
+    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
+    for (int run = 0; run < 2; ++run)
+    {
+        ExecDirect("select n from numbers");
+        EXPECT_EQ(10, CountRows());
+        SQLCloseCursor(m_statement);
+    }
+    std::map<int, std::vector<std::string>> statements = StatementsByConnection();
+    ASSERT_GE(statements.size(), 2u);
+    // The connection test, then the server's settings read for its version, then the statement.
+    EXPECT_THAT(statements.begin()->second, ElementsAre("set zevo.a=1", "set zevo.b=2", "use `default`"));
+    EXPECT_THAT(statements.rbegin()->second, ElementsAre("set zevo.a=1", "set zevo.b=2", "use `default`",
+                                                         "select n from numbers", "select n from numbers"));
+    for (const auto& connection : statements)
+    {
+        EXPECT_EQ(1, std::count(connection.second.begin(), connection.second.end(), "use `default`"));
+    }
+    // The settings themselves are never fetched.
+    EXPECT_EQ(0u, CountRecorded("fetchAll"));
+
+    SQLCHAR version[32] = {0};
+    ASSERT_EQ(SQL_SUCCESS, SQLGetInfo(m_connection, SQL_DBMS_VER, version, sizeof(version), nullptr));
+    EXPECT_STREQ("0.12.0", reinterpret_cast<char*>(version));
+}
+
+TEST_F(ZevoServer1DriverManagerTest, EveryZevoTypeComesBackAsTextWithNulls)
+{
+    Connect("DefaultStringColumnLength=300;BinaryColumnLength=99;DecimalColumnScale=6;");
+    struct TypeCase
+    {
+        const char* m_name;
+        SQLSMALLINT m_sqlType;
+        std::vector<std::string> m_text;
+    };
+    const std::vector<TypeCase> cases = {
+        {"c_boolean", SQL_BIT, {"1", "0", NULL_TEXT}},
+        {"c_tinyint", SQL_TINYINT, {"127", "-128", NULL_TEXT}},
+        {"c_smallint", SQL_SMALLINT, {"32767", "-32768", NULL_TEXT}},
+        {"c_int", SQL_INTEGER, {"2147483647", "-2147483648", NULL_TEXT}},
+        {"c_bigint", SQL_BIGINT, {"9223372036854775807", "-9223372036854775808", NULL_TEXT}},
+        {"c_float", SQL_REAL, {"1.5", "-0.5", NULL_TEXT}},
+        {"c_double", SQL_DOUBLE, {"2.25", "-1e+300", NULL_TEXT}},
+        {"c_string", SQL_VARCHAR, {"hello", "", NULL_TEXT}},
+        // Text rows cannot tell a value of the four letters NULL from a NULL.
+        {"c_varchar", SQL_VARCHAR, {NULL_TEXT, "", NULL_TEXT}},
+        {"c_char", SQL_VARCHAR, {"abc", "x", NULL_TEXT}},
+        {"c_decimal", SQL_DECIMAL, {"123.4500", "-.0100", NULL_TEXT}},
+        {"c_date", SQL_VARCHAR, {"2024-02-29", "1970-01-01", NULL_TEXT}},
+        {"c_timestamp", SQL_TYPE_TIMESTAMP, {"2024-02-29 13:45:30.123000", "1970-01-01 00:00:00", NULL_TEXT}},
+        {"c_binary", SQL_VARBINARY, {"62696E", "", NULL_TEXT}},
+    };
+    ExecDirect("select * from alltypes");
+    SQLSMALLINT count = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &count));
+    ASSERT_EQ(static_cast<SQLSMALLINT>(cases.size()), count);
+    for (SQLUSMALLINT c = 1; c <= count; ++c)
+    {
+        SQLCHAR name[64] = {0};
+        SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLDescribeCol(m_statement, c, name, sizeof(name), &nameLength, &type,
+                                                 &size, &digits, &nullable)));
+        EXPECT_EQ(cases[c - 1].m_name, std::string(reinterpret_cast<char*>(name)));
+        EXPECT_EQ(cases[c - 1].m_sqlType, type) << cases[c - 1].m_name;
+    }
+    for (size_t row = 0; row < 3; ++row)
+    {
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLFetch(m_statement))) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        for (SQLUSMALLINT c = 1; c <= count; ++c)
+        {
+            EXPECT_EQ(cases[c - 1].m_text[row], CharData(c)) << cases[c - 1].m_name << " row " << row + 1;
+        }
+    }
+    EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+}
+
+// Each column of the first and the last row read into its default C type.
+TEST_F(ZevoServer1DriverManagerTest, EveryZevoTypeComesBackInItsDefaultCType)
+{
+    Connect("DefaultStringColumnLength=300;BinaryColumnLength=99;DecimalColumnScale=6;");
+    ExecDirect("select * from alltypes");
+    std::vector<std::string> expected = AllTypesFirstRowInDefaultCTypes();
+    // Text rows cannot tell a value of the four letters NULL from a NULL.
+    expected[8] = NULL_TEXT;
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLFetch(m_statement))) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    for (SQLUSMALLINT c = 1; c <= expected.size(); ++c)
+    {
+        std::string got;
+        const SQLLEN length = DefaultCData(c, got);
+        if (expected[c - 1] == NULL_TEXT)
+        {
+            EXPECT_EQ(SQL_NULL_DATA, length) << "column " << c;
+            continue;
+        }
+        EXPECT_EQ(static_cast<SQLLEN>(expected[c - 1].size()), length) << "column " << c;
+        EXPECT_EQ(expected[c - 1], got) << "column " << c;
+    }
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLFetch(m_statement)));
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLFetch(m_statement)));
+    for (SQLUSMALLINT c = 1; c <= expected.size(); ++c)
+    {
+        std::string got;
+        EXPECT_EQ(SQL_NULL_DATA, DefaultCData(c, got)) << "column " << c;
+    }
+}
+
+TEST_F(ZevoServer1DriverManagerTest, TheServersExceptionIsTheErrorText)
+{
+    Connect();
+    EXPECT_EQ(SQL_ERROR, SQLExecDirect(m_statement, (SQLCHAR*)"select * from nowhere", SQL_NTS));
+    EXPECT_EQ("HY000", State());
+    EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, m_statement),
+                HasSubstr("Error from the Zevo server: no such table: nowhere"));
+}
+
+TEST_F(ZevoServer1DriverManagerTest, ADropBeforeTheFirstBlockRunsTheQueryAgain)
+{
+    Connect("RowsFetchedPerBlock=4;");
+    m_server.WriteScript(R"({"faults": [{"method": "fetchN", "action": "drop", "times": 1}]})");
+    ExecDirect("select n from numbers");
+    EXPECT_EQ(10, CountRows()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    EXPECT_EQ(2u, CountRecorded("execute:select n from numbers"));
+}
+
+TEST_F(ZevoServer1DriverManagerTest, ADropAfterTheFirstBlockGivesHY000AfterItsRows)
+{
+    Connect("RowsFetchedPerBlock=4;");
+    m_server.WriteScript(R"({"faults": [{"method": "fetchN", "action": "drop", "after": 1}]})");
+    ExecDirect("select n from numbers");
+    int rows = 0;
+    SQLRETURN result;
+    while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+    {
+        ++rows;
+    }
+    EXPECT_EQ(4, rows);
+    EXPECT_EQ(SQL_ERROR, result);
+    EXPECT_EQ("HY000", State());
+    EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, m_statement), HasSubstr("Error from the Zevo server: "));
+    EXPECT_EQ(1u, CountRecorded("execute:select n from numbers"));
+}
+
+TEST_F(ZevoServer1DriverManagerTest, AStatementThatMayHaveRunIsNotSentAgain)
+{
+    Connect();
+    m_server.WriteScript(R"({"faults": [{"method": "execute", "match": "insert", "action": "drop"}]})");
+    EXPECT_EQ(SQL_ERROR, SQLExecDirect(m_statement, (SQLCHAR*)"insert into numbers values (11)", SQL_NTS));
+    EXPECT_EQ("08S01", State());
+    EXPECT_EQ(1u, CountRecorded("execute:insert into numbers values (11)"));
+}

@@ -1,0 +1,492 @@
+// The ZevoServer1 client against the test ZevoServer1: the connect sequence, execution and its
+// resending rules, rows split from text and converted, catalog calls.
+#include "zevo/ZevoClient/DravoThriftZevoClient.h"
+#include "DravoConnectionFixture.h"
+#include "TypedValueText.h"
+#include "dsi/DSIResultSetColumns.h"
+#include "dsi/IColumn.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlDataFactory.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+#include "zevo/Core/DravoStatement.h"
+#include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
+#include "zevo/DataEngine/DravoRowSetBuffer.h"
+
+#include <gmock/gmock.h>
+
+using Korva::Dravo::DravoRowSetBuffer;
+using Korva::Dravo::DravoStatement;
+using Korva::Dravo::IDravoZevoClient;
+using Korva::Support::ErrorException;
+using Korva::Support::SingletonWrapperT;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace
+{
+const char* const SELECT = "select * from sample";
+const char* const INSERT = "insert into sample values (3, 'three')";
+
+using DravoTest::NULL_TEXT;
+
+size_t Count(const std::vector<std::string>& in_summary, const std::string& in_entry)
+{
+    return static_cast<size_t>(std::count(in_summary.begin(), in_summary.end(), in_entry));
+}
+} // namespace
+
+class DravoThriftZevoClientTest : public DravoConnectionFixture
+{
+protected:
+    int ServerType() const override { return 1; }
+
+    void SetUp() override
+    {
+        DravoTest::InstallValueSingletons();
+        DravoConnectionFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        m_statement.reset();
+        DravoConnectionFixture::TearDown();
+    }
+
+    // Connects, then gives a statement's client with in_query stored.
+    IDravoZevoClient* Client(const std::string& in_query = "", const Settings& in_settings = {})
+    {
+        m_connection->Connect(Request(in_settings));
+        m_statement.reset(static_cast<DravoStatement*>(m_connection->CreateStatement()));
+        m_statement->RegisterWarningListener(&m_listener);
+        IDravoZevoClient* client = m_statement->GetClient();
+        client->SetQuery(in_query);
+        m_server.ClearRecords();
+        return client;
+    }
+
+    // The error key (and SQLSTATE key) of in_action, or "ok".
+    template <typename Action> std::string Outcome(Action in_action)
+    {
+        try
+        {
+            in_action();
+        }
+        catch (const ErrorException& e)
+        {
+            return e.GetMessageKeyOrText().GetAsUTF8() + "/" + std::to_string(e.GetStateKey());
+        }
+        return "ok";
+    }
+
+    // in_row split for in_count columns, each column as its text or "<null>" for the null marker
+    // that stands for a missing column.
+    std::vector<std::string> Parse(IDravoZevoClient* in_client, const std::string& in_row,
+                                   korva_uint32 in_count, bool in_keyValue)
+    {
+        DravoRowSetBuffer buffer;
+        buffer.m_rows.assign(1, in_row);
+        Korva::Dravo::DravoResultSetCurrentRowContext context;
+        context.m_columnCount = in_count;
+        context.m_currentBuffer = &buffer;
+        context.m_currentRow = 0;
+        in_client->ParseCurrentRow(context, in_keyValue);
+        std::vector<std::string> fields;
+        for (korva_uint32 i = 0; i < in_count; ++i)
+        {
+            const char* start = context.m_columnStarts[i];
+            const bool inRow = start >= buffer.m_rows[0].data() &&
+                               start <= buffer.m_rows[0].data() + buffer.m_rows[0].size();
+            fields.push_back(inRow ? std::string(start, context.m_columnLengths[i])
+                                   : "<marker " + std::string(start, context.m_columnLengths[i]) + ">");
+        }
+        return fields;
+    }
+
+    // The field as the only column of a row, read into a value of the SQL type.
+    std::string Retrieve(IDravoZevoClient* in_client, korva_int16 in_sqlType, const std::string& in_field,
+                         korva_int32 in_offset = 0, korva_int32 in_maxSize = -1, bool* out_more = nullptr)
+    {
+        Korva::Support::AutoPtr<Korva::Support::SqlTypeMetadata> type(
+            SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+                in_sqlType, false, Korva::Support::TDW_BUFFER_OWNED));
+        Korva::Support::AutoPtr<Korva::Support::SqlData> data(
+            SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance->CreateNewSqlData(type.Get()));
+        m_buffer.m_rows.assign(1, in_field);
+        m_context.m_columnCount = 1;
+        m_context.m_columnTypes.assign(1, type->GetTDWType());
+        m_context.m_currentBuffer = &m_buffer;
+        m_context.m_currentRow = 0;
+        in_client->ParseCurrentRow(m_context, false);
+        std::string outcome = Outcome(
+            [&]
+            {
+                const bool more = in_client->RetrieveData(5, 0, data.Get(), in_offset, in_maxSize, m_context);
+                if (out_more != nullptr)
+                {
+                    *out_more = more;
+                }
+            });
+        return (outcome == "ok") ? DravoTest::TypedValueText(*data, 0) : outcome;
+    }
+
+    // The statements sent, in order, on every TCP connection.
+    std::vector<std::string> Statements()
+    {
+        std::vector<std::string> statements;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            if (request.m_method == "execute")
+            {
+                statements.push_back(request.Statement());
+            }
+        }
+        return statements;
+    }
+
+    std::unique_ptr<DravoStatement> m_statement;
+    DravoRowSetBuffer m_buffer;
+    Korva::Dravo::DravoResultSetCurrentRowContext m_context;
+};
+
+TEST_F(DravoThriftZevoClientTest, ConnectSetsThePropertiesThenUsesTheSchemaWithoutFetching)
+{
+    m_connection->Connect(Request({{"SSP_zevo.b", "2"}, {"SSP_zevo.a", "1"}}));
+    EXPECT_THAT(FirstConnectionSummary(),
+                ElementsAre("execute:set zevo.a=1", "execute:set zevo.b=2", "execute:use `default`"));
+    EXPECT_EQ(m_connection->GetSettings().m_zevoServerType, 1u);
+    EXPECT_FALSE(m_connection->GetSettings().m_asyncExecEnabled);
+}
+
+TEST_F(DravoThriftZevoClientTest, EveryTransportUsesTheSchemaOnceAndTheEnvironmentSchemaNever)
+{
+    IDravoZevoClient* client = Client(SELECT);
+    client->ExecuteAtMostOnce();
+    client->SetQuery("select * from numbers");
+    client->ExecuteAtMostOnce();
+    EXPECT_THAT(m_server.Summary(), ElementsAre("execute:use `default`", std::string("execute:") + SELECT,
+                                                "execute:select * from numbers"));
+
+    for (const char* schema : {"ZEVO_SYSTEM", "zevo_System"})
+    {
+        m_statement.reset();
+        m_connection.reset(NewConnection());
+        m_server.ClearRecords();
+        IDravoZevoClient* other = Client(SELECT, {{"Schema", schema}});
+        other->ExecuteAtMostOnce();
+        for (const std::string& statement : Statements())
+        {
+            EXPECT_EQ(statement.rfind("use", 0), std::string::npos) << schema;
+        }
+    }
+}
+
+TEST_F(DravoThriftZevoClientTest, SchemaIsBackquotedAndTheServersExceptionIsTheErrorText)
+{
+    std::unique_ptr<ErrorException> error = ErrorOf(
+        [&] {
+            m_connection->Connect(Request({{"Schema", "Odd`Name"}}));
+        });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoThriftZevoClientError");
+    EXPECT_THAT(FirstConnectionSummary(), ElementsAre("execute:use `odd``name`"));
+    EXPECT_EQ(MessageText(*error),
+              "[Korva][Zevo] (100114) Error from the Zevo server: Database does not exist: odd`name");
+    EXPECT_FALSE(m_connection->IsConnected());
+}
+
+TEST_F(DravoThriftZevoClientTest, UnreachableServerFailsTheConnectWhateverTheSchema)
+{
+    const Korva::DSI::DSIConnSettingRequestMap request = Request();
+    m_server.Stop();
+    for (const char* schema : {"default", "ZEVO_SYSTEM"})
+    {
+        std::unique_ptr<Korva::Dravo::DravoConnection> connection(NewConnection());
+        Korva::DSI::DSIConnSettingRequestMap withSchema = request;
+        withSchema[Korva::Support::korva_wstring("Schema")] =
+            Korva::Support::Variant(Korva::Support::korva_wstring(schema));
+        std::unique_ptr<ErrorException> error = ErrorOf([&] { connection->Connect(withSchema); });
+        ASSERT_TRUE(error) << schema;
+        EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoThriftZevoClientError") << schema;
+        EXPECT_FALSE(connection->IsConnected());
+    }
+}
+
+TEST_F(DravoThriftZevoClientTest, StatementRunsOnceUntilTheNextQueryAndFailsWithTheServersText)
+{
+    IDravoZevoClient* client = Client(SELECT);
+    EXPECT_FALSE(client->IsExecuted());
+    client->ExecuteAtMostOnce();
+    client->ExecuteAtMostOnce();
+    EXPECT_TRUE(client->IsExecuted());
+    client->SetQuery(SELECT);
+    EXPECT_FALSE(client->IsExecuted());
+    EXPECT_EQ(Count(m_server.Summary(), std::string("execute:") + SELECT), 1u);
+
+    client->SetQuery("select * from nowhere");
+    std::unique_ptr<ErrorException> error = ErrorOf([&] { client->ExecuteAtMostOnce(); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoThriftZevoClientError");
+    EXPECT_THAT(MessageText(*error), HasSubstr("no such table: nowhere"));
+    EXPECT_FALSE(client->IsExecuted());
+
+    client->SetQuery("");
+    EXPECT_EQ(Outcome([&] { client->ExecuteAtMostOnce(); }), "DravoExecuteNullQueryError/63");
+}
+
+TEST_F(DravoThriftZevoClientTest, QueryIsResentOnANewConnectionAndOtherStatementsAreNot)
+{
+    IDravoZevoClient* client = Client(SELECT, {{"SSP_zevo.a", "1"}});
+    m_server.WriteScript(R"({"faults": [{"method": "execute", "match": "select", "action": "drop"}]})");
+    client->ExecuteAtMostOnce();
+    EXPECT_TRUE(client->IsExecuted());
+    // The new transport is set up as the first was: properties, then the schema.
+    EXPECT_THAT(Statements(),
+                ElementsAre("set zevo.a=1", "use `default`", SELECT, "set zevo.a=1", "use `default`", SELECT));
+    const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
+    EXPECT_NE(records.front().m_connection, records.back().m_connection);
+
+    m_server.WriteScript(R"({"faults": [{"method": "execute", "match": "insert", "action": "drop"}]})");
+    m_server.ClearRecords();
+    client->SetQuery(INSERT);
+    std::unique_ptr<ErrorException> error = ErrorOf([&] { client->ExecuteAtMostOnce(); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->GetStateKey(), Korva::Support::DIAG_08S01);
+    EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoConnectionLost");
+    EXPECT_EQ(Count(Statements(), INSERT), 1u);
+}
+
+TEST_F(DravoThriftZevoClientTest, DropBeforeTheFirstRowsRunsTheQueryAgainAndAfterThemFails)
+{
+    IDravoZevoClient* client = Client(SELECT);
+    m_server.WriteScript(R"({"faults": [{"method": "fetchN", "action": "drop", "times": 1}]})");
+    client->ExecuteAtMostOnce();
+    DravoRowSetBuffer buffer;
+    client->FetchNRows(buffer, 10);
+    client->ThrowOnFetchFailure(buffer);
+    EXPECT_THAT(buffer.m_rows, ElementsAre("1\tone", "2\ttwo"));
+    EXPECT_EQ(buffer.m_numRows, 2);
+    EXPECT_EQ(Count(Statements(), SELECT), 2u);
+
+    m_server.WriteScript(R"({"faults": [{"method": "fetchN", "action": "drop", "after": 1}]})");
+    m_server.ClearRecords();
+    client->SetQuery("select n from numbers");
+    client->ExecuteAtMostOnce();
+    client->FetchNRows(buffer, 4);
+    client->ThrowOnFetchFailure(buffer);
+    EXPECT_EQ(buffer.m_numRows, 4);
+    client->FetchNRows(buffer, 4);
+    EXPECT_EQ(Outcome([&] { client->ThrowOnFetchFailure(buffer); }), "DravoThriftZevoClientError/63");
+    EXPECT_EQ(Count(Statements(), "select n from numbers"), 1u);
+}
+
+TEST_F(DravoThriftZevoClientTest, EmptyBlockEndsTheData)
+{
+    IDravoZevoClient* client = Client(SELECT);
+    client->ExecuteAtMostOnce();
+    DravoRowSetBuffer buffer;
+    client->FetchNRows(buffer, 10);
+    client->FetchNRows(buffer, 10);
+    client->ThrowOnFetchFailure(buffer);
+    EXPECT_FALSE(buffer.m_hasRows);
+    EXPECT_EQ(buffer.m_numRows, 0);
+}
+
+TEST_F(DravoThriftZevoClientTest, RowsSplitAtTabsOrAtEqualsSigns)
+{
+    struct Case
+    {
+        std::string m_row;
+        korva_uint32 m_count;
+        bool m_keyValue;
+        std::vector<std::string> m_fields;
+    };
+    const std::string marker = "<marker NULL>";
+    const Case cases[] = {
+        {"a\tb", 3, false, {"a", "b", marker}}, {"a\tb\tc\td", 2, false, {"a", "b"}},
+        {"", 2, false, {"", marker}},           {"a\t\t", 3, false, {"a", "", ""}},
+        {"k=v", 2, true, {"k", "v"}},           {"k=a=b", 2, true, {"k", "a"}},
+        {"plain", 2, true, {"plain", marker}},  {"a\tb=c", 2, true, {"a\tb", "c"}},
+    };
+    IDravoZevoClient* client = Client();
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(Parse(client, c.m_row, c.m_count, c.m_keyValue), c.m_fields) << c.m_row;
+    }
+}
+
+TEST_F(DravoThriftZevoClientTest, TextValuesConvertIntoTheColumnType)
+{
+    struct Case
+    {
+        const char* m_name;
+        korva_int16 m_sqlType;
+        std::string m_field;
+        std::string m_expected; // the value's text, "<null>", or the error key and state
+    };
+    const std::vector<Case> cases = {
+        {"text", 12, "hello", "hello"},
+        {"the text NULL is NULL", 12, "NULL", NULL_TEXT},
+        {"NULL is NULL for any type", 4, "NULL", NULL_TEXT},
+        {"null in lower case is text", 12, "null", "null"},
+        {"binary", -3, "bin", "bin"},
+        {"bit of true", -7, "true", "1"},
+        {"bit of TRUE", -7, "TRUE", "0"},
+        {"bit of 1", -7, "1", "0"},
+        {"bit of false", -7, "false", "0"},
+        {"tinyint", -6, "-128", "-128"},
+        {"tinyint of 128", -6, "128", "DravoNumericValueOutOfRange/32"},
+        {"smallint", 5, "32767", "32767"},
+        {"integer", 4, "-2147483648", "-2147483648"},
+        {"integer of a 20-digit text", 4, "99999999999999999999", "DravoNumericValueOutOfRange/32"},
+        {"bigint", -5, "9223372036854775807", "9223372036854775807"},
+        {"real", 7, "1.5", "1.5"},
+        {"real of 1e300", 7, "1e300", "DravoNumericValueOutOfRange/32"},
+        {"double as Java prints it", 8, "-1.0E300", "-1e+300"},
+        {"double with trailing text", 8, "2.5abc", "2.5"},
+        {"double without a number", 8, "abc", "0"},
+        {"float", 6, "0.25", "0.25"},
+        {"timestamp", 93, "2020-01-02 03:04:05", "2020-01-02 03:04:05"},
+        {"decimal within the scale", 3, "-1.5", "-1.5"},
+        {"date is not a Zevo column type", 91, "2020-01-02", "DravoUnknownType/63"},
+    };
+    IDravoZevoClient* client = Client("", {{"DecimalColumnScale", "2"}});
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.m_expected, Retrieve(client, c.m_sqlType, c.m_field)) << c.m_name;
+    }
+    EXPECT_TRUE(m_listener.m_warnings.empty());
+}
+
+TEST_F(DravoThriftZevoClientTest, InvalidNumbersFailAsTheConvertersSay)
+{
+    IDravoZevoClient* client = Client();
+    for (const auto& c : std::vector<std::pair<korva_int16, std::string>>{
+             {4, "12.9"}, {4, "abc"}, {-5, ""}, {3, "1.2.3"}, {93, "yesterday"}})
+    {
+        const std::string outcome = Retrieve(client, c.first, c.second);
+        EXPECT_THAT(outcome, HasSubstr("/")) << c.second << " gave " << outcome;
+    }
+}
+
+TEST_F(DravoThriftZevoClientTest, DecimalBeyondTheScaleIsCutWithAWarning)
+{
+    IDravoZevoClient* client = Client("", {{"DecimalColumnScale", "2"}});
+    EXPECT_EQ("1.23", Retrieve(client, 3, "1.23456"));
+    ASSERT_EQ(1u, m_listener.m_warnings.size());
+    EXPECT_EQ("DravoDecimalRightTruncationWarning", m_listener.m_warnings[0].m_key);
+    EXPECT_EQ(Korva::Support::DIAG_01000, m_listener.m_warnings[0].m_state);
+    EXPECT_EQ(5, m_listener.m_warnings[0].m_row);
+    EXPECT_EQ(std::vector<std::string>{"1.23456"}, m_listener.m_warnings[0].m_params);
+}
+
+TEST_F(DravoThriftZevoClientTest, LongTextComesInPieces)
+{
+    IDravoZevoClient* client = Client();
+    bool more = false;
+    EXPECT_EQ("abcd", Retrieve(client, 12, "abcdefghij", 0, 4, &more));
+    EXPECT_TRUE(more);
+    EXPECT_EQ("efgh", Retrieve(client, 12, "abcdefghij", 4, 4, &more));
+    EXPECT_TRUE(more);
+    EXPECT_EQ("ij", Retrieve(client, 12, "abcdefghij", 8, 4, &more));
+    EXPECT_FALSE(more);
+    EXPECT_EQ("", Retrieve(client, 12, "abcdefghij", 10, 4, &more));
+    EXPECT_FALSE(more);
+}
+
+TEST_F(DravoThriftZevoClientTest, ResultColumnsComeFromTheZevoTypeNames)
+{
+    IDravoZevoClient* client = Client("select * from alltypes", {{"DefaultStringColumnLength", "300"}});
+    Korva::DSI::DSIResultSetColumns before;
+    client->GetResultSetSchema(before);
+    EXPECT_EQ(0, before.GetColumnCount());
+    EXPECT_TRUE(m_server.Records().empty());
+
+    client->ExecuteAtMostOnce();
+    Korva::DSI::DSIResultSetColumns columns;
+    client->GetResultSetSchema(columns);
+    std::vector<int> types;
+    for (korva_uint16 i = 0; i < columns.GetColumnCount(); ++i)
+    {
+        types.push_back(columns.GetColumn(i)->GetMetadata()->GetSqlType());
+    }
+    // varchar, char and date are no names of the table: VARCHAR.
+    EXPECT_THAT(types, ElementsAre(-7, -6, 5, 4, -5, 7, 8, 12, 12, 12, 3, 12, 93, -3));
+    Korva::DSI::DSIResultSetColumns again;
+    client->GetResultSetSchema(again);
+    EXPECT_EQ(Count(m_server.Summary(), "getSchema"), 1u);
+}
+
+TEST_F(DravoThriftZevoClientTest, CatalogCallsListDatabasesTablesAndColumns)
+{
+    IDravoZevoClient* client = Client();
+    std::vector<std::string> names{"stale"};
+    client->GetSchemaNames(names);
+    EXPECT_THAT(names, ElementsAre("default", "sales"));
+    // Table names are appended to what the list holds.
+    client->GetTableNames(names, "sales");
+    EXPECT_THAT(names, ElementsAre("default", "sales", "orders"));
+
+    Korva::DSI::DSIResultSetColumns columns;
+    client->GetTableSchema(columns, "ZEVO", "sales", "orders");
+    ASSERT_EQ(2, columns.GetColumnCount());
+    Korva::Support::korva_wstring name;
+    columns.GetColumn(1)->GetName(name);
+    EXPECT_EQ("amount", name.GetAsUTF8());
+    EXPECT_EQ(8, columns.GetColumn(1)->GetMetadata()->GetSqlType());
+    EXPECT_THAT(m_server.Summary(), ElementsAre("get_all_databases", "get_all_tables", "get_schema"));
+
+    std::unique_ptr<ErrorException> error =
+        ErrorOf([&] { client->GetTableSchema(columns, "ZEVO", "default", "ghost"); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoThriftZevoClientError");
+    EXPECT_THAT(MessageText(*error), HasSubstr("Table not found: ghost"));
+}
+
+TEST_F(DravoThriftZevoClientTest, EnvironmentTableColumnsNeedNoServer)
+{
+    IDravoZevoClient* client = Client();
+    Korva::DSI::DSIResultSetColumns columns;
+    client->GetTableSchema(columns, "ZEVO", "zevo_system", "ZEVO_System");
+    ASSERT_EQ(2, columns.GetColumnCount());
+    Korva::Support::korva_wstring name;
+    columns.GetColumn(0)->GetName(name);
+    EXPECT_EQ("ENVKEY", name.GetAsUTF8());
+    EXPECT_EQ(12, columns.GetColumn(1)->GetMetadata()->GetSqlType());
+    EXPECT_TRUE(m_server.Records().empty());
+}
+
+TEST_F(DravoThriftZevoClientTest, CatalogCallIsMadeOnceMoreOnANewConnectionAfterADrop)
+{
+    IDravoZevoClient* client = Client();
+    m_server.WriteScript(R"({"faults": [{"method": "get_all_tables", "action": "drop", "times": 1}]})");
+    std::vector<std::string> names;
+    client->GetTableNames(names, "sales");
+    EXPECT_THAT(names, ElementsAre("orders"));
+    EXPECT_THAT(m_server.Summary(), ElementsAre("get_all_tables", "get_all_tables"));
+
+    m_server.WriteScript(R"({"faults": [{"method": "get_all_databases", "message": "metastore is down",
+                                         "times": 1}]})");
+    std::unique_ptr<ErrorException> error = ErrorOf([&] { client->GetSchemaNames(names); });
+    ASSERT_TRUE(error);
+    EXPECT_THAT(MessageText(*error), HasSubstr("Error from the Zevo server: metastore is down"));
+}
+
+TEST_F(DravoThriftZevoClientTest, FunctionsAreAskedForOnceAndTheStoredQueryRunsAgainAfterThem)
+{
+    IDravoZevoClient* client = Client(SELECT);
+    client->ExecuteAtMostOnce();
+    const std::vector<std::string> functions = client->GetFunctions();
+    EXPECT_TRUE(std::is_sorted(functions.begin(), functions.end()));
+    EXPECT_THAT(functions, ::testing::Contains("concat"));
+    EXPECT_EQ(functions, client->GetFunctions());
+    EXPECT_EQ(Count(Statements(), "SHOW FUNCTIONS"), 1u);
+
+    // The function list took the server's cursor: the stored query runs again for its rows.
+    EXPECT_FALSE(client->IsExecuted());
+    client->ExecuteAtMostOnce();
+    DravoRowSetBuffer buffer;
+    client->FetchNRows(buffer, 10);
+    EXPECT_THAT(buffer.m_rows, ElementsAre("1\tone", "2\ttwo"));
+}

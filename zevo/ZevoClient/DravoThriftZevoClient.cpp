@@ -1,0 +1,757 @@
+#include "zevo/ZevoClient/DravoThriftZevoClient.h"
+
+#include "ThriftZevo.h"
+#include "dsi/DSIResultSetColumn.h"
+#include "dsi/DSIResultSetColumns.h"
+#include "support/ErrorException.h"
+#include "support/ILogger.h"
+#include "support/IWarningListener.h"
+#include "support/NumberConversionOutOfRangeException.h"
+#include "support/NumberConverter.h"
+#include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/TDWExactNumericType.h"
+#include "support/TypedDataWrapper/TDWTimestamp.h"
+#include "support/korva_strtod.h"
+#include "zevo/Core/DravoDriver.h"
+#include "zevo/Core/DravoSettings.h"
+#include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
+#include "zevo/DataEngine/DravoRowSetBuffer.h"
+#include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/DravoTCLIServiceClient.h"
+#include "zevo/ZevoClient/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
+
+#include <thrift/Thrift.h>
+#include <thrift/transport/TTransportException.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <strings.h>
+
+namespace Korva
+{
+namespace Dravo
+{
+using apache::thrift::TException;
+using apache::thrift::transport::TTransportException;
+using Support::ErrorException;
+using Support::korva_wstring;
+
+namespace
+{
+const char* const NS = "Korva::Dravo";
+const char* const CLS = "DravoThriftZevoClient";
+const char* const USE_KEYWORD = "use";
+const char* const SET_PREFIX = "set ";
+const char* const SHOW_FUNCTIONS = "SHOW FUNCTIONS";
+const char* const NULL_MARKER = "NULL";
+const char* const TRUE_MARKER = "true";
+const char* const ZEVO_SYSTEM = "ZEVO_SYSTEM";
+const char* const SYS_ENV_COLUMN_TYPE = "STRING";
+const char* const DRAVO_CATALOG = "ZEVO";
+const char* const RESULT_SET_TABLE = "ResultSetTable";
+constexpr korva_int16 SQL_VARCHAR_CODE = 12;
+
+[[noreturn]] void ThrowDravoError(const char* in_key, const std::vector<korva_wstring>& in_params)
+{
+    throw ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID, korva_wstring(in_key), in_params, -1, -1);
+}
+
+[[noreturn]] void ThrowClientError(const std::string& in_text)
+{
+    ThrowDravoError("DravoThriftZevoClientError", {DravoUtils::FromUTF8(in_text)});
+}
+
+// The text of a Thrift exception: the server's own message where the exception carries one.
+std::string ExceptionText(const TException& in_exception)
+{
+    if (const auto* e = dynamic_cast<const ZS1::ZevoServerException*>(&in_exception))
+    {
+        return e->message;
+    }
+    if (const auto* e = dynamic_cast<const ZS1::MetaException*>(&in_exception))
+    {
+        return e->message;
+    }
+    if (const auto* e = dynamic_cast<const ZS1::UnknownTableException*>(&in_exception))
+    {
+        return e->message;
+    }
+    if (const auto* e = dynamic_cast<const ZS1::UnknownDBException*>(&in_exception))
+    {
+        return e->message;
+    }
+    return in_exception.what();
+}
+
+// Runs in_action, turning what escapes it into this client's errors: Thrift exceptions into
+// "DravoThriftZevoClientError" with their text, anything else but an ErrorException into the
+// operation's own key.
+template <typename Action>
+void Translate(Action in_action, const char* in_key, const std::vector<korva_wstring>& in_params)
+{
+    try
+    {
+        in_action();
+    }
+    catch (const ErrorException&)
+    {
+        throw;
+    }
+    catch (const TException& e)
+    {
+        ThrowClientError(ExceptionText(e));
+    }
+    catch (...)
+    {
+        ThrowDravoError(in_key, in_params);
+    }
+}
+
+void LogSignature(Support::ILogger& in_log, const char* in_function, const std::string& in_signature,
+                  const std::string& in_arguments)
+{
+    in_log.LogFunctionEntrance(NS, CLS, in_function);
+    DravoUtils::LogString(&in_log, NS, CLS, in_function, in_signature + in_arguments, Support::LOG_DEBUG);
+}
+
+korva_int16 SqlTypeOf(const std::string& in_zevoType)
+{
+    auto it = DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP.find(in_zevoType);
+    return (it == DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP.end()) ? SQL_VARCHAR_CODE : it->second;
+}
+
+bool IsNullMarker(const char* in_field, korva_uint32 in_length)
+{
+    return in_length == 4 && std::memcmp(in_field, NULL_MARKER, 4) == 0;
+}
+
+// The leading number of the text, 0 when there is none; the servers print the non-finite values
+// as Java does.
+double ParseFloatingPoint(const std::string& in_text)
+{
+    const char* text = in_text.c_str();
+    while (*text == ' ' || *text == '\t')
+    {
+        ++text;
+    }
+    const bool negative = (*text == '-');
+    const char* unsigned_text = (*text == '-' || *text == '+') ? text + 1 : text;
+    if (std::strncmp(unsigned_text, "Infinity", 8) == 0)
+    {
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+    if (std::strncmp(unsigned_text, "NaN", 3) == 0)
+    {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return korva_strtod(text, nullptr);
+}
+
+// A strict integer parse; a whole number too large for the column is out of range (22003).
+template <typename T>
+void ParseInteger(T (*in_parse)(const char*, unsigned int, bool), const char* in_field,
+                  korva_uint32 in_length, void* out_buffer, korva_int32 in_row, korva_int16 in_column)
+{
+    try
+    {
+        const T value = in_parse(in_field, in_length, true);
+        std::memcpy(out_buffer, &value, sizeof(T));
+    }
+    catch (const Support::NumberConversionOutOfRangeException&)
+    {
+        DravoUtils::ThrowNumericValueOutOfRange(std::string(in_field, in_length), in_row, in_column);
+    }
+}
+} // namespace
+
+const std::map<std::string, korva_int16> DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP = {
+    {"string", 12}, {"boolean", -7}, {"double", 8},     {"float", 7},   {"tinyint", -6}, {"smallint", 5},
+    {"int", 4},     {"bigint", -5},  {"timestamp", 93}, {"binary", -3}, {"decimal", 3}};
+
+DravoThriftZevoClient::DravoThriftZevoClient(Support::ILogger& in_log, DravoSettings& in_settings,
+                                             Support::IWarningListener& in_warningListener,
+                                             Support::IWarningListener* in_statementWarningListener,
+                                             DravoZevoClientFactory& in_factory)
+    : m_log(in_log), m_settings(in_settings), m_warningListener(in_warningListener),
+      m_statementWarningListener(in_statementWarningListener), m_factory(in_factory), m_isExecuted(false),
+      m_hasFetchedRows(false), m_hasFunctions(false), m_thriftClient(nullptr), m_resultSetSchema(nullptr),
+      m_isUseDatabaseDone(false), m_isOpen(false)
+{
+    m_log.LogFunctionEntrance(NS, CLS, "DravoThriftZevoClient");
+    m_thriftClient = m_factory.CreateZS1ThriftClient();
+}
+
+DravoThriftZevoClient::~DravoThriftZevoClient()
+{
+    m_log.LogFunctionEntrance(NS, CLS, "~DravoThriftZevoClient");
+    try
+    {
+        if (m_isOpen && m_thriftClient != nullptr)
+        {
+            m_thriftClient->getInputProtocol()->getTransport()->close();
+        }
+    }
+    catch (...)
+    {
+    }
+    delete m_resultSetSchema;
+    delete m_thriftClient;
+}
+
+ZS1::ThriftZevoClient* DravoThriftZevoClient::GetThriftZevoClient()
+{
+    if (m_thriftClient == nullptr)
+    {
+        m_thriftClient = m_factory.CreateZS1ThriftClient();
+    }
+    if (!m_isOpen)
+    {
+        Translate(
+            [&]
+            {
+                try
+                {
+                    m_thriftClient->getInputProtocol()->getTransport()->open();
+                    ApplyServerSideProperties();
+                }
+                catch (...)
+                {
+                    // The next call opens afresh.
+                    try
+                    {
+                        m_thriftClient->getInputProtocol()->getTransport()->close();
+                    }
+                    catch (...)
+                    {
+                    }
+                    throw;
+                }
+            },
+            "DravoInitZevoClientError", {});
+        m_isOpen = true;
+    }
+    return m_thriftClient;
+}
+
+void DravoThriftZevoClient::ApplyServerSideProperties()
+{
+    // Nothing is fetched: a "set" statement has no rows.
+    for (const auto& property : m_settings.m_serverSideProperties)
+    {
+        m_thriftClient->execute(std::string(SET_PREFIX) + property.first + "=" + property.second);
+    }
+}
+
+void DravoThriftZevoClient::Reconnect()
+{
+    ZS1::ThriftZevoClient* old = m_thriftClient;
+    m_thriftClient = nullptr;
+    try
+    {
+        delete old;
+    }
+    catch (...)
+    {
+    }
+    m_isOpen = false;
+    m_isUseDatabaseDone = false;
+    m_hasFetchedRows = false;
+    m_thriftClient = m_factory.CreateZS1ThriftClient();
+}
+
+template <typename Call> void DravoThriftZevoClient::CallWithReconnect(Call in_call)
+{
+    try
+    {
+        in_call(*GetThriftZevoClient());
+    }
+    catch (const TTransportException&)
+    {
+        Reconnect();
+        in_call(*GetThriftZevoClient());
+    }
+}
+
+void DravoThriftZevoClient::ExecuteUseDatabaseQuery()
+{
+    LogSignature(m_log, "ExecuteUseDatabaseQuery", "ExecuteUseDatabaseQuery()", "");
+    if (strcasecmp(m_settings.m_schema.c_str(), ZEVO_SYSTEM) != 0)
+    {
+        const std::string statement =
+            std::string(USE_KEYWORD) + " " + DravoUtils::QuoteIdentifier(m_settings.m_schema);
+        Translate(
+            [&]
+            { CallWithReconnect([&](ZS1::ThriftZevoClient& in_client) { in_client.execute(statement); }); },
+            "DravoExecuteQueryError", {DravoUtils::FromUTF8(statement)});
+    }
+    m_isUseDatabaseDone = true;
+}
+
+void DravoThriftZevoClient::ExecuteUseDatabaseQueryAtMostOnce()
+{
+    LogSignature(m_log, "ExecuteUseDatabaseQueryAtMostOnce", "ExecuteUseDatabaseQueryAtMostOnce()", "");
+    if (!m_isUseDatabaseDone)
+    {
+        ExecuteUseDatabaseQuery();
+    }
+}
+
+void DravoThriftZevoClient::ExecuteOnce(const std::string& in_query, bool& io_reachedServer)
+{
+    io_reachedServer = false;
+    ExecuteUseDatabaseQueryAtMostOnce();
+    ZS1::ThriftZevoClient* client = GetThriftZevoClient();
+    client->send_execute(in_query);
+    io_reachedServer = true;
+    client->recv_execute();
+}
+
+void DravoThriftZevoClient::Execute(const std::string& in_query)
+{
+    LogSignature(m_log, "Execute", "Execute(const korva_string& in_query)", in_query);
+    Translate(
+        [&]
+        {
+            bool reachedServer = false;
+            try
+            {
+                ExecuteOnce(in_query, reachedServer);
+            }
+            catch (const TTransportException& e)
+            {
+                if (reachedServer && !DravoTCLIServiceClient::IsQuery(in_query))
+                {
+                    DravoUtils::ThrowConnectionLost(e.what());
+                }
+                Reconnect();
+                ExecuteOnce(in_query, reachedServer);
+            }
+        },
+        "DravoExecuteQueryError", {DravoUtils::FromUTF8(m_query)});
+    m_isExecuted = true;
+}
+
+void DravoThriftZevoClient::Execute()
+{
+    LogSignature(m_log, "Execute", "Execute()", "");
+    if (m_query.empty())
+    {
+        ThrowDravoError("DravoExecuteNullQueryError", {});
+    }
+    Execute(m_query);
+}
+
+void DravoThriftZevoClient::ExecuteAtMostOnce()
+{
+    LogSignature(m_log, "ExecuteAtMostOnce", "ExecuteAtMostOnce()", "");
+    if (!m_isExecuted)
+    {
+        Execute();
+    }
+}
+
+bool DravoThriftZevoClient::IsExecuted()
+{
+    LogSignature(m_log, "IsExecuted", "IsExecuted()", "");
+    return m_isExecuted;
+}
+
+void DravoThriftZevoClient::OnEndOfData()
+{
+    LogSignature(m_log, "OnEndOfData", "OnEndOfData()", "");
+    m_isExecuted = false;
+}
+
+void DravoThriftZevoClient::SetQuery(const std::string& in_query)
+{
+    LogSignature(m_log, "SetQuery", "SetQuery(const korva_string& in_query)", in_query);
+    m_query = in_query;
+    m_isExecuted = false;
+    m_hasFetchedRows = false;
+    delete m_resultSetSchema;
+    m_resultSetSchema = nullptr;
+}
+
+void DravoThriftZevoClient::TestConnection()
+{
+    LogSignature(m_log, "TestConnection", "TestConnection()", "");
+    GetThriftZevoClient();
+    ExecuteUseDatabaseQuery();
+}
+
+ZS1::Schema* DravoThriftZevoClient::GetZevoResultSetSchema()
+{
+    if (!m_isExecuted)
+    {
+        return nullptr;
+    }
+    if (m_resultSetSchema != nullptr)
+    {
+        return m_resultSetSchema;
+    }
+    // Kept only once read whole, so that a failed read is not taken for a result without columns.
+    std::unique_ptr<ZS1::Schema> schema(new ZS1::Schema());
+    try
+    {
+        GetThriftZevoClient()->getSchema(*schema);
+    }
+    catch (const TTransportException&)
+    {
+        // The server's cursor went with the connection; only a query that has delivered nothing
+        // yet runs again.
+        if (m_hasFetchedRows || !DravoTCLIServiceClient::IsQuery(m_query))
+        {
+            throw;
+        }
+        Reconnect();
+        Execute();
+        *schema = ZS1::Schema();
+        GetThriftZevoClient()->getSchema(*schema);
+    }
+    m_resultSetSchema = schema.release();
+    return m_resultSetSchema;
+}
+
+void DravoThriftZevoClient::GetResultSetSchema(DSI::DSIResultSetColumns& io_columns)
+{
+    LogSignature(m_log, "GetResultSetSchema", "GetResultSetSchema()", "");
+    Translate(
+        [&]
+        {
+            ZS1::Schema* schema = GetZevoResultSetSchema();
+            if (schema == nullptr)
+            {
+                return;
+            }
+            for (const ZS1::FieldSchema& field : schema->fieldSchemas)
+            {
+                io_columns.AddColumn(DravoZevoResultSetUtilities::CreateResultSetColumn(
+                                         DRAVO_CATALOG, m_settings.m_schema, RESULT_SET_TABLE, field.name,
+                                         SqlTypeOf(field.type), m_settings)
+                                         .Detach());
+            }
+        },
+        "DravoGetRSSchemaError", {});
+}
+
+void DravoThriftZevoClient::AddSysEnvTableRowTorBuffer(const std::string& in_key, const std::string& in_value,
+                                                       DravoRowSetBuffer& io_buffer)
+{
+    io_buffer.m_rows.push_back(in_key + "=" + in_value);
+}
+
+void DravoThriftZevoClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount)
+{
+    LogSignature(m_log, "FetchNRows",
+                 "FetchNRows(std::vector<korva_string>& out_rows, korva_int32 in_numRows)",
+                 "in_numRows=\"" + std::to_string(in_rowCount) + "\"");
+    io_buffer.m_hasClientError = false;
+    io_buffer.m_hasGenericError = false;
+    io_buffer.m_errorMessage.clear();
+    try
+    {
+        try
+        {
+            GetThriftZevoClient()->fetchN(io_buffer.m_rows, in_rowCount);
+        }
+        catch (const TTransportException&)
+        {
+            // The server's cursor went with the connection. Only a query that has delivered
+            // nothing yet runs again: running it after rows were read would hand the reader those
+            // rows a second time.
+            if (m_hasFetchedRows || !DravoTCLIServiceClient::IsQuery(m_query))
+            {
+                throw;
+            }
+            Reconnect();
+            Execute();
+            GetThriftZevoClient()->fetchN(io_buffer.m_rows, in_rowCount);
+        }
+        io_buffer.m_numRows = static_cast<korva_int32>(io_buffer.m_rows.size());
+        io_buffer.m_hasRows = io_buffer.m_numRows > 0;
+        if (io_buffer.m_hasRows)
+        {
+            m_hasFetchedRows = true;
+        }
+    }
+    catch (const TException& e)
+    {
+        io_buffer.m_errorMessage = ExceptionText(e);
+        io_buffer.m_hasClientError = true;
+    }
+    catch (...)
+    {
+        io_buffer.m_hasGenericError = true;
+    }
+}
+
+void DravoThriftZevoClient::ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer)
+{
+    if (io_buffer.m_hasGenericError)
+    {
+        ThrowDravoError("DravoGenericFetchError", {});
+    }
+    if (io_buffer.m_hasClientError)
+    {
+        ThrowClientError(io_buffer.m_errorMessage);
+    }
+}
+
+const std::vector<std::string>& DravoThriftZevoClient::GetFunctions()
+{
+    if (m_hasFunctions)
+    {
+        return m_functionNames;
+    }
+    Translate(
+        [&]
+        {
+            Execute(SHOW_FUNCTIONS);
+            // The function list replaced the stored query's cursor on the server: that query has
+            // to run again before its rows or columns are read.
+            m_isExecuted = false;
+            m_hasFetchedRows = false;
+            delete m_resultSetSchema;
+            m_resultSetSchema = nullptr;
+            GetThriftZevoClient()->fetchAll(m_functionNames);
+            std::sort(m_functionNames.begin(), m_functionNames.end());
+            m_hasFunctions = true;
+        },
+        "DravoGetSchemaNamesError", {});
+    return m_functionNames;
+}
+
+void DravoThriftZevoClient::GetSchemaNames(std::vector<std::string>& io_names)
+{
+    LogSignature(m_log, "GetAllDatabases", "GetAllDatabases(std::vector<korva_string>& out_databases)", "");
+    io_names.clear();
+    Translate(
+        [&] {
+            CallWithReconnect([&](ZS1::ThriftZevoClient& in_client)
+                              { in_client.get_all_databases(io_names); });
+        },
+        "DravoGetSchemaNamesError", {});
+}
+
+void DravoThriftZevoClient::GetTableNames(std::vector<std::string>& io_names, const std::string& in_schema)
+{
+    LogSignature(
+        m_log, "GetAllTablesOfDatabase",
+        "GetAllTablesOfDatabase(std::vector<korva_string>& out_tables, const korva_string& in_database)",
+        "in_schemaName=\"" + in_schema + "\"");
+    std::vector<std::string> names;
+    Translate(
+        [&]
+        {
+            CallWithReconnect(
+                [&](ZS1::ThriftZevoClient& in_client)
+                {
+                    names.clear();
+                    in_client.get_all_tables(names, in_schema);
+                });
+        },
+        "DravoGetTableNamesError", {DravoUtils::FromUTF8(in_schema)});
+    io_names.insert(io_names.end(), names.begin(), names.end());
+}
+
+void DravoThriftZevoClient::GetTableSchema(DSI::DSIResultSetColumns& io_columns,
+                                           const std::string& in_catalog, const std::string& in_schema,
+                                           const std::string& in_table)
+{
+    LogSignature(m_log, "GetTableSchema",
+                 "GetTableSchema(ZevoTableSchema& out_tableSchema, const korva_string& in_dbName, const "
+                 "korva_string& in_tableName)",
+                 "in_dbName=\"" + in_schema + "\" in_tableName=\"" + in_table + "\"");
+    std::vector<ZS1::FieldSchema> fields;
+    if (strcasecmp(in_schema.c_str(), ZEVO_SYSTEM) == 0 && strcasecmp(in_table.c_str(), ZEVO_SYSTEM) == 0)
+    {
+        for (const char* name : {"ENVKEY", "ENVVALUE"})
+        {
+            ZS1::FieldSchema field;
+            field.name = name;
+            field.type = SYS_ENV_COLUMN_TYPE;
+            fields.push_back(field);
+        }
+    }
+    else
+    {
+        Translate(
+            [&]
+            {
+                CallWithReconnect(
+                    [&](ZS1::ThriftZevoClient& in_client)
+                    {
+                        fields.clear();
+                        in_client.get_schema(fields, in_schema, in_table);
+                    });
+            },
+            "DravoGetTableSchemaError", {DravoUtils::FromUTF8(in_schema), DravoUtils::FromUTF8(in_table)});
+    }
+    for (const ZS1::FieldSchema& field : fields)
+    {
+        io_columns.AddColumn(
+            DravoZevoResultSetUtilities::CreateResultSetColumn(in_catalog, in_schema, in_table, field.name,
+                                                               SqlTypeOf(field.type), m_settings)
+                .Detach());
+    }
+}
+
+bool DravoThriftZevoClient::IsRowParsingRequired()
+{
+    return true;
+}
+
+void DravoThriftZevoClient::ParseCurrentRow(DravoResultSetCurrentRowContext& io_context,
+                                            bool in_isKeyValueRow)
+{
+    const std::string& row = io_context.m_currentBuffer->m_rows[static_cast<size_t>(io_context.m_currentRow)];
+    const char delimiter = in_isKeyValueRow ? '=' : '\t';
+    const korva_uint32 count = io_context.m_columnCount;
+    io_context.m_columnStarts.resize(count);
+    io_context.m_columnLengths.resize(count);
+    korva_uint32 fields = 0;
+    size_t start = 0;
+    for (size_t position = 0; position < row.size() && fields < count; ++position)
+    {
+        if (row[position] == delimiter)
+        {
+            io_context.m_columnStarts[fields] = row.data() + start;
+            io_context.m_columnLengths[fields] = static_cast<korva_uint32>(position - start);
+            ++fields;
+            start = position + 1;
+        }
+    }
+    // The text after the last delimiter is a field too, empty or not.
+    if (fields < count)
+    {
+        io_context.m_columnStarts[fields] = row.data() + start;
+        io_context.m_columnLengths[fields] = static_cast<korva_uint32>(row.size() - start);
+        ++fields;
+    }
+    for (; fields < count; ++fields)
+    {
+        io_context.m_columnStarts[fields] = NULL_MARKER;
+        io_context.m_columnLengths[fields] = 4;
+    }
+}
+
+void DravoThriftZevoClient::PostWarning(const char* in_key, const std::vector<korva_wstring>& in_params,
+                                        korva_int32 in_row, korva_int32 in_column)
+{
+    Support::IWarningListener& listener =
+        (m_statementWarningListener != nullptr) ? *m_statementWarningListener : m_warningListener;
+    listener.PostWarning(Support::DIAG_01000, DRAVO_COMPONENT_ID, korva_wstring(in_key), in_params, in_row,
+                         in_column);
+}
+
+bool DravoThriftZevoClient::RetrieveData(korva_int32 in_row, korva_int16 in_column, Support::SqlData* io_data,
+                                         korva_int32 in_offset, korva_int32 in_maxSize,
+                                         DravoResultSetCurrentRowContext& io_context)
+{
+    using Support::NumberConverter;
+    const char* field = io_context.m_columnStarts[in_column];
+    const korva_uint32 length = io_context.m_columnLengths[in_column];
+    // The rows are text: a value that is the text NULL cannot be told apart from SQL NULL.
+    if (IsNullMarker(field, length))
+    {
+        io_data->SetNull(true);
+        return false;
+    }
+    io_data->SetNull(false);
+    void* buffer = io_data->GetBuffer();
+    switch (io_context.m_columnTypes[in_column])
+    {
+    case Support::TDW_SQL_VARCHAR:
+    case Support::TDW_SQL_VARBINARY:
+    {
+        const korva_uint32 offset = static_cast<korva_uint32>(std::max<korva_int32>(0, in_offset));
+        const korva_uint32 left = (offset < length) ? length - offset : 0;
+        korva_uint32 size = left;
+        bool more = false;
+        if (in_maxSize >= 0 && static_cast<korva_uint32>(in_maxSize) < left)
+        {
+            size = static_cast<korva_uint32>(in_maxSize);
+            more = true;
+        }
+        io_data->SetLength(size);
+        if (size > 0)
+        {
+            std::memcpy(io_data->GetBuffer(), field + offset, size);
+        }
+        return more;
+    }
+    case Support::TDW_SQL_BIT:
+        *static_cast<korva_uint8*>(buffer) = (length == 4 && std::memcmp(field, TRUE_MARKER, 4) == 0) ? 1 : 0;
+        return false;
+    case Support::TDW_SQL_DECIMAL:
+    {
+        Support::TDWExactNumericType* value = static_cast<Support::TDWExactNumericType*>(buffer);
+        value->Set(field, length, true);
+        const korva_int32 scale = (value->exponent < 0) ? -value->exponent : 0;
+        if (scale > m_settings.m_decimalColumnScale)
+        {
+            PostWarning("DravoDecimalRightTruncationWarning",
+                        {DravoUtils::FromUTF8(std::string(field, length))}, in_row, in_column + 1);
+            value->SetScale(static_cast<korva_int16>(m_settings.m_decimalColumnScale));
+        }
+        return false;
+    }
+    case Support::TDW_SQL_STINYINT:
+        ParseInteger<char>(&NumberConverter::ConvertStringToInt8, field, length, buffer, in_row, in_column);
+        return false;
+    case Support::TDW_SQL_UTINYINT:
+        ParseInteger<korva_uint8>(&NumberConverter::ConvertStringToUInt8, field, length, buffer, in_row,
+                                  in_column);
+        return false;
+    case Support::TDW_SQL_SSMALLINT:
+        ParseInteger<korva_int16>(&NumberConverter::ConvertStringToInt16, field, length, buffer, in_row,
+                                  in_column);
+        return false;
+    case Support::TDW_SQL_USMALLINT:
+        ParseInteger<korva_uint16>(&NumberConverter::ConvertStringToUInt16, field, length, buffer, in_row,
+                                   in_column);
+        return false;
+    case Support::TDW_SQL_SINTEGER:
+        ParseInteger<korva_int32>(&NumberConverter::ConvertStringToInt32, field, length, buffer, in_row,
+                                  in_column);
+        return false;
+    case Support::TDW_SQL_UINTEGER:
+        ParseInteger<korva_uint32>(&NumberConverter::ConvertStringToUInt32, field, length, buffer, in_row,
+                                   in_column);
+        return false;
+    case Support::TDW_SQL_SBIGINT:
+        ParseInteger<long long>(&NumberConverter::ConvertStringToInt64, field, length, buffer, in_row,
+                                in_column);
+        return false;
+    case Support::TDW_SQL_UBIGINT:
+        ParseInteger<unsigned long long>(&NumberConverter::ConvertStringToUInt64, field, length, buffer,
+                                         in_row, in_column);
+        return false;
+    case Support::TDW_SQL_REAL:
+    {
+        const std::string text(field, length);
+        const double value = ParseFloatingPoint(text);
+        if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+        {
+            DravoUtils::ThrowNumericValueOutOfRange(text, in_row, in_column);
+        }
+        *static_cast<float*>(buffer) = static_cast<float>(value);
+        return false;
+    }
+    case Support::TDW_SQL_FLOAT:
+    case Support::TDW_SQL_DOUBLE:
+        *static_cast<double*>(buffer) = ParseFloatingPoint(std::string(field, length));
+        return false;
+    case Support::TDW_SQL_TYPE_TIMESTAMP:
+        static_cast<Support::TDWTimestamp*>(buffer)->Set(field, length, true);
+        return false;
+    default:
+        ThrowDravoError("DravoUnknownType", {});
+    }
+}
+} // namespace Dravo
+} // namespace Korva

@@ -1,0 +1,127 @@
+// The ZevoServer1 client: the ThriftZevo service over a buffered plain socket. Rows arrive as
+// tab-separated text and result columns as Zevo type names; this client splits the rows and
+// converts each value on request.
+#ifndef KORVA_DRAVO_DRAVOTHRIFTZEVOCLIENT_H
+#define KORVA_DRAVO_DRAVOTHRIFTZEVOCLIENT_H
+
+#include "support/KorvaTypes.h"
+#include "support/korva_wstring.h"
+#include "zevo/ZevoClient/IDravoZevoClient.h"
+
+#include <map>
+#include <string>
+
+namespace Korva
+{
+namespace Support
+{
+class ILogger;
+class IWarningListener;
+} // namespace Support
+
+namespace Dravo
+{
+namespace ZS1
+{
+class ThriftZevoClient;
+class Schema;
+} // namespace ZS1
+class DravoZevoClientFactory;
+struct DravoSettings;
+
+class DravoThriftZevoClient : public IDravoZevoClient
+{
+public:
+    // in_statementWarningListener is null for the connection client. The service client is built
+    // here; its transport stays closed until the first remote call.
+    DravoThriftZevoClient(Support::ILogger& in_log, DravoSettings& in_settings,
+                          Support::IWarningListener& in_warningListener,
+                          Support::IWarningListener* in_statementWarningListener,
+                          DravoZevoClientFactory& in_factory);
+
+    // Closes an open transport, swallowing every failure; never opens one.
+    ~DravoThriftZevoClient() override;
+
+    DravoThriftZevoClient(const DravoThriftZevoClient&) = delete;
+    DravoThriftZevoClient& operator=(const DravoThriftZevoClient&) = delete;
+
+    void AddSysEnvTableRowTorBuffer(const std::string& in_key, const std::string& in_value,
+                                    DravoRowSetBuffer& io_buffer) override;
+    void ExecuteAtMostOnce() override;
+    void FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount) override;
+    const std::vector<std::string>& GetFunctions() override;
+    void GetSchemaNames(std::vector<std::string>& io_names) override;
+    void GetResultSetSchema(DSI::DSIResultSetColumns& io_columns) override;
+
+    // Appends the schema's table names to io_names.
+    void GetTableNames(std::vector<std::string>& io_names, const std::string& in_schema) override;
+
+    void GetTableSchema(DSI::DSIResultSetColumns& io_columns, const std::string& in_catalog,
+                        const std::string& in_schema, const std::string& in_table) override;
+    bool IsExecuted() override;
+    void OnEndOfData() override;
+    bool IsRowParsingRequired() override;
+    void ParseCurrentRow(DravoResultSetCurrentRowContext& io_context, bool in_isKeyValueRow) override;
+    bool RetrieveData(korva_int32 in_row, korva_int16 in_column, Support::SqlData* io_data,
+                      korva_int32 in_offset, korva_int32 in_maxSize,
+                      DravoResultSetCurrentRowContext& io_context) override;
+    void SetQuery(const std::string& in_query) override;
+
+    // Opens the transport (so that an unreachable server fails the connect whatever the schema),
+    // then runs the "use" statement.
+    void TestConnection() override;
+
+    void ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer) override;
+
+    // Runs the stored query after the "use" statement.
+    void Execute();
+
+    // Runs in_query after the "use" statement; resent once on a new transport when the
+    // connection drops, unless it may have run and is not a query.
+    void Execute(const std::string& in_query);
+
+    // Zevo type name to ODBC SQL type code; any other name is VARCHAR.
+    static const std::map<std::string, korva_int16> ZEVO_TYPE_TO_SQL_TYPE_MAP;
+
+private:
+    // One "execute" on the open transport; io_reachedServer turns true once it was written whole.
+    void ExecuteOnce(const std::string& in_query, bool& io_reachedServer);
+
+    void ExecuteUseDatabaseQuery();
+    void ExecuteUseDatabaseQueryAtMostOnce();
+
+    // The result columns of the executed query, read once; null before execution.
+    ZS1::Schema* GetZevoResultSetSchema();
+
+    // The service client with its transport open and the server-side properties applied.
+    ZS1::ThriftZevoClient* GetThriftZevoClient();
+
+    void ApplyServerSideProperties();
+
+    // A new service client over a new, closed transport.
+    void Reconnect();
+
+    // A metastore call, made once more on a new transport when the connection drops.
+    template <typename Call> void CallWithReconnect(Call in_call);
+
+    void PostWarning(const char* in_key, const std::vector<Support::korva_wstring>& in_params,
+                     korva_int32 in_row, korva_int32 in_column);
+
+    Support::ILogger& m_log;
+    DravoSettings& m_settings;
+    Support::IWarningListener& m_warningListener;
+    Support::IWarningListener* m_statementWarningListener;
+    DravoZevoClientFactory& m_factory;
+    bool m_isExecuted;
+    bool m_hasFetchedRows;
+    bool m_hasFunctions;
+    std::string m_query;
+    ZS1::ThriftZevoClient* m_thriftClient;
+    ZS1::Schema* m_resultSetSchema;
+    bool m_isUseDatabaseDone;
+    bool m_isOpen;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif
