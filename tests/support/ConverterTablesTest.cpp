@@ -28,6 +28,7 @@
 #include "support/TypedDataWrapper/Conversions/CharToTimeCvt.h"
 #include "support/TypedDataWrapper/Conversions/CharToTimestampCvt.h"
 #include "support/TypedDataWrapper/Conversions/DateCvt.h"
+#include "support/TypedDataWrapper/Conversions/IntervalConverterCells.h"
 #include "support/TypedDataWrapper/Conversions/NumToBitCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToCExactNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToSENExactNumCvt.h"
@@ -203,15 +204,79 @@ protected:
 } // namespace
 
 // The counts of the filled cells against the tables' full sizes (971 SQL to C, 964 C to SQL, 1,168
-// SQL to SQL): only the interval families' cells (551, 538 and 577) are still to come.
+// SQL to SQL). Every cell whose source is not a SQL interval is filled; the cells out of SQL
+// intervals (291 SQL to C, 317 SQL to SQL) are still to come.
 TEST_F(ConverterTables, CensusOfFilledCells)
 {
-    EXPECT_EQ(420, Count(m_factory.m_sqlToCTable, 38, 77, 0, 34, true));
+    EXPECT_EQ(680, Count(m_factory.m_sqlToCTable, 38, 77, 0, 34, true));
     EXPECT_EQ(0, Count(m_factory.m_sqlToCTable, 38, 77, 0, 34, false));
-    EXPECT_EQ(426, Count(m_factory.m_cToSqlTable, 0, 34, 38, 77, true));
+    EXPECT_EQ(964, Count(m_factory.m_cToSqlTable, 0, 34, 38, 77, true));
     EXPECT_EQ(0, Count(m_factory.m_cToSqlTable, 0, 34, 38, 77, false));
-    EXPECT_EQ(591, Count(m_factory.m_sqlToSqlTable, 38, 77, 38, 77, true));
+    EXPECT_EQ(851, Count(m_factory.m_sqlToSqlTable, 38, 77, 38, 77, true));
     EXPECT_EQ(0, Count(m_factory.m_sqlToSqlTable, 38, 77, 38, 77, false));
+}
+
+// The interval cells by family, per source group: text, numbers, the application's structures.
+TEST_F(ConverterTables, IntervalCellsByFamily)
+{
+    const int textIntoInterval = 6 * 13;
+    const int numbersIntoSingle = 14 * 6;
+    const int numbersIntoMulti = 14 * 7;
+    // SQL to C: text and SQL numbers into the application's structures.
+    EXPECT_EQ(textIntoInterval, Count(m_factory.m_sqlToCTable, 38, 43, 21, 33, true));
+    EXPECT_EQ(numbersIntoSingle + numbersIntoMulti, Count(m_factory.m_sqlToCTable, 44, 60, 21, 33, true));
+    // SQL to SQL: the same sources into SQL intervals.
+    EXPECT_EQ(textIntoInterval, Count(m_factory.m_sqlToSqlTable, 38, 43, 64, 76, true));
+    EXPECT_EQ(numbersIntoSingle + numbersIntoMulti, Count(m_factory.m_sqlToSqlTable, 44, 60, 64, 76, true));
+    // C to SQL: application text, the BIT, NUMERIC, integer and floating rows, and 10 day-time rows of
+    // 26 and 3 year-month rows of 19 (text, exact, integer and interval columns).
+    EXPECT_EQ(13, Count(m_factory.m_cToSqlTable, TDW_SQL_C_CHAR, TDW_SQL_C_CHAR, 64, 76, true));
+    EXPECT_EQ(13, Count(m_factory.m_cToSqlTable, TDW_SQL_C_WCHAR, TDW_SQL_C_WCHAR, 64, 76, true));
+    EXPECT_EQ(13, Count(m_factory.m_cToSqlTable, TDW_SQL_C_BIT, TDW_SQL_C_BIT, 64, 76, true));
+    EXPECT_EQ(14 * 13, Count(m_factory.m_cToSqlTable, TDW_SQL_C_NUMERIC, TDW_SQL_C_DOUBLE, 64, 76, true));
+    EXPECT_EQ(10 * 26 + 3 * 19, Count(m_factory.m_cToSqlTable, 21, 33, 38, 77, true));
+
+    ExpectSqlToC<CharToIntervalCvt<char*, TDW_SQL_C_INTERVAL_DAY_TO_SECOND>>(
+        TDW_SQL_VARCHAR, TDW_SQL_C_INTERVAL_DAY_TO_SECOND);
+    ExpectSqlToC<CharToIntervalCvt<wchar_t*, TDW_SQL_C_INTERVAL_YEAR>>(TDW_SQL_WCHAR,
+                                                                       TDW_SQL_C_INTERVAL_YEAR);
+    ExpectSqlToC<STCApproxNumToSingleFieldIntervalCvt<float, SQL_IS_SECOND>>(TDW_SQL_REAL,
+                                                                             TDW_SQL_C_INTERVAL_SECOND);
+    ExpectSqlToC<STCNumToSingleFieldIntervalCvt<unsigned char, SQL_IS_MONTH>>(TDW_SQL_BIT,
+                                                                              TDW_SQL_C_INTERVAL_MONTH);
+    ExpectSqlToC<STCNumToSecondIntervalCvt<TDWExactNumericType>>(TDW_SQL_DECIMAL, TDW_SQL_C_INTERVAL_SECOND);
+    ExpectSqlToC<NumToIntervalCvt>(TDW_SQL_SINTEGER, TDW_SQL_C_INTERVAL_YEAR_TO_MONTH);
+
+    ExpectCToSql<CharToIntervalCvt<char*, TDW_SQL_INTERVAL_MINUTE>>(TDW_SQL_C_CHAR, TDW_SQL_INTERVAL_MINUTE);
+    ExpectCToSql<CharToIntervalCvt<wchar_t*, TDW_SQL_INTERVAL_SECOND>>(TDW_SQL_C_WCHAR,
+                                                                       TDW_SQL_INTERVAL_SECOND);
+    ExpectCToSql<ApproxNumToSingleFieldIntervalCvt<double, TDW_SQL_INTERVAL_SECOND>>(TDW_SQL_C_DOUBLE,
+                                                                                     TDW_SQL_INTERVAL_SECOND);
+    ExpectCToSql<NumToSingleFieldIntervalCvt<long, TDW_SQL_INTERVAL_DAY>>(TDW_SQL_C_LONG,
+                                                                          TDW_SQL_INTERVAL_DAY);
+    ExpectCToSql<NumToSecondIntervalCvt<SQL_NUMERIC_STRUCT>>(TDW_SQL_C_NUMERIC, TDW_SQL_INTERVAL_SECOND);
+    ExpectCToSql<NumToSingleFieldIntervalCvt<unsigned char, TDW_SQL_INTERVAL_YEAR>>(TDW_SQL_C_TINYINT,
+                                                                                    TDW_SQL_INTERVAL_YEAR);
+    ExpectCToSql<NumToIntervalCvt>(TDW_SQL_C_FLOAT, TDW_SQL_INTERVAL_DAY_TO_HOUR);
+    ExpectCToSql<CTSIntervalSingleFieldCvt<TDW_SQL_C_INTERVAL_DAY, int>>(TDW_SQL_C_INTERVAL_DAY,
+                                                                         TDW_SQL_SINTEGER);
+    ExpectCToSql<CTSIntervalSecondCvt<TDWExactNumericType>>(TDW_SQL_C_INTERVAL_SECOND, TDW_SQL_DECIMAL);
+    ExpectCToSql<CTSIntervalDaySecondCvt<wchar_t*>>(TDW_SQL_C_INTERVAL_DAY_TO_SECOND, TDW_SQL_WLONGVARCHAR);
+    ExpectCToSql<CTSIntervalYearMonthCvt<unsigned long long>>(TDW_SQL_C_INTERVAL_YEAR_TO_MONTH,
+                                                              TDW_SQL_UBIGINT);
+    ExpectCToSql<CTSIntervalMinuteSecondToIntervalCvt<TDW_SQL_INTERVAL_DAY>>(
+        TDW_SQL_C_INTERVAL_MINUTE_TO_SECOND, TDW_SQL_INTERVAL_DAY);
+    ExpectCToSql<CTSIntervalYearToIntervalCvt<TDW_SQL_INTERVAL_MONTH>>(TDW_SQL_C_INTERVAL_YEAR,
+                                                                       TDW_SQL_INTERVAL_MONTH);
+
+    ExpectSqlToSql<CharToIntervalCvt<char*, TDW_SQL_INTERVAL_YEAR_TO_MONTH>>(TDW_SQL_LONGVARCHAR,
+                                                                             TDW_SQL_INTERVAL_YEAR_TO_MONTH);
+    ExpectSqlToSql<ApproxNumToSingleFieldIntervalCvt<float, TDW_SQL_INTERVAL_HOUR>>(TDW_SQL_REAL,
+                                                                                    TDW_SQL_INTERVAL_HOUR);
+    ExpectSqlToSql<NumToSingleFieldIntervalCvt<char, TDW_SQL_INTERVAL_DAY>>(TDW_SQL_STINYINT,
+                                                                            TDW_SQL_INTERVAL_DAY);
+    ExpectSqlToSql<NumToSecondIntervalCvt<TDWExactNumericType>>(TDW_SQL_NUMERIC, TDW_SQL_INTERVAL_SECOND);
+    ExpectSqlToSql<NumToIntervalCvt>(TDW_SQL_BIT, TDW_SQL_INTERVAL_MINUTE_TO_SECOND);
 }
 
 TEST_F(ConverterTables, SqlToCCellsYieldTheirClasses)

@@ -7,6 +7,9 @@
 #include "dsi/IParameterSetIter.h"
 #include "dsi/IParameterSetStatusSet.h"
 #include "dsi/IParameterSource.h"
+#include "support/TypedDataWrapper/Conversions/IntervalFieldAlgebra.h"
+#include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 #include <sql.h>
 
@@ -54,6 +57,25 @@ void TestStoreQueryExecutor::CancelExecute()
     ++GetScript().m_executorCancels;
 }
 
+namespace
+{
+// A parameter's value as the store records it: interval values in their text form at the value's
+// own precisions, anything else as its bytes.
+std::string ValueText(Support::SqlData* in_value, const void* in_bytes, korva_uint32 in_length)
+{
+    const Support::SqlTypeMetadata* metadata = (nullptr == in_value) ? nullptr : in_value->GetMetadata();
+    const Support::TDWType type = (nullptr == metadata) ? Support::TDW_SQL_C_CHAR : metadata->GetTDWType();
+    if ((type < Support::TDW_SQL_INTERVAL_DAY) || (type > Support::TDW_SQL_INTERVAL_YEAR_TO_MONTH))
+    {
+        return std::string(static_cast<const char*>(in_bytes), in_length);
+    }
+    const Support::IntervalLayout layout = Support::IntervalLayoutOf(type);
+    const korva_int32 precision = layout.HasSeconds() ? metadata->GetPrecision() : 0;
+    return Support::IntervalFieldAlgebra::Format(
+        Support::IntervalFieldAlgebra::ReadValue(in_bytes, layout, precision), layout, 9, precision, false);
+}
+} // namespace
+
 void TestStoreQueryExecutor::PushParamData(korva_uint32 in_parameterSet, DSI::IParameterSource* in_source)
 {
     korva_uint32 length = 0;
@@ -99,7 +121,7 @@ void TestStoreQueryExecutor::Execute(Support::IWarningListener*, DSI::IParameter
             korva_uint32 length = 0;
             const void* bytes = source->GetInputData(length);
             row += (nullptr == bytes) ? std::string(" NULL")
-                                      : " " + std::string(static_cast<const char*>(bytes), length);
+                                      : " " + ValueText(source->GetInputSqlData(), bytes, length);
         }
         script.m_executedRows.push_back(row);
         if (nullptr != in_paramSetStatus)

@@ -6,6 +6,7 @@
 #include "support/TypedDataWrapper/Conversions/CExactNumToNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/CExactNumToSENExactNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/CExactNumToWCharCvt.h"
+#include "support/TypedDataWrapper/Conversions/IntervalConverterCells.h"
 #include "support/TypedDataWrapper/Conversions/NumToBitCvt.h"
 #include "support/TypedDataWrapper/ConverterTableFill.h"
 #include "support/TypedDataWrapper/GuidToCharCvt.h"
@@ -139,6 +140,7 @@ void InitializeCToSqlConverterTable(Table& io_table)
     // The application's date has the SQL date's layout; the copy checks the date first.
     Put<IdentFixedLenCvt<tagDATE_STRUCT>>(io_table, TDW_SQL_C_TYPE_DATE, TDW_SQL_TYPE_DATE);
     FillGuid(io_table);
+    IntervalConverterCells::FillCToSql<Putter>(io_table);
 }
 } // namespace Support
 } // namespace Korva

@@ -20,6 +20,7 @@
 #include "support/TypedDataWrapper/Conversions/CharToTimeCvt.h"
 #include "support/TypedDataWrapper/Conversions/CharToTimestampCvt.h"
 #include "support/TypedDataWrapper/Conversions/DateCvt.h"
+#include "support/TypedDataWrapper/Conversions/IntervalConverterCells.h"
 #include "support/TypedDataWrapper/Conversions/NumToBitCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToCExactNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToSENExactNumCvt.h"
@@ -233,6 +234,7 @@ struct Rows
 void InitializeSqlToCConverterTable(Table& io_table)
 {
     FillSqlSourceRows<Rows>(io_table);
+    IntervalConverterCells::FillSqlToC<Putter>(io_table);
 }
 } // namespace Support
 } // namespace Korva

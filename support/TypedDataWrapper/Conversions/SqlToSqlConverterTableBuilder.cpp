@@ -2,6 +2,7 @@
 
 #include "support/TypedDataWrapper/BinaryCvt.h"
 #include "support/TypedDataWrapper/Conversions/BitCvt.h"
+#include "support/TypedDataWrapper/Conversions/IntervalConverterCells.h"
 #include "support/TypedDataWrapper/Conversions/NumToBitCvt.h"
 #include "support/TypedDataWrapper/Conversions/SENExactNumToCharCvt.h"
 #include "support/TypedDataWrapper/Conversions/SENExactNumToSENExactNumCvt.h"
@@ -134,6 +135,7 @@ struct Rows
 void InitializeSqlToSqlConverterTable(Table& io_table)
 {
     FillSqlSourceRows<Rows>(io_table);
+    IntervalConverterCells::FillSqlToSql<Putter>(io_table);
 }
 } // namespace Support
 } // namespace Korva
