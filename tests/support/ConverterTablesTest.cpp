@@ -204,15 +204,14 @@ protected:
 } // namespace
 
 // The counts of the filled cells against the tables' full sizes (971 SQL to C, 964 C to SQL, 1,168
-// SQL to SQL). Every cell whose source is not a SQL interval is filled; the cells out of SQL
-// intervals (291 SQL to C, 317 SQL to SQL) are still to come.
+// SQL to SQL): every cell is filled.
 TEST_F(ConverterTables, CensusOfFilledCells)
 {
-    EXPECT_EQ(680, Count(m_factory.m_sqlToCTable, 38, 77, 0, 34, true));
+    EXPECT_EQ(971, Count(m_factory.m_sqlToCTable, 38, 77, 0, 34, true));
     EXPECT_EQ(0, Count(m_factory.m_sqlToCTable, 38, 77, 0, 34, false));
     EXPECT_EQ(964, Count(m_factory.m_cToSqlTable, 0, 34, 38, 77, true));
     EXPECT_EQ(0, Count(m_factory.m_cToSqlTable, 0, 34, 38, 77, false));
-    EXPECT_EQ(851, Count(m_factory.m_sqlToSqlTable, 38, 77, 38, 77, true));
+    EXPECT_EQ(1168, Count(m_factory.m_sqlToSqlTable, 38, 77, 38, 77, true));
     EXPECT_EQ(0, Count(m_factory.m_sqlToSqlTable, 38, 77, 38, 77, false));
 }
 
@@ -277,6 +276,26 @@ TEST_F(ConverterTables, IntervalCellsByFamily)
                                                                             TDW_SQL_INTERVAL_DAY);
     ExpectSqlToSql<NumToSecondIntervalCvt<TDWExactNumericType>>(TDW_SQL_NUMERIC, TDW_SQL_INTERVAL_SECOND);
     ExpectSqlToSql<NumToIntervalCvt>(TDW_SQL_BIT, TDW_SQL_INTERVAL_MINUTE_TO_SECOND);
+
+    // Out of SQL intervals: 10 day-time rows of 24 and 3 year-month rows of 17 into the application's
+    // types; 10 day-time rows of 26 and 3 year-month rows of 19 into SQL types, besides the binary forms.
+    EXPECT_EQ(10 * 24 + 3 * 17, Count(m_factory.m_sqlToCTable, 64, 76, 0, 34, true) - 13);
+    EXPECT_EQ(10 * 26 + 3 * 19, Count(m_factory.m_sqlToSqlTable, 64, 76, 38, 77, true) - 13 * 3);
+    ExpectSqlToC<STCIntervalSingleFieldCvt<char*>>(TDW_SQL_INTERVAL_MONTH, TDW_SQL_C_CHAR);
+    ExpectSqlToC<STCIntervalSecondCvt<SQL_NUMERIC_STRUCT>>(TDW_SQL_INTERVAL_SECOND, TDW_SQL_C_NUMERIC);
+    ExpectSqlToC<STCIntervalDaySecondCvt<long>>(TDW_SQL_INTERVAL_DAY_TO_SECOND, TDW_SQL_C_LONG);
+    ExpectSqlToC<STCIntervalYearMonthCvt<wchar_t*>>(TDW_SQL_INTERVAL_YEAR_TO_MONTH, TDW_SQL_C_WCHAR);
+    ExpectSqlToC<STCIntervalHourToIntervalCvt<TDW_SQL_C_INTERVAL_DAY_TO_SECOND>>(
+        TDW_SQL_INTERVAL_HOUR, TDW_SQL_C_INTERVAL_DAY_TO_SECOND);
+    ExpectSqlToC<STCIntervalYearToIntervalCvt<TDW_SQL_C_INTERVAL_MONTH>>(TDW_SQL_INTERVAL_YEAR,
+                                                                         TDW_SQL_C_INTERVAL_MONTH);
+    ExpectSqlToSql<STSIntervalSingleFieldCvt<unsigned short>>(TDW_SQL_INTERVAL_MINUTE, TDW_SQL_USMALLINT);
+    ExpectSqlToSql<STSIntervalHourSecondCvt<char*>>(TDW_SQL_INTERVAL_HOUR_TO_SECOND, TDW_SQL_CHAR);
+    ExpectSqlToSql<STSIntervalSecondCvt<TDWExactNumericType>>(TDW_SQL_INTERVAL_SECOND, TDW_SQL_NUMERIC);
+    ExpectSqlToSql<STSIntervalDayToIntervalCvt<TDW_SQL_INTERVAL_DAY>>(TDW_SQL_INTERVAL_DAY,
+                                                                      TDW_SQL_INTERVAL_DAY);
+    ExpectSqlToSql<STSIntervalMonthToIntervalCvt<TDW_SQL_INTERVAL_YEAR_TO_MONTH>>(
+        TDW_SQL_INTERVAL_MONTH, TDW_SQL_INTERVAL_YEAR_TO_MONTH);
 }
 
 TEST_F(ConverterTables, SqlToCCellsYieldTheirClasses)

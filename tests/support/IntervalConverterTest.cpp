@@ -9,9 +9,14 @@
 #include "support/TypedDataWrapper/Conversions/CharToIntervalCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToIntervalCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToSingleFieldIntervalCvt.h"
+#include "support/TypedDataWrapper/Conversions/STCIntervalCvt.h"
+#include "support/TypedDataWrapper/Conversions/STCIntervalToIntervalCvt.h"
 #include "support/TypedDataWrapper/Conversions/STCNumToIntervalCvt.h"
+#include "support/TypedDataWrapper/Conversions/STSIntervalCvt.h"
+#include "support/TypedDataWrapper/Conversions/STSIntervalToIntervalCvt.h"
 #include "support/TypedDataWrapper/TDWDayHourInterval.h"
 #include "support/TypedDataWrapper/TDWDaySecondInterval.h"
+#include "support/TypedDataWrapper/TDWHourMinuteInterval.h"
 #include "support/TypedDataWrapper/TDWSecondInterval.h"
 #include "support/TypedDataWrapper/TDWSingleFieldInterval.h"
 #include "support/TypedDataWrapper/TDWYearMonthInterval.h"
@@ -291,6 +296,9 @@ TEST_F(IntervalConverter, ApplicationStructuresIntoText)
     dayHour.PutDaySecond(SQL_TRUE, 3, 4, 0, 0, 0);
     CTSIntervalDayHourCvt<char*> narrow;
     SqlText text(SQL_VARCHAR);
+    text.Metadata()->SetLengthOrIntervalPrecision(4);
+    ExpectResult(Result(narrow.Convert(dayHour.Data(), text.Data())), CONV_STRING_RIGHT_TRUNCATION_ERROR);
+    text.Metadata()->SetLengthOrIntervalPrecision(32);
     ExpectResult(Result(narrow.Convert(dayHour.Data(), text.Data())), CLEAN);
     EXPECT_EQ(std::string("-3 04\0", 6), text.Bytes());
     EXPECT_EQ(5u, text.Data().GetConvertedLength());
@@ -309,6 +317,7 @@ TEST_F(IntervalConverter, ApplicationStructuresIntoText)
     yearMonth.PutYearMonth(0, 5, 3);
     CTSIntervalYearMonthCvt<wchar_t*> wide;
     SqlText wideText(SQL_WVARCHAR);
+    wideText.Metadata()->SetLengthOrIntervalPrecision(32);
     ExpectResult(Result(wide.Convert(yearMonth.Data(), wideText.Data())), CLEAN);
     const EncodingType encoding = wideText.Metadata()->GetEncoding();
     EXPECT_EQ(WideBytes(std::string("5-03\0", 5), encoding), wideText.Bytes());
@@ -463,4 +472,277 @@ TEST_F(IntervalConverter, SqlNumbersIntoApplicationStructures)
     real.Data().SetNull(true);
     ExpectResult(Result(fromDouble.Convert(real.Data(), year.Data())), CLEAN);
     EXPECT_TRUE(year.Data().IsNull());
+}
+
+namespace
+{
+// A SQL interval value to read from.
+template <typename V> class SqlIntervalSource : public SqlInterval<V>
+{
+public:
+    using SqlInterval<V>::SqlInterval;
+    void Set(const IntervalParts& in_parts, IntervalLayout in_layout)
+    {
+        IntervalFieldAlgebra::WriteValue(in_parts, in_layout, this->Data().GetBuffer());
+    }
+};
+
+IntervalParts Parts(korva_uint64 in_day, korva_uint64 in_hour, korva_uint64 in_minute, korva_uint64 in_second,
+                    korva_uint64 in_fraction, bool in_negative)
+{
+    IntervalParts parts;
+    parts.m_fields[IU_DAY] = in_day;
+    parts.m_fields[IU_HOUR] = in_hour;
+    parts.m_fields[IU_MINUTE] = in_minute;
+    parts.m_fields[IU_SECOND] = in_second;
+    parts.m_fraction = in_fraction;
+    parts.m_negative = in_negative;
+    return parts;
+}
+
+const IntervalLayout DAY_TO_SECOND_LAYOUT = IntervalLayoutOf(TDW_SQL_INTERVAL_DAY_TO_SECOND);
+} // namespace
+
+// A short buffer takes the text cut inside the fraction only; any other cut writes nothing.
+TEST_F(IntervalConverter, SqlIntervalsIntoApplicationText)
+{
+    SqlIntervalSource<TDWDaySecondInterval> source(SQL_INTERVAL_DAY_TO_SECOND, 2, 3);
+    source.Set(Parts(3, 4, 5, 6, 5, false), DAY_TO_SECOND_LAYOUT);
+    STCIntervalDaySecondCvt<char*> narrow;
+    const struct
+    {
+        korva_uint32 buffer;
+        const char* text;
+        int code;
+    } cases[] = {{15, "3 04:05:06.005", CLEAN}, {14, "3 04:05:06.00", FT}, {12, "3 04:05:06", FT},
+                 {11, "3 04:05:06", FT},        {10, nullptr, OOR},        {0, nullptr, OOR}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.buffer);
+        AppValue target(SQL_C_CHAR);
+        target.Data().GetMetadata()->SetBufferLength(c.buffer);
+        ExpectResult(Result(narrow.Convert(source.Data(), target.Data())), c.code, 2, (FT == c.code) ? 1 : 2);
+        EXPECT_EQ(14u, target.Data().GetConvertedLength());
+        if (nullptr != c.text)
+        {
+            EXPECT_EQ(std::string(c.text) + '\0', target.Bytes(std::strlen(c.text) + 1));
+        }
+        else
+        {
+            EXPECT_EQ(static_cast<char>(AppValue::GUARD), target.Bytes(1)[0]);
+        }
+    }
+
+    // Wide text follows the same rule in code units of the driver manager's encoding.
+    const EncodingType encoding = korva_wstring::s_driverManagerEncoding;
+    const korva_uint32 unit = static_cast<korva_uint32>(EncodingInfo::GetNumBytesInCodeUnit(encoding));
+    STCIntervalDaySecondCvt<wchar_t*> wide;
+    AppValue wideTarget(SQL_C_WCHAR);
+    wideTarget.Data().GetMetadata()->SetBufferLength(12 * unit);
+    ExpectResult(Result(wide.Convert(source.Data(), wideTarget.Data())), FT, 2, 1);
+    EXPECT_EQ(WideBytes(std::string("3 04:05:06\0", 11), encoding), wideTarget.Bytes(11 * unit));
+    wideTarget.Data().GetMetadata()->SetBufferLength(10 * unit);
+    ExpectResult(Result(wide.Convert(source.Data(), wideTarget.Data())), OOR);
+
+    SqlIntervalSource<TDWSingleFieldInterval> day(SQL_INTERVAL_DAY, 2);
+    day.Value() = TDWSingleFieldInterval(5, true);
+    STCIntervalSingleFieldCvt<char*> single;
+    AppValue text(SQL_C_CHAR);
+    ScopedSetting<bool> pad(ConversionUtilities::s_padIntervalLeadingField, true);
+    ExpectResult(Result(single.Convert(day.Data(), text.Data())), CLEAN);
+    EXPECT_EQ(std::string("-05\0", 4), text.Bytes(4));
+    text.Data().GetMetadata()->SetBufferLength(3);
+    ExpectResult(Result(single.Convert(day.Data(), text.Data())), OOR);
+}
+
+TEST_F(IntervalConverter, SqlIntervalsIntoApplicationNumbers)
+{
+    SqlIntervalSource<TDWSecondInterval> second(SQL_INTERVAL_SECOND, 2, 6);
+    second.Set(Parts(0, 0, 0, 12, 500000, true), IntervalLayoutOf(TDW_SQL_INTERVAL_SECOND));
+    STCIntervalSecondCvt<long> toLong;
+    AppValue integer(SQL_C_SLONG);
+    ExpectResult(Result(toLong.Convert(second.Data(), integer.Data())), FT, 2, 0);
+    EXPECT_EQ(-12, integer.Get<long>());
+    EXPECT_EQ(4u, integer.Data().GetConvertedLength());
+
+    STCIntervalSecondCvt<SQL_NUMERIC_STRUCT> toNumeric;
+    AppValue numeric(SQL_C_NUMERIC);
+    numeric.Data().GetMetadata()->SetPrecision(10);
+    numeric.Data().GetMetadata()->SetScale(0);
+    ExpectResult(Result(toNumeric.Convert(second.Data(), numeric.Data())), FT, 2, 0);
+    SQL_NUMERIC_STRUCT value;
+    std::memcpy(&value, ValueAddress(numeric.Data()), sizeof(value));
+    EXPECT_EQ(0, value.sign);
+    EXPECT_EQ(12, value.val[0]);
+
+    SqlIntervalSource<TDWDayHourInterval> dayHour(SQL_INTERVAL_DAY_TO_HOUR);
+    dayHour.Data().SetNull(true);
+    STCIntervalDayHourCvt<long> multi;
+    ExpectResult(Result(multi.Convert(dayHour.Data(), integer.Data())),
+                 CONV_RESTRICTED_DATA_TYPE_ATTR_VIOLATION);
+    EXPECT_FALSE(integer.Data().IsNull());
+}
+
+TEST_F(IntervalConverter, SqlIntervalsIntoApplicationStructures)
+{
+    SqlIntervalSource<TDWDaySecondInterval> source(SQL_INTERVAL_DAY_TO_SECOND, 2, 6);
+    source.Set(Parts(1, 2, 3, 0, 0, true), DAY_TO_SECOND_LAYOUT);
+    STCIntervalDaySecondToIntervalCvt<TDW_SQL_C_INTERVAL_HOUR> toHour;
+    AppInterval hour(SQL_C_INTERVAL_HOUR);
+    ExpectResult(Result(toHour.Convert(source.Data(), hour.Data())), FT, 2, 0);
+    SQL_INTERVAL_STRUCT value = hour.Get();
+    EXPECT_EQ(SQL_IS_HOUR, value.interval_type);
+    EXPECT_EQ(SQL_TRUE, value.interval_sign);
+    EXPECT_EQ(26u, value.intval.day_second.hour);
+    // The rest of the union is cleared.
+    EXPECT_EQ(0u, value.intval.day_second.day);
+    EXPECT_EQ(0u, value.intval.day_second.fraction);
+    EXPECT_EQ(28u, hour.Data().GetConvertedLength());
+
+    source.Set(Parts(100, 0, 0, 0, 0, false), DAY_TO_SECOND_LAYOUT);
+    AppInterval day(SQL_C_INTERVAL_DAY);
+    STCIntervalDaySecondToIntervalCvt<TDW_SQL_C_INTERVAL_DAY> toDay;
+    ExpectResult(Result(toDay.Convert(source.Data(), day.Data())), IFO, 0);
+
+    // The fraction goes from the SQL type's precision to the application's.
+    SqlIntervalSource<TDWSecondInterval> second(SQL_INTERVAL_SECOND, 2, 6);
+    second.Set(Parts(0, 0, 0, 5, 123456, false), IntervalLayoutOf(TDW_SQL_INTERVAL_SECOND));
+    STCIntervalSecondToIntervalCvt<TDW_SQL_C_INTERVAL_SECOND> toSecond;
+    AppInterval seconds(SQL_C_INTERVAL_SECOND, 2, 3);
+    ExpectResult(Result(toSecond.Convert(second.Data(), seconds.Data())), FT, 2, 1);
+    EXPECT_EQ(123u, seconds.Get().intval.day_second.fraction);
+
+    SqlIntervalSource<TDWSingleFieldInterval> month(SQL_INTERVAL_MONTH, 2);
+    month.Value() = TDWSingleFieldInterval(14, false);
+    STCIntervalMonthToIntervalCvt<TDW_SQL_C_INTERVAL_YEAR_TO_MONTH> toYearMonth;
+    AppInterval yearMonth(SQL_C_INTERVAL_YEAR_TO_MONTH);
+    ExpectResult(Result(toYearMonth.Convert(month.Data(), yearMonth.Data())), CLEAN);
+    EXPECT_EQ(1u, yearMonth.Get().intval.year_month.year);
+    EXPECT_EQ(2u, yearMonth.Get().intval.year_month.month);
+}
+
+TEST_F(IntervalConverter, SqlIntervalsIntoSqlText)
+{
+    SqlIntervalSource<TDWDaySecondInterval> source(SQL_INTERVAL_DAY_TO_SECOND, 2, 3);
+    source.Set(Parts(3, 4, 5, 6, 7, false), DAY_TO_SECOND_LAYOUT);
+    STSIntervalDaySecondCvt<char*> narrow;
+    SqlText text(SQL_VARCHAR);
+    text.Metadata()->SetLengthOrIntervalPrecision(14);
+    ExpectResult(Result(narrow.Convert(source.Data(), text.Data())), CLEAN);
+    EXPECT_EQ(std::string("3 04:05:06.007\0", 15), text.Bytes());
+    EXPECT_EQ(14u, text.Data().GetConvertedLength());
+    // The declared length holds.
+    text.Metadata()->SetLengthOrIntervalPrecision(13);
+    ExpectResult(Result(narrow.Convert(source.Data(), text.Data())), CONV_STRING_RIGHT_TRUNCATION_ERROR);
+
+    STSIntervalDaySecondCvt<wchar_t*> wide;
+    SqlText wideText(SQL_WVARCHAR);
+    wideText.Metadata()->SetLengthOrIntervalPrecision(20);
+    ExpectResult(Result(wide.Convert(source.Data(), wideText.Data())), CLEAN);
+    EXPECT_EQ(WideBytes(std::string("3 04:05:06.007\0", 15), wideText.Metadata()->GetEncoding()),
+              wideText.Bytes());
+
+    source.Set(Parts(3, 24, 0, 0, 0, false), DAY_TO_SECOND_LAYOUT);
+    ExpectResult(Result(narrow.Convert(source.Data(), wideText.Data())), IFO, 2, 2, "IntervalFieldOverflow");
+    SqlIntervalSource<TDWSingleFieldInterval> day(SQL_INTERVAL_DAY, 2);
+    day.Data().GetMetadata()->SetLengthOrIntervalPrecision(0);
+    STSIntervalSingleFieldCvt<char*> single;
+    ExpectResult(Result(single.Convert(day.Data(), text.Data())), IFO, 2, 2, "InvalidLeadingPrecision");
+}
+
+TEST_F(IntervalConverter, SqlIntervalsIntoSqlNumbers)
+{
+    SqlIntervalSource<TDWSingleFieldInterval> day(SQL_INTERVAL_DAY, 3);
+    STSIntervalSingleFieldCvt<TDWExactNumericType> toExact;
+    const struct
+    {
+        korva_uint32 value;
+        bool negative;
+        korva_int16 precision;
+        korva_int16 scale;
+        const char* expected;
+        int code;
+        int overflow;
+    } exactCases[] = {
+        {123, false, 4, 2, nullptr, OOR, 0}, {42, false, 10, 2, "42.00", CLEAN, 2},
+        {1, false, 2, 2, nullptr, OOR, 0},   {0, false, 2, 2, ".00", CLEAN, 2},
+        {7, true, 3, 0, "-7", CLEAN, 2},
+    };
+    for (const auto& c : exactCases)
+    {
+        SCOPED_TRACE(c.value);
+        day.Value() = TDWSingleFieldInterval();
+        day.Value().Value = c.value;
+        day.Value().IsNegative = c.negative;
+        SqlExact exact(c.precision, c.scale);
+        ExpectResult(Result(toExact.Convert(day.Data(), exact.Data())), c.code, c.overflow);
+        if (nullptr != c.expected)
+        {
+            EXPECT_EQ(c.expected, exact.Text());
+        }
+    }
+
+    day.Value() = TDWSingleFieldInterval(128, true);
+    STSIntervalSingleFieldCvt<char> toTiny;
+    SqlNumber<char> tiny(0, SQL_TINYINT);
+    ExpectResult(Result(toTiny.Convert(day.Data(), tiny.Data())), CLEAN);
+    EXPECT_EQ(-128, tiny.Get());
+    day.Value() = TDWSingleFieldInterval(129, true);
+    ExpectResult(Result(toTiny.Convert(day.Data(), tiny.Data())), OOR, 1);
+    day.Value() = TDWSingleFieldInterval(999, true);
+    STSIntervalSingleFieldCvt<long long> toBig;
+    SqlNumber<long long> big(0, SQL_BIGINT);
+    ExpectResult(Result(toBig.Convert(day.Data(), big.Data())), CLEAN);
+    EXPECT_EQ(-999, big.Get());
+
+    SqlIntervalSource<TDWSecondInterval> second(SQL_INTERVAL_SECOND, 2, 6);
+    second.Set(Parts(0, 0, 0, 12, 500000, false), IntervalLayoutOf(TDW_SQL_INTERVAL_SECOND));
+    STSIntervalSecondCvt<int> toInt;
+    SqlNumber<int> integer;
+    ExpectResult(Result(toInt.Convert(second.Data(), integer.Data())), FT, 2, 1);
+    EXPECT_EQ(12, integer.Get());
+    STSIntervalSecondCvt<TDWExactNumericType> secondToExact;
+    SqlExact exact(10, 3);
+    ExpectResult(Result(secondToExact.Convert(second.Data(), exact.Data())), CLEAN);
+    EXPECT_EQ("12.500", exact.Text());
+
+    SqlIntervalSource<TDWYearMonthInterval> yearMonth(SQL_INTERVAL_YEAR_TO_MONTH);
+    STSIntervalYearMonthCvt<int> multi;
+    ExpectResult(Result(multi.Convert(yearMonth.Data(), integer.Data())),
+                 CONV_RESTRICTED_DATA_TYPE_ATTR_VIOLATION);
+}
+
+TEST_F(IntervalConverter, SqlIntervalsIntoSqlIntervals)
+{
+    SqlIntervalSource<TDWDayHourInterval> dayHour(SQL_INTERVAL_DAY_TO_HOUR);
+    dayHour.Value() = TDWDayHourInterval(1, 5, false);
+    STSIntervalDayHourToIntervalCvt<TDW_SQL_INTERVAL_DAY> toDay;
+    SqlInterval<TDWSingleFieldInterval> day(SQL_INTERVAL_DAY);
+    ExpectResult(Result(toDay.Convert(dayHour.Data(), day.Data())), IFO, 2);
+    STSIntervalDayHourToIntervalCvt<TDW_SQL_INTERVAL_HOUR> toHour;
+    SqlInterval<TDWSingleFieldInterval> hour(SQL_INTERVAL_HOUR, 3);
+    ExpectResult(Result(toHour.Convert(dayHour.Data(), hour.Data())), CLEAN);
+    EXPECT_EQ("29", hour.Text());
+
+    // Into its own type: fitted to the target's precisions.
+    SqlIntervalSource<TDWSecondInterval> second(SQL_INTERVAL_SECOND, 2, 6);
+    second.Set(Parts(0, 0, 0, 5, 123456, true), IntervalLayoutOf(TDW_SQL_INTERVAL_SECOND));
+    STSIntervalSecondToIntervalCvt<TDW_SQL_INTERVAL_SECOND> toSecond;
+    SqlInterval<TDWSecondInterval> narrower(SQL_INTERVAL_SECOND, 2, 3);
+    ExpectResult(Result(toSecond.Convert(second.Data(), narrower.Data())), FT, 2, 0);
+    EXPECT_EQ("-5.123", narrower.Text());
+    SqlIntervalSource<TDWSingleFieldInterval> days(SQL_INTERVAL_DAY, 3);
+    days.Value() = TDWSingleFieldInterval(100, false);
+    STSIntervalDayToIntervalCvt<TDW_SQL_INTERVAL_DAY> toNarrowDay;
+    ExpectResult(Result(toNarrowDay.Convert(days.Data(), day.Data())), IFO, 0);
+
+    SqlIntervalSource<TDWYearMonthInterval> yearMonth(SQL_INTERVAL_YEAR_TO_MONTH);
+    yearMonth.Value() = TDWYearMonthInterval(5, 3, false);
+    STSIntervalYearMonthToIntervalCvt<TDW_SQL_INTERVAL_YEAR> toYear;
+    SqlInterval<TDWSingleFieldInterval> year(SQL_INTERVAL_YEAR);
+    ExpectResult(Result(toYear.Convert(yearMonth.Data(), year.Data())), IFO, 2);
+    STSIntervalYearMonthToIntervalCvt<TDW_SQL_INTERVAL_MONTH> toMonth;
+    SqlInterval<TDWSingleFieldInterval> month(SQL_INTERVAL_MONTH);
+    ExpectResult(Result(toMonth.Convert(yearMonth.Data(), month.Data())), CLEAN);
+    EXPECT_EQ("63", month.Text());
 }

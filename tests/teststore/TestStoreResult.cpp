@@ -3,6 +3,8 @@
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIResultSetColumn.h"
 #include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/ConversionResult.h"
+#include "support/TypedDataWrapper/Conversions/IntervalFieldAlgebra.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 namespace Korva
@@ -39,6 +42,29 @@ bool ServeText(const char* in_text, std::size_t in_length, Support::SqlData* io_
         std::memcpy(io_data->GetBuffer(), in_text + start, count);
     }
     return start + count < in_length;
+}
+
+bool IsInterval(int in_sqlType)
+{
+    return (in_sqlType >= SQL_INTERVAL_YEAR) && (in_sqlType <= SQL_INTERVAL_MINUTE_TO_SECOND);
+}
+
+// An interval cell: its text read as a value of the column's type at the column's precisions.
+bool ServeInterval(const std::string& in_text, Support::SqlData* io_data)
+{
+    const Support::SqlTypeMetadata* metadata = io_data->GetMetadata();
+    const Support::IntervalLayout layout = Support::IntervalLayoutOf(metadata->GetTDWType());
+    Support::IntervalParts parts;
+    const std::unique_ptr<Support::ConversionResult> failure(Support::IntervalFieldAlgebra::ParseText(
+        in_text.data(), static_cast<korva_uint32>(in_text.size()), layout,
+        metadata->GetLengthOrIntervalPrecision(), metadata->GetPrecision(), Support::DROPPED_AS_OVERFLOW,
+        parts));
+    if (failure)
+    {
+        throw std::invalid_argument("not a value of the interval column: " + in_text);
+    }
+    Support::IntervalFieldAlgebra::WriteValue(parts, layout, io_data->GetBuffer());
+    return false;
 }
 
 template <typename T> bool ServeFixed(T in_value, Support::SqlData* io_data)
@@ -78,9 +104,11 @@ TestStoreResult::~TestStoreResult()
 void TestStoreResult::AddColumn(const ScriptedColumn& in_column)
 {
     const bool sized = (SQL_VARCHAR == in_column.m_sqlType) || (SQL_VARBINARY == in_column.m_sqlType);
-    if (!sized && (SQL_INTEGER != in_column.m_sqlType) && (SQL_DOUBLE != in_column.m_sqlType))
+    if (!sized && (SQL_INTEGER != in_column.m_sqlType) && (SQL_DOUBLE != in_column.m_sqlType) &&
+        !IsInterval(in_column.m_sqlType))
     {
-        throw std::invalid_argument("the test store serves VARCHAR, VARBINARY, INTEGER and DOUBLE columns");
+        throw std::invalid_argument(
+            "the test store serves VARCHAR, VARBINARY, INTEGER, DOUBLE and interval columns");
     }
     Support::SqlTypeMetadata* metadata =
         Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
@@ -97,6 +125,10 @@ void TestStoreResult::AddColumn(const ScriptedColumn& in_column)
         }
         metadata->SetLengthOrIntervalPrecision(static_cast<korva_uint32>(in_column.m_length));
         column->m_columnLength = static_cast<korva_uint32>(in_column.m_length);
+    }
+    if (IsInterval(in_column.m_sqlType) && (0 != in_column.m_length))
+    {
+        metadata->SetLengthOrIntervalPrecision(static_cast<korva_uint32>(in_column.m_length));
     }
     m_columns.AddColumn(new DSI::DSIResultSetColumn(metadata, column));
     m_columnTypes.push_back(in_column);
@@ -148,6 +180,10 @@ bool TestStoreResult::RetrieveData(korva_uint16 in_column, Support::SqlData* io_
     case SQL_DOUBLE:
         return ServeFixed<double>(std::stod(cell), io_data);
     default:
+        if (IsInterval(column.m_sqlType))
+        {
+            return ServeInterval(cell, io_data);
+        }
         return ServeText(cell.data(), cell.size(), io_data, in_offset, in_maxSize);
     }
 }

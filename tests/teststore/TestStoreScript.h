@@ -43,8 +43,9 @@ struct RecordedEvent
 };
 
 // One typed column of a query's result: its name, its SQL type code (SQL_VARCHAR, SQL_VARBINARY,
-// SQL_INTEGER or SQL_DOUBLE) and, for SQL_VARCHAR and SQL_VARBINARY, its length in characters or
-// bytes. A VARBINARY cell serves the bytes of its scripted text.
+// SQL_INTEGER, SQL_DOUBLE or an interval type) and, for SQL_VARCHAR and SQL_VARBINARY, its length in
+// characters or bytes, for an interval its leading precision (0: the type's default). A VARBINARY
+// cell serves the bytes of its scripted text, an interval cell the value of its interval text.
 struct ScriptedColumn
 {
     std::string m_name;

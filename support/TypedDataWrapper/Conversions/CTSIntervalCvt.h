@@ -22,11 +22,11 @@ public:
     {
         if constexpr (std::is_same_v<T, char*> || std::is_same_v<T, wchar_t*>)
         {
-            return IntervalCvtSupport::StructToText<T>(in_source, io_target, IntervalLayoutOf(Source));
+            return IntervalCvtSupport::IntervalToText<T>(in_source, io_target, IntervalLayoutOf(Source));
         }
         else
         {
-            return IntervalCvtSupport::StructToNumber<T>(in_source, io_target, IntervalLayoutOf(Source));
+            return IntervalCvtSupport::IntervalToNumber<T>(in_source, io_target, IntervalLayoutOf(Source));
         }
     }
 };

@@ -23,8 +23,8 @@ public:
 
     ConversionResult* Convert(SqlCData& in_source, SqlData& io_target) override
     {
-        return IntervalCvtSupport::StructToInterval(in_source, io_target, IntervalLayoutOf(Source),
-                                                    IntervalLayoutOf(Target));
+        return IntervalCvtSupport::IntervalToInterval(in_source, io_target, IntervalLayoutOf(Source),
+                                                      IntervalLayoutOf(Target), DROPPED_AS_OVERFLOW);
     }
 };
 

@@ -11,7 +11,11 @@
 #include "support/TypedDataWrapper/Conversions/CharToIntervalCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToIntervalCvt.h"
 #include "support/TypedDataWrapper/Conversions/NumToSingleFieldIntervalCvt.h"
+#include "support/TypedDataWrapper/Conversions/STCIntervalCvt.h"
+#include "support/TypedDataWrapper/Conversions/STCIntervalToIntervalCvt.h"
 #include "support/TypedDataWrapper/Conversions/STCNumToIntervalCvt.h"
+#include "support/TypedDataWrapper/Conversions/STSIntervalCvt.h"
+#include "support/TypedDataWrapper/Conversions/STSIntervalToIntervalCvt.h"
 #include "support/TypedDataWrapper/ConverterTableFill.h"
 
 #include <type_traits>
@@ -42,12 +46,16 @@ public:
     {
         FillTextRows<Putter, TDW_SQL_C_INTERVAL_DAY>(io_table);
         FillSqlNumberRows<Putter, NumberIntoCIntervalCvt, TDW_SQL_C_INTERVAL_DAY>(io_table);
+        ForEachInterval<TDW_SQL_INTERVAL_DAY>([&]<TDWType S>()
+                                              { FillIntervalRowIntoC<Putter, S>(io_table); });
     }
 
     template <typename Putter, typename Table> static void FillSqlToSql(Table& io_table)
     {
         FillTextRows<Putter, TDW_SQL_INTERVAL_DAY>(io_table);
         FillSqlNumberRows<Putter, NumberIntoSqlIntervalCvt, TDW_SQL_INTERVAL_DAY>(io_table);
+        ForEachInterval<TDW_SQL_INTERVAL_DAY>([&]<TDWType S>()
+                                              { FillIntervalRowIntoSql<Putter, S>(io_table); });
     }
 
     template <typename Putter, typename Table> static void FillCToSql(Table& io_table)
@@ -149,6 +157,57 @@ private:
         {
             FillNumberRow<Putter, Single, First, double>(io_table, source);
         }
+    }
+
+    template <TDWType S> struct IntoApplicationFrom
+    {
+        template <typename T> using Cvt = STCIntervalCvtT<S, T>;
+    };
+
+    // The single-field kinds share their text and number converters.
+    template <TDWType S>
+    static constexpr TDWType SHARED_SOURCE = IntervalLayoutOf(S).IsSingleField() &&
+                                                     (TDW_SQL_INTERVAL_SECOND != S)
+                                                 ? TDW_SQL_INTERVAL_DAY
+                                                 : S;
+
+    // Calls in_visit.template operator()<I>() for the intervals from First of the kind of S.
+    template <TDWType S, TDWType First, typename Visit> static void ForEachIntervalOfKind(Visit&& in_visit)
+    {
+        ForEachInterval<First>(
+            [&]<TDWType I>()
+            {
+                if constexpr (IntervalLayoutOf(S).IsYearMonth() == IntervalLayoutOf(I).IsYearMonth())
+                {
+                    in_visit.template operator()<I>();
+                }
+            });
+    }
+
+    // The SQL interval S into application text, numbers and structures of its kind.
+    template <typename Putter, TDWType S, typename Table> static void FillIntervalRowIntoC(Table& io_table)
+    {
+        constexpr TDWType SHARED = SHARED_SOURCE<S>;
+        Putter::template Put<STCIntervalCvtT<SHARED, char*>>(io_table, S, TDW_SQL_C_CHAR);
+        Putter::template Put<STCIntervalCvtT<SHARED, wchar_t*>>(io_table, S, TDW_SQL_C_WCHAR);
+        Putter::template Put<STCIntervalCvtT<SHARED, SQL_NUMERIC_STRUCT>>(io_table, S, TDW_SQL_C_NUMERIC);
+        FillCIntegerColumns<Putter, IntoApplicationFrom<SHARED>::template Cvt, CIntegerTypes>(io_table, S,
+                                                                                              true);
+        ForEachIntervalOfKind<S, TDW_SQL_C_INTERVAL_DAY>(
+            [&]<TDWType I>() { Putter::template Put<STCIntervalToIntervalCvtT<S, I>>(io_table, S, I); });
+    }
+
+    // The SQL interval S into SQL text, numbers and intervals of its kind.
+    template <typename Putter, TDWType S, typename Table> static void FillIntervalRowIntoSql(Table& io_table)
+    {
+        constexpr TDWType SHARED = SHARED_SOURCE<S>;
+        PutEach<Putter, STSIntervalCvtT<SHARED, char*>>(io_table, S, SQL_NARROW_TEXT_TYPES);
+        PutEach<Putter, STSIntervalCvtT<SHARED, wchar_t*>>(io_table, S, SQL_WIDE_TEXT_TYPES);
+        PutEach<Putter, STSIntervalCvtT<SHARED, TDWExactNumericType>>(io_table, S, SQL_EXACT_TYPES);
+        ForEachSqlIntegerType([&]<typename T>(TDWType in_target)
+                              { Putter::template Put<STSIntervalCvtT<SHARED, T>>(io_table, S, in_target); });
+        ForEachIntervalOfKind<S, TDW_SQL_INTERVAL_DAY>(
+            [&]<TDWType I>() { Putter::template Put<STSIntervalToIntervalCvtT<S, I>>(io_table, S, I); });
     }
 
     // The application's structure S into text, numbers and the SQL intervals of its kind.

@@ -13,6 +13,7 @@
 #include "support/TypedDataWrapper/Conversions/CExactNumToSENExactNumCvt.h"
 #include "support/TypedDataWrapper/Conversions/ExactNumScaling.h"
 #include "support/TypedDataWrapper/Conversions/IntervalFieldAlgebra.h"
+#include "support/TypedDataWrapper/Conversions/SENExactNumToCExactNumCvt.h"
 #include "support/TypedDataWrapper/ConverterValueAccess.h"
 #include "support/TypedDataWrapper/SqlCTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
@@ -108,60 +109,108 @@ public:
                      in_layout, io_target);
     }
 
-    static ConversionResult* StructToInterval(SqlCData& in_source, SqlData& io_target, IntervalLayout in_from,
-                                              IntervalLayout in_to)
+    // An interval (the application's structure or a SQL value) regrouped into another interval of its
+    // kind: a SQL value, or the application's structure, whose union is cleared first.
+    template <typename Source, typename Target>
+    static ConversionResult* IntervalToInterval(Source& in_source, Target& io_target, IntervalLayout in_from,
+                                                IntervalLayout in_to, IntervalDroppedAs in_dropped)
     {
         if (Begin(in_source, io_target, in_to))
         {
             return nullptr;
         }
-        IntervalParts parts = IntervalFieldAlgebra::ReadStruct(ValueAddress(in_source), in_from,
-                                                               FractionPrecisionOf(in_source));
+        if constexpr (std::is_same_v<Target, SqlCData>)
+        {
+            if (UsableLength(io_target) < sizeof(SQL_INTERVAL_STRUCT))
+            {
+                return ConversionResult::NUMERIC_OUT_OF_RANGE_CONV_RESULT(CONV_OVERFLOW_UNSPECIFIED);
+            }
+            // The union starts at byte 8; the sign and the padding before it are rewritten too.
+            std::memset(static_cast<char*>(ValueAddress(io_target)) + sizeof(SQLINTERVAL), 0,
+                        sizeof(SQL_INTERVAL_STRUCT) - sizeof(SQLINTERVAL));
+        }
+        IntervalParts parts = ReadInterval(in_source, in_from);
         const IntervalOutcome outcome = IntervalFieldAlgebra::Convert(
             parts, in_from, in_to, LeadingPrecisionOf(io_target), FractionPrecisionOf(io_target));
-        return Store(IntervalFieldAlgebra::ResultOf(outcome, parts.m_negative, DROPPED_AS_OVERFLOW), parts,
-                     in_to, io_target);
+        return Store(IntervalFieldAlgebra::ResultOf(outcome, parts.m_negative, in_dropped), parts, in_to,
+                     io_target);
     }
 
-    // The application's structure as interval text in a SQL character value, at the application's
-    // precisions; the text is never cut.
-    template <typename Tag>
-    static ConversionResult* StructToText(SqlCData& in_source, SqlData& io_target, IntervalLayout in_layout)
+    // An interval as text in a SQL character value, at the source's precisions. Text longer than the
+    // character type's declared length is a string right truncation and nothing is written.
+    template <typename Tag, typename Source>
+    static ConversionResult* IntervalToText(Source& in_source, SqlData& io_target, IntervalLayout in_layout)
     {
-        if (in_source.IsNull())
+        std::string text;
+        bool cut = false;
+        ConversionResult* failure = nullptr;
+        if (!StartText(in_source, io_target, in_layout, text, cut, failure))
         {
-            io_target.SetNull(true);
-            return nullptr;
+            return failure;
         }
-        io_target.SetNull(false);
-        const korva_int32 fractionPrecision = FractionPrecisionOf(in_source);
-        IntervalParts parts =
-            IntervalFieldAlgebra::ReadStruct(ValueAddress(in_source), in_layout, fractionPrecision);
-        if (!IntervalFieldAlgebra::FieldsInRange(parts, in_layout) ||
-            (parts.m_fields[in_layout.m_leading] > IntervalFieldAlgebra::MAX_LEADING))
+        const korva_uint32 declared = io_target.GetMetadata()->GetLengthOrIntervalPrecision();
+        if ((0 != declared) && (text.size() > declared))
         {
-            return ConversionResult::INTERVAL_FIELD_OVERFLOW_CONV_RESULT(CONV_OVERFLOW_UNSPECIFIED);
+            return ExactNumScaling::TextTruncatedError();
         }
-        const korva_uint64 leadingPrecision = LeadingPrecisionOf(in_source);
-        if (!IntervalFieldAlgebra::FitsLeading(parts, in_layout, leadingPrecision))
-        {
-            return IntervalFieldAlgebra::InvalidLeadingPrecision();
-        }
-        const bool cut =
-            in_layout.HasSeconds() && IntervalFieldAlgebra::RescaleFraction(parts, fractionPrecision);
-        WriteText<Tag>(IntervalFieldAlgebra::Format(parts, in_layout, leadingPrecision,
-                                                    parts.m_fractionPrecision,
-                                                    ConversionUtilities::s_padIntervalLeadingField),
-                       io_target);
-        return IntervalFieldAlgebra::ResultOf(cut ? IO_FRACTION_CUT : IO_CLEAN, parts.m_negative,
+        WriteText<Tag>(text, io_target);
+        return IntervalFieldAlgebra::ResultOf(cut ? IO_FRACTION_CUT : IO_CLEAN, IsNegative(text),
                                               DROPPED_AS_TRUNCATION);
     }
 
-    // The application's single-field or second structure as a SQL number; a multi-field one has no
-    // number form. The fraction of a second is kept in an exact decimal as far as its scale allows
-    // and reported when cut.
-    template <typename T>
-    static ConversionResult* StructToNumber(SqlCData& in_source, SqlData& io_target, IntervalLayout in_layout)
+    // A SQL interval as text in the application's buffer. A buffer short of the whole text takes it
+    // cut inside the fraction (a truncation warning); any other cut is out of range and writes nothing.
+    template <typename Tag>
+    static ConversionResult* IntervalToApplicationText(SqlData& in_source, SqlCData& io_target,
+                                                       IntervalLayout in_layout)
+    {
+        std::string text;
+        bool cut = false;
+        ConversionResult* failure = nullptr;
+        if (!StartText(in_source, io_target, in_layout, text, cut, failure))
+        {
+            return failure;
+        }
+        const EncodingType encoding = korva_wstring::s_driverManagerEncoding;
+        const korva_uint32 unit =
+            std::is_same_v<Tag, wchar_t*>
+                ? static_cast<korva_uint32>(EncodingInfo::GetNumBytesInCodeUnit(encoding))
+                : 1;
+        io_target.SetConvertedLength(static_cast<korva_uint32>(text.size()) * unit);
+        const korva_uint32 room = UsableLength(io_target) / unit;
+        if (room < text.size() + 1)
+        {
+            // Only fraction digits may go; a point left without digits goes with them.
+            const std::size_t point = text.find('.');
+            if ((std::string::npos == point) || (room < point + 1))
+            {
+                return ConversionResult::NUMERIC_OUT_OF_RANGE_CONV_RESULT(CONV_OVERFLOW_UNSPECIFIED);
+            }
+            text.resize((room - 1 > point + 1) ? room - 1 : point);
+            cut = true;
+        }
+        const korva_uint32 count = static_cast<korva_uint32>(text.size());
+        io_target.SetDataLength((count + 1) * unit);
+        if constexpr (std::is_same_v<Tag, wchar_t*>)
+        {
+            Platform::s_platform->GetWStringConverter()->ConvertFromASCIIString(
+                text.c_str(), static_cast<korva_int32>(count), ValueAddress(io_target),
+                static_cast<korva_int32>((count + 1) * unit), encoding);
+        }
+        else
+        {
+            std::memcpy(ValueAddress(io_target), text.c_str(), count + 1);
+        }
+        return IntervalFieldAlgebra::ResultOf(cut ? IO_FRACTION_CUT : IO_CLEAN, IsNegative(text),
+                                              DROPPED_AS_TRUNCATION);
+    }
+
+    // A single-field or second interval as a number (a SQL integer or exact decimal, an application
+    // integer or SQL_NUMERIC_STRUCT); a multi-field one has no number form and is refused whatever it
+    // holds. The fraction of a second is kept in an exact decimal as far as its scale allows; cut
+    // from an integer, it is a truncation warning.
+    template <typename T, typename Source, typename Target>
+    static ConversionResult* IntervalToNumber(Source& in_source, Target& io_target, IntervalLayout in_layout)
     {
         io_target.SetConvertedLength(ValueSize<T>());
         if (!in_layout.IsSingleField())
@@ -174,28 +223,29 @@ public:
             return nullptr;
         }
         io_target.SetNull(false);
-        IntervalParts parts = IntervalFieldAlgebra::ReadStruct(ValueAddress(in_source), in_layout,
-                                                               FractionPrecisionOf(in_source));
+        IntervalParts parts = ReadInterval(in_source, in_layout);
         const korva_uint64 magnitude = parts.m_fields[in_layout.m_leading];
-        if constexpr (std::is_same_v<T, TDWExactNumericType>)
+        if constexpr (std::is_same_v<T, TDWExactNumericType> || std::is_same_v<T, SQL_NUMERIC_STRUCT>)
         {
             return StoreExact(parts, in_layout, io_target);
         }
         else
         {
+            typedef typename ConverterStorage<T>::type Stored;
             const bool negative = parts.m_negative && (0 != magnitude);
-            if (negative ? (magnitude > MagnitudeBelowZero<T>()) : (magnitude > MaxOf<T>()))
+            if (negative ? (magnitude > MagnitudeBelowZero<Stored>()) : (magnitude > MaxOf<Stored>()))
             {
                 return ConversionResult::NUMERIC_OUT_OF_RANGE_CONV_RESULT(negative ? CONV_OVERFLOW_TOO_SMALL
                                                                                    : CONV_OVERFLOW_TOO_LARGE);
             }
-            if (parts.m_negative && std::is_unsigned_v<T>)
+            if (parts.m_negative && std::is_unsigned_v<Stored>)
             {
                 // A negative interval, also a negative zero, has no unsigned form.
                 return ConversionResult::NUMERIC_OUT_OF_RANGE_CONV_RESULT(CONV_OVERFLOW_TOO_SMALL);
             }
-            const T value = negative ? static_cast<T>(0 - static_cast<std::make_unsigned_t<T>>(magnitude))
-                                     : static_cast<T>(magnitude);
+            const Stored value =
+                negative ? static_cast<Stored>(0 - static_cast<std::make_unsigned_t<Stored>>(magnitude))
+                         : static_cast<Stored>(magnitude);
             WriteValue<T>(io_target, value);
             return IntervalFieldAlgebra::ResultOf(parts.HasFraction() ? IO_FRACTION_CUT : IO_CLEAN,
                                                   parts.m_negative, DROPPED_AS_TRUNCATION);
@@ -227,6 +277,59 @@ public:
     }
 
 private:
+    // An interval source: the application's structure at its precisions, or a SQL value at its type's.
+    static IntervalParts ReadInterval(SqlCData& in_source, IntervalLayout in_layout)
+    {
+        return IntervalFieldAlgebra::ReadStruct(ValueAddress(in_source), in_layout,
+                                                FractionPrecisionOf(in_source));
+    }
+    static IntervalParts ReadInterval(SqlData& in_source, IntervalLayout in_layout)
+    {
+        return IntervalFieldAlgebra::ReadValue(in_source.GetBuffer(), in_layout,
+                                               in_layout.HasSeconds() ? FractionPrecisionOf(in_source) : 0);
+    }
+
+    // The text form of an interval source at its own precisions: later fields beyond their range
+    // are an interval field overflow, a leading field wider than its precision an invalid leading
+    // precision; out_cut tells whether non-zero fraction digits beyond the precision were cut.
+    template <typename Source>
+    static ConversionResult* TextOf(Source& in_source, IntervalLayout in_layout, std::string& out_text,
+                                    bool& out_cut)
+    {
+        IntervalParts parts = ReadInterval(in_source, in_layout);
+        if (!IntervalFieldAlgebra::FieldsInRange(parts, in_layout) ||
+            (parts.m_fields[in_layout.m_leading] > IntervalFieldAlgebra::MAX_LEADING))
+        {
+            return ConversionResult::INTERVAL_FIELD_OVERFLOW_CONV_RESULT(CONV_OVERFLOW_UNSPECIFIED);
+        }
+        const korva_uint64 leadingPrecision = LeadingPrecisionOf(in_source);
+        if (!IntervalFieldAlgebra::FitsLeading(parts, in_layout, leadingPrecision))
+        {
+            return IntervalFieldAlgebra::InvalidLeadingPrecision();
+        }
+        const korva_int32 fractionPrecision = in_layout.HasSeconds() ? FractionPrecisionOf(in_source) : 0;
+        out_cut = in_layout.HasSeconds() && IntervalFieldAlgebra::RescaleFraction(parts, fractionPrecision);
+        out_text = IntervalFieldAlgebra::Format(parts, in_layout, leadingPrecision, parts.m_fractionPrecision,
+                                                ConversionUtilities::s_padIntervalLeadingField);
+        return nullptr;
+    }
+
+    // The null path, then the text: false when there is nothing to write (out_failure is what to
+    // return, null for a null source).
+    template <typename Source, typename Target>
+    static bool StartText(Source& in_source, Target& io_target, IntervalLayout in_layout,
+                          std::string& out_text, bool& out_cut, ConversionResult*& out_failure)
+    {
+        if (PassNull(in_source, io_target))
+        {
+            return false;
+        }
+        out_failure = TextOf(in_source, in_layout, out_text, out_cut);
+        return nullptr == out_failure;
+    }
+
+    static bool IsNegative(const std::string& in_text) { return !in_text.empty() && ('-' == in_text[0]); }
+
     // The prelude: the converted length of the value, then the null path. True when the source is
     // null and nothing is left to do.
     template <typename Source, typename Target>
@@ -307,31 +410,59 @@ private:
         }
     }
 
-    // The field, with the fraction of a second, as an exact decimal at the target's precision and
-    // scale: too many integer digits are out of range, cut fraction digits a warning.
-    static ConversionResult* StoreExact(const IntervalParts& in_parts, IntervalLayout in_layout,
-                                        SqlData& io_target)
+    // The field, with the fraction of a second, as an exact decimal.
+    static bool MakeExact(const IntervalParts& in_parts, IntervalLayout in_layout,
+                          TDWExactNumericType& out_value)
     {
         IntervalParts parts = in_parts;
         if (!IntervalFieldAlgebra::FieldsInRange(parts, in_layout) ||
-            (in_layout.HasSeconds() && (parts.m_fields[IU_SECOND] > IntervalFieldAlgebra::MAX_LEADING)))
+            (parts.m_fields[in_layout.m_leading] > IntervalFieldAlgebra::MAX_LEADING))
+        {
+            return false;
+        }
+        IntervalFieldAlgebra::RescaleFraction(parts, 9);
+        out_value = TDWExactNumericType(
+            IntervalFieldAlgebra::Format(parts, in_layout, 0, in_layout.HasSeconds() ? 9 : 0, false), true);
+        return true;
+    }
+
+    // Into a SQL exact decimal at the target's precision and scale: too many integer digits are out
+    // of range, cut fraction digits a warning.
+    static ConversionResult* StoreExact(const IntervalParts& in_parts, IntervalLayout in_layout,
+                                        SqlData& io_target)
+    {
+        TDWExactNumericType value;
+        if (!MakeExact(in_parts, in_layout, value))
         {
             return ConversionResult::INTERVAL_FIELD_OVERFLOW_CONV_RESULT(CONV_OVERFLOW_UNSPECIFIED);
         }
-        IntervalFieldAlgebra::RescaleFraction(parts, 9);
-        const std::string text =
-            IntervalFieldAlgebra::Format(parts, in_layout, 0, in_layout.HasSeconds() ? 9 : 0, false);
-        TDWExactNumericType value(text, true);
         const SqlTypeMetadata* metadata = io_target.GetMetadata();
         bool lost = false;
         if (!ExactNumScaling::Rescale(value, metadata->GetScale(), lost) ||
             !ExactNumScaling::FitsPrecision(value, metadata->GetPrecision(), metadata->GetScale()))
         {
-            return ExactNumScaling::OutOfRange(parts.m_negative);
+            return ExactNumScaling::OutOfRange(in_parts.m_negative);
         }
         io_target.SetLength(sizeof(TDWExactNumericType));
         std::memcpy(io_target.GetBuffer(), static_cast<const void*>(&value), sizeof(value));
-        return lost ? ExactNumScaling::FractionLost(parts.m_negative) : nullptr;
+        return lost ? ExactNumScaling::FractionLost(in_parts.m_negative) : nullptr;
+    }
+
+    // Into the application's SQL_NUMERIC_STRUCT at its descriptor's precision and scale.
+    static ConversionResult* StoreExact(const IntervalParts& in_parts, IntervalLayout in_layout,
+                                        SqlCData& io_target)
+    {
+        TDWExactNumericType value;
+        if (!MakeExact(in_parts, in_layout, value))
+        {
+            return ConversionResult::INTERVAL_FIELD_OVERFLOW_CONV_RESULT(CONV_OVERFLOW_UNSPECIFIED);
+        }
+        SQL_NUMERIC_STRUCT numeric;
+        std::memcpy(&numeric, ValueAddress(io_target), sizeof(numeric));
+        ConversionResult* result = SENExactNumToCExactNumCvt::ConvertNumeric(
+            &value, static_cast<korva_int16>(value.GetPrecision()), &numeric, io_target.GetMetadata());
+        std::memcpy(ValueAddress(io_target), &numeric, sizeof(numeric));
+        return result;
     }
 
     template <typename T> static korva_uint64 MaxOf()
