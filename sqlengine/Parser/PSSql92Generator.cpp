@@ -162,6 +162,17 @@ bool PSSql92Generator::IsKind(PSParseNode* in_node, PSNonTerminalType in_kind)
     return (PS_DT_NON_TERMINAL == in_node->GetDataType()) && (in_kind == in_node->GetNonTerminalType());
 }
 
+korva_wstring PSSql92Generator::KeywordAndFirstChild(PSNonTerminalParseNode* in_node,
+                                                     PSNonTerminalType in_kind,
+                                                     const korva_wstring& in_keyword, int in_line)
+{
+    CheckKind(in_node, in_kind, in_line);
+    korva_wstring text(PS_EMPTY_STR);
+    AddWordWithSpace(text, in_keyword);
+    AddWord(text, Visit(in_node->GetChild(0)));
+    return text;
+}
+
 void PSSql92Generator::CheckKind(PSParseNode* in_node, PSNonTerminalType in_kind, int in_line)
 {
     if ((nullptr == in_node) || (in_kind != in_node->GetNonTerminalType()))
@@ -284,38 +295,22 @@ korva_wstring PSSql92Generator::GenerateTableRefList(PSNonTerminalParseNode* in_
 
 korva_wstring PSSql92Generator::GenerateWhereClause(PSNonTerminalParseNode* in_node)
 {
-    CheckKind(in_node, PS_NT_WHERE_CLAUSE, __LINE__);
-    korva_wstring text(PS_EMPTY_STR);
-    AddWordWithSpace(text, PS_WHERE_STR);
-    AddWord(text, Visit(in_node->GetChild(0)));
-    return text;
+    return KeywordAndFirstChild(in_node, PS_NT_WHERE_CLAUSE, PS_WHERE_STR, __LINE__);
 }
 
 korva_wstring PSSql92Generator::GenerateGroupByClause(PSNonTerminalParseNode* in_node)
 {
-    CheckKind(in_node, PS_NT_GROUP_BY, __LINE__);
-    korva_wstring text(PS_EMPTY_STR);
-    AddWordWithSpace(text, PS_GROUPBY_STR);
-    AddWord(text, Visit(in_node->GetChild(0)));
-    return text;
+    return KeywordAndFirstChild(in_node, PS_NT_GROUP_BY, PS_GROUPBY_STR, __LINE__);
 }
 
 korva_wstring PSSql92Generator::GenerateHavingClause(PSNonTerminalParseNode* in_node)
 {
-    CheckKind(in_node, PS_NT_HAVING, __LINE__);
-    korva_wstring text(PS_EMPTY_STR);
-    AddWordWithSpace(text, PS_HAVING_STR);
-    AddWord(text, Visit(in_node->GetChild(0)));
-    return text;
+    return KeywordAndFirstChild(in_node, PS_NT_HAVING, PS_HAVING_STR, __LINE__);
 }
 
 korva_wstring PSSql92Generator::GenerateOrderByClause(PSNonTerminalParseNode* in_node)
 {
-    CheckKind(in_node, PS_NT_ORDER_BY, __LINE__);
-    korva_wstring text(PS_EMPTY_STR);
-    AddWordWithSpace(text, PS_ORDERBY_STR);
-    AddWord(text, Visit(in_node->GetChild(0)));
-    return text;
+    return KeywordAndFirstChild(in_node, PS_NT_ORDER_BY, PS_ORDERBY_STR, __LINE__);
 }
 
 // ---- Table references and names ----

@@ -331,11 +331,7 @@ korva_wstring PSSql92Generator::GenerateBetweenPredicate(PSNonTerminalParseNode*
 
 korva_wstring PSSql92Generator::GenerateExistsPredicate(PSNonTerminalParseNode* in_node)
 {
-    CheckKind(in_node, PS_NT_EXISTS, __LINE__);
-    korva_wstring text(PS_EMPTY_STR);
-    AddWordWithSpace(text, PS_EXISTS_STR);
-    AddWord(text, Visit(in_node->GetChild(0)));
-    return text;
+    return KeywordAndFirstChild(in_node, PS_NT_EXISTS, PS_EXISTS_STR, __LINE__);
 }
 
 korva_wstring PSSql92Generator::GenerateQuantifiedComparisonPredicate(PSNonTerminalParseNode* in_node)

@@ -167,6 +167,10 @@ protected:
     // Refuses a null node or a node of another kind with "InvalidArgument" at the caller's line.
     static void CheckKind(PSParseNode* in_node, PSNonTerminalType in_kind, int in_line);
 
+    // "<keyword> <first child>", the form of WHERE, GROUP BY, HAVING, ORDER BY and EXISTS.
+    Support::korva_wstring KeywordAndFirstChild(PSNonTerminalParseNode* in_node, PSNonTerminalType in_kind,
+                                                const Support::korva_wstring& in_keyword, int in_line);
+
     static void CheckNotNull(const void* in_node, int in_line);
 
     // An arithmetic operator or a concatenation: ProcessBinary, with the concatenations among the
