@@ -23,12 +23,12 @@
 #include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/DataEngine/DravoSysEnvTable.h"
 
-#include <boost/regex.hpp>
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <strings.h>
 
 namespace Korva
@@ -48,6 +48,89 @@ const char* const NS = "Korva::Dravo";
 const char* const CLS = "DravoConnection";
 const char* const CONNECTION_LOG_NAME_PART = "_connection_";
 const char* const PASSWORD_MASK = "****";
+
+struct VersionPattern
+{
+    const char* m_prefix;
+    int m_numbers;
+};
+
+struct VendorPattern
+{
+    const char* m_word;      // upper case
+    bool m_refuseFollowingE; // the word counts only when a character other than an e follows
+};
+
+// Reads "<digits>(.<digits>){in_numbers - 1}" at in_pos; gives its length, or 0 when it is not there.
+size_t DottedNumbersLength(const std::string& in_text, size_t in_pos, int in_numbers)
+{
+    size_t pos = in_pos;
+    for (int i = 0; i < in_numbers; ++i)
+    {
+        if (i > 0)
+        {
+            if (pos >= in_text.size() || in_text[pos] != '.')
+            {
+                return 0;
+            }
+            ++pos;
+        }
+        const size_t start = pos;
+        while (pos < in_text.size() && std::isdigit(static_cast<unsigned char>(in_text[pos])))
+        {
+            ++pos;
+        }
+        if (pos == start)
+        {
+            return 0;
+        }
+    }
+    return pos - in_pos;
+}
+
+bool FindLastVersion(const std::string& in_text, const VersionPattern& in_pattern, std::string& out_version)
+{
+    const std::string prefix(in_pattern.m_prefix);
+    size_t pos = in_text.rfind(prefix);
+    while (pos != std::string::npos)
+    {
+        const size_t start = pos + prefix.size();
+        const size_t length = DottedNumbersLength(in_text, start, in_pattern.m_numbers);
+        if (length > 0)
+        {
+            out_version = in_text.substr(start, length);
+            return true;
+        }
+        if (pos == 0)
+        {
+            break;
+        }
+        pos = in_text.rfind(prefix, pos - 1);
+    }
+    return false;
+}
+
+bool ContainsVendor(const std::string& in_text, const VendorPattern& in_pattern)
+{
+    const size_t length = std::strlen(in_pattern.m_word);
+    for (size_t pos = 0; pos + length <= in_text.size(); ++pos)
+    {
+        if (strncasecmp(in_text.c_str() + pos, in_pattern.m_word, length) != 0)
+        {
+            continue;
+        }
+        if (!in_pattern.m_refuseFollowingE)
+        {
+            return true;
+        }
+        const size_t next = pos + length;
+        if (next < in_text.size() && in_text[next] != 'e' && in_text[next] != 'E')
+        {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Keys whose values are secrets and never reach a log.
 bool IsSecretKey(const std::string& in_key)
@@ -785,15 +868,13 @@ void DravoConnection::EnableDisableAsyncExec(const DSIConnSettingRequestMap& in_
 
 void DravoConnection::SetConnectionPropertiesUsingZevoSysEnvTable()
 {
-    static const boost::regex VERSION_PATTERNS[] = {boost::regex(".*zevo-exec-(\\d+\\.\\d+\\.\\d+).*"),
-                                                    boost::regex(".*zevo-service-(\\d+\\.\\d+\\.\\d+).*"),
-                                                    boost::regex(".*zevo-common-(\\d+\\.\\d+\\.\\d+).*"),
-                                                    boost::regex(".*zevo-hwi-(\\d+\\.\\d+\\.\\d+).*"),
-                                                    boost::regex(".*zevo-(\\d+\\.\\d+).*")};
-    static const boost::regex VENDOR_PATTERNS[] = {
-        boost::regex(".*([nN][iI][mM][bB][oO][rR][aA]).*"), boost::regex(".*([tT][aA][kK][rR])[^eE].*"),
-        boost::regex(".*([aA][rR][bB][oO][rR][wW][oO][rR][kK][sS]).*"),
-        boost::regex(".*([dD][aA][tT][aA][mM][aA][sS][tT]).*")};
+    // A version is the last "<prefix><digits>(.<digits>)..." of a value; the prefixes count in order.
+    static const VersionPattern VERSION_PATTERNS[] = {
+        {"zevo-exec-", 3}, {"zevo-service-", 3}, {"zevo-common-", 3}, {"zevo-hwi-", 3}, {"zevo-", 2}};
+    // A vendor is one of these words, in any letter case, in a key or a value; "takr" only when
+    // another letter than an e follows it.
+    static const VendorPattern VENDOR_PATTERNS[] = {
+        {"NIMBORA", false}, {"TAKR", true}, {"ARBORWORKS", false}, {"DATAMAST", false}};
 
     bool vendorFound = false;
     if (m_settings.m_authMech == 5 || m_settings.m_authMech == 6)
@@ -820,33 +901,29 @@ void DravoConnection::SetConnectionPropertiesUsingZevoSysEnvTable()
     {
         RetrieveAllDataFromZevoSysTable(table, keyData.Get(), 0, key);
         RetrieveAllDataFromZevoSysTable(table, valueData.Get(), 1, value);
-        boost::smatch match;
-        for (const boost::regex& pattern : VERSION_PATTERNS)
+        for (const VersionPattern& pattern : VERSION_PATTERNS)
         {
             if (versionFound)
             {
                 break;
             }
-            if (boost::regex_search(value, match, pattern) && match[1].matched)
+            std::string version;
+            if (FindLastVersion(value, pattern, version))
             {
                 SetProperty(DSI::DSI_DBMS_VER,
-                            AttributeData::MakeNewWStringAttributeData(new korva_wstring(match[1].str())));
+                            AttributeData::MakeNewWStringAttributeData(new korva_wstring(version)));
                 versionFound = true;
             }
         }
-        for (const boost::regex& pattern : VENDOR_PATTERNS)
+        for (const VendorPattern& pattern : VENDOR_PATTERNS)
         {
             if (vendorFound)
             {
                 break;
             }
-            if ((boost::regex_search(key, match, pattern) || boost::regex_search(value, match, pattern)) &&
-                match[1].matched)
+            if (ContainsVendor(key, pattern) || ContainsVendor(value, pattern))
             {
-                std::string vendor = match[1].str();
-                std::transform(vendor.begin(), vendor.end(), vendor.begin(),
-                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-                m_settings.m_zevoDistributionVendor = vendor;
+                m_settings.m_zevoDistributionVendor = pattern.m_word;
                 vendorFound = true;
             }
         }

@@ -17,8 +17,7 @@
 #include "zevo/DataEngine/DravoTypeInfoMetadataSource.h"
 #include "zevo/Utils/DravoUtils.h"
 
-#include <boost/regex.hpp>
-
+#include <cstring>
 #include <strings.h>
 
 namespace Korva
@@ -184,14 +183,56 @@ std::string DravoDataEngine::BlankTrailingSemicolons(const std::string& in_text,
 
 std::string DravoDataEngine::QuoteDefaultSchema(const std::string& in_text)
 {
-    static const boost::regex pattern(" ([Zz][Ee][Vv][Oo])\\.([Dd][Ee][Ff][Aa][Uu][Ll][Tt])\\.");
-    return boost::regex_replace(in_text, pattern, " \"$1\"\\.\"$2\"\\.");
+    // " zevo.default." in any letter case becomes " "zevo"."default".", keeping the letters.
+    static const char* const NAME = " zevo.default.";
+    const size_t length = std::strlen(NAME);
+    std::string text;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + length <= in_text.size();)
+    {
+        if (strncasecmp(in_text.c_str() + pos, NAME, length) != 0)
+        {
+            ++pos;
+            continue;
+        }
+        text.append(in_text, copied, pos - copied);
+        text += " \"" + in_text.substr(pos + 1, 4) + "\".\"" + in_text.substr(pos + 6, 7) + "\".";
+        pos += length;
+        copied = pos;
+    }
+    text.append(in_text, copied, std::string::npos);
+    return text;
 }
 
 std::string DravoDataEngine::RemoveCatalogQualifier(const std::string& in_text)
 {
-    static const boost::regex pattern(" (ZEVO\\.|\"ZEVO\"\\.)");
-    return boost::regex_replace(in_text, pattern, " ");
+    // " ZEVO." and " "ZEVO"." (this letter case only) become " ".
+    static const char* const QUALIFIERS[] = {" ZEVO.", " \"ZEVO\"."};
+    std::string text;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < in_text.size();)
+    {
+        size_t length = 0;
+        for (const char* qualifier : QUALIFIERS)
+        {
+            if (in_text.compare(pos, std::strlen(qualifier), qualifier) == 0)
+            {
+                length = std::strlen(qualifier);
+                break;
+            }
+        }
+        if (length == 0)
+        {
+            ++pos;
+            continue;
+        }
+        text.append(in_text, copied, pos - copied);
+        text += ' ';
+        pos += length;
+        copied = pos;
+    }
+    text.append(in_text, copied, std::string::npos);
+    return text;
 }
 
 DSI::IQueryExecutor* DravoDataEngine::TryEnginePrepare()
