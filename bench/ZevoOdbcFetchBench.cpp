@@ -1,9 +1,13 @@
-// Fetches every row of a query through unixODBC and the driver: bound columns in their natural C
-// types, a rowset of the given size, until SQL_NO_DATA. The driver-manager files are the caller's
-// (ODBCSYSINI/ODBCINI), with the driver registered as "Zevo". Usage:
-//   ZevoOdbcFetchBench <port> [rowset size] [query]
+// Fetches every row of a query through unixODBC and the driver, every column in its natural C type,
+// until SQL_NO_DATA: either bound column arrays of a rowset of the given size ("bound"), or SQLFetch
+// of one row and SQLGetData of each column ("getdata"). The driver fetches blocks of the given number
+// of rows. The driver-manager files are the caller's (ODBCSYSINI/ODBCINI), with the driver registered
+// as "Zevo"; extra connection keys (a transport's) follow the query. Usage:
+//   ZevoOdbcFetchBench <port> <bound|getdata> <rowset size> <rows per block> <query> [keys]
 #include <sql.h>
 #include <sqlext.h>
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -59,6 +63,9 @@ Binding ChooseBinding(SQLSMALLINT in_sqlType, SQLULEN in_rowsetSize)
     case SQL_TYPE_TIMESTAMP:
         binding = Binding{SQL_C_TYPE_TIMESTAMP, sizeof(SQL_TIMESTAMP_STRUCT), {}, {}};
         break;
+    case SQL_BIT:
+        binding = Binding{SQL_C_BIT, sizeof(SQLCHAR), {}, {}};
+        break;
     default:
         binding = Binding{SQL_C_CHAR, 256, {}, {}};
         break;
@@ -67,18 +74,75 @@ Binding ChooseBinding(SQLSMALLINT in_sqlType, SQLULEN in_rowsetSize)
     binding.m_lengths.resize(in_rowsetSize);
     return binding;
 }
+unsigned long long FetchBound(SQLHSTMT in_statement, std::vector<Binding>& io_bindings, SQLULEN in_rowsetSize)
+{
+    Check(
+        SQLSetStmtAttr(in_statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(in_rowsetSize), 0),
+        SQL_HANDLE_STMT, in_statement, "SQL_ATTR_ROW_ARRAY_SIZE");
+    SQLULEN fetched = 0;
+    Check(SQLSetStmtAttr(in_statement, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0), SQL_HANDLE_STMT, in_statement,
+          "SQL_ATTR_ROWS_FETCHED_PTR");
+    for (SQLUSMALLINT c = 1; c <= io_bindings.size(); ++c)
+    {
+        Binding& binding = io_bindings[c - 1];
+        Check(SQLBindCol(in_statement, c, binding.m_cType, binding.m_data.data(), binding.m_elementSize,
+                         binding.m_lengths.data()),
+              SQL_HANDLE_STMT, in_statement, "SQLBindCol");
+    }
+    unsigned long long rows = 0;
+    for (;;)
+    {
+        const SQLRETURN result = SQLFetch(in_statement);
+        if (SQL_NO_DATA == result)
+        {
+            break;
+        }
+        Check(result, SQL_HANDLE_STMT, in_statement, "SQLFetch");
+        rows += fetched;
+    }
+    return rows;
+}
+
+unsigned long long FetchGetData(SQLHSTMT in_statement, std::vector<Binding>& io_bindings)
+{
+    unsigned long long rows = 0;
+    for (;;)
+    {
+        const SQLRETURN result = SQLFetch(in_statement);
+        if (SQL_NO_DATA == result)
+        {
+            break;
+        }
+        Check(result, SQL_HANDLE_STMT, in_statement, "SQLFetch");
+        for (SQLUSMALLINT c = 1; c <= io_bindings.size(); ++c)
+        {
+            Binding& binding = io_bindings[c - 1];
+            Check(SQLGetData(in_statement, c, binding.m_cType, binding.m_data.data(), binding.m_elementSize,
+                             binding.m_lengths.data()),
+                  SQL_HANDLE_STMT, in_statement, "SQLGetData");
+        }
+        ++rows;
+    }
+    return rows;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2)
+    if (argc < 6)
     {
-        std::fprintf(stderr, "usage: %s <port> [rowset size] [query]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s <port> <bound|getdata> <rowset size> <rows per block> <query> [keys]\n",
+                     argv[0]);
         return 2;
     }
     const std::string port = argv[1];
-    const SQLULEN rowsetSize = (argc > 2) ? std::strtoul(argv[2], nullptr, 10) : 1000;
-    const std::string query = (argc > 3) ? argv[3] : "select * from bench";
+    const std::string mode = argv[2];
+    const bool bound = (mode == "bound");
+    const SQLULEN rowsetSize = bound ? std::strtoul(argv[3], nullptr, 10) : 1;
+    const std::string rowsPerBlock = argv[4];
+    const std::string query = argv[5];
+    const std::string keys = (argc > 6) ? argv[6] : "AuthMech=0;";
 
     SQLHENV environment = nullptr;
     SQLHDBC connection = nullptr;
@@ -86,10 +150,9 @@ int main(int argc, char** argv)
     SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &environment);
     SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection);
-    std::string settings =
-        "DRIVER={Zevo};Host=127.0.0.1;Port=" + port +
-        ";ZevoServerType=2;AuthMech=0;UseNativeQuery=1;RowsFetchedPerBlock=" + std::to_string(rowsetSize) +
-        ";";
+    std::string settings = "DRIVER={Zevo};Host=127.0.0.1;Port=" + port +
+                           ";ZevoServerType=2;UseNativeQuery=1;RowsFetchedPerBlock=" + rowsPerBlock + ";" +
+                           keys;
     Check(SQLDriverConnect(connection, nullptr, reinterpret_cast<SQLCHAR*>(settings.data()), SQL_NTS, nullptr,
                            0, nullptr, SQL_DRIVER_NOPROMPT),
           SQL_HANDLE_DBC, connection, "SQLDriverConnect");
@@ -108,32 +171,13 @@ int main(int argc, char** argv)
               SQL_HANDLE_STMT, statement, "SQLDescribeCol");
         bindings.push_back(ChooseBinding(type, rowsetSize));
     }
-    Check(SQLSetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(rowsetSize), 0),
-          SQL_HANDLE_STMT, statement, "SQL_ATTR_ROW_ARRAY_SIZE");
-    SQLULEN fetched = 0;
-    Check(SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0), SQL_HANDLE_STMT, statement,
-          "SQL_ATTR_ROWS_FETCHED_PTR");
-    for (SQLUSMALLINT c = 1; c <= columns; ++c)
-    {
-        Binding& binding = bindings[c - 1];
-        Check(SQLBindCol(statement, c, binding.m_cType, binding.m_data.data(), binding.m_elementSize,
-                         binding.m_lengths.data()),
-              SQL_HANDLE_STMT, statement, "SQLBindCol");
-    }
-    unsigned long long rows = 0;
-    for (;;)
-    {
-        const SQLRETURN result = SQLFetch(statement);
-        if (SQL_NO_DATA == result)
-        {
-            break;
-        }
-        Check(result, SQL_HANDLE_STMT, statement, "SQLFetch");
-        rows += fetched;
-    }
+    const unsigned long long rows =
+        bound ? FetchBound(statement, bindings, rowsetSize) : FetchGetData(statement, bindings);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("driver through unixODBC: %llu rows in %.2f s, %.0f rows/s\n", rows, seconds,
-                static_cast<double>(rows) / seconds);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("driver (%s): %llu rows in %.3f s: %.0f rows/s, peak RSS %ld KiB\n", mode.c_str(), rows,
+                seconds, static_cast<double>(rows) / seconds, usage.ru_maxrss);
     SQLFreeHandle(SQL_HANDLE_STMT, statement);
     SQLDisconnect(connection);
     SQLFreeHandle(SQL_HANDLE_DBC, connection);

@@ -1,7 +1,7 @@
 # Sourced by the benchmark scripts that go through the driver manager: starts the test ZevoServer2
 # on a free loopback port and registers the built driver as "Zevo" in private driver-manager files.
 # start_zevoserver2 <build folder> [server options...] sets folder, server and port, and removes
-# them on exit; run_with_driver <command...> runs a command with those files.
+# them on exit (or at stop_zevoserver2); run_with_driver <command...> runs a command with those files.
 start_zevoserver2() {
   local build=$1
   shift
@@ -32,4 +32,11 @@ INI
 
 run_with_driver() {
   KORVAINI="$folder/korva.ini" ODBCSYSINI="$folder" ODBCINSTINI=odbcinst.ini ODBCINI="$folder/odbc.ini" "$@"
+}
+
+stop_zevoserver2() {
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  rm -rf "$folder"
+  trap - EXIT
 }

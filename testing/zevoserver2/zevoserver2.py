@@ -44,6 +44,10 @@ def parse_args():
                         help="seconds after which the server exits on its own")
     parser.add_argument("--bench-rows", type=int, default=0,
                         help="rows of the benchmark table bench (mixed types)")
+    parser.add_argument("--replay-rows", type=int, default=0,
+                        help="rows of the replayed result of \"select * from replay\" (benchmarks)")
+    parser.add_argument("--replay-block", type=int, default=10000,
+                        help="rows in each encoded reply of the replayed result")
     # Transports: plain binary protocol over TCP (default), SASL framing, or HTTP POST bodies;
     # any of them over TLS when a certificate is given.
     parser.add_argument("--transport", choices=["binary", "sasl", "http"], default="binary")
@@ -71,6 +75,7 @@ USERS = dict(entry.partition(":")[::2] for entry in ARGS.user)
 
 from thrift.protocol import TBinaryProtocol  # noqa: E402
 from thrift.transport import TTransport  # noqa: E402
+import replay  # noqa: E402
 import transports  # noqa: E402
 import zevotestdata as data  # noqa: E402
 from zevo_cli import TCLIService  # noqa: E402
@@ -156,6 +161,7 @@ class Operation(object):
         self.columns = columns or []
         self.rows = rows or []
         self.position = 0
+        self.replay = None
         self.polls_left = polls
         self.final_state = final_state
 
@@ -163,6 +169,7 @@ class Operation(object):
 class Handler(object):
     def __init__(self):
         self.db = data.build_database(ARGS.bench_rows)
+        self.replay = replay.ReplaySource(ARGS.replay_rows, ARGS.replay_block) if ARGS.replay_rows > 0 else None
         self.schemas = data.SCHEMAS
         self.sessions = {}
         self.operations = {}
@@ -212,13 +219,20 @@ class Handler(object):
         final_state = getattr(TOperationState, script.get("final_state", "FINISHED_STATE")) \
             if scripted else TOperationState.FINISHED_STATE
         operation = Operation(TOperationType.EXECUTE_STATEMENT, columns, rows, polls, final_state)
+        if self.is_replay(req.statement):
+            operation.replay = self.replay.start()
         with LOCK:
             self.operations[operation.handle.operationId.guid] = operation
         return TExecuteStatementResp(status=ok(), operationHandle=operation.handle)
 
+    def is_replay(self, statement):
+        return self.replay is not None and statement.strip().rstrip(";").strip().lower() == replay.STATEMENT
+
     def run(self, session, statement):
         text = statement.strip().rstrip(";").strip()
         lower = text.lower()
+        if self.is_replay(statement):
+            return replay.columns(), []
         if lower.startswith("use ") or lower == "use":
             name = data.unquote_identifier(text[3:])
             if name.lower() not in self.schemas:
@@ -387,7 +401,13 @@ class Handler(object):
 
 class Server(object):
     def __init__(self):
-        self.processor = TCLIService.Processor(Handler())
+        handler = Handler()
+        self.processor = TCLIService.Processor(handler)
+        if handler.replay is not None:
+            def find_operation(guid):
+                with LOCK:
+                    return handler.operations.get(guid)
+            replay.install(self.processor, find_operation, record)
 
     def handle(self, client, number):
         LOCAL.conn = number
