@@ -57,15 +57,17 @@ struct Context
     std::unique_ptr<Dravo::DravoTCLIServiceClient> m_client;
 };
 
-// Decodes one reply as the generated client does, from a binary protocol over the bytes.
-template <typename Reply> bool Decode(const uint8_t* in_data, size_t in_size, Reply& out_reply)
+// Decodes one reply as the generated client does, from the client's own protocol over the bytes.
+template <typename Reply>
+bool Decode(const Dravo::DravoSettings& in_settings, const uint8_t* in_data, size_t in_size, Reply& out_reply)
 {
     auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>(const_cast<uint8_t*>(in_data),
                                                                              static_cast<uint32_t>(in_size));
-    apache::thrift::protocol::TBinaryProtocol protocol(buffer);
+    std::shared_ptr<apache::thrift::protocol::TProtocol> protocol =
+        Dravo::DravoZevoClientFactory::CreateTProtocol(buffer, in_settings);
     try
     {
-        out_reply.read(&protocol);
+        out_reply.read(protocol.get());
     }
     catch (const TException&)
     {
@@ -107,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
     }
     const size_t metadataSize = std::min<size_t>(in_size - 2, (size_t(in_data[0]) << 8) | in_data[1]);
     Dravo::CLI::TGetResultSetMetadataResp metadata;
-    if (!Decode(in_data + 2, metadataSize, metadata))
+    if (!Decode(s_context->m_settings, in_data + 2, metadataSize, metadata))
     {
         return 0;
     }
@@ -121,7 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
         return 0;
     }
     Dravo::DravoRowSetBuffer buffer;
-    if (!Decode(in_data + 2 + metadataSize, in_size - 2 - metadataSize, buffer.m_fetchResultsResp))
+    if (!Decode(s_context->m_settings, in_data + 2 + metadataSize, in_size - 2 - metadataSize,
+                buffer.m_fetchResultsResp))
     {
         return 0;
     }

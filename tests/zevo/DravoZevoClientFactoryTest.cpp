@@ -13,6 +13,7 @@
 #include "zevo/ZevoClient/ThriftTransport/DravoTSaslClientTransport.h"
 
 #include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/protocol/TProtocolException.h>
 #include <thrift/transport/TBufferTransports.h>
 #include <thrift/transport/TSocket.h>
 
@@ -226,5 +227,95 @@ TEST(ClientFactoryHttpHost, KeepsOnlyAPortOtherThanTheSchemesOwn)
         settings.m_authMech = c.m_authMech;
         EXPECT_EQ(DravoZevoClientFactory::GetHttpHostHeader(settings), c.m_header)
             << c.m_host << " " << c.m_port << " AuthMech " << c.m_authMech;
+    }
+}
+
+namespace
+{
+// A FetchResults reply whose row list declares in_declared rows and holds in_present empty ones.
+std::shared_ptr<Transport::TMemoryBuffer> FetchRepliesBytes(int32_t in_declared, int32_t in_present)
+{
+    namespace P = apache::thrift::protocol;
+    auto buffer = std::make_shared<Transport::TMemoryBuffer>();
+    P::TBinaryProtocol out(buffer);
+    out.writeStructBegin("TFetchResultsResp");
+    out.writeFieldBegin("status", P::T_STRUCT, 1);
+    out.writeStructBegin("TStatus");
+    out.writeFieldBegin("statusCode", P::T_I32, 1);
+    out.writeI32(0);
+    out.writeFieldEnd();
+    out.writeFieldStop();
+    out.writeStructEnd();
+    out.writeFieldEnd();
+    out.writeFieldBegin("results", P::T_STRUCT, 3);
+    out.writeStructBegin("TRowSet");
+    out.writeFieldBegin("startRowOffset", P::T_I64, 1);
+    out.writeI64(0);
+    out.writeFieldEnd();
+    out.writeFieldBegin("rows", P::T_LIST, 2);
+    out.writeListBegin(P::T_STRUCT, static_cast<uint32_t>(in_declared));
+    for (int32_t i = 0; i < in_present; ++i)
+    {
+        out.writeStructBegin("TRow");
+        out.writeFieldBegin("colVals", P::T_LIST, 1);
+        out.writeListBegin(P::T_STRUCT, 0);
+        out.writeListEnd();
+        out.writeFieldEnd();
+        out.writeFieldStop();
+        out.writeStructEnd();
+    }
+    out.writeListEnd();
+    out.writeFieldEnd();
+    out.writeFieldStop();
+    out.writeStructEnd();
+    out.writeFieldEnd();
+    out.writeFieldStop();
+    out.writeStructEnd();
+    return buffer;
+}
+} // namespace
+
+// A length field of the server's never makes the decoding allocate more entries than a reply can
+// honestly carry: a block of the rows asked for, or the floor every other container stays under.
+TEST(ClientFactoryProtocol, ContainersOfARepliesAreBoundedByTheRowsAskedFor)
+{
+    const struct
+    {
+        korva_int32 m_rowsPerBlock;
+        int32_t m_declared;
+        int32_t m_present;
+        bool m_read;
+    } cases[] = {
+        {10000, 10000, 10000, true}, {10000, 65536, 65536, true},    {10000, 65537, 0, false},
+        {10000, 50000000, 0, false}, {200000, 200000, 200000, true}, {200000, 200001, 0, false},
+        {-1, 65536, 65536, true},    {-1, 1 << 30, 0, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message()
+                     << c.m_rowsPerBlock << " rows per block, " << c.m_declared << " rows declared");
+        DravoSettings settings;
+        settings.m_rowsFetchedPerBlock = c.m_rowsPerBlock;
+        auto protocol =
+            DravoZevoClientFactory::CreateTProtocol(FetchRepliesBytes(c.m_declared, c.m_present), settings);
+        Korva::Dravo::CLI::TFetchResultsResp reply;
+        if (c.m_read)
+        {
+            reply.read(protocol.get());
+            EXPECT_EQ(reply.results.rows.size(), static_cast<size_t>(c.m_present));
+        }
+        else
+        {
+            try
+            {
+                reply.read(protocol.get());
+                ADD_FAILURE() << "the reply was read";
+            }
+            catch (const apache::thrift::protocol::TProtocolException& e)
+            {
+                EXPECT_EQ(e.getType(), apache::thrift::protocol::TProtocolException::SIZE_LIMIT);
+            }
+            EXPECT_TRUE(reply.results.rows.empty());
+        }
     }
 }

@@ -18,6 +18,7 @@
 #include <thrift/transport/TBufferTransports.h>
 #include <thrift/transport/TSocket.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -30,6 +31,7 @@ using Support::AutoPtr;
 namespace
 {
 constexpr korva_uint32 BUFFER_SIZE = 512;
+constexpr korva_int32 MIN_CONTAINER_SIZE_LIMIT = 65536;
 constexpr korva_uint16 HTTP_DEFAULT_PORT = 80;
 constexpr korva_uint16 HTTPS_DEFAULT_PORT = 443;
 
@@ -92,7 +94,7 @@ CreateTProtocolForNonHostedZevo(DravoZevoClientFactory& in_factory, const DravoS
         transport =
             std::make_shared<apache::thrift::transport::TBufferedTransport>(socket, BUFFER_SIZE, BUFFER_SIZE);
     }
-    return std::make_shared<apache::thrift::protocol::TBinaryProtocol>(transport);
+    return DravoZevoClientFactory::CreateTProtocol(transport, in_settings);
 }
 } // namespace
 
@@ -157,6 +159,24 @@ CLI::TCLIServiceClient* DravoZevoClientFactory::CreateZS2ThriftClientForNonHoste
     return new CLI::TCLIServiceClient(CreateTProtocolForNonHostedZevo(*this, m_settings, m_log));
 }
 
+korva_int32 DravoZevoClientFactory::GetContainerSizeLimit(const DravoSettings& in_settings)
+{
+    // A block holds at most the rows asked for; every other container of a reply (columns,
+    // messages, names) stays far below the floor.
+    return std::max(in_settings.m_rowsFetchedPerBlock, MIN_CONTAINER_SIZE_LIMIT);
+}
+
+std::shared_ptr<apache::thrift::protocol::TProtocol>
+DravoZevoClientFactory::CreateTProtocol(std::shared_ptr<apache::thrift::transport::TTransport> in_transport,
+                                        const DravoSettings& in_settings)
+{
+    // Strings keep Thrift's own bound (no more than the message may still hold): a single value
+    // of a STRING column may be large. Strict reading off and strict writing on, as the
+    // protocol's defaults are.
+    return std::make_shared<apache::thrift::protocol::TBinaryProtocol>(
+        in_transport, 0, GetContainerSizeLimit(in_settings), false, true);
+}
+
 std::string DravoZevoClientFactory::GetHttpHostHeader(const DravoSettings& in_settings)
 {
     const korva_uint16 defaultPort = UsesTls(in_settings) ? HTTPS_DEFAULT_PORT : HTTP_DEFAULT_PORT;
@@ -180,7 +200,7 @@ DravoZevoClientFactory::CreateZS2ThriftClientForHostedZevo(korva_uint16& io_requ
         socket, GetHttpHostHeader(m_settings),
         UsesTls(m_settings) ? m_settings.m_basicCredentials : std::string(), m_settings.m_httpPath,
         io_requestCount);
-    return new CLI::TCLIServiceClient(std::make_shared<apache::thrift::protocol::TBinaryProtocol>(transport));
+    return new CLI::TCLIServiceClient(CreateTProtocol(transport, m_settings));
 }
 } // namespace Dravo
 } // namespace Korva

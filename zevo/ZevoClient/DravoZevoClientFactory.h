@@ -7,7 +7,23 @@
 #include "support/CriticalSection.h"
 #include "support/KorvaTypes.h"
 
+#include <memory>
 #include <string>
+
+namespace apache
+{
+namespace thrift
+{
+namespace protocol
+{
+class TProtocol;
+}
+namespace transport
+{
+class TTransport;
+}
+} // namespace thrift
+} // namespace apache
 
 namespace Korva
 {
@@ -64,6 +80,16 @@ public:
     // The HTTP Host header: the host, with the port when it is not the scheme's default (a server
     // behind a proxy on another port needs it to route the request); IPv6 literals bracketed.
     static std::string GetHttpHostHeader(const DravoSettings& in_settings);
+
+    // The binary protocol every client speaks over in_transport. Its lists, sets and maps may hold
+    // no more entries than a reply can honestly carry (a block of rows, or the columns of a wide
+    // table), so a length field from the server never makes the decoding allocate beyond that.
+    static std::shared_ptr<apache::thrift::protocol::TProtocol>
+    CreateTProtocol(std::shared_ptr<apache::thrift::transport::TTransport> in_transport,
+                    const DravoSettings& in_settings);
+
+    // The most entries a container of a reply may declare under in_settings.
+    static korva_int32 GetContainerSizeLimit(const DravoSettings& in_settings);
 
     // The connection's TLS socket factory, made on the first TLS socket and kept.
     DravoTSSLSocketFactory* GetTSslSocketFactory();
