@@ -8,6 +8,10 @@
 #include "SQLEngine/AETree/AEJoin.h"
 #include "SQLEngine/AETree/AENot.h"
 #include "SQLEngine/AETree/AEOr.h"
+#include "SQLEngine/AETree/AESearchedCase.h"
+#include "SQLEngine/AETree/AESearchedWhenClause.h"
+#include "SQLEngine/AETree/AESimpleCase.h"
+#include "SQLEngine/AETree/AESimpleWhenClause.h"
 #include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/AETree/AESubQuery.h"
 #include "SQLEngine/AETree/AETable.h"
@@ -92,6 +96,26 @@ void AENodeVisitor::VisitSubQuery(AESubQuery* in_node)
 }
 
 void AENodeVisitor::VisitTable(AETable* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitSearchedCase(AESearchedCase* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitSearchedWhenClause(AESearchedWhenClause* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitSimpleCase(AESimpleCase* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitSimpleWhenClause(AESimpleWhenClause* in_node)
 {
     DefaultVisit(in_node);
 }
@@ -341,26 +365,6 @@ void AENodeVisitor::VisitRename(AERename*)
 }
 
 void AENodeVisitor::VisitScalarFn(AEScalarFn*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitSearchedCase(AESearchedCase*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitSearchedWhenClause(AESearchedWhenClause*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitSimpleCase(AESimpleCase*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitSimpleWhenClause(AESimpleWhenClause*)
 {
     RefuseUnhandled(__LINE__);
 }
