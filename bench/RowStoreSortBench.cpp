@@ -26,6 +26,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlext.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -163,7 +164,7 @@ void BM_SortedTemporaryTable(benchmark::State& io_state)
     columns.AddColumn(MakeColumn(SQL_VARCHAR, 16));
     SqlFixedLengthType<korva_int32> key(columns.GetColumn(0)->GetMetadata());
     SqlVarLengthOwnedType text(columns.GetColumn(1)->GetMetadata());
-    const bool cancel = false;
+    const std::atomic<bool> cancel{false};
     korva_int64 checksum = 0;
     for (auto _ : io_state)
     {

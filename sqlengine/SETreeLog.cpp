@@ -1,5 +1,7 @@
 #include "SQLEngine/SETreeLog.h"
 
+#include <string>
+
 namespace Korva
 {
 namespace SQLEngine
@@ -11,6 +13,21 @@ SETreeLog::SETreeLog(const Support::korva_wstring& in_fileName) : DSILog(in_file
 }
 
 SETreeLog::~SETreeLog() {}
+
+void SETreeLog::LogTreeLine(korva_uint32 in_level, const Support::korva_wstring& in_text,
+                            const char* in_className)
+{
+    static const std::string PERCENT_TEXT = "<percent>";
+    std::string line(static_cast<std::size_t>(4) * in_level, ' ');
+    line += in_text.GetAsPlatformString();
+    std::string::size_type position = line.find('%');
+    while (std::string::npos != position)
+    {
+        line.replace(position, 1, PERCENT_TEXT);
+        position = line.find('%', position + PERCENT_TEXT.size());
+    }
+    LogDebug("Korva::SQLEngine", in_className, "DefaultVisit", line.c_str());
+}
 
 void SETreeLog::FormatLogLine(Support::LogLevel in_level, const char* in_namespace, const char* in_className,
                               const char* in_functionName, const char* in_format, std::string& io_line)

@@ -19,6 +19,10 @@ public:
 
     ~SETreeLog() override;
 
+    // Writes one node line of a tree dump at DEBUG: four blanks per level, then in_text in the
+    // application's encoding with every "%" written as "<percent>" (the line is the log's format).
+    void LogTreeLine(korva_uint32 in_level, const Support::korva_wstring& in_text, const char* in_className);
+
     void FormatLogLine(Support::LogLevel in_level, const char* in_namespace, const char* in_className,
                        const char* in_functionName, const char* in_format, std::string& io_line) override;
 };

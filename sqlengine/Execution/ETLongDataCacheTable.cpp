@@ -1,8 +1,8 @@
 #include "sqlengine/Execution/ETLongDataCacheTable.h"
 
+#include "SQLEngine/ETree/ETDataRequest.h"
+#include "SQLEngine/ETree/ETRelationalExpr.h"
 #include "dsi/TemporaryTableInfo.h"
-#include "sqlengine/Execution/ETDataRequest.h"
-#include "sqlengine/Execution/ETRelationalExpr.h"
 
 namespace Korva
 {

@@ -4,6 +4,8 @@
 
 #include "support/KorvaTypes.h"
 
+#include <atomic>
+
 namespace Korva
 {
 namespace SQLEngine
@@ -16,7 +18,7 @@ struct ETMergeInfo
 
     // In the first pass each block is sorted in place when it is first loaded.
     bool m_isFirstPass;
-    const bool& m_cancel;
+    const std::atomic<bool>& m_cancel;
 };
 } // namespace SQLEngine
 } // namespace Korva

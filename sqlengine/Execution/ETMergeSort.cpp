@@ -19,9 +19,9 @@ namespace
 {
 constexpr korva_uint32 MIN_FAN = 2;
 
-inline void CheckCancel(const bool& in_cancel)
+inline void CheckCancel(const std::atomic<bool>& in_cancel)
 {
-    if (in_cancel)
+    if (in_cancel.load(std::memory_order_relaxed))
     {
         ThrowETOperationCanceled();
     }
@@ -62,7 +62,7 @@ void ETMergeSort::ClearHeap()
     m_chunkHeap.clear();
 }
 
-SwapManager* ETMergeSort::Sort(SwapManager* in_rows, const bool& in_cancel)
+SwapManager* ETMergeSort::Sort(SwapManager* in_rows, const std::atomic<bool>& in_cancel)
 {
     m_source = in_rows;
     m_passedIn = in_rows;
@@ -88,7 +88,7 @@ SwapManager* ETMergeSort::Sort(SwapManager* in_rows, const bool& in_cancel)
     return m_result;
 }
 
-void ETMergeSort::MergeBlocks(const bool& in_cancel)
+void ETMergeSort::MergeBlocks(const std::atomic<bool>& in_cancel)
 {
     ETMergeInfo info{0, static_cast<korva_uint32>(m_source->GetRowsPerBlock()), 0, true, in_cancel};
     korva_uint64 runs = m_source->GetBlockCount();

@@ -34,13 +34,13 @@ public:
     // is destroyed with this object. When the sort fails, the caller keeps in_rows and only the
     // store the sort made is destroyed. A set cancel flag raises "OperationCanceled"; memory that
     // cannot hold two blocks of the merge raises "DSIMemAllocErr".
-    DSI::SwapManager* Sort(DSI::SwapManager* in_rows, const bool& in_cancel);
+    DSI::SwapManager* Sort(DSI::SwapManager* in_rows, const std::atomic<bool>& in_cancel);
 
 private:
     ETMergeSort(const ETMergeSort&) = delete;
     ETMergeSort& operator=(const ETMergeSort&) = delete;
 
-    void MergeBlocks(const bool& in_cancel);
+    void MergeBlocks(const std::atomic<bool>& in_cancel);
     void MergeChunks(ETMergeInfo& in_info);
     void MakeChunks(ETMergeInfo& in_info);
 

@@ -20,7 +20,7 @@ ETSortedTemporaryTable::ETSortedTemporaryTable(const std::vector<SESortSpec>& in
                                                Support::AutoPtr<TemporaryTableInfo> in_info,
                                                ETRelationalExpr* in_source, korva_uint8 in_bytesPerWideChar,
                                                korva_uint32 in_blockSize, korva_uint32 in_fanIn,
-                                               const bool& in_cancel,
+                                               const std::atomic<bool>& in_cancel,
                                                DSIExtCustomBehaviorProvider* in_provider,
                                                korva_uint32 in_nullCollation)
     : ETTemporaryTable(in_info, in_source, in_bytesPerWideChar, in_blockSize,

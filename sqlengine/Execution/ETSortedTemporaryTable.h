@@ -9,6 +9,7 @@
 #include "sqlengine/Execution/ETRowComparator.h"
 #include "sqlengine/Execution/ETTemporaryTable.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
     ETSortedTemporaryTable(const std::vector<SESortSpec>& in_sortSpecs,
                            Support::AutoPtr<DSI::TemporaryTableInfo> in_info, ETRelationalExpr* in_source,
                            korva_uint8 in_bytesPerWideChar, korva_uint32 in_blockSize, korva_uint32 in_fanIn,
-                           const bool& in_cancel, DSIExtCustomBehaviorProvider* in_provider,
+                           const std::atomic<bool>& in_cancel, DSIExtCustomBehaviorProvider* in_provider,
                            korva_uint32 in_nullCollation);
 
     // Sorts the rows written so far; the next move to the next row starts at row 0.
@@ -58,7 +59,7 @@ private:
     korva_uint32 m_fanIn;
     std::unique_ptr<ETKeySet> m_keySet;
     ETRowComparator m_rowComparator;
-    const bool& m_cancel;
+    const std::atomic<bool>& m_cancel;
     bool m_isPositioned;
     bool m_isSorted;
     DSI::RowBlock* m_previousRowBlock;

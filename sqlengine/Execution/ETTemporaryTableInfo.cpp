@@ -1,5 +1,6 @@
 #include "sqlengine/Execution/ETTemporaryTableInfo.h"
 
+#include "SQLEngine/ETree/ETRelationalExpr.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIResultSetColumn.h"
 #include "dsi/IColumn.h"
@@ -7,7 +8,6 @@
 #include "dsi/MemoryManager.h"
 #include "sqlengine/Execution/ETLongDataCacheTable.h"
 #include "sqlengine/Execution/ETMSSwapAssistant.h"
-#include "sqlengine/Execution/ETRelationalExpr.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"

@@ -13,6 +13,7 @@
 #include "tests/dsi/RowStoreTestSupport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <random>
 #include <set>
@@ -84,7 +85,7 @@ public:
         return keys;
     }
 
-    bool m_cancel = false;
+    std::atomic<bool> m_cancel{false};
     std::unique_ptr<DSIResultSetColumns> m_columns;
     std::unique_ptr<ETSortedTemporaryTable> m_table;
     Support::SqlFixedLengthType<korva_int32> m_key;

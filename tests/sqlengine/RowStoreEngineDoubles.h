@@ -5,9 +5,11 @@
 
 #include "SQLEngine/DSIExtCollatorFactory.h"
 #include "SQLEngine/DSIExtCustomBehaviorProvider.h"
+#include "SQLEngine/ETree/ETDataRequest.h"
+#include "SQLEngine/ETree/ETMoveRequest.h"
+#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "SQLEngine/ETree/ETRelationalExpr.h"
 #include "SQLEngine/ICellComparatorFactory.h"
-#include "sqlengine/Execution/ETDataRequest.h"
-#include "sqlengine/Execution/ETRelationalExpr.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 #include <algorithm>
@@ -36,24 +38,41 @@ private:
 };
 
 // A source operator over a list of rows of text values; bookmarks are 4-byte row numbers, or
-// none when made without bookmarks. Values come in pieces of at most m_pieceSize bytes.
+// none when made without bookmarks. Values come in pieces of at most m_pieceSize bytes. Moves step
+// through the rows; tests also place the cursor directly with MoveTo.
 class TestSource : public SQLEngine::ETRelationalExpr
 {
 public:
-    TestSource(bool in_hasBookmarks) : m_hasBookmarks(in_hasBookmarks) {}
+    TestSource(bool in_hasBookmarks) : m_hasBookmarks(in_hasBookmarks) { SetCanReopenAfterClose(); }
 
-    bool CanReopenAfterClose() override { return true; }
-    bool IsOpen() override { return m_isOpen; }
+    void AcceptVisitor(SQLEngine::ETNodeVisitor* in_visitor) override { in_visitor->DefaultVisit(this); }
+    SQLEngine::ETNodeType GetNodeType() const override { return SQLEngine::ET_NT_TABLE; }
+    korva_uint32 GetChildCount() const override { return 0; }
+    SQLEngine::ETNode* GetChild(korva_uint32) override { return nullptr; }
+    Support::korva_wstring GetLogString() const override { return Support::korva_wstring("TestSource"); }
+
+    void Close() override { m_isOpen = false; }
+    bool IsOpen() const override { return m_isOpen; }
+    void Reset() override { m_moved = false; }
     void Open(DSI::DSICursorType) override
     {
         m_isOpen = true;
+        m_moved = false;
         ++m_openCount;
     }
-    void GotoBookmark(const unsigned char* in_bookmark) override
+    korva_uint16 GetColumnCount() const override
+    {
+        return m_rows.empty() ? 0 : static_cast<korva_uint16>(m_rows[0].size());
+    }
+    korva_int32 GetRowCount() override { return static_cast<korva_int32>(m_rows.size()); }
+    bool IsOffsetSupported() override { return false; }
+
+    bool GotoBookmark(const unsigned char* in_bookmark) override
     {
         korva_int32 row = 0;
         std::memcpy(&row, in_bookmark, sizeof(row));
         MoveTo(static_cast<size_t>(row));
+        return true;
     }
     void GetBookmark(unsigned char* out_bookmark) override
     {
@@ -98,12 +117,28 @@ public:
     }
 
     std::vector<std::vector<std::string>> m_rows;
+    int m_moveCount = 0;
     size_t m_pieceSize = 1000;
     size_t m_current = 0;
     bool m_isOpen = true;
     int m_openCount = 0;
 
+protected:
+    bool DoMove(const SQLEngine::ETMoveRequest&) override
+    {
+        ++m_moveCount;
+        const size_t next = m_moved ? m_current + 1 : 0;
+        if (next >= m_rows.size())
+        {
+            return false;
+        }
+        MoveTo(next);
+        m_moved = true;
+        return true;
+    }
+
 private:
+    bool m_moved = false;
     bool m_hasBookmarks;
     korva_uint16 m_column = 0xFFFF;
     size_t m_position = 0;

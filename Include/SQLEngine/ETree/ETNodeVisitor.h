@@ -1,0 +1,49 @@
+// The visitor of execution trees: one visit operation per concrete node class (a class adds its
+// operation here when it is added to the engine). Each operation of the base calls DefaultVisit,
+// which refuses; a visitor overrides the classes it serves, or DefaultVisit to serve every class
+// alike. Every literal class visits as a literal.
+#ifndef KORVA_SQLENGINE_ETNODEVISITOR_H
+#define KORVA_SQLENGINE_ETNODEVISITOR_H
+
+namespace Korva
+{
+namespace SQLEngine
+{
+class ETNode;
+class ETColumnRef;
+class ETDefault;
+class ETDummyTable;
+class ETLiteral;
+class ETNull;
+class ETParameter;
+class ETQuery;
+class ETTable;
+class ETTableConstructor;
+class ETValueList;
+class ETValueSubQuery;
+
+class ETNodeVisitor
+{
+public:
+    virtual ~ETNodeVisitor();
+
+    virtual void VisitTable(ETTable* in_node);
+    virtual void VisitTableConstructor(ETTableConstructor* in_node);
+    virtual void VisitQuery(ETQuery* in_node);
+    virtual void VisitColumnRef(ETColumnRef* in_node);
+    virtual void VisitValueList(ETValueList* in_node);
+    virtual void VisitLiteral(ETLiteral* in_node);
+    virtual void VisitValueSubQuery(ETValueSubQuery* in_node);
+    virtual void VisitDefault(ETDefault* in_node);
+    virtual void VisitDummyTable(ETDummyTable* in_node);
+    virtual void VisitNull(ETNull* in_node);
+    virtual void VisitParameter(ETParameter* in_node);
+
+    // Raises "InvalidOperation": the visitor does not serve the node.
+    virtual void DefaultVisit(ETNode* in_node);
+};
+
+} // namespace SQLEngine
+} // namespace Korva
+
+#endif

@@ -1,0 +1,16 @@
+#include "SQLEngine/ETree/ETTreeLogVisitor.h"
+
+#include "SQLEngine/ETree/ETNode.h"
+#include "SQLEngine/ETree/ETTreeLog.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+void ETTreeLogVisitor::DefaultVisit(ETNode* in_node)
+{
+    m_log.LogTreeLine(m_curLevel, in_node->GetLogString(), "ETTreeLogVisitor");
+}
+
+} // namespace SQLEngine
+} // namespace Korva

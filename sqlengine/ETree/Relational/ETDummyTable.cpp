@@ -1,0 +1,122 @@
+#include "SQLEngine/ETree/ETDummyTable.h"
+
+#include "SQLEngine/ETree/ETDataRequest.h"
+#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "SQLEngine/Parser/PSThrow.h"
+#include "support/TypedDataWrapper/SqlData.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+namespace
+{
+const char* const ET_DUMMY_TABLE_SOURCE = "ETree/Relational/ETDummyTable";
+}
+
+ETDummyTable::ETDummyTable() : m_isRowAvailable(true) {}
+
+ETDummyTable::~ETDummyTable() {}
+
+void ETDummyTable::AcceptVisitor(ETNodeVisitor* in_visitor)
+{
+    in_visitor->VisitDummyTable(this);
+}
+
+ETNodeType ETDummyTable::GetNodeType() const
+{
+    return ET_NT_DUMMY_TABLE;
+}
+
+korva_uint32 ETDummyTable::GetChildCount() const
+{
+    return 0;
+}
+
+ETNode* ETDummyTable::GetChild(korva_uint32)
+{
+    PSThrow::InvalidOperation("GetChild", ET_DUMMY_TABLE_SOURCE, __LINE__);
+}
+
+Support::korva_wstring ETDummyTable::GetLogString() const
+{
+    return Support::korva_wstring("ETDummyTable");
+}
+
+void ETDummyTable::Close() {}
+
+bool ETDummyTable::IsOpen() const
+{
+    return true;
+}
+
+void ETDummyTable::Reset()
+{
+    m_isRowAvailable = true;
+}
+
+void ETDummyTable::Open(DSI::DSICursorType) {}
+
+DSI::IColumn* ETDummyTable::GetColumn(korva_uint16)
+{
+    return nullptr;
+}
+
+DSI::IColumns* ETDummyTable::GetColumns()
+{
+    return nullptr;
+}
+
+korva_uint16 ETDummyTable::GetColumnCount() const
+{
+    return 0;
+}
+
+bool ETDummyTable::GetDataNeeded(korva_uint16)
+{
+    return false;
+}
+
+korva_int32 ETDummyTable::GetRowCount()
+{
+    return 1;
+}
+
+bool ETDummyTable::IsOffsetSupported()
+{
+    return false;
+}
+
+bool ETDummyTable::RetrieveData(korva_uint16, ETDataRequest& io_request)
+{
+    io_request.GetSqlData()->SetNull(true);
+    return false;
+}
+
+korva_uint16 ETDummyTable::GetBookmarkSize()
+{
+    return 0;
+}
+
+void ETDummyTable::GetBookmark(unsigned char*)
+{
+    PSThrow::InvalidOperation("GetBookmark", ET_DUMMY_TABLE_SOURCE, __LINE__);
+}
+
+bool ETDummyTable::GotoBookmark(const unsigned char*)
+{
+    PSThrow::InvalidOperation("GotoBookmark", ET_DUMMY_TABLE_SOURCE, __LINE__);
+}
+
+bool ETDummyTable::DoMove(const ETMoveRequest&)
+{
+    if (!m_isRowAvailable)
+    {
+        return false;
+    }
+    m_isRowAvailable = false;
+    return true;
+}
+
+} // namespace SQLEngine
+} // namespace Korva

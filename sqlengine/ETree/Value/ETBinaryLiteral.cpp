@@ -1,0 +1,42 @@
+#include "SQLEngine/ETree/ETBinaryLiteral.h"
+
+#include "SQLEngine/ETree/ETDataRequest.h"
+#include "dsi/DSITypeUtilities.h"
+#include "support/TypedDataWrapper/SqlData.h"
+
+#include <cstring>
+#include <string>
+
+namespace Korva
+{
+namespace SQLEngine
+{
+ETBinaryLiteral::ETBinaryLiteral(const Support::korva_wstring& in_text)
+{
+    const std::string digits = in_text.GetAsUTF8();
+    m_bytes.resize(digits.size() / 2);
+    DSI::DSITypeUtilities::HexStringToBinary(digits.data(), static_cast<korva_uint32>(digits.size()),
+                                             m_bytes.data());
+}
+
+ETBinaryLiteral::~ETBinaryLiteral() {}
+
+Support::korva_wstring ETBinaryLiteral::GetLogString() const
+{
+    return Support::korva_wstring("ETBinaryLiteral");
+}
+
+bool ETBinaryLiteral::RetrieveData(ETDataRequest& io_request)
+{
+    Support::SqlData* data = io_request.GetSqlData();
+    data->SetNull(false);
+    data->SetLength(static_cast<korva_uint32>(m_bytes.size()));
+    if (!m_bytes.empty())
+    {
+        std::memcpy(data->GetBuffer(), m_bytes.data(), m_bytes.size());
+    }
+    return false;
+}
+
+} // namespace SQLEngine
+} // namespace Korva
