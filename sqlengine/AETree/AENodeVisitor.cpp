@@ -1,21 +1,36 @@
 #include "SQLEngine/AETree/AENodeVisitor.h"
 
+#include "SQLEngine/AETree/AEAggregate.h"
 #include "SQLEngine/AETree/AEAnd.h"
 #include "SQLEngine/AETree/AEBooleanTrue.h"
 #include "SQLEngine/AETree/AEColumn.h"
+#include "SQLEngine/AETree/AEComparison.h"
 #include "SQLEngine/AETree/AECrossJoin.h"
+#include "SQLEngine/AETree/AEDistinct.h"
 #include "SQLEngine/AETree/AEDummyTable.h"
+#include "SQLEngine/AETree/AEExcept.h"
+#include "SQLEngine/AETree/AEExistsPredicate.h"
+#include "SQLEngine/AETree/AEInPredicate.h"
+#include "SQLEngine/AETree/AEIntersect.h"
 #include "SQLEngine/AETree/AEJoin.h"
+#include "SQLEngine/AETree/AELikePredicate.h"
 #include "SQLEngine/AETree/AENot.h"
+#include "SQLEngine/AETree/AENullPredicate.h"
 #include "SQLEngine/AETree/AEOr.h"
+#include "SQLEngine/AETree/AEProject.h"
+#include "SQLEngine/AETree/AEQuantifiedComparison.h"
 #include "SQLEngine/AETree/AESearchedCase.h"
 #include "SQLEngine/AETree/AESearchedWhenClause.h"
+#include "SQLEngine/AETree/AESelect.h"
 #include "SQLEngine/AETree/AESimpleCase.h"
 #include "SQLEngine/AETree/AESimpleWhenClause.h"
 #include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/AETree/AESubQuery.h"
 #include "SQLEngine/AETree/AETable.h"
+#include "SQLEngine/AETree/AETableConstructor.h"
+#include "SQLEngine/AETree/AETop.h"
 #include "SQLEngine/AETree/AETopNSort.h"
+#include "SQLEngine/AETree/AEUnion.h"
 #include "SQLEngine/Parser/PSThrow.h"
 
 namespace Korva
@@ -120,84 +135,84 @@ void AENodeVisitor::VisitSimpleWhenClause(AESimpleWhenClause* in_node)
     DefaultVisit(in_node);
 }
 
+void AENodeVisitor::VisitSelect(AESelect* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitProject(AEProject* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitAggregate(AEAggregate* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitDistinct(AEDistinct* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitTop(AETop* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitUnion(AEUnion* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitExcept(AEExcept* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitIntersect(AEIntersect* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitTableConstructor(AETableConstructor* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitComparison(AEComparison* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitInPredicate(AEInPredicate* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitQuantifiedComparison(AEQuantifiedComparison* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitExistsPredicate(AEExistsPredicate* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitNullPredicate(AENullPredicate* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitLikePredicate(AELikePredicate* in_node)
+{
+    DefaultVisit(in_node);
+}
+
 // The node classes below are not in the engine yet, so no node of theirs can be visited, and a
 // node pointer can not be had from their incomplete types here; the fallback raises what
 // DefaultVisit raises. Each moves to the list above when its class is added.
-
-void AENodeVisitor::VisitComparison(AEComparison*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitExistsPredicate(AEExistsPredicate*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitInPredicate(AEInPredicate*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitLikePredicate(AELikePredicate*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitNullPredicate(AENullPredicate*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitQuantifiedComparison(AEQuantifiedComparison*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitAggregate(AEAggregate*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitDistinct(AEDistinct*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitExcept(AEExcept*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitIntersect(AEIntersect*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitProject(AEProject*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitSelect(AESelect*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitTableConstructor(AETableConstructor*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitTop(AETop*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitUnion(AEUnion*)
-{
-    RefuseUnhandled(__LINE__);
-}
 
 void AENodeVisitor::VisitAlterTable(AEAlterTable*)
 {

@@ -1,5 +1,6 @@
 #include "SQLEngine/AETree/AESemantics.h"
 
+#include "SQLEngine/AETree/AEAggregate.h"
 #include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/SESqlErrorException.h"
 #include "support/SingletonWrapperT.h"
@@ -33,6 +34,24 @@ void AESemantics::ValidateSortNode(AESort* in_sort)
         if (spec.m_column >= columnCount)
         {
             throw SESqlErrorException(SESqlError(SE_ERR_ORDER_BY_POSITION_NUMBER_OUT_OF_RANGE));
+        }
+    }
+}
+
+void AESemantics::CanDynParamInferType(const AEAggregate* in_aggregate)
+{
+    if ((nullptr == in_aggregate) || (AE_NT_AGGREGATE != in_aggregate->GetNodeType()))
+    {
+        return;
+    }
+    const AEValueList* list = in_aggregate->GetAggregationList();
+    for (korva_uint32 i = 0; i < list->GetChildCount(); ++i)
+    {
+        const AENode* element = list->GetChild(i);
+        if ((nullptr != element) && (AE_NT_PARAMETER == element->GetNodeType()))
+        {
+            throw SESqlErrorException(SESqlError(SE_ERR_DYN_PARAM_NOT_ALLOWED),
+                                      {Support::korva_wstring("GROUP BY")});
         }
     }
 }

@@ -211,10 +211,27 @@ public:
 class TestTable : public AETerminalExprT<AERelationalExpr>, private LiveCount
 {
 public:
-    explicit TestTable(const std::vector<std::string>& in_names) : m_names(in_names) { MakeColumns(); }
+    explicit TestTable(const std::vector<std::string>& in_names)
+        : m_names(in_names), m_types(in_names.size(), 4)
+    {
+        MakeColumns();
+    }
+
+    // Columns of the given SQL types, in a table of the given name.
+    TestTable(const std::string& in_table, const std::vector<std::pair<std::string, korva_int16>>& in_columns)
+        : m_table(in_table)
+    {
+        for (const std::pair<std::string, korva_int16>& column : in_columns)
+        {
+            m_names.push_back(column.first);
+            m_types.push_back(column.second);
+        }
+        MakeColumns();
+    }
 
     TestTable(const TestTable& in_other)
-        : AETerminalExprT(in_other), LiveCount(in_other), m_names(in_other.m_names)
+        : AETerminalExprT(in_other), LiveCount(in_other), m_names(in_other.m_names),
+          m_types(in_other.m_types), m_table(in_other.m_table)
     {
         MakeColumns();
     }
@@ -238,24 +255,34 @@ private:
     void MakeColumns()
     {
         InstallTypeSingletons();
-        for (const std::string& name : m_names)
+        for (size_t i = 0; i < m_names.size(); ++i)
         {
             Korva::DSI::DSIColumnMetadata* description = new Korva::DSI::DSIColumnMetadata();
-            description->m_name = korva_wstring(name);
+            description->m_name = korva_wstring(m_names[i]);
+            description->m_label = korva_wstring(m_names[i]);
+            description->m_tableName = korva_wstring(m_table);
             m_columns.emplace_back(new Korva::DSI::DSIResultSetColumn(
                 Korva::Support::SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance
-                    ->CreateNewSqlTypeMetadata(4, false, Korva::Support::TDW_BUFFER_OWNED),
+                    ->CreateNewSqlTypeMetadata(m_types[i], false, Korva::Support::TDW_BUFFER_OWNED),
                 description));
         }
     }
 
     std::vector<std::string> m_names;
+    std::vector<korva_int16> m_types;
+    std::string m_table;
     std::vector<std::unique_ptr<Korva::DSI::IColumn>> m_columns;
 };
 
 inline AutoPtr<AERelationalExpr> Table(const std::vector<std::string>& in_names)
 {
     return AutoPtr<AERelationalExpr>(new TestTable(in_names));
+}
+
+inline AutoPtr<AERelationalExpr> Table(const std::string& in_table,
+                                       const std::vector<std::pair<std::string, korva_int16>>& in_columns)
+{
+    return AutoPtr<AERelationalExpr>(new TestTable(in_table, in_columns));
 }
 
 // A column reference that registers with its relation as it is made.

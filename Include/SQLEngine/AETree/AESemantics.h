@@ -10,6 +10,7 @@ namespace Korva
 {
 namespace SQLEngine
 {
+class AEAggregate;
 class AESort;
 
 class AESemantics
@@ -26,6 +27,10 @@ public:
     // Every sort key must name a column of the sort's operand: a column number not below the
     // operand's column count raises "OrderByPositionNumberOutOfRange".
     static void ValidateSortNode(AESort* in_sort);
+
+    // A bare dynamic parameter directly in an aggregation's list has no type to infer from:
+    // "DynParamNotAllowed" with "GROUP BY". Nested parameters and other nodes pass.
+    static void CanDynParamInferType(const AEAggregate* in_aggregate);
 };
 
 } // namespace SQLEngine

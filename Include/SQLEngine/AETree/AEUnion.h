@@ -1,0 +1,52 @@
+// UNION [ALL]: the rows of both queries under result columns named after the left query's, each
+// typed by the common type of the two columns at its position.
+#ifndef KORVA_SQLENGINE_AEUNION_H
+#define KORVA_SQLENGINE_AEUNION_H
+
+#include "SQLEngine/AETree/AESetOperation.h"
+#include "dsi/DSIResultSetColumns.h"
+#include "support/AutoPtr.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+class ICoercionHandler;
+
+class AEUnion : public AESetOperation
+{
+public:
+    // Takes both operands over and works out the result columns; a column pair without a common
+    // type raises "IncompatibleUnionColumnTypes" and nothing is made. The handler is not owned.
+    AEUnion(ICoercionHandler* in_coercionHandler, Support::AutoPtr<AERelationalExpr> in_left,
+            Support::AutoPtr<AERelationalExpr> in_right, bool in_isAllOptPresent);
+
+    // The copy works its columns out again from its own operands with the same handler.
+    AEUnion(const AEUnion& in_other);
+
+    ~AEUnion() override;
+
+    void AcceptVisitor(AENodeVisitor& in_visitor) override;
+    AEUnion* Clone() const override;
+    AENodeType GetNodeType() const override { return AE_NT_UNION; }
+    Support::korva_wstring GetLogString() const override;
+
+    // The result columns; past the last one "InvalidArgument".
+    korva_uint16 GetColumnCount() override;
+    DSI::IColumn* GetColumn(korva_uint16 in_column) override;
+
+    AEUnion* GetAsUnion() override { return this; }
+    const AEUnion* GetAsUnion() const override { return this; }
+
+    // Rebuilds the result columns from the operands: as many as the left operand has.
+    void InitializeMetadata();
+
+private:
+    ICoercionHandler* m_coercionHandler;
+    Support::AutoPtr<DSI::DSIResultSetColumns> m_columns;
+};
+
+} // namespace SQLEngine
+} // namespace Korva
+
+#endif

@@ -1,0 +1,154 @@
+#include "SQLEngine/AETree/AEUnion.h"
+
+#include "SQLEngine/AETree/AEInvalidAetException.h"
+#include "SQLEngine/AETree/AEMetadataUtils.h"
+#include "SQLEngine/AETree/AENodeVisitor.h"
+#include "SQLEngine/AETree/AESqlTypesLookupTable.h"
+#include "SQLEngine/ICoercionHandler.h"
+#include "SQLEngine/Parser/PSThrow.h"
+#include "SQLEngine/SESqlErrorException.h"
+#include "dsi/DSIColumnMetadata.h"
+#include "dsi/DSIResultSetColumn.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+using Support::AutoPtr;
+using Support::korva_wstring;
+using Support::SqlTypeMetadata;
+
+namespace
+{
+const char* const UNION_SOURCE_PATH = "AETree/Relational/AEUnion";
+
+// "table.column" of a column for the incompatibility message; ".column" without a table.
+korva_wstring UnionColumnText(DSI::IColumn& in_column)
+{
+    korva_wstring table;
+    korva_wstring name;
+    in_column.GetTableName(table);
+    in_column.GetName(name);
+    return table + korva_wstring(".") + name;
+}
+// The engine's union rule; null for a pair it refuses, so that the union names the two columns.
+AutoPtr<SqlTypeMetadata> UnionRuleType(const SqlTypeMetadata& in_left, const SqlTypeMetadata& in_right)
+{
+    try
+    {
+        return AEMetadataUtils::CoerceUnionType(in_left, in_right);
+    }
+    catch (const SESqlErrorException& e)
+    {
+        if (SESqlError(SE_ERR_INCOMPATIBLE_BINARY_OPERAND_TYPES).GetMsgKey() != e.GetMessageKeyOrText())
+        {
+            throw;
+        }
+    }
+    return AutoPtr<SqlTypeMetadata>();
+}
+} // namespace
+
+AEUnion::AEUnion(ICoercionHandler* in_coercionHandler, AutoPtr<AERelationalExpr> in_left,
+                 AutoPtr<AERelationalExpr> in_right, bool in_isAllOptPresent)
+    : AESetOperation(in_left, in_right, in_isAllOptPresent), m_coercionHandler(in_coercionHandler)
+{
+    if (nullptr == m_coercionHandler)
+    {
+        PSThrow::InvalidArgument(UNION_SOURCE_PATH, __LINE__);
+    }
+    InitializeMetadata();
+}
+
+AEUnion::AEUnion(const AEUnion& in_other)
+    : AESetOperation(in_other), m_coercionHandler(in_other.m_coercionHandler)
+{
+    InitializeMetadata();
+}
+
+AEUnion::~AEUnion() {}
+
+void AEUnion::AcceptVisitor(AENodeVisitor& in_visitor)
+{
+    in_visitor.VisitUnion(this);
+}
+
+AEUnion* AEUnion::Clone() const
+{
+    return new AEUnion(*this);
+}
+
+korva_wstring AEUnion::GetLogString() const
+{
+    return korva_wstring("AEUnion");
+}
+
+korva_uint16 AEUnion::GetColumnCount()
+{
+    if (m_columns.IsNull())
+    {
+        AEInvalidAetException::Raise(UNION_SOURCE_PATH, __LINE__);
+    }
+    return m_columns->GetColumnCount();
+}
+
+DSI::IColumn* AEUnion::GetColumn(korva_uint16 in_column)
+{
+    if (in_column >= GetColumnCount())
+    {
+        PSThrow::InvalidArgument(UNION_SOURCE_PATH, __LINE__);
+    }
+    return m_columns->GetColumn(in_column);
+}
+
+void AEUnion::InitializeMetadata()
+{
+    AERelationalExpr* left = GetLeftOperand();
+    AERelationalExpr* right = GetRightOperand();
+    if ((nullptr == left) || (nullptr == right))
+    {
+        AEInvalidAetException::Raise(UNION_SOURCE_PATH, __LINE__);
+    }
+    korva_uint16 count = left->GetColumnCount();
+    AutoPtr<DSI::DSIResultSetColumns> columns(new DSI::DSIResultSetColumns());
+    SEOperatorID unionOperator = AESqlTypesLookupTable::LUTCodeToOperatorID(AE_LUT_UNION);
+    for (korva_uint16 i = 0; i < count; ++i)
+    {
+        DSI::IColumn* leftColumn = left->GetColumn(i);
+        DSI::IColumn* rightColumn = right->GetColumn(i);
+        SqlTypeMetadata* leftType = leftColumn->GetMetadata();
+        SqlTypeMetadata* rightType = rightColumn->GetMetadata();
+
+        AutoPtr<SqlTypeMetadata> type(m_coercionHandler->CoerceUnionType(
+            *leftType, *rightType, leftColumn->GetColumnSize(), rightColumn->GetColumnSize()));
+        if (type.IsNull())
+        {
+            type = UnionRuleType(*leftType, *rightType);
+        }
+        if (type.IsNull())
+        {
+            throw SESqlErrorException(SESqlError(SE_ERR_INCOMPATIBLE_UNION_COLUMN_TYPES),
+                                      {UnionColumnText(*leftColumn), UnionColumnText(*rightColumn)});
+        }
+
+        AutoPtr<DSI::DSIColumnMetadata> description(new DSI::DSIColumnMetadata());
+        korva_wstring name;
+        leftColumn->GetName(name);
+        description->m_name = name;
+        description->m_label = name;
+        description->m_unnamed = false;
+        description->m_columnLength = type->GetColumnSize(type->GetLengthOrIntervalPrecision());
+        AEMetadataUtils::CoerceColumnMetadata(unionOperator, type->GetSqlType(), !type->IsUnsigned(),
+                                              *leftColumn->GetColumnMetadata(),
+                                              *rightColumn->GetColumnMetadata(), *description);
+        m_coercionHandler->CoerceUnionColumnMetadata(*leftColumn->GetColumnMetadata(),
+                                                     *rightColumn->GetColumnMetadata(), *description);
+        SqlTypeMetadata* columnType = type.Detach();
+        columns->AddColumn(new DSI::DSIResultSetColumn(columnType, description.Detach()));
+    }
+    m_columns = columns;
+}
+
+} // namespace SQLEngine
+} // namespace Korva
