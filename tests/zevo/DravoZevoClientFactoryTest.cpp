@@ -319,3 +319,31 @@ TEST(ClientFactoryProtocol, ContainersOfARepliesAreBoundedByTheRowsAskedFor)
         }
     }
 }
+
+// A string's length field beyond what a message may hold is refused before anything is allocated.
+TEST(ClientFactoryProtocol, AStringLongerThanAMessageIsRefused)
+{
+    namespace P = apache::thrift::protocol;
+    for (int32_t declared : {200000000, 0x7fffffff})
+    {
+        auto buffer = std::make_shared<Transport::TMemoryBuffer>();
+        P::TBinaryProtocol out(buffer);
+        out.writeStructBegin("TStatus");
+        out.writeFieldBegin("statusCode", P::T_I32, 1);
+        out.writeI32(3);
+        out.writeFieldEnd();
+        out.writeFieldBegin("errorMessage", P::T_STRING, 5);
+        out.writeI32(declared);
+        auto protocol = DravoZevoClientFactory::CreateTProtocol(buffer, DravoSettings());
+        Korva::Dravo::CLI::TStatus status;
+        try
+        {
+            status.read(protocol.get());
+            ADD_FAILURE() << "the status was read";
+        }
+        catch (const apache::thrift::protocol::TProtocolException& e)
+        {
+            EXPECT_EQ(e.getType(), P::TProtocolException::SIZE_LIMIT) << declared;
+        }
+    }
+}

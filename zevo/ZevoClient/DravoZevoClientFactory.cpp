@@ -13,6 +13,7 @@
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSaslClientTransport.h"
 
+#include <thrift/TConfiguration.h>
 #include <thrift/TOutput.h>
 #include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/transport/TBufferTransports.h>
@@ -32,6 +33,7 @@ namespace
 {
 constexpr korva_uint32 BUFFER_SIZE = 512;
 constexpr korva_int32 MIN_CONTAINER_SIZE_LIMIT = 65536;
+constexpr korva_int32 MAX_STRING_SIZE = apache::thrift::TConfiguration::DEFAULT_MAX_MESSAGE_SIZE;
 constexpr korva_uint16 HTTP_DEFAULT_PORT = 80;
 constexpr korva_uint16 HTTPS_DEFAULT_PORT = 443;
 
@@ -170,11 +172,10 @@ std::shared_ptr<apache::thrift::protocol::TProtocol>
 DravoZevoClientFactory::CreateTProtocol(std::shared_ptr<apache::thrift::transport::TTransport> in_transport,
                                         const DravoSettings& in_settings)
 {
-    // Strings keep Thrift's own bound (no more than the message may still hold): a single value
-    // of a STRING column may be large. Strict reading off and strict writing on, as the
-    // protocol's defaults are.
+    // A string may be no longer than the largest message Thrift accepts at all. Strict reading off
+    // and strict writing on, as the protocol's defaults are.
     return std::make_shared<apache::thrift::protocol::TBinaryProtocol>(
-        in_transport, 0, GetContainerSizeLimit(in_settings), false, true);
+        in_transport, MAX_STRING_SIZE, GetContainerSizeLimit(in_settings), false, true);
 }
 
 std::string DravoZevoClientFactory::GetHttpHostHeader(const DravoSettings& in_settings)

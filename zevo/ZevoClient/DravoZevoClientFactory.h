@@ -83,7 +83,8 @@ public:
 
     // The binary protocol every client speaks over in_transport. Its lists, sets and maps may hold
     // no more entries than a reply can honestly carry (a block of rows, or the columns of a wide
-    // table), so a length field from the server never makes the decoding allocate beyond that.
+    // table), and its strings no more bytes than a message may, so a length field from the server
+    // never makes the decoding allocate beyond that.
     static std::shared_ptr<apache::thrift::protocol::TProtocol>
     CreateTProtocol(std::shared_ptr<apache::thrift::transport::TTransport> in_transport,
                     const DravoSettings& in_settings);
