@@ -1,0 +1,269 @@
+#include "EngineCaseFile.h"
+
+#include <sstream>
+#include <stdexcept>
+
+namespace Korva
+{
+namespace EngineCases
+{
+namespace
+{
+const char* const CASE_ROWS_MARK = "----";
+
+struct CaseLine
+{
+    int m_number;
+    std::string m_text;
+};
+
+[[noreturn]] void ThrowCaseError(const std::string& in_fileName, int in_line, const std::string& in_what)
+{
+    throw std::runtime_error(in_fileName + ":" + std::to_string(in_line) + ": " + in_what);
+}
+
+std::vector<std::string> SplitWords(const std::string& in_text)
+{
+    std::vector<std::string> words;
+    std::istringstream stream(in_text);
+    std::string word;
+    while (stream >> word)
+    {
+        words.push_back(word);
+    }
+    return words;
+}
+
+std::string Trim(const std::string& in_text)
+{
+    const std::string::size_type first = in_text.find_first_not_of(" \t");
+    if (std::string::npos == first)
+    {
+        return std::string();
+    }
+    const std::string::size_type last = in_text.find_last_not_of(" \t");
+    return in_text.substr(first, last - first + 1);
+}
+
+CaseRow ParseRow(const std::string& in_text)
+{
+    CaseRow row;
+    std::string::size_type start = 0;
+    while (true)
+    {
+        const std::string::size_type tab = in_text.find('\t', start);
+        const std::string cell =
+            in_text.substr(start, (std::string::npos == tab) ? std::string::npos : tab - start);
+        if ("NULL" == cell)
+        {
+            row.push_back(std::nullopt);
+        }
+        else if ("(empty)" == cell)
+        {
+            row.push_back(std::string());
+        }
+        else
+        {
+            row.push_back(cell);
+        }
+        if (std::string::npos == tab)
+        {
+            return row;
+        }
+        start = tab + 1;
+    }
+}
+
+// "t (a INTEGER, b VARCHAR(10))": the name and the columns; a comma inside parentheses belongs to
+// the type.
+void ParseTableHeader(const std::string& in_text, EngineCase& io_case, const std::string& in_fileName)
+{
+    const std::string::size_type open = in_text.find('(');
+    const std::string::size_type close = in_text.rfind(')');
+    if ((std::string::npos == open) || (std::string::npos == close) || (close < open))
+    {
+        ThrowCaseError(in_fileName, io_case.m_line, "a table needs its columns in parentheses");
+    }
+    io_case.m_sql = Trim(in_text.substr(0, open));
+    if (io_case.m_sql.empty())
+    {
+        ThrowCaseError(in_fileName, io_case.m_line, "a table needs a name");
+    }
+    const std::string list = in_text.substr(open + 1, close - open - 1);
+    int depth = 0;
+    std::string current;
+    auto addColumn = [&]()
+    {
+        const std::string column = Trim(current);
+        const std::string::size_type space = column.find_first_of(" \t");
+        if (std::string::npos == space)
+        {
+            ThrowCaseError(in_fileName, io_case.m_line, "a column needs a name and a type: '" + column + "'");
+        }
+        io_case.m_columns.push_back({column.substr(0, space), Trim(column.substr(space))});
+        current.clear();
+    };
+    for (char c : list)
+    {
+        depth += ('(' == c) ? 1 : ((')' == c) ? -1 : 0);
+        if ((',' == c) && (0 == depth))
+        {
+            addColumn();
+            continue;
+        }
+        current += c;
+    }
+    addColumn();
+}
+
+void ParseHeader(const std::string& in_text, EngineCase& io_case, const std::string& in_fileName)
+{
+    const std::vector<std::string> words = SplitWords(in_text);
+    const std::string& kind = words[0];
+    if ("table" == kind)
+    {
+        io_case.m_kind = CASE_TABLE;
+        ParseTableHeader(Trim(in_text.substr(in_text.find("table") + 5)), io_case, in_fileName);
+        return;
+    }
+    if ("statement" == kind)
+    {
+        if ((2 == words.size()) && ("ok" == words[1]))
+        {
+            io_case.m_kind = CASE_STATEMENT_OK;
+            return;
+        }
+        if ((3 <= words.size()) && (words.size() <= 4) && ("error" == words[1]) && (5 == words[2].size()))
+        {
+            io_case.m_kind = CASE_STATEMENT_ERROR;
+            io_case.m_sqlState = words[2];
+            io_case.m_messageKey = (4 == words.size()) ? words[3] : std::string();
+            return;
+        }
+        ThrowCaseError(in_fileName, io_case.m_line,
+                       "expected 'statement ok' or 'statement error SQLSTATE [key]'");
+    }
+    if ("query" == kind)
+    {
+        if ((words.size() < 2) || (3 < words.size()) ||
+            (std::string::npos != words[1].find_first_not_of("IRT")) ||
+            ((3 == words.size()) && ("rowsort" != words[2]) && ("nosort" != words[2])))
+        {
+            ThrowCaseError(in_fileName, io_case.m_line, "expected 'query <I|R|T...> [rowsort|nosort]'");
+        }
+        io_case.m_kind = CASE_QUERY;
+        io_case.m_columnTypes = words[1];
+        io_case.m_rowSort = (3 == words.size()) && ("rowsort" == words[2]);
+        return;
+    }
+    ThrowCaseError(in_fileName, io_case.m_line, "unknown block '" + kind + "'");
+}
+
+void ParseBlock(const std::vector<CaseLine>& in_block, std::vector<EngineCase>& io_cases,
+                const std::string& in_fileName)
+{
+    EngineCase parsed;
+    parsed.m_line = in_block[0].m_number;
+    ParseHeader(in_block[0].m_text, parsed, in_fileName);
+
+    std::size_t index = 1;
+    std::string sql;
+    for (; (index < in_block.size()) && (CASE_ROWS_MARK != in_block[index].m_text); ++index)
+    {
+        sql += (sql.empty() ? "" : "\n") + in_block[index].m_text;
+    }
+    const bool hasRows = index < in_block.size();
+    for (++index; index < in_block.size(); ++index)
+    {
+        parsed.m_rows.push_back(ParseRow(in_block[index].m_text));
+    }
+
+    const std::size_t width =
+        (CASE_TABLE == parsed.m_kind) ? parsed.m_columns.size() : parsed.m_columnTypes.size();
+    switch (parsed.m_kind)
+    {
+    case CASE_TABLE:
+        if (!sql.empty())
+        {
+            ThrowCaseError(in_fileName, parsed.m_line, "a table's rows follow '----' right after its header");
+        }
+        break;
+    case CASE_STATEMENT_OK:
+    case CASE_STATEMENT_ERROR:
+        if (hasRows)
+        {
+            ThrowCaseError(in_fileName, parsed.m_line, "a statement has no rows");
+        }
+        [[fallthrough]];
+    case CASE_QUERY:
+        if (sql.empty())
+        {
+            ThrowCaseError(in_fileName, parsed.m_line, "the block has no SQL text");
+        }
+        parsed.m_sql = sql;
+        break;
+    }
+    for (std::size_t row = 0; row < parsed.m_rows.size(); ++row)
+    {
+        if (parsed.m_rows[row].size() != width)
+        {
+            ThrowCaseError(in_fileName, parsed.m_line,
+                           "row " + std::to_string(row + 1) + " has " +
+                               std::to_string(parsed.m_rows[row].size()) + " cells for " +
+                               std::to_string(width) + " columns");
+        }
+    }
+    io_cases.push_back(parsed);
+}
+} // namespace
+
+std::vector<EngineCase> ParseEngineCases(const std::string& in_text, const std::string& in_fileName)
+{
+    std::vector<EngineCase> cases;
+    std::vector<CaseLine> block;
+    std::istringstream stream(in_text);
+    std::string text;
+    int number = 0;
+    auto endBlock = [&]()
+    {
+        if (!block.empty())
+        {
+            ParseBlock(block, cases, in_fileName);
+            block.clear();
+        }
+    };
+    while (std::getline(stream, text))
+    {
+        ++number;
+        if (!text.empty() && ('\r' == text.back()))
+        {
+            text.pop_back();
+        }
+        if (block.empty() && (!text.empty()) && ('#' == text[0]))
+        {
+            continue;
+        }
+        if (Trim(text).empty())
+        {
+            endBlock();
+            continue;
+        }
+        block.push_back({number, text});
+    }
+    endBlock();
+    return cases;
+}
+
+std::string FormatCaseRow(const CaseRow& in_row)
+{
+    std::string text;
+    for (std::size_t index = 0; index < in_row.size(); ++index)
+    {
+        text += (0 == index) ? "" : "\t";
+        const CaseCell& cell = in_row[index];
+        text += !cell ? std::string("NULL") : (cell->empty() ? std::string("(empty)") : *cell);
+    }
+    return text;
+}
+} // namespace EngineCases
+} // namespace Korva

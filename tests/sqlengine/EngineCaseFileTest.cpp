@@ -1,0 +1,169 @@
+// The engine test bed's text format and the SQLite half of the differential runner: blocks parsed
+// with their lines, malformed files refused with the line, tables loaded into SQLite and rows
+// compared as multisets. Every case file of the cases folder must parse.
+#include "EngineCaseFile.h"
+#include "SqliteMirror.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace Korva::EngineCases;
+
+namespace
+{
+const char* const ENGINE_CASE_SAMPLE = "# data\n"
+                                       "table t (a INTEGER, b VARCHAR(10), c DECIMAL(5,2))\n"
+                                       "----\n"
+                                       "1\tx\t1.50\n"
+                                       "2\tNULL\t(empty)\n"
+                                       "\r\n"
+                                       "statement ok\r\n"
+                                       "INSERT INTO t\n"
+                                       "VALUES (3, 'y', 2)\n"
+                                       "\n"
+                                       "statement error 42S02 TableOrViewNotFound\n"
+                                       "SELECT * FROM missing\n"
+                                       "\n"
+                                       "query IT rowsort\n"
+                                       "SELECT a, b FROM t\n"
+                                       "----\n"
+                                       "1\tx\n"
+                                       "\n"
+                                       "query I\n"
+                                       "SELECT 1\n";
+
+TEST(EngineCaseFileTest, ReadsEveryKindOfBlock)
+{
+    const std::vector<EngineCase> cases = ParseEngineCases(ENGINE_CASE_SAMPLE, "sample.test");
+    ASSERT_EQ(5u, cases.size());
+
+    EXPECT_EQ(CASE_TABLE, cases[0].m_kind);
+    EXPECT_EQ(2, cases[0].m_line);
+    EXPECT_EQ("t", cases[0].m_sql);
+    ASSERT_EQ(3u, cases[0].m_columns.size());
+    EXPECT_EQ("DECIMAL(5,2)", cases[0].m_columns[2].m_type);
+    ASSERT_EQ(2u, cases[0].m_rows.size());
+    EXPECT_FALSE(cases[0].m_rows[1][1].has_value());
+    EXPECT_EQ("", cases[0].m_rows[1][2].value());
+    EXPECT_EQ("2\tNULL\t(empty)", FormatCaseRow(cases[0].m_rows[1]));
+
+    EXPECT_EQ(CASE_STATEMENT_OK, cases[1].m_kind);
+    EXPECT_EQ("INSERT INTO t\nVALUES (3, 'y', 2)", cases[1].m_sql);
+
+    EXPECT_EQ(CASE_STATEMENT_ERROR, cases[2].m_kind);
+    EXPECT_EQ("42S02", cases[2].m_sqlState);
+    EXPECT_EQ("TableOrViewNotFound", cases[2].m_messageKey);
+
+    EXPECT_EQ(CASE_QUERY, cases[3].m_kind);
+    EXPECT_EQ("IT", cases[3].m_columnTypes);
+    EXPECT_TRUE(cases[3].m_rowSort);
+    EXPECT_EQ((std::vector<CaseRow>{{std::string("1"), std::string("x")}}), cases[3].m_rows);
+
+    EXPECT_FALSE(cases[4].m_rowSort);
+    EXPECT_TRUE(cases[4].m_rows.empty());
+}
+
+struct MalformedCase
+{
+    std::string m_text;
+    std::string m_message;
+};
+
+class EngineCaseErrorTest : public ::testing::TestWithParam<MalformedCase>
+{
+};
+
+TEST_P(EngineCaseErrorTest, NamesTheFileAndLine)
+{
+    std::string message;
+    try
+    {
+        ParseEngineCases(GetParam().m_text, "bad.test");
+    }
+    catch (const std::runtime_error& e)
+    {
+        message = e.what();
+    }
+    EXPECT_EQ(GetParam().m_message, message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, EngineCaseErrorTest,
+    ::testing::Values(
+        MalformedCase{"\nselect 1\n", "bad.test:2: unknown block 'select'"},
+        MalformedCase{"query IX\nSELECT 1\n", "bad.test:1: expected 'query <I|R|T...> [rowsort|nosort]'"},
+        MalformedCase{"query I\nSELECT 1\n----\n1\t2\n", "bad.test:1: row 1 has 2 cells for 1 columns"},
+        MalformedCase{"statement error\nSELECT 1\n",
+                      "bad.test:1: expected 'statement ok' or 'statement error SQLSTATE [key]'"},
+        MalformedCase{"statement ok\nSELECT 1\n----\n1\n", "bad.test:1: a statement has no rows"},
+        MalformedCase{"statement ok\n", "bad.test:1: the block has no SQL text"},
+        MalformedCase{"table t\n----\n", "bad.test:1: a table needs its columns in parentheses"},
+        MalformedCase{"table t (a)\n----\n", "bad.test:1: a column needs a name and a type: 'a'"}));
+
+TEST(SqliteMirrorTest, LoadsTablesAndAnswersQueriesAsText)
+{
+    const std::vector<EngineCase> cases =
+        ParseEngineCases("table \"odd name\" (a INTEGER, r DOUBLE, b VARCHAR(10))\n"
+                         "----\n"
+                         "007\t0.5\tx\n"
+                         "2\tNULL\t(empty)\n"
+                         "2\t1e300\tNULL\n",
+                         "load.test");
+    SqliteMirror mirror;
+    EngineCase table = cases[0];
+    table.m_sql = "odd name";
+    mirror.Load(table);
+    const std::vector<CaseRow> rows = mirror.Query("SELECT a, r, b FROM \"odd name\" ORDER BY a, r");
+    ASSERT_EQ(3u, rows.size());
+    // SQLite puts NULL first; the text 007 went in as the integer 7.
+    EXPECT_EQ("2\tNULL\t(empty)", FormatCaseRow(rows[0]));
+    EXPECT_EQ("2\t1e+300\tNULL", FormatCaseRow(rows[1]));
+    EXPECT_EQ("7\t0.5\tx", FormatCaseRow(rows[2]));
+
+    std::string message;
+    try
+    {
+        mirror.Query("SELECT * FROM missing");
+    }
+    catch (const std::runtime_error& e)
+    {
+        message = e.what();
+    }
+    EXPECT_NE(std::string::npos, message.find("no such table: missing")) << message;
+}
+
+TEST(SqliteMirrorTest, RowsCompareAsMultisets)
+{
+    const CaseRow one{std::string("1")};
+    const CaseRow none{std::nullopt};
+    EXPECT_TRUE(SameRowMultiset({one, none, one}, {one, one, none}));
+    EXPECT_FALSE(SameRowMultiset({one, none}, {one, one, none}));
+    EXPECT_FALSE(SameRowMultiset({one, none, none}, {one, one, none}));
+}
+
+TEST(EngineCaseFilesTest, EveryCaseFileParses)
+{
+    const std::filesystem::path folder =
+        std::filesystem::path(ZEVO_SOURCE_DIR) / "tests" / "sqlengine" / "cases";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        if (".test" != entry.path().extension())
+        {
+            continue;
+        }
+        ++files;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_NO_THROW(ParseEngineCases(text.str(), entry.path().filename().string())) << entry.path();
+    }
+    EXPECT_LT(0, files);
+}
+} // namespace
