@@ -1,16 +1,26 @@
 #include "SQLEngine/AETree/AENodeVisitor.h"
 
 #include "SQLEngine/AETree/AEAggregate.h"
+#include "SQLEngine/AETree/AEAlterTable.h"
 #include "SQLEngine/AETree/AEAnd.h"
 #include "SQLEngine/AETree/AEBooleanTrue.h"
 #include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AEComparison.h"
+#include "SQLEngine/AETree/AECreateIndex.h"
+#include "SQLEngine/AETree/AECreateTable.h"
+#include "SQLEngine/AETree/AECreateView.h"
 #include "SQLEngine/AETree/AECrossJoin.h"
 #include "SQLEngine/AETree/AEDistinct.h"
+#include "SQLEngine/AETree/AEDropIndex.h"
+#include "SQLEngine/AETree/AEDropTable.h"
+#include "SQLEngine/AETree/AEDropView.h"
 #include "SQLEngine/AETree/AEDummyTable.h"
 #include "SQLEngine/AETree/AEExcept.h"
 #include "SQLEngine/AETree/AEExistsPredicate.h"
+#include "SQLEngine/AETree/AEGrant.h"
 #include "SQLEngine/AETree/AEInPredicate.h"
+#include "SQLEngine/AETree/AEInsert.h"
+#include "SQLEngine/AETree/AEInsertDefaults.h"
 #include "SQLEngine/AETree/AEIntersect.h"
 #include "SQLEngine/AETree/AEJoin.h"
 #include "SQLEngine/AETree/AELikePredicate.h"
@@ -19,9 +29,17 @@
 #include "SQLEngine/AETree/AEOr.h"
 #include "SQLEngine/AETree/AEProject.h"
 #include "SQLEngine/AETree/AEQuantifiedComparison.h"
+#include "SQLEngine/AETree/AEQuery.h"
+#include "SQLEngine/AETree/AERevoke.h"
 #include "SQLEngine/AETree/AESearchedCase.h"
+#include "SQLEngine/AETree/AESearchedDelete.h"
+#include "SQLEngine/AETree/AESearchedUpdate.h"
 #include "SQLEngine/AETree/AESearchedWhenClause.h"
 #include "SQLEngine/AETree/AESelect.h"
+#include "SQLEngine/AETree/AESetCatalog.h"
+#include "SQLEngine/AETree/AESetClause.h"
+#include "SQLEngine/AETree/AESetClauseList.h"
+#include "SQLEngine/AETree/AESetSchema.h"
 #include "SQLEngine/AETree/AESimpleCase.h"
 #include "SQLEngine/AETree/AESimpleWhenClause.h"
 #include "SQLEngine/AETree/AESort.h"
@@ -210,101 +228,101 @@ void AENodeVisitor::VisitLikePredicate(AELikePredicate* in_node)
     DefaultVisit(in_node);
 }
 
+void AENodeVisitor::VisitAlterTable(AEAlterTable* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitCreateIndex(AECreateIndex* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitCreateTable(AECreateTable* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitCreateView(AECreateView* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitDropIndex(AEDropIndex* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitDropTable(AEDropTable* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitDropView(AEDropView* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitGrant(AEGrant* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitInsert(AEInsert* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitInsertDefaults(AEInsertDefaults* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitQuery(AEQuery* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitRevoke(AERevoke* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitSearchedDelete(AESearchedDelete* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitSearchedUpdate(AESearchedUpdate* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitSetClause(AESetClause* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitSetClauseList(AESetClauseList* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitSetCatalog(AESetCatalog* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitSetSchema(AESetSchema* in_node)
+{
+    DefaultVisit(in_node);
+}
+
 // The node classes below are not in the engine yet, so no node of theirs can be visited, and a
 // node pointer can not be had from their incomplete types here; the fallback raises what
 // DefaultVisit raises. Each moves to the list above when its class is added.
 
-void AENodeVisitor::VisitAlterTable(AEAlterTable*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitCreateIndex(AECreateIndex*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitCreateTable(AECreateTable*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitCreateView(AECreateView*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitDropIndex(AEDropIndex*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitDropTable(AEDropTable*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitDropView(AEDropView*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitGrant(AEGrant*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitInsert(AEInsert*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitInsertDefaults(AEInsertDefaults*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
 void AENodeVisitor::VisitProcedure(AEProcedure*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitQuery(AEQuery*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitRevoke(AERevoke*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitSearchedDelete(AESearchedDelete*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitSearchedUpdate(AESearchedUpdate*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitSetClause(AESetClause*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitSetClauseList(AESetClauseList*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitSetCatalog(AESetCatalog*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitSetSchema(AESetSchema*)
 {
     RefuseUnhandled(__LINE__);
 }

@@ -56,6 +56,11 @@ public:
     // Sets the type with the scale and precision given; the kind follows the type.
     void UpdateSqlType(korva_int16 in_sqlType, korva_int16 in_scale, korva_int16 in_precision);
 
+    // Gives a numeric literal assigned to a numeric column (an INSERT value, an UPDATE
+    // assignment) the column's type: DECIMAL and NUMERIC targets their own, others the comparison
+    // coercion of the pair, whose refusal raises. Any other pairing is left alone.
+    void FitToTarget(const Support::SqlTypeMetadata* in_target);
+
     PSLiteralType GetLiteralType() const { return m_literalType; }
     const Support::korva_wstring& GetLiteralValue() const { return m_literalValue; }
     korva_int16 GetSqlType() const { return m_sqlType; }

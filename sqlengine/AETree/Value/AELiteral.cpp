@@ -1,6 +1,7 @@
 #include "SQLEngine/AETree/AELiteral.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
+#include "SQLEngine/AETree/AESqlTypesLookupTable.h"
 #include "SQLEngine/AETree/AEUtils.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "SQLEngine/SESqlErrorException.h"
@@ -102,6 +103,26 @@ const char* KindText(PSLiteralType in_literalType, bool in_isUnsigned)
 bool IsSupported(korva_int16 in_sqlType)
 {
     return Support::TypeConversionInfo::s_instance.IsSupportedSQLType(in_sqlType);
+}
+
+// The number types between which a literal is fitted to its target column.
+bool IsFittableNumber(korva_int16 in_sqlType)
+{
+    switch (in_sqlType)
+    {
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+    case SQL_BIGINT:
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        return true;
+    default:
+        return false;
+    }
 }
 } // namespace
 
@@ -265,6 +286,21 @@ korva_int16 AELiteral::GetSqlTypeForLiteral(PSLiteralType in_literalType, const 
     default:
         PSThrow::InvalidArgument(SOURCE_PATH, __LINE__);
     }
+}
+
+void AELiteral::FitToTarget(const Support::SqlTypeMetadata* in_target)
+{
+    const Support::SqlTypeMetadata* own = GetMetadata();
+    const korva_int16 targetType = in_target->GetSqlType();
+    if ((targetType == own->GetSqlType()) || !IsFittableNumber(targetType) ||
+        !IsFittableNumber(own->GetSqlType()))
+    {
+        return;
+    }
+    // Looked up even for an exact target, so that a pair the table refuses raises.
+    const korva_int16 coerced = AESqlTypesLookupTable::GetEntry(AE_LUT_BOOLEAN_COERCION, in_target, own);
+    const bool isExactTarget = (SQL_DECIMAL == targetType) || (SQL_NUMERIC == targetType);
+    UpdateSqlType(isExactTarget ? targetType : coerced);
 }
 
 void AELiteral::UpdateSqlType(korva_int16 in_sqlType)

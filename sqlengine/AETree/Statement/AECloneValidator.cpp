@@ -1,0 +1,216 @@
+#include "SQLEngine/AETree/AECloneValidator.h"
+
+#include "SQLEngine/AETree/AEAdd.h"
+#include "SQLEngine/AETree/AEAggrFunction.h"
+#include "SQLEngine/AETree/AEAnd.h"
+#include "SQLEngine/AETree/AEBooleanTrue.h"
+#include "SQLEngine/AETree/AECountStarAggrFunction.h"
+#include "SQLEngine/AETree/AECrossJoin.h"
+#include "SQLEngine/AETree/AEDefault.h"
+#include "SQLEngine/AETree/AEDivide.h"
+#include "SQLEngine/AETree/AEDummyTable.h"
+#include "SQLEngine/AETree/AEIntervalLiteral.h"
+#include "SQLEngine/AETree/AEInvalidAetException.h"
+#include "SQLEngine/AETree/AEJoin.h"
+#include "SQLEngine/AETree/AELiteral.h"
+#include "SQLEngine/AETree/AEMultiply.h"
+#include "SQLEngine/AETree/AENegate.h"
+#include "SQLEngine/AETree/AENot.h"
+#include "SQLEngine/AETree/AENull.h"
+#include "SQLEngine/AETree/AEOr.h"
+#include "SQLEngine/AETree/AEProxyColumn.h"
+#include "SQLEngine/AETree/AEQuery.h"
+#include "SQLEngine/AETree/AERename.h"
+#include "SQLEngine/AETree/AESort.h"
+#include "SQLEngine/AETree/AESubQuery.h"
+#include "SQLEngine/AETree/AESubtract.h"
+#include "SQLEngine/AETree/AETable.h"
+#include "SQLEngine/AETree/AETopNSort.h"
+#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/AEValueSubQuery.h"
+#include "SQLEngine/Parser/PSThrow.h"
+#include "SQLEngine/SELogicErrorException.h"
+#include "support/NumberConverter.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+namespace
+{
+const char* const CLONE_VALIDATOR_PATH = "AETree/Statement/AECloneValidator";
+}
+
+AECloneValidator::AECloneValidator() {}
+
+AECloneValidator::~AECloneValidator() {}
+
+void AECloneValidator::Validate(AENode* in_node)
+{
+    in_node->AcceptVisitor(*this);
+}
+
+void AECloneValidator::CacheClone(AERelationalExpr* in_copy)
+{
+    const AERelationalExpr* origin = in_copy->GetOrigin();
+    if (nullptr == origin)
+    {
+        PSThrow::InvalidArgument(CLONE_VALIDATOR_PATH, __LINE__);
+    }
+    m_clones[origin] = in_copy;
+}
+
+AERelationalExpr* AECloneValidator::FindClone(const AERelationalExpr* in_origin, int in_line) const
+{
+    std::map<const AERelationalExpr*, AERelationalExpr*>::const_iterator found = m_clones.find(in_origin);
+    if (m_clones.end() == found)
+    {
+        throw SELogicErrorException(SE_EK_LOGIC_ERROR,
+                                    {Support::korva_wstring(CLONE_VALIDATOR_PATH),
+                                     Support::NumberConverter::ConvertIntNativeToWString(in_line)});
+    }
+    return found->second;
+}
+
+void AECloneValidator::ValidateChildren(AENode* in_node)
+{
+    for (korva_uint32 i = 0; i < in_node->GetChildCount(); ++i)
+    {
+        Validate(in_node->GetChild(i));
+    }
+}
+
+void AECloneValidator::VisitAnd(AEAnd* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+void AECloneValidator::VisitBooleanTrue(AEBooleanTrue*) {}
+
+void AECloneValidator::VisitNot(AENot* in_node)
+{
+    Validate(in_node->GetOperand());
+}
+
+void AECloneValidator::VisitOr(AEOr* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+void AECloneValidator::VisitCrossJoin(AECrossJoin* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+// A query without FROM reads this relation; it is copied like a table.
+void AECloneValidator::VisitDummyTable(AEDummyTable* in_node)
+{
+    CacheClone(in_node);
+}
+
+// Both sides before the condition, which names them.
+void AECloneValidator::VisitJoin(AEJoin* in_node)
+{
+    Validate(in_node->GetChild(0));
+    Validate(in_node->GetChild(1));
+    Validate(in_node->GetJoinCond());
+}
+
+// The columns inside are re-linked first; those outside that name the subquery come later.
+void AECloneValidator::VisitSubQuery(AESubQuery* in_node)
+{
+    Validate(in_node->GetOperand());
+    CacheClone(in_node);
+}
+
+// Only recorded: the source table's referenced columns belong to the source tree, and each
+// copied column moves itself over when it is re-linked.
+void AECloneValidator::VisitTable(AETable* in_node)
+{
+    CacheClone(in_node);
+}
+
+// The row count is a value of its own, not a reference into the query.
+void AECloneValidator::VisitTopNSort(AETopNSort* in_node)
+{
+    Validate(in_node->GetOperand());
+}
+
+// The sort keys are column numbers.
+void AECloneValidator::VisitSort(AESort* in_node)
+{
+    Validate(in_node->GetOperand());
+}
+
+void AECloneValidator::VisitQuery(AEQuery* in_node)
+{
+    Validate(in_node->GetOperand());
+}
+
+void AECloneValidator::VisitAdd(AEAdd* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+void AECloneValidator::VisitSubtract(AESubtract* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+void AECloneValidator::VisitMultiply(AEMultiply* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+void AECloneValidator::VisitDivide(AEDivide* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+void AECloneValidator::VisitNegate(AENegate* in_node)
+{
+    Validate(in_node->GetOperand());
+}
+
+void AECloneValidator::VisitRename(AERename* in_node)
+{
+    Validate(in_node->GetOperand());
+}
+
+void AECloneValidator::VisitAggrFunction(AEAggrFunction* in_node)
+{
+    Validate(in_node->GetOperand());
+}
+
+void AECloneValidator::VisitCountStarAggrFunction(AECountStarAggrFunction*) {}
+
+void AECloneValidator::VisitDefault(AEDefault*) {}
+
+void AECloneValidator::VisitLiteral(AELiteral*) {}
+
+void AECloneValidator::VisitIntervalLiteral(AEIntervalLiteral*) {}
+
+void AECloneValidator::VisitNull(AENull*) {}
+
+void AECloneValidator::VisitProxyColumn(AEProxyColumn* in_node)
+{
+    const AERelationalExpr* origin = in_node->GetRelationalExpr();
+    if (nullptr == origin)
+    {
+        AEInvalidAetException::Raise(CLONE_VALIDATOR_PATH, __LINE__);
+    }
+    in_node->SetRelationalExpr(FindClone(origin, __LINE__));
+}
+
+void AECloneValidator::VisitValueList(AEValueList* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+void AECloneValidator::VisitValueSubQuery(AEValueSubQuery* in_node)
+{
+    Validate(in_node->GetOperand());
+}
+
+} // namespace SQLEngine
+} // namespace Korva
