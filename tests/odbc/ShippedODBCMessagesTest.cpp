@@ -44,24 +44,35 @@ INSTANTIATE_TEST_SUITE_P(ODBCPackage, ShippedMessagesTest,
                                            "CannotFindAttrType", "FuncSeqErr", "GenErr", "InvalidDiagIdent",
                                            "MemAllocErr", "NoBinaryDiagFields", "StrRightTruncWarn"));
 
-TEST(ShippedMessagesFileTest, NativeCodesOfTheODBCPackageAreUnique)
+// Within a package no two keys share a native code: applications tell the errors apart by it.
+TEST(ShippedMessagesFileTest, NativeCodesOfAPackageAreUnique)
 {
-    std::ifstream file(std::string(ZEVO_SOURCE_DIR) + "/resources/messages/en-US/ODBCMessages.xml");
-    std::stringstream content;
-    content << file.rdbuf();
-    const std::string text = content.str();
-    std::smatch package;
-    ASSERT_TRUE(
-        std::regex_search(text, package, std::regex("<Package ID=\"1\"[^>]*>([\\s\\S]*?)</Package>")));
-    const std::string body = package[1].str();
-    std::regex entry("<Error Key=\"([A-Za-z0-9_]+)\"[^>]*NativeErrorCode=\"([0-9]+)\"");
-    std::set<std::string> keys;
-    std::set<std::string> codes;
-    for (std::sregex_iterator it(body.begin(), body.end(), entry), end; it != end; ++it)
+    const struct
     {
-        EXPECT_TRUE(keys.insert((*it)[1].str()).second) << "key " << (*it)[1].str();
-        EXPECT_TRUE(codes.insert((*it)[2].str()).second) << "code " << (*it)[2].str();
+        const char* m_file;
+        const char* m_packageId;
+    } packages[] = {{"ODBCMessages.xml", "1"}, {"KorvaZevoODBCMessages.xml", "[0-9]+"}};
+    for (const auto& p : packages)
+    {
+        SCOPED_TRACE(p.m_file);
+        std::ifstream file(std::string(ZEVO_SOURCE_DIR) + "/resources/messages/en-US/" + p.m_file);
+        std::stringstream content;
+        content << file.rdbuf();
+        const std::string text = content.str();
+        std::smatch package;
+        ASSERT_TRUE(std::regex_search(
+            text, package,
+            std::regex(std::string("<Package ID=\"") + p.m_packageId + "\"[^>]*>([\\s\\S]*?)</Package>")));
+        const std::string body = package[1].str();
+        std::regex entry("<Error Key=\"([A-Za-z0-9_]+)\"[^>]*NativeErrorCode=\"([0-9]+)\"");
+        std::set<std::string> keys;
+        std::set<std::string> codes;
+        for (std::sregex_iterator it(body.begin(), body.end(), entry), end; it != end; ++it)
+        {
+            EXPECT_TRUE(keys.insert((*it)[1].str()).second) << "key " << (*it)[1].str();
+            EXPECT_TRUE(codes.insert((*it)[2].str()).second) << "code " << (*it)[2].str();
+        }
+        EXPECT_LT(0u, keys.size());
     }
-    EXPECT_LT(0u, keys.size());
 }
 } // namespace

@@ -279,7 +279,7 @@ TEST_F(DravoValueRetrievalTest, RowsWithMissingValuesAreRefusedNotReadPast)
     std::unique_ptr<Korva::Support::ErrorException> error =
         ErrorOf([&] { client->RetrieveData(0, 1, data.Get(), 0, -1, context); });
     ASSERT_TRUE(error);
-    EXPECT_EQ("[Korva][Zevo] (100152) The Zevo server sent a row of 1 values for a result of 2 columns.",
+    EXPECT_EQ("[Korva][Zevo] (100160) The Zevo server sent a row of 1 values for a result of 2 columns.",
               MessageText(*error));
 
     // A key=value row without any value: an empty key and no value.
