@@ -41,7 +41,11 @@ protected:
     {
         out_value = {};
         SQLLEN length = 0;
-        return Outcome(SQLGetData(m_statement, in_column, in_cType, &out_value, sizeof(out_value), &length));
+        const std::string outcome =
+            Outcome(SQLGetData(m_statement, in_column, in_cType, &out_value, sizeof(out_value), &length));
+        // The length of the structure, as the bound path gives it.
+        EXPECT_EQ(static_cast<SQLLEN>(sizeof(SQL_INTERVAL_STRUCT)), length) << "column " << in_column;
+        return outcome;
     }
 };
 
