@@ -27,6 +27,7 @@
 #include "SQLEngine/AETree/AENot.h"
 #include "SQLEngine/AETree/AENullPredicate.h"
 #include "SQLEngine/AETree/AEOr.h"
+#include "SQLEngine/AETree/AEProcedure.h"
 #include "SQLEngine/AETree/AEProject.h"
 #include "SQLEngine/AETree/AEQuantifiedComparison.h"
 #include "SQLEngine/AETree/AEQuery.h"
@@ -318,14 +319,14 @@ void AENodeVisitor::VisitSetSchema(AESetSchema* in_node)
     DefaultVisit(in_node);
 }
 
+void AENodeVisitor::VisitProcedure(AEProcedure* in_node)
+{
+    DefaultVisit(in_node);
+}
+
 // The node classes below are not in the engine yet, so no node of theirs can be visited, and a
 // node pointer can not be had from their incomplete types here; the fallback raises what
 // DefaultVisit raises. Each moves to the list above when its class is added.
-
-void AENodeVisitor::VisitProcedure(AEProcedure*)
-{
-    RefuseUnhandled(__LINE__);
-}
 
 void AENodeVisitor::VisitAdd(AEAdd*)
 {

@@ -1,8 +1,18 @@
 #include "SQLEngine/AETree/AESemantics.h"
 
 #include "SQLEngine/AETree/AEAggregate.h"
+#include "SQLEngine/AETree/AELiteral.h"
+#include "SQLEngine/AETree/AEQColumnName.h"
+#include "SQLEngine/AETree/AERelationalExpr.h"
 #include "SQLEngine/AETree/AESort.h"
+#include "SQLEngine/AETree/AETreeWalker.h"
+#include "SQLEngine/AETree/AEUtils.h"
+#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/Parser/PSParseNode.h"
+#include "SQLEngine/Parser/PSThrow.h"
 #include "SQLEngine/SESqlErrorException.h"
+#include "support/ErrorException.h"
+#include "support/NumberConverter.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 
@@ -54,6 +64,163 @@ void AESemantics::CanDynParamInferType(const AEAggregate* in_aggregate)
                                       {Support::korva_wstring("GROUP BY")});
         }
     }
+}
+
+namespace
+{
+const char* const SEMANTICS_SOURCE_PATH = "AETree/AESemantics";
+const korva_int16 SEMANTICS_SQL_LONGVARBINARY = -4;
+
+const Support::SqlDataTypeUtilities& SemanticsTypeUtilities()
+{
+    return *Support::SingletonWrapperT<Support::SqlDataTypeUtilities>::s_instance;
+}
+
+// "InvalidOrderByColumn" naming the column's qualified name.
+[[noreturn]] void RaiseInvalidOrderByColumn(AEValueExpr& in_column)
+{
+    AEQColumnName name;
+    in_column.GetQColName(name);
+    throw SESqlErrorException(SESqlError(SE_ERR_INVALID_ORDER_BY_COLUMN), {AEUtils::GetQColString(name)});
+}
+
+// The 1-based select-list position an ORDER BY literal names; a number too large for any list
+// counts as out of range.
+korva_uint32 SortKeyPosition(const AELiteral& in_literal)
+{
+    try
+    {
+        return Support::NumberConverter::ConvertWStringToUInt32(in_literal.GetLiteralValue(), true);
+    }
+    catch (const Support::ErrorException&)
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_ORDER_BY_POSITION_NUMBER_OUT_OF_RANGE));
+    }
+}
+} // namespace
+
+void AESemantics::RejectLongVarBinInValExpr(AEValueExpr* in_expr)
+{
+    if (SEMANTICS_SQL_LONGVARBINARY == in_expr->GetMetadata()->GetSqlType())
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_LOB_IN_ORDER_BY_OR_GROUP_BY));
+    }
+}
+
+bool AESemantics::FindSetFnsAndSubQueries(AEValueExpr* in_expr)
+{
+    if (nullptr == in_expr)
+    {
+        return false;
+    }
+    for (AENodeType kind :
+         {AE_NT_AGGR_FUNCTION, AE_NT_COUNT_STAR_AGGR_FUNCTION, AE_NT_VALUE_SUB_QUERY, AE_NT_SUB_QUERY})
+    {
+        if (nullptr != AEUtils::FindNextAENodeOfType(in_expr, kind))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AESemantics::ValidateSetOpSelLists(AERelationalExpr* in_left, AERelationalExpr* in_right,
+                                        const Support::korva_wstring& in_operation)
+{
+    const korva_uint16 count = in_left->GetColumnCount();
+    if (count != in_right->GetColumnCount())
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_INVALID_NUMBER_COLUMNS_SET), {in_operation});
+    }
+    for (korva_uint16 i = 0; i < count; ++i)
+    {
+        const korva_int16 leftType = in_left->GetColumn(i)->GetMetadata()->GetSqlType();
+        const korva_int16 rightType = in_right->GetColumn(i)->GetMetadata()->GetSqlType();
+        if (!AEUtils::IsConversionLegal(leftType, rightType))
+        {
+            throw SESqlErrorException(SESqlError(SE_ERR_INCOMPATIBLE_SET_COLUMN_TYPES),
+                                      {in_operation, SemanticsTypeUtilities().GetStringForSqlType(leftType),
+                                       SemanticsTypeUtilities().GetStringForSqlType(rightType)});
+        }
+    }
+}
+
+void AESemantics::RejectSQWithMultiExprs(AENode* in_subQuery)
+{
+    AERelationalExpr* query = nullptr;
+    if ((nullptr != in_subQuery) && (AE_NT_VALUE_SUB_QUERY == in_subQuery->GetNodeType()))
+    {
+        query = in_subQuery->GetChild(0)->GetAsRelationalExpr();
+    }
+    else if ((nullptr != in_subQuery) && (AE_NT_SUB_QUERY == in_subQuery->GetNodeType()))
+    {
+        query = in_subQuery->GetAsRelationalExpr();
+    }
+    else
+    {
+        PSThrow::InvalidArgument(SEMANTICS_SOURCE_PATH, __LINE__);
+    }
+    if (1 != query->GetColumnCount())
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_MULTI_EXPRS_IN_SUB_QUERY));
+    }
+}
+
+void AESemantics::RejectDynParamsInList(PSParseNode* in_list, const Support::korva_wstring& in_clause)
+{
+    // Parameter markers, not identifiers: a quoted column named "?" is an ordinary column.
+    for (korva_uint32 i = 0; i < in_list->GetChildCount(); ++i)
+    {
+        PSParseNode* element = in_list->GetChild(i);
+        if ((nullptr != element) && (nullptr != AEUtils::FindNextParseNodeOfType(element, PS_DT_PARAMETER,
+                                                                                 Support::korva_wstring(""))))
+        {
+            throw SESqlErrorException(SESqlError(SE_ERR_DYN_PARAM_NOT_ALLOWED), {in_clause});
+        }
+    }
+}
+
+void AESemantics::CheckSortKey(AEValueList* in_visibleSelectList, Support::SharedPtr<AEValueExpr> in_key)
+{
+    if ((AE_NT_LITERAL == in_key->GetNodeType()) &&
+        (PS_LITERAL_USINT == in_key->GetAsLiteral()->GetLiteralType()))
+    {
+        // Positions count the visible select list only: hidden sort keys are not columns of the
+        // result, so SELECT a FROM t ORDER BY b, 2 names no column.
+        const korva_uint32 position = SortKeyPosition(*in_key->GetAsLiteral());
+        if ((0 == position) || (position > in_visibleSelectList->GetChildCount()))
+        {
+            throw SESqlErrorException(SESqlError(SE_ERR_ORDER_BY_POSITION_NUMBER_OUT_OF_RANGE));
+        }
+        AEValueExpr* element = in_visibleSelectList->GetChild(position - 1)->GetAsValueExpr();
+        if (!element->IsSortable())
+        {
+            RaiseInvalidOrderByColumn(*element);
+        }
+        return;
+    }
+    AETreeWalker walker(in_key.Get());
+    while (walker.HasMore())
+    {
+        AENode* node = walker.GetNext();
+        switch (node->GetNodeType())
+        {
+        case AE_NT_PARAMETER:
+        case AE_NT_SEARCHED_CASE:
+        case AE_NT_SIMPLE_CASE:
+        case AE_NT_VALUE_SUB_QUERY:
+            throw SESqlErrorException(SESqlError(SE_ERR_INVALID_ORDER_BY_EXPRESSION));
+        case AE_NT_COLUMN:
+            if (!node->GetAsValueExpr()->IsSortable())
+            {
+                RaiseInvalidOrderByColumn(*node->GetAsValueExpr());
+            }
+            return;
+        default:
+            break;
+        }
+    }
+    throw SESqlErrorException(SESqlError(SE_ERR_CONSTANT_ORDER_BY_EXPRESSION));
 }
 
 } // namespace SQLEngine

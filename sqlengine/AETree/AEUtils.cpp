@@ -1,10 +1,17 @@
 #include "SQLEngine/AETree/AEUtils.h"
 
+#include "SQLEngine/AETree/AENode.h"
 #include "SQLEngine/AETree/AEQColumnName.h"
+#include "SQLEngine/AETree/AETreeWalker.h"
+#include "SQLEngine/DSIExtDataEngineContext.h"
+#include "SQLEngine/Parser/PSParseNode.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "SQLEngine/Parser/PSTreeWalker.h"
 #include "SQLEngine/SESqlErrorException.h"
 #include "dsi/DSIColumnMetadata.h"
+#include "dsi/DSIConnPropertyKey.h"
 #include "dsi/IColumn.h"
+#include "support/AttributeData.h"
 #include "support/NumberConverter.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
@@ -333,6 +340,196 @@ korva_wstring AEUtils::GetQColString(DSI::IColumn* in_column)
     in_column->GetTableName(name.m_tableName);
     in_column->GetName(name.m_columnName);
     return GetQColString(name);
+}
+
+namespace
+{
+const char* const UTILS_NAMING_PATH = "AETree/AEUtils";
+
+// A connection property's text, empty when the connection has none.
+korva_wstring ConnectionText(DSIExtDataEngineContext* in_context, DSI::DSIConnPropertyKey in_key)
+{
+    const Support::AttributeData* value = in_context->GetProperty(in_key);
+    if ((nullptr == value) || (nullptr == value->GetWStringValue()))
+    {
+        return korva_wstring("");
+    }
+    return *value->GetWStringValue();
+}
+} // namespace
+
+bool AEUtils::IsDynamicParameter(const AENode* in_node)
+{
+    if (nullptr == in_node)
+    {
+        return false;
+    }
+    if (AE_NT_PARAMETER == in_node->GetNodeType())
+    {
+        return true;
+    }
+    return (AE_NT_NEGATE == in_node->GetNodeType()) && (0 < in_node->GetChildCount()) &&
+           (nullptr != in_node->GetChild(0)) && (AE_NT_PARAMETER == in_node->GetChild(0)->GetNodeType());
+}
+
+AENode* AEUtils::FindNextAENodeOfType(AENode* in_start, AENodeType in_type)
+{
+    AETreeWalker walker(in_start);
+    while (walker.HasMore())
+    {
+        AENode* node = walker.GetNext();
+        if (in_type == node->GetNodeType())
+        {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+PSParseNode* AEUtils::FindNextNTParseNodeOfType(PSParseNode* in_start, PSNonTerminalType in_type)
+{
+    PSTreeWalker walker(in_start);
+    while (walker.HasMore())
+    {
+        PSParseNode* node = walker.GetNext();
+        if ((PS_DT_NON_TERMINAL == node->GetDataType()) && (in_type == node->GetNonTerminalType()))
+        {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+PSParseNode* AEUtils::FindNextParseNodeOfType(PSParseNode* in_start, PSDataType in_type,
+                                              const korva_wstring& in_text)
+{
+    PSTreeWalker walker(in_start);
+    while (walker.HasMore())
+    {
+        PSParseNode* node = walker.GetNext();
+        if ((in_type == node->GetDataType()) &&
+            ((PS_DT_IDENTIFIER != in_type) || (node->ToString() == in_text)))
+        {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+SEComparisonType AEUtils::TranslatePTComparisonType(PSNonTerminalType in_type)
+{
+    switch (in_type)
+    {
+    case PS_NT_EQUALS_OP:
+        return SE_COMP_EQ;
+    case PS_NT_NOT_EQUALS_OP:
+        return SE_COMP_NE;
+    case PS_NT_GREATER_THAN_OP:
+        return SE_COMP_GT;
+    case PS_NT_GREATER_THAN_OR_EQUALS_OP:
+        return SE_COMP_GE;
+    case PS_NT_LESS_THAN_OP:
+        return SE_COMP_LT;
+    case PS_NT_LESS_THAN_OR_EQUALS_OP:
+        return SE_COMP_LE;
+    default:
+        PSThrow::InvalidArgument(UTILS_NAMING_PATH, __LINE__);
+    }
+}
+
+SEQuantifierType AEUtils::TranslatePTQuantifierFlag(PSFlagValue in_flag)
+{
+    if (PS_FLAG_ALL == in_flag)
+    {
+        return SE_QUANT_ALL;
+    }
+    if (PS_FLAG_ANY == in_flag)
+    {
+        return SE_QUANT_ANY;
+    }
+    PSThrow::InvalidArgument(UTILS_NAMING_PATH, __LINE__);
+}
+
+void AEUtils::GetColumnNames(PSParseNode* in_columnRef, AEQColumnName& out_name)
+{
+    if ((nullptr == in_columnRef) || (4 != in_columnRef->GetChildCount()))
+    {
+        PSThrow::InvalidParseTree(UTILS_NAMING_PATH, __LINE__);
+    }
+    korva_wstring parts[4];
+    for (korva_uint32 i = 0; i < 4; ++i)
+    {
+        PSParseNode* child = in_columnRef->GetChild(i);
+        parts[i] = korva_wstring("");
+        if ((nullptr != child) && (PS_DT_IDENTIFIER == child->GetDataType()))
+        {
+            parts[i] = child->ToString();
+        }
+        else if ((3 == i) && (nullptr != child) && (PS_DT_FLAG == child->GetDataType()) &&
+                 (0 < parts[2].GetLength()))
+        {
+            parts[i] = korva_wstring("*");
+        }
+    }
+    out_name.m_catalogName = parts[0];
+    out_name.m_schemaName = parts[1];
+    out_name.m_tableName = parts[2];
+    out_name.m_columnName = parts[3];
+}
+
+korva_wstring AEUtils::StripAllChar(const korva_wstring& in_text, const korva_wstring& in_char)
+{
+    korva_wstring text = in_text;
+    if (0 == in_char.GetLength())
+    {
+        return text;
+    }
+    for (korva_int32 position = text.Find(in_char); 0 <= position; position = text.Find(in_char))
+    {
+        text = text.Substr(0, position) + text.Substr(position + 1);
+    }
+    return text;
+}
+
+void AEUtils::AdjustCatalogAndSchema(DSIExtDataEngineContext* in_context, korva_wstring& io_catalog,
+                                     korva_wstring& io_schema, bool in_useCurrentCatalog)
+{
+    const bool catalogsSupported = ConnectionText(in_context, DSI::DSI_CATALOG_NAME) == korva_wstring("Y");
+    const bool schemasSupported = 0 < ConnectionText(in_context, DSI::DSI_SCHEMA_TERM).GetLength();
+    korva_wstring catalog = io_catalog;
+    korva_wstring schema = io_schema;
+    if ((0 < catalog.GetLength()) && !catalogsSupported)
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_CATALOG_NOT_SUPPORTED));
+    }
+    if ((0 < schema.GetLength()) && !schemasSupported)
+    {
+        if ((0 < catalog.GetLength()) || !catalogsSupported)
+        {
+            throw SESqlErrorException(SESqlError(SE_ERR_SCHEMA_NOT_SUPPORTED));
+        }
+        catalog = schema;
+        schema = korva_wstring("");
+    }
+    if (in_useCurrentCatalog && (0 == catalog.GetLength()) && catalogsSupported)
+    {
+        korva_wstring current = ConnectionText(in_context, DSI::DSI_CONN_CURRENT_CATALOG);
+        if (0 < current.GetLength())
+        {
+            catalog = current;
+        }
+    }
+    io_catalog = catalog;
+    io_schema = schema;
+}
+
+void AEUtils::CheckReadOnly(DSIExtDataEngineContext* in_context, const korva_wstring& in_objectName)
+{
+    const Support::AttributeData* mode = in_context->GetProperty(DSI::DSI_CONN_ACCESS_MODE);
+    if ((nullptr != mode) && (SQL_MODE_READ_ONLY == mode->GetUInt32Value()))
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_INVALID_OP_DRIVER_READ_ONLY), {in_objectName});
+    }
 }
 
 } // namespace SQLEngine

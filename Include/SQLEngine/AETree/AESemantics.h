@@ -5,13 +5,20 @@
 
 #include "SQLEngine/Parser/PSNonTerminalType.h"
 #include "support/KorvaTypes.h"
+#include "support/SharedPtr.h"
+#include "support/korva_wstring.h"
 
 namespace Korva
 {
 namespace SQLEngine
 {
 class AEAggregate;
+class AENode;
+class AERelationalExpr;
 class AESort;
+class AEValueExpr;
+class AEValueList;
+class PSParseNode;
 
 class AESemantics
 {
@@ -31,6 +38,33 @@ public:
     // A bare dynamic parameter directly in an aggregation's list has no type to infer from:
     // "DynParamNotAllowed" with "GROUP BY". Nested parameters and other nodes pass.
     static void CanDynParamInferType(const AEAggregate* in_aggregate);
+
+    // ORDER BY and GROUP BY keep long binary data out: "LOBInOrderByOrGroupBy".
+    static void RejectLongVarBinInValExpr(AEValueExpr* in_expr);
+
+    // Whether the expression holds an aggregate function or a subquery (itself included).
+    static bool FindSetFnsAndSubQueries(AEValueExpr* in_expr);
+
+    // The two select lists of a set operation: the same width ("InvalidNumberColumnsSet") and
+    // each left column convertible to its right partner ("IncompatibleSetColumnTypes" with the
+    // operation and both type names).
+    static void ValidateSetOpSelLists(AERelationalExpr* in_left, AERelationalExpr* in_right,
+                                      const Support::korva_wstring& in_operation);
+
+    // A subquery used as a value or a value list has one column: "MultiExprsInSubQuery". Only
+    // value subqueries and subqueries may be passed.
+    static void RejectSQWithMultiExprs(AENode* in_subQuery);
+
+    // No element of a GROUP BY or ORDER BY list may hold a dynamic parameter: "DynParamNotAllowed"
+    // with the clause name. A quoted identifier spelled "?" is a column, not a parameter.
+    static void RejectDynParamsInList(PSParseNode* in_list, const Support::korva_wstring& in_clause);
+
+    // One ORDER BY key against the visible select list (without the hidden sort keys): a position
+    // must lie within it ("OrderByPositionNumberOutOfRange") and name a sortable column
+    // ("InvalidOrderByColumn"); an expression must reach a sortable column before any parameter,
+    // CASE or value subquery ("InvalidOrderByExpression", "InvalidOrderByColumn"), and one without
+    // a column is constant ("ConstantOrderByExpression").
+    static void CheckSortKey(AEValueList* in_visibleSelectList, Support::SharedPtr<AEValueExpr> in_key);
 };
 
 } // namespace SQLEngine

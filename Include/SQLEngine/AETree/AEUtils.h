@@ -4,6 +4,12 @@
 #ifndef KORVA_SQLENGINE_AEUTILS_H
 #define KORVA_SQLENGINE_AEUTILS_H
 
+#include "SQLEngine/AETree/AENodeType.h"
+#include "SQLEngine/Parser/PSDataType.h"
+#include "SQLEngine/Parser/PSFlagValue.h"
+#include "SQLEngine/Parser/PSNonTerminalType.h"
+#include "SQLEngine/SEComparisonType.h"
+#include "SQLEngine/SEQuantifierType.h"
 #include "support/AutoPtr.h"
 #include "support/KorvaTypes.h"
 #include "support/korva_wstring.h"
@@ -23,8 +29,11 @@ class IColumn;
 
 namespace SQLEngine
 {
+class AENode;
 class AEQColumnName;
 class AEQTableName;
+class DSIExtDataEngineContext;
+class PSParseNode;
 
 class AEUtils
 {
@@ -75,6 +84,46 @@ public:
     // The same from a column's own catalog, schema, table and column names; null raises
     // "InvalidArgument".
     static Support::korva_wstring GetQColString(DSI::IColumn* in_column);
+
+    // A dynamic parameter, or the negation of one.
+    static bool IsDynamicParameter(const AENode* in_node);
+
+    // The first node of the kind in a pre-order walk from in_start (itself included), or null.
+    static AENode* FindNextAENodeOfType(AENode* in_start, AENodeType in_type);
+
+    // The first non-terminal of the kind in a pre-order walk from in_start, or null.
+    static PSParseNode* FindNextNTParseNodeOfType(PSParseNode* in_start, PSNonTerminalType in_type);
+
+    // The first node of the class in a pre-order walk from in_start, or null; an identifier must
+    // also have the text.
+    static PSParseNode* FindNextParseNodeOfType(PSParseNode* in_start, PSDataType in_type,
+                                                const Support::korva_wstring& in_text);
+
+    // The comparison of a comparison operator's parse node; another kind raises "InvalidArgument".
+    static SEComparisonType TranslatePTComparisonType(PSNonTerminalType in_type);
+
+    // ALL or ANY from the quantifier flag; another flag raises "InvalidArgument".
+    static SEQuantifierType TranslatePTQuantifierFlag(PSFlagValue in_flag);
+
+    // The catalog, schema, table and column of a column-reference parse node (four children, else
+    // "InvalidParseTree"); the star of t.* gives "*" only under a table part.
+    static void GetColumnNames(PSParseNode* in_columnRef, AEQColumnName& out_name);
+
+    // The text with every occurrence of in_char removed.
+    static Support::korva_wstring StripAllChar(const Support::korva_wstring& in_text,
+                                               const Support::korva_wstring& in_char);
+
+    // Fits a catalog and schema to what the connection supports: a schema becomes the catalog
+    // when only catalogs are supported, and the current catalog fills an absent one when asked.
+    // Unsupported parts raise "CatalogNotSupported" or "SchemaNotSupported" before anything is
+    // written.
+    static void AdjustCatalogAndSchema(DSIExtDataEngineContext* in_context,
+                                       Support::korva_wstring& io_catalog, Support::korva_wstring& io_schema,
+                                       bool in_useCurrentCatalog);
+
+    // A read-only connection refuses changes to the object: "InvalidOpDriverReadOnly".
+    static void CheckReadOnly(DSIExtDataEngineContext* in_context,
+                              const Support::korva_wstring& in_objectName);
 };
 } // namespace SQLEngine
 } // namespace Korva

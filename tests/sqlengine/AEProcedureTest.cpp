@@ -1,0 +1,255 @@
+// Procedure references: expected argument types from the declared parameters, the checks of a
+// call against the declaration, the result columns and copies.
+#include "AETreeDoubles.h"
+
+#include "SQLEngine/AETree/AEProcedure.h"
+#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/DSIExtParameterMetadata.h"
+#include "SQLEngine/DSIExtProcedure.h"
+#include "dsi/DSIResultSetColumns.h"
+#include "dsi/DSIResults.h"
+#include "dsi/IResult.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace AETreeDoubles;
+using Korva::DSI::DSI_PARAM_INPUT;
+using Korva::DSI::DSI_PARAM_OUTPUT;
+using Korva::DSI::DSI_PARAM_RETURN_VALUE;
+
+const korva_int16 T_INTEGER = 4;
+const korva_int16 T_VARCHAR = 12;
+
+// A result with one INTEGER column named n and no rows.
+class OneColumnResult : public Korva::DSI::IResult
+{
+public:
+    explicit OneColumnResult(bool in_hasColumns) : m_hasColumns(in_hasColumns)
+    {
+        Korva::DSI::DSIColumnMetadata* metadata = new Korva::DSI::DSIColumnMetadata();
+        metadata->m_name = korva_wstring("n");
+        m_columns.AddColumn(new Korva::DSI::DSIResultSetColumn(
+            Korva::Support::SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance
+                ->CreateNewSqlTypeMetadata(T_INTEGER, false, Korva::Support::TDW_BUFFER_OWNED),
+            metadata));
+    }
+    void CloseCursor() override {}
+    void SetDataNeeded(korva_uint16, bool) override {}
+    bool GetDataNeeded(korva_uint16) override { return true; }
+    bool RetrieveData(korva_uint16, Korva::Support::SqlData*, korva_int32, korva_int32) override
+    {
+        return false;
+    }
+    void MarkCell(korva_uint16) override {}
+    Korva::DSI::DSIResultType GetResultType() override { return Korva::DSI::DSI_RESULT_SET; }
+    bool HasRowCount() override { return false; }
+    korva_uint32 GetRowCount() override { return 0; }
+    Korva::DSI::IColumns* GetSelectColumns() override { return m_hasColumns ? &m_columns : nullptr; }
+    void SetCursorType(Korva::DSI::DSICursorType) override {}
+    void SetFetchRowsetSize(korva_uint32) override {}
+    bool Move(Korva::DSI::DSIDirection, korva_int32) override { return false; }
+
+private:
+    bool m_hasColumns;
+    Korva::DSI::DSIResultSetColumns m_columns;
+};
+
+struct Param
+{
+    korva_uint16 m_number;
+    Korva::DSI::DSIParameterType m_kind;
+    korva_int16 m_type;
+    bool m_hasDefault;
+};
+
+class TestProcedure : public DSIExtProcedure
+{
+public:
+    TestProcedure(const std::vector<Param>& in_parameters, int in_resultCount, bool in_hasColumns)
+        : DSIExtProcedure(korva_wstring(""), korva_wstring(""), korva_wstring("p"))
+    {
+        for (const Param& p : in_parameters)
+        {
+            m_parameters.emplace_back(p.m_number, p.m_kind, p.m_type, false, p.m_hasDefault);
+        }
+        m_results.reset(new Korva::DSI::DSIResults());
+        for (int i = 0; i < in_resultCount; ++i)
+        {
+            m_results->AddResult(new OneColumnResult(in_hasColumns));
+        }
+    }
+    void Execute(std::vector<DSIExtParameterValue>*) override {}
+    std::vector<DSIExtParameterMetadata>* GetParameters() override
+    {
+        return m_parameters.empty() ? nullptr : &m_parameters;
+    }
+    Korva::DSI::IResults* DoGetResults() override { return m_results.get(); }
+
+private:
+    std::vector<DSIExtParameterMetadata> m_parameters;
+    std::unique_ptr<Korva::DSI::DSIResults> m_results;
+};
+
+// A dynamic parameter as the checks see it: a leaf of kind AE_NT_PARAMETER.
+class MarkerLeaf : public AETerminalExprT<ColumnlessValue>
+{
+public:
+    void AcceptVisitor(AENodeVisitor& in_visitor) override { in_visitor.DefaultVisit(this); }
+    MarkerLeaf* Clone() const override { return new MarkerLeaf(*this); }
+    AENodeType GetNodeType() const override { return AE_NT_PARAMETER; }
+    korva_wstring GetLogString() const override { return korva_wstring("MarkerLeaf"); }
+};
+
+// Arguments written as "?" for a marker and anything else for a value.
+AutoPtr<AEValueList> Args(const std::vector<std::string>& in_arguments)
+{
+    AutoPtr<AEValueList> list(new AEValueList());
+    for (const std::string& argument : in_arguments)
+    {
+        list->AddNode("?" == argument ? SharedPtr<AEValueExpr>(new MarkerLeaf()) : Value(argument));
+    }
+    return list;
+}
+
+SharedPtr<DSIExtProcedure> Procedure(const std::vector<Param>& in_parameters, int in_resultCount = 1,
+                                     bool in_hasColumns = true)
+{
+    InstallTypeSingletons();
+    return SharedPtr<DSIExtProcedure>(new TestProcedure(in_parameters, in_resultCount, in_hasColumns));
+}
+
+TEST(AEProcedureTest, CallsAreCheckedAgainstTheDeclaration)
+{
+    struct Case
+    {
+        const char* m_name;
+        std::vector<Param> m_parameters;
+        std::vector<std::string> m_arguments; // empty: no list
+        bool m_callReturns;
+        int m_results;
+        std::string m_error;
+        std::vector<std::string> m_params;
+    };
+    const Param in0{0, DSI_PARAM_INPUT, T_INTEGER, false};
+    const Param out0{0, DSI_PARAM_OUTPUT, T_INTEGER, false};
+    const Param ret0{0, DSI_PARAM_RETURN_VALUE, T_INTEGER, false};
+    const Param in1{1, DSI_PARAM_INPUT, T_VARCHAR, false};
+    const Param out1{1, DSI_PARAM_OUTPUT, T_VARCHAR, false};
+    const std::vector<Case> cases = {
+        {"{call p} without parameters", {}, {}, false, 1, "", {}},
+        {"{call p(?, ?)} with one parameter",
+         {in0},
+         {"?", "?"},
+         false,
+         1,
+         "InvalidNumberProcedureParameters",
+         {"p", "1", "2"}},
+        {"{call p(5)} with an output parameter", {out0}, {"5"}, false, 1, "InvalidOutputParameter", {"1"}},
+        {"{call p(?)} with an output parameter", {out0}, {"?"}, false, 1, "", {}},
+        {"{? = call p(?)} with a return value", {ret0, in1}, {"?", "?"}, true, 1, "", {}},
+        {"{? = call p(?)} without a return value", {in0}, {"?", "?"}, true, 1, "", {}},
+        {"{call p(?)} skips the return value", {ret0, in1}, {"?"}, false, 1, "", {}},
+        {"{5 = call p(?)} with a return value",
+         {ret0, in1},
+         {"5", "?"},
+         true,
+         1,
+         "InvalidOutputParameter",
+         {"1"}},
+        // Declared out of order: the output parameter numbered 1 pairs with the second argument.
+        {"declaration order 1, 0", {out1, in0}, {"5", "6"}, false, 1, "InvalidOutputParameter", {"2"}},
+        {"declaration order 1, 0 with a marker", {out1, in0}, {"5", "?"}, false, 1, "", {}},
+        {"numbers 0 and 0", {in0, in0}, {"1", "2"}, false, 1, "DuplicateParameterIndex", {"0"}},
+        {"numbers 0 and 2",
+         {in0, Param{2, DSI_PARAM_INPUT, T_INTEGER, false}},
+         {"1", "2"},
+         false,
+         1,
+         "InvalidParameterIndex",
+         {"2"}},
+        {"return value numbered 1",
+         {in0, Param{1, DSI_PARAM_RETURN_VALUE, T_INTEGER, false}},
+         {"1"},
+         false,
+         1,
+         "InvalidReturnValueIndex",
+         {}},
+        {"output parameter with a default",
+         {Param{0, DSI_PARAM_OUTPUT, T_INTEGER, true}},
+         {"?"},
+         false,
+         1,
+         "InvalidDefaultParam",
+         {"0"}},
+        {"two results", {}, {}, false, 2, "InvalidNumberStoredProcedureResults", {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_name);
+        int live = g_live;
+        ErrorExpect::Raised raised = ErrorExpect::Run(
+            [&]
+            {
+                AEProcedure node(Procedure(c.m_parameters, c.m_results),
+                                 c.m_arguments.empty() ? AutoPtr<AEValueList>() : Args(c.m_arguments),
+                                 c.m_callReturns);
+            });
+        EXPECT_EQ(c.m_error, raised.m_key);
+        EXPECT_EQ(c.m_params, raised.m_params);
+        EXPECT_EQ(live, g_live);
+    }
+}
+
+TEST(AEProcedureTest, ExpectedTypesStandAtTheParameterNumbers)
+{
+    AEProcedure node(
+        Procedure({{1, DSI_PARAM_INPUT, T_VARCHAR, false}, {0, DSI_PARAM_INPUT, T_INTEGER, false}}),
+        Args({"1", "'a'"}), false);
+    ASSERT_EQ(2u, node.GetExpectedArgMetadata().size());
+    EXPECT_EQ(T_INTEGER, node.GetExpectedArgMetadata()[0]->GetSqlType());
+    EXPECT_EQ(T_VARCHAR, node.GetExpectedArgMetadata()[1]->GetSqlType());
+    EXPECT_EQ(1u, node.GetChildCount());
+    EXPECT_EQ(node.GetArguments(), node.GetChild(0));
+    EXPECT_EQ(&node, node.GetArguments()->GetParent());
+    EXPECT_TRUE(node.HasArguments());
+    EXPECT_FALSE(node.HasReturnValue());
+    EXPECT_EQ("AEProcedure: ", node.GetLogString().GetAsUTF8());
+    EXPECT_EQ(1, node.GetColumnCount());
+    EXPECT_NE(nullptr, node.GetColumn(0));
+    node.SetDataNeeded(0, true);
+
+    AutoPtr<AEProcedure> copy(node.Clone());
+    EXPECT_EQ(node.GetProcedure(), copy->GetProcedure());
+    EXPECT_NE(node.GetArguments(), copy->GetArguments());
+    EXPECT_EQ(copy.Get(), copy->GetArguments()->GetParent());
+    EXPECT_NE(node.GetExpectedArgMetadata()[0], copy->GetExpectedArgMetadata()[0]);
+    EXPECT_EQ(T_VARCHAR, copy->GetExpectedArgMetadata()[1]->GetSqlType());
+
+    AutoPtr<AEValueList> taken = node.TakeArguments();
+    EXPECT_EQ(0u, node.GetChildCount());
+    ExpectRaised([&] { node.GetArguments(); }, "InvalidOperation",
+                 {"GetArguments", "AETree/Relational/AEProcedure"});
+    ExpectRaised([&] { node.TakeArguments(); }, "InvalidOperation",
+                 {"TakeArguments", "AETree/Relational/AEProcedure"});
+    ExpectRaised([&] { node.GetChild(0); }, "InvalidOperation",
+                 {"GetChild", "AETree/Relational/AEProcedure"});
+    ExpectRaised([&] { node.GetChild(1); }, "InvalidArgument", {"AETree/Relational/AEProcedure"});
+}
+
+TEST(AEProcedureTest, ArgumentListsAndResultColumns)
+{
+    AEProcedure none(Procedure({}), AutoPtr<AEValueList>(), false);
+    EXPECT_EQ(0u, none.GetChildCount());
+    EXPECT_FALSE(none.HasArguments());
+
+    AEProcedure empty(Procedure({}), Args({}), false);
+    EXPECT_EQ(1u, empty.GetChildCount()) << "an empty list is still a child";
+    EXPECT_FALSE(empty.HasArguments());
+
+    AEProcedure columnless(Procedure({}, 1, false), AutoPtr<AEValueList>(), false);
+    ExpectRaised([&] { columnless.GetColumnCount(); }, "InvalidAET", {"AETree/Relational/AEProcedure"});
+}
+
+} // namespace
