@@ -2,18 +2,36 @@
 // the copy's own relations, and what the re-linking refuses.
 #include "AEStatementDoubles.h"
 
+#include "SQLEngine/AETree/AEAggregate.h"
 #include "SQLEngine/AETree/AEBooleanTrue.h"
 #include "SQLEngine/AETree/AECloneValidator.h"
+#include "SQLEngine/AETree/AECountStarAggrFunction.h"
 #include "SQLEngine/AETree/AECrossJoin.h"
+#include "SQLEngine/AETree/AEDistinct.h"
 #include "SQLEngine/AETree/AEDummyTable.h"
+#include "SQLEngine/AETree/AEExcept.h"
+#include "SQLEngine/AETree/AEExistsPredicate.h"
 #include "SQLEngine/AETree/AEInsertDefaults.h"
+#include "SQLEngine/AETree/AEIntersect.h"
 #include "SQLEngine/AETree/AEJoin.h"
+#include "SQLEngine/AETree/AENull.h"
+#include "SQLEngine/AETree/AENullPredicate.h"
+#include "SQLEngine/AETree/AEOr.h"
+#include "SQLEngine/AETree/AEProject.h"
 #include "SQLEngine/AETree/AEProxyColumn.h"
 #include "SQLEngine/AETree/AEQuery.h"
+#include "SQLEngine/AETree/AESearchedCase.h"
+#include "SQLEngine/AETree/AESearchedWhenClause.h"
+#include "SQLEngine/AETree/AESelect.h"
 #include "SQLEngine/AETree/AESubQuery.h"
+#include "SQLEngine/AETree/AETableConstructor.h"
 #include "SQLEngine/AETree/AETopNSort.h"
+#include "SQLEngine/AETree/AEUnion.h"
+#include "SQLEngine/DSIExtCoercionHandler.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace
 {
@@ -110,6 +128,115 @@ TEST(AECloneValidatorTest, RefusesWhatItCannotReLink)
     AEInsertDefaults insert(NewTable("t", {{"a"}}));
     ExpectRaised([&] { AECloneValidator().Validate(&insert); }, "InvalidOperation",
                  {"DefaultVisit", "AETree/AENodeVisitor"});
+}
+
+// SELECT COUNT(*), CASE WHEN TRUE THEN COUNT(*) END FROM t: the select list reads the
+// aggregation through proxy columns, one of them inside a CASE.
+AutoPtr<AERelationalExpr> GroupedOver(AutoPtr<AERelationalExpr> in_from)
+{
+    AutoPtr<AEValueList> aggregates = Values({SharedPtr<AEValueExpr>(new AECountStarAggrFunction())});
+    AEValueExpr* countStar = aggregates->GetChild(0)->GetAsValueExpr();
+    AutoPtr<AERelationalExpr> aggregation(new AEAggregate(
+        in_from, AutoPtr<AEValueList>(), AEAggregate::OrdinalReferenceMap(), aggregates, nullptr));
+    AERelationalExpr* grouped = aggregation.Get();
+    SharedPtr<AEValueExpr> count(new AEProxyColumn(SharedPtr<AEValueExpr>(countStar), nullptr, grouped, 0));
+    SharedPtr<AEValueExpr> inCase(new AEProxyColumn(SharedPtr<AEValueExpr>(countStar), nullptr, grouped, 0));
+    AutoPtr<AEValueList> whens = Values({SharedPtr<AEValueExpr>(
+        new AESearchedWhenClause(AutoPtr<AEBooleanExpr>(new AEBooleanTrue()), inCase))});
+    static Korva::SQLEngine::DSIExtCoercionHandler handler;
+    SharedPtr<AEValueExpr> caseValue(new AESearchedCase(whens, SharedPtr<AEValueExpr>(), &handler));
+    return AutoPtr<AERelationalExpr>(new AEProject(aggregation, Values({count, caseValue})));
+}
+
+// The proxy columns of a copy, wherever they sit.
+std::vector<AEProxyColumn*> ProxiesOf(AENode* in_node)
+{
+    std::vector<AEProxyColumn*> proxies;
+    if (AE_NT_PROXY_COLUMN == in_node->GetNodeType())
+    {
+        proxies.push_back(in_node->GetAsValueExpr()->GetAsProxyColumn());
+    }
+    for (korva_uint32 i = 0; i < in_node->GetChildCount(); ++i)
+    {
+        std::vector<AEProxyColumn*> below = ProxiesOf(in_node->GetChild(i));
+        proxies.insert(proxies.end(), below.begin(), below.end());
+    }
+    return proxies;
+}
+
+TEST(AECloneValidatorTest, ProxyColumnsOfAGroupedQueryNameTheCopiedAggregation)
+{
+    AutoPtr<AEQuery> query = NewQuery(GroupedOver(AutoPtr<AERelationalExpr>(NewTable("t", {{"a"}}))));
+    AutoPtr<AEQuery> copy(query->Clone());
+    ExpectCopiedNodeByNode(query.Get(), copy.Get());
+    AENode* copiedAggregation = copy->GetChild(0)->GetChild(0);
+    ASSERT_EQ(AE_NT_AGGREGATE, copiedAggregation->GetNodeType());
+    std::vector<AEProxyColumn*> proxies = ProxiesOf(copy.Get());
+    ASSERT_EQ(2u, proxies.size());
+    for (AEProxyColumn* proxy : proxies)
+    {
+        EXPECT_EQ(copiedAggregation, proxy->GetRelationalExpr());
+    }
+    // The copy answers for itself once the prepared query is gone.
+    query.Attach(nullptr);
+    EXPECT_EQ(SQL_BIGINT, proxies[0]->GetMetadata()->GetSqlType());
+}
+
+TEST(AECloneValidatorTest, SetOperationsValuesAndQueriesWithoutFromAreCopiedEveryTime)
+{
+    // SELECT COUNT(*) ... FROM (VALUES (1)) UNION ALL VALUES (2) EXCEPT VALUES (3) INTERSECT
+    // SELECT DISTINCT 4 WHERE EXISTS (...) OR NULL IS NULL: every kind a parameterised query may
+    // hold, copied again and again, each copy on its own.
+    static Korva::SQLEngine::DSIExtCoercionHandler handler;
+    auto row = [](const std::string& in_value)
+    {
+        return AutoPtr<AERelationalExpr>(
+            new AETableConstructor(Values({Lit(Korva::SQLEngine::PS_LITERAL_USINT, in_value)})));
+    };
+    AutoPtr<AERelationalExpr> grouped = GroupedOver(Derived(row("1"), "v"));
+    AutoPtr<AEProject> counted(
+        new AEProject(grouped, Values({Lit(Korva::SQLEngine::PS_LITERAL_USINT, "9")})));
+    AutoPtr<AERelationalExpr> unionAll(
+        new AEUnion(&handler, AutoPtr<AERelationalExpr>(counted.Detach()), row("2"), true));
+    AutoPtr<AERelationalExpr> except(new AEExcept(unionAll, row("3"), false));
+    AutoPtr<AEBooleanExpr> condition(new AEOr(
+        AutoPtr<AEBooleanExpr>(
+            new AEExistsPredicate(Derived(AutoPtr<AERelationalExpr>(NewTable("u", {{"b"}})), ""))),
+        AutoPtr<AEBooleanExpr>(new AENullPredicate(Values({SharedPtr<AEValueExpr>(new AENull())})))));
+    AutoPtr<AERelationalExpr> fromless(new AEDistinct(AutoPtr<AERelationalExpr>(new AEProject(
+        AutoPtr<AERelationalExpr>(new AESelect(AutoPtr<AERelationalExpr>(new AEDummyTable()), condition)),
+        Values({Lit(Korva::SQLEngine::PS_LITERAL_USINT, "4")})))));
+    AutoPtr<AEQuery> query = NewQuery(AutoPtr<AERelationalExpr>(new AEIntersect(except, fromless, false)));
+
+    std::vector<std::unique_ptr<AEQuery>> copies;
+    for (int i = 0; i < 3; ++i)
+    {
+        copies.emplace_back(query->Clone());
+        ExpectCopiedNodeByNode(query.Get(), copies.back().get());
+    }
+    // A copy of a copy, and copies that outlive their source and each other.
+    copies.emplace_back(copies[1]->Clone());
+    ExpectCopiedNodeByNode(copies[1].get(), copies.back().get());
+    query.Attach(nullptr);
+    copies[1].reset();
+    std::set<const AERelationalExpr*> aggregations;
+    for (const std::unique_ptr<AEQuery>& copy : copies)
+    {
+        if (!copy)
+        {
+            continue;
+        }
+        std::vector<AEProxyColumn*> proxies = ProxiesOf(copy.get());
+        ASSERT_EQ(2u, proxies.size());
+        for (AEProxyColumn* proxy : proxies)
+        {
+            EXPECT_EQ(AE_NT_AGGREGATE, proxy->GetRelationalExpr()->GetNodeType());
+            EXPECT_EQ(SQL_BIGINT, proxy->GetMetadata()->GetSqlType());
+        }
+        EXPECT_EQ(proxies[0]->GetRelationalExpr(), proxies[1]->GetRelationalExpr());
+        aggregations.insert(proxies[0]->GetRelationalExpr());
+    }
+    EXPECT_EQ(3u, aggregations.size()) << "each copy reads its own aggregation";
 }
 
 } // namespace

@@ -38,6 +38,26 @@ private:
     void ValidateChildren(AENode* in_node);
 
     void VisitAnd(AEAnd* in_node) override;
+    void VisitComparison(AEComparison* in_node) override;
+    void VisitExistsPredicate(AEExistsPredicate* in_node) override;
+    void VisitInPredicate(AEInPredicate* in_node) override;
+    void VisitLikePredicate(AELikePredicate* in_node) override;
+    void VisitNullPredicate(AENullPredicate* in_node) override;
+    void VisitQuantifiedComparison(AEQuantifiedComparison* in_node) override;
+    void VisitAggregate(AEAggregate* in_node) override;
+    void VisitDistinct(AEDistinct* in_node) override;
+    void VisitExcept(AEExcept* in_node) override;
+    void VisitIntersect(AEIntersect* in_node) override;
+    void VisitProcedure(AEProcedure* in_node) override;
+    void VisitProject(AEProject* in_node) override;
+    void VisitSelect(AESelect* in_node) override;
+    void VisitTableConstructor(AETableConstructor* in_node) override;
+    void VisitTop(AETop* in_node) override;
+    void VisitUnion(AEUnion* in_node) override;
+    void VisitSearchedCase(AESearchedCase* in_node) override;
+    void VisitSearchedWhenClause(AESearchedWhenClause* in_node) override;
+    void VisitSimpleCase(AESimpleCase* in_node) override;
+    void VisitSimpleWhenClause(AESimpleWhenClause* in_node) override;
     void VisitBooleanTrue(AEBooleanTrue* in_node) override;
     void VisitNot(AENot* in_node) override;
     void VisitOr(AEOr* in_node) override;

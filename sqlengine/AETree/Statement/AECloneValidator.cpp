@@ -2,30 +2,50 @@
 
 #include "SQLEngine/AETree/AEAdd.h"
 #include "SQLEngine/AETree/AEAggrFunction.h"
+#include "SQLEngine/AETree/AEAggregate.h"
 #include "SQLEngine/AETree/AEAnd.h"
 #include "SQLEngine/AETree/AEBooleanTrue.h"
+#include "SQLEngine/AETree/AEComparison.h"
 #include "SQLEngine/AETree/AECountStarAggrFunction.h"
 #include "SQLEngine/AETree/AECrossJoin.h"
 #include "SQLEngine/AETree/AEDefault.h"
+#include "SQLEngine/AETree/AEDistinct.h"
 #include "SQLEngine/AETree/AEDivide.h"
 #include "SQLEngine/AETree/AEDummyTable.h"
+#include "SQLEngine/AETree/AEExcept.h"
+#include "SQLEngine/AETree/AEExistsPredicate.h"
+#include "SQLEngine/AETree/AEInPredicate.h"
+#include "SQLEngine/AETree/AEIntersect.h"
 #include "SQLEngine/AETree/AEIntervalLiteral.h"
 #include "SQLEngine/AETree/AEInvalidAetException.h"
 #include "SQLEngine/AETree/AEJoin.h"
+#include "SQLEngine/AETree/AELikePredicate.h"
 #include "SQLEngine/AETree/AELiteral.h"
 #include "SQLEngine/AETree/AEMultiply.h"
 #include "SQLEngine/AETree/AENegate.h"
 #include "SQLEngine/AETree/AENot.h"
 #include "SQLEngine/AETree/AENull.h"
+#include "SQLEngine/AETree/AENullPredicate.h"
 #include "SQLEngine/AETree/AEOr.h"
+#include "SQLEngine/AETree/AEProcedure.h"
+#include "SQLEngine/AETree/AEProject.h"
 #include "SQLEngine/AETree/AEProxyColumn.h"
+#include "SQLEngine/AETree/AEQuantifiedComparison.h"
 #include "SQLEngine/AETree/AEQuery.h"
 #include "SQLEngine/AETree/AERename.h"
+#include "SQLEngine/AETree/AESearchedCase.h"
+#include "SQLEngine/AETree/AESearchedWhenClause.h"
+#include "SQLEngine/AETree/AESelect.h"
+#include "SQLEngine/AETree/AESimpleCase.h"
+#include "SQLEngine/AETree/AESimpleWhenClause.h"
 #include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/AETree/AESubQuery.h"
 #include "SQLEngine/AETree/AESubtract.h"
 #include "SQLEngine/AETree/AETable.h"
+#include "SQLEngine/AETree/AETableConstructor.h"
+#include "SQLEngine/AETree/AETop.h"
 #include "SQLEngine/AETree/AETopNSort.h"
+#include "SQLEngine/AETree/AEUnion.h"
 #include "SQLEngine/AETree/AEValueList.h"
 #include "SQLEngine/AETree/AEValueSubQuery.h"
 #include "SQLEngine/Parser/PSThrow.h"
@@ -86,6 +106,123 @@ void AECloneValidator::VisitAnd(AEAnd* in_node)
 }
 
 void AECloneValidator::VisitBooleanTrue(AEBooleanTrue*) {}
+
+// Predicates: their operand lists and subqueries, in child order; a LIKE's escape character
+// only when it has one.
+void AECloneValidator::VisitComparison(AEComparison* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+void AECloneValidator::VisitExistsPredicate(AEExistsPredicate* in_node)
+{
+    Validate(in_node->GetOperand());
+}
+
+void AECloneValidator::VisitInPredicate(AEInPredicate* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+void AECloneValidator::VisitLikePredicate(AELikePredicate* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+void AECloneValidator::VisitNullPredicate(AENullPredicate* in_node)
+{
+    Validate(in_node->GetOperand());
+}
+
+void AECloneValidator::VisitQuantifiedComparison(AEQuantifiedComparison* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+// Recorded before its lists, whose proxy columns may name it; the operand comes first.
+void AECloneValidator::VisitAggregate(AEAggregate* in_node)
+{
+    CacheClone(in_node);
+    Validate(in_node->GetOperand());
+    Validate(in_node->GetAggregationList());
+    if (in_node->HasGroupingList())
+    {
+        Validate(in_node->GetGroupingList());
+    }
+}
+
+void AECloneValidator::VisitDistinct(AEDistinct* in_node)
+{
+    Validate(in_node->GetOperand());
+}
+
+// Only the arguments can hold references into the query.
+void AECloneValidator::VisitProcedure(AEProcedure* in_node)
+{
+    Validate(in_node->GetArguments());
+}
+
+void AECloneValidator::VisitProject(AEProject* in_node)
+{
+    Validate(in_node->GetOperand());
+    Validate(in_node->GetProjectionList());
+}
+
+void AECloneValidator::VisitSelect(AESelect* in_node)
+{
+    Validate(in_node->GetOperand());
+    Validate(in_node->GetSelectCond());
+}
+
+// The row count is a value of its own, not a reference into the query.
+void AECloneValidator::VisitTop(AETop* in_node)
+{
+    Validate(in_node->GetOperand());
+}
+
+// A parameterised query runs on a copy at every execution, so set operations and VALUES rows are
+// copied like any other operator rather than refused: both operands, or the row's values.
+void AECloneValidator::VisitExcept(AEExcept* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+void AECloneValidator::VisitIntersect(AEIntersect* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+void AECloneValidator::VisitUnion(AEUnion* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+void AECloneValidator::VisitTableConstructor(AETableConstructor* in_node)
+{
+    Validate(in_node->GetOperand());
+}
+
+// CASE: the case operand of a simple CASE, the WHEN list, then the ELSE when there is one; each
+// WHEN clause its condition or compared value, then its result.
+void AECloneValidator::VisitSearchedCase(AESearchedCase* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+void AECloneValidator::VisitSearchedWhenClause(AESearchedWhenClause* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+void AECloneValidator::VisitSimpleCase(AESimpleCase* in_node)
+{
+    ValidateChildren(in_node);
+}
+
+void AECloneValidator::VisitSimpleWhenClause(AESimpleWhenClause* in_node)
+{
+    ValidateChildren(in_node);
+}
 
 void AECloneValidator::VisitNot(AENot* in_node)
 {
