@@ -520,8 +520,86 @@ void TDWExactNumericType::Set(const char* in_text, unsigned int in_length, bool 
     }
 }
 
+namespace
+{
+// The register as a 64-bit integer when it fits in four words (sign-extended from the top word).
+bool ExactNumRegisterToInt64(const TDWExactNumericType& in_value, korva_int64& out_value)
+{
+    if (in_value.wordCount == 0 || in_value.wordCount > 4)
+    {
+        return false;
+    }
+    korva_uint64 bits = 0;
+    for (int i = in_value.wordCount - 1; i >= 0; --i)
+    {
+        bits = (bits << 16) | in_value.words[i];
+    }
+    const int unused = 64 - 16 * in_value.wordCount;
+    out_value = static_cast<korva_int64>(bits << unused) >> unused;
+    return true;
+}
+
+// The text of a value whose register fits 64 bits, without the register's digit loop: the digits
+// of the magnitude, then the point placed by the exponent. Empty when the value is zero, whose
+// forms are left to the general path.
+std::string ExactNumSmallToString(korva_int64 in_mantissa, int in_exponent, bool in_leadingZero)
+{
+    std::string text;
+    if (in_mantissa == 0)
+    {
+        return text;
+    }
+    korva_uint64 magnitude = (in_mantissa < 0) ? 0 - static_cast<korva_uint64>(in_mantissa)
+                                               : static_cast<korva_uint64>(in_mantissa);
+    char digits[20];
+    int count = 0;
+    while (magnitude != 0)
+    {
+        digits[19 - count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    const char* first = digits + 20 - count;
+    const int fraction = (in_exponent < 0) ? -in_exponent : 0;
+    text.reserve(static_cast<size_t>(count + fraction + 3 + ((in_exponent > 0) ? in_exponent : 0)));
+    if (in_mantissa < 0)
+    {
+        text += '-';
+    }
+    if (in_exponent >= 0)
+    {
+        text.append(first, static_cast<size_t>(count));
+        text.append(static_cast<size_t>(in_exponent), '0');
+        return text;
+    }
+    if (count > fraction)
+    {
+        text.append(first, static_cast<size_t>(count - fraction));
+        text += '.';
+        text.append(first + count - fraction, static_cast<size_t>(fraction));
+        return text;
+    }
+    if (in_leadingZero)
+    {
+        text += '0';
+    }
+    text += '.';
+    text.append(static_cast<size_t>(fraction - count), '0');
+    text.append(first, static_cast<size_t>(count));
+    return text;
+}
+} // namespace
+
 std::string TDWExactNumericType::ToString(bool in_leadingZero) const
 {
+    korva_int64 mantissa = 0;
+    if (0 == invalid && ExactNumRegisterToInt64(*this, mantissa))
+    {
+        std::string text = ExactNumSmallToString(mantissa, exponent, in_leadingZero);
+        if (!text.empty())
+        {
+            return text;
+        }
+    }
     const int fraction = (exponent < 0) ? -exponent : 0;
     const int count = ((exponent < 0) ? -exponent : exponent) + 80;
     std::vector<char> buffer(count + 1);

@@ -1,6 +1,7 @@
-// What a ZevoServer2 sends back for a query: the result-set metadata reply, then a FetchResults
-// reply, decoded by the driver's Thrift code, typed into result columns, and every cell of every
-// row read as the result set reads it (whole, in pieces, and as an environment key=value row).
+// What a ZevoServer2 sends back for a query: the result-set metadata reply, decoded by the driver's
+// generated Thrift code, then a FetchResults reply, read by the driver's FetchResults reader into a
+// compact block; typed into result columns, and every cell of every row read as the result set reads
+// it (whole, in pieces, and as an environment key=value row).
 // The input is a two-byte big-endian length, the metadata bytes, then the fetch bytes.
 #include "FuzzSupport.h"
 #include "NullWarningListener.h"
@@ -17,6 +18,7 @@
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
+#include "zevo/ZevoClient/DravoFetchResultsReader.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 
@@ -123,12 +125,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
         return 0;
     }
     Dravo::DravoRowSetBuffer buffer;
-    if (!Decode(s_context->m_settings, in_data + 2 + metadataSize, in_size - 2 - metadataSize,
-                buffer.m_fetchResultsResp))
+    try
+    {
+        auto bytes = std::make_shared<apache::thrift::transport::TMemoryBuffer>(
+            const_cast<uint8_t*>(in_data + 2 + metadataSize),
+            static_cast<uint32_t>(in_size - 2 - metadataSize));
+        std::shared_ptr<apache::thrift::protocol::TProtocol> protocol =
+            Dravo::DravoZevoClientFactory::CreateTProtocol(bytes, s_context->m_settings);
+        Dravo::DravoFetchResultsReader::ReadResponse(*protocol, buffer.m_fetchResultsResp, buffer.m_block);
+    }
+    catch (const TException&)
     {
         return 0;
     }
-    buffer.m_numRows = static_cast<korva_int32>(buffer.m_fetchResultsResp.results.rows.size());
+    buffer.m_isCompact = true;
+    buffer.m_numRows = static_cast<korva_int32>(buffer.m_block.GetRowCount());
     buffer.m_hasRows = buffer.m_numRows > 0;
     try
     {

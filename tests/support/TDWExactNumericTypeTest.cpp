@@ -139,6 +139,14 @@ TEST(ExactNumeric, Printing)
     EXPECT_EQ(".00", Parse("0.00").ToString(false));
     EXPECT_EQ("0", Parse("0").ToString(true));
     EXPECT_EQ("12000", Parse("12e3").ToString(true));
+    // Values whose digits fit 64 bits and values beyond, printed alike.
+    for (const char* text : {"9223372036854775807", "-9223372036854775808", "922337203685477580.7",
+                             "-0.9223372036854775808", "0.0000000000000000000001", "18446744073709551615",
+                             "-18446744073709551616.5", "123456789012345678901234567890.123", "-1", "-1.00"})
+    {
+        EXPECT_EQ(text, Parse(text).ToString(true));
+    }
+    EXPECT_EQ("-.9223372036854775808", Parse("-0.9223372036854775808").ToString(false));
 
     unsigned int length = 0;
     char* text = Parse("0.00").ToCharArray(length, true);

@@ -11,9 +11,12 @@
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
+#include "zevo/ZevoClient/DravoFetchResultsReader.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 
 #include <gmock/gmock.h>
+#include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
 
 #include <cmath>
 #include <cstdio>
@@ -82,6 +85,28 @@ TColumnValue Bool(bool in_value)
     return value;
 }
 
+// The rows as a fetch reads them from the wire: encoded as a FetchResults reply, then read into the
+// buffer's compact block.
+void FillCompact(Korva::Dravo::DravoRowSetBuffer& io_buffer,
+                 const std::vector<std::vector<TColumnValue>>& in_rows)
+{
+    Korva::Dravo::CLI::TFetchResultsResp reply;
+    reply.status.statusCode = Korva::Dravo::CLI::TStatusCode::SUCCESS_STATUS;
+    reply.__isset.results = true;
+    for (const std::vector<TColumnValue>& values : in_rows)
+    {
+        reply.results.rows.emplace_back();
+        reply.results.rows.back().colVals = values;
+    }
+    auto bytes = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
+    apache::thrift::protocol::TBinaryProtocol protocol(bytes);
+    reply.write(&protocol);
+    Korva::Dravo::CLI::TFetchResultsResp read;
+    Korva::Dravo::DravoFetchResultsReader::ReadResponse(protocol, read, io_buffer.m_block);
+    io_buffer.m_isCompact = true;
+    io_buffer.m_numRows = static_cast<korva_int32>(io_buffer.m_block.GetRowCount());
+}
+
 struct CellCase
 {
     const char* m_name;
@@ -126,8 +151,13 @@ protected:
                 in_sqlType, false, Korva::Support::TDW_BUFFER_OWNED));
         Korva::Support::AutoPtr<Korva::Support::SqlData> data(
             SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance->CreateNewSqlData(type.Get()));
-        if (in_offset == 0)
+        if (in_offset == 0 && m_isCompact)
         {
+            FillCompact(m_buffer, {{in_cell}});
+        }
+        else if (in_offset == 0)
+        {
+            m_buffer.m_isCompact = false;
             m_buffer.m_fetchResultsResp.results.rows.assign(1, Korva::Dravo::CLI::TRow());
             m_buffer.m_fetchResultsResp.results.rows[0].colVals.assign(1, in_cell);
         }
@@ -152,7 +182,33 @@ protected:
         return DravoTest::TypedValueText(*data, 0);
     }
 
+    // A cursor on the buffer's rows as two VARCHAR columns.
+    static Korva::Dravo::DravoResultSetCurrentRowContext
+    TwoVarcharColumns(Korva::Dravo::DravoRowSetBuffer& in_buffer)
+    {
+        Korva::Dravo::DravoResultSetCurrentRowContext context;
+        context.m_columnCount = 2;
+        context.m_columnTypes.assign(2, Korva::Support::TDW_SQL_VARCHAR);
+        context.m_columnStarts.resize(2);
+        context.m_columnLengths.resize(2);
+        context.m_currentBuffer = &in_buffer;
+        return context;
+    }
+
+    // A VARCHAR value to retrieve into; out_type holds its type.
+    static Korva::Support::AutoPtr<Korva::Support::SqlData>
+    VarcharValue(Korva::Support::AutoPtr<Korva::Support::SqlTypeMetadata>& out_type)
+    {
+        out_type =
+            SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+                12, false, Korva::Support::TDW_BUFFER_OWNED);
+        return SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance->CreateNewSqlData(
+            out_type.Get());
+    }
+
     std::unique_ptr<DravoStatement> m_statement;
+    // Whether the cells are read as fetched rows (compact) or as rows the driver added.
+    bool m_isCompact = false;
     Korva::Dravo::DravoRowSetBuffer m_buffer;
     Korva::Dravo::DravoResultSetCurrentRowContext m_context;
 };
@@ -194,9 +250,14 @@ TEST_F(DravoValueRetrievalTest, CellsConvertIntoTheColumnType)
         {"date is not a Zevo column type", 91, Text("2020-01-02"), "DravoUnknownType/63"},
     };
     IDravoZevoClient* client = Client({{"DecimalColumnScale", "2"}});
-    for (const CellCase& c : cases)
+    for (bool compact : {false, true})
     {
-        EXPECT_EQ(c.m_expected, Retrieve(client, c.m_sqlType, c.m_cell)) << c.m_name;
+        m_isCompact = compact;
+        for (const CellCase& c : cases)
+        {
+            EXPECT_EQ(c.m_expected, Retrieve(client, c.m_sqlType, c.m_cell))
+                << c.m_name << (compact ? " (fetched)" : "");
+        }
     }
     EXPECT_TRUE(m_listener.m_warnings.empty());
 }
@@ -217,13 +278,51 @@ TEST_F(DravoValueRetrievalTest, DecimalBeyondTheScaleIsCutWithAWarning)
 TEST_F(DravoValueRetrievalTest, LongTextComesInPieces)
 {
     IDravoZevoClient* client = Client();
-    bool more = false;
-    EXPECT_EQ("abcd", Retrieve(client, 12, Text("abcdef"), 0, 4, &more));
-    EXPECT_TRUE(more);
-    EXPECT_EQ("ef", Retrieve(client, 12, Text("abcdef"), 4, 4, &more));
-    EXPECT_FALSE(more);
-    EXPECT_EQ("", Retrieve(client, 12, Text("abcdef"), 6, 4, &more));
-    EXPECT_FALSE(more);
+    for (bool compact : {false, true})
+    {
+        SCOPED_TRACE(compact ? "fetched" : "added");
+        m_isCompact = compact;
+        bool more = false;
+        EXPECT_EQ("abcd", Retrieve(client, 12, Text("abcdef"), 0, 4, &more));
+        EXPECT_TRUE(more);
+        EXPECT_EQ("ef", Retrieve(client, 12, Text("abcdef"), 4, 4, &more));
+        EXPECT_FALSE(more);
+        EXPECT_EQ("", Retrieve(client, 12, Text("abcdef"), 6, 4, &more));
+        EXPECT_FALSE(more);
+        // A number's text read in pieces.
+        EXPECT_EQ("-12", Retrieve(client, 12, I64(-123456), 0, 3, &more));
+        EXPECT_TRUE(more);
+        EXPECT_EQ("345", Retrieve(client, 12, I64(-123456), 3, 3, &more));
+        EXPECT_EQ("6", Retrieve(client, 12, I64(-123456), 6, 3, &more));
+        EXPECT_FALSE(more);
+    }
+}
+
+// Fetched key=value rows are split as the rows the driver adds are.
+TEST_F(DravoValueRetrievalTest, FetchedKeyValueRowsSplitLikeAddedOnes)
+{
+    IDravoZevoClient* client = Client();
+    Korva::Dravo::DravoRowSetBuffer buffer;
+    FillCompact(buffer, {{Text("k1=v1")}, {Text("plain")}, {}});
+    Korva::Dravo::DravoResultSetCurrentRowContext context = TwoVarcharColumns(buffer);
+    Korva::Support::AutoPtr<Korva::Support::SqlTypeMetadata> type;
+    Korva::Support::AutoPtr<Korva::Support::SqlData> data = VarcharValue(type);
+    const std::vector<std::vector<std::string>> expected = {
+        {"k1", "v1"}, {"plain", NULL_TEXT}, {"", NULL_TEXT}};
+    for (korva_int32 row = 0; row < 3; ++row)
+    {
+        context.m_currentRow = row;
+        client->ParseCurrentRow(context, true);
+        for (korva_int16 column = 0; column < 2; ++column)
+        {
+            client->RetrieveData(row, column, data.Get(), 0, -1, context);
+            EXPECT_EQ(expected[row][column], DravoTest::TypedValueText(*data, 0)) << row << "," << column;
+        }
+    }
+    // The block itself is left as fetched.
+    size_t count = 0;
+    buffer.m_block.GetRow(0, count);
+    EXPECT_EQ(1u, count);
 }
 
 TEST_F(DravoValueRetrievalTest, KeyValueRowsSplitAtTheFirstEquals)
@@ -264,23 +363,25 @@ TEST_F(DravoValueRetrievalTest, RowsWithMissingValuesAreRefusedNotReadPast)
     Korva::Dravo::DravoRowSetBuffer buffer;
     buffer.m_fetchResultsResp.results.rows.assign(2, Korva::Dravo::CLI::TRow());
     buffer.m_fetchResultsResp.results.rows[0].colVals.assign(1, Text("only"));
-    Korva::Dravo::DravoResultSetCurrentRowContext context;
-    context.m_columnCount = 2;
-    context.m_columnTypes.assign(2, Korva::Support::TDW_SQL_VARCHAR);
-    context.m_columnStarts.resize(2);
-    context.m_columnLengths.resize(2);
-    context.m_currentBuffer = &buffer;
-    Korva::Support::AutoPtr<Korva::Support::SqlTypeMetadata> type(
-        SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
-            12, false, Korva::Support::TDW_BUFFER_OWNED));
-    Korva::Support::AutoPtr<Korva::Support::SqlData> data(
-        SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance->CreateNewSqlData(type.Get()));
+    Korva::Dravo::DravoResultSetCurrentRowContext context = TwoVarcharColumns(buffer);
+    Korva::Support::AutoPtr<Korva::Support::SqlTypeMetadata> type;
+    Korva::Support::AutoPtr<Korva::Support::SqlData> data = VarcharValue(type);
     EXPECT_FALSE(client->RetrieveData(0, 0, data.Get(), 0, -1, context));
     std::unique_ptr<Korva::Support::ErrorException> error =
         ErrorOf([&] { client->RetrieveData(0, 1, data.Get(), 0, -1, context); });
     ASSERT_TRUE(error);
     EXPECT_EQ("[Korva][Zevo] (100160) The Zevo server sent a row of 1 values for a result of 2 columns.",
               MessageText(*error));
+
+    // The same row as fetched.
+    FillCompact(buffer, {{Text("only")}, {}});
+    context.m_currentRow = 0;
+    EXPECT_FALSE(client->RetrieveData(0, 0, data.Get(), 0, -1, context));
+    error = ErrorOf([&] { client->RetrieveData(0, 1, data.Get(), 0, -1, context); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ("[Korva][Zevo] (100160) The Zevo server sent a row of 1 values for a result of 2 columns.",
+              MessageText(*error));
+    buffer.m_isCompact = false;
 
     // A key=value row without any value: an empty key and no value.
     context.m_currentRow = 1;

@@ -92,8 +92,22 @@ TEST_P(ClientFactoryStackTest, BuildsTheStackOfTheMechanismClosed)
         DravoZevoClientFactory factory(settings, log, listener);
         std::unique_ptr<Korva::Dravo::CLI::TCLIServiceClient> client = Build(factory, settings, requests);
         EXPECT_EQ(client->getInputProtocol(), client->getOutputProtocol());
-        ASSERT_TRUE(
-            std::dynamic_pointer_cast<apache::thrift::protocol::TBinaryProtocol>(client->getInputProtocol()));
+        // The binary protocol, over the concrete transport where the factory knows it.
+        const std::shared_ptr<apache::thrift::protocol::TProtocol> protocol = client->getInputProtocol();
+        switch (c.m_kind)
+        {
+        case Kind::BUFFERED:
+            EXPECT_TRUE(std::dynamic_pointer_cast<
+                        apache::thrift::protocol::TBinaryProtocolT<Transport::TBufferedTransport>>(protocol));
+            break;
+        case Kind::SASL:
+            EXPECT_TRUE(std::dynamic_pointer_cast<
+                        apache::thrift::protocol::TBinaryProtocolT<Transport::TSaslTransport>>(protocol));
+            break;
+        case Kind::HTTP:
+            EXPECT_TRUE(std::dynamic_pointer_cast<apache::thrift::protocol::TBinaryProtocol>(protocol));
+            break;
+        }
         std::shared_ptr<Transport::TTransport> transport = client->getInputProtocol()->getTransport();
         std::shared_ptr<Transport::TTransport> socket;
         switch (c.m_kind)

@@ -3,9 +3,11 @@
 #ifndef KORVA_DRAVO_DRAVORESULTSETCURRENTROWCONTEXT_H
 #define KORVA_DRAVO_DRAVORESULTSETCURRENTROWCONTEXT_H
 
+#include "TCLIService_types.h"
 #include "support/KorvaTypes.h"
 #include "support/TypedDataWrapper/TDWType.h"
 
+#include <string>
 #include <vector>
 
 namespace Korva
@@ -27,6 +29,15 @@ struct DravoResultSetCurrentRowContext
     // Start and byte length of each column's text in the current row.
     std::vector<const char*> m_columnStarts;
     std::vector<korva_uint32> m_columnLengths;
+
+    // Text of a character column derived from a number, kept while the column is read in pieces.
+    std::vector<std::string> m_derivedTexts;
+
+    // A key-value row of a compact block, taken out of the block to be split: the row
+    // m_keyValueRowNumber of m_keyValueBuffer.
+    std::vector<CLI::TColumnValue> m_keyValueRow;
+    DravoRowSetBuffer* m_keyValueBuffer = nullptr;
+    korva_int32 m_keyValueRowNumber = -1;
 };
 } // namespace Dravo
 } // namespace Korva

@@ -4,6 +4,7 @@
 
 #include "TCLIService_types.h"
 #include "support/KorvaTypes.h"
+#include "zevo/DataEngine/DravoCompactBlock.h"
 
 #include <string>
 #include <vector>
@@ -17,8 +18,13 @@ struct DravoRowSetBuffer
     // ZevoServer1 rows: one tab-separated text per row.
     std::vector<std::string> m_rows;
 
-    // ZevoServer2 reply to FetchResults; its status records a failed fetch.
+    // ZevoServer2 reply to FetchResults; its status records a failed fetch. Its rows hold the rows
+    // that the driver adds (the environment table's); fetched rows are in m_block.
     CLI::TFetchResultsResp m_fetchResultsResp;
+
+    // ZevoServer2 rows as the fetch read them, when m_isCompact.
+    DravoCompactBlock m_block;
+    bool m_isCompact = false;
 
     // Text of a ZevoServer1 fetch failure.
     std::string m_errorMessage;

@@ -15,6 +15,8 @@
 #include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
 #include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/DravoFetchResultsReader.h"
+#include "zevo/ZevoClient/DravoRetrievalCell.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
 #include "zevo/ZevoClient/ThriftTransport/SaslException.h"
@@ -572,11 +574,24 @@ void DravoTCLIServiceClient::InitializeFetchResultsReq(CLI::TFetchResultsReq& ou
 }
 
 void DravoTCLIServiceClient::FetchNRowsInternal(DravoRowSetBuffer& io_buffer,
-                                                CLI::TFetchResultsReq& in_request, bool in_checkStatus)
+                                                CLI::TFetchResultsReq& in_request, bool in_checkStatus,
+                                                bool in_isCompact)
 {
     // A reply that leaves its status out must not inherit an earlier one.
     io_buffer.m_fetchResultsResp.status = CLI::TStatus();
-    GetZevoThriftClient()->FetchResults(io_buffer.m_fetchResultsResp, in_request);
+    CLI::TCLIServiceClient* client = GetZevoThriftClient();
+    if (in_isCompact)
+    {
+        io_buffer.m_isCompact = true;
+        client->send_FetchResults(in_request);
+        DravoFetchResultsReader::ReadReply(*client->getInputProtocol(), io_buffer.m_fetchResultsResp,
+                                           io_buffer.m_block);
+    }
+    else
+    {
+        io_buffer.m_isCompact = false;
+        client->FetchResults(io_buffer.m_fetchResultsResp, in_request);
+    }
     if (in_checkStatus)
     {
         ThrowOnNotSuccess(io_buffer.m_fetchResultsResp.status, "FetchResults", m_log);
@@ -584,7 +599,9 @@ void DravoTCLIServiceClient::FetchNRowsInternal(DravoRowSetBuffer& io_buffer,
     const CLI::TStatusCode::type code = io_buffer.m_fetchResultsResp.status.statusCode;
     if (code == CLI::TStatusCode::SUCCESS_STATUS || code == CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS)
     {
-        io_buffer.m_numRows = static_cast<korva_int32>(io_buffer.m_fetchResultsResp.results.rows.size());
+        io_buffer.m_numRows =
+            static_cast<korva_int32>(in_isCompact ? io_buffer.m_block.GetRowCount()
+                                                  : io_buffer.m_fetchResultsResp.results.rows.size());
         io_buffer.m_hasRows = io_buffer.m_numRows > 0;
         if (io_buffer.m_hasRows)
         {
@@ -607,12 +624,12 @@ void DravoTCLIServiceClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int3
     {
         try
         {
-            FetchNRowsInternal(io_buffer, m_fetchRequest, false);
+            FetchNRowsInternal(io_buffer, m_fetchRequest, false, true);
         }
         catch (const TTransportException&)
         {
             Reconnect();
-            FetchNRowsInternal(io_buffer, m_fetchRequest, false);
+            FetchNRowsInternal(io_buffer, m_fetchRequest, false, true);
         }
         // Only a result that has delivered nothing yet may run again: running it after rows were
         // read would hand the reader those rows a second time.
@@ -620,7 +637,7 @@ void DravoTCLIServiceClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int3
             io_buffer.m_fetchResultsResp.status.statusCode != CLI::TStatusCode::SUCCESS_STATUS)
         {
             Execute();
-            FetchNRowsInternal(io_buffer, m_fetchRequest, false);
+            FetchNRowsInternal(io_buffer, m_fetchRequest, false, true);
         }
         // The end of the data is left for the reader to mark (OnEndOfData): clearing the executed
         // flag here would let a reader still on the last block run the query again.
@@ -676,8 +693,7 @@ void DravoTCLIServiceClient::ParseCurrentRow(DravoResultSetCurrentRowContext& io
         return;
     }
     static const char* const NULL_MARKER = "NULL";
-    std::vector<CLI::TColumnValue>& values =
-        io_context.m_currentBuffer->m_fetchResultsResp.results.rows[io_context.m_currentRow].colVals;
+    std::vector<CLI::TColumnValue>& values = KeyValueRow(io_context);
     // A server's row without any value reads as an empty key without a value.
     if (values.empty())
     {
@@ -732,112 +748,14 @@ void DravoTCLIServiceClient::ParseCurrentRow(DravoResultSetCurrentRowContext& io
 void DravoTCLIServiceClient::CoerceToNumericVal(const CLI::TColumnValue& in_value, double& out_value,
                                                 bool& out_isSet)
 {
-    out_isSet = false;
-    if (in_value.__isset.boolVal)
-    {
-        if (in_value.boolVal.__isset.value)
-        {
-            out_value = in_value.boolVal.value ? 1.0 : 0.0;
-            out_isSet = true;
-        }
-    }
-    else if (in_value.__isset.byteVal)
-    {
-        if (in_value.byteVal.__isset.value)
-        {
-            out_value = in_value.byteVal.value;
-            out_isSet = true;
-        }
-    }
-    else if (in_value.__isset.doubleVal)
-    {
-        if (in_value.doubleVal.__isset.value)
-        {
-            out_value = in_value.doubleVal.value;
-            out_isSet = true;
-        }
-    }
-    else if (in_value.__isset.i16Val)
-    {
-        if (in_value.i16Val.__isset.value)
-        {
-            out_value = in_value.i16Val.value;
-            out_isSet = true;
-        }
-    }
-    else if (in_value.__isset.i32Val)
-    {
-        if (in_value.i32Val.__isset.value)
-        {
-            out_value = in_value.i32Val.value;
-            out_isSet = true;
-        }
-    }
-    else if (in_value.__isset.i64Val)
-    {
-        if (in_value.i64Val.__isset.value)
-        {
-            out_value = static_cast<double>(in_value.i64Val.value);
-            out_isSet = true;
-        }
-    }
-    else if (in_value.__isset.stringVal && in_value.stringVal.__isset.value)
-    {
-        try
-        {
-            out_value = static_cast<double>(
-                Support::NumberConverter::ConvertStringToInt64(in_value.stringVal.value, true));
-            out_isSet = true;
-        }
-        catch (const ErrorException&)
-        {
-            try
-            {
-                out_value = Support::NumberConverter::ConvertStringToDouble(in_value.stringVal.value, true);
-                out_isSet = true;
-            }
-            catch (const ErrorException&)
-            {
-            }
-        }
-    }
+    DravoRetrievalCell::Of(in_value).ToNumber(out_value, out_isSet);
 }
 
 void DravoTCLIServiceClient::CoerceToStringVal(CLI::TColumnValue& io_value)
 {
-    using Support::NumberConverter;
     io_value.stringVal.__isset.value = false;
     std::string text;
-    bool found = true;
-    if (io_value.__isset.boolVal && io_value.boolVal.__isset.value)
-    {
-        text = io_value.boolVal.value ? "1" : "0";
-    }
-    else if (io_value.__isset.byteVal && io_value.byteVal.__isset.value)
-    {
-        text = NumberConverter::ConvertInt8ToString(static_cast<char>(io_value.byteVal.value));
-    }
-    else if (io_value.__isset.doubleVal && io_value.doubleVal.__isset.value)
-    {
-        text = NumberConverter::ConvertDouble64ToString(io_value.doubleVal.value);
-    }
-    else if (io_value.__isset.i16Val && io_value.i16Val.__isset.value)
-    {
-        text = NumberConverter::ConvertInt16ToString(io_value.i16Val.value);
-    }
-    else if (io_value.__isset.i32Val && io_value.i32Val.__isset.value)
-    {
-        text = NumberConverter::ConvertInt32ToString(io_value.i32Val.value);
-    }
-    else if (io_value.__isset.i64Val && io_value.i64Val.__isset.value)
-    {
-        text = NumberConverter::ConvertInt64ToString(io_value.i64Val.value);
-    }
-    else
-    {
-        found = false;
-    }
-    if (found)
+    if (DravoRetrievalCell::Of(io_value).ToText(text))
     {
         io_value.stringVal.value = text;
         io_value.stringVal.__isset.value = true;
@@ -853,202 +771,107 @@ void DravoTCLIServiceClient::PostWarning(const char* in_key, const std::vector<k
                          in_column);
 }
 
-namespace
+std::vector<CLI::TColumnValue>&
+DravoTCLIServiceClient::KeyValueRow(DravoResultSetCurrentRowContext& io_context)
 {
-// The range of an integer column, by its type id.
-void IntegerRange(Support::TDWType in_type, korva_int64& out_min, korva_uint64& out_max)
-{
-    switch (in_type)
+    DravoRowSetBuffer& buffer = *io_context.m_currentBuffer;
+    if (!buffer.m_isCompact)
     {
-    case Support::TDW_SQL_STINYINT:
-        out_min = INT8_MIN;
-        out_max = INT8_MAX;
-        return;
-    case Support::TDW_SQL_UTINYINT:
-        out_min = 0;
-        out_max = UINT8_MAX;
-        return;
-    case Support::TDW_SQL_SSMALLINT:
-        out_min = INT16_MIN;
-        out_max = INT16_MAX;
-        return;
-    case Support::TDW_SQL_USMALLINT:
-        out_min = 0;
-        out_max = UINT16_MAX;
-        return;
-    case Support::TDW_SQL_SINTEGER:
-        out_min = INT32_MIN;
-        out_max = INT32_MAX;
-        return;
-    case Support::TDW_SQL_UINTEGER:
-        out_min = 0;
-        out_max = UINT32_MAX;
-        return;
-    case Support::TDW_SQL_UBIGINT:
-        out_min = 0;
-        out_max = INT64_MAX;
-        return;
-    default:
-        out_min = INT64_MIN;
-        out_max = INT64_MAX;
-        return;
+        return buffer.m_fetchResultsResp.results.rows[io_context.m_currentRow].colVals;
     }
-}
-
-// A double truncated toward zero when it fits the range; NaN and values outside do not.
-bool TruncateDouble(double in_value, korva_int64 in_min, korva_uint64 in_max, korva_int64& out_value)
-{
-    const double truncated = std::trunc(in_value);
-    if (!(truncated >= static_cast<double>(in_min)) || !(truncated < static_cast<double>(in_max) + 1.0))
+    // A compact row cannot grow a value: the row is split in a copy of its own.
+    std::vector<CLI::TColumnValue>& values = io_context.m_keyValueRow;
+    values.clear();
+    size_t count = 0;
+    const DravoCompactCell* cells =
+        buffer.m_block.GetRow(static_cast<size_t>(io_context.m_currentRow), count);
+    for (size_t i = 0; i < count; ++i)
     {
-        return false;
-    }
-    out_value = static_cast<korva_int64>(truncated);
-    return true;
-}
-} // namespace
-
-bool DravoTCLIServiceClient::RetrieveInteger(CLI::TColumnValue& io_cell, Support::TDWType in_type,
-                                             korva_int64& out_value, korva_int32 in_row,
-                                             korva_int16 in_column)
-{
-    korva_int64 minimum = 0;
-    korva_uint64 maximum = 0;
-    IntegerRange(in_type, minimum, maximum);
-    if (io_cell.__isset.doubleVal)
-    {
-        if (!io_cell.doubleVal.__isset.value)
+        const DravoRetrievalCell cell = DravoRetrievalCell::Of(buffer.m_block, cells[i]);
+        values.emplace_back();
+        CLI::TStringValue& text = values.back().stringVal;
+        values.back().__isset.stringVal = true;
+        if (cell.m_kind == DravoCellKind::STRING)
         {
-            return false;
+            text.__isset.value = cell.m_hasValue;
+            text.value.assign(cell.m_text, cell.m_textLength);
         }
-        if (!TruncateDouble(io_cell.doubleVal.value, minimum, maximum, out_value))
+        else
         {
-            DravoUtils::ThrowNumericValueOutOfRange(
-                Support::NumberConverter::ConvertDouble64ToString(io_cell.doubleVal.value), in_row,
-                in_column);
-        }
-        return true;
-    }
-    if (io_cell.__isset.stringVal)
-    {
-        if (!io_cell.stringVal.__isset.value)
-        {
-            return false;
-        }
-        const std::string& text = io_cell.stringVal.value;
-        try
-        {
-            out_value = Support::NumberConverter::ConvertStringToInt64(text, true);
-        }
-        catch (const ErrorException& e)
-        {
-            // A whole number too large for 64 bits is out of range, not unreadable.
-            const std::string key = e.GetMessageKeyOrText().GetAsUTF8();
-            if (key == "StrToNumConvFailedOverflow" || key == "StrToNumConvFailedUnderflow")
-            {
-                DravoUtils::ThrowNumericValueOutOfRange(text, in_row, in_column);
-            }
-            double number = 0;
-            try
-            {
-                number = Support::NumberConverter::ConvertStringToDouble(text, true);
-            }
-            catch (const ErrorException&)
-            {
-                return false;
-            }
-            if (!TruncateDouble(number, minimum, maximum, out_value))
-            {
-                DravoUtils::ThrowNumericValueOutOfRange(text, in_row, in_column);
-            }
-            return true;
+            text.__isset.value = cell.ToText(text.value);
         }
     }
-    else if (io_cell.__isset.boolVal)
-    {
-        if (!io_cell.boolVal.__isset.value)
-        {
-            return false;
-        }
-        out_value = io_cell.boolVal.value ? 1 : 0;
-    }
-    else if (io_cell.__isset.byteVal)
-    {
-        if (!io_cell.byteVal.__isset.value)
-        {
-            return false;
-        }
-        out_value = io_cell.byteVal.value;
-    }
-    else if (io_cell.__isset.i16Val)
-    {
-        if (!io_cell.i16Val.__isset.value)
-        {
-            return false;
-        }
-        out_value = io_cell.i16Val.value;
-    }
-    else if (io_cell.__isset.i32Val)
-    {
-        if (!io_cell.i32Val.__isset.value)
-        {
-            return false;
-        }
-        out_value = io_cell.i32Val.value;
-    }
-    else if (io_cell.__isset.i64Val)
-    {
-        if (!io_cell.i64Val.__isset.value)
-        {
-            return false;
-        }
-        out_value = io_cell.i64Val.value;
-    }
-    else
-    {
-        return false;
-    }
-    if (out_value < minimum || (out_value > 0 && static_cast<korva_uint64>(out_value) > maximum))
-    {
-        DravoUtils::ThrowNumericValueOutOfRange(std::to_string(out_value), in_row, in_column);
-    }
-    return true;
+    io_context.m_keyValueBuffer = &buffer;
+    io_context.m_keyValueRowNumber = io_context.m_currentRow;
+    return values;
 }
 
 bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_column,
                                           Support::SqlData* io_data, korva_int32 in_offset,
                                           korva_int32 in_maxSize, DravoResultSetCurrentRowContext& io_context)
 {
-    std::vector<CLI::TColumnValue>& values =
-        io_context.m_currentBuffer->m_fetchResultsResp.results.rows[io_context.m_currentRow].colVals;
+    const DravoRowSetBuffer& buffer = *io_context.m_currentBuffer;
+    const CLI::TColumnValue* values = nullptr;
+    const DravoCompactCell* cells = nullptr;
+    size_t count = 0;
+    if (!buffer.m_isCompact)
+    {
+        const std::vector<CLI::TColumnValue>& row =
+            buffer.m_fetchResultsResp.results.rows[io_context.m_currentRow].colVals;
+        values = row.data();
+        count = row.size();
+    }
+    else if (io_context.m_keyValueBuffer == &buffer &&
+             io_context.m_keyValueRowNumber == io_context.m_currentRow)
+    {
+        values = io_context.m_keyValueRow.data();
+        count = io_context.m_keyValueRow.size();
+    }
+    else
+    {
+        cells = buffer.m_block.GetRow(static_cast<size_t>(io_context.m_currentRow), count);
+    }
     // A server may send a row with fewer values than its result has columns; the missing value is
     // an error, never a read past the row.
-    if (in_column < 0 || static_cast<size_t>(in_column) >= values.size())
+    if (in_column < 0 || static_cast<size_t>(in_column) >= count)
     {
-        ThrowDravoError("DravoRowTooShort", {korva_wstring(std::to_string(values.size())),
+        ThrowDravoError("DravoRowTooShort", {korva_wstring(std::to_string(count)),
                                              korva_wstring(std::to_string(io_context.m_columnCount))});
     }
-    CLI::TColumnValue& cell = values[in_column];
+    DravoRetrievalCell cell = (cells != nullptr) ? DravoRetrievalCell::Of(buffer.m_block, cells[in_column])
+                                                 : DravoRetrievalCell::Of(values[in_column]);
     const Support::TDWType type = io_context.m_columnTypes[in_column];
     switch (type)
     {
     case Support::TDW_SQL_VARCHAR:
     case Support::TDW_SQL_VARBINARY:
     {
-        if (!cell.__isset.stringVal)
-        {
-            CoerceToStringVal(cell);
-        }
         // Only the unset value is NULL; the four letters NULL are text like any other.
-        if (!cell.stringVal.__isset.value)
+        if (!cell.m_hasValue)
         {
             io_data->SetNull(true);
             return false;
         }
         if (in_offset == 0)
         {
-            io_context.m_columnStarts[in_column] = cell.stringVal.value.data();
-            io_context.m_columnLengths[in_column] = static_cast<korva_uint32>(cell.stringVal.value.size());
+            if (cell.m_kind != DravoCellKind::STRING)
+            {
+                // A number's text, kept for the pieces that follow.
+                if (io_context.m_derivedTexts.size() <= static_cast<size_t>(in_column))
+                {
+                    io_context.m_derivedTexts.resize(static_cast<size_t>(in_column) + 1);
+                }
+                std::string& text = io_context.m_derivedTexts[in_column];
+                if (!cell.ToText(text))
+                {
+                    io_data->SetNull(true);
+                    return false;
+                }
+                cell.m_text = text.data();
+                cell.m_textLength = static_cast<korva_uint32>(text.size());
+            }
+            io_context.m_columnStarts[in_column] = cell.m_text;
+            io_context.m_columnLengths[in_column] = cell.m_textLength;
         }
         const korva_int64 length = io_context.m_columnLengths[in_column];
         const korva_int64 left = std::max<korva_int64>(0, length - std::max<korva_int32>(0, in_offset));
@@ -1071,29 +894,22 @@ bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_col
     case Support::TDW_SQL_BIT:
     {
         bool value = false;
-        if (cell.__isset.boolVal)
+        if (cell.m_kind == DravoCellKind::BOOL || cell.m_kind == DravoCellKind::STRING)
         {
-            if (!cell.boolVal.__isset.value)
+            if (!cell.m_hasValue)
             {
                 io_data->SetNull(true);
                 return false;
             }
-            value = cell.boolVal.value;
-        }
-        else if (cell.__isset.stringVal)
-        {
-            if (!cell.stringVal.__isset.value)
-            {
-                io_data->SetNull(true);
-                return false;
-            }
-            value = cell.stringVal.value.size() == 4 && strcasecmp(cell.stringVal.value.c_str(), "TRUE") == 0;
+            value = (cell.m_kind == DravoCellKind::BOOL)
+                        ? (cell.m_integer != 0)
+                        : (cell.m_textLength == 4 && strncasecmp(cell.m_text, "TRUE", 4) == 0);
         }
         else
         {
             double number = 0;
             bool isSet = false;
-            CoerceToNumericVal(cell, number, isSet);
+            cell.ToNumber(number, isSet);
             if (!isSet)
             {
                 io_data->SetNull(true);
@@ -1107,20 +923,21 @@ bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_col
     }
     case Support::TDW_SQL_DECIMAL:
     {
-        if (!cell.__isset.stringVal || !cell.stringVal.__isset.value)
+        if (cell.m_kind != DravoCellKind::STRING || !cell.m_hasValue)
         {
             io_data->SetNull(true);
             return false;
         }
         Support::TDWExactNumericType* value =
             static_cast<Support::TDWExactNumericType*>(io_data->GetBuffer());
-        value->Set(cell.stringVal.value, true);
+        value->Set(cell.m_text, cell.m_textLength, true);
         io_data->SetNull(false);
         const korva_int32 scale = (value->exponent < 0) ? -value->exponent : 0;
         if (scale > m_settings.m_decimalColumnScale)
         {
-            PostWarning("DravoDecimalRightTruncationWarning", {DravoUtils::FromUTF8(cell.stringVal.value)},
-                        in_row, in_column + 1);
+            PostWarning("DravoDecimalRightTruncationWarning",
+                        {DravoUtils::FromUTF8(std::string(cell.m_text, cell.m_textLength))}, in_row,
+                        in_column + 1);
             value->SetScale(static_cast<korva_int16>(m_settings.m_decimalColumnScale));
         }
         return false;
@@ -1135,7 +952,7 @@ bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_col
     case Support::TDW_SQL_UBIGINT:
     {
         korva_int64 value = 0;
-        if (!RetrieveInteger(cell, type, value, in_row, in_column))
+        if (!cell.ToInteger(type, value, in_row, in_column))
         {
             io_data->SetNull(true);
             return false;
@@ -1168,15 +985,7 @@ bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_col
     {
         double value = 0;
         bool isSet = false;
-        if (cell.__isset.doubleVal)
-        {
-            isSet = cell.doubleVal.__isset.value;
-            value = cell.doubleVal.value;
-        }
-        else
-        {
-            CoerceToNumericVal(cell, value, isSet);
-        }
+        cell.ToNumber(value, isSet);
         if (!isSet)
         {
             io_data->SetNull(true);
@@ -1200,12 +1009,12 @@ bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_col
     }
     case Support::TDW_SQL_TYPE_TIMESTAMP:
     {
-        if (!cell.__isset.stringVal || !cell.stringVal.__isset.value)
+        if (cell.m_kind != DravoCellKind::STRING || !cell.m_hasValue)
         {
             io_data->SetNull(true);
             return false;
         }
-        static_cast<Support::TDWTimestamp*>(io_data->GetBuffer())->Set(cell.stringVal.value, true);
+        static_cast<Support::TDWTimestamp*>(io_data->GetBuffer())->Set(cell.m_text, cell.m_textLength, true);
         io_data->SetNull(false);
         return false;
     }
@@ -1319,7 +1128,7 @@ void DravoTCLIServiceClient::FetchEntireStringColumn(const CLI::TOperationHandle
     CLI::TFetchResultsReq request;
     InitializeFetchResultsReq(request, in_handle);
     DravoRowSetBuffer buffer;
-    FetchNRowsInternal(buffer, request, true);
+    FetchNRowsInternal(buffer, request, true, false);
     while (buffer.m_hasRows)
     {
         out_values.reserve(out_values.size() + static_cast<size_t>(buffer.m_numRows));
@@ -1329,7 +1138,7 @@ void DravoTCLIServiceClient::FetchEntireStringColumn(const CLI::TOperationHandle
                 in_position < row.colVals.size() && row.colVals[in_position].stringVal.__isset.value;
             out_values.push_back(isSet ? row.colVals[in_position].stringVal.value : std::string());
         }
-        FetchNRowsInternal(buffer, request, true);
+        FetchNRowsInternal(buffer, request, true, false);
     }
 }
 
@@ -1442,7 +1251,7 @@ void DravoTCLIServiceClient::GetTableSchema(DSI::DSIResultSetColumns& io_columns
         CLI::TFetchResultsReq fetch;
         InitializeFetchResultsReq(fetch, reply.operationHandle);
         DravoRowSetBuffer buffer;
-        FetchNRowsInternal(buffer, fetch, true);
+        FetchNRowsInternal(buffer, fetch, true, false);
         while (buffer.m_hasRows)
         {
             for (const CLI::TRow& row : buffer.m_fetchResultsResp.results.rows)
@@ -1459,7 +1268,7 @@ void DravoTCLIServiceClient::GetTableSchema(DSI::DSIResultSetColumns& io_columns
                                          Lookup(JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP, jdbcType), m_settings)
                                          .Detach());
             }
-            FetchNRowsInternal(buffer, fetch, true);
+            FetchNRowsInternal(buffer, fetch, true, false);
         }
     }
     catch (const ErrorException&)

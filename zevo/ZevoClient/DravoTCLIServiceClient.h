@@ -101,9 +101,13 @@ private:
     void InitializeFetchResultsReq(CLI::TFetchResultsReq& out_request,
                                    const CLI::TOperationHandle& in_handle);
 
-    // One FetchResults call into the buffer; closes the operation when no rows came.
+    // One FetchResults call into the buffer, its rows into the compact block or into the reply;
+    // closes the operation when no rows came.
     void FetchNRowsInternal(DravoRowSetBuffer& io_buffer, CLI::TFetchResultsReq& in_request,
-                            bool in_checkStatus);
+                            bool in_checkStatus, bool in_isCompact);
+
+    // The values of the current row, for splitting a key-value row in place.
+    static std::vector<CLI::TColumnValue>& KeyValueRow(DravoResultSetCurrentRowContext& io_context);
 
     // The cached result schema of the executed query; null before execution.
     CLI::TGetResultSetMetadataResp* GetZevoResultSetSchem();
@@ -111,10 +115,6 @@ private:
     // The string values at in_position of every row of an operation.
     void FetchEntireStringColumn(const CLI::TOperationHandle& in_handle, size_t in_position,
                                  std::vector<std::string>& out_values);
-
-    // Integer cell of a column whose values are in_bytes wide; false for NULL.
-    bool RetrieveInteger(CLI::TColumnValue& io_cell, Support::TDWType in_type, korva_int64& out_value,
-                         korva_int32 in_row, korva_int16 in_column);
 
     // A catalog request in the current session, retried once on a rebuilt transport and once in
     // a new session.

@@ -31,7 +31,10 @@ using Support::AutoPtr;
 
 namespace
 {
-constexpr korva_uint32 BUFFER_SIZE = 512;
+// A FetchResults reply of a block of rows runs to megabytes: a large read buffer takes it in few
+// receive calls. Requests are small.
+constexpr korva_uint32 READ_BUFFER_SIZE = 256 * 1024;
+constexpr korva_uint32 WRITE_BUFFER_SIZE = 4096;
 constexpr korva_int32 MIN_CONTAINER_SIZE_LIMIT = 65536;
 constexpr korva_int32 MAX_STRING_SIZE = apache::thrift::TConfiguration::DEFAULT_MAX_MESSAGE_SIZE;
 constexpr korva_uint16 HTTP_DEFAULT_PORT = 80;
@@ -81,22 +84,32 @@ std::shared_ptr<apache::thrift::transport::TSocket> CreateTSocket(DravoZevoClien
     return socket;
 }
 
+// The binary protocol over the transport's own type, with the size limits of every client's
+// protocol. Strict reading off and strict writing on, as the protocol's defaults are.
+template <typename Transport>
+std::shared_ptr<apache::thrift::protocol::TProtocol>
+MakeBinaryProtocol(std::shared_ptr<Transport> in_transport, const DravoSettings& in_settings)
+{
+    return std::make_shared<apache::thrift::protocol::TBinaryProtocolT<Transport>>(
+        std::move(in_transport), MAX_STRING_SIZE, DravoZevoClientFactory::GetContainerSizeLimit(in_settings),
+        false, true);
+}
+
 std::shared_ptr<apache::thrift::protocol::TProtocol>
 CreateTProtocolForNonHostedZevo(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
                                 Support::ILogger& in_log)
 {
+    // The binary protocol over the concrete transport: reading a value calls no virtual function
+    // of the transport, and the FetchResults reader uses the protocol through its concrete type.
     std::shared_ptr<apache::thrift::transport::TSocket> socket = CreateTSocket(in_factory, in_settings);
-    std::shared_ptr<apache::thrift::transport::TTransport> transport;
     if (in_settings.m_zevoServerType == 2 && in_settings.m_authMech >= 1 && in_settings.m_authMech <= 4)
     {
-        transport = std::make_shared<DravoTSaslClientTransport>(socket, in_settings, &in_log);
+        return MakeBinaryProtocol<apache::thrift::transport::TSaslTransport>(
+            std::make_shared<DravoTSaslClientTransport>(socket, in_settings, &in_log), in_settings);
     }
-    else
-    {
-        transport =
-            std::make_shared<apache::thrift::transport::TBufferedTransport>(socket, BUFFER_SIZE, BUFFER_SIZE);
-    }
-    return DravoZevoClientFactory::CreateTProtocol(transport, in_settings);
+    return MakeBinaryProtocol(std::make_shared<apache::thrift::transport::TBufferedTransport>(
+                                  socket, READ_BUFFER_SIZE, WRITE_BUFFER_SIZE),
+                              in_settings);
 }
 } // namespace
 
@@ -172,10 +185,8 @@ std::shared_ptr<apache::thrift::protocol::TProtocol>
 DravoZevoClientFactory::CreateTProtocol(std::shared_ptr<apache::thrift::transport::TTransport> in_transport,
                                         const DravoSettings& in_settings)
 {
-    // A string may be no longer than the largest message Thrift accepts at all. Strict reading off
-    // and strict writing on, as the protocol's defaults are.
-    return std::make_shared<apache::thrift::protocol::TBinaryProtocol>(
-        in_transport, MAX_STRING_SIZE, GetContainerSizeLimit(in_settings), false, true);
+    // A string may be no longer than the largest message Thrift accepts at all.
+    return MakeBinaryProtocol(std::move(in_transport), in_settings);
 }
 
 std::string DravoZevoClientFactory::GetHttpHostHeader(const DravoSettings& in_settings)

@@ -35,8 +35,8 @@ uint32_t DecodeLength(const uint8_t* in_bytes)
 TSaslTransport::TSaslTransport(std::shared_ptr<sasl::TSasl> in_sasl, std::shared_ptr<TTransport> in_transport,
                                uint32_t in_bufferSize)
     : m_transport(std::move(in_transport)), m_sasl(std::move(in_sasl)), m_shouldWrap(false), m_isClient(true),
-      m_frameRemaining(0), m_maxBufSize(AdjustMaxBufSize(in_bufferSize)), m_readBuffer(m_maxBufSize),
-      m_readPos(0), m_readEnd(0), m_unwrappedPos(0)
+      m_frameRemaining(0), m_maxBufSize(std::max(AdjustMaxBufSize(in_bufferSize), MIN_READ_BUFFER_SIZE)),
+      m_readBuffer(m_maxBufSize), m_readPos(0), m_readEnd(0), m_unwrappedPos(0)
 {
 }
 

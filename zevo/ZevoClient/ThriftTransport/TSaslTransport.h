@@ -54,6 +54,10 @@ public:
     // 65536 above 65535, at least 1024.
     static uint32_t AdjustMaxBufSize(uint32_t in_size);
 
+    // The read buffer of unwrapped frames is never smaller: a FetchResults reply runs to
+    // megabytes, and a small buffer costs a receive call for every few rows.
+    static const uint32_t MIN_READ_BUFFER_SIZE = 256 * 1024;
+
     // Whether the negotiation set up a security layer.
     bool ShouldWrap() const { return m_shouldWrap; }
 

@@ -1,0 +1,280 @@
+// Fetching blocks of rows through unixODBC over every transport of the test ZevoServer2 (plain,
+// SASL PLAIN, TLS under SASL, HTTP and HTTPS): the server replays one encoded block of mixed-type
+// rows, and every row comes back whole, with bound column arrays and with SQLGetData.
+#include "TestDriverLibrary.h"
+#include "tests/zevo/TestCertificates.h"
+#include "tests/zevo/ZevoTestServer.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+const char* const PASSWORD = "Fetch-Pw";
+// Rows of the replayed result and rows in each block the server encodes: three blocks, the last
+// one short.
+constexpr int REPLAY_ROWS = 2500;
+constexpr int REPLAY_BLOCK = 1000;
+
+struct FetchTransportCase
+{
+    const char* m_name;
+    // Server options, certificate files as "@" + name.
+    std::vector<std::string> m_server;
+    // Connection string keywords after DRIVER, HOST and PORT; "@ca.pem" is the CA file.
+    std::string m_settings;
+};
+
+// The values the test server replays for row i of a block, as the driver returns them.
+struct ReplayRow
+{
+    SQLBIGINT m_bigint;
+    SQLINTEGER m_int;
+    double m_double;
+    std::string m_string;
+    std::string m_decimal;
+    SQL_TIMESTAMP_STRUCT m_timestamp;
+    unsigned char m_boolean;
+    std::string m_varchar; // empty for NULL
+};
+
+ReplayRow ExpectedRow(int in_row)
+{
+    const int i = in_row % REPLAY_BLOCK;
+    // The driver writes a zero decimal as 0.
+    char decimal[32];
+    std::snprintf(decimal, sizeof(decimal), (i == 0) ? "0" : "%d.%02d", i, i % 100);
+    char varchar[16];
+    std::snprintf(varchar, sizeof(varchar), "v%06d", i);
+    SQL_TIMESTAMP_STRUCT timestamp{2024,
+                                   1,
+                                   1,
+                                   0,
+                                   static_cast<SQLUSMALLINT>(i / 60 % 60),
+                                   static_cast<SQLUSMALLINT>(i % 60),
+                                   static_cast<SQLUINTEGER>(i % 1000) * 1000000};
+    return ReplayRow{static_cast<SQLBIGINT>(i) * 1000003,
+                     i,
+                     i / 7.0,
+                     "row " + std::to_string(i),
+                     decimal,
+                     timestamp,
+                     static_cast<unsigned char>(i % 2 == 0 ? 1 : 0),
+                     (i % 16 == 15) ? std::string() : std::string(varchar)};
+}
+
+class FetchTransportsDriverManagerTest : public ::testing::TestWithParam<FetchTransportCase>
+{
+protected:
+    static void SetUpTestSuite() { s_certificates = new ZevoTest::TestCertificates(); }
+
+    static void TearDownTestSuite()
+    {
+        delete s_certificates;
+        s_certificates = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_certificates->m_ok) << "the openssl command could not make the test certificates";
+        std::vector<std::string> arguments{"--replay-rows", std::to_string(REPLAY_ROWS), "--replay-block",
+                                           std::to_string(REPLAY_BLOCK)};
+        for (const std::string& argument : GetParam().m_server)
+        {
+            arguments.push_back(argument[0] == '@' ? s_certificates->Path(argument.substr(1)) : argument);
+        }
+        ASSERT_TRUE(m_server.Start(arguments)) << "the test ZevoServer2 did not start";
+        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
+            {"DriverManagerEncoding", "UTF-16"}, {"ODBCInstLib", "libodbcinst.so.2"}});
+        m_configuration->RegisterDriver("Zevo", ZEVO_DRIVER_PATH, "");
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
+        ASSERT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
+                                             reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection));
+        std::string settings = GetParam().m_settings;
+        const std::string marker = "@ca.pem";
+        if (settings.find(marker) != std::string::npos)
+        {
+            settings.replace(settings.find(marker), marker.size(), s_certificates->Path("ca.pem"));
+        }
+        std::string text =
+            "DRIVER={Zevo};HOST=localhost;PORT=" + std::to_string(m_server.Port()) +
+            ";ZevoServerType=2;UseNativeQuery=1;RowsFetchedPerBlock=" + std::to_string(REPLAY_BLOCK) + ";" +
+            settings;
+        ASSERT_TRUE(
+            SQL_SUCCEEDED(SQLDriverConnect(m_connection, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
+                                           SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)))
+            << Diagnostic(SQL_HANDLE_DBC, m_connection);
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLExecDirect(
+            m_statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>("select * from replay")), SQL_NTS)))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    }
+
+    void TearDown() override
+    {
+        if (nullptr != m_statement)
+        {
+            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+        }
+        if (nullptr != m_connection)
+        {
+            SQLDisconnect(m_connection);
+            SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
+        }
+        if (nullptr != m_environment)
+        {
+            SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
+        }
+        m_server.Stop();
+    }
+
+    static std::string Diagnostic(SQLSMALLINT in_type, SQLHANDLE in_handle)
+    {
+        SQLCHAR state[6] = {0};
+        SQLCHAR message[1024] = {0};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        SQLGetDiagRec(in_type, in_handle, 1, state, &native, message, sizeof(message), &length);
+        return std::string(reinterpret_cast<char*>(state)) + " " + reinterpret_cast<char*>(message);
+    }
+
+    static void ExpectRow(int in_row, const ReplayRow& in_got)
+    {
+        const ReplayRow expected = ExpectedRow(in_row);
+        EXPECT_EQ(expected.m_bigint, in_got.m_bigint) << "row " << in_row;
+        EXPECT_EQ(expected.m_int, in_got.m_int) << "row " << in_row;
+        EXPECT_EQ(expected.m_double, in_got.m_double) << "row " << in_row;
+        EXPECT_EQ(expected.m_string, in_got.m_string) << "row " << in_row;
+        EXPECT_EQ(expected.m_decimal, in_got.m_decimal) << "row " << in_row;
+        EXPECT_EQ(expected.m_timestamp.minute, in_got.m_timestamp.minute) << "row " << in_row;
+        EXPECT_EQ(expected.m_timestamp.second, in_got.m_timestamp.second) << "row " << in_row;
+        EXPECT_EQ(expected.m_timestamp.fraction, in_got.m_timestamp.fraction) << "row " << in_row;
+        EXPECT_EQ(expected.m_boolean, in_got.m_boolean) << "row " << in_row;
+        EXPECT_EQ(expected.m_varchar, in_got.m_varchar) << "row " << in_row;
+    }
+
+    static ZevoTest::TestCertificates* s_certificates;
+    ZevoTest::ZevoTestServer m_server;
+    std::unique_ptr<TestDriverConfiguration> m_configuration;
+    SQLHENV m_environment = nullptr;
+    SQLHDBC m_connection = nullptr;
+    SQLHSTMT m_statement = nullptr;
+};
+
+ZevoTest::TestCertificates* FetchTransportsDriverManagerTest::s_certificates = nullptr;
+} // namespace
+
+TEST_P(FetchTransportsDriverManagerTest, BoundColumnArraysGetEveryRow)
+{
+    constexpr SQLULEN ROWSET = 300;
+    std::vector<SQLBIGINT> bigints(ROWSET);
+    std::vector<SQLINTEGER> ints(ROWSET);
+    std::vector<double> doubles(ROWSET);
+    std::vector<char> strings(ROWSET * 32), decimals(ROWSET * 32), varchars(ROWSET * 32);
+    std::vector<SQL_TIMESTAMP_STRUCT> timestamps(ROWSET);
+    std::vector<unsigned char> booleans(ROWSET);
+    std::vector<std::vector<SQLLEN>> lengths(8, std::vector<SQLLEN>(ROWSET));
+    SQLULEN fetched = 0;
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(ROWSET), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0));
+    SQLBindCol(m_statement, 1, SQL_C_SBIGINT, bigints.data(), sizeof(SQLBIGINT), lengths[0].data());
+    SQLBindCol(m_statement, 2, SQL_C_SLONG, ints.data(), sizeof(SQLINTEGER), lengths[1].data());
+    SQLBindCol(m_statement, 3, SQL_C_DOUBLE, doubles.data(), sizeof(double), lengths[2].data());
+    SQLBindCol(m_statement, 4, SQL_C_CHAR, strings.data(), 32, lengths[3].data());
+    SQLBindCol(m_statement, 5, SQL_C_CHAR, decimals.data(), 32, lengths[4].data());
+    SQLBindCol(m_statement, 6, SQL_C_TYPE_TIMESTAMP, timestamps.data(), sizeof(SQL_TIMESTAMP_STRUCT),
+               lengths[5].data());
+    SQLBindCol(m_statement, 7, SQL_C_BIT, booleans.data(), 1, lengths[6].data());
+    SQLBindCol(m_statement, 8, SQL_C_CHAR, varchars.data(), 32, lengths[7].data());
+    int rows = 0;
+    for (;;)
+    {
+        const SQLRETURN result = SQLFetch(m_statement);
+        if (SQL_NO_DATA == result)
+        {
+            break;
+        }
+        ASSERT_EQ(SQL_SUCCESS, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        for (SQLULEN r = 0; r < fetched; ++r)
+        {
+            const auto text = [&](const std::vector<char>& in_column, int in_index)
+            {
+                const SQLLEN length = lengths[in_index][r];
+                return (length == SQL_NULL_DATA) ? std::string() : std::string(&in_column[r * 32], length);
+            };
+            ExpectRow(rows, ReplayRow{bigints[r], ints[r], doubles[r], text(strings, 3), text(decimals, 4),
+                                      timestamps[r], booleans[r], text(varchars, 7)});
+            ++rows;
+        }
+        if (HasFailure())
+        {
+            return;
+        }
+    }
+    EXPECT_EQ(REPLAY_ROWS, rows);
+}
+
+TEST_P(FetchTransportsDriverManagerTest, GetDataReadsEveryRow)
+{
+    int rows = 0;
+    for (;;)
+    {
+        const SQLRETURN result = SQLFetch(m_statement);
+        if (SQL_NO_DATA == result)
+        {
+            break;
+        }
+        ASSERT_EQ(SQL_SUCCESS, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        ReplayRow got{};
+        SQLLEN length = 0;
+        char text[32];
+        SQLGetData(m_statement, 1, SQL_C_SBIGINT, &got.m_bigint, 0, &length);
+        SQLGetData(m_statement, 2, SQL_C_SLONG, &got.m_int, 0, &length);
+        SQLGetData(m_statement, 3, SQL_C_DOUBLE, &got.m_double, 0, &length);
+        SQLGetData(m_statement, 4, SQL_C_CHAR, text, sizeof(text), &length);
+        got.m_string.assign(text, length);
+        SQLGetData(m_statement, 5, SQL_C_CHAR, text, sizeof(text), &length);
+        got.m_decimal.assign(text, length);
+        SQLGetData(m_statement, 6, SQL_C_TYPE_TIMESTAMP, &got.m_timestamp, 0, &length);
+        SQLGetData(m_statement, 7, SQL_C_BIT, &got.m_boolean, 0, &length);
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLGetData(m_statement, 8, SQL_C_CHAR, text, sizeof(text), &length)));
+        if (length != SQL_NULL_DATA)
+        {
+            got.m_varchar.assign(text, length);
+        }
+        ExpectRow(rows, got);
+        ++rows;
+        if (HasFailure())
+        {
+            return;
+        }
+    }
+    EXPECT_EQ(REPLAY_ROWS, rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transports, FetchTransportsDriverManagerTest,
+    ::testing::Values(
+        FetchTransportCase{"Plain", {}, "AuthMech=0"},
+        FetchTransportCase{"SaslPlain",
+                           {"--transport", "sasl", "--user", std::string("ann:") + PASSWORD},
+                           std::string("AuthMech=3;UID=ann;PWD=") + PASSWORD},
+        FetchTransportCase{"TlsSaslPlain",
+                           {"--transport", "sasl", "--user", std::string("ann:") + PASSWORD, "--tls-cert",
+                            "@right.pem", "--tls-key", "@right.key"},
+                           std::string("AuthMech=4;UID=ann;TrustedCerts=@ca.pem;PWD=") + PASSWORD},
+        FetchTransportCase{"Http", {"--transport", "http", "--http-path", "/cli"}, "AuthMech=7;HTTPPath=cli"},
+        FetchTransportCase{
+            "Https",
+            {"--transport", "http", "--http-path", "/zevo2/cli", "--user", std::string("ann:") + PASSWORD,
+             "--tls-cert", "@right.pem", "--tls-key", "@right.key"},
+            std::string("AuthMech=8;HTTPPath=cli;UID=ann;TrustedCerts=@ca.pem;PWD=") + PASSWORD}),
+    [](const ::testing::TestParamInfo<FetchTransportCase>& in_info)
+    { return std::string(in_info.param.m_name); });

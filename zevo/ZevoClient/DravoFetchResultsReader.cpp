@@ -1,0 +1,398 @@
+#include "zevo/ZevoClient/DravoFetchResultsReader.h"
+
+#include "zevo/DataEngine/DravoCompactBlock.h"
+#include "zevo/ZevoClient/ThriftTransport/TSaslTransport.h"
+
+#include <thrift/TApplicationException.h>
+#include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/protocol/TProtocolException.h>
+#include <thrift/transport/TBufferTransports.h>
+
+#include <algorithm>
+#include <string>
+
+namespace Korva
+{
+namespace Dravo
+{
+using apache::thrift::TApplicationException;
+using apache::thrift::protocol::TBinaryProtocolT;
+using apache::thrift::protocol::TProtocolException;
+using apache::thrift::protocol::TType;
+
+namespace
+{
+// Text is stored in pieces of at most this size, each only once its bytes are there, so that a
+// declared length never decides an allocation by itself.
+constexpr korva_uint32 FETCH_READER_TEXT_PIECE = 64 * 1024;
+
+template <class Transport> class FetchReplyReader
+{
+public:
+    using Protocol = TBinaryProtocolT<Transport>;
+
+    FetchReplyReader(Protocol& in_protocol, DravoCompactBlock& io_block)
+        : m_protocol(in_protocol), m_transport(static_cast<Transport*>(in_protocol.getTransport().get())),
+          m_block(io_block)
+    {
+    }
+
+    void ReadMessage(CLI::TFetchResultsResp& out_reply)
+    {
+        std::string name;
+        apache::thrift::protocol::TMessageType type;
+        int32_t sequence = 0;
+        m_protocol.readMessageBegin(name, type, sequence);
+        if (type == apache::thrift::protocol::T_EXCEPTION)
+        {
+            TApplicationException error;
+            error.read(&m_protocol);
+            EndMessage();
+            throw error;
+        }
+        if (type != apache::thrift::protocol::T_REPLY || name != "FetchResults")
+        {
+            m_protocol.skip(apache::thrift::protocol::T_STRUCT);
+            EndMessage();
+            throw TApplicationException(type != apache::thrift::protocol::T_REPLY
+                                            ? TApplicationException::INVALID_MESSAGE_TYPE
+                                            : TApplicationException::WRONG_METHOD_NAME);
+        }
+        // The result structure: field 0 is the reply.
+        bool hasReply = false;
+        ReadStruct(
+            [&](int16_t in_id, TType in_type)
+            {
+                if (in_id == 0 && in_type == apache::thrift::protocol::T_STRUCT)
+                {
+                    ReadResponse(out_reply);
+                    hasReply = true;
+                    return true;
+                }
+                return false;
+            });
+        EndMessage();
+        if (!hasReply)
+        {
+            throw TApplicationException(TApplicationException::MISSING_RESULT,
+                                        "FetchResults failed: unknown result");
+        }
+    }
+
+    void ReadResponse(CLI::TFetchResultsResp& out_reply)
+    {
+        m_block.Clear();
+        out_reply.results.rows.clear();
+        bool hasStatus = false;
+        ReadStruct(
+            [&](int16_t in_id, TType in_type)
+            {
+                switch (in_id)
+                {
+                case 1:
+                    if (in_type != apache::thrift::protocol::T_STRUCT)
+                    {
+                        return false;
+                    }
+                    out_reply.status.read(&m_protocol);
+                    hasStatus = true;
+                    return true;
+                case 2:
+                    if (in_type != apache::thrift::protocol::T_BOOL)
+                    {
+                        return false;
+                    }
+                    m_protocol.readBool(out_reply.hasMoreRows);
+                    out_reply.__isset.hasMoreRows = true;
+                    return true;
+                case 3:
+                    if (in_type != apache::thrift::protocol::T_STRUCT)
+                    {
+                        return false;
+                    }
+                    ReadRowSet(out_reply.results);
+                    out_reply.__isset.results = true;
+                    return true;
+                default:
+                    return false;
+                }
+            });
+        if (!hasStatus)
+        {
+            throw TProtocolException(TProtocolException::INVALID_DATA);
+        }
+    }
+
+private:
+    // Reads the fields of a structure; in_field reads the field it knows and returns true, or
+    // returns false for one to skip.
+    template <typename Field> void ReadStruct(Field in_field)
+    {
+        std::string name;
+        m_protocol.readStructBegin(name);
+        for (;;)
+        {
+            TType type;
+            int16_t id = 0;
+            m_protocol.readFieldBegin(name, type, id);
+            if (type == apache::thrift::protocol::T_STOP)
+            {
+                break;
+            }
+            if (!in_field(id, type))
+            {
+                m_protocol.skip(type);
+            }
+            m_protocol.readFieldEnd();
+        }
+        m_protocol.readStructEnd();
+    }
+
+    void EndMessage()
+    {
+        m_protocol.readMessageEnd();
+        m_transport->readEnd();
+    }
+
+    void ReadRowSet(CLI::TRowSet& out_rowSet)
+    {
+        bool hasOffset = false;
+        bool hasRows = false;
+        ReadStruct(
+            [&](int16_t in_id, TType in_type)
+            {
+                if (in_id == 1 && in_type == apache::thrift::protocol::T_I64)
+                {
+                    m_protocol.readI64(out_rowSet.startRowOffset);
+                    hasOffset = true;
+                    return true;
+                }
+                if (in_id == 2 && in_type == apache::thrift::protocol::T_LIST)
+                {
+                    ReadList(
+                        [this]
+                        {
+                            m_block.BeginRow();
+                            ReadRow();
+                        });
+                    hasRows = true;
+                    return true;
+                }
+                // The column-wise members are not the V1 form of rows: skipped.
+                return false;
+            });
+        if (!hasOffset || !hasRows)
+        {
+            throw TProtocolException(TProtocolException::INVALID_DATA);
+        }
+    }
+
+    // A list of structures, each read by in_element; a list of anything else is skipped. The
+    // protocol checks the declared count against what the message can still hold.
+    template <typename Element> void ReadList(Element in_element)
+    {
+        TType type;
+        uint32_t count = 0;
+        m_protocol.readListBegin(type, count);
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            if (type == apache::thrift::protocol::T_STRUCT)
+            {
+                in_element();
+            }
+            else
+            {
+                m_protocol.skip(type);
+            }
+        }
+        m_protocol.readListEnd();
+    }
+
+    void ReadRow()
+    {
+        bool hasValues = false;
+        ReadStruct(
+            [&](int16_t in_id, TType in_type)
+            {
+                if (in_id == 1 && in_type == apache::thrift::protocol::T_LIST)
+                {
+                    ReadList([this] { ReadValue(m_block.AddCell()); });
+                    hasValues = true;
+                    return true;
+                }
+                return false;
+            });
+        if (!hasValues)
+        {
+            throw TProtocolException(TProtocolException::INVALID_DATA);
+        }
+    }
+
+    // One value union: the first member read is the cell's.
+    void ReadValue(DravoCompactCell& io_cell)
+    {
+        ReadStruct(
+            [&](int16_t in_id, TType in_type)
+            {
+                if (in_type != apache::thrift::protocol::T_STRUCT || in_id < 1 || in_id > 7 ||
+                    io_cell.m_kind != DravoCellKind::NONE)
+                {
+                    return false;
+                }
+                io_cell.m_kind = static_cast<DravoCellKind>(in_id);
+                ReadStruct([&](int16_t in_memberId, TType in_memberType)
+                           { return in_memberId == 1 && ReadMemberValue(io_cell, in_memberType); });
+                return true;
+            });
+    }
+
+    bool ReadMemberValue(DravoCompactCell& io_cell, TType in_type)
+    {
+        switch (io_cell.m_kind)
+        {
+        case DravoCellKind::BOOL:
+        {
+            if (in_type != apache::thrift::protocol::T_BOOL)
+            {
+                return false;
+            }
+            bool value = false;
+            m_protocol.readBool(value);
+            io_cell.m_integer = value ? 1 : 0;
+            break;
+        }
+        case DravoCellKind::BYTE:
+        {
+            if (in_type != apache::thrift::protocol::T_BYTE)
+            {
+                return false;
+            }
+            int8_t value = 0;
+            m_protocol.readByte(value);
+            io_cell.m_integer = value;
+            break;
+        }
+        case DravoCellKind::I16:
+        {
+            if (in_type != apache::thrift::protocol::T_I16)
+            {
+                return false;
+            }
+            int16_t value = 0;
+            m_protocol.readI16(value);
+            io_cell.m_integer = value;
+            break;
+        }
+        case DravoCellKind::I32:
+        {
+            if (in_type != apache::thrift::protocol::T_I32)
+            {
+                return false;
+            }
+            int32_t value = 0;
+            m_protocol.readI32(value);
+            io_cell.m_integer = value;
+            break;
+        }
+        case DravoCellKind::I64:
+        {
+            if (in_type != apache::thrift::protocol::T_I64)
+            {
+                return false;
+            }
+            int64_t value = 0;
+            m_protocol.readI64(value);
+            io_cell.m_integer = value;
+            break;
+        }
+        case DravoCellKind::DOUBLE:
+            if (in_type != apache::thrift::protocol::T_DOUBLE)
+            {
+                return false;
+            }
+            m_protocol.readDouble(io_cell.m_double);
+            break;
+        case DravoCellKind::STRING:
+            if (in_type != apache::thrift::protocol::T_STRING)
+            {
+                return false;
+            }
+            ReadText(io_cell);
+            break;
+        case DravoCellKind::NONE:
+            return false;
+        }
+        io_cell.m_hasValue = true;
+        return true;
+    }
+
+    void ReadText(DravoCompactCell& io_cell)
+    {
+        int32_t size = 0;
+        m_protocol.readI32(size);
+        if (size < 0)
+        {
+            throw TProtocolException(TProtocolException::NEGATIVE_SIZE);
+        }
+        m_transport->checkReadBytesAvailable(size);
+        io_cell.m_textOffset = m_block.TextEnd();
+        io_cell.m_textLength = static_cast<korva_uint32>(size);
+        korva_uint32 left = static_cast<korva_uint32>(size);
+        while (left > 0)
+        {
+            const korva_uint32 piece = std::min(left, FETCH_READER_TEXT_PIECE);
+            char* room = m_block.AppendText(piece);
+            m_transport->readAll(reinterpret_cast<uint8_t*>(room), piece);
+            left -= piece;
+        }
+    }
+
+    Protocol& m_protocol;
+    Transport* m_transport;
+    DravoCompactBlock& m_block;
+};
+
+// Runs in_read with the reader of the protocol's concrete type: the stacks the client factory
+// builds, else the binary protocol over any transport.
+template <typename Read>
+void WithFetchReplyReader(apache::thrift::protocol::TProtocol& in_protocol, DravoCompactBlock& io_block,
+                          Read in_read)
+{
+    using apache::thrift::transport::TBufferedTransport;
+    using apache::thrift::transport::TSaslTransport;
+    using apache::thrift::transport::TTransport;
+    if (auto* buffered = dynamic_cast<TBinaryProtocolT<TBufferedTransport>*>(&in_protocol))
+    {
+        FetchReplyReader<TBufferedTransport> reader(*buffered, io_block);
+        in_read(reader);
+        return;
+    }
+    if (auto* sasl = dynamic_cast<TBinaryProtocolT<TSaslTransport>*>(&in_protocol))
+    {
+        FetchReplyReader<TSaslTransport> reader(*sasl, io_block);
+        in_read(reader);
+        return;
+    }
+    if (auto* binary = dynamic_cast<TBinaryProtocolT<TTransport>*>(&in_protocol))
+    {
+        FetchReplyReader<TTransport> reader(*binary, io_block);
+        in_read(reader);
+        return;
+    }
+    throw TProtocolException(TProtocolException::NOT_IMPLEMENTED, "FetchResults needs the binary protocol");
+}
+} // namespace
+
+void DravoFetchResultsReader::ReadReply(apache::thrift::protocol::TProtocol& in_protocol,
+                                        CLI::TFetchResultsResp& out_reply, DravoCompactBlock& out_block)
+{
+    WithFetchReplyReader(in_protocol, out_block, [&](auto& in_reader) { in_reader.ReadMessage(out_reply); });
+}
+
+void DravoFetchResultsReader::ReadResponse(apache::thrift::protocol::TProtocol& in_protocol,
+                                           CLI::TFetchResultsResp& out_reply, DravoCompactBlock& out_block)
+{
+    WithFetchReplyReader(in_protocol, out_block, [&](auto& in_reader) { in_reader.ReadResponse(out_reply); });
+}
+} // namespace Dravo
+} // namespace Korva

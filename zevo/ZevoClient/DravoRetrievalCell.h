@@ -1,0 +1,50 @@
+// One ZevoServer2 value as retrieval sees it, whether it came from a compact block or from a
+// generated value union: the member set, whether it carries a value, and the value. The
+// conversions between members that retrieval needs work on it.
+#ifndef KORVA_DRAVO_DRAVORETRIEVALCELL_H
+#define KORVA_DRAVO_DRAVORETRIEVALCELL_H
+
+#include "TCLIService_types.h"
+#include "support/KorvaTypes.h"
+#include "support/TypedDataWrapper/TDWType.h"
+#include "zevo/DataEngine/DravoCompactBlock.h"
+
+#include <string>
+
+namespace Korva
+{
+namespace Dravo
+{
+struct DravoRetrievalCell
+{
+    DravoCellKind m_kind = DravoCellKind::NONE;
+    bool m_hasValue = false;
+    korva_int64 m_integer = 0;
+    double m_double = 0;
+    const char* m_text = nullptr;
+    korva_uint32 m_textLength = 0;
+
+    // The first member set, in the order boolVal, byteVal, doubleVal, i16Val, i32Val, i64Val,
+    // stringVal. The text stays in in_value.
+    static DravoRetrievalCell Of(const CLI::TColumnValue& in_value);
+
+    // The text stays in the block's arena.
+    static DravoRetrievalCell Of(const DravoCompactBlock& in_block, const DravoCompactCell& in_cell);
+
+    // The member as a double (text read strictly as an integer, else as a double); out_isSet is
+    // false when there is none.
+    void ToNumber(double& out_value, bool& out_isSet) const;
+
+    // A number member as decimal text (a boolean as 1 or 0); false when the member carries no
+    // value or is text or nothing.
+    bool ToText(std::string& out_text) const;
+
+    // The value of an integer column of type in_type; false for NULL (and for text that is no
+    // number). Values outside the type's range raise the out-of-range error.
+    bool ToInteger(Support::TDWType in_type, korva_int64& out_value, korva_int32 in_row,
+                   korva_int16 in_column) const;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif
