@@ -27,11 +27,13 @@
 #include "SQLEngine/AETree/AENot.h"
 #include "SQLEngine/AETree/AENullPredicate.h"
 #include "SQLEngine/AETree/AEOr.h"
+#include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AEProcedure.h"
 #include "SQLEngine/AETree/AEProject.h"
 #include "SQLEngine/AETree/AEQuantifiedComparison.h"
 #include "SQLEngine/AETree/AEQuery.h"
 #include "SQLEngine/AETree/AERevoke.h"
+#include "SQLEngine/AETree/AEScalarFn.h"
 #include "SQLEngine/AETree/AESearchedCase.h"
 #include "SQLEngine/AETree/AESearchedDelete.h"
 #include "SQLEngine/AETree/AESearchedUpdate.h"
@@ -150,6 +152,11 @@ void AENodeVisitor::VisitSimpleCase(AESimpleCase* in_node)
 }
 
 void AENodeVisitor::VisitSimpleWhenClause(AESimpleWhenClause* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitScalarFn(AEScalarFn* in_node)
 {
     DefaultVisit(in_node);
 }
@@ -324,6 +331,11 @@ void AENodeVisitor::VisitProcedure(AEProcedure* in_node)
     DefaultVisit(in_node);
 }
 
+void AENodeVisitor::VisitParameter(AEParameter* in_node)
+{
+    DefaultVisit(in_node);
+}
+
 // The node classes below are not in the engine yet, so no node of theirs can be visited, and a
 // node pointer can not be had from their incomplete types here; the fallback raises what
 // DefaultVisit raises. Each moves to the list above when its class is added.
@@ -378,11 +390,6 @@ void AENodeVisitor::VisitNull(AENull*)
     RefuseUnhandled(__LINE__);
 }
 
-void AENodeVisitor::VisitParameter(AEParameter*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
 void AENodeVisitor::VisitProcedureCall(AEProcedureCall*)
 {
     RefuseUnhandled(__LINE__);
@@ -394,11 +401,6 @@ void AENodeVisitor::VisitProxyColumn(AEProxyColumn*)
 }
 
 void AENodeVisitor::VisitRename(AERename*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitScalarFn(AEScalarFn*)
 {
     RefuseUnhandled(__LINE__);
 }

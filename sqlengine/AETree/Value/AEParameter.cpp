@@ -1,0 +1,373 @@
+#include "SQLEngine/AETree/AEParameter.h"
+
+#include "SQLEngine/AETree/AEInvalidAetException.h"
+#include "SQLEngine/AETree/AENodeVisitor.h"
+#include "SQLEngine/AETree/AEScalarFn.h"
+#include "SQLEngine/AETree/AESimpleCase.h"
+#include "SQLEngine/AETree/AETop.h"
+#include "SQLEngine/AETree/AETopNSort.h"
+#include "SQLEngine/AETree/AEUtils.h"
+#include "SQLEngine/DSIExtDataEngineContext.h"
+#include "SQLEngine/Parser/PSThrow.h"
+#include "SQLEngine/SELogicErrorException.h"
+#include "support/AttributeData.h"
+#include "support/EncodingInfo.h"
+#include "support/NumberConverter.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+
+#include <algorithm>
+#include <sql.h>
+#include <sqlext.h>
+
+namespace Korva
+{
+namespace SQLEngine
+{
+using Support::AutoPtr;
+using Support::korva_wstring;
+using Support::SqlTypeMetadata;
+
+namespace
+{
+const char* const SOURCE_PATH = "AETree/Value/AEParameter";
+
+[[noreturn]] void RaiseParameterLogicError(int in_line)
+{
+    throw SELogicErrorException(
+        SE_EK_LOGIC_ERROR,
+        {korva_wstring(SOURCE_PATH), Support::NumberConverter::ConvertInt32ToWString(in_line)});
+}
+
+korva_uint32 ReadLiteralLength(DSIExtDataEngineContext* in_context, DSI::DSIConnPropertyKey in_key)
+{
+    const Support::AttributeData* value = in_context->GetProperty(in_key);
+    return (nullptr == value) ? 0 : value->GetUInt32Value();
+}
+
+// Whether the value says nothing of a type a parameter could take: a parameter itself, or a simple
+// WHEN clause whose THEN value is one (asking it would come back to the parameter asking).
+bool IsUntypedSibling(const AENode* in_node)
+{
+    if (AEUtils::IsDynamicParameter(in_node))
+    {
+        return true;
+    }
+    return (AE_NT_SIMPLE_WHEN_CLAUSE == in_node->GetNodeType()) &&
+           AEUtils::IsDynamicParameter(in_node->GetChild(1));
+}
+
+const Support::SqlDataTypeUtilities& ParameterTypeUtilities()
+{
+    return *Support::SingletonWrapperT<Support::SqlDataTypeUtilities>::s_instance;
+}
+} // namespace
+
+AEParameter::AEParameter(korva_uint16 in_index, bool in_useDefaultValue, DSIExtDataEngineContext* in_context)
+    : m_parameterType(DSI::DSI_PARAM_INPUT), m_inputData(nullptr), m_outputData(nullptr), m_index(in_index),
+      m_inputLength(0), m_maxCharLiteralLength(0), m_maxBinaryLiteralLength(0), m_hasDefaultValue(false),
+      m_useDefaultValue(in_useDefaultValue)
+{
+    if ((0 == in_index) || (nullptr == in_context))
+    {
+        PSThrow::InvalidArgument(SOURCE_PATH, __LINE__);
+    }
+    SetOwnDynamicParameterFlag(true);
+    m_maxBinaryLiteralLength = ReadLiteralLength(in_context, DSI::DSI_MAX_BINARY_LITERAL_LEN);
+    m_maxCharLiteralLength = ReadLiteralLength(in_context, DSI::DSI_MAX_CHAR_LITERAL_LEN);
+    // Yields to the other operand's collation.
+    GetOwnColumnMetadata().m_collatingCoercibility = 0;
+}
+
+AEParameter::AEParameter(const AEParameter& in_other)
+    : AETerminalExprT(in_other), m_parameterType(in_other.m_parameterType), m_inputData(in_other.m_inputData),
+      m_outputData(in_other.m_outputData), m_index(in_other.m_index), m_inputLength(in_other.m_inputLength),
+      m_maxCharLiteralLength(in_other.m_maxCharLiteralLength),
+      m_maxBinaryLiteralLength(in_other.m_maxBinaryLiteralLength),
+      m_hasDefaultValue(in_other.m_hasDefaultValue), m_useDefaultValue(in_other.m_useDefaultValue)
+{
+}
+
+AEParameter::~AEParameter() {}
+
+void AEParameter::AcceptVisitor(AENodeVisitor& in_visitor)
+{
+    in_visitor.VisitParameter(this);
+}
+
+AEParameter* AEParameter::Clone() const
+{
+    return new AEParameter(*this);
+}
+
+korva_wstring AEParameter::GetLogString() const
+{
+    return korva_wstring("AEParameter");
+}
+
+bool AEParameter::IsEqual(const AENode* in_other) const
+{
+    if ((nullptr == in_other) || (AE_NT_PARAMETER != in_other->GetNodeType()))
+    {
+        return false;
+    }
+    const AEParameter* other = static_cast<const AEParameter*>(in_other);
+    return (m_index == other->m_index) && (m_parameterType == other->m_parameterType);
+}
+
+SqlTypeMetadata* AEParameter::GetMetadata()
+{
+    if (nullptr == GetOwnMetadata())
+    {
+        InitializeMetadata();
+    }
+    return GetOwnMetadata();
+}
+
+void AEParameter::SetMetadata(SqlTypeMetadata* in_metadata)
+{
+    if (nullptr == in_metadata)
+    {
+        PSThrow::InvalidArgument(SOURCE_PATH, __LINE__);
+    }
+    if (in_metadata != GetOwnMetadata())
+    {
+        SetOwnMetadata(AutoPtr<SqlTypeMetadata>(in_metadata));
+    }
+    GetOwnColumnMetadata().m_columnLength = in_metadata->GetLengthOrIntervalPrecision();
+}
+
+void AEParameter::SetIndex(korva_uint16 in_index)
+{
+    if (0 == in_index)
+    {
+        PSThrow::InvalidArgument(SOURCE_PATH, __LINE__);
+    }
+    m_index = in_index;
+}
+
+SqlTypeMetadata* AEParameter::MakeMetadata(korva_int16 in_sqlType, bool in_isUnsigned)
+{
+    AutoPtr<SqlTypeMetadata> type(
+        Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            in_sqlType, in_isUnsigned, Support::TDW_BUFFER_OWNED));
+    SqlTypeMetadata* made = type.Get();
+    SetOwnMetadata(type);
+    return made;
+}
+
+void AEParameter::CopyExpectedMetadata(const SqlTypeMetadata& in_expected)
+{
+    SqlTypeMetadata* type = MakeMetadata(in_expected.GetSqlType(), in_expected.IsUnsigned());
+    type->SetPrecision(in_expected.GetPrecision());
+    type->SetScale(in_expected.GetScale());
+    type->SetLengthOrIntervalPrecision(in_expected.GetLengthOrIntervalPrecision());
+    type->SetOctetLength(in_expected.GetOctetLength());
+}
+
+void AEParameter::TakeSiblingMetadata(const SqlTypeMetadata& in_sibling)
+{
+    // Made aside: the sibling may be this node's own type.
+    AutoPtr<SqlTypeMetadata> type(
+        Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            in_sibling.GetSqlType(), in_sibling.IsUnsigned(), Support::TDW_BUFFER_OWNED));
+    type->SetPrecision(in_sibling.GetPrecision());
+    type->SetScale(in_sibling.GetScale());
+    korva_uint32 length = in_sibling.GetLengthOrIntervalPrecision();
+    korva_uint32 octetLength = in_sibling.GetOctetLength();
+    const korva_int16 sqlType = in_sibling.GetSqlType();
+    const Support::SqlDataTypeUtilities& utilities = ParameterTypeUtilities();
+    if (utilities.IsWideCharacterType(sqlType))
+    {
+        length = std::max(length, m_maxCharLiteralLength);
+        octetLength = length * static_cast<korva_uint32>(
+                                   Support::EncodingInfo::GetNumBytesInCodeUnit(type->GetEncoding()));
+    }
+    else if (utilities.IsCharacterType(sqlType))
+    {
+        length = std::max(length, m_maxCharLiteralLength);
+        octetLength = std::max(octetLength, m_maxCharLiteralLength);
+    }
+    else if (utilities.IsBinaryType(sqlType))
+    {
+        length = std::max(length, m_maxBinaryLiteralLength);
+        octetLength = std::max(octetLength, m_maxBinaryLiteralLength);
+    }
+    type->SetLengthOrIntervalPrecision(length);
+    type->SetOctetLength(octetLength);
+    SetOwnMetadata(type);
+}
+
+bool AEParameter::InferFromScalarFn(AENode* in_call)
+{
+    AEScalarFn* call = in_call->GetAsValueExpr()->GetAsScalarFn();
+    AEValueList* arguments = call->GetArguments();
+    for (korva_uint32 i = 0; (nullptr != arguments) && (i < arguments->GetChildCount()); ++i)
+    {
+        if (arguments->GetChild(i)->IsEquivalent(this))
+        {
+            if (i >= call->GetExpectedArgMetadata().size())
+            {
+                RaiseParameterLogicError(__LINE__);
+            }
+            CopyExpectedMetadata(*call->GetExpectedArgMetadata()[i]);
+            return true;
+        }
+    }
+    RaiseParameterLogicError(__LINE__);
+}
+
+void AEParameter::InitializeMetadata()
+{
+    AENode* parent = GetParent();
+    if ((nullptr != parent) && (AE_NT_VALUE_LIST == parent->GetNodeType()) &&
+        (nullptr != parent->GetParent()))
+    {
+        AENode* owner = parent->GetParent();
+        switch (owner->GetNodeType())
+        {
+        case AE_NT_SCALAR_FN:
+            InferFromScalarFn(owner);
+            return;
+        case AE_NT_PROCEDURE:
+            // The procedure call's own parameter descriptions type its arguments; until the
+            // procedure node is in the engine an argument takes the fallback type.
+            MakeMetadata(SQL_INTEGER, false);
+            return;
+        case AE_NT_TABLE_CONSTRUCTOR:
+            if ((nullptr != owner->GetParent()) && (AE_NT_INSERT == owner->GetParent()->GetNodeType()))
+            {
+                // The INSERT's target column types it; until the INSERT node is in the engine a
+                // VALUES parameter takes the fallback type.
+                MakeMetadata(SQL_INTEGER, false);
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if ((nullptr != parent) && (AE_NT_TOP == parent->GetNodeType()))
+    {
+        // A row count, or a percentage of the rows.
+        const bool isPercent = parent->GetAsRelationalExpr()->GetAsTop()->IsPercent();
+        MakeMetadata(isPercent ? SQL_DOUBLE : SQL_BIGINT, true);
+        return;
+    }
+    if ((nullptr != parent) && (AE_NT_TOP_N_SORT == parent->GetNodeType()))
+    {
+        // TOP with ORDER BY: typed as any TOP's count.
+        const bool isPercent = static_cast<AETopNSort*>(parent->GetAsRelationalExpr())->IsPercent();
+        MakeMetadata(isPercent ? SQL_DOUBLE : SQL_BIGINT, true);
+        return;
+    }
+    SqlTypeMetadata* sibling = (nullptr == parent) ? nullptr : GetSiblingMetadata(parent, this);
+    if (nullptr != sibling)
+    {
+        TakeSiblingMetadata(*sibling);
+        return;
+    }
+    MakeMetadata(SQL_INTEGER, false);
+}
+
+SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_from)
+{
+    switch (in_node->GetNodeType())
+    {
+    case AE_NT_COMPARISON:
+    case AE_NT_IN_PREDICATE:
+    case AE_NT_LIKE_PREDICATE:
+    case AE_NT_ADD:
+    case AE_NT_DIVIDE:
+    case AE_NT_MULTIPLY:
+    case AE_NT_SUBTRACT:
+    {
+        AENode* other = in_node->GetChild(0);
+        if (other == in_from)
+        {
+            other = in_node->GetChild(1);
+        }
+        if (AEUtils::IsDynamicParameter(other))
+        {
+            return nullptr;
+        }
+        if (AE_NT_VALUE_LIST == other->GetNodeType())
+        {
+            return GetSiblingMetadata(other, in_node);
+        }
+        return other->GetAsValueExpr()->GetMetadata();
+    }
+    case AE_NT_NEGATE:
+    case AE_NT_RENAME:
+        return (nullptr == in_node->GetParent()) ? nullptr
+                                                 : GetSiblingMetadata(in_node->GetParent(), in_node);
+    case AE_NT_SUB_QUERY:
+    case AE_NT_TOP:
+    case AE_NT_TOP_N_SORT:
+        return nullptr;
+    case AE_NT_SIMPLE_CASE:
+    {
+        AESimpleCase* simpleCase = in_node->GetAsValueExpr()->GetAsSimpleCase();
+        if ((3 == in_node->GetChildCount()) && (in_node->GetChild(2) == this))
+        {
+            return GetSiblingMetadata(in_node->GetChild(1), this);
+        }
+        // The operand: it is compared with the WHEN values.
+        return simpleCase->GetWhenClauseMetadata();
+    }
+    case AE_NT_SIMPLE_WHEN_CLAUSE:
+    {
+        AESimpleCase* simpleCase = in_node->GetParent()->GetParent()->GetAsValueExpr()->GetAsSimpleCase();
+        if (in_node->GetChild(0) == this)
+        {
+            // A WHEN value is compared with the operand; an operand that is a parameter too says
+            // nothing (it is typed from the WHEN values).
+            AEValueExpr* operand = simpleCase->GetCaseOperand();
+            return AEUtils::IsDynamicParameter(operand) ? nullptr : operand->GetMetadata();
+        }
+        // A THEN value: another THEN value of the CASE, else the ELSE.
+        SqlTypeMetadata* sibling = GetSiblingMetadata(simpleCase->GetWhenClauseList(), in_node);
+        if ((nullptr == sibling) && simpleCase->HasElseClause() &&
+            !AEUtils::IsDynamicParameter(simpleCase->GetElseClause()))
+        {
+            sibling = simpleCase->GetElseClause()->GetMetadata();
+        }
+        return sibling;
+    }
+    case AE_NT_VALUE_LIST:
+    {
+        AENode* owner = in_node->GetParent();
+        const bool isRowSource = (nullptr != owner) && ((AE_NT_AGGREGATE == owner->GetNodeType()) ||
+                                                        (AE_NT_PROJECT == owner->GetNodeType()) ||
+                                                        (AE_NT_SELECT == owner->GetNodeType()));
+        if (!isRowSource)
+        {
+            for (korva_uint32 i = 0; i < in_node->GetChildCount(); ++i)
+            {
+                AENode* member = in_node->GetChild(i);
+                if ((member != in_from) && !IsUntypedSibling(member))
+                {
+                    return member->GetAsValueExpr()->GetMetadata();
+                }
+            }
+        }
+        if ((nullptr == owner) || (owner == in_from))
+        {
+            return nullptr;
+        }
+        if ((AE_NT_COMPARISON == owner->GetNodeType()) || (AE_NT_IN_PREDICATE == owner->GetNodeType()))
+        {
+            return GetSiblingMetadata(owner, in_node);
+        }
+        return nullptr;
+    }
+    case AE_NT_SET_CLAUSE:
+        return in_node->GetChild(0)->GetAsValueExpr()->GetMetadata();
+    default:
+        AEInvalidAetException::Raise(SOURCE_PATH, __LINE__);
+    }
+}
+
+} // namespace SQLEngine
+} // namespace Korva
