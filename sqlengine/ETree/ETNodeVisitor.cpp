@@ -7,6 +7,7 @@
 #include "SQLEngine/ETree/ETNull.h"
 #include "SQLEngine/ETree/ETParameter.h"
 #include "SQLEngine/ETree/ETQuery.h"
+#include "SQLEngine/ETree/ETScalarFn.h"
 #include "SQLEngine/ETree/ETTable.h"
 #include "SQLEngine/ETree/ETTableConstructor.h"
 #include "SQLEngine/ETree/ETValueList.h"
@@ -70,6 +71,11 @@ void ETNodeVisitor::VisitNull(ETNull* in_node)
 }
 
 void ETNodeVisitor::VisitParameter(ETParameter* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitScalarFn(ETScalarFn* in_node)
 {
     DefaultVisit(in_node);
 }

@@ -17,6 +17,7 @@ class ETLiteral;
 class ETNull;
 class ETParameter;
 class ETQuery;
+class ETScalarFn;
 class ETTable;
 class ETTableConstructor;
 class ETValueList;
@@ -38,6 +39,7 @@ public:
     virtual void VisitDummyTable(ETDummyTable* in_node);
     virtual void VisitNull(ETNull* in_node);
     virtual void VisitParameter(ETParameter* in_node);
+    virtual void VisitScalarFn(ETScalarFn* in_node);
 
     // Raises "InvalidOperation": the visitor does not serve the node.
     virtual void DefaultVisit(ETNode* in_node);

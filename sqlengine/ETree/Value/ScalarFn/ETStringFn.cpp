@@ -1,0 +1,208 @@
+#include "SQLEngine/ETree/ETStringFn.h"
+
+#include "SQLEngine/ETree/ETScalarFnChecks.h"
+#include "SQLEngine/SESqlError.h"
+#include "SQLEngine/SESqlErrorException.h"
+#include "dsi/DSITypeUtilities.h"
+#include "support/TypedDataWrapper/SqlData.h"
+
+#include <cctype>
+#include <cstring>
+#include <limits>
+
+namespace Korva
+{
+namespace SQLEngine
+{
+using Support::korva_wstring;
+using Support::SqlData;
+
+namespace
+{
+// The sound code of each ASCII byte: only upper-case letters are coded; 'H' and 'W' stand for
+// themselves and every other byte is '0'.
+char SoundExTransform(unsigned char in_byte)
+{
+    static const char* const s_codes = "01230120022455012623010202";
+    if (128 <= in_byte)
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_INVALID_ARG_FOR_SOUND_EX_FN));
+    }
+    if (('A' <= in_byte) && (in_byte <= 'Z'))
+    {
+        if (('H' == in_byte) || ('W' == in_byte))
+        {
+            return static_cast<char>(in_byte);
+        }
+        return s_codes[in_byte - 'A'];
+    }
+    return '0';
+}
+} // namespace
+
+std::string ETSoundExCode(std::string in_text)
+{
+    if (in_text.empty())
+    {
+        return in_text;
+    }
+    for (char& byte : in_text)
+    {
+        byte = static_cast<char>(std::toupper(static_cast<unsigned char>(byte)));
+    }
+    // H and W go before the coding, so equal codes on both sides of them collapse.
+    std::string text(1, in_text[0]);
+    for (std::string::size_type i = 1; i < in_text.size(); ++i)
+    {
+        if (('H' != in_text[i]) && ('W' != in_text[i]))
+        {
+            text += in_text[i];
+        }
+    }
+    const char first = text[0];
+    std::string codes;
+    for (char byte : text)
+    {
+        const char code = SoundExTransform(static_cast<unsigned char>(byte));
+        if (codes.empty() || (codes.back() != code))
+        {
+            codes += code;
+        }
+    }
+    std::string result(1, first);
+    for (std::string::size_type i = 1; (i < codes.size()) && (result.size() < 4); ++i)
+    {
+        if ('0' != codes[i])
+        {
+            result += codes[i];
+        }
+    }
+    result.resize(4, '0');
+    return result;
+}
+
+bool ETWriteStringPiece(const std::string& in_bytes, ETDataRequest& io_result)
+{
+    return DSI::DSITypeUtilities::OutputVarCharStringData(
+        in_bytes.data(), static_cast<korva_uint32>(in_bytes.size()), io_result.GetSqlData(),
+        io_result.GetOffset(), io_result.GetMaxSize());
+}
+
+ETCharFn::ETCharFn(const std::vector<Support::SqlTypeMetadata*>& in_argTypes,
+                   Support::AutoPtr<ETValueList> in_args)
+    : ETUnaryFnT<int>(in_argTypes, in_args)
+{
+}
+
+korva_wstring ETCharFn::GetLogString() const
+{
+    return korva_wstring("ETCharFn");
+}
+
+bool ETCharFn::RetrieveData(ETDataRequest& io_request)
+{
+    if (FetchArguments(io_request))
+    {
+        const unsigned int code = static_cast<unsigned int>(*m_argValue);
+        if (255 < code)
+        {
+            io_request.GetSqlData()->SetNull(true);
+            return false;
+        }
+        ETStringUnits<std::string>::Write(std::string(1, static_cast<char>(code)), io_request);
+    }
+    return false;
+}
+
+ETConcatFn::ETConcatFn(const std::vector<Support::SqlTypeMetadata*>& in_argTypes,
+                       Support::AutoPtr<ETValueList> in_args)
+    : ETBinaryFnT<unsigned char, unsigned char>(in_argTypes, in_args)
+{
+}
+
+korva_wstring ETConcatFn::GetLogString() const
+{
+    return korva_wstring("ETConcatFn");
+}
+
+bool ETConcatFn::RetrieveData(ETDataRequest& io_request)
+{
+    if (FetchArguments(io_request))
+    {
+        ETStringUnits<std::string>::Write(ETStringUnits<std::string>::Read(GetArgData(0)) +
+                                              ETStringUnits<std::string>::Read(GetArgData(1)),
+                                          io_request);
+    }
+    return false;
+}
+
+ETRepeatFn::ETRepeatFn(const std::vector<Support::SqlTypeMetadata*>& in_argTypes,
+                       Support::AutoPtr<ETValueList> in_args)
+    : ETBinaryFnT<unsigned char, int>(in_argTypes, in_args)
+{
+}
+
+korva_wstring ETRepeatFn::GetLogString() const
+{
+    return korva_wstring("ETRepeatFn");
+}
+
+bool ETRepeatFn::RetrieveData(ETDataRequest& io_request)
+{
+    if (!FetchArguments(io_request))
+    {
+        return false;
+    }
+    const korva_int32 count = *m_argValue2;
+    if (count < 0)
+    {
+        io_request.GetSqlData()->SetNull(true);
+        return false;
+    }
+    SqlData* value = GetArgData(0);
+    const korva_uint64 piece = value->GetLength();
+    const korva_uint64 total = piece * static_cast<korva_uint64>(count);
+    // A length beyond what a value can hold is refused before anything is sized or copied.
+    if (total > static_cast<korva_uint64>(std::numeric_limits<korva_int32>::max()))
+    {
+        ETScalarFnChecks::ThrowRangeError("REPEAT");
+    }
+    SqlData* result = io_request.GetSqlData();
+    result->SetLength(static_cast<korva_uint32>(total));
+    if (0 == total)
+    {
+        return false;
+    }
+    // The argument's buffer is read after the result is sized: they are different holders.
+    const char* source = static_cast<const char*>(value->GetBuffer());
+    char* target = static_cast<char*>(result->GetBuffer());
+    for (korva_int32 i = 0; i < count; ++i)
+    {
+        std::memcpy(target + (static_cast<korva_uint64>(i) * piece), source, static_cast<std::size_t>(piece));
+    }
+    return false;
+}
+
+ETSpaceFn::ETSpaceFn(const std::vector<Support::SqlTypeMetadata*>& in_argTypes,
+                     Support::AutoPtr<ETValueList> in_args)
+    : ETUnaryFnT<int>(in_argTypes, in_args)
+{
+}
+
+korva_wstring ETSpaceFn::GetLogString() const
+{
+    return korva_wstring("ETSpaceFn");
+}
+
+bool ETSpaceFn::RetrieveData(ETDataRequest& io_request)
+{
+    if (FetchArguments(io_request))
+    {
+        const korva_int32 count = ETClampUnits(*m_argValue, 0, 255);
+        ETStringUnits<korva_wstring>::Write(korva_wstring(' ', count), io_request);
+    }
+    return false;
+}
+
+} // namespace SQLEngine
+} // namespace Korva
