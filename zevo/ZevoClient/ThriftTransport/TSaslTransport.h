@@ -56,7 +56,7 @@ public:
 
     // The read buffer of unwrapped frames is never smaller: a FetchResults reply runs to
     // megabytes, and a small buffer costs a receive call for every few rows.
-    static const uint32_t MIN_READ_BUFFER_SIZE = 256 * 1024;
+    static constexpr uint32_t MIN_READ_BUFFER_SIZE = 256 * 1024;
 
     // Whether the negotiation set up a security layer.
     bool ShouldWrap() const { return m_shouldWrap; }
