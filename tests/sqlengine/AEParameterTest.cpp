@@ -1,6 +1,7 @@
 // Dynamic parameters: construction, copies and equality, and the type each one takes from its place
 // in the tree: a function's expected argument, the value it is compared or combined with (lengths
 // raised to the connection's literal maximums), a TOP count, a simple CASE, and the fallbacks.
+#include "AEStatementDoubles.h"
 #include "AETreeDoubles.h"
 #include "AETypedValue.h"
 #include "EngineTestDoubles.h"
@@ -8,9 +9,11 @@
 
 #include "SQLEngine/AETree/AEAdd.h"
 #include "SQLEngine/AETree/AEComparison.h"
+#include "SQLEngine/AETree/AEInsert.h"
 #include "SQLEngine/AETree/AELiteral.h"
 #include "SQLEngine/AETree/AENegate.h"
 #include "SQLEngine/AETree/AEParameter.h"
+#include "SQLEngine/AETree/AEProcedure.h"
 #include "SQLEngine/AETree/AEScalarFn.h"
 #include "SQLEngine/AETree/AESearchedCase.h"
 #include "SQLEngine/AETree/AESearchedWhenClause.h"
@@ -20,7 +23,10 @@
 #include "SQLEngine/AETree/AETopNSort.h"
 #include "SQLEngine/DSIExtCoercionHandler.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
+#include "SQLEngine/DSIExtParameterMetadata.h"
+#include "SQLEngine/DSIExtProcedure.h"
 #include "SQLEngine/DSIExtSqlDataEngine.h"
+#include "dsi/DSIResults.h"
 #include "support/AttributeData.h"
 #include "support/EncodingInfo.h"
 
@@ -90,6 +96,43 @@ public:
 private:
     AENodeType m_kind;
     std::vector<AENode*> m_children;
+};
+
+// The one result a called procedure must have: a row count of nothing.
+class EmptyResult : public Korva::DSI::IResult
+{
+public:
+    void CloseCursor() override {}
+    void SetDataNeeded(korva_uint16, bool) override {}
+    bool GetDataNeeded(korva_uint16) override { return true; }
+    bool RetrieveData(korva_uint16, Korva::Support::SqlData*, korva_int32, korva_int32) override { return false; }
+    void MarkCell(korva_uint16) override {}
+    Korva::DSI::DSIResultType GetResultType() override { return Korva::DSI::DSI_ROW_COUNT; }
+    bool HasRowCount() override { return true; }
+    korva_uint32 GetRowCount() override { return 0; }
+    Korva::DSI::IColumns* GetSelectColumns() override { return nullptr; }
+    void SetCursorType(Korva::DSI::DSICursorType) override {}
+    void SetFetchRowsetSize(korva_uint32) override {}
+    bool Move(Korva::DSI::DSIDirection, korva_int32) override { return false; }
+};
+
+// A stored procedure with the declared parameters given and one result.
+class DeclaredProcedure : public DSIExtProcedure
+{
+public:
+    explicit DeclaredProcedure(const std::vector<DSIExtParameterMetadata>& in_parameters)
+        : DSIExtProcedure(korva_wstring(""), korva_wstring(""), korva_wstring("p")),
+          m_parameters(in_parameters), m_results(new Korva::DSI::DSIResults())
+    {
+        m_results->AddResult(new EmptyResult());
+    }
+    void Execute(std::vector<DSIExtParameterValue>*) override {}
+    std::vector<DSIExtParameterMetadata>* GetParameters() override { return &m_parameters; }
+    Korva::DSI::IResults* DoGetResults() override { return m_results.get(); }
+
+private:
+    std::vector<DSIExtParameterMetadata> m_parameters;
+    std::unique_ptr<Korva::DSI::DSIResults> m_results;
 };
 
 SharedPtr<AEValueExpr> Int(const std::string& in_text)
@@ -385,7 +428,7 @@ TEST_F(AEParameterTest, SimpleCasePlaces)
     }
 }
 
-TEST_F(AEParameterTest, PlacesWithoutARuleAndPlacesNotYetInTheEngine)
+TEST_F(AEParameterTest, PlacesWithoutARule)
 {
     // The THEN of a searched CASE has no rule: the parameter stays untyped, and asks again later.
     SharedPtr<AEValueExpr> clause(
@@ -397,22 +440,108 @@ TEST_F(AEParameterTest, PlacesWithoutARuleAndPlacesNotYetInTheEngine)
     raised = ErrorExpect::Run([&] { clause->GetChild(1)->GetAsValueExpr()->GetMetadata(); });
     EXPECT_EQ("InvalidAET", raised.m_key);
 
-    // A procedure argument and an INSERT value take the fallback until those nodes type them.
-    SharedPtr<AEValueExpr> argument = Param();
-    AutoPtr<AEValueList> arguments = List({Typed("c", {SQL_DOUBLE}), argument});
-    KindNode procedure(AE_NT_PROCEDURE, {arguments.Get()});
-    EXPECT_EQ(SQL_INTEGER, argument->GetMetadata()->GetSqlType());
-
-    SharedPtr<AEValueExpr> inserted = Param();
-    AutoPtr<AEValueList> row = List({Typed("c", {SQL_DOUBLE}), inserted});
-    KindNode values(AE_NT_TABLE_CONSTRUCTOR, {row.Get()});
-    KindNode insert(AE_NT_INSERT, {&values});
-    EXPECT_EQ(SQL_INTEGER, inserted->GetMetadata()->GetSqlType());
-
     // A VALUES row of its own is typed by its first typed member.
     SharedPtr<AEValueExpr> rowValue = Param();
     AutoPtr<AEValueList> lone = List({Typed("c", {SQL_DOUBLE}), rowValue});
     KindNode constructor(AE_NT_TABLE_CONSTRUCTOR, {lone.Get()});
     EXPECT_EQ(SQL_DOUBLE, rowValue->GetMetadata()->GetSqlType());
+}
+// A call of a procedure with those declared parameters; a refusal is reported with its key.
+AutoPtr<AEProcedure> MakeCall(const std::vector<DSIExtParameterMetadata>& in_declared,
+                              const std::vector<SharedPtr<AEValueExpr>>& in_arguments, bool in_hasReturnValue)
+{
+    try
+    {
+        return AutoPtr<AEProcedure>(
+            new AEProcedure(SharedPtr<DSIExtProcedure>(new DeclaredProcedure(in_declared)),
+                            List(in_arguments), in_hasReturnValue));
+    }
+    catch (const Korva::Support::ErrorException& e)
+    {
+        ADD_FAILURE() << e.GetMessageKeyOrText().GetAsUTF8();
+        throw;
+    }
+}
+
+TEST_F(AEParameterTest, ProcedureArgumentsTakeTheDeclaredParameters)
+{
+    using Korva::DSI::DSI_PARAM_INPUT;
+    using Korva::DSI::DSI_PARAM_INPUT_OUTPUT;
+    using Korva::DSI::DSI_PARAM_OUTPUT;
+    using Korva::DSI::DSI_PARAM_RETURN_VALUE;
+
+    // {call p(?, ?)}: each marker fills the declared parameter of its position's number, in whatever
+    // order the data store lists them.
+    {
+        std::vector<DSIExtParameterMetadata> declared = {
+            DSIExtParameterMetadata(1, DSI_PARAM_INPUT_OUTPUT, SQL_DOUBLE, false, false),
+            DSIExtParameterMetadata(0, DSI_PARAM_INPUT, SQL_INTEGER, false, true)};
+        declared[0].SetName(korva_wstring("total"));
+        SharedPtr<AEValueExpr> first = Param(1);
+        SharedPtr<AEValueExpr> second = Param(2);
+        AutoPtr<AEProcedure> call = MakeCall(declared, {first, second}, false);
+        EXPECT_EQ(SQL_INTEGER, first->GetMetadata()->GetSqlType());
+        EXPECT_TRUE(first->GetAsParameter()->HasDefaultValue());
+        EXPECT_TRUE(first->IsUnnamed());
+        EXPECT_EQ(SQL_DOUBLE, second->GetMetadata()->GetSqlType());
+        EXPECT_EQ(DSI_PARAM_INPUT_OUTPUT, second->GetAsParameter()->GetParameterType());
+        EXPECT_FALSE(second->IsUnnamed());
+        korva_wstring name;
+        second->GetName(name);
+        EXPECT_EQ("total", name.GetAsUTF8());
+    }
+    // {? = call p(?)} where p declares no return value: the first marker receives an INTEGER status.
+    {
+        std::vector<DSIExtParameterMetadata> declared = {
+            DSIExtParameterMetadata(0, DSI_PARAM_INPUT, SQL_DOUBLE, false, false)};
+        SharedPtr<AEValueExpr> status = Param(1);
+        SharedPtr<AEValueExpr> argument = Param(2);
+        AutoPtr<AEProcedure> call = MakeCall(declared, {status, argument}, true);
+        EXPECT_EQ(SQL_INTEGER, status->GetMetadata()->GetSqlType());
+        EXPECT_EQ(DSI_PARAM_OUTPUT, status->GetAsParameter()->GetParameterType());
+        EXPECT_EQ(SQL_DOUBLE, argument->GetMetadata()->GetSqlType());
+        EXPECT_EQ(DSI_PARAM_INPUT, argument->GetAsParameter()->GetParameterType());
+    }
+    // {? = call p(?)} where p declares one: each marker takes the description at its own position.
+    {
+        std::vector<DSIExtParameterMetadata> declared = {
+            DSIExtParameterMetadata(0, DSI_PARAM_RETURN_VALUE, SQL_BIGINT, false, false),
+            DSIExtParameterMetadata(1, DSI_PARAM_INPUT, SQL_DOUBLE, false, false)};
+        SharedPtr<AEValueExpr> result = Param(1);
+        SharedPtr<AEValueExpr> argument = Param(2);
+        AutoPtr<AEProcedure> call = MakeCall(declared, {result, argument}, true);
+        EXPECT_EQ(SQL_BIGINT, result->GetMetadata()->GetSqlType());
+        EXPECT_EQ(DSI_PARAM_RETURN_VALUE, result->GetAsParameter()->GetParameterType());
+        EXPECT_EQ(SQL_DOUBLE, argument->GetMetadata()->GetSqlType());
+    }
+}
+
+TEST_F(AEParameterTest, InsertValuesTakeTheirTargetColumns)
+{
+    using namespace AEStatementDoubles;
+    const std::vector<ColumnSpec> columns = {
+        {"a", SQL_INTEGER}, {"b", SQL_VARCHAR}, {"c", SQL_DECIMAL, 12, 3}};
+
+    // INSERT INTO t VALUES (?, ?, ?): the table's columns by position.
+    SharedPtr<AEValueExpr> a = Param(1);
+    SharedPtr<AEValueExpr> b = Param(2);
+    SharedPtr<AEValueExpr> c = Param(3);
+    AutoPtr<AETable> table = NewTable("t", columns);
+    AEInsert all(table, AutoPtr<AEValueList>(), Row({a, b, c}), nullptr);
+    EXPECT_EQ(SQL_INTEGER, a->GetMetadata()->GetSqlType());
+    EXPECT_EQ(SQL_VARCHAR, b->GetMetadata()->GetSqlType());
+    EXPECT_LE(MAX_CHAR_LITERAL, b->GetMetadata()->GetLengthOrIntervalPrecision());
+    EXPECT_EQ(SQL_DECIMAL, c->GetMetadata()->GetSqlType());
+    EXPECT_EQ(12, c->GetMetadata()->GetPrecision());
+    EXPECT_EQ(3, c->GetMetadata()->GetScale());
+
+    // INSERT INTO t (c, a) VALUES (?, ?): the listed columns.
+    SharedPtr<AEValueExpr> first = Param(1);
+    SharedPtr<AEValueExpr> second = Param(2);
+    AutoPtr<AETable> listedTable = NewTable("t", columns);
+    AutoPtr<AEValueList> listed = Targets(listedTable.Get(), {2, 0});
+    AEInsert some(listedTable, listed, Row({first, second}), nullptr);
+    EXPECT_EQ(SQL_DECIMAL, first->GetMetadata()->GetSqlType());
+    EXPECT_EQ(SQL_INTEGER, second->GetMetadata()->GetSqlType());
 }
 } // namespace

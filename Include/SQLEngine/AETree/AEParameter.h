@@ -90,11 +90,23 @@ private:
     // The expected type of a function argument, copied.
     void CopyExpectedMetadata(const Support::SqlTypeMetadata& in_expected);
 
+    // Character and binary lengths raised to the connection's literal maximums; the octet length
+    // of a wide type follows its length.
+    void RaiseToLiteralLengths(const Support::SqlTypeMetadata& in_type, korva_uint32& io_length,
+                               korva_uint32& io_octetLength) const;
+
     // The type of a neighbour, with character and binary lengths raised to the literal maximums.
     void TakeSiblingMetadata(const Support::SqlTypeMetadata& in_sibling);
 
     // The argument of a scalar-function call; false when the list is not a call's arguments.
     bool InferFromScalarFn(AENode* in_call);
+
+    // The argument of a procedure call: the declared parameter it fills gives the type, the
+    // direction and the default; the status a procedure without return value leaves is INTEGER.
+    void InferFromProcedure(AENode* in_call);
+
+    // A value of an INSERT's VALUES row: the target column at its position.
+    void InitializeInsertParameter();
 
     DSI::DSIParameterType m_parameterType;
     const void* m_inputData;

@@ -1,13 +1,19 @@
 #include "SQLEngine/AETree/AEParameter.h"
 
+#include "SQLEngine/AETree/AEColumn.h"
+#include "SQLEngine/AETree/AEInsert.h"
 #include "SQLEngine/AETree/AEInvalidAetException.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
+#include "SQLEngine/AETree/AEProcedure.h"
 #include "SQLEngine/AETree/AEScalarFn.h"
 #include "SQLEngine/AETree/AESimpleCase.h"
+#include "SQLEngine/AETree/AETable.h"
 #include "SQLEngine/AETree/AETop.h"
 #include "SQLEngine/AETree/AETopNSort.h"
 #include "SQLEngine/AETree/AEUtils.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
+#include "SQLEngine/DSIExtParameterMetadata.h"
+#include "SQLEngine/DSIExtProcedure.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "SQLEngine/SELogicErrorException.h"
 #include "support/AttributeData.h"
@@ -166,6 +172,29 @@ void AEParameter::CopyExpectedMetadata(const SqlTypeMetadata& in_expected)
     type->SetOctetLength(in_expected.GetOctetLength());
 }
 
+void AEParameter::RaiseToLiteralLengths(const SqlTypeMetadata& in_type, korva_uint32& io_length,
+                                        korva_uint32& io_octetLength) const
+{
+    const korva_int16 sqlType = in_type.GetSqlType();
+    const Support::SqlDataTypeUtilities& utilities = ParameterTypeUtilities();
+    if (utilities.IsWideCharacterType(sqlType))
+    {
+        io_length = std::max(io_length, m_maxCharLiteralLength);
+        io_octetLength = io_length * static_cast<korva_uint32>(
+                                         Support::EncodingInfo::GetNumBytesInCodeUnit(in_type.GetEncoding()));
+    }
+    else if (utilities.IsCharacterType(sqlType))
+    {
+        io_length = std::max(io_length, m_maxCharLiteralLength);
+        io_octetLength = std::max(io_octetLength, m_maxCharLiteralLength);
+    }
+    else if (utilities.IsBinaryType(sqlType))
+    {
+        io_length = std::max(io_length, m_maxBinaryLiteralLength);
+        io_octetLength = std::max(io_octetLength, m_maxBinaryLiteralLength);
+    }
+}
+
 void AEParameter::TakeSiblingMetadata(const SqlTypeMetadata& in_sibling)
 {
     // Made aside: the sibling may be this node's own type.
@@ -176,24 +205,7 @@ void AEParameter::TakeSiblingMetadata(const SqlTypeMetadata& in_sibling)
     type->SetScale(in_sibling.GetScale());
     korva_uint32 length = in_sibling.GetLengthOrIntervalPrecision();
     korva_uint32 octetLength = in_sibling.GetOctetLength();
-    const korva_int16 sqlType = in_sibling.GetSqlType();
-    const Support::SqlDataTypeUtilities& utilities = ParameterTypeUtilities();
-    if (utilities.IsWideCharacterType(sqlType))
-    {
-        length = std::max(length, m_maxCharLiteralLength);
-        octetLength = length * static_cast<korva_uint32>(
-                                   Support::EncodingInfo::GetNumBytesInCodeUnit(type->GetEncoding()));
-    }
-    else if (utilities.IsCharacterType(sqlType))
-    {
-        length = std::max(length, m_maxCharLiteralLength);
-        octetLength = std::max(octetLength, m_maxCharLiteralLength);
-    }
-    else if (utilities.IsBinaryType(sqlType))
-    {
-        length = std::max(length, m_maxBinaryLiteralLength);
-        octetLength = std::max(octetLength, m_maxBinaryLiteralLength);
-    }
+    RaiseToLiteralLengths(*type, length, octetLength);
     type->SetLengthOrIntervalPrecision(length);
     type->SetOctetLength(octetLength);
     SetOwnMetadata(type);
@@ -218,6 +230,115 @@ bool AEParameter::InferFromScalarFn(AENode* in_call)
     RaiseParameterLogicError(__LINE__);
 }
 
+void AEParameter::InferFromProcedure(AENode* in_call)
+{
+    AEProcedure* call = in_call->GetAsRelationalExpr()->GetAsProcedure();
+    AEValueList* arguments = call->GetArguments();
+    korva_uint32 position = 0;
+    while ((position < arguments->GetChildCount()) && (arguments->GetChild(position) != this))
+    {
+        ++position;
+    }
+    if (position == arguments->GetChildCount())
+    {
+        RaiseParameterLogicError(__LINE__);
+    }
+    const bool callReturns = call->HasReturnValue();
+    const bool procedureReturns = call->GetProcedure()->HasReturnValue();
+    if (callReturns && !procedureReturns && (0 == position))
+    {
+        // {? = call p} for a procedure that declares no return value: the marker receives a status.
+        MakeMetadata(SQL_INTEGER, false);
+        m_parameterType = DSI::DSI_PARAM_OUTPUT;
+        return;
+    }
+    if (callReturns && !procedureReturns)
+    {
+        --position;
+    }
+    else if (!callReturns && procedureReturns)
+    {
+        ++position;
+    }
+    // The expected types stand at the parameter numbers; the data store may list the parameters
+    // in another order.
+    std::vector<DSIExtParameterMetadata>* declared = call->GetProcedure()->GetParameters();
+    const std::vector<SqlTypeMetadata*>& expected = call->GetExpectedArgMetadata();
+    DSIExtParameterMetadata* description = nullptr;
+    for (size_t i = 0; (nullptr != declared) && (i < declared->size()); ++i)
+    {
+        if (position == (*declared)[i].GetParameterNumber())
+        {
+            description = &(*declared)[i];
+        }
+    }
+    if ((nullptr == description) || (position >= expected.size()) || (nullptr == expected[position]))
+    {
+        RaiseParameterLogicError(__LINE__);
+    }
+    CopyExpectedMetadata(*expected[position]);
+    m_hasDefaultValue = description->HasDefaultValue();
+    m_parameterType = description->GetParameterType();
+    if (!description->IsUnnamed())
+    {
+        GetOwnColumnMetadata().m_name = description->GetName();
+        GetOwnColumnMetadata().m_unnamed = false;
+    }
+}
+
+void AEParameter::InitializeInsertParameter()
+{
+    AENode* row = GetParent();
+    AEInsert* insert = row->GetParent()->GetParent()->GetAsStatement()->GetAsInsert();
+    korva_uint32 position = 0;
+    while ((position < row->GetChildCount()) && (row->GetChild(position) != this))
+    {
+        ++position;
+    }
+    const SqlTypeMetadata* target = nullptr;
+    korva_uint32 length = 0;
+    AEValueList* columns = insert->GetInsertColumns();
+    if ((nullptr != columns) && (0 < columns->GetChildCount()))
+    {
+        if (position >= columns->GetChildCount())
+        {
+            RaiseParameterLogicError(__LINE__);
+        }
+        AEColumn* column = columns->GetChild(position)->GetAsValueExpr()->GetAsColumn();
+        target = column->GetMetadata();
+        length = column->GetColumnSize();
+    }
+    else
+    {
+        AETable* table = insert->GetLeftOperand();
+        if (position >= table->GetColumnCount())
+        {
+            RaiseParameterLogicError(__LINE__);
+        }
+        DSI::IColumn* column = table->GetColumn(static_cast<korva_uint16>(position));
+        target = column->GetMetadata();
+        length = column->GetColumnMetadata()->m_columnLength;
+    }
+    korva_uint32 octetLength = length;
+    const korva_int16 sqlType = target->GetSqlType();
+    AutoPtr<SqlTypeMetadata> type(
+        Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            sqlType, target->IsUnsigned(), Support::TDW_BUFFER_OWNED));
+    type->SetPrecision(target->GetPrecision());
+    type->SetScale(target->GetScale());
+    if (ParameterTypeUtilities().IsIntervalType(sqlType))
+    {
+        length = target->GetLengthOrIntervalPrecision();
+    }
+    else
+    {
+        RaiseToLiteralLengths(*type, length, octetLength);
+    }
+    type->SetLengthOrIntervalPrecision(length);
+    type->SetOctetLength(octetLength);
+    SetOwnMetadata(type);
+}
+
 void AEParameter::InitializeMetadata()
 {
     AENode* parent = GetParent();
@@ -231,16 +352,12 @@ void AEParameter::InitializeMetadata()
             InferFromScalarFn(owner);
             return;
         case AE_NT_PROCEDURE:
-            // The procedure call's own parameter descriptions type its arguments; until the
-            // procedure node is in the engine an argument takes the fallback type.
-            MakeMetadata(SQL_INTEGER, false);
+            InferFromProcedure(owner);
             return;
         case AE_NT_TABLE_CONSTRUCTOR:
             if ((nullptr != owner->GetParent()) && (AE_NT_INSERT == owner->GetParent()->GetNodeType()))
             {
-                // The INSERT's target column types it; until the INSERT node is in the engine a
-                // VALUES parameter takes the fallback type.
-                MakeMetadata(SQL_INTEGER, false);
+                InitializeInsertParameter();
                 return;
             }
             break;
