@@ -1,7 +1,9 @@
 #include "SQLEngine/AETree/AESemantics.h"
 
 #include "SQLEngine/AETree/AEAggregate.h"
+#include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AELiteral.h"
+#include "SQLEngine/AETree/AEProxyColumn.h"
 #include "SQLEngine/AETree/AEQColumnName.h"
 #include "SQLEngine/AETree/AERelationalExpr.h"
 #include "SQLEngine/AETree/AESort.h"
@@ -221,6 +223,91 @@ void AESemantics::CheckSortKey(AEValueList* in_visibleSelectList, Support::Share
         }
     }
     throw SESqlErrorException(SESqlError(SE_ERR_CONSTANT_ORDER_BY_EXPRESSION));
+}
+
+AEQueryScope* AESemantics::FindUniqueQueryScope(AEValueExpr* in_expr, bool in_raise)
+{
+    AEQueryScope* found = nullptr;
+    AETreeWalker walker(in_expr);
+    while (walker.HasMore())
+    {
+        AENode* node = walker.GetNext();
+        AEQueryScope* scope = nullptr;
+        if (AE_NT_COLUMN == node->GetNodeType())
+        {
+            scope = node->GetAsValueExpr()->GetAsColumn()->GetQueryScopeResolved();
+        }
+        else if (AE_NT_PROXY_COLUMN == node->GetNodeType())
+        {
+            scope = node->GetAsValueExpr()->GetAsProxyColumn()->GetQueryScope();
+        }
+        if (nullptr == scope)
+        {
+            continue;
+        }
+        if (nullptr == found)
+        {
+            found = scope;
+        }
+        else if (found != scope)
+        {
+            if (in_raise)
+            {
+                throw SESqlErrorException(SESqlError(SE_ERR_MULTI_COLUMNS_IN_AGGR_FN));
+            }
+            return nullptr;
+        }
+    }
+    return found;
+}
+
+korva_int32 AESemantics::DetermineExprType(AENode* in_node, AEQueryScope* in_scope, AEColumn*& out_column)
+{
+    switch (in_node->GetNodeType())
+    {
+    case AE_NT_AGGR_FUNCTION:
+    case AE_NT_COUNT_STAR_AGGR_FUNCTION:
+        return 1;
+    case AE_NT_COLUMN:
+    {
+        AEColumn* column = in_node->GetAsValueExpr()->GetAsColumn();
+        out_column = column;
+        if (column->GetQueryScopeResolved() == in_scope)
+        {
+            return -1;
+        }
+        out_column = nullptr;
+        return 0;
+    }
+    case AE_NT_PROXY_COLUMN:
+        return (in_node->GetAsValueExpr()->GetAsProxyColumn()->GetQueryScope() == in_scope) ? -1 : 0;
+    case AE_NT_SUB_QUERY:
+    case AE_NT_LITERAL:
+    case AE_NT_VALUE_SUB_QUERY:
+        return 0;
+    default:
+        break;
+    }
+    korva_int32 kind = 0;
+    for (korva_uint32 i = 0; i < in_node->GetChildCount(); ++i)
+    {
+        AENode* child = in_node->GetChild(i);
+        if (nullptr == child)
+        {
+            continue;
+        }
+        const korva_int32 childKind = DetermineExprType(child, in_scope, out_column);
+        if (0 == kind)
+        {
+            kind = childKind;
+        }
+        else if ((0 != childKind) && (childKind == -kind))
+        {
+            throw SESqlErrorException(SESqlError(SE_ERR_NON_GROUPING_COL_IN_SEL_LIST),
+                                      {AEUtils::GetQColString(out_column)});
+        }
+    }
+    return kind;
 }
 
 } // namespace SQLEngine

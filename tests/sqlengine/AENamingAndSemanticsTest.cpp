@@ -2,19 +2,20 @@
 // operator translation, column names from parse nodes, catalog and schema adjustment, the
 // read-only check, ORDER BY keys, set-operation select lists, subquery width and parameters in
 // GROUP BY and ORDER BY lists.
+#include "AEContextDoubles.h"
 #include "AETreeDoubles.h"
 #include "AETypedValue.h"
-#include "EngineTestDoubles.h"
 #include "ParseTreeNodes.h"
 
+#include "SQLEngine/AETree/AEColumn.h"
+#include "SQLEngine/AETree/AEColumnInfo.h"
 #include "SQLEngine/AETree/AELiteral.h"
+#include "SQLEngine/AETree/AEProxyColumn.h"
 #include "SQLEngine/AETree/AEQColumnName.h"
 #include "SQLEngine/AETree/AESemantics.h"
 #include "SQLEngine/AETree/AESubQuery.h"
 #include "SQLEngine/AETree/AEUtils.h"
 #include "SQLEngine/AETree/AEValueList.h"
-#include "SQLEngine/DSIExtDataEngineContext.h"
-#include "SQLEngine/DSIExtSqlDataEngine.h"
 #include "SQLEngine/Parser/PSFlagParseNode.h"
 #include "SQLEngine/Parser/PSNullParseNode.h"
 #include "SQLEngine/Parser/PSParameterParseNode.h"
@@ -35,27 +36,6 @@ const korva_int16 T_VARCHAR = 12;
 const korva_int16 T_LONGVARBINARY = -4;
 const korva_int16 T_LONGVARCHAR = -1;
 const korva_int16 T_DATE = 91;
-
-// A data engine that only gives the context its statement.
-class NamingEngine : public DSIExtSqlDataEngine
-{
-public:
-    explicit NamingEngine(Korva::DSI::IStatement* in_statement) : DSIExtSqlDataEngine(in_statement, true) {}
-
-    Korva::DSI::DSIMetadataSource* MakeNewMetadataTable(Korva::DSI::DSIMetadataTableID,
-                                                        Korva::DSI::DSIMetadataRestrictions&,
-                                                        const korva_wstring&, const korva_wstring&,
-                                                        bool) override
-    {
-        return nullptr;
-    }
-    SharedPtr<DSIExtResultSet> OpenTable(const korva_wstring&, const korva_wstring&, const korva_wstring&,
-                                         DSIExtTableOpenType) override
-    {
-        return SharedPtr<DSIExtResultSet>();
-    }
-    AutoPtr<DSIExtMetadataHelper> CreateMetadataHelper() override { return AutoPtr<DSIExtMetadataHelper>(); }
-};
 
 // A value leaf that is not sortable, standing for a long column.
 class UnsortableValue : public AETypedValues::TypedValue
@@ -219,13 +199,13 @@ TEST_F(AENamingAndSemanticsTest, CatalogAndSchemaFollowTheConnection)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.m_name);
-        Korva::EngineTest::Chain chain;
-        Korva::DSI::DSIPropertyUtilities::SetCatalogSupport(&chain.m_connection, c.m_catalogs);
-        Korva::DSI::DSIPropertyUtilities::SetSchemaSupport(&chain.m_connection, c.m_schemas);
-        chain.m_connection.SetProperty(Korva::DSI::DSI_CONN_CURRENT_CATALOG,
-                                       AttributeData::MakeNewWStringAttributeData(new korva_wstring("cur")));
-        NamingEngine engine(&chain.m_statement);
-        DSIExtDataEngineContext context(&chain.m_statement, &engine);
+        AEContextDoubles::ContextChain chain;
+        Korva::DSI::DSIPropertyUtilities::SetCatalogSupport(&chain.m_chain.m_connection, c.m_catalogs);
+        Korva::DSI::DSIPropertyUtilities::SetSchemaSupport(&chain.m_chain.m_connection, c.m_schemas);
+        chain.m_chain.m_connection.SetProperty(
+            Korva::DSI::DSI_CONN_CURRENT_CATALOG,
+            AttributeData::MakeNewWStringAttributeData(new korva_wstring("cur")));
+        DSIExtDataEngineContext& context = *chain.Context();
         korva_wstring catalog(c.m_catalog);
         korva_wstring schema(c.m_schema);
         ErrorExpect::Raised raised = ErrorExpect::Run(
@@ -241,11 +221,10 @@ TEST_F(AENamingAndSemanticsTest, ReadOnlyConnectionRefusesChanges)
     for (korva_uint32 mode :
          {static_cast<korva_uint32>(SQL_MODE_READ_ONLY), static_cast<korva_uint32>(SQL_MODE_READ_WRITE)})
     {
-        Korva::EngineTest::Chain chain;
-        chain.m_connection.SetProperty(Korva::DSI::DSI_CONN_ACCESS_MODE,
-                                       AttributeData::MakeNewUInt32AttributeData(mode));
-        NamingEngine engine(&chain.m_statement);
-        DSIExtDataEngineContext context(&chain.m_statement, &engine);
+        AEContextDoubles::ContextChain chain;
+        chain.m_chain.m_connection.SetProperty(Korva::DSI::DSI_CONN_ACCESS_MODE,
+                                               AttributeData::MakeNewUInt32AttributeData(mode));
+        DSIExtDataEngineContext& context = *chain.Context();
         ErrorExpect::Raised raised =
             ErrorExpect::Run([&] { AEUtils::CheckReadOnly(&context, korva_wstring("t")); });
         if (SQL_MODE_READ_ONLY == mode)
@@ -375,4 +354,111 @@ TEST_F(AENamingAndSemanticsTest, ParametersInGroupByAndOrderByLists)
     EXPECT_EQ((std::vector<std::string>{"GROUP BY"}), raised.m_params);
 }
 
+} // namespace
+
+namespace
+{
+// Query levels by identity only: the checks compare scope pointers and never read them.
+AEQueryScope* Level(int& in_marker)
+{
+    return reinterpret_cast<AEQueryScope*>(&in_marker);
+}
+
+class AEQueryLevelTest : public AENamingAndSemanticsTest
+{
+protected:
+    AEQueryLevelTest() : m_relation(Table({"a", "b"}), korva_wstring("x"), false, false) {}
+
+    // A reference to column a of relation x, resolved in the given level.
+    SharedPtr<AEValueExpr> ColumnIn(AEQueryScope* in_scope)
+    {
+        AEColumnInfo info;
+        info.m_queryScope = in_scope;
+        info.m_namedRelationalExpr = &m_relation;
+        info.m_colNum = 0;
+        return SharedPtr<AEValueExpr>(new AEColumn(info));
+    }
+
+    int m_inner = 0;
+    int m_outer = 0;
+    AESubQuery m_relation;
+};
+
+TEST_F(AEQueryLevelTest, OneQueryLevelPerAggregateArgument)
+{
+    AEQueryScope* inner = Level(m_inner);
+    AEQueryScope* outer = Level(m_outer);
+    SharedPtr<AEValueExpr> sameLevel(new TestBinaryValue(ColumnIn(inner), ColumnIn(inner)));
+    EXPECT_EQ(inner, AESemantics::FindUniqueQueryScope(sameLevel.Get(), true));
+    SharedPtr<AEValueExpr> proxied(new TestBinaryValue(
+        ColumnIn(outer), SharedPtr<AEValueExpr>(new AEProxyColumn(Value("s"), outer, nullptr, 0))));
+    EXPECT_EQ(outer, AESemantics::FindUniqueQueryScope(proxied.Get(), true));
+    EXPECT_EQ(nullptr, AESemantics::FindUniqueQueryScope(Value("1").Get(), true));
+
+    SharedPtr<AEValueExpr> mixed(new TestBinaryValue(ColumnIn(inner), ColumnIn(outer)));
+    EXPECT_EQ("MultiColumnsInAggrFn",
+              ErrorExpect::Run([&] { AESemantics::FindUniqueQueryScope(mixed.Get(), true); }).m_key);
+    EXPECT_EQ(nullptr, AESemantics::FindUniqueQueryScope(mixed.Get(), false));
+}
+
+TEST_F(AEQueryLevelTest, GroupedSelectListExpressions)
+{
+    AEQueryScope* inner = Level(m_inner);
+    AEQueryScope* outer = Level(m_outer);
+    struct Case
+    {
+        const char* m_name;
+        std::function<SharedPtr<AEValueExpr>()> m_expr;
+        korva_int32 m_kind;
+        std::string m_error;
+    };
+    const std::vector<Case> cases = {
+        {"COUNT(*) + 1",
+         [&] {
+             return SharedPtr<AEValueExpr>(
+                 new TestBinaryValue(Kind(AE_NT_COUNT_STAR_AGGR_FUNCTION), Value("1")));
+         },
+         1, ""},
+        {"a + 1", [&] { return SharedPtr<AEValueExpr>(new TestBinaryValue(ColumnIn(inner), Value("1"))); },
+         -1, ""},
+        {"a literal", [&] { return Value("1"); }, 0, ""},
+        {"a + COUNT(*)",
+         [&]
+         {
+             return SharedPtr<AEValueExpr>(
+                 new TestBinaryValue(ColumnIn(inner), Kind(AE_NT_COUNT_STAR_AGGR_FUNCTION)));
+         },
+         0, "NonGroupingColInSelList"},
+        {"COUNT(*) + a",
+         [&]
+         { return SharedPtr<AEValueExpr>(new TestBinaryValue(Kind(AE_NT_AGGR_FUNCTION), ColumnIn(inner))); },
+         0, "NonGroupingColInSelList"},
+        {"outer column + COUNT(*)",
+         [&]
+         {
+             return SharedPtr<AEValueExpr>(
+                 new TestBinaryValue(ColumnIn(outer), Kind(AE_NT_COUNT_STAR_AGGR_FUNCTION)));
+         },
+         1, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_name);
+        SharedPtr<AEValueExpr> expr = c.m_expr();
+        AEColumn* column = nullptr;
+        korva_int32 kind = 0;
+        ErrorExpect::Raised raised =
+            ErrorExpect::Run([&] { kind = AESemantics::DetermineExprType(expr.Get(), inner, column); });
+        EXPECT_EQ(c.m_error, raised.m_key);
+        if (c.m_error.empty())
+        {
+            EXPECT_EQ(c.m_kind, kind);
+        }
+        else
+        {
+            ASSERT_EQ(1u, raised.m_params.size());
+            EXPECT_EQ("a", raised.m_params[0].substr(raised.m_params[0].size() - 1)) << raised.m_params[0];
+        }
+    }
+}
 } // namespace

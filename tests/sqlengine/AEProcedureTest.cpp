@@ -1,7 +1,9 @@
 // Procedure references: expected argument types from the declared parameters, the checks of a
 // call against the declaration, the result columns and copies.
+#include "AEContextDoubles.h"
 #include "AETreeDoubles.h"
 
+#include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AEProcedure.h"
 #include "SQLEngine/AETree/AEValueList.h"
 #include "SQLEngine/DSIExtParameterMetadata.h"
@@ -92,23 +94,17 @@ private:
     std::unique_ptr<Korva::DSI::DSIResults> m_results;
 };
 
-// A dynamic parameter as the checks see it: a leaf of kind AE_NT_PARAMETER.
-class MarkerLeaf : public AETerminalExprT<ColumnlessValue>
-{
-public:
-    void AcceptVisitor(AENodeVisitor& in_visitor) override { in_visitor.DefaultVisit(this); }
-    MarkerLeaf* Clone() const override { return new MarkerLeaf(*this); }
-    AENodeType GetNodeType() const override { return AE_NT_PARAMETER; }
-    korva_wstring GetLogString() const override { return korva_wstring("MarkerLeaf"); }
-};
-
 // Arguments written as "?" for a marker and anything else for a value.
-AutoPtr<AEValueList> Args(const std::vector<std::string>& in_arguments)
+AutoPtr<AEValueList> Args(AEContextDoubles::ContextChain& in_chain,
+                          const std::vector<std::string>& in_arguments)
 {
     AutoPtr<AEValueList> list(new AEValueList());
+    korva_uint16 index = 0;
     for (const std::string& argument : in_arguments)
     {
-        list->AddNode("?" == argument ? SharedPtr<AEValueExpr>(new MarkerLeaf()) : Value(argument));
+        list->AddNode("?" == argument
+                          ? SharedPtr<AEValueExpr>(new AEParameter(++index, false, in_chain.Context()))
+                          : Value(argument));
     }
     return list;
 }
@@ -185,6 +181,7 @@ TEST(AEProcedureTest, CallsAreCheckedAgainstTheDeclaration)
          {"0"}},
         {"two results", {}, {}, false, 2, "InvalidNumberStoredProcedureResults", {}},
     };
+    AEContextDoubles::ContextChain chain;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.m_name);
@@ -193,7 +190,7 @@ TEST(AEProcedureTest, CallsAreCheckedAgainstTheDeclaration)
             [&]
             {
                 AEProcedure node(Procedure(c.m_parameters, c.m_results),
-                                 c.m_arguments.empty() ? AutoPtr<AEValueList>() : Args(c.m_arguments),
+                                 c.m_arguments.empty() ? AutoPtr<AEValueList>() : Args(chain, c.m_arguments),
                                  c.m_callReturns);
             });
         EXPECT_EQ(c.m_error, raised.m_key);
@@ -204,9 +201,10 @@ TEST(AEProcedureTest, CallsAreCheckedAgainstTheDeclaration)
 
 TEST(AEProcedureTest, ExpectedTypesStandAtTheParameterNumbers)
 {
+    AEContextDoubles::ContextChain chain;
     AEProcedure node(
         Procedure({{1, DSI_PARAM_INPUT, T_VARCHAR, false}, {0, DSI_PARAM_INPUT, T_INTEGER, false}}),
-        Args({"1", "'a'"}), false);
+        Args(chain, {"1", "'a'"}), false);
     ASSERT_EQ(2u, node.GetExpectedArgMetadata().size());
     EXPECT_EQ(T_INTEGER, node.GetExpectedArgMetadata()[0]->GetSqlType());
     EXPECT_EQ(T_VARCHAR, node.GetExpectedArgMetadata()[1]->GetSqlType());
@@ -240,16 +238,38 @@ TEST(AEProcedureTest, ExpectedTypesStandAtTheParameterNumbers)
 
 TEST(AEProcedureTest, ArgumentListsAndResultColumns)
 {
+    AEContextDoubles::ContextChain chain;
     AEProcedure none(Procedure({}), AutoPtr<AEValueList>(), false);
     EXPECT_EQ(0u, none.GetChildCount());
     EXPECT_FALSE(none.HasArguments());
 
-    AEProcedure empty(Procedure({}), Args({}), false);
+    AEProcedure empty(Procedure({}), Args(chain, {}), false);
     EXPECT_EQ(1u, empty.GetChildCount()) << "an empty list is still a child";
     EXPECT_FALSE(empty.HasArguments());
 
     AEProcedure columnless(Procedure({}, 1, false), AutoPtr<AEValueList>(), false);
     ExpectRaised([&] { columnless.GetColumnCount(); }, "InvalidAET", {"AETree/Relational/AEProcedure"});
+}
+
+TEST(AEProcedureTest, AMarkerAsksForADefaultOnlyWhereThereIsOne)
+{
+    for (bool hasDefault : {false, true})
+    {
+        SCOPED_TRACE(hasDefault);
+        AEContextDoubles::ContextChain chain;
+        AutoPtr<AEValueList> arguments(new AEValueList());
+        arguments->AddNode(Value("1"));
+        arguments->AddNode(SharedPtr<AEValueExpr>(new AEParameter(1, true, chain.Context())));
+        ErrorExpect::Raised raised = ErrorExpect::Run(
+            [&]
+            {
+                AEProcedure node(Procedure({{0, DSI_PARAM_INPUT, T_INTEGER, false},
+                                            {1, DSI_PARAM_INPUT, T_INTEGER, hasDefault}}),
+                                 arguments, false);
+            });
+        EXPECT_EQ(hasDefault ? "" : "DefaultSpecForNonDefaultParam", raised.m_key);
+        EXPECT_EQ(hasDefault ? std::vector<std::string>{} : std::vector<std::string>{"2"}, raised.m_params);
+    }
 }
 
 } // namespace

@@ -13,7 +13,9 @@ namespace Korva
 namespace SQLEngine
 {
 class AEAggregate;
+class AEColumn;
 class AENode;
+class AEQueryScope;
 class AERelationalExpr;
 class AESort;
 class AEValueExpr;
@@ -65,6 +67,16 @@ public:
     // CASE or value subquery ("InvalidOrderByExpression", "InvalidOrderByColumn"), and one without
     // a column is constant ("ConstantOrderByExpression").
     static void CheckSortKey(AEValueList* in_visibleSelectList, Support::SharedPtr<AEValueExpr> in_key);
+
+    // The one query level whose columns the expression reads (column references by the scope they
+    // were resolved in, proxy columns by theirs), or null when it reads none. Columns of two levels
+    // raise "MultiColumnsInAggrFn" when in_raise is set and give null otherwise.
+    static AEQueryScope* FindUniqueQueryScope(AEValueExpr* in_expr, bool in_raise);
+
+    // How a select-list expression of a grouped query stands to in_scope: 1 aggregated, -1 a plain
+    // column of this query (out_column names it), 0 neither. An aggregate mixed with a plain column
+    // raises "NonGroupingColInSelList" naming the column.
+    static korva_int32 DetermineExprType(AENode* in_node, AEQueryScope* in_scope, AEColumn*& out_column);
 };
 
 } // namespace SQLEngine

@@ -3,6 +3,7 @@
 #include "SQLEngine/AETree/AEInvalidAetException.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/AEOperandPtr.h"
+#include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/DSIExtParameterMetadata.h"
 #include "SQLEngine/DSIExtProcedure.h"
 #include "SQLEngine/Parser/PSThrow.h"
@@ -263,7 +264,18 @@ void AEProcedure::Validate()
                 AEInvalidAetException::Raise(PROCEDURE_SOURCE_PATH, __LINE__);
             }
             const AENode* argument = m_arguments->GetChild(static_cast<korva_uint32>(position));
-            if ((AE_NT_PARAMETER != argument->GetNodeType()) && IsOutputKind(kind))
+            if (AE_NT_PARAMETER == argument->GetNodeType())
+            {
+                const AEParameter* marker = argument->GetAsValueExpr()->GetAsParameter();
+                if (!IsOutputKind(marker->GetParameterType()) && marker->UseDefaultValue() &&
+                    !parameter.HasDefaultValue())
+                {
+                    throw SESqlErrorException(SESqlError(SE_ERR_DEFAULT_SPEC_FOR_NON_DEFAULT_PARAM),
+                                              {ProcedureNumberText(position + 1)});
+                }
+                continue;
+            }
+            if (IsOutputKind(kind))
             {
                 throw SESqlErrorException(SESqlError(SE_ERR_INVALID_OUTPUT_PARAMETER),
                                           {ProcedureNumberText(position + 1)});
