@@ -57,8 +57,8 @@ public:
         m_statement->m_callLock.Lock();
         m_statement->m_flagLock.Lock();
         m_statement->m_isCancelRequested = false;
-        m_statement->m_isInCancelableFunction = (FRAME_CANCELABLE == m_kind);
-        if (FRAME_CANCELABLE == m_kind)
+        m_statement->m_isInCancelableFunction = (FRAME_SHORT != m_kind);
+        if (FRAME_SHORT != m_kind)
         {
             m_statement->m_flagLock.Unlock();
         }
@@ -66,6 +66,12 @@ public:
 
     ~CallScope()
     {
+        if (FRAME_RETRIEVAL == m_kind)
+        {
+            m_statement->m_isInCancelableFunction = false;
+            m_statement->m_callLock.Unlock();
+            return;
+        }
         if (FRAME_CANCELABLE == m_kind)
         {
             m_statement->m_flagLock.Lock();
@@ -610,7 +616,7 @@ SQLRETURN Statement::SQLExtendedFetch(SQLUSMALLINT in_orientation, SQLLEN in_off
 SQLRETURN Statement::SQLGetData(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
                                 SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator)
 {
-    return RunFrame(FRAME_CANCELABLE, "SQLGetData", false, CATCH_NO_DATA,
+    return RunFrame(FRAME_RETRIEVAL, "SQLGetData", false, CATCH_NO_DATA,
                     [&]() {
                         return m_state->SQLGetData(in_column, in_cType, out_value, in_bufferLength,
                                                    out_lengthOrIndicator);

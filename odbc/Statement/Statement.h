@@ -160,6 +160,10 @@ private:
     enum FrameKind
     {
         FRAME_CANCELABLE,
+        // Cancelable, and clears its flag on leaving without the flag mutex: for SQLGetData, called
+        // once per value. A cancel that read the flag before it cleared then runs as it would
+        // against the next call; state changes still wait for the mutex.
+        FRAME_RETRIEVAL,
         FRAME_SHORT
     };
 

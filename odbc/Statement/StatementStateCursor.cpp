@@ -49,7 +49,8 @@ QueryManager* RequireQueryManager(Statement* in_statement)
 } // namespace
 
 StatementStateCursor::StatementStateCursor(Statement* in_statement)
-    : StatementState(in_statement), m_getDataTarget(new Support::SqlCData(SQL_C_CHAR))
+    : StatementState(in_statement), m_getDataTarget(new Support::SqlCData(SQL_C_CHAR)),
+      m_hasExplicitGetDataType(false)
 {
 }
 
@@ -311,6 +312,7 @@ StatementTransition StatementStateCursor::GetDataOnRow(SQLUSMALLINT in_column, S
     Support::SqlCData* target = m_getDataTarget.get();
     if ((SQL_ARD_TYPE == in_cType) || (SQL_C_DEFAULT == in_cType))
     {
+        m_hasExplicitGetDataType = false;
         AppDescriptor* ard = m_statement->GetARD();
         CriticalSectionGuard guard(ard->GetLock());
         const bool hasRecord = ard->DynamicHasRecord(in_column);
@@ -342,9 +344,19 @@ StatementTransition StatementStateCursor::GetDataOnRow(SQLUSMALLINT in_column, S
             ResetToDefaultCType(in_column, target);
         }
     }
+    else if (m_hasExplicitGetDataType && (target->GetMetadata()->GetSqlCType() == in_cType))
+    {
+        // The description is the one this type had on the last call: only the value's state goes.
+        target->ClearFields();
+        if (SQL_C_CHAR == in_cType)
+        {
+            target->GetMetadata()->SetLengthOrIntervalPrecision(static_cast<korva_uint32>(in_bufferLength));
+        }
+    }
     else
     {
         target->SetSqlCType(in_cType);
+        m_hasExplicitGetDataType = true;
         if (SQL_C_CHAR == in_cType)
         {
             target->GetMetadata()->SetLengthOrIntervalPrecision(static_cast<korva_uint32>(in_bufferLength));

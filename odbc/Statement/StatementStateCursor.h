@@ -68,8 +68,12 @@ protected:
     void GetStmtAttrOnRow(SQLINTEGER in_attribute, SQLPOINTER out_value, SQLINTEGER in_bufferLength,
                           SQLINTEGER* out_stringLength);
 
-    // The target of SQLGetData, re-typed on every call.
+    // The target of SQLGetData, re-typed when a call names another C type.
     std::unique_ptr<Support::SqlCData> m_getDataTarget;
+
+    // Whether the target holds the defaults of the C type an earlier call named explicitly, so
+    // that a call naming the same type needs no new description.
+    bool m_hasExplicitGetDataType;
 };
 } // namespace ODBC
 } // namespace Korva

@@ -10,6 +10,7 @@
 
 #include <thrift/transport/TVirtualTransport.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,19 @@ public:
 
     // Delivers data of the current frame only, never crossing into the next one.
     uint32_t read(uint8_t* out_buffer, uint32_t in_length);
+
+    // All in_length bytes; served inline from the read buffer when it holds them (the protocol
+    // reads each value this way), else read frame by frame.
+    uint32_t readAll(uint8_t* out_buffer, uint32_t in_length)
+    {
+        if (!m_shouldWrap && m_readEnd - m_readPos >= in_length)
+        {
+            std::memcpy(out_buffer, m_readBuffer.data() + m_readPos, in_length);
+            m_readPos += in_length;
+            return in_length;
+        }
+        return apache::thrift::transport::readAll(*this, out_buffer, in_length);
+    }
     // Every call becomes one frame.
     void write(const uint8_t* in_buffer, uint32_t in_length);
 
