@@ -1,10 +1,14 @@
 // Copies of queries: each copied relation knows its source, every reference of the copy names
 // the copy's own relations, and what the re-linking refuses.
+#include "AEContextDoubles.h"
 #include "AEStatementDoubles.h"
 
 #include "SQLEngine/AETree/AEAggregate.h"
 #include "SQLEngine/AETree/AEBooleanTrue.h"
 #include "SQLEngine/AETree/AECloneValidator.h"
+#include "SQLEngine/AETree/AEColumn.h"
+#include "SQLEngine/AETree/AEColumnInfo.h"
+#include "SQLEngine/AETree/AEComparison.h"
 #include "SQLEngine/AETree/AECountStarAggrFunction.h"
 #include "SQLEngine/AETree/AECrossJoin.h"
 #include "SQLEngine/AETree/AEDistinct.h"
@@ -17,6 +21,7 @@
 #include "SQLEngine/AETree/AENull.h"
 #include "SQLEngine/AETree/AENullPredicate.h"
 #include "SQLEngine/AETree/AEOr.h"
+#include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AEProject.h"
 #include "SQLEngine/AETree/AEProxyColumn.h"
 #include "SQLEngine/AETree/AEQuery.h"
@@ -28,6 +33,8 @@
 #include "SQLEngine/AETree/AETopNSort.h"
 #include "SQLEngine/AETree/AEUnion.h"
 #include "SQLEngine/DSIExtCoercionHandler.h"
+#include "SQLEngine/DSIExtDataEngineContext.h"
+#include "SQLEngine/DSIExtSqlDataEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +244,164 @@ TEST(AECloneValidatorTest, SetOperationsValuesAndQueriesWithoutFromAreCopiedEver
         aggregations.insert(proxies[0]->GetRelationalExpr());
     }
     EXPECT_EQ(3u, aggregations.size()) << "each copy reads its own aggregation";
+}
+
+// Column references as the builder makes them; the scope is only remembered by a column.
+class AECloneValidatorColumnTest : public ::testing::Test
+{
+protected:
+    Korva::EngineTest::Chain m_chain;
+    AEContextDoubles::ContextEngine m_engine{&m_chain.m_statement};
+    Korva::SQLEngine::DSIExtDataEngineContext m_context{&m_chain.m_statement, &m_engine};
+
+    SharedPtr<AEValueExpr> Col(AENamedRelationalExpr* in_relation, korva_uint16 in_column)
+    {
+        AEColumnInfo info;
+        info.m_queryScope = reinterpret_cast<Korva::SQLEngine::AEQueryScope*>(&m_scopeStandIn);
+        info.m_namedRelationalExpr = in_relation;
+        info.m_colNum = in_column;
+        return SharedPtr<AEValueExpr>(new AEColumn(info));
+    }
+
+    AutoPtr<AEBooleanExpr> Equals(SharedPtr<AEValueExpr> in_left, SharedPtr<AEValueExpr> in_right)
+    {
+        return AutoPtr<AEBooleanExpr>(new AEComparison(&m_handler, Korva::SQLEngine::SE_COMP_EQ,
+                                                       Values({in_left}), Values({in_right})));
+    }
+
+    // Every node of a tree.
+    static std::set<const AENode*> NodesOf(const AENode* in_root)
+    {
+        std::set<const AENode*> nodes = {in_root};
+        for (korva_uint32 i = 0; i < in_root->GetChildCount(); ++i)
+        {
+            std::set<const AENode*> below = NodesOf(in_root->GetChild(i));
+            nodes.insert(below.begin(), below.end());
+        }
+        return nodes;
+    }
+
+    static std::vector<AEColumn*> ColumnsOf(AENode* in_root)
+    {
+        std::vector<AEColumn*> columns;
+        for (const AENode* node : NodesOf(in_root))
+        {
+            if (AE_NT_COLUMN == node->GetNodeType())
+            {
+                columns.push_back(const_cast<AENode*>(node)->GetAsValueExpr()->GetAsColumn());
+            }
+        }
+        return columns;
+    }
+
+    int m_scopeStandIn = 0;
+    Korva::SQLEngine::DSIExtCoercionHandler m_handler;
+};
+
+TEST_F(AECloneValidatorColumnTest, EveryColumnOfACopyNamesTheCopysRelations)
+{
+    // SELECT t.a, x.c FROM t CROSS JOIN (SELECT c FROM u) x
+    //   WHERE EXISTS (SELECT c FROM w WHERE w.c = t.b)
+    AutoPtr<AETable> t = NewTable("t", {{"a"}, {"b"}});
+    AETable* tAddress = t.Get();
+    AutoPtr<AETable> u = NewTable("u", {{"c"}});
+    SharedPtr<AEValueExpr> uc = Col(u.Get(), 0);
+    AutoPtr<AERelationalExpr> x = Derived(
+        AutoPtr<AERelationalExpr>(new AEProject(AutoPtr<AERelationalExpr>(u.Detach()), Values({uc}))), "x");
+    AENamedRelationalExpr* xAddress = x->GetAsNamedRelationalExpr();
+    AutoPtr<AETable> w = NewTable("w", {{"c"}});
+    AETable* wAddress = w.Get();
+    AutoPtr<AEBooleanExpr> correlated = Equals(Col(wAddress, 0), Col(tAddress, 1));
+    AutoPtr<AERelationalExpr> inner(new AEProject(
+        AutoPtr<AERelationalExpr>(new AESelect(AutoPtr<AERelationalExpr>(w.Detach()), correlated)),
+        Values({Col(wAddress, 0)})));
+    AutoPtr<AEBooleanExpr> exists(new AEExistsPredicate(Derived(inner, "")));
+    AutoPtr<AERelationalExpr> from(new AECrossJoin(AutoPtr<AERelationalExpr>(t.Detach()), x));
+    AutoPtr<AEQuery> query = NewQuery(
+        AutoPtr<AERelationalExpr>(new AEProject(AutoPtr<AERelationalExpr>(new AESelect(from, exists)),
+                                                Values({Col(tAddress, 0), Col(xAddress, 0)}))));
+    const std::size_t tReferences = tAddress->GetReferencedColumns().size();
+    const std::size_t wReferences = wAddress->GetReferencedColumns().size();
+
+    AutoPtr<AEQuery> copy(query->Clone());
+    ExpectCopiedNodeByNode(query.Get(), copy.Get());
+    const std::set<const AENode*> copyNodes = NodesOf(copy.Get());
+    std::vector<AEColumn*> columns = ColumnsOf(copy.Get());
+    ASSERT_EQ(6u, columns.size());
+    for (AEColumn* column : columns)
+    {
+        EXPECT_EQ(1u, copyNodes.count(column->GetNamedRelationalExpr()))
+            << column->GetLogString().GetAsUTF8();
+    }
+    // The copied columns moved out of the source relations' lists into the copies'.
+    EXPECT_EQ(tReferences, tAddress->GetReferencedColumns().size());
+    EXPECT_EQ(wReferences, wAddress->GetReferencedColumns().size());
+    AENode* copiedT = copy->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0);
+    ASSERT_EQ(AE_NT_TABLE, copiedT->GetNodeType());
+    EXPECT_EQ(2u, copiedT->GetAsRelationalExpr()->GetReferencedColumns().size());
+
+    // The copy reads its own relations once the prepared query is gone.
+    query.Attach(nullptr);
+    korva_wstring name;
+    copy->GetChild(0)->GetAsRelationalExpr()->GetColumn(1)->GetName(name);
+    EXPECT_EQ("c", name.GetAsUTF8());
+}
+
+TEST_F(AECloneValidatorColumnTest, AFailedCopyLeavesNoColumnBehind)
+{
+    // A hand-built query whose select list names a table outside it.
+    AutoPtr<AETable> outside = NewTable("o", {{"z"}});
+    AutoPtr<AETable> t = NewTable("t", {{"a"}});
+    AETable* tAddress = t.Get();
+    AutoPtr<AEQuery> query = NewQuery(AutoPtr<AERelationalExpr>(new AEProject(
+        AutoPtr<AERelationalExpr>(t.Detach()), Values({Col(tAddress, 0), Col(outside.Get(), 0)}))));
+    ErrorExpect::Raised raised = ErrorExpect::Run([&] { delete query->Clone(); });
+    EXPECT_EQ("LogicError", raised.m_key);
+    EXPECT_EQ(1u, outside->GetReferencedColumns().size());
+    EXPECT_EQ(1u, tAddress->GetReferencedColumns().size());
+}
+
+TEST_F(AECloneValidatorColumnTest, APreparedQueryWithAParameterRunsOnAFreshCopyEachTime)
+{
+    // SELECT a, b FROM t WHERE a = ?, executed five times; the prepared tree has been
+    // materialized, and no copy may read its execution nodes.
+    AutoPtr<AETable> t = NewTable("t", {{"a"}, {"b"}});
+    AETable* tAddress = t.Get();
+    SharedPtr<AEValueExpr> a = Col(tAddress, 0);
+    // Bound as INTEGER before the comparison types itself, as the prepare's inference would.
+    SharedPtr<AEValueExpr> marker(new AEParameter(1, false, &m_context));
+    marker->GetAsParameter()->SetMetadata(NewMetadata({"", SQL_INTEGER}));
+    AutoPtr<AEQuery> query = NewQuery(AutoPtr<AERelationalExpr>(
+        new AEProject(AutoPtr<AERelationalExpr>(new AESelect(AutoPtr<AERelationalExpr>(t.Detach()),
+                                                             Equals(Col(tAddress, 0), marker))),
+                      Values({a, Col(tAddress, 1)}))));
+    Korva::SQLEngine::ETRelationalExpr* executed = reinterpret_cast<Korva::SQLEngine::ETRelationalExpr*>(&a);
+    a->GetAsColumn()->SetMaterializedRelationalExpr(executed);
+    const std::size_t references = tAddress->GetReferencedColumns().size();
+
+    for (int run = 0; run < 5; ++run)
+    {
+        SCOPED_TRACE(run);
+        std::unique_ptr<AEQuery> copy(query->Clone());
+        for (AEColumn* column : ColumnsOf(copy.get()))
+        {
+            EXPECT_EQ(nullptr, column->GetMaterializedRelationalExpr());
+            EXPECT_NE(tAddress, column->GetNamedRelationalExpr());
+        }
+        for (const AENode* node : NodesOf(copy.get()))
+        {
+            if (AE_NT_PARAMETER == node->GetNodeType())
+            {
+                const_cast<AENode*>(node)->GetAsValueExpr()->GetAsParameter()->SetMetadata(
+                    NewMetadata({"", SQL_INTEGER}));
+            }
+        }
+        korva_wstring name;
+        copy->GetChild(0)->GetAsRelationalExpr()->GetColumn(1)->GetName(name);
+        EXPECT_EQ("b", name.GetAsUTF8());
+        EXPECT_EQ(references, tAddress->GetReferencedColumns().size());
+    }
+    a->GetAsColumn()->SetMaterializedRelationalExpr(nullptr);
 }
 
 } // namespace

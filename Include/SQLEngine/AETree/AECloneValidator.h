@@ -70,6 +70,9 @@ private:
     void VisitSort(AESort* in_node) override;
     void VisitQuery(AEQuery* in_node) override;
     void VisitAdd(AEAdd* in_node) override;
+    void VisitColumn(AEColumn* in_node) override;
+    void VisitParameter(AEParameter* in_node) override;
+    void VisitScalarFn(AEScalarFn* in_node) override;
     void VisitSubtract(AESubtract* in_node) override;
     void VisitMultiply(AEMultiply* in_node) override;
     void VisitDivide(AEDivide* in_node) override;

@@ -5,6 +5,7 @@
 #include "SQLEngine/AETree/AEAggregate.h"
 #include "SQLEngine/AETree/AEAnd.h"
 #include "SQLEngine/AETree/AEBooleanTrue.h"
+#include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AEComparison.h"
 #include "SQLEngine/AETree/AECountStarAggrFunction.h"
 #include "SQLEngine/AETree/AECrossJoin.h"
@@ -22,17 +23,20 @@
 #include "SQLEngine/AETree/AELikePredicate.h"
 #include "SQLEngine/AETree/AELiteral.h"
 #include "SQLEngine/AETree/AEMultiply.h"
+#include "SQLEngine/AETree/AENamedRelationalExpr.h"
 #include "SQLEngine/AETree/AENegate.h"
 #include "SQLEngine/AETree/AENot.h"
 #include "SQLEngine/AETree/AENull.h"
 #include "SQLEngine/AETree/AENullPredicate.h"
 #include "SQLEngine/AETree/AEOr.h"
+#include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AEProcedure.h"
 #include "SQLEngine/AETree/AEProject.h"
 #include "SQLEngine/AETree/AEProxyColumn.h"
 #include "SQLEngine/AETree/AEQuantifiedComparison.h"
 #include "SQLEngine/AETree/AEQuery.h"
 #include "SQLEngine/AETree/AERename.h"
+#include "SQLEngine/AETree/AEScalarFn.h"
 #include "SQLEngine/AETree/AESearchedCase.h"
 #include "SQLEngine/AETree/AESearchedWhenClause.h"
 #include "SQLEngine/AETree/AESelect.h"
@@ -317,6 +321,27 @@ void AECloneValidator::VisitRename(AERename* in_node)
 void AECloneValidator::VisitAggrFunction(AEAggrFunction* in_node)
 {
     Validate(in_node->GetOperand());
+}
+
+// The column moves from the source relation's references to the copy's.
+void AECloneValidator::VisitColumn(AEColumn* in_node)
+{
+    const AENamedRelationalExpr* origin = in_node->GetNamedRelationalExpr();
+    if (nullptr == origin)
+    {
+        AEInvalidAetException::Raise(CLONE_VALIDATOR_PATH, __LINE__);
+    }
+    in_node->SetNamedRelationalExpr(FindClone(origin, __LINE__)->GetAsNamedRelationalExpr());
+}
+
+void AECloneValidator::VisitParameter(AEParameter*) {}
+
+void AECloneValidator::VisitScalarFn(AEScalarFn* in_node)
+{
+    if (in_node->HasArguments())
+    {
+        Validate(in_node->GetArguments());
+    }
 }
 
 void AECloneValidator::VisitCountStarAggrFunction(AECountStarAggrFunction*) {}

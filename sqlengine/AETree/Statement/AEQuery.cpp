@@ -1,7 +1,10 @@
 #include "SQLEngine/AETree/AEQuery.h"
 
 #include "SQLEngine/AETree/AECloneValidator.h"
+#include "SQLEngine/AETree/AEColumn.h"
+#include "SQLEngine/AETree/AENamedRelationalExpr.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
+#include "SQLEngine/AETree/AETreeWalker.h"
 
 namespace Korva
 {
@@ -21,8 +24,31 @@ void AEQuery::AcceptVisitor(AENodeVisitor& in_visitor)
 AEQuery* AEQuery::Clone() const
 {
     Support::AutoPtr<AEQuery> copy(new AEQuery(*this));
-    AECloneValidator validator;
-    validator.Validate(copy.Get());
+    try
+    {
+        AECloneValidator validator;
+        validator.Validate(copy.Get());
+    }
+    catch (...)
+    {
+        // Copied columns not yet re-linked are still registered with this query's relations;
+        // they go with the copy rather than stay behind under a deleted parent.
+        AETreeWalker walker(copy.Get());
+        while (walker.HasMore())
+        {
+            AENode* node = walker.GetNext();
+            if (AE_NT_COLUMN != node->GetNodeType())
+            {
+                continue;
+            }
+            AEColumn* column = node->GetAsValueExpr()->GetAsColumn();
+            if (nullptr != column->GetNamedRelationalExpr())
+            {
+                column->GetNamedRelationalExpr()->RemoveReferencedColumn(column);
+            }
+        }
+        throw;
+    }
     return copy.Detach();
 }
 
