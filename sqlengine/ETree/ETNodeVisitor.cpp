@@ -1,5 +1,6 @@
 #include "SQLEngine/ETree/ETNodeVisitor.h"
 
+#include "SQLEngine/ETree/ETBinaryArithmeticExpr.h"
 #include "SQLEngine/ETree/ETColumnRef.h"
 #include "SQLEngine/ETree/ETDefault.h"
 #include "SQLEngine/ETree/ETDummyTable.h"
@@ -10,6 +11,7 @@
 #include "SQLEngine/ETree/ETScalarFn.h"
 #include "SQLEngine/ETree/ETTable.h"
 #include "SQLEngine/ETree/ETTableConstructor.h"
+#include "SQLEngine/ETree/ETUnaryArithmeticExpr.h"
 #include "SQLEngine/ETree/ETValueList.h"
 #include "SQLEngine/ETree/ETValueSubQuery.h"
 #include "SQLEngine/Parser/PSThrow.h"
@@ -76,6 +78,16 @@ void ETNodeVisitor::VisitParameter(ETParameter* in_node)
 }
 
 void ETNodeVisitor::VisitScalarFn(ETScalarFn* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitBinaryArithmeticExpr(ETBinaryArithmeticExpr* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitUnaryArithmeticExpr(ETUnaryArithmeticExpr* in_node)
 {
     DefaultVisit(in_node);
 }

@@ -62,6 +62,9 @@ public:
     bool operator>(const IntervalValueT& in_other) const { return Compare(in_other) > 0; }
     bool operator>=(const IntervalValueT& in_other) const { return Compare(in_other) >= 0; }
 
+    // The magnitude of the leading field.
+    korva_uint32 GetLeadingField() const { return static_cast<korva_uint32>(Values().front()); }
+
     // Flips the sign in place (also of a zero).
     Derived& operator-()
     {

@@ -10,6 +10,7 @@ namespace Korva
 namespace SQLEngine
 {
 class ETNode;
+class ETBinaryArithmeticExpr;
 class ETColumnRef;
 class ETDefault;
 class ETDummyTable;
@@ -20,6 +21,7 @@ class ETQuery;
 class ETScalarFn;
 class ETTable;
 class ETTableConstructor;
+class ETUnaryArithmeticExpr;
 class ETValueList;
 class ETValueSubQuery;
 
@@ -40,6 +42,8 @@ public:
     virtual void VisitNull(ETNull* in_node);
     virtual void VisitParameter(ETParameter* in_node);
     virtual void VisitScalarFn(ETScalarFn* in_node);
+    virtual void VisitBinaryArithmeticExpr(ETBinaryArithmeticExpr* in_node);
+    virtual void VisitUnaryArithmeticExpr(ETUnaryArithmeticExpr* in_node);
 
     // Raises "InvalidOperation": the visitor does not serve the node.
     virtual void DefaultVisit(ETNode* in_node);

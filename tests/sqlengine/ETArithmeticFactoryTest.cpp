@@ -1,0 +1,377 @@
+// The arithmetic factory: which node class each operator and type combination builds, the
+// interval builders, the data store's functors and the errors for the combinations it refuses.
+#include "ETArithmeticTestSupport.h"
+#include "ErrorExpect.h"
+#include "SQLEngine/ETree/ETArithmeticExprFactory.h"
+#include "SQLEngine/ETree/ETArithmeticFunctors.h"
+#include "SQLEngine/ETree/ETBinaryArithmeticExprT.h"
+#include "SQLEngine/ETree/ETIntervalFunctors.h"
+#include "SQLEngine/ETree/ETNegateFunctorT.h"
+#include "SQLEngine/ETree/ETUnaryArithmeticExprT.h"
+#include "support/TypedDataWrapper/TDWDate.h"
+#include "support/TypedDataWrapper/TDWDaySecondInterval.h"
+#include "support/TypedDataWrapper/TDWExactNumericType.h"
+#include "support/TypedDataWrapper/TDWSecondInterval.h"
+#include "support/TypedDataWrapper/TDWSingleFieldInterval.h"
+#include "support/TypedDataWrapper/TDWTimestamp.h"
+#include "support/TypedDataWrapper/TDWYearMonthInterval.h"
+
+#include <gtest/gtest.h>
+#include <sql.h>
+#include <sqlext.h>
+
+#include <typeindex>
+
+using namespace Korva::SQLEngine;
+using namespace Korva::Support;
+using namespace ETArithTest;
+
+namespace
+{
+typedef ETArithmeticExprFactory F;
+
+template <typename Functor> std::type_index BinaryNode()
+{
+    return typeid(ETBinaryArithmeticExprT<Functor>);
+}
+
+template <typename T> std::type_index NegationNode()
+{
+    return typeid(ETUnaryArithmeticExprT<ETNegateFunctorT<T>>);
+}
+
+// The class built for in_op over operands of their own types, or the error's key and parameters.
+struct Built
+{
+    std::type_index m_type = typeid(void);
+    ErrorExpect::Raised m_raised;
+    AutoPtr<ETValueExpr> m_node;
+};
+
+Built Build(SEArithmeticExprType in_op, SqlTypeMetadata* in_result, SqlTypeMetadata* in_left,
+            SqlTypeMetadata* in_right, IFunctorFactory* in_functors = nullptr)
+{
+    Built built;
+    built.m_raised = ErrorExpect::Run(
+        [&]
+        {
+            if (SE_ARITH_NEGATE == in_op)
+            {
+                built.m_node = F::MakeNewUnaryExpr(in_result, Value<int>(1), in_functors);
+            }
+            else
+            {
+                built.m_node = F::MakeNewBinaryExpr(in_op, in_result, in_left, Value<int>(1), in_right,
+                                                    Value<int>(2), in_functors);
+            }
+        });
+    if (!built.m_node.IsNull())
+    {
+        built.m_type = typeid(*built.m_node.Get());
+    }
+    return built;
+}
+
+// A functor factory that supplies functors for the operators it is told, and counts its calls.
+class TestFunctorFactory : public IFunctorFactory
+{
+public:
+    struct Echo : DSIExtBinaryValueFunctor
+    {
+        bool operator()(ETDataRequest&) override { return false; }
+    };
+    struct EchoUnary : DSIExtUnaryValueFunctor
+    {
+        bool operator()(ETDataRequest&) override { return false; }
+    };
+
+    AutoPtr<DSIExtBinaryValueFunctor> CreateBinaryArithmeticFunctor(SEArithmeticExprType,
+                                                                    SqlTypeMetadata*) override
+    {
+        ++m_calls;
+        return AutoPtr<DSIExtBinaryValueFunctor>(m_supply ? new Echo() : nullptr);
+    }
+    AutoPtr<DSIExtUnaryValueFunctor> CreateNegationFunctor(SqlTypeMetadata*) override
+    {
+        ++m_calls;
+        return AutoPtr<DSIExtUnaryValueFunctor>(m_supply ? new EchoUnary() : nullptr);
+    }
+    bool m_supply = true;
+    int m_calls = 0;
+};
+} // namespace
+
+TEST(ETArithmeticFactoryTest, NumericRowsBuildOneClassPerOperatorAndType)
+{
+    struct Case
+    {
+        korva_int16 m_type;
+        bool m_unsigned;
+        SEArithmeticExprType m_op;
+        std::type_index m_expected;
+    };
+    typedef TDWExactNumericType E;
+    const Case cases[] = {
+        {SQL_TINYINT, false, SE_ARITH_ADD, BinaryNode<ETAddFunctorT<char, char, char>>()},
+        {SQL_TINYINT, true, SE_ARITH_SUBTRACT,
+         BinaryNode<ETSubtractFunctorT<unsigned char, unsigned char, unsigned char>>()},
+        {SQL_SMALLINT, false, SE_ARITH_MULTIPLY, BinaryNode<ETMultiplyFunctorT<short, short, short>>()},
+        {SQL_SMALLINT, true, SE_ARITH_DIVIDE,
+         BinaryNode<ETDivideFunctorT<unsigned short, unsigned short, unsigned short>>()},
+        {SQL_INTEGER, false, SE_ARITH_ADD, BinaryNode<ETAddFunctorT<int, int, int>>()},
+        {SQL_INTEGER, true, SE_ARITH_ADD,
+         BinaryNode<ETAddFunctorT<unsigned int, unsigned int, unsigned int>>()},
+        {SQL_BIGINT, false, SE_ARITH_DIVIDE, BinaryNode<ETDivideFunctorT<long long, long long, long long>>()},
+        {SQL_BIGINT, false, SE_ARITH_NEGATE, NegationNode<long long>()},
+        {SQL_REAL, false, SE_ARITH_DIVIDE, BinaryNode<ETDivideFloatFunctorT<float>>()},
+        {SQL_FLOAT, false, SE_ARITH_MULTIPLY, BinaryNode<ETMultiplyFunctorT<double, double, double>>()},
+        {SQL_DOUBLE, false, SE_ARITH_NEGATE, NegationNode<double>()},
+        {SQL_NUMERIC, false, SE_ARITH_ADD, BinaryNode<ETAddFunctorT<E, E, E>>()},
+        {SQL_DECIMAL, false, SE_ARITH_DIVIDE, BinaryNode<ETDivideExactNumericFunctor>()},
+        {SQL_DECIMAL, false, SE_ARITH_NEGATE, NegationNode<E>()},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.m_type) + " op " + std::to_string(c.m_op));
+        AutoPtr<SqlTypeMetadata> type = Meta(c.m_type, c.m_unsigned);
+        Built built;
+        built.m_raised = ErrorExpect::Run(
+            [&]
+            {
+                built.m_node =
+                    (SE_ARITH_NEGATE == c.m_op)
+                        ? F::MakeNewUnaryExpr(type.Get(), Value<int>(1), nullptr)
+                        : F::MakeNewBinaryExpr(c.m_op, type.Get(), Value<int>(1), Value<int>(2), nullptr);
+            });
+        ASSERT_FALSE(built.m_raised.m_raised) << built.m_raised.m_key;
+        EXPECT_EQ(c.m_expected, std::type_index(typeid(*built.m_node.Get())));
+    }
+}
+
+TEST(ETArithmeticFactoryTest, DatesAndTimestampsKeepTheDateOnTheLeft)
+{
+    AutoPtr<SqlTypeMetadata> date = Meta(SQL_TYPE_DATE);
+    AutoPtr<SqlTypeMetadata> ts = Meta(SQL_TYPE_TIMESTAMP);
+    AutoPtr<SqlTypeMetadata> integer = Meta(SQL_INTEGER);
+    AutoPtr<SqlTypeMetadata> smallint = Meta(SQL_SMALLINT);
+    AutoPtr<SqlTypeMetadata> utiny = Meta(SQL_TINYINT, true);
+    AutoPtr<SqlTypeMetadata> dbl = Meta(SQL_DOUBLE);
+
+    EXPECT_EQ((BinaryNode<ETAddFunctorT<TDWDate, TDWDate, int>>()),
+              Build(SE_ARITH_ADD, date.Get(), date.Get(), integer.Get()).m_type);
+    EXPECT_EQ((BinaryNode<ETAddFunctorT<TDWTimestamp, TDWTimestamp, short>>()),
+              Build(SE_ARITH_ADD, ts.Get(), ts.Get(), smallint.Get()).m_type);
+    EXPECT_EQ((BinaryNode<ETAddFunctorT<TDWTimestamp, TDWTimestamp, char>>()),
+              Build(SE_ARITH_ADD, ts.Get(), ts.Get(), utiny.Get()).m_type);
+    EXPECT_EQ((BinaryNode<ETSubtractFunctorT<double, TDWDate, TDWDate>>()),
+              Build(SE_ARITH_SUBTRACT, dbl.Get(), date.Get(), date.Get()).m_type);
+    EXPECT_EQ((BinaryNode<ETSubtractFunctorT<TDWDate, TDWDate, int>>()),
+              Build(SE_ARITH_SUBTRACT, date.Get(), date.Get(), integer.Get()).m_type);
+    EXPECT_EQ(NegationNode<TDWDate>(), Build(SE_ARITH_NEGATE, date.Get(), nullptr, nullptr).m_type);
+
+    // INTEGER 30 + DATE '2020-01-15': the operands change places, the date goes left.
+    AutoPtr<ETValueExpr> node =
+        F::MakeNewBinaryExpr(SE_ARITH_ADD, date.Get(), integer.Get(), Value<int>(30), date.Get(),
+                             Value<TDWDate>(TDWDate("2020-01-15", true)), nullptr);
+    EXPECT_EQ("2020-02-14", Evaluate<TDWDate>(*node, date.Get())->ToString());
+    // DATE '2020-03-01' - 1 moves the date back.
+    AutoPtr<ETValueExpr> back = F::MakeNewBinaryExpr(SE_ARITH_SUBTRACT, date.Get(), date.Get(),
+                                                     Value<TDWDate>(TDWDate("2020-03-01", true)),
+                                                     integer.Get(), Value<int>(1), nullptr);
+    EXPECT_EQ("2020-02-29", Evaluate<TDWDate>(*back, date.Get())->ToString());
+
+    struct Refused
+    {
+        SqlTypeMetadata* m_result;
+        SEArithmeticExprType m_op;
+        SqlTypeMetadata* m_left;
+        SqlTypeMetadata* m_right;
+        std::vector<std::string> m_params;
+    };
+    const Refused refused[] = {
+        {date.Get(), SE_ARITH_ADD, date.Get(), dbl.Get(), {"SQL_TYPE_DATE", "SQL_DOUBLE", "addition"}},
+        {date.Get(),
+         SE_ARITH_MULTIPLY,
+         date.Get(),
+         integer.Get(),
+         {"SQL_TYPE_DATE", "SQL_INTEGER", "multiplication"}},
+        {ts.Get(),
+         SE_ARITH_DIVIDE,
+         ts.Get(),
+         integer.Get(),
+         {"SQL_TYPE_TIMESTAMP", "SQL_INTEGER", "division"}},
+        {dbl.Get(),
+         SE_ARITH_SUBTRACT,
+         ts.Get(),
+         date.Get(),
+         {"SQL_TYPE_TIMESTAMP", "SQL_TYPE_DATE", "subtraction"}},
+        {dbl.Get(),
+         SE_ARITH_SUBTRACT,
+         date.Get(),
+         ts.Get(),
+         {"SQL_TYPE_DATE", "SQL_TYPE_TIMESTAMP", "subtraction"}},
+    };
+    for (const Refused& r : refused)
+    {
+        const Built built = Build(r.m_op, r.m_result, r.m_left, r.m_right);
+        EXPECT_EQ("InvalidBinaryArithmeticOperandType", built.m_raised.m_key);
+        EXPECT_EQ(r.m_params, built.m_raised.m_params);
+    }
+}
+
+TEST(ETArithmeticFactoryTest, IntervalBuildersChooseByClassAndNumberType)
+{
+    AutoPtr<SqlTypeMetadata> day = Meta(SQL_INTERVAL_DAY);
+    AutoPtr<SqlTypeMetadata> ds = Meta(SQL_INTERVAL_DAY_TO_SECOND);
+    AutoPtr<SqlTypeMetadata> sec = Meta(SQL_INTERVAL_SECOND);
+    AutoPtr<SqlTypeMetadata> ym = Meta(SQL_INTERVAL_YEAR_TO_MONTH);
+    AutoPtr<SqlTypeMetadata> integer = Meta(SQL_INTEGER);
+    AutoPtr<SqlTypeMetadata> ushort = Meta(SQL_SMALLINT, true);
+    AutoPtr<SqlTypeMetadata> bit = Meta(SQL_BIT);
+    AutoPtr<SqlTypeMetadata> real = Meta(SQL_REAL);
+    AutoPtr<SqlTypeMetadata> dec = Meta(SQL_DECIMAL);
+    AutoPtr<SqlTypeMetadata> varchar = Meta(SQL_VARCHAR);
+    AutoPtr<SqlTypeMetadata> binary = Meta(SQL_BINARY);
+    typedef TDWSingleFieldInterval D;
+    typedef TDWDaySecondInterval DS;
+    typedef TDWSecondInterval S;
+
+    EXPECT_EQ((BinaryNode<ETAddFunctorT<D, D, D>>()),
+              Build(SE_ARITH_ADD, day.Get(), day.Get(), day.Get()).m_type);
+    EXPECT_EQ((BinaryNode<ETSubtractIntervalSecondFunctorT<DS, DS, DS>>()),
+              Build(SE_ARITH_SUBTRACT, ds.Get(), ds.Get(), ds.Get()).m_type);
+    EXPECT_EQ((BinaryNode<ETMultiplyIntervalFunctorT<D, D, int>>()),
+              Build(SE_ARITH_MULTIPLY, day.Get(), day.Get(), integer.Get()).m_type);
+    EXPECT_EQ((BinaryNode<ETMultiplyIntervalSecondFunctorT<S, S, unsigned short>>()),
+              Build(SE_ARITH_MULTIPLY, sec.Get(), sec.Get(), ushort.Get()).m_type);
+    EXPECT_EQ(
+        (BinaryNode<ETMultiplyIntervalFunctorT<TDWYearMonthInterval, TDWYearMonthInterval, unsigned char>>()),
+        Build(SE_ARITH_MULTIPLY, ym.Get(), bit.Get(), ym.Get()).m_type);
+    EXPECT_EQ((BinaryNode<ETDivideIntervalSecondFunctorT<DS, DS, int>>()),
+              Build(SE_ARITH_DIVIDE, ds.Get(), ds.Get(), integer.Get()).m_type);
+    EXPECT_EQ((BinaryNode<ETDivideFunctorT<D, D, float>>()),
+              Build(SE_ARITH_DIVIDE, day.Get(), day.Get(), real.Get()).m_type);
+    EXPECT_EQ((BinaryNode<ETDivideFunctorT<D, D, TDWExactNumericType>>()),
+              Build(SE_ARITH_DIVIDE, day.Get(), day.Get(), dec.Get()).m_type);
+    EXPECT_EQ(NegationNode<DS>(), Build(SE_ARITH_NEGATE, ds.Get(), nullptr, nullptr).m_type);
+
+    // INTEGER 3 * INTERVAL '5' DAY and the other order give the same class and value.
+    AutoPtr<SqlTypeMetadata> day2 = Meta(SQL_INTERVAL_DAY, false, -1, -1, 2);
+    for (bool numberFirst : {false, true})
+    {
+        SharedPtr<ETValueExpr> interval = Value<D>(D(5u, false));
+        SharedPtr<ETValueExpr> number = Value<int>(3);
+        AutoPtr<ETValueExpr> node = numberFirst
+                                        ? F::MakeNewBinaryExpr(SE_ARITH_MULTIPLY, day2.Get(), integer.Get(),
+                                                               number, day.Get(), interval, nullptr)
+                                        : F::MakeNewBinaryExpr(SE_ARITH_MULTIPLY, day2.Get(), day.Get(),
+                                                               interval, integer.Get(), number, nullptr);
+        EXPECT_EQ((BinaryNode<ETMultiplyIntervalFunctorT<D, D, int>>()),
+                  std::type_index(typeid(*node.Get())));
+        EXPECT_EQ("15", Evaluate<D>(*node, day2.Get())->ToString());
+    }
+
+    struct Refused
+    {
+        SEArithmeticExprType m_op;
+        SqlTypeMetadata* m_result;
+        SqlTypeMetadata* m_left;
+        SqlTypeMetadata* m_right;
+        std::vector<std::string> m_params;
+    };
+    const Refused refused[] = {
+        {SE_ARITH_MULTIPLY,
+         day.Get(),
+         day.Get(),
+         varchar.Get(),
+         {"SQL_INTERVAL_DAY", "SQL_VARCHAR", "multiplication"}},
+        {SE_ARITH_MULTIPLY,
+         day.Get(),
+         binary.Get(),
+         day.Get(),
+         {"SQL_INTERVAL_DAY", "SQL_BINARY", "multiplication"}},
+        {SE_ARITH_DIVIDE,
+         day.Get(),
+         day.Get(),
+         day.Get(),
+         {"SQL_INTERVAL_DAY", "SQL_INTERVAL_DAY", "division"}},
+        {SE_ARITH_ADD,
+         day.Get(),
+         day.Get(),
+         ds.Get(),
+         {"SQL_INTERVAL_DAY", "SQL_INTERVAL_DAY_TO_SECOND", "addition"}},
+    };
+    for (const Refused& r : refused)
+    {
+        const Built built = Build(r.m_op, r.m_result, r.m_left, r.m_right);
+        EXPECT_EQ("InvalidBinaryArithmeticOperandType", built.m_raised.m_key);
+        EXPECT_EQ(r.m_params, built.m_raised.m_params);
+    }
+}
+
+TEST(ETArithmeticFactoryTest, RefusedTypesNameTheirTypesAndOperator)
+{
+    AutoPtr<SqlTypeMetadata> varchar = Meta(SQL_VARCHAR);
+    AutoPtr<SqlTypeMetadata> time = Meta(SQL_TYPE_TIME);
+    AutoPtr<SqlTypeMetadata> bit = Meta(SQL_BIT);
+    AutoPtr<SqlTypeMetadata> guid = Meta(SQL_GUID);
+    AutoPtr<SqlTypeMetadata> integer = Meta(SQL_INTEGER);
+    AutoPtr<SqlTypeMetadata> uinteger = Meta(SQL_INTEGER, true);
+    AutoPtr<SqlTypeMetadata> dayInterval = Meta(SQL_INTERVAL_DAY);
+
+    const Built minus = Build(SE_ARITH_SUBTRACT, varchar.Get(), varchar.Get(), varchar.Get());
+    EXPECT_EQ("InvalidBinaryArithmeticOperandType", minus.m_raised.m_key);
+    EXPECT_EQ((std::vector<std::string>{"SQL_VARCHAR", "SQL_VARCHAR", "subtraction"}),
+              minus.m_raised.m_params);
+    const Built negChar = Build(SE_ARITH_NEGATE, varchar.Get(), nullptr, nullptr);
+    EXPECT_EQ("InvalidArithmeticOperandType", negChar.m_raised.m_key);
+    EXPECT_EQ((std::vector<std::string>{"SQL_VARCHAR", "negation"}), negChar.m_raised.m_params);
+    EXPECT_EQ("InvalidBinaryArithmeticOperandType",
+              Build(SE_ARITH_ADD, time.Get(), time.Get(), time.Get()).m_raised.m_key);
+    EXPECT_EQ("InvalidArithmeticOperandType",
+              Build(SE_ARITH_NEGATE, time.Get(), nullptr, nullptr).m_raised.m_key);
+    EXPECT_EQ("InvalidBinaryArithmeticOperandType",
+              Build(SE_ARITH_ADD, bit.Get(), bit.Get(), bit.Get()).m_raised.m_key);
+
+    const Built byGuid = Build(SE_ARITH_ADD, guid.Get(), guid.Get(), guid.Get());
+    EXPECT_EQ("InvalidSqlDataType", byGuid.m_raised.m_key);
+    EXPECT_EQ((std::vector<std::string>{"SQL_GUID", "ETree/Value/ETArithmeticExprFactory"}),
+              ErrorExpect::WithoutLine(byGuid.m_raised));
+
+    const Built negUnsigned = Build(SE_ARITH_NEGATE, uinteger.Get(), nullptr, nullptr);
+    EXPECT_EQ("InvalidArgument", negUnsigned.m_raised.m_key);
+    EXPECT_EQ(std::vector<std::string>{"ETree/Value/ETArithmeticExprFactory"},
+              ErrorExpect::WithoutLine(negUnsigned.m_raised));
+
+    // A number divided by an interval is not read as a number.
+    EXPECT_EQ("InvalidBinaryArithmeticOperandType",
+              Build(SE_ARITH_DIVIDE, integer.Get(), integer.Get(), dayInterval.Get()).m_raised.m_key);
+
+    // Missing operands are refused before the functor factory is asked.
+    TestFunctorFactory functors;
+    const ErrorExpect::Raised missing = ErrorExpect::Run(
+        [&] {
+            F::MakeNewBinaryExpr(SE_ARITH_ADD, integer.Get(), Value<int>(1), SharedPtr<ETValueExpr>(),
+                                 &functors);
+        });
+    EXPECT_EQ("InvalidArgument", missing.m_key);
+    EXPECT_EQ(0, functors.m_calls);
+    EXPECT_EQ("InvalidArgument",
+              ErrorExpect::Run([&] { F::MakeNewUnaryExpr(integer.Get(), SharedPtr<ETValueExpr>(), nullptr); })
+                  .m_key);
+}
+
+TEST(ETArithmeticFactoryTest, DataStoreFunctorsComeFirstForEveryType)
+{
+    AutoPtr<SqlTypeMetadata> guid = Meta(SQL_GUID);
+    AutoPtr<SqlTypeMetadata> integer = Meta(SQL_INTEGER);
+    TestFunctorFactory functors;
+    EXPECT_EQ(std::type_index(typeid(ETBinaryArithmeticExpr)),
+              Build(SE_ARITH_ADD, guid.Get(), guid.Get(), guid.Get(), &functors).m_type);
+    EXPECT_EQ(std::type_index(typeid(ETUnaryArithmeticExpr)),
+              Build(SE_ARITH_NEGATE, integer.Get(), nullptr, nullptr, &functors).m_type);
+    functors.m_supply = false;
+    EXPECT_EQ((BinaryNode<ETAddFunctorT<int, int, int>>()),
+              Build(SE_ARITH_ADD, integer.Get(), integer.Get(), integer.Get(), &functors).m_type);
+    EXPECT_EQ(NegationNode<int>(), Build(SE_ARITH_NEGATE, integer.Get(), nullptr, nullptr, &functors).m_type);
+}
