@@ -79,17 +79,6 @@ TEST_P(ETScalarFnNumericTest, GivesTheValueOrTheError)
     EXPECT_EQ("", RunCase(GetParam()));
 }
 
-FnCase Ok(SEScalarFnID in_id, ResultType in_result, std::vector<Arg> in_args, const char* in_expected)
-{
-    return FnCase{in_id, in_result, in_args, in_expected, ""};
-}
-
-FnCase Fails(SEScalarFnID in_id, ResultType in_result, std::vector<Arg> in_args, const char* in_key,
-             const char* in_params)
-{
-    return FnCase{in_id, in_result, in_args, in_params, in_key};
-}
-
 INSTANTIATE_TEST_SUITE_P(
     FloatingFunctions, ETScalarFnNumericTest,
     ::testing::Values(Ok(SE_FN_ACOS, DOUBLE_R, {D("1.0")}, "0"),

@@ -1,7 +1,11 @@
 // The string functions in their narrow (bytes) and wide (UTF-16 code units) forms, driven through
 // the factory on literal arguments: one rule for both forms where the two used to differ (LOCATE of
 // an empty string, LENGTH and the trims on blanks only), non-ASCII text, NULLs and clamped counts.
+#include "AETypedValue.h"
 #include "ScalarFnTestSupport.h"
+
+#include "SQLEngine/AETree/AEScalarFn.h"
+#include "SQLEngine/AETree/AEValueList.h"
 
 #include "SQLEngine/ETree/ETStringFn.h"
 
@@ -28,11 +32,6 @@ Arg W(const std::string& in_text)
 Arg I(const char* in_text)
 {
     return Arg{SQL_INTEGER, std::string(in_text)};
-}
-
-FnCase Ok(SEScalarFnID in_id, ResultType in_result, std::vector<Arg> in_args, const std::string& in_expected)
-{
-    return FnCase{in_id, in_result, in_args, in_expected, ""};
 }
 
 class ETScalarFnStringTest : public ::testing::TestWithParam<FnCase>
@@ -184,6 +183,23 @@ TEST(ETScalarFnStringFactoryTest, CharacterRuleAndNarrowFlag)
     EXPECT_EQ("ETLengthFn", length.GetNode()->GetLogString().GetAsUTF8());
     Call wideLeft(SE_FN_LEFT, W_R, {W("abc"), I("1")});
     EXPECT_EQ(typeid(ETLeftFn<Support::korva_wstring>), typeid(*wideLeft.GetNode()));
+}
+
+// From an algebraic call, LENGTH takes its form from the argument expression's own type, not from
+// the type the argument is converted to.
+TEST(ETScalarFnStringFactoryTest, LengthFollowsTheArgumentExpressionOfTheAlgebraicCall)
+{
+    EngineTest::TypedDataWorld world;
+    Support::AutoPtr<AEValueList> arguments(new AEValueList());
+    arguments->AddNode(AETypedValues::Typed("w", {SQL_WVARCHAR, 10}));
+    std::vector<Support::SqlTypeMetadata*> expected = {AETypedValues::MakeType({SQL_VARCHAR, 10}).Detach()};
+    AEScalarFn call(Support::korva_wstring("LENGTH"), SE_FN_LENGTH, AETypedValues::MakeType({SQL_INTEGER}),
+                    Support::AutoPtr<DSI::DSIColumnMetadata>(), arguments, expected);
+    Support::AutoPtr<ETValueList> list(new ETValueList());
+    list->Append(Support::SharedPtr<ETValueExpr>(new ETNull()));
+    Support::AutoPtr<ETScalarFn> node(ETScalarFnFactory::MakeNewScalarFn(&call, nullptr, list));
+    EXPECT_EQ(typeid(ETLengthFn<Support::korva_wstring>), typeid(*node));
+    EXPECT_TRUE(list.IsNull());
 }
 
 } // namespace

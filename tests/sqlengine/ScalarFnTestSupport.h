@@ -119,6 +119,20 @@ inline std::string ShowResult(const ETDataRequest& in_request)
     case Support::TDW_SQL_NUMERIC:
     case Support::TDW_SQL_DECIMAL:
         return static_cast<Support::TDWExactNumericType*>(buffer)->ToString();
+    case Support::TDW_SQL_TYPE_TIMESTAMP:
+    {
+        const Support::TDWTimestamp* value = static_cast<Support::TDWTimestamp*>(buffer);
+        char text[64];
+        std::snprintf(text, sizeof(text), "%04d-%02u-%02u %02u:%02u:%02u", value->Year, value->Month,
+                      value->Day, value->Hour, value->Minute, value->Second);
+        std::string shown(text);
+        if (0 != value->Fraction)
+        {
+            std::snprintf(text, sizeof(text), ".%09u", value->Fraction);
+            shown += text;
+        }
+        return shown;
+    }
     default:
         break;
     }
@@ -195,6 +209,19 @@ struct FnCase
     // Non-empty: the call raises this key and m_expected lists its parameters joined by ",".
     std::string m_errorKey;
 };
+
+inline FnCase Ok(SQLEngine::SEScalarFnID in_id, ResultType in_result, std::vector<Arg> in_args,
+               const std::string& in_expected)
+{
+    return FnCase{in_id, in_result, in_args, in_expected, ""};
+}
+
+// in_params: the error's parameters joined by ",".
+inline FnCase Fails(SQLEngine::SEScalarFnID in_id, ResultType in_result, std::vector<Arg> in_args, const char* in_key,
+                    const char* in_params)
+{
+    return FnCase{in_id, in_result, in_args, in_params, in_key};
+}
 
 inline std::string JoinParams(const ErrorExpect::Raised& in_raised)
 {

@@ -18,6 +18,7 @@ class SqlTypeMetadata;
 }
 namespace SQLEngine
 {
+class AEScalarFn;
 class DSIExtDataEngineContext;
 class ETScalarFn;
 
@@ -43,6 +44,11 @@ public:
     // CONVERT and CAST "LogicError", a type without an instance "InvalidSqlDataType". On any error
     // no node is left and in_args, unless a node had taken it over, stays the caller's.
     static ETScalarFn* MakeNewScalarFn(const ETScalarFnCall& in_call, DSIExtDataEngineContext* in_context,
+                                       Support::AutoPtr<ETValueList>& io_args);
+
+    // The same for an algebraic call: its id, expected argument types, result type and first
+    // argument expression's type.
+    static ETScalarFn* MakeNewScalarFn(AEScalarFn* in_call, DSIExtDataEngineContext* in_context,
                                        Support::AutoPtr<ETValueList>& io_args);
 };
 

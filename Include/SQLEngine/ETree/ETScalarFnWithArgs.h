@@ -54,6 +54,10 @@ protected:
     bool FetchArguments(ETDataRequest& io_result);
 
     Support::SqlData* GetArgData(korva_uint32 in_index) const;
+    ETDataRequest& GetArgRequest(korva_uint32 in_index) const { return *m_argRequests[in_index]; }
+
+    // The argument node at in_index; only between Open and Close.
+    ETValueExpr* GetArgNode(korva_uint32 in_index) const { return m_argNodes[in_index]; }
 
     // The character argument at in_index as text, decoded with its type's encoding.
     Support::korva_wstring ReadText(korva_uint32 in_index) const;

@@ -1,9 +1,13 @@
 #include "SQLEngine/ETree/ETScalarFnFactory.h"
 
+#include "SQLEngine/AETree/AEScalarFn.h"
+#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/ETree/ETDateTimeFn.h"
 #include "SQLEngine/ETree/ETMathFn.h"
 #include "SQLEngine/ETree/ETNumericFn.h"
 #include "SQLEngine/ETree/ETScalarFn.h"
 #include "SQLEngine/ETree/ETStringFn.h"
+#include "SQLEngine/ETree/ETSystemFn.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "SQLEngine/SELogicErrorException.h"
 #include "SQLEngine/SESqlError.h"
@@ -159,11 +163,27 @@ template <typename Fn> ETScalarFn* MakeWithArgs(const ETScalarFnCall& in_call, A
 }
 } // namespace
 
+ETScalarFn* ETScalarFnFactory::MakeNewScalarFn(AEScalarFn* in_call, DSIExtDataEngineContext* in_context,
+                                               AutoPtr<ETValueList>& io_args)
+{
+    if (nullptr == in_call)
+    {
+        PSThrow::InvalidArgument(ET_FACTORY_FILE, __LINE__);
+    }
+    ETScalarFnCall call{in_call->GetScalarFnID(), in_call->GetExpectedArgMetadata(), in_call->GetMetadata(),
+                        nullptr};
+    AEValueList* arguments = in_call->GetArguments();
+    if ((nullptr != arguments) && (0 < arguments->GetChildCount()))
+    {
+        call.m_firstArgExprType = arguments->GetChild(0)->GetAsValueExpr()->GetMetadata();
+    }
+    return MakeNewScalarFn(call, in_context, io_args);
+}
+
 ETScalarFn* ETScalarFnFactory::MakeNewScalarFn(const ETScalarFnCall& in_call,
                                                DSIExtDataEngineContext* in_context,
                                                AutoPtr<ETValueList>& io_args)
 {
-    (void)in_context;
     const SqlTypeMetadata* firstArg =
         in_call.m_expectedArgTypes.empty() ? nullptr : in_call.m_expectedArgTypes[0];
     const SqlTypeMetadata* result = in_call.m_resultType;
@@ -266,10 +286,60 @@ ETScalarFn* ETScalarFnFactory::MakeNewScalarFn(const ETScalarFnCall& in_call,
     case SE_FN_CONVERT:
     case SE_FN_CAST:
         ThrowLogicError(__LINE__);
-    default:
-        // The date and time and system functions come with their family.
-        throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
+    case SE_FN_CURDATE:
+    case SE_FN_CURRENT_DATE:
+        return new ETCurDateFn();
+    case SE_FN_CURTIME:
+    case SE_FN_CURRENT_TIME:
+        return new ETCurTimeFn();
+    case SE_FN_CURRENT_TIMESTAMP:
+        return new ETCurTimestampFn();
+    case SE_FN_NOW:
+        return new ETNowFn();
+    case SE_FN_CURRENT_TIMESTAMP1:
+        return MakeWithArgs<ETCurTimestamp1Fn>(in_call, io_args);
+    case SE_FN_DAYNAME:
+        return MakeWithArgs<ETDayNameFn>(in_call, io_args);
+    case SE_FN_MONTHNAME:
+        return MakeWithArgs<ETMonthNameFn>(in_call, io_args);
+    case SE_FN_DAYOFMONTH:
+        return MakeWithArgs<ETDayOfMonthFn>(in_call, io_args);
+    case SE_FN_DAYOFWEEK:
+        return MakeWithArgs<ETDayOfWeekFn>(in_call, io_args);
+    case SE_FN_DAYOFYEAR:
+        return MakeWithArgs<ETDayOfYearFn>(in_call, io_args);
+    case SE_FN_HOUR:
+        return MakeWithArgs<ETHourFn>(in_call, io_args);
+    case SE_FN_MINUTE:
+        return MakeWithArgs<ETMinuteFn>(in_call, io_args);
+    case SE_FN_MONTH:
+        return MakeWithArgs<ETMonthFn>(in_call, io_args);
+    case SE_FN_QUARTER:
+        return MakeWithArgs<ETQuarterFn>(in_call, io_args);
+    case SE_FN_SECOND:
+        return MakeWithArgs<ETSecondFn>(in_call, io_args);
+    case SE_FN_WEEK:
+        return MakeWithArgs<ETWeekFn>(in_call, io_args);
+    case SE_FN_WEEK_ISO:
+        return MakeWithArgs<ETWeekIsoFn>(in_call, io_args);
+    case SE_FN_YEAR:
+        return MakeWithArgs<ETYearFn>(in_call, io_args);
+    case SE_FN_TIMESTAMPADD:
+        return MakeWithArgs<ETTimestampAddFn>(in_call, io_args);
+    case SE_FN_TIMESTAMPDIFF:
+        return MakeWithArgs<ETTimestampDiffFn>(in_call, io_args);
+    case SE_FN_DATABASE:
+        return new ETDatabaseFn(in_context);
+    case SE_FN_USER:
+        return new ETUserFn(in_context);
+    case SE_FN_IFNULL:
+        return MakeWithArgs<ETIfNullFn>(in_call, io_args);
+    case SE_FN_NULL:
+        return new ETNullFn();
+    case SE_FN_UNKNOWN:
+        break;
     }
+    PSThrow::InvalidArgument(ET_FACTORY_FILE, __LINE__);
 }
 
 } // namespace SQLEngine
