@@ -344,19 +344,18 @@ StatementTransition StatementStateCursor::GetDataOnRow(SQLUSMALLINT in_column, S
             ResetToDefaultCType(in_column, target);
         }
     }
-    else if (m_hasExplicitGetDataType && (target->GetMetadata()->GetSqlCType() == in_cType))
-    {
-        // The description is the one this type had on the last call: only the value's state goes.
-        target->ClearFields();
-        if (SQL_C_CHAR == in_cType)
-        {
-            target->GetMetadata()->SetLengthOrIntervalPrecision(static_cast<korva_uint32>(in_bufferLength));
-        }
-    }
     else
     {
-        target->SetSqlCType(in_cType);
-        m_hasExplicitGetDataType = true;
+        if (m_hasExplicitGetDataType && (target->GetMetadata()->GetSqlCType() == in_cType))
+        {
+            // The description is the one this type had on the last call: only the value's state goes.
+            target->ClearFields();
+        }
+        else
+        {
+            target->SetSqlCType(in_cType);
+            m_hasExplicitGetDataType = true;
+        }
         if (SQL_C_CHAR == in_cType)
         {
             target->GetMetadata()->SetLengthOrIntervalPrecision(static_cast<korva_uint32>(in_bufferLength));
