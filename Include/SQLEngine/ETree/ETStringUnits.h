@@ -73,6 +73,17 @@ template <> struct ETStringUnits<Support::korva_wstring>
     }
 };
 
+// Writes the first in_leftBytes bytes of the left value, then the whole right value, into the
+// result by two block copies, with no decoding; a result longer than a value can hold raises
+// "ScalarFnRangeError" with in_function before anything is sized.
+void ETJoinStoredBytes(Support::SqlData* in_left, korva_uint32 in_leftBytes, Support::SqlData* in_right,
+                       ETDataRequest& io_result, const char* in_function);
+
+// "+" on two character values: NULL when either is NULL, else the left value without one zero code
+// unit at its end (one byte when in_wide is false, else one unit of the left value's encoding),
+// then the right value.
+void ETJoinForPlus(ETDataRequest& in_left, ETDataRequest& in_right, ETDataRequest& io_result, bool in_wide);
+
 } // namespace SQLEngine
 } // namespace Korva
 

@@ -1,5 +1,6 @@
 #include "SQLEngine/ETree/ETArithmeticExprFactory.h"
 
+#include "SQLEngine/ETree/ETAddCharFunctorT.h"
 #include "SQLEngine/ETree/ETArithmeticFunctors.h"
 #include "SQLEngine/ETree/ETBinaryArithmeticExprT.h"
 #include "SQLEngine/ETree/ETIntervalFunctors.h"
@@ -436,6 +437,26 @@ AutoPtr<ETValueExpr> MakeArithNumericExpr(SEArithmeticExprType in_operator, SqlT
     PSThrow::InvalidArgument(ARITH_FACTORY_FILE, __LINE__);
 }
 
+// Character values take only "+", which joins them; every other operator is refused.
+template <typename Functor>
+AutoPtr<ETValueExpr> MakeArithConcatExpr(SEArithmeticExprType in_operator, korva_int16 in_dispatch,
+                                         SqlTypeMetadata* in_leftType, SharedPtr<ETValueExpr> in_left,
+                                         SqlTypeMetadata* in_rightType, SharedPtr<ETValueExpr> in_right)
+{
+    switch (in_operator)
+    {
+    case SE_ARITH_ADD:
+        return NewArithBinary<Functor>(in_operator, in_leftType, in_left, in_rightType, in_right);
+    case SE_ARITH_NEGATE:
+        ThrowArithNegationType(in_dispatch);
+    case SE_ARITH_SUBTRACT:
+    case SE_ARITH_MULTIPLY:
+    case SE_ARITH_DIVIDE:
+        break;
+    }
+    ThrowArithOperandTypes(in_leftType, in_rightType, in_operator);
+}
+
 // The integer rows: signed or unsigned by the result's flag; an unsigned value has no negation.
 template <typename S, typename U>
 AutoPtr<ETValueExpr> MakeArithIntegerExpr(SEArithmeticExprType in_operator,
@@ -593,9 +614,13 @@ ETArithmeticExprFactory::MakeNewExpr(SEArithmeticExprType in_operator, SqlTypeMe
     case SQL_CHAR:
     case SQL_VARCHAR:
     case SQL_LONGVARCHAR:
+        return MakeArithConcatExpr<ETAddCharFunctor>(in_operator, dispatch, in_leftType, in_left,
+                                                     in_rightType, in_right);
     case SQL_WCHAR:
     case SQL_WVARCHAR:
     case SQL_WLONGVARCHAR:
+        return MakeArithConcatExpr<ETAddWCharFunctor>(in_operator, dispatch, in_leftType, in_left,
+                                                      in_rightType, in_right);
     case SQL_BIT:
     case SQL_BINARY:
     case SQL_VARBINARY:

@@ -129,9 +129,8 @@ bool ETConcatFn::RetrieveData(ETDataRequest& io_request)
 {
     if (FetchArguments(io_request))
     {
-        ETStringUnits<std::string>::Write(ETStringUnits<std::string>::Read(GetArgData(0)) +
-                                              ETStringUnits<std::string>::Read(GetArgData(1)),
-                                          io_request);
+        // Both values whole, trailing blanks and zero bytes included.
+        ETJoinStoredBytes(GetArgData(0), GetArgData(0)->GetLength(), GetArgData(1), io_request, "CONCAT");
     }
     return false;
 }

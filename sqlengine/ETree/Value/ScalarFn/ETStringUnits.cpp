@@ -1,11 +1,15 @@
 #include "SQLEngine/ETree/ETStringUnits.h"
 
+#include "SQLEngine/ETree/ETScalarFnChecks.h"
+#include "support/EncodingInfo.h"
 #include "support/IWStringConverter.h"
 #include "support/Platform.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace Korva
 {
@@ -70,6 +74,56 @@ void ETStringUnits<korva_wstring>::Write(const korva_wstring& in_value, ETDataRe
     result->SetLength(static_cast<korva_uint32>(length));
     bool truncated = false;
     converter->ConvertFromWString(in_value, result->GetBuffer(), length, encoding, truncated);
+}
+
+void ETJoinStoredBytes(SqlData* in_left, korva_uint32 in_leftBytes, SqlData* in_right,
+                       ETDataRequest& io_result, const char* in_function)
+{
+    const korva_uint64 rightBytes = in_right->GetLength();
+    const korva_uint64 total = static_cast<korva_uint64>(in_leftBytes) + rightBytes;
+    if (total > static_cast<korva_uint64>(std::numeric_limits<korva_int32>::max()))
+    {
+        ETScalarFnChecks::ThrowRangeError(in_function);
+    }
+    // Sized first: setting the length may move the result's buffer. The operands are other holders.
+    SqlData* result = io_result.GetSqlData();
+    result->SetLength(static_cast<korva_uint32>(total));
+    char* target = static_cast<char*>(result->GetBuffer());
+    if (0 < in_leftBytes)
+    {
+        std::memcpy(target, in_left->GetBuffer(), in_leftBytes);
+    }
+    if (0 < rightBytes)
+    {
+        std::memcpy(target + in_leftBytes, in_right->GetBuffer(), static_cast<std::size_t>(rightBytes));
+    }
+}
+
+void ETJoinForPlus(ETDataRequest& in_left, ETDataRequest& in_right, ETDataRequest& io_result, bool in_wide)
+{
+    SqlData* left = in_left.GetSqlData();
+    SqlData* right = in_right.GetSqlData();
+    if (left->IsNull() || right->IsNull())
+    {
+        io_result.GetSqlData()->SetNull(true);
+        return;
+    }
+    // A terminating zero code unit of the left value is not text: exactly one is left out. A zero
+    // byte that is only part of a wide code unit stays.
+    const korva_uint32 unit =
+        in_wide ? static_cast<korva_uint32>(
+                      Support::EncodingInfo::GetNumBytesInCodeUnit(left->GetMetadata()->GetEncoding()))
+                : 1;
+    korva_uint32 leftBytes = left->GetLength();
+    if (unit <= leftBytes)
+    {
+        const unsigned char* last = static_cast<const unsigned char*>(left->GetBuffer()) + (leftBytes - unit);
+        if (std::all_of(last, last + unit, [](unsigned char in_byte) { return 0 == in_byte; }))
+        {
+            leftBytes -= unit;
+        }
+    }
+    ETJoinStoredBytes(left, leftBytes, right, io_result, "+");
 }
 
 } // namespace SQLEngine
