@@ -37,43 +37,43 @@ using namespace AETypedValues;
 using Korva::DSI::DSIColumnMetadata;
 using Korva::Support::AttributeData;
 
-typedef SharedPtr<AEValueExpr> Expr;
-typedef std::vector<Expr> Exprs;
+typedef SharedPtr<AEValueExpr> CatExpr;
+typedef std::vector<CatExpr> CatExprs;
 typedef AEScalarFnMetadataFactory Catalogue;
 
-Expr Col(const std::string& in_name, const TypeSpec& in_type)
+CatExpr CatCol(const std::string& in_name, const TypeSpec& in_type)
 {
     return Typed(in_name, in_type);
 }
 
-Expr Lit(PSLiteralType in_kind, const std::string& in_text)
+CatExpr CatLit(PSLiteralType in_kind, const std::string& in_text)
 {
-    return Expr(new AELiteral(in_kind, korva_wstring(in_text), false, false));
+    return CatExpr(new AELiteral(in_kind, korva_wstring(in_text), false, false));
 }
 
-Expr Num(const std::string& in_text)
+CatExpr CatNum(const std::string& in_text)
 {
-    return Lit(PS_LITERAL_DECIMAL, in_text);
+    return CatLit(PS_LITERAL_DECIMAL, in_text);
 }
 
-Expr Text(const std::string& in_text)
+CatExpr CatText(const std::string& in_text)
 {
-    return Lit(PS_LITERAL_CHARSTR, "'" + in_text + "'");
+    return CatLit(PS_LITERAL_CHARSTR, "'" + in_text + "'");
 }
 
-Expr Neg(const Expr& in_operand)
+CatExpr CatNeg(const CatExpr& in_operand)
 {
-    return Expr(new AENegate(in_operand));
+    return CatExpr(new AENegate(in_operand));
 }
 
-Expr NullValue()
+CatExpr CatNull()
 {
-    return Expr(new AENull());
+    return CatExpr(new AENull());
 }
 
 // A type as text: character types with length and octet length, exact numbers with precision
 // and scale, timestamps with precision, "u" for unsigned.
-std::string ShowType(const SqlTypeMetadata* in_type)
+std::string CatShowType(const SqlTypeMetadata* in_type)
 {
     std::string text = Korva::Support::SingletonWrapperT<Korva::Support::SqlDataTypeUtilities>::s_instance
                            ->GetStringForSqlType(in_type->GetSqlType())
@@ -101,7 +101,7 @@ std::string ShowType(const SqlTypeMetadata* in_type)
 }
 
 // What the catalogue made of a call: "result; description; expected, expected", or the error.
-struct Described
+struct CatDescribed
 {
     std::string m_result;
     std::string m_description;
@@ -110,10 +110,10 @@ struct Described
 };
 
 // A coercion handler that answers a fixed type for every pair, as a data store's may.
-class FixedAnswerHandler : public DSIExtCoercionHandler
+class CatFixedAnswerHandler : public DSIExtCoercionHandler
 {
 public:
-    explicit FixedAnswerHandler(korva_int16 in_sqlType) : m_sqlType(in_sqlType) {}
+    explicit CatFixedAnswerHandler(korva_int16 in_sqlType) : m_sqlType(in_sqlType) {}
     SqlTypeMetadata* CoerceOtherType(const SqlTypeMetadata&, const SqlTypeMetadata&, korva_uint32,
                                      korva_uint32) override
     {
@@ -136,28 +136,31 @@ protected:
                                                     AttributeData::MakeNewUInt32AttributeData(300));
     }
 
-    Expr Param(korva_uint16 in_index) { return Expr(new AEParameter(in_index, false, m_contexts.Context())); }
+    CatExpr Param(korva_uint16 in_index)
+    {
+        return CatExpr(new AEParameter(in_index, false, m_contexts.Context()));
+    }
 
     // The argument list the builder would make (none for empty parentheses). The list is kept
     // alive with the test, as the call's node would keep it.
-    AEValueList* Args(const Exprs& in_args, bool in_absent = false)
+    AEValueList* Args(const CatExprs& in_args, bool in_absent = false)
     {
         if (in_absent)
         {
             return nullptr;
         }
         m_lists.emplace_back(new AEValueList());
-        for (const Expr& arg : in_args)
+        for (const CatExpr& arg : in_args)
         {
             m_lists.back()->AddNode(arg);
         }
         return m_lists.back().get();
     }
 
-    Described Describe(SEScalarFnID in_id, AEValueList* in_args, const std::string& in_name = "fn",
-                       ICoercionHandler* in_handler = nullptr)
+    CatDescribed Describe(SEScalarFnID in_id, AEValueList* in_args, const std::string& in_name = "fn",
+                          ICoercionHandler* in_handler = nullptr)
     {
-        Described described;
+        CatDescribed described;
         AutoPtr<SqlTypeMetadata> result;
         AutoPtr<DSIColumnMetadata> description;
         std::vector<SqlTypeMetadata*> expected;
@@ -177,7 +180,7 @@ protected:
             });
         if (!result.IsNull())
         {
-            described.m_result = ShowType(result.Get());
+            described.m_result = CatShowType(result.Get());
         }
         if (description.IsNull())
         {
@@ -190,7 +193,7 @@ protected:
         }
         for (SqlTypeMetadata* type : expected)
         {
-            described.m_expected += (described.m_expected.empty() ? "" : ", ") + ShowType(type);
+            described.m_expected += (described.m_expected.empty() ? "" : ", ") + CatShowType(type);
             delete type;
         }
         return described;
@@ -208,42 +211,42 @@ protected:
 };
 
 // An ordinary argument of each kind, for the walk over the table.
-Expr OrdinaryArg(SEFnArgType in_kind, korva_uint8 in_position, SEScalarFnID in_id)
+CatExpr CatOrdinaryArg(SEFnArgType in_kind, korva_uint8 in_position, SEScalarFnID in_id)
 {
     const std::string name = "a" + std::to_string(in_position);
     switch (in_kind)
     {
     case SE_FN_ARG_CHAR:
-        return Col(name, {SQL_VARCHAR, 40});
+        return CatCol(name, {SQL_VARCHAR, 40});
     case SE_FN_ARG_NUMERIC:
-        return Col(name, {SQL_DECIMAL, 0, 5, 2});
+        return CatCol(name, {SQL_DECIMAL, 0, 5, 2});
     case SE_FN_ARG_APPROX_NUMERIC:
-        return Col(name, {SQL_DOUBLE});
+        return CatCol(name, {SQL_DOUBLE});
     case SE_FN_ARG_INTEGER:
     case SE_FN_ARG_EXACT_NUMERIC:
-        return Col(name, {SQL_INTEGER});
+        return CatCol(name, {SQL_INTEGER});
     case SE_FN_ARG_DATE:
-        return Col(name, {SQL_TYPE_DATE});
+        return CatCol(name, {SQL_TYPE_DATE});
     case SE_FN_ARG_TIME:
-        return Col(name, {SQL_TYPE_TIME});
+        return CatCol(name, {SQL_TYPE_TIME});
     case SE_FN_ARG_DATETIME:
-        return Col(name, {SQL_TYPE_TIMESTAMP, 0, 3});
+        return CatCol(name, {SQL_TYPE_TIMESTAMP, 0, 3});
     case SE_FN_ARG_INTERVAL:
-        return Col(name, {SQL_INTERVAL_DAY});
+        return CatCol(name, {SQL_INTERVAL_DAY});
     case SE_FN_ARG_ANY:
         break;
     }
     // The interval keyword of TIMESTAMPADD and TIMESTAMPDIFF; IFNULL's two values.
     if ((SE_FN_TIMESTAMPADD == in_id) || (SE_FN_TIMESTAMPDIFF == in_id))
     {
-        return Text("SQL_TSI_DAY");
+        return CatText("SQL_TSI_DAY");
     }
-    return Col(name, {SQL_VARCHAR, static_cast<korva_uint32>(10 * in_position)});
+    return CatCol(name, {SQL_VARCHAR, static_cast<korva_uint32>(10 * in_position)});
 }
 
 // What each row gives for the ordinary arguments: the result, the description and the expected
 // argument types.
-const std::map<SEScalarFnID, std::string> ORDINARY_CALLS = {
+const std::map<SEScalarFnID, std::string> CAT_ORDINARY_CALLS = {
     {SE_FN_ASCII, "SQL_INTEGER; -; SQL_CHAR(40/40)"},
     {SE_FN_CHAR, "SQL_CHAR(1/1); -; SQL_INTEGER"},
     {SE_FN_CONCAT, "SQL_CHAR(80/80); desc  2; SQL_CHAR(40/40), SQL_CHAR(40/40)"},
@@ -334,24 +337,24 @@ TEST_F(AEScalarFnCatalogueTest, EveryRowTypesAndChecksItsOrdinaryCall)
             EXPECT_EQ("LogicError", Validate(rule.m_id, nullptr).m_key) << rule.m_name;
             continue;
         }
-        Exprs args;
+        CatExprs args;
         for (korva_uint8 position = 1; position <= rule.m_argCount; ++position)
         {
-            args.push_back(OrdinaryArg(rule.m_kinds[position - 1], position, rule.m_id));
+            args.push_back(CatOrdinaryArg(rule.m_kinds[position - 1], position, rule.m_id));
         }
         AEValueList* list = Args(args, args.empty());
-        const Described described = Describe(rule.m_id, list, rule.m_name);
+        const CatDescribed described = Describe(rule.m_id, list, rule.m_name);
         ASSERT_FALSE(described.m_raised.m_raised) << rule.m_name << ": " << described.m_raised.m_key;
-        const auto golden = ORDINARY_CALLS.find(rule.m_id);
-        ASSERT_NE(ORDINARY_CALLS.end(), golden) << rule.m_name;
+        const auto golden = CAT_ORDINARY_CALLS.find(rule.m_id);
+        ASSERT_NE(CAT_ORDINARY_CALLS.end(), golden) << rule.m_name;
         EXPECT_EQ(golden->second,
                   described.m_result + "; " + described.m_description + "; " + described.m_expected)
             << rule.m_name;
         EXPECT_FALSE(Validate(rule.m_id, list, rule.m_name).m_raised) << rule.m_name;
 
         // One argument more.
-        Exprs more = args;
-        more.push_back(Col("extra", {SQL_INTEGER}));
+        CatExprs more = args;
+        more.push_back(CatCol("extra", {SQL_INTEGER}));
         const ErrorExpect::Raised tooMany = Validate(rule.m_id, Args(more), rule.m_name);
         EXPECT_EQ("InvalidScalarFnArgCount", tooMany.m_key) << rule.m_name;
         EXPECT_EQ(std::vector<std::string>{rule.m_name}, tooMany.m_params);
@@ -359,7 +362,7 @@ TEST_F(AEScalarFnCatalogueTest, EveryRowTypesAndChecksItsOrdinaryCall)
         {
             EXPECT_EQ("InvalidScalarFnArgCount", Describe(rule.m_id, Args(more), rule.m_name).m_raised.m_key)
                 << rule.m_name;
-            Exprs fewer(args.begin(), args.end() - 1);
+            CatExprs fewer(args.begin(), args.end() - 1);
             EXPECT_EQ("InvalidScalarFnArgCount", Validate(rule.m_id, Args(fewer), rule.m_name).m_key)
                 << rule.m_name;
             EXPECT_EQ("InvalidScalarFnArgCount", Validate(rule.m_id, nullptr, rule.m_name).m_key)
@@ -375,12 +378,12 @@ TEST_F(AEScalarFnCatalogueTest, EveryRowTypesAndChecksItsOrdinaryCall)
 
 TEST_F(AEScalarFnCatalogueTest, UnknownNamesAndIdsOutsideTheCatalogue)
 {
-    const Described unknown = Describe(SE_FN_UNKNOWN, Args({Col("a", {SQL_INTEGER})}), "frobnicate");
+    const CatDescribed unknown = Describe(SE_FN_UNKNOWN, Args({CatCol("a", {SQL_INTEGER})}), "frobnicate");
     EXPECT_EQ("InvalidScalarFnName", unknown.m_raised.m_key);
     EXPECT_EQ(std::vector<std::string>{"frobnicate"}, unknown.m_raised.m_params);
     EXPECT_EQ("InvalidScalarFnName", Validate(SE_FN_UNKNOWN, nullptr, "frobnicate").m_key);
     // An id past the unknown one is left alone.
-    const Described past = Describe(static_cast<SEScalarFnID>(75), nullptr);
+    const CatDescribed past = Describe(static_cast<SEScalarFnID>(75), nullptr);
     EXPECT_FALSE(past.m_raised.m_raised);
     EXPECT_EQ("", past.m_result);
     EXPECT_FALSE(Validate(static_cast<SEScalarFnID>(75), nullptr).m_raised);
@@ -393,158 +396,158 @@ TEST_F(AEScalarFnCatalogueTest, ResultTypesFollowTheArguments)
     {
         const char* m_what;
         SEScalarFnID m_id;
-        Exprs m_args;
+        CatExprs m_args;
         std::string m_expected; // "result; description; expected types"
     };
     const std::vector<Case> cases = {
         // Character views: CHAR up to 256, VARCHAR up to 4097, LONGVARCHAR beyond; wide in UTF-16.
         {"UCASE of VARCHAR(300)",
          SE_FN_UCASE,
-         {Col("v", {SQL_VARCHAR, 300})},
+         {CatCol("v", {SQL_VARCHAR, 300})},
          "SQL_VARCHAR(300/300); desc v 2; SQL_VARCHAR(300/300)"},
         {"UCASE of VARCHAR(5000)",
          SE_FN_UCASE,
-         {Col("v", {SQL_VARCHAR, 5000})},
+         {CatCol("v", {SQL_VARCHAR, 5000})},
          "SQL_LONGVARCHAR(5000/5000); desc v 2; SQL_LONGVARCHAR(5000/5000)"},
         {"UCASE of CHAR(256)",
          SE_FN_UCASE,
-         {Col("v", {SQL_CHAR, 256})},
+         {CatCol("v", {SQL_CHAR, 256})},
          "SQL_CHAR(256/256); desc v 2; SQL_CHAR(256/256)"},
         {"UCASE of CHAR(257)",
          SE_FN_UCASE,
-         {Col("v", {SQL_CHAR, 257})},
+         {CatCol("v", {SQL_CHAR, 257})},
          "SQL_VARCHAR(257/257); desc v 2; SQL_VARCHAR(257/257)"},
         {"UCASE of WVARCHAR(100)",
          SE_FN_UCASE,
-         {Col("w", {SQL_WVARCHAR, 100})},
+         {CatCol("w", {SQL_WVARCHAR, 100})},
          "SQL_WCHAR(100/200); desc w 2; SQL_WCHAR(100/200)"},
         {"UCASE of INTEGER",
          SE_FN_UCASE,
-         {Col("i", {SQL_INTEGER})},
+         {CatCol("i", {SQL_INTEGER})},
          "SQL_WCHAR(256/256); desc i 2; SQL_WCHAR(256/256)"},
-        {"UCASE of NULL", SE_FN_UCASE, {NullValue()}, "SQL_WCHAR(1/2); desc  0; SQL_WCHAR(1/2)"},
+        {"UCASE of NULL", SE_FN_UCASE, {CatNull()}, "SQL_WCHAR(1/2); desc  0; SQL_WCHAR(1/2)"},
         {"UCASE of a negated column",
          SE_FN_UCASE,
-         {Neg(Col("v", {SQL_VARCHAR, 30}))},
+         {CatNeg(CatCol("v", {SQL_VARCHAR, 30}))},
          "SQL_CHAR(30/30); desc v 2; SQL_CHAR(30/30)"},
         {"LENGTH of WLONGVARCHAR(9000)",
          SE_FN_LENGTH,
-         {Col("w", {SQL_WLONGVARCHAR, 9000})},
+         {CatCol("w", {SQL_WLONGVARCHAR, 9000})},
          "SQL_INTEGER; -; SQL_WLONGVARCHAR(9000/18000)"},
         {"LEFT of VARCHAR(300)",
          SE_FN_LEFT,
-         {Col("v", {SQL_VARCHAR, 300}), Num("5")},
+         {CatCol("v", {SQL_VARCHAR, 300}), CatNum("5")},
          "SQL_VARCHAR(300/300); desc v 2; SQL_VARCHAR(300/300), SQL_INTEGER"},
         {"REPEAT of CHAR(2)",
          SE_FN_REPEAT,
-         {Col("c", {SQL_CHAR, 2}), Num("3")},
+         {CatCol("c", {SQL_CHAR, 2}), CatNum("3")},
          "SQL_VARCHAR(4096/4096); desc c 2; SQL_CHAR(2/2), SQL_INTEGER"},
         {"REPEAT of VARCHAR(5000)",
          SE_FN_REPEAT,
-         {Col("v", {SQL_VARCHAR, 5000}), Num("3")},
+         {CatCol("v", {SQL_VARCHAR, 5000}), CatNum("3")},
          "SQL_LONGVARCHAR(5000/5000); desc v 2; SQL_LONGVARCHAR(5000/5000), SQL_INTEGER"},
         // CONCAT, INSERT and LOCATE use the common type of their two strings.
         {"CONCAT of CHAR(200) and CHAR(100)",
          SE_FN_CONCAT,
-         {Col("a", {SQL_CHAR, 200}), Col("b", {SQL_CHAR, 100})},
+         {CatCol("a", {SQL_CHAR, 200}), CatCol("b", {SQL_CHAR, 100})},
          "SQL_VARCHAR(300/300); desc  2; SQL_CHAR(200/200), SQL_CHAR(100/100)"},
         {"CONCAT of VARCHAR(10) and WVARCHAR(20)",
          SE_FN_CONCAT,
-         {Col("a", {SQL_VARCHAR, 10}), Col("b", {SQL_WVARCHAR, 20})},
+         {CatCol("a", {SQL_VARCHAR, 10}), CatCol("b", {SQL_WVARCHAR, 20})},
          "SQL_WCHAR(30/60); desc  2; SQL_WCHAR(10/20), SQL_WCHAR(20/40)"},
         {"INSERT of WCHAR(5) and CHAR(7)",
          SE_FN_INSERT,
-         {Col("a", {SQL_WCHAR, 5}), Num("1"), Num("2"), Col("b", {SQL_CHAR, 7})},
+         {CatCol("a", {SQL_WCHAR, 5}), CatNum("1"), CatNum("2"), CatCol("b", {SQL_CHAR, 7})},
          "SQL_WCHAR(12/24); desc  2; SQL_WCHAR(5/10), SQL_INTEGER, SQL_INTEGER, SQL_WCHAR(7/14)"},
         {"LOCATE of VARCHAR(3) in WVARCHAR(50)",
          SE_FN_LOCATE3,
-         {Col("a", {SQL_VARCHAR, 3}), Col("b", {SQL_WVARCHAR, 50}), Num("2")},
+         {CatCol("a", {SQL_VARCHAR, 3}), CatCol("b", {SQL_WVARCHAR, 50}), CatNum("2")},
          "SQL_INTEGER; -; SQL_WCHAR(3/6), SQL_WCHAR(50/100), SQL_INTEGER"},
         // REPLACE: varying 4096, long beyond.
         {"REPLACE of short strings",
          SE_FN_REPLACE,
-         {Text("abc"), Text("b"), Text("xy")},
+         {CatText("abc"), CatText("b"), CatText("xy")},
          "SQL_VARCHAR(4096/4096); desc  0; SQL_CHAR(3/3), SQL_CHAR(1/1), SQL_CHAR(2/2)"},
         {"REPLACE with a long argument",
          SE_FN_REPLACE,
-         {Col("v", {SQL_VARCHAR, 4097}), Text("b"), Text("xy")},
+         {CatCol("v", {SQL_VARCHAR, 4097}), CatText("b"), CatText("xy")},
          "SQL_LONGVARCHAR(2147483647/2147483647); desc  2; SQL_VARCHAR(4097/4097), SQL_CHAR(1/1), "
          "SQL_CHAR(2/2)"},
         {"REPLACE in wide text",
          SE_FN_REPLACE,
-         {Col("w", {SQL_WVARCHAR, 10}), Text("b"), Text("xy")},
+         {CatCol("w", {SQL_WVARCHAR, 10}), CatText("b"), CatText("xy")},
          "SQL_WVARCHAR(4096/8192); desc  2; SQL_WCHAR(10/20), SQL_WCHAR(1/2), SQL_WCHAR(2/4)"},
         // Numbers keep their type, through a negation too; others are DOUBLE.
         {"ABS of a negated DECIMAL(5,2)",
          SE_FN_ABS,
-         {Neg(Col("d", {SQL_DECIMAL, 0, 5, 2}))},
+         {CatNeg(CatCol("d", {SQL_DECIMAL, 0, 5, 2}))},
          "SQL_DECIMAL(5,2); -; SQL_DECIMAL(5,2)"},
         {"FLOOR of a character column",
          SE_FN_FLOOR,
-         {Col("v", {SQL_VARCHAR, 10})},
+         {CatCol("v", {SQL_VARCHAR, 10})},
          "SQL_DOUBLE; -; SQL_DOUBLE"},
-        {"CEILING of BIT", SE_FN_CEILING, {Col("b", {SQL_BIT})}, "SQL_BIT; -; SQL_BIT"},
+        {"CEILING of BIT", SE_FN_CEILING, {CatCol("b", {SQL_BIT})}, "SQL_BIT; -; SQL_BIT"},
         {"ROUND of an unsigned INTEGER",
          SE_FN_ROUND,
-         {Col("u", {SQL_INTEGER, 0, -1, -1, true}), Num("1")},
+         {CatCol("u", {SQL_INTEGER, 0, -1, -1, true}), CatNum("1")},
          "SQL_INTEGERu; -; SQL_INTEGERu, SQL_INTEGER"},
-        {"SIGN of REAL", SE_FN_SIGN, {Col("r", {SQL_REAL})}, "SQL_REAL; -; SQL_REAL"},
+        {"SIGN of REAL", SE_FN_SIGN, {CatCol("r", {SQL_REAL})}, "SQL_REAL; -; SQL_REAL"},
         // MOD: the common type of both numbers; exact digits of both.
         {"MOD of DECIMAL(10,2) and DECIMAL(6,4)",
          SE_FN_MOD,
-         {Col("a", {SQL_DECIMAL, 0, 10, 2}), Col("b", {SQL_DECIMAL, 0, 6, 4})},
+         {CatCol("a", {SQL_DECIMAL, 0, 10, 2}), CatCol("b", {SQL_DECIMAL, 0, 6, 4})},
          "SQL_DECIMAL(12,4); -; SQL_DECIMAL(12,4), SQL_DECIMAL(12,4)"},
         {"MOD of INTEGER and DOUBLE",
          SE_FN_MOD,
-         {Col("a", {SQL_INTEGER}), Col("b", {SQL_DOUBLE})},
+         {CatCol("a", {SQL_INTEGER}), CatCol("b", {SQL_DOUBLE})},
          "SQL_DOUBLE; -; SQL_DOUBLE, SQL_DOUBLE"},
         {"MOD of two unsigned INTEGERs",
          SE_FN_MOD,
-         {Col("a", {SQL_INTEGER, 0, -1, -1, true}), Col("b", {SQL_INTEGER, 0, -1, -1, true})},
+         {CatCol("a", {SQL_INTEGER, 0, -1, -1, true}), CatCol("b", {SQL_INTEGER, 0, -1, -1, true})},
          "SQL_INTEGERu; -; SQL_INTEGERu, SQL_INTEGERu"},
         {"MOD of text and INTEGER",
          SE_FN_MOD,
-         {Col("a", {SQL_VARCHAR, 5}), Num("7")},
+         {CatCol("a", {SQL_VARCHAR, 5}), CatNum("7")},
          "SQL_DOUBLE; -; SQL_DOUBLE, SQL_DOUBLE"},
         // IFNULL: the first type, as long as the longer of two texts.
         {"IFNULL of VARCHAR(10) and VARCHAR(40)",
          SE_FN_IFNULL,
-         {Col("a", {SQL_VARCHAR, 10}), Col("b", {SQL_VARCHAR, 40})},
+         {CatCol("a", {SQL_VARCHAR, 10}), CatCol("b", {SQL_VARCHAR, 40})},
          "SQL_VARCHAR(40/0); -; SQL_VARCHAR(40/0), SQL_VARCHAR(40/0)"},
         {"IFNULL of INTEGER and VARCHAR",
          SE_FN_IFNULL,
-         {Col("a", {SQL_INTEGER}), Col("b", {SQL_VARCHAR, 40})},
+         {CatCol("a", {SQL_INTEGER}), CatCol("b", {SQL_VARCHAR, 40})},
          "SQL_INTEGER; -; SQL_INTEGER, SQL_INTEGER"},
         {"IFNULL of VARBINARY(4) and VARBINARY(9)",
          SE_FN_IFNULL,
-         {Col("a", {SQL_VARBINARY, 4}), Col("b", {SQL_VARBINARY, 9})},
+         {CatCol("a", {SQL_VARBINARY, 4}), CatCol("b", {SQL_VARBINARY, 9})},
          "SQL_VARBINARY; -; SQL_VARBINARY, SQL_VARBINARY"},
         // Timestamps.
         {"CURRENT_TIMESTAMP(3)",
          SE_FN_CURRENT_TIMESTAMP1,
-         {Num("3")},
+         {CatNum("3")},
          "SQL_TYPE_TIMESTAMP(3); -; SQL_INTEGER"},
         {"CURRENT_TIMESTAMP of a column",
          SE_FN_CURRENT_TIMESTAMP1,
-         {Col("i", {SQL_INTEGER})},
+         {CatCol("i", {SQL_INTEGER})},
          "SQL_TYPE_TIMESTAMP(9); -; SQL_INTEGER"},
         {"TIMESTAMPADD of fractions, lower case",
          SE_FN_TIMESTAMPADD,
-         {Text("sql_tsi_frac_second"), Num("5"), Col("t", {SQL_TYPE_TIMESTAMP, 0, 3})},
+         {CatText("sql_tsi_frac_second"), CatNum("5"), CatCol("t", {SQL_TYPE_TIMESTAMP, 0, 3})},
          "SQL_TYPE_TIMESTAMP(9); -; SQL_CHAR(256/256), SQL_BIGINT, SQL_TYPE_TIMESTAMP(3)"},
         {"TIMESTAMPADD of days to a date",
          SE_FN_TIMESTAMPADD,
-         {Text("SQL_TSI_DAY"), Num("5"), Col("d", {SQL_TYPE_DATE})},
+         {CatText("SQL_TSI_DAY"), CatNum("5"), CatCol("d", {SQL_TYPE_DATE})},
          "SQL_TYPE_TIMESTAMP(0); -; SQL_CHAR(256/256), SQL_BIGINT, SQL_TYPE_TIMESTAMP(0)"},
         // A text carries no precision of its own: all nine digits are kept.
         {"TIMESTAMPADD of days to a text",
          SE_FN_TIMESTAMPADD,
-         {Text("SQL_TSI_DAY"), Num("5"), Text("2001-02-03 04:05:06.123")},
+         {CatText("SQL_TSI_DAY"), CatNum("5"), CatText("2001-02-03 04:05:06.123")},
          "SQL_TYPE_TIMESTAMP(9); -; SQL_CHAR(256/256), SQL_BIGINT, SQL_TYPE_TIMESTAMP(9)"},
     };
     for (const Case& c : cases)
     {
-        const Described described = Describe(c.m_id, Args(c.m_args), "fn");
+        const CatDescribed described = Describe(c.m_id, Args(c.m_args), "fn");
         EXPECT_FALSE(described.m_raised.m_raised) << c.m_what << ": " << described.m_raised.m_key;
         EXPECT_EQ(c.m_expected,
                   described.m_result + "; " + described.m_description + "; " + described.m_expected)
@@ -561,7 +564,7 @@ TEST_F(AEScalarFnCatalogueTest, DynamicParametersInTheResultRules)
         const char* m_what;
         SEScalarFnID m_id;
         std::vector<int> m_params; // positions (1-based) that are parameters
-        Exprs m_others;            // the other arguments in order
+        CatExprs m_others;         // the other arguments in order
         std::string m_expected;
     };
     const std::vector<Case> cases = {
@@ -579,12 +582,12 @@ TEST_F(AEScalarFnCatalogueTest, DynamicParametersInTheResultRules)
         {"MOD of a parameter and a DOUBLE",
          SE_FN_MOD,
          {1},
-         {Col("d", {SQL_DOUBLE})},
+         {CatCol("d", {SQL_DOUBLE})},
          "SQL_DOUBLE; -; SQL_DOUBLE, SQL_DOUBLE"},
     };
     for (const Case& c : cases)
     {
-        Exprs args;
+        CatExprs args;
         auto other = c.m_others.begin();
         const size_t count = c.m_params.size() + c.m_others.size();
         for (size_t position = 1; position <= count; ++position)
@@ -598,7 +601,7 @@ TEST_F(AEScalarFnCatalogueTest, DynamicParametersInTheResultRules)
         {
             args[0]->GetColumnMetadata()->m_name = korva_wstring("a1");
         }
-        const Described described = Describe(c.m_id, Args(args), "fn");
+        const CatDescribed described = Describe(c.m_id, Args(args), "fn");
         EXPECT_FALSE(described.m_raised.m_raised) << c.m_what << ": " << described.m_raised.m_key;
         EXPECT_EQ(c.m_expected,
                   described.m_result + "; " + described.m_description + "; " + described.m_expected)
@@ -609,20 +612,20 @@ TEST_F(AEScalarFnCatalogueTest, DynamicParametersInTheResultRules)
 // A data store's coercion handler decides the common type before the coercion table.
 TEST_F(AEScalarFnCatalogueTest, CoercionHandlerAnswersComeFirst)
 {
-    FixedAnswerHandler wide(SQL_WVARCHAR);
-    const Described concat =
-        Describe(SE_FN_CONCAT, Args({Col("a", {SQL_CHAR, 3}), Col("b", {SQL_CHAR, 4})}), "fn", &wide);
+    CatFixedAnswerHandler wide(SQL_WVARCHAR);
+    const CatDescribed concat =
+        Describe(SE_FN_CONCAT, Args({CatCol("a", {SQL_CHAR, 3}), CatCol("b", {SQL_CHAR, 4})}), "fn", &wide);
     EXPECT_EQ("SQL_WCHAR(7/14)", concat.m_result);
     EXPECT_EQ("SQL_WCHAR(3/6), SQL_WCHAR(4/8)", concat.m_expected);
-    const Described replace =
-        Describe(SE_FN_REPLACE, Args({Col("a", {SQL_CHAR, 3}), Text("b"), Text("c")}), "fn", &wide);
+    const CatDescribed replace =
+        Describe(SE_FN_REPLACE, Args({CatCol("a", {SQL_CHAR, 3}), CatText("b"), CatText("c")}), "fn", &wide);
     EXPECT_EQ("SQL_WVARCHAR(4096/8192)", replace.m_result);
     // REPLACE asks for its first pair and then for that type with the third argument.
     EXPECT_EQ(3, wide.m_calls);
-    FixedAnswerHandler real(SQL_REAL);
-    EXPECT_EQ(
-        "SQL_REAL",
-        Describe(SE_FN_MOD, Args({Col("a", {SQL_INTEGER}), Col("b", {SQL_DOUBLE})}), "fn", &real).m_result);
+    CatFixedAnswerHandler real(SQL_REAL);
+    EXPECT_EQ("SQL_REAL",
+              Describe(SE_FN_MOD, Args({CatCol("a", {SQL_INTEGER}), CatCol("b", {SQL_DOUBLE})}), "fn", &real)
+                  .m_result);
 }
 
 // The errors of the result rules, which run before the arguments are checked.
@@ -632,49 +635,49 @@ TEST_F(AEScalarFnCatalogueTest, ResultRulesRefuseWhatCannotBeTyped)
     {
         const char* m_what;
         SEScalarFnID m_id;
-        Exprs m_args;
+        CatExprs m_args;
         std::string m_key;
         std::vector<std::string> m_params;
     };
     const std::vector<Case> cases = {
-        {"precision above 9", SE_FN_CURRENT_TIMESTAMP1, {Num("10")}, "MaxPrecisionExceeded", {"10", "9"}},
-        {"negative precision", SE_FN_CURRENT_TIMESTAMP1, {Neg(Num("1"))}, "PrecLessThanZero", {}},
+        {"precision above 9", SE_FN_CURRENT_TIMESTAMP1, {CatNum("10")}, "MaxPrecisionExceeded", {"10", "9"}},
+        {"negative precision", SE_FN_CURRENT_TIMESTAMP1, {CatNeg(CatNum("1"))}, "PrecLessThanZero", {}},
         // A precision beyond 16 bits is refused, not wrapped to a small one (65539 would be 3).
         {"precision beyond 16 bits",
          SE_FN_CURRENT_TIMESTAMP1,
-         {Num("65539")},
+         {CatNum("65539")},
          "MaxPrecisionExceeded",
          {"32767", "9"}},
         {"precision that is no integer",
          SE_FN_CURRENT_TIMESTAMP1,
-         {Num("2.5")},
+         {CatNum("2.5")},
          "ScalarFnIntegerLiteralConvError",
          {"2.5"}},
         {"unknown interval keyword",
          SE_FN_TIMESTAMPADD,
-         {Text("SQL_TSI_DECADE"), Num("1"), Col("t", {SQL_TYPE_TIMESTAMP})},
+         {CatText("SQL_TSI_DECADE"), CatNum("1"), CatCol("t", {SQL_TYPE_TIMESTAMP})},
          "InvalidFirstArgForTSAddFn",
          {}},
         {"unknown interval keyword of a difference",
          SE_FN_TIMESTAMPDIFF,
-         {Text("DAY"), Col("t", {SQL_TYPE_TIMESTAMP}), Col("u", {SQL_TYPE_TIMESTAMP})},
+         {CatText("DAY"), CatCol("t", {SQL_TYPE_TIMESTAMP}), CatCol("u", {SQL_TYPE_TIMESTAMP})},
          "InvalidFirstArgForTSDiffFn",
          {}},
         {"types the coercion table refuses",
          SE_FN_CONCAT,
-         {Col("a", {SQL_INTERVAL_DAY}), Col("b", {SQL_INTEGER})},
+         {CatCol("a", {SQL_INTERVAL_DAY}), CatCol("b", {SQL_INTEGER})},
          "IncompatibleBinaryOperandTypes",
          {}},
         {"count of a case mapping as written",
          SE_FN_LOWER,
-         {Text("a"), Text("b")},
+         {CatText("a"), CatText("b")},
          "InvalidScalarFnArgCount",
          {"lower"}},
-        {"count of SUBSTRING", SE_FN_SUBSTRING3, {Text("a")}, "InvalidScalarFnArgCount", {"SUBSTRING"}},
+        {"count of SUBSTRING", SE_FN_SUBSTRING3, {CatText("a")}, "InvalidScalarFnArgCount", {"SUBSTRING"}},
     };
     for (const Case& c : cases)
     {
-        const Described described = Describe(c.m_id, Args(c.m_args), "lower");
+        const CatDescribed described = Describe(c.m_id, Args(c.m_args), "lower");
         EXPECT_EQ(c.m_key, described.m_raised.m_key) << c.m_what;
         if (!c.m_params.empty())
         {
@@ -682,10 +685,10 @@ TEST_F(AEScalarFnCatalogueTest, ResultRulesRefuseWhatCannotBeTyped)
         }
     }
     // The keyword must be a literal: anything else is the builder's fault.
-    EXPECT_EQ("InvalidArgument",
-              Describe(SE_FN_TIMESTAMPDIFF, Args({Col("k", {SQL_VARCHAR, 10}), Col("t", {SQL_TYPE_TIMESTAMP}),
-                                                  Col("u", {SQL_TYPE_TIMESTAMP})}))
-                  .m_raised.m_key);
+    EXPECT_EQ("InvalidArgument", Describe(SE_FN_TIMESTAMPDIFF, Args({CatCol("k", {SQL_VARCHAR, 10}),
+                                                                     CatCol("t", {SQL_TYPE_TIMESTAMP}),
+                                                                     CatCol("u", {SQL_TYPE_TIMESTAMP})}))
+                                     .m_raised.m_key);
 }
 
 // The argument checks: count, then every kind in order, then the literals and domains.
@@ -695,52 +698,52 @@ TEST_F(AEScalarFnCatalogueTest, ArgumentChecksRefuseWithTheirErrors)
     {
         const char* m_what;
         SEScalarFnID m_id;
-        Exprs m_args;
+        CatExprs m_args;
         std::string m_key; // empty: accepted
         std::vector<std::string> m_params;
         const char* m_name = "fn";
     };
-    const Expr date = Col("d", {SQL_TYPE_DATE});
-    const Expr binary = Col("b", {SQL_VARBINARY, 8});
+    const CatExpr date = CatCol("d", {SQL_TYPE_DATE});
+    const CatExpr binary = CatCol("b", {SQL_VARBINARY, 8});
     const std::vector<Case> cases = {
-        {"PI with one argument", SE_FN_PI, {Num("1")}, "InvalidScalarFnArgCount", {"PI"}},
+        {"PI with one argument", SE_FN_PI, {CatNum("1")}, "InvalidScalarFnArgCount", {"PI"}},
         {"LOWER with two arguments",
          SE_FN_LOWER,
-         {Text("a"), Text("b")},
+         {CatText("a"), CatText("b")},
          "InvalidScalarFnArgCount",
          {"lower"},
          "lower"},
         {"UPPER with none", SE_FN_UPPER, {}, "InvalidScalarFnArgCount", {"Upper"}, "Upper"},
         {"LOCATE with four",
          SE_FN_LOCATE3,
-         {Text("a"), Text("b"), Num("1"), Num("2")},
+         {CatText("a"), CatText("b"), CatNum("1"), CatNum("2")},
          "InvalidScalarFnArgCount",
          {"LOCATE"}},
         // Every type converts to text, so the text kinds take anything.
-        {"LENGTH of a number", SE_FN_LENGTH, {Num("12345")}, "", {}},
-        {"YEAR of a text", SE_FN_YEAR, {Text("x")}, "", {}},
-        {"MONTHNAME of a text", SE_FN_MONTHNAME, {Text("x")}, "", {}},
-        {"DAYOFMONTH of a text", SE_FN_DAYOFMONTH, {Text("x")}, "ScalarFnLiteralConvError", {"x"}},
-        {"HOUR of a time text", SE_FN_HOUR, {Text("12:30:00")}, "", {}},
+        {"LENGTH of a number", SE_FN_LENGTH, {CatNum("12345")}, "", {}},
+        {"YEAR of a text", SE_FN_YEAR, {CatText("x")}, "", {}},
+        {"MONTHNAME of a text", SE_FN_MONTHNAME, {CatText("x")}, "", {}},
+        {"DAYOFMONTH of a text", SE_FN_DAYOFMONTH, {CatText("x")}, "ScalarFnLiteralConvError", {"x"}},
+        {"HOUR of a time text", SE_FN_HOUR, {CatText("12:30:00")}, "", {}},
         {"DAYOFYEAR of a date that is none",
          SE_FN_DAYOFYEAR,
-         {Text("2001-02-30")},
+         {CatText("2001-02-30")},
          "ScalarFnLiteralConvError",
          {"2001-02-30"}},
-        {"WEEK of a number", SE_FN_WEEK, {Num("5")}, "ScalarFnLiteralConvError", {"5"}},
-        {"DAYOFMONTH of a negated date text", SE_FN_DAYOFMONTH, {Neg(Text("2001-02-03"))}, "", {}},
-        {"SIN of a text", SE_FN_SIN, {Text("abc")}, "ScalarFnLiteralConvError", {"abc"}},
-        {"SPACE of a text", SE_FN_SPACE, {Text("x")}, "ScalarFnIntegerLiteralConvError", {"x"}},
+        {"WEEK of a number", SE_FN_WEEK, {CatNum("5")}, "ScalarFnLiteralConvError", {"5"}},
+        {"DAYOFMONTH of a negated date text", SE_FN_DAYOFMONTH, {CatNeg(CatText("2001-02-03"))}, "", {}},
+        {"SIN of a text", SE_FN_SIN, {CatText("abc")}, "ScalarFnLiteralConvError", {"abc"}},
+        {"SPACE of a text", SE_FN_SPACE, {CatText("x")}, "ScalarFnIntegerLiteralConvError", {"x"}},
         {"REPEAT of a text count",
          SE_FN_REPEAT,
-         {Text("ab"), Text("x")},
+         {CatText("ab"), CatText("x")},
          "ScalarFnIntegerLiteralConvError",
          {"x"}},
-        {"SPACE(-3)", SE_FN_SPACE, {Neg(Num("3"))}, "", {}},
-        {"REPEAT('ab', -1)", SE_FN_REPEAT, {Text("ab"), Neg(Num("1"))}, "", {}},
+        {"SPACE(-3)", SE_FN_SPACE, {CatNeg(CatNum("3"))}, "", {}},
+        {"REPEAT('ab', -1)", SE_FN_REPEAT, {CatText("ab"), CatNeg(CatNum("1"))}, "", {}},
         {"kinds before literals",
          SE_FN_ROUND,
-         {Text("a"), date},
+         {CatText("a"), date},
          "IncompatibleArgTypeForScalarFn",
          {"SQL_TYPE_DATE", "2", "ROUND"}},
         {"ABS of binary",
@@ -750,77 +753,81 @@ TEST_F(AEScalarFnCatalogueTest, ArgumentChecksRefuseWithTheirErrors)
          {"SQL_VARBINARY", "1", "ABS"}},
         {"a negated column's kind",
          SE_FN_ABS,
-         {Neg(binary)},
+         {CatNeg(binary)},
          "IncompatibleArgTypeForScalarFn",
          {"SQL_VARBINARY", "1", "ABS"}},
         {"LOCATE's start",
          SE_FN_LOCATE3,
-         {Text("a"), Text("b"), binary},
+         {CatText("a"), CatText("b"), binary},
          "IncompatibleArgTypeForScalarFn",
          {"SQL_VARBINARY", "3", "LOCATE"}},
         // Interval keywords.
         {"a day keyword in lower case",
          SE_FN_TIMESTAMPADD,
-         {Text("sql_tsi_day"), Num("1"), Text("2001-01-01")},
+         {CatText("sql_tsi_day"), CatNum("1"), CatText("2001-01-01")},
          "",
          {}},
         {"no keyword",
          SE_FN_TIMESTAMPADD,
-         {Text("DAY"), Num("1"), Text("2001-01-01")},
+         {CatText("DAY"), CatNum("1"), CatText("2001-01-01")},
          "InvalidFirstArgForTSAddFn",
          {}},
         {"no keyword of a difference",
          SE_FN_TIMESTAMPDIFF,
-         {Text("x"), Text("2001-01-01"), Text("2001-01-02")},
+         {CatText("x"), CatText("2001-01-01"), CatText("2001-01-02")},
          "InvalidFirstArgForTSDiffFn",
          {}},
         {"a difference's third literal",
          SE_FN_TIMESTAMPDIFF,
-         {Text("SQL_TSI_DAY"), Text("2001-01-01"), Text("x")},
+         {CatText("SQL_TSI_DAY"), CatText("2001-01-01"), CatText("x")},
          "ScalarFnLiteralConvError",
          {"x"}},
         {"an addition's count",
          SE_FN_TIMESTAMPADD,
-         {Text("SQL_TSI_DAY"), Text("x"), Text("2001-01-01")},
+         {CatText("SQL_TSI_DAY"), CatText("x"), CatText("2001-01-01")},
          "ScalarFnIntegerLiteralConvError",
          {"x"}},
         // IFNULL: the first converts to the second's type.
         {"IFNULL(date, 5)",
          SE_FN_IFNULL,
-         {date, Num("5")},
+         {date, CatNum("5")},
          "IncompatibleArgTypeForScalarFn",
          {"SQL_DECIMAL", "2", "IFNULL"}},
-        {"IFNULL(5, 'x')", SE_FN_IFNULL, {Num("5"), Text("x")}, "", {}},
+        {"IFNULL(5, 'x')", SE_FN_IFNULL, {CatNum("5"), CatText("x")}, "", {}},
         // Domains of literal arguments.
-        {"LOG(0)", SE_FN_LOG, {Num("0")}, "ScalarFnDomainError", {"LOG"}},
-        {"LOG(-5)", SE_FN_LOG, {Neg(Num("5"))}, "ScalarFnDomainError", {"LOG"}},
-        {"LOG('abc')", SE_FN_LOG, {Text("abc")}, "ScalarFnLiteralConvError", {"abc"}},
-        {"LOG10(0)", SE_FN_LOG10, {Num("0")}, "ScalarFnDomainError", {"LOG10"}},
-        {"SQRT(-0.5)", SE_FN_SQRT, {Neg(Num("0.5"))}, "ScalarFnDomainError", {"SQRT"}},
-        {"SQRT(0)", SE_FN_SQRT, {Num("0")}, "", {}},
-        {"LOG of a column", SE_FN_LOG, {Col("d", {SQL_DOUBLE})}, "", {}},
-        {"ACOS(1)", SE_FN_ACOS, {Num("1")}, "", {}},
-        {"ACOS(1.0001)", SE_FN_ACOS, {Num("1.0001")}, "ScalarFnDomainError", {"ACOS"}},
-        {"ASIN(-1)", SE_FN_ASIN, {Neg(Num("1"))}, "", {}},
-        {"ASIN(-2)", SE_FN_ASIN, {Neg(Num("2"))}, "ScalarFnDomainError", {"ASIN"}},
-        {"COT(0)", SE_FN_COT, {Num("0")}, "ScalarFnDomainError", {"COT"}},
-        {"COT(-0)", SE_FN_COT, {Neg(Num("0"))}, "ScalarFnDomainError", {"COT"}},
-        {"ATAN2(0, 0)", SE_FN_ATAN2, {Num("0"), Num("0")}, "ScalarFnDomainError", {"ATAN2"}},
-        {"ATAN2(0, 1)", SE_FN_ATAN2, {Num("0"), Num("1")}, "", {}},
-        {"ATAN2(1, 0)", SE_FN_ATAN2, {Num("1"), Num("0")}, "", {}},
-        {"ATAN2(0, column)", SE_FN_ATAN2, {Num("0"), Col("d", {SQL_DOUBLE})}, "", {}},
-        {"POWER(0, -1)", SE_FN_POWER, {Num("0"), Neg(Num("1"))}, "ScalarFnDomainError", {"POWER"}},
-        {"POWER(0, 0)", SE_FN_POWER, {Num("0"), Num("0")}, "", {}},
-        {"POWER(2, -1)", SE_FN_POWER, {Num("2"), Neg(Num("1"))}, "", {}},
-        {"POWER(2, 2.5)", SE_FN_POWER, {Num("2"), Num("2.5")}, "ScalarFnIntegerLiteralConvError", {"2.5"}},
-        {"POWER(column, 2.5)", SE_FN_POWER, {Col("d", {SQL_DOUBLE}), Num("2.5")}, "", {}},
-        {"MOD(5, 0)", SE_FN_MOD, {Num("5"), Num("0")}, "DivisionByZero", {}},
-        {"MOD(5, -0)", SE_FN_MOD, {Num("5"), Neg(Num("0"))}, "DivisionByZero", {}},
-        {"MOD(0, 5)", SE_FN_MOD, {Num("0"), Num("5")}, "", {}},
-        {"MOD('x', 2)", SE_FN_MOD, {Text("x"), Num("2")}, "ScalarFnLiteralConvError", {"x"}},
+        {"LOG(0)", SE_FN_LOG, {CatNum("0")}, "ScalarFnDomainError", {"LOG"}},
+        {"LOG(-5)", SE_FN_LOG, {CatNeg(CatNum("5"))}, "ScalarFnDomainError", {"LOG"}},
+        {"LOG('abc')", SE_FN_LOG, {CatText("abc")}, "ScalarFnLiteralConvError", {"abc"}},
+        {"LOG10(0)", SE_FN_LOG10, {CatNum("0")}, "ScalarFnDomainError", {"LOG10"}},
+        {"SQRT(-0.5)", SE_FN_SQRT, {CatNeg(CatNum("0.5"))}, "ScalarFnDomainError", {"SQRT"}},
+        {"SQRT(0)", SE_FN_SQRT, {CatNum("0")}, "", {}},
+        {"LOG of a column", SE_FN_LOG, {CatCol("d", {SQL_DOUBLE})}, "", {}},
+        {"ACOS(1)", SE_FN_ACOS, {CatNum("1")}, "", {}},
+        {"ACOS(1.0001)", SE_FN_ACOS, {CatNum("1.0001")}, "ScalarFnDomainError", {"ACOS"}},
+        {"ASIN(-1)", SE_FN_ASIN, {CatNeg(CatNum("1"))}, "", {}},
+        {"ASIN(-2)", SE_FN_ASIN, {CatNeg(CatNum("2"))}, "ScalarFnDomainError", {"ASIN"}},
+        {"COT(0)", SE_FN_COT, {CatNum("0")}, "ScalarFnDomainError", {"COT"}},
+        {"COT(-0)", SE_FN_COT, {CatNeg(CatNum("0"))}, "ScalarFnDomainError", {"COT"}},
+        {"ATAN2(0, 0)", SE_FN_ATAN2, {CatNum("0"), CatNum("0")}, "ScalarFnDomainError", {"ATAN2"}},
+        {"ATAN2(0, 1)", SE_FN_ATAN2, {CatNum("0"), CatNum("1")}, "", {}},
+        {"ATAN2(1, 0)", SE_FN_ATAN2, {CatNum("1"), CatNum("0")}, "", {}},
+        {"ATAN2(0, column)", SE_FN_ATAN2, {CatNum("0"), CatCol("d", {SQL_DOUBLE})}, "", {}},
+        {"POWER(0, -1)", SE_FN_POWER, {CatNum("0"), CatNeg(CatNum("1"))}, "ScalarFnDomainError", {"POWER"}},
+        {"POWER(0, 0)", SE_FN_POWER, {CatNum("0"), CatNum("0")}, "", {}},
+        {"POWER(2, -1)", SE_FN_POWER, {CatNum("2"), CatNeg(CatNum("1"))}, "", {}},
+        {"POWER(2, 2.5)",
+         SE_FN_POWER,
+         {CatNum("2"), CatNum("2.5")},
+         "ScalarFnIntegerLiteralConvError",
+         {"2.5"}},
+        {"POWER(column, 2.5)", SE_FN_POWER, {CatCol("d", {SQL_DOUBLE}), CatNum("2.5")}, "", {}},
+        {"MOD(5, 0)", SE_FN_MOD, {CatNum("5"), CatNum("0")}, "DivisionByZero", {}},
+        {"MOD(5, -0)", SE_FN_MOD, {CatNum("5"), CatNeg(CatNum("0"))}, "DivisionByZero", {}},
+        {"MOD(0, 5)", SE_FN_MOD, {CatNum("0"), CatNum("5")}, "", {}},
+        {"MOD('x', 2)", SE_FN_MOD, {CatText("x"), CatNum("2")}, "ScalarFnLiteralConvError", {"x"}},
         {"MOD of a binary column",
          SE_FN_MOD,
-         {binary, Num("2")},
+         {binary, CatNum("2")},
          "IncompatibleArgTypeForScalarFn",
          {"SQL_VARBINARY", "1", "MOD"}},
     };
@@ -831,9 +838,9 @@ TEST_F(AEScalarFnCatalogueTest, ArgumentChecksRefuseWithTheirErrors)
         EXPECT_EQ(c.m_params, raised.m_params) << c.m_what;
     }
     // The keyword must be a literal as it stands.
-    EXPECT_EQ(
-        "InvalidArgument",
-        Validate(SE_FN_TIMESTAMPADD, Args({Neg(Text("SQL_TSI_DAY")), Num("1"), Text("2001-01-01")})).m_key);
+    EXPECT_EQ("InvalidArgument", Validate(SE_FN_TIMESTAMPADD, Args({CatNeg(CatText("SQL_TSI_DAY")),
+                                                                    CatNum("1"), CatText("2001-01-01")}))
+                                     .m_key);
 }
 
 TEST_F(AEScalarFnCatalogueTest, ArgumentKindsAcceptTheirTypes)
@@ -908,22 +915,23 @@ TEST_F(AEScalarFnCatalogueTest, CharacterTypeRuleBounds)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(c.m_expected, ShowType(Catalogue::MakeCharacterTypeMetadata(c.m_sqlType, c.m_length).Get()))
+        EXPECT_EQ(c.m_expected,
+                  CatShowType(Catalogue::MakeCharacterTypeMetadata(c.m_sqlType, c.m_length).Get()))
             << c.m_sqlType << " " << c.m_length;
     }
 }
 
 TEST_F(AEScalarFnCatalogueTest, LiteralReadersTakeANegationAndRefuseOtherTexts)
 {
-    EXPECT_EQ(-2.5, Catalogue::GetDoubleLiteralValue(Neg(Num("2.5")).Get()));
-    EXPECT_EQ(7, Catalogue::GetIntegerLiteralValue(Text("7").Get()));
-    EXPECT_EQ(-12, Catalogue::GetIntegerLiteralValue(Neg(Num("12")).Get()));
+    EXPECT_EQ(-2.5, Catalogue::GetDoubleLiteralValue(CatNeg(CatNum("2.5")).Get()));
+    EXPECT_EQ(7, Catalogue::GetIntegerLiteralValue(CatText("7").Get()));
+    EXPECT_EQ(-12, Catalogue::GetIntegerLiteralValue(CatNeg(CatNum("12")).Get()));
     const ErrorExpect::Raised tooLarge =
-        ErrorExpect::Run([] { Catalogue::GetIntegerLiteralValue(Num("2147483648").Get()); });
+        ErrorExpect::Run([] { Catalogue::GetIntegerLiteralValue(CatNum("2147483648").Get()); });
     EXPECT_EQ("ScalarFnIntegerLiteralConvError", tooLarge.m_key);
     EXPECT_EQ(std::vector<std::string>{"2147483648"}, tooLarge.m_params);
     EXPECT_EQ("ScalarFnLiteralConvError",
-              ErrorExpect::Run([] { Catalogue::GetDoubleLiteralValue(Text("1x").Get()); }).m_key);
+              ErrorExpect::Run([] { Catalogue::GetDoubleLiteralValue(CatText("1x").Get()); }).m_key);
 }
 
 // Every error the catalogue and the scalar functions raise has a message text.

@@ -25,19 +25,19 @@ using namespace ETArithTest;
 
 namespace
 {
-typedef std::optional<std::string> Bytes;
+typedef std::optional<std::string> ConcatBytes;
 
 // Delivers stored bytes of a character type as they are (zero bytes included), or NULL.
-class StoredBytes : public ETValueExpr
+class ConcatStoredBytes : public ETValueExpr
 {
 public:
-    explicit StoredBytes(Bytes in_bytes) : m_bytes(std::move(in_bytes)) {}
+    explicit ConcatStoredBytes(ConcatBytes in_bytes) : m_bytes(std::move(in_bytes)) {}
 
     void AcceptVisitor(ETNodeVisitor* in_visitor) override { in_visitor->DefaultVisit(this); }
     ETNodeType GetNodeType() const override { return ET_NT_LITERAL; }
     korva_uint32 GetChildCount() const override { return 0; }
     ETNode* GetChild(korva_uint32) override { return nullptr; }
-    korva_wstring GetLogString() const override { return korva_wstring("StoredBytes"); }
+    korva_wstring GetLogString() const override { return korva_wstring("ConcatStoredBytes"); }
     void Open() override {}
     void Close() override {}
     bool IsOpen() const override { return true; }
@@ -49,7 +49,7 @@ public:
         return false;
     }
 
-    static void FillConcatRequest(ETDataRequest& io_request, const Bytes& in_bytes)
+    static void FillConcatRequest(ETDataRequest& io_request, const ConcatBytes& in_bytes)
     {
         SqlData* data = io_request.GetSqlData();
         if (!in_bytes)
@@ -65,16 +65,16 @@ public:
     }
 
 private:
-    Bytes m_bytes;
+    ConcatBytes m_bytes;
 };
 
-SharedPtr<ETValueExpr> Stored(const Bytes& in_bytes)
+SharedPtr<ETValueExpr> ConcatStored(const ConcatBytes& in_bytes)
 {
-    return SharedPtr<ETValueExpr>(new StoredBytes(in_bytes));
+    return SharedPtr<ETValueExpr>(new ConcatStoredBytes(in_bytes));
 }
 
 // A character description of the SQL type in the encoding.
-AutoPtr<SqlTypeMetadata> CharMeta(korva_int16 in_sqlType, EncodingType in_encoding)
+AutoPtr<SqlTypeMetadata> ConcatCharMeta(korva_int16 in_sqlType, EncodingType in_encoding)
 {
     AutoPtr<SqlTypeMetadata> type = Meta(in_sqlType);
     type->SetEncoding(in_encoding);
@@ -82,7 +82,7 @@ AutoPtr<SqlTypeMetadata> CharMeta(korva_int16 in_sqlType, EncodingType in_encodi
 }
 
 // The stored bytes of a request, or nullopt for NULL.
-Bytes ConcatResult(const ETDataRequest& in_request)
+ConcatBytes ConcatStoredResult(const ETDataRequest& in_request)
 {
     SqlData* data = in_request.GetSqlData();
     if (data->IsNull())
@@ -92,7 +92,7 @@ Bytes ConcatResult(const ETDataRequest& in_request)
     return std::string(static_cast<const char*>(data->GetBuffer()), data->GetLength());
 }
 
-std::string Utf16(const std::string& in_ascii)
+std::string ConcatUtf16(const std::string& in_ascii)
 {
     std::string bytes;
     for (char c : in_ascii)
@@ -103,58 +103,66 @@ std::string Utf16(const std::string& in_ascii)
     return bytes;
 }
 
-struct JoinCase
+struct ConcatJoinCase
 {
     const char* m_what;
     korva_int16 m_sqlType;
     EncodingType m_encoding;
-    Bytes m_left;
-    Bytes m_right;
-    Bytes m_plus;   // what "+" gives
-    Bytes m_concat; // what CONCAT gives
+    ConcatBytes m_left;
+    ConcatBytes m_right;
+    ConcatBytes m_plus;   // what "+" gives
+    ConcatBytes m_concat; // what CONCAT gives
 };
 
-const std::string Z(1, '\0');
+const std::string CONCAT_ZERO(1, '\0');
 
-const std::vector<JoinCase> JOIN_CASES = {
+const std::vector<ConcatJoinCase> CONCAT_JOIN_CASES = {
     {"narrow", SQL_VARCHAR, ENC_UTF8, "ab", "cd", "abcd", "abcd"},
-    {"one zero byte dropped by +", SQL_VARCHAR, ENC_UTF8, "ab" + Z, "cd", "abcd", "ab" + Z + "cd"},
-    {"only one of two zero bytes", SQL_CHAR, ENC_UTF8, "ab" + Z + Z, "cd", "ab" + Z + "cd",
-     "ab" + Z + Z + "cd"},
-    {"right zero byte stays", SQL_LONGVARCHAR, ENC_UTF8, "ab", "cd" + Z, "abcd" + Z, "abcd" + Z},
+    {"one zero byte dropped by +", SQL_VARCHAR, ENC_UTF8, "ab" + CONCAT_ZERO, "cd", "abcd",
+     "ab" + CONCAT_ZERO + "cd"},
+    {"only one of two zero bytes", SQL_CHAR, ENC_UTF8, "ab" + CONCAT_ZERO + CONCAT_ZERO, "cd",
+     "ab" + CONCAT_ZERO + "cd", "ab" + CONCAT_ZERO + CONCAT_ZERO + "cd"},
+    {"right zero byte stays", SQL_LONGVARCHAR, ENC_UTF8, "ab", "cd" + CONCAT_ZERO, "abcd" + CONCAT_ZERO,
+     "abcd" + CONCAT_ZERO},
     {"trailing blanks stay", SQL_CHAR, ENC_UTF8, "ab  ", "c", "ab  c", "ab  c"},
     {"multi-byte text as stored", SQL_VARCHAR, ENC_UTF8, "\xc3\xa9", "\xe2\x82\xac", "\xc3\xa9\xe2\x82\xac",
      "\xc3\xa9\xe2\x82\xac"},
     {"empty left", SQL_VARCHAR, ENC_UTF8, "", "cd", "cd", "cd"},
     {"empty right", SQL_VARCHAR, ENC_UTF8, "ab", "", "ab", "ab"},
-    {"a lone zero byte", SQL_VARCHAR, ENC_UTF8, Z, "x", "x", Z + "x"},
+    {"a lone zero byte", SQL_VARCHAR, ENC_UTF8, CONCAT_ZERO, "x", "x", CONCAT_ZERO + "x"},
     {"NULL left", SQL_VARCHAR, ENC_UTF8, std::nullopt, "cd", std::nullopt, std::nullopt},
     {"NULL right", SQL_VARCHAR, ENC_UTF8, "", std::nullopt, std::nullopt, std::nullopt},
-    {"wide", SQL_WVARCHAR, ENC_UTF16_LE, Utf16("ab"), Utf16("cd"), Utf16("abcd"), Utf16("abcd")},
-    {"wide zero unit dropped by +", SQL_WCHAR, ENC_UTF16_LE, Utf16("ab") + Z + Z, Utf16("c"), Utf16("abc"),
-     Utf16("ab") + Z + Z + Utf16("c")},
+    {"wide", SQL_WVARCHAR, ENC_UTF16_LE, ConcatUtf16("ab"), ConcatUtf16("cd"), ConcatUtf16("abcd"),
+     ConcatUtf16("abcd")},
+    {"wide zero unit dropped by +", SQL_WCHAR, ENC_UTF16_LE, ConcatUtf16("ab") + CONCAT_ZERO + CONCAT_ZERO,
+     ConcatUtf16("c"), ConcatUtf16("abc"), ConcatUtf16("ab") + CONCAT_ZERO + CONCAT_ZERO + ConcatUtf16("c")},
     // The last unit is "b": nothing is dropped.
-    {"wide half unit stays", SQL_WVARCHAR, ENC_UTF16_LE, Utf16("ab"), Utf16("c"), Utf16("abc"), Utf16("abc")},
+    {"wide half unit stays", SQL_WVARCHAR, ENC_UTF16_LE, ConcatUtf16("ab"), ConcatUtf16("c"),
+     ConcatUtf16("abc"), ConcatUtf16("abc")},
     // The last two bytes are "b" and a zero byte: a zero byte that is no whole code unit stays.
-    {"wide odd zero byte stays", SQL_WVARCHAR, ENC_UTF16_LE, "ab" + Z, Utf16("c"), "ab" + Z + Utf16("c"),
-     "ab" + Z + Utf16("c")},
-    {"wide one byte left", SQL_WVARCHAR, ENC_UTF16_LE, Z, Utf16("c"), Z + Utf16("c"), Z + Utf16("c")},
-    {"wide UTF-32 zero unit", SQL_WLONGVARCHAR, ENC_UTF32_LE, std::string("a\0\0\0", 4) + Z + Z + Z + Z,
+    {"wide odd zero byte stays", SQL_WVARCHAR, ENC_UTF16_LE, "ab" + CONCAT_ZERO, ConcatUtf16("c"),
+     "ab" + CONCAT_ZERO + ConcatUtf16("c"), "ab" + CONCAT_ZERO + ConcatUtf16("c")},
+    {"wide one byte left", SQL_WVARCHAR, ENC_UTF16_LE, CONCAT_ZERO, ConcatUtf16("c"),
+     CONCAT_ZERO + ConcatUtf16("c"), CONCAT_ZERO + ConcatUtf16("c")},
+    {"wide UTF-32 zero unit", SQL_WLONGVARCHAR, ENC_UTF32_LE,
+     std::string("a\0\0\0", 4) + CONCAT_ZERO + CONCAT_ZERO + CONCAT_ZERO + CONCAT_ZERO,
      std::string("b\0\0\0", 4), std::string("a\0\0\0b\0\0\0", 8),
-     std::string("a\0\0\0", 4) + Z + Z + Z + Z + std::string("b\0\0\0", 4)},
-    {"wide UTF-8 zero byte", SQL_WVARCHAR, ENC_UTF8, "ab" + Z, "c", "abc", "ab" + Z + "c"},
-    {"wide NULL", SQL_WVARCHAR, ENC_UTF16_LE, Utf16("a"), std::nullopt, std::nullopt, std::nullopt},
+     std::string("a\0\0\0", 4) + CONCAT_ZERO + CONCAT_ZERO + CONCAT_ZERO + CONCAT_ZERO +
+         std::string("b\0\0\0", 4)},
+    {"wide UTF-8 zero byte", SQL_WVARCHAR, ENC_UTF8, "ab" + CONCAT_ZERO, "c", "abc",
+     "ab" + CONCAT_ZERO + "c"},
+    {"wide NULL", SQL_WVARCHAR, ENC_UTF16_LE, ConcatUtf16("a"), std::nullopt, std::nullopt, std::nullopt},
 };
 
 // Runs the functor of the width of in_case over operand requests filled by hand.
-Bytes JoinByFunctor(const JoinCase& in_case)
+ConcatBytes ConcatJoinByFunctor(const ConcatJoinCase& in_case)
 {
-    AutoPtr<SqlTypeMetadata> type = CharMeta(in_case.m_sqlType, in_case.m_encoding);
+    AutoPtr<SqlTypeMetadata> type = ConcatCharMeta(in_case.m_sqlType, in_case.m_encoding);
     ETDataRequest left(type.Get(), true);
     ETDataRequest right(type.Get(), true);
     ETDataRequest out(type.Get(), true);
-    StoredBytes::FillConcatRequest(left, in_case.m_left);
-    StoredBytes::FillConcatRequest(right, in_case.m_right);
+    ConcatStoredBytes::FillConcatRequest(left, in_case.m_left);
+    ConcatStoredBytes::FillConcatRequest(right, in_case.m_right);
     bool more = true;
     if (type->IsWideCharacterType())
     {
@@ -167,32 +175,32 @@ Bytes JoinByFunctor(const JoinCase& in_case)
         more = functor(out);
     }
     EXPECT_FALSE(more) << in_case.m_what;
-    return ConcatResult(out);
+    return ConcatStoredResult(out);
 }
 } // namespace
 
 TEST(ETCharConcatTest, PlusDropsOneTrailingZeroUnitOfTheLeftValue)
 {
-    for (const JoinCase& c : JOIN_CASES)
+    for (const ConcatJoinCase& c : CONCAT_JOIN_CASES)
     {
-        EXPECT_EQ(c.m_plus, JoinByFunctor(c)) << c.m_what;
+        EXPECT_EQ(c.m_plus, ConcatJoinByFunctor(c)) << c.m_what;
     }
 }
 
 TEST(ETCharConcatTest, ConcatKeepsBothValuesWhole)
 {
-    for (const JoinCase& c : JOIN_CASES)
+    for (const ConcatJoinCase& c : CONCAT_JOIN_CASES)
     {
-        AutoPtr<SqlTypeMetadata> type = CharMeta(c.m_sqlType, c.m_encoding);
+        AutoPtr<SqlTypeMetadata> type = ConcatCharMeta(c.m_sqlType, c.m_encoding);
         AutoPtr<ETValueList> args(new ETValueList());
-        args->Append(Stored(c.m_left));
-        args->Append(Stored(c.m_right));
+        args->Append(ConcatStored(c.m_left));
+        args->Append(ConcatStored(c.m_right));
         ETConcatFn concat({type.Get(), type.Get()}, args);
         concat.Open();
         ETDataRequest out(type.Get(), true);
         out.SetMaxSize(-1);
         EXPECT_FALSE(concat.RetrieveData(out)) << c.m_what;
-        EXPECT_EQ(c.m_concat, ConcatResult(out)) << c.m_what;
+        EXPECT_EQ(c.m_concat, ConcatStoredResult(out)) << c.m_what;
         concat.Close();
     }
 }
@@ -205,27 +213,28 @@ TEST(ETCharConcatTest, FactoryJoinsCharacterOperandsWithPlus)
         korva_int16 m_sqlType;
         EncodingType m_encoding;
         std::type_index m_node;
-        Bytes m_left;
-        Bytes m_right;
-        Bytes m_expected;
+        ConcatBytes m_left;
+        ConcatBytes m_right;
+        ConcatBytes m_expected;
     };
     const std::vector<Built> cases = {
-        {SQL_CHAR, ENC_UTF8, typeid(ETBinaryArithmeticExprT<ETAddCharFunctor>), "ab" + Z, "cd", "abcd"},
+        {SQL_CHAR, ENC_UTF8, typeid(ETBinaryArithmeticExprT<ETAddCharFunctor>), "ab" + CONCAT_ZERO, "cd",
+         "abcd"},
         {SQL_VARCHAR, ENC_UTF8, typeid(ETBinaryArithmeticExprT<ETAddCharFunctor>), "ab", "cd", "abcd"},
         {SQL_LONGVARCHAR, ENC_UTF8, typeid(ETBinaryArithmeticExprT<ETAddCharFunctor>), "ab", std::nullopt,
          std::nullopt},
-        {SQL_WCHAR, ENC_UTF16_LE, typeid(ETBinaryArithmeticExprT<ETAddWCharFunctor>), Utf16("a") + Z + Z,
-         Utf16("b"), Utf16("ab")},
-        {SQL_WVARCHAR, ENC_UTF16_LE, typeid(ETBinaryArithmeticExprT<ETAddWCharFunctor>), Utf16("a"),
-         Utf16("b"), Utf16("ab")},
+        {SQL_WCHAR, ENC_UTF16_LE, typeid(ETBinaryArithmeticExprT<ETAddWCharFunctor>),
+         ConcatUtf16("a") + CONCAT_ZERO + CONCAT_ZERO, ConcatUtf16("b"), ConcatUtf16("ab")},
+        {SQL_WVARCHAR, ENC_UTF16_LE, typeid(ETBinaryArithmeticExprT<ETAddWCharFunctor>), ConcatUtf16("a"),
+         ConcatUtf16("b"), ConcatUtf16("ab")},
         {SQL_WLONGVARCHAR, ENC_UTF16_LE, typeid(ETBinaryArithmeticExprT<ETAddWCharFunctor>), std::nullopt,
-         Utf16("b"), std::nullopt},
+         ConcatUtf16("b"), std::nullopt},
     };
     for (const Built& c : cases)
     {
-        AutoPtr<SqlTypeMetadata> type = CharMeta(c.m_sqlType, c.m_encoding);
+        AutoPtr<SqlTypeMetadata> type = ConcatCharMeta(c.m_sqlType, c.m_encoding);
         AutoPtr<ETValueExpr> node = ETArithmeticExprFactory::MakeNewBinaryExpr(
-            SE_ARITH_ADD, type.Get(), Stored(c.m_left), Stored(c.m_right), nullptr);
+            SE_ARITH_ADD, type.Get(), ConcatStored(c.m_left), ConcatStored(c.m_right), nullptr);
         ASSERT_FALSE(node.IsNull());
         EXPECT_EQ(c.m_node, std::type_index(typeid(*node.Get()))) << c.m_sqlType;
         node->Open();
@@ -236,7 +245,7 @@ TEST(ETCharConcatTest, FactoryJoinsCharacterOperandsWithPlus)
             // A second row gives the same value: nothing of the first is kept.
             out.GetSqlData()->SetNull(false);
             EXPECT_FALSE(node->RetrieveData(out));
-            EXPECT_EQ(c.m_expected, ConcatResult(out)) << c.m_sqlType;
+            EXPECT_EQ(c.m_expected, ConcatStoredResult(out)) << c.m_sqlType;
         }
         node->Close();
     }
@@ -276,12 +285,12 @@ TEST(ETCharConcatTest, OtherOperatorsOnCharacterValuesAreRefused)
             {
                 if (SE_ARITH_NEGATE == c.m_op)
                 {
-                    ETArithmeticExprFactory::MakeNewUnaryExpr(type.Get(), Stored("a"), nullptr);
+                    ETArithmeticExprFactory::MakeNewUnaryExpr(type.Get(), ConcatStored("a"), nullptr);
                 }
                 else
                 {
-                    ETArithmeticExprFactory::MakeNewBinaryExpr(c.m_op, type.Get(), Stored("a"), Stored("b"),
-                                                               nullptr);
+                    ETArithmeticExprFactory::MakeNewBinaryExpr(c.m_op, type.Get(), ConcatStored("a"),
+                                                               ConcatStored("b"), nullptr);
                 }
             });
         EXPECT_EQ(c.m_key, raised.m_key);
