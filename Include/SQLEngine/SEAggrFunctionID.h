@@ -3,6 +3,8 @@
 #ifndef KORVA_SQLENGINE_SEAGGRFUNCTIONID_H
 #define KORVA_SQLENGINE_SEAGGRFUNCTIONID_H
 
+#include "support/korva_wstring.h"
+
 namespace Korva
 {
 namespace SQLEngine
@@ -38,6 +40,10 @@ inline constexpr const char* SE_VARIANCE_STR = "VAR";
 inline constexpr const char* SE_VARIANCE_POP_STR = "VAR_POP";
 inline constexpr const char* SE_ALL_STR = "ALL";
 inline constexpr const char* SE_DISTINCT_STR = "DISTINCT";
+
+// "AVG", "COUNT", "MAX", "MIN" or "SUM"; COUNT(*), the deviations, the variances and any other
+// value raise "InvalidArgument".
+Support::korva_wstring SEGetStringForAggrFn(SEAggrFunctionID in_id);
 
 } // namespace SQLEngine
 } // namespace Korva

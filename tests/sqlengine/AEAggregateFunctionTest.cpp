@@ -234,4 +234,22 @@ TEST_F(AEAggregateFunctionTest, InternalFaults)
     ExpectRaised([&] { odd->GetLogString(); }, "LogicError", {"AETree/Value/AEAggrFunction"});
 }
 
+TEST(SEAggrFunctionNameTest, NamesTheFiveWrittenFunctionsAndRefusesTheRest)
+{
+    const std::vector<std::pair<SEAggrFunctionID, std::string>> names = {{SE_FUNCT_AVG, "AVG"},
+                                                                         {SE_FUNCT_COUNT, "COUNT"},
+                                                                         {SE_FUNCT_MAX, "MAX"},
+                                                                         {SE_FUNCT_MIN, "MIN"},
+                                                                         {SE_FUNCT_SUM, "SUM"}};
+    for (const std::pair<SEAggrFunctionID, std::string>& name : names)
+    {
+        EXPECT_EQ(name.second, SEGetStringForAggrFn(name.first).GetAsUTF8());
+    }
+    for (SEAggrFunctionID id : {SE_FUNCT_COUNT_STAR, SE_FUNCT_STDDEV, SE_FUNCT_STDDEV_POP, SE_FUNCT_VAR,
+                                SE_FUNCT_VAR_POP, static_cast<SEAggrFunctionID>(10)})
+    {
+        EXPECT_EQ("InvalidArgument", ErrorExpect::Run([id] { SEGetStringForAggrFn(id); }).m_key) << id;
+    }
+}
+
 } // namespace

@@ -1,0 +1,543 @@
+#include "zevo/SQLizer/DravoSQLizer.h"
+
+#include "SQLEngine/AETree/AECountStarAggrFunction.h"
+#include "SQLEngine/AETree/AECrossJoin.h"
+#include "SQLEngine/AETree/AEExcept.h"
+#include "SQLEngine/AETree/AEIntersect.h"
+#include "SQLEngine/AETree/AELiteral.h"
+#include "SQLEngine/AETree/AEParameter.h"
+#include "SQLEngine/AETree/AEProject.h"
+#include "SQLEngine/AETree/AEScalarFn.h"
+#include "SQLEngine/AETree/AETable.h"
+#include "SQLEngine/AETree/AETreeWalker.h"
+#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/DSIExtResultSet.h"
+#include "SQLEngine/Parser/PSParseNode.h"
+#include "SQLEngine/Parser/PSRootParseNode.h"
+#include "SQLEngine/Parser/PSThrow.h"
+#include "dsi/IParameterSource.h"
+#include "support/ErrorException.h"
+#include "support/ILogger.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/TDWDate.h"
+#include "support/TypedDataWrapper/TDWTime.h"
+#include "support/TypedDataWrapper/TDWTimestamp.h"
+#include "zevo/Core/DravoDriver.h"
+#include "zevo/DataEngine/DravoMetadataCache.h"
+#include "zevo/SQLizer/DravoAETreeAnalyzer.h"
+#include "zevo/SQLizer/SQLizerPropertyManager.h"
+#include "zevo/SQLizer/SQLizerQueryScope.h"
+#include "zevo/SQLizer/SQLizerQueryScopeManager.h"
+#include "zevo/Utils/DravoUtils.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace Korva
+{
+namespace Dravo
+{
+using namespace SQLEngine;
+using namespace SQLizer;
+using Support::korva_wstring;
+
+const char* const DRAVO_JOIN_STR = "JOIN";
+const char* const DRAVO_COUNT_STAR_AGGR_FUNCTION = "COUNT(1)";
+const char* const DRAVO_LIMIT_STR = "LIMIT";
+const char* const HQL_KEYWORD_CAST = "CAST";
+const char* const DRAVO_NATIVE_QUERY_IDENTIFIER_QUOTE_CHAR = "`";
+const char* const ZEVO_TYPE_NAME_BOOLEAN = "BOOLEAN";
+const char* const ZEVO_TYPE_NAME_TINYINT = "TINYINT";
+const char* const ZEVO_TYPE_NAME_SMALLINT = "SMALLINT";
+const char* const ZEVO_TYPE_NAME_INT = "INT";
+const char* const ZEVO_TYPE_NAME_BIGINT = "BIGINT";
+const char* const ZEVO_TYPE_NAME_FLOAT = "FLOAT";
+const char* const ZEVO_TYPE_NAME_DOUBLE = "DOUBLE";
+const char* const ZEVO_TYPE_NAME_STRING = "STRING";
+
+namespace
+{
+const char* const DRAVO_SQLIZER_SOURCE = "SQLizer/DravoSQLizer";
+const char* const TRANSFORMED_ZEVOQL_LABEL = "Transformed ZevoQL";
+
+[[noreturn]] void ThrowSqlizerDravoError(const char* in_key, const std::vector<korva_wstring>& in_params)
+{
+    throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID, korva_wstring(in_key), in_params,
+                                  -1, -1);
+}
+
+bool IsSysEnvTableForSqlizer(AETable* in_table)
+{
+    korva_wstring schema;
+    korva_wstring table;
+    in_table->GetTable()->GetSchemaName(schema);
+    in_table->GetTable()->GetTableName(table);
+    return schema.IsEqual(korva_wstring(SYS_ENV_SCHEMA), false) &&
+           table.IsEqual(korva_wstring(SYS_ENV_TABLE), false);
+}
+
+// A fixed-size value out of a parameter's bytes; a shorter buffer is a misuse of the source.
+template <typename T> T ReadParameterValueForSqlizer(const void* in_data, korva_uint32 in_length)
+{
+    if (in_length < sizeof(T))
+    {
+        PSThrow::InvalidOperation("DravoSQLizer::HandleParameter", DRAVO_SQLIZER_SOURCE, __LINE__);
+    }
+    T value;
+    std::memcpy(&value, in_data, sizeof(T));
+    return value;
+}
+
+// The shortest text with in_digits significant digits; locale-independent.
+template <typename T> std::string FormatFloatingForSqlizer(T in_value, int in_digits)
+{
+    char buffer[64];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof(buffer), in_value, std::chars_format::general, in_digits);
+    return std::string(buffer, result.ptr);
+}
+
+template <typename T> std::string IntegerTextForSqlizer(const void* in_data, korva_uint32 in_length)
+{
+    return std::to_string(ReadParameterValueForSqlizer<T>(in_data, in_length));
+}
+
+// The first child of in_node that is a non-terminal of the given kind; null when there is none.
+SQLEngine::PSParseNode* FirstNonTerminalChildForSqlizer(SQLEngine::PSParseNode* in_node,
+                                                        SQLEngine::PSNonTerminalType in_type,
+                                                        korva_uint32* out_count)
+{
+    SQLEngine::PSParseNode* first = nullptr;
+    korva_uint32 count = 0;
+    for (korva_uint32 i = 0; i < in_node->GetChildCount(); ++i)
+    {
+        SQLEngine::PSParseNode* child = in_node->GetChild(i);
+        if ((nullptr != child) && (SQLEngine::PS_DT_NON_TERMINAL == child->GetDataType()) &&
+            (in_type == child->GetNonTerminalType()))
+        {
+            if (nullptr == first)
+            {
+                first = child;
+            }
+            ++count;
+        }
+    }
+    if (nullptr != out_count)
+    {
+        *out_count = count;
+    }
+    return first;
+}
+} // namespace
+
+DravoSQLizer::DravoSQLizer(AENode* in_root, Support::AutoPtr<PSRootParseNode> in_parseTree,
+                           Support::ILogger* in_log, DravoMetadataCache& in_metadataCache)
+    : SQLizerBase(in_root, Support::AutoPtr<SQLizerAETreeAnalyzer>(new DravoAETreeAnalyzer()), in_log),
+      m_parseTree(in_parseTree), m_metadataCache(&in_metadataCache)
+{
+    m_propertyManager->RemoveGlobalProperty(SQLIZER_PROP_TABLE_CORR_NAME_AS);
+    m_propertyManager->RemoveGlobalProperty(SQLIZER_PROP_SUBQUERY_CORR_NAME_AS);
+    m_propertyManager->SetGlobalProperty(SQLIZER_PROP_GENERATE_TABLE_CORR_NAMES);
+    m_propertyManager->SetGlobalProperty(SQLIZER_PROP_GENERATE_COLUMN_ALIASES);
+    m_propertyManager->SetGlobalProperty(SQLIZER_PROP_SHARE_LINKED_COLUMN_ALIASES);
+    m_queryScopeManager->SetColumnAliasVisibility(Support::AutoPtr<std::set<SQLizerState>>(
+        new std::set<SQLizerState>{SQLIZER_STATE_ROW_LIMIT, SQLIZER_STATE_ORDER_BY, SQLIZER_STATE_HAVING}));
+}
+
+DravoSQLizer::~DravoSQLizer() {}
+
+void DravoSQLizer::Generate(std::string& out_text)
+{
+    // Found on the tree before any text is written, so that a query on the environment table
+    // is recognised even when its text cannot be generated.
+    FindSysEnvTable();
+    std::string text;
+    SQLizerBase::Generate(text);
+    if (nullptr != m_log)
+    {
+        // Parameter values may be confidential: they are logged only at TRACE.
+        const Support::LogLevel level = m_isParameterMode ? Support::LOG_TRACE : Support::LOG_INFO;
+        if (m_log->GetLogLevel() >= level)
+        {
+            DravoUtils::LogLongString(m_log, "", "", TRANSFORMED_ZEVOQL_LABEL, text, level, ' ', false);
+        }
+    }
+    out_text = text;
+}
+
+void DravoSQLizer::FindSysEnvTable()
+{
+    if (m_isSysEnvTableQuery || (nullptr == GetRoot()))
+    {
+        return;
+    }
+    AETreeWalker walker(GetRoot());
+    while (walker.HasMore())
+    {
+        AENode* node = walker.GetNext();
+        if ((AE_NT_TABLE == node->GetNodeType()) && IsSysEnvTableForSqlizer(static_cast<AETable*>(node)))
+        {
+            m_isSysEnvTableQuery = true;
+            return;
+        }
+    }
+}
+
+void DravoSQLizer::SetParamSources(std::vector<DSI::IParameterSource*>* in_sources)
+{
+    m_paramSources = in_sources;
+    m_isParameterMode = true;
+}
+
+void DravoSQLizer::SetRootNode(AENode* in_root)
+{
+    SetRoot(in_root);
+    m_isParameterMode = false;
+}
+
+void DravoSQLizer::HandleTable(AETable* in_node, std::string& io_text)
+{
+    if (!m_isSysEnvTableQuery && IsSysEnvTableForSqlizer(in_node))
+    {
+        m_isSysEnvTableQuery = true;
+    }
+    SQLizerBase::HandleTable(in_node, io_text);
+}
+
+void DravoSQLizer::RectifyBaseTableName(const std::string& in_schema, std::string& io_table)
+{
+    std::string zevoTable = io_table;
+    m_metadataCache->ConverToZevoTableName(io_table, zevoTable);
+    io_table = zevoTable;
+}
+
+void DravoSQLizer::QuoteIdentifier(std::string& io_text)
+{
+    io_text = DravoUtils::QuoteIdentifier(io_text);
+}
+
+void DravoSQLizer::GenerateJoinOperator(AEJoinType in_type, std::string& io_text)
+{
+    if (AE_INNER_JOIN == in_type)
+    {
+        io_text = DRAVO_JOIN_STR;
+        return;
+    }
+    SQLizerBase::GenerateJoinOperator(in_type, io_text);
+}
+
+void DravoSQLizer::HandleCrossJoin(AECrossJoin* in_node, std::string& io_text)
+{
+    GenerateBinaryExpr(in_node->GetLeftOperand(), in_node->GetRightOperand(), DRAVO_JOIN_STR, io_text);
+    io_text += " ";
+}
+
+void DravoSQLizer::HandleCountStarAggrFunction(AECountStarAggrFunction* in_node, std::string& io_text)
+{
+    io_text = DRAVO_COUNT_STAR_AGGR_FUNCTION;
+}
+
+void DravoSQLizer::GenerateSetQuantifier(SESetQuantifier in_quantifier, std::string& io_text)
+{
+    if (SE_SET_QUANTIFIER_ALL == in_quantifier)
+    {
+        return;
+    }
+    SQLizerBase::GenerateSetQuantifier(in_quantifier, io_text);
+}
+
+void DravoSQLizer::HandleScalarFn(AEScalarFn* in_node, std::string& io_text)
+{
+    const SEScalarFnID id = in_node->GetScalarFnID();
+    AEValueList* arguments = in_node->GetArguments();
+    if ((SE_FN_MOD == id) && (nullptr != arguments) && (2 == arguments->GetChildCount()))
+    {
+        // The remainder takes the sign of the dividend, as ODBC's MOD does (PMOD would not).
+        GenerateBinaryExpr(arguments->GetChild(0), arguments->GetChild(1), "%", io_text);
+        SurroundWithParen(io_text);
+        return;
+    }
+    if ((SE_FN_CONVERT != id) && (SE_FN_CAST != id))
+    {
+        SQLizerBase::HandleScalarFn(in_node, io_text);
+        return;
+    }
+    const char* typeName = nullptr;
+    switch (in_node->GetMetadata()->GetSqlType())
+    {
+    case SQL_BIT:
+        typeName = ZEVO_TYPE_NAME_BOOLEAN;
+        break;
+    case SQL_TINYINT:
+        typeName = ZEVO_TYPE_NAME_TINYINT;
+        break;
+    case SQL_SMALLINT:
+        typeName = ZEVO_TYPE_NAME_SMALLINT;
+        break;
+    case SQL_INTEGER:
+        typeName = ZEVO_TYPE_NAME_INT;
+        break;
+    case SQL_BIGINT:
+        typeName = ZEVO_TYPE_NAME_BIGINT;
+        break;
+    case SQL_REAL:
+        typeName = ZEVO_TYPE_NAME_FLOAT;
+        break;
+    case SQL_DOUBLE:
+        typeName = ZEVO_TYPE_NAME_DOUBLE;
+        break;
+    case SQL_VARCHAR:
+        typeName = ZEVO_TYPE_NAME_STRING;
+        break;
+    default:
+        ThrowSqlizerDravoError("DravoUnsupportSQLType", {});
+    }
+    if ((nullptr == arguments) || (0 == arguments->GetChildCount()))
+    {
+        PSThrow::InvalidOperation("DravoSQLizer::HandleScalarFn", DRAVO_SQLIZER_SOURCE, __LINE__);
+    }
+    io_text =
+        std::string(HQL_KEYWORD_CAST) + "(" + VisitNode(arguments->GetChild(0)) + " AS " + typeName + ")";
+}
+
+void DravoSQLizer::HandleExcept(AEExcept* in_node, std::string& io_text)
+{
+    // Zevo has no EXCEPT; the statement goes down the native road instead.
+    DefaultHandle(in_node, io_text);
+}
+
+void DravoSQLizer::HandleIntersect(AEIntersect* in_node, std::string& io_text)
+{
+    DefaultHandle(in_node, io_text);
+}
+
+void DravoSQLizer::HandleLiteral(AELiteral* in_node, std::string& io_text)
+{
+    const std::string value = in_node->GetLiteralValue().GetAsUTF8();
+    // The strict parsers refuse anything that is not a date or time, so the text written between
+    // the quotes below can never end the literal.
+    switch (in_node->GetLiteralType())
+    {
+    case PS_LITERAL_DATE:
+        Support::TDWDate(value, true);
+        GenerateTimestampLiteral(value + " 00:00:00", io_text);
+        return;
+    case PS_LITERAL_TIME:
+        Support::TDWTime(value, true);
+        GenerateTimestampLiteral("1970-01-01 " + value, io_text);
+        return;
+    case PS_LITERAL_TIMESTAMP:
+        Support::TDWTimestamp(value, true);
+        GenerateTimestampLiteral(value, io_text);
+        return;
+    default:
+        SQLizerBase::HandleLiteral(in_node, io_text);
+        return;
+    }
+}
+
+void DravoSQLizer::GenerateTimestampLiteral(const std::string& in_value, std::string& io_text)
+{
+    io_text += "from_utc_timestamp('" + in_value + "', 'UTC+00:00')";
+}
+
+void DravoSQLizer::GenerateTopInternal2(AEValueExpr* in_limit, AEQueryOperation* in_operation,
+                                        bool in_isPercent, std::string& io_text)
+{
+    if (in_isPercent)
+    {
+        ThrowSqlizerDravoError("DravoTopPercentUsed", {});
+    }
+    GenerateTopQueryOperation(in_operation, io_text);
+    io_text += std::string(" ") + DRAVO_LIMIT_STR + " ";
+    GenerateRowLimit(in_limit, io_text);
+    io_text += " ";
+}
+
+void DravoSQLizer::GenerateTopLevelSelectList(AEProject* in_node, std::string& io_text)
+{
+    if (HasAncestorOfType(in_node, AE_NT_DISTINCT) || !CanTurnTopLevelSelectListToStar())
+    {
+        SQLizerBase::GenerateTopLevelSelectList(in_node, io_text);
+        return;
+    }
+    // ORDER BY and HAVING name select-list items by their aliases, which "*" does not give.
+    SQLizerQueryScope* scope = m_queryScopeManager->GetCurrentQueryScope();
+    if ((nullptr != scope) && (scope->HasOrderByClause() || scope->HasHavingClause()))
+    {
+        SQLizerBase::GenerateTopLevelSelectList(in_node, io_text);
+        return;
+    }
+    io_text += "* ";
+}
+
+bool DravoSQLizer::CanTurnTopLevelSelectListToStar()
+{
+    try
+    {
+        if (m_parseTree.IsNull() || (nullptr == m_parseTree->GetRootNode()))
+        {
+            return false;
+        }
+        PSParseNode* root = m_parseTree->GetRootNode();
+        if ((PS_DT_NON_TERMINAL != root->GetDataType()) ||
+            (PS_NT_SELECT_STATEMENT != root->GetNonTerminalType()))
+        {
+            return false;
+        }
+        PSParseNode* selectList = FirstNonTerminalChildForSqlizer(root, PS_NT_SELECT_LIST, nullptr);
+        PSParseNode* references = FirstNonTerminalChildForSqlizer(root, PS_NT_TABLE_REFERENCE_LIST, nullptr);
+        if ((nullptr == selectList) || (nullptr == references))
+        {
+            return false;
+        }
+        if (1 != selectList->GetChildCount())
+        {
+            return false;
+        }
+        PSParseNode* item = selectList->GetChild(0);
+        if ((nullptr == item) || (PS_DT_NON_TERMINAL != item->GetDataType()) ||
+            (PS_NT_COLUMN_REFERENCE != item->GetNonTerminalType()))
+        {
+            return false;
+        }
+        bool hasStar = false;
+        for (korva_uint32 i = 0; i < item->GetChildCount(); ++i)
+        {
+            PSParseNode* child = item->GetChild(i);
+            if ((nullptr != child) && (PS_DT_FLAG == child->GetDataType()) &&
+                (PS_FLAG_STAR == child->GetFlagValue()))
+            {
+                hasStar = true;
+            }
+        }
+        if (!hasStar)
+        {
+            return false;
+        }
+        korva_uint32 referenceCount = 0;
+        PSParseNode* reference =
+            FirstNonTerminalChildForSqlizer(references, PS_NT_TABLE_REFERENCE, &referenceCount);
+        return (1 == referenceCount) &&
+               (nullptr != FirstNonTerminalChildForSqlizer(reference, PS_NT_TABLE_NAME, nullptr));
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
+bool DravoSQLizer::IsExpandSyntheticQueryScopeSelectList(AENode* in_node)
+{
+    AENode* parent = in_node->GetParent();
+    if ((nullptr != parent) && (AE_NT_DISTINCT == parent->GetNodeType()))
+    {
+        return true;
+    }
+    return SQLizerBase::IsExpandSyntheticQueryScopeSelectList(in_node);
+}
+
+void DravoSQLizer::HandleParameter(AEParameter* in_node, std::string& io_text)
+{
+    if (!m_isParameterMode)
+    {
+        SQLizerBase::HandleParameter(in_node, io_text);
+        return;
+    }
+    WriteParameterValue(in_node, io_text);
+}
+
+void DravoSQLizer::WriteParameterValue(AEParameter* in_node, std::string& io_text)
+{
+    const korva_uint16 index = in_node->GetIndex();
+    if ((nullptr == m_paramSources) || (0 == index) || (m_paramSources->size() < index) ||
+        (nullptr == (*m_paramSources)[index - 1]))
+    {
+        PSThrow::InvalidOperation("DravoSQLizer::HandleParameter", DRAVO_SQLIZER_SOURCE, __LINE__);
+    }
+    DSI::IParameterSource* source = (*m_paramSources)[index - 1];
+    const korva_int16 sqlType = source->GetSqlType();
+    korva_uint32 length = 0;
+    const void* data = source->GetInputData(length);
+    if (nullptr == data)
+    {
+        io_text = "NULL";
+        return;
+    }
+    const bool isUnsigned = source->IsUnsigned();
+    switch (sqlType)
+    {
+    case SQL_CHAR:
+    case SQL_VARCHAR:
+    case SQL_LONGVARCHAR:
+    case SQL_WCHAR:
+    case SQL_WVARCHAR:
+    case SQL_WLONGVARCHAR:
+    {
+        const Support::EncodingType encoding = source->GetEncoding();
+        std::string utf8;
+        if (Support::ENC_UTF8 == encoding)
+        {
+            utf8.assign(static_cast<const char*>(data), length);
+        }
+        else
+        {
+            utf8 = korva_wstring(static_cast<const unsigned char*>(data), static_cast<korva_int32>(length),
+                                 encoding)
+                       .GetAsUTF8();
+        }
+        DravoUtils::EscapeCharactersInString(SPECIAL_CHARS_MAP, SPECIAL_CHARS_MAP_END, utf8.data(),
+                                             static_cast<korva_uint32>(utf8.size()), io_text);
+        SurroundWithSingleQuotes(io_text);
+        return;
+    }
+    case SQL_BIT:
+        io_text = IntegerTextForSqlizer<korva_uint8>(data, length);
+        return;
+    case SQL_TINYINT:
+        io_text = isUnsigned ? IntegerTextForSqlizer<korva_uint8>(data, length)
+                             : IntegerTextForSqlizer<korva_int8>(data, length);
+        return;
+    case SQL_SMALLINT:
+        io_text = isUnsigned ? IntegerTextForSqlizer<korva_uint16>(data, length)
+                             : IntegerTextForSqlizer<korva_int16>(data, length);
+        return;
+    case SQL_INTEGER:
+        io_text = isUnsigned ? IntegerTextForSqlizer<korva_uint32>(data, length)
+                             : IntegerTextForSqlizer<korva_int32>(data, length);
+        return;
+    case SQL_BIGINT:
+        io_text = isUnsigned ? IntegerTextForSqlizer<korva_uint64>(data, length)
+                             : IntegerTextForSqlizer<korva_int64>(data, length);
+        return;
+    case SQL_REAL:
+    {
+        const float value = ReadParameterValueForSqlizer<float>(data, length);
+        if (!std::isfinite(value))
+        {
+            ThrowSqlizerDravoError("DravoNonFiniteParameter", {korva_wstring(std::to_string(index))});
+        }
+        // Nine significant digits give back the same float.
+        io_text = FormatFloatingForSqlizer(value, 9);
+        return;
+    }
+    case SQL_DOUBLE:
+    {
+        const double value = ReadParameterValueForSqlizer<double>(data, length);
+        if (!std::isfinite(value))
+        {
+            ThrowSqlizerDravoError("DravoNonFiniteParameter", {korva_wstring(std::to_string(index))});
+        }
+        io_text = FormatFloatingForSqlizer(value, 17);
+        return;
+    }
+    default:
+        ThrowSqlizerDravoError("DravoUnknownType", {});
+    }
+}
+} // namespace Dravo
+} // namespace Korva
