@@ -48,13 +48,27 @@ bool BeginsWith(const korva_wstring& in_text, const korva_wstring& in_prefix)
 } // namespace
 
 // Holds the call lock (and, for a short call, the flag mutex) and sets the flags; on leaving,
-// a cancelable call clears its flag under the flag mutex.
+// a cancelable call clears its flag under the flag mutex. A retrieval call sets its flag without
+// the flag mutex: SQLCancel announces itself before it reads the flag, and the call reads that
+// announcement after setting the flag (both sequentially consistent), so either the cancel sees
+// the call running and leaves the state alone, or the call waits for the cancel to finish.
+// A retrieval call leaves the cancel request as it is: only execution checks it, and every
+// cancelable call clears it on entry.
 class Statement::CallScope
 {
 public:
     CallScope(Statement* in_statement, FrameKind in_kind) : m_statement(in_statement), m_kind(in_kind)
     {
         m_statement->m_callLock.Lock();
+        if (FRAME_RETRIEVAL == m_kind)
+        {
+            m_statement->m_isInCancelableFunction.store(true);
+            if (m_statement->m_isCancelArriving.load())
+            {
+                CriticalSectionGuard waitForCancel(m_statement->m_flagLock);
+            }
+            return;
+        }
         m_statement->m_flagLock.Lock();
         m_statement->m_isCancelRequested = false;
         m_statement->m_isInCancelableFunction = (FRAME_SHORT != m_kind);
@@ -68,7 +82,7 @@ public:
     {
         if (FRAME_RETRIEVAL == m_kind)
         {
-            m_statement->m_isInCancelableFunction = false;
+            m_statement->m_isInCancelableFunction.store(false, std::memory_order_release);
             m_statement->m_callLock.Unlock();
             return;
         }
@@ -94,8 +108,8 @@ Statement::Statement(void* in_handle, Connection* in_connection)
       m_diagManager(in_connection->GetDSIConnection()->GetMessageSource(), korva_wstring(), korva_wstring()),
       m_log(nullptr), m_ipd(nullptr), m_ird(nullptr), m_implicitAPD(nullptr), m_implicitARD(nullptr),
       m_currentARD(nullptr), m_currentAPD(nullptr), m_isCancelRequested(false),
-      m_isInCancelableFunction(false), m_queryManager(nullptr), m_isPreparedBySQLPrepare(false),
-      m_dataEngine(nullptr), m_handle(in_handle)
+      m_isInCancelableFunction(false), m_isCancelArriving(false), m_queryManager(nullptr),
+      m_isPreparedBySQLPrepare(false), m_dataEngine(nullptr), m_handle(in_handle)
 {
     try
     {
@@ -534,10 +548,28 @@ SQLRETURN Statement::SQLFreeStmt(SQLUSMALLINT in_option)
                     [&]() { return StateOnly(m_state->SQLFreeStmt(in_option)); });
 }
 
+namespace
+{
+// Marks a cancel as under way for its whole run (see Statement::CallScope).
+class StatementCancelAnnouncement
+{
+public:
+    explicit StatementCancelAnnouncement(std::atomic<bool>& io_flag) : m_flag(io_flag) { m_flag.store(true); }
+    ~StatementCancelAnnouncement() { m_flag.store(false, std::memory_order_release); }
+
+    StatementCancelAnnouncement(const StatementCancelAnnouncement&) = delete;
+    StatementCancelAnnouncement& operator=(const StatementCancelAnnouncement&) = delete;
+
+private:
+    std::atomic<bool>& m_flag;
+};
+} // namespace
+
 SQLRETURN Statement::SQLCancel()
 {
     CriticalSectionGuard guard(m_flagLock);
-    const bool isCallRunning = m_isInCancelableFunction;
+    StatementCancelAnnouncement announcement(m_isCancelArriving);
+    const bool isCallRunning = m_isInCancelableFunction.load();
     try
     {
         if (!isCallRunning && (m_diagManager.HasErrorRecords() || m_diagManager.HasWarningRecords()))

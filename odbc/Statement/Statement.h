@@ -160,7 +160,7 @@ private:
     enum FrameKind
     {
         FRAME_CANCELABLE,
-        // Cancelable, and clears its flag on leaving without the flag mutex: for SQLGetData, called
+        // Cancelable, and sets and clears its flag without the flag mutex: for SQLGetData, called
         // once per value. A cancel that read the flag before it cleared then runs as it would
         // against the next call; state changes still wait for the mutex.
         FRAME_RETRIEVAL,
@@ -219,6 +219,9 @@ private:
     // hold descriptor locks that the flag lock's other holders take after it.
     std::atomic<bool> m_isCancelRequested;
     std::atomic<bool> m_isInCancelableFunction;
+    // True while SQLCancel runs: a retrieval call that set its flag without the flag lock waits
+    // for that lock when it sees this.
+    std::atomic<bool> m_isCancelArriving;
     QueryManager* m_queryManager;
     Support::korva_wstring m_cursorName;
     bool m_isPreparedBySQLPrepare;

@@ -49,8 +49,7 @@ QueryManager* RequireQueryManager(Statement* in_statement)
 } // namespace
 
 StatementStateCursor::StatementStateCursor(Statement* in_statement)
-    : StatementState(in_statement), m_getDataTarget(new Support::SqlCData(SQL_C_CHAR)),
-      m_hasExplicitGetDataType(false)
+    : StatementState(in_statement), m_getDataTarget(new Support::SqlCData(SQL_C_CHAR))
 {
 }
 
@@ -305,14 +304,29 @@ void StatementStateCursor::ResetToDefaultCType(SQLUSMALLINT in_column, Support::
     io_target->GetMetadata()->SetScale(from->GetScale());
 }
 
+Support::SqlCData* StatementStateCursor::GetTypedGetDataTarget(SQLSMALLINT in_cType)
+{
+    for (const std::unique_ptr<Support::SqlCData>& target : m_typedGetDataTargets)
+    {
+        if (target->GetMetadata()->GetSqlCType() == in_cType)
+        {
+            return target.get();
+        }
+    }
+    // An unknown C type is refused here and leaves nothing behind.
+    std::unique_ptr<Support::SqlCData> made(new Support::SqlCData(in_cType));
+    m_typedGetDataTargets.push_back(std::move(made));
+    return m_typedGetDataTargets.back().get();
+}
+
 StatementTransition StatementStateCursor::GetDataOnRow(SQLUSMALLINT in_column, SQLSMALLINT in_cType,
                                                        SQLPOINTER out_value, SQLLEN in_bufferLength,
                                                        SQLLEN* out_lengthOrIndicator)
 {
-    Support::SqlCData* target = m_getDataTarget.get();
+    Support::SqlCData* target = nullptr;
     if ((SQL_ARD_TYPE == in_cType) || (SQL_C_DEFAULT == in_cType))
     {
-        m_hasExplicitGetDataType = false;
+        target = m_getDataTarget.get();
         AppDescriptor* ard = m_statement->GetARD();
         CriticalSectionGuard guard(ard->GetLock());
         const bool hasRecord = ard->DynamicHasRecord(in_column);
@@ -346,16 +360,9 @@ StatementTransition StatementStateCursor::GetDataOnRow(SQLUSMALLINT in_column, S
     }
     else
     {
-        if (m_hasExplicitGetDataType && (target->GetMetadata()->GetSqlCType() == in_cType))
-        {
-            // The description is the one this type had on the last call: only the value's state goes.
-            target->ClearFields();
-        }
-        else
-        {
-            target->SetSqlCType(in_cType);
-            m_hasExplicitGetDataType = true;
-        }
+        // The description is the one this type had on its last call: only the value's state goes.
+        target = GetTypedGetDataTarget(in_cType);
+        target->ClearFields();
         if (SQL_C_CHAR == in_cType)
         {
             target->GetMetadata()->SetLengthOrIntervalPrecision(static_cast<korva_uint32>(in_bufferLength));

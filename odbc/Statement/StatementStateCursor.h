@@ -6,6 +6,7 @@
 #include "odbc/Statement/StatementState.h"
 
 #include <memory>
+#include <vector>
 
 namespace Korva
 {
@@ -68,12 +69,15 @@ protected:
     void GetStmtAttrOnRow(SQLINTEGER in_attribute, SQLPOINTER out_value, SQLINTEGER in_bufferLength,
                           SQLINTEGER* out_stringLength);
 
-    // The target of SQLGetData, re-typed when a call names another C type.
+    // The SQLGetData target of a call naming a C type: one per type, made on its first call and
+    // kept with its description, so that reading columns in different types re-describes nothing.
+    Support::SqlCData* GetTypedGetDataTarget(SQLSMALLINT in_cType);
+
+    // The target of SQL_ARD_TYPE and SQL_C_DEFAULT, described anew on each call.
     std::unique_ptr<Support::SqlCData> m_getDataTarget;
 
-    // Whether the target holds the defaults of the C type an earlier call named explicitly, so
-    // that a call naming the same type needs no new description.
-    bool m_hasExplicitGetDataType;
+    // The targets of the C types calls named, few enough to search in turn.
+    std::vector<std::unique_ptr<Support::SqlCData>> m_typedGetDataTargets;
 };
 } // namespace ODBC
 } // namespace Korva

@@ -124,3 +124,52 @@ TEST_F(CancelExportsTest, CancelWithoutARunningCallLeavesAnODBC3ApplicationsCurs
     EXPECT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
     EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
 }
+
+TEST_F(CancelExportsTest, CancelsRacingGetDataNeverChangeTheStateUnderIt)
+{
+    if (!Start(SQL_OV_ODBC2))
+    {
+        GTEST_SKIP() << "needs a process of its own";
+    }
+    DRIVER_FUNCTION(SQLGetData);
+    DRIVER_FUNCTION(SQLCancel);
+    ASSERT_NO_FATAL_FAILURE(FetchTheFirstOfTwoRows());
+    // A cancel that finds SQLGetData running leaves the cursor alone; one that finds no call
+    // closes it, and SQLGetData then fails on the closed cursor. Either way the state is never
+    // replaced while SQLGetData reads it (the sanitized build watches for that).
+    std::thread canceller(
+        [&]()
+        {
+            for (int i = 0; i < 200; ++i)
+            {
+                const SQLRETURN result = SQLCancel(m_statement);
+                EXPECT_TRUE(SQL_SUCCEEDED(result)) << result;
+            }
+        });
+    bool isClosed = false;
+    for (int i = 0; i < 2000; ++i)
+    {
+        char buffer[8] = {0};
+        SQLLEN length = 0;
+        const SQLRETURN result = SQLGetData(m_statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &length);
+        // The value once, then no more data until a cancel closes the cursor, then sequence errors.
+        EXPECT_TRUE((SQL_SUCCESS == result) || ((SQL_NO_DATA == result) && !isClosed) ||
+                    (SQL_ERROR == result))
+            << result;
+        isClosed = isClosed || (SQL_ERROR == result);
+    }
+    canceller.join();
+    char buffer[8] = {0};
+    SQLLEN length = 0;
+    const SQLRETURN last = SQLGetData(m_statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &length);
+    if (SQL_ERROR == last)
+    {
+        EXPECT_EQ("S1010", State());
+    }
+    else
+    {
+        // Every cancel came while a read ran.
+        EXPECT_FALSE(isClosed);
+        EXPECT_EQ(SQL_NO_DATA, last);
+    }
+}

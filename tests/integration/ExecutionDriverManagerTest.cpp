@@ -373,3 +373,60 @@ TEST_F(ExecutionDriverManagerTest, GetDataReadsAValueInPartsAndAsWideText)
     EXPECT_EQ("xyz", Narrow(wide, 8));
 }
 } // namespace
+
+namespace
+{
+// What SQLGetData of one column in one C type delivered: "<return code>|<value>|<length>".
+std::string ReadAs(SQLHSTMT in_statement, SQLUSMALLINT in_column, SQLSMALLINT in_cType)
+{
+    char buffer[32] = {0};
+    SQLLEN length = 0;
+    const SQLRETURN result = SQLGetData(in_statement, in_column, in_cType, buffer, sizeof(buffer), &length);
+    std::string value;
+    if (SQL_NULL_DATA == length)
+    {
+        value = "NULL";
+    }
+    else if (SQL_C_SLONG == in_cType)
+    {
+        value = std::to_string(*reinterpret_cast<SQLINTEGER*>(buffer));
+    }
+    else if (SQL_C_DOUBLE == in_cType)
+    {
+        value = std::to_string(*reinterpret_cast<double*>(buffer));
+    }
+    else
+    {
+        value = buffer;
+    }
+    return std::to_string(result) + "|" + value + "|" + std::to_string(length);
+}
+} // namespace
+
+TEST_F(ExecutionDriverManagerTest, GetDataTakesEachCallsCTypeWhateverTheColumnsBeforeAsked)
+{
+    Connect(SQL_OV_ODBC3);
+    Script().m_typedQueryColumns = {{"A", SQL_VARCHAR, 20}, {"B", SQL_INTEGER}, {"C", SQL_DOUBLE}};
+    Script().m_nullCell = "NULL";
+    Script().m_queryRows = {{"abcdefgh", "7", "2.5"}, {"ij", "NULL", "0.25"}, {"klm", "-3", "NULL"}};
+    ASSERT_EQ("0 ", Outcome(ExecDirect("SELECT a, b, c FROM t")));
+
+    // Each row names the C types in another order, with the default type and a read in parts
+    // among them: a type's description never carries over from another type or column.
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    const std::vector<std::string> parts = {"1 01004|abc|-4", "1 01004|def|-4", "0 |gh|2"};
+    EXPECT_EQ(parts, TextInParts(1, 4));
+    EXPECT_EQ("0|7|4", ReadAs(m_statement, 2, SQL_C_SLONG));
+    EXPECT_EQ("0|2.5|3", ReadAs(m_statement, 3, SQL_C_CHAR));
+
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ("0|ij|2", ReadAs(m_statement, 1, SQL_C_DEFAULT));
+    EXPECT_EQ("0|NULL|-1", ReadAs(m_statement, 2, SQL_C_CHAR));
+    EXPECT_EQ("0|0.250000|8", ReadAs(m_statement, 3, SQL_C_DOUBLE));
+
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ("0|klm|3", ReadAs(m_statement, 1, SQL_C_CHAR));
+    EXPECT_EQ("0|-3.000000|8", ReadAs(m_statement, 2, SQL_C_DOUBLE));
+    EXPECT_EQ("0|NULL|-1", ReadAs(m_statement, 3, SQL_C_SLONG));
+    EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+}
