@@ -1,6 +1,7 @@
 #include "zevo/DataEngine/DravoMetadataCache.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIResultSetColumn.h"
+#include "support/ErrorException.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoMetadataHelper.h"
@@ -157,28 +158,23 @@ TEST_F(MetadataHelperTest, TablesSchemaBySchemaThenProceduresWithoutSchema)
 
 namespace
 {
-Korva::DSI::DSIResultSetColumn* Column(const char* in_name, korva_int16 in_sqlType)
-{
-    Korva::DSI::DSIColumnMetadata* metadata = new Korva::DSI::DSIColumnMetadata();
-    metadata->m_name = Korva::Support::korva_wstring(in_name);
-    return new Korva::DSI::DSIResultSetColumn(
-        Korva::Support::SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance
-            ->CreateNewSqlTypeMetadata(in_sqlType, false, Korva::Support::TDW_BUFFER_OWNED),
-        metadata);
-}
-
 TEST_F(MetadataCacheTest, CreatedTablesAreQuotedAndJoinTheCache)
 {
     Korva::DSI::DSIResultSetColumns columns;
-    columns.AddColumn(Column("a", 4));
-    columns.AddColumn(Column("b`c", 12));
-    columns.AddColumn(Column("t", 93));
+    columns.AddColumn(MakeFakeColumn("a", 4));
+    columns.AddColumn(MakeFakeColumn("b`c", 12));
+    columns.AddColumn(MakeFakeColumn("t", 93));
+    Korva::DSI::DSIResultSetColumn* decimal = MakeFakeColumn("d", 3);
+    decimal->GetMetadata()->SetPrecision(20);
+    decimal->GetMetadata()->SetScale(4);
+    columns.AddColumn(decimal);
     Korva::Dravo::DravoSettings settings;
     Korva::Dravo::DravoTable::CreateTable("default", "new`t", &columns, settings, m_client, m_cache);
     ASSERT_EQ(1u, m_client.m_executed.size());
     EXPECT_EQ(
-        "CREATE TABLE `default`.`new``t` (`a` INT, `b``c` STRING, `t` TIMESTAMP) ROW FORMAT DELIMITED FIELDS "
-        "TERMINATED BY '\t' LINES TERMINATED BY '\n'",
+        "CREATE TABLE `default`.`new``t` (`a` INT, `b``c` STRING, `t` TIMESTAMP, `d` DECIMAL(20,4)) ROW "
+        "FORMAT DELIMITED FIELDS TERMINATED BY '\t' ESCAPED BY '\\\\' LINES TERMINATED BY '\n' NULL "
+        "DEFINED AS '\\N'",
         m_client.m_executed[0]);
     EXPECT_TRUE(m_cache.HasTable("default", "new`t"));
 
@@ -186,5 +182,25 @@ TEST_F(MetadataCacheTest, CreatedTablesAreQuotedAndJoinTheCache)
     EXPECT_EQ("DROP TABLE IF EXISTS `default`.`x`` ; DROP TABLE y`", m_client.m_executed.at(1));
     // Dropping leaves the cache as it was.
     EXPECT_TRUE(m_cache.HasTable("default", "new`t"));
+}
+// A column type without a Zevo type is refused before anything is sent.
+TEST_F(MetadataCacheTest, CreateTableRefusesAColumnTypeWithoutZevoType)
+{
+    Korva::DSI::DSIResultSetColumns columns;
+    columns.AddColumn(MakeFakeColumn("a", 4));
+    columns.AddColumn(MakeFakeColumn("w", -9));
+    Korva::Dravo::DravoSettings settings;
+    try
+    {
+        Korva::Dravo::DravoTable::CreateTable("default", "t", &columns, settings, m_client, m_cache);
+        ADD_FAILURE() << "no error";
+    }
+    catch (const Korva::Support::ErrorException& e)
+    {
+        EXPECT_EQ("DravoCreateTableTypeNotSupported", e.GetMessageKeyOrText().GetAsUTF8());
+        EXPECT_EQ(Korva::Support::DIAG_HYC00, e.GetStateKey());
+        EXPECT_EQ("w", e.GetMessageParams().at(0).GetAsUTF8());
+    }
+    EXPECT_TRUE(m_client.m_executed.empty());
 }
 } // namespace

@@ -15,6 +15,17 @@
 #include <string>
 #include <vector>
 
+// A column of the given name and ODBC SQL type with the type's standard description.
+inline Korva::DSI::DSIResultSetColumn* MakeFakeColumn(const std::string& in_name, korva_int16 in_sqlType)
+{
+    Korva::DSI::DSIColumnMetadata* metadata = new Korva::DSI::DSIColumnMetadata();
+    metadata->m_name = Korva::Support::korva_wstring(in_name);
+    return new Korva::DSI::DSIResultSetColumn(
+        Korva::Support::SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance
+            ->CreateNewSqlTypeMetadata(in_sqlType, false, Korva::Support::TDW_BUFFER_OWNED),
+        metadata);
+}
+
 class FakeZevoClient : public Korva::Dravo::IDravoZevoClient
 {
 public:
@@ -52,12 +63,7 @@ public:
         ++m_columnRequests[in_schema + "." + in_table];
         for (const std::string& name : m_columns[in_schema + "." + in_table])
         {
-            Korva::DSI::DSIColumnMetadata* metadata = new Korva::DSI::DSIColumnMetadata();
-            metadata->m_name = Korva::Support::korva_wstring(name);
-            io_columns.AddColumn(new Korva::DSI::DSIResultSetColumn(
-                Korva::Support::SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance
-                    ->CreateNewSqlTypeMetadata(12, false, Korva::Support::TDW_BUFFER_OWNED),
-                metadata));
+            io_columns.AddColumn(MakeFakeColumn(name, 12));
         }
     }
     bool IsExecuted() override { return false; }

@@ -3,6 +3,8 @@
 #ifndef KORVA_TESTS_ZEVO_ZEVOTESTSERVER_H
 #define KORVA_TESTS_ZEVO_ZEVOTESTSERVER_H
 
+#include "PythonTestPeer.h"
+
 #include <rapidjson/document.h>
 
 #include <chrono>
@@ -74,53 +76,29 @@ public:
                                               "--port-file", portFile, "--record",   record,
                                               "--script",    script,   "--lifetime", "300"};
         arguments.insert(arguments.end(), in_arguments.begin(), in_arguments.end());
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
+        m_pid = StartPythonPeer(arguments);
+        const bool started = WaitForPythonPeer(m_pid,
+                                               [&]
+                                               {
+                                                   std::ifstream in(portFile);
+                                                   int port = 0;
+                                                   if (in >> port && port > 0)
+                                                   {
+                                                       m_port = port;
+                                                       return true;
+                                                   }
+                                                   return false;
+                                               });
+        if (!started)
         {
-            argv.push_back(argument.data());
+            Stop();
         }
-        argv.push_back(nullptr);
-        m_pid = fork();
-        if (m_pid == 0)
-        {
-            execv("/usr/bin/python3", argv.data());
-            _exit(127);
-        }
-        if (m_pid < 0)
-        {
-            return false;
-        }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (std::chrono::steady_clock::now() < deadline)
-        {
-            std::ifstream in(portFile);
-            int port = 0;
-            if (in >> port && port > 0)
-            {
-                m_port = port;
-                return true;
-            }
-            int status = 0;
-            if (waitpid(m_pid, &status, WNOHANG) == m_pid)
-            {
-                m_pid = -1;
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        Stop();
-        return false;
+        return started;
     }
 
     void Stop()
     {
-        if (m_pid > 0)
-        {
-            kill(m_pid, SIGKILL);
-            int status = 0;
-            waitpid(m_pid, &status, 0);
-            m_pid = -1;
-        }
+        StopPythonPeer(m_pid);
         if (!m_folder.empty())
         {
             std::remove((m_folder + "/port").c_str());

@@ -18,6 +18,7 @@
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/HDFSFileManager.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
 #include "zevo/DataEngine/DravoMetadataCache.h"
@@ -297,27 +298,6 @@ void EncodeBase64(std::string& io_text)
         out += '=';
     }
     io_text.swap(out);
-}
-
-// Percent-encodes everything but the unreserved characters and the path separator.
-std::string UrlEncodePath(const std::string& in_path)
-{
-    static const char HEX[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : in_path)
-    {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '/')
-        {
-            out += static_cast<char>(c);
-        }
-        else
-        {
-            out += '%';
-            out += HEX[c >> 4];
-            out += HEX[c & 0x0F];
-        }
-    }
-    return out;
 }
 
 void ExtractServerSideProperty(const korva_wstring& in_key, const korva_wstring& in_value,
@@ -705,7 +685,7 @@ void DravoConnection::ReadTemporaryTableSettings(const DSIConnSettingRequestMap&
     ReadOptionalStringSetting(DRAVO_WEBHDFS_HOST_KEY, in_map, s.m_webHdfsHost, first);
     ReadOptionalUInt16Setting(DRAVO_WEBHDFS_PORT_KEY, in_map, s.m_webHdfsPort, first);
     ReadOptionalStringSetting(DRAVO_HDFS_TEMP_TABLE_DIR_KEY, in_map, s.m_hdfsTempTableDir, first);
-    s.m_encodedHdfsTempTableDir = UrlEncodePath(s.m_hdfsTempTableDir);
+    HDFSFileManager::UrlEncodeHdfsPath(s.m_hdfsTempTableDir, s.m_encodedHdfsTempTableDir);
 
     s.m_hdfsTimestampFilePath = s.m_encodedHdfsTempTableDir;
     DravoUtils::Concat(s.m_hdfsTimestampFilePath, ZEVO_TEMP_TABLE_PREFIX, HDFS_PATH_SEPARATOR[0]);

@@ -32,7 +32,7 @@ public:
     virtual void AddTable(const std::string& in_schema, const std::string& in_table);
 
     // The Zevo-side name of a table; nothing here (temporary tables have their own names).
-    virtual void ConverToZevoTableName(const std::string& in_table, std::string& out_zevoTable);
+    virtual void ConverToZevoTableName(const std::string& in_schema, std::string& io_table);
 
     // Replaces io_tables by the schema's sorted table list.
     virtual void GetTables(const std::string& in_schema, std::vector<std::string>& io_tables);

@@ -13,6 +13,8 @@
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
+#include <sql.h>
+
 namespace Korva
 {
 namespace Dravo
@@ -152,13 +154,29 @@ void DravoTable::CreateTable(const std::string& in_schema, const std::string& in
         }
         query += DravoUtils::QuoteIdentifier(name.GetAsUTF8());
         query += " ";
-        query += GetSqlTypeToZevoTypeNameMap().at(column->GetMetadata()->GetSqlType());
+        Support::SqlTypeMetadata* metadata = column->GetMetadata();
+        const auto zevoType = GetSqlTypeToZevoTypeNameMap().find(metadata->GetSqlType());
+        if (zevoType == GetSqlTypeToZevoTypeNameMap().end())
+        {
+            throw Support::ErrorException(
+                Support::DIAG_HYC00, DRAVO_COMPONENT_ID, korva_wstring("DravoCreateTableTypeNotSupported"),
+                {name, korva_wstring(std::to_string(metadata->GetSqlType()).c_str())}, -1, -1);
+        }
+        query += zevoType->second;
+        if (SQL_DECIMAL == metadata->GetSqlType())
+        {
+            query += "(" + std::to_string(metadata->GetPrecision()) + "," +
+                     std::to_string(metadata->GetScale()) + ")";
+        }
     }
+    // Values written into the table's files escape the delimiter, the terminator and the escape
+    // character itself, and NULL has a marker of its own, so that no value can shift a column or a
+    // row and a text 'NULL' stays a text.
     query += ") ROW FORMAT DELIMITED FIELDS TERMINATED BY '";
     query += in_settings.m_tableFieldDelimiter;
-    query += "' LINES TERMINATED BY '";
+    query += "' ESCAPED BY '\\\\' LINES TERMINATED BY '";
     query += in_settings.m_tableRowTerminator;
-    query += "'";
+    query += "' NULL DEFINED AS '\\N'";
     io_client.SetQuery(query);
     io_client.ExecuteAtMostOnce();
     io_metadataCache.AddTable(in_schema, in_table);

@@ -1,0 +1,461 @@
+// Temporary tables of a session against the test WebHDFS service and a scripted Zevo client: the
+// generated names, the statements and WebHDFS requests of each step in order, the registry and its
+// errors, the catalog view, and the clean-up at disconnect with its time-to-live boundaries.
+#include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
+
+#include "dsi/DSIColumnMetadata.h"
+#include "dsi/DSIResultSetColumn.h"
+#include "dsi/DSIResultSetColumns.h"
+#include "support/ErrorException.h"
+#include "zevo/Core/DravoSettings.h"
+#include "zevo/DataEngine/TemporaryTable/DravoTempTableMetadataCache.h"
+#include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/HDFSFileManager.h"
+#include "zevo/ZevoClient/HDFSFileStatus.h"
+
+#include "FakeZevoClient.h"
+#include "WebHdfsErrorCapture.h"
+#include "WebHdfsTestServer.h"
+#include "tests/support/TypeSingletons.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace Korva::Dravo;
+using ::testing::ElementsAre;
+using ZevoTest::CapturedError;
+using ZevoTest::CaptureError;
+
+namespace
+{
+const std::string SESSION = "0123456789abcdef0123456789abcdef";
+const std::string OTHER = "fedcba9876543210fedcba9876543210";
+constexpr korva_uint64 CLOCK = 1700000000000;
+
+// The Zevo client of a test: statements whose text holds a chosen part fail, as the server's would.
+class ScriptedZevoClient : public FakeZevoClient
+{
+public:
+    void ExecuteAtMostOnce() override
+    {
+        for (const std::string& failing : m_failing)
+        {
+            if (m_query.find(failing) != std::string::npos)
+            {
+                m_executed.push_back("failed: " + m_query);
+                throw Korva::Support::ErrorException(
+                    Korva::Support::DIAG_HY000, 100,
+                    Korva::Support::korva_wstring("DravoTCLIServiceClientStatusError"),
+                    {Korva::Support::korva_wstring("40000"),
+                     Korva::Support::korva_wstring("refused by the server")},
+                    -1, -1);
+            }
+        }
+        FakeZevoClient::ExecuteAtMostOnce();
+    }
+
+    std::vector<std::string> m_failing;
+};
+
+std::string Hex(const std::string& in_text)
+{
+    std::string hex;
+    DravoUtils::EncodeToHex(in_text, hex);
+    return hex;
+}
+
+class TemporaryTableManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InstallTypeSingletons();
+        ASSERT_TRUE(m_server.Start());
+        m_server.WriteScript(R"({"clock_ms": )" + std::to_string(CLOCK) + "}");
+        m_settings.m_sessionId = SESSION;
+        m_settings.m_hdfsTempTableDir = "/tmp/korva";
+        HDFSFileManager::UrlEncodeHdfsPath(m_settings.m_hdfsTempTableDir,
+                                           m_settings.m_encodedHdfsTempTableDir);
+        m_settings.m_hdfsTimestampFilePath = "/tmp/korva/korvatemp_" + SESSION + "_timestamp";
+        m_settings.m_tempTablesEnabled = true;
+        m_fileManager = std::make_unique<HDFSFileManager>(m_server.BaseUrl(), m_settings);
+        m_fileManager->SetStallTimeout(5);
+        m_manager = std::make_unique<DravoTemporaryTableManager>(
+            m_settings, [this] { return &m_connectionClient; }, *m_fileManager);
+        m_columns.AddColumn(MakeFakeColumn("a", 4));
+        m_columns.AddColumn(MakeFakeColumn("b", 12));
+    }
+
+    void TearDown() override { m_manager.reset(); }
+
+    // The generated name of a table of this session made at CLOCK.
+    std::string ZevoName(const std::string& in_odbcName, korva_uint64 in_expiry = CLOCK + 600000) const
+    {
+        return "korvatemp_" + SESSION + "_" + std::to_string(in_expiry) + "_" + Hex("default") +
+               Hex(in_odbcName);
+    }
+
+    void Create(const std::string& in_odbcName)
+    {
+        m_manager->CreateTable("default", in_odbcName, &m_columns, m_cache, m_client);
+    }
+
+    void AppendRow(const std::string& in_odbcName, const std::string& in_text)
+    {
+        DravoLockedZevoTemporaryTable table = m_manager->GetLockedZevoTemporaryTable("default", in_odbcName);
+        table->StartAppendRow();
+        table->Append(in_text);
+    }
+
+    // A file in the temporary-table folder with both of its times set to in_time.
+    void LeaveFile(const std::string& in_name, korva_uint64 in_timeMs)
+    {
+        std::filesystem::create_directories(m_server.LocalPath("tmp/korva"));
+        const std::string path = m_server.LocalPath("tmp/korva/" + in_name);
+        std::ofstream(path) << "rows";
+        timespec times[2];
+        times[0].tv_sec = static_cast<time_t>(in_timeMs / 1000);
+        times[0].tv_nsec = static_cast<long>(in_timeMs % 1000) * 1000000;
+        times[1] = times[0];
+        utimensat(AT_FDCWD, path.c_str(), times, 0);
+    }
+
+    ZevoTest::WebHdfsTestServer m_server;
+    DravoSettings m_settings;
+    std::unique_ptr<HDFSFileManager> m_fileManager;
+    ScriptedZevoClient m_client;
+    ScriptedZevoClient m_connectionClient;
+    DravoMetadataCache m_cache{m_client};
+    Korva::DSI::DSIResultSetColumns m_columns;
+    std::unique_ptr<DravoTemporaryTableManager> m_manager;
+};
+
+TEST_F(TemporaryTableManagerTest, CreateReadsTheClockThenCreatesTheGeneratedTable)
+{
+    Create("#t1");
+    const std::string name = ZevoName("#t1");
+    EXPECT_EQ("korvatemp_" + SESSION + "_1700000600000_64656661756c74237431", name);
+    ASSERT_EQ(1u, m_client.m_executed.size());
+    EXPECT_EQ(
+        "CREATE TABLE `default`.`" + name +
+            "` (`a` INT, `b` STRING) ROW FORMAT DELIMITED FIELDS TERMINATED BY '\t' ESCAPED BY '\\\\' LINES "
+            "TERMINATED BY '\n' NULL DEFINED AS '\\N'",
+        m_client.m_executed[0]);
+    EXPECT_THAT(m_server.Summary(),
+                ElementsAre("name PUT CREATE", "data PUT CREATE", "name GET GETFILESTATUS"));
+    EXPECT_EQ("/webhdfs/v1/tmp/korva/korvatemp_" + SESSION +
+                  "_timestamp?op=CREATE&overwrite=true&permission=600&user.name=hdfs",
+              m_server.Records()[0].m_target);
+    EXPECT_TRUE(m_cache.HasTable("default", name));
+    EXPECT_TRUE(m_manager->HasTempTable("default", "#t1"));
+    EXPECT_FALSE(m_manager->HasTempTable("sales", "#t1"));
+    EXPECT_EQ(2u, m_manager->GetLockedZevoTemporaryTable("default", "#t1")->GetColumnCount());
+
+    const CapturedError again = CaptureError([&] { Create("#t1"); });
+    EXPECT_EQ("TempTableAlreadyExistsError", again.m_key);
+    EXPECT_EQ(Korva::Support::DIAG_42S01, again.m_state);
+    EXPECT_EQ("ZEVO.default.#t1", again.Param(0));
+    EXPECT_EQ(1u, m_client.m_executed.size());
+
+    m_manager->DropTable("default", "#t1", m_client);
+    EXPECT_EQ("DROP TABLE IF EXISTS `default`.`" + name + "`", m_client.m_executed.back());
+    EXPECT_FALSE(m_manager->HasTempTable("default", "#t1"));
+    const CapturedError missing =
+        CaptureError([&] { m_manager->GetLockedZevoTemporaryTable("default", "#t1"); });
+    EXPECT_EQ("TempTableNotExistError", missing.m_key);
+    EXPECT_EQ(Korva::Support::DIAG_42S02, missing.m_state);
+    EXPECT_EQ("ZEVO.default.#t1", missing.Param(0));
+    Create("#t1");
+    EXPECT_TRUE(m_manager->HasTempTable("default", "#t1"));
+
+    const size_t sent = m_client.m_executed.size();
+    m_manager->DropTable("default", "#never", m_client);
+    EXPECT_EQ(sent, m_client.m_executed.size());
+}
+
+TEST_F(TemporaryTableManagerTest, TheExpiryAddsTheTimeToLiveInFull)
+{
+    const std::pair<korva_uint32, korva_uint64> cases[] = {
+        {0, CLOCK}, {10, CLOCK + 600000}, {100000, CLOCK + 6000000000ull}};
+    for (const auto& [ttl, expiry] : cases)
+    {
+        m_settings.m_tempTableTtl = ttl;
+        const std::string odbcName = "#ttl" + std::to_string(ttl);
+        Create(odbcName);
+        EXPECT_EQ(ZevoName(odbcName, expiry),
+                  m_manager->GetLockedZevoTemporaryTable("default", odbcName)->GetZevoName());
+    }
+    // Names are encoded byte by byte from UTF-8; an empty schema adds no digits.
+    DravoZevoTemporaryTable table(
+        "", "#\xc3\xa4", *m_manager, *m_fileManager, [this] { return &m_connectionClient; }, m_settings);
+    m_settings.m_tempTableTtl = 0;
+    EXPECT_EQ("korvatemp_" + SESSION + "_" + std::to_string(CLOCK) + "_23c3a4",
+              table.GenerateZevoTempTableName());
+}
+
+TEST_F(TemporaryTableManagerTest, RowsGoToADataFileThatLoadDataMovesIntoTheTable)
+{
+    Create("#t1");
+    const std::string name = ZevoName("#t1");
+    m_server.ClearRecords();
+    AppendRow("#t1", "1\ta\t");
+    AppendRow("#t1", "2\tb\t");
+    EXPECT_THAT(m_server.Summary(), ElementsAre("name PUT CREATE", "data PUT CREATE", "name POST APPEND"))
+        << "the data file is created empty and opened, rows stay buffered";
+    EXPECT_EQ("/webhdfs/v1/tmp/korva/" + name + "_0?op=CREATE&overwrite=true&permission=600&user.name=hdfs",
+              m_server.Records()[0].m_target);
+
+    m_manager->GetLockedZevoTemporaryTable("default", "#t1")->LoadDataToTable(m_client);
+    EXPECT_EQ("1\ta\t\n2\tb\t", m_server.Content("tmp/korva/" + name + "_0"));
+    EXPECT_EQ("data POST APPEND", m_server.Summary().back());
+    EXPECT_EQ("LOAD DATA INPATH '/tmp/korva/" + name + "_0' INTO TABLE `default`.`" + name + "`",
+              m_client.m_executed.back());
+
+    // Nothing new: no second load.
+    const size_t sent = m_client.m_executed.size();
+    m_manager->GetLockedZevoTemporaryTable("default", "#t1")->LoadDataToTable(m_client);
+    EXPECT_EQ(sent, m_client.m_executed.size());
+
+    // The next rows start the next data file, without a leading terminator.
+    AppendRow("#t1", "3\tc\t");
+    m_manager->GetLockedZevoTemporaryTable("default", "#t1")->LoadDataToTable(m_client);
+    EXPECT_EQ("3\tc\t", m_server.Content("tmp/korva/" + name + "_1"));
+    EXPECT_EQ("LOAD DATA INPATH '/tmp/korva/" + name + "_1' INTO TABLE `default`.`" + name + "`",
+              m_client.m_executed.back());
+}
+
+TEST_F(TemporaryTableManagerTest, AFailedLoadIsReportedAndTriedAgain)
+{
+    Create("#t1");
+    AppendRow("#t1", "1\ta\t");
+    m_client.m_failing = {"LOAD DATA"};
+    const CapturedError error = CaptureError(
+        [&] { m_manager->GetLockedZevoTemporaryTable("default", "#t1")->LoadDataToTable(m_client); });
+    EXPECT_EQ("LoadDataIntoTempTableError", error.m_key);
+    EXPECT_EQ("#t1", error.Param(0));
+    EXPECT_EQ("refused by the server", error.Param(1));
+    m_client.m_failing.clear();
+    m_manager->GetLockedZevoTemporaryTable("default", "#t1")->LoadDataToTable(m_client);
+    EXPECT_EQ("LOAD DATA INPATH '/tmp/korva/" + ZevoName("#t1") + "_0' INTO TABLE `default`.`" +
+                  ZevoName("#t1") + "`",
+              m_client.m_executed.back());
+    EXPECT_EQ("1\ta\t", m_server.Content("tmp/korva/" + ZevoName("#t1") + "_0"));
+}
+
+// A folder setting with a quote cannot end the LOAD statement's literal.
+TEST_F(TemporaryTableManagerTest, TheLoadPathIsQuotedAndARelativeFolderGetsItsSlash)
+{
+    m_settings.m_hdfsTempTableDir = "tmp/it's\\x";
+    HDFSFileManager::UrlEncodeHdfsPath(m_settings.m_hdfsTempTableDir, m_settings.m_encodedHdfsTempTableDir);
+    Create("#t1");
+    AppendRow("#t1", "1\t");
+    m_manager->GetLockedZevoTemporaryTable("default", "#t1")->LoadDataToTable(m_client);
+    EXPECT_EQ("LOAD DATA INPATH '/tmp/it\\'s\\\\x/" + ZevoName("#t1") + "_0' INTO TABLE `default`.`" +
+                  ZevoName("#t1") + "`",
+              m_client.m_executed.back());
+    EXPECT_EQ("1\t", m_server.Content("tmp/it's\\x/" + ZevoName("#t1") + "_0"));
+}
+
+TEST_F(TemporaryTableManagerTest, AFailedCreateLeavesNothingToDrop)
+{
+    m_client.m_failing = {"CREATE TABLE"};
+    const CapturedError error = CaptureError([&] { Create("#t1"); });
+    EXPECT_EQ("DravoTCLIServiceClientStatusError", error.m_key);
+    EXPECT_FALSE(m_manager->HasTempTable("default", "#t1"));
+    m_server.ClearRecords();
+    m_manager->DropTable("default", "#t1", m_client);
+    EXPECT_TRUE(m_connectionClient.m_executed.empty());
+    EXPECT_THAT(m_client.m_executed, ElementsAre("failed: " + m_client.m_query));
+    EXPECT_TRUE(m_server.Records().empty());
+}
+
+TEST_F(TemporaryTableManagerTest, DroppingAFillingTableDeletesItsFileAndSendsNoBufferedRow)
+{
+    Create("#t1");
+    AppendRow("#t1", "1\ta\t");
+    m_server.ClearRecords();
+    m_manager->DropTable("default", "#t1", m_client);
+    EXPECT_EQ("DROP TABLE IF EXISTS `default`.`" + ZevoName("#t1") + "`", m_client.m_executed.back());
+    EXPECT_THAT(m_server.Summary(), ElementsAre("name DELETE DELETE"));
+    EXPECT_EQ("/webhdfs/v1/tmp/korva/" + ZevoName("#t1") + "_0?OP=DELETE&recursive=false&user.name=hdfs",
+              m_server.Records()[0].m_target);
+    EXPECT_FALSE(m_server.Exists("tmp/korva/" + ZevoName("#t1") + "_0"));
+}
+
+TEST_F(TemporaryTableManagerTest, ListingsLoseEveryGeneratedNameAndRecordOtherSessionsTables)
+{
+    const std::string other = "korvatemp_" + OTHER + "_1700000000999_" + Hex("default") + Hex("#x");
+    const std::string mine = "korvatemp_" + SESSION + "_1700000000999_" + Hex("default") + Hex("#y");
+    const std::string oddTail = "korvatemp_" + OTHER + "_5_zz";
+    const std::string shortId = "korvatemp_" + OTHER.substr(1) + "_5_61";
+    std::vector<std::string> names = {"orders", other,  mine, "korvatempx_" + OTHER + "_5_61",
+                                      shortId,  oddTail};
+    m_manager->FilterTempTables("default", names);
+    EXPECT_THAT(names, ElementsAre("orders", "korvatempx_" + OTHER + "_5_61", shortId));
+    const auto records = m_manager->GetExpiryRecords();
+    ASSERT_EQ(1u, records.size());
+    EXPECT_THAT(records.at("default"), ElementsAre(std::make_pair(other, 1700000000999ull)))
+        << "a generated name of another form is hidden but never dropped";
+}
+
+TEST_F(TemporaryTableManagerTest, TableExistenceErrorsNameTemporaryTablesInFull)
+{
+    struct Case
+    {
+        Korva::Support::DiagState m_state;
+        const char* m_param;
+        bool m_expected;
+        const char* m_fullName;
+    };
+    const Case cases[] = {
+        {Korva::Support::DIAG_42S02, ".default.#t1", true, "ZEVO.default.#t1"},
+        {Korva::Support::DIAG_42S02, "..#t1", true, "ZEVO.sales.#t1"},
+        {Korva::Support::DIAG_42S01, "#t1", true, "#t1"},
+        {Korva::Support::DIAG_42S02, "default.t1", false, ""},
+        {Korva::Support::DIAG_42S02, "ZEVO.default.t1", false, ""},
+        {Korva::Support::DIAG_HY000, "..#t1", false, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_param);
+        const Korva::Support::ErrorException error(c.m_state, 100, Korva::Support::korva_wstring("x"),
+                                                   {Korva::Support::korva_wstring(c.m_param)}, -1, -1);
+        std::string fullName;
+        EXPECT_EQ(c.m_expected,
+                  DravoTemporaryTableManager::IsTempTableExistanceError(error, fullName, "sales"));
+        if (c.m_expected)
+        {
+            EXPECT_EQ(c.m_fullName, fullName);
+        }
+    }
+    const Korva::Support::ErrorException noParameter(Korva::Support::DIAG_42S02, 100,
+                                                     Korva::Support::korva_wstring("x"), -1, -1);
+    std::string fullName;
+    EXPECT_FALSE(DravoTemporaryTableManager::IsTempTableExistanceError(noParameter, fullName, "sales"));
+}
+
+// At disconnect the session's tables go, then other sessions' expired tables and files: a data
+// file whose expiry is now is deleted, a table whose expiry is now is kept (strictly earlier), and
+// a timestamp file is abandoned 300,000 ms after its last use.
+TEST_F(TemporaryTableManagerTest, DisconnectDropsTheSessionsTablesAndWhatExpiredOfOthers)
+{
+    Create("#mine");
+    AppendRow("#mine", "1\t");
+    const std::string expiredTable =
+        "korvatemp_" + OTHER + "_" + std::to_string(CLOCK - 1) + "_" + Hex("default") + Hex("#a");
+    const std::string liveTable =
+        "korvatemp_" + OTHER + "_" + std::to_string(CLOCK) + "_" + Hex("default") + Hex("#b");
+    m_connectionClient.m_tables["default"] = {"orders", expiredTable, liveTable};
+
+    const std::string dueFile =
+        "korvatemp_" + OTHER + "_" + std::to_string(CLOCK) + "_" + Hex("default") + Hex("#a") + "_0";
+    const std::string liveFile =
+        "korvatemp_" + OTHER + "_" + std::to_string(CLOCK + 1) + "_" + Hex("default") + Hex("#b") + "_0";
+    const std::string abandonedStamp = "korvatemp_" + OTHER + "_timestamp";
+    const std::string aliveStamp = "korvatemp_" + std::string(32, 'a') + "_timestamp";
+    const std::string oddFile = "korvatemp_" + OTHER + "_1_zz_0";
+    LeaveFile(dueFile, CLOCK);
+    LeaveFile(liveFile, CLOCK);
+    LeaveFile(abandonedStamp, CLOCK - 300000);
+    LeaveFile(aliveStamp, CLOCK - 299999);
+    LeaveFile(oddFile, 0);
+    LeaveFile("notours", 0);
+
+    m_manager.reset();
+    EXPECT_THAT(m_connectionClient.m_executed,
+                ElementsAre("DROP TABLE IF EXISTS `default`.`" + ZevoName("#mine") + "`",
+                            "DROP TABLE IF EXISTS `default`.`" + expiredTable + "`"));
+    EXPECT_FALSE(m_server.Exists("tmp/korva/" + ZevoName("#mine") + "_0"));
+    EXPECT_FALSE(m_server.Exists("tmp/korva/" + dueFile));
+    EXPECT_TRUE(m_server.Exists("tmp/korva/" + liveFile));
+    EXPECT_FALSE(m_server.Exists("tmp/korva/" + abandonedStamp));
+    EXPECT_TRUE(m_server.Exists("tmp/korva/" + aliveStamp));
+    EXPECT_TRUE(m_server.Exists("tmp/korva/" + oddFile));
+    EXPECT_TRUE(m_server.Exists("tmp/korva/notours"));
+    EXPECT_FALSE(m_server.Exists("tmp/korva/korvatemp_" + SESSION + "_timestamp"));
+    for (const ZevoTest::WebHdfsRequest& request : m_server.Records())
+    {
+        if (request.m_method == "DELETE")
+        {
+            EXPECT_EQ("false", request.Query("recursive"));
+        }
+    }
+}
+
+TEST_F(TemporaryTableManagerTest, ACleanUpThatCannotReachHdfsStillEnds)
+{
+    Create("#mine");
+    AppendRow("#mine", "1\t");
+    m_server.Stop();
+    m_connectionClient.m_failing = {"DROP"};
+    EXPECT_NO_THROW(m_manager.reset());
+}
+
+class TempTableMetadataCacheTest : public TemporaryTableManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        TemporaryTableManagerTest::SetUp();
+        m_tempCachePtr = std::make_unique<DravoTempTableMetadataCache>(m_client, *m_manager);
+    }
+
+    void TearDown() override
+    {
+        m_tempCachePtr.reset();
+        TemporaryTableManagerTest::TearDown();
+    }
+
+    std::unique_ptr<DravoTempTableMetadataCache> m_tempCachePtr;
+};
+
+TEST_F(TempTableMetadataCacheTest, TheSessionsTablesShowUnderTheirOdbcNamesAndGeneratedOnesAreHidden)
+{
+    m_manager->CreateTable("default", "#t1", &m_columns, *m_tempCachePtr, m_client);
+    const std::string name = ZevoName("#t1");
+    m_client.m_tables["default"] = {"orders", name,
+                                    "korvatemp_" + OTHER + "_5_" + Hex("default") + Hex("#z")};
+    std::vector<std::string> tables;
+    m_tempCachePtr->GetTables("default", tables);
+    EXPECT_THAT(tables, ElementsAre("orders", "#t1"));
+    EXPECT_TRUE(m_tempCachePtr->HasTable("default", "#t1"));
+    EXPECT_FALSE(m_tempCachePtr->HasTable("default", "#t2"));
+    m_tempCachePtr->AddTable("default", "#t2");
+    EXPECT_FALSE(m_tempCachePtr->HasTable("default", "#t2"));
+
+    std::string converted = "#t1";
+    m_tempCachePtr->ConverToZevoTableName("default", converted);
+    EXPECT_EQ(name, converted);
+    std::string plain = "orders";
+    m_tempCachePtr->ConverToZevoTableName("default", plain);
+    EXPECT_EQ("orders", plain);
+    std::string unknown = "#nope";
+    EXPECT_EQ("TempTableNotExistError",
+              CaptureError([&] { m_tempCachePtr->ConverToZevoTableName("default", unknown); }).m_key);
+
+    m_client.m_columns["default." + name] = {"a", "b"};
+    Korva::DSI::DSIResultSetColumns columns;
+    m_tempCachePtr->GetColumnsMetadataFromZevo("ZEVO", "default", "#t1", columns);
+    EXPECT_EQ(2u, columns.GetColumnCount());
+}
+
+TEST_F(TempTableMetadataCacheTest, ATableGoneFromZevoLeavesTheSession)
+{
+    m_manager->CreateTable("default", "#t1", &m_columns, *m_tempCachePtr, m_client);
+    Korva::DSI::DSIResultSetColumns columns;
+    const CapturedError gone =
+        CaptureError([&] { m_tempCachePtr->GetColumnsMetadataFromZevo("ZEVO", "default", "#t1", columns); });
+    EXPECT_EQ("DravoTempTableNoLongerExistError", gone.m_key);
+    EXPECT_EQ(Korva::Support::DIAG_42S02, gone.m_state);
+    EXPECT_EQ("ZEVO.default.#t1", gone.Param(0));
+    EXPECT_FALSE(m_manager->HasTempTable("default", "#t1"));
+    m_manager->CreateTable("default", "#t1", &m_columns, *m_tempCachePtr, m_client);
+
+    const CapturedError never = CaptureError(
+        [&] { m_tempCachePtr->GetColumnsMetadataFromZevo("ZEVO", "default", "#nope", columns); });
+    EXPECT_EQ("TempTableNotExistError", never.m_key);
+}
+} // namespace

@@ -1,0 +1,88 @@
+#include "zevo/DataEngine/TemporaryTable/DravoTempTableMetadataCache.h"
+
+#include "dsi/DSIResultSetColumns.h"
+#include "support/ErrorException.h"
+#include "zevo/Core/DravoDriver.h"
+#include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
+#include "zevo/Utils/DravoUtils.h"
+
+namespace Korva
+{
+namespace Dravo
+{
+DravoTempTableMetadataCache::DravoTempTableMetadataCache(IDravoZevoClient& in_client,
+                                                         DravoTemporaryTableManager& in_manager)
+    : DravoMetadataCache(in_client), m_manager(in_manager)
+{
+}
+
+DravoTempTableMetadataCache::~DravoTempTableMetadataCache() = default;
+
+void DravoTempTableMetadataCache::GetTablesFromZevo(const std::string& in_schema,
+                                                    std::vector<std::string>& io_tables)
+{
+    DravoMetadataCache::GetTablesFromZevo(in_schema, io_tables);
+    m_manager.FilterTempTables(in_schema, io_tables);
+}
+
+void DravoTempTableMetadataCache::GetTables(const std::string& in_schema, std::vector<std::string>& io_tables)
+{
+    DravoMetadataCache::GetTables(in_schema, io_tables);
+    m_manager.AppendTempTablesOdbcNames(in_schema, io_tables);
+}
+
+bool DravoTempTableMetadataCache::HasTable(const std::string& in_schema, const std::string& in_table)
+{
+    return m_manager.HasTempTable(in_schema, in_table) || DravoMetadataCache::HasTable(in_schema, in_table);
+}
+
+void DravoTempTableMetadataCache::AddTable(const std::string& in_schema, const std::string& in_table)
+{
+    // Neither the ODBC name nor the generated Zevo name of a temporary table is listed as a Zevo
+    // table: the catalog shows the session's tables under their ODBC names only.
+    std::string sessionId;
+    std::string timestamp;
+    if (!DravoTemporaryTableManager::IsOdbcTempTableName(in_table) &&
+        !m_manager.ExtractTempTableGuidAndTimestamp(in_table, sessionId, timestamp))
+    {
+        DravoMetadataCache::AddTable(in_schema, in_table);
+    }
+}
+
+void DravoTempTableMetadataCache::ConverToZevoTableName(const std::string& in_schema, std::string& io_table)
+{
+    if (DravoTemporaryTableManager::IsOdbcTempTableName(io_table))
+    {
+        io_table = m_manager.GetLockedZevoTemporaryTable(in_schema, io_table)->GetZevoName();
+    }
+}
+
+void DravoTempTableMetadataCache::GetColumnsMetadataFromZevo(const std::string& in_catalog,
+                                                             const std::string& in_schema,
+                                                             const std::string& in_table,
+                                                             DSI::DSIResultSetColumns& io_columns)
+{
+    if (!DravoTemporaryTableManager::IsOdbcTempTableName(in_table))
+    {
+        DravoMetadataCache::GetColumnsMetadataFromZevo(in_catalog, in_schema, in_table, io_columns);
+        return;
+    }
+    const korva_uint16 before = io_columns.GetColumnCount();
+    {
+        DravoLockedZevoTemporaryTable table = m_manager.GetLockedZevoTemporaryTable(in_schema, in_table);
+        DravoMetadataCache::GetColumnsMetadataFromZevo(in_catalog, in_schema, table->GetZevoName(),
+                                                       io_columns);
+    }
+    if (io_columns.GetColumnCount() > before)
+    {
+        return;
+    }
+    // The generated table is gone (another session's clean-up dropped it after it expired): the
+    // session forgets it too, so that the name can be created again.
+    m_manager.DropTable(in_schema, in_table, GetClient());
+    throw Support::ErrorException(
+        Support::DIAG_42S02, DRAVO_COMPONENT_ID, Support::korva_wstring("DravoTempTableNoLongerExistError"),
+        {DravoUtils::FromUTF8(in_catalog + "." + in_schema + "." + in_table)}, -1, -1);
+}
+} // namespace Dravo
+} // namespace Korva

@@ -1,0 +1,50 @@
+// The metadata cache of a data engine whose connection has temporary tables: the session's
+// temporary tables appear under their ODBC names ("#..."), the generated Zevo tables of every
+// session are hidden, and the columns of a temporary table come from its generated Zevo table.
+#ifndef KORVA_DRAVO_DRAVOTEMPTABLEMETADATACACHE_H
+#define KORVA_DRAVO_DRAVOTEMPTABLEMETADATACACHE_H
+
+#include "zevo/DataEngine/DravoMetadataCache.h"
+
+namespace Korva
+{
+namespace Dravo
+{
+class DravoTemporaryTableManager;
+
+class DravoTempTableMetadataCache : public DravoMetadataCache
+{
+public:
+    // Asks nothing yet.
+    DravoTempTableMetadataCache(IDravoZevoClient& in_client, DravoTemporaryTableManager& in_manager);
+
+    ~DravoTempTableMetadataCache() override;
+
+    // A "#" name or a generated name is never cached as a Zevo table.
+    void AddTable(const std::string& in_schema, const std::string& in_table) override;
+
+    // A "#" name becomes the generated Zevo name of the session's table.
+    void ConverToZevoTableName(const std::string& in_schema, std::string& io_table) override;
+
+    // The Zevo tables, then the session's temporary tables in ascending order.
+    void GetTables(const std::string& in_schema, std::vector<std::string>& io_tables) override;
+
+    // The session's temporary tables, then the Zevo tables.
+    bool HasTable(const std::string& in_schema, const std::string& in_table) override;
+
+    // For a "#" name, the columns of its generated Zevo table; a table that is gone from Zevo is
+    // dropped from the session and reported.
+    void GetColumnsMetadataFromZevo(const std::string& in_catalog, const std::string& in_schema,
+                                    const std::string& in_table,
+                                    DSI::DSIResultSetColumns& io_columns) override;
+
+    // Zevo's listing without the generated names of any session.
+    void GetTablesFromZevo(const std::string& in_schema, std::vector<std::string>& io_tables) override;
+
+private:
+    DravoTemporaryTableManager& m_manager;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif

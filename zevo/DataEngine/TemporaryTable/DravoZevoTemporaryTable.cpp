@@ -1,0 +1,215 @@
+#include "zevo/DataEngine/TemporaryTable/DravoZevoTemporaryTable.h"
+
+#include "dsi/IColumns.h"
+#include "support/ErrorException.h"
+#include "zevo/Core/DravoDriver.h"
+#include "zevo/Core/DravoSettings.h"
+#include "zevo/DataEngine/DravoTable.h"
+#include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
+#include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/HDFSFile.h"
+#include "zevo/ZevoClient/HDFSFileManager.h"
+#include "zevo/ZevoClient/IDravoZevoClient.h"
+
+#include <exception>
+
+namespace Korva
+{
+namespace Dravo
+{
+using Support::korva_wstring;
+
+namespace
+{
+// The path inside a ZevoQL string literal: the escape character and the quote are escaped, so a
+// folder setting can never end the literal.
+std::string ZevoTempTableQuoteLiteral(const std::string& in_text)
+{
+    std::string quoted = "'";
+    for (char c : in_text)
+    {
+        if (c == '\\' || c == '\'')
+        {
+            quoted += '\\';
+        }
+        quoted += c;
+    }
+    return quoted + "'";
+}
+} // namespace
+
+DravoZevoTemporaryTable::DravoZevoTemporaryTable(const std::string& in_schema, const std::string& in_odbcName,
+                                                 DravoTemporaryTableManager& in_manager,
+                                                 HDFSFileManager& in_fileManager,
+                                                 const DravoConnectionClientSource& in_connectionClient,
+                                                 DravoSettings& in_settings)
+    : m_schemaName(in_schema), m_odbcName(in_odbcName), m_connectionClient(in_connectionClient),
+      m_manager(in_manager), m_fileManager(in_fileManager), m_settings(in_settings), m_fileCount(0),
+      m_columnCount(0), m_isFileCreated(false), m_isAtBatchStart(true), m_isZevoTableCreated(false)
+{
+}
+
+DravoZevoTemporaryTable::~DravoZevoTemporaryTable()
+{
+    if (m_isZevoTableCreated || m_isFileCreated || m_currentFile)
+    {
+        try
+        {
+            IDravoZevoClient* client = m_connectionClient();
+            if (nullptr != client)
+            {
+                DropTable(*client);
+            }
+        }
+        catch (...)
+        {
+            // No client: what is left behind expires and a later session removes it.
+        }
+    }
+    if (m_currentFile)
+    {
+        m_currentFile->DiscardBuffer();
+        m_currentFile.reset();
+    }
+}
+
+korva_uint16 DravoZevoTemporaryTable::CreateTable(DSI::IColumns* in_columns, IDravoZevoClient& io_client,
+                                                  DravoMetadataCache& io_metadataCache)
+{
+    GenerateZevoTempTableName();
+    DravoTable::CreateTable(m_schemaName, m_zevoName, in_columns, m_settings, io_client, io_metadataCache);
+    m_isZevoTableCreated = true;
+    m_columnCount = in_columns->GetColumnCount();
+    return m_columnCount;
+}
+
+const std::string& DravoZevoTemporaryTable::GenerateZevoTempTableName()
+{
+    std::string name = ZEVO_TEMP_TABLE_PREFIX;
+    name += m_settings.m_sessionId;
+    name += TEMP_TABLE_NAME_DELIMITER;
+    name += std::to_string(GetTempTableExpiryTimestamp());
+    name += TEMP_TABLE_NAME_DELIMITER;
+    std::string hex;
+    DravoUtils::EncodeToHex(m_schemaName, hex);
+    name += hex;
+    hex.clear();
+    DravoUtils::EncodeToHex(m_odbcName, hex);
+    name += hex;
+    m_zevoName = name;
+    return m_zevoName;
+}
+
+korva_uint64 DravoZevoTemporaryTable::GetTempTableExpiryTimestamp()
+{
+    return m_manager.GetHdfsTimestamp() + static_cast<korva_uint64>(m_settings.m_tempTableTtl) * 60000u;
+}
+
+void DravoZevoTemporaryTable::GenerateHdfsFilePath()
+{
+    const std::string suffix = TEMP_TABLE_NAME_DELIMITER + std::to_string(m_fileCount);
+    m_loadPath = m_settings.m_hdfsTempTableDir;
+    DravoUtils::Concat(m_loadPath, m_zevoName, HDFS_PATH_SEPARATOR[0]);
+    m_loadPath += suffix;
+    m_webHdfsPath = m_settings.m_encodedHdfsTempTableDir;
+    DravoUtils::Concat(m_webHdfsPath, m_zevoName, HDFS_PATH_SEPARATOR[0]);
+    m_webHdfsPath += suffix;
+}
+
+void DravoZevoTemporaryTable::CreateHDFSFile()
+{
+    if (m_isFileCreated)
+    {
+        return;
+    }
+    GenerateHdfsFilePath();
+    m_fileManager.CreateHDFSFile(m_webHdfsPath);
+    ++m_fileCount;
+    m_isFileCreated = true;
+}
+
+void DravoZevoTemporaryTable::Append(const std::string& in_text)
+{
+    CreateHDFSFile();
+    if (!m_currentFile)
+    {
+        m_currentFile = m_fileManager.OpenHDFSFile(m_webHdfsPath);
+    }
+    m_currentFile->Insert(in_text);
+}
+
+void DravoZevoTemporaryTable::StartAppendRow()
+{
+    if (m_isAtBatchStart)
+    {
+        m_isAtBatchStart = false;
+        return;
+    }
+    Append(m_settings.m_tableRowTerminator);
+}
+
+void DravoZevoTemporaryTable::LoadDataToTable(IDravoZevoClient& io_client)
+{
+    if (!m_isFileCreated || !m_currentFile)
+    {
+        return;
+    }
+    m_currentFile->Flush();
+    std::string path;
+    DravoUtils::Concat(path, m_loadPath, HDFS_PATH_SEPARATOR[0]);
+    const std::string query = "LOAD DATA INPATH " + ZevoTempTableQuoteLiteral(path) + " INTO TABLE " +
+                              DravoUtils::QuoteIdentifier(m_schemaName) + "." +
+                              DravoUtils::QuoteIdentifier(m_zevoName);
+    try
+    {
+        io_client.SetQuery(query);
+        io_client.ExecuteAtMostOnce();
+    }
+    catch (const Support::ErrorException& e)
+    {
+        const std::vector<korva_wstring>& params = e.GetMessageParams();
+        throw Support::ErrorException(
+            Support::DIAG_HY000, DRAVO_COMPONENT_ID, korva_wstring("LoadDataIntoTempTableError"),
+            {DravoUtils::FromUTF8(m_odbcName),
+             params.size() >= 2 ? params[1] : korva_wstring("No message available")},
+            -1, -1);
+    }
+    m_isAtBatchStart = true;
+    m_currentFile.reset();
+    m_isFileCreated = false;
+}
+
+void DravoZevoTemporaryTable::DropTable(IDravoZevoClient& io_client)
+{
+    if (m_isZevoTableCreated)
+    {
+        try
+        {
+            DravoTable::DropTable(m_schemaName, m_zevoName, io_client);
+        }
+        catch (...)
+        {
+            // The table expires; a later session drops it.
+        }
+        m_isZevoTableCreated = false;
+    }
+    if (m_currentFile)
+    {
+        m_currentFile->DiscardBuffer();
+        m_currentFile.reset();
+    }
+    if (m_isFileCreated)
+    {
+        try
+        {
+            m_fileManager.Delete(m_webHdfsPath);
+        }
+        catch (...)
+        {
+            // The file expires; a later session deletes it.
+        }
+        m_isFileCreated = false;
+    }
+}
+} // namespace Dravo
+} // namespace Korva

@@ -1,0 +1,101 @@
+// One temporary table of one session: a Zevo table with a generated name, and the HDFS data file
+// that receives the table's new rows as text until LOAD DATA moves it into the Zevo table.
+#ifndef KORVA_DRAVO_DRAVOZEVOTEMPORARYTABLE_H
+#define KORVA_DRAVO_DRAVOZEVOTEMPORARYTABLE_H
+
+#include "support/KorvaTypes.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Korva
+{
+namespace DSI
+{
+class IColumns;
+}
+
+namespace Dravo
+{
+class DravoMetadataCache;
+class DravoTemporaryTableManager;
+class HDFSFile;
+class HDFSFileManager;
+class IDravoZevoClient;
+struct DravoSettings;
+
+// The connection-wide Zevo client, made on first use (the client factory's).
+using DravoConnectionClientSource = std::function<IDravoZevoClient*()>;
+
+class DravoZevoTemporaryTable
+{
+public:
+    // Sends nothing yet.
+    DravoZevoTemporaryTable(const std::string& in_schema, const std::string& in_odbcName,
+                            DravoTemporaryTableManager& in_manager, HDFSFileManager& in_fileManager,
+                            const DravoConnectionClientSource& in_connectionClient,
+                            DravoSettings& in_settings);
+
+    // Drops the table in Zevo and its data file in HDFS with the connection-wide client; never raises.
+    ~DravoZevoTemporaryTable();
+
+    DravoZevoTemporaryTable(const DravoZevoTemporaryTable&) = delete;
+    DravoZevoTemporaryTable& operator=(const DravoZevoTemporaryTable&) = delete;
+
+    // Generates the Zevo name and creates the Zevo table; answers the column count.
+    korva_uint16 CreateTable(DSI::IColumns* in_columns, IDravoZevoClient& io_client,
+                             DravoMetadataCache& io_metadataCache);
+
+    // Builds and keeps the Zevo name: prefix, session, expiry and the hexadecimal schema and ODBC names.
+    const std::string& GenerateZevoTempTableName();
+
+    // The name node's time now plus the time to live, in milliseconds.
+    korva_uint64 GetTempTableExpiryTimestamp();
+
+    // Sets the load path and the WebHDFS path of the next data file.
+    void GenerateHdfsFilePath();
+
+    // Creates the next data file empty unless one is waiting to be loaded.
+    void CreateHDFSFile();
+
+    // Adds text to the current data file, creating and opening it first when needed.
+    void Append(const std::string& in_text);
+
+    // Writes the row terminator before every row but the first of a data file.
+    void StartAppendRow();
+
+    // Sends the buffered rows and loads the data file into the Zevo table; nothing without rows.
+    void LoadDataToTable(IDravoZevoClient& io_client);
+
+    // Drops the Zevo table and deletes the data file; every step is tried, nothing is raised.
+    void DropTable(IDravoZevoClient& io_client);
+
+    const std::string& GetZevoName() const { return m_zevoName; }
+    const std::string& GetOdbcName() const { return m_odbcName; }
+    const std::string& GetSchemaName() const { return m_schemaName; }
+    korva_uint16 GetColumnCount() const { return m_columnCount; }
+    const std::string& GetLoadPath() const { return m_loadPath; }
+    const std::string& GetWebHdfsPath() const { return m_webHdfsPath; }
+
+private:
+    std::string m_schemaName;
+    std::string m_odbcName;
+    std::string m_zevoName;
+    std::string m_loadPath;
+    std::string m_webHdfsPath;
+    DravoConnectionClientSource m_connectionClient;
+    DravoTemporaryTableManager& m_manager;
+    HDFSFileManager& m_fileManager;
+    std::unique_ptr<HDFSFile> m_currentFile;
+    DravoSettings& m_settings;
+    korva_uint32 m_fileCount;
+    korva_uint16 m_columnCount;
+    bool m_isFileCreated;
+    bool m_isAtBatchStart;
+    bool m_isZevoTableCreated;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif

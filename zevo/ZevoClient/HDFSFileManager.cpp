@@ -1,0 +1,238 @@
+#include "zevo/ZevoClient/HDFSFileManager.h"
+
+#include "support/ErrorException.h"
+#include "zevo/Core/DravoDriver.h"
+#include "zevo/Core/DravoSettings.h"
+#include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/HDFSFile.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include <strings.h>
+
+namespace Korva
+{
+namespace Dravo
+{
+using Support::korva_wstring;
+
+namespace
+{
+const char* const HDFS_WEBHDFS_PREFIX = "/webhdfs/v1";
+
+[[noreturn]] void HdfsThrowJsonParseError(const std::string& in_text)
+{
+    throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID, korva_wstring("JSONParseError"),
+                                  {DravoUtils::FromUTF8(in_text)}, -1, -1);
+}
+
+const rapidjson::Value& HdfsRequireMember(const rapidjson::Value& in_object, const char* in_name)
+{
+    if (!in_object.IsObject())
+    {
+        HdfsThrowJsonParseError(std::string("an object was expected where ") + in_name + " should be.");
+    }
+    rapidjson::Value::ConstMemberIterator found = in_object.FindMember(in_name);
+    if (found == in_object.MemberEnd())
+    {
+        HdfsThrowJsonParseError(std::string(in_name) + " member not found.");
+    }
+    return found->value;
+}
+
+korva_uint64 HdfsNumberMember(const rapidjson::Value& in_object, const char* in_name)
+{
+    const rapidjson::Value& value = HdfsRequireMember(in_object, in_name);
+    if (!value.IsUint64())
+    {
+        HdfsThrowJsonParseError(std::string(in_name) + " member is not an unsigned number.");
+    }
+    return value.GetUint64();
+}
+
+std::string HdfsTextMember(const rapidjson::Value& in_object, const char* in_name)
+{
+    const rapidjson::Value& value = HdfsRequireMember(in_object, in_name);
+    if (!value.IsString())
+    {
+        HdfsThrowJsonParseError(std::string(in_name) + " member is not a string.");
+    }
+    return std::string(value.GetString(), value.GetStringLength());
+}
+
+void HdfsParseDocument(const std::string& in_body, rapidjson::Document& out_document)
+{
+    out_document.Parse(in_body.c_str(), in_body.size());
+    if (out_document.HasParseError())
+    {
+        HdfsThrowJsonParseError(std::string(rapidjson::GetParseError_En(out_document.GetParseError())) +
+                                " (at offset " + std::to_string(out_document.GetErrorOffset()) + ")");
+    }
+}
+} // namespace
+
+HDFSFileManager::HDFSFileManager(const std::string& in_baseUrl, const DravoSettings& in_settings)
+    : m_action(in_baseUrl), m_settings(in_settings),
+      m_stallTimeoutSeconds(DRAVO_WEBHDFS_STALL_TIMEOUT_SECONDS)
+{
+}
+
+HDFSFileManager::~HDFSFileManager() = default;
+
+void HDFSFileManager::SetStallTimeout(korva_uint32 in_seconds)
+{
+    Support::CriticalSectionGuard guard(m_lock);
+    m_stallTimeoutSeconds = in_seconds;
+    m_action.SetStallTimeout(in_seconds);
+}
+
+std::string HDFSFileManager::BuildEndpoint(const std::string& in_path, const std::string& in_query,
+                                           const std::string& in_user)
+{
+    std::string endpoint = HDFS_WEBHDFS_PREFIX;
+    if (in_path.empty() || in_path[0] != '/')
+    {
+        endpoint += "/";
+    }
+    endpoint += in_path;
+    endpoint += in_query;
+    // Every request names its user; the name is escaped so that it cannot add query parameters.
+    const std::string& user = in_user.empty() ? m_settings.m_hdfsUser : in_user;
+    if (!user.empty())
+    {
+        std::string encoded;
+        m_action.Encode(user, encoded);
+        endpoint += "&user.name=" + encoded;
+    }
+    return endpoint;
+}
+
+std::string HDFSFileManager::TakeDataNodeLocation()
+{
+    const std::string& location = m_action.GetLocation();
+    if (location.empty())
+    {
+        RESTAction::ThrowRequestError(std::to_string(m_action.GetResponseCode()),
+                                      "The name node named no data node (no Location header).");
+    }
+    // The name node may send the data to any data node of the cluster, but only over HTTP(S).
+    if (0 != strncasecmp(location.c_str(), "http://", 7) && 0 != strncasecmp(location.c_str(), "https://", 8))
+    {
+        RESTAction::ThrowRequestError(std::to_string(m_action.GetResponseCode()),
+                                      "The name node redirected to a location that is not an HTTP URL.");
+    }
+    return location;
+}
+
+void HDFSFileManager::CreateHDFSFile(const std::string& in_path)
+{
+    Support::CriticalSectionGuard guard(m_lock);
+    m_action.SetEndpoint(BuildEndpoint(
+        in_path, std::string("?op=CREATE&overwrite=true&permission=") + DRAVO_HDFS_FILE_PERMISSION, ""));
+    m_action.SetRedirectAllowed(true);
+    m_action.Put("", "");
+    RESTAction dataNode(TakeDataNodeLocation());
+    dataNode.SetStallTimeout(m_stallTimeoutSeconds);
+    dataNode.SetRedirectAllowed(false);
+    dataNode.Put("", "");
+}
+
+std::unique_ptr<HDFSFile> HDFSFileManager::OpenHDFSFile(const std::string& in_path)
+{
+    Support::CriticalSectionGuard guard(m_lock);
+    m_action.SetEndpoint(BuildEndpoint(in_path, "?op=APPEND", ""));
+    m_action.SetRedirectAllowed(true);
+    m_action.Post("", "");
+    return std::make_unique<HDFSFile>(in_path, TakeDataNodeLocation(), m_stallTimeoutSeconds);
+}
+
+std::string HDFSFileManager::GetReply(const std::string& in_path, const char* in_query)
+{
+    // Only the request holds the mutex; the reply is read after it is let go.
+    Support::CriticalSectionGuard guard(m_lock);
+    std::string body;
+    m_action.SetEndpoint(BuildEndpoint(in_path, in_query, ""));
+    m_action.SetRedirectAllowed(false);
+    m_action.Get(body);
+    return body;
+}
+
+HDFSFileStatus HDFSFileManager::GetHDFSFileStatus(const std::string& in_path)
+{
+    rapidjson::Document document;
+    HdfsParseDocument(GetReply(in_path, "?op=GETFILESTATUS"), document);
+    HDFSFileStatus status;
+    ParseFileStatus(&HdfsRequireMember(document, "FileStatus"), status);
+    return status;
+}
+
+void HDFSFileManager::GetStatusOfFilesInDirectory(const std::string& in_path,
+                                                  std::vector<HDFSFileStatus>& out_statuses)
+{
+    rapidjson::Document document;
+    HdfsParseDocument(GetReply(in_path, "?op=LISTSTATUS"), document);
+    const rapidjson::Value& list =
+        HdfsRequireMember(HdfsRequireMember(document, "FileStatuses"), "FileStatus");
+    if (!list.IsArray())
+    {
+        HdfsThrowJsonParseError("FileStatus member is not an array.");
+    }
+    std::vector<HDFSFileStatus> statuses(list.Size());
+    for (rapidjson::SizeType i = 0; i < list.Size(); ++i)
+    {
+        ParseFileStatus(&list[i], statuses[i]);
+    }
+    out_statuses.swap(statuses);
+}
+
+void HDFSFileManager::Delete(const std::string& in_path, const std::string& in_user)
+{
+    Support::CriticalSectionGuard guard(m_lock);
+    // Never recursive: the driver deletes only files it made, never what a folder may hold.
+    m_action.SetEndpoint(BuildEndpoint(in_path, "?OP=DELETE&recursive=false", in_user));
+    m_action.SetRedirectAllowed(false);
+    m_action.Delete();
+}
+
+void HDFSFileManager::UrlEncodeHdfsPath(const std::string& in_path, std::string& out_encoded)
+{
+    if (in_path.empty())
+    {
+        return;
+    }
+    RESTAction encoder("");
+    out_encoded.clear();
+    std::string::size_type start = 0;
+    while (true)
+    {
+        const std::string::size_type slash = in_path.find('/', start);
+        std::string piece;
+        encoder.Encode(in_path.substr(start, slash == std::string::npos ? std::string::npos : slash - start),
+                       piece);
+        out_encoded += piece;
+        if (slash == std::string::npos)
+        {
+            break;
+        }
+        out_encoded += "/";
+        start = slash + 1;
+    }
+}
+
+void HDFSFileManager::ParseFileStatus(const void* in_object, HDFSFileStatus& out_status)
+{
+    const rapidjson::Value& object = *static_cast<const rapidjson::Value*>(in_object);
+    out_status.accessTime = HdfsNumberMember(object, "accessTime");
+    out_status.blockSize = HdfsNumberMember(object, "blockSize");
+    out_status.group = HdfsTextMember(object, "group");
+    out_status.length = HdfsNumberMember(object, "length");
+    out_status.modificationTime = HdfsNumberMember(object, "modificationTime");
+    out_status.owner = HdfsTextMember(object, "owner");
+    out_status.pathSuffix = HdfsTextMember(object, "pathSuffix");
+    out_status.permission = HdfsTextMember(object, "permission");
+    out_status.replication = HdfsNumberMember(object, "replication");
+    out_status.type = HdfsTextMember(object, "type");
+}
+} // namespace Dravo
+} // namespace Korva

@@ -1,0 +1,330 @@
+#include "zevo/ZevoClient/RESTAction.h"
+
+#include "support/ErrorException.h"
+#include "zevo/Core/DravoDriver.h"
+#include "zevo/Utils/DravoUtils.h"
+
+#include <curl/curl.h>
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+
+namespace Korva
+{
+namespace Dravo
+{
+using Support::korva_wstring;
+
+const char* const RESTAction::ALL = "*/*";
+
+void RESTAction::ThrowRequestError(const std::string& in_what, const std::string& in_detail)
+{
+    throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID, korva_wstring("DravoWebHFDSErr"),
+                                  {DravoUtils::FromUTF8(in_what), DravoUtils::FromUTF8(in_detail)}, -1, -1);
+}
+
+namespace
+{
+const char* const s_headerContentType = "Content-Type: ";
+const char* const s_headerAccept = "Accept: ";
+
+// How much of a reply that nobody reads is kept: enough for the server's error description.
+constexpr size_t REST_ACTION_DROPPED_BODY_LIMIT = 64 * 1024;
+
+struct RestActionResponseSink
+{
+    std::string* m_text;
+    const std::atomic<bool>* m_interrupted;
+    size_t m_limit;
+};
+
+size_t RestActionWriteResponseToString(char* in_data, size_t in_size, size_t in_count, void* in_sink)
+{
+    RestActionResponseSink* sink = static_cast<RestActionResponseSink*>(in_sink);
+    const size_t length = in_size * in_count;
+    if (sink->m_interrupted->load())
+    {
+        return 0;
+    }
+    if (sink->m_text->size() < sink->m_limit)
+    {
+        sink->m_text->append(in_data, std::min(length, sink->m_limit - sink->m_text->size()));
+    }
+    return length;
+}
+
+// Keeps the value of a "Location:" header line; header names are case-insensitive in HTTP.
+size_t RestActionWriteHeaderToString(char* in_data, size_t in_size, size_t in_count, void* in_location)
+{
+    const size_t length = in_size * in_count;
+    static const char NAME[] = "location:";
+    const size_t nameLength = sizeof(NAME) - 1;
+    if (length <= nameLength || 0 != strncasecmp(in_data, NAME, nameLength))
+    {
+        return length;
+    }
+    size_t begin = nameLength;
+    while (begin < length && (in_data[begin] == ' ' || in_data[begin] == '\t'))
+    {
+        ++begin;
+    }
+    size_t end = length;
+    while (end > begin && (in_data[end - 1] == '\r' || in_data[end - 1] == '\n' || in_data[end - 1] == ' '))
+    {
+        --end;
+    }
+    static_cast<std::string*>(in_location)->assign(in_data + begin, end - begin);
+    return length;
+}
+
+size_t RestActionReadParameter(char* out_buffer, size_t in_size, size_t in_count, void* in_source)
+{
+    // The source is the parameter and the offset already sent, so that a failed upload keeps
+    // every byte for the next try.
+    std::pair<const std::string*, size_t>* source =
+        static_cast<std::pair<const std::string*, size_t>*>(in_source);
+    const size_t left = source->first->size() - source->second;
+    const size_t copied = std::min(in_size * in_count, left);
+    memcpy(out_buffer, source->first->data() + source->second, copied);
+    source->second += copied;
+    return copied;
+}
+
+// "exception: message" of a WebHDFS RemoteException reply, or empty.
+std::string RestActionRemoteExceptionText(const std::string& in_body)
+{
+    rapidjson::Document document;
+    document.Parse(in_body.c_str(), in_body.size());
+    if (document.HasParseError() || !document.IsObject() || !document.HasMember("RemoteException") ||
+        !document["RemoteException"].IsObject())
+    {
+        return std::string();
+    }
+    const rapidjson::Value& remote = document["RemoteException"];
+    std::string text;
+    if (remote.HasMember("exception") && remote["exception"].IsString())
+    {
+        text = remote["exception"].GetString();
+    }
+    if (remote.HasMember("message") && remote["message"].IsString())
+    {
+        text += text.empty() ? "" : ": ";
+        text += remote["message"].GetString();
+    }
+    return text;
+}
+
+void RestActionCheck(CURLcode in_code, const char* in_detail = "")
+{
+    if (CURLE_OK != in_code)
+    {
+        RESTAction::ThrowRequestError(curl_easy_strerror(in_code), in_detail);
+    }
+}
+} // namespace
+
+RESTAction::RESTAction(const std::string& in_baseUrl)
+    : m_baseUrl(in_baseUrl), m_handle(curl_easy_init()), m_responseCode(0), m_interrupted(false),
+      m_stallTimeoutSeconds(DRAVO_WEBHDFS_STALL_TIMEOUT_SECONDS), m_redirectAllowed(true)
+{
+    if (nullptr == m_handle)
+    {
+        RESTAction::ThrowRequestError(curl_easy_strerror(CURLE_FAILED_INIT), "");
+    }
+}
+
+RESTAction::~RESTAction()
+{
+    curl_easy_cleanup(m_handle);
+}
+
+void RESTAction::SetEndpoint(const std::string& in_endpoint)
+{
+    m_parameter.clear();
+    curl_easy_reset(m_handle);
+    m_location.clear();
+    m_responseCode = 0;
+    m_interrupted = false;
+    m_endpoint = in_endpoint;
+}
+
+void RESTAction::SetParameter(std::string in_parameter)
+{
+    m_parameter = std::move(in_parameter);
+}
+
+std::string RESTAction::TakeParameter()
+{
+    std::string parameter;
+    parameter.swap(m_parameter);
+    return parameter;
+}
+
+void RESTAction::Encode(const std::string& in_text, std::string& out_encoded)
+{
+    char* escaped = curl_easy_escape(m_handle, in_text.data(), static_cast<int>(in_text.size()));
+    if (nullptr == escaped)
+    {
+        RESTAction::ThrowRequestError(curl_easy_strerror(CURLE_OUT_OF_MEMORY), "");
+    }
+    out_encoded.clear();
+    for (const char* c = escaped; *c != '\0'; ++c)
+    {
+        if (*c == '=')
+        {
+            out_encoded += "%3D";
+        }
+        else
+        {
+            out_encoded += *c;
+        }
+    }
+    curl_free(escaped);
+}
+
+void RESTAction::Get(std::string& out_body)
+{
+    out_body.clear();
+    Perform(REQUEST_GET, ALL, "", true, out_body, std::string::npos);
+}
+
+void RESTAction::Delete()
+{
+    std::string dropped;
+    Perform(REQUEST_DELETE, ALL, ALL, true, dropped, REST_ACTION_DROPPED_BODY_LIMIT);
+}
+
+void RESTAction::Put(const std::string& in_contentType, const std::string& in_acceptType)
+{
+    DoAction(REQUEST_PUT, in_contentType, in_acceptType, true);
+}
+
+void RESTAction::Post(const std::string& in_contentType, const std::string& in_acceptType)
+{
+    DoAction(REQUEST_POST, in_contentType, in_acceptType, true);
+}
+
+void RESTAction::InterruptResponse()
+{
+    m_interrupted = true;
+}
+
+void RESTAction::DoAction(korva_int32 in_type, const std::string& in_contentType,
+                          const std::string& in_acceptType, bool in_notFoundFails)
+{
+    // A reply nobody reads still goes to a sink of ours: without one libcurl would write it to the
+    // application's standard output.
+    std::string dropped;
+    Perform(in_type, in_contentType, in_acceptType, in_notFoundFails, dropped,
+            REST_ACTION_DROPPED_BODY_LIMIT);
+}
+
+void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
+                         const std::string& in_acceptType, bool in_notFoundFails, std::string& io_body,
+                         size_t in_bodyLimit)
+{
+    m_interrupted = false;
+    m_location.clear();
+    m_responseCode = 0;
+
+    RestActionResponseSink sink = {&io_body, &m_interrupted, in_bodyLimit};
+    std::pair<const std::string*, size_t> uploadSource(&m_parameter, 0);
+    char errorText[CURL_ERROR_SIZE] = {0};
+
+    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_HEADERFUNCTION, RestActionWriteHeaderToString));
+    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_HEADERDATA, &m_location));
+    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, RestActionWriteResponseToString));
+    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, &sink));
+    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_ERRORBUFFER, errorText));
+    // Redirects come back to the caller; only HTTP(S) is spoken, so that no reply can point a
+    // request at a local file or another protocol.
+    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, 0L));
+    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_PROTOCOLS_STR, "http,https"));
+    // The driver runs on the application's threads: no signals for time-outs.
+    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L));
+    if (m_stallTimeoutSeconds > 0)
+    {
+        RestActionCheck(
+            curl_easy_setopt(m_handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(m_stallTimeoutSeconds)));
+        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_LIMIT, 1L));
+        RestActionCheck(
+            curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_stallTimeoutSeconds)));
+    }
+
+    std::string url = m_baseUrl + m_endpoint;
+    if (REQUEST_GET == in_type && !m_parameter.empty())
+    {
+        url += "?" + m_parameter;
+    }
+    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_URL, url.c_str()));
+
+    switch (in_type)
+    {
+    case REQUEST_DELETE:
+        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_CUSTOMREQUEST, "DELETE"));
+        break;
+    case REQUEST_GET:
+        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_HTTPGET, 1L));
+        break;
+    case REQUEST_POST:
+        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_POST, 1L));
+        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_POSTFIELDS, m_parameter.data()));
+        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                                         static_cast<curl_off_t>(m_parameter.size())));
+        break;
+    case REQUEST_PUT:
+        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_UPLOAD, 1L));
+        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_READFUNCTION, RestActionReadParameter));
+        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_READDATA, &uploadSource));
+        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_INFILESIZE_LARGE,
+                                         static_cast<curl_off_t>(m_parameter.size())));
+        break;
+    default:
+        throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
+                                      korva_wstring("DravoUnknownHttpRequestType"),
+                                      {korva_wstring(std::to_string(in_type).c_str())}, -1, -1);
+    }
+
+    // libcurl sends no line for a header without a value and then leaves out its own default of that
+    // name too. The empty "Expect:" keeps libcurl from waiting for a 100 reply before each upload.
+    curl_slist* headers = nullptr;
+    const std::string contentType = s_headerContentType + in_contentType;
+    const std::string accept = s_headerAccept + in_acceptType;
+    for (const char* line : {contentType.c_str(), accept.c_str(), "Expect:"})
+    {
+        curl_slist* appended = curl_slist_append(headers, line);
+        if (nullptr == appended)
+        {
+            curl_slist_free_all(headers);
+            RESTAction::ThrowRequestError(curl_easy_strerror(CURLE_OUT_OF_MEMORY), "");
+        }
+        headers = appended;
+    }
+    CURLcode code = curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, headers);
+    if (CURLE_OK == code)
+    {
+        code = curl_easy_perform(m_handle);
+    }
+    // The list must outlive the request only; the handle must not keep pointing at it.
+    curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, nullptr);
+    curl_slist_free_all(headers);
+    curl_easy_setopt(m_handle, CURLOPT_ERRORBUFFER, nullptr);
+    if (CURLE_OK != code)
+    {
+        curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &m_responseCode);
+        RestActionCheck(code, errorText);
+    }
+    RestActionCheck(curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &m_responseCode));
+
+    if ((m_responseCode >= 200 && m_responseCode <= 299) || (307 == m_responseCode && m_redirectAllowed) ||
+        (404 == m_responseCode && !in_notFoundFails))
+    {
+        m_parameter.clear();
+        return;
+    }
+    RESTAction::ThrowRequestError(std::to_string(m_responseCode), RestActionRemoteExceptionText(io_body));
+}
+} // namespace Dravo
+} // namespace Korva
