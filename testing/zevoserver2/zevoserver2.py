@@ -22,6 +22,9 @@ again on every request, makes chosen calls fail:
 of a result fails with "after": 2). "drop" closes the TCP connection without answering (after recording the request), and
 "drop_after_reply" closes it right after answering; "delay" sleeps before answering.
 
+Tables stored as delimited text (the driver's temporary tables) are created, loaded from the test
+WebHDFS service's folder (--hdfs-root) and dropped as delimited.py describes.
+
 The chosen port is written to the port file once the server listens.
 """
 
@@ -60,6 +63,8 @@ def parse_args():
     parser.add_argument("--http-path", default="/")
     parser.add_argument("--tls-cert", default="")
     parser.add_argument("--tls-key", default="")
+    parser.add_argument("--hdfs-root", default="",
+                        help="local folder of the test WebHDFS service, where LOAD DATA reads its files")
     return parser.parse_args()
 
 
@@ -75,6 +80,7 @@ USERS = dict(entry.partition(":")[::2] for entry in ARGS.user)
 
 from thrift.protocol import TBinaryProtocol  # noqa: E402
 from thrift.transport import TTransport  # noqa: E402
+import delimited  # noqa: E402
 import replay  # noqa: E402
 import transports  # noqa: E402
 import zevotestdata as data  # noqa: E402
@@ -248,6 +254,8 @@ class Handler(object):
             return None, None
         if lower == "show functions":
             return [string_type("tab_name")], [[f] for f in data.FUNCTIONS]
+        if delimited.run(self.db, LOCK, text, ARGS.hdfs_root, record):
+            return None, None
         with LOCK:
             cursor = self.db.execute(text)
             rows = cursor.fetchall()
