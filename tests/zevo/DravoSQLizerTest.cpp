@@ -24,10 +24,13 @@
 #include "SQLEngine/AETree/AENull.h"
 #include "SQLEngine/AETree/AENullPredicate.h"
 #include "SQLEngine/AETree/AEParameter.h"
+#include "SQLEngine/AETree/AEQuantifiedComparison.h"
 #include "SQLEngine/AETree/AEScalarFn.h"
 #include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/AETree/AETop.h"
+#include "SQLEngine/AETree/AETopNSort.h"
 #include "SQLEngine/AETree/AEUnion.h"
+#include "SQLEngine/AETree/AEValueSubQuery.h"
 #include "SQLEngine/Parser/PSParser.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
 #include "SQLEngine/SEAggrFunctionID.h"
@@ -955,5 +958,93 @@ TEST_F(DravoSQLizerTest, XmlNamesScalarFunctionsByTheirCatalogueIds)
                       "\" scalarFnID=\"" + c.second + "\" scalarFnName=\"f&lt;\"/>",
                   xml);
     }
+}
+
+TEST_F(DravoSQLizerTest, CrossJoinsSortedLimitsAndSubqueries)
+{
+    const std::string ta = "`" + GenT + "`.`a`";
+    const std::string inner = "(SELECT `" + GenU + "`.`a` AS `c_43` FROM `default`.`u`  `" + GenU + "` )";
+    {
+        AutoPtr<AETable> t = m_tree.Table("default", "t", {{"a", SQL_INTEGER}});
+        AutoPtr<AETable> u = m_tree.Table("default", "u", {{"a", SQL_INTEGER}});
+        AETable* tt = t.Get();
+        AutoPtr<AERelationalExpr> from(
+            new AECrossJoin(AutoPtr<AERelationalExpr>(t.Detach()), AutoPtr<AERelationalExpr>(u.Detach())));
+        AutoPtr<AEQuery> query = m_tree.Query(m_tree.Project(from, {m_tree.Col(tt, 0)}));
+        EXPECT_EQ("SELECT " + ta + " AS `c_43` FROM `default`.`t`  `" + GenT + "` JOIN `default`.`u`  `" +
+                      GenU + "`  ",
+                  Generate(query.Get()));
+    }
+    {
+        // TOP with ORDER BY: the sorted block, then LIMIT.
+        AutoPtr<AETable> t = m_tree.Table("default", "t", {{"a", SQL_INTEGER}});
+        AETable* tt = t.Get();
+        AutoPtr<AEQuery> query = m_tree.Query(AutoPtr<AERelationalExpr>(new AETopNSort(
+            m_tree.Project(AutoPtr<AERelationalExpr>(t.Detach()), {m_tree.Col(tt, 0)}), m_tree.Int("2"),
+            false, AutoPtr<std::vector<SESortSpec>>(new std::vector<SESortSpec>{{0, true}}), 1)));
+        EXPECT_EQ("SELECT " + ta + " AS `c_43` FROM `default`.`t`  `" + GenT +
+                      "`  ORDER BY `c_43` ASC  LIMIT 2   ",
+                  Generate(query.Get()));
+    }
+    {
+        // The inner block is finalised first, so its item takes the first alias.
+        AutoPtr<AETable> t = m_tree.Table("default", "t", {{"a", SQL_INTEGER}});
+        AutoPtr<AETable> u = m_tree.Table("default", "u", {{"a", SQL_INTEGER}});
+        AETable* tt = t.Get();
+        AETable* uu = u.Get();
+        AutoPtr<AERelationalExpr> subQuery(
+            new AESubQuery(m_tree.Project(AutoPtr<AERelationalExpr>(u.Detach()), {m_tree.Col(uu, 0)}),
+                           korva_wstring(""), false, false));
+        AutoPtr<AEBooleanExpr> all(new AEQuantifiedComparison(m_tree.Coercion(), SE_COMP_GT, SE_QUANT_ALL,
+                                                              m_tree.List({m_tree.Col(tt, 0)}), subQuery));
+        AutoPtr<AEQuery> query = m_tree.Query(
+            m_tree.Project(m_tree.Where(AutoPtr<AERelationalExpr>(t.Detach()), all), {m_tree.Col(tt, 0)}));
+        EXPECT_EQ("SELECT " + ta + " AS `c_43_0` FROM `default`.`t`  `" + GenT + "` WHERE (" + ta +
+                      " > ALL " + inner + ")  ",
+                  Generate(query.Get()));
+    }
+    {
+        AutoPtr<AETable> t = m_tree.Table("default", "t", {{"a", SQL_INTEGER}});
+        AutoPtr<AETable> u = m_tree.Table("default", "u", {{"a", SQL_INTEGER}});
+        AETable* uu = u.Get();
+        SharedPtr<AEValueExpr> scalar(new AEValueSubQuery(
+            m_tree.Project(AutoPtr<AERelationalExpr>(u.Detach()), {m_tree.Col(uu, 0)}), false));
+        AutoPtr<AEQuery> query =
+            m_tree.Query(m_tree.Project(AutoPtr<AERelationalExpr>(t.Detach()), {scalar}));
+        EXPECT_EQ("SELECT " + inner + "  AS `c_43_0` FROM `default`.`t`  `" + GenT + "` ",
+                  Generate(query.Get()));
+    }
+}
+
+// A metadata cache that gives the temporary table "#tmp" of schema default its Zevo name.
+class GenRenamingMetadataCache : public Korva::Dravo::DravoMetadataCache
+{
+public:
+    explicit GenRenamingMetadataCache(Korva::Dravo::IDravoZevoClient& in_client)
+        : DravoMetadataCache(in_client)
+    {
+    }
+
+    void ConverToZevoTableName(const std::string& in_schema, std::string& io_table) override
+    {
+        if (("default" == in_schema) && ("#tmp" == io_table))
+        {
+            io_table = "zevo_tmp_1";
+        }
+    }
+};
+
+TEST_F(DravoSQLizerTest, TemporaryTablesAreWrittenUnderTheirZevoNames)
+{
+    AutoPtr<AETable> t = m_tree.Table("default", "#tmp", {{"a", SQL_INTEGER}});
+    AETable* tt = t.Get();
+    AutoPtr<AEQuery> query =
+        m_tree.Query(m_tree.Project(AutoPtr<AERelationalExpr>(t.Detach()), {m_tree.Col(tt, 0)}));
+    GenRenamingMetadataCache cache(m_client);
+    DravoSQLizer generator(query.Get(), AutoPtr<PSRootParseNode>(), &m_log, cache);
+    std::string text;
+    generator.Generate(text);
+    const std::string name = GenDefaultTableName("#tmp");
+    EXPECT_EQ("SELECT `" + name + "`.`a` AS `c_43` FROM `default`.`zevo_tmp_1`  `" + name + "` ", text);
 }
 } // namespace

@@ -210,9 +210,7 @@ void DravoSQLizer::HandleTable(AETable* in_node, std::string& io_text)
 
 void DravoSQLizer::RectifyBaseTableName(const std::string& in_schema, std::string& io_table)
 {
-    std::string zevoTable = io_table;
-    m_metadataCache->ConverToZevoTableName(io_table, zevoTable);
-    io_table = zevoTable;
+    m_metadataCache->ConverToZevoTableName(in_schema, io_table);
 }
 
 void DravoSQLizer::QuoteIdentifier(std::string& io_text)
