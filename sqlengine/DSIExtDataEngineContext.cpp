@@ -1,5 +1,6 @@
 #include "SQLEngine/DSIExtDataEngineContext.h"
 
+#include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "SQLEngine/SESqlErrorException.h"
@@ -104,6 +105,26 @@ void DSIExtDataEngineContext::Clear()
     DeleteValues(m_connProperties);
     DeleteValues(m_stmtProperties);
     DeleteValues(m_engineProperties);
+}
+
+void DSIExtDataEngineContext::AddParameter(AEParameter* in_parameter)
+{
+    if (nullptr == in_parameter)
+    {
+        throw SEInvalidArgumentException(
+            SI_EK_INVALID_ARG,
+            {korva_wstring("DSIExtDataEngineContext"), NumberConverter::ConvertIntNativeToWString(__LINE__)});
+    }
+    SharedPtr<AEParameter> parameter(in_parameter);
+    m_parameters.push_back(parameter);
+    if (in_parameter->UseDefaultValue())
+    {
+        m_defaultParameters.push_back(parameter);
+    }
+    else
+    {
+        m_nonDefaultParameters.push_back(parameter);
+    }
 }
 
 const AttributeData* DSIExtDataEngineContext::GetProperty(DSIConnPropertyKey in_key)

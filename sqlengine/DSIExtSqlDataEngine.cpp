@@ -197,13 +197,19 @@ AutoPtr<DSIExtMetadataHelper> DSIExtSqlDataEngine::GetMetadataHelper()
     return helper;
 }
 
+DSIExtDataEngineContext* DSIExtSqlDataEngine::StartContext()
+{
+    m_context = Support::SharedPtr<DSIExtDataEngineContext>(new DSIExtDataEngineContext(m_statement, this));
+    return m_context.Get();
+}
+
 IQueryExecutor* DSIExtSqlDataEngine::Prepare(const korva_wstring& in_sql)
 {
     const bool noLimits = IsYes(GetProperty(DSIEXT_PROP_NO_PARSER_LIMITS));
     std::unique_ptr<PSRootParseNode> tree(
         PSParser::Parse(m_statement->GetParentConnection(), in_sql, noLimits));
 
-    m_context = Support::SharedPtr<DSIExtDataEngineContext>(new DSIExtDataEngineContext(m_statement, this));
+    StartContext();
 
     if (IsYes(GetProperty(DSIEXT_PROP_LOG_PARSE_TREE)))
     {

@@ -4,6 +4,7 @@
 #ifndef KORVA_SQLENGINE_DSIEXTDATAENGINECONTEXT_H
 #define KORVA_SQLENGINE_DSIEXTDATAENGINECONTEXT_H
 
+#include "SQLEngine/DSIExtCoercionHandler.h"
 #include "SQLEngine/DSIExtDataEnginePropertyKey.h"
 #include "dsi/DSIConnPropertyKey.h"
 #include "dsi/DSIStmtPropertyKey.h"
@@ -11,6 +12,7 @@
 #include "support/korva_wstring.h"
 
 #include <map>
+#include <vector>
 
 namespace Korva
 {
@@ -27,6 +29,7 @@ class IStatement;
 
 namespace SQLEngine
 {
+class AEParameter;
 class DSIExtSqlDataEngine;
 
 class DSIExtDataEngineContext : public Support::UnsafeSharedObject
@@ -62,6 +65,25 @@ public:
     // Reads the type names from the data store's type-information catalog result.
     void InitializeStringToDataTypeMap();
 
+    // The type-coercion hook the tree builder hands to the nodes it makes; the engine's default
+    // handler, which leaves every decision to the engine's own rules.
+    ICoercionHandler* GetCoercionHandler() { return &m_coercionHandler; }
+
+    // Registers a parameter marker of the statement being prepared, in the list of all markers
+    // and in the list of those that use their default value or of the others.
+    void AddParameter(AEParameter* in_parameter);
+
+    // The registered markers, in registration order; the context keeps each alive.
+    const std::vector<Support::SharedPtr<AEParameter>>& GetParameters() const { return m_parameters; }
+    const std::vector<Support::SharedPtr<AEParameter>>& GetDefaultParameters() const
+    {
+        return m_defaultParameters;
+    }
+    const std::vector<Support::SharedPtr<AEParameter>>& GetNonDefaultParameters() const
+    {
+        return m_nonDefaultParameters;
+    }
+
 private:
     DSIExtDataEngineContext(const DSIExtDataEngineContext&) = delete;
     DSIExtDataEngineContext& operator=(const DSIExtDataEngineContext&) = delete;
@@ -73,6 +95,10 @@ private:
     std::map<DSIExtDataEnginePropertyKey, Support::AttributeData*> m_engineProperties;
     std::map<Support::korva_wstring, korva_int16, Support::korva_wstring::CaseInsensitiveComparator>
         m_typeNames;
+    std::vector<Support::SharedPtr<AEParameter>> m_parameters;
+    std::vector<Support::SharedPtr<AEParameter>> m_defaultParameters;
+    std::vector<Support::SharedPtr<AEParameter>> m_nonDefaultParameters;
+    DSIExtCoercionHandler m_coercionHandler;
     DSIExtSqlDataEngine* m_dataEngine;
     Support::IWarningListener* m_warningListener;
     DSI::IStatement* m_statement;

@@ -88,6 +88,10 @@ public:
     // The context of the last Prepare (not a new reference); none yet is an invalid operation.
     DSIExtDataEngineContext* GetContext();
 
+    // Starts the context of a new statement, as Prepare does before it builds the statement's
+    // tree: the connection's and the engine's properties as they are now.
+    DSIExtDataEngineContext* StartContext();
+
     // CreateMetadataHelper's helper; none is "FuncNotSupported" (HYC00).
     Support::AutoPtr<DSIExtMetadataHelper> GetMetadataHelper();
 

@@ -1,16 +1,21 @@
 #include "SQLEngine/AETree/AENodeVisitor.h"
 
+#include "SQLEngine/AETree/AEAdd.h"
+#include "SQLEngine/AETree/AEAggrFunction.h"
 #include "SQLEngine/AETree/AEAggregate.h"
 #include "SQLEngine/AETree/AEAlterTable.h"
 #include "SQLEngine/AETree/AEAnd.h"
 #include "SQLEngine/AETree/AEBooleanTrue.h"
 #include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AEComparison.h"
+#include "SQLEngine/AETree/AECountStarAggrFunction.h"
 #include "SQLEngine/AETree/AECreateIndex.h"
 #include "SQLEngine/AETree/AECreateTable.h"
 #include "SQLEngine/AETree/AECreateView.h"
 #include "SQLEngine/AETree/AECrossJoin.h"
+#include "SQLEngine/AETree/AEDefault.h"
 #include "SQLEngine/AETree/AEDistinct.h"
+#include "SQLEngine/AETree/AEDivide.h"
 #include "SQLEngine/AETree/AEDropIndex.h"
 #include "SQLEngine/AETree/AEDropTable.h"
 #include "SQLEngine/AETree/AEDropView.h"
@@ -22,16 +27,23 @@
 #include "SQLEngine/AETree/AEInsert.h"
 #include "SQLEngine/AETree/AEInsertDefaults.h"
 #include "SQLEngine/AETree/AEIntersect.h"
+#include "SQLEngine/AETree/AEIntervalLiteral.h"
 #include "SQLEngine/AETree/AEJoin.h"
 #include "SQLEngine/AETree/AELikePredicate.h"
+#include "SQLEngine/AETree/AELiteral.h"
+#include "SQLEngine/AETree/AEMultiply.h"
+#include "SQLEngine/AETree/AENegate.h"
 #include "SQLEngine/AETree/AENot.h"
+#include "SQLEngine/AETree/AENull.h"
 #include "SQLEngine/AETree/AENullPredicate.h"
 #include "SQLEngine/AETree/AEOr.h"
 #include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AEProcedure.h"
 #include "SQLEngine/AETree/AEProject.h"
+#include "SQLEngine/AETree/AEProxyColumn.h"
 #include "SQLEngine/AETree/AEQuantifiedComparison.h"
 #include "SQLEngine/AETree/AEQuery.h"
+#include "SQLEngine/AETree/AERename.h"
 #include "SQLEngine/AETree/AERevoke.h"
 #include "SQLEngine/AETree/AEScalarFn.h"
 #include "SQLEngine/AETree/AESearchedCase.h"
@@ -47,11 +59,14 @@
 #include "SQLEngine/AETree/AESimpleWhenClause.h"
 #include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/AETree/AESubQuery.h"
+#include "SQLEngine/AETree/AESubtract.h"
 #include "SQLEngine/AETree/AETable.h"
 #include "SQLEngine/AETree/AETableConstructor.h"
 #include "SQLEngine/AETree/AETop.h"
 #include "SQLEngine/AETree/AETopNSort.h"
 #include "SQLEngine/AETree/AEUnion.h"
+#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/AEValueSubQuery.h"
 #include "SQLEngine/Parser/PSThrow.h"
 
 namespace Korva
@@ -336,86 +351,86 @@ void AENodeVisitor::VisitParameter(AEParameter* in_node)
     DefaultVisit(in_node);
 }
 
+void AENodeVisitor::VisitAdd(AEAdd* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitAggrFunction(AEAggrFunction* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitCountStarAggrFunction(AECountStarAggrFunction* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitDefault(AEDefault* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitDivide(AEDivide* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitLiteral(AELiteral* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitIntervalLiteral(AEIntervalLiteral* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitMultiply(AEMultiply* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitNegate(AENegate* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitNull(AENull* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitProxyColumn(AEProxyColumn* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitRename(AERename* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitSubtract(AESubtract* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitValueSubQuery(AEValueSubQuery* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void AENodeVisitor::VisitValueList(AEValueList* in_node)
+{
+    DefaultVisit(in_node);
+}
+
 // The node classes below are not in the engine yet, so no node of theirs can be visited, and a
 // node pointer can not be had from their incomplete types here; the fallback raises what
 // DefaultVisit raises. Each moves to the list above when its class is added.
 
-void AENodeVisitor::VisitAdd(AEAdd*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitAggrFunction(AEAggrFunction*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitCountStarAggrFunction(AECountStarAggrFunction*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitDefault(AEDefault*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitDivide(AEDivide*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitLiteral(AELiteral*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitIntervalLiteral(AEIntervalLiteral*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitMultiply(AEMultiply*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitNegate(AENegate*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitNull(AENull*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
 void AENodeVisitor::VisitProcedureCall(AEProcedureCall*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitProxyColumn(AEProxyColumn*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitRename(AERename*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitSubtract(AESubtract*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitValueSubQuery(AEValueSubQuery*)
-{
-    RefuseUnhandled(__LINE__);
-}
-
-void AENodeVisitor::VisitValueList(AEValueList*)
 {
     RefuseUnhandled(__LINE__);
 }

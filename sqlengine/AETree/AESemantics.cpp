@@ -1,5 +1,7 @@
 #include "SQLEngine/AETree/AESemantics.h"
 
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+
 #include "SQLEngine/AETree/AEAggregate.h"
 #include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AELiteral.h"
@@ -259,6 +261,44 @@ AEQueryScope* AESemantics::FindUniqueQueryScope(AEValueExpr* in_expr, bool in_ra
         }
     }
     return found;
+}
+
+AEQueryScope* AESemantics::CheckAggrFnColRefs(AEValueExpr* in_argument, AEQueryScope* in_scope)
+{
+    AEQueryScope* owner = FindUniqueQueryScope(in_argument, true);
+    const AEQSClauseType clause = in_scope->GetCurrentClause();
+    const bool isOwnLevel = (nullptr == owner) || (owner == in_scope);
+    if ((AE_QS_WHERE == clause) && isOwnLevel)
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_AGGR_FUNCTION_IN_WHERE));
+    }
+    if (AE_QS_GROUP_BY == clause)
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_AGGR_FN_AND_SUB_QUERY_IN_GROUP_BY));
+    }
+    if ((AE_QS_FROM == clause) && isOwnLevel)
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_AGGR_FUNCTION_IN_ON));
+    }
+    if (isOwnLevel)
+    {
+        return owner;
+    }
+    // An aggregate over an enclosing level's columns is computed by that level's aggregation.
+    const AEQSClauseType ownerClause = owner->GetCurrentClause();
+    if ((AE_QS_HAVING == ownerClause) || (AE_QS_SELECT_LIST == ownerClause))
+    {
+        return owner;
+    }
+    if (AE_QS_FROM == clause)
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_AGGR_FUNCTION_IN_ON));
+    }
+    if (AE_QS_WHERE == clause)
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_AGGR_FUNCTION_IN_WHERE));
+    }
+    throw SESqlErrorException(SESqlError(SE_ERR_AGGR_FUNCTION_NOT_IN_SEL_LIST_OR_HAVING));
 }
 
 korva_int32 AESemantics::DetermineExprType(AENode* in_node, AEQueryScope* in_scope, AEColumn*& out_column)

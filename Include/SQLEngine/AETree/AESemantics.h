@@ -73,6 +73,13 @@ public:
     // raise "MultiColumnsInAggrFn" when in_raise is set and give null otherwise.
     static AEQueryScope* FindUniqueQueryScope(AEValueExpr* in_expr, bool in_raise);
 
+    // Where an aggregate over in_argument may stand, built while in_scope is in its current clause:
+    // not in its own level's WHERE ("AggrFunctionInWhere"), ON ("AggrFunctionInOn") or GROUP BY
+    // ("AggrFnAndSubQueryInGroupBy"); an aggregate over an enclosing level's columns only while
+    // that level builds its HAVING or select list. Returns the level the aggregate belongs to, or
+    // null when the argument reads no column.
+    static AEQueryScope* CheckAggrFnColRefs(AEValueExpr* in_argument, AEQueryScope* in_scope);
+
     // How a select-list expression of a grouped query stands to in_scope: 1 aggregated, -1 a plain
     // column of this query (out_column names it), 0 neither. An aggregate mixed with a plain column
     // raises "NonGroupingColInSelList" naming the column.

@@ -423,6 +423,9 @@ SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_fro
     case AE_NT_TOP:
     case AE_NT_TOP_N_SORT:
         return nullptr;
+    case AE_NT_AGGR_FUNCTION:
+        // SUM(?) and the like: nothing beside the marker tells its type.
+        return nullptr;
     case AE_NT_SIMPLE_CASE:
     {
         AESimpleCase* simpleCase = in_node->GetAsValueExpr()->GetAsSimpleCase();

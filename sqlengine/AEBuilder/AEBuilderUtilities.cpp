@@ -1,0 +1,66 @@
+#include "AEBuilderUtilities.h"
+
+#include "AEQueryScope.h"
+#include "Value/AEValueExprBuilder.h"
+
+#include "SQLEngine/AETree/AETopNSort.h"
+#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+using Support::AutoPtr;
+
+bool IsPresentParseNode(PSParseNode* in_node)
+{
+    return (nullptr != in_node) && (PS_DT_NULL != in_node->GetDataType());
+}
+
+bool IsNonTerminalOfType(PSParseNode* in_node, PSNonTerminalType in_type)
+{
+    return (nullptr != in_node) && (PS_DT_NON_TERMINAL == in_node->GetDataType()) &&
+           (in_type == in_node->GetNonTerminalType());
+}
+
+bool HasPresentChildren(PSParseNode* in_node, korva_uint32 in_count)
+{
+    if (in_count != in_node->GetChildCount())
+    {
+        return false;
+    }
+    for (korva_uint32 i = 0; i < in_count; ++i)
+    {
+        if (!IsPresentParseNode(in_node->GetChild(i)))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsTopPercent(PSParseNode* in_limit)
+{
+    PSParseNode* percent = in_limit->GetChild(1);
+    return IsPresentParseNode(percent) && (PS_FLAG_PERCENT == percent->GetFlagValue());
+}
+
+AutoPtr<AERelationalExpr> BuildTopNSortNode(PSNonTerminalParseNode* in_limit,
+                                            AutoPtr<AERelationalExpr> in_operand, AEQueryScope* in_scope)
+{
+    if ((nullptr == in_limit) || (PS_NT_SELECT_LIMIT != in_limit->GetNonTerminalType()) ||
+        (2 != in_limit->GetChildCount()))
+    {
+        PSThrow::InvalidParseTree("AEBuilder/AEBuilderUtilities", __LINE__);
+    }
+    in_scope->SetCurrentClause(AE_QS_NONE);
+    AEValueExprBuilder builder(in_scope);
+    Support::SharedPtr<AEValueExpr> rowCount = builder.Build(in_limit->GetChild(0));
+    const bool isPercent = IsTopPercent(in_limit);
+    AutoPtr<std::vector<SESortSpec>> sortSpecs = in_scope->TakeSortSpec();
+    return AutoPtr<AERelationalExpr>(
+        new AETopNSort(in_operand, rowCount, isPercent, sortSpecs, in_scope->GetSelectItemCount()));
+}
+
+} // namespace SQLEngine
+} // namespace Korva

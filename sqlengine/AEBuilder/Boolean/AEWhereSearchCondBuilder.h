@@ -1,0 +1,29 @@
+// The condition of a WHERE clause.
+#ifndef KORVA_SQLENGINE_AEWHERESEARCHCONDBUILDER_H
+#define KORVA_SQLENGINE_AEWHERESEARCHCONDBUILDER_H
+
+#include "../AEBuilderBaseT.h"
+
+#include "SQLEngine/AETree/AEBooleanExpr.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+class AEQueryScope;
+
+class AEWhereSearchCondBuilder : public AEBuilderBaseT<AEBooleanExpr, Support::AutoPtr<AEBooleanExpr>>
+{
+public:
+    explicit AEWhereSearchCondBuilder(AEQueryScope* in_scope) : m_scope(in_scope) {}
+
+    void VisitNonTerminalParseNode(PSNonTerminalParseNode* in_node) override;
+
+private:
+    AEQueryScope* m_scope;
+};
+
+} // namespace SQLEngine
+} // namespace Korva
+
+#endif

@@ -1,0 +1,157 @@
+// A small test data store for the tree builder: a data engine whose OpenTable knows a few tables
+// of typed columns, over a statement chain with default connection properties. Statements are
+// parsed, built into a tree and dumped in the algebraic-tree log's text, each line followed by
+// the facts the log text leaves out (outer references, correlated subqueries, proxy positions).
+#ifndef KORVA_TESTS_SQLENGINE_AEBUILDERDOUBLES_H
+#define KORVA_TESTS_SQLENGINE_AEBUILDERDOUBLES_H
+
+#include "AEContextDoubles.h"
+#include "AEStatementDoubles.h"
+
+#include "../dsi/DSITestSupport.h"
+
+#include "SQLEngine/AETree/AEColumn.h"
+#include "SQLEngine/AETree/AEProxyColumn.h"
+#include "SQLEngine/AETree/AEStatement.h"
+#include "SQLEngine/AETree/AESubQuery.h"
+#include "SQLEngine/AETree/AETreeLog.h"
+#include "SQLEngine/AETree/AETreeWalker.h"
+#include "SQLEngine/AETree/AEValueSubQuery.h"
+#include "SQLEngine/Parser/PSParser.h"
+#include "SQLEngine/Parser/PSRootParseNode.h"
+#include "sqlengine/AEBuilder/AEAetBuilder.h"
+#include "support/AttributeData.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace AEBuilderDoubles
+{
+using namespace AEStatementDoubles;
+
+// The tables of the store, each with its columns in order.
+inline const std::map<std::string, std::vector<ColumnSpec>>& StoreTables()
+{
+    static const std::map<std::string, std::vector<ColumnSpec>> tables = {
+        {"t", {{"a"}, {"b", SQL_VARCHAR}, {"c"}}},
+        {"u", {{"a"}, {"k"}, {"d", SQL_VARCHAR}}},
+        {"a", {{"x"}, {"k"}}},
+        {"b", {{"y"}, {"k"}}},
+        {"c", {{"z"}, {"k"}}},
+        {"t1", {{"a"}, {"b"}, {"x"}, {"k"}}},
+        {"t2", {{"c"}, {"k"}, {"y"}}},
+    };
+    return tables;
+}
+
+// Opens the store's tables by name; a schema other than the tables' own ("s") finds nothing.
+class TreeStoreEngine : public AEContextDoubles::ContextEngine
+{
+public:
+    explicit TreeStoreEngine(Korva::DSI::IStatement* in_statement) : ContextEngine(in_statement) {}
+
+    SharedPtr<DSIExtResultSet> OpenTable(const korva_wstring& in_catalog, const korva_wstring& in_schema,
+                                         const korva_wstring& in_table, DSIExtTableOpenType) override
+    {
+        m_opened.push_back(in_catalog.GetAsUTF8() + "|" + in_schema.GetAsUTF8() + "|" + in_table.GetAsUTF8());
+        auto found = StoreTables().find(in_table.GetAsUTF8());
+        if ((StoreTables().end() == found) ||
+            ((0 < in_schema.GetLength()) && (in_schema != korva_wstring("s"))))
+        {
+            return SharedPtr<DSIExtResultSet>();
+        }
+        return SharedPtr<DSIExtResultSet>(new StoreTable(found->first, found->second));
+    }
+
+    // catalog|schema|table of every OpenTable call, in order.
+    std::vector<std::string> m_opened;
+};
+
+// A statement chain over the store; connection properties set before Build count.
+class TreeBuilderBed
+{
+public:
+    TreeBuilderBed()
+    {
+        Korva::Support::KorvaSettingReader::SetLogPath(m_folder.Path());
+        Korva::Support::KorvaSettingReader::SetLogLevel("LOG_OFF");
+    }
+
+    void SetConnectionText(Korva::DSI::DSIConnPropertyKey in_key, const std::string& in_value)
+    {
+        m_chain.m_connection.SetProperty(
+            in_key, Korva::Support::AttributeData::MakeNewWStringAttributeData(new korva_wstring(in_value)));
+    }
+
+    void SetConnectionUInt16(Korva::DSI::DSIConnPropertyKey in_key, korva_uint16 in_value)
+    {
+        m_chain.m_connection.SetProperty(in_key,
+                                         Korva::Support::AttributeData::MakeNewUInt16AttributeData(in_value));
+    }
+
+    // Parses and builds the statement in a fresh prepare context.
+    AutoPtr<AEStatement> Build(const std::string& in_sql)
+    {
+        std::unique_ptr<Korva::SQLEngine::PSRootParseNode> tree(
+            Korva::SQLEngine::PSParser::Parse(&m_chain.m_connection, korva_wstring(in_sql), true));
+        m_engine.StartContext();
+        return Korva::SQLEngine::AEAetBuilder::Build(tree->GetRootNode(), &m_engine);
+    }
+
+    // The tree as the algebraic-tree log writes it, with the facts the log leaves out.
+    std::string Dump(AENode* in_root)
+    {
+        const std::string fileName = "Builder" + std::to_string(++m_dumps) + ".log";
+        {
+            Korva::SQLEngine::AETreeLog log{korva_wstring(fileName)};
+            log.DumpToLog(in_root);
+        }
+        std::ifstream file(m_folder.Path() + "/" + fileName);
+        std::string dump;
+        std::string line;
+        Korva::SQLEngine::AETreeWalker walker(in_root);
+        while (std::getline(file, line))
+        {
+            dump += line + Facts(walker.HasMore() ? walker.GetNext() : nullptr) + "\n";
+        }
+        return dump;
+    }
+
+    Korva::EngineTest::TypedDataWorld m_world;
+    Korva::DSITest::SettingsScope m_settings;
+    Korva::DSITest::TempFolder m_folder;
+    Korva::EngineTest::Chain m_chain;
+    TreeStoreEngine m_engine{&m_chain.m_statement};
+
+private:
+    static std::string Facts(AENode* in_node)
+    {
+        if (nullptr == in_node)
+        {
+            return "";
+        }
+        switch (in_node->GetNodeType())
+        {
+        case AE_NT_COLUMN:
+            return static_cast<AEColumn*>(in_node)->IsOuterRef() ? "  [outer]" : "";
+        case AE_NT_PROXY_COLUMN:
+            return "  [#" + std::to_string(static_cast<AEProxyColumn*>(in_node)->GetColumnNum()) + "]";
+        case AE_NT_SUB_QUERY:
+            return static_cast<AESubQuery*>(in_node)->IsCorrelated() ? "  [correlated]" : "";
+        case AE_NT_VALUE_SUB_QUERY:
+            return static_cast<AEValueSubQuery*>(in_node)->IsCorrelated() ? "  [correlated]" : "";
+        default:
+            return "";
+        }
+    }
+
+    int m_dumps = 0;
+};
+
+} // namespace AEBuilderDoubles
+
+#endif
