@@ -285,6 +285,31 @@ TEST_F(TemporaryTableManagerTest, DroppingAFillingTableDeletesItsFileAndSendsNoB
     EXPECT_FALSE(m_server.Exists("tmp/korva/" + ZevoName("#t1") + "_0"));
 }
 
+// A WebHDFS failure while rows are written reaches the caller as the WebHDFS error; the file made
+// before it is deleted with the table, so nothing is left behind.
+TEST_F(TemporaryTableManagerTest, AWebHdfsFailureWhileWritingLeavesNoFileBehind)
+{
+    Create("#t1");
+    const std::string file = "tmp/korva/" + ZevoName("#t1") + "_0";
+    m_server.WriteScript(R"({"clock_ms": )" + std::to_string(CLOCK) +
+                         R"(, "faults": [{"method": "name APPEND", "action": "status", "status": 500}]})");
+    CapturedError error = CaptureError([&] { AppendRow("#t1", "1\t"); });
+    EXPECT_EQ("DravoWebHFDSErr", error.m_key);
+    EXPECT_EQ("500", error.Param(0));
+    EXPECT_TRUE(m_server.Exists(file));
+
+    m_server.WriteScript(R"({"clock_ms": )" + std::to_string(CLOCK) +
+                         R"(, "faults": [{"method": "data APPEND", "action": "drop"}]})");
+    AppendRow("#t1", "1\t");
+    error = CaptureError(
+        [&] { m_manager->GetLockedZevoTemporaryTable("default", "#t1")->LoadDataToTable(m_client); });
+    EXPECT_EQ("DravoWebHFDSErr", error.m_key);
+    EXPECT_THAT(m_client.m_executed, ::testing::Not(::testing::Contains(::testing::HasSubstr("LOAD DATA"))));
+
+    m_manager->DropTable("default", "#t1", m_client);
+    EXPECT_FALSE(m_server.Exists(file));
+}
+
 TEST_F(TemporaryTableManagerTest, ListingsLoseEveryGeneratedNameAndRecordOtherSessionsTables)
 {
     const std::string other = "korvatemp_" + OTHER + "_1700000000999_" + Hex("default") + Hex("#x");
