@@ -1,7 +1,8 @@
 // A small test data store for the tree builder: a data engine whose OpenTable knows a few tables
 // of typed columns, over a statement chain with default connection properties. Statements are
 // parsed, built into a tree and dumped in the algebraic-tree log's text, each line followed by
-// the facts the log text leaves out (outer references, correlated subqueries, proxy positions).
+// the facts the log text leaves out (outer references, correlated subqueries, proxy positions,
+// outer-join operands).
 #ifndef KORVA_TESTS_SQLENGINE_AEBUILDERDOUBLES_H
 #define KORVA_TESTS_SQLENGINE_AEBUILDERDOUBLES_H
 
@@ -133,6 +134,10 @@ private:
         if (nullptr == in_node)
         {
             return "";
+        }
+        if (in_node->IsRelationalExpr() && in_node->GetAsRelationalExpr()->IsOuterJoinExpr())
+        {
+            return "  [outer-join operand]";
         }
         switch (in_node->GetNodeType())
         {
