@@ -36,7 +36,7 @@ const char* const QUERY_SCOPE_PATH = "AEBuilder/AEQueryScope";
         {korva_wstring(QUERY_SCOPE_PATH), Support::NumberConverter::ConvertIntNativeToWString(in_line)});
 }
 
-DSIExtDataEngineContext* ContextOf(DSIExtSqlDataEngine* in_dataEngine)
+DSIExtDataEngineContext* QueryScopeContextOf(DSIExtSqlDataEngine* in_dataEngine)
 {
     if (nullptr == in_dataEngine)
     {
@@ -62,9 +62,10 @@ bool ShouldCoalesceDuplicateGroupByExprs(DSIExtDataEngineContext* in_context)
 AEQueryScope::AEQueryScope(DSIExtSqlDataEngine* in_dataEngine)
     : m_dataEngine(in_dataEngine), m_parent(nullptr), m_tableOpenType(DSIEXT_TABLE_OPEN_READ_ONLY),
       m_currentJoinExpr(nullptr), m_currentClause(AE_QS_FROM),
-      m_tableSymbols(HasCaseSensitivePropertySet(ContextOf(in_dataEngine))), m_ptSortSpecList(nullptr),
-      m_hasSetOperation(false), m_nextExprColumnNumber(1), m_isCorrelated(false), m_areLiteralsDoubles(false),
-      m_coalesceDuplicateGroupingExprs(ShouldCoalesceDuplicateGroupByExprs(ContextOf(in_dataEngine)))
+      m_tableSymbols(HasCaseSensitivePropertySet(QueryScopeContextOf(in_dataEngine))),
+      m_ptSortSpecList(nullptr), m_hasSetOperation(false), m_nextExprColumnNumber(1), m_isCorrelated(false),
+      m_areLiteralsDoubles(false), m_coalesceDuplicateGroupingExprs(ShouldCoalesceDuplicateGroupByExprs(
+                                       QueryScopeContextOf(in_dataEngine)))
 {
 }
 

@@ -38,7 +38,7 @@ struct TreeCase
     std::vector<std::string> m_params;
 };
 
-std::vector<std::string> SplitWords(const std::string& in_text)
+std::vector<std::string> SplitTreeCaseWords(const std::string& in_text)
 {
     std::istringstream stream(in_text);
     std::vector<std::string> words;
@@ -77,7 +77,7 @@ std::vector<TreeCase> ParseTreeCases(const std::string& in_text)
         }
         if (nullptr == current)
         {
-            std::vector<std::string> words = SplitWords(line);
+            std::vector<std::string> words = SplitTreeCaseWords(line);
             cases.emplace_back();
             current = &cases.back();
             current->m_line = lineNumber;
