@@ -71,6 +71,10 @@ public:
     // hold around their work.
     Support::CriticalSection& GetLock() { return m_lock; }
 
+    // The header's fields as stored, for the fetch that reads a few of them per call; the caller
+    // holds GetLock().
+    const DescriptorHeader& GetHeader() const { return m_header; }
+
     // A header field this kind serves; an internal fault for another or for a null value.
     void GetHeaderField(SQLSMALLINT in_field, SQLPOINTER out_value, SQLINTEGER* out_length);
 

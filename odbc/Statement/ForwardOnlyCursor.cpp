@@ -157,11 +157,14 @@ SQLRETURN ForwardOnlyCursor::FetchRowset(SQLSMALLINT in_orientation, SQLLEN, SQL
     {
         m_result->SetFetchRowsetSize(static_cast<korva_uint32>(in_rowsetSize));
     }
-    SQLLEN* bindOffsetPtr = nullptr;
-    in_ard->GetHeaderField(SQL_DESC_BIND_OFFSET_PTR, &bindOffsetPtr, nullptr);
-    in_ard->SetBindOffsetInEffect((nullptr == bindOffsetPtr) ? 0 : *bindOffsetPtr);
     korva_uint32 bindType = 0;
-    in_ard->GetHeaderField(SQL_DESC_BIND_TYPE, &bindType, nullptr);
+    {
+        // Read straight from the header: this runs once per fetched rowset, often one row.
+        Support::CriticalSectionGuard ardGuard(in_ard->GetLock());
+        SQLLEN* bindOffsetPtr = in_ard->GetHeader().GetBindOffsetPtr();
+        in_ard->SetBindOffsetInEffect((nullptr == bindOffsetPtr) ? 0 : *bindOffsetPtr);
+        bindType = in_ard->GetHeader().GetBindType();
+    }
 
     SQLULEN errorRows = 0;
     SQLULEN missingRows = 0;

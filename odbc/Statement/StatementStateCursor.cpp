@@ -247,12 +247,10 @@ SQLRETURN StatementStateCursor::DoFetchScroll(SQLSMALLINT in_orientation, SQLLEN
     ImplRowDescriptor* ird = m_statement->GetIRD();
     CriticalSectionGuard ardGuard(ard->GetLock());
     CriticalSectionGuard irdGuard(ird->GetLock());
-    SQLULEN rowsetSize = 1;
-    ard->GetHeaderField(SQL_DESC_ARRAY_SIZE, &rowsetSize, nullptr);
-    SQLUSMALLINT* rowStatus = nullptr;
-    ird->GetHeaderField(SQL_DESC_ARRAY_STATUS_PTR, &rowStatus, nullptr);
-    SQLULEN* rowsFetched = nullptr;
-    ird->GetHeaderField(SQL_DESC_ROWS_PROCESSED_PTR, &rowsFetched, nullptr);
+    // Read straight from the headers: this runs once per fetched rowset, often one row.
+    const SQLULEN rowsetSize = ard->GetHeader().GetArraySize();
+    SQLUSMALLINT* rowStatus = static_cast<SQLUSMALLINT*>(ird->GetHeader().GetArrayStatusPtr());
+    SQLULEN* rowsFetched = static_cast<SQLULEN*>(ird->GetHeader().GetRowsProcessedPtr());
     return queryManager->FetchRowset(in_orientation, in_offset, rowsetSize, rowStatus, rowsFetched);
 }
 

@@ -179,7 +179,7 @@ protected:
         {
             return e.GetMessageKeyOrText().GetAsUTF8() + "/" + std::to_string(e.GetStateKey());
         }
-        return DravoTest::TypedValueText(*data, 0);
+        return DravoTest::TypedValueText(*data, m_timestampPrecision);
     }
 
     // A cursor on the buffer's rows as two VARCHAR columns.
@@ -209,6 +209,8 @@ protected:
     std::unique_ptr<DravoStatement> m_statement;
     // Whether the cells are read as fetched rows (compact) or as rows the driver added.
     bool m_isCompact = false;
+    // The fraction digits a retrieved timestamp shows.
+    korva_uint16 m_timestampPrecision = 0;
     Korva::Dravo::DravoRowSetBuffer m_buffer;
     Korva::Dravo::DravoResultSetCurrentRowContext m_context;
 };
@@ -260,6 +262,54 @@ TEST_F(DravoValueRetrievalTest, CellsConvertIntoTheColumnType)
         }
     }
     EXPECT_TRUE(m_listener.m_warnings.empty());
+}
+
+TEST_F(DravoValueRetrievalTest, TimestampTextIsReadAsTheTimestampTypeReadsIt)
+{
+    // The server's own form has a quicker reading; every text must come out as the timestamp
+    // type's own reading gives it, errors included.
+    const std::vector<std::string> texts = {
+        "2020-01-02 03:04:05",
+        "2020-01-02 03:04:05.1",
+        "2020-01-02 03:04:05.000000009",
+        "2020-01-02 03:04:05.12345",
+        "2020-01-02 03:04:05.123456789",
+        "0000-00-00 00:00:00",
+        "9999-99-99 99:99:99.999",
+        "2020-01-02 03:04:05.",
+        "2020-01-02 03:04:05.1234567890",
+        "-2020-01-02 03:04:05",
+        "2020-01-02T03:04:05",
+        "2020-01-02 03:04:0x",
+        "2020-01-02 03:04:05.12a",
+        "2020-1-02 03:04:05",
+        "2020-01-02",
+        " 2020-01-02 03:04:05",
+        "+020-01-02 03:04:05",
+        "2020-01-02 03:04:05 ",
+    };
+    IDravoZevoClient* client = Client();
+    m_timestampPrecision = 9;
+    for (bool compact : {false, true})
+    {
+        m_isCompact = compact;
+        for (const std::string& text : texts)
+        {
+            std::string expected;
+            try
+            {
+                Korva::Support::TDWTimestamp value;
+                value.Set(text.data(), static_cast<korva_uint32>(text.size()), true);
+                expected = value.ToString(9);
+            }
+            catch (const Korva::Support::ErrorException& e)
+            {
+                expected = e.GetMessageKeyOrText().GetAsUTF8() + "/" + std::to_string(e.GetStateKey());
+            }
+            const std::string got = Retrieve(client, 93, Text(text));
+            EXPECT_EQ(expected, got) << text << (compact ? " (fetched)" : "");
+        }
+    }
 }
 
 TEST_F(DravoValueRetrievalTest, DecimalBeyondTheScaleIsCutWithAWarning)
