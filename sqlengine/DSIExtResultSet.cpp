@@ -91,7 +91,7 @@ void DSIExtResultSet::OnFinishRowUpdate() {}
 
 void DSIExtResultSet::OnStartRowUpdate() {}
 
-void DSIExtResultSet::ResolveColumn(Support::SharedPtr<DSIExtResultSet>, korva_uint16)
+korva_int16 DSIExtResultSet::ResolveColumn(Support::SharedPtr<DSIExtResultSet>, korva_uint16)
 {
     Refuse("ResolveColumn", __LINE__);
 }

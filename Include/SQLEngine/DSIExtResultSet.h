@@ -71,7 +71,9 @@ public:
     // Returns to before the first row.
     virtual void Reset() = 0;
 
-    virtual void ResolveColumn(Support::SharedPtr<DSIExtResultSet> in_table, korva_uint16 in_column);
+    // For a result set that joins two tables, the position of column in_column of the operand
+    // in_table, or -1 when it has none; a data store that takes joins overrides it.
+    virtual korva_int16 ResolveColumn(Support::SharedPtr<DSIExtResultSet> in_table, korva_uint16 in_column);
 
     virtual bool Seek(const DSIExtIndexKey& in_key, DSIExtSeekType in_seekType);
 
