@@ -7,6 +7,7 @@
 #include "tests/sqlengine/AEContextDoubles.h"
 #include "tests/sqlengine/ErrorExpect.h"
 #include "tests/support/TypeSingletons.h"
+#include "tests/zevo/ZevoTestEnvironment.h"
 
 #include "SQLEngine/AETree/AEAggregate.h"
 #include "SQLEngine/AETree/AEColumn.h"
@@ -205,6 +206,14 @@ public:
     Korva::DSI::IConnection* Connection() { return &m_context.m_chain.m_connection; }
 
 private:
+    // Destroyed last: the context chain finalises the settings reader it made, and later
+    // tests of this process read the layer's settings.
+    struct SettingsRestorer
+    {
+        ~SettingsRestorer() { ZevoTest::InstallSettings(); }
+    };
+
+    SettingsRestorer m_settingsRestorer;
     int m_scopeStandIn = 0;
     DSIExtCoercionHandler m_coercion;
     AEContextDoubles::ContextChain m_context;

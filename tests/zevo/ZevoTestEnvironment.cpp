@@ -35,16 +35,7 @@ public:
         ini.close();
         setenv("KORVAINI", (s_folder + "/zevo-tests.ini").c_str(), 1);
 
-        using Korva::Support::korva_wstring;
-        using Korva::Support::KorvaSettingReader;
-        KorvaSettingReader::Finalize();
-        KorvaSettingReader::InitializeInstance(korva_wstring("zevo-tests-absent.ini"),
-                                               korva_wstring("ZEVO_TESTS_NO_SUCH_VARIABLE"),
-                                               korva_wstring("Driver"));
-        KorvaSettingReader::SetSetting("LogLevel", "TRACE");
-        KorvaSettingReader::SetSetting("LogPath", s_folder);
-        KorvaSettingReader::SetSetting("ERRORMESSAGESPATH",
-                                       std::string(ZEVO_SOURCE_DIR) + "/resources/messages");
+        InstallSettings();
     }
 
     void TearDown() override
@@ -73,6 +64,19 @@ const ::testing::Environment* const s_environment = ::testing::AddGlobalTestEnvi
 const std::string& TestFolder()
 {
     return s_folder;
+}
+
+void InstallSettings()
+{
+    using Korva::Support::korva_wstring;
+    using Korva::Support::KorvaSettingReader;
+    KorvaSettingReader::Finalize();
+    KorvaSettingReader::InitializeInstance(korva_wstring("zevo-tests-absent.ini"),
+                                           korva_wstring("ZEVO_TESTS_NO_SUCH_VARIABLE"),
+                                           korva_wstring("Driver"));
+    KorvaSettingReader::SetSetting("LogLevel", "TRACE");
+    KorvaSettingReader::SetSetting("LogPath", s_folder);
+    KorvaSettingReader::SetSetting("ERRORMESSAGESPATH", std::string(ZEVO_SOURCE_DIR) + "/resources/messages");
 }
 
 std::string AllLogText()
