@@ -1,14 +1,33 @@
 #include "SQLEngine/ETree/ETNodeVisitor.h"
 
+#include "SQLEngine/ETree/ETAnd.h"
 #include "SQLEngine/ETree/ETBinaryArithmeticExpr.h"
+#include "SQLEngine/ETree/ETBooleanTrue.h"
+#include "SQLEngine/ETree/ETCharQuantifiedComparison.h"
 #include "SQLEngine/ETree/ETColumnRef.h"
+#include "SQLEngine/ETree/ETComparison.h"
 #include "SQLEngine/ETree/ETDefault.h"
 #include "SQLEngine/ETree/ETDummyTable.h"
+#include "SQLEngine/ETree/ETExistsPredicate.h"
+#include "SQLEngine/ETree/ETInSQPredicate.h"
+#include "SQLEngine/ETree/ETInVLPredicate.h"
+#include "SQLEngine/ETree/ETLikePredicate.h"
 #include "SQLEngine/ETree/ETLiteral.h"
+#include "SQLEngine/ETree/ETNot.h"
 #include "SQLEngine/ETree/ETNull.h"
+#include "SQLEngine/ETree/ETNullPredicate.h"
+#include "SQLEngine/ETree/ETOr.h"
 #include "SQLEngine/ETree/ETParameter.h"
+#include "SQLEngine/ETree/ETProject.h"
+#include "SQLEngine/ETree/ETQuantifiedComparison.h"
 #include "SQLEngine/ETree/ETQuery.h"
 #include "SQLEngine/ETree/ETScalarFn.h"
+#include "SQLEngine/ETree/ETSearchedCase.h"
+#include "SQLEngine/ETree/ETSearchedWhenClause.h"
+#include "SQLEngine/ETree/ETSelect.h"
+#include "SQLEngine/ETree/ETSimpleCase.h"
+#include "SQLEngine/ETree/ETSimpleWhenClause.h"
+#include "SQLEngine/ETree/ETSubQuery.h"
 #include "SQLEngine/ETree/ETTable.h"
 #include "SQLEngine/ETree/ETTableConstructor.h"
 #include "SQLEngine/ETree/ETUnaryArithmeticExpr.h"
@@ -88,6 +107,101 @@ void ETNodeVisitor::VisitBinaryArithmeticExpr(ETBinaryArithmeticExpr* in_node)
 }
 
 void ETNodeVisitor::VisitUnaryArithmeticExpr(ETUnaryArithmeticExpr* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitAnd(ETAnd* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitBooleanTrue(ETBooleanTrue* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitNot(ETNot* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitOr(ETOr* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitComparison(ETComparison* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitQuantifiedComparison(ETQuantifiedComparison* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitCharQuantifiedComparison(ETCharQuantifiedComparison* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitExistsPredicate(ETExistsPredicate* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitInSQPredicate(ETInSQPredicate* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitInVLPredicate(ETInVLPredicate* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitNullPredicate(ETNullPredicate* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitLikePredicate(ETLikePredicate* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitSearchedCase(ETSearchedCase* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitSearchedWhenClause(ETSearchedWhenClause* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitSimpleCase(ETSimpleCase* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitSimpleWhenClause(ETSimpleWhenClause* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitSelect(ETSelect* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitProject(ETProject* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitSubQuery(ETSubQuery* in_node)
 {
     DefaultVisit(in_node);
 }

@@ -105,6 +105,16 @@ TEST(CollatorFactoryTest, TheSelectorDecides)
     EXPECT_NE(nullptr, dynamic_cast<DSIExtUnicodeCollator*>(unicode.Get()));
 }
 
+TEST(CollatorFactoryTest, OneCollatorPerSequenceAndEncoding)
+{
+    DSIExtCollatorFactory factory;
+    SharedPtr<ICollator> first = factory.CreateCollator(Locale("en", true, true), Support::ENC_UTF8);
+    EXPECT_EQ(first.Get(), factory.CreateCollator(Locale("en", true, true), Support::ENC_UTF8).Get());
+    EXPECT_NE(first.Get(), factory.CreateCollator(Locale("en", true, true), Support::ENC_UTF16_LE).Get());
+    EXPECT_NE(first.Get(), factory.CreateCollator(Locale("en", false, true), Support::ENC_UTF8).Get());
+    EXPECT_NE(first.Get(), factory.CreateCollator(Locale("de", true, true), Support::ENC_UTF8).Get());
+}
+
 TEST(CollatorFactoryTest, CollationNames)
 {
     DSIExtCollatorFactory factory;

@@ -24,6 +24,25 @@ class ETTableConstructor;
 class ETUnaryArithmeticExpr;
 class ETValueList;
 class ETValueSubQuery;
+class ETAnd;
+class ETBooleanTrue;
+class ETNot;
+class ETOr;
+class ETComparison;
+class ETQuantifiedComparison;
+class ETCharQuantifiedComparison;
+class ETExistsPredicate;
+class ETInSQPredicate;
+class ETInVLPredicate;
+class ETNullPredicate;
+class ETLikePredicate;
+class ETSearchedCase;
+class ETSearchedWhenClause;
+class ETSimpleCase;
+class ETSimpleWhenClause;
+class ETSelect;
+class ETProject;
+class ETSubQuery;
 
 class ETNodeVisitor
 {
@@ -44,6 +63,25 @@ public:
     virtual void VisitScalarFn(ETScalarFn* in_node);
     virtual void VisitBinaryArithmeticExpr(ETBinaryArithmeticExpr* in_node);
     virtual void VisitUnaryArithmeticExpr(ETUnaryArithmeticExpr* in_node);
+    virtual void VisitAnd(ETAnd* in_node);
+    virtual void VisitBooleanTrue(ETBooleanTrue* in_node);
+    virtual void VisitNot(ETNot* in_node);
+    virtual void VisitOr(ETOr* in_node);
+    virtual void VisitComparison(ETComparison* in_node);
+    virtual void VisitQuantifiedComparison(ETQuantifiedComparison* in_node);
+    virtual void VisitCharQuantifiedComparison(ETCharQuantifiedComparison* in_node);
+    virtual void VisitExistsPredicate(ETExistsPredicate* in_node);
+    virtual void VisitInSQPredicate(ETInSQPredicate* in_node);
+    virtual void VisitInVLPredicate(ETInVLPredicate* in_node);
+    virtual void VisitNullPredicate(ETNullPredicate* in_node);
+    virtual void VisitLikePredicate(ETLikePredicate* in_node);
+    virtual void VisitSearchedCase(ETSearchedCase* in_node);
+    virtual void VisitSearchedWhenClause(ETSearchedWhenClause* in_node);
+    virtual void VisitSimpleCase(ETSimpleCase* in_node);
+    virtual void VisitSimpleWhenClause(ETSimpleWhenClause* in_node);
+    virtual void VisitSelect(ETSelect* in_node);
+    virtual void VisitProject(ETProject* in_node);
+    virtual void VisitSubQuery(ETSubQuery* in_node);
 
     // Raises "InvalidOperation": the visitor does not serve the node.
     virtual void DefaultVisit(ETNode* in_node);

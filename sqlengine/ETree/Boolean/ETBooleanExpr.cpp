@@ -1,0 +1,12 @@
+#include "SQLEngine/ETree/ETBooleanExpr.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+ETBooleanExpr::~ETBooleanExpr() {}
+
+void ETBooleanExpr::Reset() {}
+
+} // namespace SQLEngine
+} // namespace Korva
