@@ -141,48 +141,44 @@ template <typename Make> ETBooleanExpr* WithCmpValueType(const SqlTypeMetadata* 
     }
 }
 
-// Calls in_make with the tag of the functor of in_operator over T: the typed functors for
-// fixed-size values, the character functors for text and binary values.
+// Calls in_make with the tag of the functor of in_operator among the six given, over T.
+template <template <typename> class EQ, template <typename> class NE, template <typename> class GT,
+          template <typename> class GE, template <typename> class LT, template <typename> class LE,
+          typename T, typename Make>
+ETBooleanExpr* WithCmpOperator(SEComparisonType in_operator, Make&& in_make)
+{
+    switch (in_operator)
+    {
+    case SE_COMP_EQ:
+        return in_make(CmpTypeTag<EQ<T>>());
+    case SE_COMP_NE:
+        return in_make(CmpTypeTag<NE<T>>());
+    case SE_COMP_GT:
+        return in_make(CmpTypeTag<GT<T>>());
+    case SE_COMP_GE:
+        return in_make(CmpTypeTag<GE<T>>());
+    case SE_COMP_LT:
+        return in_make(CmpTypeTag<LT<T>>());
+    case SE_COMP_LE:
+        return in_make(CmpTypeTag<LE<T>>());
+    }
+    PSThrow::InvalidArgument(COMPARISON_FACTORY_FILE, __LINE__);
+}
+
+// The character functors for text and binary values, the typed ones for fixed-size values.
 template <typename T, typename Make>
 ETBooleanExpr* WithCmpFunctor(SEComparisonType in_operator, Make&& in_make)
 {
     if constexpr (CMP_IS_STRING<T>)
     {
-        switch (in_operator)
-        {
-        case SE_COMP_EQ:
-            return in_make(CmpTypeTag<ETEQCharFunctorT<T>>());
-        case SE_COMP_NE:
-            return in_make(CmpTypeTag<ETNECharFunctorT<T>>());
-        case SE_COMP_GT:
-            return in_make(CmpTypeTag<ETGTCharFunctorT<T>>());
-        case SE_COMP_GE:
-            return in_make(CmpTypeTag<ETGECharFunctorT<T>>());
-        case SE_COMP_LT:
-            return in_make(CmpTypeTag<ETLTCharFunctorT<T>>());
-        case SE_COMP_LE:
-            return in_make(CmpTypeTag<ETLECharFunctorT<T>>());
-        }
+        return WithCmpOperator<ETEQCharFunctorT, ETNECharFunctorT, ETGTCharFunctorT, ETGECharFunctorT,
+                               ETLTCharFunctorT, ETLECharFunctorT, T>(in_operator, in_make);
     }
     else
     {
-        switch (in_operator)
-        {
-        case SE_COMP_EQ:
-            return in_make(CmpTypeTag<ETEQFunctorT<T>>());
-        case SE_COMP_NE:
-            return in_make(CmpTypeTag<ETNEFunctorT<T>>());
-        case SE_COMP_GT:
-            return in_make(CmpTypeTag<ETGTFunctorT<T>>());
-        case SE_COMP_GE:
-            return in_make(CmpTypeTag<ETGEFunctorT<T>>());
-        case SE_COMP_LT:
-            return in_make(CmpTypeTag<ETLTFunctorT<T>>());
-        case SE_COMP_LE:
-            return in_make(CmpTypeTag<ETLEFunctorT<T>>());
-        }
+        return WithCmpOperator<ETEQFunctorT, ETNEFunctorT, ETGTFunctorT, ETGEFunctorT, ETLTFunctorT,
+                               ETLEFunctorT, T>(in_operator, in_make);
     }
-    PSThrow::InvalidArgument(COMPARISON_FACTORY_FILE, __LINE__);
 }
 
 // The collator of a text comparison, made for the comparison's collation and the type's encoding,
