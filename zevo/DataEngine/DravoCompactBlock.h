@@ -55,6 +55,14 @@ public:
     // Empties the block and keeps its memory for the next one.
     void Clear();
 
+    // Makes room for in_rows rows of in_cells cells in all, so that filling the block never
+    // copies it while it grows (a copy holds the old and the new storage at once).
+    void Reserve(std::size_t in_rows, std::size_t in_cells)
+    {
+        m_rowStarts.reserve(in_rows);
+        m_cells.reserve(in_cells);
+    }
+
     // Starts the next row; its cells are the ones added until the next row starts.
     void BeginRow() { m_rowStarts.push_back(static_cast<korva_uint32>(m_cells.size())); }
 

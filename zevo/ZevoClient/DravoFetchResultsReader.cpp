@@ -9,7 +9,9 @@
 #include <thrift/transport/TBufferTransports.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <type_traits>
 
 namespace Korva
 {
@@ -25,6 +27,8 @@ namespace
 // Text is stored in pieces of at most this size, each only once its bytes are there, so that a
 // declared length never decides an allocation by itself.
 constexpr korva_uint32 FETCH_READER_TEXT_PIECE = 64 * 1024;
+// The most cells (and rows) a block reserves ahead from a reply's declared row count.
+constexpr std::size_t FETCH_READER_MOST_CELLS_RESERVED = 1024 * 1024;
 
 template <class Transport> class FetchReplyReader
 {
@@ -170,10 +174,14 @@ private:
                 if (in_id == 2 && in_type == apache::thrift::protocol::T_LIST)
                 {
                     ReadList(
-                        [this]
+                        [this](uint32_t in_index, uint32_t in_count)
                         {
                             m_block.BeginRow();
                             ReadRow();
+                            if (0 == in_index)
+                            {
+                                ReserveLikeFirstRow(in_count);
+                            }
                         });
                     hasRows = true;
                     return true;
@@ -198,7 +206,14 @@ private:
         {
             if (type == apache::thrift::protocol::T_STRUCT)
             {
-                in_element();
+                if constexpr (std::is_invocable_v<Element, uint32_t, uint32_t>)
+                {
+                    in_element(i, count);
+                }
+                else
+                {
+                    in_element();
+                }
             }
             else
             {
@@ -206,6 +221,18 @@ private:
             }
         }
         m_protocol.readListEnd();
+    }
+
+    // Once the first of in_count rows is in, room for all of them if they are as wide: the block
+    // then fills without growing. The declared count is the wire's, so the room is capped; what
+    // is reserved and never filled costs address space, not memory.
+    void ReserveLikeFirstRow(uint32_t in_count)
+    {
+        std::size_t width = 0;
+        m_block.GetRow(0, width);
+        const std::size_t cells = std::min<std::size_t>(static_cast<std::size_t>(in_count) * width,
+                                                        FETCH_READER_MOST_CELLS_RESERVED);
+        m_block.Reserve(std::min<std::size_t>(in_count, FETCH_READER_MOST_CELLS_RESERVED), cells);
     }
 
     void ReadRow()
