@@ -22,7 +22,7 @@ public:
     virtual bool Passdown(AEBooleanExpr* in_condition) = 0;
 
     // The result set that applies what the handler took, or null.
-    virtual Support::SharedPtr<DSIExtResultSet> GetResult() = 0;
+    virtual Support::SharedPtr<DSIExtResultSet> TakeResult() = 0;
 };
 
 } // namespace SQLEngine

@@ -17,7 +17,7 @@ SharedPtr<DSIExtResultSet> AEPassdownFilter::Passdown(AutoPtr<AEBooleanExpr>& io
     AECNFWalker walker(io_condition);
     if (m_handler->Passdown(io_condition.Get()))
     {
-        SharedPtr<DSIExtResultSet> result = m_handler->GetResult();
+        SharedPtr<DSIExtResultSet> result = m_handler->TakeResult();
         if (!result.IsNull())
         {
             walker.RemoveAll();
@@ -26,7 +26,7 @@ SharedPtr<DSIExtResultSet> AEPassdownFilter::Passdown(AutoPtr<AEBooleanExpr>& io
     }
     if (walker.GetClauseCount() <= 1)
     {
-        return m_handler->GetResult();
+        return m_handler->TakeResult();
     }
     return PassdownClauseWise(walker);
 }
@@ -41,7 +41,7 @@ SharedPtr<DSIExtResultSet> AEPassdownFilter::PassdownClauseWise(AECNFWalker& io_
             accepted.push_back(number);
         }
     }
-    SharedPtr<DSIExtResultSet> result = m_handler->GetResult();
+    SharedPtr<DSIExtResultSet> result = m_handler->TakeResult();
     if (!result.IsNull())
     {
         io_walker.Reset();

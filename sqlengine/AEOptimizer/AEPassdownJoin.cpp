@@ -41,7 +41,7 @@ SharedPtr<DSIExtResultSet> PassdownOuterJoin(AEJoin* in_join, IBooleanExprHandle
     {
         return SharedPtr<DSIExtResultSet>();
     }
-    SharedPtr<DSIExtResultSet> result = in_handler->GetResult();
+    SharedPtr<DSIExtResultSet> result = in_handler->TakeResult();
     if (!result.IsNull())
     {
         AutoPtr<AEBooleanExpr> taken = in_join->TakeJoinCond();

@@ -59,7 +59,7 @@ public:
         return m_taken.count(text) > 0;
     }
 
-    SharedPtr<DSIExtResultSet> GetResult() override { return m_result(); }
+    SharedPtr<DSIExtResultSet> TakeResult() override { return m_result(); }
 
 private:
     std::set<std::string> m_taken;
