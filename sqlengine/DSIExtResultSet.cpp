@@ -87,6 +87,8 @@ bool DSIExtResultSet::IsOffsetSupported()
     return false;
 }
 
+void DSIExtResultSet::OnCancelRowUpdate() {}
+
 void DSIExtResultSet::OnFinishRowUpdate() {}
 
 void DSIExtResultSet::OnStartRowUpdate() {}

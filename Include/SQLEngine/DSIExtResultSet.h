@@ -64,6 +64,10 @@ public:
 
     virtual bool IsOffsetSupported();
 
+    // The row appended or started last is dropped: its statement failed before finishing it.
+    // Nothing to drop here.
+    virtual void OnCancelRowUpdate();
+
     virtual void OnFinishRowUpdate();
 
     virtual void OnStartRowUpdate();

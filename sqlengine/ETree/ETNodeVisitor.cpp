@@ -3,14 +3,22 @@
 #include "SQLEngine/ETree/ETAnd.h"
 #include "SQLEngine/ETree/ETBinaryArithmeticExpr.h"
 #include "SQLEngine/ETree/ETBooleanTrue.h"
+#include "SQLEngine/ETree/ETCachedTable.h"
 #include "SQLEngine/ETree/ETCharQuantifiedComparison.h"
 #include "SQLEngine/ETree/ETColumnRef.h"
 #include "SQLEngine/ETree/ETComparison.h"
+#include "SQLEngine/ETree/ETConvert.h"
+#include "SQLEngine/ETree/ETCreateIndexStatement.h"
+#include "SQLEngine/ETree/ETCreateTableStatement.h"
 #include "SQLEngine/ETree/ETDefault.h"
+#include "SQLEngine/ETree/ETDropIndexStatement.h"
+#include "SQLEngine/ETree/ETDropTableStatement.h"
 #include "SQLEngine/ETree/ETDummyTable.h"
 #include "SQLEngine/ETree/ETExistsPredicate.h"
 #include "SQLEngine/ETree/ETInSQPredicate.h"
 #include "SQLEngine/ETree/ETInVLPredicate.h"
+#include "SQLEngine/ETree/ETInsert.h"
+#include "SQLEngine/ETree/ETInsertDefaults.h"
 #include "SQLEngine/ETree/ETLikePredicate.h"
 #include "SQLEngine/ETree/ETLiteral.h"
 #include "SQLEngine/ETree/ETNot.h"
@@ -21,10 +29,16 @@
 #include "SQLEngine/ETree/ETProject.h"
 #include "SQLEngine/ETree/ETQuantifiedComparison.h"
 #include "SQLEngine/ETree/ETQuery.h"
+#include "SQLEngine/ETree/ETRelationalCache.h"
+#include "SQLEngine/ETree/ETRelationalConvert.h"
 #include "SQLEngine/ETree/ETScalarFn.h"
 #include "SQLEngine/ETree/ETSearchedCase.h"
+#include "SQLEngine/ETree/ETSearchedDelete.h"
+#include "SQLEngine/ETree/ETSearchedUpdate.h"
 #include "SQLEngine/ETree/ETSearchedWhenClause.h"
 #include "SQLEngine/ETree/ETSelect.h"
+#include "SQLEngine/ETree/ETSetClause.h"
+#include "SQLEngine/ETree/ETSetClauseList.h"
 #include "SQLEngine/ETree/ETSimpleCase.h"
 #include "SQLEngine/ETree/ETSimpleWhenClause.h"
 #include "SQLEngine/ETree/ETSubQuery.h"
@@ -202,6 +216,76 @@ void ETNodeVisitor::VisitProject(ETProject* in_node)
 }
 
 void ETNodeVisitor::VisitSubQuery(ETSubQuery* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitCachedTable(ETCachedTable* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitConvert(ETConvert* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitRelationalCache(ETRelationalCache* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitRelationalConvert(ETRelationalConvert* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitSetClause(ETSetClause* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitSetClauseList(ETSetClauseList* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitInsert(ETInsert* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitInsertDefaults(ETInsertDefaults* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitSearchedUpdate(ETSearchedUpdate* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitSearchedDelete(ETSearchedDelete* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitCreateTableStatement(ETCreateTableStatement* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitDropTableStatement(ETDropTableStatement* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitCreateIndexStatement(ETCreateIndexStatement* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitDropIndexStatement(ETDropIndexStatement* in_node)
 {
     DefaultVisit(in_node);
 }

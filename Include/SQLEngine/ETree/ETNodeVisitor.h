@@ -43,6 +43,20 @@ class ETSimpleWhenClause;
 class ETSelect;
 class ETProject;
 class ETSubQuery;
+class ETCachedTable;
+class ETConvert;
+class ETRelationalCache;
+class ETRelationalConvert;
+class ETSetClause;
+class ETSetClauseList;
+class ETInsert;
+class ETInsertDefaults;
+class ETSearchedUpdate;
+class ETSearchedDelete;
+class ETCreateTableStatement;
+class ETDropTableStatement;
+class ETCreateIndexStatement;
+class ETDropIndexStatement;
 
 class ETNodeVisitor
 {
@@ -82,6 +96,21 @@ public:
     virtual void VisitSelect(ETSelect* in_node);
     virtual void VisitProject(ETProject* in_node);
     virtual void VisitSubQuery(ETSubQuery* in_node);
+
+    virtual void VisitCachedTable(ETCachedTable* in_node);
+    virtual void VisitConvert(ETConvert* in_node);
+    virtual void VisitRelationalCache(ETRelationalCache* in_node);
+    virtual void VisitRelationalConvert(ETRelationalConvert* in_node);
+    virtual void VisitSetClause(ETSetClause* in_node);
+    virtual void VisitSetClauseList(ETSetClauseList* in_node);
+    virtual void VisitInsert(ETInsert* in_node);
+    virtual void VisitInsertDefaults(ETInsertDefaults* in_node);
+    virtual void VisitSearchedUpdate(ETSearchedUpdate* in_node);
+    virtual void VisitSearchedDelete(ETSearchedDelete* in_node);
+    virtual void VisitCreateTableStatement(ETCreateTableStatement* in_node);
+    virtual void VisitDropTableStatement(ETDropTableStatement* in_node);
+    virtual void VisitCreateIndexStatement(ETCreateIndexStatement* in_node);
+    virtual void VisitDropIndexStatement(ETDropIndexStatement* in_node);
 
     // Raises "InvalidOperation": the visitor does not serve the node.
     virtual void DefaultVisit(ETNode* in_node);

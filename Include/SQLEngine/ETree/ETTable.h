@@ -72,10 +72,19 @@ public:
     void OnStartRowUpdate();
     void OnFinishRowUpdate();
 
+    // Drops the unfinished row of a failed INSERT or UPDATE.
+    void OnCancelRowUpdate();
+
     DSIExtResultSet* GetResultSet() const { return m_resultSet.Get(); }
 
 protected:
     bool DoMove(const ETMoveRequest& in_request) override;
+
+    // Whether a move found a row; an outer-join table without one reads NULLs.
+    bool HasRow() const { return m_hasRow; }
+    void SetHasRow(bool in_hasRow) { m_hasRow = in_hasRow; }
+    bool IsOuterJoin() const { return m_isOuterJoin; }
+    Support::SharedPtr<DSIExtResultSet> GetResultSetShared() const { return m_resultSet; }
 
 private:
     Support::SharedPtr<DSIExtResultSet> m_resultSet;

@@ -180,6 +180,11 @@ void ETTable::OnFinishRowUpdate()
     m_resultSet->OnFinishRowUpdate();
 }
 
+void ETTable::OnCancelRowUpdate()
+{
+    m_resultSet->OnCancelRowUpdate();
+}
+
 bool ETTable::DoMove(const ETMoveRequest& in_request)
 {
     m_hasRow = m_resultSet->Move(in_request.m_moveType, in_request.m_offset);

@@ -1,0 +1,70 @@
+// The value node that changes a value's SQL type (CAST, CONVERT and every conversion the
+// materializer inserts): it reads its operand in the operand's own type and converts into whatever
+// type the caller's request holds. The converter is chosen at the first retrieval and kept, so all
+// callers of one node ask in one type. A constant operand (a literal, or a negated literal) is
+// converted once; its stored result, warning or error included, serves every later retrieval.
+#ifndef KORVA_SQLENGINE_ETCONVERT_H
+#define KORVA_SQLENGINE_ETCONVERT_H
+
+#include "SQLEngine/ETree/ETDataRequest.h"
+#include "SQLEngine/ETree/ETUnaryValueExpr.h"
+#include "support/AutoPtr.h"
+
+#include <vector>
+
+namespace Korva
+{
+namespace Support
+{
+class ConversionResult;
+class ISqlToSqlConverter;
+class IWarningListener;
+class SqlTypeMetadata;
+} // namespace Support
+
+namespace SQLEngine
+{
+class ETConvert : public ETUnaryValueExpr
+{
+public:
+    // in_sourceType is the operand's own result type; the node keeps a private copy. The listener
+    // (not owned) receives conversion warnings.
+    ETConvert(Support::SqlTypeMetadata* in_sourceType, Support::SharedPtr<ETValueExpr> in_operand,
+              Support::IWarningListener* in_listener);
+    ~ETConvert() override;
+
+    void AcceptVisitor(ETNodeVisitor* in_visitor) override;
+    ETNodeType GetNodeType() const override;
+    Support::korva_wstring GetLogString() const override;
+
+    // The operand's value converted into io_request's type; true while more of a long value
+    // remains. Truncations are posted as warnings, other conversion failures raised.
+    bool RetrieveData(ETDataRequest& io_request) override;
+
+    bool IsConstantOperand() const { return m_isConstantOperand; }
+
+private:
+    // Posts or raises what a conversion result says.
+    void CheckResult(const Support::ConversionResult* in_result);
+
+    ETDataRequest m_sourceRequest;
+    Support::IWarningListener* m_listener;
+    Support::AutoPtr<Support::ISqlToSqlConverter> m_converter;
+
+    // The converted value of a constant operand.
+    struct ConstantResult
+    {
+        std::vector<unsigned char> m_bytes;
+        Support::AutoPtr<Support::ConversionResult> m_conversionResult;
+        korva_uint32 m_length = 0;
+        bool m_isNull = true;
+        bool m_isFilled = false;
+        bool m_hasMore = false;
+    };
+    ConstantResult m_constant;
+    bool m_isConstantOperand;
+};
+} // namespace SQLEngine
+} // namespace Korva
+
+#endif

@@ -1,0 +1,66 @@
+// The engine's result of one algebraic statement and parameter set, as the data-store layer sees
+// it. Materialize builds the statement's execution tree afresh each time it is called (a closed
+// tree is never reused), runs a row-count statement at once, and leaves a query's tree for the
+// cursor to open.
+#ifndef KORVA_SQLENGINE_ETRESULT_H
+#define KORVA_SQLENGINE_ETRESULT_H
+
+#include "dsi/IResult.h"
+#include "support/AutoPtr.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+class AENode;
+class AEStatement;
+class DSIExtExecutorContext;
+class ETNode;
+class ETResultSet;
+class ETRowCountResult;
+class ETStatement;
+
+class ETResult : public DSI::IResult
+{
+public:
+    explicit ETResult(DSIExtExecutorContext* in_context);
+    ~ETResult() override;
+
+    // Nothing to mark here: the statement marked what it reads when it was materialized.
+    void SetDataNeeded(korva_uint16 in_column, bool in_isDataNeeded) override;
+
+    // True here.
+    bool GetDataNeeded(korva_uint16 in_column) override;
+
+    // Nothing to do here.
+    void SetFetchRowsetSize(korva_uint32 in_rowsetSize) override;
+
+    // Checked casts: "InvalidOperation" here, the named class returns itself.
+    virtual ETResultSet* GetAsResultSet();
+    virtual ETRowCountResult* GetAsRowCountResult();
+
+    // Builds (and for a row-count statement runs) the statement for the current parameter set.
+    virtual void Materialize() = 0;
+
+    DSIExtExecutorContext* GetExecutorContext() const { return m_context; }
+
+    // Marks, for every table of the tree, the columns the statement reads.
+    static void SetDataNeededAll(AENode* in_root);
+
+protected:
+    // Validates the statement, marks what it reads and materializes it; the caller owns the tree.
+    Support::AutoPtr<ETStatement> BuildTree(AEStatement* in_statement);
+
+    // Appends the tree to "ETree.log" when the data engine's tree-log property is "Y".
+    void LogETree(ETNode* in_root) const;
+
+private:
+    ETResult(const ETResult&) = delete;
+    ETResult& operator=(const ETResult&) = delete;
+
+    DSIExtExecutorContext* m_context;
+};
+} // namespace SQLEngine
+} // namespace Korva
+
+#endif

@@ -1,0 +1,198 @@
+#include "SQLEngine/ETree/ETMaterializer.h"
+
+#include "ETBooleanExprMaterializer.h"
+#include "ETDdlMaterializer.h"
+#include "ETDmlMaterializer.h"
+#include "ETRelationalExprMaterializer.h"
+#include "ETStatementMaterializer.h"
+#include "ETValueExprMaterializer.h"
+#include "SQLEngine/AETree/AECreateIndex.h"
+#include "SQLEngine/AETree/AECreateTable.h"
+#include "SQLEngine/AETree/AEDropIndex.h"
+#include "SQLEngine/AETree/AEDropTable.h"
+#include "SQLEngine/AETree/AEInsert.h"
+#include "SQLEngine/AETree/AEInsertDefaults.h"
+#include "SQLEngine/AETree/AEQuery.h"
+#include "SQLEngine/AETree/AESearchedDelete.h"
+#include "SQLEngine/AETree/AESearchedUpdate.h"
+#include "SQLEngine/AETree/AESetClause.h"
+#include "SQLEngine/AETree/AESetClauseList.h"
+#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/ETree/ETQuery.h"
+#include "SQLEngine/Parser/PSThrow.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+namespace
+{
+const char* const ET_MATERIALIZER_SOURCE = "ETree/ETMaterializer";
+}
+
+ETMaterializer::ETMaterializer(DSIExtExecutorContext* in_context) : m_executorContext(in_context)
+{
+    if (nullptr == m_executorContext)
+    {
+        PSThrow::InvalidArgument(ET_MATERIALIZER_SOURCE, __LINE__);
+    }
+}
+
+ETMaterializer::~ETMaterializer() {}
+
+Support::AutoPtr<ETStatement> ETMaterializer::Materialize(AEStatement* in_statement)
+{
+    ETStatementMaterializer visitor(this);
+    return visitor.Materialize(in_statement);
+}
+
+Support::AutoPtr<ETStatement> ETMaterializer::MaterializeQuery(AEQuery* in_query)
+{
+    AEQueryOperation* operand = in_query->GetOperand();
+    if ((nullptr == operand) || !operand->IsRelationalExpr())
+    {
+        PSThrow::InvalidArgument(ET_MATERIALIZER_SOURCE, __LINE__);
+    }
+    Support::AutoPtr<ETRelationalExpr> root(
+        MaterializeRelationalExpr(operand->GetAsRelationalExpr(), nullptr));
+    return Support::AutoPtr<ETStatement>(new ETQuery(root));
+}
+
+Support::AutoPtr<ETStatement> ETMaterializer::MaterializeInsert(AEInsert* in_insert)
+{
+    ETDmlMaterializer dml(this);
+    return Support::AutoPtr<ETStatement>(dml.Materialize(in_insert).Detach());
+}
+
+Support::AutoPtr<ETStatement> ETMaterializer::MaterializeInsertDefaults(AEInsertDefaults* in_insert)
+{
+    ETDmlMaterializer dml(this);
+    return Support::AutoPtr<ETStatement>(dml.Materialize(in_insert).Detach());
+}
+
+Support::AutoPtr<ETStatement> ETMaterializer::MaterializeSearchedUpdate(AESearchedUpdate* in_update)
+{
+    ETDmlMaterializer dml(this);
+    return Support::AutoPtr<ETStatement>(dml.Materialize(in_update).Detach());
+}
+
+Support::AutoPtr<ETStatement> ETMaterializer::MaterializeSearchedDelete(AESearchedDelete* in_delete)
+{
+    ETDmlMaterializer dml(this);
+    return Support::AutoPtr<ETStatement>(dml.Materialize(in_delete).Detach());
+}
+
+Support::AutoPtr<ETStatement> ETMaterializer::MaterializeCreateTable(AECreateTable* in_statement)
+{
+    ETDdlMaterializer ddl(this);
+    return Support::AutoPtr<ETStatement>(ddl.Materialize(in_statement).Detach());
+}
+
+Support::AutoPtr<ETStatement> ETMaterializer::MaterializeDropTable(AEDropTable* in_statement)
+{
+    ETDdlMaterializer ddl(this);
+    return Support::AutoPtr<ETStatement>(ddl.Materialize(in_statement).Detach());
+}
+
+Support::AutoPtr<ETStatement> ETMaterializer::MaterializeCreateIndex(AECreateIndex* in_statement)
+{
+    ETDdlMaterializer ddl(this);
+    return Support::AutoPtr<ETStatement>(ddl.Materialize(in_statement).Detach());
+}
+
+Support::AutoPtr<ETStatement> ETMaterializer::MaterializeDropIndex(AEDropIndex* in_statement)
+{
+    ETDdlMaterializer ddl(this);
+    return Support::AutoPtr<ETStatement>(ddl.Materialize(in_statement).Detach());
+}
+
+void ETMaterializer::MaterializeAlterTable(AEAlterTable*)
+{
+    PSThrow::InvalidOperation("MaterializeAlterTable", ET_MATERIALIZER_SOURCE, __LINE__);
+}
+
+void ETMaterializer::MaterializeCreateView(AECreateView*)
+{
+    PSThrow::InvalidOperation("MaterializeCreateView", ET_MATERIALIZER_SOURCE, __LINE__);
+}
+
+void ETMaterializer::MaterializeDropView(AEDropView*)
+{
+    PSThrow::InvalidOperation("MaterializeDropView", ET_MATERIALIZER_SOURCE, __LINE__);
+}
+
+void ETMaterializer::MaterializeGrant(AEGrant*)
+{
+    PSThrow::InvalidOperation("MaterializeGrant", ET_MATERIALIZER_SOURCE, __LINE__);
+}
+
+void ETMaterializer::MaterializeRevoke(AERevoke*)
+{
+    PSThrow::InvalidOperation("MaterializeRevoke", ET_MATERIALIZER_SOURCE, __LINE__);
+}
+
+void ETMaterializer::MaterializeSetCatalog(AESetCatalog*)
+{
+    PSThrow::InvalidOperation("MaterializeSetCatalog", ET_MATERIALIZER_SOURCE, __LINE__);
+}
+
+void ETMaterializer::MaterializeSetSchema(AESetSchema*)
+{
+    PSThrow::InvalidOperation("MaterializeSetSchema", ET_MATERIALIZER_SOURCE, __LINE__);
+}
+
+Support::AutoPtr<ETRelationalExpr> ETMaterializer::MaterializeRelationalExpr(AERelationalExpr* in_node,
+                                                                             IPushDownContainer* in_container)
+{
+    ETRelationalExprMaterializer visitor(this, in_container);
+    return visitor.Materialize(in_node);
+}
+
+Support::SharedPtr<ETValueExpr> ETMaterializer::MaterializeValueExpr(AEValueExpr* in_node)
+{
+    ETValueExprMaterializer visitor(this);
+    return visitor.Materialize(in_node);
+}
+
+Support::AutoPtr<ETBooleanExpr> ETMaterializer::MaterializeBooleanExpr(AEBooleanExpr* in_node)
+{
+    ETBooleanExprMaterializer visitor(this);
+    return visitor.Materialize(in_node);
+}
+
+Support::AutoPtr<ETValueList> ETMaterializer::MaterializeValueList(AEValueList* in_list)
+{
+    if (nullptr == in_list)
+    {
+        PSThrow::InvalidArgument(ET_MATERIALIZER_SOURCE, __LINE__);
+    }
+    Support::AutoPtr<ETValueList> list(new ETValueList());
+    const korva_uint32 count = in_list->GetChildCount();
+    for (korva_uint32 i = 0; i < count; ++i)
+    {
+        list->Append(MaterializeValueExpr(in_list->GetChild(i)->GetAsValueExpr()));
+    }
+    return list;
+}
+
+Support::AutoPtr<ETSetClauseList> ETMaterializer::MaterializeSetClauseList(AESetClauseList* in_list)
+{
+    if (nullptr == in_list)
+    {
+        PSThrow::InvalidArgument(ET_MATERIALIZER_SOURCE, __LINE__);
+    }
+    Support::AutoPtr<ETSetClauseList> list(new ETSetClauseList());
+    const korva_uint32 count = in_list->GetChildCount();
+    for (korva_uint32 i = 0; i < count; ++i)
+    {
+        AENode* child = in_list->GetChild(i);
+        if (AE_NT_SET_CLAUSE != child->GetNodeType())
+        {
+            PSThrow::InvalidArgument(ET_MATERIALIZER_SOURCE, __LINE__);
+        }
+        list->Append(MaterializeSetClause(static_cast<AESetClause*>(child)));
+    }
+    return list;
+}
+} // namespace SQLEngine
+} // namespace Korva

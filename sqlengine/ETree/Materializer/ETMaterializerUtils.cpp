@@ -1,0 +1,230 @@
+#include "SQLEngine/ETree/ETMaterializerUtils.h"
+
+#include "SQLEngine/AETree/AEBinaryRelationalExpr.h"
+#include "SQLEngine/AETree/AEColumn.h"
+#include "SQLEngine/AETree/AENamedRelationalExpr.h"
+#include "SQLEngine/AETree/AEParameter.h"
+#include "SQLEngine/AETree/AEProcedure.h"
+#include "SQLEngine/AETree/AETreeWalker.h"
+#include "SQLEngine/AETree/AEUnaryRelationalExpr.h"
+#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/DSIExtExecutorContext.h"
+#include "SQLEngine/DSIExtProcedure.h"
+#include "SQLEngine/ETree/ETConvert.h"
+#include "SQLEngine/ETree/ETConvertFactory.h"
+#include "SQLEngine/ETree/ETMaterializer.h"
+#include "SQLEngine/ETree/ETRelationalConvert.h"
+#include "dsi/IColumn.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+namespace
+{
+// The operator recorded for a column: its own, else its named relation's.
+ETRelationalExpr* GetETColumnSource(AEColumn* in_column)
+{
+    ETRelationalExpr* source = in_column->GetMaterializedRelationalExpr();
+    if ((nullptr == source) && (nullptr != in_column->GetNamedRelationalExpr()))
+    {
+        source = in_column->GetNamedRelationalExpr()->GetMaterializedExpr();
+    }
+    return source;
+}
+
+// Whether a procedure argument list begins after the return value's expected type.
+bool SkipsETReturnValueType(AEValueList* in_list, const std::vector<Support::SqlTypeMetadata*>& in_expected)
+{
+    AENode* parent = in_list->GetParent();
+    if ((nullptr == parent) || (AE_NT_PROCEDURE != parent->GetNodeType()) || in_expected.empty() ||
+        (0 == in_list->GetChildCount()))
+    {
+        return false;
+    }
+    DSIExtProcedure* procedure = static_cast<AEProcedure*>(parent)->GetProcedure();
+    if ((nullptr == procedure) || !procedure->HasReturnValue())
+    {
+        return false;
+    }
+    AENode* first = in_list->GetChild(0);
+    return (AE_NT_PARAMETER == first->GetNodeType()) &&
+           (DSI::DSI_PARAM_RETURN_VALUE != static_cast<AEParameter*>(first)->GetParameterType());
+}
+} // namespace
+
+bool ETMaterializerUtils::IsMetadataEqual(const Support::SqlTypeMetadata& in_left,
+                                          const Support::SqlTypeMetadata& in_right)
+{
+    if ((in_left.GetSqlType() != in_right.GetSqlType()) ||
+        (in_left.GetUserDataType() != in_right.GetUserDataType()))
+    {
+        return false;
+    }
+    const bool sameLength = in_left.GetLengthOrIntervalPrecision() == in_right.GetLengthOrIntervalPrecision();
+    if (in_left.IsCharacterType() || in_left.IsWideCharacterType() || in_left.IsBinaryType())
+    {
+        return sameLength;
+    }
+    const bool sameScale = in_left.GetScale() == in_right.GetScale();
+    const bool samePrecision = in_left.GetPrecision() == in_right.GetPrecision();
+    if (in_left.IsExactNumericType())
+    {
+        return samePrecision && sameScale;
+    }
+    if (in_left.IsIntervalType())
+    {
+        return sameLength && samePrecision;
+    }
+    return sameLength && sameScale && samePrecision && (in_left.IsUnsigned() == in_right.IsUnsigned());
+}
+
+void ETMaterializerUtils::AddConversionNode(AEValueExpr* in_source, Support::SqlTypeMetadata* in_wanted,
+                                            Support::SharedPtr<ETValueExpr>& io_node,
+                                            Support::IWarningListener* in_listener)
+{
+    Support::SqlTypeMetadata* own = in_source->GetMetadata();
+    if (IsMetadataEqual(*in_wanted, *own))
+    {
+        return;
+    }
+    io_node =
+        Support::SharedPtr<ETValueExpr>(ETConvertFactory::MakeNewConvertNode(own, io_node, in_listener));
+}
+
+void ETMaterializerUtils::AddConversionNode(Support::SqlTypeMetadata* in_wanted, AERelationalExpr* in_source,
+                                            Support::AutoPtr<ETRelationalExpr>& io_node,
+                                            Support::IWarningListener* in_listener)
+{
+    Support::SqlTypeMetadata* own = in_source->GetColumn(0)->GetMetadata();
+    if (IsMetadataEqual(*in_wanted, *own))
+    {
+        return;
+    }
+    io_node = Support::AutoPtr<ETRelationalExpr>(
+        ETConvertFactory::MakeNewRelationalConvertNode(own, io_node, in_listener));
+}
+
+void ETMaterializerUtils::AddConversionNode(const std::vector<Support::SqlTypeMetadata*>& in_wanted,
+                                            AERelationalExpr* in_source,
+                                            Support::AutoPtr<ETRelationalExpr>& io_node,
+                                            Support::IWarningListener* in_listener)
+{
+    std::vector<Support::SqlTypeMetadata*> converted(in_wanted.size(), nullptr);
+    bool anyConverted = false;
+    for (size_t i = 0; i < in_wanted.size(); ++i)
+    {
+        Support::SqlTypeMetadata* own = in_source->GetColumn(static_cast<korva_uint16>(i))->GetMetadata();
+        if (!IsMetadataEqual(*in_wanted[i], *own))
+        {
+            converted[i] = own;
+            anyConverted = true;
+        }
+    }
+    if (anyConverted)
+    {
+        io_node = Support::AutoPtr<ETRelationalExpr>(
+            ETConvertFactory::MakeNewRelationalConvertNode(converted, io_node, in_listener));
+    }
+}
+
+Support::AutoPtr<ETValueList>
+ETMaterializerUtils::MaterializeConvertedValueList(ETMaterializer* in_materializer, AEValueList* in_list,
+                                                   const std::vector<Support::SqlTypeMetadata*>& in_expected)
+{
+    const size_t shift = SkipsETReturnValueType(in_list, in_expected) ? 1 : 0;
+    Support::IWarningListener* listener = in_materializer->GetExecutorContext()->GetWarningListener();
+    Support::AutoPtr<ETValueList> list(new ETValueList());
+    const korva_uint32 count = in_list->GetChildCount();
+    for (korva_uint32 i = 0; i < count; ++i)
+    {
+        AEValueExpr* child = in_list->GetChild(i)->GetAsValueExpr();
+        Support::SharedPtr<ETValueExpr> node(in_materializer->MaterializeValueExpr(child));
+        if (shift + i < in_expected.size())
+        {
+            AddConversionNode(child, in_expected[shift + i], node, listener);
+        }
+        list->Append(node);
+    }
+    return list;
+}
+
+bool ETMaterializerUtils::GetColumnOffset(AENode* in_node, ETRelationalExpr* in_target,
+                                          korva_uint16& io_offset)
+{
+    if ((nullptr == in_node) || !in_node->IsRelationalExpr())
+    {
+        return false;
+    }
+    AERelationalExpr* relation = in_node->GetAsRelationalExpr();
+    if (relation->GetMaterializedExpr() == in_target)
+    {
+        return true;
+    }
+    switch (in_node->GetNodeType())
+    {
+    case AE_NT_CROSS_JOIN:
+    case AE_NT_JOIN:
+    {
+        AEBinaryRelationalExpr* join = static_cast<AEBinaryRelationalExpr*>(relation);
+        if (GetColumnOffset(join->GetLeftOperand(), in_target, io_offset))
+        {
+            return true;
+        }
+        korva_uint16 rightOffset = 0;
+        if (GetColumnOffset(join->GetRightOperand(), in_target, rightOffset))
+        {
+            io_offset =
+                static_cast<korva_uint16>(io_offset + join->GetLeftOperand()->GetColumnCount() + rightOffset);
+            return true;
+        }
+        return false;
+    }
+    case AE_NT_SELECT:
+        return GetColumnOffset(static_cast<AEUnaryRelationalExpr*>(relation)->GetOperand(), in_target,
+                               io_offset);
+    default:
+        return false;
+    }
+}
+
+void ETMaterializerUtils::UpdateColumnReferences(AENode* in_node, AENode* in_skip, AERelationalExpr* in_scope,
+                                                 ETRelationalExpr* in_source)
+{
+    if ((nullptr == in_node) || (in_node == in_skip))
+    {
+        return;
+    }
+    const korva_uint32 count = in_node->GetChildCount();
+    for (korva_uint32 i = 0; i < count; ++i)
+    {
+        UpdateColumnReferences(in_node->GetChild(i), in_skip, in_scope, in_source);
+    }
+    if ((0 != count) || (AE_NT_COLUMN != in_node->GetNodeType()))
+    {
+        return;
+    }
+    AEColumn* column = static_cast<AEColumn*>(in_node);
+    ETRelationalExpr* source = GetETColumnSource(column);
+    AETreeWalker walker(in_scope);
+    walker.GetNext();
+    bool inScope = false;
+    while (walker.HasMore() && !inScope)
+    {
+        AENode* node = walker.GetNext();
+        inScope = node->IsRelationalExpr() && (node->GetAsRelationalExpr()->GetMaterializedExpr() == source);
+    }
+    if (!inScope)
+    {
+        return;
+    }
+    column->SetMaterializedRelationalExpr(in_source);
+    korva_uint16 offset = 0;
+    if (GetColumnOffset(in_scope, source, offset))
+    {
+        column->SetColumnNum(static_cast<korva_uint16>(column->GetColumnNum() + offset));
+    }
+}
+} // namespace SQLEngine
+} // namespace Korva

@@ -1,0 +1,69 @@
+#include "SQLEngine/ETree/ETResultFactory.h"
+
+#include "../../Execution/ETRowStoreErrors.h"
+#include "SQLEngine/AETree/AECreateIndex.h"
+#include "SQLEngine/AETree/AECreateTable.h"
+#include "SQLEngine/AETree/AEDropIndex.h"
+#include "SQLEngine/AETree/AEDropTable.h"
+#include "SQLEngine/AETree/AEInsert.h"
+#include "SQLEngine/AETree/AEInsertDefaults.h"
+#include "SQLEngine/AETree/AENodeVisitor.h"
+#include "SQLEngine/AETree/AEQuery.h"
+#include "SQLEngine/AETree/AESearchedDelete.h"
+#include "SQLEngine/AETree/AESearchedUpdate.h"
+#include "SQLEngine/ETree/ETResultSet.h"
+#include "SQLEngine/ETree/ETRowCountResult.h"
+#include "SQLEngine/SELogicErrorException.h"
+#include "SQLEngine/SESqlError.h"
+#include "SQLEngine/SESqlErrorException.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+namespace
+{
+// Picks the result kind by the statement's class; every other kind reaches DefaultVisit.
+class ETResultFactoryHelper : public AENodeVisitor
+{
+public:
+    explicit ETResultFactoryHelper(DSIExtExecutorContext* in_context) : m_context(in_context) {}
+
+    void VisitQuery(AEQuery* in_node) override { m_result.reset(new ETResultSet(in_node, m_context)); }
+    void VisitInsert(AEInsert* in_node) override { RowCount(in_node); }
+    void VisitInsertDefaults(AEInsertDefaults* in_node) override { RowCount(in_node); }
+    void VisitSearchedUpdate(AESearchedUpdate* in_node) override { RowCount(in_node); }
+    void VisitSearchedDelete(AESearchedDelete* in_node) override { RowCount(in_node); }
+    void VisitCreateTable(AECreateTable* in_node) override { RowCount(in_node); }
+    void VisitDropTable(AEDropTable* in_node) override { RowCount(in_node); }
+    void VisitCreateIndex(AECreateIndex* in_node) override { RowCount(in_node); }
+    void VisitDropIndex(AEDropIndex* in_node) override { RowCount(in_node); }
+
+    // Procedure calls run on the engine once its procedure operator exists.
+    void VisitProcedureCall(AEProcedureCall*) override
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
+    }
+
+    std::unique_ptr<ETResult> m_result;
+
+private:
+    void RowCount(AERowCountStatement* in_node) { m_result.reset(new ETRowCountResult(in_node, m_context)); }
+
+    DSIExtExecutorContext* m_context;
+};
+} // namespace
+
+std::unique_ptr<ETResult> ETResultFactory::Create(AEStatement* in_statement,
+                                                  DSIExtExecutorContext* in_context)
+{
+    ETResultFactoryHelper helper(in_context);
+    in_statement->AcceptVisitor(helper);
+    if (!helper.m_result)
+    {
+        ThrowETLogicError("ETree/ETResultFactory", __LINE__);
+    }
+    return std::move(helper.m_result);
+}
+} // namespace SQLEngine
+} // namespace Korva
