@@ -25,6 +25,9 @@
 #include "SQLEngine/AETree/AETable.h"
 #include "SQLEngine/AETree/AETableConstructor.h"
 #include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/ETree/ETInsert.h"
+#include "SQLEngine/ETree/ETMoveRequest.h"
+#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/ETree/ETResultFactory.h"
 #include "SQLEngine/ETree/ETResultSet.h"
 #include "SQLEngine/ETree/ETResults.h"
@@ -36,6 +39,8 @@
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 
+#include <atomic>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sql.h>
 #include <sqlext.h>
@@ -519,5 +524,92 @@ TEST_F(ETStatementEngineTest, ResultsSumTheRowCountsOfAParameterArrayWhenAsked)
             EXPECT_EQ(1u, results.GetResultsCount());
         }
     }
+}
+} // namespace
+
+namespace
+{
+// A one-column source whose first row answers DEFAULT and whose second row holds the INTEGER 9.
+class DefaultThenValueSource : public ETRelationalExpr
+{
+public:
+    void AcceptVisitor(ETNodeVisitor* in_visitor) override { in_visitor->DefaultVisit(this); }
+    ETNodeType GetNodeType() const override { return ET_NT_TABLE_CONSTRUCTOR; }
+    korva_uint32 GetChildCount() const override { return 0; }
+    ETNode* GetChild(korva_uint32) override { return nullptr; }
+    korva_wstring GetLogString() const override { return korva_wstring("DefaultThenValueSource"); }
+    void Close() override {}
+    bool IsOpen() const override { return true; }
+    void Reset() override { m_row = -1; }
+    void Open(DSI::DSICursorType) override { m_row = -1; }
+    korva_uint16 GetColumnCount() const override { return 1; }
+    korva_int32 GetRowCount() override { return 2; }
+    bool IsOffsetSupported() override { return false; }
+    bool RetrieveData(korva_uint16, ETDataRequest& io_request) override
+    {
+        if (0 == m_row)
+        {
+            io_request.SetDefault(true);
+            return false;
+        }
+        const korva_int32 value = 9;
+        std::memcpy(io_request.GetSqlData()->GetBuffer(), &value, sizeof(value));
+        return false;
+    }
+    korva_uint16 GetBookmarkSize() override { return 0; }
+    void GetBookmark(unsigned char*) override {}
+    bool GotoBookmark(const unsigned char*) override { return false; }
+
+protected:
+    bool DoMove(const ETMoveRequest&) override { return ++m_row < 2; }
+
+private:
+    korva_int32 m_row = -1;
+};
+
+class ETInsertTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_table = new WritableTable("i", {{"c0", SQL_INTEGER, 0}});
+        m_table->m_defaults[0] = Bytes<korva_int32>(5);
+        m_shared = SharedPtr<DSIExtResultSet>(static_cast<DSIExtResultSet*>(m_table));
+    }
+
+    EngineStoreTest::EngineChain m_store;
+    WritableTable* m_table = nullptr;
+    SharedPtr<DSIExtResultSet> m_shared;
+    std::atomic<bool> m_cancel{false};
+};
+
+TEST_F(ETInsertTest, ADefaultInOneRowDoesNotCarryOverToTheNext)
+{
+    ETInsert insert(AutoPtr<ETTable>(new ETTable(m_shared, false)),
+                    AutoPtr<DSI::IColumns>(RowStoreTest::MakeColumns({{SQL_INTEGER, 0}}).release()),
+                    AutoPtr<ETValueList>(new ETValueList()),
+                    AutoPtr<ETRelationalExpr>(new DefaultThenValueSource()), m_cancel);
+    EXPECT_EQ(-1, insert.GetRowCount());
+    insert.Execute();
+    EXPECT_EQ(2, insert.GetRowCount());
+    EXPECT_EQ((Log{"open", "append", "default 0", "finish", "append", "write 0@0", "finish"}),
+              m_table->TakeLog());
+    EXPECT_EQ((std::vector<std::vector<Cell>>{{Bytes<korva_int32>(5)}, {Bytes<korva_int32>(9)}}),
+              m_table->m_rows);
+}
+
+TEST_F(ETInsertTest, ACancelBeforeTheFirstRowAppendsNothing)
+{
+    ETInsert insert(AutoPtr<ETTable>(new ETTable(m_shared, false)),
+                    AutoPtr<DSI::IColumns>(RowStoreTest::MakeColumns({{SQL_INTEGER, 0}}).release()),
+                    AutoPtr<ETValueList>(new ETValueList()),
+                    AutoPtr<ETRelationalExpr>(new DefaultThenValueSource()), m_cancel);
+    m_cancel = true;
+    ErrorExpect::Raised raised = ErrorExpect::Run([&] { insert.Execute(); });
+    EXPECT_EQ("OperationCanceled", raised.m_key);
+    EXPECT_EQ(Support::DIAG_HY008, raised.m_state);
+    EXPECT_EQ(0, insert.GetRowCount());
+    EXPECT_EQ(Log{"open"}, m_table->TakeLog());
+    EXPECT_EQ(1, m_table->m_closeCount);
 }
 } // namespace

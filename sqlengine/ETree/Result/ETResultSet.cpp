@@ -1,8 +1,7 @@
 #include "SQLEngine/ETree/ETResultSet.h"
 
-#include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AEQuery.h"
-#include "SQLEngine/AETree/AETreeWalker.h"
+#include "SQLEngine/DSIExtExecutorContext.h"
 #include "SQLEngine/ETree/ETDataRequest.h"
 #include "SQLEngine/ETree/ETMoveRequest.h"
 #include "SQLEngine/ETree/ETQuery.h"
@@ -16,24 +15,6 @@ namespace Korva
 {
 namespace SQLEngine
 {
-namespace
-{
-// Whether the prepared query holds a parameter that takes a value of this execution.
-bool HasETResultSetParameters(AEQuery* in_query)
-{
-    AETreeWalker walker(in_query);
-    while (walker.HasMore())
-    {
-        AENode* node = walker.GetNext();
-        if ((AE_NT_PARAMETER == node->GetNodeType()) && !static_cast<AEParameter*>(node)->UseDefaultValue())
-        {
-            return true;
-        }
-    }
-    return false;
-}
-} // namespace
-
 ETResultSet::ETResultSet(AEQuery* in_query, DSIExtExecutorContext* in_context)
     : ETResult(in_context), m_query(in_query), m_root(nullptr), m_isOpen(false)
 {
@@ -56,7 +37,7 @@ void ETResultSet::Materialize()
     // parameters it is built from a fresh copy of the prepared query.
     AEQuery* query = m_query;
     Support::AutoPtr<AEQuery> copy;
-    if (HasETResultSetParameters(m_query))
+    if (!GetExecutorContext()->GetDataEngineContext()->GetNonDefaultParameters().empty())
     {
         copy.Attach(m_query->Clone());
         query = copy.Get();
