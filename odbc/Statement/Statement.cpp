@@ -591,7 +591,8 @@ SQLRETURN Statement::SQLCancel()
                 InstallState(nextState);
             }
         }
-        return m_diagManager.HasWarningRecords() ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
+        // A running call owns the diagnostics; the cancel reads them only when it is the call.
+        return (!isCallRunning && m_diagManager.HasWarningRecords()) ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
     }
     catch (ErrorException& e)
     {
