@@ -83,6 +83,7 @@ from thrift.transport import TTransport  # noqa: E402
 import delimited  # noqa: E402
 import replay  # noqa: E402
 import transports  # noqa: E402
+import zevoql  # noqa: E402
 import zevotestdata as data  # noqa: E402
 from zevo_cli import TCLIService  # noqa: E402
 from zevo_cli.ttypes import (  # noqa: E402
@@ -175,6 +176,7 @@ class Operation(object):
 class Handler(object):
     def __init__(self):
         self.db = data.build_database(ARGS.bench_rows)
+        zevoql.register_functions(self.db)
         self.replay = replay.ReplaySource(ARGS.replay_rows, ARGS.replay_block) if ARGS.replay_rows > 0 else None
         self.schemas = data.SCHEMAS
         self.sessions = {}
@@ -257,17 +259,18 @@ class Handler(object):
         if delimited.run(self.db, LOCK, text, ARGS.hdfs_root, record):
             return None, None
         with LOCK:
-            cursor = self.db.execute(text)
+            cursor = self.db.execute(zevoql.to_sqlite(text))
             rows = cursor.fetchall()
             description = cursor.description
         if description is None:
             return None, None
+        aliased = zevoql.aliased_columns(text)
         columns = []
         for index, column in enumerate(description):
             sample = next((row[index] for row in rows if row[index] is not None), None)
             columns.append(TColumnDesc(columnName=column[0], position=index + 1, typeDesc=TTypeDesc(
                 types=[TTypeEntry(primitiveEntry=TPrimitiveTypeEntry(
-                    type=type_id(data.column_type(column[0], sample))))])))
+                    type=type_id(data.column_type(aliased.get(column[0], column[0]), sample))))])))
         return columns, [list(row) for row in rows]
 
     def GetOperationStatus(self, req):

@@ -38,6 +38,11 @@ DSI::IDataEngine* DravoStatement::CreateDataEngine()
     return new DravoDataEngine(*this, m_settings);
 }
 
+Support::AutoPtr<IDravoZevoClient> DravoStatement::CreateClient()
+{
+    return m_clientFactory.CreateClient(GetWarningListener());
+}
+
 IDravoZevoClient* DravoStatement::GetClient()
 {
     if (m_client == nullptr)

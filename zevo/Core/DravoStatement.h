@@ -4,6 +4,7 @@
 #define KORVA_DRAVO_DRAVOSTATEMENT_H
 
 #include "dsi/DSIStatement.h"
+#include "support/AutoPtr.h"
 
 namespace Korva
 {
@@ -29,6 +30,10 @@ public:
 
     // This statement's own client, made on the first call; the statement keeps it.
     IDravoZevoClient* GetClient();
+
+    // A further client with its own session, owned by the caller: for a result that must run
+    // beside the one this statement's client runs.
+    Support::AutoPtr<IDravoZevoClient> CreateClient();
 
     // Null until a client was asked for.
     IDravoZevoClient* PeekClient() const { return m_client; }

@@ -1,12 +1,26 @@
 #include "zevo/DataEngine/DravoQueryExecutor.h"
 
+#include "SQLEngine/AETree/AEParameter.h"
+#include "SQLEngine/AETree/AEQuery.h"
+#include "SQLEngine/AETree/AEStatements.h"
+#include "SQLEngine/DSIExtDataEngineContext.h"
 #include "dsi/DSIResultSetColumns.h"
 #include "dsi/DSIResults.h"
+#include "dsi/IParameterManager.h"
+#include "dsi/IParameterSet.h"
+#include "dsi/IParameterSetIter.h"
+#include "dsi/IParameterSource.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoResultSet.h"
+#include "zevo/SQLizer/DravoSQLizer.h"
+#include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
+#include "zevo/ZevoClient/IDravoZevoClient.h"
+
+#include <algorithm>
 
 namespace Korva
 {
@@ -24,21 +38,102 @@ DravoQueryExecutor::DravoQueryExecutor(const std::string& in_query, DravoStateme
       m_query(in_query), m_numParams(0), m_isNativeQuery(true), m_hasExecuted(false)
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "DravoQueryExecutor");
-    AddResultSet();
+    AddResultSet(m_query);
+    m_client = static_cast<DravoResultSetBase*>(m_results->GetCurrentResult())->GetZevoClient();
+}
+
+DravoQueryExecutor::DravoQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements> in_statements,
+                                       Support::AutoPtr<DravoSQLizer> in_sqlizer, const std::string& in_query,
+                                       DravoStatement& in_statement,
+                                       SQLEngine::DSIExtDataEngineContext* in_context,
+                                       DravoSettings& in_settings)
+    : m_statement(in_statement), m_results(new DSI::DSIResults()), m_context(in_context), m_client(nullptr),
+      m_settings(in_settings), m_query(in_query), m_numParams(0), m_isNativeQuery(false), m_hasExecuted(false)
+{
+    Support::AutoPtr<DSI::DSIResultSetColumns> engineColumns =
+        in_statements->GetStatement(0)->GetAsQuery()->CreateResultSetColumns();
+    m_columns = DravoZevoResultSetUtilities::CreateResultSetColumns(engineColumns.Get(), m_settings);
+    m_sqlizer = std::move(in_sqlizer);
+    m_statements = std::move(in_statements);
+    m_numParams = static_cast<korva_uint32>(m_context->GetNonDefaultParameters().size());
+    m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "DravoQueryExecutor");
+    AddResultSet(m_query);
 }
 
 DravoQueryExecutor::~DravoQueryExecutor()
 {
-    // The result sets refer to the column holder, so they go first.
+    // The generator reads the statements, and the result sets refer to the column holder.
+    m_sqlizer = nullptr;
+    m_statements = nullptr;
     m_results = nullptr;
     m_columns = nullptr;
 }
 
-void DravoQueryExecutor::AddResultSet()
+void DravoQueryExecutor::AddResultSet(const std::string& in_query)
 {
-    DravoResultSet* resultSet = new DravoResultSet(m_query, m_statement, *this, m_settings, m_columns);
-    m_results->AddResult(resultSet);
-    m_client = resultSet->GetZevoClient();
+    // Every result set of one execution runs its query before the first is read, so each
+    // after the first has a Zevo client of its own: one client runs one query at a time.
+    Support::AutoPtr<IDravoZevoClient> ownClient;
+    if (m_results->GetResultsCount() > 0)
+    {
+        ownClient = m_statement.CreateClient();
+    }
+    m_results->AddResult(
+        new DravoResultSet(in_query, m_statement, *this, m_settings, m_columns, std::move(ownClient)));
+    m_queries.push_back(in_query);
+}
+
+void DravoQueryExecutor::RegisterParameters(
+    const std::vector<Support::SharedPtr<SQLEngine::AEParameter>>& in_parameters,
+    DSI::IParameterManager* in_manager)
+{
+    // The application numbers parameters by their markers, left to right; the builder registers
+    // them in the order it builds the tree, which need not be that order. Registering in list
+    // order would give values to the wrong markers.
+    std::vector<SQLEngine::AEParameter*> parameters;
+    for (const Support::SharedPtr<SQLEngine::AEParameter>& parameter : in_parameters)
+    {
+        parameters.push_back(parameter.Get());
+    }
+    std::stable_sort(parameters.begin(), parameters.end(),
+                     [](SQLEngine::AEParameter* in_left, SQLEngine::AEParameter* in_right)
+                     { return in_left->GetIndex() < in_right->GetIndex(); });
+    korva_uint16 number = 0;
+    for (SQLEngine::AEParameter* parameter : parameters)
+    {
+        Support::SqlTypeMetadata* metadata = parameter->GetMetadata();
+        parameter->SetIndex(++number);
+        DSI::IParameterSource* source = in_manager->RegisterParameter(number);
+        // A parameter marker has no name, so the source stays unnamed.
+        source->SetSQLType(metadata->GetSqlType());
+        source->SetUnsigned(metadata->IsUnsigned());
+        source->SetParameterType(parameter->GetParameterType());
+        source->SetLength(metadata->GetLengthOrIntervalPrecision());
+        source->SetPrecision(metadata->GetPrecision());
+        source->SetScale(metadata->GetScale());
+    }
+}
+
+const std::vector<std::string>& DravoQueryExecutor::GetQueries() const
+{
+    return m_queries;
+}
+
+void DravoQueryExecutor::GenerateParameterSetQueries(DSI::IParameterSetIter* in_inputParams)
+{
+    m_results = new DSI::DSIResults();
+    m_queries.clear();
+    std::vector<DSI::IParameterSource*> sources;
+    std::string query;
+    while (in_inputParams->Next())
+    {
+        in_inputParams->GetParameterSet()->GetParamSources(sources);
+        m_sqlizer->SetParamSources(&sources);
+        m_sqlizer->Generate(query);
+        AddResultSet(query);
+        query.clear();
+        sources.clear();
+    }
 }
 
 void DravoQueryExecutor::CancelExecute()
@@ -53,9 +148,13 @@ void DravoQueryExecutor::ClearCancel()
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "ClearCancel");
 }
 
-void DravoQueryExecutor::PopulateParameters(DSI::IParameterManager*)
+void DravoQueryExecutor::PopulateParameters(DSI::IParameterManager* in_manager)
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "PopulateParameters");
+    if (!m_isNativeQuery)
+    {
+        RegisterParameters(m_context->GetNonDefaultParameters(), in_manager);
+    }
 }
 
 void DravoQueryExecutor::PushParamData(korva_uint32, DSI::IParameterSource*)
@@ -68,16 +167,21 @@ void DravoQueryExecutor::FinalizePushedParamData()
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "FinalizePushedParamData");
 }
 
-void DravoQueryExecutor::Execute(Support::IWarningListener*, DSI::IParameterSetIter*, DSI::IParameterSetIter*,
-                                 DSI::IParameterSetStatusSet*)
+void DravoQueryExecutor::Execute(Support::IWarningListener*, DSI::IParameterSetIter* in_inputParams,
+                                 DSI::IParameterSetIter*, DSI::IParameterSetStatusSet*)
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "Execute");
-    // A result set runs its query at most once in its life; an execution after the first gets new
-    // ones, or it would return nothing.
-    if (m_hasExecuted)
+    if ((0 != m_numParams) && (nullptr != in_inputParams) && (0 < in_inputParams->GetParameterSetCount()))
     {
+        GenerateParameterSetQueries(in_inputParams);
+    }
+    else if (m_hasExecuted)
+    {
+        // A result set runs its query at most once in its life; an execution after the first
+        // gets new ones, or it would return nothing.
         m_results->Clear();
-        AddResultSet();
+        m_queries.clear();
+        AddResultSet(m_query);
     }
     m_hasExecuted = true;
     m_results->Reset();

@@ -1,12 +1,15 @@
 // The executor of a statement that goes to Zevo as ZevoQL text: it owns the statement's results,
-// one result set per text, and executing lets each run its query.
+// one result set per text, and executing lets each run its query. A translated statement's text
+// is written again for every parameter set, with that set's values in it.
 #ifndef KORVA_DRAVO_DRAVOQUERYEXECUTOR_H
 #define KORVA_DRAVO_DRAVOQUERYEXECUTOR_H
 
 #include "dsi/IQueryExecutor.h"
 #include "support/AutoPtr.h"
+#include "support/SharedPtr.h"
 
 #include <string>
+#include <vector>
 
 namespace Korva
 {
@@ -16,8 +19,16 @@ class DSIResults;
 class DSIResultSetColumns;
 } // namespace DSI
 
+namespace SQLEngine
+{
+class AEParameter;
+class AEStatements;
+class DSIExtDataEngineContext;
+} // namespace SQLEngine
+
 namespace Dravo
 {
+class DravoSQLizer;
 class DravoStatement;
 class IDravoZevoClient;
 struct DravoSettings;
@@ -28,6 +39,13 @@ public:
     // The native road: the text goes to Zevo as given.
     DravoQueryExecutor(const std::string& in_query, DravoStatement& in_statement, DravoSettings& in_settings);
 
+    // The translated road: takes over the statements and the generator that wrote in_query from
+    // them; the result columns come from the first statement's query.
+    DravoQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements> in_statements,
+                       Support::AutoPtr<DravoSQLizer> in_sqlizer, const std::string& in_query,
+                       DravoStatement& in_statement, SQLEngine::DSIExtDataEngineContext* in_context,
+                       DravoSettings& in_settings);
+
     ~DravoQueryExecutor() override;
 
     // Zevo statements cannot be cancelled: "CancelUnsupported".
@@ -35,14 +53,15 @@ public:
 
     void ClearCancel() override;
 
-    // A native statement has no parameters to describe.
+    // Describes the translated statement's parameters; a native statement has none.
     void PopulateParameters(DSI::IParameterManager* in_manager) override;
 
     void PushParamData(korva_uint32 in_parameterSet, DSI::IParameterSource* in_source) override;
     void FinalizePushedParamData() override;
 
-    // Runs every result set's query; from the second execution on, over fresh result sets, so
-    // that each execution returns its rows.
+    // With parameter sets, first writes one text per set, each its own result set; then runs
+    // every result set's query. Without, an execution after the first runs fresh result sets,
+    // so that each execution returns its rows.
     void Execute(Support::IWarningListener* in_warningListener, DSI::IParameterSetIter* in_inputParams,
                  DSI::IParameterSetIter* in_outputParams,
                  DSI::IParameterSetStatusSet* in_paramSetStatus) override;
@@ -50,15 +69,31 @@ public:
     DSI::IResults* GetResults() override;
     korva_uint16 GetNumParams() override;
 
+    // Numbers the parameters from 1 in the order of their markers and describes each to the
+    // manager with its type.
+    static void RegisterParameters(const std::vector<Support::SharedPtr<SQLEngine::AEParameter>>& in_parameters,
+                                   DSI::IParameterManager* in_manager);
+
+    // The texts of the result sets, in order: what Execute sends, or sent.
+    const std::vector<std::string>& GetQueries() const;
+
+    // Replaces the result sets by one per parameter set, each over the text written with that
+    // set's values; nothing is sent. Execute does this first.
+    void GenerateParameterSetQueries(DSI::IParameterSetIter* in_inputParams);
+
 private:
-    void AddResultSet();
+    void AddResultSet(const std::string& in_query);
 
     DravoStatement& m_statement;
     Support::AutoPtr<DSI::DSIResults> m_results;
+    Support::SharedPtr<SQLEngine::DSIExtDataEngineContext> m_context;
     IDravoZevoClient* m_client;
     DravoSettings& m_settings;
     Support::AutoPtr<DSI::DSIResultSetColumns> m_columns;
+    Support::AutoPtr<DravoSQLizer> m_sqlizer;
+    Support::AutoPtr<SQLEngine::AEStatements> m_statements;
     std::string m_query;
+    std::vector<std::string> m_queries;
     korva_uint32 m_numParams;
     bool m_isNativeQuery;
     bool m_hasExecuted;

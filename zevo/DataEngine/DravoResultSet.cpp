@@ -55,8 +55,10 @@ bool StartsWith(const std::string& in_text, size_t in_position, const char* in_u
 
 DravoResultSet::DravoResultSet(const std::string& in_query, DravoStatement& in_statement,
                                DravoQueryExecutor& in_executor, DravoSettings& in_settings,
-                               Support::AutoPtr<DSI::DSIResultSetColumns>& io_resultColumns)
-    : DravoResultSetBase(in_statement, in_settings, io_resultColumns.Get()), m_executor(in_executor),
+                               Support::AutoPtr<DSI::DSIResultSetColumns>& io_resultColumns,
+                               Support::AutoPtr<IDravoZevoClient> in_ownClient)
+    : DravoResultSetBase(in_statement, in_settings, io_resultColumns.Get(), std::move(in_ownClient)),
+      m_executor(in_executor),
       m_resultColumns(io_resultColumns), m_isRowCountResult(IsRowCountResult(in_query))
 {
     m_log->LogFunctionEntrance(NS, CLS, "DravoResultSet");

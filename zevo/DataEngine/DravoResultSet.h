@@ -16,10 +16,12 @@ class DravoQueryExecutor;
 class DravoResultSet : public DravoResultSetBase
 {
 public:
-    // Stores the text in the statement's client; nothing is sent here. The column holder belongs
-    // to the executor and is shared by all its result sets.
+    // Stores the text in the statement's client, or in in_ownClient when one is given (taken
+    // over); nothing is sent here. The column holder belongs to the executor and is shared by
+    // all its result sets.
     DravoResultSet(const std::string& in_query, DravoStatement& in_statement, DravoQueryExecutor& in_executor,
-                   DravoSettings& in_settings, Support::AutoPtr<DSI::DSIResultSetColumns>& io_resultColumns);
+                   DravoSettings& in_settings, Support::AutoPtr<DSI::DSIResultSetColumns>& io_resultColumns,
+                   Support::AutoPtr<IDravoZevoClient> in_ownClient = Support::AutoPtr<IDravoZevoClient>());
 
     ~DravoResultSet() override;
 

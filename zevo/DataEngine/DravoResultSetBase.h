@@ -4,7 +4,9 @@
 #define KORVA_DRAVO_DRAVORESULTSETBASE_H
 
 #include "SQLEngine/DSIExtSimpleResultSet.h"
+#include "support/AutoPtr.h"
 #include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
+#include "zevo/ZevoClient/IDravoZevoClient.h"
 
 namespace Korva
 {
@@ -29,11 +31,13 @@ struct DravoSettings;
 class DravoResultSetBase : public SQLEngine::DSIExtSimpleResultSet
 {
 public:
-    // The columns (may be null) stay owned by the caller.
+    // The columns (may be null) stay owned by the caller. The result set reads through the
+    // statement's client unless it is given one of its own (taken over).
     DravoResultSetBase(DravoStatement& in_statement, DravoSettings& in_settings,
-                       DSI::DSIResultSetColumns* in_columns);
+                       DSI::DSIResultSetColumns* in_columns,
+                       Support::AutoPtr<IDravoZevoClient> in_ownClient = Support::AutoPtr<IDravoZevoClient>());
 
-    // Stops and joins the fetch thread.
+    // Stops and joins the fetch thread, then lets go of an own client.
     ~DravoResultSetBase() override;
 
     bool RetrieveData(korva_uint16 in_column, Support::SqlData* io_data, korva_int32 in_offset,
@@ -76,6 +80,8 @@ protected:
     // True once the query may be sent before execution, so that asking for columns may run it.
     virtual bool MayExecuteBeforeExecution() { return true; }
 
+    // Declared first, so it outlives every use below.
+    Support::AutoPtr<IDravoZevoClient> m_ownClient;
     DravoResultSetCurrentRowContext m_currentRowContext;
     DSI::DSIResultSetColumns* m_selectColumns;
     DravoStatement& m_statement;
