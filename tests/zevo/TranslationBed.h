@@ -84,26 +84,13 @@ inline korva_wstring TranslationText(const std::string& in_utf8)
 inline korva_int16 TranslationSqlType(const std::string& in_name)
 {
     static const std::map<std::string, korva_int16> types = {
-        {"BIT", SQL_BIT},
-        {"BOOLEAN", SQL_BIT},
-        {"TINYINT", SQL_TINYINT},
-        {"SMALLINT", SQL_SMALLINT},
-        {"INTEGER", SQL_INTEGER},
-        {"BIGINT", SQL_BIGINT},
-        {"REAL", SQL_REAL},
-        {"FLOAT", SQL_FLOAT},
-        {"DOUBLE", SQL_DOUBLE},
-        {"DECIMAL", SQL_DECIMAL},
-        {"NUMERIC", SQL_NUMERIC},
-        {"CHAR", SQL_CHAR},
-        {"VARCHAR", SQL_VARCHAR},
-        {"WVARCHAR", SQL_WVARCHAR},
-        {"LONGVARCHAR", SQL_LONGVARCHAR},
-        {"DATE", SQL_TYPE_DATE},
-        {"TIME", SQL_TYPE_TIME},
-        {"TIMESTAMP", SQL_TYPE_TIMESTAMP},
-        {"BINARY", SQL_BINARY},
-        {"VARBINARY", SQL_VARBINARY},
+        {"BIT", SQL_BIT},           {"BOOLEAN", SQL_BIT},         {"TINYINT", SQL_TINYINT},
+        {"SMALLINT", SQL_SMALLINT}, {"INTEGER", SQL_INTEGER},     {"BIGINT", SQL_BIGINT},
+        {"REAL", SQL_REAL},         {"FLOAT", SQL_FLOAT},         {"DOUBLE", SQL_DOUBLE},
+        {"DECIMAL", SQL_DECIMAL},   {"NUMERIC", SQL_NUMERIC},     {"CHAR", SQL_CHAR},
+        {"VARCHAR", SQL_VARCHAR},   {"WVARCHAR", SQL_WVARCHAR},   {"LONGVARCHAR", SQL_LONGVARCHAR},
+        {"DATE", SQL_TYPE_DATE},    {"TIME", SQL_TYPE_TIME},      {"TIMESTAMP", SQL_TYPE_TIMESTAMP},
+        {"BINARY", SQL_BINARY},     {"VARBINARY", SQL_VARBINARY},
     };
     const auto found = types.find(in_name);
     return (types.end() == found) ? 0 : found->second;
@@ -118,10 +105,10 @@ public:
     {
         for (const CaseColumn& column : in_table.m_columns)
         {
-            m_columns.AddColumn(Korva::Dravo::DravoZevoResultSetUtilities::CreateResultSetColumn(
-                                    "ZEVO", m_schema, m_name, column.m_name,
-                                    TranslationSqlType(column.m_type), in_settings)
-                                    .Detach());
+            m_columns.AddColumn(
+                Korva::Dravo::DravoZevoResultSetUtilities::CreateResultSetColumn(
+                    "ZEVO", m_schema, m_name, column.m_name, TranslationSqlType(column.m_type), in_settings)
+                    .Detach());
         }
     }
 
@@ -159,11 +146,13 @@ public:
     {
     }
 
-    SharedPtr<Korva::SQLEngine::DSIExtResultSet> OpenTable(const korva_wstring&, const korva_wstring& in_schema,
+    SharedPtr<Korva::SQLEngine::DSIExtResultSet> OpenTable(const korva_wstring&,
+                                                           const korva_wstring& in_schema,
                                                            const korva_wstring& in_table,
                                                            Korva::SQLEngine::DSIExtTableOpenType) override
     {
-        const korva_wstring schema = (0 == in_schema.GetLength()) ? korva_wstring(m_settings.m_schema) : in_schema;
+        const korva_wstring schema =
+            (0 == in_schema.GetLength()) ? korva_wstring(m_settings.m_schema) : in_schema;
         for (const CaseTable& table : m_tables)
         {
             if (schema.IsEqual(TranslationText(table.m_schema), false) &&
@@ -213,8 +202,8 @@ public:
     {
         m_sqlType = in_sqlType;
         // Wide values come as the driver manager's UTF-16, narrow ones as UTF-8.
-        const bool isWide = (SQL_WCHAR == in_sqlType) || (SQL_WVARCHAR == in_sqlType) ||
-                            (SQL_WLONGVARCHAR == in_sqlType);
+        const bool isWide =
+            (SQL_WCHAR == in_sqlType) || (SQL_WVARCHAR == in_sqlType) || (SQL_WLONGVARCHAR == in_sqlType);
         m_encoding = isWide ? Korva::Support::ENC_UTF16_LE : Korva::Support::ENC_UTF8;
     }
     void SetUnnamed(bool in_isUnnamed) override { m_wasNamed = m_wasNamed || !in_isUnnamed; }
@@ -363,7 +352,8 @@ public:
         CopyZevoConnectionProperties();
         m_client.m_schemas = {"default"};
         // A server that knows every type the layer asks about.
-        m_settings.m_zevoTypeNames = {Korva::Dravo::ZEVO_TYPE_NAME_TIMESTAMP, Korva::Dravo::ZEVO_TYPE_NAME_BINARY,
+        m_settings.m_zevoTypeNames = {Korva::Dravo::ZEVO_TYPE_NAME_TIMESTAMP,
+                                      Korva::Dravo::ZEVO_TYPE_NAME_BINARY,
                                       Korva::Dravo::ZEVO_TYPE_NAME_DECIMAL};
     }
 
@@ -381,7 +371,8 @@ public:
                 Korva::SQLEngine::PSParser::Parse(&m_chain.m_connection, TranslationText(in_sql), false));
             Korva::SQLEngine::DSIExtDataEngineContext* context = m_engine.StartContext();
             statement = Korva::SQLEngine::AEAetBuilder::Build(tree->GetRootNode(), &m_engine);
-            for (const SharedPtr<Korva::SQLEngine::AEParameter>& parameter : context->GetNonDefaultParameters())
+            for (const SharedPtr<Korva::SQLEngine::AEParameter>& parameter :
+                 context->GetNonDefaultParameters())
             {
                 parameter->GetMetadata();
             }
@@ -411,8 +402,8 @@ public:
         }
 
         TranslationParameterManager manager;
-        Korva::Dravo::DravoQueryExecutor::RegisterParameters(
-            m_engine.GetContext()->GetNonDefaultParameters(), &manager);
+        Korva::Dravo::DravoQueryExecutor::RegisterParameters(m_engine.GetContext()->GetNonDefaultParameters(),
+                                                             &manager);
         for (const std::unique_ptr<TranslationParameter>& parameter : manager.m_parameters)
         {
             translation.m_parameterTypes.push_back(parameter ? parameter->GetSqlType() : SQL_UNKNOWN_TYPE);

@@ -43,7 +43,8 @@ std::string CaseValuesText(const std::vector<CaseValue>& in_values)
 // The block as the file writes it, from the case's expectations or from what the translation
 // gave; comparing the two shows the whole block that was made.
 std::string CaseBlock(const TranslationCase& in_case, CaseRoad in_road, const std::string& in_errorKey,
-                      const std::string& in_text, const std::vector<std::pair<std::string, std::string>>& in_sets)
+                      const std::string& in_text,
+                      const std::vector<std::pair<std::string, std::string>>& in_sets)
 {
     std::string block;
     switch (in_road)
@@ -66,8 +67,9 @@ std::string CaseBlock(const TranslationCase& in_case, CaseRoad in_road, const st
     block += "----\n" + CaseLineOf(in_text) + "\n";
     for (size_t i = 0; i < in_sets.size(); ++i)
     {
-        const std::vector<CaseValue> values =
-            (i < in_case.m_parameterSets.size()) ? in_case.m_parameterSets[i].m_values : std::vector<CaseValue>();
+        const std::vector<CaseValue> values = (i < in_case.m_parameterSets.size())
+                                                  ? in_case.m_parameterSets[i].m_values
+                                                  : std::vector<CaseValue>();
         block += "with " + CaseValuesText(values) + "\n";
         block += in_sets[i].second.empty() ? CaseLineOf(in_sets[i].first) + "\n"
                                            : "error " + in_sets[i].second + "\n";
@@ -110,7 +112,8 @@ TEST(TranslationCaseTest, EveryCaseOfTheTranslationsFolder)
             world.SetTables(file.m_tables);
             for (const TranslationCase& translationCase : file.m_cases)
             {
-                SCOPED_TRACE(path + ":" + std::to_string(translationCase.m_line) + "\n" + translationCase.m_sql);
+                SCOPED_TRACE(path + ":" + std::to_string(translationCase.m_line) + "\n" +
+                             translationCase.m_sql);
                 RunTranslationCase(world, translationCase);
             }
         }
@@ -174,8 +177,10 @@ TEST(TranslationCaseFileTest, MalformedBlocksNameTheirLine)
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"select 1\n", "line 1: a block starts with table, translate, native <key> or engine"},
         {"translate\nSELECT 1\n\n", "line 3: a translated case needs its text after ----"},
-        {"translate\nSELECT 1\n----\nx\nSELECT 2\n", "line 5: expected a text, a with line, or a text or error after it"},
-        {"translate\nSELECT ?\n----\nx\nwith 'open\n", "line 5: expected a text, a with line, or a text or error after it"},
+        {"translate\nSELECT 1\n----\nx\nSELECT 2\n",
+         "line 5: expected a text, a with line, or a text or error after it"},
+        {"translate\nSELECT ?\n----\nx\nwith 'open\n",
+         "line 5: expected a text, a with line, or a text or error after it"},
         {"translate\nSELECT ?\n----\nx\nwith 1\n", "line 1: a with line without its text"},
         {"native X\nSELECT 1\n----\n", "line 3: only a translated case has texts"},
         {"table t (a INTEGER)\n", "line 1: a table is written table schema.name (column TYPE, ...)"},

@@ -104,7 +104,13 @@ void DravoQueryExecutor::RegisterParameters(
         Support::SqlTypeMetadata* metadata = parameter->GetMetadata();
         parameter->SetIndex(++number);
         DSI::IParameterSource* source = in_manager->RegisterParameter(number);
-        // A parameter marker has no name, so the source stays unnamed.
+        if (!parameter->IsUnnamed())
+        {
+            Support::korva_wstring name;
+            parameter->GetName(name);
+            source->SetName(name);
+            source->SetUnnamed(false);
+        }
         source->SetSQLType(metadata->GetSqlType());
         source->SetUnsigned(metadata->IsUnsigned());
         source->SetParameterType(parameter->GetParameterType());

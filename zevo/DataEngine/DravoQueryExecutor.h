@@ -71,8 +71,9 @@ public:
 
     // Numbers the parameters from 1 in the order of their markers and describes each to the
     // manager with its type.
-    static void RegisterParameters(const std::vector<Support::SharedPtr<SQLEngine::AEParameter>>& in_parameters,
-                                   DSI::IParameterManager* in_manager);
+    static void
+    RegisterParameters(const std::vector<Support::SharedPtr<SQLEngine::AEParameter>>& in_parameters,
+                       DSI::IParameterManager* in_manager);
 
     // The texts of the result sets, in order: what Execute sends, or sent.
     const std::vector<std::string>& GetQueries() const;

@@ -58,8 +58,8 @@ DravoResultSet::DravoResultSet(const std::string& in_query, DravoStatement& in_s
                                Support::AutoPtr<DSI::DSIResultSetColumns>& io_resultColumns,
                                Support::AutoPtr<IDravoZevoClient> in_ownClient)
     : DravoResultSetBase(in_statement, in_settings, io_resultColumns.Get(), std::move(in_ownClient)),
-      m_executor(in_executor),
-      m_resultColumns(io_resultColumns), m_isRowCountResult(IsRowCountResult(in_query))
+      m_executor(in_executor), m_resultColumns(io_resultColumns),
+      m_isRowCountResult(IsRowCountResult(in_query))
 {
     m_log->LogFunctionEntrance(NS, CLS, "DravoResultSet");
     m_client->SetQuery(in_query);

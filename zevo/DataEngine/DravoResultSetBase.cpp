@@ -37,10 +37,10 @@ DravoResultSetBase::DravoResultSetBase(DravoStatement& in_statement, DravoSettin
                                        DSI::DSIResultSetColumns* in_columns,
                                        Support::AutoPtr<IDravoZevoClient> in_ownClient)
     : m_ownClient(std::move(in_ownClient)), m_selectColumns(in_columns), m_statement(in_statement),
-      m_client(m_ownClient.IsNull() ? in_statement.GetClient() : m_ownClient.Get()),
-      m_settings(in_settings), m_log(in_statement.GetLog()),
-      m_warningListener(in_statement.GetWarningListener()), m_isKeyValueRows(false), m_fetchThread(nullptr),
-      m_isColumnInfoInitialized(false), m_isRowParsingRequired(m_client->IsRowParsingRequired())
+      m_client(m_ownClient.IsNull() ? in_statement.GetClient() : m_ownClient.Get()), m_settings(in_settings),
+      m_log(in_statement.GetLog()), m_warningListener(in_statement.GetWarningListener()),
+      m_isKeyValueRows(false), m_fetchThread(nullptr), m_isColumnInfoInitialized(false),
+      m_isRowParsingRequired(m_client->IsRowParsingRequired())
 {
     m_log->LogFunctionEntrance(NS, CLS, "DravoResultSetBase");
 }

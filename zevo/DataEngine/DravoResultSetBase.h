@@ -33,9 +33,9 @@ class DravoResultSetBase : public SQLEngine::DSIExtSimpleResultSet
 public:
     // The columns (may be null) stay owned by the caller. The result set reads through the
     // statement's client unless it is given one of its own (taken over).
-    DravoResultSetBase(DravoStatement& in_statement, DravoSettings& in_settings,
-                       DSI::DSIResultSetColumns* in_columns,
-                       Support::AutoPtr<IDravoZevoClient> in_ownClient = Support::AutoPtr<IDravoZevoClient>());
+    DravoResultSetBase(
+        DravoStatement& in_statement, DravoSettings& in_settings, DSI::DSIResultSetColumns* in_columns,
+        Support::AutoPtr<IDravoZevoClient> in_ownClient = Support::AutoPtr<IDravoZevoClient>());
 
     // Stops and joins the fetch thread, then lets go of an own client.
     ~DravoResultSetBase() override;
