@@ -86,6 +86,10 @@ public:
     void Reset() override {}
     bool GotoBookmark(const unsigned char*) override { return false; }
 
+protected:
+    // For tables whose columns are made another way.
+    Korva::DSI::DSIResultSetColumns& Columns() { return m_columns; }
+
 private:
     std::string m_schema;
     std::string m_name;

@@ -7,6 +7,7 @@
 #define KORVA_TESTS_ZEVO_TRANSLATIONBED_H
 
 #include "FakeZevoClient.h"
+#include "SQLizerTreeFixture.h"
 #include "TranslationCaseFile.h"
 
 #include "tests/sqlengine/AEContextDoubles.h"
@@ -97,43 +98,20 @@ inline korva_int16 TranslationSqlType(const std::string& in_name)
 }
 
 // A Zevo table as the engine reads it: Zevo columns of the declared types; no rows.
-class TranslationTable : public Korva::SQLEngine::DSIExtResultSet
+class TranslationTable : public SQLizerTreeFixture::GenStoreTable
 {
 public:
     TranslationTable(const CaseTable& in_table, const Korva::Dravo::DravoSettings& in_settings)
-        : m_schema(in_table.m_schema), m_name(in_table.m_name)
+        : GenStoreTable(in_table.m_schema, in_table.m_name, {})
     {
         for (const CaseColumn& column : in_table.m_columns)
         {
-            m_columns.AddColumn(
-                Korva::Dravo::DravoZevoResultSetUtilities::CreateResultSetColumn(
-                    "ZEVO", m_schema, m_name, column.m_name, TranslationSqlType(column.m_type), in_settings)
-                    .Detach());
+            Columns().AddColumn(Korva::Dravo::DravoZevoResultSetUtilities::CreateResultSetColumn(
+                                    "ZEVO", in_table.m_schema, in_table.m_name, column.m_name,
+                                    TranslationSqlType(column.m_type), in_settings)
+                                    .Detach());
         }
     }
-
-    void CloseCursor() override {}
-    void SetDataNeeded(korva_uint16, bool) override {}
-    bool GetDataNeeded(korva_uint16) override { return true; }
-    bool RetrieveData(korva_uint16, Korva::Support::SqlData*, korva_int32, korva_int32) override
-    {
-        return false;
-    }
-    bool HasRowCount() override { return false; }
-    korva_uint32 GetRowCount() override { return 0; }
-    Korva::DSI::IColumns* GetSelectColumns() override { return &m_columns; }
-    void SetCursorType(Korva::DSI::DSICursorType) override {}
-    bool Move(Korva::DSI::DSIDirection, korva_int32) override { return false; }
-    void GetCatalogName(korva_wstring& out_name) override { out_name = korva_wstring("ZEVO"); }
-    void GetSchemaName(korva_wstring& out_name) override { out_name = TranslationText(m_schema); }
-    void GetTableName(korva_wstring& out_name) override { out_name = TranslationText(m_name); }
-    void Reset() override {}
-    bool GotoBookmark(const unsigned char*) override { return false; }
-
-private:
-    std::string m_schema;
-    std::string m_name;
-    Korva::DSI::DSIResultSetColumns m_columns;
 };
 
 // Opens the declared tables as the Zevo data engine opens its tables: names without regard to
