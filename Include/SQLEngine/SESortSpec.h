@@ -8,6 +8,9 @@ namespace Korva
 {
 namespace SQLEngine
 {
+// The column number of a key the builder has still to place among the select items.
+const korva_uint16 SE_SORT_SPEC_UNPLACED = 0xFFFF;
+
 struct SESortSpec
 {
     korva_uint16 m_column;

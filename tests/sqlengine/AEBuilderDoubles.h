@@ -11,10 +11,16 @@
 
 #include "../dsi/DSITestSupport.h"
 
+#include "SQLEngine/AETree/AEAggregate.h"
 #include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AEProxyColumn.h"
+#include "SQLEngine/AETree/AEScalarFn.h"
+#include "SQLEngine/AETree/AESetOperation.h"
+#include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/AETree/AEStatement.h"
 #include "SQLEngine/AETree/AESubQuery.h"
+#include "SQLEngine/AETree/AETop.h"
+#include "SQLEngine/AETree/AETopNSort.h"
 #include "SQLEngine/AETree/AETreeLog.h"
 #include "SQLEngine/AETree/AETreeWalker.h"
 #include "SQLEngine/AETree/AEValueSubQuery.h"
@@ -22,6 +28,9 @@
 #include "SQLEngine/Parser/PSRootParseNode.h"
 #include "sqlengine/AEBuilder/AEAetBuilder.h"
 #include "support/AttributeData.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 #include <fstream>
 #include <map>
@@ -45,6 +54,28 @@ inline const std::map<std::string, std::vector<ColumnSpec>>& StoreTables()
         {"c", {{"z"}, {"k"}}},
         {"t1", {{"a"}, {"b"}, {"x"}, {"k"}}},
         {"t2", {{"c"}, {"k"}, {"y"}}},
+        // One column of each kind the scalar functions tell apart.
+        {"ty",
+         {{"i"},
+          {"dec", SQL_DECIMAL, 10, 2},
+          {"d6", SQL_DECIMAL, 6, 4},
+          {"dbl", SQL_DOUBLE},
+          {"c2", SQL_CHAR, 0, 0, 2},
+          {"c200", SQL_CHAR, 0, 0, 200},
+          {"c256", SQL_CHAR, 0, 0, 256},
+          {"c257", SQL_CHAR, 0, 0, 257},
+          {"v10", SQL_VARCHAR, 0, 0, 10},
+          {"v40", SQL_VARCHAR, 0, 0, 40},
+          {"v300", SQL_VARCHAR, 0, 0, 300},
+          {"v5000", SQL_VARCHAR, 0, 0, 5000},
+          {"w20", SQL_WVARCHAR, 0, 0, 20},
+          {"w100", SQL_WVARCHAR, 0, 0, 100},
+          {"dt", SQL_TYPE_DATE},
+          {"tm", SQL_TYPE_TIME},
+          {"ts", SQL_TYPE_TIMESTAMP},
+          {"bin", SQL_VARBINARY, 0, 0, 20},
+          {"lvb", SQL_LONGVARBINARY},
+          {"bt", SQL_BIT}}},
     };
     return tables;
 }
@@ -129,6 +160,66 @@ public:
     TreeStoreEngine m_engine{&m_chain.m_statement};
 
 private:
+    // A type as "SQL_VARCHAR(300)": the length of character, binary and interval types (with the
+    // octet length of wide ones), precision and scale of exact numbers, the precision of times and
+    // timestamps; "u" marks an unsigned number.
+    static std::string TypeText(const Korva::Support::SqlTypeMetadata& in_type)
+    {
+        const Korva::Support::SqlDataTypeUtilities& types =
+            *Korva::Support::SingletonWrapperT<Korva::Support::SqlDataTypeUtilities>::s_instance;
+        const korva_int16 sqlType = in_type.GetSqlType();
+        std::string text = types.GetStringForSqlType(sqlType).GetAsUTF8();
+        const std::string length = std::to_string(in_type.GetLengthOrIntervalPrecision());
+        if (types.IsWideCharacterType(sqlType))
+        {
+            text += "(" + length + ") octets " + std::to_string(in_type.GetOctetLength());
+        }
+        else if (types.IsCharacterType(sqlType) || types.IsBinaryType(sqlType))
+        {
+            text += "(" + length + ")";
+        }
+        else if (types.IsExactNumericType(sqlType))
+        {
+            text +=
+                "(" + std::to_string(in_type.GetPrecision()) + "," + std::to_string(in_type.GetScale()) + ")";
+        }
+        else if (types.IsIntervalType(sqlType))
+        {
+            text += "(" + length + "," + std::to_string(in_type.GetPrecision()) + ")";
+        }
+        else if ((SQL_TYPE_TIME == sqlType) || (SQL_TYPE_TIMESTAMP == sqlType))
+        {
+            text += "(" + std::to_string(in_type.GetPrecision()) + ")";
+        }
+        return (in_type.IsUnsigned() && types.IsNumericType(sqlType)) ? text + " u" : text;
+    }
+
+    // A call's result type and the types it expects of its arguments.
+    static std::string ScalarFnFacts(AEScalarFn* in_call)
+    {
+        std::string text = "  [" + TypeText(*in_call->GetMetadata());
+        const char* separator = "; expects ";
+        for (const Korva::Support::SqlTypeMetadata* expected : in_call->GetExpectedArgMetadata())
+        {
+            text += separator + TypeText(*expected);
+            separator = ", ";
+        }
+        return text + "]";
+    }
+
+    // Sort keys as "column asc|desc" in order, and the visible column count.
+    static std::string SortFacts(AESort* in_sort)
+    {
+        std::string text = "  [keys";
+        const char* separator = " ";
+        for (const SESortSpec& key : in_sort->GetSortSpecs())
+        {
+            text += separator + std::to_string(key.m_column) + (key.m_isAscending ? " asc" : " desc");
+            separator = ", ";
+        }
+        return text + "; visible " + std::to_string(in_sort->GetColumnCount()) + "]";
+    }
+
     static std::string Facts(AENode* in_node)
     {
         if (nullptr == in_node)
@@ -149,6 +240,28 @@ private:
             return static_cast<AESubQuery*>(in_node)->IsCorrelated() ? "  [correlated]" : "";
         case AE_NT_VALUE_SUB_QUERY:
             return static_cast<AEValueSubQuery*>(in_node)->IsCorrelated() ? "  [correlated]" : "";
+        case AE_NT_SCALAR_FN:
+            return ScalarFnFacts(static_cast<AEScalarFn*>(in_node));
+        case AE_NT_UNION:
+        case AE_NT_EXCEPT:
+            return static_cast<AESetOperation*>(in_node)->IsAllOptPresent() ? "  [ALL]" : "";
+        case AE_NT_SORT:
+            return SortFacts(static_cast<AESort*>(in_node));
+        case AE_NT_TOP_N_SORT:
+            return SortFacts(static_cast<AESort*>(in_node)) +
+                   (static_cast<AETopNSort*>(in_node)->IsPercent() ? "  [percent]" : "");
+        case AE_NT_TOP:
+            return static_cast<AETop*>(in_node)->IsPercent() ? "  [percent]" : "";
+        case AE_NT_AGGREGATE:
+        {
+            std::string text;
+            for (const auto& entry : static_cast<AEAggregate*>(in_node)->GetGroupingListOrdinalReferenceMap())
+            {
+                text += (text.empty() ? "  [ordinals " : ", ") + std::to_string(entry.first) + ":" +
+                        std::to_string(entry.second);
+            }
+            return text.empty() ? text : text + "]";
+        }
         default:
             return "";
         }

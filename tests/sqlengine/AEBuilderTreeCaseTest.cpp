@@ -8,8 +8,8 @@
 //       ...
 //
 // Blocks are separated by blank lines; "#" starts a comment line. Parameters are separated by
-// blanks, or by " | " when one holds a blank; in those of an internal error "#" stands for the
-// source line.
+// blanks, or by " | " when one holds a blank (a lone parameter holding a blank follows "| "); in
+// those of an internal error "#" stands for the source line.
 #include "AEBuilderDoubles.h"
 #include "ErrorExpect.h"
 
@@ -92,11 +92,16 @@ std::vector<TreeCase> ParseTreeCases(const std::string& in_text)
                 current->m_key = words[2];
                 current->m_params.assign(words.begin() + 3, words.end());
                 const std::string::size_type bar = line.find(" | ");
-                if (std::string::npos != bar)
+                const bool lone = ("|" == words[3 < words.size() ? 3 : 2]);
+                if ((std::string::npos != bar) || lone)
                 {
                     // Parameters holding blanks are separated by " | ".
                     current->m_params.clear();
                     std::string rest = line.substr(line.find(words[2]) + words[2].size() + 1);
+                    if (lone)
+                    {
+                        rest.erase(0, 2);
+                    }
                     for (std::string::size_type at = rest.find(" | "); std::string::npos != at;
                          at = rest.find(" | "))
                     {
@@ -126,6 +131,16 @@ std::string SqlStateText(int in_state)
 {
     switch (in_state)
     {
+    case Korva::Support::DIAG_07006:
+        return "07006";
+    case Korva::Support::DIAG_21S01:
+        return "21S01";
+    case Korva::Support::DIAG_22003:
+        return "22003";
+    case Korva::Support::DIAG_22012:
+        return "22012";
+    case Korva::Support::DIAG_22018:
+        return "22018";
     case Korva::Support::DIAG_42000:
         return "42000";
     case Korva::Support::DIAG_42S02:

@@ -333,8 +333,12 @@ TEST_F(AEScalarFnCatalogueTest, EveryRowTypesAndChecksItsOrdinaryCall)
         ASSERT_EQ(static_cast<SEScalarFnID>(i), rule.m_id) << "rows are in id order";
         if (AE_FN_ARGS_NOT_IN_CATALOGUE == rule.m_argRule)
         {
-            EXPECT_EQ("LogicError", Describe(rule.m_id, nullptr).m_raised.m_key) << rule.m_name;
-            EXPECT_EQ("LogicError", Validate(rule.m_id, nullptr).m_key) << rule.m_name;
+            // CONVERT and CAST have rules of their own (the tree cases walk them); a call without
+            // arguments is refused by both steps with the function's name.
+            const CatDescribed bare = Describe(rule.m_id, nullptr);
+            EXPECT_EQ("InvalidScalarFnArgCount", bare.m_raised.m_key) << rule.m_name;
+            EXPECT_EQ(std::vector<std::string>{rule.m_name}, bare.m_raised.m_params);
+            EXPECT_EQ("InvalidScalarFnArgCount", Validate(rule.m_id, nullptr).m_key) << rule.m_name;
             continue;
         }
         CatExprs args;

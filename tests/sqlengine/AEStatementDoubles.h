@@ -28,6 +28,8 @@ struct ColumnSpec
     korva_int16 m_sqlType = SQL_INTEGER;
     korva_int16 m_precision = 0;
     korva_int16 m_scale = 0;
+    // The length of a character or binary column; 0 keeps the type's default.
+    korva_uint32 m_length = 0;
 };
 
 inline SqlTypeMetadata* NewMetadata(const ColumnSpec& in_spec)
@@ -40,6 +42,16 @@ inline SqlTypeMetadata* NewMetadata(const ColumnSpec& in_spec)
     {
         metadata->SetPrecision(in_spec.m_precision);
         metadata->SetScale(in_spec.m_scale);
+    }
+    if (0 < in_spec.m_length)
+    {
+        const korva_uint32 unitBytes = (SQL_WCHAR == in_spec.m_sqlType) ||
+                                               (SQL_WVARCHAR == in_spec.m_sqlType) ||
+                                               (SQL_WLONGVARCHAR == in_spec.m_sqlType)
+                                           ? 2
+                                           : 1;
+        metadata->SetLengthOrIntervalPrecision(in_spec.m_length);
+        metadata->SetOctetLength(unitBytes * in_spec.m_length);
     }
     return metadata;
 }

@@ -2,10 +2,12 @@
 
 #include "../AEBuilderUtilities.h"
 #include "../AEQueryScope.h"
+#include "../AESortSpecListBuilder.h"
 #include "../Boolean/AEBooleanExprBuilder.h"
 #include "../Boolean/AEBooleanExprOuterRefProcessor.h"
 #include "../Boolean/AEBooleanExprProcessor.h"
 #include "../Boolean/AEWhereSearchCondBuilder.h"
+#include "../Value/AEGroupListBuilder.h"
 #include "../Value/AESelectListBuilder.h"
 #include "../Value/AEValueExprBuilder.h"
 #include "../Value/AEValueExprComposer.h"
@@ -129,9 +131,10 @@ void AEQuerySpecBuilder::ProcessGroupBy(PSParseNode* in_groupBy, PSParseNode* in
     }
     AESemantics::RejectDynParamsInList(in_groupBy->GetChild(0), Support::korva_wstring("GROUP BY"));
     m_scope->SetCurrentClause(AE_QS_GROUP_BY);
-    // The builder of GROUP BY lists is not in the engine yet; it fills m_groupingList and
-    // m_ordinalReferenceMap and registers each grouping expression with the scope.
-    throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
+    // The builder registers each grouping expression with the scope.
+    AEGroupListBuilder builder(m_scope, in_selectList->GetAsNonTerminalParseNode());
+    m_groupingList = builder.Build(in_groupBy->GetChild(0));
+    m_ordinalReferenceMap = builder.GetGroupingListOrdinalReferenceMap();
 }
 
 void AEQuerySpecBuilder::ProcessHaving(PSParseNode* in_node)
@@ -202,9 +205,17 @@ void AEQuerySpecBuilder::ProcessOrderBy(PSParseNode* in_node)
         PSThrow::InvalidParseTree(QUERY_SPEC_BUILDER_PATH, __LINE__);
     }
     m_scope->SetCurrentClause(AE_QS_ORDER_BY);
-    // The builder of sort-key lists is not in the engine yet; its keys are placed with
-    // ResolveSortSpec and handed to the scope with SetSortSpec.
-    throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
+    AESortSpecListBuilder builder(m_scope, m_selectList.Get());
+    AutoPtr<AEValueList> keys = builder.Build(in_node);
+    AutoPtr<std::vector<SESortSpec>> sortSpecs = builder.TakeSortSpecs();
+    for (korva_uint32 i = 0; i < sortSpecs->size(); ++i)
+    {
+        if (SE_SORT_SPEC_UNPLACED == (*sortSpecs)[i].m_column)
+        {
+            ResolveSortSpec((*sortSpecs)[i], SharedPtr<AEValueExpr>(keys->GetChild(i)->GetAsValueExpr()));
+        }
+    }
+    m_scope->SetSortSpec(sortSpecs);
 }
 
 void AEQuerySpecBuilder::ResolveSortSpec(SESortSpec& io_sortSpec, SharedPtr<AEValueExpr> in_key)

@@ -3,6 +3,8 @@
 #include "../AEBuilderUtilities.h"
 #include "../AEQueryScope.h"
 #include "AEQuerySpecBuilder.h"
+#include "AESetOperationBuilder.h"
+#include "AETableConstructorListBuilder.h"
 
 #include "SQLEngine/Parser/PSNonTerminalParseNode.h"
 #include "SQLEngine/SESqlErrorException.h"
@@ -52,8 +54,10 @@ void AERelationalExprBuilder::VisitNonTerminalParseNode(PSNonTerminalParseNode* 
         {
             m_scope->SetHasSetOperation(true);
         }
-        // Set operations have a builder of their own that is not in the engine yet.
-        throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
+        AESetOperationBuilder builder(m_scope, m_newScope);
+        m_result = builder.Build(in_node);
+        m_isCorrelated = builder.IsQueryCorrelated();
+        return;
     }
     switch (in_node->GetNonTerminalType())
     {
@@ -64,8 +68,11 @@ void AERelationalExprBuilder::VisitNonTerminalParseNode(PSNonTerminalParseNode* 
         BuildSortedSelectStatement(in_node);
         return;
     case PS_NT_TABLE_VALUE_LIST:
-        // VALUES lists have a builder of their own that is not in the engine yet.
-        throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
+    {
+        AETableConstructorListBuilder builder(m_scope);
+        m_result = builder.Build(in_node);
+        return;
+    }
     default:
         PSThrow::InvalidParseTree(RELATIONAL_EXPR_BUILDER_PATH, __LINE__);
     }

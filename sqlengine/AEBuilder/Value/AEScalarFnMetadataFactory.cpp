@@ -1,5 +1,6 @@
 #include "AEScalarFnMetadataFactory.h"
 
+#include "AEConversionFnRules.h"
 #include "AEScalarFnArgs.h"
 #include "AEScalarFnCallTypes.h"
 #include "AEScalarFnRule.h"
@@ -129,6 +130,12 @@ void SfmCheckInCatalogue(const AEScalarFnRule* in_rule, const korva_wstring& in_
     {
         throw SELogicErrorException(SE_EK_LOGIC_ERROR, {korva_wstring(SFM_SOURCE), SfmNumberText(in_line)});
     }
+}
+
+// CONVERT and CAST name their target type; their rules are not rows of the table.
+bool SfmIsConversion(SEScalarFnID in_id)
+{
+    return (SE_FN_CONVERT == in_id) || (SE_FN_CAST == in_id);
 }
 
 // The row of a known id; null for ids past the unknown one, which the catalogue leaves alone.
@@ -296,6 +303,13 @@ void AEScalarFnMetadataFactory::MakeNewMetadata(DSIExtDataEngineContext* in_cont
                                                 AutoPtr<DSIColumnMetadata>& out_columnMetadata,
                                                 std::vector<SqlTypeMetadata*>& out_expectedArgMetadata)
 {
+    if (SfmIsConversion(in_id))
+    {
+        // CAST reads the data store's own type names through the context.
+        AEConversionFnRules::MakeNewMetadata(in_context, in_id, in_arguments, out_metadata,
+                                             out_columnMetadata, out_expectedArgMetadata);
+        return;
+    }
     MakeNewMetadata(SfmEngineCoercionHandler(in_context), in_name, in_id, in_arguments, out_metadata,
                     out_columnMetadata, out_expectedArgMetadata);
 }
@@ -307,6 +321,12 @@ void AEScalarFnMetadataFactory::MakeNewMetadata(ICoercionHandler* in_coercionHan
                                                 AutoPtr<DSIColumnMetadata>& out_columnMetadata,
                                                 std::vector<SqlTypeMetadata*>& out_expectedArgMetadata)
 {
+    if (SfmIsConversion(in_id))
+    {
+        AEConversionFnRules::MakeNewMetadata(nullptr, in_id, in_arguments, out_metadata, out_columnMetadata,
+                                             out_expectedArgMetadata);
+        return;
+    }
     const AEScalarFnRule* rule = SfmFindRule(in_id);
     SfmCheckInCatalogue(rule, in_name, in_id, __LINE__);
     if (nullptr == rule)
@@ -327,9 +347,15 @@ void AEScalarFnMetadataFactory::MakeNewMetadata(ICoercionHandler* in_coercionHan
                                   out_expectedArgMetadata);
 }
 
-void AEScalarFnMetadataFactory::ValidateMetadata(DSIExtDataEngineContext*, const korva_wstring& in_name,
-                                                 SEScalarFnID in_id, AEValueList* in_arguments)
+void AEScalarFnMetadataFactory::ValidateMetadata(DSIExtDataEngineContext* in_context,
+                                                 const korva_wstring& in_name, SEScalarFnID in_id,
+                                                 AEValueList* in_arguments)
 {
+    if (SfmIsConversion(in_id))
+    {
+        AEConversionFnRules::Validate(in_context, in_id, in_arguments);
+        return;
+    }
     const AEScalarFnRule* rule = SfmFindRule(in_id);
     SfmCheckInCatalogue(rule, in_name, in_id, __LINE__);
     if (nullptr == rule)

@@ -4,6 +4,7 @@
 #include "../AEQueryScope.h"
 #include "../Relational/AERelationalExprBuilder.h"
 #include "AEColumnBuilder.h"
+#include "AEScalarFnBuilder.h"
 
 #include "SQLEngine/AETree/AEAdd.h"
 #include "SQLEngine/AETree/AEAggrFunction.h"
@@ -385,11 +386,10 @@ void AEValueExprBuilder::BuildCase(PSNonTerminalParseNode*)
     throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
 }
 
-void AEValueExprBuilder::BuildScalarFn(PSNonTerminalParseNode*)
+void AEValueExprBuilder::BuildScalarFn(PSNonTerminalParseNode* in_node)
 {
-    // The scalar-function builder (arguments built here, then the catalogue's result type and
-    // argument rules) is not in the engine yet.
-    throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
+    AEScalarFnBuilder builder(m_scope);
+    m_result = builder.Build(in_node);
 }
 
 void AEValueExprBuilder::BuildValueSubQuery(PSNonTerminalParseNode* in_node)
