@@ -50,6 +50,14 @@ public:
         (void)in_collatorFactory;
         return Support::AutoPtr<DSIExtBinaryBooleanFunctor>();
     }
+
+    // A test of a value against the values of an IN list or subquery, all of in_type, or empty
+    // (the default: the engine compares with its own nodes).
+    virtual Support::AutoPtr<DSIExtBinaryBooleanFunctor> CreateInFunctor(Support::SqlTypeMetadata* in_type)
+    {
+        (void)in_type;
+        return Support::AutoPtr<DSIExtBinaryBooleanFunctor>();
+    }
 };
 
 } // namespace SQLEngine

@@ -3,6 +3,7 @@
 // statement runs three times from the same prepared tree, as a re-executed prepared statement does.
 #include "AETreeDoubles.h"
 #include "EngineStoreDoubles.h"
+#include "EngineTreeNodes.h"
 #include "ErrorExpect.h"
 
 #include "SQLEngine/AETree/AEBooleanTrue.h"
@@ -10,13 +11,13 @@
 #include "SQLEngine/AETree/AEColumnInfo.h"
 #include "SQLEngine/AETree/AECreateIndex.h"
 #include "SQLEngine/AETree/AECreateTable.h"
+#include "SQLEngine/AETree/AECrossJoin.h"
 #include "SQLEngine/AETree/AEDefault.h"
 #include "SQLEngine/AETree/AEDropIndex.h"
 #include "SQLEngine/AETree/AEDropTable.h"
 #include "SQLEngine/AETree/AEInsert.h"
 #include "SQLEngine/AETree/AEInsertDefaults.h"
 #include "SQLEngine/AETree/AELiteral.h"
-#include "SQLEngine/AETree/AEProject.h"
 #include "SQLEngine/AETree/AEQuery.h"
 #include "SQLEngine/AETree/AESearchedDelete.h"
 #include "SQLEngine/AETree/AESearchedUpdate.h"
@@ -91,7 +92,7 @@ EngineSqlError RunForEngineError(const std::function<void()>& in_call)
     return raised;
 }
 
-class ETStatementEngineTest : public ::testing::Test
+class ETStatementEngineTest : public ::testing::Test, public EngineStoreTest::EngineTreeNodes
 {
 protected:
     void SetUp() override
@@ -103,41 +104,7 @@ protected:
                                                                {"c3", SQL_VARCHAR, 10}}));
     }
 
-    AutoPtr<AETable> Table(const std::string& in_name)
-    {
-        return AutoPtr<AETable>(new AETable(
-            SharedPtr<DSIExtResultSet>(static_cast<DSIExtResultSet*>(m_store.m_engine.Find(in_name)))));
-    }
-
-    SharedPtr<AEValueExpr> Column(AETable* in_table, korva_uint16 in_column)
-    {
-        AEColumnInfo info;
-        info.m_queryScope = reinterpret_cast<AEQueryScope*>(&m_scopeStandIn);
-        info.m_namedRelationalExpr = in_table;
-        info.m_colNum = in_column;
-        return SharedPtr<AEValueExpr>(new AEColumn(info));
-    }
-
-    static SharedPtr<AEValueExpr> Text(const std::string& in_text)
-    {
-        return SharedPtr<AEValueExpr>(
-            new AELiteral(PS_LITERAL_CHARSTR, korva_wstring("'" + in_text + "'"), false, true));
-    }
-
-    static SharedPtr<AEValueExpr> Number(const std::string& in_text)
-    {
-        return SharedPtr<AEValueExpr>(new AELiteral(PS_LITERAL_USINT, korva_wstring(in_text), false, true));
-    }
-
-    static AutoPtr<AEValueList> List(const std::vector<SharedPtr<AEValueExpr>>& in_values)
-    {
-        AutoPtr<AEValueList> list(new AEValueList());
-        for (const SharedPtr<AEValueExpr>& value : in_values)
-        {
-            list->AddNode(value);
-        }
-        return list;
-    }
+    AutoPtr<AETable> Table(const std::string& in_name) { return TableNode(m_store.m_engine, in_name); }
 
     // INSERT INTO t (columns) VALUES (values); no columns: the table's own order.
     AutoPtr<AEStatement> Insert(const std::vector<korva_uint16>& in_columns,
@@ -190,7 +157,6 @@ protected:
 
     EngineStoreTest::EngineChain m_store;
     WritableTable* m_table = nullptr;
-    int m_scopeStandIn = 0;
 };
 
 TEST_F(ETStatementEngineTest, InsertWritesTheListedColumnsThenDefaultsAscending)
@@ -458,10 +424,8 @@ TEST_F(ETStatementEngineTest, QueryResultReadsTheSameRowsOnEveryExecution)
 
 TEST_F(ETStatementEngineTest, OperatorsStillToComeAreRefusedAsNotSupported)
 {
-    AutoPtr<AETable> table(Table("t"));
-    AutoPtr<AEValueList> list(List({Column(table.Get(), 0)}));
-    AutoPtr<AEStatement> query(new AEQuery(
-        AutoPtr<AEQueryOperation>(new AEProject(AutoPtr<AERelationalExpr>(table.Detach()), list))));
+    AutoPtr<AEStatement> query(new AEQuery(AutoPtr<AEQueryOperation>(new AECrossJoin(
+        AutoPtr<AERelationalExpr>(Table("t").Detach()), AutoPtr<AERelationalExpr>(Table("t").Detach())))));
     std::unique_ptr<ETResult> result(Prepare(query.Get()));
     EngineSqlError raised = RunForEngineError([&] { result->Materialize(); });
     EXPECT_EQ(Support::DIAG_HYC00, raised.m_state);

@@ -14,7 +14,10 @@ namespace SQLEngine
 class ETKorvaMaterializer : public ETMaterializer
 {
 public:
-    explicit ETKorvaMaterializer(DSIExtExecutorContext* in_context);
+    // The factories as the base takes them.
+    explicit ETKorvaMaterializer(DSIExtExecutorContext* in_context,
+                                 IFunctorFactory* in_functorFactory = nullptr,
+                                 ICollatorFactory* in_collatorFactory = nullptr);
     ~ETKorvaMaterializer() override;
 
     Support::AutoPtr<ETBooleanExpr> MaterializeAnd(AEAnd* in_node) override;

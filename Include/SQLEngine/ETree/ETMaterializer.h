@@ -15,6 +15,8 @@
 #include "support/AutoPtr.h"
 #include "support/SharedPtr.h"
 
+#include <memory>
+
 namespace Korva
 {
 namespace SQLEngine
@@ -90,16 +92,28 @@ class AEUnion;
 class AEValueExpr;
 class AEValueList;
 class AEValueSubQuery;
+class DSIExtCollatorFactory;
 class DSIExtExecutorContext;
+class ICollatorFactory;
+class IFunctorFactory;
 class IPushDownContainer;
 
 class ETMaterializer
 {
 public:
-    explicit ETMaterializer(DSIExtExecutorContext* in_context);
+    // A null context raises "InvalidArgument". The data store's operator hooks may be null (the
+    // engine's own nodes serve); without a collator factory the materializer makes its own.
+    explicit ETMaterializer(DSIExtExecutorContext* in_context, IFunctorFactory* in_functorFactory = nullptr,
+                            ICollatorFactory* in_collatorFactory = nullptr);
     virtual ~ETMaterializer();
 
     DSIExtExecutorContext* GetExecutorContext() const { return m_executorContext; }
+
+    // The data store's operator hooks, or null.
+    IFunctorFactory* GetFunctorFactory() const { return m_functorFactory; }
+
+    // The collators of character comparisons, one per collation and encoding for the whole tree.
+    ICollatorFactory* GetCollatorFactory() const { return m_collatorFactory; }
 
     // The statement node for any statement; a null statement raises "InvalidArgument".
     Support::AutoPtr<ETStatement> Materialize(AEStatement* in_statement);
@@ -210,8 +224,12 @@ public:
 
 protected:
     DSIExtExecutorContext* m_executorContext;
+    IFunctorFactory* m_functorFactory;
+    ICollatorFactory* m_collatorFactory;
 
 private:
+    std::unique_ptr<DSIExtCollatorFactory> m_ownCollatorFactory;
+
     ETMaterializer(const ETMaterializer&) = delete;
     ETMaterializer& operator=(const ETMaterializer&) = delete;
 };

@@ -3,6 +3,7 @@
 #ifndef KORVA_SQLENGINE_ETMATERIALIZERUTILS_H
 #define KORVA_SQLENGINE_ETMATERIALIZERUTILS_H
 
+#include "SQLEngine/ETree/ETBooleanExpr.h"
 #include "SQLEngine/ETree/ETRelationalExpr.h"
 #include "SQLEngine/ETree/ETValueExpr.h"
 #include "SQLEngine/ETree/ETValueList.h"
@@ -58,6 +59,14 @@ public:
     static Support::AutoPtr<ETValueList>
     MaterializeConvertedValueList(ETMaterializer* in_materializer, AEValueList* in_list,
                                   const std::vector<Support::SqlTypeMetadata*>& in_expected);
+
+    // (in_left = first value) OR (in_left = second value) OR ..., folded to the left, each value
+    // brought to in_type; one value gives its comparison alone, an empty list an empty pointer.
+    // in_left is shared by every comparison.
+    static Support::AutoPtr<ETBooleanExpr> ChainOrComparisons(ETMaterializer* in_materializer,
+                                                              AENode* in_list,
+                                                              Support::SharedPtr<ETValueExpr> in_left,
+                                                              Support::SqlTypeMetadata* in_type);
 
     // Finds in_target among the operators of in_node's joins and filters and adds to io_offset the
     // columns that precede its columns in in_node's row.

@@ -20,8 +20,6 @@ ETArithmeticExprMaterializer::ETArithmeticExprMaterializer(ETMaterializer* in_ma
     }
 }
 
-// The data store's functors come with its customisation provider, which the prepare context does
-// not hold yet: the typed nodes serve every operator until then.
 Support::SharedPtr<ETValueExpr> ETArithmeticExprMaterializer::Materialize(AENegate* in_node)
 {
     if (nullptr == in_node)
@@ -34,7 +32,7 @@ Support::SharedPtr<ETValueExpr> ETArithmeticExprMaterializer::Materialize(AENega
     ETMaterializerUtils::AddConversionNode(operand, type, value,
                                            m_materializer->GetExecutorContext()->GetWarningListener());
     return Support::SharedPtr<ETValueExpr>(
-        ETArithmeticExprFactory::MakeNewUnaryExpr(type, value, nullptr).Detach());
+        ETArithmeticExprFactory::MakeNewUnaryExpr(type, value, m_materializer->GetFunctorFactory()).Detach());
 }
 
 Support::SharedPtr<ETValueExpr> ETArithmeticExprMaterializer::Materialize(AEBinaryValueExpr* in_node,
@@ -55,11 +53,14 @@ Support::SharedPtr<ETValueExpr> ETArithmeticExprMaterializer::Materialize(AEBina
         ETMaterializerUtils::AddConversionNode(leftNode, type, left, listener);
         ETMaterializerUtils::AddConversionNode(rightNode, type, right, listener);
         return Support::SharedPtr<ETValueExpr>(
-            ETArithmeticExprFactory::MakeNewBinaryExpr(in_operator, type, left, right, nullptr).Detach());
+            ETArithmeticExprFactory::MakeNewBinaryExpr(in_operator, type, left, right,
+                                                       m_materializer->GetFunctorFactory())
+                .Detach());
     }
     return Support::SharedPtr<ETValueExpr>(
         ETArithmeticExprFactory::MakeNewBinaryExpr(in_operator, type, leftNode->GetMetadata(), left,
-                                                   rightNode->GetMetadata(), right, nullptr)
+                                                   rightNode->GetMetadata(), right,
+                                                   m_materializer->GetFunctorFactory())
             .Detach());
 }
 } // namespace SQLEngine

@@ -2,26 +2,42 @@
 
 #include "../../Execution/ETRowStoreErrors.h"
 #include "ETArithmeticExprMaterializer.h"
+#include "ETComparisonMaterializer.h"
 #include "ETDmlMaterializer.h"
 #include "SQLEngine/AETree/AEAdd.h"
+#include "SQLEngine/AETree/AEAnd.h"
 #include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AEDefault.h"
 #include "SQLEngine/AETree/AEDivide.h"
+#include "SQLEngine/AETree/AEExistsPredicate.h"
 #include "SQLEngine/AETree/AEIntervalLiteral.h"
+#include "SQLEngine/AETree/AEInvalidAetException.h"
+#include "SQLEngine/AETree/AELikePredicate.h"
 #include "SQLEngine/AETree/AELiteral.h"
 #include "SQLEngine/AETree/AEMultiply.h"
 #include "SQLEngine/AETree/AENamedRelationalExpr.h"
 #include "SQLEngine/AETree/AENegate.h"
+#include "SQLEngine/AETree/AENot.h"
+#include "SQLEngine/AETree/AENullPredicate.h"
+#include "SQLEngine/AETree/AEOr.h"
 #include "SQLEngine/AETree/AEParameter.h"
+#include "SQLEngine/AETree/AEProject.h"
 #include "SQLEngine/AETree/AERename.h"
 #include "SQLEngine/AETree/AEScalarFn.h"
+#include "SQLEngine/AETree/AESearchedCase.h"
+#include "SQLEngine/AETree/AESearchedWhenClause.h"
+#include "SQLEngine/AETree/AESelect.h"
 #include "SQLEngine/AETree/AESetClause.h"
+#include "SQLEngine/AETree/AESimpleCase.h"
+#include "SQLEngine/AETree/AESimpleWhenClause.h"
+#include "SQLEngine/AETree/AESubQuery.h"
 #include "SQLEngine/AETree/AESubtract.h"
 #include "SQLEngine/AETree/AETable.h"
 #include "SQLEngine/AETree/AETableConstructor.h"
 #include "SQLEngine/AETree/AEValueList.h"
 #include "SQLEngine/AETree/AEValueSubQuery.h"
 #include "SQLEngine/DSIExtExecutorContext.h"
+#include "SQLEngine/ETree/ETAnd.h"
 #include "SQLEngine/ETree/ETBooleanTrue.h"
 #include "SQLEngine/ETree/ETCachedTable.h"
 #include "SQLEngine/ETree/ETColumnRef.h"
@@ -29,13 +45,26 @@
 #include "SQLEngine/ETree/ETConvertFactory.h"
 #include "SQLEngine/ETree/ETDefault.h"
 #include "SQLEngine/ETree/ETDummyTable.h"
+#include "SQLEngine/ETree/ETExistsPredicate.h"
+#include "SQLEngine/ETree/ETLikePredicate.h"
 #include "SQLEngine/ETree/ETLiteral.h"
 #include "SQLEngine/ETree/ETLiteralFactory.h"
 #include "SQLEngine/ETree/ETMaterializerUtils.h"
+#include "SQLEngine/ETree/ETNot.h"
 #include "SQLEngine/ETree/ETNull.h"
+#include "SQLEngine/ETree/ETNullPredicate.h"
+#include "SQLEngine/ETree/ETOr.h"
 #include "SQLEngine/ETree/ETParameter.h"
+#include "SQLEngine/ETree/ETProject.h"
+#include "SQLEngine/ETree/ETRelationalCache.h"
 #include "SQLEngine/ETree/ETScalarFn.h"
 #include "SQLEngine/ETree/ETScalarFnFactory.h"
+#include "SQLEngine/ETree/ETSearchedCase.h"
+#include "SQLEngine/ETree/ETSearchedWhenClause.h"
+#include "SQLEngine/ETree/ETSelect.h"
+#include "SQLEngine/ETree/ETSimpleCase.h"
+#include "SQLEngine/ETree/ETSimpleWhenClause.h"
+#include "SQLEngine/ETree/ETSubQuery.h"
 #include "SQLEngine/ETree/ETTable.h"
 #include "SQLEngine/ETree/ETTableConstructor.h"
 #include "SQLEngine/ETree/ETValueSubQuery.h"
@@ -58,6 +87,18 @@ const char* const ET_KORVA_SOURCE = "ETree/ETKorvaMaterializer";
     throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
 }
 // A data-engine switch holds exactly "Y" (an upper-case Y only).
+// The result type of the CASE a WHEN clause belongs to (the clause sits in the CASE's list).
+Support::SqlTypeMetadata* GetETCaseType(AEValueExpr* in_clause)
+{
+    AENode* list = in_clause->GetParent();
+    AENode* caseNode = (nullptr == list) ? nullptr : list->GetParent();
+    if ((nullptr == caseNode) || !caseNode->IsValueExpr())
+    {
+        PSThrow::InvalidArgument(ET_KORVA_SOURCE, __LINE__);
+    }
+    return caseNode->GetAsValueExpr()->GetMetadata();
+}
+
 bool IsETEngineSwitchOn(DSIExtExecutorContext* in_context, DSIExtDataEnginePropertyKey in_key)
 {
     const Support::korva_wstring* value =
@@ -66,13 +107,20 @@ bool IsETEngineSwitchOn(DSIExtExecutorContext* in_context, DSIExtDataEnginePrope
 }
 } // namespace
 
-ETKorvaMaterializer::ETKorvaMaterializer(DSIExtExecutorContext* in_context) : ETMaterializer(in_context) {}
+ETKorvaMaterializer::ETKorvaMaterializer(DSIExtExecutorContext* in_context,
+                                         IFunctorFactory* in_functorFactory,
+                                         ICollatorFactory* in_collatorFactory)
+    : ETMaterializer(in_context, in_functorFactory, in_collatorFactory)
+{
+}
 
 ETKorvaMaterializer::~ETKorvaMaterializer() {}
 
-Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeAnd(AEAnd*)
+Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeAnd(AEAnd* in_node)
 {
-    ThrowETNotSupportedYet();
+    Support::AutoPtr<ETBooleanExpr> left(MaterializeBooleanExpr(in_node->GetLeftOperand()));
+    Support::AutoPtr<ETBooleanExpr> right(MaterializeBooleanExpr(in_node->GetRightOperand()));
+    return Support::AutoPtr<ETBooleanExpr>(new ETAnd(left, right));
 }
 
 Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeBooleanTrue(AEBooleanTrue* in_node)
@@ -80,44 +128,75 @@ Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeBooleanTrue(AEBo
     return Support::AutoPtr<ETBooleanExpr>(new ETBooleanTrue());
 }
 
-Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeComparison(AEComparison*)
+Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeComparison(AEComparison* in_node)
 {
-    ThrowETNotSupportedYet();
+    return ETComparisonMaterializer(this).Materialize(in_node);
 }
 
-Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeExistsPredicate(AEExistsPredicate*)
+Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeExistsPredicate(AEExistsPredicate* in_node)
 {
-    ThrowETNotSupportedYet();
+    AERelationalExpr* operand = in_node->GetOperand();
+    if ((nullptr == operand) || (AE_NT_SUB_QUERY != operand->GetNodeType()))
+    {
+        PSThrow::InvalidArgument(ET_KORVA_SOURCE, __LINE__);
+    }
+    return Support::AutoPtr<ETBooleanExpr>(
+        new ETExistsPredicate(MaterializeRelationalExpr(operand, nullptr)));
 }
 
-Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeInPredicate(AEInPredicate*)
+Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeInPredicate(AEInPredicate* in_node)
 {
-    ThrowETNotSupportedYet();
+    return ETComparisonMaterializer(this).Materialize(in_node);
 }
 
-Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeLikePredicate(AELikePredicate*)
+Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeLikePredicate(AELikePredicate* in_node)
 {
-    ThrowETNotSupportedYet();
+    Support::SqlTypeMetadata* type = in_node->GetMetadata();
+    Support::IWarningListener* listener = m_executorContext->GetWarningListener();
+    AEValueExpr* valueNode = in_node->GetLeftOperand();
+    AEValueExpr* patternNode = in_node->GetRightOperand();
+    Support::SharedPtr<ETValueExpr> value(MaterializeValueExpr(valueNode));
+    ETMaterializerUtils::AddConversionNode(valueNode, type, value, listener);
+    Support::SharedPtr<ETValueExpr> pattern(MaterializeValueExpr(patternNode));
+    ETMaterializerUtils::AddConversionNode(patternNode, type, pattern, listener);
+    Support::SharedPtr<ETValueExpr> escape;
+    if (in_node->HasEscapeCharacter())
+    {
+        escape = MaterializeValueExpr(in_node->GetEscapeCharacter());
+        ETMaterializerUtils::AddConversionNode(in_node->GetEscapeCharacter(), type, escape, listener);
+    }
+    return Support::AutoPtr<ETBooleanExpr>(new ETLikePredicate(
+        type, m_executorContext->GetDataEngineContext()->IsEmptyStringNull(), value, pattern, escape));
 }
 
-Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeNot(AENot*)
+Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeNot(AENot* in_node)
 {
-    ThrowETNotSupportedYet();
+    return Support::AutoPtr<ETBooleanExpr>(new ETNot(MaterializeBooleanExpr(in_node->GetOperand())));
 }
 
-Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeNullPredicate(AENullPredicate*)
+Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeNullPredicate(AENullPredicate* in_node)
 {
-    ThrowETNotSupportedYet();
+    AEValueList* operand = in_node->GetOperand();
+    if ((nullptr == operand) || (1 != operand->GetChildCount()))
+    {
+        AEInvalidAetException::Raise(ET_KORVA_SOURCE, __LINE__);
+    }
+    return Support::AutoPtr<ETBooleanExpr>(new ETNullPredicate(
+        in_node->GetMetadata(), MaterializeValueExpr(operand->GetChild(0)->GetAsValueExpr()),
+        m_executorContext->GetDataEngineContext()->IsEmptyStringNull()));
 }
 
-Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeOr(AEOr*)
+Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeOr(AEOr* in_node)
 {
-    ThrowETNotSupportedYet();
+    Support::AutoPtr<ETBooleanExpr> left(MaterializeBooleanExpr(in_node->GetLeftOperand()));
+    Support::AutoPtr<ETBooleanExpr> right(MaterializeBooleanExpr(in_node->GetRightOperand()));
+    return Support::AutoPtr<ETBooleanExpr>(new ETOr(left, right));
 }
 
-Support::AutoPtr<ETBooleanExpr> ETKorvaMaterializer::MaterializeQuantifiedComparison(AEQuantifiedComparison*)
+Support::AutoPtr<ETBooleanExpr>
+ETKorvaMaterializer::MaterializeQuantifiedComparison(AEQuantifiedComparison* in_node)
 {
-    ThrowETNotSupportedYet();
+    return ETComparisonMaterializer(this).Materialize(in_node);
 }
 
 Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeAggregate(AEAggregate*,
@@ -160,14 +239,48 @@ Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeJoin(AEJoin*,
     ThrowETNotSupportedYet();
 }
 
-Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeProject(AEProject*, IPushDownContainer*)
+Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeProject(AEProject* in_node,
+                                                                           IPushDownContainer*)
 {
-    ThrowETNotSupportedYet();
+    AERelationalExpr* operandNode = in_node->GetOperand();
+    Support::AutoPtr<ETRelationalExpr> operand(MaterializeRelationalExpr(operandNode, nullptr));
+    AEValueList* listNode = in_node->GetProjectionList();
+    Support::AutoPtr<ETValueList> list(MaterializeValueList(listNode));
+    if (AE_NT_JOIN == operandNode->GetNodeType())
+    {
+        // Columns of the join's operands are read from the join's own row; only references the
+        // join holds are re-pointed (an outer reference keeps its source).
+        ETRelationalExpr* join = operand.Get();
+        const korva_uint32 count = list->GetChildCount();
+        for (korva_uint32 i = 0; i < count; ++i)
+        {
+            ETNode* item = list->GetChild(i);
+            if (ET_NT_COLUMN_REF != item->GetNodeType())
+            {
+                continue;
+            }
+            ETColumnRef* reference = static_cast<ETColumnRef*>(item);
+            korva_uint16 offset = 0;
+            if (ETMaterializerUtils::GetColumnOffset(operandNode, reference->GetOperand(), offset))
+            {
+                reference->SetOperand(join);
+                reference->SetColumnNumber(static_cast<korva_uint16>(reference->GetColumnNumber() + offset));
+            }
+        }
+    }
+    Support::AutoPtr<ETRelationalExpr> project(new ETProject(operand, list, listNode));
+    in_node->SetMaterializedExpr(project.Get());
+    return project;
 }
 
-Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeSelect(AESelect*, IPushDownContainer*)
+Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeSelect(AESelect* in_node,
+                                                                          IPushDownContainer*)
 {
-    ThrowETNotSupportedYet();
+    Support::AutoPtr<ETRelationalExpr> operand(MaterializeRelationalExpr(in_node->GetOperand(), nullptr));
+    Support::AutoPtr<ETBooleanExpr> condition(MaterializeBooleanExpr(in_node->GetSelectCond()));
+    Support::AutoPtr<ETRelationalExpr> select(new ETSelect(operand, condition));
+    in_node->SetMaterializedExpr(select.Get());
+    return select;
 }
 
 Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeSort(AESort*, IPushDownContainer*)
@@ -175,9 +288,25 @@ Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeSort(AESort*,
     ThrowETNotSupportedYet();
 }
 
-Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeSubQuery(AESubQuery*, IPushDownContainer*)
+Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeSubQuery(AESubQuery* in_node,
+                                                                            IPushDownContainer*)
 {
-    ThrowETNotSupportedYet();
+    AERelationalExpr* operandNode = in_node->GetChild(0)->GetAsRelationalExpr();
+    Support::AutoPtr<ETRelationalExpr> operand(MaterializeRelationalExpr(operandNode, nullptr));
+    Support::AutoPtr<ETRelationalExpr> subquery;
+    if (in_node->IsCorrelated() || in_node->IsInFromClause())
+    {
+        subquery.Attach(new ETSubQuery(operand, in_node->IsCorrelated(), in_node->IsOuterJoinExpr(),
+                                       in_node->IsInFromClause()));
+    }
+    else
+    {
+        // An independent subquery reads its rows once, whatever the consumer re-reads.
+        Support::AutoPtr<DSI::IColumns> columns(in_node->CreateResultSetColumns());
+        subquery.Attach(new ETRelationalCache(operand, columns, m_executorContext->IsCanceled()));
+    }
+    in_node->SetMaterializedExpr(subquery.Get());
+    return subquery;
 }
 
 Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeTable(AETable* in_node,
@@ -334,24 +463,82 @@ Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeScalarFn(AEScala
         ETScalarFnFactory::MakeNewScalarFn(in_node, m_executorContext->GetDataEngineContext(), arguments));
 }
 
-Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeSearchedCase(AESearchedCase*)
+Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeSearchedCase(AESearchedCase* in_node)
 {
-    ThrowETNotSupportedYet();
+    Support::AutoPtr<ETValueList> clauses(MaterializeValueList(in_node->GetWhenClauseList()));
+    Support::SharedPtr<ETValueExpr> otherwise;
+    if (in_node->HasElseClause())
+    {
+        otherwise = MaterializeValueExpr(in_node->GetElseClause());
+        ETMaterializerUtils::AddConversionNode(in_node->GetElseClause(), in_node->GetMetadata(), otherwise,
+                                               m_executorContext->GetWarningListener());
+    }
+    return Support::SharedPtr<ETValueExpr>(new ETSearchedCase(clauses, otherwise));
 }
 
-Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeSearchedWhenClause(AESearchedWhenClause*)
+Support::SharedPtr<ETValueExpr>
+ETKorvaMaterializer::MaterializeSearchedWhenClause(AESearchedWhenClause* in_node)
 {
-    ThrowETNotSupportedYet();
+    Support::AutoPtr<ETBooleanExpr> condition(MaterializeBooleanExpr(in_node->GetLeftOperand()));
+    AEValueExpr* resultNode = in_node->GetRightOperand();
+    Support::SharedPtr<ETValueExpr> result(MaterializeValueExpr(resultNode));
+    ETMaterializerUtils::AddConversionNode(resultNode, GetETCaseType(in_node), result,
+                                           m_executorContext->GetWarningListener());
+    return Support::SharedPtr<ETValueExpr>(new ETSearchedWhenClause(condition, result));
 }
 
-Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeSimpleCase(AESimpleCase*)
+Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeSimpleCase(AESimpleCase* in_node)
 {
-    ThrowETNotSupportedYet();
+    Support::AutoPtr<ETValueList> clauses(MaterializeValueList(in_node->GetWhenClauseList()));
+    AEValueExpr* operandNode = in_node->GetCaseOperand();
+    Support::SharedPtr<ETValueExpr> operand(MaterializeValueExpr(operandNode));
+    Support::IWarningListener* listener = m_executorContext->GetWarningListener();
+    Support::SharedPtr<ETValueExpr> otherwise;
+    if (in_node->HasElseClause())
+    {
+        otherwise = MaterializeValueExpr(in_node->GetElseClause());
+        ETMaterializerUtils::AddConversionNode(in_node->GetElseClause(), in_node->GetMetadata(), otherwise,
+                                               listener);
+    }
+    ETSimpleCaseComparisons comparisons;
+    comparisons.m_functorFactory = m_functorFactory;
+    comparisons.m_collatorFactory = m_collatorFactory;
+    comparisons.m_isEmptyStringNull = m_executorContext->GetDataEngineContext()->IsEmptyStringNull();
+    comparisons.m_operandType = operandNode->GetMetadata();
+    comparisons.m_comparisonTypes = in_node->GetComparisonMetadata();
+    for (DSI::DSIColumnMetadata* column : in_node->GetComparisonColumnMetadata())
+    {
+        comparisons.m_comparisonColumns.push_back(column);
+    }
+    // The operand meets each WHEN value in that clause's comparison type.
+    comparisons.m_convert = [listener](Support::SharedPtr<ETValueExpr> in_operand,
+                                       Support::SqlTypeMetadata* in_operandType,
+                                       Support::SqlTypeMetadata* in_comparisonType)
+    {
+        if (ETMaterializerUtils::IsMetadataEqual(*in_comparisonType, *in_operandType))
+        {
+            return in_operand;
+        }
+        return Support::SharedPtr<ETValueExpr>(
+            ETConvertFactory::MakeNewConvertNode(in_operandType, in_operand, listener));
+    };
+    return Support::SharedPtr<ETValueExpr>(new ETSimpleCase(operand, clauses, otherwise, comparisons));
 }
 
-Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeSimpleWhenClause(AESimpleWhenClause*)
+Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeSimpleWhenClause(AESimpleWhenClause* in_node)
 {
-    ThrowETNotSupportedYet();
+    Support::IWarningListener* listener = m_executorContext->GetWarningListener();
+    AEValueExpr* whenNode = in_node->GetLeftOperand();
+    Support::SharedPtr<ETValueExpr> whenValue(MaterializeValueExpr(whenNode));
+    AEValueExpr* resultNode = in_node->GetRightOperand();
+    Support::SharedPtr<ETValueExpr> result(MaterializeValueExpr(resultNode));
+    ETMaterializerUtils::AddConversionNode(resultNode, GetETCaseType(in_node), result, listener);
+    if (ET_NT_NULL != whenValue->GetNodeType())
+    {
+        ETMaterializerUtils::AddConversionNode(whenNode, in_node->GetComparisonMetadata(), whenValue,
+                                               listener);
+    }
+    return Support::SharedPtr<ETValueExpr>(new ETSimpleWhenClause(whenValue, result));
 }
 
 Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeSubtract(AESubtract* in_node)
@@ -362,7 +549,7 @@ Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeSubtract(AESubtr
 Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeValueSubQuery(AEValueSubQuery* in_node)
 {
     // An independent subtree gets a materializer of its own.
-    ETKorvaMaterializer materializer(m_executorContext);
+    ETKorvaMaterializer materializer(m_executorContext, m_functorFactory, m_collatorFactory);
     Support::AutoPtr<ETRelationalExpr> subQuery(
         materializer.MaterializeRelationalExpr(in_node->GetOperand(), nullptr));
     Support::SharedPtr<ETValueExpr> node(

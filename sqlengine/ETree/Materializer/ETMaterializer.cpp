@@ -18,6 +18,7 @@
 #include "SQLEngine/AETree/AESetClause.h"
 #include "SQLEngine/AETree/AESetClauseList.h"
 #include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/DSIExtCollatorFactory.h"
 #include "SQLEngine/ETree/ETQuery.h"
 #include "SQLEngine/Parser/PSThrow.h"
 
@@ -30,11 +31,22 @@ namespace
 const char* const ET_MATERIALIZER_SOURCE = "ETree/ETMaterializer";
 }
 
-ETMaterializer::ETMaterializer(DSIExtExecutorContext* in_context) : m_executorContext(in_context)
+// The data store's customisation provider does not reach the prepare context yet, so the caller
+// hands the factories in; a statement's subqueries get their outer materializer's, so every
+// comparison of a tree shares its collators.
+ETMaterializer::ETMaterializer(DSIExtExecutorContext* in_context, IFunctorFactory* in_functorFactory,
+                               ICollatorFactory* in_collatorFactory)
+    : m_executorContext(in_context), m_functorFactory(in_functorFactory),
+      m_collatorFactory(in_collatorFactory)
 {
     if (nullptr == m_executorContext)
     {
         PSThrow::InvalidArgument(ET_MATERIALIZER_SOURCE, __LINE__);
+    }
+    if (nullptr == m_collatorFactory)
+    {
+        m_ownCollatorFactory.reset(new DSIExtCollatorFactory());
+        m_collatorFactory = m_ownCollatorFactory.get();
     }
 }
 

@@ -8,12 +8,16 @@
 #include "SQLEngine/AETree/AETreeWalker.h"
 #include "SQLEngine/AETree/AEUnaryRelationalExpr.h"
 #include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/DSIExtExecutorContext.h"
 #include "SQLEngine/DSIExtProcedure.h"
+#include "SQLEngine/ETree/ETComparisonFactory.h"
 #include "SQLEngine/ETree/ETConvert.h"
 #include "SQLEngine/ETree/ETConvertFactory.h"
 #include "SQLEngine/ETree/ETMaterializer.h"
+#include "SQLEngine/ETree/ETOr.h"
 #include "SQLEngine/ETree/ETRelationalConvert.h"
+#include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/IColumn.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
@@ -148,6 +152,39 @@ ETMaterializerUtils::MaterializeConvertedValueList(ETMaterializer* in_materializ
         list->Append(node);
     }
     return list;
+}
+
+Support::AutoPtr<ETBooleanExpr>
+ETMaterializerUtils::ChainOrComparisons(ETMaterializer* in_materializer, AENode* in_list,
+                                        Support::SharedPtr<ETValueExpr> in_left,
+                                        Support::SqlTypeMetadata* in_type)
+{
+    if ((nullptr == in_materializer) || (nullptr == in_list) || in_left.IsNull() || (nullptr == in_type))
+    {
+        PSThrow::InvalidArgument("ETree/ETMaterializerUtils", __LINE__);
+    }
+    DSIExtExecutorContext* context = in_materializer->GetExecutorContext();
+    const bool isEmptyStringNull = context->GetDataEngineContext()->IsEmptyStringNull();
+    Support::AutoPtr<ETBooleanExpr> chain;
+    const korva_uint32 count = in_list->GetChildCount();
+    for (korva_uint32 i = 0; i < count; ++i)
+    {
+        AEValueExpr* child = in_list->GetChild(i)->GetAsValueExpr();
+        Support::SharedPtr<ETValueExpr> right(in_materializer->MaterializeValueExpr(child));
+        AddConversionNode(child, in_type, right, context->GetWarningListener());
+        Support::AutoPtr<ETBooleanExpr> comparison(ETComparisonFactory::MakeNewComparison(
+            SE_COMP_EQ, in_type, *child->GetColumnMetadata(), in_left, right,
+            in_materializer->GetFunctorFactory(), in_materializer->GetCollatorFactory(), isEmptyStringNull));
+        if (chain.IsNull())
+        {
+            chain = comparison;
+        }
+        else
+        {
+            chain = Support::AutoPtr<ETBooleanExpr>(new ETOr(chain, comparison));
+        }
+    }
+    return chain;
 }
 
 bool ETMaterializerUtils::GetColumnOffset(AENode* in_node, ETRelationalExpr* in_target,
