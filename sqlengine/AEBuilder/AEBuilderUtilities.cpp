@@ -1,8 +1,10 @@
 #include "AEBuilderUtilities.h"
 
 #include "AEQueryScope.h"
+#include "Relational/AERelationalExprBuilder.h"
 #include "Value/AEValueExprBuilder.h"
 
+#include "SQLEngine/AETree/AESubQuery.h"
 #include "SQLEngine/AETree/AETopNSort.h"
 #include "SQLEngine/Parser/PSNonTerminalParseNode.h"
 
@@ -37,6 +39,19 @@ bool HasPresentChildren(PSParseNode* in_node, korva_uint32 in_count)
         }
     }
     return true;
+}
+
+bool IsNotFlag(PSParseNode* in_flag)
+{
+    return PS_FLAG_NOT == in_flag->GetFlagValue();
+}
+
+AutoPtr<AERelationalExpr> BuildPredicateSubQuery(PSParseNode* in_query, AEQueryScope* in_scope)
+{
+    AERelationalExprBuilder builder(in_scope, true);
+    AutoPtr<AERelationalExpr> query = builder.Build(in_query);
+    return AutoPtr<AERelationalExpr>(
+        new AESubQuery(query, Support::korva_wstring(""), builder.IsQueryCorrelated(), false));
 }
 
 bool IsTopPercent(PSParseNode* in_limit)

@@ -33,6 +33,13 @@ bool IsNonTerminalOfType(PSParseNode* in_node, PSNonTerminalType in_type);
 // Whether the node has exactly in_count children, all written.
 bool HasPresentChildren(PSParseNode* in_node, korva_uint32 in_count);
 
+// Whether the flag child of a predicate negates it (NOT BETWEEN, NOT IN, NOT LIKE, IS NOT NULL).
+bool IsNotFlag(PSParseNode* in_flag);
+
+// The query of an EXISTS, IN or quantified comparison, built in a child scope and wrapped as an
+// unnamed subquery that is marked correlated when it reads an enclosing query.
+Support::AutoPtr<AERelationalExpr> BuildPredicateSubQuery(PSParseNode* in_query, AEQueryScope* in_scope);
+
 } // namespace SQLEngine
 } // namespace Korva
 

@@ -105,7 +105,8 @@ void AEQueryScope::SetQueryCorrelated(bool in_isCorrelated)
 
 bool AEQueryScope::HasAggregation() const
 {
-    return 0 < const_cast<AEQuerySpecInfo&>(m_querySpecInfo).GetAggrList()->GetChildCount();
+    return m_querySpecInfo.HasHaving() ||
+           (0 < const_cast<AEQuerySpecInfo&>(m_querySpecInfo).GetAggrList()->GetChildCount());
 }
 
 void AEQueryScope::AddTableSymbol(AENamedRelationalExpr* in_table)

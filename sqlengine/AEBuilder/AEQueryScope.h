@@ -101,8 +101,12 @@ public:
     AEValueList* GetAggrList() { return m_querySpecInfo.GetAggrList(); }
     Support::AutoPtr<AEValueList> TakeAggrList() { return m_querySpecInfo.TakeAggrList(); }
 
-    // Whether a grouping expression or an aggregate function is registered.
+    // Whether a grouping expression or an aggregate function is registered, or a HAVING clause
+    // makes the query one group.
     bool HasAggregation() const;
+
+    // Marks the query as grouped by its HAVING clause.
+    void SetHasHaving() { m_querySpecInfo.SetHasHaving(); }
 
     // Registers a relation of the FROM clause (duplicate names and column names checked).
     void AddTableSymbol(AENamedRelationalExpr* in_table);

@@ -26,7 +26,8 @@ const char* const QUERY_SPEC_INFO_PATH = "AEBuilder/AEQuerySpecInfo";
 
 AEQuerySpecInfo::AEQuerySpecInfo()
     : m_aggrList(new AEValueList()), m_lastAggrClause(AE_QS_GROUP_BY), m_groupingCount(0),
-      m_selectItemCount(0), m_hasDistinct(false), m_hasOrderBy(false), m_isProjectionNeeded(false)
+      m_selectItemCount(0), m_hasDistinct(false), m_hasOrderBy(false), m_isProjectionNeeded(false),
+      m_hasHaving(false)
 {
 }
 

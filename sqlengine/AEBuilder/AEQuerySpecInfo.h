@@ -34,6 +34,10 @@ public:
     bool IsProjectionNeeded() const { return m_isProjectionNeeded; }
     void SetProjectionNeeded() { m_isProjectionNeeded = true; }
 
+    // A HAVING clause makes the query one group when nothing else groups it.
+    bool HasHaving() const { return m_hasHaving; }
+    void SetHasHaving() { m_hasHaving = true; }
+
     AEValueList* GetAggrList();
     const AEValueList* GetAggrList() const;
 
@@ -67,6 +71,7 @@ private:
     bool m_hasDistinct;
     bool m_hasOrderBy;
     bool m_isProjectionNeeded;
+    bool m_hasHaving;
 };
 
 } // namespace SQLEngine

@@ -2,7 +2,7 @@
 // of typed columns, over a statement chain with default connection properties. Statements are
 // parsed, built into a tree and dumped in the algebraic-tree log's text, each line followed by
 // the facts the log text leaves out (outer references, correlated subqueries, proxy positions,
-// outer-join operands).
+// outer-join operands, the quantifier of a quantified comparison).
 #ifndef KORVA_TESTS_SQLENGINE_AEBUILDERDOUBLES_H
 #define KORVA_TESTS_SQLENGINE_AEBUILDERDOUBLES_H
 
@@ -14,6 +14,7 @@
 #include "SQLEngine/AETree/AEAggregate.h"
 #include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AEProxyColumn.h"
+#include "SQLEngine/AETree/AEQuantifiedComparison.h"
 #include "SQLEngine/AETree/AEScalarFn.h"
 #include "SQLEngine/AETree/AESetOperation.h"
 #include "SQLEngine/AETree/AESort.h"
@@ -262,6 +263,10 @@ private:
             }
             return text.empty() ? text : text + "]";
         }
+        case AE_NT_QUANTIFIED_COMPARISON:
+            return (SE_QUANT_ALL == static_cast<AEQuantifiedComparison*>(in_node)->GetQuantifierType())
+                       ? "  [ALL]"
+                       : "  [ANY]";
         default:
             return "";
         }

@@ -76,6 +76,9 @@ protected:
         case AE_NT_RENAME:
             shape = "rename";
             break;
+        case AE_NT_PARAMETER:
+            shape = "parameter";
+            break;
         default:
             shape = "-";
             break;
@@ -126,6 +129,8 @@ TEST_F(AEGroupedCompositionTest, GroupedAndAggregatedItemsBecomeProxies)
         {"a AS x", "a", {"rename proxy#0"}},
         {"SUM(b), a, SUM(b), COUNT(*)", "a", {"proxy#1", "proxy#0", "proxy#1", "proxy#2"}},
         {"b, a", "a, b", {"proxy#1", "proxy#0"}},
+        // A marker holds one value for every row, as a literal does.
+        {"a + ?, ?", "a", {"add proxy#0 parameter", "parameter"}},
         // A subquery's columns were bound while it was built; here it is left as it is.
         {"a, (SELECT MAX(c) FROM t2 WHERE t2.k = t1.a)", "a", {"proxy#0", "subquery"}},
     };
@@ -147,7 +152,6 @@ TEST_F(AEGroupedCompositionTest, WhatIsNeitherGroupedNorAggregatedIsRefused)
     const std::vector<Case> cases = {
         {"b", "a", {"NonGroupingColInSelList", "t1.b"}},
         {"a + b", "a", {"NonGroupingColInSelList", "t1.b"}},
-        {"?", "a", {"NonGroupingColInSelList", "AEParameter"}},
         // An outer column that the grouped enclosing query does not group.
         {"a, (SELECT MAX(c) FROM t2 WHERE t2.k = t1.b)", "a", {"NonGroupingColInSelList", "t1.b"}},
         // An aggregate over two query levels.

@@ -300,6 +300,17 @@ TEST(AEBuiltParameterTest, EveryMarkerGetsAType)
         {"SELECT a FROM t LIMIT ?", {SQL_BIGINT}},
         {"SELECT SUM(?), COUNT(?) FROM t", {SQL_INTEGER, SQL_INTEGER}},
         {"SELECT (SELECT ? FROM u) FROM t", {SQL_INTEGER}},
+        {"SELECT a FROM t WHERE ? BETWEEN a AND ?", {SQL_INTEGER, SQL_INTEGER}},
+        {"SELECT a FROM t WHERE b NOT BETWEEN ? AND 'z'", {SQL_VARCHAR}},
+        // The first value of an IN list that is no marker: the wide literal.
+        {"SELECT a FROM t WHERE b IN (?, 'x')", {SQL_WCHAR}},
+        {"SELECT a FROM t WHERE b LIKE ? ESCAPE ?", {SQL_VARCHAR, SQL_VARCHAR}},
+        {"SELECT a FROM t WHERE ? IS NOT NULL", {SQL_INTEGER}},
+        {"SELECT a FROM t WHERE (b, ?) IS NOT NULL", {SQL_INTEGER}},
+        {"SELECT NULLIF(?, b) FROM t", {SQL_VARCHAR}},
+        {"SELECT CASE a WHEN ? THEN 1 END FROM t", {SQL_INTEGER}},
+        {"SELECT 1 FROM t HAVING MAX(b) > ?", {SQL_VARCHAR}},
+        {"SELECT COUNT(*) + ? FROM t", {SQL_BIGINT}},
     };
     for (const Case& testCase : cases)
     {

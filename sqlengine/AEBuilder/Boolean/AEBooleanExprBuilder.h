@@ -19,14 +19,11 @@ public:
 
     void VisitNonTerminalParseNode(PSNonTerminalParseNode* in_node) override;
 
+    // AND and OR; a nested AND chain is built into the right operand.
     void BuildBinary(PSNonTerminalParseNode* in_node);
+
+    // NOT over the condition as written: it is never pushed into the predicate below it.
     void BuildNot(PSNonTerminalParseNode* in_node);
-
-    // Row comparison: two row-value lists under one of the six operators.
-    void BuildComparison(PSNonTerminalParseNode* in_node);
-
-    // EXISTS over a subquery built in a child scope.
-    void BuildExists(PSNonTerminalParseNode* in_node);
 
 private:
     AEQueryScope* m_scope;

@@ -148,6 +148,10 @@ void AEQuerySpecBuilder::ProcessHaving(PSParseNode* in_node)
         PSThrow::InvalidParseTree(QUERY_SPEC_BUILDER_PATH, __LINE__);
     }
     m_scope->SetCurrentClause(AE_QS_HAVING);
+    // Without GROUP BY the whole query is one group, also when no aggregate function is written
+    // (SELECT 1 FROM t HAVING 1 = 0): its condition filters an aggregation with an empty
+    // grouping list, and the select list is composed against that one group.
+    m_scope->SetHasHaving();
     AEBooleanExprBuilder builder(m_scope);
     m_havingCond = builder.Build(in_node->GetChild(0));
     if (!m_scope->IsTopMost())

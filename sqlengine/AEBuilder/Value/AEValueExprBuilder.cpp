@@ -3,6 +3,7 @@
 #include "../AEBuilderUtilities.h"
 #include "../AEQueryScope.h"
 #include "../Relational/AERelationalExprBuilder.h"
+#include "AECaseExprBuilder.h"
 #include "AEColumnBuilder.h"
 #include "AEScalarFnBuilder.h"
 
@@ -379,11 +380,9 @@ void AEValueExprBuilder::BuildAggrFunction(SEAggrFunctionID in_functionId, PSNon
     m_result = SharedPtr<AEValueExpr>(new AEAggrFunction(in_functionId, quantifier, operand));
 }
 
-void AEValueExprBuilder::BuildCase(PSNonTerminalParseNode*)
+void AEValueExprBuilder::BuildCase(PSNonTerminalParseNode* in_node)
 {
-    // The CASE builder (which also expands COALESCE and NULLIF, building its WHEN lists with
-    // AEWhenClauseListBuilder) is not in the engine yet.
-    throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
+    m_result = AECaseExprBuilder(m_scope).Build(in_node);
 }
 
 void AEValueExprBuilder::BuildScalarFn(PSNonTerminalParseNode* in_node)

@@ -6,7 +6,6 @@
 #include "SQLEngine/AETree/AEAggrFunction.h"
 #include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AECountStarAggrFunction.h"
-#include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AEProxyColumn.h"
 #include "SQLEngine/AETree/AESemantics.h"
 #include "SQLEngine/AETree/AEUtils.h"
@@ -81,11 +80,6 @@ void AEValueExprOuterRefProcessor::RewriteCondition(AEBooleanExpr* in_condition)
 }
 
 void AEValueExprOuterRefProcessor::VisitCountStarAggrFunction(AECountStarAggrFunction* in_node)
-{
-    SetResult(in_node);
-}
-
-void AEValueExprOuterRefProcessor::VisitParameter(AEParameter* in_node)
 {
     SetResult(in_node);
 }

@@ -26,7 +26,6 @@ public:
     void VisitAggrFunction(AEAggrFunction* in_node) override;
     void VisitColumn(AEColumn* in_node) override;
     void VisitCountStarAggrFunction(AECountStarAggrFunction* in_node) override;
-    void VisitParameter(AEParameter* in_node) override;
 
 protected:
     bool CreateEquivalent(AEValueExpr* in_expr) override;

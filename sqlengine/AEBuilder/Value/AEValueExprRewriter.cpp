@@ -8,6 +8,7 @@
 #include "SQLEngine/AETree/AEMultiply.h"
 #include "SQLEngine/AETree/AENegate.h"
 #include "SQLEngine/AETree/AENull.h"
+#include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AERename.h"
 #include "SQLEngine/AETree/AEScalarFn.h"
 #include "SQLEngine/AETree/AESearchedCase.h"
@@ -119,6 +120,11 @@ void AEValueExprRewriter::VisitIntervalLiteral(AEIntervalLiteral* in_node)
 }
 
 void AEValueExprRewriter::VisitNull(AENull* in_node)
+{
+    SetResult(in_node);
+}
+
+void AEValueExprRewriter::VisitParameter(AEParameter* in_node)
 {
     SetResult(in_node);
 }

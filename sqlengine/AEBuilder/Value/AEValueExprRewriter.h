@@ -34,6 +34,9 @@ public:
     void VisitMultiply(AEMultiply* in_node) override;
     void VisitNegate(AENegate* in_node) override;
     void VisitNull(AENull* in_node) override;
+
+    // A marker holds one value for every row, so it stays as it is, grouped or not.
+    void VisitParameter(AEParameter* in_node) override;
     void VisitRename(AERename* in_node) override;
     void VisitScalarFn(AEScalarFn* in_node) override;
     void VisitSearchedCase(AESearchedCase* in_node) override;

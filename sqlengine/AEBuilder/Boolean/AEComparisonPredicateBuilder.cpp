@@ -1,0 +1,31 @@
+#include "AEComparisonPredicateBuilder.h"
+
+#include "../AEBuilderUtilities.h"
+#include "../AEQueryScope.h"
+#include "../Value/AERowValueListBuilder.h"
+
+#include "SQLEngine/AETree/AEUtils.h"
+#include "SQLEngine/DSIExtDataEngineContext.h"
+#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+using Support::AutoPtr;
+
+void AEComparisonPredicateBuilder::VisitNonTerminalParseNode(PSNonTerminalParseNode* in_node)
+{
+    if (!HasPresentChildren(in_node, 2))
+    {
+        PSThrow::InvalidParseTree("AEBuilder/Boolean/AEComparisonPredicateBuilder", __LINE__);
+    }
+    AutoPtr<AEValueList> left = AERowValueListBuilder(m_scope).Build(in_node->GetChild(0));
+    AutoPtr<AEValueList> right = AERowValueListBuilder(m_scope).Build(in_node->GetChild(1));
+    const SEComparisonType op = AEUtils::TranslatePTComparisonType(in_node->GetNonTerminalType());
+    m_result =
+        AutoPtr<AEComparison>(new AEComparison(m_scope->GetContext()->GetCoercionHandler(), op, left, right));
+}
+
+} // namespace SQLEngine
+} // namespace Korva

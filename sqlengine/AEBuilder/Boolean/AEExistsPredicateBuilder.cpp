@@ -1,0 +1,24 @@
+#include "AEExistsPredicateBuilder.h"
+
+#include "../AEBuilderUtilities.h"
+
+#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+using Support::AutoPtr;
+
+void AEExistsPredicateBuilder::VisitNonTerminalParseNode(PSNonTerminalParseNode* in_node)
+{
+    if (!HasPresentChildren(in_node, 1))
+    {
+        PSThrow::InvalidParseTree("AEBuilder/Boolean/AEExistsPredicateBuilder", __LINE__);
+    }
+    m_result = AutoPtr<AEExistsPredicate>(
+        new AEExistsPredicate(BuildPredicateSubQuery(in_node->GetChild(0), m_scope)));
+}
+
+} // namespace SQLEngine
+} // namespace Korva
