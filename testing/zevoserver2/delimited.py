@@ -22,6 +22,7 @@ FORMAT = re.compile(r"fields terminated by '(.)'(?:\s+escaped by '((?:[^'\\]|\\.
                     r"lines terminated by '(.)'(?:\s+null defined as '((?:[^'\\]|\\.)*)')?\s*$", re.S | re.I)
 LOAD = re.compile(r"load data inpath\s+'((?:[^'\\]|\\.)*)'\s+into table\s+" + NAME + r"\s*$", re.S | re.I)
 DROP = re.compile(r"drop table if exists\s+" + NAME + r"\s*$", re.S | re.I)
+SELECT_ALL = re.compile(r"select \* from\s+" + NAME + r"\s*$", re.S | re.I)
 
 SQLITE_TYPES = {"tinyint": "INTEGER", "smallint": "INTEGER", "int": "INTEGER", "bigint": "INTEGER",
                 "boolean": "INTEGER", "float": "REAL", "double": "REAL"}
@@ -42,6 +43,31 @@ def sqlite_name(schema, table):
     if attached is None:
         raise ValueError("Database does not exist: " + unquote(schema))
     return "%s.%s" % (attached, data.quote_sqlite(unquote(table)))
+
+
+def declared_columns(schema, table):
+    """(name, Zevo type name, JDBC type code, catalog type name) per column of a delimited table,
+    from its CREATE TABLE; None for any other table."""
+    definition = TABLES.get((schema.lower(), table))
+    if definition is None:
+        return None
+    by_zevo_type = {zevo_type: (jdbc, type_name) for _, zevo_type, jdbc, type_name, _ in data.ALL_TYPES}
+    columns = []
+    for name, declared in definition["columns"]:
+        base = declared.lower().split("(")[0]
+        jdbc, type_name = by_zevo_type.get(base, (12, "STRING"))
+        columns.append((name, base, jdbc, type_name))
+    return columns
+
+
+def result_types(text):
+    """The declared Zevo type names of a SELECT of all columns of a delimited table; None for any
+    other text."""
+    match = SELECT_ALL.match(text)
+    if not match:
+        return None
+    columns = declared_columns(unquote(match.group(1)), unquote(match.group(2)))
+    return [zevo_type for _, zevo_type, _, _ in columns] if columns is not None else None
 
 
 def split_rows(text, delimiter, escape, null_marker):

@@ -258,6 +258,7 @@ class Handler(object):
             return [string_type("tab_name")], [[f] for f in data.FUNCTIONS]
         if delimited.run(self.db, LOCK, text, ARGS.hdfs_root, record):
             return None, None
+        declared = delimited.result_types(text)
         with LOCK:
             cursor = self.db.execute(zevoql.to_sqlite(text))
             rows = cursor.fetchall()
@@ -268,9 +269,10 @@ class Handler(object):
         columns = []
         for index, column in enumerate(description):
             sample = next((row[index] for row in rows if row[index] is not None), None)
+            zevo_type = (declared[index] if declared
+                         else data.column_type(aliased.get(column[0], column[0]), sample))
             columns.append(TColumnDesc(columnName=column[0], position=index + 1, typeDesc=TTypeDesc(
-                types=[TTypeEntry(primitiveEntry=TPrimitiveTypeEntry(
-                    type=type_id(data.column_type(aliased.get(column[0], column[0]), sample))))])))
+                types=[TTypeEntry(primitiveEntry=TPrimitiveTypeEntry(type=type_id(zevo_type)))])))
         return columns, [list(row) for row in rows]
 
     def GetOperationStatus(self, req):
@@ -399,7 +401,8 @@ class Handler(object):
         rows = []
         if req.tableName:
             overrides = load_script().get("column_codes", {})
-            columns = data.table_columns(self.db, LOCK, schema, req.tableName) or []
+            columns = (delimited.declared_columns(schema, req.tableName)
+                       or data.table_columns(self.db, LOCK, schema, req.tableName) or [])
             for position, (name, _, jdbc, type_name) in enumerate(columns, start=1):
                 jdbc = overrides.get(name, jdbc)
                 rows.append(["", schema, req.tableName, name, I32(jdbc), type_name, I32(position)])

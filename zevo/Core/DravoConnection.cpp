@@ -23,6 +23,7 @@
 
 #include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/DataEngine/DravoSysEnvTable.h"
+#include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
@@ -329,7 +330,8 @@ struct NumberProperty
 
 DravoConnection::DravoConnection(DSI::IEnvironment* in_environment)
     : DSI::DSIConnection(in_environment, true), m_log(nullptr), m_clientFactory(nullptr),
-      m_zevoMajorVersion(0), m_zevoMinorVersion(7), m_isConnected(false)
+      m_hdfsFileManager(nullptr), m_tempTableManager(nullptr), m_zevoMajorVersion(0), m_zevoMinorVersion(7),
+      m_isConnected(false), m_isTempTableCleanUpDue(false)
 {
     try
     {
@@ -562,6 +564,29 @@ DravoZevoClientFactory* DravoConnection::GetClientFactory()
     return m_clientFactory;
 }
 
+HDFSFileManager* DravoConnection::GetHDFSFileManager()
+{
+    Support::CriticalSectionGuard guard(m_tempTableManagerLock);
+    if (m_hdfsFileManager == nullptr)
+    {
+        m_hdfsFileManager = new HDFSFileManager(
+            m_settings.m_webHdfsHost + ":" + std::to_string(m_settings.m_webHdfsPort), m_settings);
+    }
+    return m_hdfsFileManager;
+}
+
+DravoTemporaryTableManager* DravoConnection::GetTemporaryTableManager()
+{
+    Support::CriticalSectionGuard guard(m_tempTableManagerLock);
+    if (m_tempTableManager == nullptr)
+    {
+        HDFSFileManager& fileManager = *GetHDFSFileManager();
+        m_tempTableManager = new DravoTemporaryTableManager(
+            m_settings, [this] { return GetClientFactory()->GetConnectionClient(); }, fileManager);
+    }
+    return m_tempTableManager;
+}
+
 DSI::IStatement* DravoConnection::CreateStatement()
 {
     GetLog()->LogFunctionEntrance(NS, CLS, "CreateStatement");
@@ -571,6 +596,25 @@ DSI::IStatement* DravoConnection::CreateStatement()
 void DravoConnection::Disconnect()
 {
     GetLog()->LogFunctionEntrance(NS, CLS, "Disconnect");
+    if (m_settings.m_tempTablesEnabled && m_isTempTableCleanUpDue)
+    {
+        try
+        {
+            // Made even when this session had no temporary table: its end also removes what
+            // earlier sessions left behind and has expired.
+            GetTemporaryTableManager();
+        }
+        catch (...)
+        {
+            // Nothing to clean up with; a later session does it.
+        }
+    }
+    // The manager's end never raises; it uses the shared client, so it goes before the factory.
+    delete m_tempTableManager;
+    m_tempTableManager = nullptr;
+    m_isTempTableCleanUpDue = false;
+    delete m_hdfsFileManager;
+    m_hdfsFileManager = nullptr;
     delete m_clientFactory;
     m_clientFactory = nullptr;
     m_isConnected = false;
@@ -580,6 +624,7 @@ void DravoConnection::Connect(const DSIConnSettingRequestMap& in_connectionSetti
 {
     GetLog()->LogFunctionEntrance(NS, CLS, "Connect");
     GetConnectionSettings() = in_connectionSettings;
+    m_isTempTableCleanUpDue = true;
 
     ReadSettings(in_connectionSettings);
 

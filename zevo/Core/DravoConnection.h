@@ -24,7 +24,9 @@ class SqlData;
 namespace Dravo
 {
 class DravoSysEnvTable;
+class DravoTemporaryTableManager;
 class DravoZevoClientFactory;
+class HDFSFileManager;
 
 constexpr const char* DRAVO_ZEVO_CATALOG = "ZEVO";
 constexpr const char* DRAVO_DEFAULT_ZEVO_DBMS_NAME = "Zevo";
@@ -46,7 +48,9 @@ public:
     // A new DravoStatement, owned by the caller.
     DSI::IStatement* CreateStatement() override;
 
-    // Releases the client factory (closing the shared client's session); the settings stay.
+    // Removes the session's temporary tables and what other sessions left behind and has expired
+    // (a failure there never fails the disconnect), then releases the client factory, closing the
+    // shared client's session; the settings stay.
     void Disconnect() override;
 
     // The connection log, made on the first call.
@@ -66,6 +70,12 @@ public:
 
     // The client factory, made on the first call.
     DravoZevoClientFactory* GetClientFactory();
+
+    // The WebHDFS client of the temporary tables, made on the first call.
+    HDFSFileManager* GetHDFSFileManager();
+
+    // The session's temporary tables, made on the first call; statements of the connection share it.
+    DravoTemporaryTableManager* GetTemporaryTableManager();
 
     DravoSettings& GetSettings() { return m_settings; }
 
@@ -112,10 +122,14 @@ private:
     DravoSettings m_settings;
     DSI::DSILog* m_log;
     DravoZevoClientFactory* m_clientFactory;
+    HDFSFileManager* m_hdfsFileManager;
+    DravoTemporaryTableManager* m_tempTableManager;
     Support::CriticalSection m_tempTableManagerLock;
     korva_uint16 m_zevoMajorVersion;
     korva_uint16 m_zevoMinorVersion;
     bool m_isConnected;
+    // A Connect was tried since the last clean-up of temporary tables.
+    bool m_isTempTableCleanUpDue;
 
     static std::atomic<korva_uint32> s_counter;
 };

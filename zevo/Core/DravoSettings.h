@@ -66,6 +66,9 @@ constexpr const char* ZEVO_TEMP_TABLE_PREFIX = "korvatemp_";
 constexpr const char* TEMP_TABLE_NAME_DELIMITER = "_";
 constexpr const char* HDFS_PATH_SEPARATOR = "/";
 constexpr const char* HDFS_TIMESTAMP_FILE_SUFFIX = "timestamp";
+// The escape character and NULL marker of temporary tables' data files, as their CREATE TABLE declares them.
+constexpr char TEMP_TABLE_ESCAPE_CHAR = '\\';
+constexpr const char* TEMP_TABLE_NULL_MARKER = "\\N";
 
 constexpr const char* ZEVO_TYPE_NAME_TIMESTAMP = "TIMESTAMP";
 constexpr const char* ZEVO_TYPE_NAME_BINARY = "BINARY";

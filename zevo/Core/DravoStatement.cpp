@@ -43,6 +43,11 @@ Support::AutoPtr<IDravoZevoClient> DravoStatement::CreateClient()
     return m_clientFactory.CreateClient(GetWarningListener());
 }
 
+DravoTemporaryTableManager* DravoStatement::GetTemporaryTableManager()
+{
+    return m_connection->GetTemporaryTableManager();
+}
+
 IDravoZevoClient* DravoStatement::GetClient()
 {
     if (m_client == nullptr)

@@ -11,6 +11,7 @@ namespace Korva
 namespace Dravo
 {
 class DravoConnection;
+class DravoTemporaryTableManager;
 class DravoZevoClientFactory;
 class IDravoZevoClient;
 struct DravoSettings;
@@ -39,6 +40,9 @@ public:
     IDravoZevoClient* PeekClient() const { return m_client; }
 
     DravoSettings& GetSettings() { return m_settings; }
+
+    // The connection's temporary-table manager, made on first use.
+    DravoTemporaryTableManager* GetTemporaryTableManager();
 
 private:
     IDravoZevoClient* m_client;

@@ -15,6 +15,9 @@
 #include "zevo/DataEngine/DravoSysEnvTable.h"
 #include "zevo/DataEngine/DravoTable.h"
 #include "zevo/DataEngine/DravoTypeInfoMetadataSource.h"
+#include "zevo/DataEngine/TemporaryTable/DravoTempTableMetadataCache.h"
+#include "zevo/DataEngine/TemporaryTable/DravoTemporaryTable.h"
+#include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
 #include "zevo/Utils/DravoUtils.h"
 
 #include <cstring>
@@ -42,7 +45,24 @@ const char* const TEMP_TABLE_ERROR_KEYS[] = {"DravoWebHFDSErr",
                                              "InsertNotSupportedError",
                                              "LoadDataIntoTempTableError"};
 
-void ThrowIfTempTableError(const ErrorException& in_error)
+// The metadata cache of the data engine: a connection with temporary tables shows the session's.
+DravoMetadataCache* NewDataEngineMetadataCache(DravoStatement& in_statement, const DravoSettings& in_settings)
+{
+    if (in_settings.m_tempTablesEnabled)
+    {
+        return new DravoTempTableMetadataCache(*in_statement.GetClient(),
+                                               *in_statement.GetTemporaryTableManager());
+    }
+    return new DravoMetadataCache(*in_statement.GetClient());
+}
+
+bool IsTrailingByte(char in_byte)
+{
+    return in_byte == ' ' || in_byte == '\t' || in_byte == '\r' || in_byte == '\n' || in_byte == ';';
+}
+} // namespace
+
+void DravoDataEngine::ThrowIfTempTableError(const ErrorException& in_error, const DravoSettings& in_settings)
 {
     const std::string key = in_error.GetMessageKeyOrText().GetAsUTF8();
     for (const char* tempTableKey : TEMP_TABLE_ERROR_KEYS)
@@ -52,17 +72,21 @@ void ThrowIfTempTableError(const ErrorException& in_error)
             throw ErrorException(in_error);
         }
     }
+    // A missing or existing "#" table is the session's to report: Zevo never sees that name.
+    std::string name;
+    if (DravoTemporaryTableManager::IsTempTableExistanceError(in_error, name, in_settings.m_schema))
+    {
+        const bool isMissing = in_error.GetStateKey() == Support::DIAG_42S02;
+        throw ErrorException(
+            in_error.GetStateKey(), DRAVO_COMPONENT_ID,
+            korva_wstring(isMissing ? "TempTableNotExistError" : "TempTableAlreadyExistsError"),
+            {DravoUtils::FromUTF8(name)}, -1, -1);
+    }
 }
-
-bool IsTrailingByte(char in_byte)
-{
-    return in_byte == ' ' || in_byte == '\t' || in_byte == '\r' || in_byte == '\n' || in_byte == ';';
-}
-} // namespace
 
 DravoDataEngine::DravoDataEngine(DravoStatement& in_statement, DravoSettings& in_settings)
     : DSIExtSqlDataEngine(&in_statement, true),
-      m_metadataCache(new DravoMetadataCache(*in_statement.GetClient())), m_statement(in_statement),
+      m_metadataCache(NewDataEngineMetadataCache(in_statement, in_settings)), m_statement(in_statement),
       m_settings(in_settings), m_log(in_statement.GetLog())
 {
     m_log->LogFunctionEntrance(NS, CLS, "DravoDataEngine");
@@ -108,9 +132,9 @@ DravoDataEngine::OpenTable(const korva_wstring& in_catalog, const korva_wstring&
 {
     m_log->LogFunctionEntrance(NS, CLS, "OpenTable");
     const std::string schemaGiven = in_schema.GetAsUTF8();
-    if (SQLEngine::DSIEXT_TABLE_OPEN_READ_WRITE == in_openType)
+    if ((SQLEngine::DSIEXT_TABLE_OPEN_READ_WRITE == in_openType) && !IsTempTable(in_table))
     {
-        // Only ODBC temporary tables take rows, and they are not part of this build.
+        // Only ODBC temporary tables take rows.
         const std::string catalog =
             (0 == in_catalog.GetLength()) ? DRAVO_ZEVO_CATALOG : in_catalog.GetAsUTF8();
         const std::string schema = schemaGiven.empty() ? m_settings.m_schema : schemaGiven;
@@ -124,24 +148,79 @@ DravoDataEngine::OpenTable(const korva_wstring& in_catalog, const korva_wstring&
             korva_wstring("InvalidArgument"),
             {korva_wstring("DataEngine/DravoDataEngine"), korva_wstring("390")});
     }
-    korva_wstring lowerSchema(in_schema);
-    lowerSchema.ToLower();
-    korva_wstring lowerTable(in_table);
-    lowerTable.ToLower();
-    const std::string schema = (0 == in_schema.GetLength()) ? m_settings.m_schema : lowerSchema.GetAsUTF8();
-    const std::string table = lowerTable.GetAsUTF8();
+    std::string schema;
+    std::string table;
+    LowerNames(in_schema, in_table, schema, table);
     if (in_schema.IsEqual(korva_wstring(SYS_ENV_SCHEMA), false) &&
         in_table.IsEqual(korva_wstring(SYS_ENV_TABLE), false))
     {
         return Support::SharedPtr<SQLEngine::DSIExtResultSet>(new DravoSysEnvTable(
             m_statement, m_settings, *m_metadataCache, in_catalog.GetAsUTF8(), schema, table));
     }
-    if (m_metadataCache->HasTable(schema, table))
+    if (!m_metadataCache->HasTable(schema, table))
     {
-        return Support::SharedPtr<SQLEngine::DSIExtResultSet>(
-            new DravoTable(m_statement, m_settings, *m_metadataCache, in_catalog.GetAsUTF8(), schema, table));
+        return Support::SharedPtr<SQLEngine::DSIExtResultSet>();
     }
-    return Support::SharedPtr<SQLEngine::DSIExtResultSet>();
+    if (IsTempTable(table))
+    {
+        return Support::SharedPtr<SQLEngine::DSIExtResultSet>(new DravoTemporaryTable(
+            m_statement, m_settings, *m_metadataCache, *m_statement.GetTemporaryTableManager(),
+            in_catalog.GetAsUTF8(), schema, table, in_openType));
+    }
+    return Support::SharedPtr<SQLEngine::DSIExtResultSet>(
+        new DravoTable(m_statement, m_settings, *m_metadataCache, in_catalog.GetAsUTF8(), schema, table));
+}
+
+void DravoDataEngine::CreateTable(Support::SharedPtr<SQLEngine::TableSpecification> in_specification)
+{
+    m_log->LogFunctionEntrance(NS, CLS, "CreateTable");
+    std::string schema;
+    std::string table;
+    LowerNames(in_specification->GetSchema(), in_specification->GetName(), schema, table);
+    if (IsTempTable(table))
+    {
+        m_statement.GetTemporaryTableManager()->CreateTable(schema, table, in_specification->GetColumns(),
+                                                            *m_metadataCache, *m_statement.GetClient());
+        return;
+    }
+    DravoTable::CreateTable(schema, table, in_specification->GetColumns(), m_settings,
+                            *m_statement.GetClient(), *m_metadataCache);
+}
+
+void DravoDataEngine::DropTable(const korva_wstring&, const korva_wstring& in_schema,
+                                const korva_wstring& in_table, SQLEngine::DSIExtTableDropOption)
+{
+    m_log->LogFunctionEntrance(NS, CLS, "DropTable");
+    std::string schema;
+    std::string table;
+    LowerNames(in_schema, in_table, schema, table);
+    if (IsTempTable(table))
+    {
+        m_statement.GetTemporaryTableManager()->DropTable(schema, table, *m_statement.GetClient());
+        return;
+    }
+    DravoTable::DropTable(schema, table, *m_statement.GetClient());
+}
+
+bool DravoDataEngine::IsTempTable(const korva_wstring& in_table) const
+{
+    return m_settings.m_tempTablesEnabled && DravoTemporaryTableManager::IsOdbcTempTableName(in_table);
+}
+
+bool DravoDataEngine::IsTempTable(const std::string& in_table) const
+{
+    return m_settings.m_tempTablesEnabled && DravoTemporaryTableManager::IsOdbcTempTableName(in_table);
+}
+
+void DravoDataEngine::LowerNames(const korva_wstring& in_schema, const korva_wstring& in_table,
+                                 std::string& out_schema, std::string& out_table) const
+{
+    korva_wstring lowerSchema(in_schema);
+    lowerSchema.ToLower();
+    korva_wstring lowerTable(in_table);
+    lowerTable.ToLower();
+    out_schema = (0 == in_schema.GetLength()) ? m_settings.m_schema : lowerSchema.GetAsUTF8();
+    out_table = lowerTable.GetAsUTF8();
 }
 
 Support::SharedPtr<SQLEngine::DSIExtProcedure>
@@ -243,7 +322,7 @@ DSI::IQueryExecutor* DravoDataEngine::TryEnginePrepare()
     }
     catch (const ErrorException& e)
     {
-        ThrowIfTempTableError(e);
+        ThrowIfTempTableError(e, m_settings);
         LogPrepareFailure(e);
         return nullptr;
     }

@@ -50,6 +50,18 @@ public:
     OpenTable(const Support::korva_wstring& in_catalog, const Support::korva_wstring& in_schema,
               const Support::korva_wstring& in_table, SQLEngine::DSIExtTableOpenType in_openType) override;
 
+    // CREATE TABLE in Zevo; a "#" name becomes a session temporary table.
+    void CreateTable(Support::SharedPtr<SQLEngine::TableSpecification> in_specification) override;
+
+    // DROP TABLE IF EXISTS in Zevo; a "#" name drops the session's temporary table.
+    void DropTable(const Support::korva_wstring& in_catalog, const Support::korva_wstring& in_schema,
+                   const Support::korva_wstring& in_table,
+                   SQLEngine::DSIExtTableDropOption in_option) override;
+
+    // Whether the name is an ODBC temporary table's ("#...") on a connection with temporary tables.
+    bool IsTempTable(const Support::korva_wstring& in_table) const;
+    bool IsTempTable(const std::string& in_table) const;
+
     // An empty procedure for a Zevo function named without schema in catalog ZEVO, else null.
     Support::SharedPtr<SQLEngine::DSIExtProcedure>
     OpenProcedure(const Support::korva_wstring& in_catalog, const Support::korva_wstring& in_schema,
@@ -68,9 +80,19 @@ public:
     // Each blank-led upper-case catalog qualifier ZEVO. or "ZEVO". removed.
     static std::string RemoveCatalogQualifier(const std::string& in_text);
 
+    // Raises the errors of the temporary-table feature again, and a missing (42S02) or existing
+    // (42S01) "#" table as "TempTableNotExistError" or "TempTableAlreadyExistsError" with its full
+    // name; returns for any other error, which the caller falls back from.
+    static void ThrowIfTempTableError(const Support::ErrorException& in_error,
+                                      const DravoSettings& in_settings);
+
 private:
     // What the SQL engine makes of m_sqlText; null when it cannot prepare it.
     DSI::IQueryExecutor* TryEnginePrepare();
+
+    // The schema in lower case, or the connection's schema when empty; and the table in lower case.
+    void LowerNames(const Support::korva_wstring& in_schema, const Support::korva_wstring& in_table,
+                    std::string& out_schema, std::string& out_table) const;
 
     // Logs why the engine could not prepare the text.
     void LogPrepareFailure(const Support::ErrorException& in_error);

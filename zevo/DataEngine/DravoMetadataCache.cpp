@@ -87,8 +87,9 @@ DSI::DSIResultSetColumns* DravoMetadataCache::GetTableColumns(const std::string&
                                                               const std::string& in_schema,
                                                               const std::string& in_table)
 {
+    const std::string key = GetTableColumnsKey(in_schema, in_table);
     DravoTablesMetadataCache& record = GetTablesMetaCache(in_schema);
-    auto found = record.m_tableColumns.find(in_table);
+    auto found = record.m_tableColumns.find(key);
     if (record.m_tableColumns.end() != found)
     {
         return found->second;
@@ -96,9 +97,14 @@ DSI::DSIResultSetColumns* DravoMetadataCache::GetTableColumns(const std::string&
     // Stored before it is filled: a table Zevo does not know, or a failed request, is not asked
     // for again.
     DSI::DSIResultSetColumns* columns = new DSI::DSIResultSetColumns();
-    record.m_tableColumns[in_table] = columns;
+    record.m_tableColumns[key] = columns;
     GetColumnsMetadataFromZevo(in_catalog, in_schema, in_table, *columns);
     return columns;
+}
+
+std::string DravoMetadataCache::GetTableColumnsKey(const std::string&, const std::string& in_table)
+{
+    return in_table;
 }
 
 void DravoMetadataCache::GetColumnsMetadataFromZevo(const std::string& in_catalog,

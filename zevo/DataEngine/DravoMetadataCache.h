@@ -48,6 +48,9 @@ public:
     // Appends the client's table names of the schema to io_tables.
     virtual void GetTablesFromZevo(const std::string& in_schema, std::vector<std::string>& io_tables);
 
+    // The name under which GetTableColumns keeps a table's columns: the table name itself here.
+    virtual std::string GetTableColumnsKey(const std::string& in_schema, const std::string& in_table);
+
     // Zevo's schemas, then ZEVO_SYSTEM; asked once.
     const std::vector<std::string>& GetSchemas();
 

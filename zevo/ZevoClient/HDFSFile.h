@@ -35,6 +35,15 @@ public:
     // Forgets the buffer without sending it.
     void DiscardBuffer() { m_buffer.clear(); }
 
+    // Forgets the buffered bytes from in_size on (text inserted after the buffer held in_size bytes).
+    void DiscardBufferFrom(size_t in_size)
+    {
+        if (in_size < m_buffer.size())
+        {
+            m_buffer.resize(in_size);
+        }
+    }
+
     const std::string& GetFilePath() const { return m_filePath; }
 
     size_t GetBufferedSize() const { return m_buffer.size(); }

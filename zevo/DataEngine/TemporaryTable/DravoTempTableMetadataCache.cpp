@@ -57,6 +57,18 @@ void DravoTempTableMetadataCache::ConverToZevoTableName(const std::string& in_sc
     }
 }
 
+std::string DravoTempTableMetadataCache::GetTableColumnsKey(const std::string& in_schema,
+                                                            const std::string& in_table)
+{
+    if (!DravoTemporaryTableManager::IsOdbcTempTableName(in_table))
+    {
+        return DravoMetadataCache::GetTableColumnsKey(in_schema, in_table);
+    }
+    const korva_uint64 creation =
+        m_manager.GetLockedZevoTemporaryTable(in_schema, in_table)->GetCreationNumber();
+    return in_table + "/" + std::to_string(creation);
+}
+
 void DravoTempTableMetadataCache::GetColumnsMetadataFromZevo(const std::string& in_catalog,
                                                              const std::string& in_schema,
                                                              const std::string& in_table,

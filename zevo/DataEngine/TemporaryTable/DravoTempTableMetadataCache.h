@@ -38,6 +38,10 @@ public:
                                     const std::string& in_table,
                                     DSI::DSIResultSetColumns& io_columns) override;
 
+    // A "#" name's columns are kept per created table, so a table dropped and created again under
+    // the same name is described afresh; "TempTableNotExistError" when the session has no such table.
+    std::string GetTableColumnsKey(const std::string& in_schema, const std::string& in_table) override;
+
     // Zevo's listing without the generated names of any session.
     void GetTablesFromZevo(const std::string& in_schema, std::vector<std::string>& io_tables) override;
 

@@ -89,7 +89,7 @@ DravoTemporaryTableManager::DravoTemporaryTableManager(DravoSettings& in_setting
                                                        const DravoConnectionClientSource& in_connectionClient,
                                                        HDFSFileManager& in_fileManager)
     : m_settings(in_settings), m_connectionClient(in_connectionClient), m_fileManager(in_fileManager),
-      m_isTimestampFileMade(false), m_isDefaultSchemaListed(false)
+      m_createdTableCount(0), m_isTimestampFileMade(false), m_isDefaultSchemaListed(false)
 {
 }
 
@@ -251,8 +251,8 @@ void DravoTemporaryTableManager::CreateTable(const std::string& in_schema, const
     {
         TempManagerThrow(Support::DIAG_42S01, "TempTableAlreadyExistsError", in_schema, in_odbcName);
     }
-    auto table = std::make_unique<DravoZevoTemporaryTable>(in_schema, in_odbcName, *this, m_fileManager,
-                                                           m_connectionClient, m_settings);
+    auto table = std::make_unique<DravoZevoTemporaryTable>(
+        in_schema, in_odbcName, *this, m_fileManager, m_connectionClient, m_settings, ++m_createdTableCount);
     table->CreateTable(in_columns, io_client, io_metadataCache);
     locked.GetSlot().m_table = std::move(table);
     Support::CriticalSectionGuard guard(m_registryLock);

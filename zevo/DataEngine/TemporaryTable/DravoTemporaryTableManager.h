@@ -9,6 +9,7 @@
 #include "zevo/DataEngine/TemporaryTable/DravoLockableZevoTemporaryTables.h"
 #include "zevo/DataEngine/TemporaryTable/DravoLockedZevoTemporaryTable.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -114,6 +115,7 @@ private:
     Support::CriticalSection m_registryLock;
     Support::CriticalSection m_timestampLock;
     Support::CriticalSection m_expiryLock;
+    std::atomic<korva_uint64> m_createdTableCount;
     bool m_isTimestampFileMade;
     bool m_isDefaultSchemaListed;
 };

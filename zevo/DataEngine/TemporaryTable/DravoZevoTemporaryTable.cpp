@@ -42,10 +42,11 @@ DravoZevoTemporaryTable::DravoZevoTemporaryTable(const std::string& in_schema, c
                                                  DravoTemporaryTableManager& in_manager,
                                                  HDFSFileManager& in_fileManager,
                                                  const DravoConnectionClientSource& in_connectionClient,
-                                                 DravoSettings& in_settings)
+                                                 DravoSettings& in_settings, korva_uint64 in_creationNumber)
     : m_schemaName(in_schema), m_odbcName(in_odbcName), m_connectionClient(in_connectionClient),
-      m_manager(in_manager), m_fileManager(in_fileManager), m_settings(in_settings), m_fileCount(0),
-      m_columnCount(0), m_isFileCreated(false), m_isAtBatchStart(true), m_isZevoTableCreated(false)
+      m_manager(in_manager), m_fileManager(in_fileManager), m_settings(in_settings),
+      m_creationNumber(in_creationNumber), m_fileCount(0), m_columnCount(0), m_isFileCreated(false),
+      m_isAtBatchStart(true), m_isZevoTableCreated(false)
 {
 }
 
@@ -146,6 +147,39 @@ void DravoZevoTemporaryTable::StartAppendRow()
         return;
     }
     Append(m_settings.m_tableRowTerminator);
+}
+
+void DravoZevoTemporaryTable::AppendWholeRow(const std::string& in_cells)
+{
+    const bool wasAtBatchStart = m_isAtBatchStart;
+    const size_t bufferedBefore = m_currentFile ? m_currentFile->GetBufferedSize() : 0;
+    std::string text;
+    if (!m_isAtBatchStart)
+    {
+        text = m_settings.m_tableRowTerminator;
+    }
+    text += in_cells;
+    try
+    {
+        CreateHDFSFile();
+        if (!m_currentFile)
+        {
+            m_currentFile = m_fileManager.OpenHDFSFile(m_webHdfsPath);
+        }
+        // A failed send keeps the bytes buffered: the row's own bytes go again, so that the
+        // failed row is never loaded with the next ones.
+        m_currentFile->Insert(text);
+    }
+    catch (...)
+    {
+        if (m_currentFile)
+        {
+            m_currentFile->DiscardBufferFrom(bufferedBefore);
+        }
+        m_isAtBatchStart = wasAtBatchStart;
+        throw;
+    }
+    m_isAtBatchStart = false;
 }
 
 void DravoZevoTemporaryTable::LoadDataToTable(IDravoZevoClient& io_client)

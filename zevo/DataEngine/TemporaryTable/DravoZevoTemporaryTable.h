@@ -35,7 +35,7 @@ public:
     DravoZevoTemporaryTable(const std::string& in_schema, const std::string& in_odbcName,
                             DravoTemporaryTableManager& in_manager, HDFSFileManager& in_fileManager,
                             const DravoConnectionClientSource& in_connectionClient,
-                            DravoSettings& in_settings);
+                            DravoSettings& in_settings, korva_uint64 in_creationNumber = 0);
 
     // Drops the table in Zevo and its data file in HDFS with the connection-wide client; never raises.
     ~DravoZevoTemporaryTable();
@@ -65,6 +65,12 @@ public:
     // Writes the row terminator before every row but the first of a data file.
     void StartAppendRow();
 
+    // Appends one whole row (its cells each followed by the field delimiter), with the row
+    // terminator before it unless it is the first of its data file. A row that cannot be written
+    // leaves nothing of itself in the file's buffer, and the next row is placed as if it had not
+    // been tried.
+    void AppendWholeRow(const std::string& in_cells);
+
     // Sends the buffered rows and loads the data file into the Zevo table; nothing without rows.
     void LoadDataToTable(IDravoZevoClient& io_client);
 
@@ -75,6 +81,8 @@ public:
     const std::string& GetOdbcName() const { return m_odbcName; }
     const std::string& GetSchemaName() const { return m_schemaName; }
     korva_uint16 GetColumnCount() const { return m_columnCount; }
+    // Tells this table apart from an earlier table of the same names in the same session.
+    korva_uint64 GetCreationNumber() const { return m_creationNumber; }
     const std::string& GetLoadPath() const { return m_loadPath; }
     const std::string& GetWebHdfsPath() const { return m_webHdfsPath; }
 
@@ -89,6 +97,7 @@ private:
     HDFSFileManager& m_fileManager;
     std::unique_ptr<HDFSFile> m_currentFile;
     DravoSettings& m_settings;
+    korva_uint64 m_creationNumber;
     korva_uint32 m_fileCount;
     korva_uint16 m_columnCount;
     bool m_isFileCreated;

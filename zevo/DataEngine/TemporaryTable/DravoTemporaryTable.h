@@ -1,0 +1,61 @@
+// The table the data engine opens for a session temporary table ("#name") when the SQL engine runs
+// a statement on it itself: INSERT writes each row as one line of delimited text into the table's
+// HDFS data file; a read first has the rows written so far loaded, then reads the generated Zevo
+// table like any other.
+#ifndef KORVA_DRAVO_DRAVOTEMPORARYTABLE_H
+#define KORVA_DRAVO_DRAVOTEMPORARYTABLE_H
+
+#include "SQLEngine/DSIExtTableOpenType.h"
+#include "zevo/DataEngine/DravoTable.h"
+
+#include <string>
+#include <vector>
+
+namespace Korva
+{
+namespace Dravo
+{
+class DravoTemporaryTableManager;
+
+class DravoTemporaryTable : public DravoTable
+{
+public:
+    // Opened for reading, the rows written so far are loaded into the Zevo table first; a table
+    // the session does not have raises "TempTableNotExistError".
+    DravoTemporaryTable(DravoStatement& in_statement, DravoSettings& in_settings,
+                        DravoMetadataCache& in_metadataCache, DravoTemporaryTableManager& in_manager,
+                        const std::string& in_catalog, const std::string& in_schema,
+                        const std::string& in_table, SQLEngine::DSIExtTableOpenType in_openType);
+
+    ~DravoTemporaryTable() override;
+
+    // Starts a row of empty cells, one per column of the table.
+    void AppendRow() override;
+
+    // Sets or extends the column's cell with the value's escaped text; never truncates.
+    bool WriteData(korva_uint16 in_column, Support::SqlData* in_data, korva_int32 in_offset,
+                   bool in_isDefault) override;
+
+    // Writes the row's cells to the data file as one line; a row that fails leaves nothing there.
+    void OnFinishRowUpdate() override;
+
+    // Forgets the row being written: its cells never reach the data file.
+    void OnCancelRowUpdate() override;
+
+    // The generated Zevo name of the session's table.
+    std::string GetZevoTableName() override;
+
+    // The cell text of one value, with the escape character before the escape character itself,
+    // the field delimiter, the row terminator and a carriage return.
+    static void AppendEscapedCell(const std::string& in_text, std::string& io_cell);
+
+private:
+    DravoTemporaryTableManager& m_manager;
+    std::vector<std::string> m_rowCells;
+    std::string m_conversionText;
+    bool m_isRowStarted;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif
