@@ -1,5 +1,7 @@
 #include "SQLEngine/ETree/ETNodeVisitor.h"
 
+#include "SQLEngine/ETree/ETAggregateFn.h"
+#include "SQLEngine/ETree/ETAggregation.h"
 #include "SQLEngine/ETree/ETAnd.h"
 #include "SQLEngine/ETree/ETBinaryArithmeticExpr.h"
 #include "SQLEngine/ETree/ETBooleanTrue.h"
@@ -8,9 +10,11 @@
 #include "SQLEngine/ETree/ETColumnRef.h"
 #include "SQLEngine/ETree/ETComparison.h"
 #include "SQLEngine/ETree/ETConvert.h"
+#include "SQLEngine/ETree/ETCountStarAggrFn.h"
 #include "SQLEngine/ETree/ETCreateIndexStatement.h"
 #include "SQLEngine/ETree/ETCreateTableStatement.h"
 #include "SQLEngine/ETree/ETDefault.h"
+#include "SQLEngine/ETree/ETDistinctMove.h"
 #include "SQLEngine/ETree/ETDropIndexStatement.h"
 #include "SQLEngine/ETree/ETDropTableStatement.h"
 #include "SQLEngine/ETree/ETDummyTable.h"
@@ -41,10 +45,13 @@
 #include "SQLEngine/ETree/ETSetClauseList.h"
 #include "SQLEngine/ETree/ETSimpleCase.h"
 #include "SQLEngine/ETree/ETSimpleWhenClause.h"
+#include "SQLEngine/ETree/ETSort.h"
 #include "SQLEngine/ETree/ETSubQuery.h"
 #include "SQLEngine/ETree/ETTable.h"
 #include "SQLEngine/ETree/ETTableConstructor.h"
+#include "SQLEngine/ETree/ETTop.h"
 #include "SQLEngine/ETree/ETUnaryArithmeticExpr.h"
+#include "SQLEngine/ETree/ETUnionAll.h"
 #include "SQLEngine/ETree/ETValueList.h"
 #include "SQLEngine/ETree/ETValueSubQuery.h"
 #include "SQLEngine/Parser/PSThrow.h"
@@ -286,6 +293,41 @@ void ETNodeVisitor::VisitCreateIndexStatement(ETCreateIndexStatement* in_node)
 }
 
 void ETNodeVisitor::VisitDropIndexStatement(ETDropIndexStatement* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitSort(ETSort* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitDistinctMove(ETDistinctMove* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitTop(ETTop* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitAggregation(ETAggregation* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitUnionAll(ETUnionAll* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitAggregateFn(ETAggregateFn* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitCountStarAggrFn(ETCountStarAggrFn* in_node)
 {
     DefaultVisit(in_node);
 }

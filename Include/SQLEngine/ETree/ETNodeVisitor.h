@@ -57,6 +57,13 @@ class ETCreateTableStatement;
 class ETDropTableStatement;
 class ETCreateIndexStatement;
 class ETDropIndexStatement;
+class ETSort;
+class ETDistinctMove;
+class ETTop;
+class ETAggregation;
+class ETUnionAll;
+class ETAggregateFn;
+class ETCountStarAggrFn;
 
 class ETNodeVisitor
 {
@@ -111,6 +118,13 @@ public:
     virtual void VisitDropTableStatement(ETDropTableStatement* in_node);
     virtual void VisitCreateIndexStatement(ETCreateIndexStatement* in_node);
     virtual void VisitDropIndexStatement(ETDropIndexStatement* in_node);
+    virtual void VisitSort(ETSort* in_node);
+    virtual void VisitDistinctMove(ETDistinctMove* in_node);
+    virtual void VisitTop(ETTop* in_node);
+    virtual void VisitAggregation(ETAggregation* in_node);
+    virtual void VisitUnionAll(ETUnionAll* in_node);
+    virtual void VisitAggregateFn(ETAggregateFn* in_node);
+    virtual void VisitCountStarAggrFn(ETCountStarAggrFn* in_node);
 
     // Raises "InvalidOperation": the visitor does not serve the node.
     virtual void DefaultVisit(ETNode* in_node);

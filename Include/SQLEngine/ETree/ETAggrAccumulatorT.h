@@ -1,0 +1,184 @@
+// The running sum of SUM and AVG over one argument value type U, and its delivery. Integers add in a
+// checked 64-bit integer (exact; "NumericValOutOfRange" on overflow) and are delivered as double;
+// floating values add as double; exact decimals add exactly; intervals add as a signed 64-bit total
+// of their smallest unit (fractions of a second included), so a sum never wraps: a total beyond the
+// interval's range raises "IntervalFieldOverflow" (22015) and a leading field with more digits than
+// the result type's leading precision "LeadingPrecisionExceeded" (22015).
+#ifndef KORVA_SQLENGINE_ETAGGRACCUMULATORT_H
+#define KORVA_SQLENGINE_ETAGGRACCUMULATORT_H
+
+#include "SQLEngine/ETree/ETArithmeticErrors.h"
+#include "support/TypedDataWrapper/IntervalUtilities.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/TDWExactNumericType.h"
+
+#include <cstdint>
+#include <type_traits>
+
+namespace Korva
+{
+namespace SQLEngine
+{
+// "IntervalFieldOverflow" (22015): an interval sum beyond what its type can hold.
+[[noreturn]] void ThrowETAggrIntervalOverflow();
+
+// The number of decimal digits of a leading field.
+korva_uint32 GetETAggrDigitCount(korva_uint32 in_value);
+
+// An interval class as a magnitude (the total of its smallest unit, the fraction and the sign)
+// and back, and its range: the largest total its leading field can hold.
+template <typename X> class ETAggrIntervalAccess : public X
+{
+public:
+    static korva_uint64 GetMaxTotal() { return Support::IntervalUtilities::GetMaxTotal(X::Shape()); }
+
+    static Support::IntervalMagnitude ToMagnitude(const X& in_value)
+    {
+        ETAggrIntervalAccess access;
+        static_cast<X&>(access) = in_value;
+        return access.Magnitude();
+    }
+
+    static X FromMagnitude(const Support::IntervalMagnitude& in_magnitude)
+    {
+        return X::FromMagnitude(in_magnitude);
+    }
+};
+
+template <typename U> class ETAggrAccumulatorT
+{
+public:
+    static constexpr bool IS_INTEGER = std::is_integral_v<U>;
+    static constexpr bool IS_FLOATING = std::is_floating_point_v<U>;
+    static constexpr bool IS_EXACT = std::is_same_v<U, Support::TDWExactNumericType>;
+    static constexpr bool IS_INTERVAL = !IS_INTEGER && !IS_FLOATING && !IS_EXACT;
+
+    typedef std::conditional_t<
+        IS_INTEGER, std::conditional_t<std::is_same_v<U, unsigned long long>, unsigned long long, long long>,
+        std::conditional_t<IS_FLOATING, double,
+                           std::conditional_t<IS_EXACT, Support::TDWExactNumericType, long long>>>
+        Sum;
+
+    // The fractional-seconds precision of an interval argument (0 for whole intervals).
+    explicit ETAggrAccumulatorT(korva_int16 in_fracPrecision = 0)
+        : m_sum(), m_unitsPerSecond(Support::IntervalUtilities::UnitsPerSecond(in_fracPrecision))
+    {
+    }
+
+    void Reset() { m_sum = Sum(); }
+
+    void Add(const U& in_value)
+    {
+        if constexpr (IS_INTEGER)
+        {
+            if (__builtin_add_overflow(m_sum, static_cast<Sum>(in_value), &m_sum))
+            {
+                ETArithmeticErrors::NumericOutOfRange();
+            }
+        }
+        else if constexpr (IS_FLOATING)
+        {
+            m_sum += static_cast<double>(in_value);
+        }
+        else if constexpr (IS_EXACT)
+        {
+            m_sum += in_value;
+        }
+        else
+        {
+            if (__builtin_add_overflow(m_sum, ToUnits(in_value), &m_sum))
+            {
+                ThrowETAggrIntervalOverflow();
+            }
+        }
+    }
+
+    // Writes the sum into a value of the result type (for intervals with the leading-precision test).
+    template <typename T> void WriteSum(void* out_buffer, Support::SqlTypeMetadata* in_resultType) const
+    {
+        if constexpr (IS_INTEGER || IS_FLOATING)
+        {
+            *static_cast<T*>(out_buffer) = static_cast<double>(m_sum);
+        }
+        else if constexpr (IS_EXACT)
+        {
+            *static_cast<T*>(out_buffer) = m_sum;
+        }
+        else
+        {
+            const U sum = FromUnits(m_sum);
+            *static_cast<T*>(out_buffer) = sum;
+            CheckLeadingPrecision(sum, in_resultType);
+        }
+    }
+
+    // Writes the average over in_count (at least 1) values into a value of the result type.
+    template <typename T>
+    void WriteAverage(void* out_buffer, korva_uint64 in_count, korva_int16 in_resultScale) const
+    {
+        if constexpr (IS_INTEGER || IS_FLOATING)
+        {
+            *static_cast<T*>(out_buffer) = static_cast<double>(m_sum) / static_cast<double>(in_count);
+        }
+        else if constexpr (IS_EXACT)
+        {
+            T* result = static_cast<T*>(out_buffer);
+            *result = m_sum / static_cast<unsigned long long>(in_count);
+            result->Round(in_resultScale);
+        }
+        else
+        {
+            // Truncated toward zero; a zero average is not negative.
+            *static_cast<T*>(out_buffer) = FromUnits(m_sum / static_cast<long long>(in_count));
+        }
+    }
+
+    // The value a sum over distinct values was formed from, for the distinct forms.
+    const Sum& GetSum() const { return m_sum; }
+
+private:
+    long long ToUnits(const U& in_value) const
+    {
+        const Support::IntervalMagnitude magnitude = ETAggrIntervalAccess<U>::ToMagnitude(in_value);
+        long long units = 0;
+        if (__builtin_mul_overflow(static_cast<long long>(magnitude.m_total),
+                                   static_cast<long long>(m_unitsPerSecond), &units) ||
+            __builtin_add_overflow(units, static_cast<long long>(magnitude.m_fraction), &units) ||
+            (magnitude.m_total > static_cast<korva_uint64>(INT64_MAX)))
+        {
+            ThrowETAggrIntervalOverflow();
+        }
+        return magnitude.m_negative ? -units : units;
+    }
+
+    U FromUnits(long long in_units) const
+    {
+        Support::IntervalMagnitude magnitude;
+        const korva_uint64 units =
+            (in_units < 0) ? (0 - static_cast<korva_uint64>(in_units)) : static_cast<korva_uint64>(in_units);
+        magnitude.m_total = units / m_unitsPerSecond;
+        magnitude.m_fraction = units % m_unitsPerSecond;
+        magnitude.m_negative = (in_units < 0);
+        if (magnitude.m_total > ETAggrIntervalAccess<U>::GetMaxTotal())
+        {
+            ThrowETAggrIntervalOverflow();
+        }
+        return ETAggrIntervalAccess<U>::FromMagnitude(magnitude);
+    }
+
+    static void CheckLeadingPrecision(const U& in_sum, Support::SqlTypeMetadata* in_resultType)
+    {
+        if ((nullptr != in_resultType) &&
+            (GetETAggrDigitCount(in_sum.GetLeadingField()) > in_resultType->GetLengthOrIntervalPrecision()))
+        {
+            ETArithmeticErrors::LeadingPrecisionExceeded(in_sum.GetLeadingField());
+        }
+    }
+
+    Sum m_sum;
+    korva_uint64 m_unitsPerSecond;
+};
+} // namespace SQLEngine
+} // namespace Korva
+
+#endif

@@ -1,0 +1,179 @@
+#include "SQLEngine/ETree/ETSort.h"
+
+#include "../../Execution/ETRowStoreErrors.h"
+#include "../../Execution/ETSortedTemporaryTable.h"
+#include "../../Execution/ETTemporaryTableInfo.h"
+#include "SQLEngine/DSIExtDataEngineContext.h"
+#include "SQLEngine/ETree/ETDataRequest.h"
+#include "SQLEngine/ETree/ETMoveRequest.h"
+#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "SQLEngine/ETree/ETRelationalRetriever.h"
+#include "SQLEngine/Parser/PSThrow.h"
+#include "dsi/DSIConnPropertyKey.h"
+#include "support/AttributeData.h"
+
+#include <cstring>
+
+namespace Korva
+{
+namespace SQLEngine
+{
+namespace
+{
+const char* const ET_SORT_SOURCE = "ETree/Relational/ETSort";
+
+// Wide characters take two bytes in the sorted rows.
+const korva_uint8 ET_SORT_BYTES_PER_WIDE_CHAR = 2;
+} // namespace
+
+ETSort::ETSort(Support::AutoPtr<ETRelationalExpr> in_operand, Support::AutoPtr<DSI::IColumns> in_columns,
+               const std::vector<SESortSpec>& in_sortSpecs, const std::atomic<bool>& in_isCanceled,
+               DSIExtDataEngineContext* in_context)
+    : ETUnaryRelationalExpr(in_operand), m_columns(in_columns), m_sortSpecs(in_sortSpecs),
+      m_isFirstMoveDone(false), m_isCanceled(in_isCanceled), m_provider(nullptr), m_nullCollation(ET_NC_LOW)
+{
+    if (m_columns.IsNull())
+    {
+        PSThrow::InvalidArgument(ET_SORT_SOURCE, __LINE__);
+    }
+    if (nullptr != in_context)
+    {
+        m_nullCollation = in_context->GetProperty(DSI::DSI_NULL_COLLATION)->GetUInt32Value();
+    }
+    SetCachesSubtree();
+}
+
+ETSort::~ETSort()
+{
+    // The table may read long values back through the operand: it goes first.
+    m_table.Attach(nullptr);
+}
+
+void ETSort::AcceptVisitor(ETNodeVisitor* in_visitor)
+{
+    in_visitor->VisitSort(this);
+}
+
+ETNodeType ETSort::GetNodeType() const
+{
+    return ET_NT_SORT;
+}
+
+Support::korva_wstring ETSort::GetLogString() const
+{
+    return Support::korva_wstring("ETSort");
+}
+
+void ETSort::Close()
+{
+    m_operand->Close();
+    m_table.Attach(nullptr);
+    ResetThisOnly();
+}
+
+bool ETSort::IsOpen() const
+{
+    return !m_table.IsNull();
+}
+
+void ETSort::Reset()
+{
+    ResetThisOnly();
+}
+
+void ETSort::Open(DSI::DSICursorType in_cursorType)
+{
+    m_operand->Open(DSI::DSI_FORWARD_ONLY);
+    m_table.Attach(nullptr);
+    ResetThisOnly();
+    // Long values are copied whole: the operand cannot be moved back to a sorted row's bookmark.
+    Support::AutoPtr<DSI::TemporaryTableInfo> info(
+        new ETTemporaryTableInfo(m_columns.Get(), m_operand.Get(), true));
+    m_table.Attach(new ETSortedTemporaryTable(m_sortSpecs, info, m_operand.Get(), ET_SORT_BYTES_PER_WIDE_CHAR,
+                                              BLOCK_SIZE, RESIDENT_BLOCKS, m_isCanceled, m_provider,
+                                              m_nullCollation));
+    ETRelationalRetriever::RetrieveAll(m_columns.Get(), m_operand.Get(), m_table.Get(), m_isCanceled);
+    m_table->Sort();
+    m_table->SetCursorType(in_cursorType);
+}
+
+DSI::IColumn* ETSort::GetColumn(korva_uint16 in_column)
+{
+    return m_columns->GetColumn(in_column);
+}
+
+DSI::IColumns* ETSort::GetColumns()
+{
+    return m_columns.Get();
+}
+
+korva_uint16 ETSort::GetColumnCount() const
+{
+    return m_columns->GetColumnCount();
+}
+
+korva_int32 ETSort::GetRowCount()
+{
+    return m_table.IsNull() ? -1 : static_cast<korva_int32>(m_table->GetRowCount());
+}
+
+bool ETSort::IsOffsetSupported()
+{
+    return !m_table.IsNull();
+}
+
+bool ETSort::RetrieveData(korva_uint16 in_column, ETDataRequest& io_request)
+{
+    if (m_table.IsNull())
+    {
+        PSThrow::InvalidOperation("RetrieveData", ET_SORT_SOURCE, __LINE__);
+    }
+    return m_table->RetrieveData(in_column, io_request.GetSqlData(), io_request.GetOffset(),
+                                 io_request.GetMaxSize());
+}
+
+korva_uint16 ETSort::GetBookmarkSize()
+{
+    return sizeof(korva_uint32);
+}
+
+void ETSort::GetBookmark(unsigned char* out_bookmark)
+{
+    if (m_table.IsNull())
+    {
+        PSThrow::InvalidOperation("GetBookmark", ET_SORT_SOURCE, __LINE__);
+    }
+    const korva_uint32 row = m_table->GetCurrentRow();
+    std::memcpy(out_bookmark, &row, sizeof(row));
+}
+
+bool ETSort::GotoBookmark(const unsigned char* in_bookmark)
+{
+    if (m_table.IsNull())
+    {
+        PSThrow::InvalidOperation("GotoBookmark", ET_SORT_SOURCE, __LINE__);
+    }
+    korva_int32 row = 0;
+    std::memcpy(&row, in_bookmark, sizeof(row));
+    return m_table->Move(DSI::DSI_DIR_ABSOLUTE, row);
+}
+
+bool ETSort::DoMove(const ETMoveRequest& in_request)
+{
+    if (m_isCanceled.load(std::memory_order_relaxed))
+    {
+        ThrowETOperationCanceled();
+    }
+    if (m_table.IsNull())
+    {
+        PSThrow::InvalidOperation("DoMove", ET_SORT_SOURCE, __LINE__);
+    }
+    if (!m_isFirstMoveDone)
+    {
+        m_isFirstMoveDone = true;
+        return m_table->Move(DSI::DSI_DIR_FIRST, 0);
+    }
+    return m_table->Move(in_request.m_moveType, in_request.m_offset);
+}
+} // namespace SQLEngine
+} // namespace Korva

@@ -1,0 +1,107 @@
+#include "SQLEngine/ETree/ETDistinctValueStore.h"
+
+#include "../../Execution/ETRowStoreErrors.h"
+#include "../../Execution/ETSortedTemporaryTable.h"
+#include "../../Execution/ETTemporaryTableInfo.h"
+#include "SQLEngine/DSIExtDataEngineContext.h"
+#include "SQLEngine/ETree/ETDataRequest.h"
+#include "SQLEngine/Parser/PSThrow.h"
+#include "dsi/DSIColumnMetadata.h"
+#include "dsi/DSIConnPropertyKey.h"
+#include "dsi/DSIResultSetColumn.h"
+#include "dsi/DSIResultSetColumns.h"
+#include "support/AttributeData.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+namespace
+{
+const char* const ET_DISTINCT_STORE_SOURCE = "ETree/Value/ETDistinctValueStore";
+} // namespace
+
+ETDistinctValueStore::ETDistinctValueStore(Support::SqlTypeMetadata* in_metadata, korva_uint32 in_columnSize,
+                                           korva_uint8 in_bytesPerWideChar, korva_uint32 in_blockSize,
+                                           korva_uint32 in_fanIn, const std::atomic<bool>& in_isCanceled,
+                                           DSIExtDataEngineContext* in_context)
+    : m_state(STATE_NONE), m_isSorted(false), m_isCanceled(in_isCanceled)
+{
+    // The type's standard description is enough: values are stored and compared in their binary
+    // form. The sign is kept so that unsigned values order by their value.
+    Support::SqlTypeMetadata* type =
+        Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            in_metadata->GetSqlType(), in_metadata->IsUnsigned(), Support::TDW_BUFFER_OWNED);
+    DSI::DSIColumnMetadata* description = new DSI::DSIColumnMetadata();
+    description->m_columnLength = in_columnSize;
+    m_columns.Attach(new DSI::DSIResultSetColumns());
+    m_columns->AddColumn(new DSI::DSIResultSetColumn(type, description));
+
+    korva_uint32 nullCollation = ET_NC_LOW;
+    if (nullptr != in_context)
+    {
+        nullCollation = in_context->GetProperty(DSI::DSI_NULL_COLLATION)->GetUInt32Value();
+    }
+    Support::AutoPtr<DSI::TemporaryTableInfo> info(new ETTemporaryTableInfo(m_columns.Get(), nullptr, false));
+    m_table.Attach(new ETSortedTemporaryTable({SESortSpec{0, true}}, info, nullptr, in_bytesPerWideChar,
+                                              in_blockSize, in_fanIn, m_isCanceled, nullptr, nullCollation));
+    m_table->SetMoveMode(ET_MOVE_DISTINCT);
+}
+
+ETDistinctValueStore::~ETDistinctValueStore()
+{
+    m_table.Attach(nullptr);
+}
+
+void ETDistinctValueStore::AppendCell()
+{
+    m_isSorted = false;
+    m_table->AppendRow(true);
+    m_state = STATE_APPENDING;
+}
+
+bool ETDistinctValueStore::WriteData(Support::SqlData* in_data, korva_uint32 in_offset)
+{
+    if (STATE_APPENDING != m_state)
+    {
+        PSThrow::InvalidOperation("WriteData", ET_DISTINCT_STORE_SOURCE, __LINE__);
+    }
+    return m_table->WriteData(0, in_data, in_offset);
+}
+
+bool ETDistinctValueStore::MoveNext()
+{
+    if (m_isCanceled.load(std::memory_order_relaxed))
+    {
+        ThrowETOperationCanceled();
+    }
+    if (!m_isSorted)
+    {
+        m_table->Sort();
+        m_isSorted = true;
+    }
+    m_state = STATE_READING;
+    return m_table->Move(DSI::DSI_DIR_NEXT, 0);
+}
+
+bool ETDistinctValueStore::RetrieveValue(ETDataRequest& io_request)
+{
+    if (STATE_READING != m_state)
+    {
+        PSThrow::InvalidOperation("RetrieveValue", ET_DISTINCT_STORE_SOURCE, __LINE__);
+    }
+    return m_table->RetrieveData(0, io_request.GetSqlData(), io_request.GetOffset(), io_request.GetMaxSize());
+}
+
+void ETDistinctValueStore::Reset()
+{
+    m_state = STATE_NONE;
+    m_isSorted = false;
+    m_table->CloseCursor();
+    m_table->SetMoveMode(ET_MOVE_DISTINCT);
+}
+} // namespace SQLEngine
+} // namespace Korva
