@@ -13,6 +13,7 @@ namespace SQLEngine
 {
 class AEQueryScope;
 class AERelationalExpr;
+class ETRelationalExpr;
 
 class AEProxyColumn : public AETerminalExprT<AEValueExpr>
 {
@@ -74,6 +75,14 @@ public:
     AERelationalExpr* GetRelationalExpr() const { return m_relationalExpr; }
     void SetRelationalExpr(AERelationalExpr* in_relationalExpr) { m_relationalExpr = in_relationalExpr; }
     korva_uint16 GetColumnNum() const { return m_columnNum; }
+
+    // The execution operator whose column the proxy reads, when the materializer has set one; not
+    // owned, and not kept by a copy.
+    ETRelationalExpr* GetMaterializedRelationalExpr() const { return m_materializedRelationalExpr; }
+    void SetMaterializedRelationalExpr(ETRelationalExpr* in_source)
+    {
+        m_materializedRelationalExpr = in_source;
+    }
     AEQueryScope* GetQueryScope() const { return m_queryScope; }
 
 private:
@@ -84,6 +93,7 @@ private:
     Support::SharedPtr<AEValueExpr> m_refVal;
     AERelationalExpr* m_relationalExpr;
     korva_uint16 m_columnNum;
+    ETRelationalExpr* m_materializedRelationalExpr = nullptr;
 };
 
 } // namespace SQLEngine

@@ -11,6 +11,7 @@
 #include "SQLEngine/Parser/PSThrow.h"
 #include "support/AutoPtr.h"
 #include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 #include <atomic>
 #include <cstring>

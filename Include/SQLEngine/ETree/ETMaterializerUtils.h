@@ -23,6 +23,7 @@ class SqlTypeMetadata;
 namespace SQLEngine
 {
 class AENode;
+class AEQueryScope;
 class AERelationalExpr;
 class AEValueExpr;
 class AEValueList;
@@ -76,6 +77,11 @@ public:
     // inside in_scope at in_source, with their numbers shifted into in_scope's row.
     static void UpdateColumnReferences(AENode* in_node, AENode* in_skip, AERelationalExpr* in_scope,
                                        ETRelationalExpr* in_source);
+
+    // Points every proxy column under in_node at the algebraic node, or the execution operator, that
+    // delivers the proxied values (the scope is not used).
+    static void UpdateProxyColRefs(AENode* in_node, AERelationalExpr* in_producer, AEQueryScope* in_scope);
+    static void UpdateProxyColRefs(AENode* in_node, ETRelationalExpr* in_producer, AEQueryScope* in_scope);
 };
 } // namespace SQLEngine
 } // namespace Korva

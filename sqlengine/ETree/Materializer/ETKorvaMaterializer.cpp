@@ -1,10 +1,13 @@
 #include "SQLEngine/ETree/ETKorvaMaterializer.h"
 
 #include "../../Execution/ETRowStoreErrors.h"
+#include "ETAggregateMaterializer.h"
 #include "ETArithmeticExprMaterializer.h"
 #include "ETComparisonMaterializer.h"
 #include "ETDmlMaterializer.h"
+#include "ETOrderingMaterializer.h"
 #include "SQLEngine/AETree/AEAdd.h"
+#include "SQLEngine/AETree/AEAggrFunction.h"
 #include "SQLEngine/AETree/AEAnd.h"
 #include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AEDefault.h"
@@ -22,6 +25,7 @@
 #include "SQLEngine/AETree/AEOr.h"
 #include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AEProject.h"
+#include "SQLEngine/AETree/AEProxyColumn.h"
 #include "SQLEngine/AETree/AERename.h"
 #include "SQLEngine/AETree/AEScalarFn.h"
 #include "SQLEngine/AETree/AESearchedCase.h"
@@ -37,12 +41,14 @@
 #include "SQLEngine/AETree/AEValueList.h"
 #include "SQLEngine/AETree/AEValueSubQuery.h"
 #include "SQLEngine/DSIExtExecutorContext.h"
+#include "SQLEngine/ETree/ETAggrFnFactory.h"
 #include "SQLEngine/ETree/ETAnd.h"
 #include "SQLEngine/ETree/ETBooleanTrue.h"
 #include "SQLEngine/ETree/ETCachedTable.h"
 #include "SQLEngine/ETree/ETColumnRef.h"
 #include "SQLEngine/ETree/ETConvert.h"
 #include "SQLEngine/ETree/ETConvertFactory.h"
+#include "SQLEngine/ETree/ETCountStarAggrFn.h"
 #include "SQLEngine/ETree/ETDefault.h"
 #include "SQLEngine/ETree/ETDummyTable.h"
 #include "SQLEngine/ETree/ETExistsPredicate.h"
@@ -199,10 +205,10 @@ ETKorvaMaterializer::MaterializeQuantifiedComparison(AEQuantifiedComparison* in_
     return ETComparisonMaterializer(this).Materialize(in_node);
 }
 
-Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeAggregate(AEAggregate*,
-                                                                             IPushDownContainer*)
+Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeAggregate(AEAggregate* in_node,
+                                                                             IPushDownContainer* in_container)
 {
-    ThrowETNotSupportedYet();
+    return ETAggregateMaterializer(this, in_container).Materialize(in_node);
 }
 
 Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeCrossJoin(AECrossJoin*,
@@ -211,9 +217,10 @@ Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeCrossJoin(AEC
     ThrowETNotSupportedYet();
 }
 
-Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeDistinct(AEDistinct*, IPushDownContainer*)
+Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeDistinct(AEDistinct* in_node,
+                                                                            IPushDownContainer*)
 {
-    ThrowETNotSupportedYet();
+    return ETOrderingMaterializer(this).Materialize(in_node);
 }
 
 Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeDummyTable(AEDummyTable* in_node,
@@ -283,9 +290,9 @@ Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeSelect(AESele
     return select;
 }
 
-Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeSort(AESort*, IPushDownContainer*)
+Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeSort(AESort* in_node, IPushDownContainer*)
 {
-    ThrowETNotSupportedYet();
+    return ETOrderingMaterializer(this).Materialize(in_node);
 }
 
 Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeSubQuery(AESubQuery* in_node,
@@ -334,19 +341,21 @@ ETKorvaMaterializer::MaterializeTableConstructor(AETableConstructor* in_node, IP
     return row;
 }
 
-Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeTop(AETop*, IPushDownContainer*)
+Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeTop(AETop* in_node, IPushDownContainer*)
 {
-    ThrowETNotSupportedYet();
+    return ETOrderingMaterializer(this).Materialize(in_node);
 }
 
-Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeTopNSort(AETopNSort*, IPushDownContainer*)
+Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeTopNSort(AETopNSort* in_node,
+                                                                            IPushDownContainer*)
 {
-    ThrowETNotSupportedYet();
+    return ETOrderingMaterializer(this).Materialize(in_node);
 }
 
-Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeUnion(AEUnion*, IPushDownContainer*)
+Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeUnion(AEUnion* in_node,
+                                                                         IPushDownContainer*)
 {
-    ThrowETNotSupportedYet();
+    return ETOrderingMaterializer(this).Materialize(in_node);
 }
 
 Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeAdd(AEAdd* in_node)
@@ -354,9 +363,11 @@ Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeAdd(AEAdd* in_no
     return ETArithmeticExprMaterializer(this).Materialize(in_node, SE_ARITH_ADD);
 }
 
-Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeAggrFunction(AEAggrFunction*)
+Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeAggrFunction(AEAggrFunction* in_node)
 {
-    ThrowETNotSupportedYet();
+    Support::SharedPtr<ETValueExpr> argument(MaterializeValueExpr(in_node->GetOperand()));
+    return Support::SharedPtr<ETValueExpr>(ETAggrFnFactory::MakeNewAggrFn(
+        in_node, argument, m_executorContext->IsCanceled(), m_executorContext->GetDataEngineContext()));
 }
 
 Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeColumn(AEColumn* in_node)
@@ -377,7 +388,7 @@ Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeColumn(AEColumn*
 Support::SharedPtr<ETValueExpr>
 ETKorvaMaterializer::MaterializeCountStarAggrFunction(AECountStarAggrFunction*)
 {
-    ThrowETNotSupportedYet();
+    return Support::SharedPtr<ETValueExpr>(new ETCountStarAggrFn());
 }
 
 Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeDefault(AEDefault* in_node)
@@ -427,9 +438,18 @@ Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeParameter(AEPara
         new ETParameter(input, length, in_node->UseDefaultValue(), in_node->GetOutputData()));
 }
 
-Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeProxyColumn(AEProxyColumn*)
+Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeProxyColumn(AEProxyColumn* in_node)
 {
-    ThrowETNotSupportedYet();
+    ETRelationalExpr* source = in_node->GetMaterializedRelationalExpr();
+    if ((nullptr == source) && (nullptr != in_node->GetRelationalExpr()))
+    {
+        source = in_node->GetRelationalExpr()->GetMaterializedExpr();
+    }
+    if (nullptr == source)
+    {
+        ThrowETLogicError(ET_KORVA_SOURCE, __LINE__);
+    }
+    return Support::SharedPtr<ETValueExpr>(new ETColumnRef(source, in_node->GetColumnNum(), false));
 }
 
 Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeRename(AERename* in_node)

@@ -1,5 +1,7 @@
 #include "SQLEngine/ETree/ETMaterializerUtils.h"
 
+#include "SQLEngine/AETree/AEProxyColumn.h"
+
 #include "SQLEngine/AETree/AEBinaryRelationalExpr.h"
 #include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AENamedRelationalExpr.h"
@@ -263,5 +265,39 @@ void ETMaterializerUtils::UpdateColumnReferences(AENode* in_node, AENode* in_ski
         column->SetColumnNum(static_cast<korva_uint16>(column->GetColumnNum() + offset));
     }
 }
+namespace
+{
+// Calls in_visit for every proxy column of the subtree.
+template <typename Visit> void ForEachETProxyColumn(AENode* in_node, const Visit& in_visit)
+{
+    if (nullptr == in_node)
+    {
+        return;
+    }
+    if (AE_NT_PROXY_COLUMN == in_node->GetNodeType())
+    {
+        in_visit(in_node->GetAsValueExpr()->GetAsProxyColumn());
+        return;
+    }
+    const korva_uint32 count = in_node->GetChildCount();
+    for (korva_uint32 child = 0; child < count; ++child)
+    {
+        ForEachETProxyColumn(in_node->GetChild(child), in_visit);
+    }
+}
+} // namespace
+
+void ETMaterializerUtils::UpdateProxyColRefs(AENode* in_node, AERelationalExpr* in_producer, AEQueryScope*)
+{
+    ForEachETProxyColumn(in_node, [in_producer](AEProxyColumn* in_proxy)
+                         { in_proxy->SetRelationalExpr(in_producer); });
+}
+
+void ETMaterializerUtils::UpdateProxyColRefs(AENode* in_node, ETRelationalExpr* in_producer, AEQueryScope*)
+{
+    ForEachETProxyColumn(in_node, [in_producer](AEProxyColumn* in_proxy)
+                         { in_proxy->SetMaterializedRelationalExpr(in_producer); });
+}
+
 } // namespace SQLEngine
 } // namespace Korva
