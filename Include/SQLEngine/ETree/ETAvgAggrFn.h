@@ -79,14 +79,8 @@ public:
     bool CalculateValue(T& out_result) override
     {
         ETAggrAccumulatorT<U> sum(m_fracPrecision);
-        korva_uint64 count = 0;
-        while (this->MoveToNextDistinctValue())
-        {
-            U value{};
-            this->GetDistinctValue(value);
-            sum.Add(value);
-            ++count;
-        }
+        const korva_uint64 count =
+            this->ForEachDistinctValue([&sum](const U& in_value) { sum.Add(in_value); });
         if (0 == count)
         {
             return true;

@@ -98,6 +98,20 @@ protected:
         return m_hasCurrentValue;
     }
 
+    // Hands every distinct value of the group to in_visit, in ascending order; answers their count.
+    template <typename Visit> korva_uint64 ForEachDistinctValue(const Visit& in_visit)
+    {
+        korva_uint64 count = 0;
+        while (MoveToNextDistinctValue())
+        {
+            U value{};
+            GetDistinctValue(value);
+            in_visit(value);
+            ++count;
+        }
+        return count;
+    }
+
     // The current distinct value; without one "InvalidOperation".
     void GetDistinctValue(U& out_value)
     {

@@ -80,15 +80,7 @@ public:
     bool CalculateValue(T& out_result) override
     {
         ETAggrAccumulatorT<U> sum(m_fracPrecision);
-        korva_uint64 count = 0;
-        while (this->MoveToNextDistinctValue())
-        {
-            U value{};
-            this->GetDistinctValue(value);
-            sum.Add(value);
-            ++count;
-        }
-        if (0 == count)
+        if (0 == this->ForEachDistinctValue([&sum](const U& in_value) { sum.Add(in_value); }))
         {
             return true;
         }

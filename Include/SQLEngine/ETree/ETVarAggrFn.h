@@ -125,12 +125,7 @@ public:
     bool CalculateValue(T& out_result) override
     {
         ETVarianceState state;
-        while (this->MoveToNextDistinctValue())
-        {
-            U value{};
-            this->GetDistinctValue(value);
-            state.Add(static_cast<double>(value));
-        }
+        this->ForEachDistinctValue([&state](const U& in_value) { state.Add(static_cast<double>(in_value)); });
         double variance = 0;
         if (!state.GetVariance(m_isPopulation, variance))
         {

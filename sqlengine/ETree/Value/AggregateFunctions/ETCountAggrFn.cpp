@@ -53,6 +53,7 @@ Support::korva_wstring ETCountDistinctAggrFn::GetLogString() const
 bool ETCountDistinctAggrFn::CalculateValue(korva_uint64& out_result)
 {
     out_result = 0;
+    // Counting needs no value.
     while (MoveToNextDistinctValue())
     {
         ++out_result;

@@ -105,15 +105,12 @@ bool ETVarDistinctExactNumAggrFn::CalculateValue(TDWExactNumericType& out_result
 {
     TDWExactNumericType sum;
     TDWExactNumericType sumOfSquares;
-    korva_uint64 count = 0;
-    while (MoveToNextDistinctValue())
-    {
-        TDWExactNumericType value;
-        GetDistinctValue(value);
-        sum += value;
-        sumOfSquares += value * value;
-        ++count;
-    }
+    const korva_uint64 count = ForEachDistinctValue(
+        [&sum, &sumOfSquares](const TDWExactNumericType& in_value)
+        {
+            sum += in_value;
+            sumOfSquares += in_value * in_value;
+        });
     return !ComputeETExactVariance(sum, sumOfSquares, count, m_isPopulation, IsStdDev(), m_resultScale,
                                    out_result);
 }
