@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         m_server.SetServerType(ServerType());
-        ASSERT_TRUE(m_server.Start()) << "the test Zevo server did not start";
+        ASSERT_TRUE(m_server.Start(ServerArguments())) << "the test Zevo server did not start";
         m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
             {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "0"}, {"ODBCInstLib", "libodbcinst.so.2"}});
         const std::string folder = m_configuration->Folder();
@@ -69,6 +69,9 @@ protected:
 
     // 2 for ZevoServer2, 1 for ZevoServer1: the test server started and the ZevoServerType asked for.
     virtual int ServerType() const { return 2; }
+
+    // The test server's extra options.
+    virtual std::vector<std::string> ServerArguments() const { return {}; }
 
     // Connects with the extra keywords after DRIVER, server type, AuthMech 0, host and port, and
     // allocates a statement.
