@@ -11,7 +11,9 @@ namespace SQLEngine
 enum ColumnSortOrder
 {
     SORT_ASCENDING = 0,
-    SORT_DESCENDING = 1
+    SORT_DESCENDING = 1,
+    // CREATE INDEX named no direction: the data store picks its own.
+    SORT_NOT_GIVEN = 2
 };
 
 class DSIExtIndexColumn : public DSI::IColumn

@@ -54,6 +54,40 @@ AutoPtr<AERelationalExpr> BuildPredicateSubQuery(PSParseNode* in_query, AEQueryS
         new AESubQuery(query, Support::korva_wstring(""), builder.IsQueryCorrelated(), false));
 }
 
+bool GetQualifiedNameParts(PSParseNode* in_node, Support::korva_wstring& out_catalog,
+                           Support::korva_wstring& out_schema, Support::korva_wstring& out_name)
+{
+    if ((nullptr == in_node) || (2 != in_node->GetChildCount()) || !IsPresentParseNode(in_node->GetChild(1)))
+    {
+        PSThrow::InvalidParseTree("AEBuilder/AEBuilderUtilities", __LINE__);
+    }
+    out_catalog = Support::korva_wstring();
+    out_schema = Support::korva_wstring();
+    out_name = in_node->GetChild(1)->ToString();
+    PSParseNode* qualifier = in_node->GetChild(0);
+    if (!IsPresentParseNode(qualifier))
+    {
+        return false;
+    }
+    if (2 != qualifier->GetChildCount())
+    {
+        PSThrow::InvalidParseTree("AEBuilder/AEBuilderUtilities", __LINE__);
+    }
+    // The parser keeps a qualifier node with two empty parts for a bare name.
+    bool isQualified = false;
+    if (IsPresentParseNode(qualifier->GetChild(0)))
+    {
+        out_catalog = qualifier->GetChild(0)->ToString();
+        isQualified = true;
+    }
+    if (IsPresentParseNode(qualifier->GetChild(1)))
+    {
+        out_schema = qualifier->GetChild(1)->ToString();
+        isQualified = true;
+    }
+    return isQualified;
+}
+
 bool IsTopPercent(PSParseNode* in_limit)
 {
     PSParseNode* percent = in_limit->GetChild(1);

@@ -5,6 +5,7 @@
 #include "SQLEngine/AETree/AERelationalExpr.h"
 #include "SQLEngine/Parser/PSNonTerminalType.h"
 #include "support/AutoPtr.h"
+#include "support/korva_wstring.h"
 
 namespace Korva
 {
@@ -32,6 +33,12 @@ bool IsNonTerminalOfType(PSParseNode* in_node, PSNonTerminalType in_type);
 
 // Whether the node has exactly in_count children, all written.
 bool HasPresentChildren(PSParseNode* in_node, korva_uint32 in_count);
+
+// The parts of a table or procedure name node (a null node or a qualifier of catalog and schema,
+// then the name), each empty when absent; true when a catalog or a schema is written. A node
+// without those two children raises "InvalidParseTree".
+bool GetQualifiedNameParts(PSParseNode* in_node, Support::korva_wstring& out_catalog,
+                           Support::korva_wstring& out_schema, Support::korva_wstring& out_name);
 
 // Whether the flag child of a predicate negates it (NOT BETWEEN, NOT IN, NOT LIKE, IS NOT NULL).
 bool IsNotFlag(PSParseNode* in_flag);

@@ -54,6 +54,7 @@
 #include "SQLEngine/AETree/AEOr.h"
 #include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AEProcedure.h"
+#include "SQLEngine/AETree/AEProcedureCall.h"
 #include "SQLEngine/AETree/AEProject.h"
 #include "SQLEngine/AETree/AEProxyColumn.h"
 #include "SQLEngine/AETree/AEQuantifiedComparison.h"
@@ -361,6 +362,11 @@ void AENodeVisitor::VisitProcedure(AEProcedure* in_node)
     DefaultVisit(in_node);
 }
 
+void AENodeVisitor::VisitProcedureCall(AEProcedureCall* in_node)
+{
+    DefaultVisit(in_node);
+}
+
 void AENodeVisitor::VisitParameter(AEParameter* in_node)
 {
     DefaultVisit(in_node);
@@ -439,15 +445,6 @@ void AENodeVisitor::VisitValueSubQuery(AEValueSubQuery* in_node)
 void AENodeVisitor::VisitValueList(AEValueList* in_node)
 {
     DefaultVisit(in_node);
-}
-
-// The node classes below are not in the engine yet, so no node of theirs can be visited, and a
-// node pointer can not be had from their incomplete types here; the fallback raises what
-// DefaultVisit raises. Each moves to the list above when its class is added.
-
-void AENodeVisitor::VisitProcedureCall(AEProcedureCall*)
-{
-    RefuseUnhandled(__LINE__);
 }
 
 } // namespace SQLEngine

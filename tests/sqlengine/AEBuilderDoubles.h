@@ -8,6 +8,8 @@
 
 #include "AEContextDoubles.h"
 #include "AEStatementDoubles.h"
+#include "AEStatementFacts.h"
+#include "ProcedureDoubles.h"
 
 #include "../dsi/DSITestSupport.h"
 
@@ -81,16 +83,46 @@ inline const std::map<std::string, std::vector<ColumnSpec>>& StoreTables()
     return tables;
 }
 
-// Opens the store's tables by name; a schema other than the tables' own ("s") finds nothing.
+// The store's procedures: p (x INTEGER, y VARCHAR, both with defaults), rp (a return value, then
+// x and y with defaults), r (a return value only), p3 (three INTEGERs without defaults).
+inline SharedPtr<DSIExtProcedure> StoreProcedure(const std::string& in_name)
+{
+    using Korva::DSI::DSI_PARAM_INPUT;
+    using Korva::DSI::DSI_PARAM_RETURN_VALUE;
+    using ProcedureDoubles::Param;
+    static const std::map<std::string, std::vector<Param>> procedures = {
+        {"p", {{0, DSI_PARAM_INPUT, SQL_INTEGER, true}, {1, DSI_PARAM_INPUT, SQL_VARCHAR, true}}},
+        {"rp",
+         {{0, DSI_PARAM_RETURN_VALUE, SQL_INTEGER, false},
+          {1, DSI_PARAM_INPUT, SQL_INTEGER, true},
+          {2, DSI_PARAM_INPUT, SQL_VARCHAR, true}}},
+        {"r", {{0, DSI_PARAM_RETURN_VALUE, SQL_INTEGER, false}}},
+        {"p3",
+         {{0, DSI_PARAM_INPUT, SQL_INTEGER, false},
+          {1, DSI_PARAM_INPUT, SQL_INTEGER, false},
+          {2, DSI_PARAM_INPUT, SQL_INTEGER, false}}},
+    };
+    auto found = procedures.find(in_name);
+    if (procedures.end() == found)
+    {
+        return SharedPtr<DSIExtProcedure>();
+    }
+    return SharedPtr<DSIExtProcedure>(new ProcedureDoubles::TestProcedure(found->second, 1, true, in_name));
+}
+
+// Opens the store's tables and procedures by name; a schema other than their own ("s") finds
+// nothing.
 class TreeStoreEngine : public AEContextDoubles::ContextEngine
 {
 public:
     explicit TreeStoreEngine(Korva::DSI::IStatement* in_statement) : ContextEngine(in_statement) {}
 
     SharedPtr<DSIExtResultSet> OpenTable(const korva_wstring& in_catalog, const korva_wstring& in_schema,
-                                         const korva_wstring& in_table, DSIExtTableOpenType) override
+                                         const korva_wstring& in_table,
+                                         DSIExtTableOpenType in_openType) override
     {
         m_opened.push_back(in_catalog.GetAsUTF8() + "|" + in_schema.GetAsUTF8() + "|" + in_table.GetAsUTF8());
+        m_openTypes.push_back(in_openType);
         auto found = StoreTables().find(in_table.GetAsUTF8());
         if ((StoreTables().end() == found) ||
             ((0 < in_schema.GetLength()) && (in_schema != korva_wstring("s"))))
@@ -100,11 +132,27 @@ public:
         return SharedPtr<DSIExtResultSet>(new StoreTable(found->first, found->second));
     }
 
-    // catalog|schema|table of every OpenTable call, in order.
+    SharedPtr<DSIExtProcedure> OpenProcedure(const korva_wstring& in_catalog, const korva_wstring& in_schema,
+                                             const korva_wstring& in_procedure) override
+    {
+        m_opened.push_back(in_catalog.GetAsUTF8() + "|" + in_schema.GetAsUTF8() + "|" +
+                           in_procedure.GetAsUTF8() + "()");
+        if ((0 < in_schema.GetLength()) && (in_schema != korva_wstring("s")))
+        {
+            return SharedPtr<DSIExtProcedure>();
+        }
+        return StoreProcedure(in_procedure.GetAsUTF8());
+    }
+
+    // catalog|schema|table of every OpenTable call, in order (a procedure's name followed by "()").
     std::vector<std::string> m_opened;
+
+    // The open type of every OpenTable call, in order.
+    std::vector<DSIExtTableOpenType> m_openTypes;
 };
 
-// A statement chain over the store; connection properties set before Build count.
+// A statement chain over the store, whose connection supports CREATE and DROP of tables (with
+// table constraints) and indexes; connection properties set before Build count.
 class TreeBuilderBed
 {
 public:
@@ -112,6 +160,15 @@ public:
     {
         Korva::Support::KorvaSettingReader::SetLogPath(m_folder.Path());
         Korva::Support::KorvaSettingReader::SetLogLevel("LOG_OFF");
+        SetConnectionUInt32(Korva::DSI::DSI_CREATE_TABLE, SQL_CT_CREATE_TABLE | SQL_CT_TABLE_CONSTRAINT);
+        SetConnectionUInt32(Korva::DSI::DSI_DROP_TABLE, SQL_DT_DROP_TABLE);
+        SetConnectionUInt32(Korva::DSI::DSI_DDL_INDEX, SQL_DI_CREATE_INDEX | SQL_DI_DROP_INDEX);
+    }
+
+    void SetConnectionUInt32(Korva::DSI::DSIConnPropertyKey in_key, korva_uint32 in_value)
+    {
+        m_chain.m_connection.SetProperty(in_key,
+                                         Korva::Support::AttributeData::MakeNewUInt32AttributeData(in_value));
     }
 
     void SetConnectionText(Korva::DSI::DSIConnPropertyKey in_key, const std::string& in_value)
@@ -226,6 +283,11 @@ private:
         if (nullptr == in_node)
         {
             return "";
+        }
+        const std::string statementFacts = AEStatementFacts::StatementFacts(in_node);
+        if (!statementFacts.empty())
+        {
+            return statementFacts;
         }
         if (in_node->IsRelationalExpr() && in_node->GetAsRelationalExpr()->IsOuterJoinExpr())
         {

@@ -143,6 +143,8 @@ std::string SqlStateText(int in_state)
         return "22018";
     case Korva::Support::DIAG_42000:
         return "42000";
+    case Korva::Support::DIAG_42S01:
+        return "42S01";
     case Korva::Support::DIAG_42S02:
         return "42S02";
     case Korva::Support::DIAG_42S22:

@@ -2,15 +2,11 @@
 // call against the declaration, the result columns and copies.
 #include "AEContextDoubles.h"
 #include "AETreeDoubles.h"
+#include "ProcedureDoubles.h"
 
 #include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AEProcedure.h"
 #include "SQLEngine/AETree/AEValueList.h"
-#include "SQLEngine/DSIExtParameterMetadata.h"
-#include "SQLEngine/DSIExtProcedure.h"
-#include "dsi/DSIResultSetColumns.h"
-#include "dsi/DSIResults.h"
-#include "dsi/IResult.h"
 
 #include <gtest/gtest.h>
 
@@ -20,79 +16,11 @@ using namespace AETreeDoubles;
 using Korva::DSI::DSI_PARAM_INPUT;
 using Korva::DSI::DSI_PARAM_OUTPUT;
 using Korva::DSI::DSI_PARAM_RETURN_VALUE;
+using ProcedureDoubles::Param;
+using ProcedureDoubles::TestProcedure;
 
 const korva_int16 T_INTEGER = 4;
 const korva_int16 T_VARCHAR = 12;
-
-// A result with one INTEGER column named n and no rows.
-class OneColumnResult : public Korva::DSI::IResult
-{
-public:
-    explicit OneColumnResult(bool in_hasColumns) : m_hasColumns(in_hasColumns)
-    {
-        Korva::DSI::DSIColumnMetadata* metadata = new Korva::DSI::DSIColumnMetadata();
-        metadata->m_name = korva_wstring("n");
-        m_columns.AddColumn(new Korva::DSI::DSIResultSetColumn(
-            Korva::Support::SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance
-                ->CreateNewSqlTypeMetadata(T_INTEGER, false, Korva::Support::TDW_BUFFER_OWNED),
-            metadata));
-    }
-    void CloseCursor() override {}
-    void SetDataNeeded(korva_uint16, bool) override {}
-    bool GetDataNeeded(korva_uint16) override { return true; }
-    bool RetrieveData(korva_uint16, Korva::Support::SqlData*, korva_int32, korva_int32) override
-    {
-        return false;
-    }
-    void MarkCell(korva_uint16) override {}
-    Korva::DSI::DSIResultType GetResultType() override { return Korva::DSI::DSI_RESULT_SET; }
-    bool HasRowCount() override { return false; }
-    korva_uint32 GetRowCount() override { return 0; }
-    Korva::DSI::IColumns* GetSelectColumns() override { return m_hasColumns ? &m_columns : nullptr; }
-    void SetCursorType(Korva::DSI::DSICursorType) override {}
-    void SetFetchRowsetSize(korva_uint32) override {}
-    bool Move(Korva::DSI::DSIDirection, korva_int32) override { return false; }
-
-private:
-    bool m_hasColumns;
-    Korva::DSI::DSIResultSetColumns m_columns;
-};
-
-struct Param
-{
-    korva_uint16 m_number;
-    Korva::DSI::DSIParameterType m_kind;
-    korva_int16 m_type;
-    bool m_hasDefault;
-};
-
-class TestProcedure : public DSIExtProcedure
-{
-public:
-    TestProcedure(const std::vector<Param>& in_parameters, int in_resultCount, bool in_hasColumns)
-        : DSIExtProcedure(korva_wstring(""), korva_wstring(""), korva_wstring("p"))
-    {
-        for (const Param& p : in_parameters)
-        {
-            m_parameters.emplace_back(p.m_number, p.m_kind, p.m_type, false, p.m_hasDefault);
-        }
-        m_results.reset(new Korva::DSI::DSIResults());
-        for (int i = 0; i < in_resultCount; ++i)
-        {
-            m_results->AddResult(new OneColumnResult(in_hasColumns));
-        }
-    }
-    void Execute(std::vector<DSIExtParameterValue>*) override {}
-    std::vector<DSIExtParameterMetadata>* GetParameters() override
-    {
-        return m_parameters.empty() ? nullptr : &m_parameters;
-    }
-    Korva::DSI::IResults* DoGetResults() override { return m_results.get(); }
-
-private:
-    std::vector<DSIExtParameterMetadata> m_parameters;
-    std::unique_ptr<Korva::DSI::DSIResults> m_results;
-};
 
 // Arguments written as "?" for a marker and anything else for a value.
 AutoPtr<AEValueList> Args(AEContextDoubles::ContextChain& in_chain,

@@ -1,5 +1,6 @@
 #include "AETableNameBuilder.h"
 
+#include "../AEBuilderUtilities.h"
 #include "../AEQueryScope.h"
 
 #include "SQLEngine/AETree/AETable.h"
@@ -43,25 +44,10 @@ void AETableNameBuilder::VisitNonTerminalParseNode(PSNonTerminalParseNode* in_no
     {
         PSThrow::InvalidParseTree(TABLE_NAME_BUILDER_PATH, __LINE__);
     }
-    const korva_wstring table = in_node->GetChild(1)->ToString();
     korva_wstring catalog;
     korva_wstring schema;
-    PSParseNode* qualifier = in_node->GetChild(0);
-    bool isQualified = false;
-    if (PS_DT_NULL != qualifier->GetDataType())
-    {
-        // The parser keeps a qualifier node with two empty parts for a bare name.
-        if (PS_DT_NULL != qualifier->GetChild(0)->GetDataType())
-        {
-            catalog = qualifier->GetChild(0)->ToString();
-            isQualified = true;
-        }
-        if (PS_DT_NULL != qualifier->GetChild(1)->GetDataType())
-        {
-            schema = qualifier->GetChild(1)->ToString();
-            isQualified = true;
-        }
-    }
+    korva_wstring table;
+    const bool isQualified = GetQualifiedNameParts(in_node, catalog, schema, table);
     AEUtils::AdjustCatalogAndSchema(m_context, catalog, schema, true);
 
     Support::SharedPtr<DSIExtResultSet> opened =

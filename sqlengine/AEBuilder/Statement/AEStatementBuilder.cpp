@@ -1,7 +1,11 @@
 #include "AEStatementBuilder.h"
 
+#include "../Relational/AEProcedureBuilder.h"
+#include "AEDdlStatementBuilder.h"
+#include "AEDmlStatementBuilder.h"
 #include "AEQueryBuilder.h"
 
+#include "SQLEngine/AETree/AEProcedureCall.h"
 #include "SQLEngine/Parser/PSNonTerminalParseNode.h"
 #include "SQLEngine/SESqlErrorException.h"
 
@@ -52,17 +56,16 @@ void AEStatementBuilder::VisitNonTerminalParseNode(PSNonTerminalParseNode* in_no
     }
 }
 
-// Data definition, data modification and procedure calls have builders of their own that are
-// not in the engine yet: until they are, those statements are refused as unsupported, so that a
-// data store falls back to its own road.
-void AEStatementBuilder::BuildDdl(PSNonTerminalParseNode*)
+void AEStatementBuilder::BuildDdl(PSNonTerminalParseNode* in_node)
 {
-    throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
+    AEDdlStatementBuilder builder(GetDataEngine());
+    m_result = builder.Build(in_node);
 }
 
-void AEStatementBuilder::BuildDml(PSNonTerminalParseNode*)
+void AEStatementBuilder::BuildDml(PSNonTerminalParseNode* in_node)
 {
-    throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
+    AEDmlStatementBuilder builder(GetDataEngine());
+    m_result = builder.Build(in_node);
 }
 
 void AEStatementBuilder::BuildQuery(PSNonTerminalParseNode* in_node)
@@ -71,9 +74,10 @@ void AEStatementBuilder::BuildQuery(PSNonTerminalParseNode* in_node)
     m_result = builder.Build(in_node);
 }
 
-void AEStatementBuilder::BuildProcedure(PSNonTerminalParseNode*)
+void AEStatementBuilder::BuildProcedure(PSNonTerminalParseNode* in_node)
 {
-    throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
+    AEProcedureBuilder builder(GetDataEngine());
+    m_result = Support::AutoPtr<AEStatement>(new AEProcedureCall(builder.Build(in_node)));
 }
 
 } // namespace SQLEngine

@@ -1,0 +1,40 @@
+// Builds CREATE TABLE, DROP TABLE, CREATE INDEX and DROP INDEX after every check the statement
+// gets before it runs: the connection's support for it, read-only access, the table's existence,
+// the column definitions, constraints and index columns. The nodes only carry the result.
+#ifndef KORVA_SQLENGINE_AEDDLSTATEMENTBUILDER_H
+#define KORVA_SQLENGINE_AEDDLSTATEMENTBUILDER_H
+
+#include "AEStatementBuilderBase.h"
+
+#include "SQLEngine/TableConstraint.h"
+#include "dsi/IColumn.h"
+#include "dsi/IColumns.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+class AEDdlStatementBuilder : public AEStatementBuilderBase
+{
+public:
+    explicit AEDdlStatementBuilder(DSIExtSqlDataEngine* in_dataEngine);
+
+    ~AEDdlStatementBuilder() override;
+
+    void VisitNonTerminalParseNode(PSNonTerminalParseNode* in_node) override;
+
+    void BuildCreateTable(PSNonTerminalParseNode* in_node);
+    void BuildDropTable(PSNonTerminalParseNode* in_node);
+    void BuildCreateIndex(PSNonTerminalParseNode* in_node);
+    void BuildDropIndex(PSNonTerminalParseNode* in_node);
+
+    // A PRIMARY KEY or UNIQUE constraint over the positions of the columns it names among those
+    // defined; a name no column has raises "ColumnNotFound".
+    Support::AutoPtr<TableConstraint>
+    CreateTableConstraint(PSParseNode* in_constraint, DSI::IColumns& in_columns, bool in_isCaseSensitive);
+};
+
+} // namespace SQLEngine
+} // namespace Korva
+
+#endif
