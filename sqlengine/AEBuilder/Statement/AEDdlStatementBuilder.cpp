@@ -64,6 +64,30 @@ DdlTableName ResolveDdlTableName(DSIExtDataEngineContext* in_context, PSParseNod
     return name;
 }
 
+// The table of DROP TABLE or of an index statement, which must exist.
+DdlTableName ResolveExistingDdlTable(DSIExtSqlDataEngine* in_engine, PSParseNode* in_node)
+{
+    const DdlTableName name = ResolveDdlTableName(in_engine->GetContext(), in_node);
+    if (!in_engine->DoesTableExist(name.m_catalog, name.m_schema, name.m_table))
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_TABLE_OR_VIEW_NOT_FOUND), {name.m_table});
+    }
+    return name;
+}
+
+// The table an index statement changes, opened for writing.
+SharedPtr<DSIExtResultSet> OpenDdlTable(DSIExtSqlDataEngine* in_engine, const DdlTableName& in_name)
+{
+    SharedPtr<DSIExtResultSet> table = in_engine->OpenTable(in_name.m_catalog, in_name.m_schema,
+                                                            in_name.m_table, DSIEXT_TABLE_OPEN_READ_WRITE);
+    if (table.IsNull())
+    {
+        // Gone between the existence check and the open.
+        throw SESqlErrorException(SESqlError(SE_ERR_TABLE_OR_VIEW_NOT_FOUND), {in_name.m_table});
+    }
+    return table;
+}
+
 korva_wstring DdlColumnName(DSI::IColumn* in_column)
 {
     korva_wstring name;
@@ -159,11 +183,7 @@ void AEDdlStatementBuilder::BuildDropTable(PSNonTerminalParseNode* in_node)
     {
         PSThrow::InvalidParseTree(DDL_BUILDER_PATH, __LINE__);
     }
-    const DdlTableName name = ResolveDdlTableName(context, in_node->GetChild(0));
-    if (!GetDataEngine()->DoesTableExist(name.m_catalog, name.m_schema, name.m_table))
-    {
-        throw SESqlErrorException(SESqlError(SE_ERR_TABLE_OR_VIEW_NOT_FOUND), {name.m_table});
-    }
+    const DdlTableName name = ResolveExistingDdlTable(GetDataEngine(), in_node->GetChild(0));
     m_result = AutoPtr<AEStatement>(new AEDropTable(name.m_catalog, name.m_schema, name.m_table));
 }
 
@@ -195,18 +215,8 @@ void AEDdlStatementBuilder::BuildCreateIndex(PSNonTerminalParseNode* in_node)
     {
         PSThrow::InvalidParseTree(DDL_BUILDER_PATH, __LINE__);
     }
-    const DdlTableName name = ResolveDdlTableName(context, in_node->GetChild(3));
-    if (!GetDataEngine()->DoesTableExist(name.m_catalog, name.m_schema, name.m_table))
-    {
-        throw SESqlErrorException(SESqlError(SE_ERR_TABLE_OR_VIEW_NOT_FOUND), {name.m_table});
-    }
     SharedPtr<DSIExtResultSet> table =
-        GetDataEngine()->OpenTable(name.m_catalog, name.m_schema, name.m_table, DSIEXT_TABLE_OPEN_READ_WRITE);
-    if (table.IsNull())
-    {
-        // Gone between the existence check and the open.
-        throw SESqlErrorException(SESqlError(SE_ERR_TABLE_OR_VIEW_NOT_FOUND), {name.m_table});
-    }
+        OpenDdlTable(GetDataEngine(), ResolveExistingDdlTable(GetDataEngine(), in_node->GetChild(3)));
 
     PSParseNode* columnList = in_node->GetChild(4);
     if (!IsNonTerminalOfType(columnList, PS_NT_ORDER_COLUMN_LIST))
@@ -287,17 +297,8 @@ void AEDdlStatementBuilder::BuildDropIndex(PSNonTerminalParseNode* in_node)
     {
         PSThrow::InvalidParseTree(DDL_BUILDER_PATH, __LINE__);
     }
-    const DdlTableName name = ResolveDdlTableName(context, in_node->GetChild(1));
-    if (!GetDataEngine()->DoesTableExist(name.m_catalog, name.m_schema, name.m_table))
-    {
-        throw SESqlErrorException(SESqlError(SE_ERR_TABLE_OR_VIEW_NOT_FOUND), {name.m_table});
-    }
     SharedPtr<DSIExtResultSet> table =
-        GetDataEngine()->OpenTable(name.m_catalog, name.m_schema, name.m_table, DSIEXT_TABLE_OPEN_READ_WRITE);
-    if (table.IsNull())
-    {
-        throw SESqlErrorException(SESqlError(SE_ERR_TABLE_OR_VIEW_NOT_FOUND), {name.m_table});
-    }
+        OpenDdlTable(GetDataEngine(), ResolveExistingDdlTable(GetDataEngine(), in_node->GetChild(1)));
     m_result = AutoPtr<AEStatement>(new AEDropIndex(indexName, table));
 }
 
