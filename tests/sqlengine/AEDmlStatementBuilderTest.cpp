@@ -126,7 +126,6 @@ protected:
     WritableTable* m_source = nullptr;
 };
 
-// What the engine runs today: projections and conditions are not materialized yet.
 TEST_F(AEDmlStatementEngineRunTest, InsertUpdateAndDeleteChangeTheTargetTable)
 {
     m_target->m_defaults[0] = Bytes<korva_int32>(7);
@@ -148,6 +147,35 @@ TEST_F(AEDmlStatementEngineRunTest, InsertUpdateAndDeleteChangeTheTargetTable)
     EXPECT_EQ(2u, Run("DELETE FROM t"));
     EXPECT_TRUE(m_target->m_rows.empty());
     EXPECT_EQ(2u, m_source->m_rows.size());
+}
+
+TEST_F(AEDmlStatementEngineRunTest, SourcesAndConditionsReadTheirOwnTables)
+{
+    m_target->m_defaults[0] = Bytes<korva_int32>(7);
+
+    EXPECT_EQ(2u, Run("INSERT INTO t SELECT x, y FROM src"));
+    EXPECT_EQ(1u, Run("INSERT INTO t (b) SELECT y FROM src WHERE x = 2"));
+    EXPECT_EQ(1u, Run("INSERT INTO t VALUES (3, 'three')"));
+    EXPECT_EQ(1u, Run("INSERT INTO s.t VALUES (4, NULL)"));
+    EXPECT_EQ(1u, Run("INSERT INTO t (b, a) VALUES ('five', 5)"));
+    EXPECT_EQ((std::vector<std::vector<Cell>>{{Bytes<korva_int32>(1), std::string("one")},
+                                              {Bytes<korva_int32>(2), std::string("two")},
+                                              {Bytes<korva_int32>(7), std::string("two")},
+                                              {Bytes<korva_int32>(3), std::string("three")},
+                                              {Bytes<korva_int32>(4), Cell()},
+                                              {Bytes<korva_int32>(5), std::string("five")}}),
+              m_target->m_rows);
+
+    EXPECT_EQ(2u, Run("UPDATE t SET b = 'big' WHERE a > 3 AND b <> 'x'"));
+    EXPECT_EQ(std::string("big"), m_target->m_rows[2][1]);
+    EXPECT_EQ(std::string("big"), m_target->m_rows[5][1]);
+    EXPECT_EQ(1u, Run("UPDATE t SET b = (SELECT y FROM src WHERE x = 1) WHERE a = 4"));
+    EXPECT_EQ(std::string("one"), m_target->m_rows[4][1]);
+
+    EXPECT_EQ(4u, Run("DELETE FROM t WHERE EXISTS (SELECT * FROM src WHERE src.y = t.b) OR a = 3"));
+    EXPECT_EQ((std::vector<std::vector<Cell>>{{Bytes<korva_int32>(7), std::string("big")},
+                                              {Bytes<korva_int32>(5), std::string("big")}}),
+              m_target->m_rows);
 }
 
 TEST_F(AEDmlStatementEngineRunTest, IndexesAndTablesAreCreatedAndDropped)
