@@ -56,7 +56,7 @@ const AttributeData* Snapshot(Map& io_map, Key in_key, Read in_read)
 } // namespace
 
 DSIExtDataEngineContext::DSIExtDataEngineContext(IStatement* in_statement, DSIExtSqlDataEngine* in_dataEngine)
-    : m_dataEngine(in_dataEngine), m_warningListener(nullptr), m_statement(in_statement),
+    : m_provider(nullptr), m_dataEngine(in_dataEngine), m_warningListener(nullptr), m_statement(in_statement),
       m_isDriverUnicode(false), m_isEmptyStringNull(false), m_isTypeMapReady(false)
 {
     if (nullptr == in_statement)
@@ -87,6 +87,18 @@ DSIExtDataEngineContext::DSIExtDataEngineContext(IStatement* in_statement, DSIEx
             const korva_wstring* flag = emptyIsNull->second->GetWStringValue();
             m_isEmptyStringNull = (nullptr != flag) && flag->IsEqual(korva_wstring("Y"), false);
         }
+        m_provider = m_dataEngine->CreateCustomBehaviorProvider().Detach();
+        if (nullptr == m_provider)
+        {
+            throw SEInvalidArgumentException(
+                korva_wstring("InvalidArgument"),
+                {korva_wstring("DSIExtDataEngineContext"), NumberConverter::ConvertInt32ToWString(__LINE__)});
+        }
+        m_provider->InitializeCoercionHandler();
+        m_provider->InitializeCellComparatorFactory();
+        m_provider->InitializeFunctorFactory();
+        m_provider->InitializeCollatorFactory();
+        m_provider->InitializeColumnFactory(m_dataEngine);
     }
     catch (...)
     {
@@ -105,6 +117,8 @@ void DSIExtDataEngineContext::Clear()
     DeleteValues(m_connProperties);
     DeleteValues(m_stmtProperties);
     DeleteValues(m_engineProperties);
+    delete m_provider;
+    m_provider = nullptr;
 }
 
 void DSIExtDataEngineContext::AddParameter(AEParameter* in_parameter)

@@ -1,10 +1,15 @@
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 
+#include "AEBuilder/AEAetBuilder.h"
+#include "SQLEngine/AETree/AEGraphVizLog.h"
+#include "SQLEngine/AETree/AEParameter.h"
+#include "SQLEngine/AETree/AETreeLog.h"
 #include "SQLEngine/DSIExtCatalogsOnlyMetadataSource.h"
 #include "SQLEngine/DSIExtColumnsMetadataSource.h"
 #include "SQLEngine/DSIExtPrimaryKeysMetadataSource.h"
 #include "SQLEngine/DSIExtProcedureColumnsMetadataSource.h"
 #include "SQLEngine/DSIExtProceduresMetadataSource.h"
+#include "SQLEngine/DSIExtQueryExecutor.h"
 #include "SQLEngine/DSIExtSchemasOnlyMetadataSource.h"
 #include "SQLEngine/DSIExtSortedResultSet.h"
 #include "SQLEngine/DSIExtStatisticsMetadataSource.h"
@@ -209,7 +214,7 @@ IQueryExecutor* DSIExtSqlDataEngine::Prepare(const korva_wstring& in_sql)
     std::unique_ptr<PSRootParseNode> tree(
         PSParser::Parse(m_statement->GetParentConnection(), in_sql, noLimits));
 
-    StartContext();
+    DSIExtDataEngineContext* context = StartContext();
 
     if (IsYes(GetProperty(DSIEXT_PROP_LOG_PARSE_TREE)))
     {
@@ -219,8 +224,55 @@ IQueryExecutor* DSIExtSqlDataEngine::Prepare(const korva_wstring& in_sql)
         log.DumpParseTreeToLog(tree->GetRootNode());
     }
 
-    // The algebraic statement tree is not built yet: the store takes its own road.
-    throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
+    AutoPtr<AEStatements> statements(new AEStatements());
+    AutoPtr<AEStatement> statement(AEAetBuilder::Build(tree->GetRootNode(), this));
+
+    // Every marker settles its type now, while the tree around it is as the builder made it.
+    for (const Support::SharedPtr<AEParameter>& parameter : context->GetNonDefaultParameters())
+    {
+        parameter->GetMetadata();
+    }
+
+    const korva_uint32 logFlags = context->GetProperty(DSIEXT_PROP_AETREE_LOG_FLAGS)->GetUInt32Value();
+    if (0 != (logFlags & 0x1))
+    {
+        AETreeLog log(korva_wstring("AETree.log"));
+        log.LogTrace("Korva::SQLEngine", "DSIExtSqlDataEngine", "Prepare", "%s",
+                     "Pre-Optimize ==========================================================");
+        log.DumpToLog(statement.Get());
+        if (0 != (logFlags & 0x10))
+        {
+            AEGraphVizLog graph{korva_wstring("AETreePreOptimize.dot")};
+            graph.DumpToLog(statement.Get());
+        }
+    }
+
+    statements->AddStatement(statement);
+    return CreateQueryExecutor(statements);
+}
+
+AutoPtr<DSIExtOperationHandlerFactory> DSIExtSqlDataEngine::CreateOperationHandlerFactory()
+{
+    return AutoPtr<DSIExtOperationHandlerFactory>();
+}
+
+AutoPtr<DSIExtPassdownInformation> DSIExtSqlDataEngine::CreatePassdownInformation()
+{
+    return AutoPtr<DSIExtPassdownInformation>(new DSIExtPassdownInformation());
+}
+
+AutoPtr<DSIExtCustomBehaviorProvider> DSIExtSqlDataEngine::CreateCustomBehaviorProvider()
+{
+    return AutoPtr<DSIExtCustomBehaviorProvider>(new DSIExtCustomBehaviorProvider());
+}
+
+IQueryExecutor* DSIExtSqlDataEngine::CreateQueryExecutor(AutoPtr<AEStatements> in_statements)
+{
+    GetContext();
+    std::unique_ptr<DSIExtQueryExecutor> executor(
+        new DSIExtQueryExecutor(in_statements, m_context, GetLog()));
+    executor->PrepareResults();
+    return executor.release();
 }
 
 DSIMetadataSource*

@@ -1,10 +1,11 @@
 // What the engine needs while it prepares one statement: frozen copies of the properties it
-// reads, and the data store's type names. One context per prepare, shared through a non-atomic
+// reads, the data store's type names, the parameter markers met while the tree is built and the
+// data store's customisation hooks. One context per prepare, shared through a non-atomic
 // reference count by the data engine and the executors built from it.
 #ifndef KORVA_SQLENGINE_DSIEXTDATAENGINECONTEXT_H
 #define KORVA_SQLENGINE_DSIEXTDATAENGINECONTEXT_H
 
-#include "SQLEngine/DSIExtCoercionHandler.h"
+#include "SQLEngine/DSIExtCustomBehaviorProvider.h"
 #include "SQLEngine/DSIExtDataEnginePropertyKey.h"
 #include "dsi/DSIConnPropertyKey.h"
 #include "dsi/DSIStmtPropertyKey.h"
@@ -30,6 +31,7 @@ class IStatement;
 namespace SQLEngine
 {
 class AEParameter;
+class ICoercionHandler;
 class DSIExtSqlDataEngine;
 
 class DSIExtDataEngineContext : public Support::UnsafeSharedObject
@@ -65,9 +67,11 @@ public:
     // Reads the type names from the data store's type-information catalog result.
     void InitializeStringToDataTypeMap();
 
-    // The type-coercion hook the tree builder hands to the nodes it makes; the engine's default
-    // handler, which leaves every decision to the engine's own rules.
-    ICoercionHandler* GetCoercionHandler() { return &m_coercionHandler; }
+    // The data store's hooks, made by the data engine for this prepare; still owned here.
+    virtual DSIExtCustomBehaviorProvider* GetCustomBehaviorProvider() { return m_provider; }
+
+    // The provider's type-coercion hook, which the tree builder hands to the nodes it makes.
+    ICoercionHandler* GetCoercionHandler() { return GetCustomBehaviorProvider()->GetCoercionHandler(); }
 
     // Registers a parameter marker of the statement being prepared, in the list of all markers
     // and in the list of those that use their default value or of the others.
@@ -98,7 +102,7 @@ private:
     std::vector<Support::SharedPtr<AEParameter>> m_parameters;
     std::vector<Support::SharedPtr<AEParameter>> m_defaultParameters;
     std::vector<Support::SharedPtr<AEParameter>> m_nonDefaultParameters;
-    DSIExtCoercionHandler m_coercionHandler;
+    DSIExtCustomBehaviorProvider* m_provider;
     DSIExtSqlDataEngine* m_dataEngine;
     Support::IWarningListener* m_warningListener;
     DSI::IStatement* m_statement;

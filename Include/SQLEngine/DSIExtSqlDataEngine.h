@@ -1,12 +1,18 @@
-// The data engine a data store gets when the SQL engine prepares SQL for it: keeps the engine
+// The data engine a data store gets when the SQL engine prepares SQL for it: turns SQL text into a
+// query executor (parse, algebraic tree, then the executor the store chooses), keeps the engine
 // properties, builds the default catalog results with their ODBC sort orders, and declares the
-// hooks through which the store plugs in its tables and its metadata helper.
+// hooks through which the store plugs in its tables, procedures, metadata helper, pass-down
+// handlers, customisation provider and its own executors.
 #ifndef KORVA_SQLENGINE_DSIEXTSQLDATAENGINE_H
 #define KORVA_SQLENGINE_DSIEXTSQLDATAENGINE_H
 
+#include "SQLEngine/AETree/AEStatements.h"
+#include "SQLEngine/DSIExtCustomBehaviorProvider.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/DSIExtDataEnginePropertyKey.h"
 #include "SQLEngine/DSIExtMetadataHelper.h"
+#include "SQLEngine/DSIExtOperationHandlerFactory.h"
+#include "SQLEngine/DSIExtPassdownInformation.h"
 #include "SQLEngine/DSIExtProcedure.h"
 #include "SQLEngine/DSIExtResultSet.h"
 #include "SQLEngine/DSIExtTableDropOption.h"
@@ -40,8 +46,9 @@ public:
 
     ~DSIExtSqlDataEngine() override;
 
-    // Starts a new prepare context; translating the text is not available yet, so every text is
-    // refused with "FeatureNotSupported" (a store falls back to its own road).
+    // Parses the text, starts a new prepare context, builds the statement's algebraic tree (its
+    // parameter markers registered with the context) and hands it to CreateQueryExecutor. Parse
+    // and build errors pass unchanged; the new context stays the current one.
     DSI::IQueryExecutor* Prepare(const Support::korva_wstring& in_sql) override;
 
     // The default source when the store gave none, the filtering wrapper, then the sort.
@@ -85,8 +92,28 @@ public:
     // The store's table and procedure lister for the default catalog sources; none by default.
     virtual Support::AutoPtr<DSIExtMetadataHelper> CreateMetadataHelper();
 
+    // The pass-down handler factory of an executor, owned by the caller; empty by default (nothing
+    // is passed down).
+    virtual Support::AutoPtr<DSIExtOperationHandlerFactory> CreateOperationHandlerFactory();
+
+    // What the store can take over, owned by the caller; the default accepts everything.
+    virtual Support::AutoPtr<DSIExtPassdownInformation> CreatePassdownInformation();
+
+    // The customisation hooks of one prepare context, owned by the caller; the default provider
+    // installs the engine's defaults.
+    virtual Support::AutoPtr<DSIExtCustomBehaviorProvider> CreateCustomBehaviorProvider();
+
+    // The executor of the prepared statements (taken over): by default the engine's own, over the
+    // current context, with the first parameter set's results prepared. A store overrides it to
+    // send statements down its own road (for example to generate its own query text from the
+    // tree); GetContext gives that statement's context.
+    virtual DSI::IQueryExecutor* CreateQueryExecutor(Support::AutoPtr<AEStatements> in_statements);
+
     // The context of the last Prepare (not a new reference); none yet is an invalid operation.
     DSIExtDataEngineContext* GetContext();
+
+    // A new reference to the context of the last Prepare (empty before the first).
+    Support::SharedPtr<DSIExtDataEngineContext> GetContextReference() { return m_context; }
 
     // Starts the context of a new statement, as Prepare does before it builds the statement's
     // tree: the connection's and the engine's properties as they are now.

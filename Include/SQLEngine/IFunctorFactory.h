@@ -5,6 +5,7 @@
 
 #include "SQLEngine/DSIExtBinaryBooleanFunctor.h"
 #include "SQLEngine/DSIExtBinaryValueFunctor.h"
+#include "SQLEngine/DSIExtUnaryFunctor.h"
 #include "SQLEngine/DSIExtUnaryValueFunctor.h"
 #include "SQLEngine/SEArithmeticExprType.h"
 #include "SQLEngine/SEComparisonType.h"
@@ -34,30 +35,27 @@ public:
     CreateBinaryArithmeticFunctor(SEArithmeticExprType in_operator,
                                   Support::SqlTypeMetadata* in_resultType) = 0;
 
+    // A comparison of two values of in_type under in_operator, or empty (the engine compares with
+    // its own nodes).
+    virtual Support::AutoPtr<DSIExtBinaryBooleanFunctor>
+    CreateComparisonFunctor(SEComparisonType in_operator, Support::SqlTypeMetadata* in_type,
+                            const DSI::DSIColumnMetadata& in_column,
+                            ICollatorFactory* in_collatorFactory) = 0;
+
     // A negation delivering in_resultType, or empty.
     virtual Support::AutoPtr<DSIExtUnaryValueFunctor>
     CreateNegationFunctor(Support::SqlTypeMetadata* in_resultType) = 0;
 
-    // A comparison of two values of in_type under in_operator, or empty (the default: the engine
-    // compares with its own nodes).
-    virtual Support::AutoPtr<DSIExtBinaryBooleanFunctor>
-    CreateComparisonFunctor(SEComparisonType in_operator, Support::SqlTypeMetadata* in_type,
-                            const DSI::DSIColumnMetadata& in_column, ICollatorFactory* in_collatorFactory)
-    {
-        (void)in_operator;
-        (void)in_type;
-        (void)in_column;
-        (void)in_collatorFactory;
-        return Support::AutoPtr<DSIExtBinaryBooleanFunctor>();
-    }
+    // An EXISTS test; the engine never asks for one.
+    virtual Support::AutoPtr<DSIExtUnaryFunctor> CreateExistsFunctor(Support::SqlTypeMetadata* in_type) = 0;
 
-    // A test of a value against the values of an IN list or subquery, all of in_type, or empty
-    // (the default: the engine compares with its own nodes).
-    virtual Support::AutoPtr<DSIExtBinaryBooleanFunctor> CreateInFunctor(Support::SqlTypeMetadata* in_type)
-    {
-        (void)in_type;
-        return Support::AutoPtr<DSIExtBinaryBooleanFunctor>();
-    }
+    // A test of a value against an IN list's item of in_type, or empty.
+    virtual Support::AutoPtr<DSIExtBinaryBooleanFunctor>
+    CreateInFunctor(Support::SqlTypeMetadata* in_type) = 0;
+
+    // A LIKE test; the engine never asks for one.
+    virtual Support::AutoPtr<DSIExtBinaryBooleanFunctor>
+    CreateLikeFunctor(Support::SqlTypeMetadata* in_type) = 0;
 };
 
 } // namespace SQLEngine

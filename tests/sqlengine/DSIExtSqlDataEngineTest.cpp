@@ -1,5 +1,14 @@
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 
+#include "SQLEngine/DSIExtCellComparatorFactory.h"
+#include "SQLEngine/DSIExtCoercionHandler.h"
+#include "SQLEngine/DSIExtCollatorFactory.h"
+#include "SQLEngine/DSIExtColumnFactory.h"
+#include "SQLEngine/DSIExtFunctorFactory.h"
+#include "dsi/DSIColumnMetadata.h"
+#include "dsi/DSIResultSetColumn.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "SQLEngine/SEInvalidOperationException.h"
 #include "SQLEngine/SESqlErrorException.h"
@@ -14,6 +23,8 @@
 #include "EngineTestDoubles.h"
 
 #include <gtest/gtest.h>
+#include <sql.h>
+#include <sqlext.h>
 
 using namespace Korva;
 using namespace Korva::SQLEngine;
@@ -138,11 +149,11 @@ TEST_F(SqlDataEngineTest, NoContextBeforeTheFirstPrepare)
     }
 }
 
-TEST_F(SqlDataEngineTest, PrepareParsesStartsAContextAndRefusesTheRest)
+TEST_F(SqlDataEngineTest, PrepareBuildsInTheNewContextAndLetsBuildErrorsThrough)
 {
     TestEngine engine(&m_chain.m_statement);
     DSITest::ExpectThrows<SESqlErrorException>([&] { engine.Prepare(korva_wstring("SELECT a FROM t")); },
-                                               Support::DIAG_HYC00, 4, "FeatureNotSupported");
+                                               Support::DIAG_42S02, 4, "TableOrViewNotFound", {"t"});
     EXPECT_NE(nullptr, engine.GetContext());
 }
 
@@ -433,5 +444,206 @@ TEST_F(DataEngineContextTest, AnEmptyTypeListKnowsNoName)
 {
     TestEngine engine(&m_chain.m_statement);
     EXPECT_EQ(0, Prepare(engine)->GetSqlTypeForTypeName(korva_wstring("STRING")));
+}
+// --- the customisation provider and the column factory ---
+
+// Counts the objects it installs and those deleted, and records the order of the installs.
+class CountingProvider : public DSIExtCustomBehaviorProvider
+{
+public:
+    struct Handler : DSIExtCoercionHandler
+    {
+        explicit Handler(int* io_deleted) : m_deleted(io_deleted) {}
+        ~Handler() override { ++*m_deleted; }
+        int* m_deleted;
+    };
+
+    explicit CountingProvider(std::vector<std::string>* io_calls) : m_calls(io_calls) {}
+
+    void InitializeCoercionHandler() override
+    {
+        m_calls->push_back("coercion");
+        SetCoercionHandler(new Handler(&m_deleted));
+    }
+    void InitializeCellComparatorFactory() override
+    {
+        m_calls->push_back("cells");
+        DSIExtCustomBehaviorProvider::InitializeCellComparatorFactory();
+    }
+    void InitializeFunctorFactory() override
+    {
+        m_calls->push_back("functors");
+        DSIExtCustomBehaviorProvider::InitializeFunctorFactory();
+    }
+    void InitializeCollatorFactory() override
+    {
+        m_calls->push_back("collators");
+        DSIExtCustomBehaviorProvider::InitializeCollatorFactory();
+    }
+    void InitializeColumnFactory(DSIExtSqlDataEngine* in_engine) override
+    {
+        m_calls->push_back("columns");
+        DSIExtCustomBehaviorProvider::InitializeColumnFactory(in_engine);
+    }
+
+    std::vector<std::string>* m_calls;
+    int m_deleted = 0;
+};
+
+class ProviderEngine : public TestEngine
+{
+public:
+    using TestEngine::TestEngine;
+
+    Support::AutoPtr<DSIExtCustomBehaviorProvider> CreateCustomBehaviorProvider() override
+    {
+        m_provider = new CountingProvider(&m_calls);
+        return Support::AutoPtr<DSIExtCustomBehaviorProvider>(m_provider);
+    }
+
+    std::vector<std::string> m_calls;
+    CountingProvider* m_provider = nullptr;
+};
+
+TEST_F(DataEngineContextTest, EveryContextGetsTheStoresProviderWithItsFiveHooksInOrder)
+{
+    ProviderEngine engine(&m_chain.m_statement);
+    DSIExtDataEngineContext* context = Prepare(engine);
+    EXPECT_EQ((std::vector<std::string>{"coercion", "cells", "functors", "collators", "columns"}),
+              engine.m_calls);
+    DSIExtCustomBehaviorProvider* provider = context->GetCustomBehaviorProvider();
+    ASSERT_EQ(engine.m_provider, provider);
+    EXPECT_EQ(provider->GetCoercionHandler(), context->GetCoercionHandler());
+    EXPECT_NE(nullptr, dynamic_cast<DSIExtCellComparatorFactory*>(provider->GetCellComparatorFactory()));
+    EXPECT_NE(nullptr, dynamic_cast<DSIExtFunctorFactory*>(provider->GetFunctorFactory()));
+    EXPECT_NE(nullptr, dynamic_cast<DSIExtCollatorFactory*>(provider->GetCollatorFactory()));
+    EXPECT_NE(nullptr, dynamic_cast<DSIExtColumnFactory*>(provider->GetColumnFactory()));
+    // The default functor factory supplies nothing, so the engine uses its own nodes.
+    EXPECT_TRUE(provider->GetFunctorFactory()->CreateInFunctor(nullptr).IsNull());
+    EXPECT_TRUE(provider->GetFunctorFactory()->CreateNegationFunctor(nullptr).IsNull());
+
+    // Installing again replaces the object and deletes the one before.
+    CountingProvider* counting = engine.m_provider;
+    ICoercionHandler* first = provider->GetCoercionHandler();
+    counting->InitializeCoercionHandler();
+    EXPECT_NE(first, provider->GetCoercionHandler());
+    EXPECT_EQ(1, counting->m_deleted);
+}
+
+class ColumnFactoryTest : public DataEngineContextTest
+{
+protected:
+    void SetUp() override
+    {
+        m_engine.m_offerTypes = true;
+        const std::pair<const char*, korva_int16> types[] = {{"VARCHAR", SQL_VARCHAR},
+                                                             {"DECIMAL", SQL_DECIMAL},
+                                                             {"INTEGER", SQL_INTEGER},
+                                                             {"INTERVAL SECOND", SQL_INTERVAL_SECOND}};
+        for (const auto& type : types)
+        {
+            m_engine.m_types.push_back({{DSI_DATA_TYPE_NAME_COLUMN_TAG, std::string(type.first)},
+                                        {DSI_DATA_TYPE_COLUMN_TAG, type.second}});
+        }
+        m_factory = Prepare(m_engine)->GetCustomBehaviorProvider()->GetColumnFactory();
+    }
+
+    Support::AutoPtr<DSIResultSetColumn> Make(const std::string& in_type,
+                                              const std::vector<std::string>& in_parameters,
+                                              IColumnFactory* in_factory = nullptr)
+    {
+        std::vector<korva_wstring> parameters;
+        for (const std::string& parameter : in_parameters)
+        {
+            parameters.push_back(korva_wstring(parameter));
+        }
+        return ((nullptr == in_factory) ? m_factory : in_factory)
+            ->CreateColumn(korva_wstring("cat"), korva_wstring("sch"), korva_wstring("tab"),
+                           korva_wstring("col"), korva_wstring(in_type), parameters, DSI_NO_NULLS);
+    }
+
+    TestEngine m_engine{&m_chain.m_statement};
+    IColumnFactory* m_factory = nullptr;
+};
+
+TEST_F(ColumnFactoryTest, TypeParametersFollowTheTypesCategory)
+{
+    struct ColumnCase
+    {
+        std::string m_type;
+        std::vector<std::string> m_parameters;
+        korva_uint32 m_length;
+        korva_int16 m_precision;
+        korva_int16 m_scale;
+    };
+    Support::AutoPtr<Support::SqlTypeMetadata> varchar(
+        Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            SQL_VARCHAR, false, Support::TDW_BUFFER_OWNED));
+    Support::AutoPtr<Support::SqlTypeMetadata> decimal(
+        Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            SQL_DECIMAL, false, Support::TDW_BUFFER_OWNED));
+    Support::AutoPtr<Support::SqlTypeMetadata> seconds(
+        Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            SQL_INTERVAL_SECOND, false, Support::TDW_BUFFER_OWNED));
+    const ColumnCase cases[] = {
+        {"varchar", {"20"}, 20, varchar->GetPrecision(), varchar->GetScale()},
+        {"VARCHAR",
+         {},
+         varchar->GetLengthOrIntervalPrecision(),
+         varchar->GetPrecision(),
+         varchar->GetScale()},
+        {"DECIMAL", {"10", "2"}, decimal->GetLengthOrIntervalPrecision(), 10, 2},
+        {"DECIMAL", {"10"}, decimal->GetLengthOrIntervalPrecision(), 10, decimal->GetScale()},
+        {"INTERVAL SECOND", {"5"}, 5, seconds->GetPrecision(), seconds->GetScale()},
+        {"INTERVAL SECOND", {"5", "3"}, 5, 3, seconds->GetScale()},
+    };
+    for (const ColumnCase& c : cases)
+    {
+        Support::AutoPtr<DSIResultSetColumn> column(Make(c.m_type, c.m_parameters));
+        Support::SqlTypeMetadata* type = column->GetMetadata();
+        EXPECT_EQ(c.m_length, type->GetLengthOrIntervalPrecision()) << c.m_type << c.m_parameters.size();
+        EXPECT_EQ(c.m_precision, type->GetPrecision()) << c.m_type << c.m_parameters.size();
+        EXPECT_EQ(c.m_scale, type->GetScale()) << c.m_type << c.m_parameters.size();
+        EXPECT_EQ("col", column->GetColumnMetadata()->m_name.GetAsUTF8());
+        EXPECT_EQ("col", column->GetColumnMetadata()->m_label.GetAsUTF8());
+        EXPECT_EQ("tab", column->GetColumnMetadata()->m_tableName.GetAsUTF8());
+        EXPECT_EQ(DSI_NO_NULLS, column->GetColumnMetadata()->m_nullable);
+    }
+    EXPECT_EQ(20u, Make("VARCHAR", {"20"})->GetColumnMetadata()->m_columnLength);
+}
+
+TEST_F(ColumnFactoryTest, UnknownNamesAndMisplacedParametersAreRefused)
+{
+    const std::pair<std::string, std::vector<std::string>> cases[] = {{"VARCHAR", {"20", "2"}},
+                                                                      {"INTEGER", {"5"}},
+                                                                      {"DECIMAL", {"10", "2", "1"}},
+                                                                      {"BLOB", {"1", "2", "3"}}};
+    for (const auto& c : cases)
+    {
+        const bool unknown = ("BLOB" == c.first);
+        DSITest::ExpectThrows<SESqlErrorException>(
+            [&] { Make(c.first, c.second); }, unknown ? Support::DIAG_42000 : Support::DIAG_HY000, 4,
+            unknown ? "InvalidSqlDataTypeSpecified" : "InvalidNumberTypeParameters", {c.first});
+    }
+}
+
+TEST_F(ColumnFactoryTest, AStoresOwnColumnBypassesEveryCheck)
+{
+    struct Custom : DSIExtColumnFactory
+    {
+        using DSIExtColumnFactory::DSIExtColumnFactory;
+        Support::AutoPtr<DSIResultSetColumn> CreateCustomColumn(const korva_wstring&, const korva_wstring&,
+                                                                const korva_wstring&, const korva_wstring&,
+                                                                const korva_wstring&,
+                                                                const std::vector<korva_wstring>&,
+                                                                DSINullable) override
+        {
+            return Support::AutoPtr<DSIResultSetColumn>(new DSIResultSetColumn(
+                Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance
+                    ->CreateNewSqlTypeMetadata(SQL_BIT, false, Support::TDW_BUFFER_OWNED),
+                new DSIColumnMetadata()));
+        }
+    } custom(&m_engine);
+    EXPECT_EQ(SQL_BIT, Make("BLOB", {"1", "2", "3"}, &custom)->GetMetadata()->GetSqlType());
 }
 } // namespace

@@ -2,6 +2,7 @@
 // interval builders, the data store's functors and the errors for the combinations it refuses.
 #include "ETArithmeticTestSupport.h"
 #include "ErrorExpect.h"
+#include "SQLEngine/DSIExtFunctorFactory.h"
 #include "SQLEngine/ETree/ETArithmeticExprFactory.h"
 #include "SQLEngine/ETree/ETArithmeticFunctors.h"
 #include "SQLEngine/ETree/ETBinaryArithmeticExprT.h"
@@ -73,7 +74,7 @@ Built Build(SEArithmeticExprType in_op, SqlTypeMetadata* in_result, SqlTypeMetad
 }
 
 // A functor factory that supplies functors for the operators it is told, and counts its calls.
-class TestFunctorFactory : public IFunctorFactory
+class TestFunctorFactory : public DSIExtFunctorFactory
 {
 public:
     struct Echo : DSIExtBinaryValueFunctor

@@ -5,6 +5,7 @@
 #include "ETPredicateTestSupport.h"
 #include "ErrorExpect.h"
 
+#include "SQLEngine/DSIExtFunctorFactory.h"
 #include "SQLEngine/ETree/ETCharComparisonT.h"
 #include "SQLEngine/ETree/ETComparisonFactory.h"
 #include "SQLEngine/ETree/ETComparisonFunctors.h"
@@ -184,17 +185,8 @@ TEST(ETComparisonFactoryTest, DataStoreFunctorComesFirst)
     {
         bool Evaluate() override { return true; }
     };
-    struct Functors : IFunctorFactory
+    struct Functors : DSIExtFunctorFactory
     {
-        AutoPtr<DSIExtBinaryValueFunctor> CreateBinaryArithmeticFunctor(SEArithmeticExprType,
-                                                                        SqlTypeMetadata*) override
-        {
-            return AutoPtr<DSIExtBinaryValueFunctor>();
-        }
-        AutoPtr<DSIExtUnaryValueFunctor> CreateNegationFunctor(SqlTypeMetadata*) override
-        {
-            return AutoPtr<DSIExtUnaryValueFunctor>();
-        }
         AutoPtr<DSIExtBinaryBooleanFunctor> CreateComparisonFunctor(SEComparisonType, SqlTypeMetadata*,
                                                                     const Korva::DSI::DSIColumnMetadata&,
                                                                     ICollatorFactory*) override

@@ -21,20 +21,30 @@ namespace Korva
 {
 namespace RowStoreTest
 {
-// Answers the default collator factory and, when given, a cell-comparator factory.
+// Answers the default collator factory and, when given, a cell-comparator factory (not owned).
 class TestProvider : public SQLEngine::DSIExtCustomBehaviorProvider
 {
 public:
     explicit TestProvider(SQLEngine::ICellComparatorFactory* in_cellFactory = nullptr)
-        : m_cellFactory(in_cellFactory)
     {
+        InitializeCollatorFactory();
+        if (nullptr != in_cellFactory)
+        {
+            SetCellComparatorFactory(new Forwarding(in_cellFactory));
+        }
     }
-    SQLEngine::ICellComparatorFactory* GetCellComparatorFactory() override { return m_cellFactory; }
-    SQLEngine::ICollatorFactory* GetCollatorFactory() override { return &m_collators; }
 
 private:
-    SQLEngine::ICellComparatorFactory* m_cellFactory;
-    SQLEngine::DSIExtCollatorFactory m_collators;
+    // The provider owns its factory; this one hands every request to the test's own.
+    struct Forwarding : SQLEngine::ICellComparatorFactory
+    {
+        explicit Forwarding(SQLEngine::ICellComparatorFactory* in_target) : m_target(in_target) {}
+        SQLEngine::ICellComparator* MakeNewCellComparator(Support::SqlTypeMetadata* in_metadata) override
+        {
+            return m_target->MakeNewCellComparator(in_metadata);
+        }
+        SQLEngine::ICellComparatorFactory* m_target;
+    };
 };
 
 // A source operator over a list of rows of text values; bookmarks are 4-byte row numbers, or

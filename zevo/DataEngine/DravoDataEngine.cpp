@@ -1,6 +1,7 @@
 #include "zevo/DataEngine/DravoDataEngine.h"
 
 #include "SQLEngine/SEInvalidArgumentException.h"
+#include "SQLEngine/SESqlErrorException.h"
 #include "dsi/DSIEmptyMetadataSource.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
@@ -312,6 +313,11 @@ std::string DravoDataEngine::RemoveCatalogQualifier(const std::string& in_text)
     }
     text.append(in_text, copied, std::string::npos);
     return text;
+}
+
+DSI::IQueryExecutor* DravoDataEngine::CreateQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements>)
+{
+    throw SQLEngine::SESqlErrorException(SQLEngine::SESqlError(SQLEngine::SE_ERR_FEATURE_NOT_SUPPORTED));
 }
 
 DSI::IQueryExecutor* DravoDataEngine::TryEnginePrepare()

@@ -70,6 +70,11 @@ public:
     // The lister of Zevo tables and functions over this engine's metadata cache.
     Support::AutoPtr<SQLEngine::DSIExtMetadataHelper> CreateMetadataHelper() override;
 
+    // The road of a statement the SQL engine prepared. Until the ZevoQL road is wired in, every
+    // statement is refused with "FeatureNotSupported", so Prepare sends the text natively.
+    DSI::IQueryExecutor*
+    CreateQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements> in_statements) override;
+
     // The text with every trailing semicolon (among trailing blanks) turned into a blank; the
     // first byte is never examined.
     static std::string BlankTrailingSemicolons(const std::string& in_text, bool& out_changed);

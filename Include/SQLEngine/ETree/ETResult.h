@@ -48,7 +48,12 @@ public:
     static void SetDataNeededAll(AENode* in_root);
 
 protected:
-    // Validates the statement, marks what it reads and materializes it; the caller owns the tree.
+    // Runs the optimizer passes over the statement: all of them for a query or procedure call, the
+    // pass-down of a whole operation for others when the data store has a handler factory.
+    void Optimize(AEStatement* in_statement);
+
+    // Optimizes and validates the statement, marks what it reads and materializes it with the
+    // query executor's materializer; the caller owns the tree.
     Support::AutoPtr<ETStatement> BuildTree(AEStatement* in_statement);
 
     // Appends the tree to "ETree.log" when the data engine's tree-log property is "Y".

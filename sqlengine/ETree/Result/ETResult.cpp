@@ -1,11 +1,15 @@
 #include "SQLEngine/ETree/ETResult.h"
 
+#include "SQLEngine/AEOptimizer/AEKorvaOptimizer.h"
+#include "SQLEngine/AEOptimizer/AEPassdownOpOptimizer.h"
 #include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AENamedRelationalExpr.h"
+#include "SQLEngine/AETree/AERowCountStatement.h"
 #include "SQLEngine/AETree/AEStatement.h"
 #include "SQLEngine/AETree/AETable.h"
 #include "SQLEngine/AETree/AETreeWalker.h"
 #include "SQLEngine/DSIExtExecutorContext.h"
+#include "SQLEngine/DSIExtQueryExecutor.h"
 #include "SQLEngine/ETree/ETKorvaMaterializer.h"
 #include "SQLEngine/ETree/ETTreeLog.h"
 #include "SQLEngine/Parser/PSThrow.h"
@@ -61,15 +65,39 @@ void ETResult::SetDataNeededAll(AENode* in_root)
     }
 }
 
+void ETResult::Optimize(AEStatement* in_statement)
+{
+    DSIExtOperationHandlerFactory* factory = m_context->GetOperationHandlerFactory();
+    const AENodeType type = in_statement->GetNodeType();
+    if ((AE_NT_QUERY == type) || (AE_NT_PROCEDURE_CALL == type))
+    {
+        DSIExtDataEngineContext* context = m_context->GetDataEngineContext();
+        AEKorvaOptimizer optimizer(factory, m_context->GetPassdownInformation(), context,
+                                   context->GetCoercionHandler());
+        optimizer.Optimize(in_statement);
+    }
+    else if (nullptr != factory)
+    {
+        // The data store may take the condition of a whole UPDATE or DELETE over.
+        if (AERowCountStatement* statement = dynamic_cast<AERowCountStatement*>(in_statement))
+        {
+            AEPassdownOpOptimizer optimizer(factory);
+            optimizer.Optimize(statement);
+        }
+    }
+}
+
 Support::AutoPtr<ETStatement> ETResult::BuildTree(AEStatement* in_statement)
 {
-    // The optimizer passes run here once the engine has them.
+    Optimize(in_statement);
     in_statement->Validate();
     SetDataNeededAll(in_statement);
-    // The query executor's materializer hook arrives with the executor; until then every result
-    // builds with the engine's own materializer.
-    ETKorvaMaterializer materializer(m_context);
-    return materializer.Materialize(in_statement);
+    // A query executor may supply its own materializer; results built without one use the engine's.
+    DSIExtQueryExecutor* executor = m_context->GetExecutor();
+    Support::AutoPtr<ETMaterializer> materializer(
+        (nullptr == executor) ? Support::AutoPtr<ETMaterializer>(new ETKorvaMaterializer(m_context))
+                              : executor->CreateMaterializer());
+    return materializer->Materialize(in_statement);
 }
 
 void ETResult::LogETree(ETNode* in_root) const
