@@ -1,12 +1,16 @@
 // The data engine's native road: text clean-up, the fallback from the SQL engine, and rows back.
 #include "zevo/DataEngine/DravoDataEngine.h"
 #include "DravoConnectionFixture.h"
+#include "TranslationBed.h"
 #include "ZevoTestEnvironment.h"
+#include "dsi/IParameterSet.h"
+#include "dsi/IParameterSetIter.h"
 #include "dsi/IQueryExecutor.h"
 #include "dsi/IResult.h"
 #include "dsi/IResults.h"
 #include "tests/support/TypeSingletons.h"
 #include "zevo/Core/DravoStatement.h"
+#include "zevo/DataEngine/DravoQueryExecutor.h"
 
 #include <gtest/gtest.h>
 
@@ -117,8 +121,9 @@ TEST_F(DravoDataEngineTest, TextTheEngineCannotPrepareFallsBackWithoutTheCatalog
     EXPECT_EQ(std::vector<std::string>{"select n from numbers  "}, Statements());
 }
 
-// With the default-schema fix on, the text is retried with the qualifier quoted; when that fails as
-// well, the native text is built from the unquoted text.
+// With the default-schema fix on, a text the SQL engine cannot prepare (the table is unknown) is
+// retried with the qualifier quoted; when that fails as well, the native text is built from the
+// unquoted text.
 TEST_F(DravoDataEngineTest, DefaultSchemaRetryFallsBackToTheUnquotedText)
 {
     m_connection->Connect(Request({{"FixUnquotedDefaultSchemaNameInQuery", "1"}}));
@@ -126,7 +131,7 @@ TEST_F(DravoDataEngineTest, DefaultSchemaRetryFallsBackToTheUnquotedText)
     m_engine.reset(m_statement->CreateDataEngine());
     m_server.ClearRecords();
     std::unique_ptr<Korva::DSI::IQueryExecutor> executor(
-        m_engine->Prepare(Korva::Support::korva_wstring("select n from Zevo.Default.numbers")));
+        m_engine->Prepare(Korva::Support::korva_wstring("select n from Zevo.Default.missing")));
     // The server knows no such table; what matters is the text it was sent.
     ErrorOf([&] { executor->Execute(nullptr, nullptr, nullptr, nullptr); });
     // (A refused statement is tried once more in a new session.)
@@ -134,10 +139,155 @@ TEST_F(DravoDataEngineTest, DefaultSchemaRetryFallsBackToTheUnquotedText)
     ASSERT_FALSE(statements.empty());
     for (const std::string& statement : statements)
     {
-        EXPECT_EQ("select n from Zevo.Default.numbers", statement);
+        EXPECT_EQ("select n from Zevo.Default.missing", statement);
     }
     const std::string log = ZevoTest::AllLogText();
     EXPECT_NE(std::string::npos, log.find("Incoming SQL (quoted default schema)"));
-    EXPECT_NE(std::string::npos, log.find("select n from \"Zevo\".\"Default\".numbers"));
+    EXPECT_NE(std::string::npos, log.find("select n from \"Zevo\".\"Default\".missing"));
     EXPECT_NE(std::string::npos, log.find("Incoming SQL (catalog name removed)"));
+}
+
+// The SQL engine translates the text: Zevo gets the generated ZevoQL.
+TEST_F(DravoDataEngineTest, TranslatedQuerySendsTheGeneratedText)
+{
+    EXPECT_EQ(5, Run("SELECT n FROM numbers WHERE n > 5;", {{"UseNativeQuery", "0"}}));
+    const std::vector<std::string> statements = Statements();
+    ASSERT_EQ(1u, statements.size());
+    EXPECT_EQ("SELECT `c_64656661756c745f6e756d62657273`.`n` AS `c_43` FROM `default`.`numbers`  "
+              "`c_64656661756c745f6e756d62657273` WHERE (`c_64656661756c745f6e756d62657273`.`n` > 5)  ",
+              statements[0]);
+    EXPECT_NE(std::string::npos, ZevoTest::AllLogText().find("Transformed ZevoQL"));
+}
+
+// A text the generator refuses (CASE is not written as ZevoQL) goes to Zevo as written.
+TEST_F(DravoDataEngineTest, TextTheGeneratorRefusesGoesNative)
+{
+    EXPECT_EQ(10, Run("SELECT CASE WHEN n > 5 THEN 1 ELSE 0 END FROM numbers", {{"UseNativeQuery", "0"}}));
+    EXPECT_EQ(std::vector<std::string>{"SELECT CASE WHEN n > 5 THEN 1 ELSE 0 END FROM numbers"},
+              Statements());
+}
+
+// The environment table is read by the SQL engine: its query is never sent.
+TEST_F(DravoDataEngineTest, EnvironmentTableQueryStaysWithTheEngine)
+{
+    m_connection->Connect(Request({{"UseNativeQuery", "0"}}));
+    m_statement.reset(static_cast<DravoStatement*>(m_connection->CreateStatement()));
+    m_engine.reset(m_statement->CreateDataEngine());
+    m_server.ClearRecords();
+    std::unique_ptr<Korva::DSI::IQueryExecutor> executor(
+        m_engine->Prepare(Korva::Support::korva_wstring("SELECT * FROM ZEVO_SYSTEM.ZEVO_SYSTEM")));
+    EXPECT_EQ(nullptr, dynamic_cast<Korva::Dravo::DravoQueryExecutor*>(executor.get()));
+    EXPECT_TRUE(Statements().empty());
+}
+
+namespace
+{
+// The parameter sets of an execution: each set's values given in the registered types.
+class EngineParameterSets : public Korva::DSI::IParameterSetIter, public Korva::DSI::IParameterSet
+{
+public:
+    EngineParameterSets(TranslationBed::TranslationParameterManager& in_manager,
+                        std::vector<std::vector<Korva::TranslationCases::CaseValue>> in_sets)
+        : m_manager(in_manager), m_sets(std::move(in_sets))
+    {
+    }
+
+    bool Next() override
+    {
+        if (m_current >= m_sets.size())
+        {
+            return false;
+        }
+        for (size_t i = 0; i < m_manager.m_parameters.size(); ++i)
+        {
+            EXPECT_TRUE(m_manager.m_parameters[i]->SetValue(m_sets[m_current][i]));
+        }
+        ++m_current;
+        return true;
+    }
+    Korva::DSI::IParameterSet* GetParameterSet() override { return this; }
+    korva_uint32 GetParameterSetIndex() override { return static_cast<korva_uint32>(m_current); }
+    korva_uint32 GetParameterSetCount() override { return static_cast<korva_uint32>(m_sets.size()); }
+    bool IsEmpty() override { return m_sets.empty(); }
+
+    void GetParamSources(std::vector<Korva::DSI::IParameterSource*>& out_sources) override
+    {
+        for (const std::unique_ptr<TranslationBed::TranslationParameter>& parameter : m_manager.m_parameters)
+        {
+            out_sources.push_back(parameter.get());
+        }
+    }
+    korva_uint16 GetTotalNumParams() override
+    {
+        return static_cast<korva_uint16>(m_manager.m_parameters.size());
+    }
+
+private:
+    TranslationBed::TranslationParameterManager& m_manager;
+    std::vector<std::vector<Korva::TranslationCases::CaseValue>> m_sets;
+    size_t m_current = 0;
+};
+
+std::vector<int> EngineRows(Korva::DSI::IResult* in_result)
+{
+    std::vector<int> rows;
+    Korva::DSI::IColumns* columns = in_result->GetSelectColumns();
+    EXPECT_EQ(1, columns->GetColumnCount());
+    while (in_result->Move(Korva::DSI::DSI_DIR_NEXT, 0))
+    {
+        rows.push_back(static_cast<int>(rows.size()));
+    }
+    return rows;
+}
+} // namespace
+
+// Two parameters, three sets: three texts with the values written in, sent in order, each a
+// result with its own rows; a second execution writes its own texts again.
+TEST_F(DravoDataEngineTest, EveryParameterSetSendsItsOwnText)
+{
+    m_connection->Connect(Request({{"UseNativeQuery", "0"}}));
+    m_statement.reset(static_cast<DravoStatement*>(m_connection->CreateStatement()));
+    m_engine.reset(m_statement->CreateDataEngine());
+    std::unique_ptr<Korva::DSI::IQueryExecutor> executor(
+        m_engine->Prepare(Korva::Support::korva_wstring("SELECT n FROM numbers WHERE n >= ? AND n < ?")));
+    auto* generated = dynamic_cast<Korva::Dravo::DravoQueryExecutor*>(executor.get());
+    ASSERT_NE(nullptr, generated);
+    ASSERT_EQ(2, executor->GetNumParams());
+    TranslationBed::TranslationParameterManager manager;
+    executor->PopulateParameters(&manager);
+    ASSERT_EQ(2u, manager.m_parameters.size());
+    EXPECT_EQ(SQL_BIGINT, manager.m_parameters[0]->GetSqlType());
+    EXPECT_EQ(SQL_BIGINT, manager.m_parameters[1]->GetSqlType());
+
+    m_server.ClearRecords();
+    EngineParameterSets sets(manager, {{std::string("2"), std::string("4")},
+                                       {std::string("5"), std::string("6")},
+                                       {std::string("9"), std::string("100")}});
+    executor->Execute(nullptr, &sets, nullptr, nullptr);
+    const std::string prefix =
+        "SELECT `c_64656661756c745f6e756d62657273`.`n` AS `c_43` FROM `default`.`numbers`  "
+        "`c_64656661756c745f6e756d62657273` WHERE ((`c_64656661756c745f6e756d62657273`.`n` >= ";
+    const std::vector<std::string> expected = {
+        prefix + "2) AND (`c_64656661756c745f6e756d62657273`.`n` < 4))  ",
+        prefix + "5) AND (`c_64656661756c745f6e756d62657273`.`n` < 6))  ",
+        prefix + "9) AND (`c_64656661756c745f6e756d62657273`.`n` < 100))  "};
+    EXPECT_EQ(expected, Statements());
+    EXPECT_EQ(expected, generated->GetQueries());
+
+    Korva::DSI::IResults* results = executor->GetResults();
+    ASSERT_EQ(3u, results->GetResultsCount());
+    const std::vector<size_t> counts = {2, 1, 2};
+    for (size_t i = 0; i < counts.size(); ++i)
+    {
+        EXPECT_EQ(counts[i], EngineRows(results->GetCurrentResult()).size()) << "set " << (i + 1);
+        EXPECT_EQ(i + 1 < counts.size(), results->Next());
+    }
+
+    // The next execution with other values sends new texts.
+    m_server.ClearRecords();
+    EngineParameterSets again(manager, {{std::string("1"), std::string("3")}});
+    executor->Execute(nullptr, &again, nullptr, nullptr);
+    ASSERT_EQ(1u, Statements().size());
+    EXPECT_NE(std::string::npos, Statements()[0].find(">= 1) AND"));
+    EXPECT_EQ(2u, EngineRows(executor->GetResults()->GetCurrentResult()).size());
 }

@@ -1,7 +1,10 @@
 #include "zevo/DataEngine/DravoDataEngine.h"
 
+#include "SQLEngine/AETree/AEStatement.h"
+#include "SQLEngine/AETree/AEStatements.h"
+#include "SQLEngine/Parser/PSParser.h"
+#include "SQLEngine/Parser/PSRootParseNode.h"
 #include "SQLEngine/SEInvalidArgumentException.h"
-#include "SQLEngine/SESqlErrorException.h"
 #include "dsi/DSIEmptyMetadataSource.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
@@ -19,6 +22,8 @@
 #include "zevo/DataEngine/TemporaryTable/DravoTempTableMetadataCache.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTable.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
+#include "zevo/SQLizer/DravoAETreeXmlGenerator.h"
+#include "zevo/SQLizer/DravoSQLizer.h"
 #include "zevo/Utils/DravoUtils.h"
 
 #include <cstring>
@@ -315,9 +320,46 @@ std::string DravoDataEngine::RemoveCatalogQualifier(const std::string& in_text)
     return text;
 }
 
-DSI::IQueryExecutor* DravoDataEngine::CreateQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements>)
+DSI::IQueryExecutor*
+DravoDataEngine::CreateQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements> in_statements)
 {
-    throw SQLEngine::SESqlErrorException(SQLEngine::SESqlError(SQLEngine::SE_ERR_FEATURE_NOT_SUPPORTED));
+    m_log->LogFunctionEntrance(NS, CLS, "CreateQueryExecutor");
+    SQLEngine::AEStatement* statement = in_statements->GetStatement(0);
+    LogAETreeXML(statement);
+    const SQLEngine::AENodeType type = statement->GetNodeType();
+    if ((SQLEngine::AE_NT_CREATE_TABLE == type) || (SQLEngine::AE_NT_INSERT == type) ||
+        (SQLEngine::AE_NT_DROP_TABLE == type))
+    {
+        return DSIExtSqlDataEngine::CreateQueryExecutor(in_statements);
+    }
+    // The generator keeps its own parse tree to tell whether a select list may stay "*".
+    Support::AutoPtr<SQLEngine::PSRootParseNode> parseTree(
+        SQLEngine::PSParser::Parse(m_statement.GetParentConnection(), m_sqlText, false));
+    Support::AutoPtr<DravoSQLizer> sqlizer(new DravoSQLizer(statement, parseTree, m_log, *m_metadataCache));
+    std::string query;
+    sqlizer->Generate(query);
+    if (sqlizer->IsSysEnvTableQuery())
+    {
+        // The environment table lives in the driver: never sent to Zevo.
+        sqlizer = nullptr;
+        return DSIExtSqlDataEngine::CreateQueryExecutor(in_statements);
+    }
+    return new DravoQueryExecutor(in_statements, sqlizer, query, m_statement, GetContext(), m_settings);
+}
+
+void DravoDataEngine::LogAETreeXML(SQLEngine::AEStatement* in_statement)
+{
+    if (m_log->GetLogLevel() < Support::LOG_TRACE)
+    {
+        return;
+    }
+    if (m_xmlGenerator.IsNull())
+    {
+        m_xmlGenerator = new DravoAETreeXmlGenerator();
+    }
+    std::string xml;
+    m_xmlGenerator->Generate(in_statement, &xml);
+    DravoUtils::LogLongString(m_log, NS, CLS, "LogAETreeXML", xml, Support::LOG_TRACE, '<', true);
 }
 
 DSI::IQueryExecutor* DravoDataEngine::TryEnginePrepare()

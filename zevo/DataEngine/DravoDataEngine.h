@@ -19,6 +19,7 @@ class ILogger;
 
 namespace Dravo
 {
+class DravoAETreeXmlGenerator;
 class DravoMetadataCache;
 class DravoStatement;
 struct DravoSettings;
@@ -70,10 +71,14 @@ public:
     // The lister of Zevo tables and functions over this engine's metadata cache.
     Support::AutoPtr<SQLEngine::DSIExtMetadataHelper> CreateMetadataHelper() override;
 
-    // The road of a statement the SQL engine prepared. Until the ZevoQL road is wired in, every
-    // statement is refused with "FeatureNotSupported", so Prepare sends the text natively.
+    // The road of a statement the SQL engine prepared: CREATE TABLE, DROP TABLE, INSERT and queries
+    // of the environment table are executed by the SQL engine; every other statement is written
+    // as ZevoQL (a text the generator refuses fails here, and Prepare sends it natively).
     DSI::IQueryExecutor*
     CreateQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements> in_statements) override;
+
+    // At TRACE, the statement's tree as XML.
+    void LogAETreeXML(SQLEngine::AEStatement* in_statement);
 
     // The text with every trailing semicolon (among trailing blanks) turned into a blank; the
     // first byte is never examined.
@@ -103,6 +108,7 @@ private:
     void LogPrepareFailure(const Support::ErrorException& in_error);
 
     Support::AutoPtr<DravoMetadataCache> m_metadataCache;
+    Support::AutoPtr<DravoAETreeXmlGenerator> m_xmlGenerator;
     DravoStatement& m_statement;
     DravoSettings& m_settings;
     Support::korva_wstring m_sqlText;

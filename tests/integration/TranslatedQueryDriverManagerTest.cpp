@@ -1,0 +1,182 @@
+// The translated road through unixODBC against the test ZevoServer2 (UseNativeQuery=0): ODBC SQL
+// reaches the server as generated ZevoQL and returns what the native road returns; parameter sets
+// are written into one text each; text the SQL engine cannot translate goes to the server as
+// written, without the ZEVO qualifiers; the driver's environment table is read by the SQL engine.
+#include "ZevoDriverManagerFixture.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// The position of c_date in the table of every Zevo type.
+const size_t DATE_COLUMN = 11;
+
+class TranslatedQueryDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture
+{
+protected:
+    // The statements the server was asked to run since the records were cleared, without the
+    // session's own "use" and "set" statements.
+    std::vector<std::string> Statements()
+    {
+        std::vector<std::string> statements;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            const std::string statement = request.Statement();
+            if ((request.m_method == "ExecuteStatement") && (statement.rfind("use ", 0) != 0) &&
+                (statement.rfind("set ", 0) != 0))
+            {
+                statements.push_back(statement);
+            }
+        }
+        return statements;
+    }
+
+    // Every row of the current result, each column read as text.
+    std::vector<std::vector<std::string>> Rows()
+    {
+        SQLSMALLINT count = 0;
+        EXPECT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &count));
+        std::vector<std::vector<std::string>> rows;
+        SQLRETURN result;
+        while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+        {
+            std::vector<std::string> row;
+            for (SQLUSMALLINT c = 1; c <= count; ++c)
+            {
+                row.push_back(CharData(c));
+            }
+            rows.push_back(row);
+        }
+        EXPECT_EQ(SQL_NO_DATA, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        return rows;
+    }
+
+    // The rows of in_sql on a new connection with the given road.
+    std::vector<std::vector<std::string>> RowsOnRoad(const std::string& in_sql, bool in_native)
+    {
+        if (nullptr != m_statement)
+        {
+            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+            m_statement = nullptr;
+            SQLDisconnect(m_connection);
+        }
+        Connect(std::string("UseNativeQuery=") + (in_native ? "1" : "0") +
+                ";DefaultStringColumnLength=300;BinaryColumnLength=99;DecimalColumnScale=6;");
+        ExecDirect(in_sql);
+        return Rows();
+    }
+};
+} // namespace
+
+// The same SELECT over the table of every Zevo type gives the same values on both roads; the
+// translated one sends the generated text.
+TEST_F(TranslatedQueryDriverManagerTest, EveryZevoTypeReadsAsOnTheNativeRoad)
+{
+    const std::string sql = "SELECT c_boolean, c_tinyint, c_smallint, c_int, c_bigint, c_float, c_double, "
+                            "c_string, c_varchar, c_char, c_decimal, c_date, c_timestamp, c_binary "
+                            "FROM alltypes";
+    const std::vector<std::vector<std::string>> native = RowsOnRoad(sql, true);
+    ASSERT_EQ(3u, native.size());
+    EXPECT_THAT(Statements(), ::testing::ElementsAre(sql));
+
+    // The translated road describes the columns as the table does (SQLColumns): a DATE column
+    // reads as a TIMESTAMP at midnight, where the native road's result calls it text.
+    std::vector<std::vector<std::string>> expected = native;
+    for (std::vector<std::string>& row : expected)
+    {
+        if (ZevoDriverManager::NULL_TEXT != row[DATE_COLUMN])
+        {
+            row[DATE_COLUMN] += " 00:00:00";
+        }
+    }
+    const std::vector<std::vector<std::string>> translated = RowsOnRoad(sql, false);
+    EXPECT_EQ(expected, translated);
+    const std::vector<std::string> statements = Statements();
+    ASSERT_EQ(1u, statements.size());
+    EXPECT_NE(std::string::npos, statements[0].find("FROM `default`.`alltypes`")) << statements[0];
+
+    // SELECT * of one table stays a star.
+    EXPECT_EQ(expected, RowsOnRoad("SELECT * FROM alltypes", false));
+    EXPECT_THAT(Statements(), ::testing::ElementsAre("SELECT * FROM `default`.`alltypes`  "
+                                                     "`c_64656661756c745f616c6c7479706573` "));
+}
+
+// Three parameter sets: three texts with the values written in, run in order, each its own
+// result with its own rows.
+TEST_F(TranslatedQueryDriverManagerTest, ThreeParameterSetsSendThreeTexts)
+{
+    Connect("UseNativeQuery=0;");
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLPrepare(m_statement, (SQLCHAR*)"SELECT n FROM numbers WHERE n >= ? AND n < ?", SQL_NTS));
+    SQLSMALLINT parameters = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLNumParams(m_statement, &parameters));
+    ASSERT_EQ(2, parameters);
+    SQLBIGINT low[3] = {2, 5, 9};
+    SQLBIGINT high[3] = {4, 6, 100};
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(3), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0,
+                                            low, 0, nullptr));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 2, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0,
+                                            high, 0, nullptr));
+    m_server.ClearRecords();
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(m_statement))) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+
+    const std::vector<std::string> statements = Statements();
+    ASSERT_EQ(3u, statements.size());
+    const char* const bounds[3][2] = {{">= 2", "< 4"}, {">= 5", "< 6"}, {">= 9", "< 100"}};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_NE(std::string::npos, statements[i].find(bounds[i][0])) << statements[i];
+        EXPECT_NE(std::string::npos, statements[i].find(bounds[i][1])) << statements[i];
+        EXPECT_EQ(std::string::npos, statements[i].find('?')) << statements[i];
+    }
+    const std::vector<std::vector<std::vector<std::string>>> expected = {
+        {{"2"}, {"3"}}, {{"5"}}, {{"9"}, {"10"}}};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(expected[i], Rows()) << "set " << (i + 1);
+        const SQLRETURN more = SQLMoreResults(m_statement);
+        EXPECT_EQ((i < 2) ? SQL_SUCCESS : SQL_NO_DATA, more) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    }
+}
+
+// EXCEPT is not written as ZevoQL: the text goes to the server as written but for the upper-case
+// catalog qualifiers ZEVO, which Zevo does not know.
+TEST_F(TranslatedQueryDriverManagerTest, TextTheEngineRejectsGoesNativeWithoutTheZevoQualifiers)
+{
+    Connect("UseNativeQuery=0;");
+    ExecDirect(
+        "SELECT n FROM ZEVO.default.numbers EXCEPT SELECT n FROM \"ZEVO\".default.numbers WHERE n > 2");
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"1"}, {"2"}}), Rows());
+    EXPECT_THAT(Statements(), ::testing::ElementsAre("SELECT n FROM default.numbers EXCEPT SELECT n FROM "
+                                                     "default.numbers WHERE n > 2"));
+}
+
+// The environment table lives in the driver: reading it sends nothing to the server.
+TEST_F(TranslatedQueryDriverManagerTest, TheEnvironmentTableNeverReachesTheServer)
+{
+    Connect("UseNativeQuery=0;");
+    // Until the engine executes every operator, it may answer "not supported" (HYC00).
+    const SQLRETURN result =
+        SQLExecDirect(m_statement, (SQLCHAR*)"SELECT ENVKEY, ENVVALUE FROM ZEVO_SYSTEM.ZEVO_SYSTEM", SQL_NTS);
+    if (SQL_SUCCEEDED(result))
+    {
+        EXPECT_FALSE(Rows().empty());
+    }
+    else
+    {
+        EXPECT_EQ("HYC00", State()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    }
+    for (const std::string& statement : Statements())
+    {
+        EXPECT_EQ(std::string::npos, statement.find("ZEVO_SYSTEM")) << statement;
+        EXPECT_EQ(std::string::npos, statement.find("zevo_system")) << statement;
+    }
+}
