@@ -1,7 +1,8 @@
-# One static library per layer. Sources are found by folder so that adding a class
-# needs no edit here; a layer that has no sources yet still exists as a target.
+# One static library per layer, with the layer's heavy headers (PCH) precompiled. Sources are found
+# by folder so that adding a class needs no edit here; a layer that has no sources yet still exists
+# as a target.
 function(zevo_add_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;LIBS;PCH" ${ARGN})
   set(sources)
   foreach(dir IN LISTS L_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -16,4 +17,5 @@ function(zevo_add_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Include)
   target_link_libraries(${name} PUBLIC ${L_LIBS})
+  zevo_precompile(${name} ${L_PCH})
 endfunction()

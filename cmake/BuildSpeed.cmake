@@ -1,0 +1,74 @@
+# What keeps a cold build short on a small machine: unity batches, precompiled heavy headers, a fast
+# linker and debug information kept out of the objects the linker reads.
+
+option(ZEVO_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
+set(ZEVO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  # Precompiled headers are cacheable only when ccache ignores their defines and time macros.
+  set(launcher ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+               ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+endif()
+
+# mold, else lld, else the system's linker.
+include(CheckLinkerFlag)
+foreach(linker mold lld)
+  check_linker_flag(CXX -fuse-ld=${linker} ZEVO_HAVE_LINKER_${linker})
+  if(ZEVO_HAVE_LINKER_${linker})
+    add_link_options(-fuse-ld=${linker})
+    break()
+  endif()
+endforeach()
+
+# Debug information goes to .dwo files beside the objects: the linker neither reads nor copies it.
+add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+
+if(ZEVO_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ZEVO_UNITY_BATCH_SIZE})
+endif()
+
+# Sources that can not share a unity batch: their own static or anonymous-namespace names collide
+# with a neighbour's. Paths from the source root; each is compiled on its own.
+include(${CMAKE_CURRENT_LIST_DIR}/UnitySkip.cmake)
+
+# Marks the listed sources in every folder that builds targets. Called once, after the last
+# add_subdirectory.
+function(zevo_apply_unity_skip)
+  set(folders ${CMAKE_SOURCE_DIR})
+  set(index 0)
+  list(LENGTH folders count)
+  while(index LESS count)
+    list(GET folders ${index} folder)
+    get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${children})
+    list(LENGTH folders count)
+    math(EXPR index "${index} + 1")
+  endwhile()
+  list(TRANSFORM ZEVO_UNITY_SKIP PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE paths)
+  if(paths)
+    set_source_files_properties(${paths} DIRECTORY ${folders} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()
+
+# The standard library headers that most sources include; each target precompiles them with the
+# heavy headers of its own.
+set(ZEVO_PCH_STD
+  <algorithm> <cstddef> <cstdint> <cstring> <functional> <map> <memory> <mutex> <set> <sstream>
+  <string> <unordered_map> <utility> <vector>)
+
+# A test fixture in an anonymous namespace is a unit's own; in a unity batch the compiler takes the
+# batch's other sources for headers and warns about the tests derived from it.
+function(zevo_test_program target)
+  if(ZEVO_UNITY_BUILD)
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  zevo_precompile(${target} <gtest/gtest.h> <gmock/gmock.h> ${ARGN})
+endfunction()
+
+function(zevo_precompile target)
+  target_precompile_headers(${target} PRIVATE ${ZEVO_PCH_STD} ${ARGN})
+endfunction()
