@@ -85,7 +85,8 @@ protected:
 TEST_F(ConnectionDriverManagerTest, IsqlConnectsToTheDataSource)
 {
     // isql is not built with the sanitizers: a sanitized driver needs their runtime loaded first.
-    const std::string command = std::string("echo quit | ") + ZEVO_SANITIZER_PRELOAD + "isql -v ZevoTestDSN 2>&1";
+    const std::string command =
+        std::string("echo quit | ") + ZEVO_SANITIZER_PRELOAD + "isql -v ZevoTestDSN 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(nullptr, pipe);
     std::string output;
