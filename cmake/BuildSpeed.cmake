@@ -32,11 +32,12 @@ if(ZEVO_UNITY_BUILD)
 endif()
 
 # Sources that can not share a unity batch: their own static or anonymous-namespace names collide
-# with a neighbour's. Paths from the source root; each is compiled on its own.
+# with a neighbour's. Paths from the source root.
 include(${CMAKE_CURRENT_LIST_DIR}/UnitySkip.cmake)
 
-# Marks the listed sources in every folder that builds targets. Called once, after the last
-# add_subdirectory.
+# Sources compiled on their own: the listed ones, and every source that names its class or namespace
+# for its log lines in a file-local constant (CLASS_NAME, NS, CLS, NAMESPACE, SOURCE_PATH), since
+# two of those in one batch always clash. Called once, after the last add_subdirectory.
 function(zevo_apply_unity_skip)
   set(folders ${CMAKE_SOURCE_DIR})
   set(index 0)
@@ -49,16 +50,25 @@ function(zevo_apply_unity_skip)
     math(EXPR index "${index} + 1")
   endwhile()
   list(TRANSFORM ZEVO_UNITY_SKIP PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE paths)
+  foreach(folder IN LISTS folders)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(sources ${target} SOURCES)
+      foreach(source IN LISTS sources)
+        if(source MATCHES "\\.(cpp|c)$" AND IS_ABSOLUTE "${source}" AND EXISTS "${source}")
+          file(STRINGS ${source} local REGEX "[ *](CLASS_NAME|NS|CLS|NAMESPACE|SOURCE_PATH) *=" LIMIT_COUNT 1)
+          if(local)
+            list(APPEND paths ${source})
+          endif()
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES paths)
   if(paths)
     set_source_files_properties(${paths} DIRECTORY ${folders} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
 endfunction()
-
-# The standard library headers that most sources include; each target precompiles them with the
-# heavy headers of its own.
-set(ZEVO_PCH_STD
-  <algorithm> <cstddef> <cstdint> <cstring> <functional> <map> <memory> <mutex> <set> <sstream>
-  <string> <unordered_map> <utility> <vector>)
 
 # A test fixture in an anonymous namespace is a unit's own; in a unity batch the compiler takes the
 # batch's other sources for headers and warns about the tests derived from it.

@@ -3,33 +3,14 @@
 # breaks the unity build, add the file that brought the clash here, one path a line from the source
 # root; no renaming needed.
 set(ZEVO_UNITY_SKIP
-  odbc/Connection/ConnectionAttributes.cpp
-  odbc/Connection/ConnectionState2.cpp
-  odbc/Connection/ConnectionState3.cpp
-  odbc/Connection/ConnectionState4.cpp
-  odbc/Connection/ConnectionState5.cpp
-  odbc/Connection/ConnectionState6.cpp
-  odbc/Connection/ConnectionStateAllocated.cpp
-  odbc/Connection/ConnectionStateConnected.cpp
   odbc/LocalSecurityContext_Unix.cpp
-  odbc/Statement/StatementAttributes.cpp
-  odbc/Statement/StatementState.cpp
-  odbc/Statement/StatementState2.cpp
-  odbc/Statement/StatementState5.cpp
-  odbc/Statement/StatementState7.cpp
-  odbc/Statement/StatementStateCursor.cpp
-  odbc/Statement/StatementStateExecuted.cpp
-  odbc/Statement/StatementStateNeedData.cpp
-  odbc/Statement/StatementStatePrepared.cpp
-  sqlengine/Parser/PSIntervalDataTypeParseNode.cpp
-  sqlengine/Parser/PSNonTerminalParseNode.cpp
-  sqlengine/Parser/PSParseNode.cpp
+  sqlengine/AETree/AESqlTypesLookupTable.cpp
+  sqlengine/AETree/AEUtils.cpp
   support/ICUUtils.cpp
   support/TypedDataWrapper/Conversions/ApproxNumToWCharCvt.cpp
   support/TypedDataWrapper/Conversions/CharToTimestampCvt.cpp
   support/TypedDataWrapper/Conversions/SENExactNumToWCharCvt.cpp
   support/TypedDataWrapper/Conversions/SqlToSqlConverterTableBuilder.cpp
-  support/TypedDataWrapper/Conversions/TimestampCvt.cpp
   support/TypedDataWrapper/SqlDataTypeUtilities.cpp
   support/TypedDataWrapper/SqlTypeMetadata.cpp
   support/TypedDataWrapper/SqlTypeMetadataFactory.cpp
@@ -58,17 +39,5 @@ set(ZEVO_UNITY_SKIP
   tests/support/TDWYearMonthHourMinuteIntervalTest.cpp
   tests/support/TypeConverterTest.cpp
   tests/support/VariantTest.cpp
-  zevo/Core/DravoDriver.cpp
-  zevo/Core/DravoStatement.cpp
-  zevo/DataEngine/DravoDataEngine.cpp
-  zevo/DataEngine/DravoFetchThread.cpp
-  zevo/DataEngine/DravoMetadataHelper.cpp
-  zevo/DataEngine/DravoQueryExecutor.cpp
-  zevo/DataEngine/DravoResultSet.cpp
-  zevo/DataEngine/DravoResultSetBase.cpp
-  zevo/DataEngine/DravoSysEnvTable.cpp
-  zevo/DataEngine/DravoTable.cpp
-  zevo/DataEngine/DravoTypeInfoMetadataSource.cpp
-  zevo/ZevoClient/DravoTCLIServiceClient.cpp
   zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.cpp
 )
