@@ -28,8 +28,15 @@ set(ZEVO_UNITY_SKIP
   tests/odbc/ImplRowDescriptorTest.cpp
   tests/odbc/ODBCFunctionsHelperTest.cpp
   tests/odbc/QueryManagerTest.cpp
+  tests/sqlengine/AEArithmeticTest.cpp
+  tests/sqlengine/AENodeTest.cpp
+  tests/sqlengine/AEProxyColumnTest.cpp
+  tests/sqlengine/AERelationalExprTest.cpp
+  tests/sqlengine/PSParseTreeFactoryTest.cpp
+  tests/sqlengine/PSTransactSqlGeneratorTest.cpp
   tests/support/DatetimeTextCvtTest.cpp
   tests/support/NumberConverterIntegerTest.cpp
+  tests/support/ODBCStringConverterTest.cpp
   tests/support/SqlDataTypeUtilitiesTest.cpp
   tests/support/SqlTypeMetadataFactoryTest.cpp
   tests/support/TDWExactNumericTypeTest.cpp
@@ -39,5 +46,7 @@ set(ZEVO_UNITY_SKIP
   tests/support/TDWYearMonthHourMinuteIntervalTest.cpp
   tests/support/TypeConverterTest.cpp
   tests/support/VariantTest.cpp
+  tests/zevo/DravoThriftZevoClientTest.cpp
+  tests/zevo/TlsSocketTest.cpp
   zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.cpp
 )

@@ -24,6 +24,9 @@ fail() {
   exit 1
 }
 step() { echo "== $*"; }
+# Runs a program built without the sanitizers that loads the driver: a sanitized driver needs their
+# runtime loaded first (ZEVO_SANITIZER_PRELOAD, set by the test for a sanitized build).
+loads_driver() { env ${ZEVO_SANITIZER_PRELOAD:-} "$@"; }
 
 # Nothing of the caller's ODBC or driver configuration may leak in.
 unset KORVAINI ODBCINI ODBCINSTINI ODBCSYSINI
@@ -89,21 +92,21 @@ expect_rows() { # tool output
 
 step "isql and iusql through unixODBC with the installed unixODBC driver-wide file"
 export KORVAINI="$share/unixodbc/korva.zevoodbc.ini"
-expect_rows isql "$(isql -b ZevoDSN <<<"$query" 2>&1)"
-expect_rows iusql "$(iusql -b ZevoDSN <<<"$query" 2>&1)"
+expect_rows isql "$(loads_driver isql -b ZevoDSN <<<"$query" 2>&1)"
+expect_rows iusql "$(loads_driver iusql -b ZevoDSN <<<"$query" 2>&1)"
 
 step "pyodbc with autocommit"
-/usr/bin/python3 "$here/query_check.py" pyodbc ZevoDSN "$query" 1,2,3
+loads_driver /usr/bin/python3 "$here/query_check.py" pyodbc ZevoDSN "$query" 1,2,3
 
 step "the driver-wide file found by its name in the home folder, without KORVAINI"
 unset KORVAINI
 cp "$share/unixodbc/korva.zevoodbc.ini" "$HOME/.korva.zevoodbc.ini"
-expect_rows isql "$(isql -b ZevoDSN <<<"$query" 2>&1)"
+expect_rows isql "$(loads_driver isql -b ZevoDSN <<<"$query" 2>&1)"
 rm "$HOME/.korva.zevoodbc.ini"
 
 step "iODBC's library with the installed iODBC driver-wide file"
 ODBCINSTINI="$ODBCSYSINI/odbcinst.ini" ODBCINI="$ODBCSYSINI/odbc.ini" KORVAINI="$share/iodbc/korva.zevoodbc.ini" \
-  /usr/bin/python3 "$here/query_check.py" iodbc ZevoDSN "$query" 1,2,3
+  loads_driver /usr/bin/python3 "$here/query_check.py" iodbc ZevoDSN "$query" 1,2,3
 
 step "the Debian package"
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 || {
