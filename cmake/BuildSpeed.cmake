@@ -72,17 +72,12 @@ endfunction()
 
 # A test fixture in an anonymous namespace is a unit's own; in a unity batch the compiler takes the
 # batch's other sources for headers and warns about the tests derived from it.
-# With the test framework precompiled, g++ 12 inlines string concatenations (std::string(x) + "...")
-# far enough to take them for out-of-bounds copies (-Warray-bounds); the sanitized run checks the
-# bounds of what the tests really do.
+# The test framework is not precompiled: with it precompiled, g++ 12 takes string concatenations in
+# the tests (std::string(x) + "...") for out-of-bounds copies (-Warray-bounds, -Wstringop-overflow).
 function(zevo_test_program target)
   if(ZEVO_UNITY_BUILD)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-array-bounds)
-  endif()
-  zevo_precompile(${target} <gtest/gtest.h> <gmock/gmock.h> ${ARGN})
 endfunction()
 
 function(zevo_precompile target)
