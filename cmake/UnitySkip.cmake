@@ -1,11 +1,14 @@
 # Sources compiled on their own instead of in a unity batch: their own static or anonymous-namespace
-# names (helpers, fixtures, constants) collide with a neighbour's in the same batch. When a new file
+# names (helpers, fixtures, constants) or the ODBC headers' macros collide with a neighbour's in the
+# same batch, or the batch's inlining makes g++ warn falsely (DSIExtDataEngineContext.cpp: a delete
+# "with nonzero offset" in a shared pointer's destructor). When a new file
 # breaks the unity build, add the file that brought the clash here, one path a line from the source
 # root; no renaming needed.
 set(ZEVO_UNITY_SKIP
   odbc/LocalSecurityContext_Unix.cpp
   sqlengine/AETree/AESqlTypesLookupTable.cpp
   sqlengine/AETree/AEUtils.cpp
+  sqlengine/DSIExtDataEngineContext.cpp
   support/ICUUtils.cpp
   support/TypedDataWrapper/Conversions/ApproxNumToWCharCvt.cpp
   support/TypedDataWrapper/Conversions/CharToTimestampCvt.cpp
@@ -28,11 +31,31 @@ set(ZEVO_UNITY_SKIP
   tests/odbc/ImplRowDescriptorTest.cpp
   tests/odbc/ODBCFunctionsHelperTest.cpp
   tests/odbc/QueryManagerTest.cpp
+  tests/sqlengine/AEAggregateFunctionTest.cpp
   tests/sqlengine/AEArithmeticTest.cpp
+  tests/sqlengine/AECaseTest.cpp
+  tests/sqlengine/AEDmlStatementTest.cpp
+  tests/sqlengine/AEMetadataUtilsTest.cpp
+  tests/sqlengine/AENamingAndSemanticsTest.cpp
   tests/sqlengine/AENodeTest.cpp
+  tests/sqlengine/AEParameterTest.cpp
+  tests/sqlengine/AEPredicateTest.cpp
   tests/sqlengine/AEProxyColumnTest.cpp
   tests/sqlengine/AERelationalExprTest.cpp
+  tests/sqlengine/AESetOperationTest.cpp
+  tests/sqlengine/AETreeLogTest.cpp
+  tests/sqlengine/AETreeWalkerTest.cpp
+  tests/sqlengine/DSIExtCollatorTest.cpp
+  tests/sqlengine/DSIExtSqlDataEngineTest.cpp
+  tests/sqlengine/ETArithmeticFactoryTest.cpp
+  tests/sqlengine/ETArithmeticNodeTest.cpp
+  tests/sqlengine/ETBPlusTreeIndexTest.cpp
+  tests/sqlengine/ETScalarFnDateTimeTest.cpp
+  tests/sqlengine/ETScalarFnNumericTest.cpp
+  tests/sqlengine/ETScalarFnStringTest.cpp
+  tests/sqlengine/ETTemporaryTableTest.cpp
   tests/sqlengine/PSParseTreeFactoryTest.cpp
+  tests/sqlengine/PSSql92GeneratorTest.cpp
   tests/sqlengine/PSTransactSqlGeneratorTest.cpp
   tests/support/DatetimeTextCvtTest.cpp
   tests/support/NumberConverterIntegerTest.cpp
