@@ -31,32 +31,6 @@ set(ZEVO_UNITY_SKIP
   tests/odbc/ImplRowDescriptorTest.cpp
   tests/odbc/ODBCFunctionsHelperTest.cpp
   tests/odbc/QueryManagerTest.cpp
-  tests/sqlengine/AEAggregateFunctionTest.cpp
-  tests/sqlengine/AEArithmeticTest.cpp
-  tests/sqlengine/AECaseTest.cpp
-  tests/sqlengine/AEDmlStatementTest.cpp
-  tests/sqlengine/AEMetadataUtilsTest.cpp
-  tests/sqlengine/AENamingAndSemanticsTest.cpp
-  tests/sqlengine/AENodeTest.cpp
-  tests/sqlengine/AEParameterTest.cpp
-  tests/sqlengine/AEPredicateTest.cpp
-  tests/sqlengine/AEProxyColumnTest.cpp
-  tests/sqlengine/AERelationalExprTest.cpp
-  tests/sqlengine/AESetOperationTest.cpp
-  tests/sqlengine/AETreeLogTest.cpp
-  tests/sqlengine/AETreeWalkerTest.cpp
-  tests/sqlengine/DSIExtCollatorTest.cpp
-  tests/sqlengine/DSIExtSqlDataEngineTest.cpp
-  tests/sqlengine/ETArithmeticFactoryTest.cpp
-  tests/sqlengine/ETArithmeticNodeTest.cpp
-  tests/sqlengine/ETBPlusTreeIndexTest.cpp
-  tests/sqlengine/ETScalarFnDateTimeTest.cpp
-  tests/sqlengine/ETScalarFnNumericTest.cpp
-  tests/sqlengine/ETScalarFnStringTest.cpp
-  tests/sqlengine/ETTemporaryTableTest.cpp
-  tests/sqlengine/PSParseTreeFactoryTest.cpp
-  tests/sqlengine/PSSql92GeneratorTest.cpp
-  tests/sqlengine/PSTransactSqlGeneratorTest.cpp
   tests/support/DatetimeTextCvtTest.cpp
   tests/support/NumberConverterIntegerTest.cpp
   tests/support/ODBCStringConverterTest.cpp
@@ -69,7 +43,5 @@ set(ZEVO_UNITY_SKIP
   tests/support/TDWYearMonthHourMinuteIntervalTest.cpp
   tests/support/TypeConverterTest.cpp
   tests/support/VariantTest.cpp
-  tests/zevo/DravoThriftZevoClientTest.cpp
-  tests/zevo/TlsSocketTest.cpp
   zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.cpp
 )
