@@ -180,3 +180,50 @@ TEST_F(TranslatedQueryDriverManagerTest, TheEnvironmentTableNeverReachesTheServe
         EXPECT_EQ(std::string::npos, statement.find("zevo_system")) << statement;
     }
 }
+
+// DATABASE() and USER() answer what the connection answers to SQLGetInfo, read when the statement
+// is prepared: a current catalog set afterwards shows in the next statement, not in the prepared one.
+TEST_F(TranslatedQueryDriverManagerTest, DatabaseAndUserAreTheConnectionsOwnAnswers)
+{
+    Connect("UseNativeQuery=0;");
+    auto info = [this](SQLUSMALLINT in_type)
+    {
+        char text[256] = {0};
+        SQLSMALLINT length = 0;
+        EXPECT_EQ(SQL_SUCCESS, SQLGetInfo(m_connection, in_type, text, sizeof(text), &length));
+        return std::string(text, static_cast<size_t>(length));
+    };
+    const std::string sql = "SELECT {fn DATABASE()}, {fn USER()}, ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM";
+    ExecDirect(sql);
+    const std::vector<std::vector<std::string>> rows = Rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ("ZEVO", info(SQL_DATABASE_NAME));
+    for (const std::vector<std::string>& row : rows)
+    {
+        EXPECT_EQ(info(SQL_DATABASE_NAME), row[0]);
+        EXPECT_EQ(info(SQL_USER_NAME), row[1]);
+    }
+
+    SQLHSTMT prepared = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &prepared));
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLPrepare(prepared, (SQLCHAR*)"SELECT {fn DATABASE()} FROM ZEVO_SYSTEM.ZEVO_SYSTEM", SQL_NTS));
+    ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_CLOSE));
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetConnectAttr(m_connection, SQL_ATTR_CURRENT_CATALOG, (SQLCHAR*)"zevo", SQL_NTS))
+        << Diagnostic(SQL_HANDLE_DBC, m_connection);
+    EXPECT_EQ("zevo", info(SQL_DATABASE_NAME));
+    ExecDirect(sql);
+    for (const std::vector<std::string>& row : Rows())
+    {
+        EXPECT_EQ("zevo", row[0]);
+    }
+    ASSERT_EQ(SQL_SUCCESS, SQLExecute(prepared)) << Diagnostic(SQL_HANDLE_STMT, prepared);
+    char value[64] = {0};
+    SQLLEN indicator = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(prepared));
+    ASSERT_EQ(SQL_SUCCESS, SQLGetData(prepared, 1, SQL_C_CHAR, value, sizeof(value), &indicator));
+    EXPECT_EQ("ZEVO", std::string(value));
+    SQLFreeHandle(SQL_HANDLE_STMT, prepared);
+    EXPECT_TRUE(Statements().empty());
+}

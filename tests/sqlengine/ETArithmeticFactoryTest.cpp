@@ -21,6 +21,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <type_traits>
 #include <typeindex>
 
 using namespace Korva::SQLEngine;
@@ -102,50 +103,94 @@ public:
 };
 } // namespace
 
+namespace
+{
+// The class the factory builds for in_op over numbers of type T whose quotient is Divide; void
+// for an operator the type refuses (negation of an unsigned type).
+template <typename T, typename Divide, bool CanNegate>
+std::type_index ArithExpected(SEArithmeticExprType in_op)
+{
+    switch (in_op)
+    {
+    case SE_ARITH_ADD:
+        return BinaryNode<ETAddFunctorT<T, T, T>>();
+    case SE_ARITH_SUBTRACT:
+        return BinaryNode<ETSubtractFunctorT<T, T, T>>();
+    case SE_ARITH_MULTIPLY:
+        return BinaryNode<ETMultiplyFunctorT<T, T, T>>();
+    case SE_ARITH_DIVIDE:
+        return BinaryNode<Divide>();
+    case SE_ARITH_NEGATE:
+        return CanNegate ? NegationNode<T>() : std::type_index(typeid(void));
+    default:
+        return typeid(void);
+    }
+}
+
+template <typename T> std::type_index ArithInteger(SEArithmeticExprType in_op)
+{
+    return ArithExpected<T, ETDivideFunctorT<T, T, T>, std::is_signed_v<T>>(in_op);
+}
+
+template <typename T> std::type_index ArithFloating(SEArithmeticExprType in_op)
+{
+    return ArithExpected<T, ETDivideFloatFunctorT<T>, true>(in_op);
+}
+} // namespace
+
+// Every number type, signed and unsigned, under the four operators and negation.
 TEST(ETArithmeticFactoryTest, NumericRowsBuildOneClassPerOperatorAndType)
 {
+    typedef TDWExactNumericType E;
     struct Case
     {
         korva_int16 m_type;
         bool m_unsigned;
-        SEArithmeticExprType m_op;
-        std::type_index m_expected;
+        std::type_index (*m_expected)(SEArithmeticExprType);
     };
-    typedef TDWExactNumericType E;
     const Case cases[] = {
-        {SQL_TINYINT, false, SE_ARITH_ADD, BinaryNode<ETAddFunctorT<char, char, char>>()},
-        {SQL_TINYINT, true, SE_ARITH_SUBTRACT,
-         BinaryNode<ETSubtractFunctorT<unsigned char, unsigned char, unsigned char>>()},
-        {SQL_SMALLINT, false, SE_ARITH_MULTIPLY, BinaryNode<ETMultiplyFunctorT<short, short, short>>()},
-        {SQL_SMALLINT, true, SE_ARITH_DIVIDE,
-         BinaryNode<ETDivideFunctorT<unsigned short, unsigned short, unsigned short>>()},
-        {SQL_INTEGER, false, SE_ARITH_ADD, BinaryNode<ETAddFunctorT<int, int, int>>()},
-        {SQL_INTEGER, true, SE_ARITH_ADD,
-         BinaryNode<ETAddFunctorT<unsigned int, unsigned int, unsigned int>>()},
-        {SQL_BIGINT, false, SE_ARITH_DIVIDE, BinaryNode<ETDivideFunctorT<long long, long long, long long>>()},
-        {SQL_BIGINT, false, SE_ARITH_NEGATE, NegationNode<long long>()},
-        {SQL_REAL, false, SE_ARITH_DIVIDE, BinaryNode<ETDivideFloatFunctorT<float>>()},
-        {SQL_FLOAT, false, SE_ARITH_MULTIPLY, BinaryNode<ETMultiplyFunctorT<double, double, double>>()},
-        {SQL_DOUBLE, false, SE_ARITH_NEGATE, NegationNode<double>()},
-        {SQL_NUMERIC, false, SE_ARITH_ADD, BinaryNode<ETAddFunctorT<E, E, E>>()},
-        {SQL_DECIMAL, false, SE_ARITH_DIVIDE, BinaryNode<ETDivideExactNumericFunctor>()},
-        {SQL_DECIMAL, false, SE_ARITH_NEGATE, NegationNode<E>()},
+        {SQL_TINYINT, false, ArithInteger<char>},
+        {SQL_TINYINT, true, ArithInteger<unsigned char>},
+        {SQL_SMALLINT, false, ArithInteger<short>},
+        {SQL_SMALLINT, true, ArithInteger<unsigned short>},
+        {SQL_INTEGER, false, ArithInteger<int>},
+        {SQL_INTEGER, true, ArithInteger<unsigned int>},
+        {SQL_BIGINT, false, ArithInteger<long long>},
+        {SQL_BIGINT, true, ArithInteger<unsigned long long>},
+        {SQL_REAL, false, ArithFloating<float>},
+        {SQL_FLOAT, false, ArithFloating<double>},
+        {SQL_DOUBLE, false, ArithFloating<double>},
+        {SQL_NUMERIC, false, ArithExpected<E, ETDivideExactNumericFunctor, true>},
+        {SQL_DECIMAL, false, ArithExpected<E, ETDivideExactNumericFunctor, true>},
     };
+    const SEArithmeticExprType operators[] = {SE_ARITH_ADD, SE_ARITH_SUBTRACT, SE_ARITH_MULTIPLY,
+                                              SE_ARITH_DIVIDE, SE_ARITH_NEGATE};
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(std::to_string(c.m_type) + " op " + std::to_string(c.m_op));
-        AutoPtr<SqlTypeMetadata> type = Meta(c.m_type, c.m_unsigned);
-        Built built;
-        built.m_raised = ErrorExpect::Run(
-            [&]
+        for (const SEArithmeticExprType op : operators)
+        {
+            SCOPED_TRACE(std::to_string(c.m_type) + (c.m_unsigned ? " unsigned" : "") + " op " +
+                         std::to_string(op));
+            AutoPtr<SqlTypeMetadata> type = Meta(c.m_type, c.m_unsigned);
+            Built built;
+            built.m_raised = ErrorExpect::Run(
+                [&]
+                {
+                    built.m_node =
+                        (SE_ARITH_NEGATE == op)
+                            ? F::MakeNewUnaryExpr(type.Get(), Value<int>(1), nullptr)
+                            : F::MakeNewBinaryExpr(op, type.Get(), Value<int>(1), Value<int>(2), nullptr);
+                });
+            const std::type_index expected = c.m_expected(op);
+            if (std::type_index(typeid(void)) == expected)
             {
-                built.m_node =
-                    (SE_ARITH_NEGATE == c.m_op)
-                        ? F::MakeNewUnaryExpr(type.Get(), Value<int>(1), nullptr)
-                        : F::MakeNewBinaryExpr(c.m_op, type.Get(), Value<int>(1), Value<int>(2), nullptr);
-            });
-        ASSERT_FALSE(built.m_raised.m_raised) << built.m_raised.m_key;
-        EXPECT_EQ(c.m_expected, std::type_index(typeid(*built.m_node.Get())));
+                // Negating an unsigned type is a fault of the caller: the tree never types it so.
+                EXPECT_EQ("InvalidArgument", built.m_raised.m_key);
+                continue;
+            }
+            ASSERT_FALSE(built.m_raised.m_raised) << built.m_raised.m_key;
+            EXPECT_EQ(expected, std::type_index(typeid(*built.m_node.Get())));
+        }
     }
 }
 

@@ -14,9 +14,19 @@
 #include "SQLEngine/ETree/ETNot.h"
 #include "SQLEngine/ETree/ETQuantifiedComparisonT.h"
 #include "support/TypedDataWrapper/TDWDate.h"
+#include "support/TypedDataWrapper/TDWDayHourInterval.h"
+#include "support/TypedDataWrapper/TDWDayMinuteInterval.h"
+#include "support/TypedDataWrapper/TDWDaySecondInterval.h"
 #include "support/TypedDataWrapper/TDWExactNumericType.h"
+#include "support/TypedDataWrapper/TDWGuid.h"
+#include "support/TypedDataWrapper/TDWHourMinuteInterval.h"
+#include "support/TypedDataWrapper/TDWHourSecondInterval.h"
+#include "support/TypedDataWrapper/TDWMinuteSecondInterval.h"
 #include "support/TypedDataWrapper/TDWSecondInterval.h"
 #include "support/TypedDataWrapper/TDWSingleFieldInterval.h"
+#include "support/TypedDataWrapper/TDWTime.h"
+#include "support/TypedDataWrapper/TDWTimestamp.h"
+#include "support/TypedDataWrapper/TDWYearMonthInterval.h"
 
 #include <gtest/gtest.h>
 #include <sql.h>
@@ -86,52 +96,124 @@ const SEComparisonType CMP_ALL_OPS[] = {SE_COMP_EQ, SE_COMP_NE, SE_COMP_GT,
                                         SE_COMP_GE, SE_COMP_LT, SE_COMP_LE};
 } // namespace
 
+namespace
+{
+// The class a typed comparison of value type T builds for in_op.
+template <typename T> std::type_index CmpTyped(SEComparisonType in_op)
+{
+    switch (in_op)
+    {
+    case SE_COMP_EQ:
+        return typeid(ETComparisonT<ETEQFunctorT<T>>);
+    case SE_COMP_NE:
+        return typeid(ETComparisonT<ETNEFunctorT<T>>);
+    case SE_COMP_GT:
+        return typeid(ETComparisonT<ETGTFunctorT<T>>);
+    case SE_COMP_GE:
+        return typeid(ETComparisonT<ETGEFunctorT<T>>);
+    case SE_COMP_LT:
+        return typeid(ETComparisonT<ETLTFunctorT<T>>);
+    case SE_COMP_LE:
+        return typeid(ETComparisonT<ETLEFunctorT<T>>);
+    default:
+        return typeid(void);
+    }
+}
+
+// The class a character or binary comparison of string type S builds for in_op.
+template <typename S> std::type_index CmpChar(SEComparisonType in_op)
+{
+    switch (in_op)
+    {
+    case SE_COMP_EQ:
+        return typeid(ETCharComparisonT<ETEQCharFunctorT<S>>);
+    case SE_COMP_NE:
+        return typeid(ETCharComparisonT<ETNECharFunctorT<S>>);
+    case SE_COMP_GT:
+        return typeid(ETCharComparisonT<ETGTCharFunctorT<S>>);
+    case SE_COMP_GE:
+        return typeid(ETCharComparisonT<ETGECharFunctorT<S>>);
+    case SE_COMP_LT:
+        return typeid(ETCharComparisonT<ETLTCharFunctorT<S>>);
+    case SE_COMP_LE:
+        return typeid(ETCharComparisonT<ETLECharFunctorT<S>>);
+    default:
+        return typeid(void);
+    }
+}
+} // namespace
+
+// Every type the factory takes, signed and unsigned, under all six operators.
 TEST(ETComparisonFactoryTest, TypeSignAndOperatorChooseTheClass)
 {
+    namespace S = Korva::Support;
+    typedef std::type_index (*Expected)(SEComparisonType);
     struct Row
     {
         korva_int16 m_sqlType;
-        bool m_unsigned;
-        SEComparisonType m_op;
-        std::type_index m_expected;
+        Expected m_signed;
+        Expected m_unsigned;
     };
     const Row rows[] = {
-        {SQL_BIT, false, SE_COMP_EQ, typeid(ETComparisonT<ETEQFunctorT<unsigned char>>)},
-        {SQL_TINYINT, false, SE_COMP_NE, typeid(ETComparisonT<ETNEFunctorT<char>>)},
-        {SQL_TINYINT, true, SE_COMP_NE, typeid(ETComparisonT<ETNEFunctorT<unsigned char>>)},
-        {SQL_SMALLINT, true, SE_COMP_GT, typeid(ETComparisonT<ETGTFunctorT<unsigned short>>)},
-        {SQL_INTEGER, false, SE_COMP_GE, typeid(ETComparisonT<ETGEFunctorT<int>>)},
-        {SQL_INTEGER, true, SE_COMP_LT, typeid(ETComparisonT<ETLTFunctorT<unsigned int>>)},
-        {SQL_BIGINT, false, SE_COMP_LE, typeid(ETComparisonT<ETLEFunctorT<long long>>)},
-        {SQL_BIGINT, true, SE_COMP_LE, typeid(ETComparisonT<ETLEFunctorT<unsigned long long>>)},
-        {SQL_REAL, false, SE_COMP_EQ, typeid(ETComparisonT<ETEQFunctorT<float>>)},
-        {SQL_FLOAT, false, SE_COMP_EQ, typeid(ETComparisonT<ETEQFunctorT<double>>)},
-        {SQL_DOUBLE, false, SE_COMP_EQ, typeid(ETComparisonT<ETEQFunctorT<double>>)},
-        {SQL_DECIMAL, false, SE_COMP_LT,
-         typeid(ETComparisonT<ETLTFunctorT<Korva::Support::TDWExactNumericType>>)},
-        {SQL_DATE, false, SE_COMP_EQ, typeid(ETComparisonT<ETEQFunctorT<Korva::Support::TDWDate>>)},
-        {SQL_TYPE_DATE, false, SE_COMP_EQ, typeid(ETComparisonT<ETEQFunctorT<Korva::Support::TDWDate>>)},
-        {SQL_INTERVAL_MONTH, false, SE_COMP_GT,
-         typeid(ETComparisonT<ETGTFunctorT<Korva::Support::TDWSingleFieldInterval>>)},
-        {SQL_INTERVAL_SECOND, false, SE_COMP_GT,
-         typeid(ETComparisonT<ETGTFunctorT<Korva::Support::TDWSecondInterval>>)},
-        {SQL_VARCHAR, false, SE_COMP_EQ, typeid(ETCharComparisonT<ETEQCharFunctorT<std::string>>)},
-        {SQL_LONGVARCHAR, false, SE_COMP_GE, typeid(ETCharComparisonT<ETGECharFunctorT<std::string>>)},
-        {SQL_WCHAR, false, SE_COMP_LT,
-         typeid(ETCharComparisonT<ETLTCharFunctorT<Korva::Support::korva_wstring>>)},
-        {SQL_VARBINARY, false, SE_COMP_NE, typeid(ETCharComparisonT<ETNECharFunctorT<ETBinaryBytes>>)},
+        {SQL_BIT, CmpTyped<unsigned char>, CmpTyped<unsigned char>},
+        {SQL_TINYINT, CmpTyped<char>, CmpTyped<unsigned char>},
+        {SQL_SMALLINT, CmpTyped<short>, CmpTyped<unsigned short>},
+        {SQL_INTEGER, CmpTyped<int>, CmpTyped<unsigned int>},
+        {SQL_BIGINT, CmpTyped<long long>, CmpTyped<unsigned long long>},
+        {SQL_REAL, CmpTyped<float>, CmpTyped<float>},
+        {SQL_FLOAT, CmpTyped<double>, CmpTyped<double>},
+        {SQL_DOUBLE, CmpTyped<double>, CmpTyped<double>},
+        {SQL_NUMERIC, CmpTyped<S::TDWExactNumericType>, CmpTyped<S::TDWExactNumericType>},
+        {SQL_DECIMAL, CmpTyped<S::TDWExactNumericType>, CmpTyped<S::TDWExactNumericType>},
+        {SQL_DATE, CmpTyped<S::TDWDate>, CmpTyped<S::TDWDate>},
+        {SQL_TYPE_DATE, CmpTyped<S::TDWDate>, CmpTyped<S::TDWDate>},
+        {SQL_TIME, CmpTyped<S::TDWTime>, CmpTyped<S::TDWTime>},
+        {SQL_TYPE_TIME, CmpTyped<S::TDWTime>, CmpTyped<S::TDWTime>},
+        {SQL_TIMESTAMP, CmpTyped<S::TDWTimestamp>, CmpTyped<S::TDWTimestamp>},
+        {SQL_TYPE_TIMESTAMP, CmpTyped<S::TDWTimestamp>, CmpTyped<S::TDWTimestamp>},
+        {SQL_GUID, CmpTyped<S::TDWGuid>, CmpTyped<S::TDWGuid>},
+        {SQL_INTERVAL_YEAR, CmpTyped<S::TDWSingleFieldInterval>, CmpTyped<S::TDWSingleFieldInterval>},
+        {SQL_INTERVAL_MONTH, CmpTyped<S::TDWSingleFieldInterval>, CmpTyped<S::TDWSingleFieldInterval>},
+        {SQL_INTERVAL_DAY, CmpTyped<S::TDWSingleFieldInterval>, CmpTyped<S::TDWSingleFieldInterval>},
+        {SQL_INTERVAL_HOUR, CmpTyped<S::TDWSingleFieldInterval>, CmpTyped<S::TDWSingleFieldInterval>},
+        {SQL_INTERVAL_MINUTE, CmpTyped<S::TDWSingleFieldInterval>, CmpTyped<S::TDWSingleFieldInterval>},
+        {SQL_INTERVAL_SECOND, CmpTyped<S::TDWSecondInterval>, CmpTyped<S::TDWSecondInterval>},
+        {SQL_INTERVAL_YEAR_TO_MONTH, CmpTyped<S::TDWYearMonthInterval>, CmpTyped<S::TDWYearMonthInterval>},
+        {SQL_INTERVAL_DAY_TO_HOUR, CmpTyped<S::TDWDayHourInterval>, CmpTyped<S::TDWDayHourInterval>},
+        {SQL_INTERVAL_DAY_TO_MINUTE, CmpTyped<S::TDWDayMinuteInterval>, CmpTyped<S::TDWDayMinuteInterval>},
+        {SQL_INTERVAL_DAY_TO_SECOND, CmpTyped<S::TDWDaySecondInterval>, CmpTyped<S::TDWDaySecondInterval>},
+        {SQL_INTERVAL_HOUR_TO_MINUTE, CmpTyped<S::TDWHourMinuteInterval>, CmpTyped<S::TDWHourMinuteInterval>},
+        {SQL_INTERVAL_HOUR_TO_SECOND, CmpTyped<S::TDWHourSecondInterval>, CmpTyped<S::TDWHourSecondInterval>},
+        {SQL_INTERVAL_MINUTE_TO_SECOND, CmpTyped<S::TDWMinuteSecondInterval>,
+         CmpTyped<S::TDWMinuteSecondInterval>},
+        {SQL_CHAR, CmpChar<std::string>, CmpChar<std::string>},
+        {SQL_VARCHAR, CmpChar<std::string>, CmpChar<std::string>},
+        {SQL_LONGVARCHAR, CmpChar<std::string>, CmpChar<std::string>},
+        {SQL_WCHAR, CmpChar<korva_wstring>, CmpChar<korva_wstring>},
+        {SQL_WVARCHAR, CmpChar<korva_wstring>, CmpChar<korva_wstring>},
+        {SQL_WLONGVARCHAR, CmpChar<korva_wstring>, CmpChar<korva_wstring>},
+        {SQL_BINARY, CmpChar<ETBinaryBytes>, CmpChar<ETBinaryBytes>},
+        {SQL_VARBINARY, CmpChar<ETBinaryBytes>, CmpChar<ETBinaryBytes>},
+        {SQL_LONGVARBINARY, CmpChar<ETBinaryBytes>, CmpChar<ETBinaryBytes>},
     };
     for (const Row& row : rows)
     {
-        SCOPED_TRACE(row.m_sqlType);
-        AutoPtr<SqlTypeMetadata> type = Meta(row.m_sqlType, row.m_unsigned);
-        CmpCountingCollators collators;
-        CmpBuilt built = CmpBuild(row.m_op, type.Get(), &collators);
-        ASSERT_FALSE(built.m_raised.m_raised) << built.m_raised.m_key;
-        EXPECT_EQ(row.m_expected, built.m_type);
-        EXPECT_EQ(5, static_cast<int>(built.m_node->GetNodeType()));
-        const bool isText = type->IsCharacterType() || type->IsWideCharacterType();
-        EXPECT_EQ(isText ? 1 : 0, collators.m_made);
+        for (const bool isUnsigned : {false, true})
+        {
+            for (const SEComparisonType op : CMP_ALL_OPS)
+            {
+                SCOPED_TRACE(std::to_string(row.m_sqlType) + (isUnsigned ? " unsigned" : " signed") + " op " +
+                             std::to_string(op));
+                AutoPtr<SqlTypeMetadata> type = Meta(row.m_sqlType, isUnsigned);
+                CmpCountingCollators collators;
+                CmpBuilt built = CmpBuild(op, type.Get(), &collators);
+                ASSERT_FALSE(built.m_raised.m_raised) << built.m_raised.m_key;
+                EXPECT_EQ((isUnsigned ? row.m_unsigned : row.m_signed)(op), built.m_type);
+                EXPECT_EQ(5, static_cast<int>(built.m_node->GetNodeType()));
+                const bool isText = type->IsCharacterType() || type->IsWideCharacterType();
+                EXPECT_EQ(isText ? 1 : 0, collators.m_made);
+            }
+        }
     }
 }
 

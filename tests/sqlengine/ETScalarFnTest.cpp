@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <typeindex>
 #include <typeinfo>
 
 using namespace Korva;
@@ -194,6 +196,85 @@ INSTANTIATE_TEST_SUITE_P(
             SE_FN_SIGN, {SQL_BIGINT, true}, SQL_BIGINT, true, typeid(ETSignFn<korva_uint64>), "ETSignFn"},
         InstanceCase{SE_FN_SQRT, {SQL_DOUBLE}, SQL_DOUBLE, false, typeid(ETSqrtFn), "ETSqrtFn"},
         InstanceCase{SE_FN_RAND1, {SQL_DOUBLE}, SQL_INTEGER, false, typeid(ETRand1Fn), "ETRand1Fn"}));
+
+namespace
+{
+// The result types of the numeric rule, in the order of NumericInstances.
+const ResultType NUMERIC_RESULTS[] = {{SQL_TINYINT},
+                                      {SQL_TINYINT, true},
+                                      {SQL_SMALLINT},
+                                      {SQL_SMALLINT, true},
+                                      {SQL_INTEGER},
+                                      {SQL_INTEGER, true},
+                                      {SQL_BIGINT},
+                                      {SQL_BIGINT, true},
+                                      {SQL_REAL},
+                                      {SQL_FLOAT},
+                                      {SQL_DOUBLE},
+                                      {SQL_NUMERIC, false, 2},
+                                      {SQL_DECIMAL, false, 2}};
+
+template <template <typename> class Fn> std::vector<std::type_index> NumericInstances()
+{
+    typedef Support::TDWExactNumericType E;
+    return {typeid(Fn<korva_int8>),
+            typeid(Fn<korva_uint8>),
+            typeid(Fn<korva_int16>),
+            typeid(Fn<korva_uint16>),
+            typeid(Fn<korva_int32>),
+            typeid(Fn<korva_uint32>),
+            typeid(Fn<korva_int64>),
+            typeid(Fn<korva_uint64>),
+            typeid(Fn<float>),
+            typeid(Fn<double>),
+            typeid(Fn<double>),
+            typeid(Fn<E>),
+            typeid(Fn<E>)};
+}
+} // namespace
+
+// Each numeric family has one instance per result type: ABS, CEILING, FLOOR and SIGN of one
+// argument, MOD of two, ROUND and TRUNCATE with an INTEGER count of digits.
+TEST(ETScalarFnFactoryTest, NumericFamiliesBuildOneInstancePerResultType)
+{
+    struct Family
+    {
+        SEScalarFnID m_id;
+        std::vector<std::type_index> m_instances;
+        const char* m_logString;
+    };
+    const Family families[] = {
+        {SE_FN_ABS, NumericInstances<ETAbsFn>(), "ETAbsFn"},
+        {SE_FN_CEILING, NumericInstances<ETCeilingFn>(), "ETCeilingFn"},
+        {SE_FN_FLOOR, NumericInstances<ETFloorFn>(), "ETFloorFn"},
+        {SE_FN_SIGN, NumericInstances<ETSignFn>(), "ETSignFn"},
+        {SE_FN_MOD, NumericInstances<ETModFn>(), "ETModFn"},
+        {SE_FN_ROUND, NumericInstances<ETRoundFn>(), "ETRoundFn"},
+        {SE_FN_TRUNCATE, NumericInstances<ETTruncateFn>(), "ETTruncateFn"},
+    };
+    for (const Family& family : families)
+    {
+        for (std::size_t row = 0; row < std::size(NUMERIC_RESULTS); ++row)
+        {
+            const ResultType& result = NUMERIC_RESULTS[row];
+            SCOPED_TRACE(std::to_string(family.m_id) + " result " + std::to_string(result.m_sqlType) +
+                         (result.m_isUnsigned ? " unsigned" : ""));
+            const Arg value{result.m_sqlType, std::string("1"), result.m_isUnsigned, result.m_scale};
+            std::vector<Arg> args{value};
+            if (SE_FN_MOD == family.m_id)
+            {
+                args.push_back(value);
+            }
+            else if ((SE_FN_ROUND == family.m_id) || (SE_FN_TRUNCATE == family.m_id))
+            {
+                args.push_back(Arg{SQL_INTEGER, std::string("0")});
+            }
+            Call call(family.m_id, result, args);
+            EXPECT_EQ(family.m_instances[row], std::type_index(typeid(*call.GetNode())));
+            EXPECT_EQ(family.m_logString, call.GetNode()->GetLogString().GetAsUTF8());
+        }
+    }
+}
 
 TEST(ETScalarFnFactoryTest, RefusesWithTheCallersListIntact)
 {

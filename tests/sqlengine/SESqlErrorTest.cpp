@@ -142,7 +142,7 @@ TEST(SESqlErrorTest, ParseTreeAndLogicFaultsUseEnginePackage)
     }
 }
 
-// Every key of the engine's package that the parser raises has a text.
+// Every key of the engine's package that the parser or the execution tree raises has a text.
 TEST(SESqlErrorTest, MessageFileHoldsRaisedKeys)
 {
     std::ifstream file(std::string(ZEVO_SOURCE_DIR) + "/resources/messages/en-US/SQLEngineMessages.xml");
@@ -167,6 +167,18 @@ TEST(SESqlErrorTest, MessageFileHoldsRaisedKeys)
          {"MemAllocErr", "LexerScannerInitFail", "LexerScannerFatalError", "InvalidParseTree", "LogicError"})
     {
         EXPECT_EQ(1u, keys.count(key)) << key;
+    }
+    // And every key the execution tree raises while a statement runs, which the user reads.
+    for (SESqlErrorType kind :
+         {SE_ERR_INVALID_VALUE_SUB_QUERY, SE_ERR_RIGHT_DATA_TRUNCATION, SE_ERR_MAX_PRECISION_EXCEEDED,
+          SE_ERR_SCALAR_FN_DOMAIN_ERROR, SE_ERR_SCALAR_FN_RANGE_ERROR, SE_ERR_SCALAR_FN_YEAR_RANGE_ERROR,
+          SE_ERR_DIVISION_BY_ZERO, SE_ERR_LEADING_PRECISION_EXCEEDED, SE_ERR_INVALID_COLLATION_NAME,
+          SE_ERR_INVALID_ARG_FOR_SOUND_EX_FN, SE_ERR_ROW_CONSTRUCTOR_NOT_SUPPORTED,
+          SE_ERR_TABLE_OR_VIEW_ALREADY_EXISTS, SE_ERR_TABLE_OR_VIEW_NOT_FOUND, SE_ERR_INDEX_ALREADY_EXISTS,
+          SE_ERR_INDEX_NOT_FOUND, SE_ERR_CANNOT_CREATE_COLLATOR})
+    {
+        EXPECT_EQ(1u, keys.count(SESqlError::s_errorTable[kind].m_msgKey))
+            << SESqlError::s_errorTable[kind].m_msgKey;
     }
 }
 } // namespace
