@@ -260,12 +260,6 @@ void Statement::SetCursorName(const korva_wstring& in_name)
     m_cursorName = in_name;
 }
 
-bool Statement::IsInCancelableFunction()
-{
-    CriticalSectionGuard guard(m_flagLock);
-    return m_isInCancelableFunction;
-}
-
 bool Statement::HasCursor()
 {
     CriticalSectionGuard guard(m_callLock);
@@ -578,7 +572,7 @@ SQLRETURN Statement::SQLCancel()
         }
         m_isCancelRequested = true;
         LogEntrance(m_log, NAMESPACE, CLASS_NAME, "SQLCancel");
-        StatementState* nextState = m_state->SQLCancel();
+        StatementState* nextState = m_state->SQLCancel(isCallRunning);
         if (nullptr != nextState)
         {
             if (isCallRunning)

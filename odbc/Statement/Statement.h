@@ -82,8 +82,6 @@ public:
     void SetPreparedBySQLPrepare(bool in_isPrepared) { m_isPreparedBySQLPrepare = in_isPrepared; }
     bool GetPreparedBySQLPrepare() const { return m_isPreparedBySQLPrepare; }
 
-    bool IsInCancelableFunction();
-
     // Whether the current state has an open cursor.
     bool HasCursor();
 

@@ -389,11 +389,11 @@ void StatementState::SQLBindParameter(SQLUSMALLINT in_parameter, SQLSMALLINT in_
     }
 }
 
-StatementState* StatementState::SQLCancel()
+StatementState* StatementState::SQLCancel(bool in_isCallRunning)
 {
     LogEntry(CLASS_NAME, "SQLCancel");
     QueryManager* queryManager = m_statement->GetQueryManager();
-    if (m_statement->IsInCancelableFunction() && (nullptr != queryManager))
+    if (in_isCallRunning && (nullptr != queryManager))
     {
         queryManager->CancelOperation();
     }

@@ -59,8 +59,10 @@ public:
                                   SQLSMALLINT in_sqlType, SQLULEN in_columnSize, SQLSMALLINT in_decimalDigits,
                                   SQLPOINTER in_value, SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator);
 
-    // Asks the query manager to cancel while a cancelable call runs.
-    virtual StatementState* SQLCancel();
+    // Asks the query manager to cancel while a cancelable call runs. The caller tells whether
+    // a call was running when the cancel arrived: that one reading decides what the cancel
+    // does, as the call may end while the cancel runs.
+    virtual StatementState* SQLCancel(bool in_isCallRunning);
 
     // Refuses with 24000.
     virtual StatementState* SQLCloseCursor();

@@ -145,10 +145,10 @@ StatementState* StatementStateCursor::SQLCloseCursor()
     return CloseCursorState();
 }
 
-StatementState* StatementStateCursor::SQLCancel()
+StatementState* StatementStateCursor::SQLCancel(bool in_isCallRunning)
 {
     LogEntry(CLASS_NAME, "SQLCancel");
-    if (m_statement->IsInCancelableFunction())
+    if (in_isCallRunning)
     {
         QueryManager* queryManager = m_statement->GetQueryManager();
         if (nullptr != queryManager)

@@ -42,7 +42,7 @@ public:
                                    SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator) override;
     StatementState* SQLFreeStmt(SQLUSMALLINT in_option) override;
     StatementState* SQLCloseCursor() override;
-    StatementState* SQLCancel() override;
+    StatementState* SQLCancel(bool in_isCallRunning) override;
     StatementTransition SQLMoreResults() override;
     StatementTransition EndTransaction(SQLSMALLINT in_completionType, bool in_flag) override;
     bool HasCursor() override { return true; }

@@ -178,11 +178,11 @@ StatementTransition StatementStateNeedData::DoNextParamData(const char* in_class
                    });
 }
 
-StatementState* StatementStateNeedData::SQLCancel()
+StatementState* StatementStateNeedData::SQLCancel(bool in_isCallRunning)
 {
     LogEntry(CLASS_NAME, "SQLCancel");
     QueryManager* queryManager = m_statement->GetQueryManager();
-    if (m_statement->IsInCancelableFunction())
+    if (in_isCallRunning)
     {
         // Another thread runs SQLPutData or SQLParamData: only the data store hears of the
         // cancel here; that call gives the execution up under its own locks.

@@ -27,7 +27,7 @@ public:
     void SQLBindParameter(SQLUSMALLINT in_parameter, SQLSMALLINT in_ioType, SQLSMALLINT in_cType,
                           SQLSMALLINT in_sqlType, SQLULEN in_columnSize, SQLSMALLINT in_decimalDigits,
                           SQLPOINTER in_value, SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator) override;
-    StatementState* SQLCancel() override;
+    StatementState* SQLCancel(bool in_isCallRunning) override;
     StatementState* SQLCloseCursor() override;
     StatementTransition SQLColAttributeW(SQLUSMALLINT in_column, SQLUSMALLINT in_field,
                                          SQLPOINTER out_characterAttribute, SQLSMALLINT in_bufferLength,

@@ -6,6 +6,7 @@
 #include <sqlext.h>
 #include <sqlucode.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 
@@ -43,8 +44,12 @@ protected:
         {
             return "";
         }
+        m_lastMessage.assign(message, message + std::min<SQLSMALLINT>(length, 511));
         return std::string(state, state + 5);
     }
+
+    // The message of the last record State() read.
+    std::string m_lastMessage;
 };
 } // namespace
 
@@ -164,7 +169,7 @@ TEST_F(CancelExportsTest, CancelsRacingGetDataNeverChangeTheStateUnderIt)
     const SQLRETURN last = SQLGetData(m_statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &length);
     if (SQL_ERROR == last)
     {
-        EXPECT_EQ("S1010", State());
+        EXPECT_EQ("S1010", State()) << m_lastMessage;
     }
     else
     {
