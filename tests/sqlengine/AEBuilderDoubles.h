@@ -132,6 +132,33 @@ public:
         return SharedPtr<DSIExtResultSet>(new StoreTable(found->first, found->second));
     }
 
+    // The store's type names for CREATE TABLE; an interval is named as the engine names its SQL type.
+    Korva::DSI::DSIMetadataSource* MakeNewMetadataTable(Korva::DSI::DSIMetadataTableID in_tableId,
+                                                        Korva::DSI::DSIMetadataRestrictions&,
+                                                        const korva_wstring&, const korva_wstring&,
+                                                        bool) override
+    {
+        if (Korva::DSI::DSI_TYPE_INFO_METADATA != in_tableId)
+        {
+            return nullptr;
+        }
+        const std::pair<const char*, korva_int16> types[] = {
+            {"SQL_INTERVAL_DAY_TO_SECOND", SQL_INTERVAL_DAY_TO_SECOND},
+            {"SQL_INTERVAL_YEAR", SQL_INTERVAL_YEAR},
+            {"CHAR", SQL_CHAR},
+            {"DECIMAL", SQL_DECIMAL},
+            {"INTEGER", SQL_INTEGER},
+            {"VARCHAR", SQL_VARCHAR},
+            {"DATE", SQL_TYPE_DATE}};
+        std::vector<Korva::EngineTest::Row> rows;
+        for (const auto& type : types)
+        {
+            rows.push_back({{Korva::DSI::DSI_DATA_TYPE_NAME_COLUMN_TAG, std::string(type.first)},
+                            {Korva::DSI::DSI_DATA_TYPE_COLUMN_TAG, type.second}});
+        }
+        return new Korva::EngineTest::ScriptedSource(rows);
+    }
+
     SharedPtr<DSIExtProcedure> OpenProcedure(const korva_wstring& in_catalog, const korva_wstring& in_schema,
                                              const korva_wstring& in_procedure) override
     {

@@ -3,20 +3,30 @@
 #include "../AEBuilderUtilities.h"
 
 #include "SQLEngine/AETree/AECreateIndex.h"
+#include "SQLEngine/AETree/AECreateTable.h"
 #include "SQLEngine/AETree/AEDropIndex.h"
 #include "SQLEngine/AETree/AEDropTable.h"
 #include "SQLEngine/AETree/AEUtils.h"
+#include "SQLEngine/DSIExtCustomBehaviorProvider.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/DSIExtIndexColumn.h"
 #include "SQLEngine/DSIExtResultSet.h"
 #include "SQLEngine/DSIExtSqlDataEngine.h"
+#include "SQLEngine/IColumnFactory.h"
+#include "SQLEngine/Parser/PSIntervalDataTypeParseNode.h"
 #include "SQLEngine/Parser/PSNonTerminalParseNode.h"
 #include "SQLEngine/PrimaryKeyConstraint.h"
 #include "SQLEngine/SESqlErrorException.h"
+#include "SQLEngine/TableSpecification.h"
 #include "SQLEngine/UniqueConstraint.h"
+#include "dsi/DSIResultSetColumn.h"
+#include "dsi/DSIResultSetColumns.h"
 #include "support/AttributeData.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 
 #include <sqlext.h>
+#include <string>
 #include <vector>
 
 namespace Korva
@@ -124,9 +134,131 @@ void AEDdlStatementBuilder::VisitNonTerminalParseNode(PSNonTerminalParseNode* in
     }
 }
 
-void AEDdlStatementBuilder::BuildCreateTable(PSNonTerminalParseNode*)
+void AEDdlStatementBuilder::BuildCreateTable(PSNonTerminalParseNode* in_node)
 {
-    throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
+    DSIExtDataEngineContext* context = GetDataEngine()->GetContext();
+    RequireDdlSupport(context, DSI::DSI_CREATE_TABLE, SQL_CT_CREATE_TABLE, SE_ERR_CREATE_TABLE_NOT_SUPPORTED);
+    AEUtils::CheckReadOnly(context, korva_wstring("CREATE"));
+    if ((3 != in_node->GetChildCount()) || !IsPresentParseNode(in_node->GetChild(0)) ||
+        !IsPresentParseNode(in_node->GetChild(1)) || (nullptr == in_node->GetChild(2)))
+    {
+        PSThrow::InvalidParseTree(DDL_BUILDER_PATH, __LINE__);
+    }
+    if (!IsNonTerminalOfType(in_node->GetChild(0), PS_NT_TABLE_NAME))
+    {
+        PSThrow::InvalidParseTree(DDL_BUILDER_PATH, __LINE__);
+    }
+    const DdlTableName name = ResolveDdlTableName(context, in_node->GetChild(0));
+    if (GetDataEngine()->DoesTableExist(name.m_catalog, name.m_schema, name.m_table))
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_TABLE_OR_VIEW_ALREADY_EXISTS), {name.m_table});
+    }
+
+    AutoPtr<DSI::DSIResultSetColumns> columns(new DSI::DSIResultSetColumns());
+    IColumnFactory* columnFactory = context->GetCustomBehaviorProvider()->GetColumnFactory();
+    const bool isCaseSensitive = IsDdlCaseSensitive(context);
+    PSParseNode* definitions = in_node->GetChild(1);
+    for (korva_uint32 i = 0; i < definitions->GetChildCount(); ++i)
+    {
+        AutoPtr<DSI::IColumn> column = CreateColumnDefinition(name.m_catalog, name.m_schema, name.m_table,
+                                                              definitions->GetChild(i), columnFactory);
+        const korva_wstring columnName = DdlColumnName(column.Get());
+        for (korva_uint16 c = 0; c < columns->GetColumnCount(); ++c)
+        {
+            if (DdlColumnName(columns->GetColumn(c)).IsEqual(columnName, isCaseSensitive))
+            {
+                throw SESqlErrorException(SESqlError(SE_ERR_NON_UNIQUE_COL_REF), {columnName});
+            }
+        }
+        columns->AddColumn(column.Detach());
+    }
+
+    Support::AutoVector<TableConstraint> constraints;
+    PSParseNode* constraintList = in_node->GetChild(2);
+    if (IsPresentParseNode(constraintList))
+    {
+        RequireDdlSupport(context, DSI::DSI_CREATE_TABLE, SQL_CT_TABLE_CONSTRAINT,
+                          SE_ERR_TABLE_CONSTRAINT_NOT_SUPPORTED);
+        for (korva_uint32 i = 0; i < constraintList->GetChildCount(); ++i)
+        {
+            constraints.push_back(
+                CreateTableConstraint(constraintList->GetChild(i), *columns, isCaseSensitive).Detach());
+        }
+    }
+    SharedPtr<TableSpecification> specification(
+        new TableSpecification(name.m_catalog, name.m_schema, name.m_table, constraints, columns.Detach()));
+    m_result = AutoPtr<AEStatement>(new AECreateTable(specification));
+}
+
+AutoPtr<DSI::IColumn> AEDdlStatementBuilder::CreateColumnDefinition(const korva_wstring& in_catalog,
+                                                                    const korva_wstring& in_schema,
+                                                                    const korva_wstring& in_table,
+                                                                    PSParseNode* in_definition,
+                                                                    IColumnFactory* in_columnFactory)
+{
+    if ((3 != in_definition->GetChildCount()) || !IsPresentParseNode(in_definition->GetChild(0)) ||
+        !IsPresentParseNode(in_definition->GetChild(1)) || (nullptr == in_definition->GetChild(2)))
+    {
+        PSThrow::InvalidParseTree(DDL_BUILDER_PATH, __LINE__);
+    }
+    const korva_wstring columnName = in_definition->GetChild(0)->ToString();
+
+    DSI::DSINullable nullable = DSI::DSI_NULLABLE_UNKNOWN;
+    PSParseNode* constraint = in_definition->GetChild(2);
+    if (IsPresentParseNode(constraint))
+    {
+        PSParseNode* flag = (1 == constraint->GetChildCount()) ? constraint->GetChild(0) : nullptr;
+        if ((nullptr == flag) || (PS_DT_FLAG != flag->GetDataType()))
+        {
+            PSThrow::InvalidParseTree(DDL_BUILDER_PATH, __LINE__);
+        }
+        switch (flag->GetFlagValue())
+        {
+        case PS_FLAG_NULL:
+            nullable = DSI::DSI_NULLABLE;
+            break;
+        case PS_FLAG_NOT_NULL:
+            nullable = DSI::DSI_NO_NULLS;
+            break;
+        default:
+            PSThrow::InvalidParseTree(DDL_BUILDER_PATH, __LINE__);
+        }
+    }
+
+    PSParseNode* dataType = in_definition->GetChild(1);
+    if ((0 == dataType->GetChildCount()) || !IsPresentParseNode(dataType->GetChild(0)))
+    {
+        PSThrow::InvalidParseTree(DDL_BUILDER_PATH, __LINE__);
+    }
+    korva_wstring typeName;
+    std::vector<korva_wstring> parameters;
+    PSParseNode* typeNode = dataType->GetChild(0);
+    if (PS_DT_INTERVAL_DATATYPE == typeNode->GetDataType())
+    {
+        PSIntervalDataTypeParseNode* interval = static_cast<PSIntervalDataTypeParseNode*>(typeNode);
+        typeName = Support::SingletonWrapperT<Support::SqlDataTypeUtilities>::s_instance->GetStringForSqlType(
+            interval->GetSqlType());
+        parameters.push_back(korva_wstring(std::to_string(interval->GetLeadingFieldPrecision())));
+        parameters.push_back(korva_wstring(std::to_string(interval->GetFractionalSecondsPrecision())));
+    }
+    else
+    {
+        typeName = typeNode->ToString();
+        PSParseNode* typeParameters = (2 == dataType->GetChildCount()) ? dataType->GetChild(1) : nullptr;
+        if (nullptr == typeParameters)
+        {
+            PSThrow::InvalidParseTree(DDL_BUILDER_PATH, __LINE__);
+        }
+        for (korva_uint32 i = 0; IsPresentParseNode(typeParameters) && (i < typeParameters->GetChildCount());
+             ++i)
+        {
+            PSParseNode* parameter = typeParameters->GetChild(i);
+            parameters.push_back(IsPresentParseNode(parameter) ? parameter->ToString() : korva_wstring());
+        }
+    }
+    AutoPtr<DSI::DSIResultSetColumn> column = in_columnFactory->CreateColumn(
+        in_catalog, in_schema, in_table, columnName, typeName, parameters, nullable);
+    return AutoPtr<DSI::IColumn>(column.Detach());
 }
 
 AutoPtr<TableConstraint> AEDdlStatementBuilder::CreateTableConstraint(PSParseNode* in_constraint,

@@ -14,6 +14,8 @@ namespace Korva
 {
 namespace SQLEngine
 {
+class IColumnFactory;
+
 class AEDdlStatementBuilder : public AEStatementBuilderBase
 {
 public:
@@ -27,6 +29,14 @@ public:
     void BuildDropTable(PSNonTerminalParseNode* in_node);
     void BuildCreateIndex(PSNonTerminalParseNode* in_node);
     void BuildDropIndex(PSNonTerminalParseNode* in_node);
+
+    // The column a definition describes, made by the column factory: the type name as written (an
+    // interval's from its SQL type), its parameters and the nullability (2 when none is written).
+    Support::AutoPtr<DSI::IColumn> CreateColumnDefinition(const Support::korva_wstring& in_catalog,
+                                                          const Support::korva_wstring& in_schema,
+                                                          const Support::korva_wstring& in_table,
+                                                          PSParseNode* in_definition,
+                                                          IColumnFactory* in_columnFactory);
 
     // A PRIMARY KEY or UNIQUE constraint over the positions of the columns it names among those
     // defined; a name no column has raises "ColumnNotFound".
