@@ -1,5 +1,12 @@
 #include "EngineCaseFile.h"
 
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,6 +17,7 @@ namespace EngineCases
 namespace
 {
 const char* const CASE_ROWS_MARK = "----";
+const char* const CASE_PARAMETER_MARK = "? ";
 
 struct CaseLine
 {
@@ -170,7 +178,17 @@ void ParseBlock(const std::vector<CaseLine>& in_block, std::vector<EngineCase>& 
     std::string sql;
     for (; (index < in_block.size()) && (CASE_ROWS_MARK != in_block[index].m_text); ++index)
     {
-        sql += (sql.empty() ? "" : "\n") + in_block[index].m_text;
+        const std::string& text = in_block[index].m_text;
+        if ((CASE_TABLE != parsed.m_kind) && !sql.empty() && (0 == text.rfind(CASE_PARAMETER_MARK, 0)))
+        {
+            parsed.m_parameterSets.push_back(ParseRow(text.substr(2)));
+            continue;
+        }
+        if (!parsed.m_parameterSets.empty())
+        {
+            ThrowCaseError(in_fileName, in_block[index].m_number, "parameter lines end the SQL text");
+        }
+        sql += (sql.empty() ? "" : "\n") + text;
     }
     const bool hasRows = index < in_block.size();
     for (++index; index < in_block.size(); ++index)
@@ -202,6 +220,13 @@ void ParseBlock(const std::vector<CaseLine>& in_block, std::vector<EngineCase>& 
         }
         parsed.m_sql = sql;
         break;
+    }
+    for (std::size_t set = 1; set < parsed.m_parameterSets.size(); ++set)
+    {
+        if (parsed.m_parameterSets[set].size() != parsed.m_parameterSets[0].size())
+        {
+            ThrowCaseError(in_fileName, parsed.m_line, "every parameter set needs the same number of values");
+        }
     }
     for (std::size_t row = 0; row < parsed.m_rows.size(); ++row)
     {
@@ -252,6 +277,67 @@ std::vector<EngineCase> ParseEngineCases(const std::string& in_text, const std::
     }
     endBlock();
     return cases;
+}
+
+CaseColumnType ParseCaseColumnType(const std::string& in_type)
+{
+    static const std::map<std::string, int> types = {{"BIT", SQL_BIT},
+                                                     {"TINYINT", SQL_TINYINT},
+                                                     {"SMALLINT", SQL_SMALLINT},
+                                                     {"INTEGER", SQL_INTEGER},
+                                                     {"INT", SQL_INTEGER},
+                                                     {"BIGINT", SQL_BIGINT},
+                                                     {"REAL", SQL_REAL},
+                                                     {"FLOAT", SQL_FLOAT},
+                                                     {"DOUBLE", SQL_DOUBLE},
+                                                     {"DECIMAL", SQL_DECIMAL},
+                                                     {"NUMERIC", SQL_NUMERIC},
+                                                     {"CHAR", SQL_CHAR},
+                                                     {"VARCHAR", SQL_VARCHAR},
+                                                     {"LONGVARCHAR", SQL_LONGVARCHAR},
+                                                     {"WCHAR", SQL_WCHAR},
+                                                     {"WVARCHAR", SQL_WVARCHAR},
+                                                     {"WLONGVARCHAR", SQL_WLONGVARCHAR},
+                                                     {"BINARY", SQL_BINARY},
+                                                     {"VARBINARY", SQL_VARBINARY},
+                                                     {"LONGVARBINARY", SQL_LONGVARBINARY},
+                                                     {"DATE", SQL_TYPE_DATE},
+                                                     {"TIME", SQL_TYPE_TIME},
+                                                     {"TIMESTAMP", SQL_TYPE_TIMESTAMP}};
+    const std::string text = Trim(in_type);
+    const std::string::size_type open = text.find('(');
+    std::string name = Trim(text.substr(0, open));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    const auto found = types.find(name);
+    if (types.end() == found)
+    {
+        throw std::runtime_error("unknown column type '" + in_type + "'");
+    }
+    CaseColumnType type;
+    type.m_sqlType = found->second;
+    if (std::string::npos == open)
+    {
+        return type;
+    }
+    const std::string::size_type close = text.find(')', open);
+    if (std::string::npos == close)
+    {
+        throw std::runtime_error("unclosed column type '" + in_type + "'");
+    }
+    const std::string numbers = text.substr(open + 1, close - open - 1);
+    const std::string::size_type comma = numbers.find(',');
+    const int first = std::stoi(numbers.substr(0, comma));
+    const int second = (std::string::npos == comma) ? 0 : std::stoi(numbers.substr(comma + 1));
+    if ((SQL_DECIMAL == type.m_sqlType) || (SQL_NUMERIC == type.m_sqlType))
+    {
+        type.m_precision = first;
+        type.m_scale = second;
+    }
+    else
+    {
+        type.m_length = first;
+    }
+    return type;
 }
 
 std::string FormatCaseRow(const CaseRow& in_row)

@@ -1,4 +1,21 @@
-// The text format of the engine's SQL cases: blank-line separated blocks, "#" comment lines.
+// Engine cases: SQL behaviour of the engine written as text, statement in, rows or SQLSTATE out.
+//
+// Where they go: one file per family of behaviour, tests/sqlengine/cases/<family>.test. A new file
+// needs no code: the case runner (tests/integration/EngineCaseDriverManagerTest.cpp) finds every
+// .test file there and runs it as one test, Cases/EngineCaseTest.RunsEveryBlock/<family>, through
+// unixODBC on the test build of the driver, whose test store prepares every statement on the SQL
+// engine (parse, algebraic tree, optimizer, execution tree) over the tables the file declares. The
+// blocks of a file run in order on one connection, so tables and what statements did to them last
+// to the end of the file; each file starts with no tables. Every file must also parse
+// (EngineCaseFilesTest.EveryCaseFileParses, a unit test).
+//
+// Running: ctest --test-dir build -R EngineCase, or one file:
+//   build/tests/integration/integration_tests --gtest_filter='Cases/EngineCaseTest.*/<family>'
+// The differential runner against SQLite (EngineDifferentialDriverManagerTest.cpp, its known
+// differences in EngineDifferences.md beside it) is EngineDifferentialTest.*; ZEVO_DIFF_SEED,
+// ZEVO_DIFF_QUERIES and ZEVO_DIFF_SECONDS bound it.
+//
+// The format: blank-line separated blocks, "#" comment lines between blocks.
 //
 //   table t (a INTEGER, b VARCHAR(10))      the test data: a table and its rows
 //   ----
@@ -16,7 +33,22 @@
 //   ----                                     as a multiset
 //   1	x
 //
+//   query IT                                 parameter values: each "? " line after the SQL is one
+//   SELECT a, b FROM t WHERE a = ?           parameter set (one cell per marker), bound as text;
+//   ? 1                                      several lines run the statement as a parameter array
+//   ----                                     (a query's rows are those of every set, in set order)
+//   1	x
+//
 // Cells of a row are separated by one tab; NULL is the null value and (empty) the empty string.
+// A query's cells are read with SQLGetData: I as SQL_C_SBIGINT, R as SQL_C_DOUBLE written with 15
+// significant digits (%.15g), T as wide text written in UTF-8. Without rowsort (or with nosort) the
+// rows must come in the order written. An error's SQLSTATE is that of the first diagnostic record;
+// its key, when given, must be the key whose text in resources/messages (placeholders matching any
+// text) is the record's message. A statement's rows, if any, are read (every cell as text) and
+// dropped, since the error of a value comes when it is read.
+// Table column types: BIT, TINYINT, SMALLINT, INTEGER, BIGINT, REAL, FLOAT, DOUBLE, DECIMAL(p,s),
+// NUMERIC(p,s), CHAR(n), VARCHAR(n), LONGVARCHAR, WCHAR(n), WVARCHAR(n), WLONGVARCHAR, BINARY(n),
+// VARBINARY(n), LONGVARBINARY, DATE, TIME, TIMESTAMP; cells are the text a CAST from text reads.
 #ifndef KORVA_TESTS_SQLENGINE_ENGINECASEFILE_H
 #define KORVA_TESTS_SQLENGINE_ENGINECASEFILE_H
 
@@ -66,7 +98,24 @@ struct EngineCase
 
     // A table's or a query's rows.
     std::vector<CaseRow> m_rows;
+
+    // A statement's or a query's parameter sets, one row of values each.
+    std::vector<CaseRow> m_parameterSets;
 };
+
+// A table column's type as the test store takes it: the SQL type code and, where given, length,
+// precision and scale (0: the type's default).
+struct CaseColumnType
+{
+    int m_sqlType = 0;
+    int m_length = 0;
+    int m_precision = 0;
+    int m_scale = 0;
+};
+
+// "VARCHAR(10)", "DECIMAL(5,2)", "INTEGER" (any letter case); std::runtime_error for a type the
+// format does not list.
+CaseColumnType ParseCaseColumnType(const std::string& in_type);
 
 // Reads the blocks of one case file's text; a malformed block raises std::runtime_error naming the
 // file and the line.

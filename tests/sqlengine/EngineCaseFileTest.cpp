@@ -5,6 +5,9 @@
 #include "SqliteMirror.h"
 
 #include <gtest/gtest.h>
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,12 +39,20 @@ const char* const ENGINE_CASE_SAMPLE = "# data\n"
                                        "1\tx\n"
                                        "\n"
                                        "query I\n"
-                                       "SELECT 1\n";
+                                       "SELECT 1\n"
+                                       "\n"
+                                       "query IT\n"
+                                       "SELECT a, b FROM t\n"
+                                       "WHERE a = ? OR b = ?\n"
+                                       "? 1\tNULL\n"
+                                       "? 2\t(empty)\n"
+                                       "----\n"
+                                       "1\tx\n";
 
 TEST(EngineCaseFileTest, ReadsEveryKindOfBlock)
 {
     const std::vector<EngineCase> cases = ParseEngineCases(ENGINE_CASE_SAMPLE, "sample.test");
-    ASSERT_EQ(5u, cases.size());
+    ASSERT_EQ(6u, cases.size());
 
     EXPECT_EQ(CASE_TABLE, cases[0].m_kind);
     EXPECT_EQ(2, cases[0].m_line);
@@ -67,6 +78,27 @@ TEST(EngineCaseFileTest, ReadsEveryKindOfBlock)
 
     EXPECT_FALSE(cases[4].m_rowSort);
     EXPECT_TRUE(cases[4].m_rows.empty());
+    EXPECT_TRUE(cases[4].m_parameterSets.empty());
+
+    // Parameter lines end the SQL text; each is one set, NULL and (empty) as in rows.
+    EXPECT_EQ("SELECT a, b FROM t\nWHERE a = ? OR b = ?", cases[5].m_sql);
+    EXPECT_EQ((std::vector<CaseRow>{{std::string("1"), std::nullopt}, {std::string("2"), std::string()}}),
+              cases[5].m_parameterSets);
+    EXPECT_EQ(1u, cases[5].m_rows.size());
+}
+
+TEST(EngineCaseFileTest, ColumnTypesReadTheirLengthPrecisionAndScale)
+{
+    const CaseColumnType decimal = ParseCaseColumnType(" decimal(5, 2) ");
+    EXPECT_EQ(SQL_DECIMAL, decimal.m_sqlType);
+    EXPECT_EQ(5, decimal.m_precision);
+    EXPECT_EQ(2, decimal.m_scale);
+    const CaseColumnType text = ParseCaseColumnType("WVARCHAR(12)");
+    EXPECT_EQ(SQL_WVARCHAR, text.m_sqlType);
+    EXPECT_EQ(12, text.m_length);
+    EXPECT_EQ(SQL_TYPE_TIMESTAMP, ParseCaseColumnType("TIMESTAMP").m_sqlType);
+    EXPECT_THROW(ParseCaseColumnType("GEOMETRY"), std::runtime_error);
+    EXPECT_THROW(ParseCaseColumnType("CHAR(3"), std::runtime_error);
 }
 
 struct MalformedCase
@@ -104,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"statement ok\nSELECT 1\n----\n1\n", "bad.test:1: a statement has no rows"},
         MalformedCase{"statement ok\n", "bad.test:1: the block has no SQL text"},
         MalformedCase{"table t\n----\n", "bad.test:1: a table needs its columns in parentheses"},
-        MalformedCase{"table t (a)\n----\n", "bad.test:1: a column needs a name and a type: 'a'"}));
+        MalformedCase{"table t (a)\n----\n", "bad.test:1: a column needs a name and a type: 'a'"},
+        MalformedCase{"query I\nSELECT ?\n? 1\n? 1\t2\n",
+                      "bad.test:1: every parameter set needs the same number of values"},
+        MalformedCase{"query I\nSELECT ?\n? 1\nFROM t\n", "bad.test:4: parameter lines end the SQL text"}));
 
 TEST(SqliteMirrorTest, LoadsTablesAndAnswersQueriesAsText)
 {

@@ -1,6 +1,7 @@
 #include "TestStoreDriver.h"
 #include "TestStoreQueryExecutor.h"
 #include "TestStoreResult.h"
+#include "TestStoreSqlEngine.h"
 
 #include "TestStoreScript.h"
 #include "dsi/DSIDriverFactory.h"
@@ -249,6 +250,10 @@ void TestStoreStatement::SetCustomProperty(korva_int32 in_key, Support::Attribut
 
 DSI::IDataEngine* TestStoreStatement::CreateDataEngine()
 {
+    if (GetScript().m_sqlEngine)
+    {
+        return new TestStoreSqlEngine(this);
+    }
     return GetScript().m_makeDataEngines ? new TestStoreDataEngine() : nullptr;
 }
 

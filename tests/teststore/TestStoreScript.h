@@ -92,6 +92,27 @@ inline std::size_t GeneratedText(std::uint64_t in_row, std::size_t in_length, ch
     return length;
 }
 
+// One column of a table the SQL engine reads and writes: its name, SQL type code and, where the
+// type takes them, its length (characters or bytes, or an interval's leading precision), precision
+// and scale (0: the type's default).
+struct EngineColumn
+{
+    std::string m_name;
+    int m_sqlType;
+    int m_length = 0;
+    int m_precision = 0;
+    int m_scale = 0;
+};
+
+// A table of the engine road: its columns and its rows, each cell as the text of its value
+// (std::nullopt: NULL) in the form a SQL CAST from text reads (dates as 2020-01-31 and so on).
+// INSERT, UPDATE and DELETE through the engine write back here, in the same text form.
+struct EngineTable
+{
+    std::vector<EngineColumn> m_columns;
+    std::vector<std::vector<std::optional<std::string>>> m_rows;
+};
+
 // Plain knobs and counters; the store reads them when the driver asks it for something.
 struct TestStoreScript
 {
@@ -174,6 +195,11 @@ struct TestStoreScript
     int m_connectionsMade = 0;
     int m_connectionsDeleted = 0;
     int m_factoryCalls = 0;
+
+    // Statements prepare through the SQL engine (parse, tree, optimizer, execution tree) over
+    // m_engineTables, whose names compare without case; CREATE TABLE and DROP TABLE change them.
+    bool m_sqlEngine = false;
+    std::map<std::string, EngineTable> m_engineTables;
 
     // Statements hand out a new data engine each time they are asked (none otherwise), and count
     // the engines made and deleted.

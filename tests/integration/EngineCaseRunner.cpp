@@ -1,0 +1,389 @@
+#include "EngineCaseRunner.h"
+#include "tests/support/EncodedText.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace EngineCaseRunner
+{
+using Korva::EngineCases::FormatCaseRow;
+
+namespace
+{
+// Room for one parameter value bound as text.
+const SQLLEN PARAMETER_ROOM = 512;
+
+std::string RunnerReadFile(const std::string& in_path)
+{
+    std::ifstream file(in_path);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The text of a message file's Error element for the key, its XML escapes undone; "" for none.
+std::string MessageTemplate(const std::string& in_key)
+{
+    static const char* const files[] = {"SQLEngineMessages.xml", "ODBCMessages.xml",
+                                        "KorvaZevoODBCMessages.xml"};
+    for (const char* file : files)
+    {
+        const std::string text =
+            RunnerReadFile(std::string(ZEVO_SOURCE_DIR) + "/resources/messages/en-US/" + file);
+        const std::string::size_type key = text.find("Key=\"" + in_key + "\"");
+        if (std::string::npos == key)
+        {
+            continue;
+        }
+        const std::string::size_type start = text.find('>', key) + 1;
+        std::string message = text.substr(start, text.find("</Error>", start) - start);
+        for (const auto& escape : std::vector<std::pair<std::string, std::string>>{
+                 {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}})
+        {
+            for (std::string::size_type at = message.find(escape.first); std::string::npos != at;
+                 at = message.find(escape.first, at + 1))
+            {
+                message.replace(at, escape.first.size(), escape.second);
+            }
+        }
+        return message;
+    }
+    return "";
+}
+
+// UTF-8 to UTF-16 and back, for SQL text and wide cells beyond ASCII: decoded here into code
+// points, encoded by the tests' encoder.
+std::u16string RunnerUtf16(const std::string& in_text)
+{
+    std::u32string points;
+    for (std::size_t at = 0; at < in_text.size();)
+    {
+        const unsigned char lead = static_cast<unsigned char>(in_text[at]);
+        const int extra = (lead < 0x80) ? 0 : ((lead >> 5) == 0x6) ? 1 : ((lead >> 4) == 0xE) ? 2 : 3;
+        char32_t code = (0 == extra) ? lead : (lead & (0x3F >> extra));
+        for (int i = 1; (i <= extra) && (at + i < in_text.size()); ++i)
+        {
+            code = (code << 6) | (static_cast<unsigned char>(in_text[at + i]) & 0x3F);
+        }
+        at += static_cast<std::size_t>(extra) + 1;
+        points += code;
+    }
+    const std::string bytes = Encode(points, Korva::Support::ENC_UTF16_LE);
+    std::u16string text;
+    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2)
+    {
+        text += static_cast<char16_t>(static_cast<unsigned char>(bytes[at]) |
+                                      (static_cast<unsigned char>(bytes[at + 1]) << 8));
+    }
+    return text;
+}
+
+std::string RunnerUtf8(const std::u16string& in_text)
+{
+    std::u32string points;
+    for (std::size_t at = 0; at < in_text.size(); ++at)
+    {
+        char32_t code = in_text[at];
+        if ((code >= 0xD800) && (code < 0xDC00) && (at + 1 < in_text.size()))
+        {
+            code = 0x10000 + ((code - 0xD800) << 10) + (in_text[++at] - 0xDC00);
+        }
+        points += code;
+    }
+    return Encode(points, Korva::Support::ENC_UTF8);
+}
+
+std::string FormatReal(double in_value)
+{
+    char text[64];
+    std::snprintf(text, sizeof(text), "%.15g", in_value);
+    return text;
+}
+
+} // namespace
+
+std::string DescribeRows(const std::vector<CaseRow>& in_rows)
+{
+    std::string text;
+    for (const CaseRow& row : in_rows)
+    {
+        text += "  " + FormatCaseRow(row) + "\n";
+    }
+    return text.empty() ? std::string("  (no rows)\n") : text;
+}
+
+void EngineCaseFixture::SetUp()
+{
+    TestStoreDriverManagerFixture::SetUp();
+    Script().m_sqlEngine = true;
+    ASSERT_NO_FATAL_FAILURE(Connect());
+}
+
+void EngineCaseFixture::LoadTable(const EngineCase& in_table)
+{
+    Korva::TestStore::EngineTable table;
+    for (const Korva::EngineCases::CaseColumn& column : in_table.m_columns)
+    {
+        const Korva::EngineCases::CaseColumnType type =
+            Korva::EngineCases::ParseCaseColumnType(column.m_type);
+        table.m_columns.push_back(
+            {column.m_name, type.m_sqlType, type.m_length, type.m_precision, type.m_scale});
+    }
+    table.m_rows = in_table.m_rows;
+    Script().m_engineTables[in_table.m_sql] = table;
+}
+
+bool EngineCaseFixture::MessageMatchesKey(const std::string& in_message, const std::string& in_key)
+{
+    const std::string pattern = MessageTemplate(in_key);
+    if (pattern.empty())
+    {
+        return false;
+    }
+    std::string expression;
+    for (std::string::size_type at = 0; at < pattern.size(); ++at)
+    {
+        const char c = pattern[at];
+        if ('%' == c)
+        {
+            const std::string::size_type end = pattern.find('%', at + 1);
+            if ((std::string::npos != end) && (end > at + 1) &&
+                std::all_of(pattern.begin() + at + 1, pattern.begin() + end, ::isdigit))
+            {
+                expression += ".*";
+                at = end;
+                continue;
+            }
+        }
+        if (std::string::npos != std::string("\\^$.|?*+()[]{}").find(c))
+        {
+            expression += '\\';
+        }
+        expression += c;
+    }
+    return std::regex_search(in_message, std::regex(expression));
+}
+
+std::vector<CaseRow> EngineCaseFixture::ReadRows(SQLHSTMT in_statement, const std::string& in_columnTypes)
+{
+    std::vector<CaseRow> rows;
+    for (;;)
+    {
+        const SQLRETURN fetched = SQLFetch(in_statement);
+        if (SQL_NO_DATA == fetched)
+        {
+            return rows;
+        }
+        if (!SQL_SUCCEEDED(fetched))
+        {
+            throw std::runtime_error("SQLFetch: " + Outcome(fetched, in_statement));
+        }
+        CaseRow row;
+        for (std::size_t index = 0; index < in_columnTypes.size(); ++index)
+        {
+            const SQLUSMALLINT column = static_cast<SQLUSMALLINT>(index + 1);
+            SQLLEN indicator = 0;
+            SQLRETURN got = SQL_SUCCESS;
+            std::string cell;
+            switch (in_columnTypes[index])
+            {
+            case 'I':
+            {
+                SQLBIGINT value = 0;
+                got = SQLGetData(in_statement, column, SQL_C_SBIGINT, &value, 0, &indicator);
+                cell = std::to_string(value);
+                break;
+            }
+            case 'R':
+            {
+                double value = 0;
+                got = SQLGetData(in_statement, column, SQL_C_DOUBLE, &value, 0, &indicator);
+                cell = FormatReal(value);
+                break;
+            }
+            default:
+            {
+                // Wide text in pieces until the whole value is read.
+                std::u16string text;
+                for (;;)
+                {
+                    SQLWCHAR buffer[1024] = {0};
+                    got = SQLGetData(in_statement, column, SQL_C_WCHAR, buffer, sizeof(buffer), &indicator);
+                    if ((SQL_NO_DATA == got) || !SQL_SUCCEEDED(got) || (SQL_NULL_DATA == indicator))
+                    {
+                        break;
+                    }
+                    const bool more =
+                        (SQL_SUCCESS_WITH_INFO == got) &&
+                        ((SQL_NO_TOTAL == indicator) || (indicator >= static_cast<SQLLEN>(sizeof(buffer))));
+                    const std::size_t units = more ? (sizeof(buffer) / sizeof(SQLWCHAR)) - 1
+                                                   : static_cast<std::size_t>(indicator) / sizeof(SQLWCHAR);
+                    text.append(reinterpret_cast<const char16_t*>(buffer), units);
+                    if (!more)
+                    {
+                        break;
+                    }
+                }
+                if (SQL_NO_DATA == got)
+                {
+                    got = SQL_SUCCESS;
+                }
+                cell = RunnerUtf8(text);
+                break;
+            }
+            }
+            if (!SQL_SUCCEEDED(got))
+            {
+                throw std::runtime_error("SQLGetData: " + Outcome(got, in_statement));
+            }
+            row.push_back((SQL_NULL_DATA == indicator) ? Korva::EngineCases::CaseCell()
+                                                       : Korva::EngineCases::CaseCell(cell));
+        }
+        rows.push_back(row);
+    }
+}
+
+CaseOutcome EngineCaseFixture::Run(const std::string& in_sql, const std::vector<CaseRow>& in_parameterSets,
+                                   const std::string& in_columnTypes)
+{
+    CaseOutcome outcome;
+    SQLHSTMT statement = nullptr;
+    SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement);
+    auto fail = [&](SQLRETURN in_result)
+    {
+        outcome.m_failed = true;
+        const std::vector<Record> records = Records(SQL_HANDLE_STMT, statement);
+        outcome.m_state = records.empty() ? std::to_string(in_result) : records[0].m_state;
+        outcome.m_message = records.empty() ? std::string() : records[0].m_message;
+    };
+    std::u16string text = RunnerUtf16(in_sql);
+    SQLRETURN result = SQLPrepareW(statement, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                   static_cast<SQLINTEGER>(text.size()));
+    // Column-wise arrays of text, one per marker; each value its own slot of PARAMETER_ROOM bytes.
+    const std::size_t sets = in_parameterSets.size();
+    const std::size_t markers = sets ? in_parameterSets[0].size() : 0;
+    std::vector<std::vector<char>> values(markers, std::vector<char>(sets * PARAMETER_ROOM, '\0'));
+    std::vector<std::vector<SQLLEN>> lengths(markers, std::vector<SQLLEN>(sets, 0));
+    for (std::size_t marker = 0; SQL_SUCCEEDED(result) && (marker < markers); ++marker)
+    {
+        SQLSMALLINT type = SQL_VARCHAR;
+        SQLULEN size = 0;
+        SQLSMALLINT digits = 0;
+        SQLSMALLINT nullable = 0;
+        const SQLUSMALLINT number = static_cast<SQLUSMALLINT>(marker + 1);
+        if (!SQL_SUCCEEDED(SQLDescribeParam(statement, number, &type, &size, &digits, &nullable)))
+        {
+            type = SQL_VARCHAR;
+            size = PARAMETER_ROOM - 1;
+        }
+        for (std::size_t set = 0; set < sets; ++set)
+        {
+            const Korva::EngineCases::CaseCell& cell = in_parameterSets[set][marker];
+            if (!cell)
+            {
+                lengths[marker][set] = SQL_NULL_DATA;
+                continue;
+            }
+            const std::size_t count = std::min<std::size_t>(cell->size(), PARAMETER_ROOM - 1);
+            std::copy(cell->begin(), cell->begin() + count, values[marker].begin() + set * PARAMETER_ROOM);
+            lengths[marker][set] = static_cast<SQLLEN>(count);
+        }
+        result = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_CHAR, type, size, digits,
+                                  values[marker].data(), PARAMETER_ROOM, lengths[marker].data());
+    }
+    if (SQL_SUCCEEDED(result) && (sets > 1))
+    {
+        result = SQLSetStmtAttr(statement, SQL_ATTR_PARAMSET_SIZE,
+                                reinterpret_cast<SQLPOINTER>(static_cast<std::uintptr_t>(sets)), 0);
+    }
+    if (SQL_SUCCEEDED(result))
+    {
+        result = SQLExecute(statement);
+    }
+    if (!SQL_SUCCEEDED(result) && (SQL_NO_DATA != result))
+    {
+        fail(result);
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+        return outcome;
+    }
+    try
+    {
+        // Every result is read to its end: an error may come with any row.
+        do
+        {
+            SQLSMALLINT columns = 0;
+            SQLNumResultCols(statement, &columns);
+            if (columns > 0)
+            {
+                // A statement's cells are read too (as text): a value's error comes when it is read.
+                const std::string types = in_columnTypes.empty() ? std::string(columns, 'T') : in_columnTypes;
+                std::vector<CaseRow> rows = ReadRows(statement, types);
+                outcome.m_rows.insert(outcome.m_rows.end(), rows.begin(), rows.end());
+            }
+            result = SQLMoreResults(statement);
+        } while (SQL_SUCCEEDED(result));
+        if (SQL_NO_DATA != result)
+        {
+            fail(result);
+        }
+    }
+    catch (const std::runtime_error& e)
+    {
+        fail(SQL_ERROR);
+        outcome.m_message = e.what() + std::string(" ") + outcome.m_message;
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return outcome;
+}
+
+void EngineCaseFixture::RunCase(const EngineCase& in_case, const std::string& in_place)
+{
+    using Korva::EngineCases::CASE_QUERY;
+    using Korva::EngineCases::CASE_STATEMENT_ERROR;
+    using Korva::EngineCases::CASE_STATEMENT_OK;
+    using Korva::EngineCases::CASE_TABLE;
+    if (CASE_TABLE == in_case.m_kind)
+    {
+        LoadTable(in_case);
+        return;
+    }
+    const std::string where = in_place + ":" + std::to_string(in_case.m_line) + ": " + in_case.m_sql + "\n";
+    const std::string columns = (CASE_QUERY == in_case.m_kind) ? in_case.m_columnTypes : std::string();
+    CaseOutcome outcome = Run(in_case.m_sql, in_case.m_parameterSets, columns);
+    if (CASE_STATEMENT_ERROR == in_case.m_kind)
+    {
+        if (!outcome.m_failed)
+        {
+            ADD_FAILURE() << where << "expected " << in_case.m_sqlState << " but the statement succeeded";
+            return;
+        }
+        EXPECT_EQ(in_case.m_sqlState, outcome.m_state) << where << outcome.m_message;
+        if (!in_case.m_messageKey.empty())
+        {
+            EXPECT_TRUE(MessageMatchesKey(outcome.m_message, in_case.m_messageKey))
+                << where << "the message is not the text of " << in_case.m_messageKey << ": "
+                << outcome.m_message;
+        }
+        return;
+    }
+    if (outcome.m_failed)
+    {
+        ADD_FAILURE() << where << outcome.m_state << " " << outcome.m_message;
+        return;
+    }
+    if (CASE_STATEMENT_OK == in_case.m_kind)
+    {
+        return;
+    }
+    std::vector<CaseRow> expected = in_case.m_rows;
+    if (in_case.m_rowSort)
+    {
+        std::sort(expected.begin(), expected.end());
+        std::sort(outcome.m_rows.begin(), outcome.m_rows.end());
+    }
+    EXPECT_TRUE(expected == outcome.m_rows) << where << "expected:\n"
+                                            << DescribeRows(expected) << "got:\n"
+                                            << DescribeRows(outcome.m_rows);
+}
+} // namespace EngineCaseRunner

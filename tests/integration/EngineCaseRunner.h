@@ -1,0 +1,58 @@
+// Runs the engine's SQL cases through unixODBC against the test build of the driver, whose test
+// store answers every statement on the SQL engine's road (parse, algebraic tree, optimizer,
+// execution tree) over tables the cases fill. The case runner and the differential runner share it.
+#ifndef ZEVO_TESTS_INTEGRATION_ENGINECASERUNNER_H
+#define ZEVO_TESTS_INTEGRATION_ENGINECASERUNNER_H
+
+#include "TestStoreDriverManagerFixture.h"
+#include "tests/sqlengine/EngineCaseFile.h"
+
+#include <string>
+#include <vector>
+
+namespace EngineCaseRunner
+{
+using Korva::EngineCases::CaseRow;
+using Korva::EngineCases::EngineCase;
+
+// What a statement gave back: its rows (each cell in the case format's text), or the first
+// diagnostic record of a failure.
+struct CaseOutcome
+{
+    bool m_failed = false;
+    std::string m_state;
+    std::string m_message;
+    std::vector<CaseRow> m_rows;
+};
+
+// The rows as the case format writes them, one indented line each, for failure messages.
+std::string DescribeRows(const std::vector<CaseRow>& in_rows);
+
+class EngineCaseFixture : public TestStoreDriverManager::TestStoreDriverManagerFixture
+{
+protected:
+    // The driver on the engine road, connected.
+    void SetUp() override;
+
+    // Replaces the store's table of that name by the block's columns and rows.
+    void LoadTable(const EngineCase& in_table);
+
+    // Prepares and executes the statement with the block's parameter sets (bound as text), then
+    // reads every result's rows to their end, each cell as the column letters say (I integer, R
+    // real, T text; no letters: every cell as text).
+    CaseOutcome Run(const std::string& in_sql, const std::vector<CaseRow>& in_parameterSets,
+                    const std::string& in_columnTypes);
+
+    // Runs one block of a case file and reports a mismatch as a test failure naming the place.
+    void RunCase(const EngineCase& in_case, const std::string& in_place);
+
+    // The driver's message for a key matches its text in the message files (placeholders match
+    // anything); a key the files lack never matches.
+    static bool MessageMatchesKey(const std::string& in_message, const std::string& in_key);
+
+private:
+    std::vector<CaseRow> ReadRows(SQLHSTMT in_statement, const std::string& in_columnTypes);
+};
+} // namespace EngineCaseRunner
+
+#endif

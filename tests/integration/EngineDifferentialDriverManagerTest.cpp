@@ -1,0 +1,282 @@
+// The engine against SQLite: the same seeded tables loaded into both, generated queries run on
+// both (the engine through unixODBC on the test store's engine road), and their rows compared as
+// multisets, numbers compared by value. A query the engine refuses as not supported yet (HYC00)
+// is counted, not failed, until its operators exist; any other difference fails with the seed and
+// the query, so a run can be repeated.
+//
+// The generator stays inside what ODBC SQL and SQLite mean alike: the differences that come from a
+// rule of the engine are listed in EngineDifferences.md beside this file, each kept out by
+// construction, never silenced one query at a time.
+//
+// ZEVO_DIFF_SEED picks the seed (default 40), ZEVO_DIFF_QUERIES the number of queries (default
+// 300) and ZEVO_DIFF_SECONDS a time limit after which the run stops early (default 30).
+#include "EngineCaseRunner.h"
+#include "tests/sqlengine/SqliteMirror.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+
+namespace
+{
+using Korva::EngineCases::CaseCell;
+using Korva::EngineCases::CaseRow;
+using Korva::EngineCases::EngineCase;
+
+unsigned long DifferentialSetting(const char* in_name, unsigned long in_default)
+{
+    const char* value = std::getenv(in_name);
+    return (nullptr == value) ? in_default : std::strtoul(value, nullptr, 10);
+}
+
+// A cell that reads wholly as a number is written again with 15 significant digits, so 2, 2.0
+// and 2.00 compare alike whatever type each side chose for the column.
+CaseCell NormalizedCell(const CaseCell& in_cell)
+{
+    if (!in_cell || in_cell->empty())
+    {
+        return in_cell;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(in_cell->c_str(), &end);
+    if ('\0' != *end)
+    {
+        return in_cell;
+    }
+    char text[64];
+    std::snprintf(text, sizeof(text), "%.15g", (0.0 == value) ? 0.0 : value);
+    return std::string(text);
+}
+
+std::vector<CaseRow> NormalizedRows(const std::vector<CaseRow>& in_rows)
+{
+    std::vector<CaseRow> rows;
+    for (const CaseRow& row : in_rows)
+    {
+        CaseRow normalized;
+        for (const CaseCell& cell : row)
+        {
+            normalized.push_back(NormalizedCell(cell));
+        }
+        rows.push_back(normalized);
+    }
+    return rows;
+}
+
+// The seeded generator: tables, then queries over their columns.
+class QueryGenerator
+{
+public:
+    explicit QueryGenerator(unsigned long in_seed) : m_random(static_cast<std::mt19937::result_type>(in_seed))
+    {
+    }
+
+    // t1 (a INTEGER, b INTEGER, c VARCHAR(8), d DOUBLE) and t2 (a INTEGER, e VARCHAR(8)).
+    std::vector<EngineCase> Tables()
+    {
+        std::vector<EngineCase> tables(2);
+        tables[0].m_sql = "t1";
+        tables[0].m_columns = {{"a", "INTEGER"}, {"b", "INTEGER"}, {"c", "VARCHAR(8)"}, {"d", "DOUBLE"}};
+        tables[1].m_sql = "t2";
+        tables[1].m_columns = {{"a", "INTEGER"}, {"e", "VARCHAR(8)"}};
+        for (int row = 0; row < 24; ++row)
+        {
+            tables[0].m_rows.push_back({Integer(), Integer(), Text(), Real()});
+        }
+        for (int row = 0; row < 12; ++row)
+        {
+            tables[1].m_rows.push_back({Integer(), Text()});
+        }
+        return tables;
+    }
+
+    // One query and the number of its columns.
+    std::pair<std::string, std::size_t> Query()
+    {
+        switch (Pick(7))
+        {
+        case 0:
+        {
+            const std::vector<std::string> items = SelectItems();
+            return {"SELECT " + Join(items) + " FROM t1" + Where(), items.size()};
+        }
+        case 1:
+            return {"SELECT * FROM t2" + Where("t2"), 2};
+        case 2:
+        {
+            const char* join = Pick(2) ? " INNER JOIN " : " LEFT OUTER JOIN ";
+            return {"SELECT t1.a, t1.c, t2.e FROM t1" + std::string(join) + "t2 ON t1.a = t2.a" +
+                        Where("t1", "t1."),
+                    3};
+        }
+        case 3:
+        {
+            const std::string key = Pick(2) ? "a" : "c";
+            return {"SELECT " + key + ", COUNT(*), SUM(d), MIN(b), MAX(c) FROM t1" + Where() + " GROUP BY " +
+                        key,
+                    5};
+        }
+        case 4:
+            return {"SELECT DISTINCT " + std::string(Pick(2) ? "a" : "c") + " FROM t1" + Where(), 1};
+        case 5:
+            return {"SELECT a FROM t1" + Where() + (Pick(2) ? " UNION ALL " : " UNION ") + "SELECT a FROM t2",
+                    1};
+        default:
+            return {"SELECT a, CASE WHEN " + Predicate() + " THEN b ELSE " + Literal("a") +
+                        " END FROM t1 ORDER BY a",
+                    2};
+        }
+    }
+
+private:
+    int Pick(int in_count) { return std::uniform_int_distribution<int>(0, in_count - 1)(m_random); }
+
+    CaseCell Integer() { return (0 == Pick(8)) ? CaseCell() : CaseCell(std::to_string(Pick(11) - 5)); }
+
+    CaseCell Real() { return (0 == Pick(8)) ? CaseCell() : CaseCell(std::to_string((Pick(41) - 20) / 4.0)); }
+
+    CaseCell Text()
+    {
+        static const char* const texts[] = {"", "a", "ab", "abc", "b", "ba", "x", "xyz"};
+        return (0 == Pick(8)) ? CaseCell() : CaseCell(std::string(texts[Pick(8)]));
+    }
+
+    // A literal of the column's type.
+    std::string Literal(const std::string& in_column)
+    {
+        if (("c" == in_column) || ("e" == in_column))
+        {
+            static const char* const texts[] = {"''", "'a'", "'ab'", "'b'", "'x'"};
+            return texts[Pick(5)];
+        }
+        if ("d" == in_column)
+        {
+            return std::to_string((Pick(21) - 10) / 4.0);
+        }
+        return std::to_string(Pick(11) - 5);
+    }
+
+    // A condition on the table's columns, each written after in_qualifier ("t1." where a join
+    // makes a bare name ambiguous).
+    std::string Predicate(const std::string& in_table = "t1", const std::string& in_qualifier = "")
+    {
+        static const char* const t1Columns[] = {"a", "b", "c", "d"};
+        static const char* const t2Columns[] = {"a", "e"};
+        const std::string name = ("t1" == in_table) ? t1Columns[Pick(4)] : t2Columns[Pick(2)];
+        const std::string column = in_qualifier + name;
+        switch (Pick(7))
+        {
+        case 0:
+            return column + (Pick(2) ? " IS NULL" : " IS NOT NULL");
+        case 1:
+            return column + " IN (" + Literal(name) + ", " + Literal(name) + ")";
+        case 2:
+            return (("c" == name) || ("e" == name)) ? column + " LIKE '" + (Pick(2) ? "a%" : "_b%") + "'"
+                                                    : column + " <> " + Literal(name);
+        case 3:
+            return "NOT (" + Predicate(in_table, in_qualifier) + ")";
+        case 4:
+            return "(" + Predicate(in_table, in_qualifier) + (Pick(2) ? " AND " : " OR ") +
+                   Predicate(in_table, in_qualifier) + ")";
+        default:
+        {
+            static const char* const operators[] = {" = ", " <> ", " < ", " <= ", " > ", " >= "};
+            return column + operators[Pick(6)] + Literal(name);
+        }
+        }
+    }
+
+    std::string Where(const std::string& in_table = "t1", const std::string& in_qualifier = "")
+    {
+        return Pick(3) ? " WHERE " + Predicate(in_table, in_qualifier) : std::string();
+    }
+
+    std::vector<std::string> SelectItems()
+    {
+        static const char* const items[] = {"a",     "b",  "c",      "d",        "a + b",
+                                            "b * 2", "-a", "ABS(b)", "UPPER(c)", "1"};
+        std::vector<std::string> chosen;
+        const int count = 1 + Pick(3);
+        for (int i = 0; i < count; ++i)
+        {
+            chosen.push_back(items[Pick(10)]);
+        }
+        return chosen;
+    }
+
+    static std::string Join(const std::vector<std::string>& in_items)
+    {
+        std::string text;
+        for (const std::string& item : in_items)
+        {
+            text += (text.empty() ? "" : ", ") + item;
+        }
+        return text;
+    }
+
+    std::mt19937 m_random;
+};
+
+class EngineDifferentialTest : public EngineCaseRunner::EngineCaseFixture
+{
+};
+
+TEST_F(EngineDifferentialTest, GeneratedQueriesAgreeWithSQLite)
+{
+    const unsigned long seed = DifferentialSetting("ZEVO_DIFF_SEED", 40);
+    const unsigned long queries = DifferentialSetting("ZEVO_DIFF_QUERIES", 300);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(DifferentialSetting("ZEVO_DIFF_SECONDS", 30));
+    QueryGenerator generator(seed);
+    Korva::EngineCases::SqliteMirror sqlite;
+    for (const EngineCase& table : generator.Tables())
+    {
+        LoadTable(table);
+        sqlite.Load(table);
+    }
+    unsigned long compared = 0;
+    unsigned long unsupported = 0;
+    unsigned long run = 0;
+    for (; (run < queries) && (std::chrono::steady_clock::now() < deadline); ++run)
+    {
+        const std::pair<std::string, std::size_t> query = generator.Query();
+        const std::string where =
+            "seed " + std::to_string(seed) + ", query " + std::to_string(run) + ": " + query.first;
+        std::vector<CaseRow> expected;
+        try
+        {
+            expected = NormalizedRows(sqlite.Query(query.first));
+        }
+        catch (const std::runtime_error& e)
+        {
+            ADD_FAILURE() << where << "\nSQLite refused the generated query: " << e.what();
+            continue;
+        }
+        const EngineCaseRunner::CaseOutcome outcome = Run(query.first, {}, std::string(query.second, 'T'));
+        if (outcome.m_failed && ("HYC00" == outcome.m_state))
+        {
+            ++unsupported;
+            continue;
+        }
+        if (outcome.m_failed)
+        {
+            ADD_FAILURE() << where << "\nthe engine failed: " << outcome.m_state << " " << outcome.m_message;
+            continue;
+        }
+        ++compared;
+        std::vector<CaseRow> got = NormalizedRows(outcome.m_rows);
+        if (!Korva::EngineCases::SameRowMultiset(got, expected))
+        {
+            std::sort(got.begin(), got.end());
+            std::sort(expected.begin(), expected.end());
+            ADD_FAILURE() << where << "\nthe engine and SQLite disagree; the engine:\n"
+                          << EngineCaseRunner::DescribeRows(got) << "SQLite:\n"
+                          << EngineCaseRunner::DescribeRows(expected);
+        }
+    }
+    std::cout << "differential runner: seed " << seed << ", " << run << " queries, " << compared
+              << " compared, " << unsupported << " not supported by the engine yet\n";
+}
+} // namespace
