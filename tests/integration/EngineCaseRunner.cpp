@@ -341,7 +341,6 @@ void EngineCaseFixture::RunCase(const EngineCase& in_case, const std::string& in
 {
     using Korva::EngineCases::CASE_QUERY;
     using Korva::EngineCases::CASE_STATEMENT_ERROR;
-    using Korva::EngineCases::CASE_STATEMENT_OK;
     using Korva::EngineCases::CASE_TABLE;
     if (CASE_TABLE == in_case.m_kind)
     {
@@ -349,10 +348,15 @@ void EngineCaseFixture::RunCase(const EngineCase& in_case, const std::string& in
         return;
     }
     const std::string where = in_place + ":" + std::to_string(in_case.m_line) + ": " + in_case.m_sql + "\n";
-    const std::string columns = (CASE_QUERY == in_case.m_kind) ? in_case.m_columnTypes : std::string();
-    CaseOutcome outcome = Run(in_case.m_sql, in_case.m_parameterSets, columns);
-    if (CASE_STATEMENT_ERROR == in_case.m_kind)
+    if (CASE_QUERY != in_case.m_kind)
     {
+        // Statements run once: a second run would see what the first one did.
+        const CaseOutcome outcome = Run(in_case.m_sql, in_case.m_parameterSets, std::string());
+        if (CASE_STATEMENT_ERROR != in_case.m_kind)
+        {
+            EXPECT_FALSE(outcome.m_failed) << where << outcome.m_state << " " << outcome.m_message;
+            return;
+        }
         if (!outcome.m_failed)
         {
             ADD_FAILURE() << where << "expected " << in_case.m_sqlState << " but the statement succeeded";
@@ -367,23 +371,29 @@ void EngineCaseFixture::RunCase(const EngineCase& in_case, const std::string& in
         }
         return;
     }
-    if (outcome.m_failed)
-    {
-        ADD_FAILURE() << where << outcome.m_state << " " << outcome.m_message;
-        return;
-    }
-    if (CASE_STATEMENT_OK == in_case.m_kind)
-    {
-        return;
-    }
     std::vector<CaseRow> expected = in_case.m_rows;
     if (in_case.m_rowSort)
     {
         std::sort(expected.begin(), expected.end());
-        std::sort(outcome.m_rows.begin(), outcome.m_rows.end());
     }
-    EXPECT_TRUE(expected == outcome.m_rows) << where << "expected:\n"
-                                            << DescribeRows(expected) << "got:\n"
-                                            << DescribeRows(outcome.m_rows);
+    // A query gives the same rows with the optimizer on and off.
+    for (const char* optimizer : OPTIMIZER_SETTINGS)
+    {
+        const OptimizerSetting setting(Script(), optimizer);
+        const std::string run = where + "(optimizer " + optimizer + ")\n";
+        CaseOutcome outcome = Run(in_case.m_sql, in_case.m_parameterSets, in_case.m_columnTypes);
+        if (outcome.m_failed)
+        {
+            ADD_FAILURE() << run << outcome.m_state << " " << outcome.m_message;
+            continue;
+        }
+        if (in_case.m_rowSort)
+        {
+            std::sort(outcome.m_rows.begin(), outcome.m_rows.end());
+        }
+        EXPECT_TRUE(expected == outcome.m_rows) << run << "expected:\n"
+                                                << DescribeRows(expected) << "got:\n"
+                                                << DescribeRows(outcome.m_rows);
+    }
 }
 } // namespace EngineCaseRunner

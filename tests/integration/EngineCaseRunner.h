@@ -25,6 +25,26 @@ struct CaseOutcome
     std::vector<CaseRow> m_rows;
 };
 
+// The two values of the engine's optimizer property: on, then off.
+constexpr const char* OPTIMIZER_SETTINGS[] = {"Y", "N"};
+
+// The optimizer property for the statements prepared while it lives, "Y" again after.
+class OptimizerSetting
+{
+public:
+    OptimizerSetting(Korva::TestStore::TestStoreScript& io_script, const char* in_value) : m_script(io_script)
+    {
+        m_script.m_engineOptimizer = in_value;
+    }
+    ~OptimizerSetting() { m_script.m_engineOptimizer = "Y"; }
+
+    OptimizerSetting(const OptimizerSetting&) = delete;
+    OptimizerSetting& operator=(const OptimizerSetting&) = delete;
+
+private:
+    Korva::TestStore::TestStoreScript& m_script;
+};
+
 // The rows as the case format writes them, one indented line each, for failure messages.
 std::string DescribeRows(const std::vector<CaseRow>& in_rows);
 

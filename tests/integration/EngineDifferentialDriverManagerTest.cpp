@@ -1,8 +1,8 @@
 // The engine against SQLite: the same seeded tables loaded into both, generated queries run on
 // both (the engine through unixODBC on the test store's engine road), and their rows compared as
-// multisets, numbers compared by value. A query the engine refuses as not supported yet (HYC00)
-// is counted, not failed, until its operators exist; any other difference fails with the seed and
-// the query, so a run can be repeated.
+// multisets, numbers compared by value; each query runs with the optimizer on and off. A query the engine
+// refuses as not supported yet (HYC00) is counted, not failed, until its operators exist; any other
+// difference fails with the seed and the query, so a run can be repeated.
 //
 // The generator stays inside what ODBC SQL and SQLite mean alike: the differences that come from a
 // rule of the engine are listed in EngineDifferences.md beside this file, each kept out by
@@ -254,29 +254,38 @@ TEST_F(EngineDifferentialTest, GeneratedQueriesAgreeWithSQLite)
             ADD_FAILURE() << where << "\nSQLite refused the generated query: " << e.what();
             continue;
         }
-        const EngineCaseRunner::CaseOutcome outcome = Run(query.first, {}, std::string(query.second, 'T'));
-        if (outcome.m_failed && ("HYC00" == outcome.m_state))
+        // With the optimizer on, then off: both must give SQLite's rows.
+        for (const char* optimizer : EngineCaseRunner::OPTIMIZER_SETTINGS)
         {
-            ++unsupported;
-            continue;
-        }
-        if (outcome.m_failed)
-        {
-            ADD_FAILURE() << where << "\nthe engine failed: " << outcome.m_state << " " << outcome.m_message;
-            continue;
-        }
-        ++compared;
-        std::vector<CaseRow> got = NormalizedRows(outcome.m_rows);
-        if (!Korva::EngineCases::SameRowMultiset(got, expected))
-        {
-            std::sort(got.begin(), got.end());
-            std::sort(expected.begin(), expected.end());
-            ADD_FAILURE() << where << "\nthe engine and SQLite disagree; the engine:\n"
-                          << EngineCaseRunner::DescribeRows(got) << "SQLite:\n"
-                          << EngineCaseRunner::DescribeRows(expected);
+            const EngineCaseRunner::OptimizerSetting setting(Script(), optimizer);
+            const std::string run = where + " (optimizer " + optimizer + ")";
+            const EngineCaseRunner::CaseOutcome outcome =
+                Run(query.first, {}, std::string(query.second, 'T'));
+            if (outcome.m_failed && ("HYC00" == outcome.m_state))
+            {
+                ++unsupported;
+                break;
+            }
+            if (outcome.m_failed)
+            {
+                ADD_FAILURE() << run << "\nthe engine failed: " << outcome.m_state << " "
+                              << outcome.m_message;
+                continue;
+            }
+            ++compared;
+            std::vector<CaseRow> got = NormalizedRows(outcome.m_rows);
+            if (!Korva::EngineCases::SameRowMultiset(got, expected))
+            {
+                std::sort(got.begin(), got.end());
+                std::sort(expected.begin(), expected.end());
+                ADD_FAILURE() << run << "\nthe engine and SQLite disagree; the engine:\n"
+                              << EngineCaseRunner::DescribeRows(got) << "SQLite:\n"
+                              << EngineCaseRunner::DescribeRows(expected);
+            }
         }
     }
     std::cout << "differential runner: seed " << seed << ", " << run << " queries, " << compared
-              << " compared, " << unsupported << " not supported by the engine yet\n";
+              << " runs compared (optimizer on and off), " << unsupported
+              << " queries not supported by the engine yet\n";
 }
 } // namespace

@@ -200,6 +200,9 @@ struct TestStoreScript
     // m_engineTables, whose names compare without case; CREATE TABLE and DROP TABLE change them.
     bool m_sqlEngine = false;
     std::map<std::string, EngineTable> m_engineTables;
+    // The engine's optimizer property ("Y": join reordering and filter optimization run) for the
+    // statements prepared from now on.
+    std::string m_engineOptimizer = "Y";
 
     // Statements hand out a new data engine each time they are asked (none otherwise), and count
     // the engines made and deleted.

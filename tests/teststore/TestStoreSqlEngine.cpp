@@ -7,6 +7,7 @@
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/IColumn.h"
 #include "dsi/IColumns.h"
+#include "support/AttributeData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 #include <strings.h>
@@ -46,6 +47,9 @@ std::map<std::string, EngineTable>::iterator FindEngineTable(const std::string& 
 TestStoreSqlEngine::TestStoreSqlEngine(DSI::IStatement* in_statement)
     : DSIExtSqlDataEngine(in_statement, true)
 {
+    SetProperty(SQLEngine::DSIEXT_PROP_REORDER_AND_OPTIMIZE,
+                Support::AttributeData::MakeNewWStringAttributeData(
+                    new korva_wstring(GetScript().m_engineOptimizer)));
 }
 
 TestStoreSqlEngine::~TestStoreSqlEngine() {}

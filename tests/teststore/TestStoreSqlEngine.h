@@ -12,6 +12,7 @@ namespace TestStore
 class TestStoreSqlEngine : public SQLEngine::DSIExtSqlDataEngine
 {
 public:
+    // The optimizer property as the script sets it, the other properties at their defaults.
     explicit TestStoreSqlEngine(DSI::IStatement* in_statement);
     ~TestStoreSqlEngine() override;
 
