@@ -8,6 +8,8 @@
 #include "dsi/RowStoreErrors.h"
 #include "dsi/SwapDeviceFactory.h"
 
+#include <algorithm>
+
 namespace Korva
 {
 namespace DSI
@@ -247,6 +249,74 @@ void SwapManager::FlushData(bool in_emptyBlocks)
             }
         }
         ++position;
+    }
+}
+
+bool SwapManager::ReserveBlock()
+{
+    if (!m_allBlocks.empty() || !m_freeBlocks.empty())
+    {
+        return true;
+    }
+    RowBlock* block = MemoryManager::GetInstance()->AllocateBlock(m_blockCount, m_layout);
+    if (nullptr == block)
+    {
+        return false;
+    }
+    m_freeBlocks.push_back(block);
+    return true;
+}
+
+bool SwapManager::GiveBackBlock()
+{
+    MemoryManager* memory = MemoryManager::GetInstance();
+    if (!m_freeBlocks.empty())
+    {
+        memory->ReleaseBlock(m_freeBlocks.back());
+        m_freeBlocks.pop_back();
+        return true;
+    }
+    if (!memory->CanSwap())
+    {
+        return false;
+    }
+    // The index one past the last block is never resident.
+    RowBlock* victim = m_assistant->ReleaseBlock(m_blockCount);
+    if (nullptr == victim)
+    {
+        return false;
+    }
+    try
+    {
+        EnsureSwapDevice();
+        m_swapDevice->FlushBlock(victim);
+    }
+    catch (...)
+    {
+        // The rows stay where they were.
+        m_assistant->AddBlock(victim);
+        throw;
+    }
+    if (m_appendBlock == victim)
+    {
+        m_appendBlock = nullptr;
+    }
+    if (m_retrieveBlock == victim)
+    {
+        m_retrieveBlock = nullptr;
+    }
+    m_allBlocks.erase(std::find(m_allBlocks.begin(), m_allBlocks.end(), victim));
+    memory->ReleaseBlock(victim);
+    return true;
+}
+
+void SwapManager::ReleaseFreeBlocks(korva_uint64 in_keep)
+{
+    MemoryManager* memory = MemoryManager::GetInstance();
+    while (m_freeBlocks.size() > in_keep)
+    {
+        memory->ReleaseBlock(m_freeBlocks.back());
+        m_freeBlocks.pop_back();
     }
 }
 

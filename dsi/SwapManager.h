@@ -53,6 +53,18 @@ public:
     // Writes every resident block holding rows to the swap device; with in_emptyBlocks, empties them.
     void FlushData(bool in_emptyBlocks);
 
+    // Makes sure the store holds a block for its next append, taking one from the budget when it
+    // holds none; false when the budget refuses it.
+    bool ReserveBlock();
+
+    // Gives one block's memory back to the budget: a block kept for reuse, else a resident block
+    // the assistant lets go, written to the swap device first; false when there is none to give or
+    // the memory strategy forbids swapping.
+    bool GiveBackBlock();
+
+    // Gives the blocks kept for reuse back to the budget, all but in_keep of them.
+    void ReleaseFreeBlocks(korva_uint64 in_keep);
+
     korva_uint64 GetRowCount() const { return m_rowCount; }
     korva_uint64 GetBlockCount() const { return m_blockCount; }
     korva_uint64 GetRowSize() const { return m_layout.m_rowSize; }

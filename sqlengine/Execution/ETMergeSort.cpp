@@ -2,6 +2,7 @@
 
 #include "dsi/RowBlock.h"
 #include "dsi/RowBlockProperties.h"
+#include "dsi/RowStoreErrors.h"
 #include "dsi/SwapManager.h"
 #include "sqlengine/Execution/ETRowComparator.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"
@@ -92,6 +93,14 @@ void ETMergeSort::MergeBlocks(const std::atomic<bool>& in_cancel)
 {
     ETMergeInfo info{0, static_cast<korva_uint32>(m_source->GetRowsPerBlock()), 0, true, in_cancel};
     korva_uint64 runs = m_source->GetBlockCount();
+    // The target needs a block of its own beside the source's, one for each run of a group: when
+    // writing the rows spent the whole budget, the source writes one block to its swap file and
+    // gives its memory to the target, as long as two runs stay resident.
+    if (!m_target->ReserveBlock() && ((m_source->GetResidentBlockCount() <= MIN_FAN) ||
+                                      !m_source->GiveBackBlock() || !m_target->ReserveBlock()))
+    {
+        ThrowRowStoreError("DSIMemAllocErr");
+    }
     // Each run of a group needs its block resident; with fewer than two resident blocks two runs
     // are merged anyway, and the row store refuses (DSIMemAllocErr) if memory cannot hold them.
     const korva_uint64 fan =
@@ -99,7 +108,9 @@ void ETMergeSort::MergeBlocks(const std::atomic<bool>& in_cancel)
     while (runs > 1)
     {
         CheckCancel(in_cancel);
+        // The emptied target keeps one block and gives the others back for the source's runs.
         m_target->Reset();
+        m_target->ReleaseFreeBlocks(1);
         korva_uint64 groups = 0;
         for (korva_uint64 start = 0; start < runs; start += fan)
         {

@@ -33,7 +33,7 @@ public:
     // The row store holding all rows in order; the caller owns it. When it is not in_rows, in_rows
     // is destroyed with this object. When the sort fails, the caller keeps in_rows and only the
     // store the sort made is destroyed. A set cancel flag raises "OperationCanceled"; memory that
-    // cannot hold two blocks of the merge raises "DSIMemAllocErr".
+    // cannot hold two runs and a block of the merge's target raises "DSIMemAllocErr".
     DSI::SwapManager* Sort(DSI::SwapManager* in_rows, const std::atomic<bool>& in_cancel);
 
 private:

@@ -206,6 +206,59 @@ TEST_F(SwapManagerTest, EmptiedStoreUsesItsOwnBlocksWhenTheBudgetIsSpentElsewher
     EXPECT_EQ("DSIMemAllocErr", KeyOf([&] { third->AppendRow(); }));
 }
 
+// A store that spent the budget hands a block's memory to another: its kept blocks first, then a
+// resident one through the swap file, whose rows still read back; a reserved block starts a store.
+TEST_F(SwapManagerTest, GivingBackABlockFreesItsMemoryAndKeepsItsRows)
+{
+    MemoryScope memory(3 * (4096 + 40));
+    std::unique_ptr<SwapManager> store(MakeStore(4096, 0));
+    const korva_uint64 perBlock = store->GetRowsPerBlock();
+    Fill(*store, 3 * perBlock);
+    std::unique_ptr<SwapManager> other(MakeStore(4096, 0));
+    EXPECT_FALSE(other->ReserveBlock());
+
+    EXPECT_TRUE(store->GiveBackBlock());
+    EXPECT_EQ(2u, store->GetResidentBlockCount());
+    EXPECT_TRUE(store->HasSwapDevice());
+    EXPECT_TRUE(other->ReserveBlock());
+    EXPECT_TRUE(other->ReserveBlock());
+    EXPECT_FALSE(memory->IsMemoryAvailable(4096 + 40));
+    WriteRow(other->AppendRow(), 0);
+    RowBlock* block = nullptr;
+    for (korva_uint64 row : {korva_uint64(0), 3 * perBlock - 1, perBlock + 2})
+    {
+        store->MoveToRow(block, row);
+        CheckRow(block, row);
+    }
+
+    // Emptied, the other store keeps as many blocks as asked and gives the rest back.
+    other->Reset();
+    EXPECT_TRUE(other->GiveBackBlock());
+    EXPECT_FALSE(other->GiveBackBlock());
+    EXPECT_TRUE(memory->IsMemoryAvailable(4096 + 40));
+    store.reset();
+    const korva_uint64 charge = MemoryManager::GetRowBlockCharge(other->GetLayout());
+    Fill(*other, 3 * perBlock);
+    EXPECT_EQ(3 * charge, memory->GetBytesInUse());
+    other->Reset();
+    other->ReleaseFreeBlocks(1);
+    EXPECT_EQ(charge, memory->GetBytesInUse());
+    Fill(*other, perBlock + 1);
+    other.reset();
+    EXPECT_EQ(0u, memory->GetBytesInUse());
+}
+
+TEST_F(SwapManagerTest, MemoryOnlyStrategyGivesBackOnlyKeptBlocks)
+{
+    MemoryScope memory(3 * (4096 + 40), MEMORY_STRATEGY_MEMORY_ONLY);
+    std::unique_ptr<SwapManager> store(MakeStore(4096, 0));
+    Fill(*store, 2 * store->GetRowsPerBlock());
+    EXPECT_FALSE(store->GiveBackBlock());
+    EXPECT_FALSE(store->HasSwapDevice());
+    store->Reset();
+    EXPECT_TRUE(store->GiveBackBlock());
+}
+
 TEST_F(SwapManagerTest, CopyIsEmptyWithTheSameLayout)
 {
     MemoryScope memory(1 << 20);

@@ -182,26 +182,63 @@ TEST_F(ETAggregateFnTest, CountsIgnoreNullsAndAnEmptyGroupCountsZero)
 
 TEST_F(ETAggregateFnTest, SumsAndAveragesOfNumbers)
 {
+    // Integer sums are the BIGINT the tree types them with, in the plain and the DISTINCT form.
     Group sum = Make(SE_FUNCT_SUM, {SQL_INTEGER});
+    EXPECT_EQ(SQL_BIGINT, sum.m_function->GetMetadata()->GetSqlType());
     ASSERT_TRUE(Run(sum, AggrInts({1, std::nullopt, 2})));
-    EXPECT_EQ(3.0, Read<double>(sum));
+    EXPECT_EQ(3, Read<korva_int64>(sum));
     EXPECT_FALSE(Run(sum, AggrInts({std::nullopt})));
     EXPECT_FALSE(Run(sum, {}));
 
     Group distinctSum = Make(SE_FUNCT_SUM, {SQL_INTEGER}, true);
-    ASSERT_TRUE(Run(distinctSum, AggrInts({1, 1, 2})));
-    EXPECT_EQ(3.0, Read<double>(distinctSum));
+    ASSERT_TRUE(Run(distinctSum, AggrInts({1, 1, 2, -7})));
+    EXPECT_EQ(-4, Read<korva_int64>(distinctSum));
 
     // Integers add exactly: 2^53 + 1 survives, and an overflow is refused instead of rounded.
-    Group big = Make(SE_FUNCT_SUM, {SQL_BIGINT});
     const long long twoTo53 = 1LL << 53;
-    ASSERT_TRUE(Run(big, {Bytes<long long>(twoTo53), Bytes<long long>(1), Bytes<long long>(-1)}));
-    EXPECT_EQ(static_cast<double>(twoTo53), Read<double>(big));
-    const ErrorExpect::Raised overflow = ErrorExpect::Run(
-        [&] {
-            Run(big, {Bytes<long long>(std::numeric_limits<long long>::max()), Bytes<long long>(1)});
-        });
-    EXPECT_EQ("NumericValOutOfRange", overflow.m_key);
+    const long long maxBig = std::numeric_limits<long long>::max();
+    const unsigned long long maxUnsigned = std::numeric_limits<unsigned long long>::max();
+    for (bool isDistinct : {false, true})
+    {
+        Group big = Make(SE_FUNCT_SUM, {SQL_BIGINT}, isDistinct);
+        ASSERT_TRUE(Run(big, {Bytes<long long>(twoTo53), Bytes<long long>(1), Bytes<long long>(-2)}));
+        EXPECT_EQ(twoTo53 - 1, Read<korva_int64>(big)) << isDistinct;
+        ASSERT_TRUE(Run(big, {Bytes<long long>(twoTo53), Bytes<long long>(1)}));
+        EXPECT_EQ(twoTo53 + 1, Read<korva_int64>(big)) << isDistinct;
+
+        // An unsigned total is exact up to the signed BIGINT's largest value and out of range beyond.
+        Group unsignedSum = Make(SE_FUNCT_SUM, {SQL_BIGINT, 0, -1, -1, true}, isDistinct);
+        EXPECT_EQ(SQL_BIGINT, unsignedSum.m_function->GetMetadata()->GetSqlType());
+        ASSERT_TRUE(Run(unsignedSum, {Bytes<unsigned long long>(static_cast<unsigned long long>(maxBig) - 1),
+                                      Bytes<unsigned long long>(1)}));
+        EXPECT_EQ(maxBig, Read<korva_int64>(unsignedSum)) << isDistinct;
+
+        const std::pair<Group*, std::vector<Cell>> outOfRange[] = {
+            {&big, {Bytes<long long>(maxBig), Bytes<long long>(1)}},
+            {&big, {Bytes<long long>(std::numeric_limits<long long>::min()), Bytes<long long>(-1)}},
+            {&unsignedSum,
+             {Bytes<unsigned long long>(static_cast<unsigned long long>(maxBig)),
+              Bytes<unsigned long long>(1)}},
+            {&unsignedSum, {Bytes<unsigned long long>(maxUnsigned), Bytes<unsigned long long>(1)}}};
+        for (const auto& c : outOfRange)
+        {
+            EXPECT_EQ("NumericValOutOfRange", ErrorExpect::Run([&] { Run(*c.first, c.second); }).m_key)
+                << isDistinct << " " << (&c - outOfRange);
+        }
+
+        // Unsigned INTEGER and BIT values never count as negative.
+        Group unsignedInt = Make(SE_FUNCT_SUM, {SQL_INTEGER, 0, -1, -1, true}, isDistinct);
+        ASSERT_TRUE(Run(unsignedInt, {Bytes<unsigned int>(4294967295u), Bytes<unsigned int>(1)}));
+        EXPECT_EQ(4294967296LL, Read<korva_int64>(unsignedInt)) << isDistinct;
+        Group bits = Make(SE_FUNCT_SUM, {SQL_BIT}, isDistinct);
+        ASSERT_TRUE(Run(bits, {Bytes<unsigned char>(1), Bytes<unsigned char>(0), Bytes<unsigned char>(1)}));
+        EXPECT_EQ(isDistinct ? 1 : 2, Read<korva_int64>(bits));
+    }
+
+    // An integer average adds exactly too, then divides as double: a double sum would lose both ones.
+    Group bigAvg = Make(SE_FUNCT_AVG, {SQL_BIGINT});
+    ASSERT_TRUE(Run(bigAvg, {Bytes<long long>(twoTo53 + 1), Bytes<long long>(1)}));
+    EXPECT_EQ(static_cast<double>(twoTo53 / 2 + 1), Read<double>(bigAvg));
 
     Group unsignedBig = Make(SE_FUNCT_AVG, {SQL_BIGINT, 0, -1, -1, true});
     ASSERT_TRUE(

@@ -326,22 +326,68 @@ TEST_F(MergeSortTest, CancelStopsBeforeAnyRowIsCopied)
     EXPECT_EQ(1000u, sort.ReadAll().size());
 }
 
-// With memory for a single block the merge cannot hold two runs: it raises DSIMemAllocErr
-// rather than merging one run at a time forever.
-TEST(MergeSortMemoryTest, OneResidentBlockRaisesInsteadOfLooping)
+// The budget of in_blocks row blocks of the fixture's 4 KiB layout, and a little more.
+korva_uint32 BudgetOfBlocks(korva_uint32 in_blocks)
 {
-    SwapScope swap;
     auto columns = MakeColumns({{SQL_INTEGER, 0}, {SQL_VARCHAR, 16}});
     RowBlockProperties layout(columns.get(), nullptr, 256, 2, 4096);
-    MemoryScope memory(static_cast<korva_uint32>(layout.m_blockSize + 40 + 100));
-    bool cancel = false;
-    SortFixture sort(true, ET_NC_HIGH, 4096, 8);
-    for (const Key& key : RandomKeys(3 * sort.m_table->GetSwapManager()->GetRowsPerBlock(), 100, 0, 2))
+    return static_cast<korva_uint32>(in_blocks * MemoryManager::GetRowBlockCharge(layout) + 100);
+}
+
+// With memory for one or two blocks the merge cannot hold two runs and a target block: it raises
+// DSIMemAllocErr rather than merging one run at a time forever, and the table keeps its rows.
+TEST(MergeSortMemoryTest, TooFewResidentBlocksRaiseInsteadOfLooping)
+{
+    for (korva_uint32 blocks : {1u, 2u})
     {
-        sort.Add(key);
+        SwapScope swap;
+        MemoryScope memory(BudgetOfBlocks(blocks));
+        SortFixture sort(true, ET_NC_HIGH, 4096, 8);
+        const std::vector<Key> keys =
+            RandomKeys(3 * sort.m_table->GetSwapManager()->GetRowsPerBlock(), 100, 0, 2);
+        for (const Key& key : keys)
+        {
+            sort.Add(key);
+        }
+        EXPECT_EQ(blocks, sort.m_table->GetSwapManager()->GetResidentBlockCount());
+        EXPECT_EQ("DSIMemAllocErr", KeyOf([&] { sort.m_table->Sort(); })) << blocks;
+        EXPECT_EQ(keys.size(), sort.m_table->GetRowCount());
     }
-    EXPECT_EQ(1u, sort.m_table->GetSwapManager()->GetResidentBlockCount());
-    EXPECT_EQ("DSIMemAllocErr", KeyOf([&] { sort.m_table->Sort(); }));
-    (void)cancel;
+}
+
+// Rows that spent the whole process-wide budget while they were written (the table's own
+// resident limit lies beyond it, or there is none) still sort: the merge spills through the swap
+// files instead of refusing its target a block, and gives every block back at the end.
+TEST(MergeSortMemoryTest, RowsBeyondTheWholeBudgetSpillAndMerge)
+{
+    struct Case
+    {
+        korva_uint16 m_strategy;
+        korva_uint32 m_budgetBlocks;
+        korva_uint32 m_fanIn;
+    };
+    const Case cases[] = {{MEMORY_STRATEGY_DEFAULT, 3, 256},
+                          {MEMORY_STRATEGY_DEFAULT, 7, 256},
+                          {MEMORY_STRATEGY_SWAP_WHEN_FULL, 5, 8},
+                          {MEMORY_STRATEGY_DEFAULT, 9, 4}};
+    for (const Case& c : cases)
+    {
+        SwapScope swap;
+        MemoryScope memory(BudgetOfBlocks(c.m_budgetBlocks), c.m_strategy);
+        SortFixture sort(false, ET_NC_LOW, 4096, c.m_fanIn);
+        const std::vector<Key> keys = RandomKeys(40 * sort.m_table->GetSwapManager()->GetRowsPerBlock() + 17,
+                                                 5000, 3, c.m_budgetBlocks);
+        for (const Key& key : keys)
+        {
+            sort.Add(key);
+        }
+        EXPECT_GE(swap.FileCount(), 1u);
+        sort.m_table->Sort();
+        EXPECT_TRUE(Oracle(keys, false, false) == sort.ReadAll()) << c.m_budgetBlocks << " " << c.m_fanIn;
+        EXPECT_LE(memory->GetBytesInUse(), memory->GetMemoryLimit());
+        sort.m_table.reset();
+        EXPECT_EQ(0u, swap.FileCount());
+        EXPECT_EQ(0u, memory->GetBytesInUse());
+    }
 }
 } // namespace

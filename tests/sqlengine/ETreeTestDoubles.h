@@ -19,6 +19,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <sqlext.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -255,6 +257,32 @@ inline std::string ValueBytes(const SQLEngine::ETDataRequest& in_request)
         return std::string();
     }
     return std::string(static_cast<const char*>(data->GetBuffer()), data->GetLength());
+}
+
+// A request's value as text: "-" for NULL, integers and doubles in decimal (six significant digits),
+// other values as their bytes.
+inline std::string ValueText(const SQLEngine::ETDataRequest& in_request)
+{
+    Support::SqlData* data = in_request.GetSqlData();
+    if (data->IsNull())
+    {
+        return "-";
+    }
+    switch (data->GetMetadata()->GetSqlType())
+    {
+    case SQL_INTEGER:
+        return std::to_string(*static_cast<korva_int32*>(data->GetBuffer()));
+    case SQL_BIGINT:
+        return std::to_string(*static_cast<korva_int64*>(data->GetBuffer()));
+    case SQL_DOUBLE:
+    {
+        std::ostringstream text;
+        text << *static_cast<double*>(data->GetBuffer());
+        return text.str();
+    }
+    default:
+        return ValueBytes(in_request);
+    }
 }
 
 } // namespace ETreeTest

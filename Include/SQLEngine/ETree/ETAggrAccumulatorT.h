@@ -1,9 +1,10 @@
 // The running sum of SUM and AVG over one argument value type U, and its delivery. Integers add in a
-// checked 64-bit integer (exact; "NumericValOutOfRange" on overflow) and are delivered as double;
-// floating values add as double; exact decimals add exactly; intervals add as a signed 64-bit total
-// of their smallest unit (fractions of a second included), so a sum never wraps: a total beyond the
-// interval's range raises "IntervalFieldOverflow" (22015) and a leading field with more digits than
-// the result type's leading precision "LeadingPrecisionExceeded" (22015).
+// checked 64-bit integer (exact; "NumericValOutOfRange" on overflow); their sum is delivered as the
+// signed BIGINT the tree types it with (an unsigned total beyond its range is out of range too), their
+// average as double; floating values add as double; exact decimals add exactly; intervals add as a signed
+// 64-bit total of their smallest unit (fractions of a second included), so a sum never wraps: a total beyond
+// the interval's range raises "IntervalFieldOverflow" (22015) and a leading field with more digits than the
+// result type's leading precision "LeadingPrecisionExceeded" (22015).
 #ifndef KORVA_SQLENGINE_ETAGGRACCUMULATORT_H
 #define KORVA_SQLENGINE_ETAGGRACCUMULATORT_H
 
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 namespace Korva
 {
@@ -96,7 +98,15 @@ public:
     // Writes the sum into a value of the result type (for intervals with the leading-precision test).
     template <typename T> void WriteSum(void* out_buffer, Support::SqlTypeMetadata* in_resultType) const
     {
-        if constexpr (IS_INTEGER || IS_FLOATING)
+        if constexpr (IS_INTEGER && std::is_integral_v<T>)
+        {
+            if (!std::in_range<T>(m_sum))
+            {
+                ETArithmeticErrors::NumericOutOfRange();
+            }
+            *static_cast<T*>(out_buffer) = static_cast<T>(m_sum);
+        }
+        else if constexpr (IS_INTEGER || IS_FLOATING)
         {
             *static_cast<T*>(out_buffer) = static_cast<double>(m_sum);
         }

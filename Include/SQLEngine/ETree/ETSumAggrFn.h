@@ -1,6 +1,6 @@
-// SUM and SUM(DISTINCT) over one argument value type U, delivering a T: a double for integer, BIT
-// and floating arguments, an exact decimal for exact ones, the argument's interval type for
-// intervals (those with seconds through the IntervalSecond forms, which keep the fractional-seconds
+// SUM and SUM(DISTINCT) over one argument value type U, delivering a T: an exact BIGINT for integer
+// and BIT arguments, a double for floating ones, an exact decimal for exact ones, the argument's interval
+// type for intervals (those with seconds through the IntervalSecond forms, which keep the fractional-seconds
 // precision). A group without a non-NULL value sums to NULL.
 #ifndef KORVA_SQLENGINE_ETSUMAGGRFN_H
 #define KORVA_SQLENGINE_ETSUMAGGRFN_H

@@ -26,6 +26,7 @@
 
 #include <memory>
 #include <sqlext.h>
+#include <type_traits>
 
 namespace Korva
 {
@@ -74,28 +75,30 @@ struct ETAggrCall
     PSThrow::InvalidArgument(ET_AGGR_FACTORY_SOURCE, in_line);
 }
 
-// SUM and AVG over value type U: the plain form, the distinct form, or the second-interval forms.
+// SUM and AVG over value type U: the plain form, the distinct form, or the second-interval forms. An
+// integer SUM delivers the exact BIGINT its tree types it with; an integer AVG a T.
 template <typename T, typename U, bool IS_SECOND>
 ETValueExpr* MakeETSumOrAvg(const ETAggrCall& in_call, bool in_isSum)
 {
     if (in_isSum)
     {
+        typedef std::conditional_t<std::is_integral_v<U>, korva_int64, T> S;
         if (in_call.m_isDistinct)
         {
             if constexpr (IS_SECOND)
             {
-                return new ETSumDistinctIntervalSecondAggrFn<T, U>(in_call.m_argument, in_call.m_metadata,
+                return new ETSumDistinctIntervalSecondAggrFn<S, U>(in_call.m_argument, in_call.m_metadata,
                                                                    in_call.m_columnSize, in_call.m_isCanceled,
                                                                    in_call.m_context);
             }
-            return new ETSumDistinctAggrFn<T, U>(in_call.m_argument, in_call.m_metadata, in_call.m_columnSize,
+            return new ETSumDistinctAggrFn<S, U>(in_call.m_argument, in_call.m_metadata, in_call.m_columnSize,
                                                  in_call.m_isCanceled, in_call.m_context);
         }
         if constexpr (IS_SECOND)
         {
-            return new ETSumIntervalSecondAggrFn<T, U>(in_call.m_argument, in_call.m_metadata);
+            return new ETSumIntervalSecondAggrFn<S, U>(in_call.m_argument, in_call.m_metadata);
         }
-        return new ETSumAggrFn<T, U>(in_call.m_argument, in_call.m_metadata);
+        return new ETSumAggrFn<S, U>(in_call.m_argument, in_call.m_metadata);
     }
     if (in_call.m_isDistinct)
     {
