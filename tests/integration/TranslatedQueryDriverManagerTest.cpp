@@ -107,6 +107,29 @@ TEST_F(TranslatedQueryDriverManagerTest, EveryZevoTypeReadsAsOnTheNativeRoad)
                                                      "`c_64656661756c745f616c6c7479706573` "));
 }
 
+// Statements whose ZevoQL differs in shape from the ODBC SQL read as on the native road: a sort
+// on a column not selected (the generated text selects it too; the application sees only its
+// own columns), a sorted union (a derived table sorted by its aliases) and a row limit on a union
+// branch (a derived table of its own).
+TEST_F(TranslatedQueryDriverManagerTest, ReshapedStatementsReadAsOnTheNativeRoad)
+{
+    const std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>> cases = {
+        {"SELECT c_int FROM alltypes ORDER BY c_bigint DESC",
+         {{"2147483647"}, {"-2147483648"}, {ZevoDriverManager::NULL_TEXT}}},
+        {"SELECT n FROM numbers WHERE n < 3 UNION SELECT n FROM numbers WHERE n > 8 OR n = 1 ORDER BY 1 DESC",
+         {{"10"}, {"9"}, {"2"}, {"1"}}},
+        {"SELECT TOP 2 n FROM numbers UNION ALL SELECT n FROM numbers WHERE n = 10", {{"1"}, {"2"}, {"10"}}},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.second, RowsOnRoad(c.first, false)) << c.first;
+        for (const std::string& statement : Statements())
+        {
+            EXPECT_NE(std::string::npos, statement.find("`c_")) << statement;
+        }
+    }
+}
+
 // Three parameter sets: three texts with the values written in, run in order, each its own
 // result with its own rows.
 TEST_F(TranslatedQueryDriverManagerTest, ThreeParameterSetsSendThreeTexts)

@@ -162,6 +162,10 @@ void DravoAETreeAnalyzer::AnalyzeBeforeQueryScopeConstruction(AENode* in_node)
     case AE_NT_PROJECT:
         AnalyzeDistinctProject(in_node);
         break;
+    case AE_NT_TOP:
+    case AE_NT_TOP_N_SORT:
+        AnalyzeTopInUnion(in_node);
+        break;
     default:
         break;
     }
@@ -181,6 +185,15 @@ void DravoAETreeAnalyzer::AnalyzeJoin(AENode* in_node)
 {
     AENode* parent = in_node->GetParent();
     if ((nullptr != parent) && (AE_NT_JOIN == parent->GetNodeType()))
+    {
+        m_queryScopeManager->AddSyntheticQueryScopeDefinition(in_node);
+    }
+}
+
+void DravoAETreeAnalyzer::AnalyzeTopInUnion(AENode* in_node)
+{
+    AENode* parent = in_node->GetParent();
+    if ((nullptr != parent) && (AE_NT_UNION == parent->GetNodeType()))
     {
         m_queryScopeManager->AddSyntheticQueryScopeDefinition(in_node);
     }

@@ -1,5 +1,6 @@
 #include "zevo/SQLizer/DravoSQLizer.h"
 
+#include "SQLEngine/AETree/AEAdd.h"
 #include "SQLEngine/AETree/AECountStarAggrFunction.h"
 #include "SQLEngine/AETree/AECrossJoin.h"
 #include "SQLEngine/AETree/AEExcept.h"
@@ -62,6 +63,7 @@ const char* const ZEVO_TYPE_NAME_STRING = "STRING";
 namespace
 {
 const char* const DRAVO_SQLIZER_SOURCE = "SQLizer/DravoSQLizer";
+const char* const DRAVO_CONCAT_FUNCTION_NAME = "CONCAT";
 const char* const TRANSFORMED_ZEVOQL_LABEL = "Transformed ZevoQL";
 
 [[noreturn]] void ThrowSqlizerDravoError(const char* in_key, const std::vector<korva_wstring>& in_params)
@@ -246,6 +248,20 @@ void DravoSQLizer::GenerateSetQuantifier(SESetQuantifier in_quantifier, std::str
         return;
     }
     SQLizerBase::GenerateSetQuantifier(in_quantifier, io_text);
+}
+
+void DravoSQLizer::HandleAdd(AEAdd* in_node, std::string& io_text)
+{
+    // The engine joins texts with "+" (|| builds the same node); Zevo's "+" would read them as
+    // numbers, so a sum of texts is written as CONCAT.
+    Support::SqlTypeMetadata* type = in_node->GetMetadata();
+    if (type->IsCharacterType() || type->IsWideCharacterType())
+    {
+        io_text = std::string(DRAVO_CONCAT_FUNCTION_NAME) + "(" + VisitNode(in_node->GetChild(0)) + ", " +
+                  VisitNode(in_node->GetChild(1)) + ")";
+        return;
+    }
+    SQLizerBase::HandleAdd(in_node, io_text);
 }
 
 void DravoSQLizer::HandleScalarFn(AEScalarFn* in_node, std::string& io_text)

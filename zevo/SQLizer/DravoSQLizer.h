@@ -1,7 +1,8 @@
 // The ZevoQL dialect of the SQL generator: backquoted identifiers, JOIN for inner and cross joins,
-// COUNT(1), % for MOD, CAST for CONVERT and CAST, date and time literals as UTC timestamps, LIMIT
-// after the query, SELECT * kept for a plain one-table query, the values of dynamic parameters
-// written into the text, and the detection of queries on the driver's environment table.
+// COUNT(1), % for MOD, CONCAT for the concatenation of texts, CAST for CONVERT and CAST, date and
+// time literals as UTC timestamps, LIMIT after the query, SELECT * kept for a plain one-table
+// query, the values of dynamic parameters written into the text, and the detection of queries on
+// the driver's environment table.
 #ifndef KORVA_DRAVO_DRAVOSQLIZER_H
 #define KORVA_DRAVO_DRAVOSQLIZER_H
 
@@ -63,6 +64,7 @@ public:
     // The statement reads the driver's environment table ZEVO_SYSTEM.ZEVO_SYSTEM; once set, it stays.
     bool IsSysEnvTableQuery() const { return m_isSysEnvTableQuery; }
 
+    void HandleAdd(SQLEngine::AEAdd* in_node, std::string& io_text) override;
     void HandleCrossJoin(SQLEngine::AECrossJoin* in_node, std::string& io_text) override;
     void HandleTable(SQLEngine::AETable* in_node, std::string& io_text) override;
     void HandleCountStarAggrFunction(SQLEngine::AECountStarAggrFunction* in_node,

@@ -122,6 +122,22 @@ AEValueExpr* ResultColumnForSqlizer(AEQueryOperation* in_operation, korva_uint16
     }
     return value;
 }
+
+// The branch that names the result columns of a relational node: through every union to its
+// left operand, as a union's columns are its first branch's.
+AEQueryOperation* NamingBranchForSqlizer(AENode* in_operation, const char* in_caller, int in_line)
+{
+    AENode* operation = in_operation;
+    while ((nullptr != operation) && (AE_NT_UNION == operation->GetNodeType()))
+    {
+        operation = static_cast<AEUnion*>(operation)->GetLeftOperand();
+    }
+    if ((nullptr == operation) || (nullptr == operation->GetAsQueryOperation()))
+    {
+        PSThrow::InvalidOperation(in_caller, SQLIZER_BASE_SOURCE, in_line);
+    }
+    return operation->GetAsQueryOperation();
+}
 } // namespace
 
 const std::map<char, std::string> SQLizerBase::SPECIAL_CHARS_MAP = {
@@ -557,17 +573,9 @@ void SQLizerBase::HandleColumn(AEColumn* in_node, std::string& io_text)
     }
     if ((nullptr != relation) && (AE_NT_SUB_QUERY == relation->GetNodeType()))
     {
-        AENode* operation = static_cast<AESubQuery*>(relation)->GetOperand();
-        while ((nullptr != operation) && (AE_NT_UNION == operation->GetNodeType()))
-        {
-            operation = static_cast<AEUnion*>(operation)->GetLeftOperand();
-        }
-        if ((nullptr == operation) || (nullptr == operation->GetAsQueryOperation()))
-        {
-            PSThrow::InvalidOperation("SQLizerBase::HandleColumn", SQLIZER_BASE_SOURCE, __LINE__);
-        }
-        io_text +=
-            VisitNode(ResultColumnForSqlizer(operation->GetAsQueryOperation(), in_node->GetColumnNum()));
+        AEQueryOperation* branch = NamingBranchForSqlizer(static_cast<AESubQuery*>(relation)->GetOperand(),
+                                                          "SQLizerBase::HandleColumn", __LINE__);
+        io_text += VisitNode(ResultColumnForSqlizer(branch, in_node->GetColumnNum()));
         return;
     }
     korva_wstring name;
@@ -906,6 +914,9 @@ void SQLizerBase::HandleSort(AESort* in_node, std::string& io_text)
     const std::vector<SESortSpec>& specs = in_node->GetSortSpecs();
     if (!specs.empty())
     {
+        // A sorted union names its columns by its first branch's aliases, which its derived table
+        // (or, for UNION ALL, its own block) carries.
+        AEQueryOperation* branch = NamingBranchForSqlizer(operand, "SQLizerBase::HandleSort", __LINE__);
         io_text += " ORDER BY ";
         for (size_t i = 0; i < specs.size(); ++i)
         {
@@ -913,7 +924,7 @@ void SQLizerBase::HandleSort(AESort* in_node, std::string& io_text)
             {
                 io_text += ", ";
             }
-            io_text += VisitNode(ResultColumnForSqlizer(operand, specs[i].m_column));
+            io_text += VisitNode(ResultColumnForSqlizer(branch, specs[i].m_column));
             io_text += specs[i].m_isAscending ? " ASC" : " DESC";
         }
     }
