@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -126,5 +127,266 @@ TEST_F(ZevoTemporaryTableDriverManagerTest, ADisconnectThatCannotReachHdfsSuccee
     SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
     m_statement = nullptr;
     EXPECT_EQ(SQL_SUCCESS, SQLDisconnect(m_connection)) << Diagnostic(SQL_HANDLE_DBC, m_connection);
+}
+// A session's temporary table from SQL text, through the SQL engine on the translated road. '#' is
+// no identifier character, so the name is quoted.
+class ZevoTemporaryTableSqlTest : public ZevoTemporaryTableDriverManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        ZevoTemporaryTableDriverManagerTest::SetUp();
+        Connect("WebHDFSHost=127.0.0.1;WebHDFSPort=" + std::to_string(m_hdfs.NameNodePort()));
+    }
+
+    // The diagnostics of a statement that must fail.
+    std::string Fails(const std::string& in_sql)
+    {
+        EXPECT_EQ(SQL_ERROR, SQLExecDirect(m_statement, (SQLCHAR*)in_sql.c_str(), SQL_NTS)) << in_sql;
+        const std::string text = Diagnostic(SQL_HANDLE_STMT, m_statement);
+        Close();
+        return text;
+    }
+
+    void Close()
+    {
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        SQLFreeStmt(m_statement, SQL_RESET_PARAMS);
+    }
+
+    // The files of the temporary-table folder, in name order.
+    std::vector<std::string> Files() const
+    {
+        std::vector<std::string> files;
+        if (std::filesystem::exists(m_hdfs.LocalPath("tmp/korva")))
+        {
+            for (const auto& entry : std::filesystem::directory_iterator(m_hdfs.LocalPath("tmp/korva")))
+            {
+                files.push_back(entry.path().filename().string());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    // The WebHDFS requests ("node METHOD OP") and the Zevo calls (a statement by its first word) since
+    // the last call; sessions, fetches and closes left out.
+    std::pair<std::vector<std::string>, std::vector<std::string>> Step()
+    {
+        std::vector<std::string> hdfs = m_hdfs.Summary();
+        hdfs.erase(hdfs.begin(), hdfs.begin() + static_cast<long>(std::min(m_hdfsSeen, hdfs.size())));
+        m_hdfsSeen += hdfs.size();
+        std::vector<std::string> zevo;
+        const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
+        for (size_t i = m_zevoSeen; i < records.size(); ++i)
+        {
+            const std::string statement = records[i].Statement();
+            if ((records[i].m_method == "OpenSession") || (records[i].m_method == "FetchResults") ||
+                (records[i].m_method == "CloseOperation") || (statement.rfind("use ", 0) == 0))
+            {
+                continue;
+            }
+            zevo.push_back(statement.empty()
+                               ? records[i].m_method
+                               : records[i].m_method + ":" + statement.substr(0, statement.find(' ')));
+        }
+        m_zevoSeen = records.size();
+        return {hdfs, zevo};
+    }
+
+    void Insert(const std::vector<std::u16string>& in_texts)
+    {
+        const std::string insert = "INSERT INTO `#t` (k, s) VALUES (?, ?)";
+        ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)insert.c_str(), SQL_NTS))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        SQLINTEGER key = 0;
+        std::u16string text;
+        SQLLEN length = 0;
+        ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0,
+                                                0, &key, 0, nullptr));
+        for (const std::u16string& value : in_texts)
+        {
+            ++key;
+            text = value;
+            length =
+                (value == u"<null>") ? SQL_NULL_DATA : static_cast<SQLLEN>(text.size() * sizeof(char16_t));
+            ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 2, SQL_PARAM_INPUT, SQL_C_WCHAR,
+                                                    SQL_WVARCHAR, 200, 0, text.data(), 0, &length));
+            ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(m_statement))) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        }
+        Close();
+    }
+
+    // The column's UTF-16 text; "<null>" for NULL.
+    std::u16string Utf16(SQLUSMALLINT in_column)
+    {
+        char16_t buffer[512] = {0};
+        SQLLEN indicator = 0;
+        EXPECT_TRUE(SQL_SUCCEEDED(
+            SQLGetData(m_statement, in_column, SQL_C_WCHAR, buffer, sizeof(buffer), &indicator)));
+        return (indicator == SQL_NULL_DATA) ? u"<null>"
+                                            : std::u16string(buffer, static_cast<size_t>(indicator) / 2);
+    }
+
+    size_t m_hdfsSeen = 0;
+    size_t m_zevoSeen = 0;
+};
+
+TEST_F(ZevoTemporaryTableSqlTest, EveryMappedTypeTakesParametersAndReadsBack)
+{
+    ExecDirect("CREATE TABLE `#t` (k INT, s STRING, b BOOLEAN, d DOUBLE, f FLOAT, ti TINYINT, si SMALLINT, "
+               "bi BIGINT, dc DECIMAL(10,2), ts TIMESTAMP, bn BINARY)");
+    Close();
+    const std::string insert = "INSERT INTO `#t` VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)insert.c_str(), SQL_NTS))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    const SQLSMALLINT types[] = {SQL_INTEGER, SQL_VARCHAR,        SQL_BIT,      SQL_DOUBLE,
+                                 SQL_REAL,    SQL_TINYINT,        SQL_SMALLINT, SQL_BIGINT,
+                                 SQL_DECIMAL, SQL_TYPE_TIMESTAMP, SQL_VARBINARY};
+    // Values as text, "" for NULL; read back as text in the same form, except the decimal's scale.
+    const std::vector<std::vector<std::string>> rows = {
+        {"1", "a\tb", "1", "1.5", "2.25", "-7", "300", "9000000000", "12.34", "2024-02-29 13:45:30", "6162"},
+        {"2", "", "", "", "", "", "", "", "", "", ""},
+        {"3", "NULL", "0", "-0.5", "0", "127", "-32768", "-1", "100.5", "1970-01-01 00:00:00", ""},
+    };
+    for (const auto& row : rows)
+    {
+        std::vector<SQLLEN> lengths(row.size());
+        for (size_t c = 0; c < row.size(); ++c)
+        {
+            lengths[c] = row[c].empty() ? SQL_NULL_DATA : SQL_NTS;
+            ASSERT_EQ(SQL_SUCCESS,
+                      SQLBindParameter(m_statement, static_cast<SQLUSMALLINT>(c + 1), SQL_PARAM_INPUT,
+                                       SQL_C_CHAR, types[c], (types[c] == SQL_DECIMAL) ? 10 : 30,
+                                       (types[c] == SQL_DECIMAL) ? 2 : 0, const_cast<char*>(row[c].c_str()),
+                                       0, &lengths[c]));
+        }
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(m_statement))) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    }
+    Close();
+
+    ExecDirect("SELECT k, s, b, d, f, ti, si, bi, dc, ts FROM `#t` ORDER BY k");
+    for (const auto& row : rows)
+    {
+        ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        for (SQLUSMALLINT c = 1; c <= 10; ++c)
+        {
+            const std::string expected = row[c - 1].empty() ? NULL_TEXT : row[c - 1];
+            if (types[c - 1] == SQL_DECIMAL)
+            {
+                // The test server reports no scale for the column: compare the number.
+                const std::string value = CharData(c);
+                EXPECT_EQ(expected == NULL_TEXT, value == NULL_TEXT) << value;
+                if (expected != NULL_TEXT)
+                {
+                    EXPECT_DOUBLE_EQ(std::stod(expected), std::stod(value));
+                }
+                continue;
+            }
+            EXPECT_EQ(expected, CharData(c)) << "row " << row[0] << " column " << c;
+        }
+    }
+    EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+}
+
+// Text with the field delimiter, line ends, the escape character, the NULL marker's own text, a
+// text 'NULL', non-ASCII characters and NULL itself reads back exactly as it was inserted.
+TEST_F(ZevoTemporaryTableSqlTest, AwkwardTextReadsBackExactly)
+{
+    ExecDirect("CREATE TABLE `#t` (k INT, s STRING)");
+    Close();
+    const std::vector<std::u16string> texts = {u"tab\there\t",
+                                               u"line\nfeed\r\ncr\r",
+                                               u"back\\slash\\",
+                                               u"\\N",
+                                               u"NULL",
+                                               u"<null>",
+                                               u"",
+                                               u"\u00e9t\u00e9 \u20ac \U0001F600 \u4e2d",
+                                               u"\\\t\\\n\\\\N\t"};
+    Insert(texts);
+    ExecDirect("SELECT k, s FROM `#t` ORDER BY k");
+    for (const std::u16string& text : texts)
+    {
+        ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_TRUE(text == Utf16(2)) << CharData(1);
+    }
+    EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+}
+
+// CREATE reads the name node's clock (the timestamp file) before it creates the generated table;
+// INSERT creates the data file, opens it (the name node hands out the data node for appends) and
+// keeps the row in its buffer; a query flushes it to the data node, loads it and then reads the
+// generated table; DROP drops it, and the loaded file is Zevo's by then.
+TEST_F(ZevoTemporaryTableSqlTest, EachStepSendsItsRequestsInOrder)
+{
+    using ::testing::ElementsAre;
+    Step();
+    ExecDirect("CREATE TABLE `#t` (k INT, s STRING)");
+    Close();
+    auto step = Step();
+    EXPECT_THAT(step.first, ElementsAre("name PUT CREATE", "data PUT CREATE", "name GET GETFILESTATUS"));
+    EXPECT_THAT(step.second, ElementsAre("GetTables", "ExecuteStatement:CREATE"));
+
+    Insert({u"x"});
+    step = Step();
+    EXPECT_THAT(step.first, ElementsAre("name PUT CREATE", "data PUT CREATE", "name POST APPEND"));
+    EXPECT_THAT(step.second, ElementsAre("GetColumns"));
+    EXPECT_EQ("", m_hdfs.Content("tmp/korva/" + Files()[0])) << "the row waits in the buffer";
+
+    ExecDirect("SELECT s FROM `#t`");
+    EXPECT_EQ(1, CountRows());
+    Close();
+    step = Step();
+    EXPECT_THAT(step.first, ElementsAre("data POST APPEND"));
+    EXPECT_THAT(step.second,
+                ElementsAre("ExecuteStatement:LOAD", "LoadData", "GetColumns", "ExecuteStatement:SELECT"));
+
+    ExecDirect("DROP TABLE `#t`");
+    Close();
+    step = Step();
+    EXPECT_THAT(step.first, ElementsAre());
+    EXPECT_THAT(step.second, ElementsAre("ExecuteStatement:DROP"));
+    EXPECT_EQ(1u, Files().size()) << "only the session's timestamp file is left";
+}
+
+TEST_F(ZevoTemporaryTableSqlTest, ExistingAndMissingNamesGiveTheirStates)
+{
+    ExecDirect("CREATE TABLE `#t` (k INT)");
+    Close();
+    EXPECT_THAT(Fails("CREATE TABLE `#t` (k INT)"), ::testing::StartsWith("42S01"));
+    ExecDirect("DROP TABLE `#t`");
+    Close();
+    EXPECT_THAT(Fails("DROP TABLE `#t`"), ::testing::StartsWith("42S02"));
+    EXPECT_THAT(Fails("SELECT * FROM `#t`"), ::testing::StartsWith("42S02"));
+    EXPECT_THAT(Fails("INSERT INTO `#t` VALUES (1)"), ::testing::StartsWith("42S02"));
+    // The name is free again.
+    ExecDirect("CREATE TABLE `#t` (k INT)");
+}
+
+// A WebHDFS failure reaches the application as the temporary-table error, and nothing of the table
+// stays behind in HDFS.
+TEST_F(ZevoTemporaryTableSqlTest, AWebHdfsFailureIsReportedAndLeavesNoFile)
+{
+    ExecDirect("CREATE TABLE `#t` (k INT, s STRING)");
+    Close();
+    const std::vector<std::string> before = Files();
+    m_hdfs.WriteScript("{\"clock_ms\": " + std::to_string(TEMP_NOW) +
+                       ", \"faults\": [{\"method\": \"name CREATE\", \"match\": \"_0\", \"times\": 1, "
+                       "\"action\": \"status\", \"status\": 500}]}");
+    const std::string insert = "INSERT INTO `#t` (k, s) VALUES (1, 'x')";
+    EXPECT_THAT(Fails(insert), ::testing::HasSubstr("Injected failure"));
+    EXPECT_EQ(before, Files());
+
+    // A flush that fails at the query: the data file goes with the table.
+    m_hdfs.WriteScript("{\"clock_ms\": " + std::to_string(TEMP_NOW) +
+                       ", \"faults\": [{\"method\": \"data APPEND\", \"times\": 1, \"action\": \"status\", "
+                       "\"status\": 500}]}");
+    ExecDirect(insert);
+    Close();
+    EXPECT_THAT(Fails("SELECT * FROM `#t`"), ::testing::HasSubstr("Injected failure"));
+    EXPECT_EQ(before.size() + 1, Files().size());
+    ExecDirect("DROP TABLE `#t`");
+    EXPECT_EQ(before, Files());
 }
 } // namespace
