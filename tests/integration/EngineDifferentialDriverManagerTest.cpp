@@ -95,7 +95,7 @@ public:
     // One query and the number of its columns.
     std::pair<std::string, std::size_t> Query()
     {
-        switch (Pick(7))
+        switch (Pick(10))
         {
         case 0:
         {
@@ -114,19 +114,50 @@ public:
         case 3:
         {
             const std::string key = Pick(2) ? "a" : "c";
-            return {"SELECT " + key + ", COUNT(*), SUM(d), MIN(b), MAX(c) FROM t1" + Where() + " GROUP BY " +
-                        key,
-                    5};
+            return {"SELECT " + key + ", COUNT(*), SUM(b), SUM(d), MIN(d), MAX(c) FROM t1" + Where() +
+                        " GROUP BY " + key,
+                    6};
         }
         case 4:
             return {"SELECT DISTINCT " + std::string(Pick(2) ? "a" : "c") + " FROM t1" + Where(), 1};
         case 5:
-            return {"SELECT a FROM t1" + Where() + (Pick(2) ? " UNION ALL " : " UNION ") + "SELECT a FROM t2",
-                    1};
-        default:
+        {
+            static const char* const operations[] = {" UNION ALL ", " UNION "};
+            return Pick(2) ? std::make_pair("SELECT a FROM t1" + Where() + operations[Pick(2)] +
+                                                "SELECT a FROM t2" + Where("t2"),
+                                            std::size_t(1))
+                           : std::make_pair("SELECT c FROM t1" + Where() + operations[Pick(2)] +
+                                                "SELECT e FROM t2",
+                                            std::size_t(1));
+        }
+        case 6:
             return {"SELECT a, CASE WHEN " + Predicate() + " THEN b ELSE " + Literal("a") +
                         " END FROM t1 ORDER BY a",
                     2};
+        case 7:
+            // A simple CASE; its WHEN values are never NULL (see EngineDifferences.md).
+            return {"SELECT a, CASE c WHEN " + Literal("c") + " THEN 'one' WHEN " + Literal("c") +
+                        " THEN 'two' ELSE c END, CASE a WHEN " + Literal("a") + " THEN b END FROM t1" +
+                        Where(),
+                    3};
+        case 8:
+        {
+            // Subqueries in conditions: IN, EXISTS (correlated) and a scalar one.
+            static const char* const conditions[] = {"a IN (SELECT a FROM t2)", "a NOT IN (SELECT a FROM t2)",
+                                                     "EXISTS (SELECT 1 FROM t2 WHERE t2.a = t1.a)",
+                                                     "NOT EXISTS (SELECT 1 FROM t2 WHERE t2.e = t1.c)",
+                                                     "b > (SELECT MIN(a) FROM t2)"};
+            return {"SELECT a, b, c FROM t1 WHERE " + std::string(conditions[Pick(5)]) +
+                        (Pick(2) ? " AND " + Predicate() : std::string()),
+                    3};
+        }
+        default:
+        {
+            const std::string key = Pick(2) ? "a" : "c";
+            return {"SELECT " + key + ", COUNT(b) FROM t1" + Where() + " GROUP BY " + key +
+                        " HAVING COUNT(*) " + (Pick(2) ? "> 1" : "= 1"),
+                    2};
+        }
         }
     }
 
@@ -171,10 +202,11 @@ private:
         case 0:
             return column + (Pick(2) ? " IS NULL" : " IS NOT NULL");
         case 1:
-            return column + " IN (" + Literal(name) + ", " + Literal(name) + ")";
+            return column + (Pick(3) ? " IN (" : " NOT IN (") + Literal(name) + ", " + Literal(name) + ")";
         case 2:
-            return (("c" == name) || ("e" == name)) ? column + " LIKE '" + (Pick(2) ? "a%" : "_b%") + "'"
-                                                    : column + " <> " + Literal(name);
+            return (("c" == name) || ("e" == name))
+                       ? column + (Pick(3) ? " LIKE '" : " NOT LIKE '") + (Pick(2) ? "a%" : "_b%") + "'"
+                       : column + " BETWEEN " + Literal(name) + " AND " + Literal(name);
         case 3:
             return "NOT (" + Predicate(in_table, in_qualifier) + ")";
         case 4:
@@ -195,13 +227,15 @@ private:
 
     std::vector<std::string> SelectItems()
     {
-        static const char* const items[] = {"a",     "b",  "c",      "d",        "a + b",
-                                            "b * 2", "-a", "ABS(b)", "UPPER(c)", "1"};
+        static const char* const items[] = {
+            "a",     "b",        "c",       "d",        "a + b",          "b * 2",
+            "-a",    "1",        "ABS(b)",  "UPPER(c)", "COALESCE(a, b)", "NULLIF(a, b)",
+            "a - d", "LOWER(c)", "c || 'z'"};
         std::vector<std::string> chosen;
         const int count = 1 + Pick(3);
         for (int i = 0; i < count; ++i)
         {
-            chosen.push_back(items[Pick(10)]);
+            chosen.push_back(items[Pick(static_cast<int>(std::size(items)))]);
         }
         return chosen;
     }
