@@ -124,6 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
                    NOT_SET, 38},
         TypingCase{PS_LITERAL_DECIMAL, "123456789012345678901234567890123456789", false, true, SQL_DOUBLE,
                    PS_LITERAL_APPROXNUM, NOT_SET, 0, NOT_SET, 53},
+        // A zero with fraction zeros and an exponent, which the exact parser refuses, stays DOUBLE.
+        TypingCase{PS_LITERAL_APPROXNUM, "0.0E0", false, true, SQL_DOUBLE, PS_LITERAL_APPROXNUM, NOT_SET, 0,
+                   NOT_SET, 53},
+        TypingCase{PS_LITERAL_APPROXNUM, "00.e-3", false, true, SQL_DOUBLE, PS_LITERAL_APPROXNUM, NOT_SET, 0,
+                   NOT_SET, 53},
+        TypingCase{PS_LITERAL_APPROXNUM, "0E5", false, true, SQL_DECIMAL, PS_LITERAL_DECIMAL, 38, 0, NOT_SET,
+                   38},
         // Character, keyword and binary literals: the length of the text without its quotes.
         TypingCase{PS_LITERAL_CHARSTR, "'abc'", true, true, SQL_WCHAR, PS_LITERAL_CHARSTR, NOT_SET, 0, 3, 3},
         TypingCase{PS_LITERAL_CHARSTR, "'abc'", false, true, SQL_CHAR, PS_LITERAL_CHARSTR, NOT_SET, 0, 3, 3},

@@ -8,6 +8,7 @@
 #include "dsi/DSIException.h"
 #include "support/AttributeData.h"
 #include "support/AutoPtr.h"
+#include "support/EncodingType.h"
 #include "support/ErrorException.h"
 #include "support/NumberConverter.h"
 #include "support/UtilityFactory.h"
@@ -50,6 +51,10 @@ TestStoreDriver::TestStoreDriver()
                                           new Support::korva_wstring("libzevoodbc_test.so")));
     SetProperty(DSI::DSI_DRIVER_SECURITY,
                 Support::AttributeData::MakeNewUInt32AttributeData(GetScript().m_integratedSecurity ? 1 : 0));
+    // Wide text as UTF-16LE, as the Zevo driver keeps it: the engine's temporary tables (sorts,
+    // DISTINCT, caches) hold two bytes per wide character.
+    SetProperty(DSI::DSI_DATABASE_WCHAR_ENCODING,
+                Support::AttributeData::MakeNewInt16AttributeData(Support::ENC_UTF16_LE));
     if (GetScript().m_getDataExtensions)
     {
         SetProperty(DSI::DSI_GETDATA_EXTENSIONS_SWITCH, Support::AttributeData::MakeNewInt16AttributeData(1));

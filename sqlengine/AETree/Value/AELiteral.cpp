@@ -19,6 +19,8 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <string>
+
 namespace Korva
 {
 namespace SQLEngine
@@ -41,6 +43,45 @@ const unsigned long long UNSIGNED_SMALLINT_LIMIT = 255;
 const unsigned long long UNSIGNED_INTEGER_LIMIT = 65535;
 const unsigned long long SIGNED_SMALLINT_LIMIT = 127;
 const unsigned long long SIGNED_INTEGER_LIMIT = 32767;
+
+// Zero with a point and an exponent ("0.0E0", "-00.E3"): digits all 0, one point, an exponent.
+bool IsZeroTheExactParserRefuses(const korva_wstring& in_text)
+{
+    const std::string text = in_text.GetAsUTF8();
+    std::string::size_type at = ((0 < text.size()) && (('-' == text[0]) || ('+' == text[0]))) ? 1 : 0;
+    const std::string::size_type mark = text.find_first_of("eE", at);
+    if ((std::string::npos == mark) || (std::string::npos == text.find('.', at)) || (mark + 1 == text.size()))
+    {
+        return false;
+    }
+    bool point = false;
+    bool digit = false;
+    for (; at < mark; ++at)
+    {
+        if ('0' == text[at])
+        {
+            digit = true;
+        }
+        else if (('.' == text[at]) && !point)
+        {
+            point = true;
+        }
+        else
+        {
+            return false;
+        }
+    }
+    at = mark + 1;
+    if (('-' == text[at]) || ('+' == text[at]))
+    {
+        ++at;
+    }
+    if ((at == text.size()) || (std::string::npos != text.find_first_not_of("0123456789", at)))
+    {
+        return false;
+    }
+    return digit;
+}
 
 // Precision and scale of an exact number's text; "MaxPrecisionExceeded" when the parser refuses it.
 void ReadExactNumber(const korva_wstring& in_text, korva_int16& out_precision, korva_int16& out_scale)
@@ -244,6 +285,13 @@ korva_int16 AELiteral::GetSqlTypeForLiteral(PSLiteralType in_literalType, const 
     switch (in_literalType)
     {
     case PS_LITERAL_APPROXNUM:
+        // The exact parser refuses a zero written with fraction zeros and an exponent (0.0E0), which
+        // is still a number: such a literal keeps the approximate type it was written in.
+        if (IsZeroTheExactParserRefuses(in_text))
+        {
+            return SQL_DOUBLE;
+        }
+        [[fallthrough]];
     case PS_LITERAL_DECIMAL:
         ReadExactNumber(in_text, out_precision, out_scale);
         return (MAX_DECIMAL_PRECISION < out_precision) ? SQL_DOUBLE : SQL_DECIMAL;
