@@ -10,8 +10,11 @@
 #include "support/AutoPtr.h"
 #include "support/EncodingType.h"
 #include "support/ErrorException.h"
+
 #include "support/NumberConverter.h"
 #include "support/UtilityFactory.h"
+#include <sql.h>
+#include <sqlext.h>
 
 #include "dsi/ITransactionStateListener.h"
 #include "support/ConnectionSetting.h"
@@ -120,6 +123,14 @@ TestStoreConnection::TestStoreConnection(DSI::IEnvironment* in_environment)
       m_customValue(Support::AttributeData::MakeNewUInt32AttributeData(0))
 {
     TestStoreScript& script = GetScript();
+    if (script.m_sqlEngine)
+    {
+        // The engine road creates and drops the script's tables.
+        SetProperty(DSI::DSI_CREATE_TABLE,
+                    Support::AttributeData::MakeNewUInt32AttributeData(SQL_CT_CREATE_TABLE));
+        SetProperty(DSI::DSI_DROP_TABLE,
+                    Support::AttributeData::MakeNewUInt32AttributeData(SQL_DT_DROP_TABLE));
+    }
     for (const auto& entry : script.m_textProperties)
     {
         SetProperty(

@@ -117,7 +117,13 @@ std::string ValueToText(Support::SqlData& in_value)
     Support::AutoPtr<Support::SqlData> target(NewValue(type.get()));
     target->SetLength(TEXT_ROOM);
     ConvertValue(in_value, *target);
-    return DecodeText(target->GetBuffer(), target->GetLength(), type.get()).GetAsUTF8();
+    std::string text = DecodeText(target->GetBuffer(), target->GetLength(), type.get()).GetAsUTF8();
+    // Conversions into SQL text count the terminating zero in the length.
+    while (!text.empty() && ('\0' == text.back()))
+    {
+        text.pop_back();
+    }
+    return text;
 }
 
 EngineTable& FindScriptTable(const std::string& in_name)
