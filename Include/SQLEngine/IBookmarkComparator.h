@@ -10,6 +10,9 @@ namespace SQLEngine
 {
 class IBookmarkComparator : public ICellComparator
 {
+public:
+    // The fixed size of the data source's bookmarks, in bytes.
+    virtual korva_uint16 GetBookmarkSize() const = 0;
 };
 } // namespace SQLEngine
 } // namespace Korva

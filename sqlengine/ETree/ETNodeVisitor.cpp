@@ -4,6 +4,8 @@
 #include "SQLEngine/ETree/ETAggregation.h"
 #include "SQLEngine/ETree/ETAnd.h"
 #include "SQLEngine/ETree/ETBinaryArithmeticExpr.h"
+#include "SQLEngine/ETree/ETBookmarkSourceIntersection.h"
+#include "SQLEngine/ETree/ETBookmarkSourceUnion.h"
 #include "SQLEngine/ETree/ETBooleanTrue.h"
 #include "SQLEngine/ETree/ETCachedTable.h"
 #include "SQLEngine/ETree/ETCharQuantifiedComparison.h"
@@ -13,16 +15,24 @@
 #include "SQLEngine/ETree/ETCountStarAggrFn.h"
 #include "SQLEngine/ETree/ETCreateIndexStatement.h"
 #include "SQLEngine/ETree/ETCreateTableStatement.h"
+#include "SQLEngine/ETree/ETCrossJoin.h"
 #include "SQLEngine/ETree/ETDefault.h"
 #include "SQLEngine/ETree/ETDistinctMove.h"
 #include "SQLEngine/ETree/ETDropIndexStatement.h"
 #include "SQLEngine/ETree/ETDropTableStatement.h"
 #include "SQLEngine/ETree/ETDummyTable.h"
 #include "SQLEngine/ETree/ETExistsPredicate.h"
+#include "SQLEngine/ETree/ETFullOuterJoin.h"
 #include "SQLEngine/ETree/ETInSQPredicate.h"
 #include "SQLEngine/ETree/ETInVLPredicate.h"
+#include "SQLEngine/ETree/ETIndexedInnerJoin.h"
+#include "SQLEngine/ETree/ETIndexedLeftOuterJoin.h"
+#include "SQLEngine/ETree/ETIndexedResult.h"
+#include "SQLEngine/ETree/ETIndexedRightOuterJoin.h"
+#include "SQLEngine/ETree/ETInnerJoin.h"
 #include "SQLEngine/ETree/ETInsert.h"
 #include "SQLEngine/ETree/ETInsertDefaults.h"
+#include "SQLEngine/ETree/ETLeftOuterJoin.h"
 #include "SQLEngine/ETree/ETLikePredicate.h"
 #include "SQLEngine/ETree/ETLiteral.h"
 #include "SQLEngine/ETree/ETNot.h"
@@ -35,6 +45,7 @@
 #include "SQLEngine/ETree/ETQuery.h"
 #include "SQLEngine/ETree/ETRelationalCache.h"
 #include "SQLEngine/ETree/ETRelationalConvert.h"
+#include "SQLEngine/ETree/ETRightOuterJoin.h"
 #include "SQLEngine/ETree/ETScalarFn.h"
 #include "SQLEngine/ETree/ETSearchedCase.h"
 #include "SQLEngine/ETree/ETSearchedDelete.h"
@@ -46,6 +57,7 @@
 #include "SQLEngine/ETree/ETSimpleCase.h"
 #include "SQLEngine/ETree/ETSimpleWhenClause.h"
 #include "SQLEngine/ETree/ETSort.h"
+#include "SQLEngine/ETree/ETSortedBookmarkSource.h"
 #include "SQLEngine/ETree/ETSubQuery.h"
 #include "SQLEngine/ETree/ETTable.h"
 #include "SQLEngine/ETree/ETTableConstructor.h"
@@ -328,6 +340,66 @@ void ETNodeVisitor::VisitAggregateFn(ETAggregateFn* in_node)
 }
 
 void ETNodeVisitor::VisitCountStarAggrFn(ETCountStarAggrFn* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitCrossJoin(ETCrossJoin* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitInnerJoin(ETInnerJoin* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitLeftOuterJoin(ETLeftOuterJoin* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitRightOuterJoin(ETRightOuterJoin* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitFullOuterJoin(ETFullOuterJoin* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitIndexedResult(ETIndexedResult* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitIndexedInnerJoin(ETIndexedInnerJoin* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitIndexedLeftOuterJoin(ETIndexedLeftOuterJoin* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitIndexedRightOuterJoin(ETIndexedRightOuterJoin* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitBookmarkSourceUnion(ETBookmarkSourceUnion* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitBookmarkSourceIntersection(ETBookmarkSourceIntersection* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitSortedBookmarkSource(ETSortedBookmarkSource* in_node)
 {
     DefaultVisit(in_node);
 }

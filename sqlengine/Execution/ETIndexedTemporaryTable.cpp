@@ -42,15 +42,18 @@ void ETIndexedTemporaryTable::ClearPending()
     m_pendingSegments = nullptr;
 }
 
-void ETIndexedTemporaryTable::SetIndexToCreate(const std::vector<Support::SqlTypeMetadata*>& in_keyTypes,
-                                               const std::vector<DSIColumnMetadata*>& in_keyColumns,
-                                               DSIExtCustomBehaviorProvider* in_provider)
+ETIndexComparator*
+ETIndexedTemporaryTable::SetIndexToCreate(const std::vector<Support::SqlTypeMetadata*>& in_keyTypes,
+                                          const std::vector<DSIColumnMetadata*>& in_keyColumns,
+                                          DSIExtCustomBehaviorProvider* in_provider)
 {
     Support::AutoPtr<ETIndexComparator> comparator(
         new ETIndexComparator(in_keyTypes, in_keyColumns, in_provider));
     m_keyColumnCount = static_cast<korva_uint16>(in_keyTypes.size());
+    ETIndexComparator* kept = comparator.Get();
     m_index = ETTemporaryIndexFactory::CreateIndexImpl();
     m_index->SetKeyComparator(comparator);
+    return kept;
 }
 
 void ETIndexedTemporaryTable::WriteIndexData(korva_uint16 in_keyColumn, Support::SqlData* in_value)

@@ -24,6 +24,7 @@ class DSIColumnMetadata;
 namespace SQLEngine
 {
 class DSIExtCustomBehaviorProvider;
+class ETIndexComparator;
 
 class ETIndexedTemporaryTable : public ETTemporaryTable
 {
@@ -34,10 +35,11 @@ public:
 
     ~ETIndexedTemporaryTable() override;
 
-    // Makes the index over key columns of these types; comparator errors surface here.
-    void SetIndexToCreate(const std::vector<Support::SqlTypeMetadata*>& in_keyTypes,
-                          const std::vector<DSI::DSIColumnMetadata*>& in_keyColumns,
-                          DSIExtCustomBehaviorProvider* in_provider);
+    // Makes the index over key columns of these types and answers its comparator, which the index
+    // owns; comparator errors surface here.
+    ETIndexComparator* SetIndexToCreate(const std::vector<Support::SqlTypeMetadata*>& in_keyTypes,
+                                        const std::vector<DSI::DSIColumnMetadata*>& in_keyColumns,
+                                        DSIExtCustomBehaviorProvider* in_provider);
 
     // Sets a key column of the row being written; a NULL value stores NULL.
     void WriteIndexData(korva_uint16 in_keyColumn, Support::SqlData* in_value);

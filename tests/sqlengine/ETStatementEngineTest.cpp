@@ -422,14 +422,32 @@ TEST_F(ETStatementEngineTest, QueryResultReadsTheSameRowsOnEveryExecution)
     }
 }
 
-TEST_F(ETStatementEngineTest, OperatorsStillToComeAreRefusedAsNotSupported)
+TEST_F(ETStatementEngineTest, ACrossJoinPairsEveryRowOnEveryExecution)
 {
+    AddRows(3);
+    WritableTable* other = m_store.m_engine.Add(new WritableTable("u", {{"v", SQL_VARCHAR, 10}}));
+    other->m_rows = {{std::string("x")}, {std::string("y")}};
     AutoPtr<AEStatement> query(new AEQuery(AutoPtr<AEQueryOperation>(new AECrossJoin(
-        AutoPtr<AERelationalExpr>(Table("t").Detach()), AutoPtr<AERelationalExpr>(Table("t").Detach())))));
+        AutoPtr<AERelationalExpr>(Table("t").Detach()), AutoPtr<AERelationalExpr>(Table("u").Detach())))));
     std::unique_ptr<ETResult> result(Prepare(query.Get()));
-    EngineSqlError raised = RunForEngineError([&] { result->Materialize(); });
-    EXPECT_EQ(Support::DIAG_HYC00, raised.m_state);
-    EXPECT_EQ("FeatureNotSupported", raised.m_key);
+    EXPECT_EQ(5, result->GetSelectColumns()->GetColumnCount());
+    for (int run = 0; run < 3; ++run)
+    {
+        result->Materialize();
+        result->SetCursorType(DSI::DSI_FORWARD_ONLY);
+        std::vector<std::string> read;
+        ETDataRequest request(SQL_VARCHAR, false);
+        while (result->Move(DSI::DSI_DIR_NEXT, 0))
+        {
+            request.GetSqlData()->SetNull(false);
+            result->RetrieveData(1, request.GetSqlData(), 0, -1);
+            std::string pair = ETreeTest::ValueBytes(request);
+            result->RetrieveData(4, request.GetSqlData(), 0, -1);
+            read.push_back(pair + ETreeTest::ValueBytes(request));
+        }
+        EXPECT_EQ((std::vector<std::string>{"r0x", "r0y", "r1x", "r1y", "r2x", "r2y"}), read) << "run " << run;
+        result->CloseCursor();
+    }
 }
 
 // A row-count result whose count is fixed, for the result container.

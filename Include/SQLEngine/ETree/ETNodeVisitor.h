@@ -64,6 +64,18 @@ class ETAggregation;
 class ETUnionAll;
 class ETAggregateFn;
 class ETCountStarAggrFn;
+class ETCrossJoin;
+class ETInnerJoin;
+class ETLeftOuterJoin;
+class ETRightOuterJoin;
+class ETFullOuterJoin;
+class ETIndexedResult;
+class ETIndexedInnerJoin;
+class ETIndexedLeftOuterJoin;
+class ETIndexedRightOuterJoin;
+class ETBookmarkSourceUnion;
+class ETBookmarkSourceIntersection;
+class ETSortedBookmarkSource;
 
 class ETNodeVisitor
 {
@@ -125,6 +137,18 @@ public:
     virtual void VisitUnionAll(ETUnionAll* in_node);
     virtual void VisitAggregateFn(ETAggregateFn* in_node);
     virtual void VisitCountStarAggrFn(ETCountStarAggrFn* in_node);
+    virtual void VisitCrossJoin(ETCrossJoin* in_node);
+    virtual void VisitInnerJoin(ETInnerJoin* in_node);
+    virtual void VisitLeftOuterJoin(ETLeftOuterJoin* in_node);
+    virtual void VisitRightOuterJoin(ETRightOuterJoin* in_node);
+    virtual void VisitFullOuterJoin(ETFullOuterJoin* in_node);
+    virtual void VisitIndexedResult(ETIndexedResult* in_node);
+    virtual void VisitIndexedInnerJoin(ETIndexedInnerJoin* in_node);
+    virtual void VisitIndexedLeftOuterJoin(ETIndexedLeftOuterJoin* in_node);
+    virtual void VisitIndexedRightOuterJoin(ETIndexedRightOuterJoin* in_node);
+    virtual void VisitBookmarkSourceUnion(ETBookmarkSourceUnion* in_node);
+    virtual void VisitBookmarkSourceIntersection(ETBookmarkSourceIntersection* in_node);
+    virtual void VisitSortedBookmarkSource(ETSortedBookmarkSource* in_node);
 
     // Raises "InvalidOperation": the visitor does not serve the node.
     virtual void DefaultVisit(ETNode* in_node);

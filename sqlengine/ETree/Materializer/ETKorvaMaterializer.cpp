@@ -5,6 +5,7 @@
 #include "ETArithmeticExprMaterializer.h"
 #include "ETComparisonMaterializer.h"
 #include "ETDmlMaterializer.h"
+#include "ETJoinMaterializer.h"
 #include "ETOrderingMaterializer.h"
 #include "SQLEngine/AETree/AEAdd.h"
 #include "SQLEngine/AETree/AEAggrFunction.h"
@@ -211,10 +212,10 @@ Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeAggregate(AEA
     return ETAggregateMaterializer(this, in_container).Materialize(in_node);
 }
 
-Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeCrossJoin(AECrossJoin*,
+Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeCrossJoin(AECrossJoin* in_node,
                                                                              IPushDownContainer*)
 {
-    ThrowETNotSupportedYet();
+    return ETJoinMaterializer(this, false).Materialize(in_node);
 }
 
 Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeDistinct(AEDistinct* in_node,
@@ -241,9 +242,10 @@ Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeIntersect(AEI
     PSThrow::InvalidOperation("MaterializeIntersect", ET_KORVA_SOURCE, __LINE__);
 }
 
-Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeJoin(AEJoin*, IPushDownContainer*)
+Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeJoin(AEJoin* in_node, IPushDownContainer*)
 {
-    ThrowETNotSupportedYet();
+    return ETJoinMaterializer(this, IsETEngineSwitchOn(m_executorContext, DSIEXT_PROP_INDEXED_JOINS))
+        .Materialize(in_node);
 }
 
 Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeProject(AEProject* in_node,

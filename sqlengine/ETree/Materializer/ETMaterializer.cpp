@@ -6,6 +6,7 @@
 #include "ETRelationalExprMaterializer.h"
 #include "ETStatementMaterializer.h"
 #include "ETValueExprMaterializer.h"
+#include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AECreateIndex.h"
 #include "SQLEngine/AETree/AECreateTable.h"
 #include "SQLEngine/AETree/AEDropIndex.h"
@@ -17,6 +18,7 @@
 #include "SQLEngine/AETree/AESearchedUpdate.h"
 #include "SQLEngine/AETree/AESetClause.h"
 #include "SQLEngine/AETree/AESetClauseList.h"
+#include "SQLEngine/AETree/AETreeWalker.h"
 #include "SQLEngine/AETree/AEValueList.h"
 #include "SQLEngine/DSIExtCollatorFactory.h"
 #include "SQLEngine/ETree/ETQuery.h"
@@ -54,6 +56,17 @@ ETMaterializer::~ETMaterializer() {}
 
 Support::AutoPtr<ETStatement> ETMaterializer::Materialize(AEStatement* in_statement)
 {
+    // A column re-pointed while an earlier execution's tree was built would still name a node of
+    // that tree, which goes when this one replaces it: every column starts from its relation again.
+    AETreeWalker walker(in_statement);
+    while (walker.HasMore())
+    {
+        AENode* node = walker.GetNext();
+        if (AE_NT_COLUMN == node->GetNodeType())
+        {
+            static_cast<AEColumn*>(node)->SetMaterializedRelationalExpr(nullptr);
+        }
+    }
     ETStatementMaterializer visitor(this);
     return visitor.Materialize(in_statement);
 }

@@ -1,0 +1,25 @@
+#include "SQLEngine/ETree/ETBookmarkSource.h"
+
+#include "SQLEngine/Parser/PSThrow.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+ETBookmarkSource::ETBookmarkSource(const IBookmarkComparator* in_comparator)
+    : DSIExtBookmarkSource(in_comparator)
+{
+}
+
+ETBookmarkSource::~ETBookmarkSource() {}
+
+const IBookmarkComparator* ETBookmarkSource::GetBookmarkComparatorHelper(const ETBookmarkSource* in_source)
+{
+    if (nullptr == in_source)
+    {
+        PSThrow::InvalidArgument("ETree/Relational/ETBookmarkSource", __LINE__);
+    }
+    return in_source->GetBookmarkComparator();
+}
+} // namespace SQLEngine
+} // namespace Korva
