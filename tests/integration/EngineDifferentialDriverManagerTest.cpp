@@ -95,7 +95,7 @@ public:
     // One query and the number of its columns.
     std::pair<std::string, std::size_t> Query()
     {
-        switch (Pick(10))
+        switch (Pick(11))
         {
         case 0:
         {
@@ -114,9 +114,12 @@ public:
         case 3:
         {
             const std::string key = Pick(2) ? "a" : "c";
-            return {"SELECT " + key + ", COUNT(*), SUM(b), SUM(d), MIN(d), MAX(c) FROM t1" + Where() +
-                        " GROUP BY " + key,
-                    6};
+            return {"SELECT " + key +
+                        ", COUNT(*), COUNT(b), SUM(b), SUM(d), MIN(d), MAX(c), COUNT(DISTINCT b), "
+                        "SUM(DISTINCT b) "
+                        "FROM t1" +
+                        Where() + " GROUP BY " + key,
+                    9};
         }
         case 4:
             return {"SELECT DISTINCT " + std::string(Pick(2) ? "a" : "c") + " FROM t1" + Where(), 1};
@@ -151,6 +154,14 @@ public:
                         (Pick(2) ? " AND " + Predicate() : std::string()),
                     3};
         }
+        case 9:
+            // One row also when the filter keeps none. (No AVG(d): its text keeps 15 digits after the
+            // point, not 15 significant ones, so a small average reads one digit short.)
+            return {"SELECT COUNT(*), COUNT(DISTINCT c), SUM(b), SUM(DISTINCT a), MIN(d), MAX(a), "
+                    "SUM(DISTINCT d) "
+                    "FROM t1" +
+                        Where(),
+                    7};
         default:
         {
             const std::string key = Pick(2) ? "a" : "c";

@@ -167,6 +167,10 @@ TEST_F(ETAggregateFnTest, CountsIgnoreNullsAndAnEmptyGroupCountsZero)
     Group text = Make(SE_FUNCT_COUNT, {SQL_VARCHAR, 20}, true);
     ASSERT_TRUE(Run(text, {std::string("b"), std::string("a"), std::string("b"), Cell()}));
     EXPECT_EQ(2u, Read<korva_uint64>(text));
+    // Values that share a first character, or one is the start of another, are distinct.
+    ASSERT_TRUE(Run(text, {std::string("ab"), std::string("a"), std::string("abc"), std::string(""),
+                           std::string("ba"), std::string("b"), std::string("abc"), std::string("ba")}));
+    EXPECT_EQ(6u, Read<korva_uint64>(text));
 
     ETCountStarAggrFn star;
     EXPECT_TRUE(star.IsOpen());

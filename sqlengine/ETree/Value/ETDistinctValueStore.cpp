@@ -35,6 +35,13 @@ ETDistinctValueStore::ETDistinctValueStore(Support::SqlTypeMetadata* in_metadata
     Support::SqlTypeMetadata* type =
         Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
             in_metadata->GetSqlType(), in_metadata->IsUnsigned(), Support::TDW_BUFFER_OWNED);
+    // The row store sizes a slot by the type's length: a character or binary value keeps the whole
+    // column size, not the type's default length of one, or values would be cut and counted alike.
+    if ((type->IsCharacterType() || type->IsWideCharacterType() || type->IsBinaryType()) &&
+        !type->IsLOBType() && (0 != in_columnSize))
+    {
+        type->SetLengthOrIntervalPrecision(in_columnSize);
+    }
     DSI::DSIColumnMetadata* description = new DSI::DSIColumnMetadata();
     description->m_columnLength = in_columnSize;
     m_columns.Attach(new DSI::DSIResultSetColumns());
