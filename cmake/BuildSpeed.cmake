@@ -72,13 +72,23 @@ endfunction()
 
 # A test fixture in an anonymous namespace is a unit's own; in a unity batch the compiler takes the
 # batch's other sources for headers and warns about the tests derived from it.
-# The test framework is not precompiled: with it precompiled, g++ 12 takes string concatenations in
-# the tests (std::string(x) + "...") for out-of-bounds copies (-Warray-bounds, -Wstringop-overflow).
+# The test framework is precompiled, so that each test file does not parse it again. With it
+# precompiled, g++ 12 inlines the tests' string concatenations far enough to take them for
+# out-of-bounds copies (-Warray-bounds, -Wstringop-overflow, -Wstringop-overread); those warnings are
+# off for test programs only, and the sanitized run checks the bounds of what the tests really do.
 function(zevo_test_program target)
   if(ZEVO_UNITY_BUILD)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
+  zevo_precompile(${target} <gtest/gtest.h> <gmock/gmock.h> ${ARGN})
 endfunction()
+
+# The standard headers nearly every source includes.
+set(ZEVO_PCH_STD <algorithm> <cstdint> <functional> <map> <memory> <set> <sstream> <string> <unordered_map>
+                 <utility> <vector>)
 
 function(zevo_precompile target)
   target_precompile_headers(${target} PRIVATE ${ZEVO_PCH_STD} ${ARGN})

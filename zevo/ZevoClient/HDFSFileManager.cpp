@@ -128,8 +128,9 @@ std::string HDFSFileManager::TakeDataNodeLocation()
 void HDFSFileManager::CreateHDFSFile(const std::string& in_path)
 {
     Support::CriticalSectionGuard guard(m_lock);
-    m_action.SetEndpoint(BuildEndpoint(
-        in_path, std::string("?op=CREATE&overwrite=true&permission=") + DRAVO_HDFS_FILE_PERMISSION, ""));
+    std::string query("?op=CREATE&overwrite=true&permission=");
+    query += DRAVO_HDFS_FILE_PERMISSION;
+    m_action.SetEndpoint(BuildEndpoint(in_path, query, ""));
     m_action.SetRedirectAllowed(true);
     m_action.Put("", "");
     RESTAction dataNode(TakeDataNodeLocation());

@@ -78,11 +78,17 @@ void THttpClient::flush()
     header.reserve(256 + m_path.size() + m_host.size() + m_credentials.size());
     header += "POST " + m_path + " HTTP/1.1" + CRLF_TEXT;
     header += "Host: " + m_host + CRLF_TEXT;
-    header += std::string("Content-Type: application/x-thrift") + CRLF_TEXT;
-    header += "Content-Length: " + std::to_string(bodyLength) + CRLF_TEXT;
-    header += std::string("Accept: application/x-thrift") + CRLF_TEXT;
-    header += std::string("User-Agent: Thrift/0.9.0 (C++/THttpClient)") + CRLF_TEXT;
-    header += std::string("Cache-Control: no-cache") + CRLF_TEXT;
+    header += "Content-Type: application/x-thrift";
+    header += CRLF_TEXT;
+    header += "Content-Length: ";
+    header += std::to_string(bodyLength);
+    header += CRLF_TEXT;
+    header += "Accept: application/x-thrift";
+    header += CRLF_TEXT;
+    header += "User-Agent: Thrift/0.9.0 (C++/THttpClient)";
+    header += CRLF_TEXT;
+    header += "Cache-Control: no-cache";
+    header += CRLF_TEXT;
     if (!m_credentials.empty())
     {
         header += "Authorization: Basic " + m_credentials + CRLF_TEXT;
