@@ -234,6 +234,13 @@ AEQueryScope* AESemantics::FindUniqueQueryScope(AEValueExpr* in_expr, bool in_ra
     while (walker.HasMore())
     {
         AENode* node = walker.GetNext();
+        if (node->IsRelationalExpr())
+        {
+            // A subquery's columns belong to its own scope, which ends with its build: the
+            // expression's own references are those outside its subqueries.
+            walker.SkipCurSubTree();
+            continue;
+        }
         AEQueryScope* scope = nullptr;
         if (AE_NT_COLUMN == node->GetNodeType())
         {
