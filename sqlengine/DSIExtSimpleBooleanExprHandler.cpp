@@ -38,26 +38,6 @@ AELiteral* SimpleLiteralOf(AEValueExpr* in_value, bool& out_isNegated)
     }
     return nullptr;
 }
-
-// The operator with its sides swapped: 5 < c is c > 5.
-SEComparisonType MirroredComparison(SEComparisonType in_op)
-{
-    switch (in_op)
-    {
-    case SE_COMP_GT:
-        return SE_COMP_LT;
-    case SE_COMP_LT:
-        return SE_COMP_GT;
-    case SE_COMP_GE:
-        return SE_COMP_LE;
-    case SE_COMP_LE:
-        return SE_COMP_GE;
-    case SE_COMP_EQ:
-    case SE_COMP_NE:
-        return in_op;
-    }
-    return in_op;
-}
 } // namespace
 
 bool DSIExtSimpleBooleanExprHandler::PassdownComparison(AEComparison* in_node)
@@ -88,7 +68,7 @@ bool DSIExtSimpleBooleanExprHandler::PassdownComparison(AEComparison* in_node)
     if ((nullptr != literal) && isRightColumn)
     {
         return PassdownColumnLiteralComparison(rightColumn, literal, isNegated,
-                                               MirroredComparison(in_node->GetComparisonOp()));
+                                               SEMirroredComparison(in_node->GetComparisonOp()));
     }
     return false;
 }

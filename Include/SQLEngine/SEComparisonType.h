@@ -17,6 +17,26 @@ enum SEComparisonType : korva_int32
     SE_COMP_LT = 4,
     SE_COMP_LE = 5
 };
+
+// The operator with its sides swapped: 5 < c is c > 5.
+inline SEComparisonType SEMirroredComparison(SEComparisonType in_op)
+{
+    switch (in_op)
+    {
+    case SE_COMP_GT:
+        return SE_COMP_LT;
+    case SE_COMP_LT:
+        return SE_COMP_GT;
+    case SE_COMP_GE:
+        return SE_COMP_LE;
+    case SE_COMP_LE:
+        return SE_COMP_GE;
+    case SE_COMP_EQ:
+    case SE_COMP_NE:
+        return in_op;
+    }
+    return in_op;
+}
 } // namespace SQLEngine
 } // namespace Korva
 

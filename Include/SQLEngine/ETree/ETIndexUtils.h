@@ -61,9 +61,6 @@ public:
     // The seek that "indexed value OP probing value" asks for; false for NE (no seek serves it).
     static bool SetSeekType(SEComparisonType in_indexedToProbing, DSIExtSeekType& io_seekType);
 
-    // The operator with its operands exchanged: GT and LT, GE and LE swap; EQ and NE stay.
-    static SEComparisonType FlipOperator(SEComparisonType in_operator);
-
     // A new indexed temporary table (the caller's) over the source's needed columns.
     static ETIndexedTemporaryTable* CreateTable(DSI::IColumns* in_columns, ETRelationalExpr* in_source,
                                                 korva_uint32 in_blockSize, korva_uint64 in_blockCount);

@@ -115,7 +115,7 @@ bool ProcessIndexComparison(AEComparison* in_comparison, const ETIndexTableSet& 
     AEValueExpr* indexed = (1 == leftSide) ? right : left;
     const SEComparisonType indexedToProbing =
         (2 == leftSide) ? in_comparison->GetComparisonOp()
-                        : ETIndexUtils::FlipOperator(in_comparison->GetComparisonOp());
+                        : SEMirroredComparison(in_comparison->GetComparisonOp());
     DSIExtSeekType seekType = io_components.m_seekType;
     if (!ETIndexUtils::SetSeekType(indexedToProbing, seekType))
     {
@@ -284,25 +284,6 @@ bool ETIndexUtils::SetSeekType(SEComparisonType in_indexedToProbing, DSIExtSeekT
         return true;
     }
     return false;
-}
-
-SEComparisonType ETIndexUtils::FlipOperator(SEComparisonType in_operator)
-{
-    switch (in_operator)
-    {
-    case SE_COMP_GT:
-        return SE_COMP_LT;
-    case SE_COMP_GE:
-        return SE_COMP_LE;
-    case SE_COMP_LT:
-        return SE_COMP_GT;
-    case SE_COMP_LE:
-        return SE_COMP_GE;
-    case SE_COMP_EQ:
-    case SE_COMP_NE:
-        return in_operator;
-    }
-    return in_operator;
 }
 
 ETIndexedTemporaryTable* ETIndexUtils::CreateTable(DSI::IColumns* in_columns, ETRelationalExpr* in_source,
