@@ -113,9 +113,9 @@ bool ProcessIndexComparison(AEComparison* in_comparison, const ETIndexTableSet& 
     AEValueExpr* right = in_comparison->GetRightOperand()->GetChild(0)->GetAsValueExpr();
     AEValueExpr* probing = (1 == leftSide) ? left : right;
     AEValueExpr* indexed = (1 == leftSide) ? right : left;
-    const SEComparisonType indexedToProbing =
-        (2 == leftSide) ? in_comparison->GetComparisonOp()
-                        : SEMirroredComparison(in_comparison->GetComparisonOp());
+    const SEComparisonType indexedToProbing = (2 == leftSide)
+                                                  ? in_comparison->GetComparisonOp()
+                                                  : SEMirroredComparison(in_comparison->GetComparisonOp());
     DSIExtSeekType seekType = io_components.m_seekType;
     if (!ETIndexUtils::SetSeekType(indexedToProbing, seekType))
     {

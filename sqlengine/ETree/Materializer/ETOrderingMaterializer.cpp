@@ -38,14 +38,21 @@ ETOrderingMaterializer::ETOrderingMaterializer(ETMaterializer* in_materializer)
 Support::AutoPtr<ETRelationalExpr> ETOrderingMaterializer::Materialize(AESort* in_node)
 {
     AERelationalExpr* operandNode = in_node->GetOperand();
-    Support::AutoPtr<ETRelationalExpr> operand(
-        m_materializer->MaterializeRelationalExpr(operandNode, nullptr));
-    DSIExtExecutorContext* context = m_materializer->GetExecutorContext();
     Support::AutoPtr<ETRelationalExpr> sort(
-        new ETSort(operand, Support::AutoPtr<DSI::IColumns>(operandNode->CreateResultSetColumns()),
-                   in_node->GetSortSpecs(), context->IsCanceled(), context->GetDataEngineContext()));
+        MakeSort(m_materializer->MaterializeRelationalExpr(operandNode, nullptr), operandNode,
+                 in_node->GetSortSpecs()));
     in_node->SetMaterializedExpr(sort.Get());
     return sort;
+}
+
+Support::AutoPtr<ETRelationalExpr>
+ETOrderingMaterializer::MakeSort(Support::AutoPtr<ETRelationalExpr> in_operand,
+                                 AEQueryOperation* in_columnsOf, const std::vector<SESortSpec>& in_specs)
+{
+    DSIExtExecutorContext* context = m_materializer->GetExecutorContext();
+    return Support::AutoPtr<ETRelationalExpr>(
+        new ETSort(in_operand, Support::AutoPtr<DSI::IColumns>(in_columnsOf->CreateResultSetColumns()),
+                   in_specs, context->IsCanceled(), context->GetDataEngineContext()));
 }
 
 Support::AutoPtr<ETRelationalExpr>
@@ -60,13 +67,10 @@ ETOrderingMaterializer::MakeDistinct(Support::AutoPtr<ETRelationalExpr> in_opera
         keys.push_back(column);
         specs.push_back(SESortSpec{column, true});
     }
-    DSIExtExecutorContext* context = m_materializer->GetExecutorContext();
-    Support::AutoPtr<ETRelationalExpr> sort(
-        new ETSort(in_operand, Support::AutoPtr<DSI::IColumns>(in_columnsOf->CreateResultSetColumns()), specs,
-                   context->IsCanceled(), context->GetDataEngineContext()));
+    Support::AutoPtr<ETRelationalExpr> sort(MakeSort(in_operand, in_columnsOf, specs));
     return Support::AutoPtr<ETRelationalExpr>(
         new ETDistinctMove(sort, Support::AutoPtr<DSI::IColumns>(in_columnsOf->CreateResultSetColumns(keys)),
-                           keys, context->GetDataEngineContext()));
+                           keys, m_materializer->GetExecutorContext()->GetDataEngineContext()));
 }
 
 Support::AutoPtr<ETRelationalExpr> ETOrderingMaterializer::Materialize(AEDistinct* in_node)
@@ -103,12 +107,9 @@ Support::AutoPtr<ETRelationalExpr> ETOrderingMaterializer::Materialize(AETop* in
 Support::AutoPtr<ETRelationalExpr> ETOrderingMaterializer::Materialize(AETopNSort* in_node)
 {
     AERelationalExpr* operandNode = in_node->GetOperand();
-    Support::AutoPtr<ETRelationalExpr> operand(
-        m_materializer->MaterializeRelationalExpr(operandNode, nullptr));
-    DSIExtExecutorContext* context = m_materializer->GetExecutorContext();
     Support::AutoPtr<ETRelationalExpr> sort(
-        new ETSort(operand, Support::AutoPtr<DSI::IColumns>(operandNode->CreateResultSetColumns()),
-                   in_node->GetSortSpecs(), context->IsCanceled(), context->GetDataEngineContext()));
+        MakeSort(m_materializer->MaterializeRelationalExpr(operandNode, nullptr), operandNode,
+                 in_node->GetSortSpecs()));
     Support::AutoPtr<ETRelationalExpr> top(MakeTop(sort, in_node->GetValueExpr(), in_node->IsPercent()));
     in_node->SetMaterializedExpr(top.Get());
     return top;

@@ -5,6 +5,7 @@
 #define KORVA_SQLENGINE_ETORDERINGMATERIALIZER_H
 
 #include "SQLEngine/ETree/ETRelationalExpr.h"
+#include "SQLEngine/SESortSpec.h"
 #include "support/AutoPtr.h"
 
 #include <vector>
@@ -40,6 +41,11 @@ public:
                                                     AEQueryOperation* in_columnsOf);
 
 private:
+    // A sort of in_operand, whose columns are those of in_columnsOf, by in_specs.
+    Support::AutoPtr<ETRelationalExpr> MakeSort(Support::AutoPtr<ETRelationalExpr> in_operand,
+                                                AEQueryOperation* in_columnsOf,
+                                                const std::vector<SESortSpec>& in_specs);
+
     Support::AutoPtr<ETRelationalExpr> MakeTop(Support::AutoPtr<ETRelationalExpr> in_operand,
                                                AEValueExpr* in_count, bool in_isPercent);
 
