@@ -1,14 +1,15 @@
 # Sources compiled on their own instead of in a unity batch: their own static or anonymous-namespace
 # names (helpers, fixtures, constants) or the ODBC headers' macros collide with a neighbour's in the
-# same batch, or the batch's inlining makes g++ warn falsely (DSIExtDataEngineContext.cpp: a delete
-# "with nonzero offset" in a shared pointer's destructor). When a new file
-# breaks the unity build, add the file that brought the clash here, one path a line from the source
-# root; no renaming needed.
+# same batch, or the batch's inlining makes g++ warn falsely (DSIExtDataEngineContext.cpp, and
+# ETDropIndexStatement.cpp beside ETSetClause.cpp: a delete "with nonzero offset" in a shared
+# pointer's destructor). When a new file breaks the unity build, add the file that brought the clash
+# here, one path a line from the source root; no renaming needed.
 set(ZEVO_UNITY_SKIP
   odbc/LocalSecurityContext_Unix.cpp
   sqlengine/AETree/AESqlTypesLookupTable.cpp
   sqlengine/AETree/AEUtils.cpp
   sqlengine/DSIExtDataEngineContext.cpp
+  sqlengine/ETree/Statement/ETDropIndexStatement.cpp
   support/ICUUtils.cpp
   support/TypedDataWrapper/Conversions/ApproxNumToWCharCvt.cpp
   support/TypedDataWrapper/Conversions/CharToTimestampCvt.cpp

@@ -25,10 +25,13 @@
 #include "SQLEngine/ETree/ETFullOuterJoin.h"
 #include "SQLEngine/ETree/ETInSQPredicate.h"
 #include "SQLEngine/ETree/ETInVLPredicate.h"
+#include "SQLEngine/ETree/ETIndex.h"
+#include "SQLEngine/ETree/ETIndexBookmarkSource.h"
 #include "SQLEngine/ETree/ETIndexedInnerJoin.h"
 #include "SQLEngine/ETree/ETIndexedLeftOuterJoin.h"
 #include "SQLEngine/ETree/ETIndexedResult.h"
 #include "SQLEngine/ETree/ETIndexedRightOuterJoin.h"
+#include "SQLEngine/ETree/ETIndexedTable.h"
 #include "SQLEngine/ETree/ETInnerJoin.h"
 #include "SQLEngine/ETree/ETInsert.h"
 #include "SQLEngine/ETree/ETInsertDefaults.h"
@@ -51,6 +54,7 @@
 #include "SQLEngine/ETree/ETSearchedDelete.h"
 #include "SQLEngine/ETree/ETSearchedUpdate.h"
 #include "SQLEngine/ETree/ETSearchedWhenClause.h"
+#include "SQLEngine/ETree/ETSeekConditionGenerator.h"
 #include "SQLEngine/ETree/ETSelect.h"
 #include "SQLEngine/ETree/ETSetClause.h"
 #include "SQLEngine/ETree/ETSetClauseList.h"
@@ -400,6 +404,26 @@ void ETNodeVisitor::VisitBookmarkSourceIntersection(ETBookmarkSourceIntersection
 }
 
 void ETNodeVisitor::VisitSortedBookmarkSource(ETSortedBookmarkSource* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitSeekConditionGenerator(ETSeekConditionGenerator* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitIndex(ETIndex* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitIndexBookmarkSource(ETIndexBookmarkSource* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitIndexedTable(ETIndexedTable* in_node)
 {
     DefaultVisit(in_node);
 }

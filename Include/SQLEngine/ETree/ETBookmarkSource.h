@@ -10,6 +10,8 @@ namespace Korva
 {
 namespace SQLEngine
 {
+class ETIndex;
+
 class ETBookmarkSource : public ETNode, public DSIExtBookmarkSource
 {
 public:
@@ -25,6 +27,10 @@ public:
     // The source's comparator, for a constructor that must name it before its members exist; a
     // null source raises "InvalidArgument".
     static const IBookmarkComparator* GetBookmarkComparatorHelper(const ETBookmarkSource* in_source);
+
+    // The comparator of the table bookmarks of the index's data-store index; a null index raises
+    // "InvalidArgument".
+    static const IBookmarkComparator* GetBookmarkComparatorHelper(const ETIndex* in_index);
 };
 } // namespace SQLEngine
 } // namespace Korva

@@ -76,6 +76,10 @@ class ETIndexedRightOuterJoin;
 class ETBookmarkSourceUnion;
 class ETBookmarkSourceIntersection;
 class ETSortedBookmarkSource;
+class ETSeekConditionGenerator;
+class ETIndex;
+class ETIndexBookmarkSource;
+class ETIndexedTable;
 
 class ETNodeVisitor
 {
@@ -149,6 +153,10 @@ public:
     virtual void VisitBookmarkSourceUnion(ETBookmarkSourceUnion* in_node);
     virtual void VisitBookmarkSourceIntersection(ETBookmarkSourceIntersection* in_node);
     virtual void VisitSortedBookmarkSource(ETSortedBookmarkSource* in_node);
+    virtual void VisitSeekConditionGenerator(ETSeekConditionGenerator* in_node);
+    virtual void VisitIndex(ETIndex* in_node);
+    virtual void VisitIndexBookmarkSource(ETIndexBookmarkSource* in_node);
+    virtual void VisitIndexedTable(ETIndexedTable* in_node);
 
     // Raises "InvalidOperation": the visitor does not serve the node.
     virtual void DefaultVisit(ETNode* in_node);

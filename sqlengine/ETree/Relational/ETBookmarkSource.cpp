@@ -1,5 +1,6 @@
 #include "SQLEngine/ETree/ETBookmarkSource.h"
 
+#include "SQLEngine/ETree/ETIndex.h"
 #include "SQLEngine/Parser/PSThrow.h"
 
 namespace Korva
@@ -20,6 +21,15 @@ const IBookmarkComparator* ETBookmarkSource::GetBookmarkComparatorHelper(const E
         PSThrow::InvalidArgument("ETree/Relational/ETBookmarkSource", __LINE__);
     }
     return in_source->GetBookmarkComparator();
+}
+
+const IBookmarkComparator* ETBookmarkSource::GetBookmarkComparatorHelper(const ETIndex* in_index)
+{
+    if (nullptr == in_index)
+    {
+        PSThrow::InvalidArgument("ETree/Relational/ETBookmarkSource", __LINE__);
+    }
+    return in_index->GetIndex().GetBookmarkComparator();
 }
 } // namespace SQLEngine
 } // namespace Korva
