@@ -5,6 +5,10 @@
 
 #include "SQLEngine/AEOptimizer/AEPassdownOpOptimizer.h"
 #include "SQLEngine/AETree/AESearchedDelete.h"
+#include "SQLEngine/AETree/AESearchedUpdate.h"
+#include "SQLEngine/AETree/AESetClause.h"
+#include "SQLEngine/AETree/AESetClauseList.h"
+#include "SQLEngine/AETree/AEUnion.h"
 #include "SQLEngine/DSIExtOperationHandlerFactory.h"
 #include "SQLEngine/IBooleanExprHandler.h"
 
@@ -116,6 +120,17 @@ public:
 class AEPassdownOpOptimizerTest : public ::testing::Test
 {
 public:
+    // A reference to column in_column of a statement's target table.
+    static Val TargetColumn(AETable* in_target, korva_uint16 in_column)
+    {
+        static int s_scope = 0;
+        Korva::SQLEngine::AEColumnInfo info;
+        info.m_queryScope = reinterpret_cast<Korva::SQLEngine::AEQueryScope*>(&s_scope);
+        info.m_namedRelationalExpr = in_target;
+        info.m_colNum = in_column;
+        return Val(new AEColumn(info));
+    }
+
     Cond EqNum(const std::string& in_table, korva_uint16 in_column, const std::string& in_number)
     {
         return m_kit.Eq(m_kit.Col(in_table, in_column), m_kit.Num(in_number));
@@ -244,6 +259,153 @@ TEST_F(AEPassdownOpOptimizerTest, DeleteWhereCondition)
     m_factory.m_offers.clear();
     AESearchedDelete everything(NewTable("U", {{"x"}}), m_kit.True());
     AEPassdownOpOptimizer(&m_factory).Optimize(static_cast<AERowCountStatement*>(&everything));
+    EXPECT_TRUE(m_factory.m_offers.empty());
+}
+
+TEST_F(AEPassdownOpOptimizerTest, UpdateWhereConditionTakenWholePartlyOrNotAtAll)
+{
+    struct Case
+    {
+        const char* m_what;
+        bool m_hasFilterHandler;
+        bool m_delivers;
+        std::set<std::string> m_taken;
+        bool m_hasWhere;
+        const char* m_table;
+        const char* m_condition;
+        std::size_t m_offers;
+    };
+    const Case cases[] = {
+        {"taken whole",
+         true,
+         true,
+         {"AEAnd\n    T.x EQ 1\n    T.y EQ 2\n"},
+         true,
+         "AETable: c.s.T'\n",
+         "AEBooleanTrue\n",
+         1},
+        {"one clause of two", true, true, {"T.y EQ 2\n"}, true, "AETable: c.s.T'\n", "T'.x EQ 1\n", 3},
+        {"nothing taken, rows delivered",
+         true,
+         true,
+         {},
+         true,
+         "AETable: c.s.T'\n",
+         "AEAnd\n    T'.x EQ 1\n    T'.y EQ 2\n",
+         3},
+        {"taken but nothing delivered",
+         true,
+         false,
+         {"T.y EQ 2\n"},
+         true,
+         "AETable: c.s.T\n",
+         "AEAnd\n    T.x EQ 1\n    T.y EQ 2\n",
+         3},
+        {"no filter handler",
+         false,
+         true,
+         {},
+         true,
+         "AETable: c.s.T\n",
+         "AEAnd\n    T.x EQ 1\n    T.y EQ 2\n",
+         0},
+        {"no WHERE", true, true, {}, false, "AETable: c.s.T\n", "AEBooleanTrue\n", 0},
+    };
+    for (const Case& c : cases)
+    {
+        m_factory.m_hasFilterHandler = c.m_hasFilterHandler;
+        m_factory.m_filterDelivers = c.m_delivers;
+        m_factory.m_filterTaken = c.m_taken;
+        m_factory.m_offers.clear();
+        AutoPtr<AETable> target = NewTable("T", {{"x"}, {"y"}});
+        AETable* table = target.Get();
+        AutoPtr<AESetClauseList> assignments(new AESetClauseList());
+        assignments->AddNode(SharedPtr<AESetClause>(new AESetClause(
+            SharedPtr<AEColumn>(static_cast<AEColumn*>(TargetColumn(table, 1).Get())), m_kit.Num("5"))));
+        Cond where = c.m_hasWhere ? m_kit.And(m_kit.Eq(TargetColumn(table, 0), m_kit.Num("1")),
+                                              m_kit.Eq(TargetColumn(table, 1), m_kit.Num("2")))
+                                  : m_kit.True();
+        AESearchedUpdate statement(target, assignments, where);
+        AEPassdownOpOptimizer(&m_factory).Optimize(static_cast<AERowCountStatement*>(&statement));
+        EXPECT_EQ(c.m_table, Dump(statement.GetFirstOperand())) << c.m_what;
+        EXPECT_EQ(c.m_condition, Dump(statement.GetThirdOperand())) << c.m_what;
+        EXPECT_EQ(c.m_offers, m_factory.m_offers.size()) << c.m_what;
+        // The assignments are never offered and still write the target table.
+        EXPECT_EQ(table, statement.GetFirstOperand());
+        EXPECT_EQ(table, statement.GetSecondOperand()->GetClause(0)->GetColumn()->GetNamedRelationalExpr());
+        ExpectParentLinks(&statement);
+    }
+}
+
+TEST_F(AEPassdownOpOptimizerTest, AJoinIsOfferedOnlyOnceItsSelectionBecameATable)
+{
+    m_factory.m_hasJoinHandler = true;
+    m_factory.m_joinTaken = {"A.x EQ B'.x\n"};
+    struct Case
+    {
+        const char* m_what;
+        std::set<std::string> m_filterTaken;
+        bool m_filterDelivers;
+        std::vector<std::string> m_offers;
+        const char* m_tree;
+    };
+    const Case cases[] = {
+        {"the selection taken",
+         {"B.y EQ 1\n"},
+         true,
+         {"B.y EQ 1\n", "A.x EQ B'.x\n"},
+         "AEQuery\n    AETable: c.s.L_R\n"},
+        {"the selection refused",
+         {},
+         false,
+         {"B.y EQ 1\n"},
+         "AEQuery\n    AEJoin: AE_INNER_JOIN\n        AETable: c.s.A\n        AESelect\n            AETable: "
+         "c.s.B\n        "
+         "    B.y EQ "
+         "1\n        A.x EQ B.x\n"},
+    };
+    for (const Case& c : cases)
+    {
+        m_factory.m_filterTaken = c.m_filterTaken;
+        m_factory.m_filterDelivers = c.m_filterDelivers;
+        m_factory.m_offers.clear();
+        Rel a = m_kit.Table("A");
+        Rel b = m_kit.Table("B");
+        AutoPtr<AEQuery> query = m_kit.Query(m_kit.Join(AE_INNER_JOIN, a, m_kit.Select(b, EqNum("B", 1, "1")),
+                                                        m_kit.Eq(m_kit.Col("A", 0), m_kit.Col("B", 0))));
+        EXPECT_EQ(c.m_tree, PassedDown(query)) << c.m_what;
+        EXPECT_EQ(c.m_offers, m_factory.m_offers) << c.m_what;
+    }
+}
+
+TEST_F(AEPassdownOpOptimizerTest, NothingBelowAUnionIsOffered)
+{
+    m_factory.m_filterTaken = {"A.x EQ 1\n", "B.x EQ 1\n"};
+    Rel a = m_kit.Table("A");
+    Rel b = m_kit.Table("B");
+    AutoPtr<AEQuery> query = m_kit.Query(Rel(new Korva::SQLEngine::AEUnion(
+        m_kit.Handler(), m_kit.Select(a, EqNum("A", 0, "1")), m_kit.Select(b, EqNum("B", 0, "1")), true)));
+    std::string before = Dump(query.Get());
+    EXPECT_EQ(before, PassedDown(query));
+    EXPECT_TRUE(m_factory.m_offers.empty());
+}
+
+TEST_F(AEPassdownOpOptimizerTest, ADerivedTableBecomesItsTableUnlessCorrelated)
+{
+    m_factory.m_filterTaken = {"A.x EQ 1\n"};
+    Rel a = m_kit.Table("A");
+    Rel derived = m_kit.Derived(m_kit.Select(a, EqNum("A", 0, "1")), "D");
+    AutoPtr<AEQuery> query = m_kit.Query(m_kit.Project(derived, {m_kit.Col("D", 1)}));
+    EXPECT_EQ("AEQuery\n    AEProject\n        AETable: c.s.A'\n        AEValueList\n            AEColumn: "
+              "c.s.A'.y\n",
+              PassedDown(query));
+
+    m_factory.m_offers.clear();
+    Rel b = m_kit.Table("B");
+    Rel correlatedTable = m_kit.Derived(m_kit.Select(b, EqNum("B", 0, "1")), "E", true);
+    AutoPtr<AEQuery> correlated = m_kit.Query(m_kit.Project(correlatedTable, {m_kit.Col("E", 1)}));
+    std::string before = Dump(correlated.Get());
+    EXPECT_EQ(before, PassedDown(correlated));
     EXPECT_TRUE(m_factory.m_offers.empty());
 }
 } // namespace
