@@ -20,6 +20,7 @@
 #include "tests/support/TypeSingletons.h"
 
 #include <gtest/gtest.h>
+#include <sqlext.h>
 
 #include "support/KorvaSettingReader.h"
 
@@ -54,12 +55,6 @@ public:
     MemoryScope(const MemoryScope&) = delete;
     MemoryScope& operator=(const MemoryScope&) = delete;
 };
-
-// ODBC SQL type codes of the columns the tests build.
-constexpr korva_int16 SQL_INTEGER = 4;
-constexpr korva_int16 SQL_VARCHAR = 12;
-constexpr korva_int16 SQL_LONGVARCHAR = -1;
-constexpr korva_int16 SQL_LONGVARBINARY = -4;
 
 // A column description: SQL type code and, for character and binary types, the length.
 struct ColumnSpec

@@ -15,6 +15,8 @@
 
 #include <string>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva::SQLEngine;
@@ -253,3 +255,4 @@ TEST(SEAggrFunctionNameTest, NamesTheFiveWrittenFunctionsAndRefusesTheRest)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -21,6 +21,8 @@
 #include <functional>
 #include <string>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva::SQLEngine;
@@ -341,3 +343,4 @@ TEST_F(AEArithmeticTest, NegationReportsItsOperandsTypeAndDescription)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

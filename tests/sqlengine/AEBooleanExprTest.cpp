@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace AETreeDoubles;
 using ErrorExpect::Raised;
 
@@ -224,3 +226,4 @@ TEST_F(AEBooleanExprTest, SettersOwnTheirMetadata)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

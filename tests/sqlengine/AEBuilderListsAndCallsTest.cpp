@@ -17,6 +17,8 @@
 #include <sql.h>
 #include <sqlext.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace AEBuilderDoubles;
 
 namespace
@@ -165,3 +167,4 @@ TEST_F(AEBuilderListsTest, ValuesBuilderNeedsAScope)
     EXPECT_EQ("AEBuilder/Relational/AETableConstructorListBuilder", raised.m_params.front());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

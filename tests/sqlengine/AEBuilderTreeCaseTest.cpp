@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace AEBuilderDoubles;
 
 namespace
@@ -234,3 +236,4 @@ TEST(AEBuilderTreeCaseTest, EveryCaseOfTheTreesFolder)
     EXPECT_LT(0, files);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

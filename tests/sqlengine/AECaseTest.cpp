@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva::SQLEngine;
@@ -444,3 +446,4 @@ TEST_F(AECaseTest, EachNodeReachesItsOwnVisit)
                  {"DefaultVisit", "AETree/AENodeVisitor"});
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -40,6 +40,8 @@
 
 #include <set>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AEStatementDoubles;
@@ -405,3 +407,4 @@ TEST_F(AECloneValidatorColumnTest, APreparedQueryWithAParameterRunsOnAFreshCopyE
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

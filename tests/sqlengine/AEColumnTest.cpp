@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva::SQLEngine;
@@ -221,3 +223,4 @@ TEST_F(AEColumnTest, OuterJoinNodesDescribeTheirColumns)
     }
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

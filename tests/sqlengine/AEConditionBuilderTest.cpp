@@ -20,6 +20,8 @@
 
 #include <functional>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace AEBuilderDoubles;
 
 namespace
@@ -230,3 +232,4 @@ TEST_F(AEConditionBuilderTest, CoalesceAndNullIfBuildEachArgumentAnewButAMarkerO
     EXPECT_EQ(static_cast<AENode*>(Parameters()[0].Get()), nullIf->GetChild(1));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AEBuilderDoubles;
@@ -178,3 +180,4 @@ TEST(AEDdlStatementBuilderTest, IndexColumnNamesFollowTheConnectionsCaseRule)
     }
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

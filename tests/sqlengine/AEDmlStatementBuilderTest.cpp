@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AEBuilderDoubles;
@@ -197,3 +199,4 @@ TEST_F(AEDmlStatementEngineRunTest, IndexesAndTablesAreCreatedAndDropped)
     EXPECT_NE(nullptr, m_store.m_engine.Find("t"));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

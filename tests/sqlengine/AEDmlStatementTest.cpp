@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AEStatementDoubles;
@@ -352,3 +354,4 @@ TEST(AEDmlStatementTest, UpdateFitsLiteralsAndTypesDefaults)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

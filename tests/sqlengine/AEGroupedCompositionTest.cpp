@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace AEBuilderDoubles;
 
 namespace
@@ -196,3 +198,4 @@ TEST_F(AEGroupedCompositionTest, OuterReferencesBindToTheEnclosingGroups)
     EXPECT_EQ("proxy#0", Shape(list->GetChild(0)));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

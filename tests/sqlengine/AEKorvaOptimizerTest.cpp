@@ -18,6 +18,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AEOptimizerFixture;
@@ -150,3 +152,4 @@ TEST_F(AEKorvaOptimizerTest, LogPropertyWritesTheAskedDumps)
     EXPECT_FALSE(LogFileExists("AETreePostPassdown.dot"));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

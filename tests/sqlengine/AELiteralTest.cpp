@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva::SQLEngine;
@@ -406,3 +408,4 @@ TEST_F(AELiteralTest, ComparisonOfExpressionsSeesCharacterLiterals)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using Korva::DSI::DSIColumnMetadata;
 using Korva::Support::AutoPtr;
@@ -620,3 +622,4 @@ INSTANTIATE_TEST_SUITE_P(
                                     "CompareBinaryTypesNotSupported"},
                       PredicateCase{SQL_VARBINARY, SQL_INTEGER, NOT_LIKE, "CompareBinaryTypesNotSupported"}));
 } // namespace
+} // namespace ZEVO_UNITY_ID

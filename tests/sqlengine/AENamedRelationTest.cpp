@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AETreeDoubles;
@@ -472,3 +474,4 @@ TEST(AEUtilsNamesTest, QualifiedNameTexts)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -25,6 +25,8 @@
 
 #include <sqlext.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AETreeDoubles;
@@ -462,3 +464,4 @@ TEST_F(AEQueryLevelTest, GroupedSelectListExpressions)
     }
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

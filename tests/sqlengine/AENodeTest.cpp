@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace AETreeDoubles;
 using ErrorExpect::Raised;
 using ErrorExpect::Run;
@@ -314,3 +316,4 @@ TEST_F(AENodeTest, ValidateVisitsEveryChild)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

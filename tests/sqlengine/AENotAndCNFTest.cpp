@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AEOptimizerFixture;
@@ -190,3 +192,4 @@ TEST_F(AENotAndCNFTest, WalkerRemovesClauses)
     EXPECT_FALSE(bushyWalker.HasMoreClauses());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

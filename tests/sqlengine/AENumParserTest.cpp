@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using Korva::Support::korva_wstring;
 
@@ -94,3 +96,4 @@ TEST(AENumParserDigitTest, ExponentWrapsInSixteenBits)
     EXPECT_EQ(static_cast<korva_int16>(99999 - 65536 * 1), info.m_exponent);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

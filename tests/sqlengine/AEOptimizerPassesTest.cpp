@@ -19,6 +19,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AEOptimizerFixture;
@@ -285,3 +287,4 @@ TEST_F(AEOptimizerPassesTest, DerivedTablesKeepOuterFilters)
               Filtered(query));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

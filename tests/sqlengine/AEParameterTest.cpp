@@ -38,6 +38,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva::SQLEngine;
@@ -545,3 +547,4 @@ TEST_F(AEParameterTest, InsertValuesTakeTheirTargetColumns)
     EXPECT_EQ(SQL_INTEGER, second->GetMetadata()->GetSqlType());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -17,6 +17,8 @@
 #include <functional>
 #include <set>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AEOptimizerFixture;
@@ -409,3 +411,4 @@ TEST_F(AEPassdownOpOptimizerTest, ADerivedTableBecomesItsTableUnlessCorrelated)
     EXPECT_TRUE(m_factory.m_offers.empty());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AETreeDoubles;
@@ -304,3 +306,4 @@ TEST_F(AEPredicateTest, ExistsAndNullPredicates)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AEBuilderDoubles;
@@ -74,3 +76,4 @@ TEST(AEProcedureBuilderTest, TheCallNodeCopiesItsProcedureAndRefusesOtherChildre
     EXPECT_EQ("InvalidArgument", raised.m_key);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AETreeDoubles;
@@ -201,3 +203,4 @@ TEST(AEProcedureTest, AMarkerAsksForADefaultOnlyWhereThereIsOne)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <sql.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AETreeDoubles;
@@ -178,3 +180,4 @@ TEST_F(AEProxyColumnTest, RenameNamesTheOperandsValue)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

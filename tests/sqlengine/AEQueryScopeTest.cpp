@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace AEBuilderDoubles;
 
 namespace
@@ -330,3 +332,4 @@ TEST(AEBuiltParameterTest, EveryMarkerGetsAType)
     }
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

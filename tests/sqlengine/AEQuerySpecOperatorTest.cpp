@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AETreeDoubles;
@@ -248,3 +250,4 @@ TEST(AEQuerySpecOperatorTest, BareParameterInTheAggregationListIsRefused)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

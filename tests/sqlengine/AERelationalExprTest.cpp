@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace AETreeDoubles;
 
 namespace
@@ -452,3 +454,4 @@ TEST_F(AERelationalExprTest, UpdateLeavesRelationsBelowValuesAlone)
         << "the subquery under the row-count value is not entered";
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

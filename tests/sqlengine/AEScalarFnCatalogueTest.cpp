@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva::SQLEngine;
@@ -954,3 +956,4 @@ TEST(AEScalarFnCatalogueMessages, RaisedKeysHaveTexts)
         EXPECT_NE(std::string::npos, content.str().find("Key=\"" + std::string(key) + "\"")) << key;
     }
 }
+} // namespace ZEVO_UNITY_ID

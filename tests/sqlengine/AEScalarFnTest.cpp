@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva::SQLEngine;
@@ -285,3 +287,4 @@ TEST_F(AEScalarFnTest, FunctionNames)
                  {"SEScalarFnID"});
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AETreeDoubles;
@@ -224,3 +226,4 @@ TEST_F(AESetOperationTest, TableConstructorColumnsAreItsValues)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 
 namespace
@@ -624,3 +626,4 @@ TEST_F(AESqlTypesLookupTableTest, CodesGiveWordsAndOperators)
     EXPECT_EQ("InvalidArgument", raised.m_key);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

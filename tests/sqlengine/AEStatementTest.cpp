@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AEStatementDoubles;
@@ -137,10 +139,10 @@ TEST(AEStatementTest, EachStatementAnswersOnlyItsOwnCast)
                 EXPECT_EQ(static_cast<const void*>(statement.get()), cast.m_const(*statement));
                 continue;
             }
-            ExpectRaised([&] { cast.m_mutable(*statement); }, "InvalidOperation",
-                         {cast.m_name, STATEMENT_PATH});
-            ExpectRaised([&] { cast.m_const(*statement); }, "InvalidOperation",
-                         {cast.m_name, STATEMENT_PATH});
+            // clang 14 can not capture a structured binding.
+            AEStatement& held = *statement;
+            ExpectRaised([&] { cast.m_mutable(held); }, "InvalidOperation", {cast.m_name, STATEMENT_PATH});
+            ExpectRaised([&] { cast.m_const(held); }, "InvalidOperation", {cast.m_name, STATEMENT_PATH});
         }
     }
 }
@@ -303,3 +305,4 @@ TEST(AEStatementTest, StatementsWithoutContentPassAVisitorOver)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

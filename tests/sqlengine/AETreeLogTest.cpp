@@ -19,6 +19,8 @@
 #include <sstream>
 #include <string>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace AETreeDoubles;
 
 namespace
@@ -159,3 +161,4 @@ TEST_F(AETreeLogTest, GraphFileHoldsTheLastDump)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

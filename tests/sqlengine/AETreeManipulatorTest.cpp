@@ -13,6 +13,8 @@
 #include <functional>
 #include <sstream>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AEOptimizerFixture;
@@ -367,3 +369,4 @@ TEST_F(AETreeManipulatorTest, Searches)
                  "InvalidArgument", {"AETree/AETreeWalker"});
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

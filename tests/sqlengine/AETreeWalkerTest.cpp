@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace AETreeDoubles;
 using ErrorExpect::Raised;
 using ErrorExpect::Run;
@@ -218,3 +220,4 @@ TEST(AENodeVisitorTest, EachClassCallsItsOwnVisit)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using Korva::DSI::DSIColumnMetadata;
 using Korva::Support::AutoPtr;
@@ -230,3 +232,4 @@ TEST_F(AEUtilsTest, CopyColMetadataFromColumnReadsTheColumn)
     ExpectCopied(target);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

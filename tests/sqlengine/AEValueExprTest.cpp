@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva::SQLEngine;
@@ -374,3 +376,4 @@ TEST_F(AEValueExprTest, ValueListHoldsSharedElements)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sql.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AETreeDoubles;
@@ -90,3 +92,4 @@ TEST_F(AEValueSubQueryTest, MarkingDynamicParametersStopsAtTheSubquery)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

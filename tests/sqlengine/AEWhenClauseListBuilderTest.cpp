@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace AEBuilderDoubles;
 
 namespace
@@ -92,3 +94,4 @@ TEST_F(AEWhenClauseListBuilderTest, OtherShapesAreRefused)
     simpleList->SetChild(0, original);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::SQLEngine;
 using namespace Korva::DSI;
@@ -242,3 +244,4 @@ TEST_F(CatalogSourcesTest, TheEngineServesTablesSortedWithNullsAsTheConnectionSa
     }
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::SQLEngine;
 using Korva::Support::korva_wstring;
@@ -153,3 +155,4 @@ TEST(CollatorFactoryTest, HooksComeFirst)
     EXPECT_EQ(3, factory.GetCollationByName(korva_wstring("BINARY")));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

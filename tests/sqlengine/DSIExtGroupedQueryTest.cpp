@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva;
@@ -222,3 +224,4 @@ TEST_F(DSIExtGroupedQueryTest, GroupingBeyondTheMemoryBudgetGivesTheSameRows)
     }
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

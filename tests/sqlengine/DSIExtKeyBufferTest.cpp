@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using Korva::Support::AutoPtr;
 using Korva::Support::SingletonWrapperT;
@@ -171,3 +173,4 @@ TEST_F(DSIExtCreateBufferTest, GuidHasNoKeyBuffer)
     EXPECT_EQ("-11", raised.m_params[1]);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using Korva::SQLEngine::DSIExtParameterCacheManager;
@@ -53,3 +55,4 @@ TEST(DSIExtParameterCacheManagerTest, ClearWaitsForTheLastReference)
     EXPECT_TRUE(manager.GetParameterCacheReference().GetParameterCache().empty());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -14,6 +14,8 @@
 
 #include <cstring>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva::SQLEngine;
@@ -127,3 +129,4 @@ TEST_F(DSIExtParameterValueTest, WritesOutputValuesIntoTheParametersBuffer)
     EXPECT_TRUE(wideOutput.GetSqlData()->IsNull());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace AEOptimizerFixture;
@@ -146,3 +148,4 @@ TEST_F(DSIExtPassdownHandlersTest, AggregationIsTakenWholeOrNotAtAll)
     EXPECT_TRUE(handler.Passdown(&mixed).IsNull());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

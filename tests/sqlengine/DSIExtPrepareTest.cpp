@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <memory>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace AEBuilderDoubles;
 using Korva::SQLEngine::AEStatements;
 using Korva::SQLEngine::DSIExtQueryExecutor;
@@ -135,3 +137,4 @@ TEST_F(DSIExtPrepareTest, ThePreOptimizeTreeIsLoggedWhenTheFlagsAskForIt)
     }
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -15,6 +15,8 @@
 
 #include <map>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::SQLEngine;
 using namespace Korva::DSI;
@@ -246,3 +248,4 @@ TEST_F(ProcedureTest, ProcedureColumnsParametersThenResultColumns)
     EXPECT_FALSE(source.Move(DSI_DIR_NEXT, 0));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

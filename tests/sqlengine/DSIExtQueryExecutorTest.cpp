@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::SQLEngine;
 using EngineStoreTest::WritableTable;
@@ -225,3 +227,4 @@ TEST_F(DSIExtQueryExecutorTest, PushedPiecesAreJoinedIntoOneValuePerParameter)
     }
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

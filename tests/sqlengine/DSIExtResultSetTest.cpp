@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using Korva::DSI::DSIDirection;
 using Korva::Support::korva_wstring;
@@ -169,3 +171,4 @@ TEST(DSIExtIndexMetadataTest, AllSeekKindsUntilOneIsCleared)
     EXPECT_TRUE(index.IsSeekTypeSupported(DSIEXT_SEEK_EQUAL));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

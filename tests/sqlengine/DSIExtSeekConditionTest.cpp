@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva;
@@ -283,3 +285,4 @@ TEST_F(DSIExtSeekConditionTest, ACopyHoldsItsOwnValues)
     EXPECT_EQ(&TypeOf(2), &copiedRange->GetColumnType());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::SQLEngine;
 using namespace Korva::DSI;
@@ -76,3 +78,4 @@ TEST_F(SortedResultSetTest, ForwardOnlyAndASourceIsRequired)
                  SEInvalidArgumentException);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -26,6 +26,8 @@
 #include <sql.h>
 #include <sqlext.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::SQLEngine;
 using namespace Korva::DSI;
@@ -647,3 +649,4 @@ TEST_F(ColumnFactoryTest, AStoresOwnColumnBypassesEveryCheck)
     EXPECT_EQ(SQL_BIT, Make("BLOB", {"1", "2", "3"}, &custom)->GetMetadata()->GetSqlType());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

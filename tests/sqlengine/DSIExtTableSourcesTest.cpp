@@ -16,6 +16,8 @@
 
 #include <map>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::SQLEngine;
 using namespace Korva::DSI;
@@ -267,3 +269,4 @@ TEST_F(TableSourcesTest, DoesTableExistAsksOpenTable)
     EXPECT_FALSE(m_engine.DoesTableExist(korva_wstring("ZEVO"), korva_wstring("s"), korva_wstring("u")));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::SQLEngine;
 using namespace Korva::DSI;
@@ -237,3 +239,4 @@ TEST_F(TypeInfoSourceTest, Failures)
     EXPECT_THROW(source.GetMetadata(DSI_TABLE_NAME_COLUMN_TAG, cell.Get(), 0, -1), BadColumnException);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

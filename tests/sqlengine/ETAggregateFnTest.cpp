@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva;
@@ -508,3 +510,4 @@ TEST_F(ETAggregateFnTest, TheFactoryRefusesTypesAFunctionDoesNotServe)
     EXPECT_EQ("ETCountDistinctAggrFn", count->GetLogString().GetAsUTF8());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -24,6 +24,8 @@
 #include <type_traits>
 #include <typeindex>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using namespace Korva::Support;
 using namespace ETArithTest;
@@ -421,3 +423,4 @@ TEST(ETArithmeticFactoryTest, DataStoreFunctorsComeFirstForEveryType)
               Build(SE_ARITH_ADD, integer.Get(), integer.Get(), integer.Get(), &functors).m_type);
     EXPECT_EQ(NegationNode<int>(), Build(SE_ARITH_NEGATE, integer.Get(), nullptr, nullptr, &functors).m_type);
 }
+} // namespace ZEVO_UNITY_ID

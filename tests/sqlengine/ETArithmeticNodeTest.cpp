@@ -24,6 +24,8 @@
 #include <cmath>
 #include <limits>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using namespace Korva::Support;
 using namespace ETArithTest;
@@ -634,3 +636,4 @@ TEST(ETArithmeticNodeTest, NegationIsCheckedForIntegersAndFlipsEverythingElse)
     ETUnaryArithmeticExprT<ETNegateFunctorT<int>> nullNode(intType.Get(), Value<int>(std::nullopt));
     EXPECT_EQ(std::nullopt, Evaluate<int>(nullNode, intType.Get()));
 }
+} // namespace ZEVO_UNITY_ID

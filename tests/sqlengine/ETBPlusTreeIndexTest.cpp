@@ -16,6 +16,8 @@
 #include <optional>
 #include <random>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::DSI;
 using namespace Korva::SQLEngine;
@@ -304,3 +306,4 @@ TEST_F(IndexedTableTest, OneRowAndNoIndex)
     EXPECT_EQ(2, CurrentId());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva;
@@ -210,3 +212,4 @@ TEST_F(ETBookmarkSourceTest, ASortedSourceReplaysItsBookmarksUnlessItsStreamChan
     EXPECT_FALSE(empty.MoveNext());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -20,6 +20,8 @@
 #include <sql.h>
 #include <sqlext.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using namespace ETPredTest;
 using ETArithTest::Meta;
@@ -279,3 +281,4 @@ TEST(ETBooleanTest, FilterKeepsOnlyRowsWhoseConditionIsTrue)
     filter.Reset();
     EXPECT_TRUE(filter.Move(next));
 }
+} // namespace ZEVO_UNITY_ID

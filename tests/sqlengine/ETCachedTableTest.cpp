@@ -16,6 +16,8 @@
 #include <sql.h>
 #include <sqlext.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva;
@@ -138,3 +140,4 @@ TEST(ETCachedTableTest, TheMaterializerCachesLeavesOnlyForAnUpperCaseY)
     }
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

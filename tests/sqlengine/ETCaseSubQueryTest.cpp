@@ -13,6 +13,8 @@
 #include <sql.h>
 #include <sqlext.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using namespace ETPredTest;
 using ETArithTest::Meta;
@@ -183,3 +185,4 @@ TEST(ETSubQueryTest, OuterJoinOperandWithoutARowReadsNull)
     EXPECT_FALSE(inner.Move(ETMoveRequest()));
     EXPECT_ANY_THROW(inner.RetrieveData(1, out));
 }
+} // namespace ZEVO_UNITY_ID

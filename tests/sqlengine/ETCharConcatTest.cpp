@@ -19,6 +19,8 @@
 #include <typeindex>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using namespace Korva::Support;
 using namespace ETArithTest;
@@ -297,3 +299,4 @@ TEST(ETCharConcatTest, OtherOperatorsOnCharacterValuesAreRefused)
         EXPECT_EQ(c.m_params, raised.m_params);
     }
 }
+} // namespace ZEVO_UNITY_ID

@@ -35,6 +35,8 @@
 #include <cmath>
 #include <typeindex>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using namespace ETPredTest;
 using ETArithTest::Meta;
@@ -510,3 +512,4 @@ TEST(ETComparisonFactoryTest, SubqueryFactoriesBuildOneClassPerQuantifierTypeAnd
         SE_COMP_GE, integer.Get(), column, Val(CellOf(1)), Val(CellOf(1)), nullptr, &collators, false);
     EXPECT_EQ("ETComparison: GE", ge->GetLogString().GetAsUTF8());
 }
+} // namespace ZEVO_UNITY_ID

@@ -24,6 +24,8 @@
 
 #include <cstring>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva;
@@ -238,3 +240,4 @@ TEST_F(ETConvertTest, ARowCacheReplaysItsRowsAfterAResetAndStopsOnCancel)
     EXPECT_FALSE(cache.IsOpen());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva;
@@ -501,3 +503,4 @@ TEST_F(ETGroupingNodesTest, UnionAllBookmarksGoBackToTheSideThatWroteThem)
     EXPECT_TRUE(both.GotoBookmark(right));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva;
@@ -531,3 +533,4 @@ TEST_F(ETIndexTest, AnIndexedTableIsReadThroughTheBookmarksOfItsSource)
         ErrorExpect::Run([&] { ETIndexedTable missing(rows, AutoPtr<ETBookmarkSource>(), false); }).m_key);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva;
@@ -379,3 +381,4 @@ TEST_F(ETJoinEngineTest, AnIndexIsUsedOnlyWhereTheConditionCanDriveASeek)
     }
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -11,8 +11,12 @@
 #include "RowStoreEngineDoubles.h"
 #include "tests/dsi/RowStoreTestSupport.h"
 
+#include <sqlext.h>
+
 #include <optional>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::DSI;
 using namespace Korva::SQLEngine;
@@ -20,9 +24,6 @@ using namespace Korva::RowStoreTest;
 
 namespace
 {
-constexpr korva_int16 SQL_TINYINT = -6;
-constexpr korva_int16 SQL_VARBINARY = -3;
-
 // Two rows of one column in one block, compared through a key set over that column.
 class RowPair
 {
@@ -181,3 +182,4 @@ TEST(TrimCharCellComparatorTest, TrailingSpacesOfTheEncodingAreIgnored)
               KeyOf([] { ETTrimCharCellComparator(Support::SharedPtr<ICollator>(), Support::ENC_UTF8); }));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

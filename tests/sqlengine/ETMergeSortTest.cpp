@@ -18,6 +18,8 @@
 #include <random>
 #include <set>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::DSI;
 using namespace Korva::SQLEngine;
@@ -391,3 +393,4 @@ TEST(MergeSortMemoryTest, RowsBeyondTheWholeBudgetSpillAndMerge)
     }
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

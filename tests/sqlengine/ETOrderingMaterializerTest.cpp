@@ -28,6 +28,8 @@
 #include <gtest/gtest.h>
 #include <sqlext.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva;
@@ -198,3 +200,4 @@ TEST_F(ETOrderingMaterializerTest, AggregationWithoutGroupByGivesOneRowAlsoOverN
     }
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -50,6 +50,8 @@
 #include <sqlext.h>
 #include <sstream>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva;
@@ -614,3 +616,4 @@ TEST_F(ETPredicateMaterializerTest, InListBecomesAnOrChainUnlessTheStoreTestsIt)
     }
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

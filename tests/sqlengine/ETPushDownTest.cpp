@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva::SQLEngine;
@@ -108,3 +110,4 @@ TEST(ETPushDownTest, SortKeysAreTakenOverOnlyWhenTheyAgreeWithTheWantedOnes)
     EXPECT_FALSE(ETPushDownSort::IsFirstPrefixOfSecond({{3, true}, {4, true}}, {{3, true}}));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

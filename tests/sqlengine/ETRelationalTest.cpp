@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::SQLEngine;
 using namespace Korva::ETreeTest;
@@ -334,3 +336,4 @@ TEST(ETTableConstructorTest, OneRowOfItsValuesPerScan)
     EXPECT_EQ("InvalidOperation", ErrorExpect::Run([&] { row.GetBookmark(nullptr); }).m_key);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

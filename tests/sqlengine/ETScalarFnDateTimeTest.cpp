@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::SQLEngine;
 using namespace Korva::ScalarFnTest;
@@ -186,3 +188,4 @@ TEST(ETScalarFnClockTest, OneInstantPerExecutionAndPrecisionCut)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

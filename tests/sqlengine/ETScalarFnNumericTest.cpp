@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::SQLEngine;
 using namespace Korva::ScalarFnTest;
@@ -252,3 +254,4 @@ TEST(ETScalarFnRandTest, SeededValuesRepeatAndLeaveTheCLibraryGeneratorAlone)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::SQLEngine;
 using namespace Korva::ScalarFnTest;
@@ -203,3 +205,4 @@ TEST(ETScalarFnStringFactoryTest, LengthFollowsTheArgumentExpressionOfTheAlgebra
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -13,6 +13,8 @@
 #include <typeindex>
 #include <typeinfo>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::SQLEngine;
 using namespace Korva::ScalarFnTest;
@@ -322,3 +324,4 @@ TEST(ETScalarFnFactoryTest, RefusesWithTheCallersListIntact)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

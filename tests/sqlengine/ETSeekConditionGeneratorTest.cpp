@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva;
@@ -492,3 +494,4 @@ TEST_F(ETSeekConditionGeneratorTest, MisbuiltGeneratorsAndSourcesAreRefused)
                                      .m_key);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -46,6 +46,8 @@
 #include <sql.h>
 #include <sqlext.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva;
@@ -595,3 +597,4 @@ TEST_F(ETInsertTest, ACancelBeforeTheFirstRowAppendsNothing)
     EXPECT_EQ(1, m_table->m_closeCount);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

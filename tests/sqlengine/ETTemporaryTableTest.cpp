@@ -13,6 +13,8 @@
 #include "RowStoreEngineDoubles.h"
 #include "tests/dsi/RowStoreTestSupport.h"
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::DSI;
 using namespace Korva::SQLEngine;
@@ -246,3 +248,4 @@ TEST_F(ETMSSwapAssistantTest, LimitRefusesBeyondItsCount)
     EXPECT_TRUE(unlimited.CanAllocNewBlock(m_layout));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

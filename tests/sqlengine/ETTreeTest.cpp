@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::SQLEngine;
 using namespace Korva::ETreeTest;
@@ -218,3 +220,4 @@ TEST(ETQueryTest, HoldsItsOperatorAndRefusesOtherKinds)
     EXPECT_EQ("InvalidArgument", ErrorExpect::Run([] { ETQuery none{AutoPtr<ETRelationalExpr>()}; }).m_key);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::SQLEngine;
 using namespace Korva::ETreeTest;
@@ -563,3 +565,4 @@ TEST_F(ETValueTest, UncorrelatedSubqueryRunsOnceCorrelatedAtEveryRead)
     EXPECT_EQ("InvalidOperation", ErrorExpect::Run([&] { once.m_node->GetChild(0); }).m_key);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

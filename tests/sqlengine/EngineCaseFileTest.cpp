@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::EngineCases;
 
 namespace
@@ -202,3 +204,4 @@ TEST(EngineCaseFilesTest, EveryCaseFileParses)
     EXPECT_LT(0, files);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using namespace Korva::DSI;
 using Korva::Support::korva_wstring;
@@ -456,3 +458,4 @@ TEST(LexerSetupTest, StatementLengthIsCheckedBeforeScanning)
     EXPECT_EQ("InvalidArgument", noChecker.m_key);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

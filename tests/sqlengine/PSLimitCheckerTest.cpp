@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using namespace Korva::DSI;
 using Korva::Support::korva_wstring;
@@ -318,3 +320,4 @@ TEST(LimitReadingTest, WideLimitAcceptsNarrowValueButNotOtherKinds)
 }
 
 } // namespace
+} // namespace ZEVO_UNITY_ID

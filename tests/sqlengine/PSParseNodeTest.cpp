@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using Korva::Support::korva_wstring;
 
@@ -399,3 +401,4 @@ TEST(RootParseNodeTest, OwnerWithoutCollectionDeletesNothing)
     EXPECT_EQ(PS_DT_NULL, root.GetDataType());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using Korva::Support::AutoPtr;
 using Korva::Support::korva_wstring;
@@ -194,3 +196,4 @@ TEST(ParseTreeDecorator, RefusalsLeaveTheTemplateToTheCaller)
     EXPECT_EQ("InvalidArgument", ErrorExpect::Run([&] { decorator.InsertFilterOnAllTables(nullptr); }).m_key);
     EXPECT_EQ("InvalidArgument", ErrorExpect::Run([] { PSParseTreeDecorator refused(nullptr); }).m_key);
 }
+} // namespace ZEVO_UNITY_ID

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using Korva::Support::AutoPtr;
 using Korva::Support::korva_wstring;
@@ -155,3 +157,4 @@ TEST(ParseTreeFactory, RefusalsHandOutNothing)
     }
     EXPECT_EQ("\"a\" IS NULL", condition.Text());
 }
+} // namespace ZEVO_UNITY_ID

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using Korva::Support::korva_wstring;
 
@@ -130,3 +132,4 @@ TEST_F(ParseTreeLogTest, DumpsAppendAndOtherLevelsKeepTheStandardLayout)
               content.find("PS_DT_IDENTIFIER: x\nPS_DT_IDENTIFIER: x\n"));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

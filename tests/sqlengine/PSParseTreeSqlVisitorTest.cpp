@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using Korva::Support::korva_wstring;
 
@@ -112,3 +114,4 @@ TEST(ParseTreeSqlVisitor, NullGeneratorIsRefused)
     ErrorExpect::Raised raised = ErrorExpect::Run([] { PSParseTreeSqlVisitor visitor(nullptr); });
     EXPECT_EQ("InvalidArgument", raised.m_key);
 }
+} // namespace ZEVO_UNITY_ID

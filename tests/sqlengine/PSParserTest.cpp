@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using Korva::Support::korva_wstring;
 
@@ -398,3 +400,4 @@ TEST(ParserThreads, TwoThreadsParseTheCorpusAlike)
         EXPECT_EQ(expected[i % expected.size()], second[i]);
     }
 }
+} // namespace ZEVO_UNITY_ID

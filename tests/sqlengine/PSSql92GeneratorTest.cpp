@@ -14,6 +14,8 @@
 
 #include <map>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using Korva::Support::korva_wstring;
 using ParseTreeCompare::Parse;
@@ -425,3 +427,4 @@ TEST(Sql92Generator, SortedSelectFragmentHasNoParentheses)
     EXPECT_EQ("\"a\" IN (SELECT \"b\" FROM \"u\" ORDER BY \"b\")",
               Text(generator.GenerateSqlFragment(root->GetRootNode()->GetChild(4)->GetChild(0))));
 }
+} // namespace ZEVO_UNITY_ID

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using Korva::Support::korva_wstring;
 
@@ -115,3 +117,4 @@ TEST(TransactSqlGenerator, FunctionListIgnoresCase)
     EXPECT_FALSE(IsUnRecognizedTransactFn(korva_wstring("IFNULL")));
     EXPECT_FALSE(IsUnRecognizedTransactFn(korva_wstring()));
 }
+} // namespace ZEVO_UNITY_ID

@@ -11,6 +11,8 @@
 #include <map>
 #include <set>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using Korva::Support::korva_wstring;
 
@@ -179,3 +181,4 @@ TEST(NodeIteratorTest, LeafHasNoChildren)
     EXPECT_FALSE(literal.GetChildren().HasMore());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -13,6 +13,8 @@
 #include <set>
 #include <sstream>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 using Korva::Support::korva_wstring;
 
@@ -182,3 +184,4 @@ TEST(SESqlErrorTest, MessageFileHoldsRaisedKeys)
     }
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

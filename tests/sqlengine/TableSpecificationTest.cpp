@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::SQLEngine;
 using Korva::Support::korva_wstring;
@@ -71,3 +73,4 @@ TEST(TableSpecificationTest, ACloneOutlivesItsOriginal)
     EXPECT_EQ((std::vector<korva_uint16>{3, 1}), clone->GetAsUniqueConstraint()->GetUniqueColumns());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using Korva::Support::korva_wstring;
 using Korva::Support::Variant;
@@ -272,3 +274,4 @@ TEST_F(DravoZS1CatalogTest, ARefusedSetStillGivesTheDriversRows)
         KeyValues(*m_engine));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

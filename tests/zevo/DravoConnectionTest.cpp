@@ -15,6 +15,8 @@
 #include <set>
 #include <thread>
 
+namespace ZEVO_UNITY_ID
+{
 using Korva::Dravo::DravoStatement;
 using Korva::Dravo::IDravoZevoClient;
 using Korva::Support::korva_wstring;
@@ -518,3 +520,4 @@ TEST_P(DravoHostedServiceConnectTest, TheVendorIsFixedAndTheVersionComesFromTheS
 }
 
 INSTANTIATE_TEST_SUITE_P(AuthMech, DravoHostedServiceConnectTest, ::testing::Values("5", "6"));
+} // namespace ZEVO_UNITY_ID

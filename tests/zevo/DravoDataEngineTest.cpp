@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+namespace ZEVO_UNITY_ID
+{
 using Korva::Dravo::DravoDataEngine;
 using Korva::Dravo::DravoStatement;
 
@@ -291,3 +293,4 @@ TEST_F(DravoDataEngineTest, EveryParameterSetSendsItsOwnText)
     EXPECT_NE(std::string::npos, Statements()[0].find(">= 1) AND"));
     EXPECT_EQ(2u, EngineRows(executor->GetResults()->GetCurrentResult()).size());
 }
+} // namespace ZEVO_UNITY_ID

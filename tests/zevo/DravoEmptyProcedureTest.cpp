@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ZEVO_UNITY_ID
+{
 using Korva::Dravo::DravoEmptyProcedure;
 using Korva::Support::korva_wstring;
 
@@ -23,3 +25,4 @@ TEST(DravoEmptyProcedureTest, NoParametersAndOnlyTheUnknownRowCount)
     procedure->GetProcedureName(name);
     EXPECT_EQ("concat", name.GetAsUTF8());
 }
+} // namespace ZEVO_UNITY_ID

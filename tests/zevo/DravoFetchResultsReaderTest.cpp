@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+namespace ZEVO_UNITY_ID
+{
 using apache::thrift::TApplicationException;
 using apache::thrift::TException;
 using apache::thrift::protocol::TBinaryProtocol;
@@ -120,7 +122,7 @@ TEST(DravoFetchResultsReaderTest, EachMemberBecomesACell)
     size_t count = 0;
     const DravoCompactCell* row = block.GetRow(0, count);
     ASSERT_EQ(4u, count);
-    EXPECT_EQ(DravoCellKind::BOOL, row[0].m_kind);
+    EXPECT_EQ(DravoCellKind::BOOLEAN, row[0].m_kind);
     EXPECT_EQ(1, row[0].m_integer);
     EXPECT_EQ(DravoCellKind::BYTE, row[1].m_kind);
     EXPECT_EQ(-5, row[1].m_integer);
@@ -285,3 +287,4 @@ TEST(DravoFetchResultsReaderTest, MalformedRepliesAreRefused)
     EXPECT_EQ(DravoCellKind::I32, row[0].m_kind);
     EXPECT_EQ(7, row[0].m_integer);
 }
+} // namespace ZEVO_UNITY_ID

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using Korva::Dravo::DravoFetchThread;
 using Korva::Dravo::DravoRowSetBuffer;
 
@@ -168,3 +170,4 @@ TEST(DravoFetchThreadStopTest, StopWakesAWorkerWaitingForAFreeBuffer)
     EXPECT_LE(client.m_fetches.load(), 2);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace ZEVO_UNITY_ID
+{
 using Korva::Dravo::DravoMetadataCache;
 using Korva::Dravo::DravoMetadataHelper;
 
@@ -204,3 +206,4 @@ TEST_F(MetadataCacheTest, CreateTableRefusesAColumnTypeWithoutZevoType)
     EXPECT_TRUE(m_client.m_executed.empty());
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace ZEVO_UNITY_ID
+{
 using Korva::Dravo::DravoQueryExecutor;
 using Korva::Dravo::DravoResultSet;
 using Korva::Dravo::DravoStatement;
@@ -433,3 +435,4 @@ TEST_F(DravoZS1ResultSetTest, ExecutingTwiceReturnsTheRowsTwice)
     EXPECT_EQ(10u, ReadRows(Execute()).size());
     EXPECT_EQ(2u, CountRecorded("execute:select n from numbers"));
 }
+} // namespace ZEVO_UNITY_ID

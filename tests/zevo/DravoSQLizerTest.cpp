@@ -50,6 +50,8 @@
 #include <functional>
 #include <limits>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace SQLizerTreeFixture;
@@ -1048,3 +1050,4 @@ TEST_F(DravoSQLizerTest, TemporaryTablesAreWrittenUnderTheirZevoNames)
     EXPECT_EQ("SELECT `" + name + "`.`a` AS `c_43` FROM `default`.`zevo_tmp_1`  `" + name + "` ", text);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace ZEVO_UNITY_ID
+{
 using Korva::Dravo::DravoConnection;
 using Korva::Dravo::DravoSettings;
 using Korva::DSI::DSIConnSettingRequestMap;
@@ -266,3 +268,4 @@ TEST_F(DravoSettingsTest, PasswordsNeverReachTheLog)
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
     }
 }
+} // namespace ZEVO_UNITY_ID

@@ -9,6 +9,8 @@
 #include <ctime>
 #include <pthread.h>
 
+namespace ZEVO_UNITY_ID
+{
 using Korva::Dravo::DravoSigPipeGuard;
 
 namespace
@@ -105,3 +107,4 @@ TEST_F(DravoSigPipeGuardTest, NestedGuardsRestoreOnlyOnce)
     EXPECT_FALSE(Pending());
     EXPECT_FALSE(Blocked());
 }
+} // namespace ZEVO_UNITY_ID

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+namespace ZEVO_UNITY_ID
+{
 using Korva::Dravo::DravoStatement;
 using Korva::Dravo::DravoTCLIServiceClient;
 using Korva::Dravo::IDravoZevoClient;
@@ -260,3 +262,4 @@ TEST(DravoStatementKindTest, QueriesAreTheReadingStatements)
         EXPECT_EQ(DravoTCLIServiceClient::IsQuery(c.m_text), c.m_query) << c.m_text;
     }
 }
+} // namespace ZEVO_UNITY_ID

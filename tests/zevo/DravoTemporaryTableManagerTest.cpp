@@ -24,6 +24,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::Dravo;
 using ::testing::ElementsAre;
 using ZevoTest::CapturedError;
@@ -484,3 +486,4 @@ TEST_F(TempTableMetadataCacheTest, ATableGoneFromZevoLeavesTheSession)
     EXPECT_EQ("TempTableNotExistError", never.m_key);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -39,6 +39,8 @@
 #include <sql.h>
 #include <sqlext.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using namespace Korva::Dravo;
 using Support::AutoPtr;
@@ -599,3 +601,4 @@ TEST_F(DravoTemporaryTableTest, PrepareReportsMissingAndExistingHashTablesAsTemp
         EXPECT_EQ(c.m_expectedName, raised.Param(0)) << c.m_param;
     }
 }
+} // namespace ZEVO_UNITY_ID

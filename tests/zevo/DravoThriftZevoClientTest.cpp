@@ -16,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+namespace ZEVO_UNITY_ID
+{
 using Korva::Dravo::DravoRowSetBuffer;
 using Korva::Dravo::DravoStatement;
 using Korva::Dravo::IDravoZevoClient;
@@ -490,3 +492,4 @@ TEST_F(DravoThriftZevoClientTest, FunctionsAreAskedForOnceAndTheStoredQueryRunsA
     client->FetchNRows(buffer, 10);
     EXPECT_THAT(buffer.m_rows, ElementsAre("1\tone", "2\ttwo"));
 }
+} // namespace ZEVO_UNITY_ID

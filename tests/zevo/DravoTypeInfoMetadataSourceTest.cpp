@@ -16,6 +16,8 @@
 #include <cstring>
 #include <memory>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva;
 using Korva::Dravo::DravoSettings;
 using Korva::Dravo::DravoTypeInfoMetadataSource;
@@ -174,3 +176,4 @@ TEST_F(DravoTypeInfoTest, OnlyDecimalOnAnElevenServer)
     EXPECT_EQ("BIGINT,BOOLEAN,DECIMAL,DOUBLE,INT,FLOAT,SMALLINT,TINYINT,STRING", Names(Rows(true)));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace ZEVO_UNITY_ID
+{
 using Korva::Dravo::DravoUtils;
 using Korva::Support::korva_wstring;
 
@@ -233,3 +235,4 @@ TEST(DravoUtilsConfigTest, BrandingAndDefaultCertificates)
     ASSERT_GE(certs.size(), 12u);
     EXPECT_EQ(certs.substr(certs.size() - 12), "/cacerts.pem");
 }
+} // namespace ZEVO_UNITY_ID

@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <functional>
 
+namespace ZEVO_UNITY_ID
+{
 using Korva::Dravo::DravoStatement;
 using Korva::Dravo::IDravoZevoClient;
 using Korva::Dravo::CLI::TColumnValue;
@@ -514,3 +516,4 @@ TEST_F(DravoValueRetrievalTest, FailedTablesCallIsTriedOnceMoreInANewSession)
     EXPECT_EQ(1, std::count(summary.begin(), summary.end(), "OpenSession"));
     EXPECT_EQ(2, std::count(summary.begin(), summary.end(), "GetTables"));
 }
+} // namespace ZEVO_UNITY_ID

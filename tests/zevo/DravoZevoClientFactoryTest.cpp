@@ -24,6 +24,8 @@
 
 #include <memory>
 
+namespace ZEVO_UNITY_ID
+{
 using Korva::Dravo::DravoSettings;
 using Korva::Dravo::DravoTSSLSocketFactory;
 using Korva::Dravo::DravoZevoClientFactory;
@@ -361,3 +363,4 @@ TEST(ClientFactoryProtocol, AStringLongerThanAMessageIsRefused)
         }
     }
 }
+} // namespace ZEVO_UNITY_ID

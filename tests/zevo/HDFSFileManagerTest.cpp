@@ -16,6 +16,8 @@
 
 #include <sys/stat.h>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::Dravo;
 using ::testing::ElementsAre;
 using ZevoTest::CapturedError;
@@ -358,3 +360,4 @@ TEST(HDFSFileManagerPathTest, UrlEncodeHdfsPathEncodesEachPieceAndKeepsTheSlashe
     EXPECT_EQ("old", untouched);
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

@@ -12,6 +12,8 @@
 #include <sys/socket.h>
 #include <thread>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::Dravo;
 using ZevoTest::CapturedError;
 using ZevoTest::CaptureError;
@@ -251,3 +253,4 @@ TEST_F(RESTActionTest, DeadDroppingAndStalledServersFailWithoutHanging)
     EXPECT_EQ("Timeout was reached", error.Param(0));
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

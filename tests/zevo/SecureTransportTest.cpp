@@ -15,6 +15,8 @@
 #include <map>
 #include <set>
 
+namespace ZEVO_UNITY_ID
+{
 using Korva::Dravo::DravoStatement;
 using Korva::Dravo::IDravoZevoClient;
 using ::testing::HasSubstr;
@@ -575,3 +577,4 @@ INSTANTIATE_TEST_SUITE_P(Layers, KerberosTest,
                                                         "No Kerberos credentials available"}),
                          [](const ::testing::TestParamInfo<KerberosCase>& in_info)
                          { return std::string(in_info.param.m_name); });
+} // namespace ZEVO_UNITY_ID

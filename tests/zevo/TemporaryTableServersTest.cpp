@@ -17,6 +17,8 @@
 
 #include <filesystem>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::Dravo;
 using ZevoTest::CaptureError;
 
@@ -139,3 +141,4 @@ TEST_F(TemporaryTableServersTest, RowsWrittenToHdfsAreLoadedIntoTheGeneratedTabl
     }
     EXPECT_THAT(left, ::testing::IsEmpty());
 }
+} // namespace ZEVO_UNITY_ID

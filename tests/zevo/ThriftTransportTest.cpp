@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using apache::thrift::transport::TSaslClientTransport;
 using apache::thrift::transport::TTransport;
 using apache::thrift::transport::TTransportException;
@@ -471,3 +473,4 @@ TEST(DravoSaslTransport, PlainSendsTheSettingsCredentials)
     transport.open();
     EXPECT_EQ(SaslMessage(1, "PLAIN") + SaslMessage(2, std::string("\0bob\0pa55", 9)), peer->m_written);
 }
+} // namespace ZEVO_UNITY_ID

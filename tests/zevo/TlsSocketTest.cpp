@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using Korva::Dravo::DravoSettings;
 using Korva::Dravo::DravoTSSLSocketFactory;
 
@@ -277,3 +279,4 @@ TEST(TlsDeadPeer, WritesFailWithoutEndingTheProcess)
     sigaction(SIGPIPE, &oldAction, nullptr);
     EXPECT_FALSE(error.empty()) << "writing to a closed peer did not fail";
 }
+} // namespace ZEVO_UNITY_ID

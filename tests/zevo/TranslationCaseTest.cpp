@@ -9,6 +9,8 @@
 
 #include <sqlext.h>
 
+namespace ZEVO_UNITY_ID
+{
 namespace
 {
 using namespace Korva::TranslationCases;
@@ -210,3 +212,4 @@ TEST(TranslationCaseTest, ParametersAreRegisteredWithTheirInferredTypes)
     ZevoTest::InstallSettings();
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID

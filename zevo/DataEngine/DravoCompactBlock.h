@@ -15,11 +15,12 @@ namespace Korva
 {
 namespace Dravo
 {
-// The member of a value union that a server set (a union that sets several keeps the first).
+// The member of a value union that a server set (a union that sets several keeps the first). BOOLEAN,
+// since the ODBC headers define BOOL as a macro.
 enum class DravoCellKind : korva_uint8
 {
     NONE,
-    BOOL,
+    BOOLEAN,
     BYTE,
     I16,
     I32,

@@ -23,6 +23,7 @@
 #include "support/TypedDataWrapper/TDWDate.h"
 #include "support/TypedDataWrapper/TDWTime.h"
 #include "support/TypedDataWrapper/TDWTimestamp.h"
+#include "zevo/Core/DravoConnection.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/SQLizer/DravoAETreeAnalyzer.h"
@@ -50,15 +51,6 @@ const char* const DRAVO_JOIN_STR = "JOIN";
 const char* const DRAVO_COUNT_STAR_AGGR_FUNCTION = "COUNT(1)";
 const char* const DRAVO_LIMIT_STR = "LIMIT";
 const char* const HQL_KEYWORD_CAST = "CAST";
-const char* const DRAVO_NATIVE_QUERY_IDENTIFIER_QUOTE_CHAR = "`";
-const char* const ZEVO_TYPE_NAME_BOOLEAN = "BOOLEAN";
-const char* const ZEVO_TYPE_NAME_TINYINT = "TINYINT";
-const char* const ZEVO_TYPE_NAME_SMALLINT = "SMALLINT";
-const char* const ZEVO_TYPE_NAME_INT = "INT";
-const char* const ZEVO_TYPE_NAME_BIGINT = "BIGINT";
-const char* const ZEVO_TYPE_NAME_FLOAT = "FLOAT";
-const char* const ZEVO_TYPE_NAME_DOUBLE = "DOUBLE";
-const char* const ZEVO_TYPE_NAME_STRING = "STRING";
 
 namespace
 {

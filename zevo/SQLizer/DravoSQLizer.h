@@ -32,15 +32,6 @@ extern const char* const DRAVO_JOIN_STR;
 extern const char* const DRAVO_COUNT_STAR_AGGR_FUNCTION;
 extern const char* const DRAVO_LIMIT_STR;
 extern const char* const HQL_KEYWORD_CAST;
-extern const char* const DRAVO_NATIVE_QUERY_IDENTIFIER_QUOTE_CHAR;
-extern const char* const ZEVO_TYPE_NAME_BOOLEAN;
-extern const char* const ZEVO_TYPE_NAME_TINYINT;
-extern const char* const ZEVO_TYPE_NAME_SMALLINT;
-extern const char* const ZEVO_TYPE_NAME_INT;
-extern const char* const ZEVO_TYPE_NAME_BIGINT;
-extern const char* const ZEVO_TYPE_NAME_FLOAT;
-extern const char* const ZEVO_TYPE_NAME_DOUBLE;
-extern const char* const ZEVO_TYPE_NAME_STRING;
 
 class DravoSQLizer : public SQLizer::SQLizerBase
 {

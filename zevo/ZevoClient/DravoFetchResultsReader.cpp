@@ -277,7 +277,7 @@ private:
     {
         switch (io_cell.m_kind)
         {
-        case DravoCellKind::BOOL:
+        case DravoCellKind::BOOLEAN:
         {
             if (in_type != apache::thrift::protocol::T_BOOL)
             {

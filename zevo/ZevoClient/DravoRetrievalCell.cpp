@@ -82,7 +82,7 @@ DravoRetrievalCell DravoRetrievalCell::Of(const CLI::TColumnValue& in_value)
 {
     if (in_value.__isset.boolVal)
     {
-        return RetrievalNumber(DravoCellKind::BOOL, in_value.boolVal.__isset.value,
+        return RetrievalNumber(DravoCellKind::BOOLEAN, in_value.boolVal.__isset.value,
                                in_value.boolVal.value ? 1 : 0);
     }
     if (in_value.__isset.byteVal)
@@ -140,7 +140,7 @@ DravoRetrievalCell DravoRetrievalCell::Of(const DravoCompactBlock& in_block, con
         break;
     case DravoCellKind::NONE:
         break;
-    case DravoCellKind::BOOL:
+    case DravoCellKind::BOOLEAN:
     case DravoCellKind::BYTE:
     case DravoCellKind::I16:
     case DravoCellKind::I32:
@@ -185,7 +185,7 @@ void DravoRetrievalCell::ToNumber(double& out_value, bool& out_isSet) const
             }
         }
         return;
-    case DravoCellKind::BOOL:
+    case DravoCellKind::BOOLEAN:
     case DravoCellKind::BYTE:
     case DravoCellKind::I16:
     case DravoCellKind::I32:
@@ -207,7 +207,7 @@ bool DravoRetrievalCell::ToText(std::string& out_text) const
     case DravoCellKind::NONE:
     case DravoCellKind::STRING:
         return false;
-    case DravoCellKind::BOOL:
+    case DravoCellKind::BOOLEAN:
         out_text.assign(1, (m_integer != 0) ? '1' : '0');
         return true;
     case DravoCellKind::BYTE:
@@ -278,7 +278,7 @@ bool DravoRetrievalCell::ToInteger(Support::TDWType in_type, korva_int64& out_va
             return true;
         }
     }
-    case DravoCellKind::BOOL:
+    case DravoCellKind::BOOLEAN:
     case DravoCellKind::BYTE:
     case DravoCellKind::I16:
     case DravoCellKind::I32:

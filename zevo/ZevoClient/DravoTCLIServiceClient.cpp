@@ -948,14 +948,14 @@ bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_col
     case Support::TDW_SQL_BIT:
     {
         bool value = false;
-        if (cell.m_kind == DravoCellKind::BOOL || cell.m_kind == DravoCellKind::STRING)
+        if (cell.m_kind == DravoCellKind::BOOLEAN || cell.m_kind == DravoCellKind::STRING)
         {
             if (!cell.m_hasValue)
             {
                 io_data->SetNull(true);
                 return false;
             }
-            value = (cell.m_kind == DravoCellKind::BOOL)
+            value = (cell.m_kind == DravoCellKind::BOOLEAN)
                         ? (cell.m_integer != 0)
                         : (cell.m_textLength == 4 && strncasecmp(cell.m_text, "TRUE", 4) == 0);
         }
