@@ -5,13 +5,16 @@ all with backquoted schema.table names.
 The row format's field delimiter, escape character and NULL marker are kept per table. LOAD DATA
 reads the file under the WebHDFS root, splits rows at line feeds and fields at the delimiter that
 the escape character does not precede, takes a field that is exactly the NULL marker as NULL,
-drops the escape characters, converts the values to the declared types, inserts them and removes
-the file (Zevo moves a loaded file into the table's storage). Each load is recorded as "LoadData"
+drops the escape characters, converts the values to the declared types (a BINARY field is base64
+of its bytes), inserts them and removes the file (Zevo moves a loaded file into the table's storage). Each load is recorded as "LoadData"
 with the rows it inserted.
 """
 
+import base64
+import binascii
 import os
 import re
+import struct
 
 import zevotestdata as data
 
@@ -103,10 +106,18 @@ def convert(value, zevo_type):
     base = zevo_type.lower().split("(")[0]
     if base in ("tinyint", "smallint", "int", "bigint"):
         return int(value)
-    if base in ("float", "double"):
+    if base == "float":
+        # A FLOAT column holds single precision.
+        return struct.unpack("<f", struct.pack("<f", float(value)))[0]
+    if base == "double":
         return float(value)
     if base == "boolean":
         return 1 if value.lower() == "true" else 0
+    if base == "binary":
+        try:
+            return base64.b64decode(value, validate=True)
+        except (binascii.Error, ValueError):
+            raise ValueError("Invalid base64 in a BINARY field: " + value[:40])
     return value
 
 

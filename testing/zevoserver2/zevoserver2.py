@@ -79,6 +79,7 @@ if ARGS.keytab:
 USERS = dict(entry.partition(":")[::2] for entry in ARGS.user)
 
 from thrift.protocol import TBinaryProtocol  # noqa: E402
+from thrift.Thrift import TType  # noqa: E402
 from thrift.transport import TTransport  # noqa: E402
 import delimited  # noqa: E402
 import replay  # noqa: E402
@@ -108,6 +109,19 @@ def type_id(zevo_type):
 
 class I32(int):
     """An integer that travels in the 32-bit member (catalog codes)."""
+
+
+class BinaryStringValue(TStringValue):
+    """A string cell that carries bytes as they are (a BINARY value): the generated writer would
+    take it for text and encode it as UTF-8."""
+
+    def write(self, oprot):
+        oprot.writeStructBegin("TStringValue")
+        oprot.writeFieldBegin("value", TType.STRING, 1)
+        oprot.writeBinary(self.value)
+        oprot.writeFieldEnd()
+        oprot.writeFieldStop()
+        oprot.writeStructEnd()
 
 
 class DropConnection(TTransport.TTransportException):
@@ -352,6 +366,8 @@ class Handler(object):
             return TColumnValue(i64Val=TI64Value(value=item))
         if isinstance(item, float):
             return TColumnValue(doubleVal=TDoubleValue(value=item))
+        if isinstance(item, bytes):
+            return TColumnValue(stringVal=BinaryStringValue(value=item))
         return TColumnValue(stringVal=TStringValue(value=str(item)))
 
     def CloseOperation(self, req):

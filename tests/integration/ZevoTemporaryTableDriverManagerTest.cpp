@@ -11,7 +11,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -265,11 +269,12 @@ TEST_F(ZevoTemporaryTableSqlTest, EveryMappedTypeTakesParametersAndReadsBack)
     }
     Close();
 
-    ExecDirect("SELECT k, s, b, d, f, ti, si, bi, dc, ts FROM `#t` ORDER BY k");
+    // A binary value reads back as the hexadecimal text of its bytes, as it was bound.
+    ExecDirect("SELECT k, s, b, d, f, ti, si, bi, dc, ts, bn FROM `#t` ORDER BY k");
     for (const auto& row : rows)
     {
         ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
-        for (SQLUSMALLINT c = 1; c <= 10; ++c)
+        for (SQLUSMALLINT c = 1; c <= 11; ++c)
         {
             const std::string expected = row[c - 1].empty() ? NULL_TEXT : row[c - 1];
             if (types[c - 1] == SQL_DECIMAL)
@@ -312,6 +317,186 @@ TEST_F(ZevoTemporaryTableSqlTest, AwkwardTextReadsBackExactly)
         EXPECT_TRUE(text == Utf16(2)) << CharData(1);
     }
     EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+}
+
+// Binary values travel in the data file as base64 and come back byte for byte: empty, the bytes 00
+// and FF, the bytes that end, split or escape a cell, the NULL marker's and a text NULL's bytes, a
+// long value bound whole and the same sent in pieces at execution, and NULL.
+TEST_F(ZevoTemporaryTableSqlTest, BinaryValuesReadBackByteForByte)
+{
+    ExecDirect("CREATE TABLE `#t` (k INT, b BINARY)");
+    Close();
+    std::string longValue(5000, '\0');
+    for (size_t i = 0; i < longValue.size(); ++i)
+    {
+        longValue[i] = static_cast<char>((i * 7) % 256);
+    }
+    struct Case
+    {
+        std::optional<std::string> m_bytes; // none: NULL
+        SQLSMALLINT m_sqlType;
+        bool m_atExecution;
+    };
+    const std::vector<Case> cases = {
+        {std::string(), SQL_VARBINARY, false},
+        {std::string("\x00", 1), SQL_BINARY, false},
+        {std::string("\xff"), SQL_VARBINARY, false},
+        {std::string("\x00\xff\x00\xff", 4), SQL_LONGVARBINARY, false},
+        {std::string("\t\n\r\\"), SQL_VARBINARY, false},
+        {std::string("\\N"), SQL_BINARY, false},
+        {std::string("NULL"), SQL_VARBINARY, false},
+        {longValue, SQL_LONGVARBINARY, false},
+        {longValue, SQL_LONGVARBINARY, true},
+        {std::nullopt, SQL_VARBINARY, false},
+    };
+    const std::string insert = "INSERT INTO `#t` (k, b) VALUES (?, ?)";
+    ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)insert.c_str(), SQL_NTS))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    SQLINTEGER key = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0,
+                                            &key, 0, nullptr));
+    for (const Case& c : cases)
+    {
+        ++key;
+        std::string bytes = c.m_bytes.value_or(std::string());
+        const SQLLEN size = static_cast<SQLLEN>(bytes.size());
+        SQLLEN length = !c.m_bytes ? SQL_NULL_DATA : (c.m_atExecution ? SQL_LEN_DATA_AT_EXEC(size) : size);
+        ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 2, SQL_PARAM_INPUT, SQL_C_BINARY, c.m_sqlType,
+                                                static_cast<SQLULEN>(std::max<SQLLEN>(size, 1)), 0,
+                                                c.m_atExecution ? nullptr : bytes.data(), size, &length));
+        SQLRETURN result = SQLExecute(m_statement);
+        if (c.m_atExecution)
+        {
+            ASSERT_EQ(SQL_NEED_DATA, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            SQLPOINTER token = nullptr;
+            ASSERT_EQ(SQL_NEED_DATA, SQLParamData(m_statement, &token));
+            // Pieces that do not end on whole groups of three bytes.
+            for (size_t offset = 0; offset < bytes.size(); offset += 1000)
+            {
+                const size_t piece = std::min<size_t>(1000, bytes.size() - offset);
+                ASSERT_EQ(SQL_SUCCESS,
+                          SQLPutData(m_statement, bytes.data() + offset, static_cast<SQLLEN>(piece)))
+                    << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            }
+            result = SQLParamData(m_statement, &token);
+        }
+        ASSERT_TRUE(SQL_SUCCEEDED(result))
+            << "row " << key << ": " << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    }
+    Close();
+
+    ExecDirect("SELECT k, b FROM `#t` ORDER BY k");
+    std::vector<char> buffer(8192);
+    for (const Case& c : cases)
+    {
+        ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        const std::string k = CharData(1);
+        SQLLEN indicator = 0;
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLGetData(m_statement, 2, SQL_C_BINARY, buffer.data(),
+                                             static_cast<SQLLEN>(buffer.size()), &indicator)))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        if (!c.m_bytes)
+        {
+            EXPECT_EQ(SQL_NULL_DATA, indicator) << "row " << k;
+            continue;
+        }
+        ASSERT_EQ(static_cast<SQLLEN>(c.m_bytes->size()), indicator) << "row " << k;
+        EXPECT_TRUE(std::equal(c.m_bytes->begin(), c.m_bytes->end(), buffer.begin())) << "row " << k;
+    }
+    EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+}
+
+// Values whose cell text must keep every digit: doubles and reals that need all their significant
+// digits, the largest and the smallest ones, a timestamp's fraction down to the microseconds its
+// column keeps, and a decimal's whole scale.
+TEST_F(ZevoTemporaryTableSqlTest, NumbersAndFractionsReadBackExactly)
+{
+    ExecDirect("CREATE TABLE `#t` (k INT, d DOUBLE, f FLOAT, ts TIMESTAMP, dc DECIMAL(38,10))");
+    Close();
+    struct Row
+    {
+        double m_double;
+        float m_float;
+        SQL_TIMESTAMP_STRUCT m_stamp;
+        const char* m_decimal;
+    };
+    const std::vector<Row> rows = {
+        {0.1 + 0.2,
+         16777215.0f,
+         {2024, 2, 29, 13, 45, 30, 123456000},
+         "1234567890123456789012345678.0123456789"},
+        {1.0 / 3.0, std::nextafter(1.0f, 2.0f), {1970, 1, 1, 0, 0, 0, 1000}, "-0.0000000001"},
+        {DBL_MAX, FLT_MAX, {9999, 12, 31, 23, 59, 59, 999999000}, "-9999999999999999999999999999.9999999999"},
+        {-DBL_MIN, -FLT_MIN, {2000, 6, 15, 12, 0, 0, 100000000}, "0.5000000000"},
+        {-1e-300, 1e-30f, {1900, 1, 1, 0, 0, 0, 0}, "100.0000000000"},
+    };
+    const std::string insert = "INSERT INTO `#t` VALUES (?, ?, ?, ?, ?)";
+    ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)insert.c_str(), SQL_NTS))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    SQLINTEGER key = 0;
+    Row row{};
+    SQLLEN decimalLength = SQL_NTS;
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0,
+                                            &key, 0, nullptr));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 2, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0,
+                                            &row.m_double, 0, nullptr));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 3, SQL_PARAM_INPUT, SQL_C_FLOAT, SQL_REAL, 0, 0,
+                                            &row.m_float, 0, nullptr));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 4, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP,
+                                            SQL_TYPE_TIMESTAMP, 29, 9, &row.m_stamp, 0, nullptr));
+    for (const Row& r : rows)
+    {
+        ++key;
+        row = r;
+        ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 5, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_DECIMAL, 38,
+                                                10, const_cast<char*>(r.m_decimal), 0, &decimalLength));
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(m_statement))) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    }
+    Close();
+
+    ExecDirect("SELECT k, d, f, ts FROM `#t` ORDER BY k");
+    for (const Row& r : rows)
+    {
+        ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        const std::string k = CharData(1);
+        double d = 0;
+        float f = 0;
+        SQL_TIMESTAMP_STRUCT stamp{};
+        SQLLEN indicator = 0;
+        ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 2, SQL_C_DOUBLE, &d, 0, &indicator));
+        ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 3, SQL_C_FLOAT, &f, 0, &indicator));
+        ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 4, SQL_C_TYPE_TIMESTAMP, &stamp, 0, &indicator))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ(0, std::memcmp(&r.m_double, &d, sizeof(d))) << "row " << k << ": " << d;
+        EXPECT_EQ(0, std::memcmp(&r.m_float, &f, sizeof(f))) << "row " << k << ": " << f;
+        EXPECT_EQ(r.m_stamp.year, stamp.year) << "row " << k;
+        EXPECT_EQ(r.m_stamp.month, stamp.month) << "row " << k;
+        EXPECT_EQ(r.m_stamp.day, stamp.day) << "row " << k;
+        EXPECT_EQ(r.m_stamp.hour, stamp.hour) << "row " << k;
+        EXPECT_EQ(r.m_stamp.minute, stamp.minute) << "row " << k;
+        EXPECT_EQ(r.m_stamp.second, stamp.second) << "row " << k;
+        EXPECT_EQ(r.m_stamp.fraction, stamp.fraction) << "row " << k;
+    }
+    EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+    Close();
+
+    // The test server reports no scale for a decimal column, so the loaded cells show the decimals.
+    std::vector<std::string> loaded;
+    for (const ZevoTest::RecordedRequest& request : m_server.Records())
+    {
+        if (request.m_method == "LoadData")
+        {
+            for (const auto& values : request.Fields()["rows"].GetArray())
+            {
+                loaded.push_back(values[4].GetString());
+            }
+        }
+    }
+    ASSERT_EQ(rows.size(), loaded.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        EXPECT_EQ(rows[i].m_decimal, loaded[i]);
+    }
 }
 
 // CREATE reads the name node's clock (the timestamp file) before it creates the generated table;

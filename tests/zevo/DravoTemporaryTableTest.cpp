@@ -33,8 +33,12 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <sql.h>
 #include <sqlext.h>
@@ -337,7 +341,7 @@ TEST_F(DravoTemporaryTableTest, InsertedValuesOfEveryTypeReadBackExactly)
     EXPECT_THAT(
         ReadRows(*reader),
         ElementsAre("one|1|1.5|2.5|-7|300|70000|9000000000|12.34|2024-02-29 13:14:15|"
-                    "1999-12-31 23:59:59|6162",
+                    "1999-12-31 23:59:59|ab",
                     "tab\there\nline\rcr\\back|0|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|"
                     "<null>|<null>",
                     "NULL|1|0|0|0|0|0|0|-0.5|2000-01-01 00:00:00|2000-01-01 00:00:00|",
@@ -372,6 +376,85 @@ TEST_F(DravoTemporaryTableTest, TheDataFileHoldsOneEscapedLinePerRowUntilItIsLoa
     std::vector<std::string> statements = Statements(3);
     // Two tries of the failed load, then one that succeeds.
     EXPECT_EQ(3, std::count(statements.begin(), statements.end(), "LOAD DATA INPATH"));
+}
+
+// Cells of approximate numbers carry the shortest text that reads back as the same value.
+TEST_F(DravoTemporaryTableTest, AppendApproximateCellKeepsEveryDigitTheValueNeeds)
+{
+    const std::vector<std::pair<double, std::string>> doubles = {
+        {0.0, "0"},
+        {1.5, "1.5"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {-1e300, "-1e+300"},
+        {DBL_MAX, "1.7976931348623157e+308"},
+        {4.9406564584124654e-324, "5e-324"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+        {std::numeric_limits<double>::infinity(), "Infinity"},
+        {-std::numeric_limits<double>::infinity(), "-Infinity"},
+    };
+    for (const auto& [value, text] : doubles)
+    {
+        std::string cell = "x";
+        DravoTemporaryTable::AppendApproximateCell(value, cell);
+        EXPECT_EQ("x" + text, cell) << text;
+        if (std::isfinite(value))
+        {
+            EXPECT_EQ(value, std::strtod(cell.c_str() + 1, nullptr)) << text;
+        }
+    }
+    const std::vector<std::pair<float, std::string>> floats = {
+        {0.1f, "0.1"},
+        {16777215.0f, "16777215"},
+        {std::nextafter(1.0f, 2.0f), "1.0000001"},
+        {FLT_MAX, "3.4028235e+38"},
+        {-std::numeric_limits<float>::infinity(), "-Infinity"},
+    };
+    for (const auto& [value, text] : floats)
+    {
+        std::string cell;
+        DravoTemporaryTable::AppendApproximateCell(value, cell);
+        EXPECT_EQ(text, cell);
+        if (std::isfinite(value))
+        {
+            EXPECT_EQ(value, std::strtof(cell.c_str(), nullptr)) << text;
+        }
+    }
+}
+
+// A binary value goes to the data file as base64 of its bytes, also when it arrives in pieces
+// that do not end on whole groups of three bytes, and reads back as the same bytes.
+TEST_F(DravoTemporaryTableTest, BinaryCellsAreBase64OfTheWholeValue)
+{
+    Create("#t", {{"id", SQL_INTEGER}, {"bin", SQL_VARBINARY}, {"d", SQL_DOUBLE}});
+    {
+        SharedPtr<SQLEngine::DSIExtResultSet> table = Open("#t", SQLEngine::DSIEXT_TABLE_OPEN_READ_WRITE);
+        DSI::IColumns* columns = table->GetSelectColumns();
+        table->AppendRow();
+        for (const std::pair<korva_uint16, std::string>& piece :
+             std::vector<std::pair<korva_uint16, std::string>>{
+                 {0, "1"}, {1, std::string("\x00\xff", 2)}, {1, "\t\n\\N"}, {2, "0.1"}})
+        {
+            AutoPtr<SqlData> value = MakeValue(columns->GetColumn(piece.first), piece.second);
+            EXPECT_FALSE(table->WriteData(piece.first, value.Get(), 0, false));
+        }
+        table->OnFinishRowUpdate();
+        WriteRow(*table, {V("2"), V(""), NUL});
+        WriteRow(*table, {V("3"), NUL, V("-2.5e-7")});
+        WriteRow(*table, {V("4"), DEFAULT_CELL, DEFAULT_CELL});
+        WriteRow(*table, {V("5"), V("\\"), V("1e300")});
+    }
+    m_server.WriteScript(R"({"faults": [{"method": "ExecuteStatement", "match": "LOAD DATA", "times": 2,
+                             "action": "status", "status_code": 3, "error_message": "no load"}]})");
+    const std::string zevoName = ZevoName("#t");
+    EXPECT_EQ("LoadDataIntoTempTableError",
+              CaptureError([&] { Open("#t", SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY); }).m_key);
+    EXPECT_EQ("1\tAP8JClxO\t0.1\t\n2\t\t\\N\t\n3\t\\N\t-2.5e-07\t\n4\t\\N\t\\N\t\n5\tXA==\t1e+300\t",
+              m_hdfs.Content("tmp/korva/" + zevoName + "_0"));
+
+    SharedPtr<SQLEngine::DSIExtResultSet> reader = Open("#t", SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY);
+    EXPECT_THAT(ReadRows(*reader), ElementsAre(std::string("1|\x00\xff\t\n\\N|0.1", 12), "2||<null>",
+                                               "3|<null>|-2.5e-07", "4|<null>|<null>", "5|\\|1e+300"));
 }
 
 TEST_F(DravoTemporaryTableTest, ACanceledOrFailedRowLeavesNothingInTheDataFile)

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ZEVO_UNITY_ID
 {
@@ -162,6 +164,35 @@ TEST(DravoUtilsTextTest, HexEqualityAndEscaping)
     std::string escaped;
     DravoUtils::EscapeCharactersInString(escapes, escapes.end(), "a\tb\nc", 5, escaped);
     EXPECT_EQ(escaped, "a\\tb\\nc");
+}
+
+// Standard base64 with padding, appended: the published test vectors, and bytes that a cell of
+// delimited text could not carry as they are.
+TEST(DravoUtilsTextTest, Base64)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {std::string("\x00", 1), "AA=="},
+        {"\xff", "/w=="},
+        {std::string("\x00\xff\x00", 3), "AP8A"},
+        {"\xfb\xff\xbf", "+/+/"},
+        {"\t\n\r\\", "CQoNXA=="},
+        {"\\N", "XE4="},
+    };
+    for (const auto& [bytes, expected] : cases)
+    {
+        std::string text = "x";
+        DravoUtils::AppendBase64(bytes.data(), bytes.size(), text);
+        std::string hex;
+        DravoUtils::EncodeToHex(bytes, hex);
+        EXPECT_EQ("x" + expected, text) << hex;
+    }
 }
 
 TEST(DravoUtilsTextTest, ThreePartNames)

@@ -269,38 +269,6 @@ void ReadRequiredStringSetting(const std::string& in_key, const DSIConnSettingRe
     }
 }
 
-void EncodeBase64(std::string& io_text)
-{
-    static const char BASE64_TABLE[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve((io_text.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 2 < io_text.size(); i += 3)
-    {
-        const unsigned int group = (static_cast<unsigned char>(io_text[i]) << 16) |
-                                   (static_cast<unsigned char>(io_text[i + 1]) << 8) |
-                                   static_cast<unsigned char>(io_text[i + 2]);
-        out += BASE64_TABLE[(group >> 18) & 0x3F];
-        out += BASE64_TABLE[(group >> 12) & 0x3F];
-        out += BASE64_TABLE[(group >> 6) & 0x3F];
-        out += BASE64_TABLE[group & 0x3F];
-    }
-    const size_t rest = io_text.size() - i;
-    if (rest > 0)
-    {
-        unsigned int group = static_cast<unsigned char>(io_text[i]) << 16;
-        if (rest == 2)
-        {
-            group |= static_cast<unsigned char>(io_text[i + 1]) << 8;
-        }
-        out += BASE64_TABLE[(group >> 18) & 0x3F];
-        out += BASE64_TABLE[(group >> 12) & 0x3F];
-        out += (rest == 2) ? BASE64_TABLE[(group >> 6) & 0x3F] : '=';
-        out += '=';
-    }
-    io_text.swap(out);
-}
-
 void ExtractServerSideProperty(const korva_wstring& in_key, const korva_wstring& in_value,
                                std::map<std::string, std::string>& io_properties)
 {
@@ -795,8 +763,9 @@ void DravoConnection::ReadAuthenticationSettings(const DSIConnSettingRequestMap&
         ReadRequiredStringSetting(DRAVO_PWD_KEY, in_map, s.m_pwd, first);
         if (s.m_authMech == 6 || s.m_authMech == 8)
         {
-            s.m_basicCredentials = s.m_uid + ":" + s.m_pwd;
-            EncodeBase64(s.m_basicCredentials);
+            const std::string credentials = s.m_uid + ":" + s.m_pwd;
+            s.m_basicCredentials.clear();
+            DravoUtils::AppendBase64(credentials.data(), credentials.size(), s.m_basicCredentials);
         }
     }
     if (s.m_authMech == 4 || s.m_authMech == 6 || s.m_authMech == 8)

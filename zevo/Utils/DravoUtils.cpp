@@ -26,6 +26,7 @@ const char* const DRAVO_DRIVER_NAME = "KorvaZevoODBC";
 namespace
 {
 const char* const HEX_TABLE = "0123456789abcdef";
+const char* const BASE64_TABLE = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 const char* const CONFIG_FILE_SUFFIX = ".zevoodbc.ini";
 const char* const CERTS_FILE_NAME = "cacerts.pem";
 
@@ -368,6 +369,35 @@ void DravoUtils::EncodeToHex(const std::string& in_bytes, std::string& out_hex)
     {
         out_hex += HEX_TABLE[byte >> 4];
         out_hex += HEX_TABLE[byte & 0x0F];
+    }
+}
+
+void DravoUtils::AppendBase64(const void* in_bytes, size_t in_length, std::string& io_text)
+{
+    const unsigned char* bytes = static_cast<const unsigned char*>(in_bytes);
+    io_text.reserve(io_text.size() + (in_length + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 2 < in_length; i += 3)
+    {
+        const unsigned int group = (static_cast<unsigned int>(bytes[i]) << 16) |
+                                   (static_cast<unsigned int>(bytes[i + 1]) << 8) | bytes[i + 2];
+        io_text += BASE64_TABLE[(group >> 18) & 0x3F];
+        io_text += BASE64_TABLE[(group >> 12) & 0x3F];
+        io_text += BASE64_TABLE[(group >> 6) & 0x3F];
+        io_text += BASE64_TABLE[group & 0x3F];
+    }
+    const size_t rest = in_length - i;
+    if (rest > 0)
+    {
+        unsigned int group = static_cast<unsigned int>(bytes[i]) << 16;
+        if (rest == 2)
+        {
+            group |= static_cast<unsigned int>(bytes[i + 1]) << 8;
+        }
+        io_text += BASE64_TABLE[(group >> 18) & 0x3F];
+        io_text += BASE64_TABLE[(group >> 12) & 0x3F];
+        io_text += (rest == 2) ? BASE64_TABLE[(group >> 6) & 0x3F] : '=';
+        io_text += '=';
     }
 }
 

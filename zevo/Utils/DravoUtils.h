@@ -85,6 +85,9 @@ public:
     // Two lower-case hexadecimal digits per byte.
     static void EncodeToHex(const std::string& in_bytes, std::string& out_hex);
 
+    // Appends the bytes in standard base64 (A-Z, a-z, 0-9, '+', '/', '=' padding, no line breaks).
+    static void AppendBase64(const void* in_bytes, size_t in_length, std::string& io_text);
+
     // Splits "catalog.schema.table"; false when fewer than three parts are present.
     static bool Extract3PartNameFromTableIdStr(const Support::korva_wstring& in_tableId,
                                                Support::korva_wstring& out_catalog,

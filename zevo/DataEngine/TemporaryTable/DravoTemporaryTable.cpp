@@ -8,10 +8,15 @@
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
+#include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
 #include <sql.h>
 #include <sqlext.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
 
 namespace Korva
 {
@@ -21,6 +26,23 @@ namespace
 {
 const char* const NS = "Korva::Dravo";
 const char* const CLS = "DravoTemporaryTable";
+
+template <typename Number> void AppendTempTableNumberCell(Number in_value, std::string& io_cell)
+{
+    if (std::isnan(in_value))
+    {
+        io_cell += "NaN";
+        return;
+    }
+    if (std::isinf(in_value))
+    {
+        io_cell += (in_value < 0) ? "-Infinity" : "Infinity";
+        return;
+    }
+    char buffer[64];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof(buffer), in_value);
+    io_cell.append(buffer, written.ptr);
+}
 } // namespace
 
 DravoTemporaryTable::DravoTemporaryTable(DravoStatement& in_statement, DravoSettings& in_settings,
@@ -54,6 +76,7 @@ void DravoTemporaryTable::AppendRow()
 {
     const korva_uint16 count = m_manager.GetLockedZevoTemporaryTable(m_schema, m_tableName)->GetColumnCount();
     m_rowCells.assign(count, std::string());
+    m_isBinaryCell.assign(count, false);
     m_isRowStarted = true;
 }
 
@@ -72,12 +95,48 @@ bool DravoTemporaryTable::WriteData(korva_uint16 in_column, Support::SqlData* in
     {
         // A column's default is NULL: Zevo tables have no defaults.
         cell = TEMP_TABLE_NULL_MARKER;
+        m_isBinaryCell[in_column] = false;
         return false;
     }
-    if (SQL_BIT == in_data->GetMetadata()->GetSqlType())
+    const Support::SqlTypeMetadata* metadata = in_data->GetMetadata();
+    if (metadata->IsBinaryType())
     {
+        // Zevo reads a binary cell as base64; the bytes wait for the row's end, since a long
+        // value's pieces need not end on whole groups of three bytes.
+        if (!m_isBinaryCell[in_column])
+        {
+            cell.clear();
+            m_isBinaryCell[in_column] = true;
+        }
+        if (in_data->GetLength() > 0)
+        {
+            cell.append(static_cast<const char*>(in_data->GetBuffer()), in_data->GetLength());
+        }
+        return false;
+    }
+    switch (metadata->GetSqlType())
+    {
+    case SQL_BIT:
         cell = (*static_cast<const unsigned char*>(in_data->GetBuffer()) != 0) ? "true" : "false";
         return false;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    {
+        // The general number text keeps 15 digits, too few to give back every double.
+        double value = 0;
+        std::memcpy(&value, in_data->GetBuffer(), sizeof(value));
+        AppendApproximateCell(value, cell);
+        return false;
+    }
+    case SQL_REAL:
+    {
+        float value = 0;
+        std::memcpy(&value, in_data->GetBuffer(), sizeof(value));
+        AppendApproximateCell(value, cell);
+        return false;
+    }
+    default:
+        break;
     }
     Support::TypeConverter::ConvertToUTF8String(in_data, m_conversionText);
     AppendEscapedCell(m_conversionText, cell);
@@ -87,12 +146,21 @@ bool DravoTemporaryTable::WriteData(korva_uint16 in_column, Support::SqlData* in
 void DravoTemporaryTable::OnFinishRowUpdate()
 {
     std::string row;
-    for (const std::string& cell : m_rowCells)
+    for (size_t i = 0; i < m_rowCells.size(); ++i)
     {
-        row += cell;
+        if (m_isBinaryCell[i])
+        {
+            // The base64 alphabet holds no delimiter, terminator or escape character.
+            DravoUtils::AppendBase64(m_rowCells[i].data(), m_rowCells[i].size(), row);
+        }
+        else
+        {
+            row += m_rowCells[i];
+        }
         row += m_settings.m_tableFieldDelimiter;
     }
     m_rowCells.clear();
+    m_isBinaryCell.clear();
     m_isRowStarted = false;
     m_manager.GetLockedZevoTemporaryTable(m_schema, m_tableName)->AppendWholeRow(row);
 }
@@ -100,7 +168,18 @@ void DravoTemporaryTable::OnFinishRowUpdate()
 void DravoTemporaryTable::OnCancelRowUpdate()
 {
     m_rowCells.clear();
+    m_isBinaryCell.clear();
     m_isRowStarted = false;
+}
+
+void DravoTemporaryTable::AppendApproximateCell(double in_value, std::string& io_cell)
+{
+    AppendTempTableNumberCell(in_value, io_cell);
+}
+
+void DravoTemporaryTable::AppendApproximateCell(float in_value, std::string& io_cell)
+{
+    AppendTempTableNumberCell(in_value, io_cell);
 }
 
 void DravoTemporaryTable::AppendEscapedCell(const std::string& in_text, std::string& io_cell)

@@ -32,11 +32,13 @@ public:
     // Starts a row of empty cells, one per column of the table.
     void AppendRow() override;
 
-    // Sets or extends the column's cell with the value's escaped text; never truncates.
+    // Sets or extends the column's cell with the value's escaped text (a binary value's bytes, kept
+    // until the row ends); never truncates.
     bool WriteData(korva_uint16 in_column, Support::SqlData* in_data, korva_int32 in_offset,
                    bool in_isDefault) override;
 
-    // Writes the row's cells to the data file as one line; a row that fails leaves nothing there.
+    // Writes the row's cells to the data file as one line, binary values in base64; a row that
+    // fails leaves nothing there.
     void OnFinishRowUpdate() override;
 
     // Forgets the row being written: its cells never reach the data file.
@@ -49,9 +51,16 @@ public:
     // the field delimiter, the row terminator and a carriage return.
     static void AppendEscapedCell(const std::string& in_text, std::string& io_cell);
 
+    // The shortest text that reads back as the same number ("NaN", "Infinity", "-Infinity" for the
+    // values that have no digits).
+    static void AppendApproximateCell(double in_value, std::string& io_cell);
+    static void AppendApproximateCell(float in_value, std::string& io_cell);
+
 private:
     DravoTemporaryTableManager& m_manager;
     std::vector<std::string> m_rowCells;
+    // Whether each cell holds a binary value's raw bytes, encoded only when the row is written.
+    std::vector<bool> m_isBinaryCell;
     std::string m_conversionText;
     bool m_isRowStarted;
 };
