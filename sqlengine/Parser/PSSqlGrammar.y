@@ -101,7 +101,7 @@ void yyerror(YYLTYPE* in_location, PSParseTreeBuilder* in_builder, const char* i
 
 %type <m_node> SearchCondition BooleanTerm BooleanFactor BooleanPrimary Predicate
 %type <m_node> ComparisonPredicate ComparisonOp BetweenPredicate InPredicate InPredicateValue
-%type <m_node> InValueList LikePredicate EscapeCharacter_Opt NullPredicate
+%type <m_node> InValueList LikePredicate EscapeCharacter_Opt LikeEscapeVS NullPredicate
 %type <m_node> QuantifiedComparisonPredicate Quantifier ExistsPredicate VSPredicate
 %type <m_node> StdVendorBegin StdVendorEnd PredVT VSPredList VSPredItem
 
@@ -604,7 +604,14 @@ LikePredicate
 
 EscapeCharacter_Opt
     : T_ESCAPE Expression { $$ = $2; }
+    | LikeEscapeVS
     | Empty
+    ;
+
+/* The ODBC LIKE escape clause, {escape '!'}: the same escape character as ESCAPE '!'. */
+LikeEscapeVS
+    : StdVendorBegin T_ESCAPE Expression StdVendorEnd { $$ = $3; }
+    | '{' T_ESCAPE Expression '}' { $$ = $3; }
     ;
 
 NullPredicate

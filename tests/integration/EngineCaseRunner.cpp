@@ -1,4 +1,5 @@
 #include "EngineCaseRunner.h"
+#include "dsi/DSIConnPropertyKey.h"
 #include "tests/support/EncodedText.h"
 
 #include <algorithm>
@@ -15,6 +16,9 @@ namespace
 {
 // Room for one parameter value bound as text.
 const SQLLEN PARAMETER_ROOM = 512;
+
+// A query's executions on one prepared statement.
+const int QUERY_EXECUTIONS = 3;
 
 std::string RunnerReadFile(const std::string& in_path)
 {
@@ -127,8 +131,8 @@ void EngineCaseFixture::LoadTable(const EngineCase& in_table)
     {
         const Korva::EngineCases::CaseColumnType type =
             Korva::EngineCases::ParseCaseColumnType(column.m_type);
-        table.m_columns.push_back(
-            {column.m_name, type.m_sqlType, type.m_length, type.m_precision, type.m_scale});
+        table.m_columns.push_back({column.m_name, type.m_sqlType, type.m_length, type.m_precision,
+                                   type.m_scale, type.m_isUnsigned});
     }
     table.m_rows = in_table.m_rows;
     Script().m_engineTables[in_table.m_sql] = table;
@@ -247,16 +251,30 @@ std::vector<CaseRow> EngineCaseFixture::ReadRows(SQLHSTMT in_statement, const st
 CaseOutcome EngineCaseFixture::Run(const std::string& in_sql, const std::vector<CaseRow>& in_parameterSets,
                                    const std::string& in_columnTypes)
 {
-    CaseOutcome outcome;
+    return RunRepeated(in_sql, in_parameterSets, in_columnTypes, 1)[0];
+}
+
+void EngineCaseFixture::RecordFailure(SQLHSTMT in_statement, SQLRETURN in_result, CaseOutcome& io_outcome)
+{
+    io_outcome.m_failed = true;
+    const std::vector<Record> records = Records(SQL_HANDLE_STMT, in_statement);
+    io_outcome.m_state = records.empty() ? std::to_string(in_result) : records[0].m_state;
+    io_outcome.m_message = records.empty() ? std::string() : records[0].m_message;
+    // The buffer length of an integer field is ignored, but the driver manager refuses a negative one.
+    SQLINTEGER column = 0;
+    if (!records.empty() && SQL_SUCCEEDED(SQLGetDiagField(SQL_HANDLE_STMT, in_statement, 1,
+                                                          SQL_DIAG_COLUMN_NUMBER, &column, 0, nullptr)))
+    {
+        io_outcome.m_errorColumn = column;
+    }
+}
+
+std::vector<CaseOutcome> EngineCaseFixture::RunRepeated(const std::string& in_sql,
+                                                        const std::vector<CaseRow>& in_parameterSets,
+                                                        const std::string& in_columnTypes, int in_executions)
+{
     SQLHSTMT statement = nullptr;
     SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement);
-    auto fail = [&](SQLRETURN in_result)
-    {
-        outcome.m_failed = true;
-        const std::vector<Record> records = Records(SQL_HANDLE_STMT, statement);
-        outcome.m_state = records.empty() ? std::to_string(in_result) : records[0].m_state;
-        outcome.m_message = records.empty() ? std::string() : records[0].m_message;
-    };
     std::u16string text = RunnerUtf16(in_sql);
     SQLRETURN result = SQLPrepareW(statement, reinterpret_cast<SQLWCHAR*>(text.data()),
                                    static_cast<SQLINTEGER>(text.size()));
@@ -297,70 +315,111 @@ CaseOutcome EngineCaseFixture::Run(const std::string& in_sql, const std::vector<
         result = SQLSetStmtAttr(statement, SQL_ATTR_PARAMSET_SIZE,
                                 reinterpret_cast<SQLPOINTER>(static_cast<std::uintptr_t>(sets)), 0);
     }
-    if (SQL_SUCCEEDED(result))
+    std::vector<CaseOutcome> outcomes;
+    if (!SQL_SUCCEEDED(result))
     {
-        result = SQLExecute(statement);
+        CaseOutcome outcome;
+        RecordFailure(statement, result, outcome);
+        outcomes.assign(static_cast<std::size_t>(in_executions), outcome);
     }
-    if (!SQL_SUCCEEDED(result) && (SQL_NO_DATA != result))
+    // Each execution reuses what the prepare built: a re-executed statement must give the same.
+    for (int execution = 0; SQL_SUCCEEDED(result) && (execution < in_executions); ++execution)
     {
-        fail(result);
-        SQLFreeHandle(SQL_HANDLE_STMT, statement);
-        return outcome;
+        CaseOutcome outcome;
+        const SQLRETURN executed = SQLExecute(statement);
+        if (!SQL_SUCCEEDED(executed) && (SQL_NO_DATA != executed))
+        {
+            RecordFailure(statement, executed, outcome);
+        }
+        else
+        {
+            ReadResults(statement, in_columnTypes, outcome);
+        }
+        SQLFreeStmt(statement, SQL_CLOSE);
+        outcomes.push_back(outcome);
     }
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return outcomes;
+}
+
+void EngineCaseFixture::ReadResults(SQLHSTMT in_statement, const std::string& in_columnTypes,
+                                    CaseOutcome& io_outcome)
+{
+    SQLRETURN result = SQL_SUCCESS;
     try
     {
         // Every result is read to its end: an error may come with any row.
         do
         {
             SQLSMALLINT columns = 0;
-            SQLNumResultCols(statement, &columns);
+            SQLNumResultCols(in_statement, &columns);
             if (columns > 0)
             {
                 // A statement's cells are read too (as text): a value's error comes when it is read.
                 const std::string types = in_columnTypes.empty() ? std::string(columns, 'T') : in_columnTypes;
-                std::vector<CaseRow> rows = ReadRows(statement, types);
-                outcome.m_rows.insert(outcome.m_rows.end(), rows.begin(), rows.end());
+                std::vector<CaseRow> rows = ReadRows(in_statement, types);
+                io_outcome.m_rows.insert(io_outcome.m_rows.end(), rows.begin(), rows.end());
             }
-            result = SQLMoreResults(statement);
+            else
+            {
+                SQLLEN count = 0;
+                if (SQL_SUCCEEDED(SQLRowCount(in_statement, &count)))
+                {
+                    io_outcome.m_rowCounts.push_back(count);
+                }
+            }
+            result = SQLMoreResults(in_statement);
         } while (SQL_SUCCEEDED(result));
         if (SQL_NO_DATA != result)
         {
-            fail(result);
+            RecordFailure(in_statement, result, io_outcome);
         }
     }
     catch (const std::runtime_error& e)
     {
-        fail(SQL_ERROR);
-        outcome.m_message = e.what() + std::string(" ") + outcome.m_message;
+        RecordFailure(in_statement, SQL_ERROR, io_outcome);
+        io_outcome.m_message = e.what() + std::string(" ") + io_outcome.m_message;
     }
-    SQLFreeHandle(SQL_HANDLE_STMT, statement);
-    return outcome;
 }
 
-void EngineCaseFixture::RunCase(const EngineCase& in_case, const std::string& in_place)
+void EngineCaseFixture::Reconnect(const EngineCase& in_connection)
 {
-    using Korva::EngineCases::CASE_QUERY;
-    using Korva::EngineCases::CASE_STATEMENT_ERROR;
-    using Korva::EngineCases::CASE_TABLE;
-    if (CASE_TABLE == in_case.m_kind)
+    // Only the row-count setting exists: summed (no batch) or one per parameter set (batch).
+    Script().m_uint32Properties[Korva::DSI::DSI_PARAM_ARRAY_ROW_COUNTS] =
+        ("sum" == in_connection.m_settingValue) ? SQL_PARC_NO_BATCH : SQL_PARC_BATCH;
+    SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+    m_statement = nullptr;
+    SQLDisconnect(m_connection);
+    SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
+    m_connection = nullptr;
+    SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
+    m_environment = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Connect());
+}
+
+void EngineCaseFixture::CheckStatement(const EngineCase& in_case, const std::vector<CaseOutcome>& in_outcomes,
+                                       const std::string& in_where)
+{
+    for (std::size_t execution = 0; execution < in_outcomes.size(); ++execution)
     {
-        LoadTable(in_case);
-        return;
-    }
-    const std::string where = in_place + ":" + std::to_string(in_case.m_line) + ": " + in_case.m_sql + "\n";
-    if (CASE_QUERY != in_case.m_kind)
-    {
-        // Statements run once: a second run would see what the first one did.
-        const CaseOutcome outcome = Run(in_case.m_sql, in_case.m_parameterSets, std::string());
-        if (CASE_STATEMENT_ERROR != in_case.m_kind)
+        const CaseOutcome& outcome = in_outcomes[execution];
+        const std::string where =
+            in_where + ((in_outcomes.size() > 1) ? "(execution " + std::to_string(execution + 1) + " of " +
+                                                       std::to_string(in_outcomes.size()) + ")\n"
+                                                 : std::string());
+        if (Korva::EngineCases::CASE_STATEMENT_ERROR != in_case.m_kind)
         {
             EXPECT_FALSE(outcome.m_failed) << where << outcome.m_state << " " << outcome.m_message;
-            return;
+            if (!outcome.m_failed && in_case.m_checkRowCounts)
+            {
+                EXPECT_EQ(in_case.m_rowCounts, outcome.m_rowCounts) << where << "row counts";
+            }
+            continue;
         }
         if (!outcome.m_failed)
         {
             ADD_FAILURE() << where << "expected " << in_case.m_sqlState << " but the statement succeeded";
-            return;
+            continue;
         }
         EXPECT_EQ(in_case.m_sqlState, outcome.m_state) << where << outcome.m_message;
         if (!in_case.m_messageKey.empty())
@@ -369,31 +428,71 @@ void EngineCaseFixture::RunCase(const EngineCase& in_case, const std::string& in
                 << where << "the message is not the text of " << in_case.m_messageKey << ": "
                 << outcome.m_message;
         }
+        if (in_case.m_errorColumn)
+        {
+            EXPECT_EQ(in_case.m_errorColumn, outcome.m_errorColumn) << where << "the record's column number";
+        }
+    }
+}
+
+void EngineCaseFixture::RunCase(const EngineCase& in_case, const std::string& in_place)
+{
+    const std::string where = in_place + ":" + std::to_string(in_case.m_line) + ": " + in_case.m_sql + "\n";
+    switch (in_case.m_kind)
+    {
+    case Korva::EngineCases::CASE_TABLE:
+        LoadTable(in_case);
+        return;
+    case Korva::EngineCases::CASE_CONNECTION:
+        Reconnect(in_case);
+        return;
+    case Korva::EngineCases::CASE_STORE_CALLS:
+    {
+        const std::vector<std::string>& calls = Script().m_engineCalls;
+        EXPECT_EQ(in_case.m_calls, calls) << in_place << ":" << in_case.m_line << ": the data store's calls";
         return;
     }
+    case Korva::EngineCases::CASE_STATEMENT_OK:
+    case Korva::EngineCases::CASE_STATEMENT_ERROR:
+        // Statements run only as often as the block says: another run would see what the first did.
+        Script().m_engineCalls.clear();
+        CheckStatement(
+            in_case, RunRepeated(in_case.m_sql, in_case.m_parameterSets, std::string(), in_case.m_executions),
+            where);
+        return;
+    case Korva::EngineCases::CASE_QUERY:
+        break;
+    }
+    Script().m_engineCalls.clear();
     std::vector<CaseRow> expected = in_case.m_rows;
     if (in_case.m_rowSort)
     {
         std::sort(expected.begin(), expected.end());
     }
-    // A query gives the same rows with the optimizer on and off.
+    // A query gives the same rows with the optimizer on and off, and each time it is executed again.
     for (const char* optimizer : OPTIMIZER_SETTINGS)
     {
         const OptimizerSetting setting(Script(), optimizer);
-        const std::string run = where + "(optimizer " + optimizer + ")\n";
-        CaseOutcome outcome = Run(in_case.m_sql, in_case.m_parameterSets, in_case.m_columnTypes);
-        if (outcome.m_failed)
+        const std::vector<CaseOutcome> outcomes =
+            RunRepeated(in_case.m_sql, in_case.m_parameterSets, in_case.m_columnTypes, QUERY_EXECUTIONS);
+        for (std::size_t execution = 0; execution < outcomes.size(); ++execution)
         {
-            ADD_FAILURE() << run << outcome.m_state << " " << outcome.m_message;
-            continue;
+            const std::string run =
+                where + "(optimizer " + optimizer + ", execution " + std::to_string(execution + 1) + ")\n";
+            CaseOutcome outcome = outcomes[execution];
+            if (outcome.m_failed)
+            {
+                ADD_FAILURE() << run << outcome.m_state << " " << outcome.m_message;
+                continue;
+            }
+            if (in_case.m_rowSort)
+            {
+                std::sort(outcome.m_rows.begin(), outcome.m_rows.end());
+            }
+            EXPECT_TRUE(expected == outcome.m_rows) << run << "expected:\n"
+                                                    << DescribeRows(expected) << "got:\n"
+                                                    << DescribeRows(outcome.m_rows);
         }
-        if (in_case.m_rowSort)
-        {
-            std::sort(outcome.m_rows.begin(), outcome.m_rows.end());
-        }
-        EXPECT_TRUE(expected == outcome.m_rows) << run << "expected:\n"
-                                                << DescribeRows(expected) << "got:\n"
-                                                << DescribeRows(outcome.m_rows);
     }
 }
 } // namespace EngineCaseRunner

@@ -7,6 +7,7 @@
 #include "TestStoreDriverManagerFixture.h"
 #include "tests/sqlengine/EngineCaseFile.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,16 @@ namespace EngineCaseRunner
 using Korva::EngineCases::CaseRow;
 using Korva::EngineCases::EngineCase;
 
-// What a statement gave back: its rows (each cell in the case format's text), or the first
-// diagnostic record of a failure.
+// What a statement gave back: its rows (each cell in the case format's text) and the row counts of
+// its results without columns, or the first diagnostic record of a failure.
 struct CaseOutcome
 {
     bool m_failed = false;
     std::string m_state;
     std::string m_message;
+    std::optional<long long> m_errorColumn;
     std::vector<CaseRow> m_rows;
+    std::vector<long long> m_rowCounts;
 };
 
 // The two values of the engine's optimizer property: on, then off.
@@ -63,6 +66,11 @@ protected:
     CaseOutcome Run(const std::string& in_sql, const std::vector<CaseRow>& in_parameterSets,
                     const std::string& in_columnTypes);
 
+    // The same, prepared once and executed in_executions times: one outcome per execution.
+    std::vector<CaseOutcome> RunRepeated(const std::string& in_sql,
+                                         const std::vector<CaseRow>& in_parameterSets,
+                                         const std::string& in_columnTypes, int in_executions);
+
     // Runs one block of a case file and reports a mismatch as a test failure naming the place.
     void RunCase(const EngineCase& in_case, const std::string& in_place);
 
@@ -71,7 +79,20 @@ protected:
     static bool MessageMatchesKey(const std::string& in_message, const std::string& in_key);
 
 private:
+    // Checks a statement block's outcomes: success or the error, the row counts, the error column.
+    void CheckStatement(const EngineCase& in_case, const std::vector<CaseOutcome>& in_outcomes,
+                        const std::string& in_where);
+
+    // Connects again with the block's setting for the connections made from now on.
+    void Reconnect(const EngineCase& in_connection);
+
     std::vector<CaseRow> ReadRows(SQLHSTMT in_statement, const std::string& in_columnTypes);
+
+    // Reads every result of an execution into the outcome: rows, row counts or the failure.
+    void ReadResults(SQLHSTMT in_statement, const std::string& in_columnTypes, CaseOutcome& io_outcome);
+
+    // The failure and the statement's first diagnostic record into the outcome.
+    static void RecordFailure(SQLHSTMT in_statement, SQLRETURN in_result, CaseOutcome& io_outcome);
 };
 } // namespace EngineCaseRunner
 

@@ -65,6 +65,54 @@ std::vector<CaseRow> NormalizedRows(const std::vector<CaseRow>& in_rows)
     return rows;
 }
 
+// A generated text in the engine's SQL and in SQLite's: the same but where SQLite lacks a form
+// (quantified comparisons, the ODBC LIKE escape clause) and says the same otherwise.
+struct DualText
+{
+    DualText() = default;
+    DualText(const std::string& in_both) : m_engine(in_both), m_sqlite(in_both) {}
+    DualText(const char* in_both) : m_engine(in_both), m_sqlite(in_both) {}
+    DualText(const std::string& in_engine, const std::string& in_sqlite)
+        : m_engine(in_engine), m_sqlite(in_sqlite)
+    {
+    }
+
+    std::string m_engine;
+    std::string m_sqlite;
+};
+
+DualText operator+(const DualText& in_left, const DualText& in_right)
+{
+    return DualText(in_left.m_engine + in_right.m_engine, in_left.m_sqlite + in_right.m_sqlite);
+}
+
+DualText operator+(const DualText& in_left, const std::string& in_right)
+{
+    return in_left + DualText(in_right);
+}
+
+DualText operator+(const std::string& in_left, const DualText& in_right)
+{
+    return DualText(in_left) + in_right;
+}
+
+DualText operator+(const DualText& in_left, const char* in_right)
+{
+    return in_left + DualText(in_right);
+}
+
+DualText operator+(const char* in_left, const DualText& in_right)
+{
+    return DualText(in_left) + in_right;
+}
+
+// A generated query and the number of its columns.
+struct GeneratedQuery
+{
+    DualText m_sql;
+    std::size_t m_columns;
+};
+
 // The seeded generator: tables, then queries over their columns.
 class QueryGenerator
 {
@@ -73,17 +121,22 @@ public:
     {
     }
 
-    // t1 (a INTEGER, b INTEGER, c VARCHAR(8), d DOUBLE) and t2 (a INTEGER, e VARCHAR(8)).
+    // t1 (a INTEGER, b INTEGER, c VARCHAR(8), d DOUBLE, u INTEGER UNSIGNED) and
+    // t2 (a INTEGER, e VARCHAR(8)).
     std::vector<EngineCase> Tables()
     {
         std::vector<EngineCase> tables(2);
         tables[0].m_sql = "t1";
-        tables[0].m_columns = {{"a", "INTEGER"}, {"b", "INTEGER"}, {"c", "VARCHAR(8)"}, {"d", "DOUBLE"}};
+        tables[0].m_columns = {{"a", "INTEGER"},
+                               {"b", "INTEGER"},
+                               {"c", "VARCHAR(8)"},
+                               {"d", "DOUBLE"},
+                               {"u", "INTEGER UNSIGNED"}};
         tables[1].m_sql = "t2";
         tables[1].m_columns = {{"a", "INTEGER"}, {"e", "VARCHAR(8)"}};
         for (int row = 0; row < 24; ++row)
         {
-            tables[0].m_rows.push_back({Integer(), Integer(), Text(), Real()});
+            tables[0].m_rows.push_back({Integer(), Integer(), Text(), Real(), Unsigned()});
         }
         for (int row = 0; row < 12; ++row)
         {
@@ -92,10 +145,9 @@ public:
         return tables;
     }
 
-    // One query and the number of its columns.
-    std::pair<std::string, std::size_t> Query()
+    GeneratedQuery Query()
     {
-        switch (Pick(11))
+        switch (Pick(14))
         {
         case 0:
         {
@@ -126,12 +178,11 @@ public:
         case 5:
         {
             static const char* const operations[] = {" UNION ALL ", " UNION "};
-            return Pick(2) ? std::make_pair("SELECT a FROM t1" + Where() + operations[Pick(2)] +
+            return Pick(2) ? GeneratedQuery{"SELECT a FROM t1" + Where() + operations[Pick(2)] +
                                                 "SELECT a FROM t2" + Where("t2"),
-                                            std::size_t(1))
-                           : std::make_pair("SELECT c FROM t1" + Where() + operations[Pick(2)] +
-                                                "SELECT e FROM t2",
-                                            std::size_t(1));
+                                            1}
+                           : GeneratedQuery{
+                                 "SELECT c FROM t1" + Where() + operations[Pick(2)] + "SELECT e FROM t2", 1};
         }
         case 6:
             return {"SELECT a, CASE WHEN " + Predicate() + " THEN b ELSE " + Literal("a") +
@@ -144,16 +195,9 @@ public:
                         Where(),
                     3};
         case 8:
-        {
-            // Subqueries in conditions: IN, EXISTS (correlated) and a scalar one.
-            static const char* const conditions[] = {"a IN (SELECT a FROM t2)", "a NOT IN (SELECT a FROM t2)",
-                                                     "EXISTS (SELECT 1 FROM t2 WHERE t2.a = t1.a)",
-                                                     "NOT EXISTS (SELECT 1 FROM t2 WHERE t2.e = t1.c)",
-                                                     "b > (SELECT MIN(a) FROM t2)"};
-            return {"SELECT a, b, c FROM t1 WHERE " + std::string(conditions[Pick(5)]) +
-                        (Pick(2) ? " AND " + Predicate() : std::string()),
+            return {"SELECT a, b, c FROM t1 WHERE " + SubqueryPredicate() +
+                        (Pick(2) ? " AND " + Predicate() : DualText()),
                     3};
-        }
         case 9:
             // One row also when the filter keeps none. (No AVG(d): its text keeps 15 digits after the
             // point, not 15 significant ones, so a small average reads one digit short.)
@@ -162,6 +206,20 @@ public:
                     "FROM t1" +
                         Where(),
                     7};
+        case 10:
+        case 11:
+        {
+            // A condition's three truth values side by side: true 1, false 0, unknown NULL.
+            const DualText condition = Pick(3) ? Predicate() : SubqueryPredicate();
+            return {"SELECT a, b, c, d, u, CASE WHEN " + condition + " THEN 1 WHEN NOT (" + condition +
+                        ") THEN 0 END FROM t1",
+                    6};
+        }
+        case 12:
+            return {"SELECT t2.a, t2.e FROM t2 WHERE " + std::string(Pick(2) ? "" : "NOT ") +
+                        "EXISTS (SELECT 1 FROM t1" + Where("t1", "t1.") + ")" +
+                        (Pick(2) ? " OR " + Predicate("t2", "t2.") : DualText()),
+                    2};
         default:
         {
             const std::string key = Pick(2) ? "a" : "c";
@@ -177,71 +235,159 @@ private:
 
     CaseCell Integer() { return (0 == Pick(8)) ? CaseCell() : CaseCell(std::to_string(Pick(11) - 5)); }
 
+    CaseCell Unsigned() { return (0 == Pick(8)) ? CaseCell() : CaseCell(std::to_string(Pick(11))); }
+
     CaseCell Real() { return (0 == Pick(8)) ? CaseCell() : CaseCell(std::to_string((Pick(41) - 20) / 4.0)); }
 
     CaseCell Text()
     {
-        static const char* const texts[] = {"", "a", "ab", "abc", "b", "ba", "x", "xyz"};
-        return (0 == Pick(8)) ? CaseCell() : CaseCell(std::string(texts[Pick(8)]));
+        static const char* const texts[] = {"", "a", "ab", "abc", "b", "ba", "x", "xyz", "a%", "b_c"};
+        return (0 == Pick(8)) ? CaseCell() : CaseCell(std::string(texts[Pick(10)]));
     }
 
-    // A literal of the column's type.
+    // A literal of the column's type; for the unsigned column also negative ones, so signed and
+    // unsigned values meet.
     std::string Literal(const std::string& in_column)
     {
         if (("c" == in_column) || ("e" == in_column))
         {
-            static const char* const texts[] = {"''", "'a'", "'ab'", "'b'", "'x'"};
-            return texts[Pick(5)];
+            static const char* const texts[] = {"''", "'a'", "'ab'", "'b'", "'x'", "'a%'"};
+            return texts[Pick(6)];
         }
         if ("d" == in_column)
         {
             return std::to_string((Pick(21) - 10) / 4.0);
         }
-        return std::to_string(Pick(11) - 5);
+        return std::to_string(Pick(13) - 6);
+    }
+
+    // A LIKE pattern over the generated texts: with or without an escape character, the escape
+    // clause written as ESCAPE or as the ODBC escape (which SQLite lacks, so it reads ESCAPE).
+    DualText LikePattern()
+    {
+        static const char* const plain[] = {"'a%'", "'_b%'", "'%'", "'b_c'", "''", "'%a'"};
+        static const char* const escaped[] = {"'a!%'", "'%!%'", "'b!_c'", "'!_%'", "'%!_%'", "'a!%%'"};
+        if (Pick(2))
+        {
+            return DualText(plain[Pick(6)]);
+        }
+        const std::string pattern = escaped[Pick(6)];
+        const std::string standard = pattern + " ESCAPE '!'";
+        return Pick(2) ? DualText(standard) : DualText(pattern + " {escape '!'}", standard);
+    }
+
+    // A quantified comparison of a t1 column with a column of t2; SQLite has none, so its side is
+    // the same three-valued answer spelled with EXISTS.
+    DualText Quantified(const std::string& in_qualifier)
+    {
+        static const char* const operators[] = {" = ", " <> ", " < ", " <= ", " > ", " >= "};
+        const bool text = (0 == Pick(3));
+        const std::string left = in_qualifier + (text ? "c" : (Pick(2) ? "b" : "u"));
+        const std::string right = text ? "t2.e" : "t2.a";
+        const std::string op = operators[Pick(6)];
+        const std::string filter = Pick(2) ? " WHERE t2.a > " + std::to_string(Pick(7) - 3) : std::string();
+        const bool all = Pick(2);
+        const std::string quantifier = all ? "ALL" : "ANY";
+        const std::string engine = left + op + quantifier + " (SELECT " + right + " FROM t2" + filter + ")";
+        const std::string rows =
+            "SELECT 1 FROM t2" + (filter.empty() ? std::string(" WHERE ") : filter + " AND ");
+        const std::string test = "(" + left + op + right + ")";
+        // ALL: false when a row fails, else unknown when one is unknown; ANY: the mirror.
+        const std::string sqlite = all ? "(CASE WHEN EXISTS (" + rows + "NOT " + test +
+                                             ") THEN 0 WHEN EXISTS (" + rows + test +
+                                             " IS NULL) THEN NULL ELSE 1 END = 1)"
+                                       : "(CASE WHEN EXISTS (" + rows + test + ") THEN 1 WHEN EXISTS (" +
+                                             rows + test + " IS NULL) THEN NULL ELSE 0 END = 1)";
+        return DualText(engine, sqlite);
+    }
+
+    // A condition over t1 with a subquery: IN and NOT IN (also correlated), EXISTS, a scalar
+    // subquery and the quantified comparisons.
+    DualText SubqueryPredicate()
+    {
+        switch (Pick(8))
+        {
+        case 0:
+            return std::string(Pick(2) ? "a" : "u") + (Pick(2) ? " IN " : " NOT IN ") + "(SELECT a FROM t2" +
+                   Where("t2", "t2.") + ")";
+        case 1:
+            return std::string("c") + (Pick(2) ? " IN " : " NOT IN ") + "(SELECT e FROM t2 WHERE t2.a " +
+                   (Pick(2) ? "= t1.a" : "<> t1.b") + ")";
+        case 2:
+            return std::string(Pick(2) ? "" : "NOT ") + "EXISTS (SELECT 1 FROM t2 WHERE t2.a = t1." +
+                   (Pick(2) ? "a" : "u") + ")";
+        case 3:
+            return std::string(Pick(2) ? "" : "NOT ") + "EXISTS (SELECT 1 FROM t2 WHERE t2.e = t1.c" +
+                   (Pick(2) ? " AND " + Predicate("t2", "t2.") : DualText()) + ")";
+        case 4:
+            return std::string(Pick(2) ? "b" : "u") + (Pick(2) ? " > " : " = ") + "(SELECT MIN(a) FROM t2" +
+                   Where("t2", "t2.") + ")";
+        default:
+            return Quantified("t1.");
+        }
     }
 
     // A condition on the table's columns, each written after in_qualifier ("t1." where a join
     // makes a bare name ambiguous).
-    std::string Predicate(const std::string& in_table = "t1", const std::string& in_qualifier = "")
+    DualText Predicate(const std::string& in_table = "t1", const std::string& in_qualifier = "")
     {
-        static const char* const t1Columns[] = {"a", "b", "c", "d"};
+        static const char* const t1Columns[] = {"a", "b", "c", "d", "u"};
         static const char* const t2Columns[] = {"a", "e"};
-        const std::string name = ("t1" == in_table) ? t1Columns[Pick(4)] : t2Columns[Pick(2)];
+        static const char* const numbers[] = {"a", "b", "d", "u"};
+        const std::string name = ("t1" == in_table) ? t1Columns[Pick(5)] : t2Columns[Pick(2)];
         const std::string column = in_qualifier + name;
-        switch (Pick(7))
+        const bool isText = ("c" == name) || ("e" == name);
+        static const char* const operators[] = {" = ", " <> ", " < ", " <= ", " > ", " >= "};
+        switch (Pick(10))
         {
         case 0:
             return column + (Pick(2) ? " IS NULL" : " IS NOT NULL");
         case 1:
-            return column + (Pick(3) ? " IN (" : " NOT IN (") + Literal(name) + ", " + Literal(name) + ")";
+            return column + (Pick(3) ? " IN (" : " NOT IN (") + Literal(name) + ", " + Literal(name) +
+                   (Pick(3) ? "" : ", NULL") + ")";
         case 2:
-            return (("c" == name) || ("e" == name))
-                       ? column + (Pick(3) ? " LIKE '" : " NOT LIKE '") + (Pick(2) ? "a%" : "_b%") + "'"
-                       : column + " BETWEEN " + Literal(name) + " AND " + Literal(name);
+            return isText ? column + (Pick(3) ? " LIKE " : " NOT LIKE ") + LikePattern()
+                          : column + (Pick(3) ? " BETWEEN " : " NOT BETWEEN ") + Literal(name) + " AND " +
+                                Literal(name);
         case 3:
             return "NOT (" + Predicate(in_table, in_qualifier) + ")";
         case 4:
+        case 5:
             return "(" + Predicate(in_table, in_qualifier) + (Pick(2) ? " AND " : " OR ") +
                    Predicate(in_table, in_qualifier) + ")";
+        case 6:
+            // Two columns of one table: signed with unsigned, integer with double.
+            if ("t1" == in_table)
+            {
+                return in_qualifier + numbers[Pick(4)] + operators[Pick(6)] + in_qualifier + numbers[Pick(4)];
+            }
+            return column + " IS NOT NULL";
+        case 7:
+            // An expression's NULL and a searched CASE as an operand.
+            if ("t1" == in_table)
+            {
+                return Pick(2) ? "(" + in_qualifier + "a + " + in_qualifier + "b)" +
+                                     (Pick(2) ? " IS NULL" : " IS NOT NULL")
+                               : "CASE WHEN " + Predicate(in_table, in_qualifier) + " THEN " + in_qualifier +
+                                     "a ELSE " + in_qualifier + "u END" + operators[Pick(6)] + Literal("a");
+            }
+            return column + " IS NULL";
         default:
-        {
-            static const char* const operators[] = {" = ", " <> ", " < ", " <= ", " > ", " >= "};
             return column + operators[Pick(6)] + Literal(name);
-        }
         }
     }
 
-    std::string Where(const std::string& in_table = "t1", const std::string& in_qualifier = "")
+    DualText Where(const std::string& in_table = "t1", const std::string& in_qualifier = "")
     {
-        return Pick(3) ? " WHERE " + Predicate(in_table, in_qualifier) : std::string();
+        return Pick(3) ? " WHERE " + Predicate(in_table, in_qualifier) : DualText();
     }
 
     std::vector<std::string> SelectItems()
     {
         static const char* const items[] = {
-            "a",     "b",        "c",       "d",        "a + b",          "b * 2",
-            "-a",    "1",        "ABS(b)",  "UPPER(c)", "COALESCE(a, b)", "NULLIF(a, b)",
-            "a - d", "LOWER(c)", "c || 'z'"};
+            "a",     "b",        "c",        "d",        "a + b",          "b * 2",
+            "-a",    "1",        "ABS(b)",   "UPPER(c)", "COALESCE(a, b)", "NULLIF(a, b)",
+            "a - d", "LOWER(c)", "c || 'z'", "u"};
         std::vector<std::string> chosen;
         const int count = 1 + Pick(3);
         for (int i = 0; i < count; ++i)
@@ -286,13 +432,17 @@ TEST_F(EngineDifferentialTest, GeneratedQueriesAgreeWithSQLite)
     unsigned long run = 0;
     for (; (run < queries) && (std::chrono::steady_clock::now() < deadline); ++run)
     {
-        const std::pair<std::string, std::size_t> query = generator.Query();
-        const std::string where =
-            "seed " + std::to_string(seed) + ", query " + std::to_string(run) + ": " + query.first;
+        const GeneratedQuery query = generator.Query();
+        std::string where =
+            "seed " + std::to_string(seed) + ", query " + std::to_string(run) + ": " + query.m_sql.m_engine;
+        if (query.m_sql.m_sqlite != query.m_sql.m_engine)
+        {
+            where += "\nSQLite's form: " + query.m_sql.m_sqlite;
+        }
         std::vector<CaseRow> expected;
         try
         {
-            expected = NormalizedRows(sqlite.Query(query.first));
+            expected = NormalizedRows(sqlite.Query(query.m_sql.m_sqlite));
         }
         catch (const std::runtime_error& e)
         {
@@ -305,7 +455,7 @@ TEST_F(EngineDifferentialTest, GeneratedQueriesAgreeWithSQLite)
             const EngineCaseRunner::OptimizerSetting setting(Script(), optimizer);
             const std::string run = where + " (optimizer " + optimizer + ")";
             const EngineCaseRunner::CaseOutcome outcome =
-                Run(query.first, {}, std::string(query.second, 'T'));
+                Run(query.m_sql.m_engine, {}, std::string(query.m_columns, 'T'));
             if (outcome.m_failed && ("HYC00" == outcome.m_state))
             {
                 ++unsupported;

@@ -124,10 +124,94 @@ void ParseTableHeader(const std::string& in_text, EngineCase& io_case, const std
     addColumn();
 }
 
+// A whole word of digits as a number; false for anything else.
+bool ReadCaseNumber(const std::string& in_word, long long& out_number)
+{
+    if (in_word.empty() || (in_word.size() > 18) ||
+        (std::string::npos != in_word.find_first_not_of("0123456789")))
+    {
+        return false;
+    }
+    out_number = std::stoll(in_word);
+    return true;
+}
+
+// "ok", "count N...", "error SQLSTATE [key] [column N]", each maybe followed by "repeat N".
+bool ParseStatementHeader(std::vector<std::string> in_words, EngineCase& io_case)
+{
+    long long number = 0;
+    if ((in_words.size() >= 4) && ("repeat" == in_words[in_words.size() - 2]))
+    {
+        if (!ReadCaseNumber(in_words.back(), number) || (number < 1) || (number > 100))
+        {
+            return false;
+        }
+        io_case.m_executions = static_cast<int>(number);
+        in_words.resize(in_words.size() - 2);
+    }
+    if ((2 == in_words.size()) && ("ok" == in_words[1]))
+    {
+        io_case.m_kind = CASE_STATEMENT_OK;
+        return true;
+    }
+    if ((3 <= in_words.size()) && ("count" == in_words[1]))
+    {
+        io_case.m_kind = CASE_STATEMENT_OK;
+        io_case.m_checkRowCounts = true;
+        for (std::size_t index = 2; index < in_words.size(); ++index)
+        {
+            if (!ReadCaseNumber(in_words[index], number))
+            {
+                return false;
+            }
+            io_case.m_rowCounts.push_back(number);
+        }
+        return true;
+    }
+    if ((3 <= in_words.size()) && ("error" == in_words[1]) && (5 == in_words[2].size()))
+    {
+        io_case.m_kind = CASE_STATEMENT_ERROR;
+        io_case.m_sqlState = in_words[2];
+        std::size_t next = 3;
+        if ((next < in_words.size()) && ("column" != in_words[next]))
+        {
+            io_case.m_messageKey = in_words[next++];
+        }
+        if ((next + 2 == in_words.size()) && ("column" == in_words[next]) &&
+            ReadCaseNumber(in_words[next + 1], number))
+        {
+            io_case.m_errorColumn = number;
+            next += 2;
+        }
+        return next == in_words.size();
+    }
+    return false;
+}
+
 void ParseHeader(const std::string& in_text, EngineCase& io_case, const std::string& in_fileName)
 {
     const std::vector<std::string> words = SplitWords(in_text);
     const std::string& kind = words[0];
+    if ("calls" == kind)
+    {
+        if (1 != words.size())
+        {
+            ThrowCaseError(in_fileName, io_case.m_line, "expected 'calls' alone on its line");
+        }
+        io_case.m_kind = CASE_STORE_CALLS;
+        return;
+    }
+    if ("connection" == kind)
+    {
+        if ((3 != words.size()) || ("rowcounts" != words[1]) || (("sum" != words[2]) && ("each" != words[2])))
+        {
+            ThrowCaseError(in_fileName, io_case.m_line, "expected 'connection rowcounts sum|each'");
+        }
+        io_case.m_kind = CASE_CONNECTION;
+        io_case.m_setting = words[1];
+        io_case.m_settingValue = words[2];
+        return;
+    }
     if ("table" == kind)
     {
         io_case.m_kind = CASE_TABLE;
@@ -136,20 +220,13 @@ void ParseHeader(const std::string& in_text, EngineCase& io_case, const std::str
     }
     if ("statement" == kind)
     {
-        if ((2 == words.size()) && ("ok" == words[1]))
+        if (!ParseStatementHeader(words, io_case))
         {
-            io_case.m_kind = CASE_STATEMENT_OK;
-            return;
+            ThrowCaseError(in_fileName, io_case.m_line,
+                           "expected 'statement ok', 'statement count N...' or 'statement error SQLSTATE "
+                           "[key] [column N]', then maybe 'repeat N'");
         }
-        if ((3 <= words.size()) && (words.size() <= 4) && ("error" == words[1]) && (5 == words[2].size()))
-        {
-            io_case.m_kind = CASE_STATEMENT_ERROR;
-            io_case.m_sqlState = words[2];
-            io_case.m_messageKey = (4 == words.size()) ? words[3] : std::string();
-            return;
-        }
-        ThrowCaseError(in_fileName, io_case.m_line,
-                       "expected 'statement ok' or 'statement error SQLSTATE [key]'");
+        return;
     }
     if ("query" == kind)
     {
@@ -173,6 +250,19 @@ void ParseBlock(const std::vector<CaseLine>& in_block, std::vector<EngineCase>& 
     EngineCase parsed;
     parsed.m_line = in_block[0].m_number;
     ParseHeader(in_block[0].m_text, parsed, in_fileName);
+    if ((CASE_STORE_CALLS == parsed.m_kind) || (CASE_CONNECTION == parsed.m_kind))
+    {
+        for (std::size_t line = 1; line < in_block.size(); ++line)
+        {
+            if (CASE_CONNECTION == parsed.m_kind)
+            {
+                ThrowCaseError(in_fileName, in_block[line].m_number, "a connection block is one line");
+            }
+            parsed.m_calls.push_back(Trim(in_block[line].m_text));
+        }
+        io_cases.push_back(parsed);
+        return;
+    }
 
     std::size_t index = 1;
     std::string sql;
@@ -205,6 +295,10 @@ void ParseBlock(const std::vector<CaseLine>& in_block, std::vector<EngineCase>& 
         {
             ThrowCaseError(in_fileName, parsed.m_line, "a table's rows follow '----' right after its header");
         }
+        break;
+    case CASE_STORE_CALLS:
+    case CASE_CONNECTION:
+        // Read whole above.
         break;
     case CASE_STATEMENT_OK:
     case CASE_STATEMENT_ERROR:
@@ -304,7 +398,18 @@ CaseColumnType ParseCaseColumnType(const std::string& in_type)
                                                      {"DATE", SQL_TYPE_DATE},
                                                      {"TIME", SQL_TYPE_TIME},
                                                      {"TIMESTAMP", SQL_TYPE_TIMESTAMP}};
-    const std::string text = Trim(in_type);
+    std::string text = Trim(in_type);
+    CaseColumnType type;
+    std::string upper = text;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
+    const std::string unsignedWord = " UNSIGNED";
+    if ((upper.size() > unsignedWord.size()) &&
+        (0 == upper.compare(upper.size() - unsignedWord.size(), unsignedWord.size(), unsignedWord)))
+    {
+        type.m_isUnsigned = true;
+        text = Trim(text.substr(0, text.size() - unsignedWord.size()));
+    }
     const std::string::size_type open = text.find('(');
     std::string name = Trim(text.substr(0, open));
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -313,8 +418,12 @@ CaseColumnType ParseCaseColumnType(const std::string& in_type)
     {
         throw std::runtime_error("unknown column type '" + in_type + "'");
     }
-    CaseColumnType type;
     type.m_sqlType = found->second;
+    if (type.m_isUnsigned && (SQL_TINYINT != type.m_sqlType) && (SQL_SMALLINT != type.m_sqlType) &&
+        (SQL_INTEGER != type.m_sqlType) && (SQL_BIGINT != type.m_sqlType))
+    {
+        throw std::runtime_error("only an integer type is UNSIGNED: '" + in_type + "'");
+    }
     if (std::string::npos == open)
     {
         return type;

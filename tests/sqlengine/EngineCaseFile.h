@@ -28,6 +28,26 @@
 //   statement error 42S02 TableOrViewNotFound   one that must fail with that SQLSTATE (and key)
 //   SELECT * FROM missing
 //
+//   statement count 2                        one that must succeed with these row counts, one per
+//   UPDATE t SET b = 'z' WHERE a < 3         result (a parameter array gives one per set, or
+//                                            their sum when the connection asks for it)
+//
+//   statement error 22001 RightDataTruncation column 2    the first record's column number too
+//   INSERT INTO t (a, b) VALUES (1, 'long')
+//
+//   statement count 1 repeat 3               "repeat N" after any statement header: prepared once,
+//   UPDATE t SET a = a + 1 WHERE b = 'x'     executed N times, each execution as the header says
+//
+//   calls                                    the writes the data store was given by the block
+//   append                                   before, one per line, in call order: "append",
+//   write b x                                "update", "write <column> <value|NULL|DEFAULT>"
+//   write a 1                                ("+<offset> " before a later piece's value),
+//   finish                                   "finish", "cancel", "delete"
+//
+//   connection rowcounts sum                 reconnects; a parameter array's row counts are then
+//                                            summed into one ("sum") or one per set ("each", the
+//                                            default)
+//
 //   query IT rowsort                         a query: one letter per column (I integer, R real,
 //   SELECT a, b FROM t                       T text), rows compared in order or, with rowsort,
 //   ----                                     as a multiset
@@ -39,6 +59,8 @@
 //   ----                                     (a query's rows are those of every set, in set order)
 //   1	x
 //
+// A query is prepared once and executed three times, with the optimizer on and again off: every
+// execution must give the expected rows.
 // Cells of a row are separated by one tab; NULL is the null value and (empty) the empty string.
 // A query's cells are read with SQLGetData: I as SQL_C_SBIGINT, R as SQL_C_DOUBLE written with 15
 // significant digits (%.15g), T as wide text written in UTF-8. Without rowsort (or with nosort) the
@@ -48,7 +70,8 @@
 // dropped, since the error of a value comes when it is read.
 // Table column types: BIT, TINYINT, SMALLINT, INTEGER, BIGINT, REAL, FLOAT, DOUBLE, DECIMAL(p,s),
 // NUMERIC(p,s), CHAR(n), VARCHAR(n), LONGVARCHAR, WCHAR(n), WVARCHAR(n), WLONGVARCHAR, BINARY(n),
-// VARBINARY(n), LONGVARBINARY, DATE, TIME, TIMESTAMP; cells are the text a CAST from text reads.
+// VARBINARY(n), LONGVARBINARY, DATE, TIME, TIMESTAMP; TINYINT, SMALLINT, INTEGER and BIGINT may be
+// followed by UNSIGNED; cells are the text a CAST from text reads.
 #ifndef KORVA_TESTS_SQLENGINE_ENGINECASEFILE_H
 #define KORVA_TESTS_SQLENGINE_ENGINECASEFILE_H
 
@@ -74,7 +97,9 @@ enum CaseKind
     CASE_TABLE,
     CASE_STATEMENT_OK,
     CASE_STATEMENT_ERROR,
-    CASE_QUERY
+    CASE_QUERY,
+    CASE_STORE_CALLS,
+    CASE_CONNECTION
 };
 
 struct EngineCase
@@ -91,6 +116,23 @@ struct EngineCase
     // An expected error: the SQLSTATE and, when given, the message key.
     std::string m_sqlState;
     std::string m_messageKey;
+
+    // A statement's expected row counts, one per result; checked only when m_checkRowCounts.
+    bool m_checkRowCounts = false;
+    std::vector<long long> m_rowCounts;
+
+    // An expected error's column number, when given.
+    std::optional<long long> m_errorColumn;
+
+    // How many times a statement is executed once prepared.
+    int m_executions = 1;
+
+    // The data store's expected calls.
+    std::vector<std::string> m_calls;
+
+    // A connection block's setting and value ("rowcounts", "sum").
+    std::string m_setting;
+    std::string m_settingValue;
 
     // A query's column letters and whether its rows compare as a multiset.
     std::string m_columnTypes;
@@ -111,10 +153,11 @@ struct CaseColumnType
     int m_length = 0;
     int m_precision = 0;
     int m_scale = 0;
+    bool m_isUnsigned = false;
 };
 
-// "VARCHAR(10)", "DECIMAL(5,2)", "INTEGER" (any letter case); std::runtime_error for a type the
-// format does not list.
+// "VARCHAR(10)", "DECIMAL(5,2)", "INTEGER", "BIGINT UNSIGNED" (any letter case); std::runtime_error for a
+// type the format does not list.
 CaseColumnType ParseCaseColumnType(const std::string& in_type);
 
 // Reads the blocks of one case file's text; a malformed block raises std::runtime_error naming the

@@ -89,6 +89,45 @@ TEST(EngineCaseFileTest, ReadsEveryKindOfBlock)
     EXPECT_EQ(1u, cases[5].m_rows.size());
 }
 
+TEST(EngineCaseFileTest, ReadsRowCountsRepeatsCallsAndConnections)
+{
+    const std::vector<EngineCase> cases = ParseEngineCases(
+        "statement count 2 0 5\nUPDATE t SET a = 1 WHERE b = ?\n? 1\n? 2\n? 3\n\n"
+        "statement count 0 repeat 3\nDELETE FROM t\n\n"
+        "statement error 22001 RightDataTruncation column 2 repeat 2\nINSERT INTO t VALUES (1, 'x')\n\n"
+        "statement error 22001 column 1\nINSERT INTO t VALUES ('x')\n\n"
+        "calls\nappend\nwrite b  x y\nfinish\n\n"
+        "calls\n\n"
+        "connection rowcounts sum\n",
+        "forms.test");
+    ASSERT_EQ(7u, cases.size());
+    EXPECT_EQ(CASE_STATEMENT_OK, cases[0].m_kind);
+    EXPECT_TRUE(cases[0].m_checkRowCounts);
+    EXPECT_EQ((std::vector<long long>{2, 0, 5}), cases[0].m_rowCounts);
+    EXPECT_EQ(3u, cases[0].m_parameterSets.size());
+    EXPECT_EQ(1, cases[0].m_executions);
+
+    EXPECT_EQ((std::vector<long long>{0}), cases[1].m_rowCounts);
+    EXPECT_EQ(3, cases[1].m_executions);
+
+    EXPECT_EQ(CASE_STATEMENT_ERROR, cases[2].m_kind);
+    EXPECT_EQ("RightDataTruncation", cases[2].m_messageKey);
+    EXPECT_EQ(std::optional<long long>(2), cases[2].m_errorColumn);
+    EXPECT_EQ(2, cases[2].m_executions);
+    EXPECT_EQ("", cases[3].m_messageKey);
+    EXPECT_EQ(std::optional<long long>(1), cases[3].m_errorColumn);
+    EXPECT_FALSE(cases[3].m_checkRowCounts);
+
+    // A call line is taken as written, inner spaces kept; a calls block alone expects no call.
+    EXPECT_EQ(CASE_STORE_CALLS, cases[4].m_kind);
+    EXPECT_EQ((std::vector<std::string>{"append", "write b  x y", "finish"}), cases[4].m_calls);
+    EXPECT_TRUE(cases[5].m_calls.empty());
+
+    EXPECT_EQ(CASE_CONNECTION, cases[6].m_kind);
+    EXPECT_EQ("rowcounts", cases[6].m_setting);
+    EXPECT_EQ("sum", cases[6].m_settingValue);
+}
+
 TEST(EngineCaseFileTest, ColumnTypesReadTheirLengthPrecisionAndScale)
 {
     const CaseColumnType decimal = ParseCaseColumnType(" decimal(5, 2) ");
@@ -99,9 +138,19 @@ TEST(EngineCaseFileTest, ColumnTypesReadTheirLengthPrecisionAndScale)
     EXPECT_EQ(SQL_WVARCHAR, text.m_sqlType);
     EXPECT_EQ(12, text.m_length);
     EXPECT_EQ(SQL_TYPE_TIMESTAMP, ParseCaseColumnType("TIMESTAMP").m_sqlType);
+    const CaseColumnType unsignedType = ParseCaseColumnType("bigint unsigned");
+    EXPECT_EQ(SQL_BIGINT, unsignedType.m_sqlType);
+    EXPECT_TRUE(unsignedType.m_isUnsigned);
+    EXPECT_FALSE(ParseCaseColumnType("BIGINT").m_isUnsigned);
+    EXPECT_TRUE(ParseCaseColumnType("TINYINT UNSIGNED").m_isUnsigned);
+    EXPECT_THROW(ParseCaseColumnType("DOUBLE UNSIGNED"), std::runtime_error);
     EXPECT_THROW(ParseCaseColumnType("GEOMETRY"), std::runtime_error);
     EXPECT_THROW(ParseCaseColumnType("CHAR(3"), std::runtime_error);
 }
+
+const char* const STATEMENT_HEADER_ERROR =
+    "bad.test:1: expected 'statement ok', 'statement count N...' or "
+    "'statement error SQLSTATE [key] [column N]', then maybe 'repeat N'";
 
 struct MalformedCase
 {
@@ -133,8 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"\nselect 1\n", "bad.test:2: unknown block 'select'"},
         MalformedCase{"query IX\nSELECT 1\n", "bad.test:1: expected 'query <I|R|T...> [rowsort|nosort]'"},
         MalformedCase{"query I\nSELECT 1\n----\n1\t2\n", "bad.test:1: row 1 has 2 cells for 1 columns"},
-        MalformedCase{"statement error\nSELECT 1\n",
-                      "bad.test:1: expected 'statement ok' or 'statement error SQLSTATE [key]'"},
+        MalformedCase{"statement error\nSELECT 1\n", STATEMENT_HEADER_ERROR},
+        MalformedCase{"statement count\nSELECT 1\n", STATEMENT_HEADER_ERROR},
+        MalformedCase{"statement count 1 x\nSELECT 1\n", STATEMENT_HEADER_ERROR},
+        MalformedCase{"statement ok repeat 0\nSELECT 1\n", STATEMENT_HEADER_ERROR},
+        MalformedCase{"statement error 22001 key column\nSELECT 1\n", STATEMENT_HEADER_ERROR},
+        MalformedCase{"statement error 22001 key extra\nSELECT 1\n", STATEMENT_HEADER_ERROR},
+        MalformedCase{"calls now\n", "bad.test:1: expected 'calls' alone on its line"},
+        MalformedCase{"connection rowcounts all\n", "bad.test:1: expected 'connection rowcounts sum|each'"},
+        MalformedCase{"connection rowcounts sum\nx\n", "bad.test:2: a connection block is one line"},
         MalformedCase{"statement ok\nSELECT 1\n----\n1\n", "bad.test:1: a statement has no rows"},
         MalformedCase{"statement ok\n", "bad.test:1: the block has no SQL text"},
         MalformedCase{"table t\n----\n", "bad.test:1: a table needs its columns in parentheses"},

@@ -132,10 +132,19 @@ TEST(ParserCorpus, TreesMatchTheGoldenParseTreeLog)
     EXPECT_EQ(ReadFile(dir + "/ParserCorpus.log"), actual);
 }
 
+// Each pair's first spelling parses to the tree of its second.
+static void ExpectParsedAsTheSameTree(const std::vector<std::pair<const char*, const char*>>& in_pairs)
+{
+    for (const auto& pair : in_pairs)
+    {
+        EXPECT_EQ(ParseAndDump(pair.second), ParseAndDump(pair.first)) << pair.first;
+    }
+}
+
 // LIMIT folds into the TOP of its query: both spellings give one tree.
 TEST(ParserLimit, LimitAndTopGiveTheSameTree)
 {
-    const std::pair<const char*, const char*> pairs[] = {
+    const std::vector<std::pair<const char*, const char*>> pairs = {
         {"SELECT a FROM t ORDER BY a DESC LIMIT 10", "SELECT TOP 10 a FROM t ORDER BY a DESC"},
         {"SELECT a FROM t LIMIT ?", "SELECT TOP ? a FROM t"},
         {"SELECT a FROM t WHERE EXISTS (SELECT b FROM u LIMIT 1)",
@@ -143,10 +152,20 @@ TEST(ParserLimit, LimitAndTopGiveTheSameTree)
         {"SELECT a FROM t LIMIT 1 UNION SELECT b FROM u LIMIT 2",
          "SELECT TOP 1 a FROM t UNION SELECT TOP 2 b FROM u"},
     };
-    for (const auto& pair : pairs)
-    {
-        EXPECT_EQ(ParseAndDump(pair.second), ParseAndDump(pair.first)) << pair.first;
-    }
+    ExpectParsedAsTheSameTree(pairs);
+}
+
+// The ODBC LIKE escape clause, braced or in the long vendor form, gives the tree of ESCAPE.
+TEST(ParserLikeEscape, OdbcEscapeClauseGivesTheTreeOfEscape)
+{
+    const std::vector<std::pair<const char*, const char*>> pairs = {
+        {"SELECT a FROM t WHERE b LIKE 'a!%' {escape '!'}", "SELECT a FROM t WHERE b LIKE 'a!%' ESCAPE '!'"},
+        {"SELECT a FROM t WHERE b NOT LIKE 'a\\_%' {ESCAPE '\\'} AND c = 1",
+         "SELECT a FROM t WHERE b NOT LIKE 'a\\_%' ESCAPE '\\' AND c = 1"},
+        {"SELECT a FROM t WHERE b LIKE ? --(*vendor(Microsoft),product(ODBC) escape ? *)--",
+         "SELECT a FROM t WHERE b LIKE ? ESCAPE ?"},
+    };
+    ExpectParsedAsTheSameTree(pairs);
 }
 
 TEST(ParserParameters, MarkersAreNumberedInTextOrderPerStatement)

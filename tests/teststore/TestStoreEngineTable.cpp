@@ -31,11 +31,17 @@ namespace
 {
 const korva_uint32 TEXT_ROOM = 65536;
 
-std::unique_ptr<Support::SqlTypeMetadata> NewTypeMetadata(korva_int16 in_sqlType)
+std::unique_ptr<Support::SqlTypeMetadata> NewTypeMetadata(korva_int16 in_sqlType, bool in_isUnsigned = false)
 {
     return std::unique_ptr<Support::SqlTypeMetadata>(
         Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
-            in_sqlType, false, Support::TDW_BUFFER_OWNED));
+            in_sqlType, in_isUnsigned, Support::TDW_BUFFER_OWNED));
+}
+
+// One line of the script's log of the engine's writes.
+void LogEngineCall(const std::string& in_call)
+{
+    GetScript().m_engineCalls.push_back(in_call);
 }
 
 Support::AutoPtr<Support::SqlData> NewValue(Support::SqlTypeMetadata* in_metadata)
@@ -154,7 +160,7 @@ TestStoreEngineTable::~TestStoreEngineTable() {}
 DSI::IColumn* TestStoreEngineTable::MakeColumn(const std::string& in_table, const EngineColumn& in_column)
 {
     std::unique_ptr<Support::SqlTypeMetadata> type(
-        NewTypeMetadata(static_cast<korva_int16>(in_column.m_sqlType)));
+        NewTypeMetadata(static_cast<korva_int16>(in_column.m_sqlType), in_column.m_isUnsigned));
     if (0 != in_column.m_length)
     {
         type->SetLengthOrIntervalPrecision(static_cast<korva_uint32>(in_column.m_length));
@@ -235,6 +241,7 @@ bool TestStoreEngineTable::RetrieveData(korva_uint16 in_column, Support::SqlData
 
 void TestStoreEngineTable::AppendRow()
 {
+    LogEngineCall("append");
     m_pending.assign(m_columns.GetColumnCount(), std::nullopt);
     m_isPending = true;
     m_isPendingNew = true;
@@ -242,12 +249,29 @@ void TestStoreEngineTable::AppendRow()
 
 void TestStoreEngineTable::OnStartRowUpdate()
 {
+    LogEngineCall("update");
     m_pending = FindScriptTable(m_name).m_rows.at(GetCurrentRow());
     m_isPending = true;
     m_isPendingNew = false;
 }
 
 bool TestStoreEngineTable::WriteData(korva_uint16 in_column, Support::SqlData* in_data, korva_int32 in_offset,
+                                     bool in_isDefault)
+{
+    const bool truncated = WriteCell(in_column, in_data, in_offset, in_isDefault);
+    korva_wstring name;
+    m_columns.GetColumn(in_column)->GetName(name);
+    std::string call = "write " + name.GetAsUTF8() + " ";
+    if (0 != in_offset)
+    {
+        call += "+" + std::to_string(in_offset) + " ";
+    }
+    const std::optional<std::string>& cell = m_pending.at(in_column);
+    LogEngineCall(call + (in_isDefault ? std::string("DEFAULT") : cell.value_or("NULL")));
+    return truncated;
+}
+
+bool TestStoreEngineTable::WriteCell(korva_uint16 in_column, Support::SqlData* in_data, korva_int32 in_offset,
                                      bool in_isDefault)
 {
     if (!m_isPending)
@@ -285,6 +309,7 @@ bool TestStoreEngineTable::WriteData(korva_uint16 in_column, Support::SqlData* i
 
 void TestStoreEngineTable::OnFinishRowUpdate()
 {
+    LogEngineCall("finish");
     EngineTable& table = FindScriptTable(m_name);
     if (m_isPendingNew)
     {
@@ -299,12 +324,14 @@ void TestStoreEngineTable::OnFinishRowUpdate()
 
 void TestStoreEngineTable::OnCancelRowUpdate()
 {
+    LogEngineCall("cancel");
     m_pending.clear();
     m_isPending = false;
 }
 
 void TestStoreEngineTable::DeleteRow()
 {
+    LogEngineCall("delete");
     EngineTable& table = FindScriptTable(m_name);
     table.m_rows.erase(table.m_rows.begin() + GetCurrentRow());
     // The next move reaches the row that took the deleted one's place.

@@ -56,6 +56,10 @@ private:
     std::vector<std::optional<std::string>> m_pending;
     bool m_isPending = false;
     bool m_isPendingNew = false;
+
+    // WriteData's work on the pending row, apart from its log line.
+    bool WriteCell(korva_uint16 in_column, Support::SqlData* in_data, korva_int32 in_offset,
+                   bool in_isDefault);
 };
 } // namespace TestStore
 } // namespace Korva

@@ -94,7 +94,7 @@ inline std::size_t GeneratedText(std::uint64_t in_row, std::size_t in_length, ch
 
 // One column of a table the SQL engine reads and writes: its name, SQL type code and, where the
 // type takes them, its length (characters or bytes, or an interval's leading precision), precision
-// and scale (0: the type's default).
+// and scale (0: the type's default), and whether an integer type is unsigned.
 struct EngineColumn
 {
     std::string m_name;
@@ -102,6 +102,7 @@ struct EngineColumn
     int m_length = 0;
     int m_precision = 0;
     int m_scale = 0;
+    bool m_isUnsigned = false;
 };
 
 // A table of the engine road: its columns and its rows, each cell as the text of its value
@@ -203,6 +204,10 @@ struct TestStoreScript
     // The engine's optimizer property ("Y": join reordering and filter optimization run) for the
     // statements prepared from now on.
     std::string m_engineOptimizer = "Y";
+    // The writes the engine made to m_engineTables, one line per call, in call order: "append",
+    // "update" (a row update starts), "write <column> <value as text | NULL | DEFAULT>" (with
+    // "+<offset> " before the value for a later piece), "finish", "cancel" and "delete".
+    std::vector<std::string> m_engineCalls;
 
     // Statements hand out a new data engine each time they are asked (none otherwise), and count
     // the engines made and deleted.
