@@ -295,6 +295,12 @@ TEST_F(ETJoinEngineTest, EveryJoinKindGivesSqlitesRowsUnderEverySwitch)
         {"SELECT * FROM g1 LEFT OUTER JOIN g2 ON g1.v = g2.w", ""},
         {"SELECT l.a, r.c, s.x FROM l JOIN r ON l.a = r.c JOIN s ON s.x = l.a", ""},
         {"SELECT l.a, r.c FROM l RIGHT OUTER JOIN r ON l.a = r.c WHERE l.a IS NULL", ""},
+        // Self-joins: each occurrence of a table reads it with a cursor of its own.
+        {"SELECT x.v, y.v FROM f1 x, f1 y", ""},
+        {"SELECT x.a, y.b FROM l x JOIN l y ON x.a = y.a", ""},
+        {"SELECT x.a, y.a FROM l x LEFT OUTER JOIN l y ON x.a < y.a", ""},
+        {"SELECT x.a, y.a FROM l x FULL OUTER JOIN l y ON x.a = y.a + 1", ""},
+        {"SELECT x.a, y.b, z.b FROM l x JOIN l y ON x.a = y.a JOIN l z ON y.a = z.a", ""},
     };
     for (const JoinEngineCase& c : cases)
     {

@@ -143,7 +143,71 @@ private:
     bool m_isPendingNew = false;
 };
 
-// Finds tables by name; CREATE TABLE makes a writable table of the specification's columns.
+// One opening of a writable table: a cursor of its own over the table's rows, so that a table
+// read twice in one statement (a self-join) is read twice; every other call reaches the table,
+// which it first puts on this cursor's row.
+class TableCursor : public SQLEngine::DSIExtSimpleResultSet
+{
+public:
+    explicit TableCursor(Support::SharedPtr<WritableTable> in_table) : m_table(in_table) {}
+
+    bool RetrieveData(korva_uint16 in_column, Support::SqlData* io_data, korva_int32 in_offset,
+                      korva_int32 in_maxSize) override
+    {
+        return OnRow()->RetrieveData(in_column, io_data, in_offset, in_maxSize);
+    }
+    void SetDataNeeded(korva_uint16 in_column, bool in_isDataNeeded) override
+    {
+        m_table->SetDataNeeded(in_column, in_isDataNeeded);
+    }
+    bool GetDataNeeded(korva_uint16 in_column) override { return m_table->GetDataNeeded(in_column); }
+    bool HasRowCount() override { return m_table->HasRowCount(); }
+    korva_uint32 GetRowCount() override { return m_table->GetRowCount(); }
+    DSI::IColumns* GetSelectColumns() override { return m_table->GetSelectColumns(); }
+    void SetCursorType(DSI::DSICursorType in_cursorType) override { m_table->SetCursorType(in_cursorType); }
+    void GetCatalogName(korva_wstring& out_name) override { m_table->GetCatalogName(out_name); }
+    void GetSchemaName(korva_wstring& out_name) override { m_table->GetSchemaName(out_name); }
+    void GetTableName(korva_wstring& out_name) override { m_table->GetTableName(out_name); }
+    void AppendRow() override { OnRow()->AppendRow(); }
+    void OnStartRowUpdate() override { OnRow()->OnStartRowUpdate(); }
+    bool WriteData(korva_uint16 in_column, Support::SqlData* in_data, korva_int32 in_offset,
+                   bool in_isDefault) override
+    {
+        return OnRow()->WriteData(in_column, in_data, in_offset, in_isDefault);
+    }
+    void OnFinishRowUpdate() override { OnRow()->OnFinishRowUpdate(); }
+    void OnCancelRowUpdate() override { OnRow()->OnCancelRowUpdate(); }
+    void DeleteRow() override
+    {
+        OnRow()->DeleteRow();
+        // The next move reaches the row that took the deleted one's place.
+        SetCurrentRow(m_table->GetCurrentRow());
+    }
+    std::vector<SQLEngine::DSIExtIndexMetadata*>& GetIndexes() override { return m_table->GetIndexes(); }
+    void CreateIndex(const korva_wstring& in_name, std::vector<SQLEngine::DSIExtIndexColumn*>& in_columns,
+                     const korva_wstring& in_type, bool in_isUnique) override
+    {
+        m_table->CreateIndex(in_name, in_columns, in_type, in_isUnique);
+    }
+    void DropIndex(SQLEngine::DSIExtIndexMetadata* in_index) override { m_table->DropIndex(in_index); }
+
+protected:
+    void DoCloseCursor() override { m_table->CloseCursor(); }
+    void MoveToBeforeFirstRow() override {}
+    bool MoveToNextRow() override { return static_cast<size_t>(GetCurrentRow()) < m_table->m_rows.size(); }
+
+private:
+    WritableTable* OnRow()
+    {
+        m_table->SetCurrentRow(GetCurrentRow());
+        return m_table.Get();
+    }
+
+    Support::SharedPtr<WritableTable> m_table;
+};
+
+// Finds tables by name, each opening with a cursor of its own; CREATE TABLE makes a writable table
+// of the specification's columns.
 class StoreEngine : public SQLEngine::DSIExtSqlDataEngine
 {
 public:
@@ -162,7 +226,7 @@ public:
         auto found = m_tables.find(in_table.GetAsUTF8());
         return (m_tables.end() == found)
                    ? Support::SharedPtr<SQLEngine::DSIExtResultSet>()
-                   : Support::SharedPtr<SQLEngine::DSIExtResultSet>(found->second.Get());
+                   : Support::SharedPtr<SQLEngine::DSIExtResultSet>(new TableCursor(found->second));
     }
 
     Support::AutoPtr<SQLEngine::DSIExtMetadataHelper> CreateMetadataHelper() override
