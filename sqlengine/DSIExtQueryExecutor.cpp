@@ -2,6 +2,7 @@
 
 #include "Execution/ETRowStoreErrors.h"
 #include "SQLEngine/AETree/AEParameter.h"
+#include "SQLEngine/AETree/AEStatement.h"
 #include "SQLEngine/AETree/AEValueExpr.h"
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 #include "SQLEngine/ETree/ETKorvaMaterializer.h"
@@ -199,8 +200,13 @@ void DSIExtQueryExecutor::PopulateParameters(DSI::IParameterManager* in_manager)
 {
     DSIExtDataEngineContext* context = GetDataEngineContext();
     const std::vector<Support::SharedPtr<AEParameter>>& parameters = context->GetNonDefaultParameters();
+    // A procedure call numbers its markers by argument position: a literal argument leaves a gap,
+    // and the first argument shares the number of a {? = ...} marker. The application numbers
+    // markers in the order they stand, which is the order a call registers them in.
+    const bool isProcedureCall = (0 < m_statements->GetCount()) &&
+                                 (AE_NT_PROCEDURE_CALL == m_statements->GetStatement(0)->GetNodeType());
     const bool renumber =
-        !context->GetDefaultParameters().empty() ||
+        isProcedureCall || !context->GetDefaultParameters().empty() ||
         (!parameters.empty() && (DSI::DSI_PARAM_RETURN_VALUE == parameters[0]->GetParameterType()));
     korva_uint16 number = 0;
     for (const Support::SharedPtr<AEParameter>& parameter : parameters)

@@ -43,6 +43,8 @@
 #include "SQLEngine/ETree/ETNullPredicate.h"
 #include "SQLEngine/ETree/ETOr.h"
 #include "SQLEngine/ETree/ETParameter.h"
+#include "SQLEngine/ETree/ETProcedure.h"
+#include "SQLEngine/ETree/ETProcedureCall.h"
 #include "SQLEngine/ETree/ETProject.h"
 #include "SQLEngine/ETree/ETQuantifiedComparison.h"
 #include "SQLEngine/ETree/ETQuery.h"
@@ -89,6 +91,16 @@ void ETNodeVisitor::VisitTableConstructor(ETTableConstructor* in_node)
 }
 
 void ETNodeVisitor::VisitQuery(ETQuery* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitProcedure(ETProcedure* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitProcedureCall(ETProcedureCall* in_node)
 {
     DefaultVisit(in_node);
 }

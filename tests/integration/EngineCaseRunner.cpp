@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -96,6 +97,40 @@ std::string RunnerUtf8(const std::u16string& in_text)
         points += code;
     }
     return Encode(points, Korva::Support::ENC_UTF8);
+}
+
+// A parameter cell's direction: "out:" (no input), "inout:<value>" or a plain input value.
+const char* const RUNNER_OUT_PREFIX = "out:";
+const char* const RUNNER_INOUT_PREFIX = "inout:";
+
+SQLSMALLINT RunnerParameterDirection(const Korva::EngineCases::CaseCell& in_cell)
+{
+    if (in_cell && (0 == in_cell->rfind(RUNNER_OUT_PREFIX, 0)))
+    {
+        return SQL_PARAM_OUTPUT;
+    }
+    if (in_cell && (0 == in_cell->rfind(RUNNER_INOUT_PREFIX, 0)))
+    {
+        return SQL_PARAM_INPUT_OUTPUT;
+    }
+    return SQL_PARAM_INPUT;
+}
+
+// The input value a cell binds: none for an output marker or NULL.
+Korva::EngineCases::CaseCell RunnerParameterInput(const Korva::EngineCases::CaseCell& in_cell)
+{
+    switch (RunnerParameterDirection(in_cell))
+    {
+    case SQL_PARAM_OUTPUT:
+        return std::nullopt;
+    case SQL_PARAM_INPUT_OUTPUT:
+    {
+        const std::string value = in_cell->substr(std::string(RUNNER_INOUT_PREFIX).size());
+        return ("NULL" == value) ? Korva::EngineCases::CaseCell() : Korva::EngineCases::CaseCell(value);
+    }
+    default:
+        return in_cell;
+    }
 }
 
 std::string FormatReal(double in_value)
@@ -283,8 +318,31 @@ std::vector<CaseOutcome> EngineCaseFixture::RunRepeated(const std::string& in_sq
     const std::size_t markers = sets ? in_parameterSets[0].size() : 0;
     std::vector<std::vector<char>> values(markers, std::vector<char>(sets * PARAMETER_ROOM, '\0'));
     std::vector<std::vector<SQLLEN>> lengths(markers, std::vector<SQLLEN>(sets, 0));
+    std::vector<SQLSMALLINT> directions(markers, SQL_PARAM_INPUT);
+    // The input values, put back before every execution: output markers overwrite them.
+    const auto fillValues = [&]()
+    {
+        for (std::size_t marker = 0; marker < markers; ++marker)
+        {
+            for (std::size_t set = 0; set < sets; ++set)
+            {
+                const Korva::EngineCases::CaseCell cell = RunnerParameterInput(in_parameterSets[set][marker]);
+                char* slot = values[marker].data() + set * PARAMETER_ROOM;
+                std::fill(slot, slot + PARAMETER_ROOM, '\0');
+                if (!cell)
+                {
+                    lengths[marker][set] = SQL_NULL_DATA;
+                    continue;
+                }
+                const std::size_t count = std::min<std::size_t>(cell->size(), PARAMETER_ROOM - 1);
+                std::copy(cell->begin(), cell->begin() + count, slot);
+                lengths[marker][set] = static_cast<SQLLEN>(count);
+            }
+        }
+    };
     for (std::size_t marker = 0; SQL_SUCCEEDED(result) && (marker < markers); ++marker)
     {
+        directions[marker] = RunnerParameterDirection(in_parameterSets[0][marker]);
         SQLSMALLINT type = SQL_VARCHAR;
         SQLULEN size = 0;
         SQLSMALLINT digits = 0;
@@ -295,19 +353,7 @@ std::vector<CaseOutcome> EngineCaseFixture::RunRepeated(const std::string& in_sq
             type = SQL_VARCHAR;
             size = PARAMETER_ROOM - 1;
         }
-        for (std::size_t set = 0; set < sets; ++set)
-        {
-            const Korva::EngineCases::CaseCell& cell = in_parameterSets[set][marker];
-            if (!cell)
-            {
-                lengths[marker][set] = SQL_NULL_DATA;
-                continue;
-            }
-            const std::size_t count = std::min<std::size_t>(cell->size(), PARAMETER_ROOM - 1);
-            std::copy(cell->begin(), cell->begin() + count, values[marker].begin() + set * PARAMETER_ROOM);
-            lengths[marker][set] = static_cast<SQLLEN>(count);
-        }
-        result = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_CHAR, type, size, digits,
+        result = SQLBindParameter(statement, number, directions[marker], SQL_C_CHAR, type, size, digits,
                                   values[marker].data(), PARAMETER_ROOM, lengths[marker].data());
     }
     if (SQL_SUCCEEDED(result) && (sets > 1))
@@ -326,6 +372,7 @@ std::vector<CaseOutcome> EngineCaseFixture::RunRepeated(const std::string& in_sq
     for (int execution = 0; SQL_SUCCEEDED(result) && (execution < in_executions); ++execution)
     {
         CaseOutcome outcome;
+        fillValues();
         const SQLRETURN executed = SQLExecute(statement);
         if (!SQL_SUCCEEDED(executed) && (SQL_NO_DATA != executed))
         {
@@ -334,6 +381,24 @@ std::vector<CaseOutcome> EngineCaseFixture::RunRepeated(const std::string& in_sq
         else
         {
             ReadResults(statement, in_columnTypes, outcome);
+            // Output values are there once every result has been read.
+            for (std::size_t set = 0; !outcome.m_failed && (set < sets); ++set)
+            {
+                CaseRow outputs;
+                for (std::size_t marker = 0; marker < markers; ++marker)
+                {
+                    if (SQL_PARAM_INPUT == directions[marker])
+                    {
+                        continue;
+                    }
+                    const SQLLEN length = lengths[marker][set];
+                    const char* text = values[marker].data() + set * PARAMETER_ROOM;
+                    outputs.push_back((SQL_NULL_DATA == length)
+                                          ? Korva::EngineCases::CaseCell()
+                                          : Korva::EngineCases::CaseCell(std::string(text, std::strlen(text))));
+                }
+                outcome.m_outputs.push_back(outputs);
+            }
         }
         SQLFreeStmt(statement, SQL_CLOSE);
         outcomes.push_back(outcome);
@@ -414,6 +479,13 @@ void EngineCaseFixture::CheckStatement(const EngineCase& in_case, const std::vec
             {
                 EXPECT_EQ(in_case.m_rowCounts, outcome.m_rowCounts) << where << "row counts";
             }
+            if (!outcome.m_failed && !in_case.m_outputSets.empty())
+            {
+                EXPECT_TRUE(in_case.m_outputSets == outcome.m_outputs)
+                    << where << "expected output values:\n"
+                    << DescribeRows(in_case.m_outputSets) << "got:\n"
+                    << DescribeRows(outcome.m_outputs);
+            }
             continue;
         }
         if (!outcome.m_failed)
@@ -492,6 +564,13 @@ void EngineCaseFixture::RunCase(const EngineCase& in_case, const std::string& in
             EXPECT_TRUE(expected == outcome.m_rows) << run << "expected:\n"
                                                     << DescribeRows(expected) << "got:\n"
                                                     << DescribeRows(outcome.m_rows);
+            if (!in_case.m_outputSets.empty())
+            {
+                EXPECT_TRUE(in_case.m_outputSets == outcome.m_outputs)
+                    << run << "expected output values:\n"
+                    << DescribeRows(in_case.m_outputSets) << "got:\n"
+                    << DescribeRows(outcome.m_outputs);
+            }
         }
     }
 }

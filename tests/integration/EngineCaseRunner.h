@@ -26,6 +26,8 @@ struct CaseOutcome
     std::optional<long long> m_errorColumn;
     std::vector<CaseRow> m_rows;
     std::vector<long long> m_rowCounts;
+    // Per parameter set, the values of the markers bound for output, in marker order.
+    std::vector<CaseRow> m_outputs;
 };
 
 // The two values of the engine's optimizer property: on, then off.
@@ -60,9 +62,10 @@ protected:
     // Replaces the store's table of that name by the block's columns and rows.
     void LoadTable(const EngineCase& in_table);
 
-    // Prepares and executes the statement with the block's parameter sets (bound as text), then
-    // reads every result's rows to their end, each cell as the column letters say (I integer, R
-    // real, T text; no letters: every cell as text).
+    // Prepares and executes the statement with the block's parameter sets (bound as text; "out:"
+    // and "inout:<value>" cells bind their marker for output), then reads every result's rows to
+    // their end, each cell as the column letters say (I integer, R real, T text; no letters: every
+    // cell as text), and last the output values.
     CaseOutcome Run(const std::string& in_sql, const std::vector<CaseRow>& in_parameterSets,
                     const std::string& in_columnTypes);
 

@@ -18,6 +18,7 @@ namespace
 {
 const char* const CASE_ROWS_MARK = "----";
 const char* const CASE_PARAMETER_MARK = "? ";
+const char* const CASE_OUTPUT_MARK = "=> ";
 
 struct CaseLine
 {
@@ -274,6 +275,11 @@ void ParseBlock(const std::vector<CaseLine>& in_block, std::vector<EngineCase>& 
             parsed.m_parameterSets.push_back(ParseRow(text.substr(2)));
             continue;
         }
+        if (!parsed.m_parameterSets.empty() && (0 == text.rfind(CASE_OUTPUT_MARK, 0)))
+        {
+            parsed.m_outputSets.push_back(ParseRow(text.substr(3)));
+            continue;
+        }
         if (!parsed.m_parameterSets.empty())
         {
             ThrowCaseError(in_fileName, in_block[index].m_number, "parameter lines end the SQL text");
@@ -321,6 +327,10 @@ void ParseBlock(const std::vector<CaseLine>& in_block, std::vector<EngineCase>& 
         {
             ThrowCaseError(in_fileName, parsed.m_line, "every parameter set needs the same number of values");
         }
+    }
+    if (!parsed.m_outputSets.empty() && (parsed.m_outputSets.size() != parsed.m_parameterSets.size()))
+    {
+        ThrowCaseError(in_fileName, parsed.m_line, "one '=> ' line of output values per parameter set");
     }
     for (std::size_t row = 0; row < parsed.m_rows.size(); ++row)
     {

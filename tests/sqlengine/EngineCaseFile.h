@@ -61,6 +61,12 @@
 //
 // A query is prepared once and executed three times, with the optimizer on and again off: every
 // execution must give the expected rows.
+//
+//   statement ok                             output parameters: a cell "out:" binds its marker for
+//   {? = call add_to(?, ?, ?)}               output, "inout:<value>" for input and output (as the
+//   ? out:	4	inout:6	out:              first set has it); each "=> " line, one per set, holds
+//   => 10	2	a=4 b=6                   the values the output markers read back, in marker order
+//
 // Cells of a row are separated by one tab; NULL is the null value and (empty) the empty string.
 // A query's cells are read with SQLGetData: I as SQL_C_SBIGINT, R as SQL_C_DOUBLE written with 15
 // significant digits (%.15g), T as wide text written in UTF-8. Without rowsort (or with nosort) the
@@ -141,8 +147,10 @@ struct EngineCase
     // A table's or a query's rows.
     std::vector<CaseRow> m_rows;
 
-    // A statement's or a query's parameter sets, one row of values each.
+    // A statement's or a query's parameter sets, one row of values each ("out:" and "inout:<value>"
+    // cells bind their marker for output), and the output values each set must read back.
     std::vector<CaseRow> m_parameterSets;
+    std::vector<CaseRow> m_outputSets;
 };
 
 // A table column's type as the test store takes it: the SQL type code and, where given, length,

@@ -128,6 +128,23 @@ TEST(EngineCaseFileTest, ReadsRowCountsRepeatsCallsAndConnections)
     EXPECT_EQ("sum", cases[6].m_settingValue);
 }
 
+TEST(EngineCaseFileTest, ReadsTheOutputValuesOfEachParameterSet)
+{
+    const std::vector<EngineCase> cases = ParseEngineCases("statement ok\n"
+                                                           "{? = call p(?, ?)}\n"
+                                                           "? out:\t1\tinout:2\n"
+                                                           "? out:\t3\tinout:NULL\n"
+                                                           "=> 3\t1\n"
+                                                           "=> NULL\tNULL\n",
+                                                           "outputs.test");
+    ASSERT_EQ(1u, cases.size());
+    EXPECT_EQ((std::vector<CaseRow>{{std::string("out:"), std::string("1"), std::string("inout:2")},
+                                    {std::string("out:"), std::string("3"), std::string("inout:NULL")}}),
+              cases[0].m_parameterSets);
+    EXPECT_EQ((std::vector<CaseRow>{{std::string("3"), std::string("1")}, {std::nullopt, std::nullopt}}),
+              cases[0].m_outputSets);
+}
+
 TEST(EngineCaseFileTest, ColumnTypesReadTheirLengthPrecisionAndScale)
 {
     const CaseColumnType decimal = ParseCaseColumnType(" decimal(5, 2) ");
@@ -197,7 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"table t (a)\n----\n", "bad.test:1: a column needs a name and a type: 'a'"},
         MalformedCase{"query I\nSELECT ?\n? 1\n? 1\t2\n",
                       "bad.test:1: every parameter set needs the same number of values"},
-        MalformedCase{"query I\nSELECT ?\n? 1\nFROM t\n", "bad.test:4: parameter lines end the SQL text"}));
+        MalformedCase{"query I\nSELECT ?\n? 1\nFROM t\n", "bad.test:4: parameter lines end the SQL text"},
+        MalformedCase{"statement ok\n{call p(?)}\n? out:\n? out:\n=> 1\n",
+                      "bad.test:1: one '=> ' line of output values per parameter set"}));
 
 TEST(SqliteMirrorTest, LoadsTablesAndAnswersQueriesAsText)
 {

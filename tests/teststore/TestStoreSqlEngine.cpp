@@ -3,6 +3,7 @@
 #include "SQLEngine/DSIExtTypeInfoMetadataSource.h"
 #include "SQLEngine/SESqlErrorException.h"
 #include "TestStoreEngineTable.h"
+#include "TestStoreProcedure.h"
 #include "TestStoreScript.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/IColumn.h"
@@ -78,6 +79,13 @@ Support::SharedPtr<SQLEngine::DSIExtResultSet> TestStoreSqlEngine::OpenTable(con
     }
     return Support::SharedPtr<SQLEngine::DSIExtResultSet>(
         new TestStoreEngineTable(found->first, found->second));
+}
+
+Support::SharedPtr<SQLEngine::DSIExtProcedure>
+TestStoreSqlEngine::OpenProcedure(const korva_wstring&, const korva_wstring&,
+                                  const korva_wstring& in_procedure)
+{
+    return TestStoreProcedure::Open(in_procedure.GetAsUTF8());
 }
 
 void TestStoreSqlEngine::CreateTable(Support::SharedPtr<SQLEngine::TableSpecification> in_specification)

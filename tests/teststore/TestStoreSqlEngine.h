@@ -29,6 +29,11 @@ public:
     OpenTable(const Support::korva_wstring& in_catalog, const Support::korva_wstring& in_schema,
               const Support::korva_wstring& in_table, SQLEngine::DSIExtTableOpenType in_openType) override;
 
+    // The scripted procedure of that name (TestStoreProcedure.h), else none.
+    Support::SharedPtr<SQLEngine::DSIExtProcedure>
+    OpenProcedure(const Support::korva_wstring& in_catalog, const Support::korva_wstring& in_schema,
+                  const Support::korva_wstring& in_procedure) override;
+
     // A new empty table of the specification's columns; an existing name is "TableOrViewAlreadyExists".
     void CreateTable(Support::SharedPtr<SQLEngine::TableSpecification> in_specification) override;
 

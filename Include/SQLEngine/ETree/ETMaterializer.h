@@ -61,6 +61,7 @@ class AENullPredicate;
 class AEOr;
 class AEParameter;
 class AEProcedure;
+class AEProcedureCall;
 class AEProject;
 class AEProxyColumn;
 class AEQuantifiedComparison;
@@ -120,6 +121,7 @@ public:
 
     // One per executable statement kind; the caller owns the node.
     Support::AutoPtr<ETStatement> MaterializeQuery(AEQuery* in_query);
+    Support::AutoPtr<ETStatement> MaterializeProcedureCall(AEProcedureCall* in_call);
     Support::AutoPtr<ETStatement> MaterializeInsert(AEInsert* in_insert);
     Support::AutoPtr<ETStatement> MaterializeInsertDefaults(AEInsertDefaults* in_insert);
     Support::AutoPtr<ETStatement> MaterializeSearchedUpdate(AESearchedUpdate* in_update);

@@ -55,8 +55,10 @@ public:
                                   AERelationalExpr* in_source, Support::AutoPtr<ETRelationalExpr>& io_node,
                                   Support::IWarningListener* in_listener);
 
-    // Each value of the list materialized and brought to its expected type (a procedure call's
-    // list skips the return value's type unless it starts with the return-value marker).
+    // Each value of the list materialized and brought to its expected type. A procedure call's
+    // arguments pair with the types the way the procedure receives them: a declared return value
+    // the call does not ask for skips the first type, and the {? = ...} marker of a call to a
+    // procedure without one takes no type.
     static Support::AutoPtr<ETValueList>
     MaterializeConvertedValueList(ETMaterializer* in_materializer, AEValueList* in_list,
                                   const std::vector<Support::SqlTypeMetadata*>& in_expected);

@@ -17,6 +17,8 @@ class ETDummyTable;
 class ETLiteral;
 class ETNull;
 class ETParameter;
+class ETProcedure;
+class ETProcedureCall;
 class ETQuery;
 class ETScalarFn;
 class ETTable;
@@ -89,6 +91,8 @@ public:
     virtual void VisitTable(ETTable* in_node);
     virtual void VisitTableConstructor(ETTableConstructor* in_node);
     virtual void VisitQuery(ETQuery* in_node);
+    virtual void VisitProcedure(ETProcedure* in_node);
+    virtual void VisitProcedureCall(ETProcedureCall* in_node);
     virtual void VisitColumnRef(ETColumnRef* in_node);
     virtual void VisitValueList(ETValueList* in_node);
     virtual void VisitLiteral(ETLiteral* in_node);

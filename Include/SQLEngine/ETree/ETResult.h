@@ -16,6 +16,7 @@ class AENode;
 class AEStatement;
 class DSIExtExecutorContext;
 class ETNode;
+class ETProcedureResult;
 class ETResultSet;
 class ETRowCountResult;
 class ETStatement;
@@ -36,6 +37,7 @@ public:
     void SetFetchRowsetSize(korva_uint32 in_rowsetSize) override;
 
     // Checked casts: "InvalidOperation" here, the named class returns itself.
+    virtual ETProcedureResult* GetAsProcedureResult();
     virtual ETResultSet* GetAsResultSet();
     virtual ETRowCountResult* GetAsRowCountResult();
 
@@ -43,6 +45,10 @@ public:
     virtual void Materialize() = 0;
 
     DSIExtExecutorContext* GetExecutorContext() const { return m_context; }
+
+    // The prepared statement has parameters that do not take their default value: each execution
+    // then materializes a copy of the statement with the set's values.
+    bool HasParameters() const;
 
     // Marks, for every table of the tree, the columns the statement reads.
     static void SetDataNeededAll(AENode* in_root);

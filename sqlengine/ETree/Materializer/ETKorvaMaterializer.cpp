@@ -25,6 +25,7 @@
 #include "SQLEngine/AETree/AENullPredicate.h"
 #include "SQLEngine/AETree/AEOr.h"
 #include "SQLEngine/AETree/AEParameter.h"
+#include "SQLEngine/AETree/AEProcedure.h"
 #include "SQLEngine/AETree/AEProject.h"
 #include "SQLEngine/AETree/AEProxyColumn.h"
 #include "SQLEngine/AETree/AERename.h"
@@ -62,6 +63,7 @@
 #include "SQLEngine/ETree/ETNullPredicate.h"
 #include "SQLEngine/ETree/ETOr.h"
 #include "SQLEngine/ETree/ETParameter.h"
+#include "SQLEngine/ETree/ETProcedure.h"
 #include "SQLEngine/ETree/ETProject.h"
 #include "SQLEngine/ETree/ETRelationalCache.h"
 #include "SQLEngine/ETree/ETScalarFn.h"
@@ -76,8 +78,6 @@
 #include "SQLEngine/ETree/ETTableConstructor.h"
 #include "SQLEngine/ETree/ETValueSubQuery.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "SQLEngine/SESqlError.h"
-#include "SQLEngine/SESqlErrorException.h"
 #include "support/AttributeData.h"
 
 namespace Korva
@@ -88,11 +88,6 @@ namespace
 {
 const char* const ET_KORVA_SOURCE = "ETree/ETKorvaMaterializer";
 
-// A node kind whose execution operators the engine does not have yet.
-[[noreturn]] void ThrowETNotSupportedYet()
-{
-    throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
-}
 // A data-engine switch holds exactly "Y" (an upper-case Y only).
 // The result type of the CASE a WHEN clause belongs to (the clause sits in the CASE's list).
 Support::SqlTypeMetadata* GetETCaseType(AEValueExpr* in_clause)
@@ -580,9 +575,15 @@ Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeValueSubQuery(AE
     return node;
 }
 
-Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeProcedure(AEProcedure*)
+Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeProcedure(AEProcedure* in_node)
 {
-    ThrowETNotSupportedYet();
+    const std::vector<Support::SqlTypeMetadata*>& expected = in_node->GetExpectedArgMetadata();
+    Support::AutoPtr<ETValueList> arguments(
+        in_node->HasArguments()
+            ? ETMaterializerUtils::MaterializeConvertedValueList(this, in_node->GetArguments(), expected)
+            : Support::AutoPtr<ETValueList>(new ETValueList()));
+    return Support::AutoPtr<ETRelationalExpr>(
+        new ETProcedure(in_node->GetProcedure(), expected, arguments, in_node->HasReturnValue()));
 }
 
 Support::SharedPtr<ETSetClause> ETKorvaMaterializer::MaterializeSetClause(AESetClause* in_node)

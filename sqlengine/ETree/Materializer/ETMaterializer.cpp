@@ -13,6 +13,7 @@
 #include "SQLEngine/AETree/AEDropTable.h"
 #include "SQLEngine/AETree/AEInsert.h"
 #include "SQLEngine/AETree/AEInsertDefaults.h"
+#include "SQLEngine/AETree/AEProcedureCall.h"
 #include "SQLEngine/AETree/AEQuery.h"
 #include "SQLEngine/AETree/AESearchedDelete.h"
 #include "SQLEngine/AETree/AESearchedUpdate.h"
@@ -21,6 +22,7 @@
 #include "SQLEngine/AETree/AETreeWalker.h"
 #include "SQLEngine/AETree/AEValueList.h"
 #include "SQLEngine/DSIExtCollatorFactory.h"
+#include "SQLEngine/ETree/ETProcedureCall.h"
 #include "SQLEngine/ETree/ETQuery.h"
 #include "SQLEngine/Parser/PSThrow.h"
 
@@ -81,6 +83,16 @@ Support::AutoPtr<ETStatement> ETMaterializer::MaterializeQuery(AEQuery* in_query
     Support::AutoPtr<ETRelationalExpr> root(
         MaterializeRelationalExpr(operand->GetAsRelationalExpr(), nullptr));
     return Support::AutoPtr<ETStatement>(new ETQuery(root));
+}
+
+Support::AutoPtr<ETStatement> ETMaterializer::MaterializeProcedureCall(AEProcedureCall* in_call)
+{
+    if ((nullptr == in_call) || (nullptr == in_call->GetOperand()))
+    {
+        PSThrow::InvalidArgument(ET_MATERIALIZER_SOURCE, __LINE__);
+    }
+    Support::AutoPtr<ETRelationalExpr> procedure(MaterializeProcedure(in_call->GetOperand()));
+    return Support::AutoPtr<ETStatement>(new ETProcedureCall(procedure));
 }
 
 Support::AutoPtr<ETStatement> ETMaterializer::MaterializeInsert(AEInsert* in_insert)

@@ -5,7 +5,6 @@
 #include "SQLEngine/AETree/AEBinaryRelationalExpr.h"
 #include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AENamedRelationalExpr.h"
-#include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AEProcedure.h"
 #include "SQLEngine/AETree/AETreeWalker.h"
 #include "SQLEngine/AETree/AEUnaryRelationalExpr.h"
@@ -40,23 +39,21 @@ ETRelationalExpr* GetETColumnSource(AEColumn* in_column)
     return source;
 }
 
-// Whether a procedure argument list begins after the return value's expected type.
-bool SkipsETReturnValueType(AEValueList* in_list, const std::vector<Support::SqlTypeMetadata*>& in_expected)
+// How far a list's expected types run ahead of its values: for a procedure call's arguments, one
+// when the procedure declares a return value the call does not ask for (its type comes first),
+// minus one when the call's {? = ...} marker stands for a return value the procedure does not
+// declare (the marker comes first); 0 for any other list.
+korva_int64 ETExpectedTypeShift(AEValueList* in_list)
 {
     AENode* parent = in_list->GetParent();
-    if ((nullptr == parent) || (AE_NT_PROCEDURE != parent->GetNodeType()) || in_expected.empty() ||
-        (0 == in_list->GetChildCount()))
+    if ((nullptr == parent) || (AE_NT_PROCEDURE != parent->GetNodeType()))
     {
-        return false;
+        return 0;
     }
-    DSIExtProcedure* procedure = static_cast<AEProcedure*>(parent)->GetProcedure();
-    if ((nullptr == procedure) || !procedure->HasReturnValue())
-    {
-        return false;
-    }
-    AENode* first = in_list->GetChild(0);
-    return (AE_NT_PARAMETER == first->GetNodeType()) &&
-           (DSI::DSI_PARAM_RETURN_VALUE != static_cast<AEParameter*>(first)->GetParameterType());
+    AEProcedure* call = static_cast<AEProcedure*>(parent);
+    const korva_int64 procedureReturns = call->GetProcedure()->HasReturnValue() ? 1 : 0;
+    const korva_int64 callReturns = call->HasReturnValue() ? 1 : 0;
+    return procedureReturns - callReturns;
 }
 } // namespace
 
@@ -139,7 +136,7 @@ Support::AutoPtr<ETValueList>
 ETMaterializerUtils::MaterializeConvertedValueList(ETMaterializer* in_materializer, AEValueList* in_list,
                                                    const std::vector<Support::SqlTypeMetadata*>& in_expected)
 {
-    const size_t shift = SkipsETReturnValueType(in_list, in_expected) ? 1 : 0;
+    const korva_int64 shift = ETExpectedTypeShift(in_list);
     Support::IWarningListener* listener = in_materializer->GetExecutorContext()->GetWarningListener();
     Support::AutoPtr<ETValueList> list(new ETValueList());
     const korva_uint32 count = in_list->GetChildCount();
@@ -147,9 +144,10 @@ ETMaterializerUtils::MaterializeConvertedValueList(ETMaterializer* in_materializ
     {
         AEValueExpr* child = in_list->GetChild(i)->GetAsValueExpr();
         Support::SharedPtr<ETValueExpr> node(in_materializer->MaterializeValueExpr(child));
-        if (shift + i < in_expected.size())
+        const korva_int64 position = shift + static_cast<korva_int64>(i);
+        if ((0 <= position) && (position < static_cast<korva_int64>(in_expected.size())))
         {
-            AddConversionNode(child, in_expected[shift + i], node, listener);
+            AddConversionNode(child, in_expected[static_cast<size_t>(position)], node, listener);
         }
         list->Append(node);
     }

@@ -7,6 +7,7 @@
 #include "SQLEngine/AETree/AEExcept.h"
 #include "SQLEngine/AETree/AEIntersect.h"
 #include "SQLEngine/AETree/AEJoin.h"
+#include "SQLEngine/AETree/AEProcedure.h"
 #include "SQLEngine/AETree/AEProject.h"
 #include "SQLEngine/AETree/AERelationalExpr.h"
 #include "SQLEngine/AETree/AESelect.h"
@@ -65,6 +66,12 @@ void ETRelationalExprMaterializer::VisitDistinct(AEDistinct* in_node)
 void ETRelationalExprMaterializer::VisitDummyTable(AEDummyTable* in_node)
 {
     m_result = m_materializer->MaterializeDummyTable(in_node, m_container);
+}
+
+void ETRelationalExprMaterializer::VisitProcedure(AEProcedure* in_node)
+{
+    // A procedure takes no push-down container.
+    m_result = m_materializer->MaterializeProcedure(in_node);
 }
 
 void ETRelationalExprMaterializer::VisitExcept(AEExcept* in_node)

@@ -28,6 +28,7 @@ private:
     void VisitExcept(AEExcept* in_node) override;
     void VisitIntersect(AEIntersect* in_node) override;
     void VisitJoin(AEJoin* in_node) override;
+    void VisitProcedure(AEProcedure* in_node) override;
     void VisitProject(AEProject* in_node) override;
     void VisitSelect(AESelect* in_node) override;
     void VisitSubQuery(AESubQuery* in_node) override;

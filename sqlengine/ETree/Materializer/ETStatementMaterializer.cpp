@@ -1,5 +1,6 @@
 #include "ETStatementMaterializer.h"
 
+#include "SQLEngine/AETree/AEProcedureCall.h"
 #include "SQLEngine/AETree/AEStatement.h"
 #include "SQLEngine/Parser/PSThrow.h"
 
@@ -31,6 +32,11 @@ Support::AutoPtr<ETStatement> ETStatementMaterializer::Materialize(AEStatement* 
 void ETStatementMaterializer::VisitQuery(AEQuery* in_node)
 {
     m_result = m_materializer->MaterializeQuery(in_node);
+}
+
+void ETStatementMaterializer::VisitProcedureCall(AEProcedureCall* in_node)
+{
+    m_result = m_materializer->MaterializeProcedureCall(in_node);
 }
 
 void ETStatementMaterializer::VisitInsert(AEInsert* in_node)

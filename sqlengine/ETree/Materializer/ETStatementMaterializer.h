@@ -21,6 +21,7 @@ public:
 
 private:
     void VisitQuery(AEQuery* in_node) override;
+    void VisitProcedureCall(AEProcedureCall* in_node) override;
     void VisitInsert(AEInsert* in_node) override;
     void VisitInsertDefaults(AEInsertDefaults* in_node) override;
     void VisitSearchedUpdate(AESearchedUpdate* in_node) override;

@@ -38,6 +38,16 @@ bool ETResult::GetDataNeeded(korva_uint16)
 
 void ETResult::SetFetchRowsetSize(korva_uint32) {}
 
+ETProcedureResult* ETResult::GetAsProcedureResult()
+{
+    PSThrow::InvalidOperation("GetAsProcedureResult", "ETree/ETResult", __LINE__);
+}
+
+bool ETResult::HasParameters() const
+{
+    return !m_context->GetDataEngineContext()->GetNonDefaultParameters().empty();
+}
+
 ETResultSet* ETResult::GetAsResultSet()
 {
     PSThrow::InvalidOperation("GetAsResultSet", "ETree/ETResult", __LINE__);

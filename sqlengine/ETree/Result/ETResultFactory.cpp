@@ -11,11 +11,10 @@
 #include "SQLEngine/AETree/AEQuery.h"
 #include "SQLEngine/AETree/AESearchedDelete.h"
 #include "SQLEngine/AETree/AESearchedUpdate.h"
+#include "SQLEngine/ETree/ETProcedureResult.h"
 #include "SQLEngine/ETree/ETResultSet.h"
 #include "SQLEngine/ETree/ETRowCountResult.h"
 #include "SQLEngine/SELogicErrorException.h"
-#include "SQLEngine/SESqlError.h"
-#include "SQLEngine/SESqlErrorException.h"
 
 namespace Korva
 {
@@ -39,10 +38,9 @@ public:
     void VisitCreateIndex(AECreateIndex* in_node) override { RowCount(in_node); }
     void VisitDropIndex(AEDropIndex* in_node) override { RowCount(in_node); }
 
-    // Procedure calls run on the engine once its procedure operator exists.
-    void VisitProcedureCall(AEProcedureCall*) override
+    void VisitProcedureCall(AEProcedureCall* in_node) override
     {
-        throw SESqlErrorException(SESqlError(SE_ERR_FEATURE_NOT_SUPPORTED));
+        m_result.reset(new ETProcedureResult(in_node, m_context));
     }
 
     std::unique_ptr<ETResult> m_result;

@@ -37,7 +37,7 @@ void ETResultSet::Materialize()
     // parameters it is built from a fresh copy of the prepared query.
     AEQuery* query = m_query;
     Support::AutoPtr<AEQuery> copy;
-    if (!GetExecutorContext()->GetDataEngineContext()->GetNonDefaultParameters().empty())
+    if (HasParameters())
     {
         copy.Attach(m_query->Clone());
         query = copy.Get();
