@@ -376,6 +376,39 @@ void AEMetadataUtils::CalcOctetLength(SEOperatorID in_operator, korva_uint32 in_
 
 namespace
 {
+// The integer digits an exact or integer value of the type can hold; 0 for other types.
+korva_int32 CompareIntegerDigits(const SqlTypeMetadata& in_type)
+{
+    switch (in_type.GetSqlType())
+    {
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+        return std::max<korva_int32>(1,
+                                     in_type.GetPrecision() - std::max<korva_int16>(0, in_type.GetScale()));
+    case SQL_BIT:
+        return 1;
+    case SQL_TINYINT:
+        return 3;
+    case SQL_SMALLINT:
+        return 5;
+    case SQL_INTEGER:
+        return 10;
+    case SQL_BIGINT:
+        return in_type.IsUnsigned() ? 20 : 19;
+    default:
+        return 0;
+    }
+}
+
+// The places after the point an exact value of the type has; 0 for other types.
+korva_int32 ComparePlaces(const SqlTypeMetadata& in_type)
+{
+    const korva_int16 sqlType = in_type.GetSqlType();
+    return ((SQL_DECIMAL == sqlType) || (SQL_NUMERIC == sqlType))
+               ? std::max<korva_int16>(0, in_type.GetScale())
+               : 0;
+}
+
 bool IsCharacterStringLiteral(const AEValueExpr* in_value)
 {
     return (AE_NT_LITERAL == in_value->GetNodeType()) &&
@@ -423,8 +456,22 @@ AutoPtr<SqlTypeMetadata> AEMetadataUtils::CoerceComparisonType(const SqlTypeMeta
     {
         length = std::min(length, static_cast<korva_uint32>(MAX_TIME_OR_INTERVAL_PRECISION));
     }
+    korva_int16 scale = CalcCompareScale(sqlType, precision, in_left.GetScale(), in_right.GetScale());
+    if (TypeUtilities().IsExactNumericType(sqlType))
+    {
+        // Both sides are converted to the common type before they meet, so it keeps the integer
+        // digits of each and the larger scale; where that passes the largest precision, places give
+        // way, never integer digits. (Capped at 38 with the scale kept, a quotient's 37 places left
+        // one integer digit, and 10.5 compared with 0 failed to convert.)
+        const korva_int32 integerDigits =
+            std::max(CompareIntegerDigits(in_left), CompareIntegerDigits(in_right));
+        const korva_int32 places = std::max(ComparePlaces(in_left), ComparePlaces(in_right));
+        const korva_int32 digits = std::min(integerDigits + places, MAX_RESULT_PRECISION);
+        precision = static_cast<korva_int16>(digits);
+        scale = static_cast<korva_int16>(std::max<korva_int32>(0, std::min(places, digits - integerDigits)));
+    }
     result->SetPrecision(precision);
-    result->SetScale(CalcCompareScale(sqlType, precision, in_left.GetScale(), in_right.GetScale()));
+    result->SetScale(scale);
     result->SetLengthOrIntervalPrecision(length);
     return result;
 }

@@ -8,13 +8,18 @@
 // rule of the engine are listed in EngineDifferences.md beside this file, each kept out by
 // construction, never silenced one query at a time.
 //
+// Arithmetic and the scalar functions over a third table come from DifferentialExpressions, which
+// writes SQLite's side of a call where SQLite names a function otherwise (instr for LOCATE).
+//
 // ZEVO_DIFF_SEED picks the seed (default 40), ZEVO_DIFF_QUERIES the number of queries (default
 // 300) and ZEVO_DIFF_SECONDS a time limit after which the run stops early (default 30).
+#include "DifferentialExpressions.h"
 #include "EngineCaseRunner.h"
 #include "tests/sqlengine/SqliteMirror.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -23,6 +28,7 @@ namespace
 {
 using Korva::EngineCases::CaseCell;
 using Korva::EngineCases::CaseRow;
+using Korva::EngineCases::DifferentialQuery;
 using Korva::EngineCases::EngineCase;
 
 unsigned long DifferentialSetting(const char* in_name, unsigned long in_default)
@@ -31,8 +37,12 @@ unsigned long DifferentialSetting(const char* in_name, unsigned long in_default)
     return (nullptr == value) ? in_default : std::strtoul(value, nullptr, 10);
 }
 
-// A cell that reads wholly as a number is written again with 15 significant digits, so 2, 2.0
-// and 2.00 compare alike whatever type each side chose for the column.
+// A cell that reads wholly as a number is written again with 12 significant digits, so 2, 2.0
+// and 2.00 compare alike whatever type each side chose for the column. The engine writes a double
+// with 15 digits counted from its whole part, so below 1 it keeps 15 places after the point
+// (0.0349065850398866 reads 0.034906585039887), and its last digit may round the other way than
+// SQLite's; rounding that text again at 14 places would still part the two now and then, so
+// numbers compare at 12 digits, below 1 at 12 places.
 CaseCell NormalizedCell(const CaseCell& in_cell)
 {
     if (!in_cell || in_cell->empty())
@@ -46,7 +56,13 @@ CaseCell NormalizedCell(const CaseCell& in_cell)
         return in_cell;
     }
     char text[64];
-    std::snprintf(text, sizeof(text), "%.15g", (0.0 == value) ? 0.0 : value);
+    double compared = value;
+    if (std::fabs(value) < 1.0)
+    {
+        std::snprintf(text, sizeof(text), "%.12f", value);
+        compared = std::strtod(text, nullptr);
+    }
+    std::snprintf(text, sizeof(text), "%.12g", (0.0 == compared) ? 0.0 : compared);
     return std::string(text);
 }
 
@@ -117,8 +133,20 @@ struct GeneratedQuery
 class QueryGenerator
 {
 public:
-    explicit QueryGenerator(unsigned long in_seed) : m_random(static_cast<std::mt19937::result_type>(in_seed))
+    explicit QueryGenerator(unsigned long in_seed)
+        : m_random(static_cast<std::mt19937::result_type>(in_seed)), m_expressions(m_random)
     {
+    }
+
+    // The next query: one in three computes over t3, the others come from Query().
+    GeneratedQuery Next()
+    {
+        if (0 == Pick(3))
+        {
+            const DifferentialQuery query = m_expressions.Query();
+            return {DualText(query.m_engine, query.m_sqlite), query.m_columns};
+        }
+        return Query();
     }
 
     // t1 (a INTEGER, b INTEGER, c VARCHAR(8), d DOUBLE, u INTEGER UNSIGNED) and
@@ -142,6 +170,7 @@ public:
         {
             tables[1].m_rows.push_back({Integer(), Text()});
         }
+        tables.push_back(m_expressions.Table());
         return tables;
     }
 
@@ -408,6 +437,7 @@ private:
     }
 
     std::mt19937 m_random;
+    Korva::EngineCases::DifferentialExpressions m_expressions;
 };
 
 class EngineDifferentialTest : public EngineCaseRunner::EngineCaseFixture
@@ -432,7 +462,7 @@ TEST_F(EngineDifferentialTest, GeneratedQueriesAgreeWithSQLite)
     unsigned long run = 0;
     for (; (run < queries) && (std::chrono::steady_clock::now() < deadline); ++run)
     {
-        const GeneratedQuery query = generator.Query();
+        const GeneratedQuery query = generator.Next();
         std::string where =
             "seed " + std::to_string(seed) + ", query " + std::to_string(run) + ": " + query.m_sql.m_engine;
         if (query.m_sql.m_sqlite != query.m_sql.m_engine)

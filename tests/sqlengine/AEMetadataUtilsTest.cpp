@@ -353,9 +353,16 @@ Operand Literal(korva_int32 in_length)
 INSTANTIATE_TEST_SUITE_P(
     Pairs, AEComparisonCoercionTest,
     ::testing::Values(
-        CoercionCase{Col(SQL_DECIMAL, 40, 0), Col(SQL_DECIMAL, 10, 0), SQL_DECIMAL, 38, 0, 38, false,
+        // An exact common type keeps each side's integer digits and the larger scale; past the
+        // largest precision (74) places give way, never integer digits.
+        CoercionCase{Col(SQL_DECIMAL, 40, 0), Col(SQL_DECIMAL, 10, 0), SQL_DECIMAL, 40, 0, 38, false,
                      NO_ERROR},
-        CoercionCase{Col(SQL_DECIMAL, 10, 4), Col(SQL_INTEGER), SQL_DECIMAL, 10, 4, 38, false, NO_ERROR},
+        CoercionCase{Col(SQL_DECIMAL, 10, 4), Col(SQL_INTEGER), SQL_DECIMAL, 14, 4, 38, false, NO_ERROR},
+        CoercionCase{Col(SQL_DECIMAL, 47, 37), Col(SQL_DECIMAL, 38, 0), SQL_DECIMAL, 74, 36, 38, false,
+                     NO_ERROR},
+        CoercionCase{Col(SQL_DECIMAL, 47, 37), Col(SQL_DECIMAL, 8, 2), SQL_DECIMAL, 47, 37, 38, false,
+                     NO_ERROR},
+        CoercionCase{Col(SQL_BIGINT), Col(SQL_DECIMAL, 20, 18), SQL_DECIMAL, 37, 18, 38, false, NO_ERROR},
         CoercionCase{Col(SQL_DOUBLE, 60), Col(SQL_DOUBLE, 40), SQL_DOUBLE, 60, 0, 53, false, NO_ERROR},
         // BIGINT compared with DOUBLE in double precision.
         CoercionCase{Col(SQL_BIGINT), Col(SQL_DOUBLE), SQL_DOUBLE, 53, 0, 53, false, NO_ERROR},

@@ -123,7 +123,8 @@ TEST_F(AEPredicateTest, ComparisonMetadataRules)
 
     AEComparison decimals(&m_handler, SE_COMP_EQ, Row({Typed("a", {T_DECIMAL, 0, 40, 2})}),
                           Row({Typed("b", {T_DECIMAL, 0, 10, 5})}));
-    EXPECT_EQ(38, decimals.GetMetadata()->GetPrecision());
+    // The common type keeps a's 38 integer digits and b's 5 places.
+    EXPECT_EQ(43, decimals.GetMetadata()->GetPrecision());
     EXPECT_EQ(5, decimals.GetMetadata()->GetScale());
 
     struct ErrorCase
