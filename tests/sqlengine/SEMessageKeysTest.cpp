@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace ZEVO_UNITY_ID
+{
 using namespace Korva::SQLEngine;
 
 namespace
@@ -511,3 +513,4 @@ TEST(SEMessageKeysTest, NativeCodesAreUnique)
     }
 }
 } // namespace
+} // namespace ZEVO_UNITY_ID
