@@ -4,12 +4,17 @@
 #include "AEOptimizerFixture.h"
 
 #include "SQLEngine/AEOptimizer/AEPassdownOpOptimizer.h"
+#include "SQLEngine/AETree/AEAggregate.h"
+#include "SQLEngine/AETree/AECountStarAggrFunction.h"
+#include "SQLEngine/AETree/AEProxyColumn.h"
 #include "SQLEngine/AETree/AESearchedDelete.h"
 #include "SQLEngine/AETree/AESearchedUpdate.h"
 #include "SQLEngine/AETree/AESetClause.h"
 #include "SQLEngine/AETree/AESetClauseList.h"
 #include "SQLEngine/AETree/AEUnion.h"
+#include "SQLEngine/AETree/AEValueList.h"
 #include "SQLEngine/DSIExtOperationHandlerFactory.h"
+#include "SQLEngine/IAggregationHandler.h"
 #include "SQLEngine/IBooleanExprHandler.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +78,29 @@ private:
     std::vector<std::string>& m_offers;
 };
 
+// An aggregation handler that computes the aggregation itself (a one-column result set) or refuses.
+class ScriptedAggregationHandler : public IAggregationHandler
+{
+public:
+    ScriptedAggregationHandler(const std::string& in_name, bool in_delivers,
+                               std::vector<std::string>& io_offers)
+        : m_name(in_name), m_delivers(in_delivers), m_offers(io_offers)
+    {
+    }
+
+    SharedPtr<DSIExtResultSet> Passdown(AEAggregate* in_aggregate) override
+    {
+        m_offers.push_back(Dump(in_aggregate));
+        return m_delivers ? SharedPtr<DSIExtResultSet>(new StoreTable(m_name, {{"n"}}))
+                          : SharedPtr<DSIExtResultSet>();
+    }
+
+private:
+    std::string m_name;
+    bool m_delivers;
+    std::vector<std::string>& m_offers;
+};
+
 class ScriptedFactory : public DSIExtOperationHandlerFactory
 {
 public:
@@ -111,11 +139,25 @@ public:
             m_offers));
     }
 
+    AutoPtr<IAggregationHandler> CreateAggregationHandler(SharedPtr<DSIExtResultSet> in_table) override
+    {
+        if (!m_hasAggregationHandler)
+        {
+            return AutoPtr<IAggregationHandler>();
+        }
+        korva_wstring tableName;
+        in_table->GetTableName(tableName);
+        return AutoPtr<IAggregationHandler>(new ScriptedAggregationHandler(tableName.GetAsUTF8() + "_counted",
+                                                                           m_aggregationDelivers, m_offers));
+    }
+
     bool m_hasFilterHandler = true;
     bool m_filterDelivers = true;
     std::set<std::string> m_filterTaken;
     bool m_hasJoinHandler = false;
     std::set<std::string> m_joinTaken;
+    bool m_hasAggregationHandler = false;
+    bool m_aggregationDelivers = true;
     std::vector<std::string> m_offers;
 };
 
@@ -409,6 +451,66 @@ TEST_F(AEPassdownOpOptimizerTest, ADerivedTableBecomesItsTableUnlessCorrelated)
     std::string before = Dump(correlated.Get());
     EXPECT_EQ(before, PassedDown(correlated));
     EXPECT_TRUE(m_factory.m_offers.empty());
+}
+// SELECT COUNT(*) FROM <operand>: the select list reads the aggregation through a proxy column.
+struct CountedQuery
+{
+    AutoPtr<AEQuery> m_query;
+    AEProxyColumn* m_count = nullptr;
+};
+
+CountedQuery CountOver(TreeKit& in_kit, Rel in_operand)
+{
+    SharedPtr<AEValueExpr> countStar(new AECountStarAggrFunction());
+    AutoPtr<AEValueList> aggregates = Values({countStar});
+    AutoPtr<AERelationalExpr> aggregation(new AEAggregate(
+        in_operand, AutoPtr<AEValueList>(), AEAggregate::OrdinalReferenceMap(), aggregates, nullptr));
+    AEProxyColumn* count = new AEProxyColumn(countStar, nullptr, aggregation.Get(), 0);
+    CountedQuery counted;
+    counted.m_count = count;
+    counted.m_query = in_kit.Query(in_kit.Project(aggregation, {Val(count)}));
+    return counted;
+}
+
+TEST_F(AEPassdownOpOptimizerTest, AnAggregationOverATableIsOfferedAndItsProxyColumnsFollowTheNewTable)
+{
+    m_factory.m_hasAggregationHandler = true;
+    CountedQuery taken = CountOver(m_kit, m_kit.Table("A"));
+    const std::string takenDump = PassedDown(taken.m_query);
+    EXPECT_EQ(1u, m_factory.m_offers.size());
+    EXPECT_NE(std::string::npos, takenDump.find("AETable: c.s.A_counted")) << takenDump;
+    EXPECT_EQ(std::string::npos, takenDump.find("AEAggregate")) << takenDump;
+    ASSERT_NE(nullptr, taken.m_count->GetRelationalExpr());
+    EXPECT_EQ(AE_NT_TABLE, taken.m_count->GetRelationalExpr()->GetNodeType());
+
+    // Refused (no result set) or no handler at all: the engine keeps the aggregation.
+    for (const bool hasHandler : {true, false})
+    {
+        m_factory.m_hasAggregationHandler = hasHandler;
+        m_factory.m_aggregationDelivers = false;
+        m_factory.m_offers.clear();
+        CountedQuery kept = CountOver(m_kit, m_kit.Table(hasHandler ? "B" : "C"));
+        const std::string before = Dump(kept.m_query.Get());
+        EXPECT_EQ(before, PassedDown(kept.m_query)) << (hasHandler ? "refused" : "no handler");
+        EXPECT_EQ(hasHandler ? 1u : 0u, m_factory.m_offers.size());
+        EXPECT_EQ(AE_NT_AGGREGATE, kept.m_count->GetRelationalExpr()->GetNodeType());
+    }
+}
+
+TEST_F(AEPassdownOpOptimizerTest, AnAggregationOverWhatStaysASelectionIsNotOffered)
+{
+    // The filter handler refuses the condition and delivers nothing: the selection stays, so the
+    // aggregation's operand is no table and nothing is offered to an aggregation handler.
+    m_factory.m_hasAggregationHandler = true;
+    m_factory.m_filterDelivers = false;
+    Rel d = m_kit.Table("D");
+    CountedQuery counted = CountOver(m_kit, m_kit.Select(d, EqNum("D", 0, "1")));
+    const std::string before = Dump(counted.m_query.Get());
+    EXPECT_EQ(before, PassedDown(counted.m_query));
+    for (const std::string& offer : m_factory.m_offers)
+    {
+        EXPECT_EQ(std::string::npos, offer.find("AEAggregate")) << offer;
+    }
 }
 } // namespace
 } // namespace ZEVO_UNITY_ID
