@@ -71,7 +71,7 @@ private:
     std::vector<DSIOutputMetadataColumn*> m_outputColumns;
     std::vector<DSICustomMetadataColumn*> m_customColumns;
     std::vector<DSIMetadataFilter*> m_filters;
-    Support::ILogger* m_log;
+    [[maybe_unused]] Support::ILogger* m_log;
     std::vector<bool> m_dataNeeded;
     DSIMetadataColumns* m_selectColumns;
     bool m_isSqlStatistics;

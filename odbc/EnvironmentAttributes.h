@@ -58,7 +58,7 @@ private:
     // The caller holds the store's lock.
     Support::AttributeData* LookUp(korva_int32 in_attribute);
 
-    Environment* m_environment;
+    [[maybe_unused]] Environment* m_environment;
     DiagManager* m_diagnostics;
     DSI::IEnvironment* m_dsiEnvironment;
     Support::ILogger* m_log;

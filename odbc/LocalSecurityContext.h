@@ -26,7 +26,7 @@ public:
     void UpdateToken(std::unique_ptr<unsigned char[]> in_token) override;
 
 private:
-    LocalIntegratedSecurityManager* m_manager;
+    [[maybe_unused]] LocalIntegratedSecurityManager* m_manager;
     Support::korva_wstring m_text;
 };
 } // namespace ODBC

@@ -26,7 +26,15 @@ void SETreeLog::LogTreeLine(korva_uint32 in_level, const Support::korva_wstring&
         line.replace(position, 1, PERCENT_TEXT);
         position = line.find('%', position + PERCENT_TEXT.size());
     }
+    // The line is its own format: its percent signs are replaced above.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wformat-security"
+#endif
     LogDebug("Korva::SQLEngine", in_className, "DefaultVisit", line.c_str());
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 }
 
 void SETreeLog::FormatLogLine(Support::LogLevel in_level, const char* in_namespace, const char* in_className,

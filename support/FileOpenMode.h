@@ -6,7 +6,9 @@ namespace Korva
 {
 namespace Support
 {
-enum FileOpenMode
+// Its own underlying type makes every int a value of the enum: a caller's unknown mode reaches the
+// file classes, which refuse it, instead of being undefined.
+enum FileOpenMode : int
 {
     OPENMODE_READONLY = 1,           // "rt": an existing file
     OPENMODE_WRITEONLY = 2,          // "wt": create or truncate

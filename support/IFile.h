@@ -14,7 +14,8 @@ class korva_wstring;
 class IFile
 {
 public:
-    enum SeekDirection
+    // Every int is a value of the enum (its own underlying type): Seek answers -1 for an unknown one.
+    enum SeekDirection : int
     {
         SEEK_DIR_FORWARD = 1,  // from the current position onwards
         SEEK_DIR_BACKWARD = 2, // from the current position back

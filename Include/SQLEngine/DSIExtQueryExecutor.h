@@ -99,7 +99,7 @@ private:
     void UpdateAETrees();
 
     Support::AutoPtr<AEStatements> m_statements;
-    Support::ILogger* m_log;
+    [[maybe_unused]] Support::ILogger* m_log;
     Support::CriticalSection m_cancelLock;
     std::unique_ptr<DSIExtExecutorContext> m_executorContext;
     Support::AutoPtr<DSIExtOperationHandlerFactory> m_operationHandlerFactory;

@@ -46,7 +46,7 @@ private:
     void Keep(SQLINTEGER in_attribute, Support::AttributeData* in_value);
 
     Connection* m_connection;
-    EnvironmentAttributes* m_environmentAttributes;
+    [[maybe_unused]] EnvironmentAttributes* m_environmentAttributes;
 };
 } // namespace ODBC
 } // namespace Korva

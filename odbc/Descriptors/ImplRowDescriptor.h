@@ -68,7 +68,7 @@ private:
 
     DSI::IColumns* m_columns;
     bool m_isPopulated;
-    Statement* m_statement;
+    [[maybe_unused]] Statement* m_statement;
 };
 } // namespace ODBC
 } // namespace Korva

@@ -56,7 +56,7 @@ private:
     AppDescriptor* m_apd;
     InputParameterSet m_set;
     DiagManager* m_diagManager;
-    Support::ILogger* m_log;
+    [[maybe_unused]] Support::ILogger* m_log;
     std::vector<korva_uint8> m_pushedFlags;
     korva_uint32 m_arraySize;
     korva_uint32 m_setCount;

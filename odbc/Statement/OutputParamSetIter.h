@@ -55,7 +55,7 @@ private:
     AppDescriptor* m_apd;
     OutputParameterSet m_set;
     DiagManager* m_diagManager;
-    Support::ILogger* m_log;
+    [[maybe_unused]] Support::ILogger* m_log;
     korva_uint32 m_arraySize;
     korva_uint32 m_setCount;
     DSI::IParameterSetStatusSet* m_statusSet;

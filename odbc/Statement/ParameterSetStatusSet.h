@@ -34,7 +34,7 @@ public:
 
 private:
     korva_uint32 m_statusCount;
-    ImplParamDescriptor* m_ipd;
+    [[maybe_unused]] ImplParamDescriptor* m_ipd;
     SQLUSMALLINT* m_statusArray;
 };
 } // namespace ODBC

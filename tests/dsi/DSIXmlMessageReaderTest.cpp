@@ -233,10 +233,14 @@ TEST(ShippedMessageFileTest, EveryKeyOfTheSupportPackageIsFound)
 
     std::string content =
         ReadFile(std::string(ZEVO_SOURCE_DIR) + "/resources/messages/en-US/ODBCMessages.xml");
-    std::regex packageThree("<Package ID=\"3\"[^>]*>([\\s\\S]*?)</Package>");
-    std::smatch package;
-    ASSERT_TRUE(std::regex_search(content, package, packageThree));
-    std::string body = package[1].str();
+    // Found by plain search: a lazy regular expression over the whole package recurses once per
+    // character and overflows the stack of an unoptimised build.
+    const std::size_t open = content.find("<Package ID=\"3\"");
+    ASSERT_NE(std::string::npos, open);
+    const std::size_t start = content.find('>', open);
+    const std::size_t close = content.find("</Package>", start);
+    ASSERT_NE(std::string::npos, close);
+    std::string body = content.substr(start + 1, close - start - 1);
 
     std::regex errorKey("<Error Key=\"([A-Za-z0-9_]+)\"[^>]*NativeErrorCode=\"([0-9]+)\"");
     int keys = 0;

@@ -50,8 +50,8 @@ TEST(ShippedMessagesFileTest, NativeCodesOfAPackageAreUnique)
     const struct
     {
         const char* m_file;
-        const char* m_packageId;
-    } packages[] = {{"ODBCMessages.xml", "1"}, {"KorvaZevoODBCMessages.xml", "[0-9]+"}};
+        const char* m_packageStart;
+    } packages[] = {{"ODBCMessages.xml", "<Package ID=\"1\""}, {"KorvaZevoODBCMessages.xml", "<Package ID=\""}};
     for (const auto& p : packages)
     {
         SCOPED_TRACE(p.m_file);
@@ -59,11 +59,14 @@ TEST(ShippedMessagesFileTest, NativeCodesOfAPackageAreUnique)
         std::stringstream content;
         content << file.rdbuf();
         const std::string text = content.str();
-        std::smatch package;
-        ASSERT_TRUE(std::regex_search(
-            text, package,
-            std::regex(std::string("<Package ID=\"") + p.m_packageId + "\"[^>]*>([\\s\\S]*?)</Package>")));
-        const std::string body = package[1].str();
+        // Found by plain search: a lazy regular expression over the whole package recurses once per
+        // character and overflows the stack of an unoptimised build.
+        const std::size_t open = text.find(p.m_packageStart);
+        ASSERT_NE(std::string::npos, open);
+        const std::size_t start = text.find('>', open);
+        const std::size_t close = text.find("</Package>", start);
+        ASSERT_NE(std::string::npos, close);
+        const std::string body = text.substr(start + 1, close - start - 1);
         std::regex entry("<Error Key=\"([A-Za-z0-9_]+)\"[^>]*NativeErrorCode=\"([0-9]+)\"");
         std::set<std::string> keys;
         std::set<std::string> codes;

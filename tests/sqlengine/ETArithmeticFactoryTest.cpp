@@ -1,5 +1,6 @@
 // The arithmetic factory: which node class each operator and type combination builds, the
 // interval builders, the data store's functors and the errors for the combinations it refuses.
+#include "DynamicType.h"
 #include "ETArithmeticTestSupport.h"
 #include "ErrorExpect.h"
 #include "SQLEngine/DSIExtFunctorFactory.h"
@@ -71,7 +72,7 @@ Built Build(SEArithmeticExprType in_op, SqlTypeMetadata* in_result, SqlTypeMetad
         });
     if (!built.m_node.IsNull())
     {
-        built.m_type = typeid(*built.m_node.Get());
+        built.m_type = DynamicType(*built.m_node.Get());
     }
     return built;
 }
@@ -191,7 +192,7 @@ TEST(ETArithmeticFactoryTest, NumericRowsBuildOneClassPerOperatorAndType)
                 continue;
             }
             ASSERT_FALSE(built.m_raised.m_raised) << built.m_raised.m_key;
-            EXPECT_EQ(expected, std::type_index(typeid(*built.m_node.Get())));
+            EXPECT_EQ(expected, DynamicType(*built.m_node.Get()));
         }
     }
 }
@@ -315,7 +316,7 @@ TEST(ETArithmeticFactoryTest, IntervalBuildersChooseByClassAndNumberType)
                                         : F::MakeNewBinaryExpr(SE_ARITH_MULTIPLY, day2.Get(), day.Get(),
                                                                interval, integer.Get(), number, nullptr);
         EXPECT_EQ((BinaryNode<ETMultiplyIntervalFunctorT<D, D, int>>()),
-                  std::type_index(typeid(*node.Get())));
+                  DynamicType(*node.Get()));
         EXPECT_EQ("15", Evaluate<D>(*node, day2.Get())->ToString());
     }
 

@@ -1,6 +1,7 @@
 // Joining two character values: the "+" functors of the arithmetic nodes (one zero code unit at
 // the end of the left value left out) and CONCAT (both values whole), in both widths, with NULLs,
 // empty values and the node the arithmetic factory builds for "+".
+#include "DynamicType.h"
 #include "ETArithmeticTestSupport.h"
 #include "ErrorExpect.h"
 #include "SQLEngine/ETree/ETAddCharFunctorT.h"
@@ -238,7 +239,7 @@ TEST(ETCharConcatTest, FactoryJoinsCharacterOperandsWithPlus)
         AutoPtr<ETValueExpr> node = ETArithmeticExprFactory::MakeNewBinaryExpr(
             SE_ARITH_ADD, type.Get(), ConcatStored(c.m_left), ConcatStored(c.m_right), nullptr);
         ASSERT_FALSE(node.IsNull());
-        EXPECT_EQ(c.m_node, std::type_index(typeid(*node.Get()))) << c.m_sqlType;
+        EXPECT_EQ(c.m_node, DynamicType(*node.Get())) << c.m_sqlType;
         node->Open();
         ETDataRequest out(type.Get(), true);
         out.SetMaxSize(-1);

@@ -2,6 +2,7 @@
 // errors it raises, and what the built nodes answer: typed and floating-point comparisons,
 // character comparisons with trailing spaces, binary values, IN, ALL and ANY over subqueries, in
 // three-valued logic.
+#include "DynamicType.h"
 #include "ETPredicateTestSupport.h"
 #include "ErrorExpect.h"
 
@@ -78,7 +79,7 @@ CmpBuilt CmpBuild(SEComparisonType in_op, SqlTypeMetadata* in_type, ICollatorFac
         });
     if (!built.m_node.IsNull())
     {
-        built.m_type = typeid(*built.m_node);
+        built.m_type = DynamicType(*built.m_node);
     }
     return built;
 }
@@ -483,7 +484,7 @@ TEST(ETComparisonFactoryTest, SubqueryFactoriesBuildOneClassPerQuantifierTypeAnd
     Korva::DSI::DSIColumnMetadata column;
     CmpCountingCollators collators;
     auto subquery = [] { return AutoPtr<ETRelationalExpr>(new CellRows({})); };
-    auto classOf = [](const AutoPtr<ETBooleanExpr>& in_node) { return std::type_index(typeid(*in_node)); };
+    auto classOf = [](const AutoPtr<ETBooleanExpr>& in_node) { return DynamicType(*in_node); };
     AutoPtr<ETRelationalExpr> sq = subquery();
     EXPECT_EQ(std::type_index(typeid(ETInSQPredicateT<ETEQFunctorT<int>>)),
               classOf(CmpFactory::MakeNewInPredicate(integer.Get(), column, Val(CellOf(1)), sq, &collators,

@@ -135,11 +135,11 @@ public:
     {
         return AutoPtr<DSIExtBinaryBooleanFunctor>();
     }
-    virtual AutoPtr<DSIExtUnaryFunctor> CreateExistsFunctor(Support::SqlTypeMetadata*)
+    AutoPtr<DSIExtUnaryFunctor> CreateExistsFunctor(Support::SqlTypeMetadata*) override
     {
         return AutoPtr<DSIExtUnaryFunctor>();
     }
-    virtual AutoPtr<DSIExtBinaryBooleanFunctor> CreateLikeFunctor(Support::SqlTypeMetadata*)
+    AutoPtr<DSIExtBinaryBooleanFunctor> CreateLikeFunctor(Support::SqlTypeMetadata*) override
     {
         return AutoPtr<DSIExtBinaryBooleanFunctor>();
     }

@@ -1,6 +1,7 @@
 // The string functions in their narrow (bytes) and wide (UTF-16 code units) forms, driven through
 // the factory on literal arguments: one rule for both forms where the two used to differ (LOCATE of
 // an empty string, LENGTH and the trims on blanks only), non-ASCII text, NULLs and clamped counts.
+#include "DynamicType.h"
 #include "AETypedValue.h"
 #include "ScalarFnTestSupport.h"
 
@@ -179,12 +180,12 @@ TEST(ETScalarFnStringFactoryTest, CharacterRuleAndNarrowFlag)
     EXPECT_EQ("InvalidSqlDataType", ErrorExpect::Run([] { Call(SE_FN_ASCII, INT_R, {I("1")}); }).m_key);
     // INSERT and LENGTH never fail: a non-character type gets the wide instance.
     Call insert(SE_FN_INSERT, INT_R, {N("abc"), I("1"), I("1"), N("x")});
-    EXPECT_EQ(typeid(ETInsertFn<Support::korva_wstring>), typeid(*insert.GetNode()));
+    EXPECT_EQ(std::type_index(typeid(ETInsertFn<Support::korva_wstring>)), DynamicType(*insert.GetNode()));
     Call length(SE_FN_LENGTH, INT_R, {N("abc")});
-    EXPECT_EQ(typeid(ETLengthFn<std::string>), typeid(*length.GetNode()));
+    EXPECT_EQ(std::type_index(typeid(ETLengthFn<std::string>)), DynamicType(*length.GetNode()));
     EXPECT_EQ("ETLengthFn", length.GetNode()->GetLogString().GetAsUTF8());
     Call wideLeft(SE_FN_LEFT, W_R, {W("abc"), I("1")});
-    EXPECT_EQ(typeid(ETLeftFn<Support::korva_wstring>), typeid(*wideLeft.GetNode()));
+    EXPECT_EQ(std::type_index(typeid(ETLeftFn<Support::korva_wstring>)), DynamicType(*wideLeft.GetNode()));
 }
 
 // From an algebraic call, LENGTH takes its form from the argument expression's own type, not from
@@ -200,7 +201,7 @@ TEST(ETScalarFnStringFactoryTest, LengthFollowsTheArgumentExpressionOfTheAlgebra
     Support::AutoPtr<ETValueList> list(new ETValueList());
     list->Append(Support::SharedPtr<ETValueExpr>(new ETNull()));
     Support::AutoPtr<ETScalarFn> node(ETScalarFnFactory::MakeNewScalarFn(&call, nullptr, list));
-    EXPECT_EQ(typeid(ETLengthFn<Support::korva_wstring>), typeid(*node));
+    EXPECT_EQ(std::type_index(typeid(ETLengthFn<Support::korva_wstring>)), DynamicType(*node));
     EXPECT_TRUE(list.IsNull());
 }
 

@@ -1,6 +1,7 @@
 // The scalar-function node bases and the factory: the value-node protocol forwarded to the
 // arguments, the argument fetch and its NULL rule, the instance each result type gets, and the
 // factory's errors with the argument list left to the caller.
+#include "DynamicType.h"
 #include "ScalarFnTestSupport.h"
 
 #include "SQLEngine/ETree/ETMathFn.h"
@@ -169,7 +170,7 @@ TEST_P(ETScalarFnFactoryInstanceTest, PicksTheInstanceOfTheResultType)
 {
     const InstanceCase& c = GetParam();
     Call call(c.m_id, c.m_result, {Arg{c.m_argType, std::string("1"), c.m_argUnsigned}});
-    EXPECT_EQ(std::string(c.m_class.name()), typeid(*call.GetNode()).name());
+    EXPECT_EQ(std::string(c.m_class.name()), DynamicType(*call.GetNode()).name());
     EXPECT_EQ(c.m_logString, call.GetNode()->GetLogString().GetAsUTF8());
 }
 
@@ -272,7 +273,7 @@ TEST(ETScalarFnFactoryTest, NumericFamiliesBuildOneInstancePerResultType)
                 args.push_back(Arg{SQL_INTEGER, std::string("0")});
             }
             Call call(family.m_id, result, args);
-            EXPECT_EQ(family.m_instances[row], std::type_index(typeid(*call.GetNode())));
+            EXPECT_EQ(family.m_instances[row], DynamicType(*call.GetNode()));
             EXPECT_EQ(family.m_logString, call.GetNode()->GetLogString().GetAsUTF8());
         }
     }

@@ -431,7 +431,8 @@ TEST(WideStringValue, CopiesAreIndependent)
     swap(original, other);
     EXPECT_EQ("x", Show(original));
     EXPECT_EQ("abc", Show(other));
-    original = original;
+    korva_wstring& itself = original; // self-assignment through a second name
+    original = itself;
     EXPECT_EQ("x", Show(original));
 }
 } // namespace

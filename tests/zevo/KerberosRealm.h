@@ -5,6 +5,8 @@
 #ifndef KORVA_TESTS_ZEVO_KERBEROSREALM_H
 #define KORVA_TESTS_ZEVO_KERBEROSREALM_H
 
+#include "PythonTestPeer.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -102,9 +104,11 @@ public:
             return false;
         }
 
+        const pid_t parent = getpid();
         m_kdc = fork();
         if (m_kdc == 0)
         {
+            ZevoTest::EndWithParent(parent);
             const int log = open(Path("kdc.out").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
             if (log >= 0)
             {

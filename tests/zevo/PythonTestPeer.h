@@ -7,6 +7,7 @@
 #include <csignal>
 #include <functional>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -14,6 +15,18 @@
 
 namespace ZevoTest
 {
+// In a child just forked from in_parent: the child is killed when the thread that forked it ends,
+// so that a test program that crashes or aborts leaves no peer behind. A peer left behind would keep
+// the program's output open, and the test runner would wait for it until the test's time-out.
+inline void EndWithParent(pid_t in_parent)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != in_parent)
+    {
+        _exit(127);
+    }
+}
+
 // Runs /usr/bin/python3 with in_arguments (the first is "python3"); the child's id, or -1.
 inline pid_t StartPythonPeer(std::vector<std::string> in_arguments)
 {
@@ -23,9 +36,11 @@ inline pid_t StartPythonPeer(std::vector<std::string> in_arguments)
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0)
     {
+        EndWithParent(parent);
         execv("/usr/bin/python3", argv.data());
         _exit(127);
     }

@@ -41,7 +41,7 @@ protected:
     bool MayExecuteBeforeExecution() override { return !m_isRowCountResult; }
 
 private:
-    DravoQueryExecutor& m_executor;
+    [[maybe_unused]] DravoQueryExecutor& m_executor;
     Support::AutoPtr<DSI::DSIResultSetColumns>& m_resultColumns;
     bool m_isRowCountResult;
 };

@@ -34,7 +34,7 @@ private:
     std::string m_queryString;
     SQLizerBase* m_generator;
     SQLizerQueryScopeManager* m_queryScopeManager;
-    SQLizerPropertyManager* m_propertyManager;
+    [[maybe_unused]] SQLizerPropertyManager* m_propertyManager;
 };
 } // namespace SQLizer
 } // namespace Korva

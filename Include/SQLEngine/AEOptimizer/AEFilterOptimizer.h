@@ -87,7 +87,7 @@ private:
     // Inner joins with a TRUE condition become cross joins; selections over cross joins joins.
     static void PostProcessAET(AEStatement* in_statement);
 
-    DSIExtDataEngineContext* m_context;
+    [[maybe_unused]] DSIExtDataEngineContext* m_context;
     DSIExtPassdownInformation* m_passdownInfo;
     DSIExtCoercionHandler m_defaultCoercionHandler;
     ICoercionHandler* m_coercionHandler;

@@ -49,7 +49,7 @@ private:
     // Exchanges two direct cross-join operands, wherever they stand.
     static void Swap(AENamedRelationalExpr* in_first, AENamedRelationalExpr* in_second);
 
-    DSIExtDataEngineContext* m_context;
+    [[maybe_unused]] DSIExtDataEngineContext* m_context;
 };
 
 } // namespace SQLEngine

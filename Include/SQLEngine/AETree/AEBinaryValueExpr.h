@@ -46,6 +46,9 @@ public:
 
     ~AEBinaryValueExpr() override;
 
+    // The context form stays callable beside the table-code form below.
+    using AEValueExpr::UpdateMetadata;
+
     bool IsBinaryValueExpr() const override { return true; }
     AEBinaryValueExpr* GetAsBinaryValueExpr() override { return this; }
     const AEBinaryValueExpr* GetAsBinaryValueExpr() const override { return this; }

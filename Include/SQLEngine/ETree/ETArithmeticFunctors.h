@@ -95,6 +95,7 @@ public:
         return this->Apply(io_out,
                            [this, &io_out]() -> Result
                            {
+                               static_cast<void>(io_out); // read for exact numbers only
                                const Left& left = *this->m_leftValue;
                                const Right& right = *this->m_rightValue;
                                if constexpr (ET_IS_INTEGER<Result>)

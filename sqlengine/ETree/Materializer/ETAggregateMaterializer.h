@@ -36,7 +36,7 @@ public:
 
 private:
     ETMaterializer* m_materializer;
-    IPushDownContainer* m_container;
+    [[maybe_unused]] IPushDownContainer* m_container;
 };
 
 // A new projection list taking over the aggregation list's grouping expressions and its aggregates'
