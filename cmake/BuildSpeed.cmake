@@ -77,10 +77,10 @@ endfunction()
 # out-of-bounds copies (-Warray-bounds, -Wstringop-overflow, -Wstringop-overread); those warnings are
 # off for test programs only, and the sanitized run checks the bounds of what the tests really do.
 function(zevo_test_program target)
-  if(ZEVO_UNITY_BUILD)
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-  endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    if(ZEVO_UNITY_BUILD)
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
   endif()
   zevo_precompile(${target} <gtest/gtest.h> <gmock/gmock.h> ${ARGN})
