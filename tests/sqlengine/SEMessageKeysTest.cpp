@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -148,6 +149,65 @@ int LineOf(const std::string& in_text, std::size_t in_offset)
     return 1 + static_cast<int>(std::count(in_text.begin(), in_text.begin() + in_offset, '\n'));
 }
 
+// The sources are searched by plain string search: a regular expression tried at every offset of
+// every file made this walk the slowest unit test.
+bool IsWordCharacter(char in_c)
+{
+    return std::isalnum(static_cast<unsigned char>(in_c)) || ('_' == in_c);
+}
+
+// Each place where in_name stands as a whole word followed by an opening bracket, spaces between
+// allowed: the name's offset and the length up to and including the bracket.
+std::vector<std::pair<std::size_t, std::size_t>> CallsOf(const std::string& in_text, const std::string& in_name)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> calls;
+    for (std::size_t at = in_text.find(in_name); std::string::npos != at; at = in_text.find(in_name, at + 1))
+    {
+        if ((0 < at) && IsWordCharacter(in_text[at - 1]))
+        {
+            continue;
+        }
+        std::size_t open = at + in_name.size();
+        while ((open < in_text.size()) && std::isspace(static_cast<unsigned char>(in_text[open])))
+        {
+            ++open;
+        }
+        if ((open < in_text.size()) && ('(' == in_text[open]))
+        {
+            calls.push_back({at, open + 1 - at});
+        }
+    }
+    return calls;
+}
+
+// Each error kind (SE_ERR_...) named in in_text: its offset and spelling.
+std::vector<std::pair<std::size_t, std::string>> KindNames(const std::string& in_text)
+{
+    static const std::string PREFIX = "SE_ERR_";
+    std::vector<std::pair<std::size_t, std::string>> kinds;
+    std::size_t at = in_text.find(PREFIX);
+    while (std::string::npos != at)
+    {
+        std::size_t end = at + PREFIX.size();
+        while ((end < in_text.size()) &&
+               (std::isupper(static_cast<unsigned char>(in_text[end])) ||
+                std::isdigit(static_cast<unsigned char>(in_text[end])) || ('_' == in_text[end])))
+        {
+            ++end;
+        }
+        if (end > at + PREFIX.size())
+        {
+            kinds.push_back({at, in_text.substr(at, end - at)});
+            at = in_text.find(PREFIX, end);
+        }
+        else
+        {
+            at = in_text.find(PREFIX, at + 1);
+        }
+    }
+    return kinds;
+}
+
 // Where the function holding in_offset starts (its signature begins a line at the first column)
 // and its name, without the class.
 std::pair<std::size_t, std::string> EnclosingFunction(const std::string& in_text, std::size_t in_offset)
@@ -264,13 +324,10 @@ private:
 
     void FindRaises(const std::string& in_path, const std::string& in_text)
     {
-        static const std::regex raise("\\bSESqlErrorException\\s*\\(");
-        static const std::regex engineRaise("\\bSESqlEngineException\\s*\\(");
-        static const std::regex kindName("SE_ERR_[A-Z_0-9]+");
         static const std::regex keyText("^(?:Support::|Korva::Support::)?korva_wstring\\(L?\"(\\w+)\"\\)$");
-        for (std::sregex_iterator it(in_text.begin(), in_text.end(), raise), end; it != end; ++it)
+        for (const auto& raise : CallsOf(in_text, "SESqlErrorException"))
         {
-            const std::size_t open = static_cast<std::size_t>(it->position()) + it->length() - 1;
+            const std::size_t open = raise.first + raise.second - 1;
             const std::size_t close = PastClosing(in_text, open);
             const std::vector<std::string> arguments =
                 TopLevelItems(in_text.substr(open + 1, close - open - 2));
@@ -287,17 +344,16 @@ private:
             const int count =
                 (1 == arguments.size())
                     ? 0
-                    : ParameterCount(in_text, static_cast<std::size_t>(it->position()), arguments[1]);
+                    : ParameterCount(in_text, raise.first, arguments[1]);
             if ((count < 0) || (2 < arguments.size()))
             {
                 m_walk.m_unfollowed.push_back(site + ": parameters " + arguments.back());
                 continue;
             }
             bool named = false;
-            for (std::sregex_iterator kind(arguments[0].begin(), arguments[0].end(), kindName); kind != end;
-                 ++kind)
+            for (const auto& kind : KindNames(arguments[0]))
             {
-                m_walk.m_raises.push_back({site, KeyOfKind(kind->str()), count});
+                m_walk.m_raises.push_back({site, KeyOfKind(kind.second), count});
                 named = true;
             }
             if (named)
@@ -307,14 +363,14 @@ private:
             else
             {
                 // The kind arrives in a variable: from the callers of this function, or from a local.
-                const auto function = EnclosingFunction(in_text, static_cast<std::size_t>(it->position()));
+                const auto function = EnclosingFunction(in_text, raise.first);
                 m_helpers[function.second] = count;
                 m_localRaises[in_path].push_back({function.first, count});
             }
         }
-        for (std::sregex_iterator it(in_text.begin(), in_text.end(), engineRaise), end; it != end; ++it)
+        for (const auto& raise : CallsOf(in_text, "SESqlEngineException"))
         {
-            const std::size_t open = static_cast<std::size_t>(it->position()) + it->length() - 1;
+            const std::size_t open = raise.first + raise.second - 1;
             const std::size_t close = PastClosing(in_text, open);
             const std::vector<std::string> arguments =
                 TopLevelItems(in_text.substr(open + 1, close - open - 2));
@@ -343,12 +399,11 @@ private:
     // the same function raises.
     void FindNamedKinds(const std::string& in_path, const std::string& in_text)
     {
-        static const std::regex kindName("SE_ERR_[A-Z_0-9]+");
-        for (std::sregex_iterator it(in_text.begin(), in_text.end(), kindName), end; it != end; ++it)
+        for (const auto& kind : KindNames(in_text))
         {
-            const std::size_t at = static_cast<std::size_t>(it->position());
+            const std::size_t at = kind.first;
             const auto& direct = m_direct[in_path];
-            if (("SE_ERR_COUNT" == it->str()) ||
+            if (("SE_ERR_COUNT" == kind.second) ||
                 std::any_of(direct.begin(), direct.end(),
                             [at](const std::pair<std::size_t, std::size_t>& in_range)
                             { return (in_range.first < at) && (at < in_range.second); }))
@@ -356,7 +411,7 @@ private:
                 continue;
             }
             const std::string site = in_path + ":" + std::to_string(LineOf(in_text, at));
-            const std::string key = KeyOfKind(it->str());
+            const std::string key = KeyOfKind(kind.second);
             // The innermost open bracket before the name, and the word before it.
             int depth = 0;
             std::size_t open = at;
@@ -399,7 +454,7 @@ private:
             }
             if (!raisedHere)
             {
-                m_walk.m_unfollowed.push_back(site + ": " + it->str());
+                m_walk.m_unfollowed.push_back(site + ": " + kind.second);
             }
         }
     }
