@@ -2,6 +2,10 @@
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 
+#include <sqlext.h>
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+
 namespace Korva
 {
 namespace SQLEngine
@@ -20,6 +24,46 @@ void AENegate::AcceptVisitor(AENodeVisitor& in_visitor)
 AENegate* AENegate::Clone() const
 {
     return new AENegate(*this);
+}
+
+Support::SqlTypeMetadata* AENegate::GetMetadata()
+{
+    Support::SqlTypeMetadata* operand = AEUnaryValueExpr::GetMetadata();
+    if (!operand->IsUnsigned())
+    {
+        return operand;
+    }
+    korva_int16 signedType = 0;
+    switch (operand->GetSqlType())
+    {
+    case SQL_TINYINT:
+        signedType = SQL_SMALLINT;
+        break;
+    case SQL_SMALLINT:
+        signedType = SQL_INTEGER;
+        break;
+    case SQL_INTEGER:
+        signedType = SQL_BIGINT;
+        break;
+    case SQL_BIGINT:
+        signedType = SQL_NUMERIC;
+        break;
+    default:
+        return operand;
+    }
+    if (m_signedMetadata.IsNull() || (signedType != m_signedMetadata->GetSqlType()))
+    {
+        m_signedMetadata =
+            Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+                signedType, false, Support::TDW_BUFFER_OWNED);
+        if (SQL_NUMERIC == signedType)
+        {
+            // 18446744073709551615 has 20 digits.
+            m_signedMetadata->SetPrecision(20);
+            m_signedMetadata->SetScale(0);
+        }
+    }
+    return m_signedMetadata.Get();
 }
 
 Support::korva_wstring AENegate::GetLogString() const
