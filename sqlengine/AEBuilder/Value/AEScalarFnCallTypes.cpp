@@ -62,10 +62,11 @@ SfcView SfcCharView(AEValueExpr* in_expr)
     return {type->GetSqlType(), type->GetLengthOrIntervalPrecision()};
 }
 
-// A numeric argument's own type (seen through a negation), any other as DOUBLE.
+// A numeric argument's own type, any other as DOUBLE. A negation answers its operand's type, except
+// for an unsigned integer, whose negation is of a wider signed type.
 AutoPtr<SqlTypeMetadata> SfcNumberCopy(AEValueExpr* in_expr)
 {
-    SqlTypeMetadata* type = AEScalarFnArgs::ThroughNegation(in_expr)->GetMetadata();
+    SqlTypeMetadata* type = in_expr->GetMetadata();
     if (AEUtils::IsTypeNumeric(type->GetSqlType()))
     {
         return AEUtils::CloneMetadata(*type);
