@@ -6,7 +6,6 @@
 #include "support/TypedDataWrapper/ConversionUtilities.h"
 #include "support/TypedDataWrapper/ISqlToSqlConverter.h"
 #include "support/TypedDataWrapper/SqlConverterFactory.h"
-#include "support/EncodingInfo.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
@@ -64,42 +63,6 @@ void ETConvert::CheckResult(const Support::ConversionResult* in_result)
     }
 }
 
-namespace
-{
-// Text made from a value of another kind (a number, a date, a bit, ...) comes with its terminator
-// counted in the data length, one code unit past the converted length; the value ends before it,
-// else the terminator would reach the application as a character of the value.
-void DropTextTerminator(Support::SqlData& in_source, Support::SqlData& io_target)
-{
-    const Support::SqlTypeMetadata* source = in_source.GetMetadata();
-    const Support::SqlTypeMetadata* target = io_target.GetMetadata();
-    if (io_target.IsNull() || source->IsCharacterType() || source->IsWideCharacterType() ||
-        !(target->IsCharacterType() || target->IsWideCharacterType()) ||
-        (Support::TDW_BUFFER_OWNED != target->GetBufferOwnership()))
-    {
-        return;
-    }
-    const korva_uint32 unit = target->IsWideCharacterType()
-                                  ? static_cast<korva_uint32>(
-                                        Support::EncodingInfo::GetNumBytesInCodeUnit(target->GetEncoding()))
-                                  : 1;
-    const korva_uint32 length = io_target.GetLength();
-    if ((length < unit) || (io_target.GetConvertedLength() != length - unit))
-    {
-        return;
-    }
-    const unsigned char* last = static_cast<const unsigned char*>(io_target.GetBuffer()) + (length - unit);
-    for (korva_uint32 i = 0; i < unit; ++i)
-    {
-        if (0 != last[i])
-        {
-            return;
-        }
-    }
-    io_target.SetLength(length - unit);
-}
-} // namespace
-
 bool ETConvert::RetrieveData(ETDataRequest& io_request)
 {
     Support::SqlData* target = io_request.GetSqlData();
@@ -133,7 +96,11 @@ bool ETConvert::RetrieveData(ETDataRequest& io_request)
                 *source, *target, m_listener);
     }
     Support::AutoPtr<Support::ConversionResult> result(m_converter->Convert(*source, *target));
-    DropTextTerminator(*source, *target);
+    // Text made from a value of another kind ends before its terminator; text from text is kept whole.
+    if (!source->GetMetadata()->IsCharacterType() && !source->GetMetadata()->IsWideCharacterType())
+    {
+        Support::ConversionUtilities::DropTextTerminator(*target);
+    }
     if (m_isConstantOperand)
     {
         // Stored before the check, so a failing constant fails again on every later row.
