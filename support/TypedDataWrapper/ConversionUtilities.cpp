@@ -1,10 +1,10 @@
 #include "support/TypedDataWrapper/ConversionUtilities.h"
 
+#include "support/EncodingInfo.h"
 #include "support/ErrorException.h"
 #include "support/IWarningListener.h"
 #include "support/SupportError.h"
 #include "support/SupportException.h"
-#include "support/EncodingInfo.h"
 #include "support/TypedDataWrapper/ConversionResult.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"

@@ -73,8 +73,8 @@ TEST_F(EngineParameterTest, AnIntegerOrADoubleBoundToATextColumnIsStoredWithoutA
     double real = 2.5;
     ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_VARCHAR, 20, 0,
                                             &number, 0, nullptr));
-    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 2, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_WVARCHAR, 20, 0,
-                                            &real, 0, nullptr));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 2, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_WVARCHAR, 20,
+                                            0, &real, 0, nullptr));
     ASSERT_EQ(SQL_SUCCESS, SQLExecute(m_statement));
     ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_RESET_PARAMS));
     ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_CLOSE));

@@ -51,7 +51,8 @@ TEST(ShippedMessagesFileTest, NativeCodesOfAPackageAreUnique)
     {
         const char* m_file;
         const char* m_packageStart;
-    } packages[] = {{"ODBCMessages.xml", "<Package ID=\"1\""}, {"KorvaZevoODBCMessages.xml", "<Package ID=\""}};
+    } packages[] = {{"ODBCMessages.xml", "<Package ID=\"1\""},
+                    {"KorvaZevoODBCMessages.xml", "<Package ID=\""}};
     for (const auto& p : packages)
     {
         SCOPED_TRACE(p.m_file);

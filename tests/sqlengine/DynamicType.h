@@ -6,8 +6,7 @@
 #include <typeindex>
 #include <typeinfo>
 
-template <class T>
-std::type_index DynamicType(const T& in_object)
+template <class T> std::type_index DynamicType(const T& in_object)
 {
     return std::type_index(typeid(in_object));
 }

@@ -315,8 +315,7 @@ TEST(ETArithmeticFactoryTest, IntervalBuildersChooseByClassAndNumberType)
                                                                number, day.Get(), interval, nullptr)
                                         : F::MakeNewBinaryExpr(SE_ARITH_MULTIPLY, day2.Get(), day.Get(),
                                                                interval, integer.Get(), number, nullptr);
-        EXPECT_EQ((BinaryNode<ETMultiplyIntervalFunctorT<D, D, int>>()),
-                  DynamicType(*node.Get()));
+        EXPECT_EQ((BinaryNode<ETMultiplyIntervalFunctorT<D, D, int>>()), DynamicType(*node.Get()));
         EXPECT_EQ("15", Evaluate<D>(*node, day2.Get())->ToString());
     }
 

@@ -1,8 +1,8 @@
 // The string functions in their narrow (bytes) and wide (UTF-16 code units) forms, driven through
 // the factory on literal arguments: one rule for both forms where the two used to differ (LOCATE of
 // an empty string, LENGTH and the trims on blanks only), non-ASCII text, NULLs and clamped counts.
-#include "DynamicType.h"
 #include "AETypedValue.h"
+#include "DynamicType.h"
 #include "ScalarFnTestSupport.h"
 
 #include "SQLEngine/AETree/AEScalarFn.h"

@@ -158,7 +158,8 @@ bool IsWordCharacter(char in_c)
 
 // Each place where in_name stands as a whole word followed by an opening bracket, spaces between
 // allowed: the name's offset and the length up to and including the bracket.
-std::vector<std::pair<std::size_t, std::size_t>> CallsOf(const std::string& in_text, const std::string& in_name)
+std::vector<std::pair<std::size_t, std::size_t>> CallsOf(const std::string& in_text,
+                                                         const std::string& in_name)
 {
     std::vector<std::pair<std::size_t, std::size_t>> calls;
     for (std::size_t at = in_text.find(in_name); std::string::npos != at; at = in_text.find(in_name, at + 1))
@@ -342,9 +343,7 @@ private:
                 continue;
             }
             const int count =
-                (1 == arguments.size())
-                    ? 0
-                    : ParameterCount(in_text, raise.first, arguments[1]);
+                (1 == arguments.size()) ? 0 : ParameterCount(in_text, raise.first, arguments[1]);
             if ((count < 0) || (2 < arguments.size()))
             {
                 m_walk.m_unfollowed.push_back(site + ": parameters " + arguments.back());

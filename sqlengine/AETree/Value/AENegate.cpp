@@ -1,10 +1,10 @@
 #include "SQLEngine/AETree/AENegate.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
-
-#include <sqlext.h>
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+
+#include <sqlext.h>
 
 namespace Korva
 {
