@@ -204,12 +204,6 @@ void ParamValueConverter::ConvertInputParamValue(SQLLEN* in_length, SQLLEN* in_i
     }
     value->SetLength(capacity);
     Support::AutoPtr<Support::ConversionResult> result(in_converter->Convert(*io_cValue, *value));
-    // A number, date or other non-text value bound to a text parameter is stored as the value alone.
-    const korva_int16 boundType = io_cValue->GetMetadata()->GetSqlCType();
-    if (!IsTextOrBinaryCType(boundType) && (SQL_C_DEFAULT != boundType))
-    {
-        Support::ConversionUtilities::DropTextTerminator(*value);
-    }
     if (!result.IsNull())
     {
         Support::ConversionUtilities::CheckConversionResultUnsafe(in_diagManager, result.Get());

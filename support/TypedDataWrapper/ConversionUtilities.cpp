@@ -1,13 +1,10 @@
 #include "support/TypedDataWrapper/ConversionUtilities.h"
 
-#include "support/EncodingInfo.h"
 #include "support/ErrorException.h"
 #include "support/IWarningListener.h"
 #include "support/SupportError.h"
 #include "support/SupportException.h"
 #include "support/TypedDataWrapper/ConversionResult.h"
-#include "support/TypedDataWrapper/SqlData.h"
-#include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 #include <cassert>
 
@@ -77,33 +74,5 @@ void ConversionUtilities::CheckConversionResultUnsafe(IWarningListener* in_liste
     // A code no converter should produce.
     throw SupportException(SupportError(SI_ERR_DATA_CONV_ALGORITHM_ERROR));
 }
-void ConversionUtilities::DropTextTerminator(SqlData& io_target)
-{
-    const SqlTypeMetadata* target = io_target.GetMetadata();
-    if (io_target.IsNull() || !(target->IsCharacterType() || target->IsWideCharacterType()) ||
-        (TDW_BUFFER_OWNED != target->GetBufferOwnership()))
-    {
-        return;
-    }
-    const korva_uint32 unit =
-        target->IsWideCharacterType()
-            ? static_cast<korva_uint32>(EncodingInfo::GetNumBytesInCodeUnit(target->GetEncoding()))
-            : 1;
-    const korva_uint32 length = io_target.GetLength();
-    if ((length < unit) || (io_target.GetConvertedLength() != length - unit))
-    {
-        return;
-    }
-    const unsigned char* last = static_cast<const unsigned char*>(io_target.GetBuffer()) + (length - unit);
-    for (korva_uint32 i = 0; i < unit; ++i)
-    {
-        if (0 != last[i])
-        {
-            return;
-        }
-    }
-    io_target.SetLength(length - unit);
-}
-
 } // namespace Support
 } // namespace Korva

@@ -1,6 +1,5 @@
-// The decisions shared by the typed-data layer, the SQL engine and the ODBC layer: which conversion
-// results are warnings and which are errors, and where converted text ends; plus two process-wide
-// text switches.
+// The one decision shared by the typed-data layer and the ODBC layer: which conversion
+// results are warnings and which are errors; plus two process-wide text switches.
 #ifndef KORVA_SUPPORT_CONVERSIONUTILITIES_H
 #define KORVA_SUPPORT_CONVERSIONUTILITIES_H
 
@@ -10,7 +9,6 @@ namespace Support
 {
 class ConversionResult;
 class IWarningListener;
-class SqlData;
 
 class ConversionUtilities
 {
@@ -24,12 +22,6 @@ public:
     // Posts truncation warnings on in_listener and throws every other code as an error. The
     // caller keeps and deletes the result.
     static void CheckConversionResultUnsafe(IWarningListener* in_listener, const ConversionResult* in_result);
-
-    // A SQL text value written from a value of another kind (a number, a date, a bit, ...) by a
-    // converter comes with its terminator counted in the data length, one code unit past the
-    // converted length. The value ends before it: this drops it from the length of an owned text
-    // value, so that it is neither stored nor read back as a character. Other values are left alone.
-    static void DropTextTerminator(SqlData& io_target);
 
 private:
     ConversionUtilities() = delete;

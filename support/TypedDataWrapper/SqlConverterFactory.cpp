@@ -1,8 +1,11 @@
 #include "support/TypedDataWrapper/SqlConverterFactory.h"
 
+#include "support/EncodingInfo.h"
 #include "support/InvalidTypeConversionException.h"
 #include "support/SupportError.h"
 #include "support/TypedDataWrapper/CToSqlConverterTableBuilder.h"
+#include "support/TypedDataWrapper/ICToSqlConverter.h"
+#include "support/TypedDataWrapper/ISqlToSqlConverter.h"
 #include "support/TypedDataWrapper/SqlCData.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlToCConverterTableBuilder.h"
@@ -29,6 +32,70 @@ bool IsTableId(TDWType in_type)
     params.push_back(TypeConversionInfo::s_instance.GetStringForTDWType(in_source));
     params.push_back(TypeConversionInfo::s_instance.GetStringForTDWType(in_target));
     throw InvalidTypeConversionException(SupportError(SI_ERR_DATA_CONV_ALGORITHM_NOT_SUPPORTED), params);
+}
+
+bool IsTextType(const SqlTypeMetadata& in_type)
+{
+    return in_type.IsCharacterType() || in_type.IsWideCharacterType();
+}
+
+// Drops the terminator from the length of an owned text value whose data length is one code unit past
+// its converted length, that unit being zero; any other value is left alone.
+void DropTextTerminator(SqlData& io_target)
+{
+    const SqlTypeMetadata* target = io_target.GetMetadata();
+    if (io_target.IsNull() || (TDW_BUFFER_OWNED != target->GetBufferOwnership()))
+    {
+        return;
+    }
+    const korva_uint32 unit =
+        target->IsWideCharacterType()
+            ? static_cast<korva_uint32>(EncodingInfo::GetNumBytesInCodeUnit(target->GetEncoding()))
+            : 1;
+    const korva_uint32 length = io_target.GetLength();
+    if ((length < unit) || (io_target.GetConvertedLength() != length - unit))
+    {
+        return;
+    }
+    const unsigned char* last = static_cast<const unsigned char*>(io_target.GetBuffer()) + (length - unit);
+    for (korva_uint32 i = 0; i < unit; ++i)
+    {
+        if (0 != last[i])
+        {
+            return;
+        }
+    }
+    io_target.SetLength(length - unit);
+}
+
+// The table's converters write a SQL text value made from a value of another kind (a number, a date,
+// a bit, ...) with its terminator counted in the data length. The value ends before it: whoever
+// stores, converts further or reads back the text would otherwise take the terminator for a
+// character of the value. This wrapper ends the text there.
+template <typename Converter, typename Source> class TextEndingConverter : public Converter
+{
+public:
+    explicit TextEndingConverter(AutoPtr<Converter> in_converter) : m_converter(in_converter) {}
+
+    ConversionResult* Convert(Source& in_source, SqlData& io_target) override
+    {
+        ConversionResult* result = m_converter->Convert(in_source, io_target);
+        DropTextTerminator(io_target);
+        return result;
+    }
+
+private:
+    AutoPtr<Converter> m_converter;
+};
+
+template <typename Converter, typename Source>
+AutoPtr<Converter> EndingText(AutoPtr<Converter> in_converter, bool in_isTextFromOtherKind)
+{
+    if (!in_isTextFromOtherKind)
+    {
+        return in_converter;
+    }
+    return AutoPtr<Converter>(new TextEndingConverter<Converter, Source>(in_converter));
 }
 
 // Looks a pair up; an id outside the tables counts as an empty cell.
@@ -114,7 +181,11 @@ AutoPtr<ICToSqlConverter> SqlConverterFactory::CreateNewCToSqlConverter(const Sq
     {
         source = TypeConversionInfo::s_instance.GetCDefaultType(target);
     }
-    return FindBuilder(m_cToSqlTable, source, target)(*in_source.GetMetadata(), *in_target.GetMetadata());
+    const bool isTextSource =
+        (TDW_SQL_C_CHAR == source) || (TDW_SQL_C_WCHAR == source) || (TDW_SQL_C_BINARY == source);
+    return EndingText<ICToSqlConverter, SqlCData>(
+        FindBuilder(m_cToSqlTable, source, target)(*in_source.GetMetadata(), *in_target.GetMetadata()),
+        !isTextSource && IsTextType(*in_target.GetMetadata()));
 }
 
 AutoPtr<ISqlToSqlConverter> SqlConverterFactory::CreateNewSqlToSqlConverter(const SqlData& in_source,
@@ -128,7 +199,9 @@ AutoPtr<ISqlToSqlConverter> SqlConverterFactory::CreateNewSqlToSqlConverter(cons
     }
     TDWType source = in_source.GetMetadata()->GetTDWType();
     TDWType target = in_target.GetMetadata()->GetTDWType();
-    return FindBuilder(m_sqlToSqlTable, source, target)(*in_source.GetMetadata(), *in_target.GetMetadata());
+    return EndingText<ISqlToSqlConverter, SqlData>(
+        FindBuilder(m_sqlToSqlTable, source, target)(*in_source.GetMetadata(), *in_target.GetMetadata()),
+        !IsTextType(*in_source.GetMetadata()) && IsTextType(*in_target.GetMetadata()));
 }
 } // namespace Support
 } // namespace Korva

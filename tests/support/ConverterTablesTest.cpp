@@ -544,7 +544,9 @@ TEST_F(DatetimeCells, SentThroughTheFactory)
         std::memcpy(ValueAddress(date.Data()), &value, sizeof(value));
         SqlText text(SQL_VARCHAR);
         ExpectResult(CToSql(date.Data(), text.Data()), CLEAN);
-        EXPECT_EQ(std::string("2021-03-04\0", 11), text.Bytes());
+        // The converter counts the terminator in the text's length; the factory's converter ends the
+        // text before it, so that it is never stored as a character of the value.
+        EXPECT_EQ(std::string("2021-03-04"), text.Bytes());
     }
     {
         // Digits beyond the application's precision of 6 are an error when sent.
@@ -553,7 +555,7 @@ TEST_F(DatetimeCells, SentThroughTheFactory)
         std::memcpy(ValueAddress(stamp.Data()), &value, sizeof(value));
         SqlText text(SQL_VARCHAR);
         ExpectResult(CToSql(stamp.Data(), text.Data()), 8, 2, 2, "StrRightTruncErr");
-        EXPECT_EQ(std::string("2020-01-02 03:04:05.123456\0", 27), text.Bytes());
+        EXPECT_EQ(std::string("2020-01-02 03:04:05.123456"), text.Bytes());
     }
     {
         AppValue text(SQL_C_CHAR);

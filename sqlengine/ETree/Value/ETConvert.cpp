@@ -7,7 +7,6 @@
 #include "support/TypedDataWrapper/ISqlToSqlConverter.h"
 #include "support/TypedDataWrapper/SqlConverterFactory.h"
 #include "support/TypedDataWrapper/SqlData.h"
-#include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 #include <cstring>
 
@@ -96,11 +95,6 @@ bool ETConvert::RetrieveData(ETDataRequest& io_request)
                 *source, *target, m_listener);
     }
     Support::AutoPtr<Support::ConversionResult> result(m_converter->Convert(*source, *target));
-    // Text made from a value of another kind ends before its terminator; text from text is kept whole.
-    if (!source->GetMetadata()->IsCharacterType() && !source->GetMetadata()->IsWideCharacterType())
-    {
-        Support::ConversionUtilities::DropTextTerminator(*target);
-    }
     if (m_isConstantOperand)
     {
         // Stored before the check, so a failing constant fails again on every later row.
