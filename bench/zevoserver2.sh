@@ -7,8 +7,9 @@ start_zevoserver2() {
   shift
   folder=$(mktemp -d)
   trap 'kill "$server" 2>/dev/null || true; rm -rf "$folder"' EXIT
+  # An hour at most, unless the options ask for longer: a killed script leaves no server for good.
   /usr/bin/python3 testing/zevoserver2/zevoserver2.py --gen-dir "$build/testing/zevoserver2/gen-py" \
-    --port-file "$folder/port" --record /dev/null "$@" &
+    --port-file "$folder/port" --record /dev/null --lifetime 3600 "$@" &
   server=$!
   for _ in $(seq 1 1200); do
     [ -s "$folder/port" ] && break

@@ -72,6 +72,19 @@ def build_database(bench_rows):
     return db
 
 
+def describe_tables(bench_rows=0):
+    """The tables served, one "database.table (column type, ...)" line each, for --help."""
+    db = build_database(bench_rows)
+    lines = []
+    for schema, attached in sorted(SCHEMAS.items()):
+        for table in table_names(db, threading.RLock(), schema):
+            columns = table_columns(db, threading.RLock(), schema, table)
+            lines.append("  %s.%s (%s)" % (schema, table, ", ".join(
+                "%s %s" % (name, zevo_type) for name, zevo_type, _, _ in columns)))
+    db.close()
+    return "\n".join(lines)
+
+
 def column_type(name, sample):
     """The Zevo type name of a result column: by its name when the data says it, else by a
     value of it."""
@@ -163,6 +176,8 @@ class RequestLog(object):
         self.uses = {}
 
     def record(self, method, request, **extra):
+        if not self.record_path:
+            return
         entry = {"conn": getattr(self.local, "conn", -1), "method": method, "fields": to_plain(request)}
         entry.update(extra)
         line = json.dumps(entry, sort_keys=True)
@@ -203,18 +218,35 @@ class RequestLog(object):
         return None
 
 
-def serve_forever(port_file, lifetime, handle):
-    """Listens on a free loopback port, writes it to the port file once listening, and runs
-    handle(client, number) in a thread of its own for each TCP connection, numbered from 1. The
-    process ends after lifetime seconds, so that it never outlives a test run that forgot it."""
-    threading.Timer(lifetime, lambda: os._exit(0)).start()
-    transport = TSocket.TServerSocket(host="127.0.0.1", port=0)
+def end_after(lifetime):
+    """Ends the process after lifetime seconds (never when it is 0), so that a server started by
+    tests never outlives a run that forgot it; one started by hand runs until stopped."""
+    if lifetime > 0:
+        timer = threading.Timer(lifetime, lambda: os._exit(0))
+        timer.daemon = True
+        timer.start()
+
+
+def announce(port_file, ports, where):
+    """Writes the listening port(s) to the port file, whole or not at all; without a port file,
+    says where the server listens (where: a text with a %d for each port)."""
+    if port_file:
+        temporary = port_file + ".tmp"
+        with open(temporary, "w") as out:
+            out.write(" ".join(str(port) for port in ports))
+        os.rename(temporary, port_file)
+    else:
+        print((where % tuple(ports)) + " (Ctrl-C stops it)", flush=True)
+
+
+def serve_forever(port_file, lifetime, handle, port=0, name="server"):
+    """Listens on the loopback port (a free one for 0), writes it to the port file once listening,
+    and runs handle(client, number) in a thread of its own for each TCP connection, numbered from
+    1, for lifetime seconds (0: until stopped)."""
+    end_after(lifetime)
+    transport = TSocket.TServerSocket(host="127.0.0.1", port=port)
     transport.listen()
-    port = transport.handle.getsockname()[1]
-    temporary = port_file + ".tmp"
-    with open(temporary, "w") as out:
-        out.write(str(port))
-    os.rename(temporary, port_file)
+    announce(port_file, [transport.handle.getsockname()[1]], name + " listening on 127.0.0.1 port %d")
     connections = 0
     while True:
         client = transport.accept()

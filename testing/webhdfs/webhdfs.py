@@ -27,35 +27,51 @@ before answering normally (a long delay stands for a server that hangs); "no_loc
 redirect without its Location header; "location" redirects to the given location (under the
 header name "header", default Location).
 
-The two ports are written to the port file ("<name node port> <data node port>") once both listen.
+The two ports are written to the port file ("<name node port> <data node port>") once both listen
+(printed without one). Run by hand, it serves until stopped, from a fresh folder unless --root
+names one.
 """
 
 import argparse
 import json
 import os
 import shutil
+import signal
 import socket
 import sys
+import tempfile
 import threading
 import time
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import zevotestdata as data  # noqa: E402
+
+
 def parse_args():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--root", required=True, help="folder that holds the HDFS files")
-    parser.add_argument("--port-file", required=True)
-    parser.add_argument("--record", required=True)
-    parser.add_argument("--script", default="")
-    parser.add_argument("--lifetime", type=float, default=600.0,
-                        help="seconds after which the server exits on its own")
+    parser = argparse.ArgumentParser(
+        description="A test WebHDFS service (name node and data node) on 127.0.0.1, keeping its files "
+                    "in a local folder. It runs until stopped (Ctrl-C) unless --lifetime is given. It "
+                    "serves no tables: the driver keeps its temporary tables' data files here, and the "
+                    "test ZevoServer2 started with --hdfs-root <the same folder> loads them.",
+        epilog="The driver uses it with WebHDFSHost=127.0.0.1;WebHDFSPort=<name node port>.",
+        formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--root", default="",
+                        help="folder that holds the HDFS files (default: a new temporary folder)")
+    parser.add_argument("--port", type=int, default=0, help="name node port (default: a free one)")
+    parser.add_argument("--data-port", type=int, default=0, help="data node port (default: a free one)")
+    parser.add_argument("--port-file", default="",
+                        help="file to write the two ports to once listening (default: print them)")
+    parser.add_argument("--record", default="", help="file to append each request to, one JSON line each")
+    parser.add_argument("--script", default="", help="JSON file that changes what the service does")
+    parser.add_argument("--lifetime", type=float, default=0.0,
+                        help="seconds after which the service exits on its own (default 0: never)")
     return parser.parse_args()
 
 
 ARGS = parse_args()
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
-import zevotestdata as data  # noqa: E402
 
 LOCAL = threading.local()
 LOCK = threading.RLock()
@@ -254,19 +270,29 @@ class DataNodeHandler(Handler):
 
 
 def main():
-    threading.Timer(ARGS.lifetime, lambda: os._exit(0)).start()
+    data.end_after(ARGS.lifetime)
+    # A folder made here is removed when the service is stopped (Ctrl-C or kill).
+    made = not ARGS.root
+    if made:
+        ARGS.root = tempfile.mkdtemp(prefix="webhdfs-")
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     os.makedirs(ARGS.root, exist_ok=True)
-    name_node = ThreadingHTTPServer(("127.0.0.1", 0), NameNodeHandler)
-    data_node = ThreadingHTTPServer(("127.0.0.1", 0), DataNodeHandler)
+    name_node = ThreadingHTTPServer(("127.0.0.1", ARGS.port), NameNodeHandler)
+    data_node = ThreadingHTTPServer(("127.0.0.1", ARGS.data_port), DataNodeHandler)
     name_node.daemon_threads = True
     data_node.daemon_threads = True
     DATA_PORT[0] = data_node.server_address[1]
     threading.Thread(target=data_node.serve_forever, daemon=True).start()
-    temporary = ARGS.port_file + ".tmp"
-    with open(temporary, "w") as out:
-        out.write("%d %d" % (name_node.server_address[1], data_node.server_address[1]))
-    os.rename(temporary, ARGS.port_file)
-    name_node.serve_forever()
+    data.announce(ARGS.port_file, [name_node.server_address[1], data_node.server_address[1]],
+                  "webhdfs name node on 127.0.0.1 port %d, data node port %d, files in " +
+                  ARGS.root.replace("%", "%%"))
+    try:
+        name_node.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    finally:
+        if made:
+            shutil.rmtree(ARGS.root, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -25,7 +25,8 @@ of a result fails with "after": 2). "drop" closes the TCP connection without ans
 Tables stored as delimited text (the driver's temporary tables) are created, loaded from the test
 WebHDFS service's folder (--hdfs-root) and dropped as delimited.py describes.
 
-The chosen port is written to the port file once the server listens.
+The chosen port is written to the port file once the server listens (printed without one). Run
+by hand, it serves until stopped; --help lists the tables.
 """
 
 import argparse
@@ -37,14 +38,33 @@ import time
 import uuid
 
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "common"))
+import zevotestdata as data  # noqa: E402
+
+# Where the build writes the generated Python package of the protocol.
+DEFAULT_GEN_DIR = os.path.join(HERE, "..", "..", "build", "testing", "zevoserver2", "gen-py")
+
+
 def parse_args():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--gen-dir", required=True, help="folder of the generated Python package")
-    parser.add_argument("--port-file", required=True)
-    parser.add_argument("--record", required=True)
-    parser.add_argument("--script", default="")
-    parser.add_argument("--lifetime", type=float, default=600.0,
-                        help="seconds after which the server exits on its own")
+    parser = argparse.ArgumentParser(
+        description="A test ZevoServer2 on 127.0.0.1, answering from an SQLite database in memory. "
+                    "It runs until stopped (Ctrl-C) unless --lifetime is given.",
+        epilog="Tables served (Zevo database.table):\n" + data.describe_tables() +
+               "\n  default.bench (with --bench-rows)\n\nThe driver connects to it with "
+               "Host=127.0.0.1;Port=<port>;ZevoServerType=2;AuthMech=0.",
+        formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--port", type=int, default=0, help="port to listen on (default: a free one)")
+    parser.add_argument("--gen-dir", default=DEFAULT_GEN_DIR,
+                        help="folder of the generated Python package (default: the build folder's; "
+                             "cmake --build build --target zevoserver2_gen makes it)")
+    parser.add_argument("--port-file", default="",
+                        help="file to write the port to once listening (default: print it)")
+    parser.add_argument("--record", default="", help="file to append each request to, one JSON line each")
+    parser.add_argument("--script", default="", help="JSON file of scripted failures, read on every request")
+    parser.add_argument("--lifetime", type=float, default=0.0,
+                        help="seconds after which the server exits on its own (default 0: never)")
     parser.add_argument("--bench-rows", type=int, default=0,
                         help="rows of the benchmark table bench (mixed types)")
     parser.add_argument("--replay-rows", type=int, default=0,
@@ -69,9 +89,10 @@ def parse_args():
 
 
 ARGS = parse_args()
+if not os.path.isfile(os.path.join(ARGS.gen_dir, "zevo_cli", "TCLIService.py")):
+    sys.exit("zevoserver2: no generated protocol package in %s; build it first "
+             "(cmake --build build --target zevoserver2_gen) or give --gen-dir" % ARGS.gen_dir)
 sys.path.insert(0, ARGS.gen_dir)
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 if ARGS.keytab:
     os.environ["KRB5_KTNAME"] = "FILE:" + ARGS.keytab
     # A throwaway realm: no replay cache left behind in the system's folders.
@@ -85,7 +106,6 @@ import delimited  # noqa: E402
 import replay  # noqa: E402
 import transports  # noqa: E402
 import zevoql  # noqa: E402
-import zevotestdata as data  # noqa: E402
 from zevo_cli import TCLIService  # noqa: E402
 from zevo_cli.ttypes import (  # noqa: E402
     TColumnDesc, TColumnValue, TCloseOperationResp, TCloseSessionResp, TExecuteStatementResp,
@@ -495,7 +515,10 @@ class Server(object):
 
 
 def main():
-    data.serve_forever(ARGS.port_file, ARGS.lifetime, Server().handle)
+    try:
+        data.serve_forever(ARGS.port_file, ARGS.lifetime, Server().handle, ARGS.port, "zevoserver2")
+    except KeyboardInterrupt:
+        pass
 
 
 if __name__ == "__main__":

@@ -23,6 +23,7 @@ namespace
 {
 using ::testing::Contains;
 using ::testing::Not;
+using ZevoDriverManager::NULL_TEXT;
 
 // The name node's clock in these tests, in milliseconds.
 constexpr long long TEMP_NOW = 1700000000000LL;
