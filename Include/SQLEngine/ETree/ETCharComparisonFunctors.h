@@ -48,36 +48,40 @@ public:
         }
     }
 
+    // Negative, 0 or positive as the left bytes sort before, with or after the right ones, by the
+    // operators' rule; for values kept apart from the requests.
+    korva_int32 OrderOf(const unsigned char* in_leftBytes, korva_uint32 in_leftLength,
+                        const unsigned char* in_rightBytes, korva_uint32 in_rightLength) const
+    {
+        if constexpr (std::is_same_v<S, ETBinaryBytes>)
+        {
+            const korva_uint32 common = std::min(in_leftLength, in_rightLength);
+            const int order = (0 == common) ? 0 : std::memcmp(in_leftBytes, in_rightBytes, common);
+            if (0 != order)
+            {
+                return order;
+            }
+            return (in_leftLength < in_rightLength) ? -1 : ((in_leftLength > in_rightLength) ? 1 : 0);
+        }
+        else
+        {
+            if (m_isEmptyStringNull && (0 == in_leftLength) && (0 == in_rightLength))
+            {
+                return 0;
+            }
+            return m_collator->Compare(in_leftBytes, TrimmedLength(in_leftBytes, in_leftLength),
+                                       in_rightBytes, TrimmedLength(in_rightBytes, in_rightLength));
+        }
+    }
+
 protected:
     // Negative, 0 or positive as the left value sorts before, with or after the right one.
     korva_int32 Order() const
     {
         Support::SqlData* left = m_leftRequest->GetSqlData();
         Support::SqlData* right = m_rightRequest->GetSqlData();
-        const unsigned char* leftBytes = static_cast<const unsigned char*>(left->GetBuffer());
-        const unsigned char* rightBytes = static_cast<const unsigned char*>(right->GetBuffer());
-        korva_uint32 leftLength = left->GetLength();
-        korva_uint32 rightLength = right->GetLength();
-        if constexpr (std::is_same_v<S, ETBinaryBytes>)
-        {
-            const korva_uint32 common = std::min(leftLength, rightLength);
-            const int order = (0 == common) ? 0 : std::memcmp(leftBytes, rightBytes, common);
-            if (0 != order)
-            {
-                return order;
-            }
-            return (leftLength < rightLength) ? -1 : ((leftLength > rightLength) ? 1 : 0);
-        }
-        else
-        {
-            if (m_isEmptyStringNull && (0 == leftLength) && (0 == rightLength))
-            {
-                return 0;
-            }
-            leftLength = TrimmedLength(leftBytes, leftLength);
-            rightLength = TrimmedLength(rightBytes, rightLength);
-            return m_collator->Compare(leftBytes, leftLength, rightBytes, rightLength);
-        }
+        return OrderOf(static_cast<const unsigned char*>(left->GetBuffer()), left->GetLength(),
+                       static_cast<const unsigned char*>(right->GetBuffer()), right->GetLength());
     }
 
 private:

@@ -50,13 +50,12 @@ public:
                             ICollatorFactory* in_collatorFactory, bool in_isEmptyStringNull);
 
     // in_left IN (in_subquery), over the subquery's first column. The subquery is taken over only
-    // when a node is built.
-    static Support::AutoPtr<ETBooleanExpr> MakeNewInPredicate(Support::SqlTypeMetadata* in_type,
-                                                              const DSI::DSIColumnMetadata& in_column,
-                                                              Support::SharedPtr<ETValueExpr> in_left,
-                                                              Support::AutoPtr<ETRelationalExpr>& io_subquery,
-                                                              ICollatorFactory* in_collatorFactory,
-                                                              bool in_isEmptyStringNull);
+    // when a node is built. A subquery independent of the outer row is read once per execution.
+    static Support::AutoPtr<ETBooleanExpr>
+    MakeNewInPredicate(Support::SqlTypeMetadata* in_type, const DSI::DSIColumnMetadata& in_column,
+                       Support::SharedPtr<ETValueExpr> in_left,
+                       Support::AutoPtr<ETRelationalExpr>& io_subquery, ICollatorFactory* in_collatorFactory,
+                       bool in_isEmptyStringNull, bool in_isSubqueryIndependent = false);
 
     // in_left op ALL/ANY (in_subquery); any quantifier but ANY is ALL.
     static Support::AutoPtr<ETBooleanExpr>

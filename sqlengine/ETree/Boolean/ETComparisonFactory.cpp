@@ -68,7 +68,8 @@ inline constexpr bool CMP_IS_STRING =
 
 // Calls in_make with the tag of the value type that values of in_type compare as; a type that
 // cannot be compared raises "InvalidSqlDataType".
-template <typename Make> ETBooleanExpr* WithCmpValueType(const SqlTypeMetadata* in_type, Make&& in_make)
+template <typename Make>
+auto WithCmpValueType(const SqlTypeMetadata* in_type, Make&& in_make) -> decltype(in_make(CmpTypeTag<int>()))
 {
     const bool isUnsigned = in_type->IsUnsigned();
     switch (in_type->GetSqlType())
@@ -272,12 +273,13 @@ AutoPtr<ETBooleanExpr> ETComparisonFactory::MakeNewCustomComparison(
 
 AutoPtr<ETBooleanExpr> ETComparisonFactory::MakeNewInPredicate(
     SqlTypeMetadata* in_type, const DSI::DSIColumnMetadata& in_column, SharedPtr<ETValueExpr> in_left,
-    AutoPtr<ETRelationalExpr>& io_subquery, ICollatorFactory* in_collatorFactory, bool in_isEmptyStringNull)
+    AutoPtr<ETRelationalExpr>& io_subquery, ICollatorFactory* in_collatorFactory, bool in_isEmptyStringNull,
+    bool in_isSubqueryIndependent)
 {
     CheckCmpArguments(!in_left.IsNull(), !io_subquery.IsNull(), in_type, in_collatorFactory, __LINE__);
-    return AutoPtr<ETBooleanExpr>(
+    ETInSQPredicate* made =
         WithCmpValueType(in_type,
-                         [&](auto in_valueTag) -> ETBooleanExpr*
+                         [&](auto in_valueTag) -> ETInSQPredicate*
                          {
                              typedef typename decltype(in_valueTag)::type T;
                              if constexpr (CMP_IS_STRING<T>)
@@ -291,7 +293,12 @@ AutoPtr<ETBooleanExpr> ETComparisonFactory::MakeNewInPredicate(
                              {
                                  return new ETInSQPredicateT<ETEQFunctorT<T>>(in_type, in_left, io_subquery);
                              }
-                         }));
+                         });
+    if (in_isSubqueryIndependent)
+    {
+        made->SetSubqueryIndependent();
+    }
+    return AutoPtr<ETBooleanExpr>(made);
 }
 
 AutoPtr<ETBooleanExpr> ETComparisonFactory::MakeNewQuantifiedComparison(

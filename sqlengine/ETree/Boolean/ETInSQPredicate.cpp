@@ -42,5 +42,12 @@ bool ETInSQPredicate::Evaluate()
         { return ETPairTruth(m_leftData, m_rightData, false, [this]() { return m_functor->Evaluate(); }); });
 }
 
+void ETInSQPredicate::Close()
+{
+    m_isRead = false;
+    DropValues();
+    ETComplexBooleanExpr::Close();
+}
+
 } // namespace SQLEngine
 } // namespace Korva

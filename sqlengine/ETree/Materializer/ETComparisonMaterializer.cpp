@@ -4,6 +4,7 @@
 #include "SQLEngine/AETree/AEInPredicate.h"
 #include "SQLEngine/AETree/AEInvalidAetException.h"
 #include "SQLEngine/AETree/AEQuantifiedComparison.h"
+#include "SQLEngine/AETree/AESubQuery.h"
 #include "SQLEngine/AETree/AEValueList.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/DSIExtExecutorContext.h"
@@ -32,6 +33,13 @@ AEValueExpr* GetSingleCompValue(AEValueList* in_row)
         throw SESqlErrorException(SESqlError(SE_ERR_ROW_CONSTRUCTOR_NOT_SUPPORTED));
     }
     return in_row->GetChild(0)->GetAsValueExpr();
+}
+
+// Whether the subquery's rows stay the same for every outer row of an execution.
+bool IsSubqueryIndependent(AERelationalExpr* in_subquery)
+{
+    return (AE_NT_SUB_QUERY == in_subquery->GetNodeType()) &&
+           !static_cast<AESubQuery*>(in_subquery)->IsCorrelated();
 }
 
 const DSI::DSIColumnMetadata& GetCompColumn(AEBooleanExpr* in_node)
@@ -89,6 +97,14 @@ Support::AutoPtr<ETBooleanExpr> ETComparisonMaterializer::Materialize(AEQuantifi
     Support::AutoPtr<ETRelationalExpr> subquery(DoMaterialize(subqueryNode));
     ETMaterializerUtils::AddConversionNode(leftNode, type, left, context->GetWarningListener());
     ETMaterializerUtils::AddConversionNode(type, subqueryNode, subquery, context->GetWarningListener());
+    // = ANY is IN: over an independent subquery it takes IN's values read once.
+    if ((SE_QUANT_ANY == in_node->GetQuantifierType()) && (SE_COMP_EQ == in_node->GetComparisonOp()) &&
+        IsSubqueryIndependent(subqueryNode))
+    {
+        return ETComparisonFactory::MakeNewInPredicate(
+            type, column, left, subquery, m_materializer->GetCollatorFactory(),
+            context->GetDataEngineContext()->IsEmptyStringNull(), true);
+    }
     // A data store's functor compares two values; ALL and ANY are the engine's own.
     return ETComparisonFactory::MakeNewQuantifiedComparison(
         in_node->GetQuantifierType(), in_node->GetComparisonOp(), type, column, left, subquery,
@@ -126,9 +142,9 @@ Support::AutoPtr<ETBooleanExpr> ETComparisonMaterializer::Materialize(AEInPredic
             functor.release();
             return predicate;
         }
-        return ETComparisonFactory::MakeNewInPredicate(type, GetCompColumn(in_node), left, subquery,
-                                                       m_materializer->GetCollatorFactory(),
-                                                       context->GetDataEngineContext()->IsEmptyStringNull());
+        return ETComparisonFactory::MakeNewInPredicate(
+            type, GetCompColumn(in_node), left, subquery, m_materializer->GetCollatorFactory(),
+            context->GetDataEngineContext()->IsEmptyStringNull(), IsSubqueryIndependent(subqueryNode));
     }
     case AE_NT_VALUE_LIST:
     {
