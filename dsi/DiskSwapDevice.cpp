@@ -31,7 +31,7 @@ void DiskSwapDevice::FlushBlock(RowBlock* in_block)
     }
     const korva_int64 bytes =
         static_cast<korva_int64>(m_layout.m_offsetTableSize + in_block->GetRowCount() * m_layout.m_rowSize);
-    if (bytes != m_file->Write(in_block->GetBuffer(), bytes))
+    if (bytes != m_file->Write(in_block->GetBytes(), bytes))
     {
         ThrowRowStoreError("SwapWriteError");
     }

@@ -15,7 +15,7 @@ using namespace Support;
 
 RowBlock::RowBlock(korva_uint64 in_blockIndex, const RowBlockProperties& in_layout)
     : m_blockIndex(in_blockIndex), m_currentRowOffset(0), m_rowCount(0), m_firstRow(0),
-      m_buffer(new (std::nothrow) char[in_layout.m_blockSize]), m_layout(in_layout)
+      m_buffer(new (std::nothrow) char[in_layout.m_blockSize]), m_layout(in_layout), m_isChanged(true)
 {
 }
 
@@ -42,6 +42,7 @@ bool RowBlock::AppendRow(korva_uint64 in_row)
     std::memset(m_buffer + offset, 0, m_layout.m_rowSize);
     m_currentRowOffset = offset;
     ++m_rowCount;
+    m_isChanged = true;
     return true;
 }
 
@@ -62,6 +63,7 @@ void RowBlock::Reset(korva_uint64 in_blockIndex)
     m_currentRowOffset = 0;
     m_rowCount = 0;
     m_firstRow = 0;
+    m_isChanged = true;
 }
 
 bool RowBlock::Update(korva_uint64 in_blockIndex, korva_int64 in_bytes)
@@ -79,6 +81,7 @@ bool RowBlock::Update(korva_uint64 in_blockIndex, korva_int64 in_bytes)
     m_blockIndex = in_blockIndex;
     m_firstRow = m_blockIndex * m_layout.m_rowsPerBlock;
     m_currentRowOffset = m_layout.m_offsetTableSize;
+    m_isChanged = false;
     return true;
 }
 
@@ -104,6 +107,7 @@ bool RowBlock::WriteData(korva_uint16 in_column, const void* in_data, korva_uint
                          korva_uint32 in_offset)
 {
     CheckCell(in_column, in_offset);
+    m_isChanged = true;
     const ColumnProperties& slot = m_layout.m_columns[in_column];
     char* cell = m_buffer + m_currentRowOffset + slot.m_offset;
     if (nullptr == in_data)

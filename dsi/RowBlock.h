@@ -15,7 +15,9 @@ namespace DSI
 class RowBlockProperties;
 
 // Rows can be reordered by permuting the offset table alone. Cell operations address the
-// current row. Made and freed by the MemoryManager, which charges the block to the budget.
+// current row. Made and freed by the MemoryManager, which charges the block to the budget. A block
+// knows whether it changed since it was last read from or written to a swap device, so that an
+// eviction writes only what changed.
 class RowBlock
 {
 public:
@@ -68,11 +70,32 @@ public:
     korva_uint64 GetFirstRow() const { return m_firstRow; }
     const RowBlockProperties& GetProperties() const { return m_layout; }
 
-    // The whole buffer: the offset table, then the row area.
-    char* GetBuffer() { return m_buffer; }
+    // The whole buffer: the offset table, then the row area. Taken for writing, so the block
+    // counts as changed.
+    char* GetBuffer()
+    {
+        m_isChanged = true;
+        return m_buffer;
+    }
 
-    // The offset table: entry k is the buffer offset of the block's k-th row.
-    korva_uint64* GetOffsetTable() { return reinterpret_cast<korva_uint64*>(m_buffer); }
+    // The offset table: entry k is the buffer offset of the block's k-th row. Taken for writing
+    // (a sort permutes it), so the block counts as changed.
+    korva_uint64* GetOffsetTable()
+    {
+        m_isChanged = true;
+        return reinterpret_cast<korva_uint64*>(m_buffer);
+    }
+
+    // The buffer and the offset table for reading only.
+    const char* GetBytes() const { return m_buffer; }
+    const korva_uint64* GetOffsets() const { return reinterpret_cast<const korva_uint64*>(m_buffer); }
+
+    // Whether the content differs from the copy last read from or written to a swap device (a new
+    // or reset block has no such copy).
+    bool IsChanged() const { return m_isChanged; }
+
+    // The content is now the same as the copy the swap device holds.
+    void MarkWritten() { m_isChanged = false; }
 
 private:
     RowBlock(const RowBlock&) = delete;
@@ -87,6 +110,7 @@ private:
     korva_uint64 m_firstRow;
     char* m_buffer;
     const RowBlockProperties& m_layout;
+    bool m_isChanged;
 };
 } // namespace DSI
 } // namespace Korva

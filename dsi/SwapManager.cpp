@@ -105,9 +105,19 @@ RowBlock* SwapManager::GetRowBlock(korva_uint64 in_blockIndex)
     {
         m_retrieveBlock = nullptr;
     }
-    m_swapDevice->FlushBlock(victim);
+    WriteIfChanged(victim);
     victim->Reset(in_blockIndex);
     return victim;
+}
+
+void SwapManager::WriteIfChanged(RowBlock* in_block)
+{
+    // An unchanged block is what the swap device holds already.
+    if (in_block->IsChanged())
+    {
+        m_swapDevice->FlushBlock(in_block);
+        in_block->MarkWritten();
+    }
 }
 
 RowBlock* SwapManager::GetBlock(korva_uint64 in_blockIndex)
@@ -242,7 +252,7 @@ void SwapManager::FlushData(bool in_emptyBlocks)
         RowBlock* block = blocks->Next();
         if (0 != block->GetRowCount())
         {
-            m_swapDevice->FlushBlock(block);
+            WriteIfChanged(block);
             if (in_emptyBlocks)
             {
                 block->Reset(position);
@@ -289,7 +299,7 @@ bool SwapManager::GiveBackBlock()
     try
     {
         EnsureSwapDevice();
-        m_swapDevice->FlushBlock(victim);
+        WriteIfChanged(victim);
     }
     catch (...)
     {

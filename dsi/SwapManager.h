@@ -91,6 +91,9 @@ private:
 
     void EnsureSwapDevice();
 
+    // Writes the block to the swap device unless the device holds its content already.
+    void WriteIfChanged(RowBlock* in_block);
+
     // The assistant comes first so that a layout that fails still frees it.
     std::unique_ptr<ISwapAssistant> m_assistant;
     RowBlockProperties m_layout;

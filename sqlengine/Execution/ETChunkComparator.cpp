@@ -11,13 +11,13 @@ namespace
 {
 inline korva_uint64 RowOffset(const ETChunk* in_chunk)
 {
-    return in_chunk->m_block->GetOffsetTable()[in_chunk->m_currentRow - in_chunk->m_block->GetFirstRow()];
+    return in_chunk->m_block->GetOffsets()[in_chunk->m_currentRow - in_chunk->m_block->GetFirstRow()];
 }
 } // namespace
 
 bool ETChunkComparator::operator()(const ETChunk* in_x, const ETChunk* in_y) const
 {
-    m_rowComparator.SetBuffers(in_y->m_block->GetBuffer(), in_x->m_block->GetBuffer());
+    m_rowComparator.SetBuffers(in_y->m_block->GetBytes(), in_x->m_block->GetBytes());
     return m_rowComparator(RowOffset(in_y), RowOffset(in_x));
 }
 } // namespace SQLEngine

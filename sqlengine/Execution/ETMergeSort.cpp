@@ -186,8 +186,8 @@ void ETMergeSort::MoveToRow(RowBlock*& io_block, korva_uint64 in_row, bool in_so
 void ETMergeSort::CopyRow(RowBlock* in_target, const ETChunk* in_chunk)
 {
     RowBlock* source = in_chunk->m_block;
-    const korva_uint64 offset = source->GetOffsetTable()[in_chunk->m_currentRow - source->GetFirstRow()];
-    std::memcpy(in_target->GetBuffer() + in_target->GetCurrentRowOffset(), source->GetBuffer() + offset,
+    const korva_uint64 offset = source->GetOffsets()[in_chunk->m_currentRow - source->GetFirstRow()];
+    std::memcpy(in_target->GetBuffer() + in_target->GetCurrentRowOffset(), source->GetBytes() + offset,
                 m_source->GetRowSize());
 }
 } // namespace SQLEngine

@@ -152,9 +152,9 @@ bool ETSortedTemporaryTable::IsDuplicateRowHelper()
     RowBlock* previous = m_previousRowBlock;
     RowBlock* current = m_cursorBlock;
     const korva_uint64 previousRow = m_cursorRow - 1;
-    m_rowComparator.SetBuffers(previous->GetBuffer(), current->GetBuffer());
-    return m_rowComparator.AreEqual(previous->GetOffsetTable()[previousRow - previous->GetFirstRow()],
-                                    current->GetOffsetTable()[m_cursorRow - current->GetFirstRow()]);
+    m_rowComparator.SetBuffers(previous->GetBytes(), current->GetBytes());
+    return m_rowComparator.AreEqual(previous->GetOffsets()[previousRow - previous->GetFirstRow()],
+                                    current->GetOffsets()[m_cursorRow - current->GetFirstRow()]);
 }
 
 bool ETSortedTemporaryTable::IsDuplicateRow()

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -286,6 +287,71 @@ TEST_F(SwapManagerTest, FlushDataWritesResidentBlocks)
     RowBlock* block = nullptr;
     store->MoveToRow(block, 1);
     CheckRow(block, 1);
+}
+
+namespace
+{
+// Bytes this process has handed to write calls so far (Linux's per-process I/O count).
+long long WrittenBytes()
+{
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long value = 0;
+    while (io >> name >> value)
+    {
+        if ("wchar:" == name)
+        {
+            return value;
+        }
+    }
+    return -1;
+}
+} // namespace
+
+// An eviction writes a block only when it changed since the swap file last had it: reading blocks
+// back and forth writes nothing, and a row changed after a load is written and read back changed.
+TEST_F(SwapManagerTest, EvictionWritesOnlyChangedBlocks)
+{
+    MemoryScope memory(1 << 20);
+    std::unique_ptr<SwapManager> store(MakeStore(4096, 2));
+    const korva_uint64 perBlock = store->GetRowsPerBlock();
+    Fill(*store, 3 * perBlock);
+    RowBlock* block = nullptr;
+    // Each pass loads every block again and so evicts one for each; the first passes write the
+    // blocks filled in memory.
+    const auto pass = [&]()
+    {
+        int loads = 0;
+        for (korva_uint64 row : {korva_uint64(1), perBlock + 1, 2 * perBlock + 1})
+        {
+            loads += store->MoveToRow(block, row) ? 1 : 0;
+            CheckRow(block, row);
+        }
+        return loads;
+    };
+    pass();
+    pass();
+    const long long before = WrittenBytes();
+    ASSERT_LE(0, before);
+    EXPECT_EQ(3, pass());
+    EXPECT_EQ(3, pass());
+    EXPECT_EQ(before, WrittenBytes());
+
+    store->MoveToRow(block, perBlock + 2);
+    const korva_int32 changed = 424242;
+    block->WriteData(0, &changed, sizeof(changed), 0);
+    pass();
+    EXPECT_LT(before, WrittenBytes());
+    store->MoveToRow(block, perBlock + 2);
+    Support::SqlFixedLengthType<korva_int32> number(m_columns->GetColumn(0)->GetMetadata());
+    block->RetrieveData(0, &number, 0, -1);
+    EXPECT_EQ(changed, *static_cast<korva_int32*>(number.GetBuffer()));
+    // The other rows of that block, and the other blocks, are as they were.
+    for (korva_uint64 row : {perBlock + 1, perBlock + 3, korva_uint64(0), 2 * perBlock + 5})
+    {
+        store->MoveToRow(block, row);
+        CheckRow(block, row);
+    }
 }
 
 TEST(RoundRobinSwapAssistantTest, LimitOneIsRefusedAndEvictionGoesInTurn)

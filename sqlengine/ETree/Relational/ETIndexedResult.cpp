@@ -9,12 +9,14 @@
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/DSIResultSetColumns.h"
 #include "dsi/IColumn.h"
+#include "dsi/MemoryManager.h"
 #include "dsi/TemporaryTable.h"
 #include "sqlengine/Execution/ETIndexComparator.h"
 #include "sqlengine/Execution/ETIndexedTemporaryTable.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Korva
@@ -24,9 +26,19 @@ namespace SQLEngine
 namespace
 {
 const char* const ET_INDEXED_RESULT_SOURCE = "ETree/Relational/ETIndexedResult";
-// Row blocks of the table: 1 MiB each, at most 16 resident under the default memory strategy.
+// Row blocks of the table: 1 MiB each. Under the default memory strategy a table keeps at most a
+// quarter of the row store's budget resident (at least 16 blocks), so that a join's few indexed
+// tables share the budget and a large one does not swap while memory is free.
 const korva_uint32 ET_INDEXED_RESULT_BLOCK_SIZE = 1048576;
-const korva_uint64 ET_INDEXED_RESULT_RESIDENT_BLOCKS = 16;
+const korva_uint64 ET_INDEXED_RESULT_MIN_RESIDENT_BLOCKS = 16;
+const korva_uint64 ET_INDEXED_RESULT_BUDGET_SHARE = 4;
+
+korva_uint64 IndexedResultResidentBlocks()
+{
+    const korva_uint64 budget = DSI::MemoryManager::GetInstance()->GetMemoryLimit();
+    return std::max(ET_INDEXED_RESULT_MIN_RESIDENT_BLOCKS,
+                    budget / ET_INDEXED_RESULT_BUDGET_SHARE / ET_INDEXED_RESULT_BLOCK_SIZE);
+}
 } // namespace
 
 ETIndexedResult::ETIndexedResult(Support::AutoPtr<ETRelationalExpr> in_operand,
@@ -115,7 +127,7 @@ void ETIndexedResult::Open(DSI::DSICursorType)
     }
     m_operand->Open(DSI::DSI_FORWARD_ONLY);
     m_table.Attach(ETIndexUtils::CreateTable(m_columns.Get(), m_operand.Get(), ET_INDEXED_RESULT_BLOCK_SIZE,
-                                             ET_INDEXED_RESULT_RESIDENT_BLOCKS));
+                                             IndexedResultResidentBlocks()));
     for (const std::pair<const korva_uint16, korva_uint16>& entry : m_columnMap)
     {
         if (m_columns->GetColumn(entry.second)->GetMetadata()->IsLOBType())
