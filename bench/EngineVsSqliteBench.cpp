@@ -6,7 +6,7 @@
 // best time of each side, the ratio SQLite / engine (above 1: the engine is faster) and each side's
 // growth per 10x rows. A size whose engine time, foreseen from the last growth, passes the budget
 // (--budget seconds, 20 by default) is skipped and marked so. --only NAME runs one query (for a
-// profile), --rows N one size.
+// profile), --rows N one size, --memory MB the row store's budget (by default the driver's).
 #include "tests/sqlengine/EngineStoreDoubles.h"
 
 #include "SQLEngine/DSIExtPassdownInformation.h"
@@ -16,6 +16,7 @@
 #include "SQLEngine/Parser/PSRootParseNode.h"
 #include "dsi/IColumn.h"
 #include "dsi/IColumns.h"
+#include "dsi/MemoryManager.h"
 #include "sqlengine/AEBuilder/AEAetBuilder.h"
 #include "support/KorvaSettingReader.h"
 #include "support/TypedDataWrapper/SqlData.h"
@@ -294,6 +295,7 @@ int main(int argc, char** argv)
     double budget = 20;
     std::string only;
     long onlyRows = 0;
+    long memoryMegabytes = 0;
     for (int i = 1; i < argc; ++i)
     {
         if (0 == std::strcmp(argv[i], "--full"))
@@ -312,9 +314,14 @@ int main(int argc, char** argv)
         {
             onlyRows = std::atol(argv[++i]);
         }
+        else if ((0 == std::strcmp(argv[i], "--memory")) && (i + 1 < argc))
+        {
+            memoryMegabytes = std::atol(argv[++i]);
+        }
         else
         {
-            std::fprintf(stderr, "usage: %s [--full] [--budget seconds] [--only query] [--rows n]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--full] [--budget seconds] [--only query] [--rows n] [--memory MB]\n",
                          argv[0]);
             return 2;
         }
@@ -327,6 +334,11 @@ int main(int argc, char** argv)
     if (0 < onlyRows)
     {
         sizes = {onlyRows};
+    }
+    if (0 < memoryMegabytes)
+    {
+        DSI::MemoryManager::SetInstance(
+            new DSI::MemoryManager(static_cast<korva_uint32>(std::min(4095L, memoryMegabytes) * 1048576L)));
     }
     const size_t queryCount = sizeof(QUERIES) / sizeof(QUERIES[0]);
     std::vector<std::map<long, Figures>> figures(queryCount);
