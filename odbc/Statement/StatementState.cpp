@@ -580,7 +580,10 @@ SQLRETURN StatementState::SQLRowCount(SQLLEN* out_rowCount)
     {
         throw ODBCInternalException(korva_wstring("InvalidExecResults"));
     }
-    *out_rowCount = result->HasRowCount() ? static_cast<SQLLEN>(result->GetRowCount()) : -1;
+    // A store that has a row count but cannot tell it answers the unsigned unknown count, which
+    // is -1 to the application, never four billion rows.
+    const korva_uint32 count = result->HasRowCount() ? result->GetRowCount() : DSI::DSI_UNKNOWN_ROW_COUNT;
+    *out_rowCount = (DSI::DSI_UNKNOWN_ROW_COUNT == count) ? -1 : static_cast<SQLLEN>(count);
     return SQL_SUCCESS;
 }
 

@@ -254,9 +254,11 @@ def serve_forever(port_file, lifetime, handle, port=0, name="server"):
         threading.Thread(target=handle, args=(client, connections), daemon=True).start()
 
 
-def process_until_closed(processor, client, iprot, oprot, local, name):
+def process_until_closed(processor, client, iprot, oprot, local, name, on_dropped=None):
     """Answers requests until the client goes, or until a scripted fault asked to drop the
-    connection after a reply (local.drop_after_reply); then closes the connection."""
+    connection after a reply (local.drop_after_reply); then closes the connection. on_dropped,
+    when given, runs once the connection is shut down after such a reply (a test waits for it to
+    know that the close has reached the client)."""
     try:
         while True:
             processor.process(iprot, oprot)
@@ -265,6 +267,8 @@ def process_until_closed(processor, client, iprot, oprot, local, name):
                     client.handle.shutdown(socket.SHUT_RDWR)
                 except OSError:
                     pass
+                if on_dropped is not None:
+                    on_dropped()
                 break
     except TTransport.TTransportException:
         pass

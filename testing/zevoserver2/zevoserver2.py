@@ -20,7 +20,8 @@ again on every request, makes chosen calls fail:
 
 "after" lets that many matching requests pass before the fault applies (the third FetchResults
 of a result fails with "after": 2). "drop" closes the TCP connection without answering (after recording the request), and
-"drop_after_reply" closes it right after answering; "delay" sleeps before answering.
+"drop_after_reply" closes it right after answering, then records "ConnectionDropped"; "delay"
+sleeps before answering.
 
 Tables stored as delimited text (the driver's temporary tables) are created, loaded from the test
 WebHDFS service's folder (--hdfs-root) and dropped as delimited.py describes.
@@ -489,7 +490,8 @@ class Server(object):
             client.close()
             return
         data.process_until_closed(self.processor, client, TBinaryProtocol.TBinaryProtocol(itrans),
-                                  TBinaryProtocol.TBinaryProtocol(otrans), LOCAL, "zevoserver2")
+                                  TBinaryProtocol.TBinaryProtocol(otrans), LOCAL, "zevoserver2",
+                                  lambda: record("ConnectionDropped", {}))
 
 
     def serve_http(self, client):

@@ -619,40 +619,42 @@ TEST_F(ZevoCatalogDriverManagerTest, TablesTakesIdentifiersUnderMetadataId)
 // catalog function with the server's text; the statement stays usable and the next call asks again.
 TEST_F(ZevoCatalogDriverManagerTest, ARefusedCatalogRequestFailsTheCallAndIsAskedAgainNextTime)
 {
+    // A catalog request is asked once more in a new session before the failure is reported; a
+    // statement the server refused is never sent again.
     struct Case
     {
         const char* m_method;
         const char* m_match;
         std::function<SQLRETURN(SQLHSTMT)> m_call;
         std::size_t m_rows;
+        const char* m_tries;
     };
     const Case cases[] = {
         {"GetSchemas", "",
          [](SQLHSTMT in_statement)
          { return SQLTables(in_statement, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0); },
-         5},
+         5, "2"},
         {"GetTables", "",
          [](SQLHSTMT in_statement)
          { return SQLTables(in_statement, nullptr, 0, Text("sales"), SQL_NTS, nullptr, 0, nullptr, 0); },
-         1},
+         1, "2"},
         {"GetColumns", "",
          [](SQLHSTMT in_statement) {
              return SQLColumns(in_statement, nullptr, 0, Text("sales"), SQL_NTS, Text("orders"), SQL_NTS,
                                nullptr, 0);
          },
-         2},
+         2, "2"},
         {"ExecuteStatement", "SHOW FUNCTIONS",
          [](SQLHSTMT in_statement)
          { return SQLProcedures(in_statement, nullptr, 0, nullptr, 0, Text("sum"), SQL_NTS); },
-         1},
+         1, "1"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.m_method);
-        Reconnect(
-            std::string(R"({"version": "0.12.0", "faults": [{"method": ")") + c.m_method +
-            R"(", "match": ")" + c.m_match +
-            R"(", "times": 2, "action": "status", "status_code": 3, "error_message": "no catalog today"}]})");
+        Reconnect(std::string(R"({"version": "0.12.0", "faults": [{"method": ")") + c.m_method +
+                  R"(", "match": ")" + c.m_match + R"(", "times": )" + c.m_tries +
+                  R"(, "action": "status", "status_code": 3, "error_message": "no catalog today"}]})");
         ASSERT_EQ(SQL_ERROR, c.m_call(m_statement));
         EXPECT_EQ("HY000", State());
         EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, m_statement), ::testing::HasSubstr("no catalog today"));

@@ -150,8 +150,8 @@ TEST_F(DravoConnectTest, SchemaIsLowerCasedAndItsBackquotesDoubled)
         });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoTCLIServiceClientStatusError");
-    EXPECT_THAT(FirstConnectionSummary(), ElementsAre("OpenSession", "ExecuteStatement:use `odd``name`",
-                                                      "OpenSession", "ExecuteStatement:use `odd``name`"));
+    // The server's answer about the statement itself: it is not sent again.
+    EXPECT_THAT(FirstConnectionSummary(), ElementsAre("OpenSession", "ExecuteStatement:use `odd``name`"));
     EXPECT_THAT(MessageText(*error), ::testing::HasSubstr("Database does not exist: odd`name"));
 }
 

@@ -237,14 +237,19 @@ TEST_F(DravoResultSetTest, FailureOnTheThirdBlockComesAfterTheRowsAlreadyRead)
     EXPECT_EQ(1u, CountRecorded("ExecuteStatement:select n from numbers"));
 }
 
-// The same error on the first block runs the query once more and reads it whole.
-TEST_F(DravoResultSetTest, FailureOnTheFirstBlockRunsTheQueryAgainOnce)
+// An error on the first block is reported with the server's words; the query never runs again,
+// since running it anew could hand rows twice.
+TEST_F(DravoResultSetTest, FailureOnTheFirstBlockIsReportedWithoutRunningTheQueryAgain)
 {
     Prepare("select n from numbers", {{"RowsFetchedPerBlock", "4"}});
     m_server.WriteScript(R"({"faults": [{"method": "FetchResults", "action": "status", "status_code": 3,
                              "error_message": "not ready"}]})");
-    EXPECT_EQ(10u, ReadRows(Execute()).size());
-    EXPECT_EQ(2u, CountRecorded("ExecuteStatement:select n from numbers"));
+    std::unique_ptr<Korva::Support::ErrorException> error = ErrorOf([&] { ReadRows(Execute()); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ("DravoTCLIServiceClientStatusError", error->GetMessageKeyOrText().GetAsUTF8());
+    ASSERT_EQ(2u, error->GetMessageParams().size());
+    EXPECT_EQ("not ready", error->GetMessageParams()[1].GetAsUTF8());
+    EXPECT_EQ(1u, CountRecorded("ExecuteStatement:select n from numbers"));
 }
 
 TEST_F(DravoResultSetTest, ExecutingTwiceReturnsTheRowsTwice)

@@ -134,9 +134,9 @@ TEST_F(DravoExecutionTest, AsynchronousStatementEndingBadlyFailsWithItsState)
         EXPECT_EQ(error->GetMessageParams()[1].GetAsUTF8(),
                   std::string("ExecuteStatement finished with operation state: ") + state);
         const std::vector<std::string> summary = m_server.Summary();
-        // Sent once more on a new session before the failure is raised.
-        EXPECT_EQ(Count(summary, std::string("ExecuteStatement:") + SELECT), 2u) << state;
-        EXPECT_EQ(Count(summary, "OpenSession"), 2u) << state;
+        // An answer about the statement itself: it is never sent again.
+        EXPECT_EQ(Count(summary, std::string("ExecuteStatement:") + SELECT), 1u) << state;
+        EXPECT_EQ(Count(summary, "OpenSession"), 1u) << state;
         m_statement.reset();
     }
 }
@@ -151,21 +151,16 @@ TEST_F(DravoExecutionTest, FinalStateEndsPollingWhateverItsStatus)
     EXPECT_EQ(PollsAfter(m_server.Summary(), std::string("ExecuteStatement:use `default`")), 1u);
 }
 
-TEST_F(DravoExecutionTest, FailedStatusIsRetriedOnceOnANewSession)
+TEST_F(DravoExecutionTest, FailedStatusIsReportedWithoutSendingTheStatementAgain)
 {
     m_server.WriteScript(R"({"faults": [{"id": "once", "method": "ExecuteStatement", "match": "select",
-        "status_code": 3, "error_message": "busy", "error_code": 7, "times": 1}]})");
+        "status_code": 3, "error_message": "table is locked", "error_code": 7, "times": 1}]})");
     IDravoZevoClient* client = StatementClient(SELECT);
-    client->ExecuteAtMostOnce();
-    EXPECT_THAT(m_server.Summary(), ElementsAre("OpenSession", "ExecuteStatement:use `default`",
-                                                "CloseOperation", std::string("ExecuteStatement:") + SELECT,
-                                                "OpenSession", std::string("ExecuteStatement:") + SELECT));
-
-    m_server.WriteScript(R"({"faults": [{"id": "twice", "method": "ExecuteStatement", "match": "select",
-        "status_code": 3, "error_message": "table is locked", "error_code": 7, "times": 2}]})");
-    client->SetQuery(SELECT);
     std::unique_ptr<Korva::Support::ErrorException> error = ErrorOf([&] { client->ExecuteAtMostOnce(); });
+    EXPECT_THAT(m_server.Summary(), ElementsAre("OpenSession", "ExecuteStatement:use `default`",
+                                                "CloseOperation", std::string("ExecuteStatement:") + SELECT));
     ASSERT_TRUE(error);
+    EXPECT_EQ(error->GetStateKey(), Korva::Support::DIAG_HY000);
     EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoTCLIServiceClientStatusError");
     ASSERT_EQ(error->GetMessageParams().size(), 2u);
     EXPECT_EQ(error->GetMessageParams()[0].GetAsUTF8(), "7");
@@ -188,51 +183,38 @@ TEST_F(DravoExecutionTest, FailureWithoutMessageNamesTheOperationAndStatus)
               "TStatus.__isset.sqlState: false");
 }
 
-TEST_F(DravoExecutionTest, QueryIsResentAfterTheConnectionDrops)
+// A connection lost once the request was written, or while its status is polled: the server may
+// have run the statement, so it is never sent again, whatever it is.
+TEST_F(DravoExecutionTest, AStatementWhoseConnectionDropsAfterWritingIsNotSentAgain)
 {
-    m_server.WriteScript(
-        R"({"faults": [{"method": "ExecuteStatement", "match": "select", "action": "drop"}]})");
-    IDravoZevoClient* client = StatementClient(SELECT);
-    client->ExecuteAtMostOnce();
-    EXPECT_TRUE(client->IsExecuted());
-    std::vector<ZevoTest::RecordedRequest> selects;
-    for (const ZevoTest::RecordedRequest& request : m_server.Records())
+    struct Case
     {
-        if (request.Statement() == SELECT)
-        {
-            selects.push_back(request);
-        }
+        const char* m_statement;
+        const char* m_script;
+        bool m_isAsync;
+    };
+    const Case cases[] = {
+        {SELECT, R"({"faults": [{"method": "ExecuteStatement", "match": "select", "action": "drop"}]})",
+         false},
+        {INSERT, R"({"faults": [{"method": "ExecuteStatement", "match": "insert", "action": "drop"}]})",
+         false},
+        {SELECT, R"({"version": "0.12.0", "async_match": "select", "running_polls": 1,
+                     "faults": [{"method": "GetOperationStatus", "action": "drop", "after": 1}]})",
+         true},
+    };
+    for (const Case& c : cases)
+    {
+        m_server.WriteScript(c.m_script);
+        m_connection.reset(NewConnection());
+        IDravoZevoClient* client = StatementClient(c.m_statement, c.m_isAsync);
+        std::unique_ptr<Korva::Support::ErrorException> error = ErrorOf([&] { client->ExecuteAtMostOnce(); });
+        ASSERT_TRUE(error) << c.m_script;
+        EXPECT_EQ(error->GetStateKey(), Korva::Support::DIAG_08S01) << c.m_script;
+        EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoConnectionLost") << c.m_script;
+        EXPECT_EQ(Count(m_server.Summary(), std::string("ExecuteStatement:") + c.m_statement), 1u)
+            << c.m_script;
+        m_statement.reset();
     }
-    ASSERT_EQ(selects.size(), 2u);
-    EXPECT_NE(selects[0].m_connection, selects[1].m_connection);
-    // The session goes on over the new transport.
-    EXPECT_STREQ(selects[0].Fields()["sessionHandle"]["sessionId"]["guid"].GetString(),
-                 selects[1].Fields()["sessionHandle"]["sessionId"]["guid"].GetString());
-}
-
-TEST_F(DravoExecutionTest, QueryIsResentWhenTheConnectionDropsWhilePolling)
-{
-    m_server.WriteScript(R"({"version": "0.12.0", "async_match": "select", "running_polls": 1,
-        "faults": [{"method": "GetOperationStatus", "action": "drop", "times": 1}]})");
-    IDravoZevoClient* client = StatementClient(SELECT, true);
-    client->ExecuteAtMostOnce();
-    // The first poll is the "use" statement's; it is sent again on the new transport.
-    const std::vector<std::string> summary = m_server.Summary();
-    EXPECT_EQ(Count(summary, "ExecuteStatement:use `default`"), 2u);
-    EXPECT_EQ(Count(summary, std::string("ExecuteStatement:") + SELECT), 1u);
-    EXPECT_TRUE(client->IsExecuted());
-}
-
-TEST_F(DravoExecutionTest, OtherStatementIsNotResentAfterTheConnectionDrops)
-{
-    m_server.WriteScript(
-        R"({"faults": [{"method": "ExecuteStatement", "match": "insert", "action": "drop"}]})");
-    IDravoZevoClient* client = StatementClient(INSERT);
-    std::unique_ptr<Korva::Support::ErrorException> error = ErrorOf([&] { client->ExecuteAtMostOnce(); });
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->GetStateKey(), Korva::Support::DIAG_08S01);
-    EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoConnectionLost");
-    EXPECT_EQ(Count(m_server.Summary(), std::string("ExecuteStatement:") + INSERT), 1u);
 }
 
 TEST(DravoStatementKindTest, QueriesAreTheReadingStatements)

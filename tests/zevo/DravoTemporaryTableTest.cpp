@@ -360,8 +360,9 @@ TEST_F(DravoTemporaryTableTest, TheDataFileHoldsOneEscapedLinePerRowUntilItIsLoa
         WriteRow(*table, {V("2"), NUL});
         WriteRow(*table, {V("3"), V("c\\")});
     }
-    // The load fails (the client tries twice), so the file stays where the rows were written.
-    m_server.WriteScript(R"({"faults": [{"method": "ExecuteStatement", "match": "LOAD DATA", "times": 2,
+    // The load fails (a refused statement is never sent twice), so the file stays where the rows
+    // were written.
+    m_server.WriteScript(R"({"faults": [{"method": "ExecuteStatement", "match": "LOAD DATA", "times": 1,
                              "action": "status", "status_code": 3, "error_message": "no load"}]})");
     const std::string zevoName = ZevoName("#t");
     const ZevoTest::CapturedError error =
@@ -374,8 +375,8 @@ TEST_F(DravoTemporaryTableTest, TheDataFileHoldsOneEscapedLinePerRowUntilItIsLoa
     EXPECT_THAT(ReadRows(*reader), ElementsAre("1|a\tb", "2|<null>", "3|c\\"));
     Open("#t", SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY);
     std::vector<std::string> statements = Statements(3);
-    // Two tries of the failed load, then one that succeeds.
-    EXPECT_EQ(3, std::count(statements.begin(), statements.end(), "LOAD DATA INPATH"));
+    // The failed load, then one that succeeds.
+    EXPECT_EQ(2, std::count(statements.begin(), statements.end(), "LOAD DATA INPATH"));
 }
 
 // Cells of approximate numbers carry the shortest text that reads back as the same value.
@@ -444,7 +445,7 @@ TEST_F(DravoTemporaryTableTest, BinaryCellsAreBase64OfTheWholeValue)
         WriteRow(*table, {V("4"), DEFAULT_CELL, DEFAULT_CELL});
         WriteRow(*table, {V("5"), V("\\"), V("1e300")});
     }
-    m_server.WriteScript(R"({"faults": [{"method": "ExecuteStatement", "match": "LOAD DATA", "times": 2,
+    m_server.WriteScript(R"({"faults": [{"method": "ExecuteStatement", "match": "LOAD DATA", "times": 1,
                              "action": "status", "status_code": 3, "error_message": "no load"}]})");
     const std::string zevoName = ZevoName("#t");
     EXPECT_EQ("LoadDataIntoTempTableError",

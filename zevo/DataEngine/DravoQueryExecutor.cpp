@@ -145,7 +145,14 @@ void DravoQueryExecutor::GenerateParameterSetQueries(DSI::IParameterSetIter* in_
 void DravoQueryExecutor::CancelExecute()
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "CancelExecute");
-    throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
+    // A call waiting for rows from the server is broken off and ends as cancelled. A statement
+    // the server runs cannot be stopped: the cancel is declined and the call goes on.
+    IDravoZevoClient* client = m_statement.PeekClient();
+    if ((nullptr != client) && client->InterruptWait())
+    {
+        return;
+    }
+    throw Support::ErrorException(Support::DIAG_HY018, DRAVO_COMPONENT_ID,
                                   Support::korva_wstring("CancelUnsupported"), -1, -1);
 }
 

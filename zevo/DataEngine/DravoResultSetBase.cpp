@@ -40,7 +40,7 @@ DravoResultSetBase::DravoResultSetBase(DravoStatement& in_statement, DravoSettin
       m_client(m_ownClient.IsNull() ? in_statement.GetClient() : m_ownClient.Get()), m_settings(in_settings),
       m_log(in_statement.GetLog()), m_warningListener(in_statement.GetWarningListener()),
       m_isKeyValueRows(false), m_fetchThread(nullptr), m_isColumnInfoInitialized(false),
-      m_isRowParsingRequired(m_client->IsRowParsingRequired())
+      m_isRowParsingRequired(m_client->IsRowParsingRequired()), m_isRestartPending(false)
 {
     m_log->LogFunctionEntrance(NS, CLS, "DravoResultSetBase");
 }
@@ -48,19 +48,29 @@ DravoResultSetBase::DravoResultSetBase(DravoStatement& in_statement, DravoSettin
 DravoResultSetBase::~DravoResultSetBase()
 {
     m_log->LogFunctionEntrance(NS, CLS, "~DravoResultSetBase");
-    if (m_fetchThread != nullptr)
+    ForgetRows();
+}
+
+void DravoResultSetBase::ForgetRows()
+{
+    m_isRestartPending = false;
+    m_currentRowContext.m_currentBuffer = nullptr;
+    m_currentRowContext.m_currentRow = 0;
+    if (m_fetchThread == nullptr)
     {
-        m_fetchThread->Stop();
-        try
-        {
-            m_fetchThread->Join();
-        }
-        catch (...)
-        {
-            // A thread that cannot be waited for is still deleted; its destructor joins once more.
-        }
-        delete m_fetchThread;
+        return;
     }
+    m_fetchThread->Stop();
+    try
+    {
+        m_fetchThread->Join();
+    }
+    catch (...)
+    {
+        // A thread that cannot be waited for is still deleted; its destructor joins once more.
+    }
+    delete m_fetchThread;
+    m_fetchThread = nullptr;
 }
 
 bool DravoResultSetBase::RetrieveData(korva_uint16 in_column, Support::SqlData* io_data,
@@ -152,11 +162,16 @@ void DravoResultSetBase::DoCloseCursor()
 {
     m_log->LogFunctionEntrance(NS, CLS, "DoCloseCursor");
     m_currentRowContext.m_currentBuffer = nullptr;
+    m_isRestartPending = (m_fetchThread != nullptr);
 }
 
 void DravoResultSetBase::MoveToBeforeFirstRow()
 {
     m_log->LogFunctionEntrance(NS, CLS, "MoveToBeforeFirstRow");
+    if (m_fetchThread != nullptr)
+    {
+        m_isRestartPending = true;
+    }
 }
 
 bool DravoResultSetBase::NextBuffer()

@@ -69,7 +69,8 @@ public:
 protected:
     void DoCloseCursor() override;
 
-    // The result cannot rewind; only logs.
+    // Rows cannot be read twice from one execution: a table read again (a rewind, or the cursor
+    // closed and moved again) runs its query anew at its next move.
     void MoveToBeforeFirstRow() override;
 
     bool MoveToNextRow() override;
@@ -93,6 +94,13 @@ protected:
     DravoFetchThread* m_fetchThread;
     bool m_isColumnInfoInitialized;
     bool m_isRowParsingRequired;
+
+    // The cursor went back before its first row after rows were read.
+    bool m_isRestartPending;
+
+    // Stops and deletes the fetch thread and forgets the current block, so that the next move
+    // starts afresh.
+    void ForgetRows();
 
     // Sets up the row context's column information once the columns are known.
     void InitializeColumnInfo();

@@ -37,6 +37,12 @@ struct DravoRowSetBuffer
     bool m_hasClientError = false;
     bool m_isFetchSizeTooBig = false;
     bool m_hasGenericError = false;
+
+    // A cancel broke the wait for this block.
+    bool m_isCanceled = false;
+
+    // The connection failed during the fetch; m_errorMessage holds the transport's words.
+    bool m_isConnectionLost = false;
 };
 } // namespace Dravo
 } // namespace Korva

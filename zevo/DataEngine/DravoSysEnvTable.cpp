@@ -52,6 +52,11 @@ bool DravoSysEnvTable::MoveToNextRow()
     {
         return false;
     }
+    if (m_isRestartPending)
+    {
+        // Read again: the server's rows first, then the local ones, as the first time.
+        m_isReadingLocalRows = false;
+    }
     if (!m_isReadingLocalRows)
     {
         try

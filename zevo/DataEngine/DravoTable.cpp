@@ -46,8 +46,10 @@ const std::map<korva_int16, std::string>& DravoTable::GetSqlTypeToZevoTypeNameMa
 DravoTable::DravoTable(DravoStatement& in_statement, DravoSettings& in_settings,
                        DravoMetadataCache& in_metadataCache, const std::string& in_catalog,
                        const std::string& in_schema, const std::string& in_table)
-    : DravoResultSetBase(in_statement, in_settings, nullptr), m_metadataCache(in_metadataCache),
-      m_catalog(in_catalog), m_schema(in_schema), m_tableName(in_table), m_isQuerySet(false)
+    : DravoResultSetBase(in_statement, in_settings, nullptr,
+                         in_statement.GetClient()->CreateOperationClient()),
+      m_metadataCache(in_metadataCache), m_catalog(in_catalog), m_schema(in_schema), m_tableName(in_table),
+      m_isQuerySet(false)
 {
     m_log->LogFunctionEntrance(NS, CLS, "DravoTable");
     if (in_catalog.empty() || in_schema.empty() || in_table.empty())
@@ -110,8 +112,16 @@ void DravoTable::ExecuteQueryAtMostOnce()
 
 bool DravoTable::MoveToNextRow()
 {
-    // Only the first move may run the query: once rows are being read (or have ended) this
-    // execution has run it.
+    // A table read again in one statement (a join's inner side, a correlated subquery) or in a
+    // new execution of a prepared statement runs its query anew: an execution's rows are read
+    // once.
+    if (m_isRestartPending)
+    {
+        ForgetRows();
+        m_isQuerySet = false;
+    }
+    // Only the first move of an execution may run the query: once rows are being read (or have
+    // ended) this execution has run it.
     if (m_fetchThread == nullptr)
     {
         ExecuteQueryAtMostOnce();

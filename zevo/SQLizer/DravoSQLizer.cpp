@@ -488,6 +488,14 @@ void DravoSQLizer::WriteParameterValue(AEParameter* in_node, std::string& io_tex
         std::string utf8;
         if (Support::ENC_UTF8 == encoding)
         {
+            // Bytes that are not UTF-8 would go into the request as they are, and the server
+            // drops a connection whose request it cannot read.
+            if (!DravoUtils::IsValidUTF8(static_cast<const char*>(data), length))
+            {
+                throw Support::ErrorException(Support::DIAG_22018, DRAVO_COMPONENT_ID,
+                                              korva_wstring("DravoInvalidUTF8Parameter"),
+                                              {korva_wstring(std::to_string(index))}, -1, -1);
+            }
             utf8.assign(static_cast<const char*>(data), length);
         }
         else

@@ -6,6 +6,9 @@
 #include "support/ILogger.h"
 #include "zevo/Core/DravoDriver.h"
 
+#include <unicode/ustring.h>
+
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -445,6 +448,20 @@ std::string DravoUtils::QuoteIdentifier(const std::string& in_identifier)
     }
     quoted += '`';
     return quoted;
+}
+
+bool DravoUtils::IsValidUTF8(const char* in_text, size_t in_length)
+{
+    if (in_length > static_cast<size_t>(INT32_MAX))
+    {
+        return false;
+    }
+    // Measuring the text in UTF-16 reads every sequence and refuses the ill-formed ones.
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t units = 0;
+    u_strFromUTF8(nullptr, 0, &units, in_text, static_cast<int32_t>(in_length), &status);
+    return status == U_ZERO_ERROR || status == U_BUFFER_OVERFLOW_ERROR ||
+           status == U_STRING_NOT_TERMINATED_WARNING;
 }
 
 void DravoUtils::ThrowConnectionLost(const std::string& in_text)

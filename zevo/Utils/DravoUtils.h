@@ -101,6 +101,9 @@ public:
     // never end the quoted identifier early.
     static std::string QuoteIdentifier(const std::string& in_identifier);
 
+    // True when the bytes are well-formed UTF-8.
+    static bool IsValidUTF8(const char* in_text, size_t in_length);
+
     // Raises the error of a statement that may have run when the connection was lost (08S01),
     // which is then never sent again; in_text tells what failed.
     [[noreturn]] static void ThrowConnectionLost(const std::string& in_text);

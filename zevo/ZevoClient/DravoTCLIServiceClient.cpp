@@ -17,6 +17,7 @@
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/DravoFetchResultsReader.h"
 #include "zevo/ZevoClient/DravoRetrievalCell.h"
+#include "zevo/ZevoClient/DravoTCLIServiceSession.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
 #include "zevo/ZevoClient/ThriftTransport/SaslException.h"
@@ -38,6 +39,7 @@ namespace Dravo
 {
 using apache::thrift::TException;
 using apache::thrift::transport::TTransportException;
+using Support::AutoPtr;
 using Support::ErrorException;
 using Support::korva_wstring;
 
@@ -96,6 +98,50 @@ bool IsFinalState(CLI::TOperationState::type in_state)
 {
     ThrowDravoError("DravoZevoError", {DravoUtils::FromUTF8(in_exception.what())});
 }
+
+// The connection failed before the statement was written whole: it did not run.
+[[noreturn]] void ThrowConnectionLostNotSent(const char* in_text)
+{
+    throw ErrorException(Support::DIAG_08S01, DRAVO_COMPONENT_ID, korva_wstring("DravoConnectionLostNotSent"),
+                         {DravoUtils::FromUTF8(in_text)}, -1, -1);
+}
+
+// A cancel broke the wait for a reply.
+struct DravoWaitInterrupted
+{
+};
+
+// Brackets the wait for a reply that a cancel may break.
+class InterruptibleWait
+{
+public:
+    explicit InterruptibleWait(DravoTCLIServiceSession& in_session) : m_session(in_session), m_isOpen(true)
+    {
+        m_session.BeginInterruptibleWait();
+    }
+
+    ~InterruptibleWait()
+    {
+        if (m_isOpen)
+        {
+            m_session.EndInterruptibleWait();
+        }
+    }
+
+    // Ends the wait; true when a cancel broke it.
+    bool End()
+    {
+        m_isOpen = false;
+        return m_session.EndInterruptibleWait();
+    }
+
+    InterruptibleWait(const InterruptibleWait&) = delete;
+    InterruptibleWait& operator=(const InterruptibleWait&) = delete;
+
+private:
+    DravoTCLIServiceSession& m_session;
+    bool m_isOpen;
+};
 
 void LogSignature(Support::ILogger& in_log, const char* in_function, const std::string& in_signature,
                   const std::string& in_arguments)
@@ -162,11 +208,13 @@ bool ReadDravoServerTimestamp(const char* in_text, korva_uint32 in_length, Suppo
 DravoTCLIServiceClient::DravoTCLIServiceClient(Support::ILogger& in_log, DravoSettings& in_settings,
                                                Support::IWarningListener& in_warningListener,
                                                Support::IWarningListener* in_statementWarningListener,
-                                               DravoZevoClientFactory& in_factory)
+                                               DravoZevoClientFactory& in_factory,
+                                               std::shared_ptr<DravoTCLIServiceSession> in_session)
     : m_log(in_log), m_settings(in_settings), m_warningListener(in_warningListener),
-      m_statementWarningListener(in_statementWarningListener), m_factory(in_factory), m_isExecuted(false),
-      m_hasFetchedRows(false), m_hasFunctions(false), m_thriftClient(nullptr), m_resultSetMetadata(nullptr),
-      m_sessionHandle(nullptr), m_requestCount(0)
+      m_statementWarningListener(in_statementWarningListener), m_factory(in_factory),
+      m_session(in_session ? std::move(in_session) : std::make_shared<DravoTCLIServiceSession>()),
+      m_isExecuted(false), m_hasFetchedRows(false), m_hasFunctions(false), m_hasOpenOperation(false),
+      m_resultSetMetadata(nullptr)
 {
     m_log.LogFunctionEntrance(NS, CLS, "DravoTCLIServiceClient");
     m_fetchRequest.orientation = CLI::TFetchOrientation::FETCH_NEXT;
@@ -178,68 +226,86 @@ DravoTCLIServiceClient::~DravoTCLIServiceClient()
     m_log.LogFunctionEntrance(NS, CLS, "~DravoTCLIServiceClient");
     try
     {
-        if (m_sessionHandle != nullptr)
+        // The operation is closed over the transport as it is: never a new connection for that.
+        DravoTCLIServiceExchange exchange(*m_session);
+        if (m_session->m_thriftClient != nullptr && !m_session->m_isBroken && !m_session->IsClosedByServer())
         {
-            CLI::TCloseSessionReq request;
-            request.sessionHandle = *m_sessionHandle;
-            CLI::TCloseSessionResp reply;
-            GetZevoThriftClient()->CloseSession(reply, request);
+            CloseOwnOperation();
         }
     }
     catch (...)
     {
     }
-    try
-    {
-        if (m_thriftClient != nullptr)
-        {
-            m_thriftClient->getInputProtocol()->getTransport()->close();
-        }
-    }
-    catch (...)
-    {
-    }
-    delete m_sessionHandle;
     delete m_resultSetMetadata;
-    delete m_thriftClient;
+}
+
+AutoPtr<IDravoZevoClient> DravoTCLIServiceClient::CreateOperationClient()
+{
+    return AutoPtr<IDravoZevoClient>(new DravoTCLIServiceClient(
+        m_log, m_settings, m_warningListener, m_statementWarningListener, m_factory, m_session));
+}
+
+bool DravoTCLIServiceClient::InterruptWait()
+{
+    return m_session->Interrupt();
 }
 
 CLI::TCLIServiceClient* DravoTCLIServiceClient::GetZevoThriftClient()
 {
-    if (m_thriftClient == nullptr)
+    DravoTCLIServiceSession& session = *m_session;
+    if (session.m_thriftClient == nullptr)
     {
         CreateZevoThriftClient();
     }
-    else if (m_settings.m_authMech >= 5 && m_settings.m_authMech <= 8 && m_requestCount > MAX_HTTP_REQUESTS)
+    else if (session.m_isBroken || (m_settings.m_authMech >= 5 && m_settings.m_authMech <= 8 &&
+                                    session.m_requestCount > MAX_HTTP_REQUESTS))
     {
         Reconnect();
     }
-    return m_thriftClient;
+    return session.m_thriftClient;
+}
+
+CLI::TCLIServiceClient* DravoTCLIServiceClient::GetZevoThriftClientForRequest()
+{
+    CLI::TCLIServiceClient* client = GetZevoThriftClient();
+    if (m_session->IsClosedByServer())
+    {
+        m_log.LogDebug(NS, CLS, "GetZevoThriftClientForRequest",
+                       "The server closed the connection; reconnecting before the request.");
+        Reconnect();
+        client = m_session->m_thriftClient;
+    }
+    return client;
 }
 
 void DravoTCLIServiceClient::CreateZevoThriftClient()
 {
-    delete m_thriftClient;
-    m_thriftClient = nullptr;
+    DravoTCLIServiceSession& session = *m_session;
+    delete session.m_thriftClient;
+    session.m_thriftClient = nullptr;
+    session.m_socket.reset();
     if (m_settings.m_authMech >= 5 && m_settings.m_authMech <= 8)
     {
-        m_thriftClient = m_factory.CreateZS2ThriftClientForHostedZevo(m_requestCount);
+        session.m_thriftClient =
+            m_factory.CreateZS2ThriftClientForHostedZevo(session.m_requestCount, &session.m_socket);
     }
     else
     {
-        m_thriftClient = m_factory.CreateZS2ThriftClientForNonHostedZevo();
+        session.m_thriftClient = m_factory.CreateZS2ThriftClientForNonHostedZevo(&session.m_socket);
     }
-    m_thriftClient->getInputProtocol()->getTransport()->open();
+    session.m_isBroken = false;
+    session.m_thriftClient->getInputProtocol()->getTransport()->open();
 }
 
 void DravoTCLIServiceClient::Reconnect()
 {
-    if (m_thriftClient != nullptr)
+    DravoTCLIServiceSession& session = *m_session;
+    if (session.m_thriftClient != nullptr)
     {
         try
         {
             std::shared_ptr<apache::thrift::transport::TTransport> transport =
-                m_thriftClient->getInputProtocol()->getTransport();
+                session.m_thriftClient->getInputProtocol()->getTransport();
             if (transport->isOpen())
             {
                 transport->close();
@@ -248,18 +314,20 @@ void DravoTCLIServiceClient::Reconnect()
         catch (const TException&)
         {
         }
-        delete m_thriftClient;
-        m_thriftClient = nullptr;
+        delete session.m_thriftClient;
+        session.m_thriftClient = nullptr;
     }
     CreateZevoThriftClient();
-    m_requestCount = 0;
+    session.m_requestCount = 0;
 }
 
-const CLI::TSessionHandle& DravoTCLIServiceClient::GetSessionHandle(bool in_forceNew)
+CLI::TSessionHandle DravoTCLIServiceClient::GetSessionHandle(bool in_forceNew)
 {
-    if (m_sessionHandle != nullptr && !in_forceNew)
+    DravoTCLIServiceExchange exchange(*m_session);
+    CLI::TSessionHandle*& sessionHandle = m_session->m_sessionHandle;
+    if (sessionHandle != nullptr && !in_forceNew)
     {
-        return *m_sessionHandle;
+        return *sessionHandle;
     }
     const char* fn = "GetSessionHandle";
     m_log.LogDebug(NS, CLS, fn, "Getting new session handle.");
@@ -283,12 +351,12 @@ const CLI::TSessionHandle& DravoTCLIServiceClient::GetSessionHandle(bool in_forc
     request.__isset.configuration = sendConfiguration;
 
     CLI::TOpenSessionResp reply;
-    GetZevoThriftClient()->OpenSession(reply, request);
+    GetZevoThriftClientForRequest()->OpenSession(reply, request);
     ThrowOnNotSuccess(reply.status, "OpenSession", m_log);
 
     CLI::TSessionHandle* handle = new CLI::TSessionHandle(reply.sessionHandle);
-    delete m_sessionHandle;
-    m_sessionHandle = handle;
+    delete sessionHandle;
+    sessionHandle = handle;
 
     if (m_settings.m_applySspWithQueries)
     {
@@ -296,27 +364,32 @@ const CLI::TSessionHandle& DravoTCLIServiceClient::GetSessionHandle(bool in_forc
         for (const auto& property : m_settings.m_serverSideProperties)
         {
             CLI::TExecuteStatementReq setRequest;
-            setRequest.sessionHandle = *m_sessionHandle;
+            setRequest.sessionHandle = *sessionHandle;
             setRequest.statement = std::string(SET_PREFIX) + property.first + "=" + property.second;
             setRequest.__isset.confOverlay = true;
             setRequest.runAsync = false;
             setRequest.__isset.runAsync = true;
             m_log.LogDebug(NS, CLS, fn, "Apply SSP with query: %s", setRequest.statement.c_str());
             CLI::TExecuteStatementResp setReply;
-            GetZevoThriftClient()->ExecuteStatement(setReply, setRequest);
+            GetZevoThriftClientForRequest()->ExecuteStatement(setReply, setRequest);
             CloseOperation(setReply.operationHandle);
         }
     }
-    return *m_sessionHandle;
+    return *sessionHandle;
 }
 
 void DravoTCLIServiceClient::Execute(CLI::TExecuteStatementReq& in_request,
-                                     CLI::TExecuteStatementResp& out_reply, bool& io_reachedServer)
+                                     CLI::TExecuteStatementResp& out_reply, ExecuteFate& io_fate)
 {
-    CLI::TCLIServiceClient* client = GetZevoThriftClient();
-    client->send_ExecuteStatement(in_request);
-    io_reachedServer = true;
-    client->recv_ExecuteStatement(out_reply);
+    io_fate = EXECUTE_NOT_SENT;
+    {
+        DravoTCLIServiceExchange exchange(*m_session);
+        CLI::TCLIServiceClient* client = GetZevoThriftClientForRequest();
+        client->send_ExecuteStatement(in_request);
+        io_fate = EXECUTE_SENT;
+        client->recv_ExecuteStatement(out_reply);
+        io_fate = EXECUTE_ANSWERED;
+    }
 
     const bool poll =
         out_reply.status.statusCode == CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS ||
@@ -329,10 +402,12 @@ void DravoTCLIServiceClient::Execute(CLI::TExecuteStatementReq& in_request,
     CLI::TGetOperationStatusReq statusRequest;
     statusRequest.operationHandle = out_reply.operationHandle;
     CLI::TGetOperationStatusResp answer;
+    io_fate = EXECUTE_POLLED;
     while (true)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(m_settings.m_asyncExecPollInterval));
         answer = CLI::TGetOperationStatusResp();
+        DravoTCLIServiceExchange exchange(*m_session);
         GetZevoThriftClient()->GetOperationStatus(answer, statusRequest);
         // A missing state cannot be waited on; it counts as unknown, which ends the wait.
         const CLI::TOperationState::type state =
@@ -365,6 +440,7 @@ void DravoTCLIServiceClient::Execute(CLI::TExecuteStatementReq& in_request,
 void DravoTCLIServiceClient::Execute(CLI::TExecuteStatementResp& out_reply, const std::string& in_statement)
 {
     LogSignature(m_log, "Execute", "Execute()", "");
+    ExecuteFate fate = EXECUTE_NOT_SENT;
     try
     {
         CLI::TExecuteStatementReq request;
@@ -374,31 +450,53 @@ void DravoTCLIServiceClient::Execute(CLI::TExecuteStatementResp& out_reply, cons
         request.runAsync = m_settings.m_asyncExecEnabled;
         request.__isset.runAsync = true;
 
-        bool reachedServer = false;
+        // A statement is sent again only when it provably never reached the server, and only
+        // when it just reads: a statement that changes data, or one the server may have run, is
+        // never sent twice.
+        const bool onlyReads = IsQuery(in_statement);
         try
         {
-            Execute(request, out_reply, reachedServer);
+            Execute(request, out_reply, fate);
         }
         catch (const TTransportException& e)
         {
-            if (reachedServer && !IsQuery(in_statement))
+            if (fate != EXECUTE_NOT_SENT)
             {
                 DravoUtils::ThrowConnectionLost(e.what());
             }
-            Reconnect();
-            Execute(request, out_reply, reachedServer);
+            if (!onlyReads)
+            {
+                ThrowConnectionLostNotSent(e.what());
+            }
+            Execute(request, out_reply, fate);
         }
 
-        if (out_reply.status.statusCode != CLI::TStatusCode::SUCCESS_STATUS)
+        // The session is gone and the server said so before running the statement.
+        if (fate == EXECUTE_ANSWERED &&
+            out_reply.status.statusCode == CLI::TStatusCode::INVALID_HANDLE_STATUS)
         {
             request.sessionHandle = GetSessionHandle(true);
-            Execute(request, out_reply, reachedServer);
+            if (onlyReads)
+            {
+                Execute(request, out_reply, fate);
+            }
+        }
+        if (out_reply.status.statusCode != CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS)
+        {
             ThrowOnNotSuccess(out_reply.status, "ExecuteStatement", m_log);
         }
     }
     catch (const ErrorException&)
     {
         throw;
+    }
+    catch (const TTransportException& e)
+    {
+        if (fate == EXECUTE_NOT_SENT)
+        {
+            ThrowConnectionLostNotSent(e.what());
+        }
+        DravoUtils::ThrowConnectionLost(e.what());
     }
     catch (const TException& e)
     {
@@ -444,11 +542,13 @@ void DravoTCLIServiceClient::Execute()
     {
         ThrowDravoError("DravoExecuteNullQueryError", {});
     }
+    CloseOwnOperation();
     ExecuteUseDatabaseQuery();
     CLI::TExecuteStatementResp reply;
     Execute(reply, m_query);
     m_metadataRequest.operationHandle = reply.operationHandle;
     m_fetchRequest.operationHandle = reply.operationHandle;
+    m_hasOpenOperation = true;
     m_isExecuted = true;
 }
 
@@ -476,6 +576,14 @@ void DravoTCLIServiceClient::OnEndOfData()
 void DravoTCLIServiceClient::SetQuery(const std::string& in_query)
 {
     LogSignature(m_log, "SetQuery", "SetQuery(const korva_string& in_query)", in_query);
+    // The previous query's operation is done with; a failure to close it does not stop the next.
+    try
+    {
+        CloseOwnOperation();
+    }
+    catch (const ErrorException&)
+    {
+    }
     delete m_resultSetMetadata;
     m_resultSetMetadata = nullptr;
     m_isExecuted = false;
@@ -507,6 +615,16 @@ void DravoTCLIServiceClient::TestConnection()
     ExecuteUseDatabaseQuery();
 }
 
+void DravoTCLIServiceClient::CloseOwnOperation()
+{
+    if (!m_hasOpenOperation)
+    {
+        return;
+    }
+    m_hasOpenOperation = false;
+    CloseOperation(m_fetchRequest.operationHandle);
+}
+
 void DravoTCLIServiceClient::CloseOperation(const CLI::TOperationHandle& in_handle)
 {
     try
@@ -514,7 +632,8 @@ void DravoTCLIServiceClient::CloseOperation(const CLI::TOperationHandle& in_hand
         CLI::TCloseOperationReq request;
         request.operationHandle = in_handle;
         CLI::TCloseOperationResp reply;
-        GetZevoThriftClient()->CloseOperation(reply, request);
+        DravoTCLIServiceExchange exchange(*m_session);
+        GetZevoThriftClientForRequest()->CloseOperation(reply, request);
     }
     catch (const ErrorException&)
     {
@@ -593,9 +712,15 @@ void DravoTCLIServiceClient::ThrowOnNotSuccess(const CLI::TStatus& in_status, co
                     in_operation.c_str(), text.c_str());
     if (!in_status.errorMessage.empty())
     {
-        ThrowDravoError("DravoTCLIServiceClientStatusError",
-                        {korva_wstring(std::to_string(in_status.errorCode)),
-                         DravoUtils::FromUTF8(in_status.errorMessage)});
+        // The server's syntax and semantic errors (its SQL state of class 42) are the
+        // application's to mend: 42000 with the server's own words.
+        const bool isSyntaxOrAccessError =
+            in_status.sqlState.size() == 5 && in_status.sqlState.compare(0, 2, "42") == 0;
+        throw ErrorException(isSyntaxOrAccessError ? Support::DIAG_42000 : Support::DIAG_HY000,
+                             DRAVO_COMPONENT_ID, korva_wstring("DravoTCLIServiceClientStatusError"),
+                             {korva_wstring(std::to_string(in_status.errorCode)),
+                              DravoUtils::FromUTF8(in_status.errorMessage)},
+                             -1, -1);
     }
     ThrowDravoError("ErrorFromZevoWithEmptyErrorMsg", {DravoUtils::FromUTF8(in_operation + " " + text)});
 }
@@ -633,18 +758,36 @@ void DravoTCLIServiceClient::FetchNRowsInternal(DravoRowSetBuffer& io_buffer,
 {
     // A reply that leaves its status out must not inherit an earlier one.
     io_buffer.m_fetchResultsResp.status = CLI::TStatus();
-    CLI::TCLIServiceClient* client = GetZevoThriftClient();
-    if (in_isCompact)
     {
-        io_buffer.m_isCompact = true;
-        client->send_FetchResults(in_request);
-        DravoFetchResultsReader::ReadReply(*client->getInputProtocol(), io_buffer.m_fetchResultsResp,
-                                           io_buffer.m_block);
-    }
-    else
-    {
-        io_buffer.m_isCompact = false;
-        client->FetchResults(io_buffer.m_fetchResultsResp, in_request);
+        DravoTCLIServiceExchange exchange(*m_session);
+        CLI::TCLIServiceClient* client = GetZevoThriftClientForRequest();
+        // A cancel may break the exchange from the moment the request starts out.
+        InterruptibleWait wait(*m_session);
+        try
+        {
+            client->send_FetchResults(in_request);
+            if (in_isCompact)
+            {
+                io_buffer.m_isCompact = true;
+                DravoFetchResultsReader::ReadReply(*client->getInputProtocol(), io_buffer.m_fetchResultsResp,
+                                                   io_buffer.m_block);
+            }
+            else
+            {
+                io_buffer.m_isCompact = false;
+                client->recv_FetchResults(io_buffer.m_fetchResultsResp);
+            }
+        }
+        catch (...)
+        {
+            if (wait.End())
+            {
+                throw DravoWaitInterrupted();
+            }
+            throw;
+        }
+        // A reply read whole before the cancel took effect stands; the transport is rebuilt.
+        wait.End();
     }
     if (in_checkStatus)
     {
@@ -663,6 +806,11 @@ void DravoTCLIServiceClient::FetchNRowsInternal(DravoRowSetBuffer& io_buffer,
         }
     }
     m_hasFetchedRows = false;
+    if (&in_request == &m_fetchRequest)
+    {
+        CloseOwnOperation();
+        return;
+    }
     CloseOperation(in_request.operationHandle);
 }
 
@@ -671,28 +819,15 @@ void DravoTCLIServiceClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int3
     LogSignature(m_log, "FetchNRows",
                  "FetchNRows(std::vector<korva_string>& out_rows, korva_int32 in_numRows)",
                  "in_numRows=\"" + std::to_string(in_rowCount) + "\"");
-    const bool hadFetchedRows = m_hasFetchedRows;
     io_buffer.m_isFetchSizeTooBig = false;
     io_buffer.m_hasGenericError = false;
+    io_buffer.m_isCanceled = false;
+    io_buffer.m_isConnectionLost = false;
     try
     {
-        try
-        {
-            FetchNRowsInternal(io_buffer, m_fetchRequest, false, true);
-        }
-        catch (const TTransportException&)
-        {
-            Reconnect();
-            FetchNRowsInternal(io_buffer, m_fetchRequest, false, true);
-        }
-        // Only a result that has delivered nothing yet may run again: running it after rows were
-        // read would hand the reader those rows a second time.
-        if (!hadFetchedRows &&
-            io_buffer.m_fetchResultsResp.status.statusCode != CLI::TStatusCode::SUCCESS_STATUS)
-        {
-            Execute();
-            FetchNRowsInternal(io_buffer, m_fetchRequest, false, true);
-        }
+        // A fetch is never sent again nor its query run again: the server may have moved past
+        // the rows of a lost reply, and running the query anew would give rows twice.
+        FetchNRowsInternal(io_buffer, m_fetchRequest, false, true);
         // The end of the data is left for the reader to mark (OnEndOfData): clearing the executed
         // flag here would let a reader still on the last block run the query again.
         if (io_buffer.m_hasRows)
@@ -703,6 +838,15 @@ void DravoTCLIServiceClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int3
     catch (const sasl::SaslExceedRecBufSizeException&)
     {
         io_buffer.m_isFetchSizeTooBig = true;
+    }
+    catch (const DravoWaitInterrupted&)
+    {
+        io_buffer.m_isCanceled = true;
+    }
+    catch (const TTransportException& e)
+    {
+        io_buffer.m_isConnectionLost = true;
+        io_buffer.m_errorMessage = e.what();
     }
     catch (const TException& e)
     {
@@ -726,6 +870,15 @@ void DravoTCLIServiceClient::ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer)
     if (io_buffer.m_isFetchSizeTooBig)
     {
         ThrowDravoError("DravoFetchSizeTooBig", {});
+    }
+    if (io_buffer.m_isCanceled)
+    {
+        throw ErrorException(Support::DIAG_HY008, DRAVO_COMPONENT_ID, korva_wstring("DravoWaitCanceled"), -1,
+                             -1);
+    }
+    if (io_buffer.m_isConnectionLost)
+    {
+        DravoUtils::ThrowConnectionLost(io_buffer.m_errorMessage);
     }
     ThrowOnNotSuccess(io_buffer.m_fetchResultsResp.status, "FetchResults", m_log);
     if (io_buffer.m_hasGenericError)
@@ -1112,22 +1265,26 @@ CLI::TGetResultSetMetadataResp* DravoTCLIServiceClient::GetZevoResultSetSchem()
         return m_resultSetMetadata;
     }
     m_resultSetMetadata = new CLI::TGetResultSetMetadataResp();
+    // Asking for the columns only reads: it may be asked again on a new connection. The query
+    // itself never runs again for them.
     try
     {
-        GetZevoThriftClient()->GetResultSetMetadata(*m_resultSetMetadata, m_metadataRequest);
+        DravoTCLIServiceExchange exchange(*m_session);
+        GetZevoThriftClientForRequest()->GetResultSetMetadata(*m_resultSetMetadata, m_metadataRequest);
     }
     catch (const TTransportException&)
     {
-        Reconnect();
+        DravoTCLIServiceExchange exchange(*m_session);
+        *m_resultSetMetadata = CLI::TGetResultSetMetadataResp();
         GetZevoThriftClient()->GetResultSetMetadata(*m_resultSetMetadata, m_metadataRequest);
     }
-    // A query whose rows were already read is never run again, so that no row comes twice.
-    if (!m_hasFetchedRows && m_resultSetMetadata->status.statusCode != CLI::TStatusCode::SUCCESS_STATUS)
+    if (m_resultSetMetadata->status.statusCode != CLI::TStatusCode::SUCCESS_STATUS)
     {
-        Execute();
-        GetZevoThriftClient()->GetResultSetMetadata(*m_resultSetMetadata, m_metadataRequest);
+        CLI::TStatus status = m_resultSetMetadata->status;
+        delete m_resultSetMetadata;
+        m_resultSetMetadata = nullptr;
+        ThrowOnNotSuccess(status, "GetResultSetMetadata", m_log);
     }
-    ThrowOnNotSuccess(m_resultSetMetadata->status, "GetResultSetMetadata", m_log);
     return m_resultSetMetadata;
 }
 
@@ -1205,21 +1362,27 @@ void DravoTCLIServiceClient::CallCatalog(Request& io_request, Reply& out_reply,
                                          void (CLI::TCLIServiceClient::*in_call)(Reply&, const Request&),
                                          const char* in_operation)
 {
+    // A catalog request only reads: it may be sent again on a new connection or in a new session.
     io_request.sessionHandle = GetSessionHandle(false);
     try
     {
-        (GetZevoThriftClient()->*in_call)(out_reply, io_request);
+        DravoTCLIServiceExchange exchange(*m_session);
+        (GetZevoThriftClientForRequest()->*in_call)(out_reply, io_request);
     }
     catch (const TTransportException&)
     {
-        Reconnect();
+        DravoTCLIServiceExchange exchange(*m_session);
+        out_reply = Reply();
         (GetZevoThriftClient()->*in_call)(out_reply, io_request);
     }
     if (out_reply.status.statusCode != CLI::TStatusCode::SUCCESS_STATUS)
     {
         io_request.sessionHandle = GetSessionHandle(true);
         out_reply = Reply();
-        (GetZevoThriftClient()->*in_call)(out_reply, io_request);
+        {
+            DravoTCLIServiceExchange exchange(*m_session);
+            (GetZevoThriftClientForRequest()->*in_call)(out_reply, io_request);
+        }
         ThrowOnNotSuccess(out_reply.status, in_operation, m_log);
     }
 }

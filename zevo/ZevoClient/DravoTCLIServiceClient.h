@@ -9,7 +9,7 @@
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
 #include <map>
-
+#include <memory>
 #include <string>
 
 namespace Korva
@@ -26,20 +26,27 @@ namespace CLI
 {
 class TCLIServiceClient;
 }
+class DravoTCLIServiceSession;
 class DravoZevoClientFactory;
 struct DravoSettings;
 
 class DravoTCLIServiceClient : public IDravoZevoClient
 {
 public:
-    // in_statementWarningListener is null for the connection client; nothing is opened here.
+    // in_statementWarningListener is null for the connection client; nothing is opened here. A
+    // client given a session shares its transport and session; otherwise it has its own.
     DravoTCLIServiceClient(Support::ILogger& in_log, DravoSettings& in_settings,
                            Support::IWarningListener& in_warningListener,
                            Support::IWarningListener* in_statementWarningListener,
-                           DravoZevoClientFactory& in_factory);
+                           DravoZevoClientFactory& in_factory,
+                           std::shared_ptr<DravoTCLIServiceSession> in_session = nullptr);
 
-    // Closes the session and the transport, swallowing every failure.
+    // Closes this client's open operation; the last client of a session closes the session and
+    // the transport. Every failure is swallowed.
     ~DravoTCLIServiceClient() override;
+
+    Support::AutoPtr<IDravoZevoClient> CreateOperationClient() override;
+    bool InterruptWait() override;
 
     void AddSysEnvTableRowTorBuffer(const std::string& in_key, const std::string& in_value,
                                     DravoRowSetBuffer& io_buffer) override;
@@ -102,9 +109,12 @@ private:
                                    const CLI::TOperationHandle& in_handle);
 
     // One FetchResults call into the buffer, its rows into the compact block or into the reply;
-    // closes the operation when no rows came.
+    // closes the operation when no rows came. A cancel may break the wait for the reply.
     void FetchNRowsInternal(DravoRowSetBuffer& io_buffer, CLI::TFetchResultsReq& in_request,
                             bool in_checkStatus, bool in_isCompact);
+
+    // Closes the stored query's operation when it is open.
+    void CloseOwnOperation();
 
     // The values of the current row, for splitting a key-value row in place.
     static std::vector<CLI::TColumnValue>& KeyValueRow(DravoResultSetCurrentRowContext& io_context);
@@ -126,15 +136,30 @@ private:
     void PostWarning(const char* in_key, const std::vector<Support::korva_wstring>& in_params,
                      korva_int32 in_row, korva_int32 in_column);
 
+    // The transport, rebuilt first when it is broken or has served its requests; the caller
+    // holds the exchange lock.
     CLI::TCLIServiceClient* GetZevoThriftClient();
     void CreateZevoThriftClient();
     void Reconnect();
-    const CLI::TSessionHandle& GetSessionHandle(bool in_forceNew);
 
-    // One ExecuteStatement with status polling; io_reachedServer turns true once the request has
-    // been written whole.
+    // GetZevoThriftClient, rebuilding also a transport the server has closed: for a request that
+    // is about to be written.
+    CLI::TCLIServiceClient* GetZevoThriftClientForRequest();
+    // A copy: another client of the session may replace the session meanwhile.
+    CLI::TSessionHandle GetSessionHandle(bool in_forceNew);
+
+    // How far one ExecuteStatement got.
+    enum ExecuteFate
+    {
+        EXECUTE_NOT_SENT, // the request was not written whole: the server cannot have run it
+        EXECUTE_SENT,     // written, no answer read
+        EXECUTE_ANSWERED, // the server answered the request itself
+        EXECUTE_POLLED    // the answer is the last status poll's
+    };
+
+    // One ExecuteStatement with status polling; io_fate tells how far it got.
     void Execute(CLI::TExecuteStatementReq& in_request, CLI::TExecuteStatementResp& out_reply,
-                 bool& io_reachedServer);
+                 ExecuteFate& io_fate);
 
     // A statement in the current session, with its retries.
     void Execute(CLI::TExecuteStatementResp& out_reply, const std::string& in_statement);
@@ -147,16 +172,18 @@ private:
     Support::IWarningListener& m_warningListener;
     Support::IWarningListener* m_statementWarningListener;
     DravoZevoClientFactory& m_factory;
+    std::shared_ptr<DravoTCLIServiceSession> m_session;
     bool m_isExecuted;
     bool m_hasFetchedRows;
     bool m_hasFunctions;
+
+    // The stored query's operation is open on the server: closed at the end of its rows, before
+    // another query runs, or with the client.
+    bool m_hasOpenOperation;
     std::string m_query;
-    CLI::TCLIServiceClient* m_thriftClient;
     CLI::TGetResultSetMetadataResp* m_resultSetMetadata;
-    CLI::TSessionHandle* m_sessionHandle;
     CLI::TGetResultSetMetadataReq m_metadataRequest;
     CLI::TFetchResultsReq m_fetchRequest;
-    korva_uint16 m_requestCount;
 };
 } // namespace Dravo
 } // namespace Korva

@@ -345,6 +345,11 @@ void DravoThriftZevoClient::Execute()
     Execute(m_query);
 }
 
+Support::AutoPtr<IDravoZevoClient> DravoThriftZevoClient::CreateOperationClient()
+{
+    return m_factory.CreateClient(m_statementWarningListener);
+}
+
 void DravoThriftZevoClient::ExecuteAtMostOnce()
 {
     LogSignature(m_log, "ExecuteAtMostOnce", "ExecuteAtMostOnce()", "");

@@ -47,6 +47,9 @@ public:
 
     void AddSysEnvTableRowTorBuffer(const std::string& in_key, const std::string& in_value,
                                     DravoRowSetBuffer& io_buffer) override;
+    // A client with a connection of its own: the server runs one query per connection.
+    Support::AutoPtr<IDravoZevoClient> CreateOperationClient() override;
+
     void ExecuteAtMostOnce() override;
     void FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount) override;
     const std::vector<std::string>& GetFunctions() override;

@@ -97,11 +97,16 @@ MakeBinaryProtocol(std::shared_ptr<Transport> in_transport, const DravoSettings&
 
 std::shared_ptr<apache::thrift::protocol::TProtocol>
 CreateTProtocolForNonHostedZevo(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
-                                Support::ILogger& in_log)
+                                Support::ILogger& in_log,
+                                std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr)
 {
     // The binary protocol over the concrete transport: reading a value calls no virtual function
     // of the transport, and the FetchResults reader uses the protocol through its concrete type.
     std::shared_ptr<apache::thrift::transport::TSocket> socket = CreateTSocket(in_factory, in_settings);
+    if (out_socket != nullptr)
+    {
+        *out_socket = socket;
+    }
     if (in_settings.m_zevoServerType == 2 && in_settings.m_authMech >= 1 && in_settings.m_authMech <= 4)
     {
         return MakeBinaryProtocol<apache::thrift::transport::TSaslTransport>(
@@ -169,9 +174,10 @@ ZS1::ThriftZevoClient* DravoZevoClientFactory::CreateZS1ThriftClient()
     return new ZS1::ThriftZevoClient(CreateTProtocolForNonHostedZevo(*this, m_settings, m_log));
 }
 
-CLI::TCLIServiceClient* DravoZevoClientFactory::CreateZS2ThriftClientForNonHostedZevo()
+CLI::TCLIServiceClient* DravoZevoClientFactory::CreateZS2ThriftClientForNonHostedZevo(
+    std::shared_ptr<apache::thrift::transport::TSocket>* out_socket)
 {
-    return new CLI::TCLIServiceClient(CreateTProtocolForNonHostedZevo(*this, m_settings, m_log));
+    return new CLI::TCLIServiceClient(CreateTProtocolForNonHostedZevo(*this, m_settings, m_log, out_socket));
 }
 
 korva_int32 DravoZevoClientFactory::GetContainerSizeLimit(const DravoSettings& in_settings)
@@ -204,10 +210,14 @@ std::string DravoZevoClientFactory::GetHttpHostHeader(const DravoSettings& in_se
     return host;
 }
 
-CLI::TCLIServiceClient*
-DravoZevoClientFactory::CreateZS2ThriftClientForHostedZevo(korva_uint16& io_requestCount)
+CLI::TCLIServiceClient* DravoZevoClientFactory::CreateZS2ThriftClientForHostedZevo(
+    korva_uint16& io_requestCount, std::shared_ptr<apache::thrift::transport::TSocket>* out_socket)
 {
     std::shared_ptr<apache::thrift::transport::TSocket> socket = CreateTSocket(*this, m_settings);
+    if (out_socket != nullptr)
+    {
+        *out_socket = socket;
+    }
     std::shared_ptr<apache::thrift::transport::TTransport> transport = std::make_shared<DravoTHttpClient>(
         socket, GetHttpHostHeader(m_settings),
         UsesTls(m_settings) ? m_settings.m_basicCredentials : std::string(), m_settings.m_httpPath,

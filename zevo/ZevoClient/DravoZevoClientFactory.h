@@ -20,8 +20,9 @@ class TProtocol;
 }
 namespace transport
 {
+class TSocket;
 class TTransport;
-}
+} // namespace transport
 } // namespace thrift
 } // namespace apache
 
@@ -71,11 +72,16 @@ public:
     // A new, closed ZevoServer1 service client over a buffered plain socket, owned by the caller.
     ZS1::ThriftZevoClient* CreateZS1ThriftClient();
 
-    // A new, closed ZevoServer2 service client over a socket stack, owned by the caller.
-    CLI::TCLIServiceClient* CreateZS2ThriftClientForNonHostedZevo();
+    // A new, closed ZevoServer2 service client over a socket stack, owned by the caller;
+    // out_socket, when given, receives the socket at the bottom of the stack.
+    CLI::TCLIServiceClient* CreateZS2ThriftClientForNonHostedZevo(
+        std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr);
 
-    // A new ZevoServer2 service client over the HTTP stack, owned by the caller.
-    CLI::TCLIServiceClient* CreateZS2ThriftClientForHostedZevo(korva_uint16& io_requestCount);
+    // A new ZevoServer2 service client over the HTTP stack, owned by the caller; out_socket as
+    // above.
+    CLI::TCLIServiceClient* CreateZS2ThriftClientForHostedZevo(
+        korva_uint16& io_requestCount,
+        std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr);
 
     // The HTTP Host header: the host, with the port when it is not the scheme's default (a server
     // behind a proxy on another port needs it to route the request); IPv6 literals bracketed.

@@ -2,6 +2,7 @@
 #ifndef KORVA_DRAVO_IDRAVOZEVOCLIENT_H
 #define KORVA_DRAVO_IDRAVOZEVOCLIENT_H
 
+#include "support/AutoPtr.h"
 #include "support/KorvaTypes.h"
 
 #include <string>
@@ -31,6 +32,18 @@ public:
     // Appends the row key "=" value in the form this client reads back.
     virtual void AddSysEnvTableRowTorBuffer(const std::string& in_key, const std::string& in_value,
                                             DravoRowSetBuffer& io_buffer) = 0;
+
+    // Another client over this one's session and transport, with a query and an operation of
+    // its own, owned by the caller; where the server runs one query per connection, a client
+    // with a connection of its own. Null when this client's one query must serve.
+    virtual Support::AutoPtr<IDravoZevoClient> CreateOperationClient()
+    {
+        return Support::AutoPtr<IDravoZevoClient>();
+    }
+
+    // Breaks an exchange that waits for rows from the server, so that the call waiting on it
+    // ends as cancelled; false when none was waiting. Callable from any thread.
+    virtual bool InterruptWait() { return false; }
 
     // Executes the stored query unless it already ran.
     virtual void ExecuteAtMostOnce() = 0;

@@ -1,0 +1,260 @@
+// The SQL engine over Zevo tables through unixODBC against the test ZevoServer2 (UseNativeQuery=0):
+// a statement may read any number of Zevo-backed tables (self-joins, correlated subqueries, a
+// server table beside the environment table) and two statements of one connection may be read
+// alternately, each result reading its own rows; every execution of a prepared statement reads its
+// rows anew; a statement without a known row count answers -1. Every call that could hang runs
+// with a bound.
+#include "BoundedCall.h"
+#include "ZevoDriverManagerFixture.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+using EngineRoadRows = std::vector<std::string>;
+
+// One environment row as the driver lists it.
+struct EngineRoadEnvRow
+{
+    std::string m_key;
+    std::string m_value;
+};
+
+class ZevoEngineRoadDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture
+{
+protected:
+    // Blocks of two rows, so that the reads of two tables take turns on the connection many times.
+    void ConnectEngineRoad()
+    {
+        Connect("UseNativeQuery=0;RowsFetchedPerBlock=2;SSP_ring.a=ring.b;SSP_ring.b=ring.c;"
+                "SSP_ring.c=end;SSP_ring.d=ring.a;");
+    }
+
+    // Every row of the statement's current result, its columns joined by "|", sorted.
+    static EngineRoadRows SortedRows(SQLHSTMT in_statement)
+    {
+        SQLSMALLINT count = 0;
+        EXPECT_EQ(SQL_SUCCESS, SQLNumResultCols(in_statement, &count));
+        EngineRoadRows rows;
+        SQLRETURN result;
+        while (SQL_SUCCEEDED(result = SQLFetch(in_statement)))
+        {
+            rows.push_back(RowText(in_statement, count));
+        }
+        EXPECT_EQ(SQL_NO_DATA, result) << Diagnostic(SQL_HANDLE_STMT, in_statement);
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+
+    static std::string RowText(SQLHSTMT in_statement, SQLSMALLINT in_count)
+    {
+        std::string text;
+        for (SQLUSMALLINT c = 1; c <= in_count; ++c)
+        {
+            char buffer[512] = {0};
+            SQLLEN indicator = 0;
+            const SQLRETURN result =
+                SQLGetData(in_statement, c, SQL_C_CHAR, buffer, sizeof(buffer), &indicator);
+            EXPECT_TRUE(SQL_SUCCEEDED(result)) << Diagnostic(SQL_HANDLE_STMT, in_statement);
+            text += (c > 1 ? "|" : "");
+            text += (indicator == SQL_NULL_DATA) ? ZevoDriverManager::NULL_TEXT : buffer;
+        }
+        return text;
+    }
+
+    // The environment rows the driver lists, read once by a plain query.
+    std::vector<EngineRoadEnvRow> EnvironmentRows()
+    {
+        std::vector<EngineRoadEnvRow> rows;
+        ZevoDriverManager::RunBounded(
+            "listing the environment table",
+            [&]
+            {
+                ExecDirect("SELECT ENVKEY, ENVVALUE FROM ZEVO_SYSTEM.ZEVO_SYSTEM");
+                for (const std::string& row : SortedRows(m_statement))
+                {
+                    const size_t bar = row.find('|');
+                    rows.push_back({row.substr(0, bar), row.substr(bar + 1)});
+                }
+                SQLCloseCursor(m_statement);
+            },
+            [&] { m_server.Stop(); });
+        return rows;
+    }
+
+    // The rows of the prepared statement's execution, with a bound.
+    EngineRoadRows ExecutePrepared(SQLHSTMT in_statement, const std::string& in_what)
+    {
+        EngineRoadRows rows;
+        ZevoDriverManager::RunBounded(
+            in_what,
+            [&]
+            {
+                const SQLRETURN result = SQLExecute(in_statement);
+                ASSERT_TRUE(SQL_SUCCEEDED(result)) << Diagnostic(SQL_HANDLE_STMT, in_statement);
+                rows = SortedRows(in_statement);
+                SQLCloseCursor(in_statement);
+            },
+            [&] { m_server.Stop(); });
+        return rows;
+    }
+};
+
+// The statements that read a Zevo-backed table more than once, or two of them, each prepared once
+// and executed three times; the expected rows come from the listing of the environment table.
+TEST_F(ZevoEngineRoadDriverManagerTest, StatementsReadingSeveralZevoTablesGiveTheirRowsAtEveryExecution)
+{
+    ConnectEngineRoad();
+    const std::vector<EngineRoadEnvRow> env = EnvironmentRows();
+    ASSERT_GE(env.size(), 6u);
+    std::map<std::string, int> keys;
+    for (const EngineRoadEnvRow& row : env)
+    {
+        ++keys[row.m_key];
+    }
+    ASSERT_EQ(1, keys["ring.a"]);
+
+    EngineRoadRows selfJoin;
+    EngineRoadRows exists;
+    EngineRoadRows in;
+    for (const EngineRoadEnvRow& a : env)
+    {
+        for (const EngineRoadEnvRow& b : env)
+        {
+            if (a.m_value == b.m_key)
+            {
+                selfJoin.push_back(a.m_key + "|" + b.m_key);
+            }
+        }
+        if (keys.count(a.m_value) != 0)
+        {
+            exists.push_back(a.m_key);
+        }
+        if (std::any_of(env.begin(), env.end(),
+                        [&](const EngineRoadEnvRow& b) { return b.m_value == a.m_key; }))
+        {
+            in.push_back(a.m_key);
+        }
+    }
+    std::sort(selfJoin.begin(), selfJoin.end());
+    std::sort(exists.begin(), exists.end());
+    std::sort(in.begin(), in.end());
+    // The planted rows make every form non-trivial: ring.a to ring.b to ring.c, and ring.d to ring.a.
+    ASSERT_EQ(3u, selfJoin.size());
+    const std::string n = std::to_string(env.size());
+    // The test server's table sample holds two rows.
+    const std::string twice = std::to_string(2 * env.size());
+
+    struct Case
+    {
+        const char* m_sql;
+        EngineRoadRows m_rows;
+    };
+    const Case cases[] = {
+        {"SELECT a.ENVKEY, b.ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM a JOIN ZEVO_SYSTEM.ZEVO_SYSTEM b "
+         "ON a.ENVVALUE = b.ENVKEY",
+         selfJoin},
+        {"SELECT a.ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM a WHERE EXISTS (SELECT 1 FROM "
+         "ZEVO_SYSTEM.ZEVO_SYSTEM b WHERE b.ENVKEY = a.ENVVALUE)",
+         exists},
+        {"SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY IN (SELECT ENVVALUE FROM "
+         "ZEVO_SYSTEM.ZEVO_SYSTEM)",
+         in},
+        {"SELECT COUNT(*) FROM ZEVO_SYSTEM.ZEVO_SYSTEM a, ZEVO_SYSTEM.ZEVO_SYSTEM b",
+         {std::to_string(env.size() * env.size())}},
+        {"SELECT COUNT(*) FROM ZEVO_SYSTEM.ZEVO_SYSTEM", {n}},
+        {"SELECT COUNT(*) FROM sample b, ZEVO_SYSTEM.ZEVO_SYSTEM a", {twice}},
+    };
+    for (const Case& c : cases)
+    {
+        SQLHSTMT statement = nullptr;
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement));
+        bool prepared = false;
+        ZevoDriverManager::RunBounded(
+            std::string("preparing ") + c.m_sql,
+            [&]
+            {
+                const SQLRETURN result = SQLPrepare(statement, (SQLCHAR*)c.m_sql, SQL_NTS);
+                ASSERT_TRUE(SQL_SUCCEEDED(result)) << Diagnostic(SQL_HANDLE_STMT, statement);
+                prepared = true;
+            },
+            [&] { m_server.Stop(); });
+        for (int execution = 1; prepared && execution <= 3; ++execution)
+        {
+            EXPECT_EQ(c.m_rows, ExecutePrepared(statement, c.m_sql))
+                << c.m_sql << " at execution " << execution;
+        }
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    }
+}
+
+// Two statements of one connection, each reading Zevo-backed tables, fetched in turn row by row.
+TEST_F(ZevoEngineRoadDriverManagerTest, TwoStatementsOfOneConnectionReadAlternately)
+{
+    ConnectEngineRoad();
+    const std::vector<EngineRoadEnvRow> env = EnvironmentRows();
+    ASSERT_FALSE(env.empty());
+    SQLHSTMT other = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &other));
+    EngineRoadRows first;
+    EngineRoadRows second;
+    ZevoDriverManager::RunBounded(
+        "two statements read in turn",
+        [&]
+        {
+            ExecDirect("SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM");
+            const char* const join = "SELECT a.ENVKEY, b.ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM a, "
+                                     "ZEVO_SYSTEM.ZEVO_SYSTEM b WHERE a.ENVKEY = b.ENVKEY";
+            ASSERT_TRUE(SQL_SUCCEEDED(SQLExecDirect(other, (SQLCHAR*)join, SQL_NTS)))
+                << Diagnostic(SQL_HANDLE_STMT, other);
+            bool firstDone = false;
+            bool secondDone = false;
+            while (!firstDone || !secondDone)
+            {
+                if (!firstDone && !(firstDone = !SQL_SUCCEEDED(SQLFetch(m_statement))))
+                {
+                    first.push_back(RowText(m_statement, 1));
+                }
+                if (!secondDone && !(secondDone = !SQL_SUCCEEDED(SQLFetch(other))))
+                {
+                    second.push_back(RowText(other, 2));
+                }
+            }
+        },
+        [&] { m_server.Stop(); });
+    SQLFreeHandle(SQL_HANDLE_STMT, other);
+    EngineRoadRows keys;
+    EngineRoadRows pairs;
+    for (const EngineRoadEnvRow& row : env)
+    {
+        keys.push_back(row.m_key);
+        pairs.push_back(row.m_key + "|" + row.m_key);
+    }
+    std::sort(first.begin(), first.end());
+    std::sort(second.begin(), second.end());
+    EXPECT_EQ(keys, first);
+    EXPECT_EQ(pairs, second);
+}
+
+// A statement sent to Zevo that has no row count to tell answers -1, never the data store's
+// unsigned "unknown".
+TEST_F(ZevoEngineRoadDriverManagerTest, StatementsWithoutAKnownRowCountAnswerMinusOne)
+{
+    Connect("UseNativeQuery=1;");
+    for (const char* sql :
+         {"CREATE TABLE rowcounts (a INT)", "INSERT INTO rowcounts VALUES (1), (2)", "DROP TABLE rowcounts"})
+    {
+        ExecDirect(sql);
+        SQLLEN count = 0;
+        ASSERT_EQ(SQL_SUCCESS, SQLRowCount(m_statement, &count)) << sql;
+        EXPECT_EQ(-1, count) << sql;
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+    }
+}
+} // namespace

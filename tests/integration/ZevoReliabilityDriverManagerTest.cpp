@@ -1,0 +1,274 @@
+// What the driver promises when the server or the connection fails, through unixODBC against the
+// test ZevoServer2's scripted states: a statement is sent again only when it provably never
+// reached the server and only reads, so the server runs every statement at most once; errors
+// carry the SQLSTATE a program can act on (08S01 with the transport's words, 42000 for the
+// server's syntax errors, 22018 for a parameter that is not UTF-8); SQLCancel breaks off a fetch
+// that waits on the server and declines, with a record, what it cannot stop. Calls that could hang
+// run with a bound.
+#include "BoundedCall.h"
+#include "ZevoDriverManagerFixture.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+class ZevoReliabilityDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture
+{
+protected:
+    // How often the server was asked to run a statement holding in_text.
+    int TimesSent(const std::string& in_text) const
+    {
+        int count = 0;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            if (request.m_method == "ExecuteStatement" &&
+                request.Statement().find(in_text) != std::string::npos)
+            {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    // True once the server has recorded a request of in_method; waits a few seconds at most.
+    bool WaitForRequest(const std::string& in_method) const
+    {
+        for (int attempt = 0; attempt < 400; ++attempt)
+        {
+            for (const ZevoTest::RecordedRequest& request : m_server.Records())
+            {
+                if (request.m_method == in_method)
+                {
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return false;
+    }
+
+    // The first value of a one-value query, on a statement of its own.
+    std::string Value(const std::string& in_sql)
+    {
+        SQLHSTMT statement = nullptr;
+        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement));
+        std::string value = "<error>";
+        if (SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)in_sql.c_str(), SQL_NTS)) &&
+            SQL_SUCCEEDED(SQLFetch(statement)))
+        {
+            char buffer[64] = {0};
+            SQLLEN indicator = 0;
+            SQLGetData(statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &indicator);
+            value = buffer;
+        }
+        else
+        {
+            ADD_FAILURE() << in_sql << ": " << Diagnostic(SQL_HANDLE_STMT, statement);
+        }
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+        return value;
+    }
+
+    // "SQLSTATE message" of the statement's first record.
+    std::string FirstRecord(SQLHSTMT in_statement) const
+    {
+        SQLCHAR state[6] = {0};
+        SQLCHAR message[1024] = {0};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        SQLGetDiagRec(SQL_HANDLE_STMT, in_statement, 1, state, &native, message, sizeof(message), &length);
+        return std::string(reinterpret_cast<char*>(state)) + " " + reinterpret_cast<char*>(message);
+    }
+
+    // The outcome of one statement: "ok" or its first record, with a bound.
+    std::string Run(const std::string& in_sql)
+    {
+        std::string outcome;
+        ZevoDriverManager::RunBounded(
+            in_sql,
+            [&]
+            {
+                const SQLRETURN result = SQLExecDirect(m_statement, (SQLCHAR*)in_sql.c_str(), SQL_NTS);
+                outcome = SQL_SUCCEEDED(result) ? "ok" : FirstRecord(m_statement);
+                SQLFreeStmt(m_statement, SQL_CLOSE);
+            },
+            [&] { m_server.Stop(); });
+        return outcome;
+    }
+};
+
+// Each statement under a scripted failure: how often the server was asked to run it, how often it
+// ran (its row is in the table), and the SQLSTATE the application gets.
+TEST_F(ZevoReliabilityDriverManagerTest, AStatementRunsAtMostOnceWhateverTheServerAnswers)
+{
+    struct Case
+    {
+        const char* m_what;
+        const char* m_value;  // the value the INSERT writes into numbers
+        std::string m_script; // the server's script while it runs
+        int m_sent;
+        int m_ran;
+        const char* m_state;
+    };
+    const Case cases[] = {
+        {"ended in ERROR_STATE", "101", R"js({"async_match": "(101", "final_state": "ERROR_STATE"})js", 1, 1,
+         "HY000"},
+        {"ended in CANCELED_STATE", "102", R"js({"async_match": "(102", "final_state": "CANCELED_STATE"})js",
+         1, 1, "HY000"},
+        {"refused by the server", "103",
+         R"js({"faults": [{"method": "ExecuteStatement", "match": "(103", "error_message": "refused"}]})js",
+         1, 0, "HY000"},
+        {"connection dropped after the request was written", "104",
+         R"js({"faults": [{"method": "ExecuteStatement", "match": "(104", "action": "drop"}]})js", 1, 0,
+         "08S01"},
+        {"session gone before it ran", "105",
+         R"js({"faults": [{"method": "ExecuteStatement", "match": "(105", "status_code": 4,
+                           "error_message": "Invalid SessionHandle"}]})js",
+         1, 0, "HY000"},
+    };
+    Connect("UseNativeQuery=1;EnableAsyncExec=1;AsyncExecPollInterval=5;");
+    for (const Case& c : cases)
+    {
+        const std::string insert = std::string("INSERT INTO numbers VALUES (") + c.m_value + ")";
+        m_server.WriteScript(c.m_script);
+        m_server.ClearRecords();
+        const std::string outcome = Run(insert);
+        m_server.WriteScript("{}");
+        EXPECT_EQ(c.m_sent, TimesSent(insert)) << c.m_what;
+        EXPECT_EQ(c.m_state, outcome.substr(0, 5)) << c.m_what << ": " << outcome;
+        EXPECT_EQ(std::to_string(c.m_ran),
+                  Value(std::string("SELECT COUNT(*) FROM numbers WHERE n = ") + c.m_value))
+            << c.m_what;
+    }
+}
+
+// A read whose session the server no longer knows runs again in a new session: the server said so
+// before running it, and running it cannot change data.
+TEST_F(ZevoReliabilityDriverManagerTest, AReadWhoseSessionIsGoneRunsInANewSession)
+{
+    Connect("UseNativeQuery=1;");
+    m_server.WriteScript(R"js({"faults": [{"method": "ExecuteStatement", "match": "n = 7", "times": 1,
+                                           "status_code": 4, "error_message": "Invalid SessionHandle"}]})js");
+    EXPECT_EQ("7", Value("SELECT n FROM numbers WHERE n = 7"));
+    EXPECT_EQ(2, TimesSent("n = 7"));
+}
+
+// A connection the server closed between two statements: the next statement sees the close
+// before it writes its request, so it is written once, on a new connection, and runs once.
+TEST_F(ZevoReliabilityDriverManagerTest, AConnectionClosedBetweenStatementsIsOpenedAgainBeforeWriting)
+{
+    Connect("UseNativeQuery=1;");
+    m_server.WriteScript(R"js({"faults": [{"method": "ExecuteStatement", "match": "(108", "times": 1,
+                                           "action": "drop_after_reply"}]})js");
+    EXPECT_EQ("ok", Run("INSERT INTO numbers VALUES (108)"));
+    ASSERT_TRUE(WaitForRequest("ConnectionDropped"));
+    m_server.WriteScript("{}");
+    m_server.ClearRecords();
+    EXPECT_EQ("ok", Run("INSERT INTO numbers VALUES (109)"));
+    EXPECT_EQ(1, TimesSent("(109)"));
+    EXPECT_EQ("1", Value("SELECT COUNT(*) FROM numbers WHERE n = 109"));
+}
+
+// Errors a program can act on: the server's syntax errors with its words and 42000, a connection
+// lost during a fetch with 08S01 and the transport's words, a parameter that is not UTF-8 refused
+// with 22018 before anything is sent.
+TEST_F(ZevoReliabilityDriverManagerTest, ErrorsCarryTheStateAProgramCanActOn)
+{
+    Connect("UseNativeQuery=1;");
+    const std::string refused = Run("SELECT * FROM no_such_table");
+    EXPECT_EQ("42000", refused.substr(0, 5)) << refused;
+    EXPECT_NE(std::string::npos, refused.find("no_such_table")) << refused;
+
+    m_server.WriteScript(R"({"faults": [{"method": "FetchResults", "times": 1, "action": "drop"}]})");
+    std::string lost;
+    ZevoDriverManager::RunBounded(
+        "a fetch on a dropped connection",
+        [&]
+        {
+            ExecDirect("SELECT n FROM numbers");
+            SQLRETURN result;
+            while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+            {
+            }
+            lost = (SQL_ERROR == result) ? FirstRecord(m_statement) : "no error";
+            SQLFreeStmt(m_statement, SQL_CLOSE);
+        },
+        [&] { m_server.Stop(); });
+    m_server.WriteScript("{}");
+    EXPECT_EQ("08S01", lost.substr(0, 5)) << lost;
+    EXPECT_EQ(std::string::npos, lost.find("error code")) << lost;
+    // The connection serves the next statement.
+    EXPECT_EQ("10", Value("SELECT COUNT(*) FROM numbers"));
+
+    SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+    m_statement = nullptr;
+    SQLDisconnect(m_connection);
+    Connect("UseNativeQuery=0;");
+    char text[] = "a\xff\xfe";
+    SQLLEN length = 3;
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 10, 0,
+                                            text, sizeof(text), &length));
+    m_server.ClearRecords();
+    const SQLRETURN result =
+        SQLExecDirect(m_statement, (SQLCHAR*)"SELECT id FROM sample WHERE name = ?", SQL_NTS);
+    EXPECT_EQ(SQL_ERROR, result);
+    const std::string record = FirstRecord(m_statement);
+    EXPECT_EQ("22018", record.substr(0, 5)) << record;
+    EXPECT_NE(std::string::npos, record.find("Parameter 1")) << record;
+    EXPECT_EQ(0, TimesSent("name =")) << "the text went to the server";
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    SQLFreeStmt(m_statement, SQL_RESET_PARAMS);
+    EXPECT_EQ("2", Value("SELECT COUNT(*) FROM sample"));
+}
+
+// SQLCancel from another thread: a fetch that waits for a reply the server never sends ends as
+// cancelled, and the connection serves the next statement; a statement the server is running
+// cannot be stopped, so the cancel is declined with a record and the statement completes.
+TEST_F(ZevoReliabilityDriverManagerTest, CancelBreaksOffAWaitingFetchAndDeclinesARunningStatement)
+{
+    Connect("UseNativeQuery=1;");
+    m_server.WriteScript(
+        R"({"faults": [{"method": "FetchResults", "times": 1, "action": "delay", "seconds": 120}]})");
+    ExecDirect("SELECT n FROM numbers");
+    std::future<std::string> fetch =
+        std::async(std::launch::async,
+                   [&]
+                   {
+                       const SQLRETURN result = SQLFetch(m_statement);
+                       return (SQL_ERROR == result) ? FirstRecord(m_statement) : std::to_string(result);
+                   });
+    ASSERT_TRUE(WaitForRequest("FetchResults"));
+    EXPECT_EQ(SQL_SUCCESS, SQLCancel(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    if (fetch.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
+    {
+        ADD_FAILURE() << "the cancel did not reach the waiting fetch";
+        m_server.Stop();
+    }
+    const std::string outcome = fetch.get();
+    EXPECT_EQ("HY008", outcome.substr(0, 5)) << outcome;
+    m_server.WriteScript("{}");
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    EXPECT_EQ("ok", Run("SELECT n FROM numbers WHERE n = 2"));
+    EXPECT_EQ("10", Value("SELECT COUNT(*) FROM numbers"));
+
+    m_server.WriteScript(
+        R"js({"faults": [{"method": "ExecuteStatement", "match": "(107", "action": "delay", "seconds": 1}]})js");
+    m_server.ClearRecords();
+    std::future<std::string> insert =
+        std::async(std::launch::async, [&] { return Run("INSERT INTO numbers VALUES (107)"); });
+    ASSERT_TRUE(WaitForRequest("ExecuteStatement"));
+    EXPECT_EQ(SQL_ERROR, SQLCancel(m_statement));
+    const std::string declined = FirstRecord(m_statement);
+    EXPECT_EQ("HY018", declined.substr(0, 5)) << declined;
+    ASSERT_EQ(std::future_status::ready, insert.wait_for(std::chrono::seconds(20)));
+    EXPECT_EQ("ok", insert.get());
+    EXPECT_EQ("1", Value("SELECT COUNT(*) FROM numbers WHERE n = 107"));
+}
+} // namespace
