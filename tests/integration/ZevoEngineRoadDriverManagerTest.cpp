@@ -6,6 +6,7 @@
 // with a bound.
 #include "BoundedCall.h"
 #include "ZevoDriverManagerFixture.h"
+#include "tests/zevo/WebHdfsTestServer.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -256,5 +257,82 @@ TEST_F(ZevoEngineRoadDriverManagerTest, StatementsWithoutAKnownRowCountAnswerMin
         EXPECT_EQ(-1, count) << sql;
         SQLFreeStmt(m_statement, SQL_CLOSE);
     }
+}
+// Temporary tables (the test WebHDFS service beside the server) on the engine road: a prepared
+// INSERT from a temporary table copies its rows at every execution, and a temporary table read
+// twice in one statement or beside the environment table counts every pair, at every execution.
+class ZevoEngineRoadTemporaryTableTest : public ZevoEngineRoadDriverManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_hdfs.Start());
+        ZevoEngineRoadDriverManagerTest::SetUp();
+        Connect("UseNativeQuery=0;RowsFetchedPerBlock=2;WebHDFSHost=127.0.0.1;WebHDFSPort=" +
+                std::to_string(m_hdfs.NameNodePort()));
+    }
+
+    std::vector<std::string> ServerArguments() const override { return {"--hdfs-root", m_hdfs.Root()}; }
+
+    // The statement prepared once, its row count or its rows at each of three executions.
+    std::vector<std::string> ThreeExecutions(const std::string& in_sql, bool in_rowCount)
+    {
+        std::vector<std::string> outcomes;
+        SQLHSTMT statement = nullptr;
+        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement));
+        ZevoDriverManager::RunBounded(
+            in_sql,
+            [&]
+            {
+                ASSERT_TRUE(SQL_SUCCEEDED(SQLPrepare(statement, (SQLCHAR*)in_sql.c_str(), SQL_NTS)))
+                    << Diagnostic(SQL_HANDLE_STMT, statement);
+                for (int execution = 0; execution < 3; ++execution)
+                {
+                    ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(statement)))
+                        << Diagnostic(SQL_HANDLE_STMT, statement);
+                    SQLLEN count = 0;
+                    if (in_rowCount)
+                    {
+                        EXPECT_EQ(SQL_SUCCESS, SQLRowCount(statement, &count));
+                        outcomes.push_back(std::to_string(count));
+                    }
+                    else
+                    {
+                        const EngineRoadRows rows = SortedRows(statement);
+                        outcomes.push_back(rows.empty() ? "" : rows.front());
+                    }
+                    SQLCloseCursor(statement);
+                }
+            },
+            [&] { m_server.Stop(); });
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+        return outcomes;
+    }
+
+    ZevoTest::WebHdfsTestServer m_hdfs;
+};
+
+TEST_F(ZevoEngineRoadTemporaryTableTest, TemporaryTablesAreReadAnewAtEveryExecution)
+{
+    ExecDirect("CREATE TABLE `#a` (n INT)");
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    for (const char* value : {"1", "2", "3"})
+    {
+        ExecDirect(std::string("INSERT INTO `#a` VALUES (") + value + ")");
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+    }
+    ExecDirect("CREATE TABLE `#b` (n INT)");
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    const size_t env = EnvironmentRows().size();
+    ASSERT_GT(env, 0u);
+
+    EXPECT_EQ((std::vector<std::string>{"3", "3", "3"}),
+              ThreeExecutions("INSERT INTO `#b` SELECT n FROM `#a`", true));
+    EXPECT_EQ((std::vector<std::string>{"9", "9", "9"}),
+              ThreeExecutions("SELECT COUNT(*) FROM `#a` x, `#a` y", false));
+    const std::string pairs = std::to_string(3 * env);
+    EXPECT_EQ((std::vector<std::string>{pairs, pairs, pairs}),
+              ThreeExecutions("SELECT COUNT(*) FROM `#a` a, ZEVO_SYSTEM.ZEVO_SYSTEM e", false));
+    EXPECT_EQ((std::vector<std::string>{"9", "9", "9"}), ThreeExecutions("SELECT COUNT(*) FROM `#b`", false));
 }
 } // namespace
