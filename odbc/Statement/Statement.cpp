@@ -591,15 +591,15 @@ SQLRETURN Statement::SQLCancel()
     catch (ErrorException& e)
     {
         LogErrorQuietly(m_log, NAMESPACE, CLASS_NAME, "SQLCancel", e);
-        // A cancel the store declines while the call runs is still SQLCancel's own failure: its
-        // record is posted beside the running call's (the records are locked), so that the
-        // application learns why the call goes on.
-        try
+        if (!isCallRunning)
         {
-            m_diagManager.AddError(e);
-        }
-        catch (...)
-        {
+            try
+            {
+                m_diagManager.AddError(e);
+            }
+            catch (...)
+            {
+            }
         }
     }
     catch (...)

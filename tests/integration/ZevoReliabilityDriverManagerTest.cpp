@@ -230,7 +230,7 @@ TEST_F(ZevoReliabilityDriverManagerTest, ErrorsCarryTheStateAProgramCanActOn)
 
 // SQLCancel from another thread: a fetch that waits for a reply the server never sends ends as
 // cancelled, and the connection serves the next statement; a statement the server is running
-// cannot be stopped, so the cancel is declined with a record and the statement completes.
+// cannot be stopped, so it runs to its end and its execution carries a warning that says so.
 TEST_F(ZevoReliabilityDriverManagerTest, CancelBreaksOffAWaitingFetchAndDeclinesARunningStatement)
 {
     Connect("UseNativeQuery=1;");
@@ -262,13 +262,24 @@ TEST_F(ZevoReliabilityDriverManagerTest, CancelBreaksOffAWaitingFetchAndDeclines
         R"js({"faults": [{"method": "ExecuteStatement", "match": "(107", "action": "delay", "seconds": 1}]})js");
     m_server.ClearRecords();
     std::future<std::string> insert =
-        std::async(std::launch::async, [&] { return Run("INSERT INTO numbers VALUES (107)"); });
+        std::async(std::launch::async,
+                   [&]
+                   {
+                       const SQLRETURN result =
+                           SQLExecDirect(m_statement, (SQLCHAR*)"INSERT INTO numbers VALUES (107)", SQL_NTS);
+                       return std::to_string(result) + " " + FirstRecord(m_statement);
+                   });
     ASSERT_TRUE(WaitForRequest("ExecuteStatement"));
-    EXPECT_EQ(SQL_ERROR, SQLCancel(m_statement));
-    const std::string declined = FirstRecord(m_statement);
-    EXPECT_EQ("HY018", declined.substr(0, 5)) << declined;
-    ASSERT_EQ(std::future_status::ready, insert.wait_for(std::chrono::seconds(20)));
-    EXPECT_EQ("ok", insert.get());
+    EXPECT_EQ(SQL_SUCCESS, SQLCancel(m_statement));
+    if (insert.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
+    {
+        ADD_FAILURE() << "the statement did not end";
+        m_server.Stop();
+    }
+    const std::string declined = insert.get();
+    EXPECT_EQ("1 01000", declined.substr(0, 7)) << declined;
+    EXPECT_NE(std::string::npos, declined.find("cannot stop")) << declined;
+    SQLFreeStmt(m_statement, SQL_CLOSE);
     EXPECT_EQ("1", Value("SELECT COUNT(*) FROM numbers WHERE n = 107"));
 }
 } // namespace

@@ -344,9 +344,8 @@ TEST_F(DravoResultSetTest, ResultSetsRefuseNamesAndCancel)
         EXPECT_EQ("DravoIllegalOperation", error->GetMessageKeyOrText().GetAsUTF8());
         EXPECT_EQ(100, error->GetComponentId());
     }
-    std::unique_ptr<Korva::Support::ErrorException> error = ErrorOf([&] { executor.CancelExecute(); });
-    ASSERT_NE(nullptr, error);
-    EXPECT_EQ("CancelUnsupported", error->GetMessageKeyOrText().GetAsUTF8());
+    // Nothing waits on the server: the cancel is declined without an error, the call goes on.
+    EXPECT_NO_THROW(executor.CancelExecute());
 }
 
 // A result set destroyed while its worker waits for a free buffer stops and joins it.

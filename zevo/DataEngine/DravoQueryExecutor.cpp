@@ -12,6 +12,7 @@
 #include "dsi/IParameterSource.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
+#include "support/IWarningListener.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoStatement.h"
@@ -35,7 +36,8 @@ const char* const CLS = "DravoQueryExecutor";
 DravoQueryExecutor::DravoQueryExecutor(const std::string& in_query, DravoStatement& in_statement,
                                        DravoSettings& in_settings)
     : m_statement(in_statement), m_results(new DSI::DSIResults()), m_client(nullptr), m_settings(in_settings),
-      m_query(in_query), m_numParams(0), m_isNativeQuery(true), m_hasExecuted(false)
+      m_query(in_query), m_numParams(0), m_isNativeQuery(true), m_hasExecuted(false),
+      m_isCancelDeclined(false)
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "DravoQueryExecutor");
     AddResultSet(m_query);
@@ -48,7 +50,8 @@ DravoQueryExecutor::DravoQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements>
                                        SQLEngine::DSIExtDataEngineContext* in_context,
                                        DravoSettings& in_settings)
     : m_statement(in_statement), m_results(new DSI::DSIResults()), m_context(in_context), m_client(nullptr),
-      m_settings(in_settings), m_query(in_query), m_numParams(0), m_isNativeQuery(false), m_hasExecuted(false)
+      m_settings(in_settings), m_query(in_query), m_numParams(0), m_isNativeQuery(false),
+      m_hasExecuted(false), m_isCancelDeclined(false)
 {
     Support::AutoPtr<DSI::DSIResultSetColumns> engineColumns =
         in_statements->GetStatement(0)->GetAsQuery()->CreateResultSetColumns();
@@ -146,19 +149,20 @@ void DravoQueryExecutor::CancelExecute()
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "CancelExecute");
     // A call waiting for rows from the server is broken off and ends as cancelled. A statement
-    // the server runs cannot be stopped: the cancel is declined and the call goes on.
+    // the server runs cannot be stopped: the call goes on to its end and its execution says so.
+    // Nothing is posted from here: the running call owns the statement's diagnostics.
     IDravoZevoClient* client = m_statement.PeekClient();
     if ((nullptr != client) && client->InterruptWait())
     {
         return;
     }
-    throw Support::ErrorException(Support::DIAG_HY018, DRAVO_COMPONENT_ID,
-                                  Support::korva_wstring("CancelUnsupported"), -1, -1);
+    m_isCancelDeclined = true;
 }
 
 void DravoQueryExecutor::ClearCancel()
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "ClearCancel");
+    m_isCancelDeclined = false;
 }
 
 void DravoQueryExecutor::PopulateParameters(DSI::IParameterManager* in_manager)
@@ -180,8 +184,9 @@ void DravoQueryExecutor::FinalizePushedParamData()
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "FinalizePushedParamData");
 }
 
-void DravoQueryExecutor::Execute(Support::IWarningListener*, DSI::IParameterSetIter* in_inputParams,
-                                 DSI::IParameterSetIter*, DSI::IParameterSetStatusSet*)
+void DravoQueryExecutor::Execute(Support::IWarningListener* in_warningListener,
+                                 DSI::IParameterSetIter* in_inputParams, DSI::IParameterSetIter*,
+                                 DSI::IParameterSetStatusSet*)
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "Execute");
     if ((0 != m_numParams) && (nullptr != in_inputParams) && (0 < in_inputParams->GetParameterSetCount()))
@@ -206,6 +211,13 @@ void DravoQueryExecutor::Execute(Support::IWarningListener*, DSI::IParameterSetI
         } while (m_results->Next());
     }
     m_results->Reset();
+    if (m_isCancelDeclined.exchange(false))
+    {
+        Support::IWarningListener* listener =
+            (nullptr != in_warningListener) ? in_warningListener : m_statement.GetWarningListener();
+        listener->PostWarning(Support::DIAG_01000, DRAVO_COMPONENT_ID,
+                              Support::korva_wstring("DravoCancelDeclined"), -1, -1);
+    }
 }
 
 DSI::IResults* DravoQueryExecutor::GetResults()

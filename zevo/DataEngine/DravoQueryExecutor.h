@@ -8,6 +8,7 @@
 #include "support/AutoPtr.h"
 #include "support/SharedPtr.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,10 @@ private:
     korva_uint32 m_numParams;
     bool m_isNativeQuery;
     bool m_hasExecuted;
+
+    // A cancel came while the call could not be stopped: the execution ends as usual and says so
+    // with a warning. Set from the cancelling thread.
+    std::atomic<bool> m_isCancelDeclined;
 };
 } // namespace Dravo
 } // namespace Korva
