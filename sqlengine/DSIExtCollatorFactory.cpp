@@ -79,7 +79,7 @@ SharedPtr<ICollator> DSIExtCollatorFactory::MakeCollator(const DSI::DSICollating
     {
         return SharedPtr<ICollator>(new DSIExtUnicodeCollator(in_sequence, in_encoding));
     }
-    return SharedPtr<ICollator>(new DSIExtCollator());
+    return SharedPtr<ICollator>(new DSIExtCollator(in_encoding));
 }
 
 SharedPtr<ICollator> DSIExtCollatorFactory::CreateCustomCollator(const DSI::DSICollatingSequence&,

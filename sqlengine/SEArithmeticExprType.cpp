@@ -21,7 +21,8 @@ Support::korva_wstring SEGetStringForArithmeticFn(SEArithmeticExprType in_type)
     case SE_ARITH_NEGATE:
         return Support::korva_wstring("negation");
     }
-    PSThrow::InvalidArgument("SEArithmeticExprType", __LINE__);
+    // Named as the engine utilities that own the operator words.
+    PSThrow::InvalidArgument("SEUtils", __LINE__);
 }
 
 } // namespace SQLEngine

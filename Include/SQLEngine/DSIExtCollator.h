@@ -1,8 +1,11 @@
-// Byte-wise order: unsigned bytes, the shorter string first on an equal prefix.
+// The default order of text: by code point. Narrow text compares byte by byte (UTF-8 byte order is
+// code-point order), wide text by code unit read in its byte order, UTF-16 surrogates after the rest
+// of the basic plane; the shorter string sorts first on an equal prefix.
 #ifndef KORVA_SQLENGINE_DSIEXTCOLLATOR_H
 #define KORVA_SQLENGINE_DSIEXTCOLLATOR_H
 
 #include "SQLEngine/ICollator.h"
+#include "support/EncodingType.h"
 #include "support/SharedPtr.h"
 
 namespace Korva
@@ -12,8 +15,14 @@ namespace SQLEngine
 class DSIExtCollator : public Support::UnsafeSharedObjectT<ICollator>
 {
 public:
+    // Text of in_encoding; a narrow encoding (the default) compares bytes.
+    explicit DSIExtCollator(Support::EncodingType in_encoding = Support::ENC_UTF8);
+
     korva_int32 Compare(const void* in_lhs, korva_uint32 in_lhsLength, const void* in_rhs,
                         korva_uint32 in_rhsLength) const override;
+
+private:
+    Support::EncodingType m_encoding;
 };
 } // namespace SQLEngine
 } // namespace Korva

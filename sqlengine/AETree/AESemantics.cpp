@@ -272,7 +272,7 @@ AEQueryScope* AESemantics::FindUniqueQueryScope(AEValueExpr* in_expr, bool in_ra
 
 AEQueryScope* AESemantics::CheckAggrFnColRefs(AEValueExpr* in_argument, AEQueryScope* in_scope)
 {
-    AEQueryScope* owner = FindUniqueQueryScope(in_argument, true);
+    AEQueryScope* owner = (nullptr == in_argument) ? nullptr : FindUniqueQueryScope(in_argument, true);
     const AEQSClauseType clause = in_scope->GetCurrentClause();
     const bool isOwnLevel = (nullptr == owner) || (owner == in_scope);
     if ((AE_QS_WHERE == clause) && isOwnLevel)

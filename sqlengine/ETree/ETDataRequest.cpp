@@ -8,6 +8,8 @@
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace Korva
@@ -142,6 +144,35 @@ void ETDataRequest::CreateSqlData(SqlTypeMetadata* in_metadata, bool in_copyMeta
 {
     ETDataRequest fresh(in_metadata, in_copyMetadata);
     Swap(fresh);
+}
+
+bool ETDataRequest::WritePiece(const void* in_bytes, korva_uint32 in_length)
+{
+    const SqlTypeMetadata* type = m_data->GetMetadata();
+    const bool hasPieces = type->IsCharacterType() || type->IsWideCharacterType() || type->IsBinaryType();
+    korva_uint32 start = 0;
+    korva_uint32 length = in_length;
+    bool hasMore = false;
+    if (hasPieces)
+    {
+        start = (0 < m_offset) ? std::min(static_cast<korva_uint32>(m_offset), in_length) : 0;
+        length = in_length - start;
+        // A limit of 0 (a request that never set one) asks for the rest, as a negative one does.
+        if ((0 < m_maxSize) && (static_cast<korva_uint32>(m_maxSize) < length))
+        {
+            length = static_cast<korva_uint32>(m_maxSize);
+            hasMore = true;
+        }
+    }
+    m_data->SetNull(false);
+    m_data->SetLength(length);
+    // A fixed-size value keeps its own size whatever length is set: never copy beyond it.
+    const korva_uint32 copied = std::min(length, m_data->GetLength());
+    if (0 != copied)
+    {
+        std::memmove(m_data->GetBuffer(), static_cast<const unsigned char*>(in_bytes) + start, copied);
+    }
+    return hasMore;
 }
 
 void ETDataRequest::SetSqlData(SqlData* in_data)

@@ -2,6 +2,7 @@
 
 #include "SQLEngine/ICellComparator.h"
 #include "sqlengine/Execution/ETKeySet.h"
+#include "sqlengine/Execution/ETLongKeyReader.h"
 
 #include <cstring>
 
@@ -37,6 +38,25 @@ inline CellView ReadCell(const char* in_cell, bool in_hasLengthPrefix)
 }
 } // namespace
 
+korva_int32 ETRowComparator::CompareCells(korva_uint32 in_key, const char* in_lhsRow, const char* in_lhsBytes,
+                                          korva_uint32 in_lhsLength, const char* in_rhsRow,
+                                          const char* in_rhsBytes, korva_uint32 in_rhsLength) const
+{
+    const ICellComparator* comparator = m_keySet->GetKeys()[in_key].m_comparator;
+    if ((nullptr != m_longKeys) &&
+        (m_longKeys->MayBeCut(in_key, in_lhsLength) || m_longKeys->MayBeCut(in_key, in_rhsLength)))
+    {
+        const unsigned char* lhs = nullptr;
+        const unsigned char* rhs = nullptr;
+        korva_uint32 lhsLength = 0;
+        korva_uint32 rhsLength = 0;
+        m_longKeys->ReadWhole(in_lhsRow, in_key, 0, lhs, lhsLength);
+        m_longKeys->ReadWhole(in_rhsRow, in_key, 1, rhs, rhsLength);
+        return comparator->Compare(lhs, lhsLength, rhs, rhsLength);
+    }
+    return comparator->Compare(in_lhsBytes, in_lhsLength, in_rhsBytes, in_rhsLength);
+}
+
 bool ETRowComparator::operator()(korva_uint64 in_lhsOffset, korva_uint64 in_rhsOffset) const
 {
     const char* lhsRow = m_lhsBuffer + in_lhsOffset;
@@ -45,14 +65,16 @@ bool ETRowComparator::operator()(korva_uint64 in_lhsOffset, korva_uint64 in_rhsO
     {
         return false;
     }
-    for (const ETColumnKey& key : m_keySet->GetKeys())
+    const std::vector<ETColumnKey>& keys = m_keySet->GetKeys();
+    for (korva_uint32 index = 0; index < keys.size(); ++index)
     {
+        const ETColumnKey& key = keys[index];
         const CellView lhs = ReadCell(lhsRow + key.m_offset, key.m_hasLengthPrefix);
         const CellView rhs = ReadCell(rhsRow + key.m_offset, key.m_hasLengthPrefix);
         if (lhs.m_isPresent && rhs.m_isPresent)
         {
             const korva_int32 rc =
-                key.m_comparator->Compare(lhs.m_bytes, lhs.m_length, rhs.m_bytes, rhs.m_length);
+                CompareCells(index, lhsRow, lhs.m_bytes, lhs.m_length, rhsRow, rhs.m_bytes, rhs.m_length);
             if (0 != rc)
             {
                 return key.m_isAscending ? (rc < 0) : (rc > 0);
@@ -74,8 +96,10 @@ bool ETRowComparator::AreEqual(korva_uint64 in_lhsOffset, korva_uint64 in_rhsOff
 {
     const char* lhsRow = m_lhsBuffer + in_lhsOffset;
     const char* rhsRow = m_rhsBuffer + in_rhsOffset;
-    for (const ETColumnKey& key : m_keySet->GetKeys())
+    const std::vector<ETColumnKey>& keys = m_keySet->GetKeys();
+    for (korva_uint32 index = 0; index < keys.size(); ++index)
     {
+        const ETColumnKey& key = keys[index];
         const CellView lhs = ReadCell(lhsRow + key.m_offset, key.m_hasLengthPrefix);
         const CellView rhs = ReadCell(rhsRow + key.m_offset, key.m_hasLengthPrefix);
         if (lhs.m_isPresent != rhs.m_isPresent)
@@ -83,7 +107,7 @@ bool ETRowComparator::AreEqual(korva_uint64 in_lhsOffset, korva_uint64 in_rhsOff
             return false;
         }
         if (lhs.m_isPresent &&
-            (0 != key.m_comparator->Compare(lhs.m_bytes, lhs.m_length, rhs.m_bytes, rhs.m_length)))
+            (0 != CompareCells(index, lhsRow, lhs.m_bytes, lhs.m_length, rhsRow, rhs.m_bytes, rhs.m_length)))
         {
             return false;
         }

@@ -9,19 +9,24 @@ namespace Korva
 namespace SQLEngine
 {
 class ETKeySet;
+class ETLongKeyReader;
 
 class ETRowComparator
 {
 public:
-    ETRowComparator() : m_lhsBuffer(nullptr), m_rhsBuffer(nullptr), m_keySet(nullptr) {}
+    ETRowComparator() : m_lhsBuffer(nullptr), m_rhsBuffer(nullptr), m_keySet(nullptr), m_longKeys(nullptr) {}
     explicit ETRowComparator(ETKeySet* in_keySet)
-        : m_lhsBuffer(nullptr), m_rhsBuffer(nullptr), m_keySet(in_keySet)
+        : m_lhsBuffer(nullptr), m_rhsBuffer(nullptr), m_keySet(in_keySet), m_longKeys(nullptr)
     {
     }
 
     // Attaches a key set, which must outlive the comparator.
     void SetKeySet(ETKeySet* in_keySet) { m_keySet = in_keySet; }
     bool IsKeySetSet() const { return nullptr != m_keySet; }
+
+    // Attaches the reader of long keys' whole values (null: cells compare as stored); it must
+    // outlive the comparator.
+    void SetLongKeyReader(ETLongKeyReader* in_reader) { m_longKeys = in_reader; }
 
     // The buffers the lhs and rhs row offsets count from.
     void SetBuffers(const char* in_lhsBuffer, const char* in_rhsBuffer)
@@ -37,9 +42,16 @@ public:
     bool AreEqual(korva_uint64 in_lhsOffset, korva_uint64 in_rhsOffset) const;
 
 private:
+    // The order of two present cells of key in_key: a long value whose row keeps only its first
+    // bytes is compared whole.
+    korva_int32 CompareCells(korva_uint32 in_key, const char* in_lhsRow, const char* in_lhsBytes,
+                             korva_uint32 in_lhsLength, const char* in_rhsRow, const char* in_rhsBytes,
+                             korva_uint32 in_rhsLength) const;
+
     const char* m_lhsBuffer;
     const char* m_rhsBuffer;
     ETKeySet* m_keySet;
+    ETLongKeyReader* m_longKeys;
 };
 } // namespace SQLEngine
 } // namespace Korva

@@ -9,6 +9,7 @@
 #include "sqlengine/Execution/ETMSSwapAssistant.h"
 #include "sqlengine/Execution/ETMergeSort.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 namespace Korva
 {
@@ -36,6 +37,8 @@ void ETSortedTemporaryTable::PrepareRowComparator(const std::vector<SESortSpec>&
                                                   korva_uint32 in_nullCollation)
 {
     std::vector<ETColumnKeyInfo> keyInfos;
+    std::vector<korva_uint16> keyColumns;
+    bool hasLongKey = false;
     keyInfos.reserve(in_sortSpecs.size());
     for (const SESortSpec& spec : in_sortSpecs)
     {
@@ -43,9 +46,17 @@ void ETSortedTemporaryTable::PrepareRowComparator(const std::vector<SESortSpec>&
         keyInfos.push_back(ETColumnKeyInfo(m_swapManager->GetColumnOffset(spec.m_column),
                                            column->GetMetadata(), column->GetCollatingSequence(),
                                            spec.m_isAscending));
+        keyColumns.push_back(spec.m_column);
+        hasLongKey = hasLongKey || column->GetMetadata()->IsLOBType();
     }
     m_keySet.reset(new ETKeySet(keyInfos, in_provider, in_nullCollation));
     m_rowComparator.SetKeySet(m_keySet.get());
+    // Rows keep a long value's first bytes only: values that agree there are compared whole.
+    if (hasLongKey && ETLongKeyReader::CanRead(m_info.Get()))
+    {
+        m_longKeys.reset(new ETLongKeyReader(keyColumns, m_info.Get(), m_swapManager.get()));
+        m_rowComparator.SetLongKeyReader(m_longKeys.get());
+    }
 }
 
 void ETSortedTemporaryTable::Sort()

@@ -5,6 +5,7 @@
 
 #include "SQLEngine/SESortSpec.h"
 #include "sqlengine/Execution/ETKeySet.h"
+#include "sqlengine/Execution/ETLongKeyReader.h"
 #include "sqlengine/Execution/ETMoveMode.h"
 #include "sqlengine/Execution/ETRowComparator.h"
 #include "sqlengine/Execution/ETTemporaryTable.h"
@@ -58,6 +59,8 @@ private:
     ETMoveMode m_moveMode;
     korva_uint32 m_fanIn;
     std::unique_ptr<ETKeySet> m_keySet;
+    // Present when a key is a long column whose whole values the table keeps apart.
+    std::unique_ptr<ETLongKeyReader> m_longKeys;
     ETRowComparator m_rowComparator;
     const std::atomic<bool>& m_cancel;
     bool m_isPositioned;

@@ -1,18 +1,21 @@
 // The engine against SQLite: the same seeded tables loaded into both, generated queries run on
 // both (the engine through unixODBC on the test store's engine road), and their rows compared as
-// multisets, numbers compared by value; each query runs with the optimizer on and off. A query the engine
-// refuses as not supported yet (HYC00) is counted, not failed, until its operators exist; any other
-// difference fails with the seed and the query, so a run can be repeated.
+// multisets, numbers compared by value; each query runs with the optimizer on and off. A query the
+// engine refuses as not supported (HYC00) fails unless its form is listed, with the engine's rule,
+// in the "Not supported" section of EngineDifferences.md; any other difference fails with the seed
+// and the query, so a run can be repeated. The run fails unless it compared every query it made.
 //
 // The generator stays inside what ODBC SQL and SQLite mean alike: the differences that come from a
 // rule of the engine are listed in EngineDifferences.md beside this file, each kept out by
 // construction, never silenced one query at a time.
 //
 // Arithmetic and the scalar functions over a third table come from DifferentialExpressions, which
-// writes SQLite's side of a call where SQLite names a function otherwise (instr for LOCATE).
+// writes SQLite's side of a call where SQLite names a function otherwise (instr for LOCATE). A
+// fourth table holds long values, wide text beyond ASCII, dates and unsigned day counts.
 //
 // ZEVO_DIFF_SEED picks the seed (default 40), ZEVO_DIFF_QUERIES the number of queries (default
-// 300) and ZEVO_DIFF_SECONDS a time limit after which the run stops early (default 30).
+// 300) and ZEVO_DIFF_SECONDS the bound on the run's time (default 120): a run that reaches it
+// fails, having compared fewer queries than it made.
 #include "DifferentialExpressions.h"
 #include "EngineCaseRunner.h"
 #include "tests/sqlengine/SqliteMirror.h"
@@ -21,6 +24,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -138,13 +142,18 @@ public:
     {
     }
 
-    // The next query: one in three computes over t3, the others come from Query().
+    // The next query: one in three computes over t3, one in four of the others reads t4's long,
+    // wide, date and unsigned columns, the rest come from Query().
     GeneratedQuery Next()
     {
         if (0 == Pick(3))
         {
             const DifferentialQuery query = m_expressions.Query();
             return {DualText(query.m_engine, query.m_sqlite), query.m_columns};
+        }
+        if (0 == Pick(4))
+        {
+            return ValueKindsQuery();
         }
         return Query();
     }
@@ -171,7 +180,110 @@ public:
             tables[1].m_rows.push_back({Integer(), Text()});
         }
         tables.push_back(m_expressions.Table());
+        tables.push_back(ValueKindsTable());
         return tables;
+    }
+
+    // t4 (k INTEGER, lv LONGVARCHAR, w WVARCHAR(8), d DATE, ut TINYINT UNSIGNED, us SMALLINT UNSIGNED):
+    // long values that share their first 300 characters and differ after them, wide text beyond
+    // ASCII (beyond the basic plane too), dates and unsigned day counts past the signed range.
+    EngineCase ValueKindsTable()
+    {
+        EngineCase table;
+        table.m_sql = "t4";
+        table.m_columns = {{"k", "INTEGER"}, {"lv", "LONGVARCHAR"},      {"w", "WVARCHAR(8)"},
+                           {"d", "DATE"},    {"ut", "TINYINT UNSIGNED"}, {"us", "SMALLINT UNSIGNED"}};
+        static const char* const tails[] = {"", "a", "b", "ab", "ba"};
+        static const char* const wide[] = {"a",
+                                           "A",
+                                           "\xC3\xA4",
+                                           "\xC4\x80",
+                                           "\xC4\xA1",
+                                           "\xE2\x82\xAC",
+                                           "\xEF\xBF\xBD",
+                                           "\xF0\x9F\x98\x80",
+                                           "a\xC4\x80",
+                                           "ab"};
+        static const char* const dates[] = {"2020-01-01", "2019-12-31", "2000-02-29", "1999-03-01"};
+        for (int row = 0; row < 16; ++row)
+        {
+            CaseRow cells;
+            cells.push_back(std::to_string(row));
+            cells.push_back((0 == Pick(8)) ? CaseCell()
+                                           : CaseCell((Pick(4) ? std::string(300, 'x') : std::string("x")) +
+                                                      tails[Pick(5)]));
+            cells.push_back((0 == Pick(8)) ? CaseCell() : CaseCell(std::string(wide[Pick(10)])));
+            cells.push_back((0 == Pick(8)) ? CaseCell() : CaseCell(std::string(dates[Pick(4)])));
+            static const int tinies[] = {0, 1, 127, 128, 200, 255};
+            static const int smalls[] = {0, 1, 32767, 32768, 40000};
+            cells.push_back((0 == Pick(8)) ? CaseCell() : CaseCell(std::to_string(tinies[Pick(6)])));
+            cells.push_back((0 == Pick(8)) ? CaseCell() : CaseCell(std::to_string(smalls[Pick(5)])));
+            table.m_rows.push_back(cells);
+        }
+        return table;
+    }
+
+    // A query over t4: ordering, grouping and duplicates of long and wide text, dates moved by
+    // unsigned day counts, and correlated subqueries without FROM.
+    GeneratedQuery ValueKindsQuery()
+    {
+        const std::string text = Pick(2) ? "lv" : "w";
+        const DualText filter = Pick(2) ? DualText(" WHERE k > " + std::to_string(Pick(12))) : DualText();
+        switch (Pick(10))
+        {
+        case 0:
+            return {"SELECT DISTINCT " + text + " FROM t4" + filter, 1};
+        case 1:
+            return {"SELECT " + text + ", COUNT(*), MIN(k) FROM t4" + filter + " GROUP BY " + text, 3};
+        case 2:
+            return {"SELECT " + text + " FROM t4" + filter + (Pick(2) ? " UNION " : " UNION ALL ") +
+                        "SELECT " + text + " FROM t4 WHERE k < " + std::to_string(Pick(12)),
+                    1};
+        case 3:
+        {
+            // The order shows through the rows TOP keeps; k breaks ties.
+            const std::string count = std::to_string(1 + Pick(6));
+            const std::string order = std::string(" ORDER BY ") + text + (Pick(2) ? " DESC" : "") + ", k";
+            return {DualText("SELECT TOP " + count + " k FROM t4" + order,
+                             "SELECT k FROM t4" + order + " LIMIT " + count),
+                    1};
+        }
+        case 4:
+            return {"SELECT a.k, b.k FROM t4 a, t4 b WHERE a." + text + std::string(Pick(2) ? " < " : " = ") +
+                        "b." + text,
+                    2};
+        case 5:
+            return {"SELECT MIN(w), MAX(w), COUNT(DISTINCT w) FROM t4" + filter, 3};
+        case 6:
+        {
+            // A date moved by an unsigned day count, both ways.
+            const std::string count = Pick(2) ? "ut" : "us";
+            const bool forward = Pick(2);
+            return {DualText(std::string("SELECT k, ") + (forward ? "d + " : "d - ") + count + " FROM t4",
+                             std::string("SELECT k, date(d, '") + (forward ? "+" : "-") + "' || " + count +
+                                 " || ' days') FROM t4"),
+                    2};
+        }
+        case 7:
+            return {"SELECT k, (SELECT t4." + std::string(Pick(2) ? "ut" : "w") + ") FROM t4" + filter, 2};
+        case 8:
+            return {Pick(2) ? DualText("SELECT k FROM t4 WHERE " + std::string(Pick(2) ? "" : "NOT ") +
+                                       "EXISTS (SELECT t4.k)" + (Pick(2) ? " OR k = 3" : ""))
+                            : DualText("SELECT k FROM t4 WHERE " + std::to_string(Pick(3) ? 200 : 0) +
+                                       (Pick(2) ? " IN" : " NOT IN") + " (SELECT t4.ut)"),
+                    1};
+        default:
+        {
+            // A quantified comparison over one row without FROM is the plain comparison.
+            static const char* const operators[] = {" = ", " <> ", " < ", " >= "};
+            const std::string op = operators[Pick(4)];
+            const std::string value = std::to_string(Pick(3) * 100);
+            return {DualText("SELECT k FROM t4 WHERE " + value + op + (Pick(2) ? "ANY" : "ALL") +
+                                 " (SELECT t4.ut * 2)",
+                             "SELECT k FROM t4 WHERE " + value + op + "(t4.ut * 2)"),
+                    1};
+        }
+        }
     }
 
     GeneratedQuery Query()
@@ -444,12 +556,38 @@ class EngineDifferentialTest : public EngineCaseRunner::EngineCaseFixture
 {
 };
 
+// The forms the engine answers "not supported" (HYC00) by a rule of its own: the lines of the
+// differences file's "Not supported" section, "- `text`: the rule", each a piece of the engine's SQL.
+std::vector<std::string> UnsupportedForms()
+{
+    std::ifstream file(std::string(ZEVO_SOURCE_DIR) + "/tests/integration/EngineDifferences.md");
+    std::vector<std::string> forms;
+    bool inSection = false;
+    for (std::string line; std::getline(file, line);)
+    {
+        if (0 == line.rfind("## ", 0))
+        {
+            inSection = (line == "## Not supported");
+            continue;
+        }
+        const std::string::size_type open = line.find('`');
+        const std::string::size_type close = line.find("`:", open + 1);
+        if (inSection && (0 == line.rfind("- `", 0)) && (std::string::npos != close))
+        {
+            forms.push_back(line.substr(open + 1, close - open - 1));
+        }
+    }
+    return forms;
+}
+
 TEST_F(EngineDifferentialTest, GeneratedQueriesAgreeWithSQLite)
 {
     const unsigned long seed = DifferentialSetting("ZEVO_DIFF_SEED", 40);
     const unsigned long queries = DifferentialSetting("ZEVO_DIFF_QUERIES", 300);
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::seconds(DifferentialSetting("ZEVO_DIFF_SECONDS", 30));
+    // A bound for a run that hangs or crawls, not a measure: a run that reaches it fails.
+    const unsigned long seconds = DifferentialSetting("ZEVO_DIFF_SECONDS", 120);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    const std::vector<std::string> unsupportedForms = UnsupportedForms();
     QueryGenerator generator(seed);
     Korva::EngineCases::SqliteMirror sqlite;
     for (const EngineCase& table : generator.Tables())
@@ -486,10 +624,14 @@ TEST_F(EngineDifferentialTest, GeneratedQueriesAgreeWithSQLite)
             const std::string run = where + " (optimizer " + optimizer + ")";
             const EngineCaseRunner::CaseOutcome outcome =
                 Run(query.m_sql.m_engine, {}, std::string(query.m_columns, 'T'));
-            if (outcome.m_failed && ("HYC00" == outcome.m_state))
+            if (outcome.m_failed && ("HYC00" == outcome.m_state) &&
+                std::any_of(unsupportedForms.begin(), unsupportedForms.end(),
+                            [&](const std::string& in_form)
+                            { return std::string::npos != query.m_sql.m_engine.find(in_form); }))
             {
                 ++unsupported;
-                break;
+                ++compared;
+                continue;
             }
             if (outcome.m_failed)
             {
@@ -511,6 +653,10 @@ TEST_F(EngineDifferentialTest, GeneratedQueriesAgreeWithSQLite)
     }
     std::cout << "differential runner: seed " << seed << ", " << run << " queries, " << compared
               << " runs compared (optimizer on and off), " << unsupported
-              << " queries not supported by the engine yet\n";
+              << " of them answered \"not supported\" by a listed rule\n";
+    // Every query ran, with the optimizer on and off: a run cut short by the bound compared less.
+    EXPECT_EQ(queries, run) << "the run reached its bound of " << seconds << " s (ZEVO_DIFF_SECONDS)";
+    EXPECT_EQ(2 * queries, compared) << "every query is compared with the optimizer on and off; the runs "
+                                        "that were not are reported above";
 }
 } // namespace

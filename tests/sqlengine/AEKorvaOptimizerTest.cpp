@@ -97,8 +97,17 @@ TEST_F(AEKorvaOptimizerTest, ReorderAndPushDownRunOnlyForExactlyY)
         CountingFactory factory;
         AEKorvaOptimizer(&factory, &m_acceptAll, Context(value, 0)).Optimize(query.Get());
         EXPECT_EQ(before, Dump(query.Get()));
-        // The pass-down step ran (a selection over a cross join has no table to offer).
+        // Without the push-down the filter stays over the cross join, where pass-down finds no
+        // table to offer it to.
         EXPECT_EQ(0, factory.m_filterHandlersAsked);
+        m_chain.m_context.reset();
+    }
+    {
+        // With "Y" the push-down puts A.x = 1 over table A, and pass-down then offers it to A.
+        AutoPtr<AEQuery> pushed = Query();
+        CountingFactory factory;
+        AEKorvaOptimizer(&factory, &m_acceptAll, Context("Y", 0)).Optimize(pushed.Get());
+        EXPECT_EQ(1, factory.m_filterHandlersAsked);
         m_chain.m_context.reset();
     }
     AutoPtr<AEQuery> query = Query();

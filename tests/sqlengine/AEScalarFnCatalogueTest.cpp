@@ -15,6 +15,7 @@
 #include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AEValueList.h"
 #include "SQLEngine/DSIExtCoercionHandler.h"
+#include "SQLEngine/DSIExtCustomBehaviorProvider.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "support/AttributeData.h"
 #include "support/SingletonWrapperT.h"
@@ -634,6 +635,43 @@ TEST_F(AEScalarFnCatalogueTest, CoercionHandlerAnswersComeFirst)
                   .m_result);
 }
 
+// A data store's coercion handler reaches the catalogue through the prepare context.
+class CatWideProvider : public DSIExtCustomBehaviorProvider
+{
+public:
+    void InitializeCoercionHandler() override { SetCoercionHandler(new CatFixedAnswerHandler(SQL_WVARCHAR)); }
+};
+
+class CatWideEngine : public AEContextDoubles::ContextEngine
+{
+public:
+    using ContextEngine::ContextEngine;
+    AutoPtr<DSIExtCustomBehaviorProvider> CreateCustomBehaviorProvider() override
+    {
+        return AutoPtr<DSIExtCustomBehaviorProvider>(new CatWideProvider());
+    }
+};
+
+TEST_F(AEScalarFnCatalogueTest, TheStoresCoercionHandlerComesThroughTheContext)
+{
+    Korva::EngineTest::Chain chain;
+    chain.m_connection.SetProperty(Korva::DSI::DSI_MAX_CHAR_LITERAL_LEN,
+                                   AttributeData::MakeNewUInt32AttributeData(4000));
+    CatWideEngine engine(&chain.m_statement);
+    DSIExtDataEngineContext context(&chain.m_statement, &engine);
+    AutoPtr<SqlTypeMetadata> result;
+    AutoPtr<DSIColumnMetadata> description;
+    std::vector<SqlTypeMetadata*> expected;
+    Catalogue::MakeNewMetadata(&context, korva_wstring("fn"), SE_FN_CONCAT,
+                               Args({CatCol("a", {SQL_CHAR, 3}), CatCol("b", {SQL_CHAR, 4})}), result,
+                               description, expected);
+    EXPECT_EQ("SQL_WCHAR(7/14)", CatShowType(result.Get()));
+    for (SqlTypeMetadata* type : expected)
+    {
+        delete type;
+    }
+}
+
 // The errors of the result rules, which run before the arguments are checked.
 TEST_F(AEScalarFnCatalogueTest, ResultRulesRefuseWhatCannotBeTyped)
 {
@@ -762,11 +800,22 @@ TEST_F(AEScalarFnCatalogueTest, ArgumentChecksRefuseWithTheirErrors)
          {CatNeg(binary)},
          "IncompatibleArgTypeForScalarFn",
          {"SQL_VARBINARY", "1", "ABS"}},
+        // A type error names the function by its id's name: LOCATE3, SUBSTRING2, RAND1.
         {"LOCATE's start",
          SE_FN_LOCATE3,
          {CatText("a"), CatText("b"), binary},
          "IncompatibleArgTypeForScalarFn",
-         {"SQL_VARBINARY", "3", "LOCATE"}},
+         {"SQL_VARBINARY", "3", "LOCATE3"}},
+        {"SUBSTRING's start",
+         SE_FN_SUBSTRING2,
+         {CatText("a"), binary},
+         "IncompatibleArgTypeForScalarFn",
+         {"SQL_VARBINARY", "2", "SUBSTRING2"}},
+        {"RAND's seed",
+         SE_FN_RAND1,
+         {binary},
+         "IncompatibleArgTypeForScalarFn",
+         {"SQL_VARBINARY", "1", "RAND1"}},
         // Interval keywords.
         {"a day keyword in lower case",
          SE_FN_TIMESTAMPADD,

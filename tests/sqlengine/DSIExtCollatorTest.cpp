@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace ZEVO_UNITY_ID
 {
@@ -52,6 +53,64 @@ TEST(CollatorTest, ByteOrder)
     for (const auto& c : cases)
     {
         EXPECT_EQ(c.m_result, Bytes(collator, c.m_left, c.m_right)) << c.m_left << " vs " << c.m_right;
+    }
+}
+
+// Wide text orders by code point in every byte order: U+0100 after 'A', a surrogate pair (beyond
+// the basic plane) after U+FFFD, which its first code unit alone would put before.
+TEST(CollatorTest, WideTextByCodePoint)
+{
+    const struct
+    {
+        std::u32string m_left;
+        std::u32string m_right;
+        korva_int32 m_result;
+    } cases[] = {{U"A", U"\u0100", -1},
+                 {U"a", U"\u0121", -1},
+                 {U"\u0100", U"A", 1},
+                 {U"\uFFFD", U"\U0001F600", -1},
+                 {U"\uE000", U"\uD7FF", 1},
+                 {U"ab", U"abc", -1},
+                 {U"\U0001F600", U"\U0001F600", 0},
+                 {U"", U"", 0}};
+    for (Support::EncodingType encoding :
+         {Support::ENC_UTF16_LE, Support::ENC_UTF16_BE, Support::ENC_UTF32_LE, Support::ENC_UTF32_BE})
+    {
+        const bool utf16 = (Support::ENC_UTF16_LE == encoding) || (Support::ENC_UTF16_BE == encoding);
+        const bool big = (Support::ENC_UTF16_BE == encoding) || (Support::ENC_UTF32_BE == encoding);
+        auto encode = [&](const std::u32string& in_text)
+        {
+            std::vector<korva_uint32> units;
+            for (char32_t c : in_text)
+            {
+                if (utf16 && (c > 0xFFFF))
+                {
+                    units.push_back(0xD800 + ((c - 0x10000) >> 10));
+                    units.push_back(0xDC00 + ((c - 0x10000) & 0x3FF));
+                }
+                else
+                {
+                    units.push_back(c);
+                }
+            }
+            const int size = utf16 ? 2 : 4;
+            std::string bytes;
+            for (korva_uint32 unit : units)
+            {
+                for (int i = 0; i < size; ++i)
+                {
+                    const int shift = 8 * (big ? (size - 1 - i) : i);
+                    bytes.push_back(static_cast<char>((unit >> shift) & 0xFF));
+                }
+            }
+            return bytes;
+        };
+        DSIExtCollator collator(encoding);
+        for (const auto& c : cases)
+        {
+            EXPECT_EQ(c.m_result, Bytes(collator, encode(c.m_left), encode(c.m_right)))
+                << "encoding " << encoding << ", case " << (&c - cases);
+        }
     }
 }
 

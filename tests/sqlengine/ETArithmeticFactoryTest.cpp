@@ -210,7 +210,8 @@ TEST(ETArithmeticFactoryTest, DatesAndTimestampsKeepTheDateOnTheLeft)
               Build(SE_ARITH_ADD, date.Get(), date.Get(), integer.Get()).m_type);
     EXPECT_EQ((BinaryNode<ETAddFunctorT<TDWTimestamp, TDWTimestamp, short>>()),
               Build(SE_ARITH_ADD, ts.Get(), ts.Get(), smallint.Get()).m_type);
-    EXPECT_EQ((BinaryNode<ETAddFunctorT<TDWTimestamp, TDWTimestamp, char>>()),
+    // An unsigned day count is read unsigned: TINYINT UNSIGNED 200 is 200 days, not -56.
+    EXPECT_EQ((BinaryNode<ETAddFunctorT<TDWTimestamp, TDWTimestamp, unsigned char>>()),
               Build(SE_ARITH_ADD, ts.Get(), ts.Get(), utiny.Get()).m_type);
     EXPECT_EQ((BinaryNode<ETSubtractFunctorT<double, TDWDate, TDWDate>>()),
               Build(SE_ARITH_SUBTRACT, dbl.Get(), date.Get(), date.Get()).m_type);
@@ -228,6 +229,15 @@ TEST(ETArithmeticFactoryTest, DatesAndTimestampsKeepTheDateOnTheLeft)
                                                      Value<TDWDate>(TDWDate("2020-03-01", true)),
                                                      integer.Get(), Value<int>(1), nullptr);
     EXPECT_EQ("2020-02-29", Evaluate<TDWDate>(*back, date.Get())->ToString());
+    // DATE '2020-01-01' + TINYINT UNSIGNED 200 and - 200.
+    AutoPtr<ETValueExpr> unsignedDays = F::MakeNewBinaryExpr(SE_ARITH_ADD, date.Get(), date.Get(),
+                                                             Value<TDWDate>(TDWDate("2020-01-01", true)),
+                                                             utiny.Get(), Value<unsigned char>(200), nullptr);
+    EXPECT_EQ("2020-07-19", Evaluate<TDWDate>(*unsignedDays, date.Get())->ToString());
+    AutoPtr<ETValueExpr> unsignedBack = F::MakeNewBinaryExpr(SE_ARITH_SUBTRACT, date.Get(), date.Get(),
+                                                             Value<TDWDate>(TDWDate("2020-01-01", true)),
+                                                             utiny.Get(), Value<unsigned char>(200), nullptr);
+    EXPECT_EQ("2019-06-15", Evaluate<TDWDate>(*unsignedBack, date.Get())->ToString());
 
     struct Refused
     {
@@ -390,6 +400,13 @@ TEST(ETArithmeticFactoryTest, RefusedTypesNameTheirTypesAndOperator)
     EXPECT_EQ("InvalidArgument", negUnsigned.m_raised.m_key);
     EXPECT_EQ(std::vector<std::string>{"ETree/Value/ETArithmeticExprFactory"},
               ErrorExpect::WithoutLine(negUnsigned.m_raised));
+
+    // An operator outside the enumeration reaching an interval builder: the operator word's
+    // source is named.
+    const Built unknownOperator =
+        Build(static_cast<SEArithmeticExprType>(5), dayInterval.Get(), dayInterval.Get(), integer.Get());
+    EXPECT_EQ("InvalidArgument", unknownOperator.m_raised.m_key);
+    EXPECT_EQ(std::vector<std::string>{"SEUtils"}, ErrorExpect::WithoutLine(unknownOperator.m_raised));
 
     // A number divided by an interval is not read as a number.
     EXPECT_EQ("InvalidBinaryArithmeticOperandType",

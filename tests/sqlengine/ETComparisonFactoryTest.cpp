@@ -250,6 +250,21 @@ TEST(ETComparisonFactoryTest, RefusesWhatCannotBeCompared)
               CmpBuild(static_cast<SEComparisonType>(7), text.Get(), &collators).m_raised.m_key);
     EXPECT_EQ(1, collators.m_made);
 
+    // A collator factory that makes no collator: the text comparison names its own header.
+    class NoCollators : public DSIExtCollatorFactory
+    {
+    public:
+        SharedPtr<ICollator> CreateCollator(const Korva::DSI::DSICollatingSequence&,
+                                            Korva::Support::EncodingType) override
+        {
+            return SharedPtr<ICollator>();
+        }
+    } none;
+    const CmpBuilt noCollator = CmpBuild(SE_COMP_EQ, text.Get(), &none);
+    EXPECT_EQ("InvalidArgument", noCollator.m_raised.m_key);
+    EXPECT_EQ((std::vector<std::string>{"./Include/ETree/ETCharComparisonT"}),
+              ErrorExpect::WithoutLine(noCollator.m_raised));
+
     // A failed call adds no reference to the operands or the subquery it was given.
     Korva::DSI::DSIColumnMetadata column;
     SharedPtr<ETValueExpr> left = Val(CellOf(1));

@@ -286,8 +286,10 @@ TEST(ETDummyTableTest, OneRowPerScanAndNoColumns)
     dummy.Open(DSI::DSI_FORWARD_ONLY);
     EXPECT_TRUE(dummy.Move(ETMoveRequest()));
     EXPECT_FALSE(dummy.Move(ETMoveRequest()));
+    // Reopened (a correlated subquery without FROM, once per outer row) or reset: the row again.
     dummy.Close();
     dummy.Open(DSI::DSI_FORWARD_ONLY);
+    EXPECT_TRUE(dummy.Move(ETMoveRequest()));
     EXPECT_FALSE(dummy.Move(ETMoveRequest()));
     dummy.Reset();
     EXPECT_TRUE(dummy.Move(ETMoveRequest()));

@@ -205,11 +205,15 @@ TEST_P(ETLiteralTypeTest, ParsesOnceAndCopiesTheValue)
         ETLiteralFactory::MakeNewLiteral(korva_wstring(c.m_text), request.GetMetadata(), nullptr);
     ASSERT_FALSE(literal.IsNull());
     EXPECT_EQ(ET_NT_LITERAL, literal->GetNodeType());
-    request.SetOffset(5);
+    // A value of a fixed-size type is written whole whatever piece is asked for; a binary value
+    // gives the piece: from its second byte, at most one byte.
+    const bool isBinary = request.GetMetadata()->IsBinaryType();
+    request.SetOffset(isBinary ? 1 : 5);
     request.SetMaxSize(1);
     EXPECT_FALSE(literal->RetrieveData(request));
     EXPECT_FALSE(request.GetSqlData()->IsNull());
-    EXPECT_EQ(c.m_expected, c.m_show(request.GetSqlData()));
+    EXPECT_EQ(isBinary ? c.m_expected.substr(std::min<std::size_t>(2, c.m_expected.size())) : c.m_expected,
+              c.m_show(request.GetSqlData()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LiteralErrorCase{SQL_BINARY, false, "0A0", "DSIHexToBinaryConversionOddLengthError"},
                       LiteralErrorCase{SQL_GUID, false, "{6F9619FF-8B86", "InvalidGuidValue"}));
 
-TEST_F(ETValueTest, CharacterLiteralIsCopiedOrConvertedWhole)
+TEST_F(ETValueTest, CharacterLiteralIsConvertedWholeAndGivesThePieceAskedFor)
 {
     SharedPtr<ETLiteral> literal;
     {
@@ -291,16 +295,22 @@ TEST_F(ETValueTest, CharacterLiteralIsCopiedOrConvertedWhole)
     ETDataRequest utf16(SQL_WVARCHAR, false);
     utf16.GetMetadata()->SetEncoding(Support::ENC_UTF16_LE);
     ETDataRequest utf8(SQL_VARCHAR, false);
+    // The piece asked for: from byte 3 (after h and the two bytes of the accented e), two bytes.
     utf8.SetOffset(3);
     utf8.SetMaxSize(2);
     for (int round = 0; round < 2; ++round)
     {
         EXPECT_FALSE(literal->RetrieveData(utf16));
         EXPECT_EQ(std::string("h\0\xE9\0l\0l\0o\0", 10), ValueBytes(utf16));
-        EXPECT_FALSE(literal->RetrieveData(utf8));
-        EXPECT_EQ("h\xC3\xA9llo", ValueBytes(utf8));
-        EXPECT_EQ(6u, utf8.GetSqlData()->GetConvertedLength());
+        EXPECT_TRUE(literal->RetrieveData(utf8));
+        EXPECT_EQ("ll", ValueBytes(utf8));
+        EXPECT_EQ(2u, utf8.GetSqlData()->GetConvertedLength());
     }
+    utf8.SetOffset(0);
+    utf8.SetMaxSize(-1);
+    EXPECT_FALSE(literal->RetrieveData(utf8));
+    EXPECT_EQ("h\xC3\xA9llo", ValueBytes(utf8));
+    EXPECT_EQ(6u, utf8.GetSqlData()->GetConvertedLength());
 
     SharedPtr<ETLiteral> empty =
         ETLiteralFactory::MakeNewLiteral(korva_wstring(""), utf8.GetMetadata(), nullptr);
@@ -349,13 +359,20 @@ TEST_F(ETValueTest, ParametersAreReadPerSet)
                               output.GetSqlData());
         const std::string expected = input;
         input.assign(input.size(), '#');
-        request.SetOffset(2);
-        request.SetMaxSize(1);
+        request.SetOffset(0);
+        request.SetMaxSize(-1);
         EXPECT_FALSE(parameter.RetrieveData(request));
         EXPECT_EQ(expected, ValueBytes(request));
         EXPECT_EQ(output.GetSqlData(), parameter.GetOutputData());
+        // The piece asked for: from byte 2, one byte, more to come while the value goes on.
+        request.SetOffset(2);
+        request.SetMaxSize(1);
+        EXPECT_EQ(expected.size() > 3, parameter.RetrieveData(request)) << expected;
+        EXPECT_EQ(expected.substr(std::min<std::size_t>(2, expected.size()), 1), ValueBytes(request));
     }
 
+    request.SetOffset(0);
+    request.SetMaxSize(-1);
     ETParameter reused("a", 1, false, nullptr);
     reused.SetInputData("bc", 2);
     reused.RetrieveData(request);
@@ -551,10 +568,11 @@ TEST_F(ETValueTest, UncorrelatedSubqueryRunsOnceCorrelatedAtEveryRead)
     ETDataRequest request(SQL_VARCHAR, false);
     for (int row = 0; row < 3; ++row)
     {
+        // Both give the piece asked for.
         request.SetOffset(4);
         request.SetMaxSize(4);
-        EXPECT_FALSE(once.m_node->RetrieveData(request));
-        EXPECT_EQ("0123456789", ValueBytes(request));
+        EXPECT_TRUE(once.m_node->RetrieveData(request));
+        EXPECT_EQ("4567", ValueBytes(request));
         EXPECT_TRUE(every.m_node->RetrieveData(request));
         EXPECT_EQ("4567", ValueBytes(request));
     }

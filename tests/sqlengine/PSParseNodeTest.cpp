@@ -376,18 +376,46 @@ TEST(RootParseNodeTest, CloneIsDeepAndOutlivesTheSourceTree)
     DeleteSubTree(copy);
 }
 
+// A node that counts its deletions.
+class CountedParseNode : public PSNullParseNode
+{
+public:
+    explicit CountedParseNode(int& io_deleted) : m_deleted(io_deleted) {}
+    ~CountedParseNode() override { ++m_deleted; }
+
+private:
+    int& m_deleted;
+};
+
 TEST(RootParseNodeTest, RemoveAndNullSlots)
 {
-    ParseTreeNodes tree;
-    PSParseNode* a = tree.Leaf("a");
-    tree.Leaf("b");
-    tree.Owner().RemoveParseNode(nullptr);
-    PSNullParseNode unregistered;
-    tree.Owner().RemoveParseNode(&unregistered);
-    tree.Owner().RemoveParseNode(a);
-    // A second removal of the same node finds nothing; the owner then skips the cleared slot.
-    tree.Owner().RemoveParseNode(a);
-    tree.Owner().AddParseNode(nullptr);
+    int deleted = 0;
+    PSParseNode* a = new CountedParseNode(deleted);
+    PSParseNode* b = new CountedParseNode(deleted);
+    std::vector<PSParseNode*>* slots = new std::vector<PSParseNode*>{a, b};
+    {
+        PSRootParseNode owner;
+        owner.SetParseNodeCollection(slots);
+        // Null and an unregistered node change nothing.
+        owner.RemoveParseNode(nullptr);
+        PSNullParseNode unregistered;
+        owner.RemoveParseNode(&unregistered);
+        EXPECT_EQ((std::vector<PSParseNode*>{a, b}), *slots);
+        EXPECT_EQ(0, deleted);
+        // A registered node is deleted and its slot cleared; a second removal finds nothing.
+        owner.RemoveParseNode(a);
+        EXPECT_EQ(1, deleted);
+        EXPECT_EQ((std::vector<PSParseNode*>{nullptr, b}), *slots);
+        owner.RemoveParseNode(b);
+        owner.RemoveParseNode(b);
+        EXPECT_EQ(2, deleted);
+        EXPECT_EQ((std::vector<PSParseNode*>{nullptr, nullptr}), *slots);
+        owner.AddParseNode(new CountedParseNode(deleted));
+        owner.AddParseNode(nullptr);
+        EXPECT_EQ(4u, slots->size());
+    }
+    // The owner deleted the one node left and skipped the cleared and null slots.
+    EXPECT_EQ(3, deleted);
 }
 
 TEST(RootParseNodeTest, OwnerWithoutCollectionDeletesNothing)

@@ -21,15 +21,41 @@ std::future<void> TakeFromOtherThread(CriticalSection& io_section)
 }
 } // namespace
 
+// Runs in_work on a detached thread: true when it finished within the bound. A blocked thread is
+// left behind (it cannot be joined), so what it uses must outlive the test.
+template <typename Work> bool FinishesWithin(std::chrono::seconds in_bound, Work in_work)
+{
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    std::thread(
+        [work = std::move(in_work), done = std::move(done)]() mutable
+        {
+            work();
+            done.set_value();
+        })
+        .detach();
+    return std::future_status::ready == finished.wait_for(in_bound);
+}
+
 TEST(CriticalSection, SameThreadMayTakeItAgain)
 {
-    CriticalSection section;
-    section.Lock();
-    section.Lock();
-    section.Unlock();
-    section.Unlock();
+    // A lock that is not recursive would block the second take for ever: the takes run on a
+    // thread of their own, bounded. The section is left behind when a thread stays blocked.
+    CriticalSection* section = new CriticalSection();
+    ASSERT_TRUE(FinishesWithin(std::chrono::seconds(10),
+                               [section]()
+                               {
+                                   section->Lock();
+                                   section->Lock();
+                                   section->Unlock();
+                                   section->Unlock();
+                               }))
+        << "the same thread could not take the section a second time";
     // Free again: another thread gets it.
-    TakeFromOtherThread(section).get();
+    ASSERT_TRUE(
+        FinishesWithin(std::chrono::seconds(10), [section]() { CriticalSectionGuard guard(*section); }))
+        << "two releases did not free the section";
+    delete section;
 }
 
 TEST(CriticalSection, TakenTwiceNeedsTwoReleasesBeforeAnotherThreadGetsIt)

@@ -275,6 +275,11 @@ TEST_F(IntervalConverter, NumbersIntoSecondIntervals)
     ExpectResult(Result(fromBigint.Convert(number.Data(), second.Data())), CLEAN);
     EXPECT_EQ("75.000000", second.Text());
     EXPECT_EQ(12u, second.Data().GetConvertedLength());
+
+    // A misuse names this converter's own source.
+    AppValue numeric(SQL_C_NUMERIC);
+    ExpectNotServed([&] { delete fromExact.Convert(numeric.Data(), second.Data()); },
+                    "TypedDataWrapper/Conversions/NumToSecondIntervalCvt");
 }
 
 TEST_F(IntervalConverter, NumbersIntoMultiFieldIntervalsAreRefused)
@@ -338,6 +343,15 @@ TEST_F(IntervalConverter, ApplicationStructuresIntoText)
     hour.Data().SetNull(true);
     ExpectResult(Result(hours.Convert(hour.Data(), text.Data())), CLEAN);
     EXPECT_TRUE(text.Data().IsNull());
+
+    // The padding follows a leading precision beyond nine digits too: HOUR(12) 42.
+    AppInterval wideHour(SQL_C_INTERVAL_HOUR, 12);
+    wideHour.PutDaySecond(0, 0, 42, 0, 0, 0);
+    {
+        ScopedSetting<bool> pad(ConversionUtilities::s_padIntervalLeadingField, true);
+        ExpectResult(Result(hours.Convert(wideHour.Data(), text.Data())), CLEAN);
+        EXPECT_EQ(std::string("000000000042\0", 13), text.Bytes());
+    }
 }
 
 TEST_F(IntervalConverter, ApplicationStructuresIntoNumbers)
@@ -664,9 +678,15 @@ TEST_F(IntervalConverter, SqlIntervalsIntoSqlNumbers)
         int code;
         int overflow;
     } exactCases[] = {
-        {123, false, 4, 2, nullptr, OOR, 0}, {42, false, 10, 2, "42.00", CLEAN, 2},
-        {1, false, 2, 2, nullptr, OOR, 0},   {0, false, 2, 2, ".00", CLEAN, 2},
+        {123, false, 4, 2, nullptr, OOR, 0},
+        {42, false, 10, 2, "42.00", CLEAN, 2},
+        {1, false, 2, 2, nullptr, OOR, 0},
+        {0, false, 2, 2, ".00", CLEAN, 2},
         {7, true, 3, 0, "-7", CLEAN, 2},
+        // A leading field beyond nine digits is a number like any other: the precision decides.
+        {4000000000u, false, 12, 0, "4000000000", CLEAN, 2},
+        {4000000000u, true, 12, 2, "-4000000000.00", CLEAN, 2},
+        {4000000000u, false, 9, 0, nullptr, OOR, 0},
     };
     for (const auto& c : exactCases)
     {
@@ -694,6 +714,10 @@ TEST_F(IntervalConverter, SqlIntervalsIntoSqlNumbers)
     SqlNumber<long long> big(0, SQL_BIGINT);
     ExpectResult(Result(toBig.Convert(day.Data(), big.Data())), CLEAN);
     EXPECT_EQ(-999, big.Get());
+    day.Value() = TDWSingleFieldInterval();
+    day.Value().Value = 4000000000u;
+    ExpectResult(Result(toBig.Convert(day.Data(), big.Data())), CLEAN);
+    EXPECT_EQ(4000000000LL, big.Get());
 
     SqlIntervalSource<TDWSecondInterval> second(SQL_INTERVAL_SECOND, 2, 6);
     second.Set(Parts(0, 0, 0, 12, 500000, false), IntervalLayoutOf(TDW_SQL_INTERVAL_SECOND));
@@ -745,4 +769,48 @@ TEST_F(IntervalConverter, SqlIntervalsIntoSqlIntervals)
     SqlInterval<TDWSingleFieldInterval> month(SQL_INTERVAL_MONTH);
     ExpectResult(Result(toMonth.Convert(yearMonth.Data(), month.Data())), CLEAN);
     EXPECT_EQ("63", month.Text());
+}
+
+// A null source sets the target's null flag and leaves its converted length as it was: interval
+// into interval (SQL and application), an application structure into a number, an interval into a
+// SQL number.
+TEST_F(IntervalConverter, NullSourcesLeaveTheConvertedLength)
+{
+    const korva_uint32 before = 77;
+
+    SqlIntervalSource<TDWYearMonthInterval> yearMonth(SQL_INTERVAL_YEAR_TO_MONTH);
+    yearMonth.Data().SetNull(true);
+    STSIntervalYearMonthToIntervalCvt<TDW_SQL_INTERVAL_MONTH> toMonth;
+    SqlInterval<TDWSingleFieldInterval> month(SQL_INTERVAL_MONTH);
+    month.Data().SetConvertedLength(before);
+    ExpectResult(Result(toMonth.Convert(yearMonth.Data(), month.Data())), CLEAN);
+    EXPECT_TRUE(month.Data().IsNull());
+    EXPECT_EQ(before, month.Data().GetConvertedLength());
+
+    SqlIntervalSource<TDWDaySecondInterval> daySecond(SQL_INTERVAL_DAY_TO_SECOND, 2, 6);
+    daySecond.Data().SetNull(true);
+    STCIntervalDaySecondToIntervalCvt<TDW_SQL_C_INTERVAL_HOUR> toHour;
+    AppInterval hour(SQL_C_INTERVAL_HOUR);
+    hour.Data().SetConvertedLength(before);
+    ExpectResult(Result(toHour.Convert(daySecond.Data(), hour.Data())), CLEAN);
+    EXPECT_TRUE(hour.Data().IsNull());
+    EXPECT_EQ(before, hour.Data().GetConvertedLength());
+
+    AppInterval day(SQL_C_INTERVAL_DAY);
+    day.Data().SetNull(true);
+    CTSIntervalSingleFieldCvt<TDW_SQL_C_INTERVAL_DAY, char> toTiny;
+    SqlNumber<char> tiny(0, SQL_TINYINT);
+    tiny.Data().SetConvertedLength(before);
+    ExpectResult(Result(toTiny.Convert(day.Data(), tiny.Data())), CLEAN);
+    EXPECT_TRUE(tiny.Data().IsNull());
+    EXPECT_EQ(before, tiny.Data().GetConvertedLength());
+
+    SqlIntervalSource<TDWSingleFieldInterval> days(SQL_INTERVAL_DAY, 3);
+    days.Data().SetNull(true);
+    STSIntervalSingleFieldCvt<TDWExactNumericType> toExact;
+    SqlExact exact(10, 2);
+    exact.Data().SetConvertedLength(before);
+    ExpectResult(Result(toExact.Convert(days.Data(), exact.Data())), CLEAN);
+    EXPECT_TRUE(exact.Data().IsNull());
+    EXPECT_EQ(before, exact.Data().GetConvertedLength());
 }

@@ -232,14 +232,30 @@ TEST(NumToNumCvt, NullSourceOnlySetsTheTargetNull)
     CheckNullSource<DoubleToSingleCvt, double, float>();
 }
 
+// A converter that counts its own destructions, to be deleted through an interface pointer.
+template <typename Converter> class DestructionCounted : public Converter
+{
+public:
+    explicit DestructionCounted(int& io_count) : m_count(io_count) {}
+    ~DestructionCounted() override { ++m_count; }
+
+private:
+    int& m_count;
+};
+
 TEST(NumToNumCvt, DeletedThroughAnyInterface)
 {
-    ISqlToCConverter* a = new NumToNumMaxCvt<unsigned int, int>();
+    // Deleting through each interface runs the converter's own destructor.
+    int destroyed = 0;
+    ISqlToCConverter* a = new DestructionCounted<NumToNumMaxCvt<unsigned int, int>>(destroyed);
     delete a;
-    ISqlToSqlConverter* b = new NumToNumRangeCvt<int, short>();
+    EXPECT_EQ(1, destroyed);
+    ISqlToSqlConverter* b = new DestructionCounted<NumToNumRangeCvt<int, short>>(destroyed);
     delete b;
-    ICToSqlConverter* c = new NumToNumCvt<int, double>();
+    EXPECT_EQ(2, destroyed);
+    ICToSqlConverter* c = new DestructionCounted<NumToNumCvt<int, double>>(destroyed);
     delete c;
+    EXPECT_EQ(3, destroyed);
 }
 
 namespace

@@ -204,6 +204,9 @@ struct TestStoreScript
     // The engine's optimizer property ("Y": join reordering and filter optimization run) for the
     // statements prepared from now on.
     std::string m_engineOptimizer = "Y";
+    // The engine's text collates without case for the statements prepared from now on: the data
+    // engine supplies a collator factory of its own (what a store with its own collation does).
+    bool m_engineCaseBlindText = false;
     // The writes the engine made to m_engineTables, one line per call, in call order: "append",
     // "update" (a row update starts), "write <column> <value as text | NULL | DEFAULT>" (with
     // "+<offset> " before the value for a later piece), "finish", "cancel" and "delete".

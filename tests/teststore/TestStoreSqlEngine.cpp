@@ -1,6 +1,9 @@
 #include "TestStoreSqlEngine.h"
 
+#include "SQLEngine/DSIExtCollatorFactory.h"
+#include "SQLEngine/DSIExtCustomBehaviorProvider.h"
 #include "SQLEngine/DSIExtTypeInfoMetadataSource.h"
+#include "SQLEngine/DSIExtUnicodeCollator.h"
 #include "SQLEngine/SESqlErrorException.h"
 #include "TestStoreEngineTable.h"
 #include "TestStoreProcedure.h"
@@ -30,6 +33,29 @@ public:
     korva_int32 PrepareType(SQLEngine::SqlTypeInfo&) override { return 1; }
 };
 
+// Text ordered by ICU without case, whatever collation a column names.
+class CaseBlindCollatorFactory : public SQLEngine::DSIExtCollatorFactory
+{
+public:
+    Support::SharedPtr<SQLEngine::ICollator> CreateCustomCollator(const DSI::DSICollatingSequence&,
+                                                                  Support::EncodingType in_encoding) override
+    {
+        DSI::DSICollatingSequence sequence;
+        sequence.m_language = "en";
+        sequence.m_selector = 1;
+        sequence.m_isCaseSensitive = false;
+        sequence.m_isAccentSensitive = true;
+        return Support::SharedPtr<SQLEngine::ICollator>(
+            new SQLEngine::DSIExtUnicodeCollator(sequence, in_encoding));
+    }
+};
+
+class CaseBlindProvider : public SQLEngine::DSIExtCustomBehaviorProvider
+{
+public:
+    void InitializeCollatorFactory() override { SetCollatorFactory(new CaseBlindCollatorFactory()); }
+};
+
 // The script's entry of that name, compared without case; end() for none.
 std::map<std::string, EngineTable>::iterator FindEngineTable(const std::string& in_name)
 {
@@ -54,6 +80,15 @@ TestStoreSqlEngine::TestStoreSqlEngine(DSI::IStatement* in_statement)
 }
 
 TestStoreSqlEngine::~TestStoreSqlEngine() {}
+
+Support::AutoPtr<SQLEngine::DSIExtCustomBehaviorProvider> TestStoreSqlEngine::CreateCustomBehaviorProvider()
+{
+    if (GetScript().m_engineCaseBlindText)
+    {
+        return Support::AutoPtr<SQLEngine::DSIExtCustomBehaviorProvider>(new CaseBlindProvider());
+    }
+    return DSIExtSqlDataEngine::CreateCustomBehaviorProvider();
+}
 
 DSI::DSIMetadataSource*
 TestStoreSqlEngine::MakeNewMetadataTable(DSI::DSIMetadataTableID in_tableId,

@@ -16,6 +16,10 @@ public:
     explicit TestStoreSqlEngine(DSI::IStatement* in_statement);
     ~TestStoreSqlEngine() override;
 
+    // With the script's case-blind text, a provider whose collator factory orders text without
+    // case; the engine's default provider otherwise.
+    Support::AutoPtr<SQLEngine::DSIExtCustomBehaviorProvider> CreateCustomBehaviorProvider() override;
+
     // The engine's own type information (so CREATE TABLE knows the type names); every other
     // catalog function the engine's default.
     DSI::DSIMetadataSource* MakeNewMetadataTable(DSI::DSIMetadataTableID in_tableId,

@@ -77,7 +77,7 @@ public:
     // not in its own level's WHERE ("AggrFunctionInWhere"), ON ("AggrFunctionInOn") or GROUP BY
     // ("AggrFnAndSubQueryInGroupBy"); an aggregate over an enclosing level's columns only while
     // that level builds its HAVING or select list. Returns the level the aggregate belongs to, or
-    // null when the argument reads no column.
+    // null when the argument reads no column (or is null: COUNT(*) counts its own level).
     static AEQueryScope* CheckAggrFnColRefs(AEValueExpr* in_argument, AEQueryScope* in_scope);
 
     // How a select-list expression of a grouped query stands to in_scope: 1 aggregated, -1 a plain

@@ -17,13 +17,9 @@ template <bool WIDE> class ETAddCharFunctorT
 public:
     ETAddCharFunctorT(ETDataRequest& in_left, ETDataRequest& in_right) : m_left(in_left), m_right(in_right) {}
 
-    // Joins the two values now held into io_out, or marks it NULL when either is NULL; the whole
-    // value is written at once, so it always returns false.
-    bool operator()(ETDataRequest& io_out)
-    {
-        ETJoinForPlus(m_left, m_right, io_out, WIDE);
-        return false;
-    }
+    // Joins the two values now held into io_out (the piece it asks for; true while more remains),
+    // or marks it NULL when either is NULL.
+    bool operator()(ETDataRequest& io_out) { return ETJoinForPlus(m_left, m_right, io_out, WIDE); }
 
 private:
     ETDataRequest& m_left;

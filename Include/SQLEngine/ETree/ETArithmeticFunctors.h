@@ -11,11 +11,28 @@
 #include "support/TypedDataWrapper/TDWExactNumericType.h"
 
 #include <limits>
+#include <type_traits>
 
 namespace Korva
 {
 namespace SQLEngine
 {
+// A whole day count as a signed 64-bit number; an unsigned count beyond that range stays beyond
+// every date's range (the move then overflows as any other too large count does).
+template <typename T> inline korva_int64 ETDayCount(T in_count)
+{
+    if constexpr (std::is_unsigned_v<T>)
+    {
+        return (in_count > static_cast<T>(std::numeric_limits<korva_int64>::max()))
+                   ? std::numeric_limits<korva_int64>::max()
+                   : static_cast<korva_int64>(in_count);
+    }
+    else
+    {
+        return static_cast<korva_int64>(in_count);
+    }
+}
+
 // The number of fractional digits an exact value carries.
 inline korva_int32 ETExactScale(const Support::TDWExactNumericType& in_value)
 {
@@ -42,7 +59,7 @@ public:
                                else if constexpr (ET_IS_INTEGER<Right>)
                                {
                                    // A date or timestamp plus a whole number of days.
-                                   return left + static_cast<korva_int64>(right);
+                                   return left + ETDayCount(right);
                                }
                                else
                                {
@@ -72,8 +89,7 @@ public:
                                else if constexpr (ET_IS_INTEGER<Right>)
                                {
                                    // A date or timestamp moved back by a whole number of days.
-                                   return left +
-                                          ETCheckedSubtract<korva_int64>(0, static_cast<korva_int64>(right));
+                                   return left + ETCheckedSubtract<korva_int64>(0, ETDayCount(right));
                                }
                                else
                                {

@@ -45,7 +45,7 @@ private:
     {
         if (!std::is_same_v<typename F::StringType, ETBinaryBytes> && in_collator.IsNull())
         {
-            PSThrow::InvalidArgument("ETree/ETCharComparisonT", __LINE__);
+            PSThrow::InvalidArgument("./Include/ETree/ETCharComparisonT", __LINE__);
         }
         return in_collator;
     }

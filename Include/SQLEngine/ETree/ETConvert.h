@@ -37,8 +37,10 @@ public:
     ETNodeType GetNodeType() const override;
     Support::korva_wstring GetLogString() const override;
 
-    // The operand's value converted into io_request's type; true while more of a long value
-    // remains. Truncations are posted as warnings, other conversion failures raised.
+    // The operand's value converted into io_request's type, the piece the request asks for; true
+    // while more of it remains. The operand is read and converted whole at offset 0 (a piece of a
+    // number's text, or of text in another encoding, is not the text of a piece), later pieces come
+    // from the held result. Truncations are posted as warnings, other conversion failures raised.
     bool RetrieveData(ETDataRequest& io_request) override;
 
     bool IsConstantOperand() const { return m_isConstantOperand; }
@@ -47,21 +49,23 @@ private:
     // Posts or raises what a conversion result says.
     void CheckResult(const Support::ConversionResult* in_result);
 
+    // Reads the operand whole and converts it into io_target, then holds the result.
+    void ConvertWhole(Support::SqlData* io_target);
+
     ETDataRequest m_sourceRequest;
     Support::IWarningListener* m_listener;
     Support::AutoPtr<Support::ISqlToSqlConverter> m_converter;
 
-    // The converted value of a constant operand.
-    struct ConstantResult
+    // The last converted value (of a constant operand: the only one, with its result, which every
+    // row reports again).
+    struct HeldResult
     {
         std::vector<unsigned char> m_bytes;
         Support::AutoPtr<Support::ConversionResult> m_conversionResult;
-        korva_uint32 m_length = 0;
         bool m_isNull = true;
         bool m_isFilled = false;
-        bool m_hasMore = false;
     };
-    ConstantResult m_constant;
+    HeldResult m_held;
     bool m_isConstantOperand;
 };
 } // namespace SQLEngine

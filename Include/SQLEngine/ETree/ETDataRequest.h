@@ -63,6 +63,11 @@ public:
     korva_int32 GetMaxSize() const { return m_maxSize; }
     void SetMaxSize(korva_int32 in_maxSize) { m_maxSize = in_maxSize; }
 
+    // Writes the part of a whole value of in_length bytes that the request asks for into its value:
+    // for text and binary values the piece from the offset, at most the size limit's bytes (a limit
+    // of 0 or below: the rest); a value of any other type whole. True while more remains.
+    bool WritePiece(const void* in_bytes, korva_uint32 in_length);
+
     bool OwnsSqlData() const { return m_ownsData; }
     bool OwnsMetadata() const { return m_ownsMetadata; }
 

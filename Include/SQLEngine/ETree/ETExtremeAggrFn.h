@@ -216,12 +216,7 @@ public:
             data->SetNull(true);
             return false;
         }
-        data->SetLength(static_cast<korva_uint32>(m_length));
-        if (0 != m_length)
-        {
-            std::memcpy(data->GetBuffer(), m_buffer.data(), static_cast<size_t>(m_length));
-        }
-        return false;
+        return io_request.WritePiece(m_buffer.data(), static_cast<korva_uint32>(m_length));
     }
 
 private:

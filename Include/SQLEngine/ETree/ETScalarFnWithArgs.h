@@ -63,7 +63,7 @@ protected:
     Support::korva_wstring ReadText(korva_uint32 in_index) const;
 
     // Writes text into a character result in the result type's encoding; a null text is NULL.
-    static void WriteText(const Support::korva_wstring& in_text, ETDataRequest& io_result);
+    static bool WriteText(const Support::korva_wstring& in_text, ETDataRequest& io_result);
 
 private:
     Support::AutoPtr<ETValueList> m_args;

@@ -103,8 +103,7 @@ template <bool IsUpper> struct ETCaseOp
         {
             in_value.ToLower();
         }
-        ETStringUnits<Support::korva_wstring>::Write(in_value, io_result);
-        return false;
+        return ETStringUnits<Support::korva_wstring>::Write(in_value, io_result);
     }
 };
 
@@ -137,8 +136,7 @@ template <typename S, bool IsLeft> struct ETTrimOp
         }
         else
         {
-            ETStringUnits<S>::Write(trimmed, io_result);
-            return false;
+            return ETStringUnits<S>::Write(trimmed, io_result);
         }
     }
 };
@@ -157,8 +155,7 @@ template <typename S> struct ETSoundExOp
         {
             text = in_value.GetAsUTF8();
         }
-        ETStringUnits<std::string>::Write(ETSoundExCode(text), io_result);
-        return false;
+        return ETStringUnits<std::string>::Write(ETSoundExCode(text), io_result);
     }
 };
 
@@ -273,8 +270,8 @@ public:
     {
         if (FetchArguments(io_request))
         {
-            ETStringUnits<S>::Write(Op::Compute(ETStringUnits<S>::Read(GetArgData(0)), *m_argValue2),
-                                    io_request);
+            return ETStringUnits<S>::Write(Op::Compute(ETStringUnits<S>::Read(GetArgData(0)), *m_argValue2),
+                                           io_request);
         }
         return false;
     }
@@ -301,7 +298,7 @@ public:
             const korva_int32 length = ETStringUnits<S>::Length(value);
             const korva_int32 from = ETClampUnits(static_cast<korva_int64>(*m_argValue2) - 1, 0, length);
             const korva_int32 count = ETClampUnits(*m_argValue3, 0, length - from);
-            ETStringUnits<S>::Write(ETStringUnits<S>::Sub(value, from, count), io_request);
+            return ETStringUnits<S>::Write(ETStringUnits<S>::Sub(value, from, count), io_request);
         }
         return false;
     }
@@ -328,7 +325,7 @@ public:
             S result = ETStringUnits<S>::Sub(value, 0, from);
             result += ETStringUnits<S>::Read(GetArgData(3));
             result += ETStringUnits<S>::Sub(value, from + count, length - from - count);
-            ETStringUnits<S>::Write(result, io_request);
+            return ETStringUnits<S>::Write(result, io_request);
         }
         return false;
     }
@@ -354,8 +351,7 @@ public:
             const korva_int32 soughtLength = ETStringUnits<S>::Length(sought);
             if (0 == soughtLength)
             {
-                ETStringUnits<S>::Write(value, io_request);
-                return false;
+                return ETStringUnits<S>::Write(value, io_request);
             }
             const korva_int32 length = ETStringUnits<S>::Length(value);
             S result = ETStringUnits<S>::Sub(value, 0, 0);
@@ -368,7 +364,7 @@ public:
                 scan = found + soughtLength;
             }
             result += ETStringUnits<S>::Sub(value, scan, length - scan);
-            ETStringUnits<S>::Write(result, io_request);
+            return ETStringUnits<S>::Write(result, io_request);
         }
         return false;
     }

@@ -25,8 +25,8 @@ template <> struct ETStringUnits<std::string>
     // The stored bytes as they are.
     static std::string Read(Support::SqlData* in_data);
 
-    // The bytes, whole, into the result.
-    static void Write(const std::string& in_value, ETDataRequest& io_result);
+    // The piece of the bytes that the result asks for; true while more remains.
+    static bool Write(const std::string& in_value, ETDataRequest& io_result);
 
     static korva_int32 Length(const std::string& in_value)
     {
@@ -53,8 +53,9 @@ template <> struct ETStringUnits<Support::korva_wstring>
     // Decoded with the value's own encoding; an empty value is empty text.
     static Support::korva_wstring Read(Support::SqlData* in_data);
 
-    // Encoded into the result's encoding (UTF-16LE copied as it is).
-    static void Write(const Support::korva_wstring& in_value, ETDataRequest& io_result);
+    // Encoded into the result's encoding (UTF-16LE copied as it is), the piece the result asks for;
+    // true while more remains.
+    static bool Write(const Support::korva_wstring& in_value, ETDataRequest& io_result);
 
     static korva_int32 Length(const Support::korva_wstring& in_value) { return in_value.GetLength(); }
     static Support::korva_wstring Sub(const Support::korva_wstring& in_value, korva_int32 in_start,
@@ -73,16 +74,16 @@ template <> struct ETStringUnits<Support::korva_wstring>
     }
 };
 
-// Writes the first in_leftBytes bytes of the left value, then the whole right value, into the
-// result by two block copies, with no decoding; a result longer than a value can hold raises
-// "ScalarFnRangeError" with in_function before anything is sized.
-void ETJoinStoredBytes(Support::SqlData* in_left, korva_uint32 in_leftBytes, Support::SqlData* in_right,
+// Joins the first in_leftBytes bytes of the left value and the whole right value, with no decoding,
+// and writes the piece the result asks for (true while more remains); a result longer than a value
+// can hold raises "ScalarFnRangeError" with in_function before anything is sized.
+bool ETJoinStoredBytes(Support::SqlData* in_left, korva_uint32 in_leftBytes, Support::SqlData* in_right,
                        ETDataRequest& io_result, const char* in_function);
 
 // "+" on two character values: NULL when either is NULL, else the left value without one zero code
 // unit at its end (one byte when in_wide is false, else one unit of the left value's encoding),
-// then the right value.
-void ETJoinForPlus(ETDataRequest& in_left, ETDataRequest& in_right, ETDataRequest& io_result, bool in_wide);
+// then the right value; true while more of it remains.
+bool ETJoinForPlus(ETDataRequest& in_left, ETDataRequest& in_right, ETDataRequest& io_result, bool in_wide);
 
 } // namespace SQLEngine
 } // namespace Korva

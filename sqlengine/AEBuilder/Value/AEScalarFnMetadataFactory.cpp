@@ -9,9 +9,12 @@
 #include "SQLEngine/AETree/AEValueExpr.h"
 #include "SQLEngine/AETree/AEValueList.h"
 #include "SQLEngine/DSIExtCoercionHandler.h"
+#include "SQLEngine/DSIExtCustomBehaviorProvider.h"
+#include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/ETree/ETScalarFnChecks.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "SQLEngine/SELogicErrorException.h"
+#include "SQLEngine/SEScalarFnID.h"
 #include "SQLEngine/SESqlError.h"
 #include "SQLEngine/SESqlErrorException.h"
 #include "dsi/DSIColumnMetadata.h"
@@ -168,6 +171,27 @@ void SfmCheckTimestampLiteral(AEValueExpr* in_expr)
     }
 }
 
+const korva_wstring& SfmLiteralText(AEValueExpr* in_expr, bool& out_negated);
+
+// A literal of an argument typed BIGINT: its text must read as a 64-bit integer.
+void SfmCheckBigintLiteral(AEValueExpr* in_expr)
+{
+    bool negated = false;
+    const korva_wstring& text = SfmLiteralText(in_expr, negated);
+    try
+    {
+        const long long value = Support::NumberConverter::ConvertWStringToInt64(text, true);
+        if (negated && (std::numeric_limits<long long>::min() == value))
+        {
+            throw SESqlErrorException(SESqlError(SE_ERR_SCALAR_FN_INTEGER_LITERAL_CONV_ERROR), {text});
+        }
+    }
+    catch (const Support::ProductException&)
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_SCALAR_FN_INTEGER_LITERAL_CONV_ERROR), {text});
+    }
+}
+
 void SfmCheckLiteral(AEFnLiteralCheck in_check, AEValueExpr* in_expr)
 {
     switch (in_check)
@@ -179,6 +203,9 @@ void SfmCheckLiteral(AEFnLiteralCheck in_check, AEValueExpr* in_expr)
         return;
     case AE_FN_LIT_INTEGER:
         AEScalarFnMetadataFactory::GetIntegerLiteralValue(in_expr);
+        return;
+    case AE_FN_LIT_BIGINT:
+        SfmCheckBigintLiteral(in_expr);
         return;
     case AE_FN_LIT_TIMESTAMP:
         SfmCheckTimestampLiteral(in_expr);
@@ -287,10 +314,18 @@ const korva_wstring& SfmLiteralText(AEValueExpr* in_expr, bool& out_negated)
     return AEScalarFnArgs::ThroughNegation(in_expr)->GetAsLiteral()->GetLiteralValue();
 }
 
-// The data engine's own coercion handler, which leaves every pair to the coercion table. The
-// prepare context does not carry a data store's handler, so this is the one the catalogue asks.
-ICoercionHandler* SfmEngineCoercionHandler(DSIExtDataEngineContext*)
+// The data store's coercion handler when the prepare context has one; else the engine's own,
+// which leaves every pair to the coercion table.
+ICoercionHandler* SfmEngineCoercionHandler(DSIExtDataEngineContext* in_context)
 {
+    if (nullptr != in_context)
+    {
+        DSIExtCustomBehaviorProvider* provider = in_context->GetCustomBehaviorProvider();
+        if ((nullptr != provider) && (nullptr != provider->GetCoercionHandler()))
+        {
+            return provider->GetCoercionHandler();
+        }
+    }
     static DSIExtCoercionHandler handler;
     return &handler;
 }
@@ -374,7 +409,7 @@ void AEScalarFnMetadataFactory::ValidateMetadata(DSIExtDataEngineContext* in_con
         {
             throw SESqlErrorException(SESqlError(SE_ERR_INCOMPATIBLE_ARG_TYPE_FOR_SCALAR_FN),
                                       {SfmTypeUtilities()->GetStringForSqlType(secondType),
-                                       korva_wstring("2"), korva_wstring(rule->m_name)});
+                                       korva_wstring("2"), SEGetStringForScalarFn(in_id)});
         }
         return;
     }
@@ -427,7 +462,7 @@ bool AEScalarFnMetadataFactory::ValidateArgumentType(SEScalarFnID in_id, korva_i
     }
     throw SESqlErrorException(SESqlError(SE_ERR_INCOMPATIBLE_ARG_TYPE_FOR_SCALAR_FN),
                               {SfmTypeUtilities()->GetStringForSqlType(in_sqlType),
-                               SfmNumberText(in_position), korva_wstring(AEGetScalarFnRule(in_id).m_name)});
+                               SfmNumberText(in_position), SEGetStringForScalarFn(in_id)});
 }
 
 double AEScalarFnMetadataFactory::GetDoubleLiteralValue(AEValueExpr* in_expr)

@@ -20,7 +20,9 @@ enum AEFnLiteralCheck : korva_uint8
     AE_FN_LIT_NONE,
     AE_FN_LIT_REAL,
     AE_FN_LIT_INTEGER,
-    AE_FN_LIT_TIMESTAMP
+    AE_FN_LIT_TIMESTAMP,
+    // A 64-bit integer: an argument typed BIGINT (TIMESTAMPADD's count).
+    AE_FN_LIT_BIGINT
 };
 
 // How the arguments are checked once their count is right.

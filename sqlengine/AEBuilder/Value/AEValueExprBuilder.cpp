@@ -362,6 +362,8 @@ void AEValueExprBuilder::BuildAggrFunction(SEAggrFunctionID in_functionId, PSNon
         {
             PSThrow::InvalidParseTree(VALUE_EXPR_BUILDER_PATH, __LINE__);
         }
+        // Counting this level's rows: placed as an aggregate over this level's columns is.
+        AESemantics::CheckAggrFnColRefs(nullptr, m_scope);
         m_result = SharedPtr<AEValueExpr>(new AECountStarAggrFunction());
         return;
     }

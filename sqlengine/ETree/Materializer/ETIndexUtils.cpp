@@ -176,6 +176,19 @@ bool CreateIndexMetadata(AERelationalExpr* in_probing, AERelationalExpr* in_inde
     {
         return false;
     }
+    // An index keeps a long key's first bytes only, so values that share them would meet: long
+    // keys are joined by the nested loop, which compares them whole.
+    for (const std::vector<AEValueExpr*>* keys : {&components.m_indexedEquals, &components.m_indexedRanges,
+                                                  &components.m_probingEquals, &components.m_probingRanges})
+    {
+        for (AEValueExpr* key : *keys)
+        {
+            if (key->GetMetadata()->IsLOBType())
+            {
+                return false;
+            }
+        }
+    }
     // The seek serves an equality prefix or one range key alone: a range key behind equality keys
     // would be sought from the first non-NULL key of the whole index.
     const size_t ranges = components.m_indexedRanges.size();

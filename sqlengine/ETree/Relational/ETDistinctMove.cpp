@@ -1,6 +1,7 @@
 #include "SQLEngine/ETree/ETDistinctMove.h"
 
 #include "../../Execution/ETKeySet.h"
+#include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/ETree/ETMoveRequest.h"
 #include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/ICellComparator.h"
@@ -23,7 +24,8 @@ const char* const ET_DISTINCT_MOVE_SOURCE = "ETree/Relational/ETDistinctMove";
 
 ETDistinctMove::ETDistinctMove(Support::AutoPtr<ETRelationalExpr> in_operand,
                                Support::AutoPtr<DSI::IColumns> in_keys,
-                               const std::vector<korva_uint16>& in_keyColumns, DSIExtDataEngineContext*)
+                               const std::vector<korva_uint16>& in_keyColumns,
+                               DSIExtDataEngineContext* in_context)
     : ETUnaryRelationalExpr(in_operand), m_listener(nullptr), m_runLength(0), m_keys(in_keys),
       m_keyColumns(in_keyColumns), m_isSlotSwitched(false), m_hasMoreRows(true)
 {
@@ -32,6 +34,9 @@ ETDistinctMove::ETDistinctMove(Support::AutoPtr<ETRelationalExpr> in_operand,
     {
         PSThrow::InvalidArgument(ET_DISTINCT_MOVE_SOURCE, __LINE__);
     }
+    // The store's comparators tell duplicates apart as its WHERE compares values.
+    DSIExtCustomBehaviorProvider* provider =
+        (nullptr == in_context) ? nullptr : in_context->GetCustomBehaviorProvider();
     const size_t count = m_keyColumns.size();
     m_keyRequests.resize(count);
     m_slots[0].resize(count);
@@ -44,7 +49,7 @@ ETDistinctMove::ETDistinctMove(Support::AutoPtr<ETRelationalExpr> in_operand,
         m_keyRequests[key].SetMaxSize(-1);
         // Only equality is asked, so the NULL placement does not matter.
         m_comparators.emplace_back(
-            ETKeySet::MakeCellComparator(metadata, column->GetCollatingSequence(), nullptr, false));
+            ETKeySet::MakeCellComparator(metadata, column->GetCollatingSequence(), provider, false));
         m_isVariableLength.push_back(metadata->IsCharacterType() || metadata->IsWideCharacterType() ||
                                      metadata->IsBinaryType());
     }

@@ -43,7 +43,12 @@ Support::korva_wstring ETDummyTable::GetLogString() const
     return Support::korva_wstring("ETDummyTable");
 }
 
-void ETDummyTable::Close() {}
+// A closed and reopened table scans again: a correlated subquery without FROM is closed and opened
+// for every outer row and must see its one row each time.
+void ETDummyTable::Close()
+{
+    m_isRowAvailable = true;
+}
 
 bool ETDummyTable::IsOpen() const
 {
@@ -55,7 +60,10 @@ void ETDummyTable::Reset()
     m_isRowAvailable = true;
 }
 
-void ETDummyTable::Open(DSI::DSICursorType) {}
+void ETDummyTable::Open(DSI::DSICursorType)
+{
+    m_isRowAvailable = true;
+}
 
 DSI::IColumn* ETDummyTable::GetColumn(korva_uint16)
 {

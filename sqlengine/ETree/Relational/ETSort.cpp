@@ -39,6 +39,8 @@ ETSort::ETSort(Support::AutoPtr<ETRelationalExpr> in_operand, Support::AutoPtr<D
     if (nullptr != in_context)
     {
         m_nullCollation = in_context->GetProperty(DSI::DSI_NULL_COLLATION)->GetUInt32Value();
+        // The store's comparators order the rows as its WHERE compares them.
+        m_provider = in_context->GetCustomBehaviorProvider();
     }
     SetCachesSubtree();
 }

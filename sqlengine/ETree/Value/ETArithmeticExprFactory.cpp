@@ -251,7 +251,9 @@ AutoPtr<ETValueExpr> MakeArithIntervalNode(SEArithmeticExprType in_operator, Sql
     case SE_ARITH_NEGATE:
         return NewArithNegation<T>(in_leftType, in_left);
     }
-    PSThrow::InvalidArgument("SEArithmeticExprType", __LINE__);
+    // An operator outside the enumeration is refused as the operator words refuse it.
+    SEGetStringForArithmeticFn(in_operator);
+    PSThrow::InvalidArgument("SEUtils", __LINE__);
 }
 
 // Intervals without seconds: single field, year-month, day-hour, day-minute, hour-minute.
@@ -315,22 +317,24 @@ AutoPtr<ETValueExpr> MakeArithIntervalExpr(korva_int16 in_sqlType, SEArithmeticE
     }
 }
 
-// The whole-day count types that a date or timestamp may be moved by.
-template <typename Make> bool WithArithDayCountType(korva_int16 in_sqlType, Make&& in_make)
+// The whole-day count types that a date or timestamp may be moved by; an unsigned count is read
+// unsigned.
+template <typename Make> bool WithArithDayCountType(const SqlTypeMetadata* in_type, Make&& in_make)
 {
-    switch (in_sqlType)
+    const bool isUnsigned = in_type->IsUnsigned();
+    switch (in_type->GetSqlType())
     {
     case SQL_TINYINT:
-        in_make(ArithTypeTag<char>());
+        isUnsigned ? in_make(ArithTypeTag<unsigned char>()) : in_make(ArithTypeTag<char>());
         return true;
     case SQL_SMALLINT:
-        in_make(ArithTypeTag<short>());
+        isUnsigned ? in_make(ArithTypeTag<unsigned short>()) : in_make(ArithTypeTag<short>());
         return true;
     case SQL_INTEGER:
-        in_make(ArithTypeTag<int>());
+        isUnsigned ? in_make(ArithTypeTag<unsigned int>()) : in_make(ArithTypeTag<int>());
         return true;
     case SQL_BIGINT:
-        in_make(ArithTypeTag<long long>());
+        isUnsigned ? in_make(ArithTypeTag<unsigned long long>()) : in_make(ArithTypeTag<long long>());
         return true;
     default:
         return false;
@@ -356,7 +360,7 @@ AutoPtr<ETValueExpr> MakeArithDatetimeExpr(Support::TDWType in_id, SEArithmeticE
         SharedPtr<ETValueExpr> date = dateLeft ? in_left : in_right;
         SharedPtr<ETValueExpr> days = dateLeft ? in_right : in_left;
         const bool found = (in_id == dateType->GetTDWType()) &&
-                           WithArithDayCountType(daysType->GetSqlType(),
+                           WithArithDayCountType(daysType,
                                                  [&](auto in_tag)
                                                  {
                                                      typedef typename decltype(in_tag)::type I;
@@ -381,7 +385,7 @@ AutoPtr<ETValueExpr> MakeArithDatetimeExpr(Support::TDWType in_id, SEArithmeticE
                                                                     in_rightType, in_right);
         }
         const bool found =
-            WithArithDayCountType(in_rightType->GetSqlType(),
+            WithArithDayCountType(in_rightType,
                                   [&](auto in_tag)
                                   {
                                       typedef typename decltype(in_tag)::type I;

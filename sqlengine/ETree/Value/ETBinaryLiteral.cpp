@@ -28,14 +28,7 @@ Support::korva_wstring ETBinaryLiteral::GetLogString() const
 
 bool ETBinaryLiteral::RetrieveData(ETDataRequest& io_request)
 {
-    Support::SqlData* data = io_request.GetSqlData();
-    data->SetNull(false);
-    data->SetLength(static_cast<korva_uint32>(m_bytes.size()));
-    if (!m_bytes.empty())
-    {
-        std::memcpy(data->GetBuffer(), m_bytes.data(), m_bytes.size());
-    }
-    return false;
+    return io_request.WritePiece(m_bytes.data(), static_cast<korva_uint32>(m_bytes.size()));
 }
 
 } // namespace SQLEngine

@@ -62,57 +62,65 @@ void ETConvert::CheckResult(const Support::ConversionResult* in_result)
     }
 }
 
-bool ETConvert::RetrieveData(ETDataRequest& io_request)
+void ETConvert::ConvertWhole(Support::SqlData* io_target)
 {
-    Support::SqlData* target = io_request.GetSqlData();
-    if (m_isConstantOperand && m_constant.m_isFilled)
-    {
-        CheckResult(m_constant.m_conversionResult.Get());
-        if (m_constant.m_isNull)
-        {
-            target->SetNull(true);
-            return false;
-        }
-        target->SetNull(false);
-        target->SetLength(m_constant.m_length);
-        if (0 < m_constant.m_length)
-        {
-            std::memcpy(target->GetBuffer(), m_constant.m_bytes.data(), m_constant.m_length);
-        }
-        return m_constant.m_hasMore;
-    }
-
+    m_held.m_isFilled = false;
     Support::SqlData* source = m_sourceRequest.GetSqlData();
     source->SetNull(false);
     source->SetLength(0);
-    m_sourceRequest.SetMaxSize(io_request.GetMaxSize());
-    m_sourceRequest.SetOffset(io_request.GetOffset());
-    const bool hasMore = m_operand->RetrieveData(m_sourceRequest);
+    m_sourceRequest.SetOffset(0);
+    m_sourceRequest.SetMaxSize(-1);
+    m_operand->RetrieveData(m_sourceRequest);
     if (m_converter.IsNull())
     {
         m_converter =
             Support::SingletonWrapperT<Support::SqlConverterFactory>::s_instance->CreateNewSqlToSqlConverter(
-                *source, *target, m_listener);
+                *source, *io_target, m_listener);
     }
-    Support::AutoPtr<Support::ConversionResult> result(m_converter->Convert(*source, *target));
+    Support::AutoPtr<Support::ConversionResult> result(m_converter->Convert(*source, *io_target));
+    m_held.m_isNull = io_target->IsNull();
+    if (m_held.m_isNull)
+    {
+        m_held.m_bytes.clear();
+    }
+    else
+    {
+        const unsigned char* bytes = static_cast<const unsigned char*>(io_target->GetBuffer());
+        m_held.m_bytes.assign(bytes, bytes + io_target->GetLength());
+    }
     if (m_isConstantOperand)
     {
-        // Stored before the check, so a failing constant fails again on every later row.
-        m_constant.m_isFilled = true;
-        m_constant.m_conversionResult = result;
-        m_constant.m_hasMore = hasMore;
-        m_constant.m_isNull = target->IsNull();
-        if (!m_constant.m_isNull)
-        {
-            m_constant.m_length = target->GetLength();
-            const unsigned char* bytes = static_cast<const unsigned char*>(target->GetBuffer());
-            m_constant.m_bytes.assign(bytes, bytes + m_constant.m_length);
-        }
-        CheckResult(m_constant.m_conversionResult.Get());
-        return hasMore;
+        // Held before the check, so a failing constant fails again on every later row.
+        m_held.m_isFilled = true;
+        m_held.m_conversionResult = result;
+        CheckResult(m_held.m_conversionResult.Get());
+        return;
     }
     CheckResult(result.Get());
-    return hasMore;
+    m_held.m_isFilled = true;
+}
+
+bool ETConvert::RetrieveData(ETDataRequest& io_request)
+{
+    Support::SqlData* target = io_request.GetSqlData();
+    const bool isLaterPiece = m_held.m_isFilled && (0 < io_request.GetOffset());
+    if (!isLaterPiece)
+    {
+        if (m_isConstantOperand && m_held.m_isFilled)
+        {
+            CheckResult(m_held.m_conversionResult.Get());
+        }
+        else
+        {
+            ConvertWhole(target);
+        }
+    }
+    if (m_held.m_isNull)
+    {
+        target->SetNull(true);
+        return false;
+    }
+    return io_request.WritePiece(m_held.m_bytes.data(), static_cast<korva_uint32>(m_held.m_bytes.size()));
 }
 } // namespace SQLEngine
 } // namespace Korva

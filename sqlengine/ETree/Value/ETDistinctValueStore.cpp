@@ -48,13 +48,15 @@ ETDistinctValueStore::ETDistinctValueStore(Support::SqlTypeMetadata* in_metadata
     m_columns->AddColumn(new DSI::DSIResultSetColumn(type, description));
 
     korva_uint32 nullCollation = ET_NC_LOW;
+    DSIExtCustomBehaviorProvider* provider = nullptr;
     if (nullptr != in_context)
     {
         nullCollation = in_context->GetProperty(DSI::DSI_NULL_COLLATION)->GetUInt32Value();
+        provider = in_context->GetCustomBehaviorProvider();
     }
     Support::AutoPtr<DSI::TemporaryTableInfo> info(new ETTemporaryTableInfo(m_columns.Get(), nullptr, false));
     m_table.Attach(new ETSortedTemporaryTable({SESortSpec{0, true}}, info, nullptr, in_bytesPerWideChar,
-                                              in_blockSize, in_fanIn, m_isCanceled, nullptr, nullCollation));
+                                              in_blockSize, in_fanIn, m_isCanceled, provider, nullCollation));
     m_table->SetMoveMode(ET_MOVE_DISTINCT);
 }
 

@@ -63,15 +63,7 @@ bool ETParameter::RetrieveData(ETDataRequest& io_request)
         data->SetNull(true);
         return false;
     }
-    data->SetNull(false);
-    data->SetLength(static_cast<korva_uint32>(m_input.size()));
-    // A fixed-size value keeps its own size whatever length is set: never copy beyond it.
-    const std::size_t length = std::min<std::size_t>(m_input.size(), data->GetLength());
-    if (0 != length)
-    {
-        std::memcpy(data->GetBuffer(), m_input.data(), length);
-    }
-    return false;
+    return io_request.WritePiece(m_input.data(), static_cast<korva_uint32>(m_input.size()));
 }
 
 ETParameter* ETParameter::GetAsParameter()

@@ -132,14 +132,7 @@ bool ETValueSubQuery::RetrieveData(ETDataRequest& io_request)
         target->SetNull(true);
         return false;
     }
-    target->SetNull(false);
-    target->SetLength(value->GetLength());
-    const std::size_t length = std::min<std::size_t>(value->GetLength(), target->GetLength());
-    if (0 != length)
-    {
-        std::memcpy(target->GetBuffer(), value->GetBuffer(), length);
-    }
-    return false;
+    return io_request.WritePiece(value->GetBuffer(), value->GetLength());
 }
 
 } // namespace SQLEngine

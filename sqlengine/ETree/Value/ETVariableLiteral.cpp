@@ -31,15 +31,13 @@ Support::IWStringConverter* GetLiteralConverter()
     return &s_literalConverter;
 }
 
-void CopyInto(SqlData* io_target, const void* in_bytes, korva_uint32 in_length)
+// The piece the request asks for; the converted length is that of the piece.
+bool WriteInto(ETDataRequest& io_request, const void* in_bytes, korva_uint32 in_length)
 {
-    io_target->SetNull(false);
-    io_target->SetLength(in_length);
-    io_target->SetConvertedLength(in_length);
-    if (0 != in_length)
-    {
-        std::memcpy(io_target->GetBuffer(), in_bytes, in_length);
-    }
+    const bool hasMore = io_request.WritePiece(in_bytes, in_length);
+    SqlData* target = io_request.GetSqlData();
+    target->SetConvertedLength(target->GetLength());
+    return hasMore;
 }
 } // namespace
 
@@ -66,15 +64,14 @@ bool ETVariableLiteral::RetrieveData(ETDataRequest& io_request)
     const Support::EncodingType encoding = target->GetMetadata()->GetEncoding();
     if (Support::ENC_UTF16_LE == encoding)
     {
-        CopyInto(target, m_text.GetConstBuffer(), static_cast<korva_uint32>(m_text.GetLengthInBytes()));
-        return false;
+        return WriteInto(io_request, m_text.GetConstBuffer(),
+                         static_cast<korva_uint32>(m_text.GetLengthInBytes()));
     }
     if (m_convertedValue.IsNull() || (m_convertedType->GetEncoding() != encoding))
     {
         Convert(target->GetMetadata()->GetSqlType(), encoding);
     }
-    CopyInto(target, m_convertedValue->GetBuffer(), m_convertedValue->GetLength());
-    return false;
+    return WriteInto(io_request, m_convertedValue->GetBuffer(), m_convertedValue->GetLength());
 }
 
 void ETVariableLiteral::Convert(korva_int16 in_sqlType, Support::EncodingType in_encoding)

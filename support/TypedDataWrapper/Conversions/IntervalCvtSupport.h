@@ -115,10 +115,12 @@ public:
     static ConversionResult* IntervalToInterval(Source& in_source, Target& io_target, IntervalLayout in_from,
                                                 IntervalLayout in_to, IntervalDroppedAs in_dropped)
     {
-        if (Begin(in_source, io_target, in_to))
+        // A null source leaves the target's converted length as it was.
+        if (PassNull(in_source, io_target))
         {
             return nullptr;
         }
+        io_target.SetConvertedLength(SizeOf(io_target, in_to));
         if constexpr (std::is_same_v<Target, SqlCData>)
         {
             if (UsableLength(io_target) < sizeof(SQL_INTERVAL_STRUCT))
@@ -212,16 +214,19 @@ public:
     template <typename T, typename Source, typename Target>
     static ConversionResult* IntervalToNumber(Source& in_source, Target& io_target, IntervalLayout in_layout)
     {
-        io_target.SetConvertedLength(ValueSize<T>());
         if (!in_layout.IsSingleField())
         {
+            // Refused whatever the source holds, null or not.
+            io_target.SetConvertedLength(ValueSize<T>());
             return IntervalFieldAlgebra::InvalidMultiFieldConversion();
         }
+        // A null source leaves the target's converted length as it was.
         if (in_source.IsNull())
         {
             io_target.SetNull(true);
             return nullptr;
         }
+        io_target.SetConvertedLength(ValueSize<T>());
         io_target.SetNull(false);
         IntervalParts parts = ReadInterval(in_source, in_layout);
         const korva_uint64 magnitude = parts.m_fields[in_layout.m_leading];
@@ -410,13 +415,14 @@ private:
         }
     }
 
-    // The field, with the fraction of a second, as an exact decimal.
+    // The field, with the fraction of a second, as an exact decimal. The leading field is taken
+    // whole, beyond nine digits too (a stored field is below 2^32): the target's precision decides,
+    // as it does for an integer target.
     static bool MakeExact(const IntervalParts& in_parts, IntervalLayout in_layout,
                           TDWExactNumericType& out_value)
     {
         IntervalParts parts = in_parts;
-        if (!IntervalFieldAlgebra::FieldsInRange(parts, in_layout) ||
-            (parts.m_fields[in_layout.m_leading] > IntervalFieldAlgebra::MAX_LEADING))
+        if (!IntervalFieldAlgebra::FieldsInRange(parts, in_layout))
         {
             return false;
         }

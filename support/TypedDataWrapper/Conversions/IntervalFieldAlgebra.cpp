@@ -349,8 +349,8 @@ std::string IntervalFieldAlgebra::Format(const IntervalParts& in_parts, Interval
         text += '-';
     }
     const std::string leading = std::to_string(in_parts.m_fields[in_layout.m_leading]);
-    // The padding never goes beyond the nine digits a leading field can have.
-    const korva_uint64 width = (in_leadingPrecision > 9) ? 9 : in_leadingPrecision;
+    // Padded to the leading precision, beyond nine digits too (HOUR(12) 42 is 000000000042).
+    const korva_uint64 width = in_leadingPrecision;
     if (in_pad && (width > leading.size()))
     {
         text.append(static_cast<std::size_t>(width) - leading.size(), '0');

@@ -19,6 +19,11 @@ class NumToSingleFieldIntervalCvt : public ISqlToSqlConverter, public ICToSqlCon
 {
     static_assert(IntervalLayoutOf(Target).IsSingleField(), "a single-field interval");
 
+    // A misuse names the converter's own source: the SECOND target is NumToSecondIntervalCvt's.
+    static constexpr const wchar_t* SOURCE_PATH =
+        (TDW_SQL_INTERVAL_SECOND == Target) ? L"TypedDataWrapper/Conversions/NumToSecondIntervalCvt"
+                                            : L"TypedDataWrapper/Conversions/NumToSingleFieldIntervalCvt";
+
 public:
     ~NumToSingleFieldIntervalCvt() override {}
 
@@ -26,7 +31,7 @@ public:
     {
         if constexpr (std::is_same_v<T, SQL_NUMERIC_STRUCT>)
         {
-            ThrowConvertNotServed(L"TypedDataWrapper/Conversions/NumToSingleFieldIntervalCvt", __LINE__);
+            ThrowConvertNotServed(SOURCE_PATH, __LINE__);
         }
         else
         {
@@ -38,7 +43,7 @@ public:
     {
         if constexpr (std::is_same_v<T, TDWExactNumericType>)
         {
-            ThrowConvertNotServed(L"TypedDataWrapper/Conversions/NumToSingleFieldIntervalCvt", __LINE__);
+            ThrowConvertNotServed(SOURCE_PATH, __LINE__);
         }
         else
         {

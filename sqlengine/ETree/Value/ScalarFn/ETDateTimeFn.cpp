@@ -3,6 +3,8 @@
 #include "SQLEngine/ETree/ETStringUnits.h"
 #include "SQLEngine/SESqlError.h"
 #include "SQLEngine/SESqlErrorException.h"
+#include "support/SupportError.h"
+#include "support/SupportException.h"
 #include "support/TypedDataWrapper/TDWDate.h"
 #include "support/TypedDataWrapper/TDWTime.h"
 
@@ -123,21 +125,56 @@ TimestampUnit ParseUnit(const korva_wstring& in_name)
     return UNIT_NONE;
 }
 
-// Splits in_value into a field within 0..in_base-1 and the carry, rounding toward minus infinity.
-korva_int64 CarryInto(korva_int64 in_value, korva_int64 in_base, korva_int64& out_field)
+// A count so large that the moved value cannot even be computed lies outside every timestamp.
+[[noreturn]] void ThrowTimestampOverflow()
 {
-    korva_int64 carry = in_value / in_base;
-    if ((in_value % in_base) < 0)
+    throw Support::SupportException(Support::SupportError(Support::SI_ERR_DATETIME_FIELD_OVERFLOW));
+}
+
+korva_int64 CheckedSum(korva_int64 in_left, korva_int64 in_right)
+{
+    korva_int64 sum = 0;
+    if (__builtin_add_overflow(in_left, in_right, &sum))
+    {
+        ThrowTimestampOverflow();
+    }
+    return sum;
+}
+
+korva_int64 CheckedProduct(korva_int64 in_left, korva_int64 in_right)
+{
+    korva_int64 product = 0;
+    if (__builtin_mul_overflow(in_left, in_right, &product))
+    {
+        ThrowTimestampOverflow();
+    }
+    return product;
+}
+
+// Adds in_count units to a field within 0..in_base-1: the field's new value and the carry into the
+// next coarser field, rounding toward minus infinity. The count is split before the field is added,
+// so no sum leaves the 64-bit range.
+korva_int64 CarryInto(korva_int64 in_field, korva_int64 in_count, korva_int64 in_base, korva_int64& out_field)
+{
+    korva_int64 carry = in_count / in_base;
+    korva_int64 rest = in_count % in_base;
+    if (rest < 0)
     {
         --carry;
+        rest += in_base;
     }
-    out_field = in_value - carry * in_base;
+    out_field = in_field + rest;
+    if (out_field >= in_base)
+    {
+        out_field -= in_base;
+        ++carry;
+    }
     return carry;
 }
 
 void AddYears(TDWTimestamp& io_value, korva_int64 in_carry)
 {
-    const korva_int64 year = io_value.Year + in_carry;
+    const korva_int64 year = CheckedSum(io_value.Year, in_carry);
     if ((year < -4713) || (year > 9999))
     {
         throw SESqlErrorException(SESqlError(SE_ERR_SCALAR_FN_YEAR_RANGE_ERROR),
@@ -153,20 +190,11 @@ void AddYears(TDWTimestamp& io_value, korva_int64 in_carry)
 
 void AddMonths(TDWTimestamp& io_value, korva_int64 in_carry)
 {
-    const korva_int64 month = io_value.Month + in_carry;
-    if ((1 <= month) && (month <= 12))
+    korva_int64 month = 0;
+    const korva_int64 years = CarryInto(io_value.Month - 1, in_carry, 12, month);
+    io_value.Month = static_cast<korva_uint16>(month + 1);
+    if (0 != years)
     {
-        io_value.Month = static_cast<korva_uint16>(month);
-    }
-    else if (12 < month)
-    {
-        io_value.Month = static_cast<korva_uint16>((month - 1) % 12 + 1);
-        AddYears(io_value, (month - 1) / 12);
-    }
-    else
-    {
-        const korva_int64 years = month / 12 - 1;
-        io_value.Month = static_cast<korva_uint16>(month - 12 * years);
         AddYears(io_value, years);
     }
     const korva_uint16 days = TDWDate::GetNumberDays(io_value.Year, io_value.Month);
@@ -178,6 +206,13 @@ void AddMonths(TDWTimestamp& io_value, korva_int64 in_carry)
 
 void AddDays(TDWTimestamp& io_value, korva_int64 in_carry)
 {
+    // Every valid date lies within 6,000,000 days of every other: a longer move leaves the range
+    // (and would walk month by month for a long time to find out).
+    const korva_int64 span = 6000000;
+    if ((in_carry > span) || (in_carry < -span))
+    {
+        ThrowTimestampOverflow();
+    }
     korva_int64 day = io_value.Day + in_carry;
     if (0 < day)
     {
@@ -208,7 +243,7 @@ void AddUnits(TDWTimestamp& io_value, TimestampUnit in_unit, korva_int64 in_coun
     switch (in_unit)
     {
     case UNIT_FRAC_SECOND:
-        carry = CarryInto(static_cast<korva_int64>(io_value.Fraction) + carry, 1000000000, field);
+        carry = CarryInto(io_value.Fraction, carry, 1000000000, field);
         io_value.Fraction = static_cast<korva_uint32>(field);
         if (0 == carry)
         {
@@ -216,7 +251,7 @@ void AddUnits(TDWTimestamp& io_value, TimestampUnit in_unit, korva_int64 in_coun
         }
         [[fallthrough]];
     case UNIT_SECOND:
-        carry = CarryInto(io_value.Second + carry, 60, field);
+        carry = CarryInto(io_value.Second, carry, 60, field);
         io_value.Second = static_cast<korva_uint16>(field);
         if (0 == carry)
         {
@@ -224,7 +259,7 @@ void AddUnits(TDWTimestamp& io_value, TimestampUnit in_unit, korva_int64 in_coun
         }
         [[fallthrough]];
     case UNIT_MINUTE:
-        carry = CarryInto(io_value.Minute + carry, 60, field);
+        carry = CarryInto(io_value.Minute, carry, 60, field);
         io_value.Minute = static_cast<korva_uint16>(field);
         if (0 == carry)
         {
@@ -232,7 +267,7 @@ void AddUnits(TDWTimestamp& io_value, TimestampUnit in_unit, korva_int64 in_coun
         }
         [[fallthrough]];
     case UNIT_HOUR:
-        carry = CarryInto(io_value.Hour + carry, 24, field);
+        carry = CarryInto(io_value.Hour, carry, 24, field);
         io_value.Hour = static_cast<korva_uint16>(field);
         if (0 == carry)
         {
@@ -241,13 +276,13 @@ void AddUnits(TDWTimestamp& io_value, TimestampUnit in_unit, korva_int64 in_coun
         AddDays(io_value, carry);
         return;
     case UNIT_WEEK:
-        AddDays(io_value, carry * 7);
+        AddDays(io_value, CheckedProduct(carry, 7));
         return;
     case UNIT_DAY:
         AddDays(io_value, carry);
         return;
     case UNIT_QUARTER:
-        AddMonths(io_value, carry * 3);
+        AddMonths(io_value, CheckedProduct(carry, 3));
         return;
     case UNIT_MONTH:
         AddMonths(io_value, carry);
@@ -487,8 +522,7 @@ template <bool IsDay> bool ETNameFnT<IsDay>::RetrieveData(ETDataRequest& io_requ
     }
     char name[64] = {0};
     std::strftime(name, sizeof(name), IsDay ? "%A" : "%B", &m_record);
-    ETStringUnits<korva_wstring>::Write(korva_wstring(name), io_request);
-    return false;
+    return ETStringUnits<korva_wstring>::Write(korva_wstring(name), io_request);
 }
 
 template class ETNameFnT<true>;

@@ -129,9 +129,9 @@ korva_wstring ETScalarFnWithArgs::ReadText(korva_uint32 in_index) const
     return ETStringUnits<korva_wstring>::Read(GetArgData(in_index));
 }
 
-void ETScalarFnWithArgs::WriteText(const korva_wstring& in_text, ETDataRequest& io_result)
+bool ETScalarFnWithArgs::WriteText(const korva_wstring& in_text, ETDataRequest& io_result)
 {
-    ETStringUnits<korva_wstring>::Write(in_text, io_result);
+    return ETStringUnits<korva_wstring>::Write(in_text, io_result);
 }
 
 } // namespace SQLEngine

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace Korva
 {
@@ -109,7 +110,7 @@ bool ETCharFn::RetrieveData(ETDataRequest& io_request)
             io_request.GetSqlData()->SetNull(true);
             return false;
         }
-        ETStringUnits<std::string>::Write(std::string(1, static_cast<char>(code)), io_request);
+        return ETStringUnits<std::string>::Write(std::string(1, static_cast<char>(code)), io_request);
     }
     return false;
 }
@@ -130,7 +131,8 @@ bool ETConcatFn::RetrieveData(ETDataRequest& io_request)
     if (FetchArguments(io_request))
     {
         // Both values whole, trailing blanks and zero bytes included.
-        ETJoinStoredBytes(GetArgData(0), GetArgData(0)->GetLength(), GetArgData(1), io_request, "CONCAT");
+        return ETJoinStoredBytes(GetArgData(0), GetArgData(0)->GetLength(), GetArgData(1), io_request,
+                                 "CONCAT");
     }
     return false;
 }
@@ -166,20 +168,14 @@ bool ETRepeatFn::RetrieveData(ETDataRequest& io_request)
     {
         ETScalarFnChecks::ThrowRangeError("REPEAT");
     }
-    SqlData* result = io_request.GetSqlData();
-    result->SetLength(static_cast<korva_uint32>(total));
-    if (0 == total)
-    {
-        return false;
-    }
-    // The argument's buffer is read after the result is sized: they are different holders.
+    std::vector<char> repeated(static_cast<std::size_t>(total));
     const char* source = static_cast<const char*>(value->GetBuffer());
-    char* target = static_cast<char*>(result->GetBuffer());
-    for (korva_int32 i = 0; i < count; ++i)
+    for (korva_int32 i = 0; (i < count) && (0 != piece); ++i)
     {
-        std::memcpy(target + (static_cast<korva_uint64>(i) * piece), source, static_cast<std::size_t>(piece));
+        std::memcpy(repeated.data() + (static_cast<korva_uint64>(i) * piece), source,
+                    static_cast<std::size_t>(piece));
     }
-    return false;
+    return io_request.WritePiece(repeated.data(), static_cast<korva_uint32>(total));
 }
 
 ETSpaceFn::ETSpaceFn(const std::vector<Support::SqlTypeMetadata*>& in_argTypes,
@@ -198,7 +194,7 @@ bool ETSpaceFn::RetrieveData(ETDataRequest& io_request)
     if (FetchArguments(io_request))
     {
         const korva_int32 count = ETClampUnits(*m_argValue, 0, 255);
-        ETStringUnits<korva_wstring>::Write(korva_wstring(' ', count), io_request);
+        return ETStringUnits<korva_wstring>::Write(korva_wstring(' ', count), io_request);
     }
     return false;
 }

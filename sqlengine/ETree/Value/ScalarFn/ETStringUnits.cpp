@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace Korva
 {
@@ -27,14 +28,9 @@ std::string ETStringUnits<std::string>::Read(SqlData* in_data)
     return std::string(static_cast<const char*>(in_data->GetBuffer()), in_data->GetLength());
 }
 
-void ETStringUnits<std::string>::Write(const std::string& in_value, ETDataRequest& io_result)
+bool ETStringUnits<std::string>::Write(const std::string& in_value, ETDataRequest& io_result)
 {
-    SqlData* result = io_result.GetSqlData();
-    result->SetLength(static_cast<korva_uint32>(in_value.size()));
-    if (!in_value.empty())
-    {
-        std::memcpy(result->GetBuffer(), in_value.data(), in_value.size());
-    }
+    return io_result.WritePiece(in_value.data(), static_cast<korva_uint32>(in_value.size()));
 }
 
 korva_wstring ETStringUnits<korva_wstring>::Read(SqlData* in_data)
@@ -49,34 +45,32 @@ korva_wstring ETStringUnits<korva_wstring>::Read(SqlData* in_data)
                          in_data->GetMetadata()->GetEncoding());
 }
 
-void ETStringUnits<korva_wstring>::Write(const korva_wstring& in_value, ETDataRequest& io_result)
+bool ETStringUnits<korva_wstring>::Write(const korva_wstring& in_value, ETDataRequest& io_result)
 {
     SqlData* result = io_result.GetSqlData();
     if (nullptr == in_value.GetConstBuffer())
     {
         result->SetNull(true);
-        return;
+        return false;
     }
-    result->SetNull(false);
     Support::EncodingType encoding = result->GetMetadata()->GetEncoding();
     if (Support::ENC_UTF16_LE == encoding)
     {
-        korva_int32 length = in_value.GetLengthInBytes();
-        result->SetLength(static_cast<korva_uint32>(length));
-        if (0 < length)
-        {
-            std::memcpy(result->GetBuffer(), in_value.GetConstBuffer(), static_cast<std::size_t>(length));
-        }
-        return;
+        return io_result.WritePiece(in_value.GetConstBuffer(),
+                                    static_cast<korva_uint32>(in_value.GetLengthInBytes()));
     }
     Support::IWStringConverter* converter = Support::Platform::s_platform->GetWStringConverter();
-    korva_int32 length = converter->GetLengthAsEncoding(in_value, encoding);
-    result->SetLength(static_cast<korva_uint32>(length));
+    const korva_int32 length = converter->GetLengthAsEncoding(in_value, encoding);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>((0 < length) ? length : 0));
     bool truncated = false;
-    converter->ConvertFromWString(in_value, result->GetBuffer(), length, encoding, truncated);
+    if (0 < length)
+    {
+        converter->ConvertFromWString(in_value, bytes.data(), length, encoding, truncated);
+    }
+    return io_result.WritePiece(bytes.data(), static_cast<korva_uint32>(bytes.size()));
 }
 
-void ETJoinStoredBytes(SqlData* in_left, korva_uint32 in_leftBytes, SqlData* in_right,
+bool ETJoinStoredBytes(SqlData* in_left, korva_uint32 in_leftBytes, SqlData* in_right,
                        ETDataRequest& io_result, const char* in_function)
 {
     const korva_uint64 rightBytes = in_right->GetLength();
@@ -85,28 +79,27 @@ void ETJoinStoredBytes(SqlData* in_left, korva_uint32 in_leftBytes, SqlData* in_
     {
         ETScalarFnChecks::ThrowRangeError(in_function);
     }
-    // Sized first: setting the length may move the result's buffer. The operands are other holders.
-    SqlData* result = io_result.GetSqlData();
-    result->SetLength(static_cast<korva_uint32>(total));
-    char* target = static_cast<char*>(result->GetBuffer());
+    std::vector<unsigned char> joined(static_cast<std::size_t>(total));
     if (0 < in_leftBytes)
     {
-        std::memcpy(target, in_left->GetBuffer(), in_leftBytes);
+        std::memcpy(joined.data(), in_left->GetBuffer(), in_leftBytes);
     }
     if (0 < rightBytes)
     {
-        std::memcpy(target + in_leftBytes, in_right->GetBuffer(), static_cast<std::size_t>(rightBytes));
+        std::memcpy(joined.data() + in_leftBytes, in_right->GetBuffer(),
+                    static_cast<std::size_t>(rightBytes));
     }
+    return io_result.WritePiece(joined.data(), static_cast<korva_uint32>(total));
 }
 
-void ETJoinForPlus(ETDataRequest& in_left, ETDataRequest& in_right, ETDataRequest& io_result, bool in_wide)
+bool ETJoinForPlus(ETDataRequest& in_left, ETDataRequest& in_right, ETDataRequest& io_result, bool in_wide)
 {
     SqlData* left = in_left.GetSqlData();
     SqlData* right = in_right.GetSqlData();
     if (left->IsNull() || right->IsNull())
     {
         io_result.GetSqlData()->SetNull(true);
-        return;
+        return false;
     }
     // A terminating zero code unit of the left value is not text: exactly one is left out. A zero
     // byte that is only part of a wide code unit stays.
@@ -123,7 +116,7 @@ void ETJoinForPlus(ETDataRequest& in_left, ETDataRequest& in_right, ETDataReques
             leftBytes -= unit;
         }
     }
-    ETJoinStoredBytes(left, leftBytes, right, io_result, "+");
+    return ETJoinStoredBytes(left, leftBytes, right, io_result, "+");
 }
 
 } // namespace SQLEngine

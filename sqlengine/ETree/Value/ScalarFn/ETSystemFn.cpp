@@ -30,8 +30,7 @@ ETConnectionTextFn::ETConnectionTextFn(DSIExtDataEngineContext* in_context, korv
 
 bool ETConnectionTextFn::RetrieveData(ETDataRequest& io_request)
 {
-    ETStringUnits<korva_wstring>::Write(m_text, io_request);
-    return false;
+    return ETStringUnits<korva_wstring>::Write(m_text, io_request);
 }
 
 ETDatabaseFn::ETDatabaseFn(DSIExtDataEngineContext* in_context)

@@ -1,0 +1,77 @@
+#include "sqlengine/Execution/ETLongKeyReader.h"
+
+#include "dsi/IColumn.h"
+#include "dsi/IColumns.h"
+#include "dsi/LongDataCacheTable.h"
+#include "dsi/RowBlockProperties.h"
+#include "dsi/SwapManager.h"
+#include "dsi/TemporaryTable.h"
+#include "dsi/TemporaryTableInfo.h"
+#include "sqlengine/Execution/ETRowStoreErrors.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlDataFactory.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+
+namespace Korva
+{
+namespace SQLEngine
+{
+ETLongKeyReader::ETLongKeyReader(const std::vector<korva_uint16>& in_keyColumns,
+                                 DSI::TemporaryTableInfo* in_info, DSI::SwapManager* in_rows)
+    : m_keyColumns(in_keyColumns), m_info(in_info), m_bookmarkOffset(0), m_bookmarkHeader(0),
+      m_inlineSize(DSI::TemporaryTable::GetMaxCachedLOBSize())
+{
+    if (!CanRead(in_info) || (nullptr == in_rows))
+    {
+        ThrowETInvalidArgument("ETLongKeyReader", __LINE__);
+    }
+    const korva_uint16 bookmarkColumn = static_cast<korva_uint16>(m_info->m_bookmarkColumnNumber);
+    m_bookmarkOffset = in_rows->GetColumnOffset(bookmarkColumn);
+    m_bookmarkHeader = in_rows->GetLayout().m_columns[bookmarkColumn].m_isVariable
+                           ? DSI::RowBlockProperties::VARIABLE_HEADER
+                           : DSI::RowBlockProperties::FIXED_HEADER;
+    Support::SqlDataFactory* factory = Support::SingletonWrapperT<Support::SqlDataFactory>::s_instance;
+    for (korva_uint16 column : m_keyColumns)
+    {
+        Support::SqlTypeMetadata* type = m_info->m_columns->GetColumn(column)->GetMetadata();
+        const bool isLong = type->IsLOBType();
+        m_isLong.push_back(isLong);
+        for (std::vector<Support::AutoPtr<Support::SqlData>>& slot : m_values)
+        {
+            slot.emplace_back(isLong ? factory->CreateNewSqlData(type)
+                                     : Support::AutoPtr<Support::SqlData>());
+        }
+    }
+}
+
+ETLongKeyReader::~ETLongKeyReader() {}
+
+bool ETLongKeyReader::CanRead(DSI::TemporaryTableInfo* in_info)
+{
+    return (nullptr != in_info) && (nullptr != in_info->m_longDataCacheTable) &&
+           (nullptr != in_info->m_bookmarkValue) && (0 <= in_info->m_bookmarkColumnNumber);
+}
+
+bool ETLongKeyReader::MayBeCut(korva_uint32 in_key, korva_uint32 in_length) const
+{
+    return (in_key < m_isLong.size()) && m_isLong[in_key] && (in_length >= m_inlineSize);
+}
+
+void ETLongKeyReader::ReadWhole(const char* in_row, korva_uint32 in_key, int in_slot,
+                                const unsigned char*& out_bytes, korva_uint32& out_length)
+{
+    if ((in_key >= m_isLong.size()) || !m_isLong[in_key] || (0 > in_slot) || (1 < in_slot))
+    {
+        ThrowETInvalidArgument("ETLongKeyReader", __LINE__);
+    }
+    DSI::LongDataCacheTable* cache = m_info->m_longDataCacheTable;
+    cache->GotoBookmark(reinterpret_cast<const unsigned char*>(in_row + m_bookmarkOffset + m_bookmarkHeader));
+    Support::SqlData* value = m_values[in_slot][in_key].Get();
+    value->SetNull(false);
+    cache->RetrieveData(m_keyColumns[in_key], value, 0, -1);
+    out_bytes = static_cast<const unsigned char*>(value->GetBuffer());
+    out_length = value->IsNull() ? 0 : value->GetLength();
+}
+} // namespace SQLEngine
+} // namespace Korva
