@@ -29,6 +29,10 @@ public:
 
     // The sets hold no parameters of this direction.
     virtual bool IsEmpty() = 0;
+
+    // How many parameters the application has bound (its highest bound number), whether or not
+    // the statement has that many; 0 when the layer above does not say.
+    virtual korva_uint16 GetBoundParameterCount() { return 0; }
 };
 } // namespace DSI
 } // namespace Korva

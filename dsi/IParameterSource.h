@@ -43,6 +43,10 @@ public:
 
     // The input value, owned by the source.
     virtual Support::SqlData* GetInputSqlData() = 0;
+
+    // The C type the application bound the value with (for messages naming it); 0 when the
+    // layer above does not say.
+    virtual korva_int16 GetCType() { return 0; }
 };
 } // namespace DSI
 } // namespace Korva

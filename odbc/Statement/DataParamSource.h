@@ -38,6 +38,11 @@ public:
 
     void SetInputDefault(bool in_isDefault) { m_isInputDefault = in_isDefault; }
 
+    korva_int16 GetCType() override { return m_cType; }
+
+    // The C type of the application's binding, set when the value is taken from it.
+    void SetCType(korva_int16 in_cType) { m_cType = in_cType; }
+
 protected:
     // The value is made for the record's type.
     explicit DataParamSource(ImplParamDescriptorRecord* in_record);
@@ -47,6 +52,7 @@ protected:
 
     Support::AutoPtr<Support::SqlData> m_value;
     bool m_isInputDefault;
+    korva_int16 m_cType = 0;
 };
 } // namespace ODBC
 } // namespace Korva

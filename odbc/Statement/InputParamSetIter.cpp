@@ -70,6 +70,12 @@ void InputParamSetIter::PullInput(korva_uint32 in_row)
         source->SetPushed(false);
         AppDescriptorRecord* record = m_apd->GetRecordOrDefault(parameter);
         ParamValueConverter::SetRowOffsets(m_apd, record, in_row);
+        korva_int16 cType = record->GetSqlCData()->GetMetadata()->GetSqlCType();
+        if (SQL_C_DEFAULT == cType)
+        {
+            cType = DescriptorHelper::GetDefaultCType(source->GetSqlData()->GetMetadata());
+        }
+        source->SetCType(cType);
         if (0 != m_pushedFlags[static_cast<std::size_t>(in_row - 1) * m_paramCount + (parameter - 1)])
         {
             // The data store already has this value.
@@ -78,11 +84,6 @@ void InputParamSetIter::PullInput(korva_uint32 in_row)
         }
         Support::SqlData* value = source->GetInputSqlData();
         Support::SqlTypeMetadata* metadata = value->GetMetadata();
-        korva_int16 cType = record->GetSqlCData()->GetMetadata()->GetSqlCType();
-        if (SQL_C_DEFAULT == cType)
-        {
-            cType = DescriptorHelper::GetDefaultCType(metadata);
-        }
         const SQLLEN* length = ParamValueConverter::GetLengthAddress(record);
         const SQLLEN* indicator = ParamValueConverter::GetIndicatorAddress(record);
         const bool isText = ((SQL_C_CHAR == cType) || (SQL_C_WCHAR == cType)) &&
@@ -149,6 +150,13 @@ void InputParamSetIter::ConvertText(ExecuteParamSource* io_source, AppDescriptor
                                       korva_wstring(L"StrRightTruncErr"), static_cast<korva_int32>(in_row),
                                       parameter);
     }
+}
+
+korva_uint16 InputParamSetIter::GetBoundParameterCount()
+{
+    SQLSMALLINT count = 0;
+    m_apd->GetHeaderField(SQL_DESC_COUNT, &count, nullptr);
+    return (count > 0) ? static_cast<korva_uint16>(count) : 0;
 }
 
 DSI::IParameterSet* InputParamSetIter::GetParameterSet()

@@ -43,6 +43,9 @@ public:
     DSI::IParameterSet* GetParameterSet() override;
     korva_uint32 GetParameterSetIndex() override;
     korva_uint32 GetParameterSetCount() override;
+
+    // The application descriptor's record count.
+    korva_uint16 GetBoundParameterCount() override;
     bool IsEmpty() override;
 
 private:

@@ -104,6 +104,7 @@ from thrift.protocol import TBinaryProtocol  # noqa: E402
 from thrift.Thrift import TType  # noqa: E402
 from thrift.transport import TTransport  # noqa: E402
 import delimited  # noqa: E402
+import exprtypes  # noqa: E402
 import replay  # noqa: E402
 import transports  # noqa: E402
 import zevoql  # noqa: E402
@@ -143,6 +144,32 @@ class BinaryStringValue(TStringValue):
         oprot.writeFieldEnd()
         oprot.writeFieldStop()
         oprot.writeStructEnd()
+
+
+def unhex(text):
+    """The bytes that hexadecimal text spells (how a binary parameter arrives), as text when they
+    are UTF-8: the test tables keep binary values as text."""
+    if text is None:
+        return None
+    try:
+        data = bytes.fromhex(str(text))
+    except ValueError:
+        return None
+    try:
+        return data.decode("utf-8")
+    except UnicodeDecodeError:
+        return data
+
+
+def fitting_type(zevo_type, values):
+    """The type itself, or the next one whose member carries every value: BIGINT for a narrower
+    integer type, DOUBLE beyond 64 bits (the test server computes integers in 64 bits and may
+    hand a huge double to FLOOR)."""
+    limits = {"tinyint": 2 ** 7, "smallint": 2 ** 15, "int": 2 ** 31, "bigint": 2 ** 63}
+    while zevo_type in limits and any(isinstance(v, (int, float)) and not -limits[zevo_type] <= v < limits[zevo_type]
+                                      for v in values):
+        zevo_type = "double" if zevo_type == "bigint" else "bigint"
+    return zevo_type
 
 
 class DropConnection(TTransport.TTransportException):
@@ -212,6 +239,7 @@ class Handler(object):
     def __init__(self):
         self.db = data.build_database(ARGS.bench_rows)
         zevoql.register_functions(self.db)
+        self.db.create_function("unhex", 1, unhex, deterministic=True)
         self.replay = replay.ReplaySource(ARGS.replay_rows, ARGS.replay_block) if ARGS.replay_rows > 0 else None
         self.schemas = data.SCHEMAS
         self.sessions = {}
@@ -295,20 +323,37 @@ class Handler(object):
             return None, None
         declared = delimited.result_types(text)
         with LOCK:
-            cursor = self.db.execute(zevoql.to_sqlite(text))
+            cursor = self.db.execute(exprtypes.to_real_division(zevoql.to_sqlite(text)))
             rows = cursor.fetchall()
             description = cursor.description
         if description is None:
             return None, None
         aliased = zevoql.aliased_columns(text)
+        computed = None if declared else exprtypes.select_list_types(text, self.known_column_type)
+        if computed is not None and len(computed) != len(description):
+            computed = None
         columns = []
         for index, column in enumerate(description):
             sample = next((row[index] for row in rows if row[index] is not None), None)
             zevo_type = (declared[index] if declared
-                         else data.column_type(aliased.get(column[0], column[0]), sample))
+                         else (computed[index] if computed and computed[index]
+                               else data.column_type(aliased.get(column[0], column[0]), sample)))
+            zevo_type = fitting_type(zevo_type, [row[index] for row in rows])
             columns.append(TColumnDesc(columnName=column[0], position=index + 1, typeDesc=TTypeDesc(
                 types=[TTypeEntry(primitiveEntry=TPrimitiveTypeEntry(type=type_id(zevo_type)))])))
         return columns, [list(row) for row in rows]
+
+    def known_column_type(self, name):
+        """The Zevo type name of a column of that name in any table; None when none has it."""
+        if name in data.COLUMN_TYPES:
+            return data.COLUMN_TYPES[name]
+        for schema in sorted(self.schemas):
+            for table in self.tables_of(schema):
+                for column, zevo_type, _, _ in (delimited.declared_columns(schema, table)
+                                                or data.table_columns(self.db, LOCK, schema, table) or []):
+                    if column == name:
+                        return zevo_type
+        return None
 
     def GetOperationStatus(self, req):
         record("GetOperationStatus", req)
@@ -381,6 +426,9 @@ class Handler(object):
             return TColumnValue(**{name: kind() if item is None else kind(value=convert(item))})
         if item is None:
             return TColumnValue(stringVal=TStringValue())
+        if type_id == TTypeId.DECIMAL_TYPE and isinstance(item, (int, float)):
+            # A decimal travels as its text, whatever SQLite computed it as.
+            return TColumnValue(stringVal=TStringValue(value=str(item)))
         if isinstance(item, I32):
             return TColumnValue(i32Val=TI32Value(value=int(item)))
         if isinstance(item, int):

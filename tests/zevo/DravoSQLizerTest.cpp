@@ -35,6 +35,10 @@
 #include "SQLEngine/Parser/PSRootParseNode.h"
 #include "SQLEngine/SEAggrFunctionID.h"
 #include "dsi/IParameterSource.h"
+#include "support/TypedDataWrapper/TDWDate.h"
+#include "support/TypedDataWrapper/TDWExactNumericType.h"
+#include "support/TypedDataWrapper/TDWTime.h"
+#include "support/TypedDataWrapper/TDWTimestamp.h"
 #include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/SQLizer/DravoAETreeXmlGenerator.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
@@ -791,6 +795,23 @@ TEST_F(DravoSQLizerTest, ParameterValuesAreWrittenIntoTheText)
         {GenParameterSource::Of<float>(SQL_REAL, nineDigits), "0.100000001"},
         {GenParameterSource::Of<double>(SQL_DOUBLE, 0.1), "0.10000000000000001"},
         {GenParameterSource::Of<double>(SQL_DOUBLE, 1e300), "1.0000000000000001e+300"},
+        {GenParameterSource::Of<double>(SQL_FLOAT, 2.5), "2.5"},
+        // Decimals exact to their scale; dates, times and timestamps as their literals are
+        // written, every fraction digit the value has; bytes through unhex.
+        {GenParameterSource::Of(SQL_DECIMAL,
+                                Korva::Support::TDWExactNumericType("-1234567890123456789012.0100", true)),
+         "-1234567890123456789012.0100"},
+        {GenParameterSource::Of(SQL_NUMERIC, Korva::Support::TDWExactNumericType("0.5", true)), "0.5"},
+        {GenParameterSource::Of(SQL_TYPE_DATE, Korva::Support::TDWDate(2024, 2, 29)),
+         "from_utc_timestamp('2024-02-29 00:00:00', 'UTC+00:00')"},
+        {GenParameterSource::Of(SQL_TYPE_TIME, Korva::Support::TDWTime(13, 45, 30, 0)),
+         "from_utc_timestamp('1970-01-01 13:45:30', 'UTC+00:00')"},
+        {GenParameterSource::Of(SQL_TYPE_TIMESTAMP,
+                                Korva::Support::TDWTimestamp(2024, 2, 29, 13, 45, 30, 120000000)),
+         "from_utc_timestamp('2024-02-29 13:45:30.12', 'UTC+00:00')"},
+        {GenParameterSource::Of(SQL_TYPE_TIMESTAMP, Korva::Support::TDWTimestamp(1, 1, 1, 0, 0, 0, 1)),
+         "from_utc_timestamp('0001-01-01 00:00:00.000000001', 'UTC+00:00')"},
+        {GenParameterSource(SQL_VARBINARY, {0x00, 0xAB, 0x27}), "unhex('00AB27')"},
     };
     for (const std::pair<GenParameterSource, std::string>& c : cases)
     {
@@ -801,23 +822,50 @@ TEST_F(DravoSQLizerTest, ParameterValuesAreWrittenIntoTheText)
         EXPECT_EQ(head + c.second + ")  ", text);
     }
 
-    const std::vector<std::pair<GenParameterSource, std::string>> refused = {
-        {GenParameterSource::Of<double>(SQL_DOUBLE, std::numeric_limits<double>::quiet_NaN()),
-         "DravoNonFiniteParameter"},
-        {GenParameterSource::Of<float>(SQL_REAL, -std::numeric_limits<float>::infinity()),
-         "DravoNonFiniteParameter"},
-        {GenParameterSource::Of<double>(SQL_DECIMAL, 1.0), "DravoUnknownType"},
-        {GenParameterSource::Of<double>(SQL_TYPE_TIMESTAMP, 1.0), "DravoUnknownType"},
-    };
-    for (const std::pair<GenParameterSource, std::string>& c : refused)
+    // A date the strict parser refuses never reaches the text.
+    Korva::Support::TDWDate february30(2024, 2, 28);
+    february30.day = 30;
+    struct Refusal
     {
-        GenParameterSource source = c.first;
+        GenParameterSource m_source;
+        std::string m_key;
+        int m_state;
+        std::vector<std::string> m_params;
+    };
+    const std::vector<Refusal> refused = {
+        {GenParameterSource::Of<double>(SQL_DOUBLE, std::numeric_limits<double>::quiet_NaN()),
+         "DravoNonFiniteParameter",
+         Korva::Support::DIAG_HY000,
+         {"1"}},
+        {GenParameterSource::Of<float>(SQL_REAL, -std::numeric_limits<float>::infinity()),
+         "DravoNonFiniteParameter",
+         Korva::Support::DIAG_HY000,
+         {"1"}},
+        // ZevoQL has no literal of these: the message names the parameter and its types.
+        {GenParameterSource(SQL_GUID, std::vector<unsigned char>(16, 0x11)),
+         "DravoParameterTypeNotWritable",
+         Korva::Support::DIAG_HYC00,
+         {"1", "SQL_GUID", "0"}},
+        {GenParameterSource(SQL_INTERVAL_DAY, std::vector<unsigned char>(28, 0)),
+         "DravoParameterTypeNotWritable",
+         Korva::Support::DIAG_HYC00,
+         {"1", "SQL_INTERVAL_DAY", "0"}},
+        {GenParameterSource::Of(SQL_TYPE_DATE, february30), "", Korva::Support::DIAG_22007, {}},
+    };
+    for (const Refusal& c : refused)
+    {
+        GenParameterSource source = c.m_source;
         std::vector<Korva::DSI::IParameterSource*> sources = {&source};
         generator->SetParamSources(&sources);
         std::string kept = "kept";
         ErrorExpect::Raised raised = ErrorExpect::Run([&] { generator->Generate(kept); });
-        EXPECT_EQ(c.second, raised.m_key);
-        EXPECT_EQ(Korva::Support::DIAG_HY000, raised.m_state);
+        EXPECT_TRUE(raised.m_raised) << c.m_key;
+        if (!c.m_key.empty())
+        {
+            EXPECT_EQ(c.m_key, raised.m_key);
+            EXPECT_EQ(c.m_params, raised.m_params) << c.m_key;
+        }
+        EXPECT_EQ(c.m_state, raised.m_state) << c.m_key << " " << raised.m_key;
         EXPECT_EQ("kept", kept);
     }
 }

@@ -233,9 +233,6 @@ TEST_F(DravoValueRetrievalTest, CellsConvertIntoTheColumnType)
         {"bit of unset text", -7, UnsetText(), NULL_TEXT},
         {"bit of NaN", -7, Double(std::nan("")), "1"},
         {"bit of zero", -7, I32(0), "0"},
-        {"integer of 12.9 as text", 4, Text("12.9"), "12"},
-        {"integer of abc", 4, Text("abc"), NULL_TEXT},
-        {"integer of -3.7", 4, Double(-3.7), "-3"},
         {"integer of a 64-bit value", 4, I64(1LL << 40), "DravoNumericValueOutOfRange/32"},
         {"integer of a 20-digit text", 4, Text("99999999999999999999"), "DravoNumericValueOutOfRange/32"},
         {"tinyint of 300", -6, I32(300), "DravoNumericValueOutOfRange/32"},
@@ -264,6 +261,58 @@ TEST_F(DravoValueRetrievalTest, CellsConvertIntoTheColumnType)
         }
     }
     EXPECT_TRUE(m_listener.m_warnings.empty());
+}
+
+// The server types an expression by its own rules, so a value may come as another kind than the
+// column's description: it is read as the kind that came and converted into the column's type,
+// with the converters' warning where a part is cut and their error where it does not fit, and it
+// is never NULL unless the server sent NULL.
+TEST_F(DravoValueRetrievalTest, ValuesOfAnotherKindAreConvertedNeverLost)
+{
+    struct KindCase
+    {
+        const char* m_name;
+        korva_int16 m_sqlType;
+        TColumnValue m_cell;
+        std::string m_expected; // the value's text or key/state of the error
+        std::string m_warning;  // the state of the one warning posted, or "" for none
+    };
+    const std::vector<KindCase> cases = {
+        {"decimal of an integer", 3, I32(7), "7", ""},
+        {"decimal of a 64-bit integer", 3, I64(-9223372036854775807LL - 1), "-9223372036854775808", ""},
+        {"decimal of a double", 3, Double(2.5), "2.50", ""},
+        {"decimal of a double beyond the scale", 3, Double(0.125), "0.12", "01S07"},
+        {"decimal of a small integer", 3, I16(-3), "-3.00", ""},
+        {"decimal of a bool", 3, Bool(true), "1.00", ""},
+        {"integer of -3.7", 4, Double(-3.7), "-3", "01S07"},
+        {"integer of 12.9 as text", 4, Text("12.9"), "12", "01S07"},
+        {"integer of 7.0", 4, Double(7.0), "7", ""},
+        {"smallint of 40000.5", 5, Double(40000.5), "DravoNumericValueOutOfRange/32", ""},
+        {"integer of abc", 4, Text("abc"), "InvalidCharValForCast/36", ""},
+        {"double of abc", 8, Text("abc"), "InvalidCharValForCast/36", ""},
+        {"real of 2.5 as text", 7, Text("2.5"), "2.5", ""},
+        {"timestamp of an integer", 93, I64(5), "?", ""},
+    };
+    IDravoZevoClient* client = Client({{"DecimalColumnScale", "2"}});
+    for (bool compact : {false, true})
+    {
+        m_isCompact = compact;
+        for (const KindCase& c : cases)
+        {
+            m_listener.m_warnings.clear();
+            EXPECT_EQ(c.m_expected, Retrieve(client, c.m_sqlType, c.m_cell))
+                << c.m_name << (compact ? " (fetched)" : "");
+            if (c.m_warning.empty())
+            {
+                EXPECT_TRUE(m_listener.m_warnings.empty()) << c.m_name;
+            }
+            else
+            {
+                ASSERT_EQ(1u, m_listener.m_warnings.size()) << c.m_name;
+                EXPECT_EQ(Korva::Support::DIAG_01S07, m_listener.m_warnings[0].m_state) << c.m_name;
+            }
+        }
+    }
 }
 
 TEST_F(DravoValueRetrievalTest, TimestampTextIsReadAsTheTimestampTypeReadsIt)

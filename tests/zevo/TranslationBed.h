@@ -29,6 +29,10 @@
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/TDWDate.h"
+#include "support/TypedDataWrapper/TDWExactNumericType.h"
+#include "support/TypedDataWrapper/TDWTime.h"
+#include "support/TypedDataWrapper/TDWTimestamp.h"
 #include "support/WideStringConverter.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/DataEngine/DravoMetadataCache.h"
@@ -248,6 +252,21 @@ public:
             return !isText && Put<float>(std::strtof(text.c_str(), nullptr));
         case SQL_DOUBLE:
             return !isText && Put<double>(std::strtod(text.c_str(), nullptr));
+        case SQL_DECIMAL:
+        case SQL_NUMERIC:
+            return !isText && PutParsed<Korva::Support::TDWExactNumericType>(text);
+        case SQL_TYPE_DATE:
+            return isText && PutParsed<Korva::Support::TDWDate>(text.substr(1, text.size() - 2));
+        case SQL_TYPE_TIME:
+            return isText && PutParsed<Korva::Support::TDWTime>(text.substr(1, text.size() - 2));
+        case SQL_TYPE_TIMESTAMP:
+            return isText && PutParsed<Korva::Support::TDWTimestamp>(text.substr(1, text.size() - 2));
+        case SQL_BINARY:
+        case SQL_VARBINARY:
+        case SQL_LONGVARBINARY:
+            // The bytes of the quoted text.
+            m_bytes.assign(text.begin() + (isText ? 1 : 0), text.end() - (isText ? 1 : 0));
+            return true;
         default:
             // The generator writes no value of the other types; the bytes are the text.
             m_bytes.assign(text.begin(), text.end());
@@ -265,6 +284,22 @@ private:
         m_bytes.resize(sizeof(T));
         std::memcpy(m_bytes.data(), &value, sizeof(T));
         return true;
+    }
+
+    // A value of a class type read strictly from its text; false when the text is not one.
+    template <typename T> bool PutParsed(const std::string& in_text)
+    {
+        try
+        {
+            const T value(in_text, true);
+            m_bytes.resize(sizeof(T));
+            std::memcpy(m_bytes.data(), static_cast<const void*>(&value), sizeof(T));
+            return true;
+        }
+        catch (const Korva::Support::ErrorException&)
+        {
+            return false;
+        }
     }
 
     template <typename S, typename U> bool PutInteger(const std::string& in_text)

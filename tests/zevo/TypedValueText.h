@@ -4,6 +4,7 @@
 #define ZEVO_TESTS_ZEVO_TYPEDVALUETEXT_H
 
 #include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlConverterFactory.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
@@ -27,6 +28,12 @@ inline void InstallValueSingletons()
     if (nullptr == SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance)
     {
         SingletonWrapperT<Korva::Support::SqlDataFactory>::SetInstance(new Korva::Support::SqlDataFactory());
+    }
+    // A value of another kind than its column's type is converted as the driver converts it.
+    if (nullptr == SingletonWrapperT<Korva::Support::SqlConverterFactory>::s_instance)
+    {
+        SingletonWrapperT<Korva::Support::SqlConverterFactory>::SetInstance(
+            new Korva::Support::SqlConverterFactory());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "SQLEngine/AETree/AEStatements.h"
 #include "SQLEngine/Parser/PSParser.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
+#include "SQLEngine/Parser/PSTokenScanner.h"
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "dsi/DSIEmptyMetadataSource.h"
 #include "support/ErrorException.h"
@@ -422,7 +423,25 @@ DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql)
         DravoUtils::LogLongString(m_log, "", "", (label + " (catalog name removed)").c_str(), text,
                                   Support::LOG_INFO, ' ', false);
     }
-    return new DravoQueryExecutor(text, m_statement, m_settings);
+    // On the fallback road the driver writes the bound values over the markers; with
+    // UseNativeQuery=1 the statement keeps none, and a marker with values bound is refused.
+    return new DravoQueryExecutor(text, FindParameterMarkers(text), !m_settings.m_useNativeQuery, m_statement,
+                                  m_settings);
+}
+
+std::vector<size_t> DravoDataEngine::FindParameterMarkers(const std::string& in_text)
+{
+    try
+    {
+        return SQLEngine::PSTokenScanner::FindMarkers(m_statement.GetParentConnection(), in_text);
+    }
+    catch (const ErrorException& e)
+    {
+        // Text the SQL lexer cannot read (a vendor's own syntax) goes as written, as it always did:
+        // the server then reports what it makes of it.
+        LogPrepareFailure(e);
+        return std::vector<size_t>();
+    }
 }
 } // namespace Dravo
 } // namespace Korva

@@ -8,6 +8,7 @@
 #include "support/korva_wstring.h"
 
 #include <string>
+#include <vector>
 
 namespace Korva
 {
@@ -106,6 +107,10 @@ private:
 
     // Logs why the engine could not prepare the text.
     void LogPrepareFailure(const Support::ErrorException& in_error);
+
+    // The byte offsets of the text's parameter markers, found by the SQL lexer (a "?" in a string
+    // literal or a comment is none); none when the lexer cannot read the text.
+    std::vector<size_t> FindParameterMarkers(const std::string& in_text);
 
     Support::AutoPtr<DravoMetadataCache> m_metadataCache;
     Support::AutoPtr<DravoAETreeXmlGenerator> m_xmlGenerator;

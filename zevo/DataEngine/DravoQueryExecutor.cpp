@@ -15,11 +15,14 @@
 #include "support/IWarningListener.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "zevo/Core/DravoDriver.h"
+#include "zevo/Core/DravoSettings.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoResultSet.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
+
+#include <sql.h>
 
 #include <algorithm>
 
@@ -41,6 +44,27 @@ DravoQueryExecutor::DravoQueryExecutor(const std::string& in_query, DravoStateme
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "DravoQueryExecutor");
     AddResultSet(m_query);
+    m_client = static_cast<DravoResultSetBase*>(m_results->GetCurrentResult())->GetZevoClient();
+}
+
+DravoQueryExecutor::DravoQueryExecutor(const std::string& in_query, const std::vector<size_t>& in_markers,
+                                       bool in_writesValues, DravoStatement& in_statement,
+                                       DravoSettings& in_settings)
+    : m_statement(in_statement), m_results(new DSI::DSIResults()), m_client(nullptr), m_settings(in_settings),
+      m_query(in_query), m_markers(in_markers), m_numParams(0), m_isNativeQuery(true), m_hasExecuted(false),
+      m_writesMarkerValues(in_writesValues)
+{
+    m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "DravoQueryExecutor");
+    if (m_writesMarkerValues)
+    {
+        m_numParams = static_cast<korva_uint32>(m_markers.size());
+    }
+    AddResultSet(m_writesMarkerValues ? WriteMarkerValues(nullptr) : m_query);
+    if (!m_writesMarkerValues && !m_markers.empty())
+    {
+        // Sending the markers to learn the columns would only give the server's error.
+        static_cast<DravoResultSet*>(m_results->GetCurrentResult())->SetRunsAtExecutionOnly();
+    }
     m_client = static_cast<DravoResultSetBase*>(m_results->GetCurrentResult())->GetZevoClient();
 }
 
@@ -145,6 +169,62 @@ void DravoQueryExecutor::GenerateParameterSetQueries(DSI::IParameterSetIter* in_
     }
 }
 
+std::string DravoQueryExecutor::WriteMarkerValues(const std::vector<DSI::IParameterSource*>* in_sources) const
+{
+    std::string text;
+    size_t copied = 0;
+    for (size_t i = 0; i < m_markers.size(); ++i)
+    {
+        text.append(m_query, copied, m_markers[i] - copied);
+        copied = m_markers[i] + 1;
+        const korva_uint16 number = static_cast<korva_uint16>(i + 1);
+        DSI::IParameterSource* source = nullptr;
+        if (nullptr != in_sources)
+        {
+            for (DSI::IParameterSource* candidate : *in_sources)
+            {
+                if (candidate->GetParameterNumber() == number)
+                {
+                    source = candidate;
+                }
+            }
+        }
+        // Without a value (before execution, or a parameter bound for output only) the marker
+        // reads NULL.
+        std::string value;
+        if (nullptr == source)
+        {
+            value = "NULL";
+        }
+        else
+        {
+            DravoSQLizer::WriteParameterText(*source, number, value);
+        }
+        text += value;
+    }
+    text.append(m_query, copied, std::string::npos);
+    return text;
+}
+
+void DravoQueryExecutor::GenerateNativeParameterSetQueries(DSI::IParameterSetIter* in_inputParams)
+{
+    m_results = new DSI::DSIResults();
+    m_queries.clear();
+    std::vector<DSI::IParameterSource*> sources;
+    while (in_inputParams->Next())
+    {
+        in_inputParams->GetParameterSet()->GetParamSources(sources);
+        const std::string query = WriteMarkerValues(&sources);
+        // Parameter values may be confidential: the text with them is logged only at TRACE.
+        if (m_statement.GetLog()->GetLogLevel() >= Support::LOG_TRACE)
+        {
+            m_statement.GetLog()->LogTrace(NS, CLS, "Execute", "%s", query.c_str());
+        }
+        AddResultSet(query);
+        sources.clear();
+    }
+}
+
 void DravoQueryExecutor::CancelExecute()
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "CancelExecute");
@@ -171,6 +251,14 @@ void DravoQueryExecutor::PopulateParameters(DSI::IParameterManager* in_manager)
     if (!m_isNativeQuery)
     {
         RegisterParameters(m_context->GetNonDefaultParameters(), in_manager);
+        return;
+    }
+    for (korva_uint32 number = 1; number <= m_numParams; ++number)
+    {
+        DSI::IParameterSource* source = in_manager->RegisterParameter(static_cast<korva_uint16>(number));
+        source->SetSQLType(SQL_VARCHAR);
+        source->SetParameterType(DSI::DSI_PARAM_INPUT);
+        source->SetLength(static_cast<korva_uint32>(m_settings.m_defaultStringColumnLength));
     }
 }
 
@@ -189,9 +277,22 @@ void DravoQueryExecutor::Execute(Support::IWarningListener* in_warningListener,
                                  DSI::IParameterSetStatusSet*)
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "Execute");
+    if (m_isNativeQuery && !m_writesMarkerValues && !m_markers.empty() && (nullptr != in_inputParams) &&
+        (0 < in_inputParams->GetBoundParameterCount()))
+    {
+        throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
+                                      Support::korva_wstring("DravoNativeQueryParameters"), -1, -1);
+    }
     if ((0 != m_numParams) && (nullptr != in_inputParams) && (0 < in_inputParams->GetParameterSetCount()))
     {
-        GenerateParameterSetQueries(in_inputParams);
+        if (m_isNativeQuery)
+        {
+            GenerateNativeParameterSetQueries(in_inputParams);
+        }
+        else
+        {
+            GenerateParameterSetQueries(in_inputParams);
+        }
     }
     else if (m_hasExecuted)
     {
@@ -199,7 +300,7 @@ void DravoQueryExecutor::Execute(Support::IWarningListener* in_warningListener,
         // gets new ones, or it would return nothing.
         m_results->Clear();
         m_queries.clear();
-        AddResultSet(m_query);
+        AddResultSet(m_writesMarkerValues ? WriteMarkerValues(nullptr) : m_query);
     }
     m_hasExecuted = true;
     m_results->Reset();

@@ -40,6 +40,15 @@ public:
     // The native road: the text goes to Zevo as given.
     DravoQueryExecutor(const std::string& in_query, DravoStatement& in_statement, DravoSettings& in_settings);
 
+    // The native road for a text with parameter markers at the byte offsets in_markers. With
+    // in_writesValues (a statement the engine could not translate) each marker is a parameter
+    // whose value the driver writes into the text, one text per parameter set, and the text run
+    // before execution for its columns has NULL in their place. Without it (UseNativeQuery=1) the
+    // statement has no parameters, and executing it with parameters bound is refused: the values
+    // would never reach the server.
+    DravoQueryExecutor(const std::string& in_query, const std::vector<size_t>& in_markers,
+                       bool in_writesValues, DravoStatement& in_statement, DravoSettings& in_settings);
+
     // The translated road: takes over the statements and the generator that wrote in_query from
     // them; the result columns come from the first statement's query.
     DravoQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements> in_statements,
@@ -54,7 +63,8 @@ public:
 
     void ClearCancel() override;
 
-    // Describes the translated statement's parameters; a native statement has none.
+    // Describes the translated statement's parameters, or a native text's markers whose values
+    // the driver writes (as VARCHAR: nothing types them); a native statement has none.
     void PopulateParameters(DSI::IParameterManager* in_manager) override;
 
     void PushParamData(korva_uint32 in_parameterSet, DSI::IParameterSource* in_source) override;
@@ -86,6 +96,13 @@ public:
 private:
     void AddResultSet(const std::string& in_query);
 
+    // The native text with the values of one parameter set (or NULL, without one) written over
+    // its markers.
+    std::string WriteMarkerValues(const std::vector<DSI::IParameterSource*>* in_sources) const;
+
+    // As GenerateParameterSetQueries, for a native text with markers.
+    void GenerateNativeParameterSetQueries(DSI::IParameterSetIter* in_inputParams);
+
     DravoStatement& m_statement;
     Support::AutoPtr<DSI::DSIResults> m_results;
     Support::SharedPtr<SQLEngine::DSIExtDataEngineContext> m_context;
@@ -96,8 +113,12 @@ private:
     Support::AutoPtr<SQLEngine::AEStatements> m_statements;
     std::string m_query;
     std::vector<std::string> m_queries;
+    // The byte offsets of a native text's parameter markers.
+    std::vector<size_t> m_markers;
     korva_uint32 m_numParams;
     bool m_isNativeQuery;
+    // The driver writes the markers' values into a native text (else they are refused).
+    bool m_writesMarkerValues = false;
     bool m_hasExecuted;
 
     // A cancel came while the call could not be stopped: the execution ends as usual and says so

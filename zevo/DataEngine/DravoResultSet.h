@@ -34,16 +34,22 @@ public:
     // Whether a text returns rows by its first word: SELECT, SHOW, DESCRIBE, FROM or SET -V.
     static bool IsRowCountResult(const std::string& in_query);
 
+    // The text is sent at execution only (a native text with parameter markers, which the server
+    // cannot run before their values are known).
+    void SetRunsAtExecutionOnly() { m_runsAtExecutionOnly = true; }
+
 protected:
     bool InitializeSelectColumns() override;
 
-    // Only a text that reads by its first word is sent before the statement is executed.
-    bool MayExecuteBeforeExecution() override { return !m_isRowCountResult; }
+    // Only a text that reads by its first word, and has no markers left, is sent before the
+    // statement is executed.
+    bool MayExecuteBeforeExecution() override { return !m_isRowCountResult && !m_runsAtExecutionOnly; }
 
 private:
     [[maybe_unused]] DravoQueryExecutor& m_executor;
     Support::AutoPtr<DSI::DSIResultSetColumns>& m_resultColumns;
     bool m_isRowCountResult;
+    bool m_runsAtExecutionOnly = false;
 };
 } // namespace Dravo
 } // namespace Korva

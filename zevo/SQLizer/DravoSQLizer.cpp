@@ -19,10 +19,15 @@
 #include "dsi/IParameterSource.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlCDataTypeUtilities.h"
+#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/TDWDate.h"
+#include "support/TypedDataWrapper/TDWExactNumericType.h"
 #include "support/TypedDataWrapper/TDWTime.h"
 #include "support/TypedDataWrapper/TDWTimestamp.h"
+#include "support/TypedDataWrapper/TypeConversionInfo.h"
 #include "zevo/Core/DravoConnection.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/DataEngine/DravoMetadataCache.h"
@@ -93,6 +98,62 @@ template <typename T> std::string FormatFloatingForSqlizer(T in_value, int in_di
     const std::to_chars_result result =
         std::to_chars(buffer, buffer + sizeof(buffer), in_value, std::chars_format::general, in_digits);
     return std::string(buffer, result.ptr);
+}
+
+// A fixed-size value of a class type, read in place; a shorter buffer is a misuse of the source.
+template <typename T> const T& ParameterObjectForSqlizer(const void* in_data, korva_uint32 in_length)
+{
+    if (in_length < sizeof(T))
+    {
+        PSThrow::InvalidOperation("DravoSQLizer::HandleParameter", DRAVO_SQLIZER_SOURCE, __LINE__);
+    }
+    return *static_cast<const T*>(in_data);
+}
+
+// Date and time text with all nine fraction digits, then without the zeros that end it (and
+// without the point when nothing is left): every digit the value has, none it has not.
+std::string TrimFractionForSqlizer(std::string in_text)
+{
+    const size_t point = in_text.rfind('.');
+    if (point == std::string::npos)
+    {
+        return in_text;
+    }
+    size_t end = in_text.size();
+    while (end > point + 1 && in_text[end - 1] == '0')
+    {
+        --end;
+    }
+    in_text.resize((end == point + 1) ? point : end);
+    return in_text;
+}
+
+// The ODBC name of a C type code (SQL_C_GUID included), or the code as decimal text.
+korva_wstring CTypeNameForSqlizer(korva_int16 in_cType)
+{
+    const Support::TypeConversionInfo& info = Support::TypeConversionInfo::s_instance;
+    if (info.IsSupportedCType(in_cType))
+    {
+        return info.GetStringForTDWType(
+            info.m_cTypeToTDW[in_cType + Support::TypeConversionInfo::TYPE_CODE_OFFSET]);
+    }
+    return Support::SingletonWrapperT<Support::SqlCDataTypeUtilities>::s_instance->GetStringForCType(
+        in_cType);
+}
+
+// Bytes as upper-case hexadecimal digits.
+std::string HexForSqlizer(const void* in_data, korva_uint32 in_length)
+{
+    static const char* const DIGITS = "0123456789ABCDEF";
+    const unsigned char* bytes = static_cast<const unsigned char*>(in_data);
+    std::string text;
+    text.reserve(static_cast<size_t>(in_length) * 2);
+    for (korva_uint32 i = 0; i < in_length; ++i)
+    {
+        text += DIGITS[bytes[i] >> 4];
+        text += DIGITS[bytes[i] & 0x0F];
+    }
+    return text;
 }
 
 template <typename T> std::string IntegerTextForSqlizer(const void* in_data, korva_uint32 in_length)
@@ -348,6 +409,11 @@ void DravoSQLizer::HandleLiteral(AELiteral* in_node, std::string& io_text)
 
 void DravoSQLizer::GenerateTimestampLiteral(const std::string& in_value, std::string& io_text)
 {
+    AppendTimestampLiteral(in_value, io_text);
+}
+
+void DravoSQLizer::AppendTimestampLiteral(const std::string& in_value, std::string& io_text)
+{
     io_text += "from_utc_timestamp('" + in_value + "', 'UTC+00:00')";
 }
 
@@ -465,7 +531,14 @@ void DravoSQLizer::WriteParameterValue(AEParameter* in_node, std::string& io_tex
     {
         PSThrow::InvalidOperation("DravoSQLizer::HandleParameter", DRAVO_SQLIZER_SOURCE, __LINE__);
     }
-    DSI::IParameterSource* source = (*m_paramSources)[index - 1];
+    WriteParameterText(*(*m_paramSources)[index - 1], index, io_text);
+}
+
+void DravoSQLizer::WriteParameterText(DSI::IParameterSource& in_source, korva_uint16 in_number,
+                                      std::string& io_text)
+{
+    DSI::IParameterSource* source = &in_source;
+    const korva_uint16 index = in_number;
     const korva_int16 sqlType = source->GetSqlType();
     korva_uint32 length = 0;
     const void* data = source->GetInputData(length);
@@ -539,6 +612,7 @@ void DravoSQLizer::WriteParameterValue(AEParameter* in_node, std::string& io_tex
         io_text = FormatFloatingForSqlizer(value, 9);
         return;
     }
+    case SQL_FLOAT:
     case SQL_DOUBLE:
     {
         const double value = ReadParameterValueForSqlizer<double>(data, length);
@@ -549,8 +623,54 @@ void DravoSQLizer::WriteParameterValue(AEParameter* in_node, std::string& io_tex
         io_text = FormatFloatingForSqlizer(value, 17);
         return;
     }
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+        // Exact, with every digit of the value's scale.
+        io_text = ParameterObjectForSqlizer<Support::TDWExactNumericType>(data, length).ToString();
+        return;
+    case SQL_TYPE_DATE:
+    case SQL_DATE:
+    {
+        // Written as a date literal is: the strict parser makes sure nothing but a date lands
+        // between the quotes.
+        const std::string value = ParameterObjectForSqlizer<Support::TDWDate>(data, length).ToString();
+        Support::TDWDate(value, true);
+        AppendTimestampLiteral(value + " 00:00:00", io_text);
+        return;
+    }
+    case SQL_TYPE_TIME:
+    case SQL_TIME:
+    {
+        const std::string value =
+            TrimFractionForSqlizer(ParameterObjectForSqlizer<Support::TDWTime>(data, length).ToString(9));
+        Support::TDWTime(value, true);
+        AppendTimestampLiteral("1970-01-01 " + value, io_text);
+        return;
+    }
+    case SQL_TYPE_TIMESTAMP:
+    case SQL_TIMESTAMP:
+    {
+        const std::string value = TrimFractionForSqlizer(
+            ParameterObjectForSqlizer<Support::TDWTimestamp>(data, length).ToString(9));
+        Support::TDWTimestamp(value, true);
+        AppendTimestampLiteral(value, io_text);
+        return;
+    }
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY:
+        // ZevoQL has no binary literal; the bytes travel as hexadecimal text that unhex turns
+        // back into a binary value.
+        io_text = "unhex('" + HexForSqlizer(data, length) + "')";
+        return;
     default:
-        ThrowSqlizerDravoError("DravoUnknownType", {});
+        throw Support::ErrorException(
+            Support::DIAG_HYC00, DRAVO_COMPONENT_ID, korva_wstring("DravoParameterTypeNotWritable"),
+            {korva_wstring(std::to_string(index)),
+             Support::SingletonWrapperT<Support::SqlDataTypeUtilities>::s_instance->GetStringForSqlType(
+                 sqlType),
+             CTypeNameForSqlizer(source->GetCType())},
+            -1, -1);
     }
 }
 } // namespace Dravo

@@ -52,6 +52,15 @@ public:
     // Replaces the root that Generate visits and writes parameters as markers again.
     void SetRootNode(SQLEngine::AENode* in_root);
 
+    // Writes the value of one parameter as ZevoQL writes a literal of its SQL type (NULL as the
+    // keyword); in_number names the parameter in errors. The native road's statements with
+    // markers take their values from here too.
+    static void WriteParameterText(DSI::IParameterSource& in_source, korva_uint16 in_number,
+                                   std::string& io_text);
+
+    // from_utc_timestamp('<value>', 'UTC+00:00'): how ZevoQL writes a date, time or timestamp.
+    static void AppendTimestampLiteral(const std::string& in_value, std::string& io_text);
+
     // The statement reads the driver's environment table ZEVO_SYSTEM.ZEVO_SYSTEM; once set, it stays.
     bool IsSysEnvTableQuery() const { return m_isSysEnvTableQuery; }
 

@@ -2,10 +2,24 @@
 
 #include "support/ErrorException.h"
 #include "support/NumberConverter.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/ConversionResult.h"
+#include "support/TypedDataWrapper/ConversionUtilities.h"
+#include "support/TypedDataWrapper/ISqlToSqlConverter.h"
+#include "support/TypedDataWrapper/SqlConverterFactory.h"
+#include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlDataFactory.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+#include "zevo/Core/DravoDriver.h"
 #include "zevo/Utils/DravoUtils.h"
+
+#include <sql.h>
+#include <sqlext.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace Korva
 {
@@ -66,6 +80,11 @@ bool RetrievalTruncateDouble(double in_value, korva_int64 in_min, korva_uint64 i
     }
     out_value = static_cast<korva_int64>(truncated);
     return true;
+}
+
+template <typename T> void WriteRetrievalValue(Support::SqlData& io_data, T in_value)
+{
+    std::memcpy(io_data.GetBuffer(), &in_value, sizeof(T));
 }
 
 DravoRetrievalCell RetrievalNumber(DravoCellKind in_kind, bool in_hasValue, korva_int64 in_integer)
@@ -291,6 +310,134 @@ bool DravoRetrievalCell::ToInteger(Support::TDWType in_type, korva_int64& out_va
         DravoUtils::ThrowNumericValueOutOfRange(std::to_string(out_value), in_row, in_column);
     }
     return true;
+}
+
+bool DravoRetrievalCell::HasFraction() const
+{
+    if (!m_hasValue)
+    {
+        return false;
+    }
+    double number = m_double;
+    if (m_kind == DravoCellKind::STRING)
+    {
+        try
+        {
+            NumberConverter::ConvertStringToInt64(m_text, m_textLength, true);
+            return false;
+        }
+        catch (const ErrorException&)
+        {
+        }
+        try
+        {
+            number = NumberConverter::ConvertStringToDouble(m_text, m_textLength, true);
+        }
+        catch (const ErrorException&)
+        {
+            return false;
+        }
+    }
+    else if (m_kind != DravoCellKind::DOUBLE)
+    {
+        return false;
+    }
+    return std::isfinite(number) && (number != std::trunc(number));
+}
+
+void DravoRetrievalCell::ConvertInto(Support::SqlData& io_target, Support::IWarningListener* in_listener,
+                                     korva_int32 in_row, korva_int16 in_column) const
+{
+    korva_int16 sqlType = SQL_VARCHAR;
+    switch (m_kind)
+    {
+    case DravoCellKind::NONE:
+        throw ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
+                             Support::korva_wstring("DravoUnknownType"), in_row, in_column + 1);
+    case DravoCellKind::BOOLEAN:
+        sqlType = SQL_BIT;
+        break;
+    case DravoCellKind::BYTE:
+        sqlType = SQL_TINYINT;
+        break;
+    case DravoCellKind::I16:
+        sqlType = SQL_SMALLINT;
+        break;
+    case DravoCellKind::I32:
+        sqlType = SQL_INTEGER;
+        break;
+    case DravoCellKind::I64:
+        sqlType = SQL_BIGINT;
+        break;
+    case DravoCellKind::DOUBLE:
+        sqlType = SQL_DOUBLE;
+        break;
+    case DravoCellKind::STRING:
+        sqlType = SQL_VARCHAR;
+        break;
+    }
+    // The metadata outlives the value that refers to it.
+    Support::AutoPtr<Support::SqlTypeMetadata> type(
+        Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            sqlType, false, Support::TDW_BUFFER_OWNED));
+    if (sqlType == SQL_VARCHAR)
+    {
+        type->SetLengthOrIntervalPrecision(m_textLength);
+        type->SetOctetLength(m_textLength);
+    }
+    Support::AutoPtr<Support::SqlData> source(
+        Support::SingletonWrapperT<Support::SqlDataFactory>::s_instance->CreateNewSqlData(type.Get()));
+    source->SetNull(false);
+    switch (m_kind)
+    {
+    case DravoCellKind::NONE:
+        break;
+    case DravoCellKind::BOOLEAN:
+        WriteRetrievalValue<korva_uint8>(*source, (m_integer != 0) ? 1 : 0);
+        break;
+    case DravoCellKind::BYTE:
+        WriteRetrievalValue<korva_int8>(*source, static_cast<korva_int8>(m_integer));
+        break;
+    case DravoCellKind::I16:
+        WriteRetrievalValue<korva_int16>(*source, static_cast<korva_int16>(m_integer));
+        break;
+    case DravoCellKind::I32:
+        WriteRetrievalValue<korva_int32>(*source, static_cast<korva_int32>(m_integer));
+        break;
+    case DravoCellKind::I64:
+        WriteRetrievalValue<korva_int64>(*source, m_integer);
+        break;
+    case DravoCellKind::DOUBLE:
+        WriteRetrievalValue<double>(*source, m_double);
+        break;
+    case DravoCellKind::STRING:
+        source->SetLength(m_textLength);
+        if (m_textLength > 0)
+        {
+            std::memcpy(source->GetBuffer(), m_text, m_textLength);
+        }
+        break;
+    }
+    Support::AutoPtr<Support::ISqlToSqlConverter> converter(
+        Support::SingletonWrapperT<Support::SqlConverterFactory>::s_instance->CreateNewSqlToSqlConverter(
+            *source, io_target, in_listener));
+    io_target.SetNull(false);
+    Support::AutoPtr<Support::ConversionResult> result(converter->Convert(*source, io_target));
+    if (result.IsNull())
+    {
+        return;
+    }
+    if (result->GetConversionResult() == Support::CONV_NUMERIC_OUT_OF_RANGE)
+    {
+        // Named by the value and the column, as the other readings of this client name them.
+        std::string text;
+        if (!ToText(text))
+        {
+            text.assign(m_text, m_textLength);
+        }
+        DravoUtils::ThrowNumericValueOutOfRange(text, in_row, in_column);
+    }
+    Support::ConversionUtilities::CheckConversionResultUnsafe(in_listener, result.Get());
 }
 } // namespace Dravo
 } // namespace Korva

@@ -13,6 +13,12 @@
 
 namespace Korva
 {
+namespace Support
+{
+class IWarningListener;
+class SqlData;
+} // namespace Support
+
 namespace Dravo
 {
 struct DravoRetrievalCell
@@ -43,6 +49,17 @@ struct DravoRetrievalCell
     // number). Values outside the type's range raise the out-of-range error.
     bool ToInteger(Support::TDWType in_type, korva_int64& out_value, korva_int32 in_row,
                    korva_int16 in_column) const;
+
+    // A number with a fractional part, sent as a double or as text: an integer column takes it
+    // through the converters, which warn of the part they cut.
+    bool HasFraction() const;
+
+    // A value of another kind than the column's type (the server types an expression by its own
+    // rules): read as the kind that was sent and converted into io_target through the driver's
+    // converters, which post their warnings (01S07) on in_listener and raise their errors (22003,
+    // 22018, 07006). Never called for a cell without a value.
+    void ConvertInto(Support::SqlData& io_target, Support::IWarningListener* in_listener, korva_int32 in_row,
+                     korva_int16 in_column) const;
 };
 } // namespace Dravo
 } // namespace Korva

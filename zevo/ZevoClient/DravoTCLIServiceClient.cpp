@@ -969,6 +969,11 @@ void DravoTCLIServiceClient::CoerceToStringVal(CLI::TColumnValue& io_value)
     }
 }
 
+Support::IWarningListener& DravoTCLIServiceClient::RetrievalListener()
+{
+    return (m_statementWarningListener != nullptr) ? *m_statementWarningListener : m_warningListener;
+}
+
 void DravoTCLIServiceClient::PostWarning(const char* in_key, const std::vector<korva_wstring>& in_params,
                                          korva_int32 in_row, korva_int32 in_column)
 {
@@ -1130,9 +1135,14 @@ bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_col
     }
     case Support::TDW_SQL_DECIMAL:
     {
-        if (cell.m_kind != DravoCellKind::STRING || !cell.m_hasValue)
+        if (!cell.m_hasValue)
         {
             io_data->SetNull(true);
+            return false;
+        }
+        if (cell.m_kind != DravoCellKind::STRING)
+        {
+            cell.ConvertInto(*io_data, &RetrievalListener(), in_row, in_column);
             return false;
         }
         Support::TDWExactNumericType* value =
@@ -1159,8 +1169,18 @@ bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_col
     case Support::TDW_SQL_UBIGINT:
     {
         korva_int64 value = 0;
+        if (cell.HasFraction())
+        {
+            cell.ConvertInto(*io_data, &RetrievalListener(), in_row, in_column);
+            return false;
+        }
         if (!cell.ToInteger(type, value, in_row, in_column))
         {
+            if (cell.m_hasValue)
+            {
+                cell.ConvertInto(*io_data, &RetrievalListener(), in_row, in_column);
+                return false;
+            }
             io_data->SetNull(true);
             return false;
         }
@@ -1195,6 +1215,11 @@ bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_col
         cell.ToNumber(value, isSet);
         if (!isSet)
         {
+            if (cell.m_hasValue)
+            {
+                cell.ConvertInto(*io_data, &RetrievalListener(), in_row, in_column);
+                return false;
+            }
             io_data->SetNull(true);
             return false;
         }
@@ -1216,9 +1241,14 @@ bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_col
     }
     case Support::TDW_SQL_TYPE_TIMESTAMP:
     {
-        if (cell.m_kind != DravoCellKind::STRING || !cell.m_hasValue)
+        if (!cell.m_hasValue)
         {
             io_data->SetNull(true);
+            return false;
+        }
+        if (cell.m_kind != DravoCellKind::STRING)
+        {
+            cell.ConvertInto(*io_data, &RetrievalListener(), in_row, in_column);
             return false;
         }
         Support::TDWTimestamp* value = static_cast<Support::TDWTimestamp*>(io_data->GetBuffer());

@@ -133,6 +133,10 @@ private:
                      void (CLI::TCLIServiceClient::*in_call)(Reply&, const Request&),
                      const char* in_operation);
 
+    // Where the conversions of a retrieved value post their warnings: the statement's listener
+    // when one is registered.
+    Support::IWarningListener& RetrievalListener();
+
     void PostWarning(const char* in_key, const std::vector<Support::korva_wstring>& in_params,
                      korva_int32 in_row, korva_int32 in_column);
 

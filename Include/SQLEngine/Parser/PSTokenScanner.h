@@ -1,0 +1,45 @@
+// The tokens of a statement as the SQL lexer reads them, each with the bytes it spans in the
+// UTF-8 text, for work on statement text that must leave string literals, quoted names and
+// comments as they are (comments and white space make no token).
+#ifndef KORVA_SQLENGINE_PSTOKENSCANNER_H
+#define KORVA_SQLENGINE_PSTOKENSCANNER_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Korva
+{
+namespace DSI
+{
+class IConnection;
+}
+
+namespace SQLEngine
+{
+struct PSToken
+{
+    // The lexer's token code (a one-character token is its byte, '?' a parameter marker).
+    int m_kind;
+    // Byte offsets into the text: the token is [m_begin, m_end).
+    std::size_t m_begin;
+    std::size_t m_end;
+};
+
+class PSTokenScanner
+{
+public:
+    // Every token up to the end of the text (or its first NUL byte), vendor escapes read as
+    // tokens; no limit of the connection applies but its identifier length. The lexer's errors
+    // (an unknown SQL_ type name, an identifier too long, text that is not UTF-8) are raised.
+    static std::vector<PSToken> Scan(DSI::IConnection* in_connection, const std::string& in_utf8Text);
+
+    // The byte offsets of the parameter markers, left to right: the "?" tokens outside quoted
+    // names (in double quotes or backquotes).
+    static std::vector<std::size_t> FindMarkers(DSI::IConnection* in_connection,
+                                                const std::string& in_utf8Text);
+};
+} // namespace SQLEngine
+} // namespace Korva
+
+#endif
