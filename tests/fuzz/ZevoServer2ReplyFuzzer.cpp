@@ -11,6 +11,7 @@
 #include "support/ErrorException.h"
 #include "support/KorvaSettingReader.h"
 #include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlConverterFactory.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
@@ -44,6 +45,12 @@ struct Context
         if (Support::SingletonWrapperT<Support::SqlDataFactory>::s_instance == nullptr)
         {
             Support::SingletonWrapperT<Support::SqlDataFactory>::SetInstance(new Support::SqlDataFactory());
+        }
+        // A cell of another kind than its column's type goes through the converters.
+        if (Support::SingletonWrapperT<Support::SqlConverterFactory>::s_instance == nullptr)
+        {
+            Support::SingletonWrapperT<Support::SqlConverterFactory>::SetInstance(
+                new Support::SqlConverterFactory());
         }
         m_log.reset(new DSI::DSILog("/dev/null", Support::LOG_OFF, ""));
         m_settings.m_decimalColumnScale = 4;
