@@ -11,7 +11,8 @@ to_real_division rewrites "/" so that SQLite divides as the server does (2 / 4 i
 import re
 
 TOKEN = re.compile(r"""\s*(?:
-    (?P<quoted>`(?:[^`]|``)*`)
+    (?P<comment>/\*.*?\*/|--[^\n]*)
+  | (?P<quoted>`(?:[^`]|``)*`)
   | (?P<string>'(?:[^'\\]|\\.|'')*')
   | (?P<dstring>"(?:[^"\\]|\\.|"")*")
   | (?P<number>(?:\d+\.\d*|\.\d+|\d+)(?:[eE][-+]?\d+)?)
@@ -41,12 +42,13 @@ def tokens(text):
         kind = match.lastgroup
         if kind is None:
             break
-        out.append((kind, match.group(kind)))
+        if kind != "comment":
+            out.append((kind, match.group(kind)))
     return out
 
 
 def to_real_division(text):
-    """Every "/" outside quotes divides as real numbers (x / y becomes x * 1.0 / y, which keeps
+    """Every "/" outside quotes and comments divides as real numbers (x / y becomes x * 1.0 / y, which keeps
     the left-to-right order of * and /)."""
     out = []
     position = 0
