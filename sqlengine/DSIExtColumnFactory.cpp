@@ -55,7 +55,16 @@ Support::AutoPtr<DSI::DSIResultSetColumn> DSIExtColumnFactory::CreateColumn(
     {
         ThrowColumnTypeError(SE_ERR_INVALID_SQL_DATA_TYPE_SPECIFIED, in_typeName);
     }
+    return CreateColumnOfSqlType(in_catalog, in_schema, in_table, in_column, in_typeName, sqlType,
+                                 in_typeParameters, in_nullable);
+}
 
+Support::AutoPtr<DSI::DSIResultSetColumn> DSIExtColumnFactory::CreateColumnOfSqlType(
+    const korva_wstring& in_catalog, const korva_wstring& in_schema, const korva_wstring& in_table,
+    const korva_wstring& in_column, const korva_wstring& in_typeName, korva_int16 in_sqlType,
+    const std::vector<korva_wstring>& in_typeParameters, DSI::DSINullable in_nullable)
+{
+    const korva_int16 sqlType = in_sqlType;
     std::unique_ptr<DSI::DSIColumnMetadata> column(new DSI::DSIColumnMetadata());
     column->m_catalogName = in_catalog;
     column->m_schemaName = in_schema;

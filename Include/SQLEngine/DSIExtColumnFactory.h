@@ -36,6 +36,15 @@ public:
                        DSI::DSINullable in_nullable);
 
 protected:
+    // The engine's standard column of the SQL type, its parameters checked as for a listed type name
+    // (in_typeName only names the type in errors).
+    Support::AutoPtr<DSI::DSIResultSetColumn>
+    CreateColumnOfSqlType(const Support::korva_wstring& in_catalog, const Support::korva_wstring& in_schema,
+                          const Support::korva_wstring& in_table, const Support::korva_wstring& in_column,
+                          const Support::korva_wstring& in_typeName, korva_int16 in_sqlType,
+                          const std::vector<Support::korva_wstring>& in_typeParameters,
+                          DSI::DSINullable in_nullable);
+
     DSIExtSqlDataEngine* m_dataEngine;
 };
 } // namespace SQLEngine

@@ -210,6 +210,16 @@ class Handler(BaseHTTPRequestHandler):
                 if name in query:
                     location += "&%s=%s" % (name, urllib.parse.quote(query[name], safe=""))
             self.reply(307, headers={"Location": location})
+        elif method == "PUT" and op == "MKDIRS":
+            # Missing folders are made with the permission asked for; an existing one keeps its own.
+            if os.path.isfile(path):
+                self.remote_exception(403, "FileAlreadyExistsException", "Path is not a directory: " + hdfs_path)
+                return
+            if not os.path.isdir(path):
+                os.makedirs(path)
+                if "permission" in query:
+                    os.chmod(path, int(query["permission"], 8))
+            self.reply_json({"boolean": True})
         elif method == "GET" and op == "GETFILESTATUS":
             if not os.path.exists(path):
                 self.remote_exception(404, "FileNotFoundException", "File does not exist: " + hdfs_path)

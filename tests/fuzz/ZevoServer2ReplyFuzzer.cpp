@@ -3,8 +3,13 @@
 // compact block; typed into result columns, and every cell of every row read as the result set reads
 // it (whole, in pieces, and as an environment key=value row).
 // The input is a two-byte big-endian length, the metadata bytes, then the fetch bytes.
+// An input whose first byte is 0xF0 or more is instead the reply of one other call, chosen by that
+// byte (OpenSession, ExecuteStatement, GetOperationStatus, GetSchemas, GetTables, GetColumns,
+// CloseOperation, CloseSession), framed as the server sends it and read by the generated client over
+// the driver's protocol; its status goes through the driver's status check.
 #include "FuzzSupport.h"
 #include "NullWarningListener.h"
+#include "TCLIService.h"
 #include "dsi/DSILog.h"
 #include "dsi/DSIResultSetColumns.h"
 #include "dsi/IColumn.h"
@@ -107,11 +112,97 @@ void ReadCell(Context& io_context, Dravo::DravoResultSetCurrentRowContext& io_ro
         }
     }
 }
+// Reads the reply of the chosen call and checks its status as the client does.
+void CallReply(Context& io_context, uint8_t in_call, const uint8_t* in_data, size_t in_size)
+{
+    auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>(const_cast<uint8_t*>(in_data),
+                                                                             static_cast<uint32_t>(in_size));
+    Dravo::CLI::TCLIServiceClient reader(
+        Dravo::DravoZevoClientFactory::CreateTProtocol(buffer, io_context.m_settings));
+    auto check = [&](const Dravo::CLI::TStatus& in_status, const char* in_operation)
+    {
+        Dravo::DravoTCLIServiceClient::LogTStatusToString(in_status);
+        Dravo::DravoTCLIServiceClient::ThrowOnNotSuccess(in_status, in_operation, *io_context.m_log);
+    };
+    try
+    {
+        switch (in_call % 8)
+        {
+        case 0:
+        {
+            Dravo::CLI::TOpenSessionResp reply;
+            reader.recv_OpenSession(reply);
+            check(reply.status, "OpenSession");
+            break;
+        }
+        case 1:
+        {
+            Dravo::CLI::TExecuteStatementResp reply;
+            reader.recv_ExecuteStatement(reply);
+            check(reply.status, "ExecuteStatement");
+            break;
+        }
+        case 2:
+        {
+            Dravo::CLI::TGetOperationStatusResp reply;
+            reader.recv_GetOperationStatus(reply);
+            check(reply.status, "GetOperationStatus");
+            break;
+        }
+        case 3:
+        {
+            Dravo::CLI::TGetSchemasResp reply;
+            reader.recv_GetSchemas(reply);
+            check(reply.status, "GetSchemas");
+            break;
+        }
+        case 4:
+        {
+            Dravo::CLI::TGetTablesResp reply;
+            reader.recv_GetTables(reply);
+            check(reply.status, "GetTables");
+            break;
+        }
+        case 5:
+        {
+            Dravo::CLI::TGetColumnsResp reply;
+            reader.recv_GetColumns(reply);
+            check(reply.status, "GetColumns");
+            break;
+        }
+        case 6:
+        {
+            Dravo::CLI::TCloseOperationResp reply;
+            reader.recv_CloseOperation(reply);
+            check(reply.status, "CloseOperation");
+            break;
+        }
+        default:
+        {
+            Dravo::CLI::TCloseSessionResp reply;
+            reader.recv_CloseSession(reply);
+            check(reply.status, "CloseSession");
+            break;
+        }
+        }
+    }
+    catch (const TException&)
+    {
+    }
+    catch (const Support::ErrorException&)
+    {
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
 {
     static Context* s_context = new Context();
+    if (in_size >= 1 && in_data[0] >= 0xF0)
+    {
+        CallReply(*s_context, static_cast<uint8_t>(in_data[0] - 0xF0), in_data + 1, in_size - 1);
+        return 0;
+    }
     if (in_size < 2)
     {
         return 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Writes the seed corpus of ZevoServer2ReplyFuzzer: a two-byte length, a GetResultSetMetadata
-reply, then a FetchResults reply, both in the binary protocol.
+reply, then a FetchResults reply, both in the binary protocol; and the replies of the other calls,
+each after its selector byte (0xF0 and up).
 
 Usage: make_zevoserver2_seeds.py <build>/testing/zevoserver2/gen-py <corpus folder>
 """
@@ -11,6 +12,8 @@ import sys
 sys.path.insert(0, sys.argv[1])
 from thrift.protocol import TBinaryProtocol  # noqa: E402
 from thrift.transport import TTransport  # noqa: E402
+from thrift.Thrift import TMessageType  # noqa: E402
+from zevo_cli import TCLIService as S  # noqa: E402
 from zevo_cli import ttypes as T  # noqa: E402
 
 
@@ -64,6 +67,45 @@ seeds = {
     "error_status": seed([column("v", I.STRING_TYPE, 1)], [], T.TStatusCode.ERROR_STATUS),
     "short_row": seed(every_type[:3], [T.TRow(colVals=[number("boolVal", False)])]),
 }
+
+
+def call(number, name, result):
+    """The reply of another call, framed as the server sends it, after its selector byte."""
+    buffer = TTransport.TMemoryBuffer()
+    protocol = TBinaryProtocol.TBinaryProtocol(buffer)
+    protocol.writeMessageBegin(name, TMessageType.REPLY, 0)
+    result.write(protocol)
+    protocol.writeMessageEnd()
+    return bytes([0xF0 + number]) + buffer.getvalue()
+
+
+ok = T.TStatus(statusCode=T.TStatusCode.SUCCESS_STATUS)
+refused = T.TStatus(statusCode=T.TStatusCode.ERROR_STATUS, errorMessage="Error while compiling statement",
+                    errorCode=40000, sqlState="42000", infoMessages=["*org.apache:1:0", "line 1:7"])
+handle = T.THandleIdentifier(guid=b"g" * 16, secret=b"s" * 16)
+operation = T.TOperationHandle(operationId=handle, operationType=T.TOperationType.EXECUTE_STATEMENT,
+                               hasResultSet=True)
+seeds.update({
+    "call_open_session": call(0, "OpenSession", S.OpenSession_result(success=T.TOpenSessionResp(
+        status=ok, serverProtocolVersion=T.TProtocolVersion.ZEVO_CLI_SERVICE_PROTOCOL_V1,
+        sessionHandle=T.TSessionHandle(sessionId=handle), configuration={"a": "b"}))),
+    "call_execute_statement": call(1, "ExecuteStatement", S.ExecuteStatement_result(
+        success=T.TExecuteStatementResp(status=ok, operationHandle=operation))),
+    "call_execute_refused": call(1, "ExecuteStatement", S.ExecuteStatement_result(
+        success=T.TExecuteStatementResp(status=refused))),
+    "call_operation_status": call(2, "GetOperationStatus", S.GetOperationStatus_result(
+        success=T.TGetOperationStatusResp(status=ok, operationState=T.TOperationState.RUNNING_STATE))),
+    "call_get_schemas": call(3, "GetSchemas", S.GetSchemas_result(
+        success=T.TGetSchemasResp(status=ok, operationHandle=operation))),
+    "call_get_tables": call(4, "GetTables", S.GetTables_result(
+        success=T.TGetTablesResp(status=refused))),
+    "call_get_columns": call(5, "GetColumns", S.GetColumns_result(
+        success=T.TGetColumnsResp(status=ok, operationHandle=operation))),
+    "call_close_operation": call(6, "CloseOperation", S.CloseOperation_result(
+        success=T.TCloseOperationResp(status=ok))),
+    "call_close_session": call(7, "CloseSession", S.CloseSession_result(
+        success=T.TCloseSessionResp(status=ok))),
+})
 os.makedirs(sys.argv[2], exist_ok=True)
 for name, data in seeds.items():
     with open(os.path.join(sys.argv[2], name), "wb") as out:

@@ -2,20 +2,27 @@
 // service: at SQLDisconnect the session removes what other sessions left behind and has expired
 // (tables strictly before now, data files at now, timestamp files unused for five minutes), keeps
 // the rest, and a clean-up that cannot reach HDFS never fails the disconnect.
+#include "HangBound.h"
 #include "ZevoDriverManagerFixture.h"
 #include "tests/zevo/WebHdfsTestServer.h"
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,9 +104,22 @@ TEST_F(ZevoTemporaryTableDriverManagerTest, DisconnectRemovesWhatOtherSessionsLe
     PutFile("korvatemp_fedcba9876543210fedcba9876543210_timestamp", TEMP_NOW - 299999);
     PutFile("orders_0", 0);
     m_server.ClearRecords();
+    m_hdfs.ClearRecords();
 
+    // The planting session made no temporary table: its disconnect cleans nothing and never
+    // contacts WebHDFS.
     SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
     m_statement = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLDisconnect(m_connection)) << Diagnostic(SQL_HANDLE_DBC, m_connection);
+    EXPECT_THAT(m_hdfs.Summary(), ::testing::IsEmpty());
+    EXPECT_TRUE(m_hdfs.Exists("tmp/korva/korvatemp_" + OTHER_SESSION + "_timestamp"));
+
+    // A session that used a temporary table removes, at its end, what others left and has expired.
+    Connect("WebHDFSHost=127.0.0.1;WebHDFSPort=" + std::to_string(m_hdfs.NameNodePort()));
+    ExecDirect("CREATE TABLE `#mine` (a INT)");
+    SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+    m_statement = nullptr;
+    m_server.ClearRecords();
     ASSERT_EQ(SQL_SUCCESS, SQLDisconnect(m_connection)) << Diagnostic(SQL_HANDLE_DBC, m_connection);
 
     // A table goes only once its expiry lies strictly before the name node's clock.
@@ -511,7 +531,8 @@ TEST_F(ZevoTemporaryTableSqlTest, EachStepSendsItsRequestsInOrder)
     ExecDirect("CREATE TABLE `#t` (k INT, s STRING)");
     Close();
     auto step = Step();
-    EXPECT_THAT(step.first, ElementsAre("name PUT CREATE", "data PUT CREATE", "name GET GETFILESTATUS"));
+    EXPECT_THAT(step.first, ElementsAre("name PUT MKDIRS", "name PUT CREATE", "data PUT CREATE",
+                                        "name GET GETFILESTATUS"));
     EXPECT_THAT(step.second, ElementsAre("GetTables", "ExecuteStatement:CREATE"));
 
     Insert({u"x"});
@@ -574,5 +595,226 @@ TEST_F(ZevoTemporaryTableSqlTest, AWebHdfsFailureIsReportedAndLeavesNoFile)
     EXPECT_EQ(before.size() + 1, Files().size());
     ExecDirect("DROP TABLE `#t`");
     EXPECT_EQ(before, Files());
+}
+
+// ODBC SQL type names in CREATE TABLE of a temporary table: each one Zevo has a column type for is
+// written as that type in the generated table; one it has none for fails naming the type, and
+// nothing is sent.
+TEST_F(ZevoTemporaryTableSqlTest, OdbcTypeNamesBecomeZevoColumnTypesOrFailNamingTheType)
+{
+    const std::pair<const char*, const char*> mapped[] = {
+        {"INTEGER", "INT"},
+        {"INT", "INT"},
+        {"VARCHAR(20)", "STRING"},
+        {"CHAR(3)", "CHAR(3)"},
+        {"DATE", "DATE"},
+        {"TIMESTAMP", "TIMESTAMP"},
+        {"DECIMAL(10,2)", "DECIMAL(10,2)"},
+        {"NUMERIC(5,1)", "DECIMAL(5,1)"},
+        {"DOUBLE", "DOUBLE"},
+        {"REAL", "FLOAT"},
+        {"BIGINT", "BIGINT"},
+        {"SMALLINT", "SMALLINT"},
+        {"TINYINT", "TINYINT"},
+        {"BIT", "BOOLEAN"},
+        {"BOOLEAN", "BOOLEAN"},
+        {"VARBINARY(10)", "BINARY"},
+        {"BINARY", "BINARY"},
+        {"LONGVARCHAR", "STRING"},
+        {"WVARCHAR(5)", "STRING"},
+        {"STRING", "STRING"},
+    };
+    std::string create = "CREATE TABLE \"#x\" (";
+    for (size_t i = 0; i < std::size(mapped); ++i)
+    {
+        create += (i == 0 ? "" : ", ") + std::string("c") + std::to_string(i) + " " + mapped[i].first;
+    }
+    create += ")";
+    Step();
+    ExecDirect(create);
+    Close();
+    std::string sent;
+    for (const ZevoTest::RecordedRequest& request : m_server.Records())
+    {
+        if (request.Statement().rfind("CREATE TABLE", 0) == 0)
+        {
+            sent = request.Statement();
+        }
+    }
+    ASSERT_NE("", sent);
+    EXPECT_EQ(std::string::npos, sent.find("#x")) << "the ODBC name never reaches Zevo: " << sent;
+    for (size_t i = 0; i < std::size(mapped); ++i)
+    {
+        const std::string column = "`c" + std::to_string(i) + "` " + mapped[i].second;
+        EXPECT_TRUE(sent.find(column + ",") != std::string::npos ||
+                    sent.find(column + ")") != std::string::npos)
+            << mapped[i].first << " in " << sent;
+    }
+    // The table is the session's: rows go in and come back.
+    ExecDirect("INSERT INTO \"#x\" (c0, c2) VALUES (5, 'five')");
+    Close();
+    ExecDirect("SELECT c0, c2 FROM \"#x\"");
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ("5", CharData(1));
+    EXPECT_EQ("five", CharData(2));
+    Close();
+
+    for (const char* type : {"TIME", "INTERVAL DAY", "GUID"})
+    {
+        SCOPED_TRACE(type);
+        Step();
+        const std::string text = Fails(std::string("CREATE TABLE \"#y\" (a INT, b ") + type + ")");
+        EXPECT_THAT(text, ::testing::HasSubstr("column b"));
+        EXPECT_THAT(text, ::testing::HasSubstr(std::string(type).substr(0, 4)));
+        EXPECT_THAT(Step().second, ::testing::Not(::testing::Contains(::testing::HasSubstr("CREATE"))));
+    }
+}
+
+// '#' is no identifier character of the SQL grammar: an unquoted temporary-table name is refused
+// with an error that says to quote it, and the statement never reaches Zevo as written.
+TEST_F(ZevoTemporaryTableSqlTest, AnUnquotedTemporaryTableNameIsRefusedAndNeverSent)
+{
+    for (const char* sql : {"CREATE TABLE #t (a INT)", "SELECT * FROM #t", "INSERT INTO #t VALUES (1)",
+                            "DROP TABLE #t", "SELECT a FROM t1 JOIN #t ON 1 = 1"})
+    {
+        SCOPED_TRACE(sql);
+        Step();
+        const std::string text = Fails(sql);
+        EXPECT_THAT(text, ::testing::StartsWith("42000"));
+        EXPECT_THAT(text, ::testing::HasSubstr("#t must be quoted"));
+        const auto step = Step();
+        EXPECT_THAT(step.second, ::testing::IsEmpty());
+        EXPECT_THAT(step.first, ::testing::IsEmpty());
+    }
+    // Quoted, the name is the session's temporary table; a '#' in a string literal is only text.
+    ExecDirect("CREATE TABLE \"#t\" (a INT, s STRING)");
+    Close();
+    ExecDirect("INSERT INTO `#t` VALUES (1, '#t')");
+    Close();
+    ExecDirect("SELECT s FROM [#t] WHERE s = '#t'");
+    EXPECT_EQ(1, CountRows());
+    Close();
+}
+
+// Every operation the temporary tables open on the server is closed; a DROP that Zevo refuses is
+// reported, and the table stays the session's.
+TEST_F(ZevoTemporaryTableSqlTest, EveryOperationIsClosedAndAFailedDropIsReported)
+{
+    m_server.ClearRecords();
+    for (int round = 0; round < 2; ++round)
+    {
+        ExecDirect("CREATE TABLE `#t` (k INT)");
+        Close();
+        ExecDirect("INSERT INTO `#t` VALUES (1)");
+        Close();
+        ExecDirect("SELECT k FROM `#t`");
+        EXPECT_EQ(1, CountRows());
+        Close();
+        ExecDirect("DROP TABLE `#t`");
+        Close();
+    }
+    // Statements and catalog calls open operations.
+    const std::set<std::string> opening = {"ExecuteStatement", "GetTables",   "GetColumns", "GetSchemas",
+                                           "GetFunctions",     "GetTypeInfo", "GetCatalogs"};
+    size_t opened = 0;
+    size_t closed = 0;
+    std::string calls;
+    for (const ZevoTest::RecordedRequest& request : m_server.Records())
+    {
+        opened += opening.count(request.m_method);
+        closed += (request.m_method == "CloseOperation") ? 1 : 0;
+        calls += request.m_method + ":" + request.Statement().substr(0, 12) + " ";
+    }
+    EXPECT_LT(0u, opened);
+    EXPECT_EQ(opened, closed) << calls;
+
+    ExecDirect("CREATE TABLE `#t` (k INT)");
+    Close();
+    // Refused however often it is sent.
+    m_server.WriteScript(R"({"faults": [{"method": "ExecuteStatement", "match": "drop table", "times": 5,
+                             "action": "status", "status_code": 3, "error_message": "drop refused"}]})");
+    EXPECT_THAT(Fails("DROP TABLE `#t`"), ::testing::HasSubstr("drop refused"));
+    m_server.WriteScript("{}");
+    ExecDirect("INSERT INTO `#t` VALUES (2)");
+    Close();
+    ExecDirect("SELECT k FROM `#t`");
+    EXPECT_EQ(1, CountRows()) << "the table is still there";
+    Close();
+    EXPECT_THAT(Fails("CREATE TABLE `#t` (k INT)"), ::testing::StartsWith("42S01"));
+    ExecDirect("DROP TABLE `#t`");
+    Close();
+    EXPECT_THAT(Fails("SELECT k FROM `#t`"), ::testing::StartsWith("42S02"));
+}
+
+// The folder the driver makes for its temporary tables is its own: permission 700; its files 600.
+TEST_F(ZevoTemporaryTableSqlTest, TheTemporaryTableFolderIsMadeWithPermission700)
+{
+    ExecDirect("CREATE TABLE `#t` (k INT)");
+    Close();
+    struct stat folder = {};
+    ASSERT_EQ(0, stat(m_hdfs.LocalPath("tmp/korva").c_str(), &folder));
+    EXPECT_EQ(0700u, folder.st_mode & 0777u);
+    for (const std::string& file : Files())
+    {
+        struct stat info = {};
+        ASSERT_EQ(0, stat(m_hdfs.LocalPath("tmp/korva/" + file).c_str(), &info));
+        EXPECT_EQ(0600u, info.st_mode & 0777u) << file;
+    }
+}
+
+// A WebHDFS that accepts connections and never answers: a session without temporary tables never
+// contacts it at disconnect; a session with one gives up after one request's time-out (the
+// connection's, two seconds here) instead of waiting for each request in turn. The bounds only show
+// that the disconnect does not wait for minutes.
+TEST_F(ZevoTemporaryTableDriverManagerTest, DisconnectAgainstAWebHdfsThatNeverAnswers)
+{
+    // A listening socket that never accepts: connections complete and nothing is ever answered.
+    const int silent = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    ASSERT_LE(0, silent);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(0, bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof(address)));
+    ASSERT_EQ(0, listen(silent, 16));
+    ASSERT_EQ(0, getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length));
+    {
+        HangBound bound(100, "disconnect without temporary tables");
+        Connect("WebHDFSHost=127.0.0.1;WebHDFSPort=" + std::to_string(ntohs(address.sin_port)));
+        ExecDirect("SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM");
+        SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+        m_statement = nullptr;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(SQL_SUCCESS, SQLDisconnect(m_connection)) << Diagnostic(SQL_HANDLE_DBC, m_connection);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    }
+    // Nobody knocked.
+    EXPECT_EQ(-1, accept(silent, nullptr, nullptr));
+    close(silent);
+
+    // The test WebHDFS answers the table's creation, then stops answering anything.
+    HangBound bound(100, "disconnect with a temporary table");
+    Connect("WebHDFSHost=127.0.0.1;WebHDFSPort=" + std::to_string(m_hdfs.NameNodePort()));
+    ASSERT_TRUE(SQL_SUCCEEDED(
+        SQLSetConnectAttr(m_connection, SQL_ATTR_CONNECTION_TIMEOUT, reinterpret_cast<SQLPOINTER>(2), 0)))
+        << Diagnostic(SQL_HANDLE_DBC, m_connection);
+    ExecDirect("CREATE TABLE `#t` (k INT)");
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    ExecDirect("INSERT INTO `#t` VALUES (1)");
+    SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+    m_statement = nullptr;
+    std::string faults;
+    for (const char* op : {"CREATE", "APPEND", "DELETE", "GETFILESTATUS", "LISTSTATUS", "MKDIRS"})
+    {
+        faults += std::string(faults.empty() ? "" : ", ") + R"({"method": "name )" + op +
+                  R"(", "action": "delay", "seconds": 300, "times": 100})";
+    }
+    m_hdfs.WriteScript("{\"clock_ms\": " + std::to_string(TEMP_NOW) + ", \"faults\": [" + faults + "]}");
+    m_server.ClearRecords();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(SQL_SUCCESS, SQLDisconnect(m_connection)) << Diagnostic(SQL_HANDLE_DBC, m_connection);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    // The Zevo table went all the same.
+    EXPECT_THAT(Statements(), Contains(::testing::StartsWith("DROP TABLE IF EXISTS `default`.`korvatemp_")));
 }
 } // namespace

@@ -57,6 +57,44 @@ TEST(DravoDataEngineTextTest, CatalogQualifierAndDefaultSchema)
               DravoDataEngine::QuoteDefaultSchema("select * from Zevo.sales.t"));
 }
 
+// A "#" name outside string literals and comments: quoted in any of the three quotes, or unquoted.
+TEST(DravoDataEngineTextTest, TemporaryTableNamesAreFoundOutsideLiteralsAndComments)
+{
+    struct Case
+    {
+        const char* m_text;
+        const char* m_name; // null: none found
+        bool m_isQuoted;
+    };
+    const Case cases[] = {
+        {"CREATE TABLE #t (a INT)", "#t", false},
+        {"select * from t join #tmp_1 on 1=1", "#tmp_1", false},
+        {"select * from a#b", "#b", false},
+        {"CREATE TABLE \"#x\" (a INT)", "#x", true},
+        {"select * from `#x y`", "#x y", true},
+        {"select * from [#x]", "#x", true},
+        {"select '#t' from t", nullptr, false},
+        {"select 'it''s #t' from t", nullptr, false},
+        {"select \"a#\" from t", nullptr, false},
+        {"select 1 -- #t\nfrom t", nullptr, false},
+        {"select 1 --(* vendor #t *)--", "#t", false},
+        {"select * from t", nullptr, false},
+        {"select 'unterminated #t", nullptr, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_text);
+        std::string name;
+        bool isQuoted = false;
+        EXPECT_EQ(c.m_name != nullptr, DravoDataEngine::FindOdbcTempTableName(c.m_text, name, isQuoted));
+        if (c.m_name != nullptr)
+        {
+            EXPECT_EQ(c.m_name, name);
+            EXPECT_EQ(c.m_isQuoted, isQuoted);
+        }
+    }
+}
+
 class DravoDataEngineTest : public DravoConnectionFixture
 {
 protected:
@@ -179,6 +217,69 @@ TEST_F(DravoDataEngineTest, EnvironmentTableQueryStaysWithTheEngine)
     std::unique_ptr<Korva::DSI::IQueryExecutor> executor(
         m_engine->Prepare(Korva::Support::korva_wstring("SELECT * FROM ZEVO_SYSTEM.ZEVO_SYSTEM")));
     EXPECT_EQ(nullptr, dynamic_cast<Korva::Dravo::DravoQueryExecutor*>(executor.get()));
+    EXPECT_TRUE(Statements().empty());
+}
+
+// A query on the environment table that the ZevoQL generator cannot write, or that the engine
+// refuses, stays with the engine: prepared there or refused, never sent to Zevo.
+TEST_F(DravoDataEngineTest, EnvironmentQueriesTheGeneratorRefusesNeverGoToZevo)
+{
+    struct Case
+    {
+        const char* m_sql;
+        bool m_isAnswered;
+    };
+    const Case cases[] = {
+        {"SELECT ENVKEY, CASE WHEN ENVVALUE = 'x' THEN 1 ELSE 0 END FROM ZEVO_SYSTEM.ZEVO_SYSTEM", true},
+        {"SELECT SUM(CASE WHEN ENVVALUE = 'x' THEN 1 ELSE 0 END) FROM ZEVO_SYSTEM.ZEVO_SYSTEM", true},
+        {"SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE missing_column = 1", false},
+        {"SELECT ENVKEY, {fn NO_SUCH_FUNCTION(ENVVALUE)} FROM ZEVO_SYSTEM.ZEVO_SYSTEM", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_sql);
+        m_engine.reset();
+        m_statement.reset();
+        m_connection->Disconnect();
+        m_connection->Connect(Request({{"UseNativeQuery", "0"}}));
+        m_statement.reset(static_cast<DravoStatement*>(m_connection->CreateStatement()));
+        m_engine.reset(m_statement->CreateDataEngine());
+        m_server.ClearRecords();
+        std::unique_ptr<Korva::DSI::IQueryExecutor> executor;
+        std::string error;
+        try
+        {
+            executor.reset(m_engine->Prepare(Korva::Support::korva_wstring(c.m_sql)));
+        }
+        catch (const Korva::Support::ErrorException& e)
+        {
+            error = MessageText(e);
+        }
+        EXPECT_EQ(c.m_isAnswered, error.empty()) << error;
+        if (executor)
+        {
+            EXPECT_EQ(nullptr, dynamic_cast<Korva::Dravo::DravoQueryExecutor*>(executor.get()));
+        }
+        EXPECT_TRUE(Statements().empty());
+    }
+}
+
+// An unquoted "#" name is refused before anything is sent: the lexer cannot take it, and Zevo must
+// not get it as written.
+TEST_F(DravoDataEngineTest, AnUnquotedTemporaryTableNameIsRefusedWithTheAdvice)
+{
+    m_connection->Connect(Request({{"UseNativeQuery", "0"}}));
+    m_statement.reset(static_cast<DravoStatement*>(m_connection->CreateStatement()));
+    m_engine.reset(m_statement->CreateDataEngine());
+    m_server.ClearRecords();
+    const auto error =
+        ErrorOf([&] { delete m_engine->Prepare(Korva::Support::korva_wstring("CREATE TABLE #t (a INT)")); });
+    ASSERT_NE(nullptr, error);
+    EXPECT_EQ("TempTableNameNotQuoted", error->GetMessageKeyOrText().GetAsUTF8());
+    EXPECT_EQ("[Korva][Zevo] (100178) The temporary table name #t must be quoted (\"#t\" or `#t`): the SQL "
+              "grammar takes \"#\" only "
+              "inside a quoted name. The statement was not sent to Zevo.",
+              MessageText(*error));
     EXPECT_TRUE(Statements().empty());
 }
 

@@ -190,7 +190,8 @@ TEST_F(MetadataCacheTest, CreateTableRefusesAColumnTypeWithoutZevoType)
 {
     Korva::DSI::DSIResultSetColumns columns;
     columns.AddColumn(MakeFakeColumn("a", 4));
-    columns.AddColumn(MakeFakeColumn("w", -9));
+    // TIME: Zevo has no time-of-day column type (wide text is STRING, a date DATE).
+    columns.AddColumn(MakeFakeColumn("w", 92));
     Korva::Dravo::DravoSettings settings;
     try
     {

@@ -146,11 +146,13 @@ TEST_F(TemporaryTableManagerTest, CreateReadsTheClockThenCreatesTheGeneratedTabl
             "` (`a` INT, `b` STRING) ROW FORMAT DELIMITED FIELDS TERMINATED BY '\t' ESCAPED BY '\\\\' LINES "
             "TERMINATED BY '\n' NULL DEFINED AS '\\N'",
         m_client.m_executed[0]);
-    EXPECT_THAT(m_server.Summary(),
-                ElementsAre("name PUT CREATE", "data PUT CREATE", "name GET GETFILESTATUS"));
+    EXPECT_THAT(m_server.Summary(), ElementsAre("name PUT MKDIRS", "name PUT CREATE", "data PUT CREATE",
+                                                "name GET GETFILESTATUS"));
+    EXPECT_EQ("/webhdfs/v1/tmp/korva?op=MKDIRS&permission=700&user.name=hdfs",
+              m_server.Records()[0].m_target);
     EXPECT_EQ("/webhdfs/v1/tmp/korva/korvatemp_" + SESSION +
                   "_timestamp?op=CREATE&overwrite=true&permission=600&user.name=hdfs",
-              m_server.Records()[0].m_target);
+              m_server.Records()[1].m_target);
     EXPECT_TRUE(m_cache.HasTable("default", name));
     EXPECT_TRUE(m_manager->HasTempTable("default", "#t1"));
     EXPECT_FALSE(m_manager->HasTempTable("sales", "#t1"));
@@ -419,6 +421,91 @@ TEST_F(TemporaryTableManagerTest, ACleanUpThatCannotReachHdfsStillEnds)
     m_server.Stop();
     m_connectionClient.m_failing = {"DROP"};
     EXPECT_NO_THROW(m_manager.reset());
+}
+
+// Nothing made, nothing to clean: a session that never made a table or wrote to WebHDFS contacts
+// neither WebHDFS nor Zevo at its end.
+TEST_F(TemporaryTableManagerTest, ASessionThatMadeNothingCleansNothing)
+{
+    std::vector<std::string> names;
+    m_manager->AppendTempTablesOdbcNames("default", names);
+    EXPECT_FALSE(m_manager->HasTempTable("default", "#t1"));
+    m_connectionClient.m_tables["default"] = {"korvatemp_" + OTHER + "_" + std::to_string(CLOCK - 1) + "_" +
+                                              Hex("default") + Hex("#a")};
+    m_server.ClearRecords();
+    m_manager.reset();
+    EXPECT_TRUE(m_server.Records().empty());
+    EXPECT_TRUE(m_connectionClient.m_executed.empty());
+}
+
+// A DROP that Zevo refuses raises its error and leaves the table, its rows and its file as they
+// were; the next DROP drops it.
+TEST_F(TemporaryTableManagerTest, ARefusedDropIsRaisedAndTheTableStays)
+{
+    Create("#t1");
+    AppendRow("#t1", "1\t");
+    const std::string file = "tmp/korva/" + ZevoName("#t1") + "_0";
+    m_client.m_failing = {"DROP TABLE"};
+    const CapturedError error = CaptureError([&] { m_manager->DropTable("default", "#t1", m_client); });
+    EXPECT_EQ("DravoTCLIServiceClientStatusError", error.m_key);
+    EXPECT_TRUE(m_manager->HasTempTable("default", "#t1"));
+    EXPECT_TRUE(m_server.Exists(file));
+    m_client.m_failing.clear();
+    m_manager->DropTable("default", "#t1", m_client);
+    EXPECT_FALSE(m_manager->HasTempTable("default", "#t1"));
+    EXPECT_FALSE(m_server.Exists(file));
+}
+
+// The CREATE, LOAD DATA and DROP the manager sends each end their operation on the server.
+TEST_F(TemporaryTableManagerTest, EveryStatementSentEndsItsOperation)
+{
+    Create("#t1");
+    AppendRow("#t1", "1\t");
+    m_manager->GetLockedZevoTemporaryTable("default", "#t1")->LoadDataToTable(m_client);
+    m_manager->DropTable("default", "#t1", m_client);
+    EXPECT_EQ(3u, m_client.m_executed.size());
+    EXPECT_EQ(m_client.m_executed.size(), m_client.m_closed);
+}
+
+// The first WebHDFS request sent is MKDIRS of the temporary-table folder with permission 700.
+TEST_F(TemporaryTableManagerTest, TheFolderIsMadeFirstWithPermission700)
+{
+    Create("#t1");
+    const std::vector<ZevoTest::WebHdfsRequest> records = m_server.Records();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ("MKDIRS", records[0].m_op);
+    EXPECT_EQ("700", records[0].Query("permission"));
+    struct stat folder = {};
+    ASSERT_EQ(0, stat(m_server.LocalPath("tmp/korva").c_str(), &folder));
+    EXPECT_EQ(0700u, folder.st_mode & 0777u);
+    Create("#t2");
+    size_t folders = 0;
+    for (const ZevoTest::WebHdfsRequest& request : m_server.Records())
+    {
+        folders += (request.m_op == "MKDIRS") ? 1 : 0;
+    }
+    EXPECT_EQ(1u, folders) << "made once per session";
+}
+
+// A clean-up whose first WebHDFS request gets no answer sends no other WebHDFS request: the
+// session's end costs one request's time-out. The Zevo table is dropped all the same.
+TEST_F(TemporaryTableManagerTest, ACleanUpStopsUsingWebHdfsAfterItsFirstFailure)
+{
+    Create("#mine");
+    AppendRow("#mine", "1\t");
+    std::string faults;
+    for (const char* op : {"CREATE", "APPEND", "DELETE", "GETFILESTATUS", "LISTSTATUS", "MKDIRS"})
+    {
+        faults += std::string(faults.empty() ? "" : ", ") + R"({"method": "name )" + op +
+                  R"(", "action": "delay", "seconds": 30, "times": 100})";
+    }
+    m_server.WriteScript(R"({"clock_ms": )" + std::to_string(CLOCK) + R"(, "faults": [)" + faults + "]}");
+    m_fileManager->SetStallTimeout(1);
+    m_server.ClearRecords();
+    m_manager.reset();
+    EXPECT_EQ(1u, m_server.Records().size());
+    EXPECT_THAT(m_connectionClient.m_executed,
+                ::testing::Contains("DROP TABLE IF EXISTS `default`.`" + ZevoName("#mine") + "`"));
 }
 
 class TempTableMetadataCacheTest : public TemporaryTableManagerTest

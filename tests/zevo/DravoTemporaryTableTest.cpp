@@ -568,9 +568,10 @@ TEST_F(DravoTemporaryTableTest, CreateAndDropOfHashNamesGoToTheSessionsTables)
 {
     m_hdfs.ClearRecords();
     Create("#t1", {{"id", SQL_INTEGER}});
-    // The clock is read by rewriting the session's timestamp file, then the generated table is made.
-    EXPECT_THAT(m_hdfs.Summary(),
-                ElementsAre("name PUT CREATE", "data PUT CREATE", "name GET GETFILESTATUS"));
+    // The folder is made, the clock is read by rewriting the session's timestamp file, then the
+    // generated table is made.
+    EXPECT_THAT(m_hdfs.Summary(), ElementsAre("name PUT MKDIRS", "name PUT CREATE", "data PUT CREATE",
+                                              "name GET GETFILESTATUS"));
     const std::string zevoName = ZevoName("#t1");
     EXPECT_THAT(zevoName,
                 ::testing::StartsWith("korvatemp_" + m_connection->GetSettings().m_sessionId + "_"));

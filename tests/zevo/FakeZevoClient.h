@@ -35,6 +35,7 @@ public:
         Unexpected("AddSysEnvTableRowTorBuffer");
     }
     void ExecuteAtMostOnce() override { m_executed.push_back(m_query); }
+    void CloseExecutedOperation() override { ++m_closed; }
     void FetchNRows(Korva::Dravo::DravoRowSetBuffer&, korva_int32) override { Unexpected("FetchNRows"); }
     const std::vector<std::string>& GetFunctions() override
     {
@@ -93,6 +94,8 @@ public:
     // The last query set and every query run, in order.
     std::string m_query;
     std::vector<std::string> m_executed;
+    // CloseExecutedOperation calls.
+    size_t m_closed = 0;
 
     int m_schemaRequests = 0;
     int m_functionRequests = 0;

@@ -211,9 +211,18 @@ TEST_F(HDFSFileManagerTest, RepliesThatDoNotHoldTheStatusesRaiseJsonParseError)
     struct Case
     {
         const char* m_op;
-        const char* m_body;
+        std::string m_body;
         const char* m_param; // empty: only the key is checked
     };
+    // Nesting deep enough to exhaust the stack of a recursive parser.
+    const std::string deepArrays(150000, '[');
+    std::string deepObjects;
+    for (int i = 0; i < 100000; ++i)
+    {
+        deepObjects += R"({"a":)";
+    }
+    const std::string wellFormedDeep =
+        R"({"FileStatus": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
     const Case cases[] = {
         {"LISTSTATUS", "{}", "FileStatuses member not found."},
         {"LISTSTATUS", R"({"FileStatuses": {}})", "FileStatus member not found."},
@@ -232,14 +241,17 @@ TEST_F(HDFSFileManagerTest, RepliesThatDoNotHoldTheStatusesRaiseJsonParseError)
          "group member is not a string."},
         {"GETFILESTATUS", "not json", ""},
         {"GETFILESTATUS", "", ""},
+        {"GETFILESTATUS", deepArrays, ""},
+        {"LISTSTATUS", deepObjects, ""},
+        {"GETFILESTATUS", wellFormedDeep, "an object was expected where accessTime should be."},
     };
     std::filesystem::create_directories(m_server.LocalPath("d"));
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.m_body);
+        SCOPED_TRACE(c.m_body.substr(0, 80));
         rapidjson::StringBuffer escaped;
         rapidjson::Writer<rapidjson::StringBuffer> writer(escaped);
-        writer.String(c.m_body);
+        writer.String(c.m_body.c_str(), static_cast<rapidjson::SizeType>(c.m_body.size()));
         m_server.WriteScript(std::string(R"({"faults": [{"method": "name )") + c.m_op +
                              R"(", "action": "body", "body": )" + escaped.GetString() + "}]}");
         std::vector<HDFSFileStatus> list;
@@ -265,6 +277,24 @@ TEST_F(HDFSFileManagerTest, RepliesThatDoNotHoldTheStatusesRaiseJsonParseError)
             EXPECT_NE("", error.Param(0));
         }
     }
+}
+
+// An error reply nested however deep is reported by its status; its body is read without
+// recursion.
+TEST_F(HDFSFileManagerTest, ADeeplyNestedErrorBodyIsReportedByItsStatus)
+{
+    rapidjson::StringBuffer escaped;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(escaped);
+    const std::string body = R"({"RemoteException": )" + std::string(150000, '[');
+    writer.String(body.c_str(), static_cast<rapidjson::SizeType>(body.size()));
+    m_server.WriteScript(
+        std::string(
+            R"({"faults": [{"method": "name GETFILESTATUS", "action": "body", "status": 500, "body": )") +
+        escaped.GetString() + "}]}");
+    const CapturedError error = CaptureError([&] { m_manager->GetHDFSFileStatus("d"); });
+    EXPECT_EQ("DravoWebHFDSErr", error.m_key);
+    EXPECT_EQ("500", error.Param(0));
+    EXPECT_EQ("", error.Param(1));
 }
 
 TEST_F(HDFSFileManagerTest, DeleteNamesItsUserEscapedAndNeverRecurses)

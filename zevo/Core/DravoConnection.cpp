@@ -299,7 +299,7 @@ struct NumberProperty
 DravoConnection::DravoConnection(DSI::IEnvironment* in_environment)
     : DSI::DSIConnection(in_environment, true), m_log(nullptr), m_clientFactory(nullptr),
       m_hdfsFileManager(nullptr), m_tempTableManager(nullptr), m_zevoMajorVersion(0), m_zevoMinorVersion(7),
-      m_isConnected(false), m_isTempTableCleanUpDue(false)
+      m_isConnected(false)
 {
     try
     {
@@ -539,6 +539,13 @@ HDFSFileManager* DravoConnection::GetHDFSFileManager()
     {
         m_hdfsFileManager = new HDFSFileManager(
             m_settings.m_webHdfsHost + ":" + std::to_string(m_settings.m_webHdfsPort), m_settings);
+        // SQL_ATTR_CONNECTION_TIMEOUT, when set, bounds every WebHDFS request as it bounds the
+        // connection's other requests; otherwise the WebHDFS stall time-out does.
+        const korva_uint32 timeout = GetProperty(DSI::DSI_CONN_CONNECTION_TIMEOUT)->GetUInt32Value();
+        if (timeout > 0)
+        {
+            m_hdfsFileManager->SetStallTimeout(timeout);
+        }
     }
     return m_hdfsFileManager;
 }
@@ -564,23 +571,11 @@ DSI::IStatement* DravoConnection::CreateStatement()
 void DravoConnection::Disconnect()
 {
     GetLog()->LogFunctionEntrance(NS, CLS, "Disconnect");
-    if (m_settings.m_tempTablesEnabled && m_isTempTableCleanUpDue)
-    {
-        try
-        {
-            // Made even when this session had no temporary table: its end also removes what
-            // earlier sessions left behind and has expired.
-            GetTemporaryTableManager();
-        }
-        catch (...)
-        {
-            // Nothing to clean up with; a later session does it.
-        }
-    }
-    // The manager's end never raises; it uses the shared client, so it goes before the factory.
+    // The manager exists only once a statement used temporary tables: a session that made none
+    // has nothing to clean up and never contacts WebHDFS. Its end never raises; it uses the shared
+    // client, so it goes before the factory.
     delete m_tempTableManager;
     m_tempTableManager = nullptr;
-    m_isTempTableCleanUpDue = false;
     delete m_hdfsFileManager;
     m_hdfsFileManager = nullptr;
     delete m_clientFactory;
@@ -592,7 +587,6 @@ void DravoConnection::Connect(const DSIConnSettingRequestMap& in_connectionSetti
 {
     GetLog()->LogFunctionEntrance(NS, CLS, "Connect");
     GetConnectionSettings() = in_connectionSettings;
-    m_isTempTableCleanUpDue = true;
 
     ReadSettings(in_connectionSettings);
 

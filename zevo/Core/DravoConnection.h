@@ -128,8 +128,6 @@ private:
     korva_uint16 m_zevoMajorVersion;
     korva_uint16 m_zevoMinorVersion;
     bool m_isConnected;
-    // A Connect was tried since the last clean-up of temporary tables.
-    bool m_isTempTableCleanUpDue;
 
     static std::atomic<korva_uint32> s_counter;
 };

@@ -2,6 +2,9 @@
 
 #include "SQLEngine/AETree/AEStatement.h"
 #include "SQLEngine/AETree/AEStatements.h"
+#include "SQLEngine/AETree/AETable.h"
+#include "SQLEngine/AETree/AETreeWalker.h"
+#include "SQLEngine/DSIExtResultSet.h"
 #include "SQLEngine/Parser/PSParser.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
 #include "SQLEngine/Parser/PSTokenScanner.h"
@@ -13,6 +16,7 @@
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Core/DravoStatement.h"
+#include "zevo/DataEngine/DravoCustomBehaviorProvider.h"
 #include "zevo/DataEngine/DravoEmptyProcedure.h"
 #include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/DataEngine/DravoMetadataHelper.h"
@@ -27,6 +31,7 @@
 #include "zevo/SQLizer/DravoSQLizer.h"
 #include "zevo/Utils/DravoUtils.h"
 
+#include <cctype>
 #include <cstring>
 #include <strings.h>
 
@@ -126,6 +131,11 @@ DSI::DSIMetadataSource* DravoDataEngine::MakeNewMetadataTable(DSI::DSIMetadataTa
     return nullptr;
 }
 
+Support::AutoPtr<SQLEngine::DSIExtCustomBehaviorProvider> DravoDataEngine::CreateCustomBehaviorProvider()
+{
+    return Support::AutoPtr<SQLEngine::DSIExtCustomBehaviorProvider>(new DravoCustomBehaviorProvider());
+}
+
 Support::AutoPtr<SQLEngine::DSIExtMetadataHelper> DravoDataEngine::CreateMetadataHelper()
 {
     m_log->LogFunctionEntrance(NS, CLS, "CreateMetadataHelper");
@@ -158,9 +168,12 @@ DravoDataEngine::OpenTable(const korva_wstring& in_catalog, const korva_wstring&
     std::string schema;
     std::string table;
     LowerNames(in_schema, in_table, schema, table);
-    if (in_schema.IsEqual(korva_wstring(SYS_ENV_SCHEMA), false) &&
-        in_table.IsEqual(korva_wstring(SYS_ENV_TABLE), false))
+    // The schema as the statement means it: an unqualified name is in the connection's schema, which
+    // may be the environment schema itself.
+    if ((0 == strcasecmp(schema.c_str(), SYS_ENV_SCHEMA)) && (0 == strcasecmp(table.c_str(), SYS_ENV_TABLE)))
     {
+        // Whatever fails later in this prepare is reported: Zevo has no environment table.
+        m_isEngineOnly = true;
         return Support::SharedPtr<SQLEngine::DSIExtResultSet>(new DravoSysEnvTable(
             m_statement, m_settings, *m_metadataCache, in_catalog.GetAsUTF8(), schema, table));
     }
@@ -333,6 +346,13 @@ DravoDataEngine::CreateQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements> i
     {
         return DSIExtSqlDataEngine::CreateQueryExecutor(in_statements);
     }
+    // A statement that reads the environment table is the engine's whatever the generator could
+    // make of it: Zevo has no such table. The tree is looked at before any text is generated.
+    if (ReadsSysEnvTable(statement))
+    {
+        m_isEngineOnly = true;
+        return DSIExtSqlDataEngine::CreateQueryExecutor(in_statements);
+    }
     // The generator keeps its own parse tree to tell whether a select list may stay "*".
     Support::AutoPtr<SQLEngine::PSRootParseNode> parseTree(
         SQLEngine::PSParser::Parse(m_statement.GetParentConnection(), m_sqlText, false));
@@ -372,9 +392,93 @@ DSI::IQueryExecutor* DravoDataEngine::TryEnginePrepare()
     catch (const ErrorException& e)
     {
         ThrowIfTempTableError(e, m_settings);
+        if (m_isEngineOnly)
+        {
+            // Sent to Zevo it would fail there or, worse, read a table of the same name.
+            throw;
+        }
         LogPrepareFailure(e);
         return nullptr;
     }
+}
+
+bool DravoDataEngine::FindOdbcTempTableName(const std::string& in_text, std::string& out_name,
+                                            bool& out_isQuoted)
+{
+    // Walks the text as the lexer does: string literals and comments hold no names; a quoted
+    // identifier that begins with "#" is a temporary table's; an unquoted "#" starts a name the
+    // lexer cannot take.
+    auto isNameByte = [](char in_byte)
+    {
+        const unsigned char byte = static_cast<unsigned char>(in_byte);
+        return std::isalnum(byte) || (byte == '_') || (byte == '#') || (byte >= 0x80);
+    };
+    for (size_t pos = 0; pos < in_text.size();)
+    {
+        const char c = in_text[pos];
+        if (c == '\'')
+        {
+            const size_t end = in_text.find('\'', pos + 1);
+            pos = (end == std::string::npos) ? in_text.size() : end + 1;
+            continue;
+        }
+        if ((c == '-') && (in_text.compare(pos, 2, "--") == 0) && (in_text.compare(pos, 4, "--(*") != 0))
+        {
+            const size_t end = in_text.find('\n', pos);
+            pos = (end == std::string::npos) ? in_text.size() : end + 1;
+            continue;
+        }
+        if ((c == '"') || (c == '`') || (c == '['))
+        {
+            const char close = (c == '[') ? ']' : c;
+            const size_t end = in_text.find(close, pos + 1);
+            const size_t stop = (end == std::string::npos) ? in_text.size() : end;
+            if ((pos + 1 < stop) && (in_text[pos + 1] == '#'))
+            {
+                out_name = in_text.substr(pos + 1, stop - pos - 1);
+                out_isQuoted = true;
+                return true;
+            }
+            pos = (end == std::string::npos) ? in_text.size() : end + 1;
+            continue;
+        }
+        if (c == '#')
+        {
+            size_t end = pos + 1;
+            while ((end < in_text.size()) && isNameByte(in_text[end]))
+            {
+                ++end;
+            }
+            out_name = in_text.substr(pos, end - pos);
+            out_isQuoted = false;
+            return true;
+        }
+        ++pos;
+    }
+    return false;
+}
+
+bool DravoDataEngine::ReadsSysEnvTable(SQLEngine::AENode* in_root)
+{
+    SQLEngine::AETreeWalker walker(in_root);
+    while (walker.HasMore())
+    {
+        SQLEngine::AENode* node = walker.GetNext();
+        if (SQLEngine::AE_NT_TABLE != node->GetNodeType())
+        {
+            continue;
+        }
+        korva_wstring schema;
+        korva_wstring table;
+        static_cast<SQLEngine::AETable*>(node)->GetTable()->GetSchemaName(schema);
+        static_cast<SQLEngine::AETable*>(node)->GetTable()->GetTableName(table);
+        if (schema.IsEqual(korva_wstring(SYS_ENV_SCHEMA), false) &&
+            table.IsEqual(korva_wstring(SYS_ENV_TABLE), false))
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 void DravoDataEngine::LogPrepareFailure(const ErrorException& in_error)
@@ -392,6 +496,7 @@ DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql)
 
     std::string text = in_sql.GetAsUTF8();
     m_sqlText = in_sql;
+    m_isEngineOnly = false;
     if (!text.empty())
     {
         bool changed = false;
@@ -404,6 +509,20 @@ DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql)
 
     if (!m_settings.m_useNativeQuery)
     {
+        // A statement on a "#" name is the engine's: sent to Zevo as written it would make, read or
+        // drop a server table of that name instead of the session's temporary table.
+        std::string tempName;
+        bool isQuoted = false;
+        if (FindOdbcTempTableName(text, tempName, isQuoted))
+        {
+            if (!isQuoted)
+            {
+                throw ErrorException(Support::DIAG_42000, DRAVO_COMPONENT_ID,
+                                     korva_wstring("TempTableNameNotQuoted"),
+                                     {DravoUtils::FromUTF8(tempName)}, -1, -1);
+            }
+            m_isEngineOnly = true;
+        }
         if (DSI::IQueryExecutor* executor = TryEnginePrepare())
         {
             return executor;

@@ -18,6 +18,11 @@ class ErrorException;
 class ILogger;
 } // namespace Support
 
+namespace SQLEngine
+{
+class AENode;
+}
+
 namespace Dravo
 {
 class DravoAETreeXmlGenerator;
@@ -37,6 +42,9 @@ public:
     // UseNativeQuery is on, and a text it cannot prepare goes to Zevo natively, without the
     // catalog qualifier ZEVO.
     DSI::IQueryExecutor* Prepare(const Support::korva_wstring& in_sql) override;
+
+    // The Zevo layer's column factory for CREATE TABLE; the other hooks are the engine's.
+    Support::AutoPtr<SQLEngine::DSIExtCustomBehaviorProvider> CreateCustomBehaviorProvider() override;
 
     // Type information is the Zevo layer's own; every other catalog function gets the engine's
     // default source (null).
@@ -97,9 +105,17 @@ public:
     static void ThrowIfTempTableError(const Support::ErrorException& in_error,
                                       const DravoSettings& in_settings);
 
+    // Whether the text names a table whose name begins with "#" outside string literals and
+    // comments; out_name is the first such name, out_isQuoted whether it is a quoted identifier.
+    static bool FindOdbcTempTableName(const std::string& in_text, std::string& out_name, bool& out_isQuoted);
+
 private:
-    // What the SQL engine makes of m_sqlText; null when it cannot prepare it.
+    // What the SQL engine makes of m_sqlText; null when it cannot prepare it and the text may go to
+    // Zevo instead.
     DSI::IQueryExecutor* TryEnginePrepare();
+
+    // Whether a table of the tree is the environment table.
+    static bool ReadsSysEnvTable(SQLEngine::AENode* in_root);
 
     // The schema in lower case, or the connection's schema when empty; and the table in lower case.
     void LowerNames(const Support::korva_wstring& in_schema, const Support::korva_wstring& in_table,
@@ -118,6 +134,9 @@ private:
     DravoSettings& m_settings;
     Support::korva_wstring m_sqlText;
     Support::ILogger* m_log;
+    // Set once the statement is known to be the engine's alone: its failures are reported, never
+    // sent on to Zevo.
+    bool m_isEngineOnly = false;
 };
 } // namespace Dravo
 } // namespace Korva

@@ -3,6 +3,7 @@
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
 #include <algorithm>
+#include <strings.h>
 
 namespace Korva
 {
@@ -32,9 +33,21 @@ const std::vector<std::string>& DravoMetadataCache::GetSchemas()
     return m_schemasCache.m_schemaNames;
 }
 
+namespace
+{
+bool IsSysEnvName(const std::string& in_name, const char* in_envName)
+{
+    return 0 == strcasecmp(in_name.c_str(), in_envName);
+}
+} // namespace
+
 DravoTablesMetadataCache& DravoMetadataCache::GetTablesMetaCache(const std::string& in_schema)
 {
-    std::unique_ptr<DravoTablesMetadataCache>& record = m_schemasCache.m_schemaTables[in_schema];
+    // The environment schema is filed under its own spelling whatever letter case the caller has,
+    // so that a lower-cased look-up finds the environment table listed there.
+    const std::string& key =
+        IsSysEnvName(in_schema, SYS_ENV_SCHEMA) ? std::string(SYS_ENV_SCHEMA) : in_schema;
+    std::unique_ptr<DravoTablesMetadataCache>& record = m_schemasCache.m_schemaTables[key];
     if (!record)
     {
         record.reset(new DravoTablesMetadataCache());
@@ -65,6 +78,10 @@ void DravoMetadataCache::GetTablesFromZevo(const std::string& in_schema, std::ve
 
 bool DravoMetadataCache::HasTable(const std::string& in_schema, const std::string& in_table)
 {
+    if (IsSysEnvName(in_schema, SYS_ENV_SCHEMA) && IsSysEnvName(in_table, SYS_ENV_TABLE))
+    {
+        return true;
+    }
     const std::vector<std::string>& tables = GetSortedTableList(in_schema).m_tableNames;
     return std::binary_search(tables.begin(), tables.end(), in_table);
 }

@@ -36,10 +36,31 @@ korva_wstring FromUTF8(const std::string& in_text)
 const std::map<korva_int16, std::string>& DravoTable::GetSqlTypeToZevoTypeNameMap()
 {
     static const std::map<korva_int16, std::string> s_names = {
-        {12, ZEVO_TYPE_NAME_STRING},    {-7, ZEVO_TYPE_NAME_BOOLEAN},   {8, ZEVO_TYPE_NAME_DOUBLE},
-        {7, ZEVO_TYPE_NAME_FLOAT},      {-6, ZEVO_TYPE_NAME_TINYINT},   {5, ZEVO_TYPE_NAME_SMALLINT},
-        {4, ZEVO_TYPE_NAME_INT},        {-5, ZEVO_TYPE_NAME_BIGINT},    {3, ZEVO_TYPE_NAME_DECIMAL},
-        {11, ZEVO_TYPE_NAME_TIMESTAMP}, {93, ZEVO_TYPE_NAME_TIMESTAMP}, {-3, ZEVO_TYPE_NAME_BINARY}};
+        {12, ZEVO_TYPE_NAME_STRING},
+        {-7, ZEVO_TYPE_NAME_BOOLEAN},
+        {8, ZEVO_TYPE_NAME_DOUBLE},
+        {7, ZEVO_TYPE_NAME_FLOAT},
+        {-6, ZEVO_TYPE_NAME_TINYINT},
+        {5, ZEVO_TYPE_NAME_SMALLINT},
+        {4, ZEVO_TYPE_NAME_INT},
+        {-5, ZEVO_TYPE_NAME_BIGINT},
+        {3, ZEVO_TYPE_NAME_DECIMAL},
+        {11, ZEVO_TYPE_NAME_TIMESTAMP},
+        {93, ZEVO_TYPE_NAME_TIMESTAMP},
+        {-3, ZEVO_TYPE_NAME_BINARY},
+        // ODBC SQL types of CREATE TABLE that have a Zevo column type of another name: long and
+        // wide text is STRING (Zevo's text is Unicode), NUMERIC is DECIMAL, FLOAT is double.
+        {-1, ZEVO_TYPE_NAME_STRING},
+        {-9, ZEVO_TYPE_NAME_STRING},
+        {-10, ZEVO_TYPE_NAME_STRING},
+        {1, "CHAR"},
+        {-8, "CHAR"},
+        {91, "DATE"},
+        {9, "DATE"},
+        {2, ZEVO_TYPE_NAME_DECIMAL},
+        {6, ZEVO_TYPE_NAME_DOUBLE},
+        {-2, ZEVO_TYPE_NAME_BINARY},
+        {-4, ZEVO_TYPE_NAME_BINARY}};
     return s_names;
 }
 
@@ -173,7 +194,13 @@ void DravoTable::CreateTable(const std::string& in_schema, const std::string& in
                 {name, korva_wstring(std::to_string(metadata->GetSqlType()).c_str())}, -1, -1);
         }
         query += zevoType->second;
-        if (SQL_DECIMAL == metadata->GetSqlType())
+        if ((SQL_CHAR == metadata->GetSqlType()) || (-8 /* wide CHAR */ == metadata->GetSqlType()))
+        {
+            // A fixed length keeps its blank padding; CHAR without a length is CHAR(1).
+            const korva_uint32 length = metadata->GetLengthOrIntervalPrecision();
+            query += "(" + std::to_string(length == 0 ? 1 : length) + ")";
+        }
+        if ((SQL_DECIMAL == metadata->GetSqlType()) || (SQL_NUMERIC == metadata->GetSqlType()))
         {
             query += "(" + std::to_string(metadata->GetPrecision()) + "," +
                      std::to_string(metadata->GetScale()) + ")";
@@ -189,6 +216,7 @@ void DravoTable::CreateTable(const std::string& in_schema, const std::string& in
     query += "' NULL DEFINED AS '\\N'";
     io_client.SetQuery(query);
     io_client.ExecuteAtMostOnce();
+    io_client.CloseExecutedOperation();
     io_metadataCache.AddTable(in_schema, in_table);
 }
 
@@ -198,6 +226,7 @@ void DravoTable::DropTable(const std::string& in_schema, const std::string& in_t
     io_client.SetQuery("DROP TABLE IF EXISTS " + DravoUtils::QuoteIdentifier(in_schema) + "." +
                        DravoUtils::QuoteIdentifier(in_table));
     io_client.ExecuteAtMostOnce();
+    io_client.CloseExecutedOperation();
 }
 } // namespace Dravo
 } // namespace Korva

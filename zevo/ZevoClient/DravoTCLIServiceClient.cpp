@@ -561,6 +561,28 @@ void DravoTCLIServiceClient::ExecuteAtMostOnce()
     }
 }
 
+void DravoTCLIServiceClient::CloseExecutedOperation()
+{
+    LogSignature(m_log, "CloseExecutedOperation", "CloseExecutedOperation()", "");
+    if (!m_isExecuted)
+    {
+        return;
+    }
+    const CLI::TOperationHandle handle = m_metadataRequest.operationHandle;
+    m_metadataRequest.operationHandle = CLI::TOperationHandle();
+    m_fetchRequest.operationHandle = CLI::TOperationHandle();
+    m_isExecuted = false;
+    try
+    {
+        CloseOperation(handle);
+    }
+    catch (...)
+    {
+        // The statement itself succeeded; the server ends a session's operations with the session.
+        m_log.LogWarning(NS, CLS, "CloseExecutedOperation", "CloseOperation failed.");
+    }
+}
+
 bool DravoTCLIServiceClient::IsExecuted()
 {
     LogSignature(m_log, "IsExecuted", "IsExecuted()", "");

@@ -63,7 +63,8 @@ std::string HdfsTextMember(const rapidjson::Value& in_object, const char* in_nam
 
 void HdfsParseDocument(const std::string& in_body, rapidjson::Document& out_document)
 {
-    out_document.Parse(in_body.c_str(), in_body.size());
+    // Iterative: a reply nested however deep cannot exhaust the stack; the shape is checked after.
+    out_document.Parse<rapidjson::kParseIterativeFlag>(in_body.c_str(), in_body.size());
     if (out_document.HasParseError())
     {
         HdfsThrowJsonParseError(std::string(rapidjson::GetParseError_En(out_document.GetParseError())) +
@@ -125,54 +126,111 @@ std::string HDFSFileManager::TakeDataNodeLocation()
     return location;
 }
 
-void HDFSFileManager::CreateHDFSFile(const std::string& in_path)
+template <typename Request> auto HDFSFileManager::Guarded(Request&& in_request) -> decltype(in_request())
 {
     Support::CriticalSectionGuard guard(m_lock);
-    std::string query("?op=CREATE&overwrite=true&permission=");
-    query += DRAVO_HDFS_FILE_PERMISSION;
-    m_action.SetEndpoint(BuildEndpoint(in_path, query, ""));
-    m_action.SetRedirectAllowed(true);
-    m_action.Put("", "");
-    RESTAction dataNode(TakeDataNodeLocation());
-    dataNode.SetStallTimeout(m_stallTimeoutSeconds);
-    dataNode.SetRedirectAllowed(false);
-    dataNode.Put("", "");
+    if (m_hasFailed)
+    {
+        RESTAction::ThrowRequestError("not sent:", "an earlier WebHDFS request of this clean-up failed.");
+    }
+    try
+    {
+        return in_request();
+    }
+    catch (...)
+    {
+        m_hasFailed = m_isStopAfterFailure;
+        throw;
+    }
+}
+
+void HDFSFileManager::StopAfterFailure()
+{
+    Support::CriticalSectionGuard guard(m_lock);
+    m_isStopAfterFailure = true;
+}
+
+void HDFSFileManager::MakeFolder(const std::string& in_path)
+{
+    Guarded(
+        [&]
+        {
+            std::string query("?op=MKDIRS&permission=");
+            query += DRAVO_HDFS_FOLDER_PERMISSION;
+            m_action.SetEndpoint(BuildEndpoint(in_path, query, ""));
+            m_action.SetRedirectAllowed(false);
+            m_action.Put("", "");
+        });
+}
+
+void HDFSFileManager::CreateHDFSFile(const std::string& in_path)
+{
+    Guarded(
+        [&]
+        {
+            std::string query("?op=CREATE&overwrite=true&permission=");
+            query += DRAVO_HDFS_FILE_PERMISSION;
+            m_action.SetEndpoint(BuildEndpoint(in_path, query, ""));
+            m_action.SetRedirectAllowed(true);
+            m_action.Put("", "");
+            RESTAction dataNode(TakeDataNodeLocation());
+            dataNode.SetStallTimeout(m_stallTimeoutSeconds);
+            dataNode.SetRedirectAllowed(false);
+            dataNode.Put("", "");
+        });
 }
 
 std::unique_ptr<HDFSFile> HDFSFileManager::OpenHDFSFile(const std::string& in_path)
 {
-    Support::CriticalSectionGuard guard(m_lock);
-    m_action.SetEndpoint(BuildEndpoint(in_path, "?op=APPEND", ""));
-    m_action.SetRedirectAllowed(true);
-    m_action.Post("", "");
-    return std::make_unique<HDFSFile>(in_path, TakeDataNodeLocation(), m_stallTimeoutSeconds);
+    return Guarded(
+        [&]
+        {
+            m_action.SetEndpoint(BuildEndpoint(in_path, "?op=APPEND", ""));
+            m_action.SetRedirectAllowed(true);
+            m_action.Post("", "");
+            return std::make_unique<HDFSFile>(in_path, TakeDataNodeLocation(), m_stallTimeoutSeconds);
+        });
 }
 
 std::string HDFSFileManager::GetReply(const std::string& in_path, const char* in_query)
 {
     // Only the request holds the mutex; the reply is read after it is let go.
-    Support::CriticalSectionGuard guard(m_lock);
-    std::string body;
-    m_action.SetEndpoint(BuildEndpoint(in_path, in_query, ""));
-    m_action.SetRedirectAllowed(false);
-    m_action.Get(body);
-    return body;
+    return Guarded(
+        [&]
+        {
+            std::string body;
+            m_action.SetEndpoint(BuildEndpoint(in_path, in_query, ""));
+            m_action.SetRedirectAllowed(false);
+            m_action.Get(body);
+            return body;
+        });
 }
 
 HDFSFileStatus HDFSFileManager::GetHDFSFileStatus(const std::string& in_path)
 {
-    rapidjson::Document document;
-    HdfsParseDocument(GetReply(in_path, "?op=GETFILESTATUS"), document);
-    HDFSFileStatus status;
-    ParseFileStatus(&HdfsRequireMember(document, "FileStatus"), status);
-    return status;
+    return ParseFileStatusReply(GetReply(in_path, "?op=GETFILESTATUS"));
 }
 
 void HDFSFileManager::GetStatusOfFilesInDirectory(const std::string& in_path,
                                                   std::vector<HDFSFileStatus>& out_statuses)
 {
+    ParseListStatusReply(GetReply(in_path, "?op=LISTSTATUS"), out_statuses);
+}
+
+HDFSFileStatus HDFSFileManager::ParseFileStatusReply(const std::string& in_body)
+{
     rapidjson::Document document;
-    HdfsParseDocument(GetReply(in_path, "?op=LISTSTATUS"), document);
+    HdfsParseDocument(in_body, document);
+    HDFSFileStatus status;
+    ParseFileStatus(&HdfsRequireMember(document, "FileStatus"), status);
+    return status;
+}
+
+void HDFSFileManager::ParseListStatusReply(const std::string& in_body,
+                                           std::vector<HDFSFileStatus>& out_statuses)
+{
+    rapidjson::Document document;
+    HdfsParseDocument(in_body, document);
     const rapidjson::Value& list =
         HdfsRequireMember(HdfsRequireMember(document, "FileStatuses"), "FileStatus");
     if (!list.IsArray())
@@ -189,11 +247,14 @@ void HDFSFileManager::GetStatusOfFilesInDirectory(const std::string& in_path,
 
 void HDFSFileManager::Delete(const std::string& in_path, const std::string& in_user)
 {
-    Support::CriticalSectionGuard guard(m_lock);
-    // Never recursive: the driver deletes only files it made, never what a folder may hold.
-    m_action.SetEndpoint(BuildEndpoint(in_path, "?OP=DELETE&recursive=false", in_user));
-    m_action.SetRedirectAllowed(false);
-    m_action.Delete();
+    Guarded(
+        [&]
+        {
+            // Never recursive: the driver deletes only files it made, never what a folder may hold.
+            m_action.SetEndpoint(BuildEndpoint(in_path, "?OP=DELETE&recursive=false", in_user));
+            m_action.SetRedirectAllowed(false);
+            m_action.Delete();
+        });
 }
 
 void HDFSFileManager::UrlEncodeHdfsPath(const std::string& in_path, std::string& out_encoded)

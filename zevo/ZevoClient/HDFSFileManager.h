@@ -22,6 +22,9 @@ struct DravoSettings;
 // The permission of every file the driver creates: the session's own data stays its own.
 constexpr const char* DRAVO_HDFS_FILE_PERMISSION = "600";
 
+// The permission of the temporary-table folder when the driver creates it.
+constexpr const char* DRAVO_HDFS_FOLDER_PERMISSION = "700";
+
 class HDFSFileManager
 {
 public:
@@ -48,6 +51,19 @@ public:
     // Deletes a file (never a folder's contents) as in_user, or as the HDFS user when none is given.
     void Delete(const std::string& in_path, const std::string& in_user = std::string());
 
+    // Creates the folder and its missing parents with the folder permission; an existing folder
+    // keeps its own.
+    void MakeFolder(const std::string& in_path);
+
+    // From now on, once a request has failed every later one fails at once without contacting
+    // WebHDFS: a clean-up that found the service unreachable does not wait for it again.
+    void StopAfterFailure();
+
+    // The status of a GETFILESTATUS reply body, and the statuses of a LISTSTATUS reply body;
+    // "JSONParseError" for a body that is not JSON or not of the expected shape, however nested.
+    static HDFSFileStatus ParseFileStatusReply(const std::string& in_body);
+    static void ParseListStatusReply(const std::string& in_body, std::vector<HDFSFileStatus>& out_statuses);
+
     // Percent-encodes every piece of the path between "/"; an empty path leaves out_encoded as it was.
     static void UrlEncodeHdfsPath(const std::string& in_path, std::string& out_encoded);
 
@@ -62,6 +78,9 @@ private:
     // The body of a GET of the operation on the path.
     std::string GetReply(const std::string& in_path, const char* in_query);
 
+    // Runs one request under the mutex, honouring StopAfterFailure.
+    template <typename Request> auto Guarded(Request&& in_request) -> decltype(in_request());
+
     // The data-node URL of a redirect that was just answered; raises unless it is an HTTP(S) URL.
     std::string TakeDataNodeLocation();
 
@@ -72,6 +91,8 @@ private:
     Support::CriticalSection m_lock;
     const DravoSettings& m_settings;
     korva_uint32 m_stallTimeoutSeconds;
+    bool m_isStopAfterFailure = false;
+    bool m_hasFailed = false;
 };
 } // namespace Dravo
 } // namespace Korva

@@ -48,6 +48,11 @@ public:
     // Executes the stored query unless it already ran.
     virtual void ExecuteAtMostOnce() = 0;
 
+    // Ends the server's operation of an executed statement whose rows nobody reads (a CREATE,
+    // LOAD DATA or DROP the driver sends itself); never raises. A client without operations has
+    // nothing to end.
+    virtual void CloseExecutedOperation() {}
+
     // Fetches the next block into io_buffer; a failure is recorded there, never raised.
     virtual void FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount) = 0;
 

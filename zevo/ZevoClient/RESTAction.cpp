@@ -92,11 +92,13 @@ size_t RestActionReadParameter(char* out_buffer, size_t in_size, size_t in_count
     return copied;
 }
 
-// "exception: message" of a WebHDFS RemoteException reply, or empty.
-std::string RestActionRemoteExceptionText(const std::string& in_body)
+} // namespace
+
+std::string RESTAction::RemoteExceptionText(const std::string& in_body)
 {
     rapidjson::Document document;
-    document.Parse(in_body.c_str(), in_body.size());
+    // Iterative: an error body nested however deep cannot exhaust the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(in_body.c_str(), in_body.size());
     if (document.HasParseError() || !document.IsObject() || !document.HasMember("RemoteException") ||
         !document["RemoteException"].IsObject())
     {
@@ -116,6 +118,8 @@ std::string RestActionRemoteExceptionText(const std::string& in_body)
     return text;
 }
 
+namespace
+{
 void RestActionCheck(CURLcode in_code, const char* in_detail = "")
 {
     if (CURLE_OK != in_code)
@@ -324,7 +328,7 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
         m_parameter.clear();
         return;
     }
-    RESTAction::ThrowRequestError(std::to_string(m_responseCode), RestActionRemoteExceptionText(io_body));
+    RESTAction::ThrowRequestError(std::to_string(m_responseCode), RemoteExceptionText(io_body));
 }
 } // namespace Dravo
 } // namespace Korva

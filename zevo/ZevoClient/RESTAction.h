@@ -80,6 +80,9 @@ public:
 
     const std::string& GetBaseUrl() const { return m_baseUrl; }
 
+    // "exception: message" of a WebHDFS RemoteException reply body, or empty for any other body.
+    static std::string RemoteExceptionText(const std::string& in_body);
+
     // Raises "DravoWebHFDSErr": in_what is the HTTP status or libcurl's text, in_detail what the
     // server or libcurl said more (may be empty).
     [[noreturn]] static void ThrowRequestError(const std::string& in_what, const std::string& in_detail);

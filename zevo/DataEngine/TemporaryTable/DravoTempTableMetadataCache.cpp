@@ -91,7 +91,14 @@ void DravoTempTableMetadataCache::GetColumnsMetadataFromZevo(const std::string& 
     }
     // The generated table is gone (another session's clean-up dropped it after it expired): the
     // session forgets it too, so that the name can be created again.
-    m_manager.DropTable(in_schema, in_table, GetClient());
+    try
+    {
+        m_manager.DropTable(in_schema, in_table, GetClient());
+    }
+    catch (const Support::ErrorException&)
+    {
+        // The missing table is the error to report; the drop is tried again at disconnect.
+    }
     throw Support::ErrorException(
         Support::DIAG_42S02, DRAVO_COMPONENT_ID, Support::korva_wstring("DravoTempTableNoLongerExistError"),
         {DravoUtils::FromUTF8(in_catalog + "." + in_schema + "." + in_table)}, -1, -1);

@@ -95,21 +95,43 @@ DravoTemporaryTableManager::DravoTemporaryTableManager(DravoSettings& in_setting
 
 DravoTemporaryTableManager::~DravoTemporaryTableManager()
 {
+    // Nothing made, nothing to clean: a session that never wrote to WebHDFS never contacts it here.
+    if (!m_hasCreatedTable && !m_isTimestampFileMade)
+    {
+        return;
+    }
+    // One unreachable WebHDFS costs the disconnect one request's time-out, not one per request.
+    m_fileManager.StopAfterFailure();
+    // A slot's lock is always taken before the registry lock (create and drop hold their slot while
+    // they record the name): the slots are gathered under the registry lock, then each is locked
+    // with the registry lock let go.
+    std::vector<DravoLockableZevoTemporaryTable*> slots;
     {
         Support::CriticalSectionGuard registryGuard(m_registryLock);
         for (auto& [schema, record] : m_registry)
         {
             for (auto& [name, slot] : record->m_slots)
             {
-                Support::CriticalSectionGuard slotGuard(slot->m_lock);
-                // The table's destructor drops it in Zevo and HDFS and never raises.
-                slot->m_table.reset();
+                slots.push_back(slot.get());
             }
         }
+    }
+    for (DravoLockableZevoTemporaryTable* slot : slots)
+    {
+        Support::CriticalSectionGuard slotGuard(slot->m_lock);
+        // The table's destructor drops it in Zevo and HDFS and never raises.
+        slot->m_table.reset();
+    }
+    {
+        Support::CriticalSectionGuard registryGuard(m_registryLock);
         m_registry.clear();
     }
-    DropExpiredTempTables();
-    DeleteExpiredHdfsFiles();
+    // What other sessions left behind goes only with a session that used temporary tables itself.
+    if (m_hasCreatedTable)
+    {
+        DropExpiredTempTables();
+        DeleteExpiredHdfsFiles();
+    }
     if (m_isTimestampFileMade)
     {
         try
@@ -254,6 +276,7 @@ void DravoTemporaryTableManager::CreateTable(const std::string& in_schema, const
     auto table = std::make_unique<DravoZevoTemporaryTable>(
         in_schema, in_odbcName, *this, m_fileManager, m_connectionClient, m_settings, ++m_createdTableCount);
     table->CreateTable(in_columns, io_client, io_metadataCache);
+    m_hasCreatedTable = true;
     locked.GetSlot().m_table = std::move(table);
     Support::CriticalSectionGuard guard(m_registryLock);
     GetLockableZevoTemporaryTables(in_schema).m_tableNames.insert(in_odbcName);
@@ -328,6 +351,13 @@ void DravoTemporaryTableManager::FilterTempTables(const std::string& in_schema,
 korva_uint64 DravoTemporaryTableManager::GetHdfsTimestamp()
 {
     Support::CriticalSectionGuard guard(m_timestampLock);
+    if (!m_isFolderMade)
+    {
+        // Made by the driver with the folder permission, before a file's creation would make it
+        // with the name node's default.
+        m_fileManager.MakeFolder(m_settings.m_encodedHdfsTempTableDir);
+        m_isFolderMade = true;
+    }
     m_fileManager.CreateHDFSFile(m_settings.m_hdfsTimestampFilePath);
     m_isTimestampFileMade = true;
     return TempManagerLatestUse(m_fileManager.GetHDFSFileStatus(m_settings.m_hdfsTimestampFilePath));

@@ -37,8 +37,9 @@ public:
                                const DravoConnectionClientSource& in_connectionClient,
                                HDFSFileManager& in_fileManager);
 
-    // Drops the session's tables, then removes what other sessions left behind and has expired;
-    // never raises.
+    // Drops the session's tables and deletes its files; when it made a table, also removes what
+    // other sessions left behind and has expired. Contacts nothing when the session made nothing,
+    // and stops using WebHDFS after its first failure; never raises.
     ~DravoTemporaryTableManager();
 
     DravoTemporaryTableManager(const DravoTemporaryTableManager&) = delete;
@@ -76,7 +77,8 @@ public:
     void CreateTable(const std::string& in_schema, const std::string& in_odbcName, DSI::IColumns* in_columns,
                      DravoMetadataCache& io_metadataCache, IDravoZevoClient& io_client);
 
-    // Drops the session's table of that name; nothing when there is none.
+    // Drops the session's table of that name; nothing when there is none. When Zevo does not drop
+    // it, its error is raised and the table stays the session's.
     void DropTable(const std::string& in_schema, const std::string& in_odbcName, IDravoZevoClient& io_client);
 
     // Appends the schema's table names in ascending order.
@@ -117,6 +119,8 @@ private:
     Support::CriticalSection m_expiryLock;
     std::atomic<korva_uint64> m_createdTableCount;
     bool m_isTimestampFileMade;
+    bool m_isFolderMade = false;
+    std::atomic<bool> m_hasCreatedTable{false};
     bool m_isDefaultSchemaListed;
 };
 } // namespace Dravo

@@ -52,26 +52,22 @@ DravoZevoTemporaryTable::DravoZevoTemporaryTable(const std::string& in_schema, c
 
 DravoZevoTemporaryTable::~DravoZevoTemporaryTable()
 {
-    if (m_isZevoTableCreated || m_isFileCreated || m_currentFile)
+    if (m_isZevoTableCreated)
     {
         try
         {
             IDravoZevoClient* client = m_connectionClient();
             if (nullptr != client)
             {
-                DropTable(*client);
+                DropZevoTable(*client);
             }
         }
         catch (...)
         {
-            // No client: what is left behind expires and a later session removes it.
+            // What is left behind expires and a later session removes it.
         }
     }
-    if (m_currentFile)
-    {
-        m_currentFile->DiscardBuffer();
-        m_currentFile.reset();
-    }
+    DeleteFiles();
 }
 
 korva_uint16 DravoZevoTemporaryTable::CreateTable(DSI::IColumns* in_columns, IDravoZevoClient& io_client,
@@ -198,6 +194,7 @@ void DravoZevoTemporaryTable::LoadDataToTable(IDravoZevoClient& io_client)
     {
         io_client.SetQuery(query);
         io_client.ExecuteAtMostOnce();
+        io_client.CloseExecutedOperation();
     }
     catch (const Support::ErrorException& e)
     {
@@ -215,18 +212,23 @@ void DravoZevoTemporaryTable::LoadDataToTable(IDravoZevoClient& io_client)
 
 void DravoZevoTemporaryTable::DropTable(IDravoZevoClient& io_client)
 {
+    // A table Zevo would not drop stays as it is, rows and files included, and the failure is the
+    // caller's to report.
+    DropZevoTable(io_client);
+    DeleteFiles();
+}
+
+void DravoZevoTemporaryTable::DropZevoTable(IDravoZevoClient& io_client)
+{
     if (m_isZevoTableCreated)
     {
-        try
-        {
-            DravoTable::DropTable(m_schemaName, m_zevoName, io_client);
-        }
-        catch (...)
-        {
-            // The table expires; a later session drops it.
-        }
+        DravoTable::DropTable(m_schemaName, m_zevoName, io_client);
         m_isZevoTableCreated = false;
     }
+}
+
+void DravoZevoTemporaryTable::DeleteFiles()
+{
     if (m_currentFile)
     {
         m_currentFile->DiscardBuffer();

@@ -74,7 +74,8 @@ public:
     // Sends the buffered rows and loads the data file into the Zevo table; nothing without rows.
     void LoadDataToTable(IDravoZevoClient& io_client);
 
-    // Drops the Zevo table and deletes the data file; every step is tried, nothing is raised.
+    // Drops the Zevo table, then deletes the data file; raises, changing nothing, when Zevo does not
+    // drop the table. A file that cannot be deleted expires and a later session removes it.
     void DropTable(IDravoZevoClient& io_client);
 
     const std::string& GetZevoName() const { return m_zevoName; }
@@ -87,6 +88,12 @@ public:
     const std::string& GetWebHdfsPath() const { return m_webHdfsPath; }
 
 private:
+    // Drops the Zevo table if it was made; raises what Zevo answers.
+    void DropZevoTable(IDravoZevoClient& io_client);
+
+    // Lets the buffered rows go and deletes the data file if one was made; never raises.
+    void DeleteFiles();
+
     std::string m_schemaName;
     std::string m_odbcName;
     std::string m_zevoName;
