@@ -9,6 +9,7 @@
 #include "NullWarningListener.h"
 #include "ThriftZevo.h"
 #include "dsi/DSILog.h"
+#include "dsi/DSIResultSetColumn.h"
 #include "dsi/DSIResultSetColumns.h"
 #include "dsi/IColumn.h"
 #include "support/ErrorException.h"
