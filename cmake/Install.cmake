@@ -15,6 +15,8 @@ include(\"${CMAKE_SOURCE_DIR}/cmake/InstallSamples.cmake\")")
 # with odbcinst when installed and unregistered when removed.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zevoodbc)
+# All four numbers of the project version, which SQL_DRIVER_VER carries too.
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ODBC 3.x driver for Apache Zevo")
 set(CPACK_PACKAGE_CONTACT "zevoodbc developers")
 set(CPACK_SET_DESTDIR ON)

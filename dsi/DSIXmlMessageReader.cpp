@@ -4,9 +4,11 @@
 #include "support/KorvaSettingReader.h"
 #include "support/NumberConverter.h"
 
+#include <dlfcn.h>
 #include <expat.h>
 
 #include <cstring>
+#include <vector>
 
 using namespace Korva::Support;
 
@@ -127,14 +129,56 @@ bool DSIXmlMessageReader::GetErrorMessage(const std::string& in_locale, const ko
 
 bool DSIXmlMessageReader::OpenFile()
 {
-    std::string folder = KorvaSettingReader::GetErrorMessagesPath();
-    m_path = folder + m_locale + "/" + m_package + ".xml";
-    m_file = fopen(m_path.c_str(), "r");
-    if (nullptr == m_file)
+    const std::string configured = KorvaSettingReader::GetErrorMessagesPath();
+    std::vector<std::string> folders;
+    if ("/" != configured)
     {
-        m_file = fopen((folder + m_package + "_" + m_locale + ".xml").c_str(), "r");
+        folders.push_back(configured);
     }
-    return nullptr != m_file;
+    else
+    {
+        // Not set: where the install puts the files, relative to this library, so that an
+        // installed driver has its texts without a driver-wide file.
+        const std::string library = LibraryFolder();
+        if (!library.empty())
+        {
+            folders.push_back(library + "/../share/zevoodbc/messages/");
+            folders.push_back(library + "/");
+        }
+        folders.push_back(configured);
+    }
+    for (const std::string& folder : folders)
+    {
+        const std::string path = folder + m_locale + "/" + m_package + ".xml";
+        if (m_path.empty())
+        {
+            m_path = path;
+        }
+        m_file = fopen(path.c_str(), "r");
+        if (nullptr == m_file)
+        {
+            m_file = fopen((folder + m_package + "_" + m_locale + ".xml").c_str(), "r");
+        }
+        if (nullptr != m_file)
+        {
+            m_path = path;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string DSIXmlMessageReader::LibraryFolder()
+{
+    Dl_info info;
+    if (0 == dladdr(reinterpret_cast<void*>(&DSIXmlMessageReader::LibraryFolder), &info) ||
+        nullptr == info.dli_fname)
+    {
+        return std::string();
+    }
+    std::string path(info.dli_fname);
+    const std::size_t slash = path.rfind('/');
+    return (std::string::npos == slash) ? std::string(".") : path.substr(0, slash);
 }
 
 void DSIXmlMessageReader::ParseXMLFile(ParserContext& io_context)

@@ -42,6 +42,9 @@ private:
     // Tries the locale sub-folder first, then the package_locale file name.
     bool OpenFile();
 
+    // The folder of the library (or program) this code is part of; empty when unknown.
+    static std::string LibraryFolder();
+
     void ParseXMLFile(ParserContext& io_context);
 
     std::string m_path;

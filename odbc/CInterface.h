@@ -29,6 +29,8 @@ template <> struct HandleKind<Environment>
     static constexpr korva_int32 START_EVENT = 2;
     static constexpr const char* INVALID_TEXT = "Invalid environment handle.";
     static Environment* Find(SQLHANDLE in_handle) { return Driver::s_driver.GetEnvironment(in_handle); }
+    static Environment* Hold(SQLHANDLE in_handle) { return Find(in_handle); }
+    static void Release(SQLHANDLE) {}
     static void* GetEventValue(Environment* in_object) { return in_object->GetDSIEnvironment(); }
     static DiagManager* GetDiagManager(Environment* in_object) { return in_object->GetDiagManager(); }
 };
@@ -41,6 +43,8 @@ template <> struct HandleKind<Connection>
     {
         return Driver::s_driver.GetConnectionHandleMap().MapConnectionHandle(in_handle);
     }
+    static Connection* Hold(SQLHANDLE in_handle) { return Find(in_handle); }
+    static void Release(SQLHANDLE) {}
     static void* GetEventValue(Connection* in_object) { return HandleObjects::GetDSIConnection(in_object); }
     static DiagManager* GetDiagManager(Connection* in_object)
     {
@@ -56,6 +60,15 @@ template <> struct HandleKind<Statement>
     {
         return Driver::s_driver.GetStatementHandleMap().MapStatementHandle(in_handle);
     }
+    // A statement is held for the whole call, so that no other thread frees it meanwhile.
+    static Statement* Hold(SQLHANDLE in_handle)
+    {
+        return Driver::s_driver.GetStatementHandleMap().HoldStatement(in_handle);
+    }
+    static void Release(SQLHANDLE in_handle)
+    {
+        Driver::s_driver.GetStatementHandleMap().ReleaseStatement(in_handle);
+    }
     static void* GetEventValue(Statement* in_object) { return HandleObjects::GetDSIStatement(in_object); }
     static DiagManager* GetDiagManager(Statement* in_object)
     {
@@ -69,6 +82,8 @@ template <> struct HandleKind<Descriptor>
     static constexpr korva_int32 START_EVENT = 3;
     static constexpr const char* INVALID_TEXT = "Invalid descriptor handle.";
     static Descriptor* Find(SQLHANDLE in_handle) { return Driver::s_driver.GetDescriptor(in_handle); }
+    static Descriptor* Hold(SQLHANDLE in_handle) { return Find(in_handle); }
+    static void Release(SQLHANDLE) {}
     static void* GetEventValue(Descriptor* in_object)
     {
         Connection* connection = HandleObjects::GetParentConnection(in_object);
@@ -340,14 +355,24 @@ public:
     static SQLRETURN RunOnHandle(const char* in_functionName, EndEvent& io_endEvent, SQLHANDLE in_handle,
                                  int in_catches, Work&& in_work)
     {
+        T* object = nullptr;
         try
         {
-            T* object = HandleKind<T>::Find(in_handle);
+            object = HandleKind<T>::Hold(in_handle);
             if (nullptr == object)
             {
                 LogInvalidHandle(in_functionName, HandleKind<T>::INVALID_TEXT);
                 return SQL_INVALID_HANDLE;
             }
+        }
+        catch (...)
+        {
+            return ReportEscaped<T>(in_functionName, in_handle, in_catches);
+        }
+        // The hold lasts until the error, if any, is posted.
+        HeldHandle<T> held(in_handle);
+        try
+        {
             io_endEvent.SendStart(HandleKind<T>::START_EVENT, HandleKind<T>::GetEventValue(object));
             return in_work(object);
         }
@@ -356,6 +381,28 @@ public:
             return ReportEscaped<T>(in_functionName, in_handle, in_catches);
         }
     }
+
+    // Ends the hold of RunOnHandle.
+    template <typename T> class HeldHandle
+    {
+    public:
+        explicit HeldHandle(SQLHANDLE in_handle) : m_handle(in_handle) {}
+        ~HeldHandle()
+        {
+            try
+            {
+                HandleKind<T>::Release(m_handle);
+            }
+            catch (...)
+            {
+            }
+        }
+        HeldHandle(const HeldHandle&) = delete;
+        HeldHandle& operator=(const HeldHandle&) = delete;
+
+    private:
+        SQLHANDLE m_handle;
+    };
 
     // The error handler of the frame: log, look the handle up again, post there.
     template <typename T>

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <set>
+#include <vector>
 
 namespace Korva
 {
@@ -58,6 +60,63 @@ protected:
         return it->second;
     }
 
+    // The object of the handle, held for one call until Release; null when the handle is not
+    // registered or is being retired. Never served from the cache: a hold must be taken under the
+    // mutex that Retire checks holds under, or a retiring call could free what the holder uses.
+    T Hold(void* in_handle)
+    {
+        if (nullptr == in_handle)
+        {
+            return nullptr;
+        }
+        Support::CriticalSectionGuard guard(m_lock);
+        auto it = m_entries.find(in_handle);
+        if ((m_entries.end() == it) || (0 != m_retired.count(in_handle)))
+        {
+            return nullptr;
+        }
+        ++m_holds[in_handle];
+        return it->second;
+    }
+
+    // Ends a hold taken by Hold.
+    void Release(void* in_handle)
+    {
+        Support::CriticalSectionGuard guard(m_lock);
+        auto it = m_holds.find(in_handle);
+        if ((m_holds.end() != it) && (0 == --it->second))
+        {
+            m_holds.erase(it);
+        }
+    }
+
+    // Marks the handles as being retired, all or none: false when one of them is held by more
+    // calls than in_ownHolds (the caller's own). A retired handle gives no new holds; Remove
+    // ends the mark, Restore takes it back.
+    bool Retire(const std::vector<void*>& in_handles, int in_ownHolds)
+    {
+        Support::CriticalSectionGuard guard(m_lock);
+        for (void* handle : in_handles)
+        {
+            auto it = m_holds.find(handle);
+            if ((m_holds.end() != it) && (it->second > in_ownHolds))
+            {
+                return false;
+            }
+        }
+        m_retired.insert(in_handles.begin(), in_handles.end());
+        return true;
+    }
+
+    void Restore(const std::vector<void*>& in_handles)
+    {
+        Support::CriticalSectionGuard guard(m_lock);
+        for (void* handle : in_handles)
+        {
+            m_retired.erase(handle);
+        }
+    }
+
     // Registers the object under a new handle and returns the handle.
     void* AddWithNewHandle(T in_value)
     {
@@ -86,6 +145,7 @@ protected:
         {
             m_generator->RemoveHandle(in_handle);
         }
+        m_retired.erase(in_handle);
         SetCache(nullptr, nullptr);
     }
 
@@ -105,6 +165,9 @@ private:
     }
 
     std::map<void*, T> m_entries;
+    // Holds by running calls, and handles whose removal has begun.
+    std::map<void*, int> m_holds;
+    std::set<void*> m_retired;
     Support::CriticalSection m_lock;
     HandleGenerator* m_generator;
     std::atomic<std::uint64_t> m_cacheVersion{0};

@@ -18,6 +18,18 @@ public:
     // The object of the handle, or null.
     Statement* MapStatementHandle(void* in_handle) { return Map(in_handle); }
 
+    // The object, held until ReleaseStatement: statements are freed while other threads may
+    // call on them (SQLDisconnect, SQLFreeHandle), and a held statement is never freed.
+    Statement* HoldStatement(void* in_handle) { return Hold(in_handle); }
+    void ReleaseStatement(void* in_handle) { Release(in_handle); }
+
+    // Starts the removal of the handles unless another call holds one (see HandleMap::Retire).
+    bool RetireStatements(const std::vector<void*>& in_handles, int in_ownHolds)
+    {
+        return Retire(in_handles, in_ownHolds);
+    }
+    void RestoreStatements(const std::vector<void*>& in_handles) { Restore(in_handles); }
+
     // A new handle for an object about to be built; registered afterwards with AddStatement.
     void* GenerateStatementHandle() { return Generate(); }
 

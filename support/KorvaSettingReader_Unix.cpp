@@ -9,6 +9,8 @@
 #include "support/StartupInitException.h"
 #include "support/SupportError.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <vector>
 
@@ -323,6 +325,15 @@ EncodingType KorvaSettingReader::GetDriverManagerEncoding()
 
     if (name.empty())
     {
+        // Not set: the encoding of the driver manager that loaded the driver, when it is one of
+        // the two (unixODBC passes UTF-16, iODBC wchar_t's UTF-32), else UTF-32.
+        void* unixOdbc = dlopen("libodbc.so.2", RTLD_LAZY | RTLD_NOLOAD);
+        if (nullptr != unixOdbc)
+        {
+            dlclose(unixOdbc);
+            Platform::LogToStdErr("DriverManagerEncoding setting not loaded, unixODBC loaded: UTF-16_LE.");
+            return ENC_UTF16_LE;
+        }
         Platform::LogToStdErr("DriverManagerEncoding setting not loaded, using default: UTF-32_LE.");
         return ENC_UTF32_LE;
     }

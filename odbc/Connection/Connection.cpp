@@ -348,14 +348,41 @@ SQLRETURN Connection::SQLDisconnect(SQLHDBC in_handle)
             m_diagManager.AddError(e);
             return SQL_ERROR;
         }
-        if (IsAutocommitEnabled())
+        // A statement that another thread is calling on cannot be freed under that call: the
+        // statements are retired first, all of them or none, so no call can start on them either.
+        std::vector<void*> handles;
+        for (Statement* statement : m_statements)
         {
-            CloseOpenCursors();
+            handles.push_back(HandleObjects::GetHandle(statement));
         }
-        ConnectionState* next = nullptr;
-        SQLRETURN result = m_state->SQLDisconnect(in_handle, next);
-        InstallState(next);
-        return WithWarnings(result);
+        StatementHandleMap& statementMap = Driver::GetDriver()->GetStatementHandleMap();
+        if (!statementMap.RetireStatements(handles, 0))
+        {
+            ErrorException e(DIAG_HY010, ODBC_COMPONENT, korva_wstring("StmtCallRunning"), -1, -1);
+            m_diagManager.AddError(e);
+            return SQL_ERROR;
+        }
+        try
+        {
+            if (IsAutocommitEnabled())
+            {
+                CloseOpenCursors();
+            }
+            ConnectionState* next = nullptr;
+            SQLRETURN result = m_state->SQLDisconnect(in_handle, next);
+            InstallState(next);
+            if (!SQL_SUCCEEDED(result))
+            {
+                statementMap.RestoreStatements(handles);
+            }
+            return WithWarnings(result);
+        }
+        catch (...)
+        {
+            // The statements the refused disconnect left are the application's again.
+            statementMap.RestoreStatements(handles);
+            throw;
+        }
     }
     catch (...)
     {

@@ -144,6 +144,14 @@ void ConnectionState::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_hand
         {
             Refuse(DIAG_HY000, "InvalidStmt");
         }
+        // The freeing call holds the statement itself; a hold of another thread's call refuses.
+        if (!driver->GetStatementHandleMap().RetireStatements({in_handle}, 1))
+        {
+            // Posted where the application looks, the statement (its records are guarded).
+            ErrorException busy(DIAG_HY010, 1, korva_wstring("StmtCallRunning"), -1, -1);
+            HandleObjects::GetDiagManager(statement)->AddError(busy);
+            throw busy;
+        }
         m_connection->DeleteStatement(statement);
         driver->UnregisterStatement(in_handle);
         return;
@@ -271,7 +279,12 @@ void ConnectionState::SQLSetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER in_v
             // Nothing to protect on a read-only source: autocommit simply stays on.
             return;
         }
-        Refuse(DIAG_HYC00, "TransNotSupported");
+        // Without transactions every statement is committed when it runs. Refusing manual-commit
+        // mode would stop every client that starts in it, so the value is substituted: autocommit
+        // stays on, and SQLEndTran has no transaction to end.
+        m_connection->GetDiagManager()->PostWarning(DIAG_01S02, 1, korva_wstring("AutocommitStaysOn"), -1,
+                                                    -1);
+        return;
     }
     if (ATTR_CURRENT_CATALOG == in_attribute && m_connection->HasOpenCursors())
     {

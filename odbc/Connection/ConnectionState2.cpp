@@ -22,6 +22,13 @@ namespace ODBC
 namespace
 {
 const char* const CLASS_NAME = "ConnectionState2";
+
+// Refuses a connect that still lacks required settings, naming them.
+[[noreturn]] void RefuseMissing(const ConnectionSettings& in_settings)
+{
+    throw ErrorException(DIAG_08001, 1, korva_wstring("RequiredSettingMissing"),
+                         {in_settings.GetRequiredSettingNames()}, -1, -1);
+}
 } // namespace
 
 SQLRETURN ConnectionState2::SQLConnectW(SQLWCHAR* in_serverName, SQLSMALLINT in_serverNameLength,
@@ -37,7 +44,7 @@ SQLRETURN ConnectionState2::SQLConnectW(SQLWCHAR* in_serverName, SQLSMALLINT in_
     settings.UpdateSettings(*dsiConnection);
     if (!settings.IsRequiredUnknownSettingsEmpty())
     {
-        Refuse(DIAG_08001, "UnableToEstConn");
+        RefuseMissing(settings);
     }
     dsiConnection->Connect(settings.RetrieveAllSettings());
     // The data store may report a failed connect through its warning listener.
@@ -71,7 +78,7 @@ SQLRETURN ConnectionState2::SQLDriverConnectW(SQLHWND in_windowHandle, SQLWCHAR*
     SQLSMALLINT bufferLength = in_bufferLength;
     if (!settings.GetResultConnectionString(isTruncated, out_connectionString, bufferLength, out_length))
     {
-        Refuse(DIAG_08001, "UnableToEstConn");
+        RefuseMissing(settings);
     }
     dsiConnection->Connect(settings.RetrieveAllSettings());
     diagnostics->SetLocale(dsiConnection->GetLocale());

@@ -22,6 +22,17 @@ namespace
 {
 const korva_int32 ODBC_COMPONENT = 1;
 
+bool IsRequiredEntry(const ConnectionSetting* in_setting)
+{
+    return nullptr != in_setting && in_setting->IsRequired();
+}
+
+bool IsRequiredEntry(const ConnectionSetting&)
+{
+    // The settings' own map of what is required holds nothing else.
+    return true;
+}
+
 // Deletes every setting of a response and empties it.
 void ClearResponseMap(DSIConnSettingResponseMap& io_response)
 {
@@ -45,6 +56,21 @@ bool CompareRequestResponseMaps(const DSIConnSettingRequestMap& in_request,
         }
     }
     return true;
+}
+
+// The keys the data store still requires, for the message that refuses the connect.
+template <typename Map> korva_wstring RequiredNames(const Map& in_settings)
+{
+    std::string names;
+    for (const auto& entry : in_settings)
+    {
+        if (!IsRequiredEntry(entry.second))
+        {
+            continue;
+        }
+        names += (names.empty() ? "" : ", ") + entry.first.GetAsUTF8();
+    }
+    return korva_wstring(names);
 }
 
 // The decoded form of a value as written in a connection string.
@@ -219,7 +245,8 @@ korva_int16 ConnectionSettings::UpdateSettingsWithDialog(IConnection& in_connect
                 switch (in_completionMode)
                 {
                 case SQL_DRIVER_NOPROMPT:
-                    throw ODBCInternalException(korva_wstring("NotEnoughConnInfoButDriverNoPrompt"));
+                    throw ODBCInternalException(korva_wstring("NotEnoughConnInfoButDriverNoPrompt"),
+                                                {RequiredNames(response)});
                 case SQL_DRIVER_COMPLETE:
                 case SQL_DRIVER_PROMPT:
                     promptType = PROMPT_ALL;
@@ -349,6 +376,11 @@ korva_wstring ConnectionSettings::GetOutputConnectionString() const
         }
     }
     return ConnectionSettingParser::BuildConnectionString(used, m_isDriverFirst);
+}
+
+korva_wstring ConnectionSettings::GetRequiredSettingNames() const
+{
+    return RequiredNames(m_required);
 }
 
 korva_wstring ConnectionSettings::GetBrowseResultString() const

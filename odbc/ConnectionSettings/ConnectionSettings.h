@@ -91,6 +91,9 @@ public:
 
     bool IsRequiredUnknownSettingsEmpty() const { return m_required.empty(); }
 
+    // The keys still required, comma-separated, for the message that refuses the connect.
+    Support::korva_wstring GetRequiredSettingNames() const;
+
     bool IsSettingClear() const { return m_isCleared; }
 
     // Starts over from the DSN or DRIVER keyword alone.

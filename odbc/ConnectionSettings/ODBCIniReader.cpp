@@ -82,25 +82,52 @@ void ODBCIniReader::GetKeyValuePairs(bool in_isDataSource, const korva_wstring& 
         return;
     }
 
-    const std::string libraryName = KorvaSettingReader::GetODBCInstLib();
-    if (libraryName.empty())
+    std::vector<std::string> candidates;
+    const std::string configured = KorvaSettingReader::GetODBCInstLib();
+    if (!configured.empty())
     {
-        ThrowNoFunction();
+        candidates.push_back(configured);
     }
-    // Kept in the process once loaded: the installer library caches what it read in its own
-    // globals, which an unload would strand on every connect.
-    LibraryHandle library(dlopen(libraryName.c_str(), RTLD_LAZY | RTLD_NODELETE));
-    if (nullptr == library.Get())
+    else
     {
-        ThrowNoFunction();
+        candidates = DefaultInstallerLibraries();
     }
-    symbol = dlsym(library.Get(), FUNCTION_NAME);
-    if (nullptr == symbol)
+    for (const std::string& libraryName : candidates)
     {
-        ThrowNoFunction();
+        // Kept in the process once loaded: the installer library caches what it read in its own
+        // globals, which an unload would strand on every connect.
+        LibraryHandle library(dlopen(libraryName.c_str(), RTLD_LAZY | RTLD_NODELETE));
+        symbol = (nullptr != library.Get()) ? dlsym(library.Get(), FUNCTION_NAME) : nullptr;
+        if (nullptr != symbol)
+        {
+            ReadSection(reinterpret_cast<GetPrivateProfileStringFn>(symbol), in_isDataSource, in_section,
+                        io_settings);
+            return;
+        }
     }
-    ReadSection(reinterpret_cast<GetPrivateProfileStringFn>(symbol), in_isDataSource, in_section,
-                io_settings);
+    ThrowNoFunction();
+}
+
+std::vector<std::string> ODBCIniReader::DefaultInstallerLibraries()
+{
+    // The installer library of the driver manager that loaded the driver reads that manager's
+    // files; when none of the two is loaded (the driver loaded by hand), unixODBC's comes first.
+    struct Manager
+    {
+        const char* m_library;
+        const char* m_installer;
+    };
+    static const Manager MANAGERS[] = {{"libodbc.so.2", "libodbcinst.so.2"},
+                                       {"libiodbc.so.2", "libiodbcinst.so.2"}};
+    for (const Manager& manager : MANAGERS)
+    {
+        LibraryHandle loaded(dlopen(manager.m_library, RTLD_LAZY | RTLD_NOLOAD));
+        if (nullptr != loaded.Get())
+        {
+            return {manager.m_installer};
+        }
+    }
+    return {MANAGERS[0].m_installer, MANAGERS[1].m_installer};
 }
 
 void ODBCIniReader::ReadSection(GetPrivateProfileStringFn in_function, bool in_isDataSource,

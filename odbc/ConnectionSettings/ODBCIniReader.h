@@ -6,6 +6,9 @@
 #include "dsi/DSITypes.h"
 #include "support/korva_wstring.h"
 
+#include <string>
+#include <vector>
+
 namespace Korva
 {
 namespace ODBC
@@ -20,9 +23,14 @@ public:
 
     // Adds or replaces one entry per key of the section (odbc.ini when in_isDataSource, else
     // odbcinst.ini). Throws "NoSQLGetPrivateProfileString" when the installer function is found
-    // neither in the process nor in the ODBCInstLib library.
+    // neither in the process nor in the ODBCInstLib library (without ODBCInstLib: in the
+    // libraries of DefaultInstallerLibraries).
     static void GetKeyValuePairs(bool in_isDataSource, const Support::korva_wstring& in_section,
                                  DSI::DSIConnSettingRequestMap& io_settings);
+
+    // The installer libraries to try when ODBCInstLib is not set: the one of the driver manager
+    // loaded in the process (unixODBC's, then iODBC's), or both when neither is loaded.
+    static std::vector<std::string> DefaultInstallerLibraries();
 
     // Reads the section with the given installer function.
     static void ReadSection(GetPrivateProfileStringFn in_function, bool in_isDataSource,

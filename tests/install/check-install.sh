@@ -74,7 +74,8 @@ export ODBCSYSINI="$work/etc" ODBCINSTINI=odbcinst.ini ODBCINI="$work/etc/user-o
 mkdir -p "$ODBCSYSINI"
 touch "$ODBCSYSINI/odbc.ini" "$ODBCINI"
 "$share/register-driver" install >/dev/null
-"$share/register-driver" install >/dev/null
+again=$("$share/register-driver" install)
+grep -q "registered already ($prefix/lib/libzevoodbc.so)" <<<"$again" || fail "a second registration did not say so: $again"
 grep -qx "UsageCount=1" "$ODBCSYSINI/odbcinst.ini" || fail "a second registration changed the usage count"
 odbcinst -q -d -n Zevo | grep -qx "Driver=$prefix/lib/libzevoodbc.so" || fail "the driver is not registered"
 # The data source is the installed template with this server's host and port.
@@ -104,6 +105,38 @@ cp "$share/unixodbc/korva.zevoodbc.ini" "$HOME/.korva.zevoodbc.ini"
 expect_rows isql "$(loads_driver isql -b ZevoDSN <<<"$query" 2>&1)"
 rm "$HOME/.korva.zevoodbc.ini"
 
+step "no driver-wide file: messages beside the install, unixODBC's installer library and encoding"
+# KORVAINI is unset and neither the current nor the home folder holds a file.
+if [ -e /etc/korva.zevoodbc.ini ]; then
+  echo "skipped: this machine has /etc/korva.zevoodbc.ini"
+else
+  expect_rows isql "$(loads_driver isql -b ZevoDSN <<<"$query" 2>&1)"
+  expect_rows iusql "$(loads_driver iusql -b ZevoDSN <<<"$query" 2>&1)"
+  refused=$(loads_driver isql -v -k "DRIVER=Zevo;ZevoServerType=2;Host=127.0.0.1;Port=abc" </dev/null 2>&1 || true)
+  grep -q "The connection setting Port is 'abc', which is not a port number" <<<"$refused" ||
+    fail "the error text of a refused connect without a driver-wide file: $refused"
+fi
+
+step "the answers a C program prints, and isql's"
+export KORVAINI="$share/unixodbc/korva.zevoodbc.ini"
+cc -o "$work/answers" "$here/answers.c" -lodbc || fail "the C program did not build"
+table="answers_$$"
+statements=("CREATE TABLE $table (n INT)" "INSERT INTO $table VALUES (1), (2)" "DROP TABLE $table")
+source_string="DSN=ZevoDSN;UseNativeQuery=1"
+answers=$(loads_driver "$work/answers" "$source_string" "$query" "${statements[@]}") || fail "the C program: $answers"
+echo "$answers"
+# The server counts no rows of these statements: SQLRowCount is -1 (not the 32-bit marker widened).
+for line in "autocommit_off=1 01S02" "autocommit=1" "endtran=0,0" "columns=1" "values=1,2,3" "fetched=3" \
+  "query_rowcount=-1" "rowcount=-1"; do
+  grep -qx "$line" <<<"$answers" || fail "the C program printed no '$line'"
+done
+# isql prints each statement's SQLRowCount; the C program's must be the same numbers.
+isql_counts=$(printf '%s\n' "${statements[@]}" | loads_driver isql -b -v -k "$source_string" 2>&1 |
+  sed -n 's/^SQLRowCount returns \(-\{0,1\}[0-9]*\)$/rowcount=\1/p')
+[ "$isql_counts" = "$(grep '^rowcount=' <<<"$answers")" ] ||
+  fail "SQLRowCount through isql ($isql_counts) and the C program differ"
+driver_version=$(sed -n 's/^driver_ver=//p' <<<"$answers")
+
 step "iODBC's library with the installed iODBC driver-wide file"
 ODBCINSTINI="$ODBCSYSINI/odbcinst.ini" ODBCINI="$ODBCSYSINI/odbc.ini" KORVAINI="$share/iodbc/korva.zevoodbc.ini" \
   loads_driver /usr/bin/python3 "$here/query_check.py" iodbc ZevoDSN "$query" 1,2,3
@@ -126,6 +159,10 @@ if grep -v -e '^\./usr/' -e '^\./etc/$' -e '^\./etc/korva.zevoodbc.ini$' -e '^\.
   cat "$work/files" >&2
   fail "the package holds files outside /usr and its /etc file"
 fi
+# One version: the package's is the driver's SQL_DRIVER_VER (whose last number has four digits).
+package_version=$(dpkg-deb -f "$deb" Version)
+[ "$(awk -F. '{printf "%d.%d.%d.%d", $1, $2, $3, $4}' <<<"$driver_version")" = "$package_version" ] ||
+  fail "the package's version $package_version is not the driver's $driver_version"
 depends=$(dpkg-deb -f "$deb" Depends)
 for dependency in odbcinst libicu libexpat1 libthrift libcurl libsasl2 libssl; do
   grep -q "$dependency" <<<"$depends" || fail "the package does not depend on $dependency: $depends"

@@ -192,7 +192,8 @@ TEST_F(ConnectionTest, TheCurrentCatalogIsWideTextInBothDirections)
     EXPECT_EQ("01004", State());
 }
 
-TEST_F(ConnectionTest, AutocommitOffNeedsTransactionsUnlessTheSourceIsReadOnly)
+// Without transactions manual-commit mode is substituted (01S02): autocommit stays on.
+TEST_F(ConnectionTest, AutocommitOffNeedsTransactionsOrStaysOnWithAWarning)
 {
     struct Case
     {
@@ -203,7 +204,7 @@ TEST_F(ConnectionTest, AutocommitOffNeedsTransactionsUnlessTheSourceIsReadOnly)
         SQLUINTEGER m_autocommit;
     };
     for (const Case& c : {Case{SQL_TC_NONE, "Y", SQL_SUCCESS, "", SQL_AUTOCOMMIT_ON},
-                          Case{SQL_TC_NONE, "N", SQL_ERROR, "HYC00", SQL_AUTOCOMMIT_ON},
+                          Case{SQL_TC_NONE, "N", SQL_SUCCESS_WITH_INFO, "01S02", SQL_AUTOCOMMIT_ON},
                           Case{SQL_TC_ALL, "N", SQL_SUCCESS, "", SQL_AUTOCOMMIT_OFF}})
     {
         TestStore::GetScript().m_uint16Properties[DSI::DSI_TXN_CAPABLE] = c.m_capable;

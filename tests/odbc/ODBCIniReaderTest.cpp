@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -196,12 +198,25 @@ protected:
     }
 };
 
-TEST_F(InstallerLookupTest, NoInstallerLibrarySetting)
+// Without the setting the installer library of the loading driver manager is tried; this
+// program loaded neither, so unixODBC's comes first, then iODBC's, and a section is read through
+// the first that is installed (a source that does not exist adds nothing).
+TEST_F(InstallerLookupTest, NoInstallerLibrarySettingTriesTheDriverManagersOwn)
 {
     KorvaSettingReader::SetODBCInstLib("");
+    void* unixOdbc = dlopen("libodbc.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    const std::vector<std::string> expected =
+        (nullptr != unixOdbc) ? std::vector<std::string>{"libodbcinst.so.2"}
+                              : std::vector<std::string>{"libodbcinst.so.2", "libiodbcinst.so.2"};
+    if (nullptr != unixOdbc)
+    {
+        dlclose(unixOdbc);
+    }
+    EXPECT_EQ(expected, ODBCIniReader::DefaultInstallerLibraries());
     DSIConnSettingRequestMap map;
     map[W("A")] = Variant(W("1"));
-    ExpectNoFunction(map);
+    ODBCIniReader::GetKeyValuePairs(true, W("zevo-no-such-source"), map);
+    EXPECT_EQ(Dump(map).size(), 1u);
 }
 
 TEST_F(InstallerLookupTest, LibraryMissingOrWithoutTheFunction)

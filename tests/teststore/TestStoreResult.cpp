@@ -1,4 +1,5 @@
 #include "TestStoreResult.h"
+#include "TestStoreScript.h"
 
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIResultSetColumn.h"
@@ -136,6 +137,10 @@ void TestStoreResult::AddColumn(const ScriptedColumn& in_column)
 
 bool TestStoreResult::MoveToNextRow()
 {
+    if (GetScript().m_duringMove)
+    {
+        GetScript().m_duringMove();
+    }
     const std::uint64_t count = (m_generatedRowCount > 0) ? m_generatedRowCount : m_rows.size();
     if (m_current >= count)
     {

@@ -253,6 +253,9 @@ struct TestStoreScript
     // Called while the executor runs a statement; lets a test act from another thread meanwhile.
     std::function<void()> m_duringExecute;
 
+    // Called while a query result moves to its next row (SQLFetch), as m_duringExecute.
+    std::function<void()> m_duringMove;
+
     // Everything back to its initial value.
     void Reset() { *this = TestStoreScript(); }
 };

@@ -91,9 +91,13 @@ TEST_F(DravoConnectTest, MissingOrInvalidRequiredSettingsNameTheCanonicalKey)
         std::string m_key;
         std::string m_value;
         std::string m_named;
+        std::string m_messageKey;
     };
-    const Case cases[] = {
-        {"Host", "", "Host"}, {"Port", "", "Port"}, {"Port", "70000", "Port"}, {"Port", "abc", "Port"}};
+    // A port given but not a port number is named with its value, under the same state.
+    const Case cases[] = {{"Host", "", "Host", "DSIReqSettingNotFound"},
+                          {"Port", "", "Port", "DSIReqSettingNotFound"},
+                          {"Port", "70000", "Port", "InvalidPortSetting"},
+                          {"Port", "abc", "Port", "InvalidPortSetting"}};
     for (const Case& c : cases)
     {
         std::unique_ptr<Korva::Dravo::DravoConnection> connection(NewConnection());
@@ -109,9 +113,15 @@ TEST_F(DravoConnectTest, MissingOrInvalidRequiredSettingsNameTheCanonicalKey)
         std::unique_ptr<Korva::Support::ErrorException> error =
             ErrorOf([&] { connection->Connect(request); });
         ASSERT_TRUE(error) << c.m_key << "=" << c.m_value;
-        EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DSIReqSettingNotFound");
-        ASSERT_EQ(error->GetMessageParams().size(), 1u);
+        EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), c.m_messageKey);
+        EXPECT_EQ(error->GetStateKey(), Korva::Support::DIAG_28000);
+        ASSERT_GE(error->GetMessageParams().size(), 1u);
         EXPECT_EQ(error->GetMessageParams()[0].GetAsUTF8(), c.m_named);
+        if (c.m_messageKey == "InvalidPortSetting")
+        {
+            ASSERT_EQ(error->GetMessageParams().size(), 2u);
+            EXPECT_EQ(error->GetMessageParams()[1].GetAsUTF8(), c.m_value);
+        }
         EXPECT_FALSE(connection->IsConnected());
     }
     EXPECT_TRUE(m_server.Records().empty());
@@ -150,8 +160,10 @@ TEST_F(DravoConnectTest, SchemaIsLowerCasedAndItsBackquotesDoubled)
         });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoTCLIServiceClientStatusError");
-    // The server's answer about the statement itself: it is not sent again.
-    EXPECT_THAT(FirstConnectionSummary(), ElementsAre("OpenSession", "ExecuteStatement:use `odd``name`"));
+    // The server's answer about the statement itself: it is not sent again; the failed connect
+    // closes the session it opened at once.
+    EXPECT_THAT(FirstConnectionSummary(),
+                ElementsAre("OpenSession", "ExecuteStatement:use `odd``name`", "CloseSession"));
     EXPECT_THAT(MessageText(*error), ::testing::HasSubstr("Database does not exist: odd`name"));
 }
 

@@ -9,6 +9,8 @@
 #include "support/AttributeData.h"
 #include "support/ConnectionSetting.h"
 #include "support/ErrorException.h"
+#include "support/IMessageSource.h"
+#include "support/IWarningListener.h"
 #include "support/NumberConverter.h"
 #include "support/Platform.h"
 #include "support/SingletonWrapperT.h"
@@ -30,8 +32,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <strings.h>
+#include <sys/stat.h>
 
 namespace Korva
 {
@@ -294,6 +300,79 @@ struct NumberProperty
     DSI::DSIConnPropertyKey m_key;
     korva_uint32 m_value;
 };
+// Holds the login time-out over the steps of a connect: sockets built meanwhile wait no longer
+// than what is left of it; at the end the sockets that live on get the ordinary time-outs.
+class LoginDeadline
+{
+public:
+    LoginDeadline(DravoSettings& io_settings, DravoZevoClientFactory& in_factory, korva_uint32 in_seconds,
+                  korva_int32 in_connectionTestTimeout)
+        : m_settings(io_settings), m_factory(in_factory), m_connectionTestTimeout(in_connectionTestTimeout)
+    {
+        m_settings.m_hasLoginDeadline = (in_seconds > 0);
+        m_settings.m_loginDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(in_seconds);
+    }
+
+    ~LoginDeadline() { End(); }
+
+    LoginDeadline(const LoginDeadline&) = delete;
+    LoginDeadline& operator=(const LoginDeadline&) = delete;
+
+    bool HasExpired() const
+    {
+        return m_settings.m_hasLoginDeadline &&
+               std::chrono::steady_clock::now() >= m_settings.m_loginDeadline;
+    }
+
+    void End()
+    {
+        if (m_settings.m_hasLoginDeadline)
+        {
+            m_settings.m_hasLoginDeadline = false;
+            // The connection client keeps the time-outs of the connection test only.
+            m_factory.EndLoginDeadline(m_connectionTestTimeout);
+        }
+    }
+
+private:
+    DravoSettings& m_settings;
+    DravoZevoClientFactory& m_factory;
+    korva_int32 m_connectionTestTimeout;
+};
+
+bool ContainsText(const std::string& in_text, std::initializer_list<const char*> in_marks)
+{
+    for (const char* mark : in_marks)
+    {
+        if (in_text.find(mark) != std::string::npos)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The message key of a hint for a connect that failed with in_text, or null: the usual failures
+// of a server type or a transport that does not match the server's.
+const char* ConnectHintKey(const DravoSettings& in_settings, const std::string& in_text)
+{
+    const bool isSasl = in_settings.m_authMech >= 1 && in_settings.m_authMech <= 4;
+    if (in_settings.m_zevoServerType == 1)
+    {
+        return ContainsText(in_text, {"Unknown function", "Invalid method name"}) ? "ConnectHintServerType2"
+                                                                                  : nullptr;
+    }
+    if (in_settings.m_authMech == 0 &&
+        ContainsText(in_text, {"No more data to read", "EOF", "reset by peer"}))
+    {
+        return "ConnectHintSaslServer";
+    }
+    if (isSasl && ContainsText(in_text, {"No more data to read", "EAGAIN", "timed out"}))
+    {
+        return "ConnectHintPlainServer";
+    }
+    return nullptr;
+}
 } // namespace
 
 DravoConnection::DravoConnection(DSI::IEnvironment* in_environment)
@@ -587,15 +666,45 @@ void DravoConnection::Connect(const DSIConnSettingRequestMap& in_connectionSetti
 {
     GetLog()->LogFunctionEntrance(NS, CLS, "Connect");
     GetConnectionSettings() = in_connectionSettings;
+    // A connect after a failed one starts from nothing: no client of the earlier attempt, and no
+    // setting it read that this one does not give.
+    delete m_clientFactory;
+    m_clientFactory = nullptr;
+    m_settings = DravoSettings();
+    try
+    {
+        ConnectWithSettings(in_connectionSettings);
+    }
+    catch (...)
+    {
+        // The attempt's client goes with it (its session closed), so that nothing of it is used
+        // later or waits on the same server, without time-outs, from SQLFreeHandle.
+        delete m_clientFactory;
+        m_clientFactory = nullptr;
+        throw;
+    }
+}
 
+void DravoConnection::ConnectWithSettings(const DSIConnSettingRequestMap& in_connectionSettings)
+{
     ReadSettings(in_connectionSettings);
-
-    GetClientFactory()->GetConnectionClient()->TestConnection();
+    WarnOfIgnoredSettings(in_connectionSettings);
 
     const korva_int32 connectionTestTimeout = m_settings.m_connectionTestTimeout;
-    m_settings.m_connectionTestTimeout = 0;
-
-    SetConnectionPropertiesUsingZevoSysEnvTable();
+    const korva_uint32 loginTimeout = GetProperty(DSI::DSI_CONN_LOGIN_TIMEOUT)->GetUInt32Value();
+    LoginDeadline deadline(m_settings, *GetClientFactory(), loginTimeout, connectionTestTimeout);
+    try
+    {
+        GetClientFactory()->GetConnectionClient()->TestConnection();
+        m_settings.m_connectionTestTimeout = 0;
+        SetConnectionPropertiesUsingZevoSysEnvTable();
+    }
+    catch (const Support::ErrorException& e)
+    {
+        m_settings.m_connectionTestTimeout = 0;
+        RethrowConnectFailure(e, deadline.HasExpired() ? loginTimeout : 0);
+    }
+    deadline.End();
     ParseZevoVersion();
     UpdateSQLtoSQLConversionsConnectionProperties();
     AddZevoVersionSpecificDataTypes();
@@ -603,6 +712,75 @@ void DravoConnection::Connect(const DSIConnSettingRequestMap& in_connectionSetti
     EnableDisableAsyncExec(in_connectionSettings);
     m_isConnected = true;
     LogConnectionSettings(connectionTestTimeout);
+}
+
+void DravoConnection::WarnOfIgnoredSettings(const DSIConnSettingRequestMap& in_map)
+{
+    // Connecting goes on as before; the log and a warning record say what was not used.
+    Support::IWarningListener* listener = GetWarningListener();
+    for (const auto& entry : in_map)
+    {
+        const std::string key = entry.first.GetAsUTF8();
+        if (IsKnownConnectionKey(key))
+        {
+            continue;
+        }
+        GetLog()->LogWarning(NS, CLS, "Connect",
+                             "The connection setting %s is not known to the driver; it is ignored.",
+                             key.c_str());
+        if (listener != nullptr)
+        {
+            listener->PostWarning(Support::DIAG_01S00, DRAVO_COMPONENT_ID,
+                                  korva_wstring("UnknownConnectionSetting"), {entry.first}, -1, -1);
+        }
+    }
+    const char* named = std::getenv("KORVAINI");
+    struct stat info;
+    if (named != nullptr && *named != '\0' && stat(named, &info) != 0)
+    {
+        GetLog()->LogWarning(
+            NS, CLS, "Connect",
+            "The driver-wide file %s named by KORVAINI does not exist; the defaults are used.", named);
+        if (listener != nullptr)
+        {
+            listener->PostWarning(Support::DIAG_01000, DRAVO_COMPONENT_ID,
+                                  korva_wstring("DriverWideFileMissing"), {korva_wstring(std::string(named))},
+                                  -1, -1);
+        }
+    }
+}
+
+void DravoConnection::RethrowConnectFailure(const Support::ErrorException& in_error,
+                                            korva_uint32 in_loginTimeout)
+{
+    Support::IMessageSource* messages = GetMessageSource();
+    const std::string locale = GetLocale();
+    // Read from a copy: reading loads the text into the exception, which then would no longer
+    // carry its key to the caller.
+    const Support::ErrorException probe(in_error);
+    const korva_wstring text = probe.GetMessageText(messages, locale);
+    if (in_loginTimeout > 0)
+    {
+        throw Support::ErrorException(Support::DIAG_HYT00, DRAVO_COMPONENT_ID,
+                                      korva_wstring("LoginTimeoutExpired"),
+                                      {korva_wstring(std::to_string(in_loginTimeout)), text}, -1, -1);
+    }
+    const char* hintKey = ConnectHintKey(m_settings, text.GetAsUTF8());
+    if (hintKey == nullptr)
+    {
+        throw in_error;
+    }
+    GetLog()->LogWarning(NS, CLS, "Connect", "%s", text.GetAsUTF8().c_str());
+    // The same error, state and native code, with the hint after its own text.
+    korva_wstring hint;
+    messages->LoadMessage(locale, korva_wstring(hintKey), DRAVO_COMPONENT_ID, hint);
+    const korva_wstring combined = text + korva_wstring(" ") + hint;
+    const korva_int32 native = probe.GetNativeErrorCode(messages, locale);
+    if (in_error.HasCustomState())
+    {
+        throw Support::ErrorException(true, in_error.GetCustomState(), native, combined, -1, -1);
+    }
+    throw Support::ErrorException(true, in_error.GetStateKey(), native, combined, -1, -1);
 }
 
 void DravoConnection::ReadSettings(const DSIConnSettingRequestMap& in_map)
@@ -613,9 +791,15 @@ void DravoConnection::ReadSettings(const DSIConnSettingRequestMap& in_map)
     const bool first = s.m_driverConfigTakePrecedence;
 
     ReadRequiredStringSetting(DRAVO_HOST_KEY, in_map, s.m_host, first);
+    std::string port;
+    ReadRequiredStringSetting(DRAVO_PORT_KEY, in_map, port, first);
     if (!ReadOptionalUInt16Setting(DRAVO_PORT_KEY, in_map, s.m_port, first))
     {
-        DSI::DSIExceptionUtilities::DSIThrowRequiredSettingNotFoundException(korva_wstring(DRAVO_PORT_KEY));
+        // Present but not a number a port can have: the same state as a missing port, with the
+        // value shown.
+        throw Support::ErrorException(Support::DIAG_28000, DRAVO_COMPONENT_ID,
+                                      korva_wstring("InvalidPortSetting"),
+                                      {korva_wstring(DRAVO_PORT_KEY), korva_wstring(port)}, -1, -1);
     }
 
     ReadOptionalStringSetting(DRAVO_DATABASE_KEY, in_map, s.m_schema, first);

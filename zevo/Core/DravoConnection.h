@@ -18,8 +18,9 @@ class DSILog;
 
 namespace Support
 {
+class ErrorException;
 class SqlData;
-}
+} // namespace Support
 
 namespace Dravo
 {
@@ -96,6 +97,19 @@ public:
     // Copies every "SSP_" setting of both sources into the settings record, the preferred source last.
     void ExtractServerSideProperties(const DSI::DSIConnSettingRequestMap& in_connectionSettings,
                                      bool in_driverConfigFirst);
+
+    // The steps of Connect, which undoes what they made when one fails.
+    void ConnectWithSettings(const DSI::DSIConnSettingRequestMap& in_connectionSettings);
+
+    // Logs and posts a warning for each setting the driver does not know and for a driver-wide
+    // file that KORVAINI names but that does not exist.
+    void WarnOfIgnoredSettings(const DSI::DSIConnSettingRequestMap& in_map);
+
+    // Throws the failure of a connect: HYT00 when the login time-out (seconds, 0 for none)
+    // expired, else the error itself, with a hint when it is the usual sign of a server type or a
+    // transport that does not match the server's.
+    [[noreturn]] void RethrowConnectFailure(const Support::ErrorException& in_error,
+                                            korva_uint32 in_loginTimeout);
 
     // Reads every setting into the record, ending with ValidateSettings.
     void ReadSettings(const DSI::DSIConnSettingRequestMap& in_connectionSettings);

@@ -4,6 +4,7 @@
 
 #include "support/KorvaTypes.h"
 
+#include <chrono>
 #include <map>
 #include <set>
 #include <string>
@@ -89,6 +90,10 @@ extern const char* const DRAVO_AUTH_MECH_NAMES[5];
 // Server kind names by ZevoServerType minus 1.
 extern const char* const DRAVO_ZEVO_SERVER_TYPE_NAMES[2];
 
+// Whether a connection reads the key (or it belongs to the ODBC layer, the driver manager's data
+// source sections or the driver-wide file): an unknown key is logged, never refused.
+bool IsKnownConnectionKey(const std::string& in_key);
+
 // The aliases of a key, tried in order.
 const std::vector<std::string>* GetConnectionKeyAliases(const std::string& in_key);
 
@@ -121,6 +126,10 @@ struct DravoSettings
     korva_int32 m_binaryColumnLength = 32767;
     korva_int32 m_rowsFetchedPerBlock = 10000;
     korva_int32 m_connectionTestTimeout = 30;
+    // While a connect with a login time-out runs: when it must have ended. Sockets built before
+    // it wait no longer than what is left.
+    std::chrono::steady_clock::time_point m_loginDeadline{};
+    bool m_hasLoginDeadline = false;
     korva_uint32 m_tSaslTransportBufSize = 2048;
     korva_int32 m_decimalColumnScale = 10;
     korva_uint32 m_sysTblRowLimit = 2048;

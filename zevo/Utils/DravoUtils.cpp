@@ -23,7 +23,8 @@ using Support::CriticalSection;
 using Support::CriticalSectionGuard;
 using Support::korva_wstring;
 
-const char* const DRAVO_DRIVER_VERSION = "1.3.17.0011";
+// From the project's version, which the package carries too.
+const char* const DRAVO_DRIVER_VERSION = ZEVO_DRIVER_VERSION_TEXT;
 const char* const DRAVO_DRIVER_NAME = "KorvaZevoODBC";
 
 namespace

@@ -78,7 +78,18 @@ std::shared_ptr<apache::thrift::transport::TSocket> CreateTSocket(DravoZevoClien
         socket = std::make_shared<apache::thrift::transport::TSocket>(in_settings.m_host, in_settings.m_port);
     }
     // 0 after the connection test: later sockets wait as long as the server needs.
-    const int timeout = in_settings.m_connectionTestTimeout * 1000;
+    int timeout = in_settings.m_connectionTestTimeout * 1000;
+    if (in_settings.m_hasLoginDeadline)
+    {
+        // The login time-out bounds the whole connect: no wait of this socket, its connect
+        // included, may outlast what is left of it.
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            in_settings.m_loginDeadline - std::chrono::steady_clock::now());
+        const int leftMilliseconds = static_cast<int>(std::max<long long>(1, left.count()));
+        timeout = (timeout > 0) ? std::min(timeout, leftMilliseconds) : leftMilliseconds;
+        socket->setConnTimeout(leftMilliseconds);
+        in_factory.NoteLoginSocket(socket);
+    }
     socket->setRecvTimeout(timeout);
     socket->setSendTimeout(timeout);
     return socket;
@@ -158,6 +169,27 @@ IDravoZevoClient* DravoZevoClientFactory::GetConnectionClient()
         m_connectionClient = CreateClient(nullptr).Detach();
     }
     return m_connectionClient;
+}
+
+void DravoZevoClientFactory::NoteLoginSocket(
+    const std::shared_ptr<apache::thrift::transport::TSocket>& in_socket)
+{
+    Support::CriticalSectionGuard guard(m_criticalSection);
+    m_loginSockets.push_back(in_socket);
+}
+
+void DravoZevoClientFactory::EndLoginDeadline(korva_int32 in_seconds)
+{
+    Support::CriticalSectionGuard guard(m_criticalSection);
+    for (const std::weak_ptr<apache::thrift::transport::TSocket>& entry : m_loginSockets)
+    {
+        if (std::shared_ptr<apache::thrift::transport::TSocket> socket = entry.lock())
+        {
+            socket->setRecvTimeout(in_seconds * 1000);
+            socket->setSendTimeout(in_seconds * 1000);
+        }
+    }
+    m_loginSockets.clear();
 }
 
 DravoTSSLSocketFactory* DravoZevoClientFactory::GetTSslSocketFactory()

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace apache
 {
@@ -104,7 +105,15 @@ public:
     // The connection log, handed to the transports that log.
     Support::ILogger& GetLog() { return m_log; }
 
+    // Records a socket built while the login deadline holds (see EndLoginDeadline).
+    void NoteLoginSocket(const std::shared_ptr<apache::thrift::transport::TSocket>& in_socket);
+
+    // Ends the login deadline: the sockets built under it that still live get the time-outs they
+    // would have had without it (in_seconds each way, 0 for none).
+    void EndLoginDeadline(korva_int32 in_seconds);
+
 private:
+    std::vector<std::weak_ptr<apache::thrift::transport::TSocket>> m_loginSockets;
     IDravoZevoClient* m_connectionClient;
     DravoTSSLSocketFactory* m_sslSocketFactory;
     DravoSettings& m_settings;
