@@ -80,7 +80,7 @@ TEST_F(ZevoManualCommitDriverManagerTest, PyodbcsDefaultConnectInsertsCommitsRol
                              "connection.commit()\n"
                              "cursor.execute('INSERT INTO `#m` VALUES (2)')\n"
                              "connection.rollback()\n"
-                             "print('rows', sorted(row[0] for row in cursor.execute('SELECT k FROM `#m`')))\n"
+                             "print('rows', sorted(int(row[0]) for row in cursor.execute('SELECT k FROM `#m`')))\n"
                              "connection.close()\n"
                              "print('closed')\n";
     // Python is not built with the sanitizers: a sanitized driver needs their runtime loaded first.
