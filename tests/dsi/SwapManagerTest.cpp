@@ -335,13 +335,16 @@ TEST_F(SwapManagerTest, EvictionWritesOnlyChangedBlocks)
     ASSERT_LE(0, before);
     EXPECT_EQ(3, pass());
     EXPECT_EQ(3, pass());
-    EXPECT_EQ(before, WrittenBytes());
+    // The count is the whole process's: a sanitizer runtime may print a line of its own in
+    // between. A block written back would add its rows, some 4 KiB, six times over.
+    EXPECT_GT(before + 1024, WrittenBytes());
 
     store->MoveToRow(block, perBlock + 2);
     const korva_int32 changed = 424242;
     block->WriteData(0, &changed, sizeof(changed), 0);
+    const long long unchanged = WrittenBytes();
     pass();
-    EXPECT_LT(before, WrittenBytes());
+    EXPECT_LE(unchanged + 1024, WrittenBytes());
     store->MoveToRow(block, perBlock + 2);
     Support::SqlFixedLengthType<korva_int32> number(m_columns->GetColumn(0)->GetMetadata());
     block->RetrieveData(0, &number, 0, -1);
