@@ -130,9 +130,10 @@ for line in "autocommit_off=1 01S02" "autocommit=1" "endtran=0,0" "columns=1" "v
   "query_rowcount=-1" "rowcount=-1"; do
   grep -qx "$line" <<<"$answers" || fail "the C program printed no '$line'"
 done
-# isql prints each statement's SQLRowCount; the C program's must be the same numbers.
+# isql prints each statement's SQLRowCount; the C program's must be the same numbers. A sanitizer
+# runtime preloaded into isql may print its warnings on the same line, hence the leading .*.
 isql_counts=$(printf '%s\n' "${statements[@]}" | loads_driver isql -b -v -k "$source_string" 2>&1 |
-  sed -n 's/^SQLRowCount returns \(-\{0,1\}[0-9]*\)$/rowcount=\1/p')
+  sed -n 's/.*SQLRowCount returns \(-\{0,1\}[0-9]*\)$/rowcount=\1/p')
 [ "$isql_counts" = "$(grep '^rowcount=' <<<"$answers")" ] ||
   fail "SQLRowCount through isql ($isql_counts) and the C program differ"
 driver_version=$(sed -n 's/^driver_ver=//p' <<<"$answers")
