@@ -84,20 +84,7 @@ DSI::IParameterSource* FindExecutorSource(const std::vector<DSI::IParameterSourc
 // A new type from the application's binding of the parameter.
 void UpdateParameterMetadata(DSI::IParameterSource* in_source, AEParameter* io_parameter)
 {
-    std::unique_ptr<Support::SqlTypeMetadata> metadata(
-        Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
-            in_source->GetSqlType(), in_source->IsUnsigned(), Support::TDW_BUFFER_OWNED));
-    if (metadata->IsIntervalType())
-    {
-        metadata->SetLengthOrIntervalPrecision(static_cast<korva_uint32>(in_source->GetIntervalPrecision()));
-    }
-    else
-    {
-        metadata->SetLengthOrIntervalPrecision(in_source->GetLength());
-    }
-    metadata->SetScale(in_source->GetScale());
-    metadata->SetPrecision(in_source->GetPrecision());
-    io_parameter->SetMetadata(metadata.release());
+    io_parameter->TypeAsBinding(*in_source);
 }
 } // namespace
 
@@ -525,17 +512,7 @@ void DSIExtQueryExecutor::UpdateAETrees()
     DSIExtDataEngineContext* context = GetDataEngineContext();
     for (const Support::SharedPtr<AEParameter>& parameter : context->GetParameters())
     {
-        for (AENode* node = parameter->GetParent(); nullptr != node; node = node->GetParent())
-        {
-            if (AE_NT_VALUE_LIST == node->GetNodeType())
-            {
-                continue;
-            }
-            if (!node->IsValueExpr() || !node->GetAsValueExpr()->UpdateMetadata(context))
-            {
-                break;
-            }
-        }
+        parameter->UpdateAncestorsMetadata(context);
     }
 }
 } // namespace SQLEngine

@@ -5,6 +5,8 @@
 #include "support/AttributeData.h"
 #include "support/NumberConverter.h"
 
+#include <limits>
+
 namespace Korva
 {
 namespace SQLEngine
@@ -72,7 +74,10 @@ void PSLimitChecker::InitializeLimits(bool in_noLimits)
         m_limits.m_maxTablesInSelect = UInt16Property(m_connection, DSI::DSI_MAX_TABLES_IN_SELECT);
         m_limits.m_maxUserNameLen = UInt16Property(m_connection, DSI::DSI_MAX_USER_NAME_LEN);
     }
-    m_limits.m_maxIdentifierLen = UInt16Property(m_connection, DSI::DSI_MAX_IDENTIFIER_LEN);
+    // Without a connection (a text scanned, not parsed) no name is too long.
+    m_limits.m_maxIdentifierLen = (nullptr == m_connection)
+                                      ? std::numeric_limits<korva_uint16>::max()
+                                      : UInt16Property(m_connection, DSI::DSI_MAX_IDENTIFIER_LEN);
 }
 
 void PSLimitChecker::TokenizeKeywords()

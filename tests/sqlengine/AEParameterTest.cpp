@@ -107,7 +107,10 @@ public:
     void CloseCursor() override {}
     void SetDataNeeded(korva_uint16, bool) override {}
     bool GetDataNeeded(korva_uint16) override { return true; }
-    bool RetrieveData(korva_uint16, Korva::Support::SqlData*, korva_int32, korva_int32) override { return false; }
+    bool RetrieveData(korva_uint16, Korva::Support::SqlData*, korva_int32, korva_int32) override
+    {
+        return false;
+    }
     void MarkCell(korva_uint16) override {}
     Korva::DSI::DSIResultType GetResultType() override { return Korva::DSI::DSI_ROW_COUNT; }
     bool HasRowCount() override { return true; }
@@ -432,15 +435,13 @@ TEST_F(AEParameterTest, SimpleCasePlaces)
 
 TEST_F(AEParameterTest, PlacesWithoutARule)
 {
-    // The THEN of a searched CASE has no rule: the parameter stays untyped, and asks again later.
+    // A THEN value outside any CASE has nothing beside it: described as INTEGER, typed by the
+    // binding at execution, never an internal error.
     SharedPtr<AEValueExpr> clause(
         new AESearchedWhenClause(AutoPtr<AEBooleanExpr>(new AETreeDoubles::TestPredicate()), Param()));
-    ErrorExpect::Raised raised =
-        ErrorExpect::Run([&] { clause->GetChild(1)->GetAsValueExpr()->GetMetadata(); });
-    EXPECT_EQ("InvalidAET", raised.m_key);
-    EXPECT_EQ((std::vector<std::string>{"AETree/Value/AEParameter"}), ErrorExpect::WithoutLine(raised));
-    raised = ErrorExpect::Run([&] { clause->GetChild(1)->GetAsValueExpr()->GetMetadata(); });
-    EXPECT_EQ("InvalidAET", raised.m_key);
+    AEParameter* lonely = clause->GetChild(1)->GetAsValueExpr()->GetAsParameter();
+    EXPECT_EQ(SQL_INTEGER, lonely->GetMetadata()->GetSqlType());
+    EXPECT_TRUE(lonely->IsTypedByBinding());
 
     // A VALUES row of its own is typed by its first typed member.
     SharedPtr<AEValueExpr> rowValue = Param();

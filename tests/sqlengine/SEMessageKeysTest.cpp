@@ -9,6 +9,7 @@
 // raised in the same function; and SESqlEngineException with a key text. A raise it cannot follow
 // fails the test, so that a new form is taught to it rather than skipped.
 #include "SQLEngine/SESqlError.h"
+#include "tests/support/MessageKeySources.h"
 
 #include <gtest/gtest.h>
 
@@ -26,161 +27,10 @@
 namespace ZEVO_UNITY_ID
 {
 using namespace Korva::SQLEngine;
+using namespace MessageKeySources;
 
 namespace
 {
-std::string ReadMessageKeysFile(const std::filesystem::path& in_path)
-{
-    std::ifstream file(in_path);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-// The source with comments blanked (newlines kept, so offsets still give line numbers).
-std::string WithoutComments(const std::string& in_text)
-{
-    std::string text = in_text;
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        if ('"' == text[i] || '\'' == text[i])
-        {
-            const char quote = text[i];
-            for (++i; (i < text.size()) && (quote != text[i]); ++i)
-            {
-                if ('\\' == text[i])
-                {
-                    ++i;
-                }
-            }
-        }
-        else if ((0 == text.compare(i, 2, "//")))
-        {
-            for (; (i < text.size()) && ('\n' != text[i]); ++i)
-            {
-                text[i] = ' ';
-            }
-        }
-        else if (0 == text.compare(i, 2, "/*"))
-        {
-            for (; (i < text.size()) && (0 != text.compare(i, 2, "*/")); ++i)
-            {
-                text[i] = ('\n' == text[i]) ? '\n' : ' ';
-            }
-            if (i < text.size())
-            {
-                text[i] = ' ';
-                text[i + 1] = ' ';
-            }
-        }
-    }
-    return text;
-}
-
-// The offset just past the bracket that closes the one at in_open; npos when unbalanced.
-std::size_t PastClosing(const std::string& in_text, std::size_t in_open)
-{
-    int depth = 0;
-    for (std::size_t i = in_open; i < in_text.size(); ++i)
-    {
-        const char c = in_text[i];
-        if ('"' == c)
-        {
-            for (++i; (i < in_text.size()) && ('"' != in_text[i]); ++i)
-            {
-                i += ('\\' == in_text[i]) ? 1 : 0;
-            }
-        }
-        else if (('(' == c) || ('{' == c) || ('[' == c))
-        {
-            ++depth;
-        }
-        else if ((')' == c) || ('}' == c) || (']' == c))
-        {
-            if (0 == --depth)
-            {
-                return i + 1;
-            }
-        }
-    }
-    return std::string::npos;
-}
-
-// The arguments of a list, split at the commas outside brackets and quotes, each trimmed.
-std::vector<std::string> TopLevelItems(const std::string& in_list)
-{
-    std::vector<std::string> items;
-    std::string current;
-    int depth = 0;
-    for (std::size_t i = 0; i < in_list.size(); ++i)
-    {
-        const char c = in_list[i];
-        if ('"' == c)
-        {
-            const std::size_t end = in_list.find('"', i + 1);
-            current += in_list.substr(i, end - i + 1);
-            i = end;
-            continue;
-        }
-        depth += (('(' == c) || ('{' == c) || ('[' == c)) ? 1 : 0;
-        depth -= ((')' == c) || ('}' == c) || (']' == c)) ? 1 : 0;
-        if ((',' == c) && (0 == depth))
-        {
-            items.push_back(current);
-            current.clear();
-            continue;
-        }
-        current += c;
-    }
-    items.push_back(current);
-    for (std::string& item : items)
-    {
-        item = std::regex_replace(item, std::regex("^\\s+|\\s+$"), "");
-    }
-    if ((1 == items.size()) && items[0].empty())
-    {
-        items.clear();
-    }
-    return items;
-}
-
-int LineOf(const std::string& in_text, std::size_t in_offset)
-{
-    return 1 + static_cast<int>(std::count(in_text.begin(), in_text.begin() + in_offset, '\n'));
-}
-
-// The sources are searched by plain string search: a regular expression tried at every offset of
-// every file made this walk the slowest unit test.
-bool IsWordCharacter(char in_c)
-{
-    return std::isalnum(static_cast<unsigned char>(in_c)) || ('_' == in_c);
-}
-
-// Each place where in_name stands as a whole word followed by an opening bracket, spaces between
-// allowed: the name's offset and the length up to and including the bracket.
-std::vector<std::pair<std::size_t, std::size_t>> CallsOf(const std::string& in_text,
-                                                         const std::string& in_name)
-{
-    std::vector<std::pair<std::size_t, std::size_t>> calls;
-    for (std::size_t at = in_text.find(in_name); std::string::npos != at; at = in_text.find(in_name, at + 1))
-    {
-        if ((0 < at) && IsWordCharacter(in_text[at - 1]))
-        {
-            continue;
-        }
-        std::size_t open = at + in_name.size();
-        while ((open < in_text.size()) && std::isspace(static_cast<unsigned char>(in_text[open])))
-        {
-            ++open;
-        }
-        if ((open < in_text.size()) && ('(' == in_text[open]))
-        {
-            calls.push_back({at, open + 1 - at});
-        }
-    }
-    return calls;
-}
-
 // Each error kind (SE_ERR_...) named in in_text: its offset and spelling.
 std::vector<std::pair<std::size_t, std::string>> KindNames(const std::string& in_text)
 {
@@ -207,30 +57,6 @@ std::vector<std::pair<std::size_t, std::string>> KindNames(const std::string& in
         }
     }
     return kinds;
-}
-
-// Where the function holding in_offset starts (its signature begins a line at the first column)
-// and its name, without the class.
-std::pair<std::size_t, std::string> EnclosingFunction(const std::string& in_text, std::size_t in_offset)
-{
-    static const std::regex signature("^[A-Za-z_\\[].*?([A-Za-z_][A-Za-z_0-9]*)\\s*\\(");
-    std::size_t lineStart = in_text.rfind('\n', in_offset);
-    while (std::string::npos != lineStart)
-    {
-        const std::size_t start = lineStart + 1;
-        const std::string line = in_text.substr(start, in_text.find('\n', start) - start);
-        std::smatch match;
-        if ((0 != line.rfind("namespace", 0)) && std::regex_search(line, match, signature))
-        {
-            return {start, match[1].str()};
-        }
-        if (0 == lineStart)
-        {
-            break;
-        }
-        lineStart = in_text.rfind('\n', lineStart - 1);
-    }
-    return {0, std::string()};
 }
 
 struct MessageKeysRaise
@@ -468,36 +294,9 @@ private:
     std::map<std::string, std::vector<std::pair<std::size_t, int>>> m_localRaises;
 };
 
-// Key to the count of parameters its text takes, from the engine's package of the message file.
-struct MessageKeysText
-{
-    int m_declared;
-    std::set<int> m_placeholders;
-};
-
 std::map<std::string, MessageKeysText> EngineMessageTexts()
 {
-    const std::string xml = ReadMessageKeysFile(std::filesystem::path(ZEVO_SOURCE_DIR) / "resources" /
-                                                "messages" / "en-US" / "SQLEngineMessages.xml");
-    std::map<std::string, MessageKeysText> texts;
-    static const std::regex entry("<Error Key=\"(\\w+)\"((?: Params=\"[0-9]+\")?)[^>]*>([^<]*)</Error>");
-    static const std::regex placeholder("%([0-9]+)%");
-    for (std::sregex_iterator it(xml.begin(), xml.end(), entry), end; it != end; ++it)
-    {
-        MessageKeysText text{0, {}};
-        const std::string params = (*it)[2].str();
-        if (!params.empty())
-        {
-            text.m_declared = std::stoi(params.substr(params.find('"') + 1));
-        }
-        const std::string body = (*it)[3].str();
-        for (std::sregex_iterator p(body.begin(), body.end(), placeholder); p != end; ++p)
-        {
-            text.m_placeholders.insert(std::stoi((*p)[1].str()));
-        }
-        EXPECT_TRUE(texts.emplace((*it)[1].str(), text).second) << "key listed twice: " << (*it)[1].str();
-    }
-    return texts;
+    return MessageTextsOf("SQLEngineMessages.xml");
 }
 
 TEST(SEMessageKeysTest, EveryRaisedKeyHasATextTakingItsParameters)

@@ -92,6 +92,40 @@ TEST(DravoDataEngineTextTest, TemporaryTableNamesAreFoundOutsideLiteralsAndComme
             EXPECT_EQ(c.m_name, name);
             EXPECT_EQ(c.m_isQuoted, isQuoted);
         }
+// The clean-up matches names, never the inside of a string literal, a quoted identifier or a
+// comment, and leaves a text the parser would refuse as it is around the names it rewrites.
+TEST(DravoDataEngineTextTest, CleanUpLeavesLiteralsQuotedNamesAndCommentsAlone)
+{
+    const struct
+    {
+        const char* m_text;
+        const char* m_catalogRemoved;
+        const char* m_schemaQuoted;
+    } cases[] = {
+        {"select 'see ZEVO.x' from ZEVO.t", "select 'see ZEVO.x' from t", nullptr},
+        {"select ' zevo.default.' from zevo.default.t", nullptr,
+         "select ' zevo.default.' from \"zevo\".\"default\".t"},
+        {"select 'it''s ZEVO.x', ` ZEVO.y` from t", nullptr, nullptr},
+        {"select \" ZEVO.x\" from t -- from ZEVO.t\n", nullptr, nullptr},
+        {"select a -- see zevo.default.t\nfrom zevo.default.t", nullptr,
+         "select a -- see zevo.default.t\nfrom \"zevo\".\"default\".t"},
+        {"select [ ZEVO.x] from ZEVO.\"ZEVO\".t", "select [ ZEVO.x] from \"ZEVO\".t", nullptr},
+        // A dot must follow at once; the name must be the whole word.
+        {"select * from ZEVO .t join ZEVOX.u join zevo . default.v", nullptr, nullptr},
+        // Words the parser refuses (an unknown SQL_ name, a stray byte) do not stop the scan.
+        {"select sql_x, # from ZEVO.t where s = ' ZEVO.'", "select sql_x, # from t where s = ' ZEVO.'",
+         nullptr},
+        // An unclosed quotation mark: what follows is the inside of a literal or name.
+        {"select 'unclosed ZEVO.t", nullptr, nullptr},
+        {"select ZEVO.a, \" ZEVO.b from t", "select a, \" ZEVO.b from t", nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_text);
+        EXPECT_EQ((nullptr == c.m_catalogRemoved) ? c.m_text : c.m_catalogRemoved,
+                  DravoDataEngine::RemoveCatalogQualifier(c.m_text));
+        EXPECT_EQ((nullptr == c.m_schemaQuoted) ? c.m_text : c.m_schemaQuoted,
+                  DravoDataEngine::QuoteDefaultSchema(c.m_text));
     }
 }
 

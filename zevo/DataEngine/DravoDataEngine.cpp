@@ -6,7 +6,9 @@
 #include "SQLEngine/AETree/AETreeWalker.h"
 #include "SQLEngine/DSIExtResultSet.h"
 #include "SQLEngine/Parser/PSParser.h"
+#include "SQLEngine/Parser/PSParserTokens.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
+#include "SQLEngine/Parser/PSTextScanner.h"
 #include "SQLEngine/Parser/PSTokenScanner.h"
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "dsi/DSIEmptyMetadataSource.h"
@@ -31,9 +33,12 @@
 #include "zevo/SQLizer/DravoSQLizer.h"
 #include "zevo/Utils/DravoUtils.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
 #include <strings.h>
+#include <vector>
 
 namespace Korva
 {
@@ -55,7 +60,29 @@ const char* const TEMP_TABLE_ERROR_KEYS[] = {"DravoWebHFDSErr",
                                              "JSONParseError",
                                              "DravoTempTableNoLongerExistError",
                                              "InsertNotSupportedError",
+                                             "UpdateNotSupportedError",
+                                             "DeleteNotSupportedError",
+                                             "IndexNotSupportedError",
                                              "LoadDataIntoTempTableError"};
+
+// The refusal of a write to a Zevo table names the statement kind: its first word decides.
+const char* WriteRefusalKey(const std::string& in_text)
+{
+    const std::vector<SQLEngine::PSScannedToken> tokens = SQLEngine::PSTextScanner::Scan(in_text);
+    const int first = tokens.empty() ? 0 : tokens[0].m_token;
+    switch (first)
+    {
+    case T_UPDATE:
+        return "UpdateNotSupportedError";
+    case T_DELETE:
+        return "DeleteNotSupportedError";
+    case T_CREATE:
+    case T_DROP:
+        return "IndexNotSupportedError";
+    default:
+        return "InsertNotSupportedError";
+    }
+}
 
 // The metadata cache of the data engine: a connection with temporary tables shows the session's.
 DravoMetadataCache* NewDataEngineMetadataCache(DravoStatement& in_statement, const DravoSettings& in_settings)
@@ -66,6 +93,39 @@ DravoMetadataCache* NewDataEngineMetadataCache(DravoStatement& in_statement, con
                                                *in_statement.GetTemporaryTableManager());
     }
     return new DravoMetadataCache(*in_statement.GetClient());
+}
+
+// The tokens of in_text up to an opening quotation mark that is never closed: the rest of the text
+// is the inside of a broken literal or name, which the clean-up must not touch either.
+std::vector<SQLEngine::PSScannedToken> ClosedTokens(const std::string& in_text)
+{
+    std::vector<SQLEngine::PSScannedToken> tokens = SQLEngine::PSTextScanner::Scan(in_text);
+    const auto open = std::find_if(tokens.begin(), tokens.end(),
+                                   [&in_text](const SQLEngine::PSScannedToken& in_token)
+                                   {
+                                       const char first = in_text[in_token.m_offset];
+                                       return (1 == in_token.m_length) &&
+                                              (('\'' == first) || ('"' == first) || ('`' == first));
+                                   });
+    tokens.erase(open, tokens.end());
+    return tokens;
+}
+
+// Whether the tokens after in_first have the codes given, each starting where the one before ends.
+bool AreAdjacent(const std::vector<SQLEngine::PSScannedToken>& in_tokens, size_t in_first,
+                 std::initializer_list<int> in_codes)
+{
+    size_t at = in_first;
+    for (const int code : in_codes)
+    {
+        if ((at + 1 >= in_tokens.size()) || (in_tokens[at + 1].m_token != code) ||
+            (in_tokens[at + 1].m_offset != in_tokens[at].m_offset + in_tokens[at].m_length))
+        {
+            return false;
+        }
+        ++at;
+    }
+    return true;
 }
 
 bool IsTrailingByte(char in_byte)
@@ -151,12 +211,12 @@ DravoDataEngine::OpenTable(const korva_wstring& in_catalog, const korva_wstring&
     const std::string schemaGiven = in_schema.GetAsUTF8();
     if ((SQLEngine::DSIEXT_TABLE_OPEN_READ_WRITE == in_openType) && !IsTempTable(in_table))
     {
-        // Only ODBC temporary tables take rows.
+        // Only ODBC temporary tables take rows; the refusal names the statement kind.
         const std::string catalog =
             (0 == in_catalog.GetLength()) ? DRAVO_ZEVO_CATALOG : in_catalog.GetAsUTF8();
         const std::string schema = schemaGiven.empty() ? m_settings.m_schema : schemaGiven;
         throw ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
-                             korva_wstring("InsertNotSupportedError"),
+                             korva_wstring(WriteRefusalKey(m_sqlText.GetAsUTF8())),
                              {korva_wstring(catalog + "." + schema + "." + in_table.GetAsUTF8())}, -1, -1);
     }
     if (!in_catalog.IsEqual(korva_wstring(DRAVO_ZEVO_CATALOG), false))
@@ -282,22 +342,27 @@ std::string DravoDataEngine::BlankTrailingSemicolons(const std::string& in_text,
 
 std::string DravoDataEngine::QuoteDefaultSchema(const std::string& in_text)
 {
-    // " zevo.default." in any letter case becomes " "zevo"."default".", keeping the letters.
-    static const char* const NAME = " zevo.default.";
-    const size_t length = std::strlen(NAME);
+    // The words zevo and default (any letter case, bare) after a blank and each followed by a dot,
+    // all adjacent, become "zevo"."default". keeping the letters. Only tokens are matched: a string
+    // literal, a quoted identifier or a comment holding that text is left as written.
+    const std::vector<SQLEngine::PSScannedToken> tokens = ClosedTokens(in_text);
     std::string text;
     size_t copied = 0;
-    for (size_t pos = 0; pos + length <= in_text.size();)
+    for (size_t i = 0; i + 3 < tokens.size(); ++i)
     {
-        if (strncasecmp(in_text.c_str() + pos, NAME, length) != 0)
+        const SQLEngine::PSScannedToken& zevo = tokens[i];
+        if ((T_IDENTIFIER != zevo.m_token) || (4 != zevo.m_length) || (0 == zevo.m_offset) ||
+            (' ' != in_text[zevo.m_offset - 1]) ||
+            (0 != strncasecmp(in_text.c_str() + zevo.m_offset, "zevo", 4)) ||
+            !AreAdjacent(tokens, i, {'.', T_DEFAULT, '.'}))
         {
-            ++pos;
             continue;
         }
-        text.append(in_text, copied, pos - copied);
-        text += " \"" + in_text.substr(pos + 1, 4) + "\".\"" + in_text.substr(pos + 6, 7) + "\".";
-        pos += length;
-        copied = pos;
+        text.append(in_text, copied, zevo.m_offset - copied);
+        text += "\"" + in_text.substr(zevo.m_offset, 4) + "\".\"" +
+                in_text.substr(tokens[i + 2].m_offset, 7) + "\".";
+        copied = tokens[i + 3].m_offset + 1;
+        i += 3;
     }
     text.append(in_text, copied, std::string::npos);
     return text;
@@ -305,30 +370,24 @@ std::string DravoDataEngine::QuoteDefaultSchema(const std::string& in_text)
 
 std::string DravoDataEngine::RemoveCatalogQualifier(const std::string& in_text)
 {
-    // " ZEVO." and " "ZEVO"." (this letter case only) become " ".
-    static const char* const QUALIFIERS[] = {" ZEVO.", " \"ZEVO\"."};
+    // The name ZEVO (this letter case only, bare or in double quotation marks) after a blank and
+    // followed at once by a dot is the catalog: it goes with its dot. Only tokens are matched, so a
+    // string literal, another quoted identifier or a comment holding that text is left as written.
+    const std::vector<SQLEngine::PSScannedToken> tokens = ClosedTokens(in_text);
     std::string text;
     size_t copied = 0;
-    for (size_t pos = 0; pos < in_text.size();)
+    for (size_t i = 0; i + 1 < tokens.size(); ++i)
     {
-        size_t length = 0;
-        for (const char* qualifier : QUALIFIERS)
+        const SQLEngine::PSScannedToken& zevo = tokens[i];
+        const std::string word = in_text.substr(zevo.m_offset, zevo.m_length);
+        if ((T_IDENTIFIER != zevo.m_token) || ((word != "ZEVO") && (word != "\"ZEVO\"")) ||
+            (0 == zevo.m_offset) || (' ' != in_text[zevo.m_offset - 1]) || !AreAdjacent(tokens, i, {'.'}))
         {
-            if (in_text.compare(pos, std::strlen(qualifier), qualifier) == 0)
-            {
-                length = std::strlen(qualifier);
-                break;
-            }
-        }
-        if (length == 0)
-        {
-            ++pos;
             continue;
         }
-        text.append(in_text, copied, pos - copied);
-        text += ' ';
-        pos += length;
-        copied = pos;
+        text.append(in_text, copied, zevo.m_offset - copied);
+        copied = tokens[i + 1].m_offset + 1;
+        ++i;
     }
     text.append(in_text, copied, std::string::npos);
     return text;

@@ -158,9 +158,16 @@ void DravoQueryExecutor::GenerateParameterSetQueries(DSI::IParameterSetIter* in_
     m_queries.clear();
     std::vector<DSI::IParameterSource*> sources;
     std::string query;
+    bool isFirstSet = true;
     while (in_inputParams->Next())
     {
         in_inputParams->GetParameterSet()->GetParamSources(sources);
+        if (isFirstSet)
+        {
+            // Every set of one execution has the same binding.
+            TypeMarkersByBinding(sources);
+            isFirstSet = false;
+        }
         m_sqlizer->SetParamSources(&sources);
         m_sqlizer->Generate(query);
         AddResultSet(query);
@@ -222,6 +229,26 @@ void DravoQueryExecutor::GenerateNativeParameterSetQueries(DSI::IParameterSetIte
         }
         AddResultSet(query);
         sources.clear();
+void DravoQueryExecutor::TypeMarkersByBinding(const std::vector<DSI::IParameterSource*>& in_sources)
+{
+    bool isRetyped = false;
+    for (const Support::SharedPtr<SQLEngine::AEParameter>& parameter : m_context->GetNonDefaultParameters())
+    {
+        const korva_uint16 index = parameter->GetIndex();
+        if (!parameter->IsTypedByBinding() || (0 == index) || (in_sources.size() < index) ||
+            (nullptr == in_sources[index - 1]))
+        {
+            continue;
+        }
+        parameter->TypeAsBinding(*in_sources[index - 1]);
+        parameter->UpdateAncestorsMetadata(m_context.Get());
+        isRetyped = true;
+    }
+    if (isRetyped)
+    {
+        Support::AutoPtr<DSI::DSIResultSetColumns> engineColumns =
+            m_statements->GetStatement(0)->GetAsQuery()->CreateResultSetColumns();
+        m_columns = DravoZevoResultSetUtilities::CreateResultSetColumns(engineColumns.Get(), m_settings);
     }
 }
 

@@ -102,6 +102,10 @@ private:
 
     // As GenerateParameterSetQueries, for a native text with markers.
     void GenerateNativeParameterSetQueries(DSI::IParameterSetIter* in_inputParams);
+    // Gives each marker that nothing but its value types the SQL type the application bound, and
+    // describes the result columns anew when one changed: the column a marker feeds is read as
+    // the type of the value written for it.
+    void TypeMarkersByBinding(const std::vector<DSI::IParameterSource*>& in_sources);
 
     DravoStatement& m_statement;
     Support::AutoPtr<DSI::DSIResults> m_results;

@@ -502,8 +502,16 @@ void SQLizerBase::HandleInPredicate(AEInPredicate* in_node, std::string& io_text
     {
         io_text += "NOT ";
     }
-    io_text += "IN (";
-    io_text += VisitNode(in_node->GetRightOperand()) + ")";
+    AENode* right = in_node->GetRightOperand();
+    const AENodeType rightType = right->GetNodeType();
+    if ((AE_NT_SUB_QUERY == rightType) || (AE_NT_VALUE_SUB_QUERY == rightType))
+    {
+        // A subquery writes its own parentheses; another pair would make it a one-value list
+        // holding a scalar subquery.
+        io_text += "IN " + VisitNode(right);
+        return;
+    }
+    io_text += "IN (" + VisitNode(right) + ")";
 }
 
 void SQLizerBase::HandleLikePredicate(AELikePredicate* in_node, std::string& io_text)

@@ -78,6 +78,9 @@ public:
     // Whether the source reads the target table; worked out once.
     bool IsRecursive();
 
+    // Types the DEFAULT markers and fits the numeric literals of one VALUES row to its targets.
+    static void FitRow(AEValueList& io_row, const std::vector<Support::SqlTypeMetadata*>& in_targets);
+
 private:
     static constexpr const char* SOURCE_PATH = "AETree/Statement/AEInsert";
 
@@ -88,9 +91,6 @@ private:
 
     // The metadata of the target columns, in order.
     std::vector<Support::SqlTypeMetadata*> GetTargetMetadata();
-
-    // Types the DEFAULT markers and fits the literals of one VALUES row.
-    static void FitRow(AEValueList& io_row, const std::vector<Support::SqlTypeMetadata*>& in_targets);
 
     Support::AutoPtr<AEValueList> m_insertColumns;
     DSIExtDataEngineContext* m_context;

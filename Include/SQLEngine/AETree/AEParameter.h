@@ -1,7 +1,8 @@
 // A dynamic parameter marker "?": its number, its direction, the values bound to it before each
 // execution and, above all, its type. The text gives no type, so the node works one out from where
 // it stands in the tree when it is first asked: the expected argument type of a function, the value
-// it is compared or combined with, BIGINT for a TOP count, INTEGER when nothing tells.
+// it is compared or combined with, BIGINT for a TOP count; when nothing tells, INTEGER until an
+// execution gives it the type the application binds.
 #ifndef KORVA_SQLENGINE_AEPARAMETER_H
 #define KORVA_SQLENGINE_AEPARAMETER_H
 
@@ -14,6 +15,11 @@ namespace Korva
 namespace Support
 {
 class SqlData;
+}
+
+namespace DSI
+{
+class IParameterSource;
 }
 
 namespace SQLEngine
@@ -38,9 +44,13 @@ public:
     // A parameter of the same number and direction.
     bool IsEqual(const AENode* in_other) const override;
 
-    // The type, worked out on the first request. A place the inference does not know raises
-    // "InvalidAET" and leaves the parameter untyped.
+    // The type, worked out on the first request. A marker that no rule types is described as
+    // INTEGER and reports IsTypedByBinding.
     Support::SqlTypeMetadata* GetMetadata() override;
+
+    // Whether nothing but the bound value types the marker (SELECT ?, CASE ... THEN ? END alone):
+    // an execution gives it the SQL type of the application's binding.
+    bool IsTypedByBinding() const { return m_isTypedByBinding; }
 
     AEParameter* GetAsParameter() override { return this; }
     const AEParameter* GetAsParameter() const override { return this; }
@@ -48,6 +58,13 @@ public:
     // Takes the type over (the application's binding); the column length becomes its length.
     // Null raises "InvalidArgument".
     void SetMetadata(Support::SqlTypeMetadata* in_metadata);
+
+    // Takes the SQL type, sign, length, precision and scale the application bound.
+    void TypeAsBinding(DSI::IParameterSource& in_source);
+
+    // Asks each value expression above the marker, up to the first that is not one, to type
+    // itself again: after the marker's type changed.
+    void UpdateAncestorsMetadata(DSIExtDataEngineContext* in_context);
 
     korva_uint16 GetIndex() const { return m_index; }
 
@@ -79,8 +96,12 @@ public:
     // Works the type out from the parameter's place in the tree.
     void InitializeMetadata();
 
+    // Types the marker as the INSERT target column it fills: the column's type, its character or
+    // binary length raised to the literal maximums.
+    void TypeAsInsertTarget(const Support::SqlTypeMetadata& in_target, korva_uint32 in_columnLength);
+
     // The type of a value beside the parameter, found from in_node (reached from in_from); null
-    // when nothing beside it has a type. Raises "InvalidAET" on a node kind it does not know.
+    // when nothing beside it has a type, or in_node is a place no rule covers.
     Support::SqlTypeMetadata* GetSiblingMetadata(AENode* in_node, AENode* in_from);
 
 private:
@@ -117,6 +138,7 @@ private:
     korva_uint32 m_maxBinaryLiteralLength;
     bool m_hasDefaultValue;
     bool m_useDefaultValue;
+    bool m_isTypedByBinding;
 };
 
 } // namespace SQLEngine

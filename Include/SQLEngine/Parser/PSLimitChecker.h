@@ -23,7 +23,8 @@ class PSLimitChecker
 {
 public:
     // Reads the limits from the connection and, unless in_noLimits, its reserved keywords.
-    // in_noLimits switches off every limit but the identifier length, and the keyword check.
+    // in_noLimits switches off every limit but the identifier length, and the keyword check; with
+    // in_noLimits a null connection (a text only scanned) leaves no identifier limit either.
     PSLimitChecker(DSI::IConnection* in_connection, bool in_parseVendorStrings, bool in_noLimits);
 
     ~PSLimitChecker();

@@ -3,11 +3,14 @@
 #include "../AEQueryScope.h"
 #include "../Value/AERowValueListBuilder.h"
 
+#include "SQLEngine/AETree/AEInsert.h"
+#include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AETableConstructor.h"
 #include "SQLEngine/AETree/AEUnion.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/Parser/PSNonTerminalParseNode.h"
 #include "SQLEngine/SESqlErrorException.h"
+#include "support/NumberConverter.h"
 
 namespace Korva
 {
@@ -20,7 +23,9 @@ namespace
 const char* const TABLE_CONSTRUCTOR_LIST_BUILDER_PATH = "AEBuilder/Relational/AETableConstructorListBuilder";
 }
 
-AETableConstructorListBuilder::AETableConstructorListBuilder(AEQueryScope* in_scope) : m_scope(in_scope)
+AETableConstructorListBuilder::AETableConstructorListBuilder(AEQueryScope* in_scope,
+                                                             const InsertTargets* in_targets)
+    : m_scope(in_scope), m_targets(in_targets)
 {
     if (nullptr == in_scope)
     {
@@ -42,6 +47,10 @@ void AETableConstructorListBuilder::VisitNonTerminalParseNode(PSNonTerminalParse
     {
         AERowValueListBuilder rowBuilder(m_scope);
         AutoPtr<AEValueList> values = rowBuilder.Build(in_node->GetChild(i));
+        if (nullptr != m_targets)
+        {
+            FitToTargets(*values);
+        }
         if (0 == i)
         {
             width = values->GetChildCount();
@@ -59,6 +68,28 @@ void AETableConstructorListBuilder::VisitNonTerminalParseNode(PSNonTerminalParse
             continue;
         }
         m_result = AutoPtr<AERelationalExpr>(new AEUnion(handler, m_result, row, true));
+    }
+}
+
+void AETableConstructorListBuilder::FitToTargets(AEValueList& io_row) const
+{
+    const korva_uint32 count = io_row.GetChildCount();
+    const korva_uint32 targetCount = static_cast<korva_uint32>(m_targets->m_types.size());
+    if (count != targetCount)
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_INVALID_NUMBER_INSERT_VALUES),
+                                  {Support::NumberConverter::ConvertUInt32ToWString(count),
+                                   Support::NumberConverter::ConvertUInt32ToWString(targetCount)});
+    }
+    AEInsert::FitRow(io_row, m_targets->m_types);
+    for (korva_uint32 k = 0; k < count; ++k)
+    {
+        AENode* value = io_row.GetChild(k);
+        if (AE_NT_PARAMETER == value->GetNodeType())
+        {
+            value->GetAsValueExpr()->GetAsParameter()->TypeAsInsertTarget(*m_targets->m_types[k],
+                                                                          m_targets->m_sizes[k]);
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include "SQLEngine/AETree/AERelationalExpr.h"
 
+#include <vector>
+
 namespace Korva
 {
 namespace SQLEngine
@@ -18,8 +20,18 @@ class AETableConstructorListBuilder
     : public AEBuilderBaseT<AERelationalExpr, Support::AutoPtr<AERelationalExpr>>
 {
 public:
-    // A null scope raises "InvalidArgument".
-    explicit AETableConstructorListBuilder(AEQueryScope* in_scope);
+    // The target columns of an INSERT whose source the list is: their types and column sizes.
+    struct InsertTargets
+    {
+        std::vector<Support::SqlTypeMetadata*> m_types;
+        std::vector<korva_uint32> m_sizes;
+    };
+
+    // A null scope raises "InvalidArgument". With targets (not owned), every row is an INSERT's:
+    // it must be as long as the target list ("InvalidNumberInsertValues"), and its DEFAULT values,
+    // markers and numeric literals take their target's type before the rows are joined, so that
+    // the union is typed over values already fitted to their columns.
+    explicit AETableConstructorListBuilder(AEQueryScope* in_scope, const InsertTargets* in_targets = nullptr);
 
     ~AETableConstructorListBuilder() override;
 
@@ -28,7 +40,11 @@ public:
     void VisitNonTerminalParseNode(PSNonTerminalParseNode* in_node) override;
 
 private:
+    // Checks the row's length against the targets and fits its values to them.
+    void FitToTargets(AEValueList& io_row) const;
+
     AEQueryScope* m_scope;
+    const InsertTargets* m_targets;
 };
 
 } // namespace SQLEngine

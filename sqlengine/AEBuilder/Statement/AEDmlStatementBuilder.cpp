@@ -4,6 +4,7 @@
 #include "../AEQueryScope.h"
 #include "../Boolean/AEWhereSearchCondBuilder.h"
 #include "../Relational/AERelationalExprBuilder.h"
+#include "../Relational/AETableConstructorListBuilder.h"
 #include "../Relational/AETableNameBuilder.h"
 #include "../Value/AEColumnBuilder.h"
 #include "../Value/AEValueExprBuilder.h"
@@ -38,6 +39,29 @@ void PrepareDmlScope(AEQueryScope& io_scope)
 {
     io_scope.SetTableOpenType(DSIEXT_TABLE_OPEN_READ_WRITE);
     io_scope.SetCurrentClause(AE_QS_NONE);
+}
+
+// The types and column sizes of an INSERT's targets: the named columns, else every column.
+AETableConstructorListBuilder::InsertTargets InsertTargetsOf(AETable& in_table, AEValueList& in_columns)
+{
+    AETableConstructorListBuilder::InsertTargets targets;
+    for (korva_uint32 i = 0; i < in_columns.GetChildCount(); ++i)
+    {
+        AEColumn* column = in_columns.GetChild(i)->GetAsValueExpr()->GetAsColumn();
+        targets.m_types.push_back(column->GetMetadata());
+        targets.m_sizes.push_back(column->GetColumnSize());
+    }
+    if (0 < in_columns.GetChildCount())
+    {
+        return targets;
+    }
+    for (korva_uint16 i = 0; i < in_table.GetColumnCount(); ++i)
+    {
+        DSI::IColumn* column = in_table.GetColumn(i);
+        targets.m_types.push_back(column->GetMetadata());
+        targets.m_sizes.push_back(column->GetColumnMetadata()->m_columnLength);
+    }
+    return targets;
 }
 } // namespace
 
@@ -101,8 +125,18 @@ void AEDmlStatementBuilder::BuildInsert(PSNonTerminalParseNode* in_node)
     // reference to the row being inserted.
     AEQueryScope sourceScope(GetDataEngine());
     sourceScope.SetCurrentClause(AE_QS_NONE);
-    AERelationalExprBuilder sourceBuilder(&sourceScope, true);
-    AutoPtr<AERelationalExpr> source = sourceBuilder.Build(insertList->GetChild(1));
+    AutoPtr<AERelationalExpr> source;
+    PSParseNode* sourceNode = insertList->GetChild(1);
+    if (IsNonTerminalOfType(sourceNode, PS_NT_TABLE_VALUE_LIST))
+    {
+        // VALUES rows take their types from the target columns, row by row.
+        const AETableConstructorListBuilder::InsertTargets targets = InsertTargetsOf(*table, *columns);
+        source = AETableConstructorListBuilder(&sourceScope, &targets).Build(sourceNode);
+    }
+    else
+    {
+        source = AERelationalExprBuilder(&sourceScope, true).Build(sourceNode);
+    }
 
     m_result = AutoPtr<AEStatement>(new AEInsert(table, columns, source, GetDataEngine()->GetContext()));
 }

@@ -2,10 +2,11 @@
 
 #include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AEInsert.h"
-#include "SQLEngine/AETree/AEInvalidAetException.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/AEProcedure.h"
+#include "SQLEngine/AETree/AERelationalExpr.h"
 #include "SQLEngine/AETree/AEScalarFn.h"
+#include "SQLEngine/AETree/AESearchedCase.h"
 #include "SQLEngine/AETree/AESimpleCase.h"
 #include "SQLEngine/AETree/AETable.h"
 #include "SQLEngine/AETree/AETop.h"
@@ -16,6 +17,8 @@
 #include "SQLEngine/DSIExtProcedure.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "SQLEngine/SELogicErrorException.h"
+#include "dsi/IColumn.h"
+#include "dsi/IParameterSource.h"
 #include "support/AttributeData.h"
 #include "support/EncodingInfo.h"
 #include "support/NumberConverter.h"
@@ -64,6 +67,45 @@ bool IsUntypedSibling(const AENode* in_node)
            AEUtils::IsDynamicParameter(in_node->GetChild(1));
 }
 
+// Whether a CASE branch value says something of the CASE's type: a parameter or a bare NULL does not.
+bool IsTypedBranch(const AENode* in_node)
+{
+    return (nullptr != in_node) && !AEUtils::IsDynamicParameter(in_node) &&
+           (AE_NT_NULL != in_node->GetNodeType());
+}
+
+// The type of the first typed THEN value of a searched CASE other than the one of in_skip, else of
+// its ELSE value when that is not in_skip; null when no branch has a type.
+SqlTypeMetadata* SearchedCaseBranchMetadata(AESearchedCase* in_case, const AENode* in_skip)
+{
+    AEValueList* clauses = in_case->GetWhenClauseList();
+    for (korva_uint32 i = 0; (nullptr != clauses) && (i < clauses->GetChildCount()); ++i)
+    {
+        AENode* clause = clauses->GetChild(i);
+        if ((clause != in_skip) && IsTypedBranch(clause->GetChild(1)))
+        {
+            return clause->GetChild(1)->GetAsValueExpr()->GetMetadata();
+        }
+    }
+    AEValueExpr* elseValue = in_case->HasElseClause() ? in_case->GetElseClause() : nullptr;
+    if ((elseValue != in_skip) && IsTypedBranch(elseValue))
+    {
+        return elseValue->GetMetadata();
+    }
+    return nullptr;
+}
+
+// The type of a subquery's column at in_position, or null when it has no such column.
+SqlTypeMetadata* SubQueryColumnMetadata(AENode* in_query, korva_uint32 in_position)
+{
+    AERelationalExpr* query = in_query->GetAsRelationalExpr();
+    if (in_position >= query->GetColumnCount())
+    {
+        return nullptr;
+    }
+    return query->GetColumn(static_cast<korva_uint16>(in_position))->GetMetadata();
+}
+
 const Support::SqlDataTypeUtilities& ParameterTypeUtilities()
 {
     return *Support::SingletonWrapperT<Support::SqlDataTypeUtilities>::s_instance;
@@ -73,7 +115,7 @@ const Support::SqlDataTypeUtilities& ParameterTypeUtilities()
 AEParameter::AEParameter(korva_uint16 in_index, bool in_useDefaultValue, DSIExtDataEngineContext* in_context)
     : m_parameterType(DSI::DSI_PARAM_INPUT), m_inputData(nullptr), m_outputData(nullptr), m_index(in_index),
       m_inputLength(0), m_maxCharLiteralLength(0), m_maxBinaryLiteralLength(0), m_hasDefaultValue(false),
-      m_useDefaultValue(in_useDefaultValue)
+      m_useDefaultValue(in_useDefaultValue), m_isTypedByBinding(false)
 {
     if ((0 == in_index) || (nullptr == in_context))
     {
@@ -91,7 +133,8 @@ AEParameter::AEParameter(const AEParameter& in_other)
       m_outputData(in_other.m_outputData), m_index(in_other.m_index), m_inputLength(in_other.m_inputLength),
       m_maxCharLiteralLength(in_other.m_maxCharLiteralLength),
       m_maxBinaryLiteralLength(in_other.m_maxBinaryLiteralLength),
-      m_hasDefaultValue(in_other.m_hasDefaultValue), m_useDefaultValue(in_other.m_useDefaultValue)
+      m_hasDefaultValue(in_other.m_hasDefaultValue), m_useDefaultValue(in_other.m_useDefaultValue),
+      m_isTypedByBinding(in_other.m_isTypedByBinding)
 {
 }
 
@@ -142,6 +185,39 @@ void AEParameter::SetMetadata(SqlTypeMetadata* in_metadata)
         SetOwnMetadata(AutoPtr<SqlTypeMetadata>(in_metadata));
     }
     GetOwnColumnMetadata().m_columnLength = in_metadata->GetLengthOrIntervalPrecision();
+}
+
+void AEParameter::TypeAsBinding(DSI::IParameterSource& in_source)
+{
+    AutoPtr<SqlTypeMetadata> type(
+        Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            in_source.GetSqlType(), in_source.IsUnsigned(), Support::TDW_BUFFER_OWNED));
+    if (type->IsIntervalType())
+    {
+        type->SetLengthOrIntervalPrecision(static_cast<korva_uint32>(in_source.GetIntervalPrecision()));
+    }
+    else
+    {
+        type->SetLengthOrIntervalPrecision(in_source.GetLength());
+    }
+    type->SetScale(in_source.GetScale());
+    type->SetPrecision(in_source.GetPrecision());
+    SetMetadata(type.Detach());
+}
+
+void AEParameter::UpdateAncestorsMetadata(DSIExtDataEngineContext* in_context)
+{
+    for (AENode* node = GetParent(); nullptr != node; node = node->GetParent())
+    {
+        if (AE_NT_VALUE_LIST == node->GetNodeType())
+        {
+            continue;
+        }
+        if (!node->IsValueExpr() || !node->GetAsValueExpr()->UpdateMetadata(in_context))
+        {
+            break;
+        }
+    }
 }
 
 void AEParameter::SetIndex(korva_uint16 in_index)
@@ -319,16 +395,22 @@ void AEParameter::InitializeInsertParameter()
         target = column->GetMetadata();
         length = column->GetColumnMetadata()->m_columnLength;
     }
+    TypeAsInsertTarget(*target, length);
+}
+
+void AEParameter::TypeAsInsertTarget(const SqlTypeMetadata& in_target, korva_uint32 in_columnLength)
+{
+    korva_uint32 length = in_columnLength;
     korva_uint32 octetLength = length;
-    const korva_int16 sqlType = target->GetSqlType();
+    const korva_int16 sqlType = in_target.GetSqlType();
     AutoPtr<SqlTypeMetadata> type(
         Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
-            sqlType, target->IsUnsigned(), Support::TDW_BUFFER_OWNED));
-    type->SetPrecision(target->GetPrecision());
-    type->SetScale(target->GetScale());
+            sqlType, in_target.IsUnsigned(), Support::TDW_BUFFER_OWNED));
+    type->SetPrecision(in_target.GetPrecision());
+    type->SetScale(in_target.GetScale());
     if (ParameterTypeUtilities().IsIntervalType(sqlType))
     {
-        length = target->GetLengthOrIntervalPrecision();
+        length = in_target.GetLengthOrIntervalPrecision();
     }
     else
     {
@@ -385,15 +467,31 @@ void AEParameter::InitializeMetadata()
         TakeSiblingMetadata(*sibling);
         return;
     }
+    // Nothing beside the marker gives a type: it is described as INTEGER until an execution
+    // gives it the type the application binds.
     MakeMetadata(SQL_INTEGER, false);
+    m_isTypedByBinding = true;
 }
 
 SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_from)
 {
     switch (in_node->GetNodeType())
     {
-    case AE_NT_COMPARISON:
     case AE_NT_IN_PREDICATE:
+    case AE_NT_QUANTIFIED_COMPARISON:
+        if (in_node->GetChild(1)->IsRelationalExpr())
+        {
+            // x IN (SELECT ...), x > ALL (SELECT ...): the subquery's column at the value's place.
+            AENode* values = in_node->GetChild(0);
+            korva_uint32 position = 0;
+            while ((position < values->GetChildCount()) && (values->GetChild(position) != in_from))
+            {
+                ++position;
+            }
+            return SubQueryColumnMetadata(in_node->GetChild(1), (values == in_from) ? 0 : position);
+        }
+        [[fallthrough]];
+    case AE_NT_COMPARISON:
     case AE_NT_LIKE_PREDICATE:
     case AE_NT_ADD:
     case AE_NT_DIVIDE:
@@ -476,7 +574,8 @@ SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_fro
         {
             return nullptr;
         }
-        if ((AE_NT_COMPARISON == owner->GetNodeType()) || (AE_NT_IN_PREDICATE == owner->GetNodeType()))
+        if ((AE_NT_COMPARISON == owner->GetNodeType()) || (AE_NT_IN_PREDICATE == owner->GetNodeType()) ||
+            (AE_NT_QUANTIFIED_COMPARISON == owner->GetNodeType()))
         {
             return GetSiblingMetadata(owner, in_node);
         }
@@ -484,8 +583,25 @@ SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_fro
     }
     case AE_NT_SET_CLAUSE:
         return in_node->GetChild(0)->GetAsValueExpr()->GetMetadata();
+    case AE_NT_SEARCHED_CASE:
+        // The ELSE value: typed as the THEN values.
+        return SearchedCaseBranchMetadata(in_node->GetAsValueExpr()->GetAsSearchedCase(), in_from);
+    case AE_NT_SEARCHED_WHEN_CLAUSE:
+    {
+        // A THEN value: another THEN value of the CASE, else the ELSE (a COALESCE argument takes
+        // the type of the other arguments this way).
+        AENode* clauses = in_node->GetParent();
+        AENode* owner = (nullptr == clauses) ? nullptr : clauses->GetParent();
+        if ((in_node->GetChild(1) != in_from) || (nullptr == owner) ||
+            (AE_NT_SEARCHED_CASE != owner->GetNodeType()))
+        {
+            return nullptr;
+        }
+        return SearchedCaseBranchMetadata(owner->GetAsValueExpr()->GetAsSearchedCase(), in_node);
+    }
     default:
-        AEInvalidAetException::Raise(SOURCE_PATH, __LINE__);
+        // No rule for this place: the marker takes the type the application binds.
+        return nullptr;
     }
 }
 

@@ -17,11 +17,13 @@ AESearchedCase::AESearchedCase(Support::AutoPtr<AEValueList>& in_whenClauses,
                                Support::SharedPtr<AEValueExpr> in_else, ICoercionHandler* in_coercionHandler)
     : m_coercionHandler(in_coercionHandler)
 {
-    SetWhenClauseList(in_whenClauses);
+    // The ELSE goes in first, untyped, so that a marker among the THEN values can take its type
+    // when the clauses type the CASE.
     if (!in_else.IsNull())
     {
         SetElseClause(in_else);
     }
+    SetWhenClauseList(in_whenClauses);
 }
 
 AESearchedCase::AESearchedCase(const AESearchedCase& in_other)

@@ -110,7 +110,14 @@ bool ETRelationalConvert::RetrieveData(korva_uint16 in_column, ETDataRequest& io
     sourceData->SetLength(0);
     source->SetOffset(io_request.GetOffset());
     source->SetMaxSize(io_request.GetMaxSize());
+    source->SetDefault(false);
     const bool hasMore = m_operand->RetrieveData(in_column, *source);
+    if (source->IsDefault())
+    {
+        // DEFAULT of a VALUES row has no value to convert: the writer takes the column's default.
+        io_request.SetDefault(true);
+        return false;
+    }
     std::unique_ptr<Support::ISqlToSqlConverter>& converter = m_converters[in_column];
     if (!converter)
     {

@@ -1,0 +1,291 @@
+// Subqueries, parameter markers and statements that change tables on the translated road
+// (UseNativeQuery=0), through unixODBC against the test ZevoServer2: the same question gives the
+// same rows as on the native road, a marker takes its type from its place or else from the
+// application's binding, VALUES rows into a temporary table take their target columns' types, and
+// a write to a Zevo table is refused with a message that names the statement kind.
+#include "ZevoDriverManagerFixture.h"
+#include "tests/zevo/WebHdfsTestServer.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+typedef std::vector<std::vector<std::string>> Rows;
+
+// One parameter as the application binds it: C type, SQL type, column size, decimal digits and
+// the bytes of the value.
+struct Binding
+{
+    SQLSMALLINT m_cType;
+    SQLSMALLINT m_sqlType;
+    SQLULEN m_size;
+    SQLSMALLINT m_digits;
+    std::string m_bytes;
+};
+
+template <typename T> Binding Bound(SQLSMALLINT in_cType, SQLSMALLINT in_sqlType, T in_value)
+{
+    return {in_cType, in_sqlType, 0, 0, std::string(reinterpret_cast<const char*>(&in_value), sizeof(T))};
+}
+
+Binding Text(SQLSMALLINT in_sqlType, const std::string& in_text)
+{
+    return {SQL_C_CHAR, in_sqlType, 50, 0, in_text};
+}
+
+class TranslatedMarkersDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_hdfs.Start());
+        m_hdfs.WriteScript("{\"clock_ms\": 1700000000000}");
+        ZevoDriverManagerFixture::SetUp();
+    }
+
+    std::vector<std::string> ServerArguments() const override { return {"--hdfs-root", m_hdfs.Root()}; }
+
+    void Reconnect(bool in_native)
+    {
+        if (nullptr != m_statement)
+        {
+            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+            m_statement = nullptr;
+            SQLDisconnect(m_connection);
+        }
+        Connect(std::string("UseNativeQuery=") + (in_native ? "1" : "0") +
+                ";WebHDFSHost=127.0.0.1;WebHDFSPort=" + std::to_string(m_hdfs.NameNodePort()) + ";");
+    }
+
+    // Prepares in_sql, binds in_values (kept alive by the caller) and executes it.
+    SQLRETURN Execute(const std::string& in_sql, std::vector<Binding>& io_values)
+    {
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        SQLFreeStmt(m_statement, SQL_RESET_PARAMS);
+        SQLRETURN result = SQLPrepare(m_statement, (SQLCHAR*)in_sql.c_str(), SQL_NTS);
+        m_lengths.assign(io_values.size(), 0);
+        for (size_t i = 0; SQL_SUCCEEDED(result) && (i < io_values.size()); ++i)
+        {
+            Binding& value = io_values[i];
+            m_lengths[i] = (SQL_C_CHAR == value.m_cType) ? static_cast<SQLLEN>(value.m_bytes.size()) : 0;
+            result = SQLBindParameter(m_statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT,
+                                      value.m_cType, value.m_sqlType, value.m_size, value.m_digits,
+                                      value.m_bytes.data(), static_cast<SQLLEN>(value.m_bytes.size()),
+                                      &m_lengths[i]);
+        }
+        return SQL_SUCCEEDED(result) ? SQLExecute(m_statement) : result;
+    }
+
+    // Every row of the current result, each value read as text.
+    Rows Fetched()
+    {
+        SQLSMALLINT count = 0;
+        EXPECT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &count));
+        Rows rows;
+        SQLRETURN result;
+        while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+        {
+            std::vector<std::string> row;
+            for (SQLUSMALLINT c = 1; c <= count; ++c)
+            {
+                row.push_back(CharData(c));
+            }
+            rows.push_back(row);
+        }
+        EXPECT_EQ(SQL_NO_DATA, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        return rows;
+    }
+
+    Rows RowsOf(const std::string& in_sql, std::vector<Binding> in_values = {})
+    {
+        const SQLRETURN result = Execute(in_sql, in_values);
+        EXPECT_TRUE(SQL_SUCCEEDED(result)) << in_sql << "\n" << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        return SQL_SUCCEEDED(result) ? Fetched() : Rows();
+    }
+
+    ZevoTest::WebHdfsTestServer m_hdfs;
+    std::vector<SQLLEN> m_lengths;
+};
+
+// IN, NOT IN, EXISTS and NOT EXISTS over subqueries, with markers in the subquery, beside it and
+// as the tested value: the translated road (values bound) reads the rows the native road reads
+// (values written in). An IN over a subquery written with a second pair of parentheses would be a
+// one-value list holding a scalar subquery: only its first row would count.
+TEST_F(TranslatedMarkersDriverManagerTest, SubqueryPredicatesReadAsOnTheNativeRoad)
+{
+    const struct
+    {
+        const char* m_translated;
+        std::vector<Binding> m_values;
+        const char* m_native;
+        Rows m_rows;
+    } cases[] = {
+        {"SELECT n FROM numbers WHERE n IN (SELECT id FROM sample) ORDER BY n",
+         {},
+         "SELECT n FROM numbers WHERE n IN (SELECT id FROM sample) ORDER BY n",
+         {{"1"}, {"2"}}},
+        {"SELECT n FROM numbers WHERE n NOT IN (SELECT id FROM sample) AND n < 5 ORDER BY n",
+         {},
+         "SELECT n FROM numbers WHERE n NOT IN (SELECT id FROM sample) AND n < 5 ORDER BY n",
+         {{"3"}, {"4"}}},
+        {"SELECT n FROM numbers WHERE n IN (SELECT n FROM numbers WHERE n > ?) ORDER BY n",
+         {Bound(SQL_C_SLONG, SQL_INTEGER, SQLINTEGER(7))},
+         "SELECT n FROM numbers WHERE n IN (SELECT n FROM numbers WHERE n > 7) ORDER BY n",
+         {{"8"}, {"9"}, {"10"}}},
+        {"SELECT n FROM numbers WHERE n NOT IN (SELECT n FROM numbers WHERE n > ?) ORDER BY n",
+         {Bound(SQL_C_SLONG, SQL_INTEGER, SQLINTEGER(2))},
+         "SELECT n FROM numbers WHERE n NOT IN (SELECT n FROM numbers WHERE n > 2) ORDER BY n",
+         {{"1"}, {"2"}}},
+        {"SELECT n FROM numbers WHERE ? IN (SELECT id FROM sample) AND n < 3 ORDER BY n",
+         {Bound(SQL_C_SLONG, SQL_INTEGER, SQLINTEGER(2))},
+         "SELECT n FROM numbers WHERE 2 IN (SELECT id FROM sample) AND n < 3 ORDER BY n",
+         {{"1"}, {"2"}}},
+        {"SELECT n FROM numbers WHERE ? IN (SELECT id FROM sample) ORDER BY n",
+         {Bound(SQL_C_SLONG, SQL_INTEGER, SQLINTEGER(5))},
+         "SELECT n FROM numbers WHERE 5 IN (SELECT id FROM sample) ORDER BY n",
+         {}},
+        {"SELECT n FROM numbers WHERE ? NOT IN (SELECT n FROM numbers WHERE n > ?) AND n = 1",
+         {Bound(SQL_C_SLONG, SQL_INTEGER, SQLINTEGER(3)), Bound(SQL_C_SLONG, SQL_INTEGER, SQLINTEGER(4))},
+         "SELECT n FROM numbers WHERE 3 NOT IN (SELECT n FROM numbers WHERE n > 4) AND n = 1",
+         {{"1"}}},
+        {"SELECT n FROM numbers WHERE EXISTS (SELECT id FROM sample WHERE sample.id = numbers.n) ORDER BY n",
+         {},
+         "SELECT n FROM numbers WHERE EXISTS (SELECT id FROM sample WHERE sample.id = numbers.n) ORDER BY n",
+         {{"1"}, {"2"}}},
+        {"SELECT n FROM numbers WHERE NOT EXISTS (SELECT id FROM sample WHERE sample.id = numbers.n) "
+         "AND n < ? ORDER BY n",
+         {Bound(SQL_C_SLONG, SQL_INTEGER, SQLINTEGER(5))},
+         "SELECT n FROM numbers WHERE NOT EXISTS (SELECT id FROM sample WHERE sample.id = numbers.n) "
+         "AND n < 5 ORDER BY n",
+         {{"3"}, {"4"}}},
+        {"SELECT n FROM numbers WHERE EXISTS (SELECT id FROM sample WHERE name = ?) AND n < 3 ORDER BY n",
+         {Text(SQL_VARCHAR, "two")},
+         "SELECT n FROM numbers WHERE EXISTS (SELECT id FROM sample WHERE name = 'two') AND n < 3 ORDER BY n",
+         {{"1"}, {"2"}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_translated);
+        Reconnect(true);
+        const Rows native = RowsOf(c.m_native);
+        EXPECT_EQ(c.m_rows, native);
+        Reconnect(false);
+        EXPECT_EQ(native, RowsOf(c.m_translated, c.m_values));
+    }
+}
+
+// A select-list marker has nothing beside it that gives a type: it takes the SQL type the
+// application bound, and the column it feeds is described by that type after the execution, so
+// the value reads back whole and as written on the native road.
+TEST_F(TranslatedMarkersDriverManagerTest, ASelectListMarkerTakesTheBoundType)
+{
+    const struct
+    {
+        Binding m_value;
+        const char* m_literal;
+        SQLSMALLINT m_described;
+    } cases[] = {
+        {Text(SQL_VARCHAR, "x"), "'x'", SQL_VARCHAR},
+        // Zevo's text columns are described as VARCHAR.
+        {Text(SQL_CHAR, "abc"), "'abc'", SQL_VARCHAR},
+        {Bound(SQL_C_DOUBLE, SQL_DOUBLE, 2.5), "2.5", SQL_DOUBLE},
+        {Bound(SQL_C_FLOAT, SQL_REAL, 0.25f), "0.25", SQL_REAL},
+        {Bound(SQL_C_SLONG, SQL_INTEGER, SQLINTEGER(-7)), "-7", SQL_INTEGER},
+        {Bound(SQL_C_SBIGINT, SQL_BIGINT, SQLBIGINT(9000000000LL)), "9000000000", SQL_BIGINT},
+        {Bound(SQL_C_SSHORT, SQL_SMALLINT, SQLSMALLINT(300)), "300", SQL_SMALLINT},
+        {Bound(SQL_C_STINYINT, SQL_TINYINT, static_cast<signed char>(-5)), "-5", SQL_TINYINT},
+        {Text(SQL_DOUBLE, "1.75"), "1.75", SQL_DOUBLE},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_literal);
+        Reconnect(true);
+        const Rows native =
+            RowsOf(std::string("SELECT n, ") + c.m_literal + " AS tag FROM numbers WHERE n < 3 ORDER BY n");
+        ASSERT_EQ(2u, native.size());
+        Reconnect(false);
+        EXPECT_EQ(native, RowsOf("SELECT n, ? AS tag FROM numbers WHERE n < 3 ORDER BY n", {c.m_value}));
+        SQLSMALLINT type = 0;
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLDescribeCol(m_statement, 2, nullptr, 0, nullptr, &type, nullptr, nullptr, nullptr));
+        EXPECT_EQ(c.m_described, type);
+    }
+}
+
+// Rows of a VALUES list take the types of the INSERT's target columns: markers are described as
+// their columns, a row may mix markers, literals and DEFAULT, and a row of another length than
+// the target list is refused with 21S01. The rows read back from the temporary table.
+TEST_F(TranslatedMarkersDriverManagerTest, ValuesRowsIntoATemporaryTableTakeTheTargetTypes)
+{
+    Reconnect(false);
+    std::vector<Binding> none;
+    ASSERT_TRUE(SQL_SUCCEEDED(Execute("CREATE TABLE `#v` (k INT, s STRING)", none)))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+
+    const std::string twoRows = "INSERT INTO `#v` (s, k) VALUES (?, 1), (?, 2)";
+    ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)twoRows.c_str(), SQL_NTS))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    for (SQLUSMALLINT number : {1, 2})
+    {
+        SQLSMALLINT type = 0;
+        SQLULEN size = 0;
+        ASSERT_EQ(SQL_SUCCESS, SQLDescribeParam(m_statement, number, &type, &size, nullptr, nullptr))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ(SQL_VARCHAR, type) << number;
+    }
+    std::vector<Binding> texts = {Text(SQL_VARCHAR, "one"), Text(SQL_VARCHAR, "two")};
+    ASSERT_TRUE(SQL_SUCCEEDED(Execute(twoRows, texts))) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    std::vector<Binding> mixed = {Text(SQL_VARCHAR, "three")};
+    ASSERT_TRUE(SQL_SUCCEEDED(Execute("INSERT INTO `#v` (s) VALUES (?), ('four')", mixed)))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    ASSERT_TRUE(SQL_SUCCEEDED(Execute("INSERT INTO `#v` VALUES (DEFAULT, 'five'), (6, 'six')", none)))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+
+    EXPECT_EQ(SQL_ERROR, Execute("INSERT INTO `#v` (k, s) VALUES (7, 'seven'), (8)", none));
+    EXPECT_EQ("21S01", State()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+
+    // The server sorts NULL first.
+    EXPECT_EQ((Rows{{ZevoDriverManager::NULL_TEXT, "five"},
+                    {ZevoDriverManager::NULL_TEXT, "four"},
+                    {ZevoDriverManager::NULL_TEXT, "three"},
+                    {"1", "one"},
+                    {"2", "two"},
+                    {"6", "six"}}),
+              RowsOf("SELECT k, s FROM `#v` ORDER BY k, s"));
+}
+
+// INSERT, UPDATE and DELETE on a Zevo table (not a temporary one) are refused on the translated
+// road, each with a message of its own that names the table and the way to send it as written.
+TEST_F(TranslatedMarkersDriverManagerTest, WritesToAZevoTableAreRefusedByKind)
+{
+    const struct
+    {
+        const char* m_sql;
+        const char* m_text;
+    } cases[] = {
+        {"INSERT INTO numbers VALUES (11)", "INSERT cannot add rows to the Zevo table ZEVO.default.numbers"},
+        {"UPDATE numbers SET n = 0 WHERE n = 1",
+         "UPDATE cannot change rows of the Zevo table ZEVO.default.numbers"},
+        {"DELETE FROM numbers WHERE n = 1",
+         "DELETE cannot remove rows of the Zevo table ZEVO.default.numbers"},
+    };
+    Reconnect(false);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_sql);
+        std::vector<Binding> none;
+        EXPECT_EQ(SQL_ERROR, Execute(c.m_sql, none));
+        const std::string diagnostic = Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_THAT(diagnostic, ::testing::HasSubstr(c.m_text));
+        EXPECT_THAT(diagnostic, ::testing::HasSubstr("UseNativeQuery=1"));
+        EXPECT_THAT(diagnostic, ::testing::Not(::testing::HasSubstr("not found")));
+    }
+    EXPECT_EQ((Rows{{"10"}}), RowsOf("SELECT COUNT(*) FROM numbers"));
+}
+} // namespace
