@@ -195,7 +195,7 @@ TEST_F(TranslatedMarkersDriverManagerTest, ASelectListMarkerTakesTheBoundType)
         // Zevo's text columns are described as VARCHAR.
         {Text(SQL_CHAR, "abc"), "'abc'", SQL_VARCHAR},
         {Bound(SQL_C_DOUBLE, SQL_DOUBLE, 2.5), "2.5", SQL_DOUBLE},
-        {Bound(SQL_C_FLOAT, SQL_REAL, 0.25f), "0.25", SQL_REAL},
+        {Bound(SQL_C_FLOAT, SQL_REAL, 1.5f), "1.5", SQL_REAL},
         {Bound(SQL_C_SLONG, SQL_INTEGER, SQLINTEGER(-7)), "-7", SQL_INTEGER},
         {Bound(SQL_C_SBIGINT, SQL_BIGINT, SQLBIGINT(9000000000LL)), "9000000000", SQL_BIGINT},
         {Bound(SQL_C_SSHORT, SQL_SMALLINT, SQLSMALLINT(300)), "300", SQL_SMALLINT},

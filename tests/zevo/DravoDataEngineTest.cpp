@@ -92,6 +92,9 @@ TEST(DravoDataEngineTextTest, TemporaryTableNamesAreFoundOutsideLiteralsAndComme
             EXPECT_EQ(c.m_name, name);
             EXPECT_EQ(c.m_isQuoted, isQuoted);
         }
+    }
+}
+
 // The clean-up matches names, never the inside of a string literal, a quoted identifier or a
 // comment, and leaves a text the parser would refuse as it is around the names it rewrites.
 TEST(DravoDataEngineTextTest, CleanUpLeavesLiteralsQuotedNamesAndCommentsAlone)

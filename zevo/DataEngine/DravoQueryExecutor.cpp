@@ -229,6 +229,9 @@ void DravoQueryExecutor::GenerateNativeParameterSetQueries(DSI::IParameterSetIte
         }
         AddResultSet(query);
         sources.clear();
+    }
+}
+
 void DravoQueryExecutor::TypeMarkersByBinding(const std::vector<DSI::IParameterSource*>& in_sources)
 {
     bool isRetyped = false;
