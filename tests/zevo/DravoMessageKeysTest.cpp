@@ -134,6 +134,15 @@ private:
             {
                 ++index;
             }
+            const size_t nameEnd = in_text.find_last_not_of(" \t\n", open - 1);
+            const bool isLoad = (std::string::npos != nameEnd) && (nameEnd >= 10) &&
+                                (0 == in_text.compare(nameEnd - 10, 11, "LoadMessage"));
+            if (isLoad && (0 < index))
+            {
+                // LoadMessage(locale, key, component, out): the key stands before the component.
+                AddKeyExpression(in_text, open, site, arguments[index - 1], 0);
+                continue;
+            }
             if ((index + 1 >= arguments.size()))
             {
                 // RegisterMessages(file, component): no key.
@@ -174,8 +183,27 @@ private:
         }
         else if (std::regex_match(in_key, match, variable))
         {
+            const std::string name = match[1].str();
+            const std::pair<size_t, std::string> function = EnclosingFunction(in_text, in_at);
+            const std::string body = in_text.substr(function.first, in_at - function.first);
+            const std::regex assigned("\\b" + name + "\\s*=\\s*([A-Za-z_][A-Za-z_0-9]*)\\(");
+            std::smatch picked;
+            if (std::regex_search(body, picked, assigned))
+            {
+                // A local set from a function of the same file: each key text it returns.
+                const std::vector<std::string> returned = ReturnedKeys(in_text, picked[1].str());
+                if (returned.empty())
+                {
+                    m_unfollowed.push_back(in_site + ": " + in_key);
+                }
+                for (const std::string& key : returned)
+                {
+                    m_raises.push_back({in_site, key, in_params});
+                }
+                return;
+            }
             // The key arrives from the callers of this function, as one of its parameters.
-            AddHelper(in_text, in_at, in_site, match[1].str());
+            AddHelper(in_text, in_at, in_site, name);
         }
         else
         {
