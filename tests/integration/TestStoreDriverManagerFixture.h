@@ -76,9 +76,10 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(Allocate(in_version));
         std::u16string text = U("DSN=ZevoTestDSN");
-        ASSERT_TRUE(
-            SQL_SUCCEEDED(SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
-                                            SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)));
+        const SQLRETURN result =
+            SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS,
+                              nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+        ASSERT_TRUE(SQL_SUCCEEDED(result)) << DescribeRecords(Records(SQL_HANDLE_DBC, m_connection));
         ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
     }
 
@@ -119,6 +120,17 @@ protected:
             }
             records.push_back(Record{Narrow(state, 5), Narrow(message, length)});
         }
+    }
+
+    // The records as "SQLSTATE text" lines, for failure messages.
+    static std::string DescribeRecords(const std::vector<Record>& in_records)
+    {
+        std::string text;
+        for (const Record& record : in_records)
+        {
+            text += record.m_state + " " + record.m_message + "\n";
+        }
+        return text;
     }
 
     // "<return code> <first SQLSTATE>" of a call on the statement (the fixture's by default).

@@ -44,14 +44,10 @@ protected:
         ASSERT_TRUE(m_server.Start()) << "the test ZevoServer2 did not start";
         m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
             {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "4"}, {"ODBCInstLib", "libodbcinst.so.2"}});
-        const std::string folder = m_configuration->Folder();
-        std::ofstream(folder + "/odbcinst.ini") << "[Zevo]\nDriver=" << ZEVO_DRIVER_PATH << "\n";
         // A data source without a host.
-        std::ofstream(folder + "/odbc.ini")
-            << "[NoHost]\nDriver=Zevo\nZevoServerType=2\nPort=" << m_server.Port() << "\n";
-        setenv("ODBCSYSINI", folder.c_str(), 1);
-        setenv("ODBCINSTINI", "odbcinst.ini", 1);
-        setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
+        m_configuration->RegisterDriver(
+            "Zevo", ZEVO_DRIVER_PATH,
+            "[NoHost]\nDriver=Zevo\nZevoServerType=2\nPort=" + std::to_string(m_server.Port()) + "\n");
         ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
         ASSERT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
                                              reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));

@@ -213,10 +213,10 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, AnUnknownSettingOrAMissingDriverWideF
     // The driver read its settings at start-up; a driver-wide file named later that does not
     // exist is reported at the connect, which goes on with the defaults.
     const std::string named = m_configuration->Folder() + "/absent.ini";
-    setenv("KORVAINI", named.c_str(), 1);
+    m_configuration->SetEnvironment("KORVAINI", named);
     const std::pair<SQLRETURN, std::string> missing =
         TryConnect("ZevoServerType=2;" + Server(m_server.Port()));
-    setenv("KORVAINI", (m_configuration->Folder() + "/korva.ini").c_str(), 1);
+    m_configuration->SetEnvironment("KORVAINI", m_configuration->Folder() + "/korva.ini");
     EXPECT_EQ(SQL_SUCCESS_WITH_INFO, missing.first) << missing.second;
     EXPECT_THAT(missing.second, HasSubstr("01000"));
     EXPECT_THAT(missing.second, HasSubstr(named));
