@@ -303,9 +303,9 @@ EncodingType KorvaSettingReader::GetAppCharEncoding()
     }
     catch (...)
     {
-        const std::string text("ANSIEncoding setting is not a legal encoding.");
-        Platform::LogToStdErr(text);
-        throw StartupInitException(korva_wstring(text));
+        Platform::LogToStdErr("ANSIEncoding setting is not a legal encoding.");
+        throw StartupInitException(korva_wstring("IllegalEncodingSetting"),
+                                   {korva_wstring("ANSIEncoding"), korva_wstring(name)});
     }
 }
 
@@ -349,7 +349,7 @@ EncodingType KorvaSettingReader::GetDriverManagerEncoding()
     {
         return ENC_UTF32_LE;
     }
-    const std::string text("DriverManagerEncoding setting is not a legal encoding.");
-    Platform::LogToStdErr(text);
-    throw StartupInitException(korva_wstring(text));
+    Platform::LogToStdErr("DriverManagerEncoding setting is not a legal encoding.");
+    throw StartupInitException(korva_wstring("IllegalEncodingSetting"),
+                               {korva_wstring("DriverManagerEncoding"), korva_wstring(name)});
 }

@@ -309,7 +309,7 @@ Descriptor* StatementAttributes::GetHeaderDescriptor(korva_int32 in_attribute, S
         out_field = SQL_DESC_ARRAY_SIZE;
         return m_statement->GetARD();
     default:
-        throw ODBCInternalException(korva_wstring("InvalidAttrIdent"));
+        throw InvalidAttribute(in_attribute);
     }
 }
 

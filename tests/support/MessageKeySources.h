@@ -125,7 +125,9 @@ inline std::vector<std::string> TopLevelItems(const std::string& in_list)
     items.push_back(current);
     for (std::string& item : items)
     {
-        item = std::regex_replace(item, std::regex("^\\s+|\\s+$"), "");
+        const std::size_t first = item.find_first_not_of(" \t\n");
+        item = (std::string::npos == first) ? std::string()
+                                            : item.substr(first, item.find_last_not_of(" \t\n") + 1 - first);
     }
     if ((1 == items.size()) && items[0].empty())
     {
@@ -203,11 +205,20 @@ struct MessageKeysText
     std::set<int> m_placeholders;
 };
 
-// The texts of a shipped message file (en-US), by key.
-inline std::map<std::string, MessageKeysText> MessageTextsOf(const std::string& in_fileName)
+// The texts of a shipped message file (en-US), by key; with in_package, of that package only (a
+// file may hold the packages of several components, each looked up by its own id).
+inline std::map<std::string, MessageKeysText> MessageTextsOf(const std::string& in_fileName,
+                                                             int in_package = -1)
 {
-    const std::string xml = ReadMessageKeysFile(std::filesystem::path(ZEVO_SOURCE_DIR) / "resources" /
-                                                "messages" / "en-US" / in_fileName);
+    std::string xml = ReadMessageKeysFile(std::filesystem::path(ZEVO_SOURCE_DIR) / "resources" / "messages" /
+                                          "en-US" / in_fileName);
+    if (0 <= in_package)
+    {
+        const std::size_t open = xml.find("<Package ID=\"" + std::to_string(in_package) + "\"");
+        const std::size_t close = (std::string::npos == open) ? open : xml.find("</Package>", open);
+        EXPECT_NE(std::string::npos, close) << in_fileName << " has no package " << in_package;
+        xml = (std::string::npos == close) ? std::string() : xml.substr(open, close - open);
+    }
     std::map<std::string, MessageKeysText> texts;
     static const std::regex entry("<Error Key=\"(\\w+)\"((?: Params=\"[0-9]+\")?)[^>]*>([^<]*)</Error>");
     static const std::regex placeholder("%([0-9]+)%");

@@ -213,7 +213,10 @@ TEST_F(SettingReaderTest, DriverManagerEncodingNames)
             }
             catch (StartupInitException& e)
             {
-                EXPECT_EQ("DriverManagerEncoding setting is not a legal encoding.", KeyOf(e));
+                EXPECT_EQ("IllegalEncodingSetting", KeyOf(e));
+                ASSERT_EQ(2u, e.GetMessageParams().size());
+                EXPECT_EQ("DriverManagerEncoding", e.GetMessageParams()[0].GetAsUTF8());
+                EXPECT_EQ(c.name, e.GetMessageParams()[1].GetAsUTF8());
             }
             continue;
         }
@@ -254,7 +257,10 @@ TEST_F(SettingReaderTest, AnsiEncodingNames)
             }
             catch (StartupInitException& e)
             {
-                EXPECT_EQ("ANSIEncoding setting is not a legal encoding.", KeyOf(e));
+                EXPECT_EQ("IllegalEncodingSetting", KeyOf(e));
+                ASSERT_EQ(2u, e.GetMessageParams().size());
+                EXPECT_EQ("ANSIEncoding", e.GetMessageParams()[0].GetAsUTF8());
+                EXPECT_EQ(c.setting, e.GetMessageParams()[1].GetAsUTF8());
             }
             continue;
         }
