@@ -3,6 +3,7 @@
 // same rows as on the native road, a marker takes its type from its place or else from the
 // application's binding, VALUES rows into a temporary table take their target columns' types, and
 // a write to a Zevo table is refused with a message that names the statement kind.
+#include "HangBound.h"
 #include "ZevoDriverManagerFixture.h"
 #include "tests/zevo/WebHdfsTestServer.h"
 
@@ -180,6 +181,67 @@ TEST_F(TranslatedMarkersDriverManagerTest, SubqueryPredicatesReadAsOnTheNativeRo
     }
 }
 
+// Markers whose type comes from beside them: a CASE branch (from another branch, or the value the
+// branches give), COALESCE's other arguments, NULLIF's other argument. The translated road (values
+// bound) reads the rows the native road reads with the literal written in; the native road itself
+// refuses the text with markers and names UseNativeQuery rather than sending a `?` to the server.
+TEST_F(TranslatedMarkersDriverManagerTest, MarkersInCaseCoalesceAndNullifReadAsOnTheNativeRoad)
+{
+    const struct
+    {
+        const char* m_translated;
+        std::vector<Binding> m_values;
+        const char* m_native;
+        Rows m_rows;
+    } cases[] = {
+        {"SELECT n, CASE WHEN n = 1 THEN ? END FROM numbers WHERE n < 3 ORDER BY n",
+         {Text(SQL_VARCHAR, "x")},
+         "SELECT n, CASE WHEN n = 1 THEN 'x' END FROM numbers WHERE n < 3 ORDER BY n",
+         {{"1", "x"}, {"2", ZevoDriverManager::NULL_TEXT}}},
+        {"SELECT n, CASE WHEN n = 1 THEN 'a' ELSE ? END FROM numbers WHERE n < 3 ORDER BY n",
+         {Text(SQL_VARCHAR, "b")},
+         "SELECT n, CASE WHEN n = 1 THEN 'a' ELSE 'b' END FROM numbers WHERE n < 3 ORDER BY n",
+         {{"1", "a"}, {"2", "b"}}},
+        {"SELECT n, CASE WHEN n = 1 THEN ? ELSE n END FROM numbers WHERE n < 3 ORDER BY n",
+         {Bound(SQL_C_SLONG, SQL_INTEGER, SQLINTEGER(100))},
+         "SELECT n, CASE WHEN n = 1 THEN 100 ELSE n END FROM numbers WHERE n < 3 ORDER BY n",
+         {{"1", "100"}, {"2", "2"}}},
+        {"SELECT n, CASE n WHEN ? THEN 'hit' ELSE 'miss' END FROM numbers WHERE n < 3 ORDER BY n",
+         {Bound(SQL_C_SLONG, SQL_INTEGER, SQLINTEGER(2))},
+         "SELECT n, CASE n WHEN 2 THEN 'hit' ELSE 'miss' END FROM numbers WHERE n < 3 ORDER BY n",
+         {{"1", "miss"}, {"2", "hit"}}},
+        {"SELECT c_tinyint, COALESCE(c_int, ?) FROM alltypes ORDER BY c_tinyint",
+         {Bound(SQL_C_SLONG, SQL_INTEGER, SQLINTEGER(0))},
+         "SELECT c_tinyint, COALESCE(c_int, 0) FROM alltypes ORDER BY c_tinyint",
+         {{ZevoDriverManager::NULL_TEXT, "0"}, {"-128", "-2147483648"}, {"127", "2147483647"}}},
+        {"SELECT c_tinyint, COALESCE(c_string, ?) FROM alltypes ORDER BY c_tinyint",
+         {Text(SQL_VARCHAR, "none")},
+         "SELECT c_tinyint, COALESCE(c_string, 'none') FROM alltypes ORDER BY c_tinyint",
+         {{ZevoDriverManager::NULL_TEXT, "none"}, {"-128", ""}, {"127", "hello"}}},
+        {"SELECT n, NULLIF(?, n) FROM numbers WHERE n < 4 ORDER BY n",
+         {Bound(SQL_C_SLONG, SQL_INTEGER, SQLINTEGER(2))},
+         "SELECT n, NULLIF(2, n) FROM numbers WHERE n < 4 ORDER BY n",
+         {{"1", "2"}, {"2", ZevoDriverManager::NULL_TEXT}, {"3", "2"}}},
+        {"SELECT n FROM numbers WHERE COALESCE(?, n) = n ORDER BY n",
+         {Bound(SQL_C_SLONG, SQL_INTEGER, SQLINTEGER(3))},
+         "SELECT n FROM numbers WHERE COALESCE(3, n) = n ORDER BY n",
+         {{"3"}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_translated);
+        const HangBound bound(60, c.m_translated);
+        Reconnect(true);
+        const Rows native = RowsOf(c.m_native);
+        EXPECT_EQ(c.m_rows, native);
+        std::vector<Binding> values = c.m_values;
+        EXPECT_EQ(SQL_ERROR, Execute(c.m_translated, values));
+        EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, m_statement), ::testing::HasSubstr("UseNativeQuery"));
+        Reconnect(false);
+        EXPECT_EQ(native, RowsOf(c.m_translated, c.m_values));
+    }
+}
+
 // A select-list marker has nothing beside it that gives a type: it takes the SQL type the
 // application bound, and the column it feeds is described by that type after the execution, so
 // the value reads back whole and as written on the native road.
@@ -201,10 +263,14 @@ TEST_F(TranslatedMarkersDriverManagerTest, ASelectListMarkerTakesTheBoundType)
         {Bound(SQL_C_SSHORT, SQL_SMALLINT, SQLSMALLINT(300)), "300", SQL_SMALLINT},
         {Bound(SQL_C_STINYINT, SQL_TINYINT, static_cast<signed char>(-5)), "-5", SQL_TINYINT},
         {Text(SQL_DOUBLE, "1.75"), "1.75", SQL_DOUBLE},
+        {{SQL_C_CHAR, SQL_DECIMAL, 10, 2, "12.50"}, "12.50", SQL_DECIMAL},
+        {Bound(SQL_C_BIT, SQL_BIT, static_cast<unsigned char>(1)), "true", SQL_BIT},
+        {Text(SQL_WVARCHAR, "wide"), "'wide'", SQL_VARCHAR},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.m_literal);
+        const HangBound bound(60, c.m_literal);
         Reconnect(true);
         const Rows native =
             RowsOf(std::string("SELECT n, ") + c.m_literal + " AS tag FROM numbers WHERE n < 3 ORDER BY n");
