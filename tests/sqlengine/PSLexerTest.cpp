@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -316,6 +318,66 @@ INSTANTIATE_TEST_SUITE_P(
             "T_INVALID_CHAR T_INVALID_CHAR T_INVALID_CHAR T_INVALID_CHAR T_INVALID_CHAR T_INVALID_CHAR"},
         TokenCase{"Empty", " \t\r\n ", ""}),
     [](const ::testing::TestParamInfo<TokenCase>& in_info) { return std::string(in_info.param.m_name); });
+
+// Every keyword token, found from the token names: the word of T_X is X. A word in any letter case
+// is its keyword; a word one letter longer or shorter, or with a non-ASCII letter, is an identifier
+// unless it is a keyword itself.
+TEST(LexerTest, EveryKeywordInAnyCaseAndNoOtherWord)
+{
+    const std::vector<std::string> notWords = {
+        "T_INVALID_CHAR", "T_APPROX_NUM_LIT", "T_CHAR_STR_LIT", "T_CONCAT",
+        "T_DATATYPE",     "T_DECNUM_LIT",     "T_EQ",           "T_GE",
+        "T_GT",           "T_IDENTIFIER",     "T_LE",           "T_LT",
+        "T_NE",           "T_NOTLIKE",        "T_TSIDATATYPE",  "T_USINT_LIT"};
+    std::vector<std::string> keywords;
+    for (int token = T_INVALID_CHAR; token < LOW; ++token)
+    {
+        const std::string name = TokenName(token);
+        if (notWords.end() == std::find(notWords.begin(), notWords.end(), name))
+        {
+            keywords.push_back(name.substr(2));
+        }
+    }
+    ASSERT_EQ(110u, keywords.size());
+    const auto isKeyword = [&](const std::string& in_word)
+    {
+        std::string upper = in_word;
+        for (char& c : upper)
+        {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        return keywords.end() != std::find(keywords.begin(), keywords.end(), upper);
+    };
+    // The token of a word, without the text an identifier-like keyword carries.
+    const auto tokenOf = [](const std::string& in_word)
+    {
+        const std::string token = Scan(in_word).Next();
+        return token.substr(0, token.find(':'));
+    };
+    for (const std::string& keyword : keywords)
+    {
+        std::string lower = keyword;
+        std::string mixed = keyword;
+        for (size_t i = 0; i < keyword.size(); ++i)
+        {
+            lower[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(keyword[i])));
+            mixed[i] = (0 == i % 2) ? lower[i] : keyword[i];
+        }
+        for (const std::string& word : {keyword, lower, mixed})
+        {
+            EXPECT_EQ("T_" + keyword, tokenOf(word)) << word;
+        }
+        for (const std::string& word :
+             {keyword + "S", keyword.substr(0, keyword.size() - 1), "_" + keyword, keyword + "\xC3\xA9"})
+        {
+            if (!word.empty() && !isKeyword(word))
+            {
+                EXPECT_EQ("T_IDENTIFIER", tokenOf(word)) << word;
+            }
+        }
+    }
+    EXPECT_EQ("T_IDENTIFIER", tokenOf("CORRESPONDINGLY_LONGER_THAN_ANY_KEYWORD"));
+}
 
 // The parser may read the next token before it copies a literal's text into a node.
 TEST(LexerTest, TokenTextOutlivesTheNextToken)
