@@ -47,22 +47,6 @@ protected:
         }
         return rows;
     }
-
-    // The statements the server ran since the records were cleared, but for the session's own.
-    std::vector<std::string> Statements()
-    {
-        std::vector<std::string> statements;
-        for (const ZevoTest::RecordedRequest& request : m_server.Records())
-        {
-            const std::string statement = request.Statement();
-            if ((request.m_method == "ExecuteStatement") && (statement.rfind("use ", 0) != 0) &&
-                (statement.rfind("set ", 0) != 0))
-            {
-                statements.push_back(statement);
-            }
-        }
-        return statements;
-    }
 };
 
 // Standard output of a command run through the shell, bounded by timeout(1).

@@ -40,6 +40,16 @@ Binding Text(SQLSMALLINT in_sqlType, const std::string& in_text)
     return {SQL_C_CHAR, in_sqlType, 50, 0, in_text};
 }
 
+// A statement with markers and the values bound to them, the same question with the values written
+// in for the native road, and the rows both read.
+struct MarkerCase
+{
+    const char* m_translated;
+    std::vector<Binding> m_values;
+    const char* m_native;
+    Rows m_rows;
+};
+
 class TranslatedMarkersDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture
 {
 protected:
@@ -110,6 +120,26 @@ protected:
         return SQL_SUCCEEDED(result) ? Fetched() : Rows();
     }
 
+    // The native road reads in_case's rows from the text with the values written in, and refuses
+    // the text with markers while parameters are bound, naming UseNativeQuery; the translated road
+    // reads the same rows with the values bound.
+    void ExpectTheNativeRows(const MarkerCase& in_case)
+    {
+        SCOPED_TRACE(in_case.m_translated);
+        const HangBound bound(60, in_case.m_translated);
+        Reconnect(true);
+        const Rows native = RowsOf(in_case.m_native);
+        EXPECT_EQ(in_case.m_rows, native);
+        if (!in_case.m_values.empty())
+        {
+            std::vector<Binding> values = in_case.m_values;
+            EXPECT_EQ(SQL_ERROR, Execute(in_case.m_translated, values));
+            EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, m_statement), ::testing::HasSubstr("UseNativeQuery"));
+        }
+        Reconnect(false);
+        EXPECT_EQ(native, RowsOf(in_case.m_translated, in_case.m_values));
+    }
+
     ZevoTest::WebHdfsTestServer m_hdfs;
     std::vector<SQLLEN> m_lengths;
 };
@@ -120,13 +150,7 @@ protected:
 // one-value list holding a scalar subquery: only its first row would count.
 TEST_F(TranslatedMarkersDriverManagerTest, SubqueryPredicatesReadAsOnTheNativeRoad)
 {
-    const struct
-    {
-        const char* m_translated;
-        std::vector<Binding> m_values;
-        const char* m_native;
-        Rows m_rows;
-    } cases[] = {
+    const MarkerCase cases[] = {
         {"SELECT n FROM numbers WHERE n IN (SELECT id FROM sample) ORDER BY n",
          {},
          "SELECT n FROM numbers WHERE n IN (SELECT id FROM sample) ORDER BY n",
@@ -170,14 +194,9 @@ TEST_F(TranslatedMarkersDriverManagerTest, SubqueryPredicatesReadAsOnTheNativeRo
          "SELECT n FROM numbers WHERE EXISTS (SELECT id FROM sample WHERE name = 'two') AND n < 3 ORDER BY n",
          {{"1"}, {"2"}}},
     };
-    for (const auto& c : cases)
+    for (const MarkerCase& c : cases)
     {
-        SCOPED_TRACE(c.m_translated);
-        Reconnect(true);
-        const Rows native = RowsOf(c.m_native);
-        EXPECT_EQ(c.m_rows, native);
-        Reconnect(false);
-        EXPECT_EQ(native, RowsOf(c.m_translated, c.m_values));
+        ExpectTheNativeRows(c);
     }
 }
 
@@ -187,13 +206,7 @@ TEST_F(TranslatedMarkersDriverManagerTest, SubqueryPredicatesReadAsOnTheNativeRo
 // refuses the text with markers and names UseNativeQuery rather than sending a `?` to the server.
 TEST_F(TranslatedMarkersDriverManagerTest, MarkersInCaseCoalesceAndNullifReadAsOnTheNativeRoad)
 {
-    const struct
-    {
-        const char* m_translated;
-        std::vector<Binding> m_values;
-        const char* m_native;
-        Rows m_rows;
-    } cases[] = {
+    const MarkerCase cases[] = {
         {"SELECT n, CASE WHEN n = 1 THEN ? END FROM numbers WHERE n < 3 ORDER BY n",
          {Text(SQL_VARCHAR, "x")},
          "SELECT n, CASE WHEN n = 1 THEN 'x' END FROM numbers WHERE n < 3 ORDER BY n",
@@ -227,18 +240,9 @@ TEST_F(TranslatedMarkersDriverManagerTest, MarkersInCaseCoalesceAndNullifReadAsO
          "SELECT n FROM numbers WHERE COALESCE(3, n) = n ORDER BY n",
          {{"3"}}},
     };
-    for (const auto& c : cases)
+    for (const MarkerCase& c : cases)
     {
-        SCOPED_TRACE(c.m_translated);
-        const HangBound bound(60, c.m_translated);
-        Reconnect(true);
-        const Rows native = RowsOf(c.m_native);
-        EXPECT_EQ(c.m_rows, native);
-        std::vector<Binding> values = c.m_values;
-        EXPECT_EQ(SQL_ERROR, Execute(c.m_translated, values));
-        EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, m_statement), ::testing::HasSubstr("UseNativeQuery"));
-        Reconnect(false);
-        EXPECT_EQ(native, RowsOf(c.m_translated, c.m_values));
+        ExpectTheNativeRows(c);
     }
 }
 

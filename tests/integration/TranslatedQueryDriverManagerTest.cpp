@@ -20,23 +20,6 @@ const size_t DATE_COLUMN = 11;
 class TranslatedQueryDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture
 {
 protected:
-    // The statements the server was asked to run since the records were cleared, without the
-    // session's own "use" and "set" statements.
-    std::vector<std::string> Statements()
-    {
-        std::vector<std::string> statements;
-        for (const ZevoTest::RecordedRequest& request : m_server.Records())
-        {
-            const std::string statement = request.Statement();
-            if ((request.m_method == "ExecuteStatement") && (statement.rfind("use ", 0) != 0) &&
-                (statement.rfind("set ", 0) != 0))
-            {
-                statements.push_back(statement);
-            }
-        }
-        return statements;
-    }
-
     // Every row of the current result, each column read as text.
     std::vector<std::vector<std::string>> Rows()
     {

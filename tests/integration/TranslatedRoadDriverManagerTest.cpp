@@ -128,22 +128,6 @@ protected:
         EXPECT_TRUE(SQL_SUCCEEDED(result)) << in_sql << "\n" << Diagnostic(SQL_HANDLE_STMT, m_statement);
         return SQL_SUCCEEDED(result) ? Fetch() : Rows{{"<failed>"}};
     }
-
-    // The statements the server ran since the records were cleared, without the session's own.
-    std::vector<std::string> Statements()
-    {
-        std::vector<std::string> statements;
-        for (const ZevoTest::RecordedRequest& request : m_server.Records())
-        {
-            const std::string statement = request.Statement();
-            if ((request.m_method == "ExecuteStatement") && (statement.rfind("use ", 0) != 0) &&
-                (statement.rfind("set ", 0) != 0))
-            {
-                statements.push_back(statement);
-            }
-        }
-        return statements;
-    }
 };
 
 struct RoadCase

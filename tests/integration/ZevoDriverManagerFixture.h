@@ -85,6 +85,23 @@ protected:
         m_server.ClearRecords();
     }
 
+    // The statements the server was asked to run since the records were cleared, without the
+    // session's own "use" and "set" statements.
+    std::vector<std::string> Statements()
+    {
+        std::vector<std::string> statements;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            const std::string statement = request.Statement();
+            if ((request.m_method == "ExecuteStatement") && (statement.rfind("use ", 0) != 0) &&
+                (statement.rfind("set ", 0) != 0))
+            {
+                statements.push_back(statement);
+            }
+        }
+        return statements;
+    }
+
     // Every diagnostic record of the handle as "SQLSTATE text" lines.
     static std::string Diagnostic(SQLSMALLINT in_type, SQLHANDLE in_handle)
     {

@@ -66,16 +66,7 @@ protected:
     // environment table's "set -v", the SSP_ settings' "set" and the schema's "use".
     std::vector<std::string> SentStatements()
     {
-        std::vector<std::string> statements;
-        for (const ZevoTest::RecordedRequest& request : m_server.Records())
-        {
-            const std::string statement = request.Statement();
-            if ((request.m_method == "ExecuteStatement") && (statement.rfind("set ", 0) != 0) &&
-                (statement.rfind("use ", 0) != 0))
-            {
-                statements.push_back(statement);
-            }
-        }
+        const std::vector<std::string> statements = Statements();
         m_server.ClearRecords();
         return statements;
     }

@@ -1013,19 +1013,8 @@ TEST(ODBCMessageKeysTest, EveryRaisedKeyHasATextTakingItsParameters)
                           << raise.m_component << ", whose texts are not in this file";
             continue;
         }
-        const auto text = package->second.find(raise.m_key);
-        if (package->second.end() == text)
-        {
-            ADD_FAILURE() << raise.m_site << ": \"" << raise.m_key << "\" has no text in package "
-                          << raise.m_component;
-            continue;
-        }
-        if (0 <= raise.m_params)
-        {
-            EXPECT_EQ(raise.m_params, text->second.m_declared)
-                << raise.m_site << ": \"" << raise.m_key << "\" is raised with " << raise.m_params
-                << " parameters; its text declares " << text->second.m_declared;
-        }
+        ExpectTextTakingParameters(package->second, raise.m_site, raise.m_key, raise.m_params,
+                                   " in package " + std::to_string(raise.m_component));
     }
     // Raises of each form the walk claims to follow: a literal, a key constant, a constant of another
     // file, a support kind, a helper passing its key on, a DSI form, a forwarded component.
@@ -1073,15 +1062,8 @@ TEST(ODBCMessageKeysTest, EveryTextHasConsistentPlaceholders)
 {
     for (int package : {1, 2, 3})
     {
-        for (const auto& text : MessageTextsOf("ODBCMessages.xml", package))
-        {
-            std::set<int> expected;
-            for (int n = 1; n <= text.second.m_declared; ++n)
-            {
-                expected.insert(n);
-            }
-            EXPECT_EQ(expected, text.second.m_placeholders) << package << ":" << text.first;
-        }
+        ExpectPlaceholdersAsDeclared(MessageTextsOf("ODBCMessages.xml", package),
+                                     std::to_string(package) + ":");
     }
 }
 } // namespace

@@ -240,6 +240,41 @@ inline std::map<std::string, MessageKeysText> MessageTextsOf(const std::string& 
     return texts;
 }
 
+// Fails unless in_key, raised at in_site with in_params parameters (-1: count not told), has a text
+// in in_texts that takes that many; in_where names the package in the message.
+inline void ExpectTextTakingParameters(const std::map<std::string, MessageKeysText>& in_texts,
+                                       const std::string& in_site, const std::string& in_key, int in_params,
+                                       const std::string& in_where = std::string())
+{
+    const auto text = in_texts.find(in_key);
+    if (in_texts.end() == text)
+    {
+        ADD_FAILURE() << in_site << ": \"" << in_key << "\" has no text" << in_where;
+        return;
+    }
+    if (0 <= in_params)
+    {
+        EXPECT_EQ(in_params, text->second.m_declared)
+            << in_site << ": \"" << in_key << "\" is raised with " << in_params
+            << " parameters; its text declares " << text->second.m_declared;
+    }
+}
+
+// Each text fills exactly the placeholders its declared count promises.
+inline void ExpectPlaceholdersAsDeclared(const std::map<std::string, MessageKeysText>& in_texts,
+                                         const std::string& in_label)
+{
+    for (const auto& text : in_texts)
+    {
+        std::set<int> expected;
+        for (int n = 1; n <= text.second.m_declared; ++n)
+        {
+            expected.insert(n);
+        }
+        EXPECT_EQ(expected, text.second.m_placeholders) << in_label << text.first;
+    }
+}
+
 } // namespace MessageKeySources
 
 #endif

@@ -328,18 +328,7 @@ TEST(DravoMessageKeysTest, EveryRaisedKeyHasATextTakingItsParameters)
     for (const DravoRaise& raise : raises)
     {
         raised.insert(raise.m_key);
-        const auto text = texts.find(raise.m_key);
-        if (texts.end() == text)
-        {
-            ADD_FAILURE() << raise.m_site << ": \"" << raise.m_key << "\" has no text";
-            continue;
-        }
-        if (0 <= raise.m_params)
-        {
-            EXPECT_EQ(raise.m_params, text->second.m_declared)
-                << raise.m_site << ": \"" << raise.m_key << "\" is raised with " << raise.m_params
-                << " parameters; its text declares " << text->second.m_declared;
-        }
+        ExpectTextTakingParameters(texts, raise.m_site, raise.m_key, raise.m_params);
     }
     // Raises of each form the walk claims to follow.
     for (const char* key :
@@ -353,15 +342,7 @@ TEST(DravoMessageKeysTest, EveryRaisedKeyHasATextTakingItsParameters)
 // Each text fills exactly the placeholders its declared count promises.
 TEST(DravoMessageKeysTest, EveryTextHasConsistentPlaceholders)
 {
-    for (const auto& text : MessageTextsOf("KorvaZevoODBCMessages.xml"))
-    {
-        std::set<int> expected;
-        for (int n = 1; n <= text.second.m_declared; ++n)
-        {
-            expected.insert(n);
-        }
-        EXPECT_EQ(expected, text.second.m_placeholders) << text.first;
-    }
+    ExpectPlaceholdersAsDeclared(MessageTextsOf("KorvaZevoODBCMessages.xml"), "");
 }
 } // namespace
 } // namespace ZEVO_UNITY_ID
