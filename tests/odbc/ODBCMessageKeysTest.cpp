@@ -763,6 +763,10 @@ private:
             {
                 return end;
             }
+            if (end < word.size())
+            {
+                return std::string::npos;
+            }
             end = in_text.find_last_not_of(" \t\n", end - word.size());
         }
         return end;
@@ -987,6 +991,18 @@ private:
 
 const std::string ODBCMessageKeysWalker::UNTOLD = "#untold";
 
+// The walk is read-only once done: the tests share one.
+const ODBCMessageKeysWalker& Walked()
+{
+    static const ODBCMessageKeysWalker walker = []
+    {
+        ODBCMessageKeysWalker walked;
+        walked.Walk();
+        return walked;
+    }();
+    return walker;
+}
+
 TEST(ODBCMessageKeysTest, EveryRaisedKeyHasATextTakingItsParameters)
 {
     std::map<int, std::map<std::string, MessageKeysText>> packages;
@@ -994,8 +1010,7 @@ TEST(ODBCMessageKeysTest, EveryRaisedKeyHasATextTakingItsParameters)
     {
         packages[package] = MessageTextsOf("ODBCMessages.xml", package);
     }
-    ODBCMessageKeysWalker walker;
-    walker.Walk();
+    const ODBCMessageKeysWalker& walker = Walked();
     for (const std::string& site : walker.m_unfollowed)
     {
         ADD_FAILURE() << "a raise the walk cannot follow (teach it the form): " << site;
@@ -1030,8 +1045,7 @@ TEST(ODBCMessageKeysTest, EveryRaisedKeyHasATextTakingItsParameters)
 // Every exception class of these layers is a form the walk knows, so no raise goes unseen.
 TEST(ODBCMessageKeysTest, EveryExceptionClassIsAKnownForm)
 {
-    ODBCMessageKeysWalker walker;
-    walker.Walk();
+    const ODBCMessageKeysWalker& walker = Walked();
     EXPECT_LT(20u, walker.m_exceptionClasses.size());
     std::set<std::string> forms;
     for (const RaiseForm& form : RAISE_FORMS)
@@ -1048,8 +1062,7 @@ TEST(ODBCMessageKeysTest, EveryExceptionClassIsAKnownForm)
 TEST(ODBCMessageKeysTest, EverySupportKindHasAText)
 {
     const std::map<std::string, MessageKeysText> texts = MessageTextsOf("ODBCMessages.xml", 3);
-    ODBCMessageKeysWalker walker;
-    walker.Walk();
+    const ODBCMessageKeysWalker& walker = Walked();
     EXPECT_LT(40u, walker.m_supportKeys.size());
     for (const auto& kind : walker.m_supportKeys)
     {
