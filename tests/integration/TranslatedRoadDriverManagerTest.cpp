@@ -177,28 +177,56 @@ TEST_F(TranslatedRoadDriverManagerTest, ExpressionsReadAsTheNativeRoadReadsThem)
 
 // Where the engine describes a column narrower than the server computes it (a SMALLINT divided
 // by an integer is described as an integer; the server divides as doubles), the value is cut to
-// the description with 01S07, never lost.
-TEST_F(TranslatedRoadDriverManagerTest, AValueWiderThanItsDescriptionIsCutWithAWarning)
+// the description with 01S07, never lost; where the value does not fit the description at all
+// (ABS of the smallest INT is beyond INT), reading it fails with 22003 and the next rows still read.
+TEST_F(TranslatedRoadDriverManagerTest, AValueWiderThanItsDescriptionIsCutOrRefused)
 {
-    Reconnect(false);
-    ExecDirect("SELECT c_smallint / 3 FROM alltypes");
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"10922", "01S07"}, {"-10922", "01S07"}, {ZevoDriverManager::NULL_TEXT, ""}};
-    for (const std::pair<std::string, std::string>& row : expected)
+    const struct
     {
-        ASSERT_TRUE(SQL_SUCCEEDED(SQLFetch(m_statement))) << Diagnostic(SQL_HANDLE_STMT, m_statement);
-        char buffer[64] = {0};
-        SQLLEN indicator = 0;
-        const SQLRETURN result = SQLGetData(m_statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &indicator);
-        EXPECT_EQ(row.second.empty() ? SQL_SUCCESS : SQL_SUCCESS_WITH_INFO, result) << row.first;
-        EXPECT_EQ(row.first, (indicator == SQL_NULL_DATA) ? std::string(ZevoDriverManager::NULL_TEXT)
-                                                          : std::string(buffer));
-        if (!row.second.empty())
+        const char* m_sql;
+        // Each row's value and the state its reading reports (none, a warning, or 22003: no value).
+        std::vector<std::pair<std::string, std::string>> m_rows;
+    } cases[] = {
+        {"SELECT c_smallint / 3 FROM alltypes",
+         {{"10922", "01S07"}, {"-10922", "01S07"}, {ZevoDriverManager::NULL_TEXT, ""}}},
+        {"SELECT {fn ABS(c_int)} FROM alltypes",
+         {{"2147483647", ""}, {"", "22003"}, {ZevoDriverManager::NULL_TEXT, ""}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_sql);
+        Reconnect(false);
+        ExecDirect(c.m_sql);
+        for (const std::pair<std::string, std::string>& row : c.m_rows)
         {
-            EXPECT_EQ(row.second, State()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            SCOPED_TRACE(row.first);
+            const SQLRETURN fetched = SQLFetch(m_statement);
+            if ((SQL_ERROR == fetched) && ("22003" == row.second))
+            {
+                EXPECT_EQ(row.second, State()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                continue;
+            }
+            ASSERT_TRUE(SQL_SUCCEEDED(fetched)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            char buffer[64] = {0};
+            SQLLEN indicator = 0;
+            const SQLRETURN result =
+                SQLGetData(m_statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &indicator);
+            if ("22003" == row.second)
+            {
+                EXPECT_EQ(SQL_ERROR, result) << buffer;
+                EXPECT_EQ(row.second, State()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                continue;
+            }
+            EXPECT_EQ(row.second.empty() ? SQL_SUCCESS : SQL_SUCCESS_WITH_INFO, result);
+            EXPECT_EQ(row.first, (indicator == SQL_NULL_DATA) ? std::string(ZevoDriverManager::NULL_TEXT)
+                                                              : std::string(buffer));
+            if (!row.second.empty())
+            {
+                EXPECT_EQ(row.second, State()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            }
         }
+        EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
     }
-    EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
 }
 
 // The test server types a result column by the expression as a server does, not by the values
