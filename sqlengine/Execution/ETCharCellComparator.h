@@ -19,6 +19,9 @@ public:
     korva_int32 Compare(const void* in_lhs, korva_uint32 in_lhsLength, const void* in_rhs,
                         korva_uint32 in_rhsLength) const override;
 
+    // The collator that decides the order (and so which values are equal).
+    const ICollator* GetCollator() const { return m_collator.Get(); }
+
 private:
     Support::SharedPtr<ICollator> m_collator;
 };

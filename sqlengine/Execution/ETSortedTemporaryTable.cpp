@@ -6,10 +6,13 @@
 #include "dsi/RowBlock.h"
 #include "dsi/SwapManager.h"
 #include "dsi/TemporaryTableInfo.h"
+#include "sqlengine/Execution/ETHashGrouper.h"
 #include "sqlengine/Execution/ETMSSwapAssistant.h"
 #include "sqlengine/Execution/ETMergeSort.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
+
+#include <algorithm>
 
 namespace Korva
 {
@@ -23,9 +26,10 @@ ETSortedTemporaryTable::ETSortedTemporaryTable(const std::vector<SESortSpec>& in
                                                korva_uint32 in_blockSize, korva_uint32 in_fanIn,
                                                const std::atomic<bool>& in_cancel,
                                                DSIExtCustomBehaviorProvider* in_provider,
-                                               korva_uint32 in_nullCollation)
+                                               korva_uint32 in_nullCollation, korva_uint64 in_residentBlocks)
     : ETTemporaryTable(in_info, in_source, in_bytesPerWideChar, in_blockSize,
-                       new ETMSSwapAssistant(MemoryManager::GetInstance()->ChooseRowBlockCount(in_fanIn))),
+                       new ETMSSwapAssistant(MemoryManager::GetInstance()->ChooseRowBlockCount(
+                           std::max<korva_uint64>(in_fanIn, in_residentBlocks)))),
       m_moveMode(ET_MOVE_PLAIN), m_fanIn(in_fanIn), m_cancel(in_cancel), m_isPositioned(false),
       m_isSorted(false), m_previousRowBlock(nullptr)
 {
@@ -38,6 +42,7 @@ void ETSortedTemporaryTable::PrepareRowComparator(const std::vector<SESortSpec>&
 {
     std::vector<ETColumnKeyInfo> keyInfos;
     std::vector<korva_uint16> keyColumns;
+    std::vector<Support::SqlTypeMetadata*> keyTypes;
     bool hasLongKey = false;
     keyInfos.reserve(in_sortSpecs.size());
     for (const SESortSpec& spec : in_sortSpecs)
@@ -47,10 +52,12 @@ void ETSortedTemporaryTable::PrepareRowComparator(const std::vector<SESortSpec>&
                                            column->GetMetadata(), column->GetCollatingSequence(),
                                            spec.m_isAscending));
         keyColumns.push_back(spec.m_column);
+        keyTypes.push_back(column->GetMetadata());
         hasLongKey = hasLongKey || column->GetMetadata()->IsLOBType();
     }
     m_keySet.reset(new ETKeySet(keyInfos, in_provider, in_nullCollation));
     m_rowComparator.SetKeySet(m_keySet.get());
+    m_hasher = ETKeyHasher::Make(*m_keySet, keyTypes);
     // Rows keep a long value's first bytes only: values that agree there are compared whole.
     if (hasLongKey && ETLongKeyReader::CanRead(m_info.Get()))
     {
@@ -64,6 +71,39 @@ void ETSortedTemporaryTable::Sort()
     ETMergeSort sort(m_fanIn, m_rowComparator);
     SwapManager* sorted = sort.Sort(m_swapManager.get(), m_cancel);
     ReplaceSwapManager(sorted);
+    m_previousRowBlock = nullptr;
+    m_isSorted = true;
+}
+
+bool ETSortedTemporaryTable::CanGroupByHash(const std::vector<SESortSpec>& in_sortSpecs, IColumns* in_columns,
+                                            DSIExtCustomBehaviorProvider* in_provider)
+{
+    if (in_sortSpecs.empty())
+    {
+        return false;
+    }
+    std::vector<ETColumnKeyInfo> keyInfos;
+    std::vector<Support::SqlTypeMetadata*> keyTypes;
+    for (const SESortSpec& spec : in_sortSpecs)
+    {
+        IColumn* column = in_columns->GetColumn(spec.m_column);
+        keyInfos.push_back(
+            ETColumnKeyInfo(0, column->GetMetadata(), column->GetCollatingSequence(), spec.m_isAscending));
+        keyTypes.push_back(column->GetMetadata());
+    }
+    ETKeySet keySet(keyInfos, in_provider, ET_NC_LOW);
+    return nullptr != ETKeyHasher::Make(keySet, keyTypes);
+}
+
+void ETSortedTemporaryTable::Group()
+{
+    if ((nullptr == m_hasher) || !ETHashGrouper::Group(*m_swapManager, *m_hasher, m_rowComparator, m_cancel))
+    {
+        Sort();
+        return;
+    }
+    m_cursorBlock = nullptr;
+    m_cursorRow = 0;
     m_previousRowBlock = nullptr;
     m_isSorted = true;
 }

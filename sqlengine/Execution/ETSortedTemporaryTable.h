@@ -1,9 +1,11 @@
 // An engine temporary table filled unsorted, sorted once by the external merge sort over the key
-// columns of its sort specifications, then read in order, optionally skipping duplicate keys.
+// columns of its sort specifications (or only grouped, equal keys side by side, when no order is
+// asked for), then read in order, optionally skipping duplicate keys.
 #ifndef KORVA_SQLENGINE_ETSORTEDTEMPORARYTABLE_H
 #define KORVA_SQLENGINE_ETSORTEDTEMPORARYTABLE_H
 
 #include "SQLEngine/SESortSpec.h"
+#include "sqlengine/Execution/ETKeyHasher.h"
 #include "sqlengine/Execution/ETKeySet.h"
 #include "sqlengine/Execution/ETLongKeyReader.h"
 #include "sqlengine/Execution/ETMoveMode.h"
@@ -24,15 +26,25 @@ class ETSortedTemporaryTable : public ETTemporaryTable
 {
 public:
     // Errors of the key set (unsupported key type, invalid null collation) surface here. The
-    // cancel flag is polled by the sort.
+    // cancel flag is polled by the sort. The table keeps up to in_fanIn blocks resident, or
+    // in_residentBlocks when more.
     ETSortedTemporaryTable(const std::vector<SESortSpec>& in_sortSpecs,
                            Support::AutoPtr<DSI::TemporaryTableInfo> in_info, ETRelationalExpr* in_source,
                            korva_uint8 in_bytesPerWideChar, korva_uint32 in_blockSize, korva_uint32 in_fanIn,
                            const std::atomic<bool>& in_cancel, DSIExtCustomBehaviorProvider* in_provider,
-                           korva_uint32 in_nullCollation);
+                           korva_uint32 in_nullCollation, korva_uint64 in_residentBlocks = 0);
 
     // Sorts the rows written so far; the next move to the next row starts at row 0.
     void Sort();
+
+    // Brings rows with equal keys together, the groups in no particular order: by hashing when
+    // the keys can be hashed and every row is in memory, else by sorting.
+    void Group();
+
+    // Whether Group can hash keys of these columns and comparators (a data store's own comparator
+    // or collation, a locale collation and long values cannot be).
+    static bool CanGroupByHash(const std::vector<SESortSpec>& in_sortSpecs, DSI::IColumns* in_columns,
+                               DSIExtCustomBehaviorProvider* in_provider);
 
     // Plain mode: the base table's moves. Distinct modes: only next, only after Sort.
     bool Move(DSI::DSIDirection in_direction, korva_int32 in_offset) override;
@@ -61,6 +73,8 @@ private:
     std::unique_ptr<ETKeySet> m_keySet;
     // Present when a key is a long column whose whole values the table keeps apart.
     std::unique_ptr<ETLongKeyReader> m_longKeys;
+    // Present when every key can be hashed.
+    std::unique_ptr<ETKeyHasher> m_hasher;
     ETRowComparator m_rowComparator;
     const std::atomic<bool>& m_cancel;
     bool m_isPositioned;

@@ -198,28 +198,41 @@ TEST_F(DSIExtGroupedQueryTest, IntegerSumsStayExactAndRefuseOverflow)
 // Many rows through a budget of a few row blocks: the sort under the grouping, the distinct stores
 // and the sorts of DISTINCT and ORDER BY spill to their swap files, and the rows are those of an
 // unlimited budget. (Two sorts alive at once, as GROUP BY under ORDER BY, each want their own
-// resident blocks: a budget the first one spends refuses the second.)
+// resident blocks: a budget the first one spends refuses the second.) With memory to spare the
+// groups are made by hashing, in the budget by the sort: without ORDER BY the rows are compared
+// sorted.
 TEST_F(DSIExtGroupedQueryTest, GroupingBeyondTheMemoryBudgetGivesTheSameRows)
 {
     for (korva_int32 row = 0; row < 40000; ++row)
     {
         Add(row % 977, "k" + std::to_string(row % 13), row % 7);
     }
-    const char* const queries[] = {
-        "SELECT a, COUNT(*), SUM(a), COUNT(DISTINCT g), SUM(DISTINCT g) FROM t GROUP BY a",
-        "SELECT b, a, MAX(g) FROM t GROUP BY b, a HAVING COUNT(*) > 3",
-        "SELECT DISTINCT b, g FROM t ORDER BY g, b",
-        "SELECT a, b FROM t ORDER BY b DESC, a",
-    };
-    for (const char* sql : queries)
+    const struct
     {
-        const Rows unlimited = Run(sql);
+        const char* m_sql;
+        bool m_isOrdered;
+    } queries[] = {
+        {"SELECT a, COUNT(*), SUM(a), COUNT(DISTINCT g), SUM(DISTINCT g) FROM t GROUP BY a", false},
+        {"SELECT b, a, MAX(g) FROM t GROUP BY b, a HAVING COUNT(*) > 3", false},
+        {"SELECT DISTINCT b, g FROM t ORDER BY g, b", true},
+        {"SELECT a, b FROM t ORDER BY b DESC, a", true},
+    };
+    for (const auto& query : queries)
+    {
+        const char* const sql = query.m_sql;
+        Rows unlimited = Run(sql);
         ASSERT_FALSE(unlimited.empty()) << sql;
         RowStoreTest::SwapScope swap;
         Support::KorvaSettingReader::SetLogPath(m_folder.Path());
         Support::KorvaSettingReader::SetLogLevel("LOG_OFF");
         RowStoreTest::MemoryScope memory(5 * (65536 + 40) + 100);
-        EXPECT_EQ(unlimited, Run(sql)) << sql;
+        Rows limited = Run(sql);
+        if (!query.m_isOrdered)
+        {
+            std::sort(unlimited.begin(), unlimited.end());
+            std::sort(limited.begin(), limited.end());
+        }
+        EXPECT_EQ(unlimited, limited) << sql;
         EXPECT_EQ(0u, memory->GetBytesInUse()) << sql;
     }
 }

@@ -24,6 +24,7 @@
 #include "dsi/IColumns.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sqlext.h>
@@ -138,11 +139,18 @@ TEST_F(ETOrderingMaterializerTest, OrderByPlacesNullsByTheConnectionsCollation)
         Run(new AESort(AutoPtr<AERelationalExpr>(Table("t").Detach()), Specs({{0, true}, {1, false}}), 0)));
 }
 
-TEST_F(ETOrderingMaterializerTest, DistinctSortsOnEveryColumn)
+// Without ORDER BY the rows of DISTINCT and UNION come in any order: they are compared sorted.
+std::vector<std::string> Sorted(std::vector<std::string> in_rows)
+{
+    std::sort(in_rows.begin(), in_rows.end());
+    return in_rows;
+}
+
+TEST_F(ETOrderingMaterializerTest, DistinctComparesEveryColumn)
 {
     Fill(m_table, {{2, "x"}, {1, "a"}, {2, "x"}, {1, "b"}, {1, "a"}});
     EXPECT_EQ((std::vector<std::string>{"1:a", "1:b", "2:x"}),
-              Run(new AEDistinct(AutoPtr<AERelationalExpr>(Table("t").Detach()))));
+              Sorted(Run(new AEDistinct(AutoPtr<AERelationalExpr>(Table("t").Detach())))));
 }
 
 TEST_F(ETOrderingMaterializerTest, TopWithAndWithoutOrderBy)
@@ -158,7 +166,7 @@ TEST_F(ETOrderingMaterializerTest, TopWithAndWithoutOrderBy)
                                  Specs({{0, false}}), 0)));
 }
 
-TEST_F(ETOrderingMaterializerTest, UnionAllKeepsEveryRowAndUnionRemovesDuplicatesInOrder)
+TEST_F(ETOrderingMaterializerTest, UnionAllKeepsEveryRowAndUnionRemovesDuplicates)
 {
     Fill(m_table, {{2, "b"}, {1, "a"}});
     Fill(m_other, {{1, "a"}, {3, "c"}});
@@ -167,8 +175,8 @@ TEST_F(ETOrderingMaterializerTest, UnionAllKeepsEveryRowAndUnionRemovesDuplicate
               Run(new AEUnion(handler, AutoPtr<AERelationalExpr>(Table("t").Detach()),
                               AutoPtr<AERelationalExpr>(Table("u").Detach()), true)));
     EXPECT_EQ((std::vector<std::string>{"1:a", "2:b", "3:c"}),
-              Run(new AEUnion(handler, AutoPtr<AERelationalExpr>(Table("t").Detach()),
-                              AutoPtr<AERelationalExpr>(Table("u").Detach()), false)));
+              Sorted(Run(new AEUnion(handler, AutoPtr<AERelationalExpr>(Table("t").Detach()),
+                                     AutoPtr<AERelationalExpr>(Table("u").Detach()), false))));
 }
 
 TEST_F(ETOrderingMaterializerTest, AggregationWithoutGroupByGivesOneRowAlsoOverNoRows)

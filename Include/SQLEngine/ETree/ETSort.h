@@ -1,6 +1,7 @@
 // Orders the rows of its operand: when opened it copies every operand row into a sorted temporary
 // table of the row store (which spills to swap files beyond its memory budget), sorts it once, and
-// serves every later move, read and bookmark from that table alone.
+// serves every later move, read and bookmark from that table alone. Under GROUP BY and DISTINCT
+// only equal keys need to be side by side: such a sort groups the rows by hashing when it can.
 #ifndef KORVA_SQLENGINE_ETSORT_H
 #define KORVA_SQLENGINE_ETSORT_H
 
@@ -25,10 +26,11 @@ class ETSort : public ETUnaryRelationalExpr
 public:
     // Takes the operand and its column descriptions over (null descriptions raise
     // "InvalidArgument"). The NULL placement is the connection's SQL_NULL_COLLATION answer read
-    // through the context; without a context NULLs sort low.
+    // through the context; without a context NULLs sort low. Without in_isOrderNeeded the rows
+    // come with equal keys together, the groups in any order.
     ETSort(Support::AutoPtr<ETRelationalExpr> in_operand, Support::AutoPtr<DSI::IColumns> in_columns,
            const std::vector<SESortSpec>& in_sortSpecs, const std::atomic<bool>& in_isCanceled,
-           DSIExtDataEngineContext* in_context);
+           DSIExtDataEngineContext* in_context, bool in_isOrderNeeded = true);
     ~ETSort() override;
 
     void AcceptVisitor(ETNodeVisitor* in_visitor) override;
@@ -69,6 +71,10 @@ public:
     static const korva_uint32 BLOCK_SIZE = 65536;
     static const korva_uint32 RESIDENT_BLOCKS = 256;
 
+    // The resident-block limit of a table grouped by hashing, which needs every row in memory: a
+    // quarter of the row store's budget, at least RESIDENT_BLOCKS.
+    static korva_uint64 GetGroupingResidentBlocks();
+
 protected:
     // A set cancel flag raises "OperationCanceled"; without sorted rows "InvalidOperation". The
     // first move goes to the first row whatever it asks for.
@@ -79,6 +85,7 @@ private:
     Support::AutoPtr<DSI::IColumns> m_columns;
     std::vector<SESortSpec> m_sortSpecs;
     bool m_isFirstMoveDone;
+    bool m_isOrderNeeded;
     const std::atomic<bool>& m_isCanceled;
     DSIExtCustomBehaviorProvider* m_provider;
     korva_uint32 m_nullCollation;

@@ -110,10 +110,11 @@ Support::AutoPtr<ETRelationalExpr> ETAggregateMaterializer::MaterializeAggrInput
         keys.push_back(column);
         specs.push_back(SESortSpec{column, true});
     }
+    // Each group's rows only need to be side by side: the rows are grouped, not ordered.
     DSIExtExecutorContext* context = m_materializer->GetExecutorContext();
     Support::AutoPtr<ETRelationalExpr> sort(
         new ETSort(projection, Support::AutoPtr<DSI::IColumns>(projectNode->CreateResultSetColumns()), specs,
-                   context->IsCanceled(), context->GetDataEngineContext()));
+                   context->IsCanceled(), context->GetDataEngineContext(), false));
     return Support::AutoPtr<ETRelationalExpr>(
         new ETDistinctMove(sort, Support::AutoPtr<DSI::IColumns>(projectNode->CreateResultSetColumns(keys)),
                            keys, context->GetDataEngineContext()));

@@ -67,10 +67,14 @@ ETOrderingMaterializer::MakeDistinct(Support::AutoPtr<ETRelationalExpr> in_opera
         keys.push_back(column);
         specs.push_back(SESortSpec{column, true});
     }
-    Support::AutoPtr<ETRelationalExpr> sort(MakeSort(in_operand, in_columnsOf, specs));
+    // Duplicates only need to be side by side: the rows are grouped, not ordered.
+    DSIExtExecutorContext* context = m_materializer->GetExecutorContext();
+    Support::AutoPtr<ETRelationalExpr> sort(
+        new ETSort(in_operand, Support::AutoPtr<DSI::IColumns>(in_columnsOf->CreateResultSetColumns()), specs,
+                   context->IsCanceled(), context->GetDataEngineContext(), false));
     return Support::AutoPtr<ETRelationalExpr>(
         new ETDistinctMove(sort, Support::AutoPtr<DSI::IColumns>(in_columnsOf->CreateResultSetColumns(keys)),
-                           keys, m_materializer->GetExecutorContext()->GetDataEngineContext()));
+                           keys, context->GetDataEngineContext()));
 }
 
 Support::AutoPtr<ETRelationalExpr> ETOrderingMaterializer::Materialize(AEDistinct* in_node)

@@ -10,8 +10,10 @@
 #include "SQLEngine/ETree/ETRelationalRetriever.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/DSIConnPropertyKey.h"
+#include "dsi/MemoryManager.h"
 #include "support/AttributeData.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Korva
@@ -24,13 +26,17 @@ const char* const ET_SORT_SOURCE = "ETree/Relational/ETSort";
 
 // Wide characters take two bytes in the sorted rows.
 const korva_uint8 ET_SORT_BYTES_PER_WIDE_CHAR = 2;
+
+// A table grouped by hashing keeps up to this share of the row store's budget resident.
+const korva_uint64 GROUPING_BUDGET_SHARE = 4;
 } // namespace
 
 ETSort::ETSort(Support::AutoPtr<ETRelationalExpr> in_operand, Support::AutoPtr<DSI::IColumns> in_columns,
                const std::vector<SESortSpec>& in_sortSpecs, const std::atomic<bool>& in_isCanceled,
-               DSIExtDataEngineContext* in_context)
+               DSIExtDataEngineContext* in_context, bool in_isOrderNeeded)
     : ETUnaryRelationalExpr(in_operand), m_columns(in_columns), m_sortSpecs(in_sortSpecs),
-      m_isFirstMoveDone(false), m_isCanceled(in_isCanceled), m_provider(nullptr), m_nullCollation(ET_NC_LOW)
+      m_isFirstMoveDone(false), m_isOrderNeeded(in_isOrderNeeded), m_isCanceled(in_isCanceled),
+      m_provider(nullptr), m_nullCollation(ET_NC_LOW)
 {
     if (m_columns.IsNull())
     {
@@ -91,12 +97,29 @@ void ETSort::Open(DSI::DSICursorType in_cursorType)
     // Long values are copied whole: the operand cannot be moved back to a sorted row's bookmark.
     Support::AutoPtr<DSI::TemporaryTableInfo> info(
         new ETTemporaryTableInfo(m_columns.Get(), m_operand.Get(), true));
+    // Grouping by hash needs every row resident; a sort merges its runs up to RESIDENT_BLOCKS at a
+    // time, and more resident blocks only cost it fresh memory.
+    const bool isHashed =
+        !m_isOrderNeeded && ETSortedTemporaryTable::CanGroupByHash(m_sortSpecs, m_columns.Get(), m_provider);
     m_table.Attach(new ETSortedTemporaryTable(m_sortSpecs, info, m_operand.Get(), ET_SORT_BYTES_PER_WIDE_CHAR,
                                               BLOCK_SIZE, RESIDENT_BLOCKS, m_isCanceled, m_provider,
-                                              m_nullCollation));
+                                              m_nullCollation, isHashed ? GetGroupingResidentBlocks() : 0));
     ETRelationalRetriever::RetrieveAll(m_columns.Get(), m_operand.Get(), m_table.Get(), m_isCanceled);
-    m_table->Sort();
+    if (m_isOrderNeeded)
+    {
+        m_table->Sort();
+    }
+    else
+    {
+        m_table->Group();
+    }
     m_table->SetCursorType(in_cursorType);
+}
+
+korva_uint64 ETSort::GetGroupingResidentBlocks()
+{
+    const korva_uint64 budget = DSI::MemoryManager::GetInstance()->GetMemoryLimit();
+    return std::max<korva_uint64>(RESIDENT_BLOCKS, budget / GROUPING_BUDGET_SHARE / BLOCK_SIZE);
 }
 
 DSI::IColumn* ETSort::GetColumn(korva_uint16 in_column)
