@@ -64,11 +64,12 @@ bool ETTemporaryTable::RetrieveDataFromSource(korva_uint16 in_column, Support::S
 void ETTemporaryTable::WriteDataToCacheFromSource(korva_uint16 in_column, korva_uint16 in_sourceColumn,
                                                   Support::SqlData* in_value, korva_uint32 in_offset)
 {
-    if (nullptr == m_source)
+    TemporaryTableInfo& info = *m_info;
+    // A table its owner fills keeps long values in a cache table of its own, without a source.
+    if ((nullptr == m_source) && (nullptr == info.m_longDataCacheTable))
     {
         return;
     }
-    TemporaryTableInfo& info = *m_info;
     if ((nullptr != info.m_longDataCacheTable) && (0 == in_offset))
     {
         info.m_longDataCacheTable->WriteAllData(in_column, MapColumn(in_column, in_sourceColumn), in_value);

@@ -61,24 +61,42 @@ ETTemporaryTableInfo::ETTemporaryTableInfo(IColumns* in_columns, ETRelationalExp
             m_longDataCacheTable = cache;
             m_bookmarkSize = cache->GetBookmarkSize();
         }
+        AddBookmarkColumn(m_bookmarkSize);
+    }
+}
 
-        AutoPtr<SqlTypeMetadata> type(
-            SingletonWrapperT<SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
-                SQL_BINARY, false, TDW_BUFFER_OWNED));
-        type->SetLengthOrIntervalPrecision(m_bookmarkSize);
-        AutoPtr<DSIColumnMetadata> description(new DSIColumnMetadata());
-        description->m_columnLength = m_bookmarkSize;
-        SqlTypeMetadata* typePtr = type.Detach();
-        DSIResultSetColumn* bookmarkColumn = new DSIResultSetColumn(typePtr, description.Detach());
-        m_bookmarkColumn = bookmarkColumn;
-        AutoPtr<SqlData> value = SingletonWrapperT<SqlDataFactory>::s_instance->CreateNewSqlData(typePtr);
-        value->SetLength(m_bookmarkSize);
-        m_bookmarkValue = value.Detach();
-    }
-    if (nullptr != m_bookmarkValue)
+ETTemporaryTableInfo::ETTemporaryTableInfo(IColumns* in_columns, LongDataCacheTable* in_cache)
+    : TemporaryTableInfo(in_columns)
+{
+    m_longDataCacheTable = in_cache;
+    const korva_uint16 count = in_columns->GetColumnCount();
+    m_longDataFlags.assign(count, 0);
+    for (korva_uint16 column = 0; column < count; ++column)
     {
-        m_bookmarkColumnNumber = static_cast<korva_int16>(count);
+        if (in_columns->GetColumn(column)->GetMetadata()->IsLOBType())
+        {
+            m_longDataFlags[column] = 1;
+        }
     }
+    m_bookmarkSize = in_cache->GetBookmarkSize();
+    AddBookmarkColumn(m_bookmarkSize);
+}
+
+void ETTemporaryTableInfo::AddBookmarkColumn(korva_uint16 in_size)
+{
+    AutoPtr<SqlTypeMetadata> type(
+        SingletonWrapperT<SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(SQL_BINARY, false,
+                                                                                        TDW_BUFFER_OWNED));
+    type->SetLengthOrIntervalPrecision(in_size);
+    AutoPtr<DSIColumnMetadata> description(new DSIColumnMetadata());
+    description->m_columnLength = in_size;
+    SqlTypeMetadata* typePtr = type.Detach();
+    DSIResultSetColumn* bookmarkColumn = new DSIResultSetColumn(typePtr, description.Detach());
+    m_bookmarkColumn = bookmarkColumn;
+    AutoPtr<SqlData> value = SingletonWrapperT<SqlDataFactory>::s_instance->CreateNewSqlData(typePtr);
+    value->SetLength(in_size);
+    m_bookmarkValue = value.Detach();
+    m_bookmarkColumnNumber = static_cast<korva_int16>(m_columns->GetColumnCount());
 }
 } // namespace SQLEngine
 } // namespace Korva

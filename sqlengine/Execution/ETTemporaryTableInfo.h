@@ -7,6 +7,14 @@
 
 namespace Korva
 {
+namespace DSI
+{
+class LongDataCacheTable;
+}
+} // namespace Korva
+
+namespace Korva
+{
 namespace SQLEngine
 {
 class ETRelationalExpr;
@@ -17,6 +25,14 @@ public:
     // The source may be null (then no bookmark is prepared). With in_useLongDataCache, or a source
     // without bookmarks, long values are copied into a cache table as rows are written.
     ETTemporaryTableInfo(DSI::IColumns* in_columns, ETRelationalExpr* in_source, bool in_useLongDataCache);
+
+    // For a table its owner fills without a source operator: long values are copied whole into
+    // in_cache (taken over) as rows are written.
+    ETTemporaryTableInfo(DSI::IColumns* in_columns, DSI::LongDataCacheTable* in_cache);
+
+private:
+    // Appends the bookmark column of in_size bytes that ties a row to its long values.
+    void AddBookmarkColumn(korva_uint16 in_size);
 };
 } // namespace SQLEngine
 } // namespace Korva

@@ -470,7 +470,7 @@ TEST_F(ETAggregateFnTest, TheFactoryRefusesTypesAFunctionDoesNotServe)
     const std::vector<Case> cases = {
         {SE_FUNCT_AVG, false, SQL_DATE, "825"},           {SE_FUNCT_AVG, true, SQL_DATE, "821"},
         {SE_FUNCT_SUM, false, SQL_TYPE_TIMESTAMP, "903"}, {SE_FUNCT_SUM, true, SQL_GUID, "899"},
-        {SE_FUNCT_MAX, false, SQL_LONGVARCHAR, "848"},    {SE_FUNCT_MIN, false, SQL_GUID, "854"},
+        {SE_FUNCT_MAX, false, SQL_LONGVARBINARY, "848"},  {SE_FUNCT_MIN, false, SQL_GUID, "854"},
         {SE_FUNCT_STDDEV, false, SQL_DATE, "872"},        {SE_FUNCT_STDDEV, true, SQL_DATE, "868"},
         {SE_FUNCT_STDDEV_POP, false, SQL_DATE, "891"},    {SE_FUNCT_STDDEV_POP, true, SQL_DATE, "887"},
         {SE_FUNCT_VAR, false, SQL_INTERVAL_DAY, "922"},   {SE_FUNCT_VAR, true, SQL_INTERVAL_DAY, "918"},

@@ -86,6 +86,11 @@ protected:
         : ETAggregateFn(in_argument, in_argMetadata, in_aggregationType, SE_SET_QUANTIFIER_DISTINCT),
           m_result(), m_isCalculated(false), m_isResultNull(true), m_hasCurrentValue(false)
     {
+        // Distinct long values are told apart by their whole values, not their first bytes.
+        if (in_argMetadata->IsLOBType())
+        {
+            m_argRequest.SetMaxSize(-1);
+        }
         m_store.Attach(new ETDistinctValueStore(
             in_argMetadata, in_columnSize, ET_DISTINCT_STORE_BYTES_PER_WIDE_CHAR,
             ET_DISTINCT_STORE_BLOCK_SIZE, ET_DISTINCT_STORE_FAN_IN, in_isCanceled, in_context));

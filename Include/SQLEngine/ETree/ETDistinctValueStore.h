@@ -14,7 +14,8 @@ namespace Korva
 namespace DSI
 {
 class DSIResultSetColumns;
-}
+class LongDataCacheTable;
+} // namespace DSI
 namespace Support
 {
 class SqlData;
@@ -29,8 +30,9 @@ class ETSortedTemporaryTable;
 class ETDistinctValueStore
 {
 public:
-    // A store for values of the argument's type; the column size bounds a character value's slot
-    // (a long value keeps its first 256 bytes). The context (may be null) gives the NULL collation.
+    // A store for values of the argument's type; the column size bounds a character value's slot.
+    // A long value keeps its first 256 bytes in the row and the whole value apart, so that values
+    // are compared whole. The context (may be null) gives the NULL collation.
     ETDistinctValueStore(Support::SqlTypeMetadata* in_metadata, korva_uint32 in_columnSize,
                          korva_uint8 in_bytesPerWideChar, korva_uint32 in_blockSize, korva_uint32 in_fanIn,
                          const std::atomic<bool>& in_isCanceled, DSIExtDataEngineContext* in_context);
@@ -65,6 +67,8 @@ private:
 
     Support::AutoPtr<DSI::DSIResultSetColumns> m_columns;
     Support::AutoPtr<ETSortedTemporaryTable> m_table;
+    // The whole long values, owned by the table's description; null for other types.
+    DSI::LongDataCacheTable* m_longValues;
     State m_state;
     bool m_isSorted;
     const std::atomic<bool>& m_isCanceled;

@@ -164,7 +164,7 @@ public:
     static constexpr SEAggrFunctionID ID = SE_FUNCT_MIN;
 };
 
-// MAX and MIN over variable-length values kept whole in a buffer of the node's own.
+// MAX and MIN over variable-length values (long ones too) kept whole in a buffer of the node's own.
 template <typename F> class ETExtremeCharAggrFn : public ETAggregateFn
 {
 public:
@@ -174,7 +174,14 @@ public:
         : ETAggregateFn(in_argument, in_argMetadata, F::ID, SE_SET_QUANTIFIER_ALL), m_length(-1),
           m_collator(in_collator)
     {
-        m_buffer.resize((0 == in_argMetadata->GetOctetLength()) ? 256 : in_argMetadata->GetOctetLength());
+        // A long value is compared whole; its buffer grows with the values met.
+        const bool isLong = in_argMetadata->IsLOBType();
+        if (isLong)
+        {
+            m_argRequest.SetMaxSize(-1);
+        }
+        m_buffer.resize(
+            (isLong || (0 == in_argMetadata->GetOctetLength())) ? 256 : in_argMetadata->GetOctetLength());
         m_functor.SetCollator(m_collator);
     }
 

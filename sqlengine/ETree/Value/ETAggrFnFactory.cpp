@@ -191,6 +191,10 @@ ETValueExpr* MakeETExtremeNode(const ETAggrCall& in_call, bool in_isMax,
     case SQL_VARCHAR:
     case SQL_WCHAR:
     case SQL_WVARCHAR:
+    // Long text is ordered as other text, over whole values (long binary values are refused
+    // before they come here).
+    case SQL_LONGVARCHAR:
+    case SQL_WLONGVARCHAR:
     {
         std::unique_ptr<DSIExtCollatorFactory> own;
         if (nullptr == in_collators)

@@ -1,5 +1,6 @@
 #include "SQLEngine/ETree/ETDistinctValueStore.h"
 
+#include "../../Execution/ETMSSwapAssistant.h"
 #include "../../Execution/ETRowStoreErrors.h"
 #include "../../Execution/ETSortedTemporaryTable.h"
 #include "../../Execution/ETTemporaryTableInfo.h"
@@ -10,6 +11,8 @@
 #include "dsi/DSIConnPropertyKey.h"
 #include "dsi/DSIResultSetColumn.h"
 #include "dsi/DSIResultSetColumns.h"
+#include "dsi/LongDataCacheTable.h"
+#include "dsi/MemoryManager.h"
 #include "support/AttributeData.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
@@ -22,13 +25,26 @@ namespace SQLEngine
 namespace
 {
 const char* const ET_DISTINCT_STORE_SOURCE = "ETree/Value/ETDistinctValueStore";
+
+// Keeps the store's long values whole, so that values which agree in the bytes a row keeps are
+// still told apart. A value is written in one piece: the buffer handed over already holds it.
+class ETDistinctLongValues : public DSI::LongDataCacheTable
+{
+public:
+    using DSI::LongDataCacheTable::LongDataCacheTable;
+
+    bool RetrieveSourceDataToCache(korva_uint16, Support::SqlData*, korva_int32, korva_int32) override
+    {
+        return false;
+    }
+};
 } // namespace
 
 ETDistinctValueStore::ETDistinctValueStore(Support::SqlTypeMetadata* in_metadata, korva_uint32 in_columnSize,
                                            korva_uint8 in_bytesPerWideChar, korva_uint32 in_blockSize,
                                            korva_uint32 in_fanIn, const std::atomic<bool>& in_isCanceled,
                                            DSIExtDataEngineContext* in_context)
-    : m_state(STATE_NONE), m_isSorted(false), m_isCanceled(in_isCanceled)
+    : m_longValues(nullptr), m_state(STATE_NONE), m_isSorted(false), m_isCanceled(in_isCanceled)
 {
     // The type's standard description is enough: values are stored and compared in their binary
     // form. The sign is kept so that unsigned values order by their value.
@@ -54,7 +70,21 @@ ETDistinctValueStore::ETDistinctValueStore(Support::SqlTypeMetadata* in_metadata
         nullCollation = in_context->GetProperty(DSI::DSI_NULL_COLLATION)->GetUInt32Value();
         provider = in_context->GetCustomBehaviorProvider();
     }
-    Support::AutoPtr<DSI::TemporaryTableInfo> info(new ETTemporaryTableInfo(m_columns.Get(), nullptr, false));
+    Support::AutoPtr<DSI::TemporaryTableInfo> info;
+    if (type->IsLOBType())
+    {
+        Support::AutoPtr<DSI::LongDataCacheInfo> cacheInfo(DSI::LongDataCacheTable::Prepare(m_columns.Get()));
+        Support::AutoPtr<DSI::TemporaryTableInfo> cacheTableInfo(
+            new DSI::TemporaryTableInfo(&cacheInfo->m_columns));
+        m_longValues = new ETDistinctLongValues(
+            cacheInfo, cacheTableInfo, in_bytesPerWideChar, in_blockSize,
+            new ETMSSwapAssistant(DSI::MemoryManager::GetInstance()->ChooseRowBlockCount(in_fanIn)));
+        info.Attach(new ETTemporaryTableInfo(m_columns.Get(), m_longValues));
+    }
+    else
+    {
+        info.Attach(new ETTemporaryTableInfo(m_columns.Get(), nullptr, false));
+    }
     m_table.Attach(new ETSortedTemporaryTable({SESortSpec{0, true}}, info, nullptr, in_bytesPerWideChar,
                                               in_blockSize, in_fanIn, m_isCanceled, provider, nullCollation));
     m_table->SetMoveMode(ET_MOVE_DISTINCT);
@@ -110,6 +140,10 @@ void ETDistinctValueStore::Reset()
     m_state = STATE_NONE;
     m_isSorted = false;
     m_table->CloseCursor();
+    if (nullptr != m_longValues)
+    {
+        m_longValues->CloseCursor();
+    }
     m_table->SetMoveMode(ET_MOVE_DISTINCT);
 }
 } // namespace SQLEngine
