@@ -385,29 +385,43 @@ std::vector<EngineCase> ParseEngineCases(const std::string& in_text, const std::
 
 CaseColumnType ParseCaseColumnType(const std::string& in_type)
 {
-    static const std::map<std::string, int> types = {{"BIT", SQL_BIT},
-                                                     {"TINYINT", SQL_TINYINT},
-                                                     {"SMALLINT", SQL_SMALLINT},
-                                                     {"INTEGER", SQL_INTEGER},
-                                                     {"INT", SQL_INTEGER},
-                                                     {"BIGINT", SQL_BIGINT},
-                                                     {"REAL", SQL_REAL},
-                                                     {"FLOAT", SQL_FLOAT},
-                                                     {"DOUBLE", SQL_DOUBLE},
-                                                     {"DECIMAL", SQL_DECIMAL},
-                                                     {"NUMERIC", SQL_NUMERIC},
-                                                     {"CHAR", SQL_CHAR},
-                                                     {"VARCHAR", SQL_VARCHAR},
-                                                     {"LONGVARCHAR", SQL_LONGVARCHAR},
-                                                     {"WCHAR", SQL_WCHAR},
-                                                     {"WVARCHAR", SQL_WVARCHAR},
-                                                     {"WLONGVARCHAR", SQL_WLONGVARCHAR},
-                                                     {"BINARY", SQL_BINARY},
-                                                     {"VARBINARY", SQL_VARBINARY},
-                                                     {"LONGVARBINARY", SQL_LONGVARBINARY},
-                                                     {"DATE", SQL_TYPE_DATE},
-                                                     {"TIME", SQL_TYPE_TIME},
-                                                     {"TIMESTAMP", SQL_TYPE_TIMESTAMP}};
+    static const std::map<std::string, int> types = {
+        {"BIT", SQL_BIT},
+        {"TINYINT", SQL_TINYINT},
+        {"SMALLINT", SQL_SMALLINT},
+        {"INTEGER", SQL_INTEGER},
+        {"INT", SQL_INTEGER},
+        {"BIGINT", SQL_BIGINT},
+        {"REAL", SQL_REAL},
+        {"FLOAT", SQL_FLOAT},
+        {"DOUBLE", SQL_DOUBLE},
+        {"DECIMAL", SQL_DECIMAL},
+        {"NUMERIC", SQL_NUMERIC},
+        {"CHAR", SQL_CHAR},
+        {"VARCHAR", SQL_VARCHAR},
+        {"LONGVARCHAR", SQL_LONGVARCHAR},
+        {"WCHAR", SQL_WCHAR},
+        {"WVARCHAR", SQL_WVARCHAR},
+        {"WLONGVARCHAR", SQL_WLONGVARCHAR},
+        {"BINARY", SQL_BINARY},
+        {"VARBINARY", SQL_VARBINARY},
+        {"LONGVARBINARY", SQL_LONGVARBINARY},
+        {"DATE", SQL_TYPE_DATE},
+        {"TIME", SQL_TYPE_TIME},
+        {"TIMESTAMP", SQL_TYPE_TIMESTAMP},
+        {"INTERVAL YEAR", SQL_INTERVAL_YEAR},
+        {"INTERVAL MONTH", SQL_INTERVAL_MONTH},
+        {"INTERVAL DAY", SQL_INTERVAL_DAY},
+        {"INTERVAL HOUR", SQL_INTERVAL_HOUR},
+        {"INTERVAL MINUTE", SQL_INTERVAL_MINUTE},
+        {"INTERVAL SECOND", SQL_INTERVAL_SECOND},
+        {"INTERVAL YEAR TO MONTH", SQL_INTERVAL_YEAR_TO_MONTH},
+        {"INTERVAL DAY TO HOUR", SQL_INTERVAL_DAY_TO_HOUR},
+        {"INTERVAL DAY TO MINUTE", SQL_INTERVAL_DAY_TO_MINUTE},
+        {"INTERVAL DAY TO SECOND", SQL_INTERVAL_DAY_TO_SECOND},
+        {"INTERVAL HOUR TO MINUTE", SQL_INTERVAL_HOUR_TO_MINUTE},
+        {"INTERVAL HOUR TO SECOND", SQL_INTERVAL_HOUR_TO_SECOND},
+        {"INTERVAL MINUTE TO SECOND", SQL_INTERVAL_MINUTE_TO_SECOND}};
     std::string text = Trim(in_type);
     CaseColumnType type;
     std::string upper = text;
@@ -421,7 +435,11 @@ CaseColumnType ParseCaseColumnType(const std::string& in_type)
         text = Trim(text.substr(0, text.size() - unsignedWord.size()));
     }
     const std::string::size_type open = text.find('(');
-    std::string name = Trim(text.substr(0, open));
+    std::string name;
+    for (const std::string& word : SplitWords(text.substr(0, open)))
+    {
+        name += (name.empty() ? "" : " ") + word;
+    }
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
     const auto found = types.find(name);
     if (types.end() == found)
@@ -451,6 +469,12 @@ CaseColumnType ParseCaseColumnType(const std::string& in_type)
     {
         type.m_precision = first;
         type.m_scale = second;
+    }
+    else if (0 == name.compare(0, 9, "INTERVAL "))
+    {
+        // The leading field's precision, then the seconds' fraction digits.
+        type.m_length = first;
+        type.m_precision = second;
     }
     else
     {

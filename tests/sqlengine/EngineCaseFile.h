@@ -164,7 +164,8 @@ struct CaseColumnType
     bool m_isUnsigned = false;
 };
 
-// "VARCHAR(10)", "DECIMAL(5,2)", "INTEGER", "BIGINT UNSIGNED" (any letter case); std::runtime_error for a
+// "VARCHAR(10)", "DECIMAL(5,2)", "INTEGER", "BIGINT UNSIGNED", "INTERVAL DAY TO SECOND(9,3)" (the
+// leading precision, then the seconds' fraction digits) (any letter case); std::runtime_error for a
 // type the format does not list.
 CaseColumnType ParseCaseColumnType(const std::string& in_type);
 

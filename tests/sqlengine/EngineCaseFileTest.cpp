@@ -160,6 +160,12 @@ TEST(EngineCaseFileTest, ColumnTypesReadTheirLengthPrecisionAndScale)
     EXPECT_TRUE(unsignedType.m_isUnsigned);
     EXPECT_FALSE(ParseCaseColumnType("BIGINT").m_isUnsigned);
     EXPECT_TRUE(ParseCaseColumnType("TINYINT UNSIGNED").m_isUnsigned);
+    const CaseColumnType interval = ParseCaseColumnType("interval  day to second(9, 3)");
+    EXPECT_EQ(SQL_INTERVAL_DAY_TO_SECOND, interval.m_sqlType);
+    EXPECT_EQ(9, interval.m_length);
+    EXPECT_EQ(3, interval.m_precision);
+    EXPECT_EQ(SQL_INTERVAL_MONTH, ParseCaseColumnType("INTERVAL MONTH").m_sqlType);
+    EXPECT_THROW(ParseCaseColumnType("INTERVAL SECOND TO DAY"), std::runtime_error);
     EXPECT_THROW(ParseCaseColumnType("DOUBLE UNSIGNED"), std::runtime_error);
     EXPECT_THROW(ParseCaseColumnType("GEOMETRY"), std::runtime_error);
     EXPECT_THROW(ParseCaseColumnType("CHAR(3"), std::runtime_error);

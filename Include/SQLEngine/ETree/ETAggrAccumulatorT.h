@@ -2,9 +2,10 @@
 // checked 64-bit integer (exact; "NumericValOutOfRange" on overflow); their sum is delivered as the
 // signed BIGINT the tree types it with (an unsigned total beyond its range is out of range too), their
 // average as double; floating values add as double; exact decimals add exactly; intervals add as a signed
-// 64-bit total of their smallest unit (fractions of a second included), so a sum never wraps: a total beyond
-// the interval's range raises "IntervalFieldOverflow" (22015) and a leading field with more digits than the
-// result type's leading precision "LeadingPrecisionExceeded" (22015).
+// 128-bit total of their smallest unit (fractions of a second included: nine digits of them on 999,999,999
+// days need more than 64 bits), so a sum never wraps and an average of values that fit always fits: a sum
+// beyond the interval's range raises "IntervalFieldOverflow" (22015) and a leading field with more digits
+// than the result type's leading precision "LeadingPrecisionExceeded" (22015).
 #ifndef KORVA_SQLENGINE_ETAGGRACCUMULATORT_H
 #define KORVA_SQLENGINE_ETAGGRACCUMULATORT_H
 
@@ -58,7 +59,7 @@ public:
     typedef std::conditional_t<
         IS_INTEGER, std::conditional_t<std::is_same_v<U, unsigned long long>, unsigned long long, long long>,
         std::conditional_t<IS_FLOATING, double,
-                           std::conditional_t<IS_EXACT, Support::TDWExactNumericType, long long>>>
+                           std::conditional_t<IS_EXACT, Support::TDWExactNumericType, __int128>>>
         Sum;
 
     // The fractional-seconds precision of an interval argument (0 for whole intervals).
@@ -139,7 +140,7 @@ public:
         else
         {
             // Truncated toward zero; a zero average is not negative.
-            *static_cast<T*>(out_buffer) = FromUnits(m_sum / static_cast<long long>(in_count));
+            *static_cast<T*>(out_buffer) = FromUnits(m_sum / static_cast<__int128>(in_count));
         }
     }
 
@@ -147,32 +148,28 @@ public:
     const Sum& GetSum() const { return m_sum; }
 
 private:
-    long long ToUnits(const U& in_value) const
+    // A total below 2^64 times at most 10^9 units per second stays far inside 128 bits.
+    __int128 ToUnits(const U& in_value) const
     {
         const Support::IntervalMagnitude magnitude = ETAggrIntervalAccess<U>::ToMagnitude(in_value);
-        long long units = 0;
-        if (__builtin_mul_overflow(static_cast<long long>(magnitude.m_total),
-                                   static_cast<long long>(m_unitsPerSecond), &units) ||
-            __builtin_add_overflow(units, static_cast<long long>(magnitude.m_fraction), &units) ||
-            (magnitude.m_total > static_cast<korva_uint64>(INT64_MAX)))
-        {
-            ThrowETAggrIntervalOverflow();
-        }
+        const __int128 units =
+            static_cast<__int128>(magnitude.m_total) * m_unitsPerSecond + magnitude.m_fraction;
         return magnitude.m_negative ? -units : units;
     }
 
-    U FromUnits(long long in_units) const
+    U FromUnits(__int128 in_units) const
     {
-        Support::IntervalMagnitude magnitude;
-        const korva_uint64 units =
-            (in_units < 0) ? (0 - static_cast<korva_uint64>(in_units)) : static_cast<korva_uint64>(in_units);
-        magnitude.m_total = units / m_unitsPerSecond;
-        magnitude.m_fraction = units % m_unitsPerSecond;
-        magnitude.m_negative = (in_units < 0);
-        if (magnitude.m_total > ETAggrIntervalAccess<U>::GetMaxTotal())
+        const unsigned __int128 units = (in_units < 0) ? (0 - static_cast<unsigned __int128>(in_units))
+                                                       : static_cast<unsigned __int128>(in_units);
+        const unsigned __int128 total = units / m_unitsPerSecond;
+        if (total > ETAggrIntervalAccess<U>::GetMaxTotal())
         {
             ThrowETAggrIntervalOverflow();
         }
+        Support::IntervalMagnitude magnitude;
+        magnitude.m_total = static_cast<korva_uint64>(total);
+        magnitude.m_fraction = static_cast<korva_uint64>(units % m_unitsPerSecond);
+        magnitude.m_negative = (in_units < 0);
         return ETAggrIntervalAccess<U>::FromMagnitude(magnitude);
     }
 
