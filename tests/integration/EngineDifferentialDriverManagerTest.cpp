@@ -253,7 +253,9 @@ public:
                         "b." + text,
                     2};
         case 5:
-            return {"SELECT MIN(w), MAX(w), COUNT(DISTINCT w) FROM t4" + filter, 3};
+            return {"SELECT MIN(" + text + "), MAX(" + text + "), COUNT(DISTINCT " + text + ") FROM t4" +
+                        filter,
+                    3};
         case 6:
         {
             // A date moved by an unsigned day count, both ways.
