@@ -1,8 +1,8 @@
 // ODBC SQL to ZevoQL translation speed over the translated statements of the translation cases
 // (tests/zevo/translations), beside SQLite's sqlite3_prepare_v2 of the same statements in the same
 // run, against a schema made of the cases' tables. A translation is what the Zevo data engine does
-// at prepare time: parse, build the algebraic tree, parse again for the generator, write the
-// ZevoQL. SQLite takes only part of the statements (no ODBC escapes, TOP or backquoted names of
+// at prepare time: parse, build the algebraic tree, write the ZevoQL (the generator reads the same
+// parse tree). SQLite takes only part of the statements (no ODBC escapes, TOP or backquoted names of
 // other schemas): the comparison runs on that part. Items are statements.
 #include "tests/zevo/TranslationBed.h"
 #include "tests/zevo/TranslationCaseFile.h"

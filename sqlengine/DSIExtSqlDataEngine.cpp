@@ -248,7 +248,19 @@ IQueryExecutor* DSIExtSqlDataEngine::Prepare(const korva_wstring& in_sql)
     }
 
     statements->AddStatement(statement);
+    // Held for the executor's maker, dropped once it returns whether it took it or not.
+    m_parseTree = std::move(tree);
+    struct ParseTreeRelease
+    {
+        std::unique_ptr<PSRootParseNode>& m_tree;
+        ~ParseTreeRelease() { m_tree.reset(); }
+    } release{m_parseTree};
     return CreateQueryExecutor(statements);
+}
+
+AutoPtr<PSRootParseNode> DSIExtSqlDataEngine::TakeParseTree()
+{
+    return AutoPtr<PSRootParseNode>(m_parseTree.release());
 }
 
 AutoPtr<DSIExtOperationHandlerFactory> DSIExtSqlDataEngine::CreateOperationHandlerFactory()

@@ -24,6 +24,7 @@
 #include "support/SharedPtr.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace Korva
@@ -35,6 +36,8 @@ class AttributeData;
 
 namespace SQLEngine
 {
+class PSRootParseNode;
+
 typedef std::map<DSIExtDataEnginePropertyKey, Support::AttributeData*> DSIExtDataEnginePropertyMap;
 
 class DSIExtSqlDataEngine : public DSI::DSIDataEngine
@@ -136,9 +139,16 @@ protected:
     // Keys 0 to 8 in order, each through SetProperty.
     void SetDefaultPropertyValues();
 
+    // The parse tree Prepare built the statements from, taken over by the caller; only during
+    // CreateQueryExecutor, so that a store reading the tree need not parse the text again. Empty
+    // once taken or outside Prepare.
+    Support::AutoPtr<PSRootParseNode> TakeParseTree();
+
 private:
     DSIExtDataEnginePropertyMap m_properties;
     Support::SharedPtr<DSIExtDataEngineContext> m_context;
+    // The tree of the statement being prepared, held for CreateQueryExecutor.
+    std::unique_ptr<PSRootParseNode> m_parseTree;
 };
 } // namespace SQLEngine
 } // namespace Korva

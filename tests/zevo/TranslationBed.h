@@ -396,9 +396,9 @@ public:
                 translation.m_road = CASE_ENGINE;
                 return translation;
             }
-            AutoPtr<Korva::SQLEngine::PSRootParseNode> again(
-                Korva::SQLEngine::PSParser::Parse(&m_chain.m_connection, TranslationText(in_sql), false));
-            sqlizer = new Korva::Dravo::DravoSQLizer(statement.Get(), again, &m_log, m_cache);
+            // The generator reads the tree the statement was built from, as the data engine hands it on.
+            AutoPtr<Korva::SQLEngine::PSRootParseNode> parseTree(tree.release());
+            sqlizer = new Korva::Dravo::DravoSQLizer(statement.Get(), parseTree, &m_log, m_cache);
             sqlizer->Generate(translation.m_text);
             if (sqlizer->IsSysEnvTableQuery())
             {

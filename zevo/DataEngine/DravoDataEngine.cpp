@@ -412,9 +412,13 @@ DravoDataEngine::CreateQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements> i
         m_isEngineOnly = true;
         return DSIExtSqlDataEngine::CreateQueryExecutor(in_statements);
     }
-    // The generator keeps its own parse tree to tell whether a select list may stay "*".
-    Support::AutoPtr<SQLEngine::PSRootParseNode> parseTree(
-        SQLEngine::PSParser::Parse(m_statement.GetParentConnection(), m_sqlText, false));
+    // The generator keeps the parse tree to tell whether a select list may stay "*": the one the
+    // statements were built from, parsed again only if none is held.
+    Support::AutoPtr<SQLEngine::PSRootParseNode> parseTree = TakeParseTree();
+    if (parseTree.IsNull())
+    {
+        parseTree = SQLEngine::PSParser::Parse(m_statement.GetParentConnection(), m_sqlText, false);
+    }
     Support::AutoPtr<DravoSQLizer> sqlizer(new DravoSQLizer(statement, parseTree, m_log, *m_metadataCache));
     std::string query;
     sqlizer->Generate(query);
