@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cstring>
 #include <cwctype>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -99,6 +100,59 @@ bool IsTrimmedByLRTrim(UChar in_unit)
 bool IsTrimmedByTrim(UChar32 in_char)
 {
     return (0x20 == in_char) || u_isWhitespace(in_char);
+}
+
+// Most text the driver handles (SQL, names, keys, messages) is ASCII, which is its own UTF-8 and
+// widens unit for unit: such text skips the converter, its pool and its lock.
+bool IsAscii(const char* in_bytes, korva_int32 in_length)
+{
+    for (korva_int32 i = 0; i < in_length; ++i)
+    {
+        if (0 != (static_cast<unsigned char>(in_bytes[i]) & 0x80))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+UnicodeString* WidenAscii(const char* in_bytes, korva_int32 in_length)
+{
+    UnicodeString* text = new UnicodeString(in_length, 0, 0);
+    UChar* units = text->getBuffer(in_length);
+    if (nullptr == units)
+    {
+        // Only a failed allocation leaves no buffer.
+        delete text;
+        throw std::bad_alloc();
+    }
+    for (korva_int32 i = 0; i < in_length; ++i)
+    {
+        units[i] = static_cast<UChar>(static_cast<unsigned char>(in_bytes[i]));
+    }
+    text->releaseBuffer(in_length);
+    return text;
+}
+
+// The text as UTF-8 when all of it is ASCII; false (out_text unspecified) otherwise.
+bool NarrowAscii(const UnicodeString& in_text, std::string& out_text)
+{
+    const korva_int32 length = in_text.length();
+    const UChar* units = in_text.getBuffer();
+    if (nullptr == units)
+    {
+        return false;
+    }
+    out_text.resize(static_cast<size_t>(length));
+    for (korva_int32 i = 0; i < length; ++i)
+    {
+        if (units[i] >= 0x80)
+        {
+            return false;
+        }
+        out_text[static_cast<size_t>(i)] = static_cast<char>(units[i]);
+    }
+    return true;
 }
 
 korva_int32 Sign(korva_int32 in_value)
@@ -228,6 +282,10 @@ void korva_wstring::Decode(const void* in_bytes, korva_int32 in_byteLength, Enco
     {
         decoded = new UnicodeString();
     }
+    else if ((ENC_UTF8 == in_encoding) && IsAscii(static_cast<const char*>(in_bytes), in_byteLength))
+    {
+        decoded = WidenAscii(static_cast<const char*>(in_bytes), in_byteLength);
+    }
     else if (nullptr != Platform::s_platform)
     {
         // The platform's pooled converters; a converter is opened by name only while the library
@@ -258,6 +316,14 @@ std::string korva_wstring::Encode(EncodingType in_encoding) const
     if ((nullptr == m_impl) || m_impl->isEmpty())
     {
         return std::string();
+    }
+    if (ENC_UTF8 == in_encoding)
+    {
+        std::string narrow;
+        if (NarrowAscii(*m_impl, narrow))
+        {
+            return narrow;
+        }
     }
 
     if (nullptr != Platform::s_platform)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 using namespace Korva::Support;
@@ -135,6 +136,50 @@ TEST(WideStringDecode, ByEncoding)
     // Zero-terminated wide text at an odd address.
     const unsigned char unaligned[] = {0xEE, 'A', 0, 0, 1, 0, 0};
     EXPECT_EQ("A\xC4\x80", Show(korva_wstring(unaligned + 1, -3, ENC_UTF16_LE)));
+}
+
+// UTF-8 either side of the ASCII boundary, short and longer than a string's inline room: decoded
+// unit for unit as its UTF-32 form decodes, and encoded back to the same bytes.
+TEST(WideStringDecode, Utf8AroundTheAsciiBoundary)
+{
+    const std::string longAscii(300, 'q');
+    const struct
+    {
+        std::string m_utf8;
+        std::wstring m_utf32;
+    } cases[] = {
+        {"a", L"a"},
+        {"\x7F", L"\x7F"},
+        {std::string("a\0b", 3), std::wstring(L"a\0b", 3)},
+        {"SELECT x FROM t", L"SELECT x FROM t"},
+        {"\xC2\x80", L"\x80"},
+        {"caf\xC3\xA9", L"caf\xE9"},
+        {"\xF0\x9F\x98\x80!", L"\U0001F600!"},
+        {longAscii, std::wstring(300, L'q')},
+        {longAscii + "\xC3\xA9", std::wstring(300, L'q') + L"\xE9"},
+        {"\xC3\xA9" + longAscii, L"\xE9" + std::wstring(300, L'q')},
+    };
+    for (const auto& c : cases)
+    {
+        const korva_wstring fromUtf8(reinterpret_cast<const unsigned char*>(c.m_utf8.data()),
+                                     static_cast<korva_int32>(c.m_utf8.size()), ENC_UTF8);
+        const korva_wstring fromUtf32(c.m_utf32);
+        ASSERT_EQ(fromUtf32.GetLength(), fromUtf8.GetLength()) << c.m_utf8;
+        for (korva_int32 i = 0; i < fromUtf8.GetLength(); ++i)
+        {
+            EXPECT_EQ(fromUtf32.GetConstBuffer()[i], fromUtf8.GetConstBuffer()[i])
+                << c.m_utf8 << " unit " << i;
+        }
+        EXPECT_EQ(c.m_utf8, fromUtf32.GetAsUTF8());
+        EXPECT_EQ(c.m_utf8, fromUtf8.GetAsUTF8());
+    }
+    // A bad byte after a long ASCII run is still replaced.
+    const std::string bad = longAscii + "\xFF";
+    const korva_wstring replaced(reinterpret_cast<const unsigned char*>(bad.data()),
+                                 static_cast<korva_int32>(bad.size()), ENC_UTF8);
+    ASSERT_EQ(301, replaced.GetLength());
+    EXPECT_EQ(0xFFFD, replaced.CharAt(300));
+    EXPECT_EQ(longAscii + "\xEF\xBF\xBD", replaced.GetAsUTF8());
 }
 
 TEST_F(EncodingsRestored, UnsignedBytesUseDatabaseWCharEncoding)
