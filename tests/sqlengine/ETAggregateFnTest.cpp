@@ -458,6 +458,25 @@ TEST_F(ETAggregateFnTest, DistinctGroupsBeyondTheMemoryBudgetAndCancels)
     EXPECT_EQ(Support::DIAG_HY008, raised.m_state);
 }
 
+// Long values beyond the memory budget, alike in their first 300 bytes, are counted by their whole
+// values, also in a second group.
+TEST_F(ETAggregateFnTest, LongDistinctValuesBeyondTheMemoryBudgetAreComparedWhole)
+{
+    RowStoreTest::SwapScope swap;
+    RowStoreTest::MemoryScope memory(1 << 20);
+    Group longText = Make(SE_FUNCT_COUNT, {SQL_LONGVARCHAR}, true);
+    std::vector<Cell> texts;
+    for (int i = 0; i < 4000; ++i)
+    {
+        texts.push_back(std::string(300, 'x') + std::to_string(i % 1000));
+    }
+    ASSERT_TRUE(Run(longText, texts));
+    EXPECT_EQ(1000u, Read<korva_uint64>(longText));
+    texts.resize(400);
+    ASSERT_TRUE(Run(longText, texts));
+    EXPECT_EQ(400u, Read<korva_uint64>(longText));
+}
+
 TEST_F(ETAggregateFnTest, TheFactoryRefusesTypesAFunctionDoesNotServe)
 {
     struct Case
