@@ -104,6 +104,34 @@ enum DSIParamSetStatus : korva_int32
     DSI_PARAM_SET_DIAG_UNAVAILABLE = 3,
     DSI_PARAM_SET_ERROR = 4
 };
+// The forms in which a result may write a value straight into an application buffer (see
+// IResult::RetrieveDirect): native signed integers, floating point numbers, a bit as one byte
+// 0 or 1, a decimal's own text (ASCII) and a character value's bytes as the result keeps them,
+// both NUL-terminated.
+enum DSIDirectForm : korva_int32
+{
+    DSI_DIRECT_NONE = 0,
+    DSI_DIRECT_INT8,
+    DSI_DIRECT_INT16,
+    DSI_DIRECT_INT32,
+    DSI_DIRECT_INT64,
+    DSI_DIRECT_FLOAT,
+    DSI_DIRECT_DOUBLE,
+    DSI_DIRECT_BIT,
+    DSI_DIRECT_DECIMAL_TEXT,
+    DSI_DIRECT_TEXT
+};
+
+// What IResult::RetrieveDirect did.
+enum DSIDirectResult : korva_int32
+{
+    // Nothing written: the value takes the converting road.
+    DSI_DIRECT_NOT_SERVED = 0,
+    // The value is NULL; nothing written.
+    DSI_DIRECT_NULL,
+    // The value was written whole.
+    DSI_DIRECT_WRITTEN
+};
 } // namespace DSI
 } // namespace Korva
 

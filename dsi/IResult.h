@@ -36,6 +36,21 @@ public:
     virtual bool RetrieveData(korva_uint16 in_column, Support::SqlData* io_data, korva_int32 in_offset,
                               korva_int32 in_maxSize) = 0;
 
+    // Writes the current row's value of the column straight into an application buffer of
+    // in_bufferLength bytes in in_form, when the result holds it so that writing it takes no
+    // conversion that could warn, cut or fail; out_length receives the bytes written (without a
+    // text's NUL). Otherwise DSI_DIRECT_NOT_SERVED, nothing written, and RetrieveData serves it.
+    virtual DSIDirectResult RetrieveDirect(korva_uint16 in_column, DSIDirectForm in_form, void* out_buffer,
+                                           korva_int64 in_bufferLength, korva_int64& out_length)
+    {
+        static_cast<void>(in_column);
+        static_cast<void>(in_form);
+        static_cast<void>(out_buffer);
+        static_cast<void>(in_bufferLength);
+        static_cast<void>(out_length);
+        return DSI_DIRECT_NOT_SERVED;
+    }
+
     virtual void MarkCell(korva_uint16 in_column) = 0;
 
     virtual DSIResultType GetResultType() = 0;

@@ -29,8 +29,8 @@ template <> struct HandleKind<Environment>
     static constexpr korva_int32 START_EVENT = 2;
     static constexpr const char* INVALID_TEXT = "Invalid environment handle.";
     static Environment* Find(SQLHANDLE in_handle) { return Driver::s_driver.GetEnvironment(in_handle); }
-    static Environment* Hold(SQLHANDLE in_handle) { return Find(in_handle); }
-    static void Release(SQLHANDLE) {}
+    static Environment* Hold(SQLHANDLE in_handle, ThreadHoldSlot*&) { return Find(in_handle); }
+    static void Release(SQLHANDLE, ThreadHoldSlot*) {}
     static void* GetEventValue(Environment* in_object) { return in_object->GetDSIEnvironment(); }
     static DiagManager* GetDiagManager(Environment* in_object) { return in_object->GetDiagManager(); }
 };
@@ -43,8 +43,8 @@ template <> struct HandleKind<Connection>
     {
         return Driver::s_driver.GetConnectionHandleMap().MapConnectionHandle(in_handle);
     }
-    static Connection* Hold(SQLHANDLE in_handle) { return Find(in_handle); }
-    static void Release(SQLHANDLE) {}
+    static Connection* Hold(SQLHANDLE in_handle, ThreadHoldSlot*&) { return Find(in_handle); }
+    static void Release(SQLHANDLE, ThreadHoldSlot*) {}
     static void* GetEventValue(Connection* in_object) { return HandleObjects::GetDSIConnection(in_object); }
     static DiagManager* GetDiagManager(Connection* in_object)
     {
@@ -61,13 +61,13 @@ template <> struct HandleKind<Statement>
         return Driver::s_driver.GetStatementHandleMap().MapStatementHandle(in_handle);
     }
     // A statement is held for the whole call, so that no other thread frees it meanwhile.
-    static Statement* Hold(SQLHANDLE in_handle)
+    static Statement* Hold(SQLHANDLE in_handle, ThreadHoldSlot*& out_slot)
     {
-        return Driver::s_driver.GetStatementHandleMap().HoldStatement(in_handle);
+        return Driver::s_driver.GetStatementHandleMap().HoldStatement(in_handle, out_slot);
     }
-    static void Release(SQLHANDLE in_handle)
+    static void Release(SQLHANDLE in_handle, ThreadHoldSlot* in_slot)
     {
-        Driver::s_driver.GetStatementHandleMap().ReleaseStatement(in_handle);
+        Driver::s_driver.GetStatementHandleMap().ReleaseStatement(in_handle, in_slot);
     }
     static void* GetEventValue(Statement* in_object) { return HandleObjects::GetDSIStatement(in_object); }
     static DiagManager* GetDiagManager(Statement* in_object)
@@ -82,8 +82,8 @@ template <> struct HandleKind<Descriptor>
     static constexpr korva_int32 START_EVENT = 3;
     static constexpr const char* INVALID_TEXT = "Invalid descriptor handle.";
     static Descriptor* Find(SQLHANDLE in_handle) { return Driver::s_driver.GetDescriptor(in_handle); }
-    static Descriptor* Hold(SQLHANDLE in_handle) { return Find(in_handle); }
-    static void Release(SQLHANDLE) {}
+    static Descriptor* Hold(SQLHANDLE in_handle, ThreadHoldSlot*&) { return Find(in_handle); }
+    static void Release(SQLHANDLE, ThreadHoldSlot*) {}
     static void* GetEventValue(Descriptor* in_object)
     {
         Connection* connection = HandleObjects::GetParentConnection(in_object);
@@ -356,9 +356,10 @@ public:
                                  int in_catches, Work&& in_work)
     {
         T* object = nullptr;
+        ThreadHoldSlot* slot = nullptr;
         try
         {
-            object = HandleKind<T>::Hold(in_handle);
+            object = HandleKind<T>::Hold(in_handle, slot);
             if (nullptr == object)
             {
                 LogInvalidHandle(in_functionName, HandleKind<T>::INVALID_TEXT);
@@ -370,7 +371,7 @@ public:
             return ReportEscaped<T>(in_functionName, in_handle, in_catches);
         }
         // The hold lasts until the error, if any, is posted.
-        HeldHandle<T> held(in_handle);
+        HeldHandle<T> held(in_handle, slot);
         try
         {
             io_endEvent.SendStart(HandleKind<T>::START_EVENT, HandleKind<T>::GetEventValue(object));
@@ -386,12 +387,12 @@ public:
     template <typename T> class HeldHandle
     {
     public:
-        explicit HeldHandle(SQLHANDLE in_handle) : m_handle(in_handle) {}
+        HeldHandle(SQLHANDLE in_handle, ThreadHoldSlot* in_slot) : m_handle(in_handle), m_slot(in_slot) {}
         ~HeldHandle()
         {
             try
             {
-                HandleKind<T>::Release(m_handle);
+                HandleKind<T>::Release(m_handle, m_slot);
             }
             catch (...)
             {
@@ -402,6 +403,7 @@ public:
 
     private:
         SQLHANDLE m_handle;
+        ThreadHoldSlot* m_slot;
     };
 
     // The error handler of the frame: log, look the handle up again, post there.

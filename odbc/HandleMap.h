@@ -3,6 +3,7 @@
 #define KORVA_ODBC_HANDLEMAP_H
 
 #include "odbc/HandleGenerator.h"
+#include "odbc/ThreadHoldSlot.h"
 #include "support/CriticalSection.h"
 
 #include <atomic>
@@ -17,10 +18,9 @@ namespace ODBC
 {
 // The map points to its objects and never owns them. Lock order: the map's mutex, then the
 // generator's. Applications mostly call on one handle at a time, so the last handle found
-// is kept in a one-entry cache; every removal clears it, so it never holds a removed handle.
-// The cache is read without the mutex (a call per fetched value looks its handle up): a version
-// count, odd while the mutex holder rewrites the pair, tells a reader that saw a torn pair to
-// take the mutex instead.
+// is kept in a one-entry cache; every removal and retirement clears it, so it never holds a
+// removed or retiring handle. The cache is read without the mutex (a call per fetched value looks
+// its handle up and holds it).
 template <typename T> class HandleMap
 {
 public:
@@ -38,17 +38,10 @@ protected:
     // The object of the handle, or null when the handle is not registered here.
     T Map(void* in_handle)
     {
-        if (nullptr != in_handle)
+        T value = nullptr;
+        if (ReadCache(in_handle, value))
         {
-            const std::uint64_t version = m_cacheVersion.load(std::memory_order_acquire);
-            void* const handle = m_cachedHandle.load(std::memory_order_relaxed);
-            const T value = m_cachedValue.load(std::memory_order_relaxed);
-            std::atomic_thread_fence(std::memory_order_acquire);
-            if ((0 == (version & 1)) && (handle == in_handle) &&
-                (version == m_cacheVersion.load(std::memory_order_relaxed)))
-            {
-                return value;
-            }
+            return value;
         }
         Support::CriticalSectionGuard guard(m_lock);
         auto it = m_entries.find(in_handle);
@@ -56,18 +49,47 @@ protected:
         {
             return nullptr;
         }
-        SetCache(in_handle, it->second);
+        // A handle being retired stays out of the cache, where holders look first.
+        if (0 == m_retired.count(in_handle))
+        {
+            SetCache(in_handle, it->second);
+        }
         return it->second;
     }
 
     // The object of the handle, held for one call until Release; null when the handle is not
-    // registered or is being retired. Never served from the cache: a hold must be taken under the
-    // mutex that Retire checks holds under, or a retiring call could free what the holder uses.
-    T Hold(void* in_handle)
+    // registered or is being retired. The hold goes in the thread's slot (out_slot) without the
+    // mutex: the slot is published first, then the cache is read; Retire clears the cache first,
+    // then counts the slots (all sequentially consistent), so either Retire sees the hold or the
+    // holder misses the cache and asks under the mutex, where Retire's mark is seen. A thread
+    // whose slot is in use (a call within a call) is counted under the mutex instead.
+    T Hold(void* in_handle, ThreadHoldSlot*& out_slot)
     {
+        out_slot = nullptr;
         if (nullptr == in_handle)
         {
             return nullptr;
+        }
+        ThreadHoldSlot* slot = ThreadHoldSlot::ForThisThread();
+        if ((nullptr != slot) && slot->IsFree())
+        {
+            slot->Publish(this, in_handle);
+            T value = nullptr;
+            if (ReadCache(in_handle, value))
+            {
+                out_slot = slot;
+                return value;
+            }
+            Support::CriticalSectionGuard guard(m_lock);
+            auto it = m_entries.find(in_handle);
+            if ((m_entries.end() == it) || (0 != m_retired.count(in_handle)))
+            {
+                slot->Clear();
+                return nullptr;
+            }
+            SetCache(in_handle, it->second);
+            out_slot = slot;
+            return it->second;
         }
         Support::CriticalSectionGuard guard(m_lock);
         auto it = m_entries.find(in_handle);
@@ -80,8 +102,13 @@ protected:
     }
 
     // Ends a hold taken by Hold.
-    void Release(void* in_handle)
+    void Release(void* in_handle, ThreadHoldSlot* in_slot)
     {
+        if (nullptr != in_slot)
+        {
+            in_slot->Clear();
+            return;
+        }
         Support::CriticalSectionGuard guard(m_lock);
         auto it = m_holds.find(in_handle);
         if ((m_holds.end() != it) && (0 == --it->second))
@@ -96,10 +123,14 @@ protected:
     bool Retire(const std::vector<void*>& in_handles, int in_ownHolds)
     {
         Support::CriticalSectionGuard guard(m_lock);
+        // Holders check the cache after publishing their slot (see Hold).
+        SetCache(nullptr, nullptr);
+        std::atomic_thread_fence(std::memory_order_seq_cst);
         for (void* handle : in_handles)
         {
             auto it = m_holds.find(handle);
-            if ((m_holds.end() != it) && (it->second > in_ownHolds))
+            const int holds = ((m_holds.end() != it) ? it->second : 0) + ThreadHoldSlot::Count(this, handle);
+            if (holds > in_ownHolds)
             {
                 return false;
             }
@@ -153,6 +184,23 @@ protected:
     void* Generate() { return m_generator->GenerateHandle(); }
 
 private:
+    // The cached object of the handle, read without the mutex: a version count, odd while the
+    // mutex holder rewrites the pair, tells a reader that saw a torn pair to take the mutex.
+    bool ReadCache(void* in_handle, T& out_value) const
+    {
+        const std::uint64_t version = m_cacheVersion.load(std::memory_order_seq_cst);
+        void* const handle = m_cachedHandle.load(std::memory_order_relaxed);
+        const T value = m_cachedValue.load(std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if ((0 == (version & 1)) && (handle == in_handle) &&
+            (version == m_cacheVersion.load(std::memory_order_relaxed)))
+        {
+            out_value = value;
+            return true;
+        }
+        return false;
+    }
+
     // Rewrites the cached pair; the caller holds the mutex.
     void SetCache(void* in_handle, T in_value)
     {

@@ -20,8 +20,9 @@ public:
 
     // The object, held until ReleaseStatement: statements are freed while other threads may
     // call on them (SQLDisconnect, SQLFreeHandle), and a held statement is never freed.
-    Statement* HoldStatement(void* in_handle) { return Hold(in_handle); }
-    void ReleaseStatement(void* in_handle) { Release(in_handle); }
+    // out_slot says how the hold was taken, for ReleaseStatement.
+    Statement* HoldStatement(void* in_handle, ThreadHoldSlot*& out_slot) { return Hold(in_handle, out_slot); }
+    void ReleaseStatement(void* in_handle, ThreadHoldSlot* in_slot) { Release(in_handle, in_slot); }
 
     // Starts the removal of the handles unless another call holds one (see HandleMap::Retire).
     bool RetireStatements(const std::vector<void*>& in_handles, int in_ownHolds)

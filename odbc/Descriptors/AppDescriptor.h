@@ -7,6 +7,7 @@
 #include "odbc/Descriptors/AppDescriptorRecord.h"
 #include "odbc/Descriptors/Descriptor.h"
 
+#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -59,9 +60,13 @@ public:
     bool FindNextNeedDataAtExecParamValue(bool in_isFirst,
                                           std::pair<korva_uint32, korva_uint16>& io_position);
 
-    // Whether a record's binding changed since the cursor last looked.
-    bool IsModifiedBoundColumns() const { return m_isModifiedBoundColumns; }
-    void SetModifiedBoundColumns(bool in_isModified) { m_isModifiedBoundColumns = in_isModified; }
+    // Whether a record's binding changed since the cursor last looked; read by the fetch without
+    // the descriptor's lock.
+    bool IsModifiedBoundColumns() const { return m_isModifiedBoundColumns.load(std::memory_order_acquire); }
+    void SetModifiedBoundColumns(bool in_isModified)
+    {
+        m_isModifiedBoundColumns.store(in_isModified, std::memory_order_release);
+    }
 
     // The bind offset the statement took from SQL_DESC_BIND_OFFSET_PTR for the current call.
     SQLLEN GetBindOffsetInEffect() const { return m_bindOffsetInEffect; }
@@ -80,7 +85,7 @@ private:
     AppDescriptorRecord m_defaultRecord;
     bool m_hasBookmarkRecord;
     SQLLEN m_bindOffsetInEffect;
-    bool m_isModifiedBoundColumns;
+    std::atomic<bool> m_isModifiedBoundColumns;
 };
 } // namespace ODBC
 } // namespace Korva

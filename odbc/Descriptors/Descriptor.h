@@ -71,8 +71,8 @@ public:
     // hold around their work.
     Support::CriticalSection& GetLock() { return m_lock; }
 
-    // The header's fields as stored, for the fetch that reads a few of them per call; the caller
-    // holds GetLock().
+    // The header's fields as stored, for the fetch that reads a few of them per call without the
+    // lock (each field is read whole; an application changing them during the fetch gets either).
     const DescriptorHeader& GetHeader() const { return m_header; }
 
     // A header field this kind serves; an internal fault for another or for a null value.

@@ -7,36 +7,32 @@ namespace Korva
 {
 namespace ODBC
 {
-DescriptorHeader::DescriptorHeader()
-    : m_allocType(0), m_arrayStatusPtr(nullptr), m_count(0), m_arraySize(0), m_bindOffsetPtr(nullptr),
-      m_bindType(0), m_rowsProcessedPtr(nullptr)
-{
-}
+DescriptorHeader::DescriptorHeader() {}
 
 void DescriptorHeader::GetField(SQLSMALLINT in_field, SQLPOINTER out_value, SQLINTEGER* out_length) const
 {
     switch (in_field)
     {
     case SQL_DESC_ALLOC_TYPE:
-        DescriptorHelper::PutValue(static_cast<SQLSMALLINT>(m_allocType), out_value, out_length);
+        DescriptorHelper::PutValue(static_cast<SQLSMALLINT>(m_allocType.Get()), out_value, out_length);
         return;
     case SQL_DESC_COUNT:
-        DescriptorHelper::PutValue(static_cast<SQLSMALLINT>(m_count), out_value, out_length);
+        DescriptorHelper::PutValue(static_cast<SQLSMALLINT>(m_count.Get()), out_value, out_length);
         return;
     case SQL_DESC_ARRAY_STATUS_PTR:
-        DescriptorHelper::PutValue(m_arrayStatusPtr, out_value, out_length);
+        DescriptorHelper::PutValue(m_arrayStatusPtr.Get(), out_value, out_length);
         return;
     case SQL_DESC_ARRAY_SIZE:
-        DescriptorHelper::PutValue(m_arraySize, out_value, out_length);
+        DescriptorHelper::PutValue(m_arraySize.Get(), out_value, out_length);
         return;
     case SQL_DESC_BIND_OFFSET_PTR:
-        DescriptorHelper::PutValue(m_bindOffsetPtr, out_value, out_length);
+        DescriptorHelper::PutValue(m_bindOffsetPtr.Get(), out_value, out_length);
         return;
     case SQL_DESC_BIND_TYPE:
-        DescriptorHelper::PutValue(static_cast<SQLUINTEGER>(m_bindType), out_value, out_length);
+        DescriptorHelper::PutValue(static_cast<SQLUINTEGER>(m_bindType.Get()), out_value, out_length);
         return;
     case SQL_DESC_ROWS_PROCESSED_PTR:
-        DescriptorHelper::PutValue(m_rowsProcessedPtr, out_value, out_length);
+        DescriptorHelper::PutValue(m_rowsProcessedPtr.Get(), out_value, out_length);
         return;
     default:
         throw ODBCInternalException("InvalidDescFieldIdent");
@@ -48,22 +44,22 @@ void DescriptorHeader::SetField(SQLSMALLINT in_field, SQLPOINTER in_value)
     switch (in_field)
     {
     case SQL_DESC_ARRAY_SIZE:
-        m_arraySize = *static_cast<SQLULEN*>(in_value);
+        m_arraySize.Set(*static_cast<SQLULEN*>(in_value));
         return;
     case SQL_DESC_BIND_TYPE:
-        m_bindType = *static_cast<SQLUINTEGER*>(in_value);
+        m_bindType.Set(*static_cast<SQLUINTEGER*>(in_value));
         return;
     case SQL_DESC_ARRAY_STATUS_PTR:
-        m_arrayStatusPtr = in_value;
+        m_arrayStatusPtr.Set(in_value);
         return;
     case SQL_DESC_BIND_OFFSET_PTR:
-        m_bindOffsetPtr = static_cast<SQLLEN*>(in_value);
+        m_bindOffsetPtr.Set(static_cast<SQLLEN*>(in_value));
         return;
     case SQL_DESC_ROWS_PROCESSED_PTR:
-        m_rowsProcessedPtr = in_value;
+        m_rowsProcessedPtr.Set(in_value);
         return;
     case SQL_DESC_COUNT:
-        m_count = static_cast<korva_uint16>(*static_cast<SQLSMALLINT*>(in_value));
+        m_count.Set(static_cast<korva_uint16>(*static_cast<SQLSMALLINT*>(in_value)));
         return;
     case SQL_DESC_ALLOC_TYPE:
         throw ODBCInternalException("CannotSetDescAllocType");

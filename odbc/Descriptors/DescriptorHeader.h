@@ -1,5 +1,6 @@
 // The seven header fields of a descriptor. Each kind of descriptor sets its own defaults and
-// serves only some of them; the pointers belong to the application.
+// serves only some of them; the pointers belong to the application. Every field may be read
+// without the descriptor's lock.
 #ifndef KORVA_ODBC_DESCRIPTORHEADER_H
 #define KORVA_ODBC_DESCRIPTORHEADER_H
 
@@ -7,6 +8,8 @@
 
 #include <sql.h>
 #include <sqlext.h>
+
+#include <atomic>
 
 namespace Korva
 {
@@ -26,35 +29,55 @@ public:
     // SQL_DESC_ALLOC_TYPE and other identifiers are internal faults.
     void SetField(SQLSMALLINT in_field, SQLPOINTER in_value);
 
-    korva_int16 GetAllocType() const { return m_allocType; }
-    void SetAllocType(korva_int16 in_allocType) { m_allocType = in_allocType; }
+    korva_int16 GetAllocType() const { return m_allocType.Get(); }
+    void SetAllocType(korva_int16 in_allocType) { m_allocType.Set(in_allocType); }
 
-    SQLPOINTER GetArrayStatusPtr() const { return m_arrayStatusPtr; }
-    void SetArrayStatusPtr(SQLPOINTER in_ptr) { m_arrayStatusPtr = in_ptr; }
+    SQLPOINTER GetArrayStatusPtr() const { return m_arrayStatusPtr.Get(); }
+    void SetArrayStatusPtr(SQLPOINTER in_ptr) { m_arrayStatusPtr.Set(in_ptr); }
 
-    korva_uint16 GetCount() const { return m_count; }
-    void SetCount(korva_uint16 in_count) { m_count = in_count; }
+    korva_uint16 GetCount() const { return m_count.Get(); }
+    void SetCount(korva_uint16 in_count) { m_count.Set(in_count); }
 
-    SQLULEN GetArraySize() const { return m_arraySize; }
-    void SetArraySize(SQLULEN in_size) { m_arraySize = in_size; }
+    SQLULEN GetArraySize() const { return m_arraySize.Get(); }
+    void SetArraySize(SQLULEN in_size) { m_arraySize.Set(in_size); }
 
-    SQLLEN* GetBindOffsetPtr() const { return m_bindOffsetPtr; }
-    void SetBindOffsetPtr(SQLLEN* in_ptr) { m_bindOffsetPtr = in_ptr; }
+    SQLLEN* GetBindOffsetPtr() const { return m_bindOffsetPtr.Get(); }
+    void SetBindOffsetPtr(SQLLEN* in_ptr) { m_bindOffsetPtr.Set(in_ptr); }
 
-    korva_uint32 GetBindType() const { return m_bindType; }
-    void SetBindType(korva_uint32 in_bindType) { m_bindType = in_bindType; }
+    korva_uint32 GetBindType() const { return m_bindType.Get(); }
+    void SetBindType(korva_uint32 in_bindType) { m_bindType.Set(in_bindType); }
 
-    SQLPOINTER GetRowsProcessedPtr() const { return m_rowsProcessedPtr; }
-    void SetRowsProcessedPtr(SQLPOINTER in_ptr) { m_rowsProcessedPtr = in_ptr; }
+    SQLPOINTER GetRowsProcessedPtr() const { return m_rowsProcessedPtr.Get(); }
+    void SetRowsProcessedPtr(SQLPOINTER in_ptr) { m_rowsProcessedPtr.Set(in_ptr); }
 
 private:
-    korva_int16 m_allocType;
-    SQLPOINTER m_arrayStatusPtr;
-    korva_uint16 m_count;
-    SQLULEN m_arraySize;
-    SQLLEN* m_bindOffsetPtr;
-    korva_uint32 m_bindType;
-    SQLPOINTER m_rowsProcessedPtr;
+    // A field written under the descriptor's lock and read by the fetch without it (a fetch reads
+    // a few of them per call); copies copy the value.
+    template <typename V> class Field
+    {
+    public:
+        Field() : m_value(V()) {}
+        Field(const Field& in_other) : m_value(in_other.Get()) {}
+        Field& operator=(const Field& in_other)
+        {
+            Set(in_other.Get());
+            return *this;
+        }
+
+        V Get() const { return m_value.load(std::memory_order_relaxed); }
+        void Set(V in_value) { m_value.store(in_value, std::memory_order_relaxed); }
+
+    private:
+        std::atomic<V> m_value;
+    };
+
+    Field<korva_int16> m_allocType;
+    Field<SQLPOINTER> m_arrayStatusPtr;
+    Field<korva_uint16> m_count;
+    Field<SQLULEN> m_arraySize;
+    Field<SQLLEN*> m_bindOffsetPtr;
+    Field<korva_uint32> m_bindType;
+    Field<SQLPOINTER> m_rowsProcessedPtr;
 };
 } // namespace ODBC
 } // namespace Korva

@@ -1,5 +1,7 @@
 #include "odbc/Statement/Cursor.h"
 
+#include "support/korva_wstring.h"
+
 #include "dsi/IColumn.h"
 #include "dsi/IColumns.h"
 #include "dsi/IResult.h"
@@ -29,7 +31,10 @@ Cursor::Cursor(DSI::IResult* in_result, DiagManager* in_diagManager, bool in_has
         const bool isCharOrBinary = (metadata->IsBinaryType() || metadata->IsCharacterType())
                                         ? true
                                         : metadata->IsWideCharacterType();
-        m_columnTypes.push_back(ColumnTypeInfo{metadata->GetSqlType(), isCharOrBinary});
+        const bool isAppCharText = metadata->IsCharacterType() &&
+                                   (metadata->GetEncoding() == Support::korva_wstring::s_appCharEncoding);
+        m_columnTypes.push_back(
+            ColumnTypeInfo{metadata->GetSqlType(), isCharOrBinary, metadata->IsUnsigned(), isAppCharText});
     }
 }
 

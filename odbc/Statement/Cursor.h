@@ -37,6 +37,9 @@ public:
         korva_int16 m_sqlType;
         // A character, wide-character or binary column.
         bool m_isCharOrBinary;
+        bool m_isUnsigned;
+        // Character text kept in the application's ANSI encoding, copied as it is into SQL_C_CHAR.
+        bool m_isAppCharText;
     };
 
     // Position of a cursor.
@@ -64,6 +67,12 @@ public:
     // SQLGetData on the current row; SQL_NO_DATA comes as NoDataException.
     virtual void GetData(SQLUSMALLINT in_column, Support::SqlCData* io_target,
                          SQLLEN* out_lengthOrIndicator) = 0;
+
+    // SQLGetData of a value the result can write straight into the application's buffer, the
+    // common case done without converters; false when the call needs the full road (GetData),
+    // which then also raises whatever the call is refused with.
+    virtual bool GetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
+                               SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator) = 0;
 
     Position GetPosition() const { return m_position; }
 

@@ -38,6 +38,47 @@ bool IsCharOrBinaryCType(korva_int16 in_cType)
                in_cType);
 }
 
+// The form in which a column's values go straight into a buffer of the C type: only the natural
+// pairs, where the value needs no conversion that could warn, cut or fail (an unsigned column's
+// integers could overflow the signed types).
+DSI::DSIDirectForm DirectFormOf(const Cursor::ColumnTypeInfo& in_column, korva_int16 in_cType)
+{
+    switch (in_column.m_sqlType)
+    {
+    case SQL_BIGINT:
+        return (!in_column.m_isUnsigned && (SQL_C_SBIGINT == in_cType)) ? DSI::DSI_DIRECT_INT64
+                                                                        : DSI::DSI_DIRECT_NONE;
+    case SQL_INTEGER:
+        return (!in_column.m_isUnsigned && ((SQL_C_SLONG == in_cType) || (SQL_C_LONG == in_cType)))
+                   ? DSI::DSI_DIRECT_INT32
+                   : DSI::DSI_DIRECT_NONE;
+    case SQL_SMALLINT:
+        return (!in_column.m_isUnsigned && ((SQL_C_SSHORT == in_cType) || (SQL_C_SHORT == in_cType)))
+                   ? DSI::DSI_DIRECT_INT16
+                   : DSI::DSI_DIRECT_NONE;
+    case SQL_TINYINT:
+        return (!in_column.m_isUnsigned && ((SQL_C_STINYINT == in_cType) || (SQL_C_TINYINT == in_cType)))
+                   ? DSI::DSI_DIRECT_INT8
+                   : DSI::DSI_DIRECT_NONE;
+    case SQL_DOUBLE:
+    case SQL_FLOAT:
+        return (SQL_C_DOUBLE == in_cType) ? DSI::DSI_DIRECT_DOUBLE : DSI::DSI_DIRECT_NONE;
+    case SQL_BIT:
+        return (SQL_C_BIT == in_cType) ? DSI::DSI_DIRECT_BIT : DSI::DSI_DIRECT_NONE;
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+        return (SQL_C_CHAR == in_cType) ? DSI::DSI_DIRECT_DECIMAL_TEXT : DSI::DSI_DIRECT_NONE;
+    case SQL_CHAR:
+    case SQL_VARCHAR:
+    case SQL_LONGVARCHAR:
+        // As the copying strategy would copy it, when it fits whole.
+        return ((SQL_C_CHAR == in_cType) && in_column.m_isAppCharText) ? DSI::DSI_DIRECT_TEXT
+                                                                       : DSI::DSI_DIRECT_NONE;
+    default:
+        return DSI::DSI_DIRECT_NONE;
+    }
+}
+
 // An application array element at a byte offset from its start; null stays null.
 SQLLEN* AtOffset(SQLLEN* in_start, SQLLEN in_offset)
 {
@@ -49,12 +90,13 @@ SQLLEN* AtOffset(SQLLEN* in_start, SQLLEN in_offset)
 ForwardOnlyCursor::ForwardOnlyCursor(DSI::IResult* in_result, DiagManager* in_diagManager,
                                      bool in_hasVariableBookmarks, bool in_isRestrictedGetData)
     : Cursor(in_result, in_diagManager, in_hasVariableBookmarks, in_isRestrictedGetData), m_ard(nullptr),
-      m_currentRow(1), m_lastRowsetSize(0), m_lastGetDataColumn(0), m_isLastGetDataSucceeded(true),
-      m_isGetDataActive(false)
+      m_bindOffset(0), m_currentRow(1), m_lastRowsetSize(0), m_lastGetDataColumn(0),
+      m_isLastGetDataSucceeded(true), m_isGetDataActive(false), m_isLastGetDataDirect(false)
 {
     m_result->SetCursorType(DSI::DSI_FORWARD_ONLY);
     m_multipartConverters.resize(m_columnCount + 1);
     m_fixedWidthConverters.resize(m_columnCount + 1);
+    m_directTargets.assign(m_columnCount + 1, DirectTarget{0, DSI::DSI_DIRECT_NONE});
     m_boundRecords.assign(m_columnCount + 1, nullptr);
     m_boundTargets.assign(m_columnCount + 1, nullptr);
 }
@@ -157,14 +199,11 @@ SQLRETURN ForwardOnlyCursor::FetchRowset(SQLSMALLINT in_orientation, SQLLEN, SQL
     {
         m_result->SetFetchRowsetSize(static_cast<korva_uint32>(in_rowsetSize));
     }
-    korva_uint32 bindType = 0;
-    {
-        // Read straight from the header: this runs once per fetched rowset, often one row.
-        Support::CriticalSectionGuard ardGuard(in_ard->GetLock());
-        SQLLEN* bindOffsetPtr = in_ard->GetHeader().GetBindOffsetPtr();
-        in_ard->SetBindOffsetInEffect((nullptr == bindOffsetPtr) ? 0 : *bindOffsetPtr);
-        bindType = in_ard->GetHeader().GetBindType();
-    }
+    // Read straight from the header: this runs once per fetched rowset, often one row. The offset is
+    // the cursor's own: an explicit ARD may serve several statements at once.
+    SQLLEN* bindOffsetPtr = in_ard->GetHeader().GetBindOffsetPtr();
+    m_bindOffset = (nullptr == bindOffsetPtr) ? 0 : *bindOffsetPtr;
+    const korva_uint32 bindType = in_ard->GetHeader().GetBindType();
 
     SQLULEN errorRows = 0;
     SQLULEN missingRows = 0;
@@ -283,7 +322,7 @@ void ForwardOnlyCursor::FetchColumn(korva_uint16 in_column, SQLULEN in_row, korv
     AppDescriptorRecord* record = m_boundRecords[in_column];
     SqlCData* target = m_boundTargets[in_column];
     const SQLLEN rowIndex = static_cast<SQLLEN>(in_row - 1);
-    const SQLLEN bindOffset = m_ard->GetBindOffsetInEffect();
+    const SQLLEN bindOffset = m_bindOffset;
     SQLLEN dataOffset = 0;
     SQLLEN lengthOffset = 0;
     if (SQL_BIND_BY_COLUMN != in_bindType)
@@ -392,7 +431,10 @@ void ForwardOnlyCursor::GetData(SQLUSMALLINT in_column, SqlCData* io_target, SQL
     }
     if (m_isGetDataActive && (in_column == m_lastGetDataColumn))
     {
-        OutputDataMultipartConverter* converter = m_multipartConverters[in_column].get();
+        // A value written directly was written whole; a converter the column kept is another
+        // row's.
+        OutputDataMultipartConverter* converter =
+            m_isLastGetDataDirect ? nullptr : m_multipartConverters[in_column].get();
         if ((nullptr == converter) || (nullptr == converter->GetStrategy()) ||
             !converter->GetStrategy()->HasMoreData())
         {
@@ -422,6 +464,63 @@ void ForwardOnlyCursor::GetData(SQLUSMALLINT in_column, SqlCData* io_target, SQL
     m_isLastGetDataSucceeded = true;
     m_lastGetDataColumn = in_column;
     m_isGetDataActive = true;
+    m_isLastGetDataDirect = false;
+}
+
+bool ForwardOnlyCursor::GetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
+                                      SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator)
+{
+    // What GetData refuses or reads in pieces, a second read of the same value, a negative buffer
+    // length and a missing buffer all take the full road.
+    if ((m_lastRowsetSize > 1) || (0 == in_column) || (in_column > m_columnCount) ||
+        (in_column >= m_retrievableColumns.size()) || (0 == m_retrievableColumns[in_column]) ||
+        (ON_ROWSET != m_position) || (m_isRestrictedGetData && (in_column < m_lastGetDataColumn)) ||
+        (m_isGetDataActive && (in_column == m_lastGetDataColumn)) || (in_bufferLength < 0) ||
+        (nullptr == out_value))
+    {
+        return false;
+    }
+    DirectTarget& target = m_directTargets[in_column];
+    if (target.m_cType != in_cType)
+    {
+        target.m_cType = in_cType;
+        target.m_form = DirectFormOf(m_columnTypes[in_column - 1], in_cType);
+    }
+    if (DSI::DSI_DIRECT_NONE == target.m_form)
+    {
+        return false;
+    }
+    korva_int64 length = 0;
+    switch (m_result->RetrieveDirect(static_cast<korva_uint16>(in_column - 1), target.m_form, out_value,
+                                     in_bufferLength, length))
+    {
+    case DSI::DSI_DIRECT_NOT_SERVED:
+        return false;
+    case DSI::DSI_DIRECT_NULL:
+        if (nullptr == out_lengthOrIndicator)
+        {
+            // The full road refuses a NULL without an indicator.
+            return false;
+        }
+        *out_lengthOrIndicator = SQL_NULL_DATA;
+        break;
+    case DSI::DSI_DIRECT_WRITTEN:
+        if (nullptr != out_lengthOrIndicator)
+        {
+            *out_lengthOrIndicator = static_cast<SQLLEN>(length);
+        }
+        break;
+    }
+    // A zero buffer length reads a fixed-width value as GetData's probe does: whole, and without
+    // counting as read.
+    if (0 != in_bufferLength)
+    {
+        m_isLastGetDataSucceeded = true;
+        m_lastGetDataColumn = in_column;
+        m_isGetDataActive = true;
+        m_isLastGetDataDirect = true;
+    }
+    return true;
 }
 
 void ForwardOnlyCursor::GetDataFirstPart(SQLUSMALLINT in_column, SqlCData* io_target,

@@ -4,6 +4,7 @@
 #ifndef KORVA_ODBC_FORWARDONLYCURSOR_H
 #define KORVA_ODBC_FORWARDONLYCURSOR_H
 
+#include "dsi/DSITypes.h"
 #include "odbc/Statement/Cursor.h"
 #include "odbc/Statement/OutputDataFixedWidthConverter.h"
 #include "odbc/Statement/OutputDataMultipartConverter.h"
@@ -34,6 +35,9 @@ public:
     void GetData(SQLUSMALLINT in_column, Support::SqlCData* io_target,
                  SQLLEN* out_lengthOrIndicator) override;
 
+    bool GetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
+                       SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator) override;
+
 private:
     // The bound records and converters from the ARD; the ARD's modified mark drops on success.
     void RebuildBoundColumns(AppDescriptor* in_ard);
@@ -58,16 +62,28 @@ private:
     void GetDataFirstPart(SQLUSMALLINT in_column, Support::SqlCData* io_target,
                           SQLLEN* out_lengthOrIndicator);
 
+    // The direct form of a column for the C type SQLGetData last asked it in.
+    struct DirectTarget
+    {
+        korva_int16 m_cType;
+        DSI::DSIDirectForm m_form;
+    };
+
+    std::vector<DirectTarget> m_directTargets;
     std::vector<AppDescriptorRecord*> m_boundRecords;
     std::vector<Support::SqlCData*> m_boundTargets;
     std::vector<std::unique_ptr<OutputDataMultipartConverter>> m_multipartConverters;
     std::vector<std::unique_ptr<OutputDataFixedWidthConverter>> m_fixedWidthConverters;
     AppDescriptor* m_ard;
+    // The ARD's bind offset as the current rowset's fetch read it.
+    SQLLEN m_bindOffset;
     SQLLEN m_currentRow;
     SQLULEN m_lastRowsetSize;
     korva_uint16 m_lastGetDataColumn;
     bool m_isLastGetDataSucceeded;
     bool m_isGetDataActive;
+    // The active value was written by GetDataDirect.
+    bool m_isLastGetDataDirect;
 };
 } // namespace ODBC
 } // namespace Korva

@@ -48,12 +48,12 @@ bool BeginsWith(const korva_wstring& in_text, const korva_wstring& in_prefix)
 } // namespace
 
 // Holds the call lock (and, for a short call, the flag mutex) and sets the flags; on leaving,
-// a cancelable call clears its flag under the flag mutex. A retrieval call sets its flag without
-// the flag mutex: SQLCancel announces itself before it reads the flag, and the call reads that
-// announcement after setting the flag (both sequentially consistent), so either the cancel sees
-// the call running and leaves the state alone, or the call waits for the cancel to finish.
-// A retrieval call leaves the cancel request as it is: only execution checks it, and every
-// cancelable call clears it on entry.
+// a cancelable call clears its flag under the flag mutex. A retrieval call sets and clears its
+// flag without the flag mutex, so that it takes one lock pair: SQLCancel announces itself before
+// it reads the flag, and the call reads that announcement after setting or clearing the flag (all
+// sequentially consistent), so either the cancel sees the flag as the call left it, or the call
+// waits for the cancel to finish. A retrieval call leaves the cancel request as it is: only
+// execution checks it, and every execution clears it on entry.
 class Statement::CallScope
 {
 public:
@@ -82,7 +82,12 @@ public:
     {
         if (FRAME_RETRIEVAL == m_kind)
         {
-            m_statement->m_isInCancelableFunction.store(false, std::memory_order_release);
+            m_statement->m_isInCancelableFunction.store(false);
+            if (m_statement->m_isCancelArriving.load())
+            {
+                // A cancel that saw this call running finishes before the call returns.
+                CriticalSectionGuard waitForCancel(m_statement->m_flagLock);
+            }
             m_statement->m_callLock.Unlock();
             return;
         }
@@ -622,13 +627,12 @@ SQLRETURN Statement::SQLCancel()
 
 SQLRETURN Statement::SQLFetch()
 {
-    return RunFrame(FRAME_CANCELABLE, "SQLFetch", false, CATCH_DEFAULT,
-                    [&]() { return m_state->SQLFetch(); });
+    return RunFrame(FRAME_RETRIEVAL, "SQLFetch", false, CATCH_DEFAULT, [&]() { return m_state->SQLFetch(); });
 }
 
 SQLRETURN Statement::SQLFetchScroll(SQLSMALLINT in_orientation, SQLLEN in_offset)
 {
-    return RunFrame(FRAME_CANCELABLE, "SQLFetchScroll", false, CATCH_DEFAULT,
+    return RunFrame(FRAME_RETRIEVAL, "SQLFetchScroll", false, CATCH_DEFAULT,
                     [&]() { return m_state->SQLFetchScroll(in_orientation, in_offset); });
 }
 

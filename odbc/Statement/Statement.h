@@ -158,9 +158,8 @@ private:
     enum FrameKind
     {
         FRAME_CANCELABLE,
-        // Cancelable, and sets and clears its flag without the flag mutex: for SQLGetData, called
-        // once per value. A cancel that read the flag before it cleared then runs as it would
-        // against the next call; state changes still wait for the mutex.
+        // Cancelable, and sets and clears its flag without the flag mutex: for SQLFetch and
+        // SQLGetData, called once per row and per value. State changes still take the mutex.
         FRAME_RETRIEVAL,
         FRAME_SHORT
     };

@@ -245,9 +245,8 @@ SQLRETURN StatementStateCursor::DoFetchScroll(SQLSMALLINT in_orientation, SQLLEN
     QueryManager* queryManager = RequireQueryManager(m_statement);
     AppDescriptor* ard = m_statement->GetARD();
     ImplRowDescriptor* ird = m_statement->GetIRD();
-    CriticalSectionGuard ardGuard(ard->GetLock());
-    CriticalSectionGuard irdGuard(ird->GetLock());
-    // Read straight from the headers: this runs once per fetched rowset, often one row.
+    // Read straight from the headers without their locks: this runs once per fetched rowset, often
+    // one row.
     const SQLULEN rowsetSize = ard->GetHeader().GetArraySize();
     SQLUSMALLINT* rowStatus = static_cast<SQLUSMALLINT*>(ird->GetHeader().GetArrayStatusPtr());
     SQLULEN* rowsFetched = static_cast<SQLULEN*>(ird->GetHeader().GetRowsProcessedPtr());
@@ -321,6 +320,15 @@ StatementTransition StatementStateCursor::GetDataOnRow(SQLUSMALLINT in_column, S
                                                        SQLPOINTER out_value, SQLLEN in_bufferLength,
                                                        SQLLEN* out_lengthOrIndicator)
 {
+    if ((SQL_ARD_TYPE != in_cType) && (SQL_C_DEFAULT != in_cType))
+    {
+        QueryManager* queryManager = m_statement->GetQueryManager();
+        if ((nullptr != queryManager) && queryManager->GetDataDirect(in_column, in_cType, out_value,
+                                                                     in_bufferLength, out_lengthOrIndicator))
+        {
+            return StatementTransition();
+        }
+    }
     Support::SqlCData* target = nullptr;
     if ((SQL_ARD_TYPE == in_cType) || (SQL_C_DEFAULT == in_cType))
     {

@@ -9,6 +9,7 @@
 #include <sqlext.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -278,3 +279,159 @@ INSTANTIATE_TEST_SUITE_P(
             std::string("AuthMech=8;HTTPPath=cli;UID=ann;TrustedCerts=@ca.pem;PWD=") + PASSWORD}),
     [](const ::testing::TestParamInfo<FetchTransportCase>& in_info)
     { return std::string(in_info.param.m_name); });
+
+namespace
+{
+// One column read twice on a row, as an application reads it: what each call returns, its
+// SQLSTATE and the value's text or number. The fixed-width and decimal values go straight from the
+// fetched block; what that road does not serve (a cut, a NULL without an indicator) takes the
+// converting road, and both must answer alike.
+struct GetDataCase
+{
+    const char* m_name;
+    SQLUSMALLINT m_column;
+    SQLSMALLINT m_cType;
+    // The buffer length for row i (0 for a fixed-width value read with length 0).
+    std::function<SQLLEN(int)> m_bufferLength;
+    bool m_hasIndicator;
+    // The first call's return code, SQLSTATE ("" for none) and value for row i.
+    std::function<SQLRETURN(int)> m_firstResult;
+    std::function<std::string(int)> m_firstState;
+    std::function<std::string(int)> m_firstValue;
+    // The second call's return code; not checked when empty.
+    std::function<SQLRETURN(int)> m_secondResult;
+};
+
+std::string Decimal(int in_row)
+{
+    return ExpectedRow(in_row).m_decimal;
+}
+
+bool IsNullVarchar(int in_row)
+{
+    return ExpectedRow(in_row).m_varchar.empty();
+}
+
+const std::vector<GetDataCase>& GetDataCases()
+{
+    static const std::vector<GetDataCase> s_cases = {
+        {"BigintThenNoData", 1, SQL_C_SBIGINT, [](int) { return SQLLEN(8); }, true,
+         [](int) { return SQLRETURN(SQL_SUCCESS); }, [](int) { return std::string(); },
+         [](int i) { return std::to_string(ExpectedRow(i).m_bigint); },
+         [](int) { return SQLRETURN(SQL_NO_DATA); }},
+        {"IntWithoutIndicator", 2, SQL_C_SLONG, [](int) { return SQLLEN(4); }, false,
+         [](int) { return SQLRETURN(SQL_SUCCESS); }, [](int) { return std::string(); },
+         [](int i) { return std::to_string(ExpectedRow(i).m_int); },
+         [](int) { return SQLRETURN(SQL_NO_DATA); }},
+        {"DoubleWithLengthZero", 3, SQL_C_DOUBLE, [](int) { return SQLLEN(0); }, true,
+         [](int) { return SQLRETURN(SQL_SUCCESS); }, [](int) { return std::string(); },
+         [](int i) { return std::to_string(ExpectedRow(i).m_double); }, nullptr},
+        {"DecimalWhole", 5, SQL_C_CHAR, [](int i) { return SQLLEN(Decimal(i).size() + 1); }, true,
+         [](int) { return SQLRETURN(SQL_SUCCESS); }, [](int) { return std::string(); }, Decimal,
+         [](int) { return SQLRETURN(SQL_NO_DATA); }},
+        // No room for the last digit: a fraction digit is cut with 01004, an integer digit is 22003.
+        {"DecimalCut", 5, SQL_C_CHAR, [](int i) { return SQLLEN(Decimal(i).size()); }, true,
+         [](int i) {
+             return SQLRETURN((Decimal(i).find('.') != std::string::npos) ? SQL_SUCCESS_WITH_INFO
+                                                                          : SQL_ERROR);
+         },
+         [](int i) { return std::string((Decimal(i).find('.') != std::string::npos) ? "01004" : "22003"); },
+         [](int i)
+         {
+             const std::string text = Decimal(i);
+             // The point goes with the last fraction digit.
+             std::string cut = text.substr(0, text.size() - 1);
+             if (!cut.empty() && cut.back() == '.')
+             {
+                 cut.pop_back();
+             }
+             return (text.find('.') != std::string::npos) ? cut : std::string();
+         },
+         [](int i)
+         { return SQLRETURN((Decimal(i).find('.') != std::string::npos) ? SQL_NO_DATA : SQL_ERROR); }},
+        {"BooleanThenNoData", 7, SQL_C_BIT, [](int) { return SQLLEN(1); }, true,
+         [](int) { return SQLRETURN(SQL_SUCCESS); }, [](int) { return std::string(); },
+         [](int i) { return std::to_string(ExpectedRow(i).m_boolean); },
+         [](int) { return SQLRETURN(SQL_NO_DATA); }},
+        {"NullWithoutIndicator", 8, SQL_C_CHAR, [](int) { return SQLLEN(32); }, false,
+         [](int i) { return SQLRETURN(IsNullVarchar(i) ? SQL_ERROR : SQL_SUCCESS); },
+         [](int i) { return std::string(IsNullVarchar(i) ? "22002" : ""); },
+         [](int i) { return ExpectedRow(i).m_varchar; },
+         [](int i) { return SQLRETURN(IsNullVarchar(i) ? SQL_ERROR : SQL_NO_DATA); }},
+    };
+    return s_cases;
+}
+
+class GetDataReadsDriverManagerTest : public FetchTransportsDriverManagerTest
+{
+protected:
+    // Reads the column of the current row once; the value as text ("" for NULL or none).
+    SQLRETURN Read(const GetDataCase& in_case, int in_row, std::string& out_value, std::string& out_state)
+    {
+        SQLLEN length = 0;
+        char buffer[64] = {0};
+        SQLRETURN result =
+            SQLGetData(m_statement, in_case.m_column, in_case.m_cType, buffer, in_case.m_bufferLength(in_row),
+                       in_case.m_hasIndicator ? &length : nullptr);
+        out_state.clear();
+        if ((SQL_SUCCESS_WITH_INFO == result) || (SQL_ERROR == result))
+        {
+            out_state = Diagnostic(SQL_HANDLE_STMT, m_statement).substr(0, 5);
+        }
+        out_value.clear();
+        if (!SQL_SUCCEEDED(result) || (in_case.m_hasIndicator && (SQL_NULL_DATA == length)))
+        {
+            return result;
+        }
+        switch (in_case.m_cType)
+        {
+        case SQL_C_SBIGINT:
+            out_value = std::to_string(*reinterpret_cast<SQLBIGINT*>(buffer));
+            break;
+        case SQL_C_SLONG:
+            out_value = std::to_string(*reinterpret_cast<SQLINTEGER*>(buffer));
+            break;
+        case SQL_C_DOUBLE:
+            out_value = std::to_string(*reinterpret_cast<double*>(buffer));
+            break;
+        case SQL_C_BIT:
+            out_value = std::to_string(static_cast<int>(static_cast<unsigned char>(buffer[0])));
+            break;
+        default:
+            out_value = buffer;
+            break;
+        }
+        return result;
+    }
+};
+} // namespace
+
+TEST_P(GetDataReadsDriverManagerTest, EachValueAnswersAsTheConvertingRoadWould)
+{
+    const std::vector<GetDataCase>& cases = GetDataCases();
+    // Past the first block, so that rows of two blocks are read.
+    for (int row = 0; row < REPLAY_BLOCK + 20; ++row)
+    {
+        ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        const GetDataCase& c = cases[static_cast<std::size_t>(row) % cases.size()];
+        std::string value;
+        std::string state;
+        EXPECT_EQ(c.m_firstResult(row), Read(c, row, value, state)) << c.m_name << " row " << row;
+        EXPECT_EQ(c.m_firstState(row), state) << c.m_name << " row " << row;
+        EXPECT_EQ(c.m_firstValue(row), value) << c.m_name << " row " << row;
+        if (c.m_secondResult)
+        {
+            EXPECT_EQ(c.m_secondResult(row), Read(c, row, value, state))
+                << c.m_name << " row " << row << " again";
+        }
+        if (HasFailure())
+        {
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plain, GetDataReadsDriverManagerTest,
+                         ::testing::Values(FetchTransportCase{"Plain", {}, "AuthMech=0"}),
+                         [](const ::testing::TestParamInfo<FetchTransportCase>& in_info)
+                         { return std::string(in_info.param.m_name); });

@@ -189,7 +189,10 @@ TEST_F(CursorTest, RowWiseBindingWithBindOffset)
     EXPECT_EQ(4, rows[1].m_length);
     EXPECT_STREQ("a", rows[0].m_text);
     EXPECT_STREQ("bb", rows[1].m_text);
-    EXPECT_EQ(8, m_ard->GetBindOffsetInEffect());
+    // The offset held for every column of every row: nothing went to the unshifted addresses'
+    // first bytes (the cursor keeps the offset it read, not the ARD, which several statements
+    // may share).
+    EXPECT_EQ(std::vector<unsigned char>(8, 0), std::vector<unsigned char>(area.begin(), area.begin() + 8));
 }
 
 TEST_F(CursorTest, ColumnErrorsMarkTheirRows)

@@ -9,7 +9,10 @@
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoFetchThread.h"
+#include "zevo/DataEngine/DravoRowSetBuffer.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
+
+#include <cstring>
 
 namespace Korva
 {
@@ -78,6 +81,202 @@ bool DravoResultSetBase::RetrieveData(korva_uint16 in_column, Support::SqlData* 
 {
     return m_client->RetrieveData(GetCurrentRow(), static_cast<korva_int16>(in_column), io_data, in_offset,
                                   in_maxSize, m_currentRowContext);
+}
+
+namespace
+{
+// The most digits a decimal register holds: longer text takes the converting road.
+constexpr korva_uint32 MOST_PASSED_DECIMAL_DIGITS = 38;
+
+// An integer of one of the integer kinds, for a target of in_bytes bytes that holds it whole.
+bool FitsIntegerTarget(DravoCellKind in_kind, int in_bytes)
+{
+    switch (in_kind)
+    {
+    case DravoCellKind::BYTE:
+        return true;
+    case DravoCellKind::I16:
+        return in_bytes >= 2;
+    case DravoCellKind::I32:
+        return in_bytes >= 4;
+    case DravoCellKind::I64:
+        return in_bytes >= 8;
+    case DravoCellKind::NONE:
+    case DravoCellKind::BOOLEAN:
+    case DravoCellKind::DOUBLE:
+    case DravoCellKind::STRING:
+        return false;
+    }
+    return false;
+}
+} // namespace
+
+bool DravoResultSetBase::IsPrintedDecimalText(const char* in_text, korva_uint32 in_length,
+                                              korva_int32 in_maxScale)
+{
+    korva_uint32 i = 0;
+    const bool isNegative = (i < in_length) && ('-' == in_text[i]);
+    if (isNegative)
+    {
+        ++i;
+    }
+    const korva_uint32 integerStart = i;
+    while ((i < in_length) && (in_text[i] >= '0') && (in_text[i] <= '9'))
+    {
+        ++i;
+    }
+    const korva_uint32 integerDigits = i - integerStart;
+    if ((0 == integerDigits) || ((integerDigits > 1) && ('0' == in_text[integerStart])))
+    {
+        return false;
+    }
+    korva_uint32 fractionDigits = 0;
+    if ((i < in_length) && ('.' == in_text[i]))
+    {
+        ++i;
+        const korva_uint32 fractionStart = i;
+        while ((i < in_length) && (in_text[i] >= '0') && (in_text[i] <= '9'))
+        {
+            ++i;
+        }
+        fractionDigits = i - fractionStart;
+        if (0 == fractionDigits)
+        {
+            return false;
+        }
+    }
+    // The driver prints a value below 1 without the 0 before the point.
+    if ((i != in_length) || ((0 != fractionDigits) && ('0' == in_text[integerStart])) ||
+        (static_cast<korva_int64>(fractionDigits) > in_maxScale) ||
+        (integerDigits + fractionDigits > MOST_PASSED_DECIMAL_DIGITS))
+    {
+        return false;
+    }
+    for (korva_uint32 k = integerStart; k < in_length; ++k)
+    {
+        if ((in_text[k] >= '1') && (in_text[k] <= '9'))
+        {
+            return true;
+        }
+    }
+    // Zero of any scale or sign prints as 0.
+    return !isNegative && (1 == integerDigits) && (0 == fractionDigits);
+}
+
+bool DravoResultSetBase::IsColumnOfType(korva_uint16 in_column, Support::TDWType in_type) const
+{
+    return (in_column < m_currentRowContext.m_columnTypes.size()) &&
+           (m_currentRowContext.m_columnTypes[in_column] == in_type);
+}
+
+DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, DSI::DSIDirectForm in_form,
+                                                        void* out_buffer, korva_int64 in_bufferLength,
+                                                        korva_int64& out_length)
+{
+    const DravoRowSetBuffer* buffer = m_currentRowContext.m_currentBuffer;
+    if ((nullptr == buffer) || !buffer->m_isCompact || m_isRowParsingRequired || m_isKeyValueRows)
+    {
+        return DSI::DSI_DIRECT_NOT_SERVED;
+    }
+    std::size_t count = 0;
+    const DravoCompactCell* cells =
+        buffer->m_block.GetRow(static_cast<std::size_t>(m_currentRowContext.m_currentRow), count);
+    if (in_column >= count)
+    {
+        return DSI::DSI_DIRECT_NOT_SERVED;
+    }
+    const DravoCompactCell& cell = cells[in_column];
+    // Only an unset value is NULL, whatever member the server chose.
+    if (!cell.m_hasValue)
+    {
+        return DSI::DSI_DIRECT_NULL;
+    }
+    switch (in_form)
+    {
+    case DSI::DSI_DIRECT_INT8:
+        if (!FitsIntegerTarget(cell.m_kind, 1))
+        {
+            return DSI::DSI_DIRECT_NOT_SERVED;
+        }
+        *static_cast<korva_int8*>(out_buffer) = static_cast<korva_int8>(cell.m_integer);
+        out_length = 1;
+        return DSI::DSI_DIRECT_WRITTEN;
+    case DSI::DSI_DIRECT_INT16:
+        if (!FitsIntegerTarget(cell.m_kind, 2))
+        {
+            return DSI::DSI_DIRECT_NOT_SERVED;
+        }
+        *static_cast<korva_int16*>(out_buffer) = static_cast<korva_int16>(cell.m_integer);
+        out_length = 2;
+        return DSI::DSI_DIRECT_WRITTEN;
+    case DSI::DSI_DIRECT_INT32:
+        if (!FitsIntegerTarget(cell.m_kind, 4))
+        {
+            return DSI::DSI_DIRECT_NOT_SERVED;
+        }
+        *static_cast<korva_int32*>(out_buffer) = static_cast<korva_int32>(cell.m_integer);
+        out_length = 4;
+        return DSI::DSI_DIRECT_WRITTEN;
+    case DSI::DSI_DIRECT_INT64:
+        if (!FitsIntegerTarget(cell.m_kind, 8))
+        {
+            return DSI::DSI_DIRECT_NOT_SERVED;
+        }
+        *static_cast<korva_int64*>(out_buffer) = cell.m_integer;
+        out_length = 8;
+        return DSI::DSI_DIRECT_WRITTEN;
+    case DSI::DSI_DIRECT_DOUBLE:
+        if (DravoCellKind::DOUBLE != cell.m_kind)
+        {
+            return DSI::DSI_DIRECT_NOT_SERVED;
+        }
+        *static_cast<double*>(out_buffer) = cell.m_double;
+        out_length = static_cast<korva_int64>(sizeof(double));
+        return DSI::DSI_DIRECT_WRITTEN;
+    case DSI::DSI_DIRECT_BIT:
+        if (DravoCellKind::BOOLEAN != cell.m_kind)
+        {
+            return DSI::DSI_DIRECT_NOT_SERVED;
+        }
+        *static_cast<korva_uint8*>(out_buffer) = (0 != cell.m_integer) ? 1 : 0;
+        out_length = 1;
+        return DSI::DSI_DIRECT_WRITTEN;
+    case DSI::DSI_DIRECT_DECIMAL_TEXT:
+    {
+        if ((DravoCellKind::STRING != cell.m_kind) || !IsColumnOfType(in_column, Support::TDW_SQL_DECIMAL))
+        {
+            return DSI::DSI_DIRECT_NOT_SERVED;
+        }
+        const char* text = buffer->m_block.GetText(cell);
+        // The text and its NUL must fit: a cut number takes the converting road (01004, 22003).
+        if ((static_cast<korva_int64>(cell.m_textLength) >= in_bufferLength) ||
+            !IsPrintedDecimalText(text, cell.m_textLength, m_settings.m_decimalColumnScale))
+        {
+            return DSI::DSI_DIRECT_NOT_SERVED;
+        }
+        std::memcpy(out_buffer, text, cell.m_textLength);
+        static_cast<char*>(out_buffer)[cell.m_textLength] = '\0';
+        out_length = cell.m_textLength;
+        return DSI::DSI_DIRECT_WRITTEN;
+    }
+    case DSI::DSI_DIRECT_TEXT:
+    {
+        // Another member's text is made by the converting road; the text and its NUL must fit.
+        if ((DravoCellKind::STRING != cell.m_kind) || !IsColumnOfType(in_column, Support::TDW_SQL_VARCHAR) ||
+            (static_cast<korva_int64>(cell.m_textLength) >= in_bufferLength))
+        {
+            return DSI::DSI_DIRECT_NOT_SERVED;
+        }
+        std::memcpy(out_buffer, buffer->m_block.GetText(cell), cell.m_textLength);
+        static_cast<char*>(out_buffer)[cell.m_textLength] = '\0';
+        out_length = cell.m_textLength;
+        return DSI::DSI_DIRECT_WRITTEN;
+    }
+    case DSI::DSI_DIRECT_FLOAT:
+    case DSI::DSI_DIRECT_NONE:
+        return DSI::DSI_DIRECT_NOT_SERVED;
+    }
+    return DSI::DSI_DIRECT_NOT_SERVED;
 }
 
 bool DravoResultSetBase::HasRowCount()

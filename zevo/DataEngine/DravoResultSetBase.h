@@ -42,6 +42,18 @@ public:
 
     bool RetrieveData(korva_uint16 in_column, Support::SqlData* io_data, korva_int32 in_offset,
                       korva_int32 in_maxSize) override;
+    // Integers, doubles and booleans that came as their own kind, decimal text in the form the
+    // driver prints decimals and whole strings, straight from the compact block; all else is not
+    // served here.
+    DSI::DSIDirectResult RetrieveDirect(korva_uint16 in_column, DSI::DSIDirectForm in_form, void* out_buffer,
+                                        korva_int64 in_bufferLength, korva_int64& out_length) override;
+
+    // Whether a decimal's text is the text the driver would print for its value (an optional
+    // minus, no leading zeros and none before the point of a value below 1, every fraction digit
+    // kept, at most in_maxScale of them; zero as 0),
+    // so that it may be handed on as it is.
+    static bool IsPrintedDecimalText(const char* in_text, korva_uint32 in_length, korva_int32 in_maxScale);
+
     bool HasRowCount() override;
 
     // Never known.
@@ -106,6 +118,9 @@ protected:
     void InitializeColumnInfo();
 
 private:
+    // Whether the column's values are of the type, as the row context knows them.
+    bool IsColumnOfType(korva_uint16 in_column, Support::TDWType in_type) const;
+
     // The fetch thread's next buffer into the context; a raised failure leaves no buffer.
     bool NextBuffer();
 };

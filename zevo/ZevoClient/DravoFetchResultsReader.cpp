@@ -130,26 +130,25 @@ public:
 private:
     // Reads the fields of a structure; in_field reads the field it knows and returns true, or
     // returns false for one to skip.
+    // The binary protocol writes no structure or field names, so the headers are read here: the
+    // protocol's own calls clear a name string for every structure and field (most of a row's cost).
     template <typename Field> void ReadStruct(Field in_field)
     {
-        std::string name;
-        m_protocol.readStructBegin(name);
         for (;;)
         {
-            TType type;
-            int16_t id = 0;
-            m_protocol.readFieldBegin(name, type, id);
+            int8_t type = 0;
+            m_protocol.readByte(type);
             if (type == apache::thrift::protocol::T_STOP)
             {
                 break;
             }
-            if (!in_field(id, type))
+            int16_t id = 0;
+            m_protocol.readI16(id);
+            if (!in_field(id, static_cast<TType>(type)))
             {
-                m_protocol.skip(type);
+                m_protocol.skip(static_cast<TType>(type));
             }
-            m_protocol.readFieldEnd();
         }
-        m_protocol.readStructEnd();
     }
 
     void EndMessage()

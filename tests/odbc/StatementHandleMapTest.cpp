@@ -1,0 +1,200 @@
+// Holds and retirement of statement handles: a call holds its statement without the map's lock
+// (in its thread's slot), a call within a call through the lock, and a retirement counts both.
+#include "odbc/StatementHandleMap.h"
+#include "odbc/HandleGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <thread>
+#include <vector>
+
+using Korva::ODBC::HandleGenerator;
+using Korva::ODBC::Statement;
+using Korva::ODBC::StatementHandleMap;
+using Korva::ODBC::ThreadHoldSlot;
+
+namespace
+{
+// Never dereferenced: the map only stores it.
+Statement* const STATEMENT = reinterpret_cast<Statement*>(static_cast<std::uintptr_t>(0x5000));
+
+// Another thread's call holding a handle until told to end.
+class OtherThreadHold
+{
+public:
+    OtherThreadHold(StatementHandleMap& io_map, void* in_handle)
+        : m_thread(
+              [&io_map, in_handle, this]
+              {
+                  ThreadHoldSlot* slot = nullptr;
+                  Statement* held = io_map.HoldStatement(in_handle, slot);
+                  m_held.set_value(held);
+                  // Bounded: a test that never ends the hold still ends this thread.
+                  m_end.get_future().wait_for(std::chrono::seconds(30));
+                  if (nullptr != held)
+                  {
+                      io_map.ReleaseStatement(in_handle, slot);
+                  }
+              })
+    {
+    }
+
+    ~OtherThreadHold() { End(); }
+
+    // The held statement, once the other thread holds it.
+    Statement* Held()
+    {
+        std::future<Statement*> held = m_held.get_future();
+        return (std::future_status::ready == held.wait_for(std::chrono::seconds(30))) ? held.get() : nullptr;
+    }
+
+    void End()
+    {
+        if (m_thread.joinable())
+        {
+            m_end.set_value();
+            m_thread.join();
+        }
+    }
+
+private:
+    std::promise<Statement*> m_held;
+    std::promise<void> m_end;
+    std::thread m_thread;
+};
+
+struct RetireCase
+{
+    const char* m_name;
+    bool m_isHeldByAnotherThread;
+    // Holds this thread takes before retiring: the first in its slot, the next under the lock.
+    int m_ownHolds;
+    // The holds the retiring call declares its own.
+    int m_declaredOwnHolds;
+    bool m_isRetired;
+};
+
+class StatementHandleMapRetireTest : public ::testing::TestWithParam<RetireCase>
+{
+};
+} // namespace
+
+TEST_P(StatementHandleMapRetireTest, RetiresOnlyWhenNoOtherCallHolds)
+{
+    const RetireCase& c = GetParam();
+    HandleGenerator generator;
+    StatementHandleMap map(&generator);
+    void* handle = map.GenerateStatementHandle();
+    map.AddStatement(handle, STATEMENT);
+    // The cache holds the handle, as after any earlier call on it.
+    ASSERT_EQ(STATEMENT, map.MapStatementHandle(handle));
+
+    std::unique_ptr<OtherThreadHold> other;
+    if (c.m_isHeldByAnotherThread)
+    {
+        other = std::make_unique<OtherThreadHold>(map, handle);
+        ASSERT_EQ(STATEMENT, other->Held());
+    }
+    std::vector<ThreadHoldSlot*> ownSlots;
+    for (int i = 0; i < c.m_ownHolds; ++i)
+    {
+        ThreadHoldSlot* slot = nullptr;
+        ASSERT_EQ(STATEMENT, map.HoldStatement(handle, slot));
+        EXPECT_EQ(0 == i, nullptr != slot) << "only the first hold of a thread goes in its slot";
+        ownSlots.push_back(slot);
+    }
+
+    EXPECT_EQ(c.m_isRetired, map.RetireStatements({handle}, c.m_declaredOwnHolds));
+
+    for (std::size_t i = ownSlots.size(); i > 0; --i)
+    {
+        map.ReleaseStatement(handle, ownSlots[i - 1]);
+    }
+    if (other)
+    {
+        other->End();
+    }
+    ThreadHoldSlot* slot = nullptr;
+    if (c.m_isRetired)
+    {
+        // A retired handle is found by look-ups but gives no hold, even after a look-up.
+        EXPECT_EQ(STATEMENT, map.MapStatementHandle(handle));
+        EXPECT_EQ(nullptr, map.HoldStatement(handle, slot));
+        map.RestoreStatements({handle});
+    }
+    else
+    {
+        EXPECT_TRUE(map.RetireStatements({handle}, 0)) << "every hold has ended";
+        map.RestoreStatements({handle});
+    }
+    ASSERT_EQ(STATEMENT, map.HoldStatement(handle, slot));
+    map.ReleaseStatement(handle, slot);
+    map.RemoveStatement(handle);
+    EXPECT_EQ(nullptr, map.HoldStatement(handle, slot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, StatementHandleMapRetireTest,
+                         ::testing::Values(RetireCase{"NoCall", false, 0, 0, true},
+                                           RetireCase{"AnotherThreadsCall", true, 0, 0, false},
+                                           RetireCase{"TheCallersOwnCall", false, 1, 1, true},
+                                           RetireCase{"ACallWithinTheCallersCall", false, 2, 1, false},
+                                           RetireCase{"OwnCallAndAnotherThreads", true, 1, 1, false}),
+                         [](const ::testing::TestParamInfo<RetireCase>& in_info)
+                         { return std::string(in_info.param.m_name); });
+
+// Threads hold and release one handle while another retires and restores it: a retirement that
+// succeeds never overlaps a hold (each holder counts its holds against the retired state).
+TEST(StatementHandleMapTest, ARetirementNeverOverlapsAHold)
+{
+    HandleGenerator generator;
+    StatementHandleMap map(&generator);
+    void* handle = map.GenerateStatementHandle();
+    map.AddStatement(handle, STATEMENT);
+    std::atomic<bool> isRetired{false};
+    std::atomic<bool> isStopping{false};
+    std::atomic<int> overlaps{0};
+    std::vector<std::thread> holders;
+    for (int t = 0; t < 3; ++t)
+    {
+        holders.emplace_back(
+            [&]
+            {
+                while (!isStopping.load())
+                {
+                    ThreadHoldSlot* slot = nullptr;
+                    if (nullptr != map.HoldStatement(handle, slot))
+                    {
+                        if (isRetired.load())
+                        {
+                            ++overlaps;
+                        }
+                        map.ReleaseStatement(handle, slot);
+                    }
+                }
+            });
+    }
+    int retirements = 0;
+    for (int round = 0; round < 20000; ++round)
+    {
+        if (map.RetireStatements({handle}, 0))
+        {
+            ++retirements;
+            isRetired.store(true);
+            std::this_thread::yield();
+            isRetired.store(false);
+            map.RestoreStatements({handle});
+        }
+    }
+    isStopping.store(true);
+    for (std::thread& holder : holders)
+    {
+        holder.join();
+    }
+    EXPECT_EQ(0, overlaps.load()) << "of " << retirements << " retirements";
+    map.RemoveStatement(handle);
+}
