@@ -229,6 +229,55 @@ TEST_F(TranslatedRoadDriverManagerTest, AValueWiderThanItsDescriptionIsCutOrRefu
     }
 }
 
+// A value the application cannot have converted is refused with 07006 and a text that says so,
+// never "Error message not found": a column read as a C type it has no conversion to, and a
+// parameter bound with a C type that has no conversion to its SQL type.
+TEST_F(TranslatedRoadDriverManagerTest, AnUnsupportedConversionIsRefusedWithItsText)
+{
+    const struct
+    {
+        const char* m_column;
+        SQLSMALLINT m_cType;
+    } columns[] = {{"c_date", SQL_C_SLONG}, {"c_timestamp", SQL_C_DOUBLE}, {"c_int", SQL_C_TYPE_DATE}};
+    const struct
+    {
+        SQLSMALLINT m_cType;
+        SQLSMALLINT m_sqlType;
+    } parameters[] = {
+        {SQL_C_TYPE_DATE, SQL_INTEGER}, {SQL_C_TYPE_TIMESTAMP, SQL_DOUBLE}, {SQL_C_SLONG, SQL_TYPE_DATE}};
+    const auto expectRefused = [this](SQLRETURN in_result)
+    {
+        EXPECT_EQ(SQL_ERROR, in_result);
+        EXPECT_EQ("07006", State());
+        const std::string diagnostic = Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_THAT(diagnostic, ::testing::HasSubstr("conversion is not supported"));
+        EXPECT_THAT(diagnostic, ::testing::Not(::testing::HasSubstr("not found")));
+    };
+    for (const auto& c : columns)
+    {
+        SCOPED_TRACE(c.m_column);
+        Reconnect(false);
+        char buffer[64] = {0};
+        SQLLEN indicator = 0;
+        ExecDirect(std::string("SELECT ") + c.m_column + " FROM alltypes");
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLFetch(m_statement))) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        expectRefused(SQLGetData(m_statement, 1, c.m_cType, buffer, sizeof(buffer), &indicator));
+    }
+    for (const auto& p : parameters)
+    {
+        SCOPED_TRACE(p.m_cType);
+        Reconnect(false);
+        SQLCHAR value[64] = {0};
+        SQLLEN indicator = 0;
+        const std::string sql = "SELECT n FROM numbers WHERE n = ?";
+        ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)sql.c_str(), SQL_NTS))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        const SQLRETURN bound = SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, p.m_cType, p.m_sqlType, 10,
+                                                 0, value, sizeof(value), &indicator);
+        expectRefused(SQL_SUCCEEDED(bound) ? SQLExecute(m_statement) : bound);
+    }
+}
+
 // The test server types a result column by the expression as a server does, not by the values
 // SQLite happens to compute.
 TEST_F(TranslatedRoadDriverManagerTest, TheServerTypesExpressionsByItsOwnRules)
