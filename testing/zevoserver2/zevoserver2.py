@@ -440,10 +440,16 @@ class Handler(object):
         return TColumnValue(stringVal=TStringValue(value=str(item)))
 
     def CloseOperation(self, req):
-        record("CloseOperation", req)
+        # "open" tells whether the handle named an operation still open: a close of anything else
+        # (a handle closed before, an empty one) is a client's double close.
+        guid = req.operationHandle.operationId.guid if req.operationHandle and \
+            req.operationHandle.operationId else None
+        with LOCK:
+            is_open = guid in self.operations
+        record("CloseOperation", req, open=is_open)
         apply_fault(take_fault("CloseOperation"))
         with LOCK:
-            self.operations.pop(req.operationHandle.operationId.guid, None)
+            self.operations.pop(guid, None)
         return TCloseOperationResp(status=ok())
 
     # Catalog -------------------------------------------------------------------------------

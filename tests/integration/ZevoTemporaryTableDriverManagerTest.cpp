@@ -696,37 +696,54 @@ TEST_F(ZevoTemporaryTableSqlTest, AnUnquotedTemporaryTableNameIsRefusedAndNeverS
     Close();
 }
 
-// Every operation the temporary tables open on the server is closed; a DROP that Zevo refuses is
-// reported, and the table stays the session's.
+// Every operation the temporary tables open on the server is closed, once; a DROP that Zevo refuses
+// is reported, and the table stays the session's.
 TEST_F(ZevoTemporaryTableSqlTest, EveryOperationIsClosedAndAFailedDropIsReported)
 {
     m_server.ClearRecords();
     for (int round = 0; round < 2; ++round)
     {
+        HangBound bound(60, "a temporary-table round with joins");
         ExecDirect("CREATE TABLE `#t` (k INT)");
         Close();
         ExecDirect("INSERT INTO `#t` VALUES (1)");
         Close();
+        ExecDirect("INSERT INTO `#t` SELECT a.k + b.k FROM `#t` a, `#t` b");
+        Close();
         ExecDirect("SELECT k FROM `#t`");
-        EXPECT_EQ(1, CountRows());
+        EXPECT_EQ(2, CountRows());
+        Close();
+        // Closed before its last row, and read together with the environment table.
+        ExecDirect("SELECT a.k, e.ENVKEY FROM `#t` a, ZEVO_SYSTEM.ZEVO_SYSTEM e");
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLFetch(m_statement)));
         Close();
         ExecDirect("DROP TABLE `#t`");
         Close();
     }
-    // Statements and catalog calls open operations.
+    // Statements and catalog calls open operations; a close is counted by whether its handle named
+    // an operation still open.
     const std::set<std::string> opening = {"ExecuteStatement", "GetTables",   "GetColumns", "GetSchemas",
                                            "GetFunctions",     "GetTypeInfo", "GetCatalogs"};
     size_t opened = 0;
-    size_t closed = 0;
+    size_t closedOpen = 0;
+    size_t closedOther = 0;
     std::string calls;
     for (const ZevoTest::RecordedRequest& request : m_server.Records())
     {
         opened += opening.count(request.m_method);
-        closed += (request.m_method == "CloseOperation") ? 1 : 0;
+        if (request.m_method == "CloseOperation")
+        {
+            const rapidjson::Value& entry = *request.m_document;
+            const bool isOpen = entry.HasMember("open") && entry["open"].IsBool() && entry["open"].GetBool();
+            (isOpen ? closedOpen : closedOther) += 1;
+            calls += isOpen ? "CloseOperation " : "CloseOperation(not open) ";
+            continue;
+        }
         calls += request.m_method + ":" + request.Statement().substr(0, 12) + " ";
     }
     EXPECT_LT(0u, opened);
-    EXPECT_LE(opened, closed) << calls;
+    EXPECT_EQ(opened, closedOpen) << "every operation opened is closed: " << calls;
+    EXPECT_EQ(0u, closedOther) << "none is closed twice: " << calls;
 
     ExecDirect("CREATE TABLE `#t` (k INT)");
     Close();

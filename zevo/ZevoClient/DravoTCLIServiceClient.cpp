@@ -564,14 +564,17 @@ void DravoTCLIServiceClient::ExecuteAtMostOnce()
 void DravoTCLIServiceClient::CloseExecutedOperation()
 {
     LogSignature(m_log, "CloseExecutedOperation", "CloseExecutedOperation()", "");
-    if (!m_isExecuted)
+    m_isExecuted = false;
+    // The operation is this client's own: once closed here, no later close (the next query, the
+    // client's end) may send it again.
+    if (!m_hasOpenOperation)
     {
         return;
     }
-    const CLI::TOperationHandle handle = m_metadataRequest.operationHandle;
+    m_hasOpenOperation = false;
+    const CLI::TOperationHandle handle = m_fetchRequest.operationHandle;
     m_metadataRequest.operationHandle = CLI::TOperationHandle();
     m_fetchRequest.operationHandle = CLI::TOperationHandle();
-    m_isExecuted = false;
     try
     {
         CloseOperation(handle);
