@@ -21,6 +21,7 @@
 #include "SQLEngine/ETree/ETDropIndexStatement.h"
 #include "SQLEngine/ETree/ETDropTableStatement.h"
 #include "SQLEngine/ETree/ETDummyTable.h"
+#include "SQLEngine/ETree/ETExcept.h"
 #include "SQLEngine/ETree/ETExistsPredicate.h"
 #include "SQLEngine/ETree/ETFullOuterJoin.h"
 #include "SQLEngine/ETree/ETInSQPredicate.h"
@@ -346,6 +347,11 @@ void ETNodeVisitor::VisitAggregation(ETAggregation* in_node)
 }
 
 void ETNodeVisitor::VisitUnionAll(ETUnionAll* in_node)
+{
+    DefaultVisit(in_node);
+}
+
+void ETNodeVisitor::VisitExcept(ETExcept* in_node)
 {
     DefaultVisit(in_node);
 }

@@ -236,9 +236,12 @@ public:
         case 1:
             return {"SELECT " + text + ", COUNT(*), MIN(k) FROM t4" + filter + " GROUP BY " + text, 3};
         case 2:
-            return {"SELECT " + text + " FROM t4" + filter + (Pick(2) ? " UNION " : " UNION ALL ") +
-                        "SELECT " + text + " FROM t4 WHERE k < " + std::to_string(Pick(12)),
+        {
+            static const char* const operations[] = {" UNION ", " UNION ALL ", " EXCEPT "};
+            return {"SELECT " + text + " FROM t4" + filter + operations[Pick(3)] + "SELECT " + text +
+                        " FROM t4 WHERE k < " + std::to_string(Pick(12)),
                     1};
+        }
         case 3:
         {
             // The order shows through the rows TOP keeps; k breaks ties.
@@ -320,12 +323,12 @@ public:
             return {"SELECT DISTINCT " + std::string(Pick(2) ? "a" : "c") + " FROM t1" + Where(), 1};
         case 5:
         {
-            static const char* const operations[] = {" UNION ALL ", " UNION "};
-            return Pick(2) ? GeneratedQuery{"SELECT a FROM t1" + Where() + operations[Pick(2)] +
+            static const char* const operations[] = {" UNION ALL ", " UNION ", " EXCEPT "};
+            return Pick(2) ? GeneratedQuery{"SELECT a FROM t1" + Where() + operations[Pick(3)] +
                                                 "SELECT a FROM t2" + Where("t2"),
                                             1}
                            : GeneratedQuery{
-                                 "SELECT c FROM t1" + Where() + operations[Pick(2)] + "SELECT e FROM t2", 1};
+                                 "SELECT c FROM t1" + Where() + operations[Pick(3)] + "SELECT e FROM t2", 1};
         }
         case 6:
             return {"SELECT a, CASE WHEN " + Predicate() + " THEN b ELSE " + Literal("a") +

@@ -335,4 +335,65 @@ TEST_F(ZevoEngineRoadTemporaryTableTest, TemporaryTablesAreReadAnewAtEveryExecut
               ThreeExecutions("SELECT COUNT(*) FROM `#a` a, ZEVO_SYSTEM.ZEVO_SYSTEM e", false));
     EXPECT_EQ((std::vector<std::string>{"9", "9", "9"}), ThreeExecutions("SELECT COUNT(*) FROM `#b`", false));
 }
+
+// A temporary table read again within one execution (a nested-loop join's inner side, a correlated
+// subquery) asks the server for its rows once per table the statement names, and again at every
+// execution. The environment table in each statement keeps it on the engine road (alone, a join of
+// temporary tables goes to Zevo as one generated query).
+TEST_F(ZevoEngineRoadTemporaryTableTest, ATableReadAgainWithinOneExecutionIsAskedForOnce)
+{
+    ExecDirect("CREATE TABLE `#a` (n INT)");
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    for (const char* value : {"1", "2", "3", "4"})
+    {
+        ExecDirect(std::string("INSERT INTO `#a` VALUES (") + value + ")");
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+    }
+    struct Case
+    {
+        const char* m_sql;
+        const char* m_rows;
+        size_t m_tableReads;
+    };
+    const Case cases[] = {
+        {"SELECT x.n, y.n FROM `#a` x, `#a` y, ZEVO_SYSTEM.ZEVO_SYSTEM e WHERE x.n + 1 < y.n AND "
+         "e.ENVKEY = 'sys.env.zevo.version'",
+         "1|3 1|4 2|4", 3},
+        {"SELECT x.n FROM `#a` x, ZEVO_SYSTEM.ZEVO_SYSTEM e WHERE e.ENVKEY = 'sys.env.zevo.version' AND "
+         "EXISTS (SELECT 1 FROM `#a` y WHERE y.n = x.n * 2)",
+         "1 2", 3},
+        {"SELECT COUNT(*) FROM `#a` x, `#a` y, `#a` z, ZEVO_SYSTEM.ZEVO_SYSTEM e WHERE e.ENVKEY = "
+         "'sys.env.zevo.version'",
+         "64", 4},
+        {"SELECT COUNT(*) FROM `#a` x, ZEVO_SYSTEM.ZEVO_SYSTEM e WHERE e.ENVKEY = 'no such key'", "0", 2},
+    };
+    for (const Case& c : cases)
+    {
+        SQLHSTMT statement = nullptr;
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement));
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLPrepare(statement, (SQLCHAR*)c.m_sql, SQL_NTS)))
+            << Diagnostic(SQL_HANDLE_STMT, statement);
+        for (int execution = 1; execution <= 3; ++execution)
+        {
+            m_server.ClearRecords();
+            std::string rows;
+            for (const std::string& row : ExecutePrepared(statement, c.m_sql))
+            {
+                rows += (rows.empty() ? "" : " ") + row;
+            }
+            EXPECT_EQ(c.m_rows, rows) << c.m_sql << " at execution " << execution;
+            size_t reads = 0;
+            for (const ZevoTest::RecordedRequest& request : m_server.Records())
+            {
+                const std::string statement = request.Statement();
+                reads += ((request.m_method == "ExecuteStatement") &&
+                          ((statement.rfind("SELECT ", 0) == 0) || (statement == "set -v")))
+                             ? 1
+                             : 0;
+            }
+            EXPECT_EQ(c.m_tableReads, reads) << c.m_sql << " at execution " << execution;
+        }
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    }
+}
 } // namespace

@@ -1,7 +1,7 @@
 // The engine road over Zevo through unixODBC against the test ZevoServer2: questions on the
 // environment table (rows planted with SSP_ settings) answered by the driver's own engine and
-// compared with SQLite over the rows the driver lists; none of them is sent to the server, and none
-// may hang (each runs under a bound).
+// compared with SQLite over the rows the driver lists; none of them is sent to the server, each
+// table they name is read from the server once, and none may hang (each runs under a bound).
 #include "HangBound.h"
 #include "ZevoDriverManagerFixture.h"
 #include "tests/sqlengine/SqliteMirror.h"
@@ -63,11 +63,22 @@ protected:
     }
 
     // Every statement the server was asked to run since the last look, but a session's own: the
-    // environment table's "set -v", the SSP_ settings' "set" and the schema's "use".
-    std::vector<std::string> SentStatements()
+    // environment table's "set -v", the SSP_ settings' "set" and the schema's "use". The
+    // environment table's reads ("set -v") since the last look in out_environmentReads.
+    std::vector<std::string> SentStatements(size_t* out_environmentReads = nullptr)
     {
         const std::vector<std::string> statements = Statements();
+        size_t environmentReads = 0;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            environmentReads +=
+                ((request.m_method == "ExecuteStatement") && (request.Statement() == "set -v")) ? 1 : 0;
+        }
         m_server.ClearRecords();
+        if (nullptr != out_environmentReads)
+        {
+            *out_environmentReads = environmentReads;
+        }
         return statements;
     }
 
@@ -97,20 +108,36 @@ struct Question
     bool m_isOrdered;
 };
 
-std::string WithTable(const char* in_sql, const std::string& in_table)
+// "E" alone as a word (FROM E, JOIN E, FROM E)) at in_at.
+bool IsTableWord(const std::string& in_text, size_t in_at)
 {
-    // "E" alone as a word: FROM E, JOIN E, FROM E).
     auto isWordByte = [](char in_byte)
     { return std::isalnum(static_cast<unsigned char>(in_byte)) || in_byte == '_' || in_byte == '\''; };
+    return (in_text[in_at] == 'E') && ((in_at == 0) || !isWordByte(in_text[in_at - 1])) &&
+           ((in_at + 1 == in_text.size()) || !isWordByte(in_text[in_at + 1]));
+}
+
+std::string WithTable(const char* in_sql, const std::string& in_table)
+{
     const std::string text = in_sql;
     std::string result;
     for (size_t i = 0; i < text.size(); ++i)
     {
-        const bool alone = (text[i] == 'E') && ((i == 0) || !isWordByte(text[i - 1])) &&
-                           ((i + 1 == text.size()) || !isWordByte(text[i + 1]));
-        result += alone ? in_table : std::string(1, text[i]);
+        result += IsTableWord(text, i) ? in_table : std::string(1, text[i]);
     }
     return result;
+}
+
+// How often the question names the table: the leaves that read it.
+size_t TableReferences(const char* in_sql)
+{
+    const std::string text = in_sql;
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        count += IsTableWord(text, i) ? 1 : 0;
+    }
+    return count;
 }
 
 // The twenty questions of the kinds that left the engine, hung or failed: grouping, DISTINCT, self
@@ -173,14 +200,6 @@ const Question QUESTIONS[] = {
      "SELECT t.k FROM (SELECT ENVKEY AS k, ENVVALUE AS v FROM E) t WHERE t.v = 'false'", false},
 };
 
-// Held back until their mends land: the aggregate over a cast, whose argument is still computed on
-// rows the WHERE removed (22018) in some runs, and EXCEPT, which the engine's materializer refuses
-// (HY000 "MaterializeExcept").
-bool IsHeldBack(const std::string& in_kind)
-{
-    return in_kind == "aggregate over a cast with a WHERE" || in_kind == "EXCEPT";
-}
-
 TEST_F(ZevoEnvironmentQuestionsTest, EnvironmentQuestionsAgreeWithSqliteAndNeverReachTheServer)
 {
     Connect(std::string("UseNativeQuery=0;") + PLANTED);
@@ -188,14 +207,8 @@ TEST_F(ZevoEnvironmentQuestionsTest, EnvironmentQuestionsAgreeWithSqliteAndNever
     MirrorEnvironment(mirror);
     ASSERT_FALSE(HasFatalFailure());
     SentStatements();
-    std::string heldBack;
     for (const Question& q : QUESTIONS)
     {
-        if (IsHeldBack(q.m_kind))
-        {
-            heldBack += (heldBack.empty() ? "" : ", ") + std::string(q.m_kind);
-            continue;
-        }
         const std::string driverSql = WithTable(q.m_driverSql, "ZEVO_SYSTEM.ZEVO_SYSTEM");
         SCOPED_TRACE(std::string(q.m_kind) + ": " + driverSql);
         std::vector<CaseRow> rows;
@@ -211,9 +224,12 @@ TEST_F(ZevoEnvironmentQuestionsTest, EnvironmentQuestionsAgreeWithSqliteAndNever
         {
             EXPECT_TRUE(Korva::EngineCases::SameRowMultiset(expected, rows));
         }
-        EXPECT_THAT(SentStatements(), ::testing::IsEmpty());
+        // Each table the question names asks the server for its rows once, however often a join
+        // or a correlated subquery reads it again.
+        size_t environmentReads = 0;
+        EXPECT_THAT(SentStatements(&environmentReads), ::testing::IsEmpty());
+        EXPECT_EQ(TableReferences(q.m_driverSql), environmentReads);
     }
-    std::printf("held back until their mends land: %s\n", heldBack.c_str());
 }
 
 // Statements the ZevoQL generator cannot write (CASE, EXCEPT, an interval literal) stay with the

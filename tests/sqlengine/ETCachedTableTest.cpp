@@ -1,6 +1,7 @@
 // The cached table leaf: the store is read once, lazily, however often the leaf is scanned; a
 // statement that reads no column only counts rows; a leaf that will never be read again reads the
-// store directly. The engine materializer builds it only when the data engine's switch is "Y".
+// store directly, whether the store has bookmarks or not. The engine materializer builds it only when the
+// data engine's switch is "Y".
 #include "AETreeDoubles.h"
 #include "EngineStoreDoubles.h"
 #include "ErrorExpect.h"
@@ -111,13 +112,18 @@ TEST(ETCachedTableTest, WithoutNeededColumnsItOnlyCountsRows)
     EXPECT_EQ("InvalidOperation", ErrorExpect::Run([&] { leaf.RetrieveData(1, text); }).m_key);
 }
 
-TEST(ETCachedTableTest, ALeafReadOnceOverAStoreWithBookmarksReadsTheStoreDirectly)
+// A leaf read once reads the store directly (a column the statement did not mark is read from the
+// store, where the cache would refuse it), and has the store's bookmarks, none when it has none.
+TEST(ETCachedTableTest, ALeafReadOnceReadsTheStoreDirectlyWithOrWithoutBookmarks)
 {
-    CachedTableStore* store = new CachedTableStore(true);
-    ETCachedTable leaf(SharedPtr<DSIExtResultSet>(store), false);
-    leaf.Open(DSI::DSI_FORWARD_ONLY);
-    EXPECT_EQ((std::vector<std::string>{"v1", "v2", "v3"}), CachedTableScan(leaf));
-    EXPECT_EQ(4, store->GetBookmarkSize());
+    for (const bool bookmarks : {true, false})
+    {
+        CachedTableStore* store = new CachedTableStore(bookmarks);
+        ETCachedTable leaf(SharedPtr<DSIExtResultSet>(store), false);
+        leaf.Open(DSI::DSI_FORWARD_ONLY);
+        EXPECT_EQ((std::vector<std::string>{"v1", "v2", "v3"}), CachedTableScan(leaf)) << bookmarks;
+        EXPECT_EQ(bookmarks ? 4 : 0, leaf.GetBookmarkSize()) << bookmarks;
+    }
 }
 
 TEST(ETCachedTableTest, TheMaterializerCachesLeavesOnlyForAnUpperCaseY)

@@ -4,6 +4,7 @@
 #include "SQLEngine/AETree/AEStatements.h"
 #include "SQLEngine/AETree/AETable.h"
 #include "SQLEngine/AETree/AETreeWalker.h"
+#include "SQLEngine/DSIExtDataEnginePropertyKey.h"
 #include "SQLEngine/DSIExtResultSet.h"
 #include "SQLEngine/Parser/PSParser.h"
 #include "SQLEngine/Parser/PSParserTokens.h"
@@ -12,6 +13,7 @@
 #include "SQLEngine/Parser/PSTokenScanner.h"
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "dsi/DSIEmptyMetadataSource.h"
+#include "support/AttributeData.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "zevo/Core/DravoConnection.h"
@@ -162,6 +164,12 @@ DravoDataEngine::DravoDataEngine(DravoStatement& in_statement, DravoSettings& in
       m_settings(in_settings), m_log(in_statement.GetLog())
 {
     m_log->LogFunctionEntrance(NS, CLS, "DravoDataEngine");
+    // A Zevo table's rows cross the network as one query's result: a table the engine reads again
+    // within one execution (a nested-loop join's inner side, a correlated subquery) replays the
+    // rows it read instead of asking the server again. Each execution builds new leaves, so a new
+    // execution still reads anew.
+    SetProperty(SQLEngine::DSIEXT_PROP_CACHE_TABLE_LEAVES,
+                Support::AttributeData::MakeNewWStringAttributeData(new korva_wstring("Y")));
 }
 
 DSI::DSIMetadataSource* DravoDataEngine::MakeNewMetadataTable(DSI::DSIMetadataTableID in_tableId,

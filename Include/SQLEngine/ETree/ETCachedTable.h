@@ -1,6 +1,7 @@
 // A table leaf that keeps the needed columns of every row it reads in a temporary table, so that a
 // leaf read again (the inner side of a nested-loop join, a table inside a subquery) replays its
-// rows from memory and reads the store once, lazily, as far as readers move.
+// rows from memory and reads the store once, lazily, as far as readers move. A leaf that can be
+// neither reset nor reopened reads the store directly.
 #ifndef KORVA_SQLENGINE_ETCACHEDTABLE_H
 #define KORVA_SQLENGINE_ETCACHEDTABLE_H
 
@@ -64,7 +65,6 @@ private:
     bool m_isCaching;
     bool m_isComplete;
     bool m_isCachedOpen;
-    bool m_storeHasBookmarks;
 };
 } // namespace SQLEngine
 } // namespace Korva

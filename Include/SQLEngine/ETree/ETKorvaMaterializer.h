@@ -1,7 +1,6 @@
 // The engine's materializer: for every algebraic node kind, the execution node (or small group of
 // nodes) that runs it. Kinds whose operators the engine does not have yet are refused with
-// "FeatureNotSupported" (HYC00), and INTERSECT and EXCEPT, which it never runs, with
-// "InvalidOperation".
+// "FeatureNotSupported" (HYC00), and INTERSECT, which no statement builds, with "InvalidOperation".
 #ifndef KORVA_SQLENGINE_ETKORVAMATERIALIZER_H
 #define KORVA_SQLENGINE_ETKORVAMATERIALIZER_H
 

@@ -86,6 +86,7 @@ enum ETNodeType : korva_int32
     ET_NT_QUERY = 81,
     ET_NT_SEARCHED_DELETE = 82,
     ET_NT_SEARCHED_UPDATE = 83,
+    ET_NT_EXCEPT = 84,
 };
 } // namespace SQLEngine
 } // namespace Korva

@@ -64,6 +64,7 @@ class ETDistinctMove;
 class ETTop;
 class ETAggregation;
 class ETUnionAll;
+class ETExcept;
 class ETAggregateFn;
 class ETCountStarAggrFn;
 class ETCrossJoin;
@@ -143,6 +144,7 @@ public:
     virtual void VisitTop(ETTop* in_node);
     virtual void VisitAggregation(ETAggregation* in_node);
     virtual void VisitUnionAll(ETUnionAll* in_node);
+    virtual void VisitExcept(ETExcept* in_node);
     virtual void VisitAggregateFn(ETAggregateFn* in_node);
     virtual void VisitCountStarAggrFn(ETCountStarAggrFn* in_node);
     virtual void VisitCrossJoin(ETCrossJoin* in_node);

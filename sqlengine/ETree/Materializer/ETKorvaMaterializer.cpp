@@ -5,6 +5,7 @@
 #include "ETArithmeticExprMaterializer.h"
 #include "ETComparisonMaterializer.h"
 #include "ETDmlMaterializer.h"
+#include "ETExceptMaterializer.h"
 #include "ETJoinMaterializer.h"
 #include "ETOrderingMaterializer.h"
 #include "SQLEngine/AETree/AEAdd.h"
@@ -228,7 +229,7 @@ Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeDummyTable(AE
 Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeExcept(AEExcept* in_node,
                                                                           IPushDownContainer*)
 {
-    PSThrow::InvalidOperation("MaterializeExcept", ET_KORVA_SOURCE, __LINE__);
+    return ETExceptMaterializer(this).Materialize(in_node);
 }
 
 Support::AutoPtr<ETRelationalExpr> ETKorvaMaterializer::MaterializeIntersect(AEIntersect* in_node,

@@ -23,8 +23,7 @@ const korva_uint64 ET_CACHED_TABLE_RESIDENT_BLOCKS = 16;
 
 ETCachedTable::ETCachedTable(Support::SharedPtr<DSIExtResultSet> in_resultSet, bool in_isOuterJoin)
     : ETTable(in_resultSet, in_isOuterJoin), m_position(-1), m_rowsSeen(0), m_hasNoColumns(false),
-      m_isCaching(true), m_isComplete(false), m_isCachedOpen(false),
-      m_storeHasBookmarks(0 != in_resultSet->GetBookmarkSize())
+      m_isCaching(true), m_isComplete(false), m_isCachedOpen(false)
 {
 }
 
@@ -97,7 +96,9 @@ void ETCachedTable::Reset()
 void ETCachedTable::Open(DSI::DSICursorType in_cursorType)
 {
     m_isCachedOpen = true;
-    if (!CanBeReset() && !CanReopenAfterClose() && m_storeHasBookmarks)
+    // A leaf that is never read again gains nothing from a copy of its rows: it reads the store
+    // directly, with the store's bookmarks (none when the store has none).
+    if (!CanBeReset() && !CanReopenAfterClose())
     {
         m_isCaching = false;
     }
@@ -217,12 +218,12 @@ bool ETCachedTable::RetrieveData(korva_uint16 in_column, ETDataRequest& io_reque
 
 korva_uint16 ETCachedTable::GetBookmarkSize()
 {
-    return (m_isCaching || !m_storeHasBookmarks) ? sizeof(korva_int32) : ETTable::GetBookmarkSize();
+    return m_isCaching ? sizeof(korva_int32) : ETTable::GetBookmarkSize();
 }
 
 void ETCachedTable::GetBookmark(unsigned char* out_bookmark)
 {
-    if (m_isCaching || !m_storeHasBookmarks)
+    if (m_isCaching)
     {
         std::memcpy(out_bookmark, &m_position, sizeof(m_position));
         return;
@@ -232,7 +233,7 @@ void ETCachedTable::GetBookmark(unsigned char* out_bookmark)
 
 bool ETCachedTable::GotoBookmark(const unsigned char* in_bookmark)
 {
-    if (!m_isCaching && m_storeHasBookmarks)
+    if (!m_isCaching)
     {
         return ETTable::GotoBookmark(in_bookmark);
     }
