@@ -1,6 +1,8 @@
 // Fetching blocks of rows through unixODBC over every transport of the test ZevoServer2 (plain,
 // SASL PLAIN, TLS under SASL, HTTP and HTTPS): the server replays one encoded block of mixed-type
-// rows, and every row comes back whole, with bound column arrays and with SQLGetData.
+// rows, and every row comes back whole, with bound column arrays and with SQLGetData. No transport
+// maps libcurl.
+#include "ProcessMaps.h"
 #include "TestDriverLibrary.h"
 #include "tests/zevo/TestCertificates.h"
 #include "tests/zevo/ZevoTestServer.h"
@@ -90,6 +92,7 @@ protected:
             arguments.push_back(argument[0] == '@' ? s_certificates->Path(argument.substr(1)) : argument);
         }
         ASSERT_TRUE(m_server.Start(arguments)) << "the test ZevoServer2 did not start";
+        m_httpLibraryMappedBefore = ProcessMapsLibrary("libcurl.so");
         m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
             {"DriverManagerEncoding", "UTF-16"}, {"ODBCInstLib", "libodbcinst.so.2"}});
         m_configuration->RegisterDriver("Zevo", ZEVO_DRIVER_PATH, "");
@@ -166,6 +169,8 @@ protected:
     SQLHENV m_environment = nullptr;
     SQLHDBC m_connection = nullptr;
     SQLHSTMT m_statement = nullptr;
+    // Whether an earlier test of this process had libcurl loaded before this one connected.
+    bool m_httpLibraryMappedBefore = false;
 };
 
 ZevoTest::TestCertificates* FetchTransportsDriverManagerTest::s_certificates = nullptr;
@@ -258,6 +263,22 @@ TEST_P(FetchTransportsDriverManagerTest, GetDataReadsEveryRow)
         }
     }
     EXPECT_EQ(REPLAY_ROWS, rows);
+}
+
+// Only temporary tables use libcurl (the HTTP transports speak HTTP themselves): connecting and
+// fetching over any transport leaves it unloaded.
+TEST_P(FetchTransportsDriverManagerTest, TheProcessDoesNotMapLibcurl)
+{
+    if (m_httpLibraryMappedBefore)
+    {
+        GTEST_SKIP() << "an earlier test of this process loaded libcurl";
+    }
+    SQLRETURN result = SQL_SUCCESS;
+    while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+    {
+    }
+    ASSERT_EQ(SQL_NO_DATA, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    EXPECT_FALSE(ProcessMapsLibrary("libcurl.so"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 // (tables strictly before now, data files at now, timestamp files unused for five minutes), keeps
 // the rest, and a clean-up that cannot reach HDFS never fails the disconnect.
 #include "HangBound.h"
+#include "ProcessMaps.h"
 #include "ZevoDriverManagerFixture.h"
 #include "tests/zevo/WebHdfsTestServer.h"
 
@@ -142,6 +143,22 @@ TEST_F(ZevoTemporaryTableDriverManagerTest, DisconnectRemovesWhatOtherSessionsLe
         left.push_back(entry.path().filename().string());
     }
     EXPECT_EQ(3u, left.size());
+}
+
+// libcurl is loaded by the first temporary table, not with the driver or the connection.
+TEST_F(ZevoTemporaryTableDriverManagerTest, TheFirstTemporaryTableLoadsLibcurl)
+{
+    const bool mappedBefore = ProcessMapsLibrary("libcurl.so");
+    Connect("WebHDFSHost=127.0.0.1;WebHDFSPort=" + std::to_string(m_hdfs.NameNodePort()));
+    ExecDirect("SELECT * FROM alltypes");
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+    if (!mappedBefore)
+    {
+        EXPECT_FALSE(ProcessMapsLibrary("libcurl.so")) << "a query without a temporary table loaded libcurl";
+    }
+    ExecDirect("CREATE TABLE `#mine` (a INT)");
+    EXPECT_TRUE(ProcessMapsLibrary("libcurl.so"));
 }
 
 TEST_F(ZevoTemporaryTableDriverManagerTest, ADisconnectThatCannotReachHdfsSucceeds)

@@ -389,5 +389,25 @@ TEST(HDFSFileManagerPathTest, UrlEncodeHdfsPathEncodesEachPieceAndKeepsTheSlashe
     HDFSFileManager::UrlEncodeHdfsPath("", untouched);
     EXPECT_EQ("old", untouched);
 }
+
+// The folder is encoded without libcurl (every connection does it); each byte but the separator
+// comes out as libcurl's escaping writes it.
+TEST(HDFSFileManagerPathTest, UrlEncodeHdfsPathEncodesEveryByteAsLibcurlDoes)
+{
+    RESTAction action("");
+    for (int byte = 0; byte < 256; ++byte)
+    {
+        if ('/' == byte)
+        {
+            continue;
+        }
+        const std::string piece(1, static_cast<char>(byte));
+        std::string expected;
+        action.Encode(piece, expected);
+        std::string encoded;
+        HDFSFileManager::UrlEncodeHdfsPath(piece, encoded);
+        EXPECT_EQ(expected, encoded) << "byte " << byte;
+    }
+}
 } // namespace
 } // namespace ZEVO_UNITY_ID

@@ -6,8 +6,7 @@
 #include "support/EncodingType.h"
 #include "zevo/Core/DravoEnvironment.h"
 #include "zevo/Utils/DravoUtils.h"
-
-#include <curl/curl.h>
+#include "zevo/ZevoClient/DravoCurlLibrary.h"
 
 namespace Korva
 {
@@ -46,14 +45,13 @@ DravoDriver::DravoDriver(const korva_wstring& in_vendorName, const korva_wstring
         delete m_driverLog;
         throw;
     }
-    // Its result is not examined: a failure shows only when HTTP is used.
-    curl_global_init(CURL_GLOBAL_ALL);
+    // libcurl is loaded and initialised by the first WebHDFS request (DravoCurlLibrary), not here.
 }
 
 DravoDriver::~DravoDriver()
 {
     m_driverLog->LogFunctionEntrance(NS, CLS, "~DravoDriver");
-    curl_global_cleanup();
+    DravoCurlLibrary::CleanUp();
     delete m_driverLog;
 }
 

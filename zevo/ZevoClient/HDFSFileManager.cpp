@@ -263,22 +263,25 @@ void HDFSFileManager::UrlEncodeHdfsPath(const std::string& in_path, std::string&
     {
         return;
     }
-    RESTAction encoder("");
+    // Every connection encodes its folder, so this is written out rather than asked of libcurl,
+    // which only a temporary table loads; it keeps what libcurl's escaping keeps and writes the rest
+    // as libcurl does.
+    static const char HEX[] = "0123456789ABCDEF";
     out_encoded.clear();
-    std::string::size_type start = 0;
-    while (true)
+    for (const char c : in_path)
     {
-        const std::string::size_type slash = in_path.find('/', start);
-        std::string piece;
-        encoder.Encode(in_path.substr(start, slash == std::string::npos ? std::string::npos : slash - start),
-                       piece);
-        out_encoded += piece;
-        if (slash == std::string::npos)
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (('/' == c) || (('a' <= c) && (c <= 'z')) || (('A' <= c) && (c <= 'Z')) ||
+            (('0' <= c) && (c <= '9')) || ('-' == c) || ('.' == c) || ('_' == c) || ('~' == c))
         {
-            break;
+            out_encoded += c;
         }
-        out_encoded += "/";
-        start = slash + 1;
+        else
+        {
+            out_encoded += '%';
+            out_encoded += HEX[byte >> 4];
+            out_encoded += HEX[byte & 0x0F];
+        }
     }
 }
 

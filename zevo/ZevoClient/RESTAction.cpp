@@ -3,8 +3,8 @@
 #include "support/ErrorException.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/DravoCurlLibrary.h"
 
-#include <curl/curl.h>
 #include <rapidjson/document.h>
 
 #include <algorithm>
@@ -120,34 +120,50 @@ std::string RESTAction::RemoteExceptionText(const std::string& in_body)
 
 namespace
 {
-void RestActionCheck(CURLcode in_code, const char* in_detail = "")
+void RestActionCheck(const DravoCurlLibrary& in_curl, CURLcode in_code, const char* in_detail = "")
 {
     if (CURLE_OK != in_code)
     {
-        RESTAction::ThrowRequestError(curl_easy_strerror(in_code), in_detail);
+        RESTAction::ThrowRequestError(in_curl.m_easyStrerror(in_code), in_detail);
     }
 }
 } // namespace
 
 RESTAction::RESTAction(const std::string& in_baseUrl)
-    : m_baseUrl(in_baseUrl), m_handle(curl_easy_init()), m_responseCode(0), m_interrupted(false),
+    : m_baseUrl(in_baseUrl), m_curl(nullptr), m_handle(nullptr), m_responseCode(0), m_interrupted(false),
       m_stallTimeoutSeconds(DRAVO_WEBHDFS_STALL_TIMEOUT_SECONDS), m_redirectAllowed(true)
 {
-    if (nullptr == m_handle)
-    {
-        RESTAction::ThrowRequestError(curl_easy_strerror(CURLE_FAILED_INIT), "");
-    }
 }
 
 RESTAction::~RESTAction()
 {
-    curl_easy_cleanup(m_handle);
+    if (nullptr != m_handle)
+    {
+        m_curl->m_easyCleanup(m_handle);
+    }
+}
+
+void RESTAction::MakeHandle()
+{
+    if (nullptr != m_handle)
+    {
+        return;
+    }
+    m_curl = &DravoCurlLibrary::Get();
+    m_handle = m_curl->m_easyInit();
+    if (nullptr == m_handle)
+    {
+        RESTAction::ThrowRequestError(m_curl->m_easyStrerror(CURLE_FAILED_INIT), "");
+    }
 }
 
 void RESTAction::SetEndpoint(const std::string& in_endpoint)
 {
     m_parameter.clear();
-    curl_easy_reset(m_handle);
+    if (nullptr != m_handle)
+    {
+        m_curl->m_easyReset(m_handle);
+    }
     m_location.clear();
     m_responseCode = 0;
     m_interrupted = false;
@@ -168,10 +184,11 @@ std::string RESTAction::TakeParameter()
 
 void RESTAction::Encode(const std::string& in_text, std::string& out_encoded)
 {
-    char* escaped = curl_easy_escape(m_handle, in_text.data(), static_cast<int>(in_text.size()));
+    MakeHandle();
+    char* escaped = m_curl->m_easyEscape(m_handle, in_text.data(), static_cast<int>(in_text.size()));
     if (nullptr == escaped)
     {
-        RESTAction::ThrowRequestError(curl_easy_strerror(CURLE_OUT_OF_MEMORY), "");
+        RESTAction::ThrowRequestError(m_curl->m_easyStrerror(CURLE_OUT_OF_MEMORY), "");
     }
     out_encoded.clear();
     for (const char* c = escaped; *c != '\0'; ++c)
@@ -185,7 +202,7 @@ void RESTAction::Encode(const std::string& in_text, std::string& out_encoded)
             out_encoded += *c;
         }
     }
-    curl_free(escaped);
+    m_curl->m_free(escaped);
 }
 
 void RESTAction::Get(std::string& out_body)
@@ -229,6 +246,7 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
                          const std::string& in_acceptType, bool in_notFoundFails, std::string& io_body,
                          size_t in_bodyLimit)
 {
+    MakeHandle();
     m_interrupted = false;
     m_location.clear();
     m_responseCode = 0;
@@ -237,24 +255,26 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
     std::pair<const std::string*, size_t> uploadSource(&m_parameter, 0);
     char errorText[CURL_ERROR_SIZE] = {0};
 
-    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_HEADERFUNCTION, RestActionWriteHeaderToString));
-    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_HEADERDATA, &m_location));
-    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, RestActionWriteResponseToString));
-    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, &sink));
-    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_ERRORBUFFER, errorText));
+    RestActionCheck(*m_curl,
+                    m_curl->m_easySetopt(m_handle, CURLOPT_HEADERFUNCTION, RestActionWriteHeaderToString));
+    RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_HEADERDATA, &m_location));
+    RestActionCheck(*m_curl,
+                    m_curl->m_easySetopt(m_handle, CURLOPT_WRITEFUNCTION, RestActionWriteResponseToString));
+    RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_WRITEDATA, &sink));
+    RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_ERRORBUFFER, errorText));
     // Redirects come back to the caller; only HTTP(S) is spoken, so that no reply can point a
     // request at a local file or another protocol.
-    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, 0L));
-    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_PROTOCOLS_STR, "http,https"));
+    RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_FOLLOWLOCATION, 0L));
+    RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_PROTOCOLS_STR, "http,https"));
     // The driver runs on the application's threads: no signals for time-outs.
-    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L));
+    RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_NOSIGNAL, 1L));
     if (m_stallTimeoutSeconds > 0)
     {
-        RestActionCheck(
-            curl_easy_setopt(m_handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(m_stallTimeoutSeconds)));
-        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_LIMIT, 1L));
-        RestActionCheck(
-            curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_stallTimeoutSeconds)));
+        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_CONNECTTIMEOUT,
+                                                      static_cast<long>(m_stallTimeoutSeconds)));
+        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_LOW_SPEED_LIMIT, 1L));
+        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_LOW_SPEED_TIME,
+                                                      static_cast<long>(m_stallTimeoutSeconds)));
     }
 
     std::string url = m_baseUrl + m_endpoint;
@@ -262,28 +282,29 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
     {
         url += "?" + m_parameter;
     }
-    RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_URL, url.c_str()));
+    RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_URL, url.c_str()));
 
     switch (in_type)
     {
     case REQUEST_DELETE:
-        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_CUSTOMREQUEST, "DELETE"));
+        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_CUSTOMREQUEST, "DELETE"));
         break;
     case REQUEST_GET:
-        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_HTTPGET, 1L));
+        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_HTTPGET, 1L));
         break;
     case REQUEST_POST:
-        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_POST, 1L));
-        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_POSTFIELDS, m_parameter.data()));
-        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_POSTFIELDSIZE_LARGE,
-                                         static_cast<curl_off_t>(m_parameter.size())));
+        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_POST, 1L));
+        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_POSTFIELDS, m_parameter.data()));
+        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                                                      static_cast<curl_off_t>(m_parameter.size())));
         break;
     case REQUEST_PUT:
-        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_UPLOAD, 1L));
-        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_READFUNCTION, RestActionReadParameter));
-        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_READDATA, &uploadSource));
-        RestActionCheck(curl_easy_setopt(m_handle, CURLOPT_INFILESIZE_LARGE,
-                                         static_cast<curl_off_t>(m_parameter.size())));
+        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_UPLOAD, 1L));
+        RestActionCheck(*m_curl,
+                        m_curl->m_easySetopt(m_handle, CURLOPT_READFUNCTION, RestActionReadParameter));
+        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_READDATA, &uploadSource));
+        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_INFILESIZE_LARGE,
+                                                      static_cast<curl_off_t>(m_parameter.size())));
         break;
     default:
         throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
@@ -298,29 +319,29 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
     const std::string accept = s_headerAccept + in_acceptType;
     for (const char* line : {contentType.c_str(), accept.c_str(), "Expect:"})
     {
-        curl_slist* appended = curl_slist_append(headers, line);
+        curl_slist* appended = m_curl->m_slistAppend(headers, line);
         if (nullptr == appended)
         {
-            curl_slist_free_all(headers);
-            RESTAction::ThrowRequestError(curl_easy_strerror(CURLE_OUT_OF_MEMORY), "");
+            m_curl->m_slistFreeAll(headers);
+            RESTAction::ThrowRequestError(m_curl->m_easyStrerror(CURLE_OUT_OF_MEMORY), "");
         }
         headers = appended;
     }
-    CURLcode code = curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, headers);
+    CURLcode code = m_curl->m_easySetopt(m_handle, CURLOPT_HTTPHEADER, headers);
     if (CURLE_OK == code)
     {
-        code = curl_easy_perform(m_handle);
+        code = m_curl->m_easyPerform(m_handle);
     }
     // The list must outlive the request only; the handle must not keep pointing at it.
-    curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, nullptr);
-    curl_slist_free_all(headers);
-    curl_easy_setopt(m_handle, CURLOPT_ERRORBUFFER, nullptr);
+    m_curl->m_easySetopt(m_handle, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
+    m_curl->m_slistFreeAll(headers);
+    m_curl->m_easySetopt(m_handle, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
     if (CURLE_OK != code)
     {
-        curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &m_responseCode);
-        RestActionCheck(code, errorText);
+        m_curl->m_easyGetinfo(m_handle, CURLINFO_RESPONSE_CODE, &m_responseCode);
+        RestActionCheck(*m_curl, code, errorText);
     }
-    RestActionCheck(curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &m_responseCode));
+    RestActionCheck(*m_curl, m_curl->m_easyGetinfo(m_handle, CURLINFO_RESPONSE_CODE, &m_responseCode));
 
     if ((m_responseCode >= 200 && m_responseCode <= 299) || (307 == m_responseCode && m_redirectAllowed) ||
         (404 == m_responseCode && !in_notFoundFails))

@@ -1,6 +1,7 @@
 // One HTTP client of the WebHDFS interface: a libcurl easy handle kept for its owner's life and
 // bound to one base URL, running one request at a time. Redirects come back to the caller, who
-// decides whether and where to follow them.
+// decides whether and where to follow them. The handle is made, and libcurl loaded, by the first
+// request: a connection makes its client whether or not it ever uses a temporary table.
 #ifndef KORVA_DRAVO_RESTACTION_H
 #define KORVA_DRAVO_RESTACTION_H
 
@@ -15,6 +16,8 @@ namespace Korva
 {
 namespace Dravo
 {
+class DravoCurlLibrary;
+
 // Seconds without a byte moving (or without the connection being made) before a request gives up,
 // so that a dead or stalled WebHDFS server never hangs the application.
 constexpr korva_uint32 DRAVO_WEBHDFS_STALL_TIMEOUT_SECONDS = 60;
@@ -33,7 +36,8 @@ public:
     // The media type of a request that takes any type.
     static const char* const ALL;
 
-    // in_baseUrl is "host:port" (HTTP) or a whole URL taken from a redirect.
+    // in_baseUrl is "host:port" (HTTP) or a whole URL taken from a redirect. The first request or
+    // Encode raises "DravoHttpLibraryError" when libcurl cannot be loaded.
     explicit RESTAction(const std::string& in_baseUrl);
 
     ~RESTAction();
@@ -95,6 +99,9 @@ public:
     void SetStallTimeout(korva_uint32 in_seconds) { m_stallTimeoutSeconds = in_seconds; }
 
 private:
+    // Loads libcurl and makes the handle, the first time.
+    void MakeHandle();
+
     // Runs the request with in_body receiving the reply body.
     void Perform(korva_int32 in_type, const std::string& in_contentType, const std::string& in_acceptType,
                  bool in_notFoundFails, std::string& io_body, size_t in_bodyLimit);
@@ -103,6 +110,8 @@ private:
     std::string m_endpoint;
     std::string m_location;
     std::string m_parameter;
+    // Both null until the first request.
+    const DravoCurlLibrary* m_curl;
     CURL* m_handle;
     long m_responseCode;
     std::atomic<bool> m_interrupted;
