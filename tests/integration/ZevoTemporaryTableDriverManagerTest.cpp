@@ -20,6 +20,7 @@
 #include <cfloat>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -159,6 +160,32 @@ TEST_F(ZevoTemporaryTableDriverManagerTest, TheFirstTemporaryTableLoadsLibcurl)
     }
     ExecDirect("CREATE TABLE `#mine` (a INT)");
     EXPECT_TRUE(ProcessMapsLibrary("libcurl.so"));
+}
+
+// With a stand-in libcurl.so.4 first on the library path (its own ctest entry sets it), each
+// temporary table fails with HY000 naming the library and what the loader said, and the connection
+// goes on running queries.
+TEST_F(ZevoTemporaryTableDriverManagerTest, AnUnloadableLibcurlFailsEachTemporaryTableNamingIt)
+{
+    if (nullptr == std::getenv("ZEVO_TEST_NOT_LIBCURL"))
+    {
+        GTEST_SKIP()
+            << "runs as integration_tests.UnloadableLibcurl, with a stand-in libcurl on the library path";
+    }
+    Connect("WebHDFSHost=127.0.0.1;WebHDFSPort=" + std::to_string(m_hdfs.NameNodePort()));
+    for (const char* table : {"#first", "#second"})
+    {
+        SCOPED_TRACE(table);
+        const std::string create = std::string("CREATE TABLE `") + table + "` (a INT)";
+        ASSERT_EQ(SQL_ERROR, SQLExecDirect(m_statement, (SQLCHAR*)create.c_str(), SQL_NTS));
+        const std::string diagnostic = Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ("HY000", State()) << diagnostic;
+        EXPECT_THAT(diagnostic, ::testing::HasSubstr("libcurl.so.4")) << diagnostic;
+        EXPECT_THAT(diagnostic, ::testing::HasSubstr("curl_easy_init")) << diagnostic;
+    }
+    EXPECT_THAT(m_hdfs.Summary(), ::testing::IsEmpty());
+    ExecDirect("SELECT * FROM alltypes");
+    EXPECT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
 }
 
 TEST_F(ZevoTemporaryTableDriverManagerTest, ADisconnectThatCannotReachHdfsSucceeds)
