@@ -8,6 +8,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <strings.h>
 
 namespace EngineCaseRunner
 {
@@ -20,6 +21,13 @@ const SQLLEN PARAMETER_ROOM = 512;
 
 // A query's executions on one prepared statement.
 const int QUERY_EXECUTIONS = 3;
+
+// A SELECT: it reads and writes nothing, so running it again changes no later block.
+bool IsQueryText(const std::string& in_sql)
+{
+    const std::string::size_type start = in_sql.find_first_not_of(" \t\r\n");
+    return (std::string::npos != start) && (0 == strncasecmp(in_sql.c_str() + start, "SELECT", 6));
+}
 
 std::string RunnerReadFile(const std::string& in_path)
 {
@@ -524,8 +532,23 @@ void EngineCaseFixture::RunCase(const EngineCase& in_case, const std::string& in
         EXPECT_EQ(in_case.m_calls, calls) << in_place << ":" << in_case.m_line << ": the data store's calls";
         return;
     }
-    case Korva::EngineCases::CASE_STATEMENT_OK:
     case Korva::EngineCases::CASE_STATEMENT_ERROR:
+        // A query that must fail changes nothing, so it fails with the optimizer on and off alike.
+        if (IsQueryText(in_case.m_sql))
+        {
+            for (const char* optimizer : OPTIMIZER_SETTINGS)
+            {
+                const OptimizerSetting setting(Script(), optimizer);
+                Script().m_engineCalls.clear();
+                CheckStatement(
+                    in_case,
+                    RunRepeated(in_case.m_sql, in_case.m_parameterSets, std::string(), in_case.m_executions),
+                    where + "(optimizer " + optimizer + ")\n");
+            }
+            return;
+        }
+        [[fallthrough]];
+    case Korva::EngineCases::CASE_STATEMENT_OK:
         // Statements run only as often as the block says: another run would see what the first did.
         Script().m_engineCalls.clear();
         CheckStatement(

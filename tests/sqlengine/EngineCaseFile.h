@@ -60,7 +60,8 @@
 //   1	x
 //
 // A query is prepared once and executed three times, with the optimizer on and again off: every
-// execution must give the expected rows.
+// execution must give the expected rows. A statement error block whose statement is a SELECT also
+// runs with the optimizer on and again off, each time as often as its header says.
 //
 //   statement ok                             output parameters: a cell "out:" binds its marker for
 //   {? = call add_to(?, ?, ?)}               output, "inout:<value>" for input and output (as the
