@@ -107,7 +107,7 @@ enum DSIParamSetStatus : korva_int32
 // The forms in which a result may write a value straight into an application buffer (see
 // IResult::RetrieveDirect): native signed integers, floating point numbers, a bit as one byte
 // 0 or 1, a decimal's own text (ASCII) and a character value's bytes as the result keeps them,
-// both NUL-terminated.
+// both NUL-terminated, a timestamp as a TIMESTAMP_STRUCT and as its ASCII text (NUL-terminated).
 enum DSIDirectForm : korva_int32
 {
     DSI_DIRECT_NONE = 0,
@@ -119,7 +119,9 @@ enum DSIDirectForm : korva_int32
     DSI_DIRECT_DOUBLE,
     DSI_DIRECT_BIT,
     DSI_DIRECT_DECIMAL_TEXT,
-    DSI_DIRECT_TEXT
+    DSI_DIRECT_TEXT,
+    DSI_DIRECT_TIMESTAMP,
+    DSI_DIRECT_TIMESTAMP_TEXT
 };
 
 // What IResult::RetrieveDirect did.

@@ -40,11 +40,16 @@ public:
     // in_bufferLength bytes in in_form, when the result holds it so that writing it takes no
     // conversion that could warn, cut or fail; out_length receives the bytes written (without a
     // text's NUL). Otherwise DSI_DIRECT_NOT_SERVED, nothing written, and RetrieveData serves it.
-    virtual DSIDirectResult RetrieveDirect(korva_uint16 in_column, DSIDirectForm in_form, void* out_buffer,
+    // in_fractionDigits is what a timestamp form keeps of the fraction (the C type's precision for
+    // the structure, the column's for text): a value with more takes the converting road, which
+    // warns of the cut.
+    virtual DSIDirectResult RetrieveDirect(korva_uint16 in_column, DSIDirectForm in_form,
+                                           korva_int16 in_fractionDigits, void* out_buffer,
                                            korva_int64 in_bufferLength, korva_int64& out_length)
     {
         static_cast<void>(in_column);
         static_cast<void>(in_form);
+        static_cast<void>(in_fractionDigits);
         static_cast<void>(out_buffer);
         static_cast<void>(in_bufferLength);
         static_cast<void>(out_length);

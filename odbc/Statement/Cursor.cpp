@@ -33,8 +33,8 @@ Cursor::Cursor(DSI::IResult* in_result, DiagManager* in_diagManager, bool in_has
                                         : metadata->IsWideCharacterType();
         const bool isAppCharText = metadata->IsCharacterType() &&
                                    (metadata->GetEncoding() == Support::korva_wstring::s_appCharEncoding);
-        m_columnTypes.push_back(
-            ColumnTypeInfo{metadata->GetSqlType(), isCharOrBinary, metadata->IsUnsigned(), isAppCharText});
+        m_columnTypes.push_back(ColumnTypeInfo{metadata->GetSqlType(), isCharOrBinary, metadata->IsUnsigned(),
+                                               isAppCharText, metadata->GetPrecision()});
     }
 }
 

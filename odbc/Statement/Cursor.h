@@ -40,6 +40,8 @@ public:
         bool m_isUnsigned;
         // Character text kept in the application's ANSI encoding, copied as it is into SQL_C_CHAR.
         bool m_isAppCharText;
+        // The column's precision (a timestamp's fraction digits).
+        korva_int16 m_precision;
     };
 
     // Position of a cursor.

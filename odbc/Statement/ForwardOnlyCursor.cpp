@@ -40,9 +40,13 @@ bool IsCharOrBinaryCType(korva_int16 in_cType)
 
 // The form in which a column's values go straight into a buffer of the C type: only the natural
 // pairs, where the value needs no conversion that could warn, cut or fail (an unsigned column's
-// integers could overflow the signed types).
-DSI::DSIDirectForm DirectFormOf(const Cursor::ColumnTypeInfo& in_column, korva_int16 in_cType)
+// integers could overflow the signed types). out_fractionDigits is what a timestamp form keeps of
+// the fraction: the C type's own precision, as SQLGetData's target of that type has it, or the
+// column's, with which its text is written.
+DSI::DSIDirectForm DirectFormOf(const Cursor::ColumnTypeInfo& in_column, korva_int16 in_cType,
+                                korva_int16& out_fractionDigits)
 {
+    out_fractionDigits = 0;
     switch (in_column.m_sqlType)
     {
     case SQL_BIGINT:
@@ -74,6 +78,19 @@ DSI::DSIDirectForm DirectFormOf(const Cursor::ColumnTypeInfo& in_column, korva_i
         // As the copying strategy would copy it, when it fits whole.
         return ((SQL_C_CHAR == in_cType) && in_column.m_isAppCharText) ? DSI::DSI_DIRECT_TEXT
                                                                        : DSI::DSI_DIRECT_NONE;
+    case SQL_TYPE_TIMESTAMP:
+    case SQL_TIMESTAMP:
+        if ((SQL_C_TYPE_TIMESTAMP == in_cType) || (SQL_C_TIMESTAMP == in_cType))
+        {
+            out_fractionDigits = SqlCData(in_cType).GetMetadata()->GetPrecision();
+            return DSI::DSI_DIRECT_TIMESTAMP;
+        }
+        if (SQL_C_CHAR == in_cType)
+        {
+            out_fractionDigits = in_column.m_precision;
+            return DSI::DSI_DIRECT_TIMESTAMP_TEXT;
+        }
+        return DSI::DSI_DIRECT_NONE;
     default:
         return DSI::DSI_DIRECT_NONE;
     }
@@ -96,7 +113,7 @@ ForwardOnlyCursor::ForwardOnlyCursor(DSI::IResult* in_result, DiagManager* in_di
     m_result->SetCursorType(DSI::DSI_FORWARD_ONLY);
     m_multipartConverters.resize(m_columnCount + 1);
     m_fixedWidthConverters.resize(m_columnCount + 1);
-    m_directTargets.assign(m_columnCount + 1, DirectTarget{0, DSI::DSI_DIRECT_NONE});
+    m_directTargets.assign(m_columnCount + 1, DirectTarget{0, 0, DSI::DSI_DIRECT_NONE});
     m_boundRecords.assign(m_columnCount + 1, nullptr);
     m_boundTargets.assign(m_columnCount + 1, nullptr);
 }
@@ -483,16 +500,16 @@ bool ForwardOnlyCursor::GetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cTy
     DirectTarget& target = m_directTargets[in_column];
     if (target.m_cType != in_cType)
     {
+        target.m_form = DirectFormOf(m_columnTypes[in_column - 1], in_cType, target.m_fractionDigits);
         target.m_cType = in_cType;
-        target.m_form = DirectFormOf(m_columnTypes[in_column - 1], in_cType);
     }
     if (DSI::DSI_DIRECT_NONE == target.m_form)
     {
         return false;
     }
     korva_int64 length = 0;
-    switch (m_result->RetrieveDirect(static_cast<korva_uint16>(in_column - 1), target.m_form, out_value,
-                                     in_bufferLength, length))
+    switch (m_result->RetrieveDirect(static_cast<korva_uint16>(in_column - 1), target.m_form,
+                                     target.m_fractionDigits, out_value, in_bufferLength, length))
     {
     case DSI::DSI_DIRECT_NOT_SERVED:
         return false;

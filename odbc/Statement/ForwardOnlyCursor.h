@@ -66,6 +66,7 @@ private:
     struct DirectTarget
     {
         korva_int16 m_cType;
+        korva_int16 m_fractionDigits;
         DSI::DSIDirectForm m_form;
     };
 

@@ -191,3 +191,135 @@ TEST_F(NativeQueryDriverManagerTest, EveryZevoTypeComesBackInItsDefaultCType)
         EXPECT_EQ(expected[c - 1], got) << "column " << c;
     }
 }
+
+namespace
+{
+// The timestamp texts a server may send: fractions of every length, none, all zeros, more digits
+// than the column's precision, fields out of range, another form, NULL.
+const std::vector<std::string> TIMESTAMP_TEXTS = {
+    "2024-02-29 13:45:30.123",       "2024-02-29 13:45:30.123456",
+    "2024-02-29 13:45:30.123456789", "2024-02-29 13:45:30.1",
+    "2024-02-29 13:45:30.000120",    "1970-01-01 00:00:00",
+    "1970-01-01 00:00:00.000",       "0001-01-01 23:59:59.999999",
+    "9999-12-31 23:59:59.9999990",   "2024-13-45 25:61:61.5",
+    "2024-02-29T13:45:30",           " 2024-02-29 13:45:30",
+    "2024-02-29 13:45:30.12345678x", ""};
+
+// One way of reading a timestamp column with SQLGetData: the C type and buffer length.
+struct TimestampRead
+{
+    const char* m_name;
+    SQLSMALLINT m_cType;
+    SQLLEN m_bufferLength;
+};
+
+// What one SQLGetData call answered.
+struct GetDataAnswer
+{
+    SQLRETURN m_result;
+    std::string m_state;
+    SQLLEN m_indicator;
+    std::string m_bytes;
+};
+} // namespace
+
+// Every timestamp value read in its C type and as text, with buffers that hold it whole, exactly,
+// one character short and shorter than the date and time, answers as the converting road does
+// (SQL_C_DEFAULT and SQL_ARD_TYPE always take it): the value, its length, 01S07, 01004, 22003,
+// 22007 and a second read of the same value.
+TEST_F(NativeQueryDriverManagerTest, TimestampsReadAsTheConvertingRoadReadsThem)
+{
+    Connect();
+    std::string values;
+    for (const std::string& text : TIMESTAMP_TEXTS)
+    {
+        values += std::string(values.empty() ? "" : " union all ") + "select " +
+                  (text.empty() ? std::string("null") : "'" + text + "'") + " as x";
+    }
+    // The column's name types it as a timestamp; the second column is read on the converting road.
+    const std::string query = "select x as c_timestamp, x as c_timestamp from (" + values + ")";
+    const std::vector<TimestampRead> reads = {
+        {"Struct", SQL_C_TYPE_TIMESTAMP, sizeof(SQL_TIMESTAMP_STRUCT)},
+        {"StructLengthZero", SQL_C_TYPE_TIMESTAMP, 0},
+        {"TextWhole", SQL_C_CHAR, 64},
+        {"TextExactly", SQL_C_CHAR, 27},
+        {"TextOneShort", SQL_C_CHAR, 26},
+        {"TextWithoutFraction", SQL_C_CHAR, 20},
+        {"TextShorterThanDateAndTime", SQL_C_CHAR, 19},
+        {"TextNone", SQL_C_CHAR, 0},
+    };
+    SQLHDESC ard = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLGetStmtAttr(m_statement, SQL_ATTR_APP_ROW_DESC, &ard, 0, nullptr));
+    const auto read = [this](SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLLEN in_bufferLength)
+    {
+        unsigned char buffer[80];
+        std::memset(buffer, 0xA5, sizeof(buffer));
+        SQLLEN indicator = -77;
+        GetDataAnswer answer;
+        answer.m_result = SQLGetData(m_statement, in_column, in_cType, buffer, in_bufferLength, &indicator);
+        if ((SQL_SUCCESS_WITH_INFO == answer.m_result) || (SQL_ERROR == answer.m_result))
+        {
+            answer.m_state = State();
+        }
+        answer.m_indicator = indicator;
+        answer.m_bytes.assign(reinterpret_cast<char*>(buffer), sizeof(buffer));
+        return answer;
+    };
+    for (const TimestampRead& r : reads)
+    {
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLSetDescField(ard, 2, SQL_DESC_CONCISE_TYPE,
+                                  reinterpret_cast<SQLPOINTER>(static_cast<SQLLEN>(r.m_cType)), 0));
+        ExecDirect(query);
+        const SQLSMALLINT converting = (SQL_C_CHAR == r.m_cType) ? SQL_ARD_TYPE : SQL_C_DEFAULT;
+        for (const std::string& text : TIMESTAMP_TEXTS)
+        {
+            ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            const GetDataAnswer first = read(1, r.m_cType, r.m_bufferLength);
+            const GetDataAnswer second = read(1, r.m_cType, r.m_bufferLength);
+            const GetDataAnswer expectedFirst = read(2, converting, r.m_bufferLength);
+            const GetDataAnswer expectedSecond = read(2, converting, r.m_bufferLength);
+            const std::string where = std::string(r.m_name) + " of '" + text + "'";
+            EXPECT_EQ(expectedFirst.m_result, first.m_result) << where;
+            EXPECT_EQ(expectedFirst.m_state, first.m_state) << where;
+            EXPECT_EQ(expectedFirst.m_indicator, first.m_indicator) << where;
+            EXPECT_EQ(expectedFirst.m_bytes, first.m_bytes) << where;
+            EXPECT_EQ(expectedSecond.m_result, second.m_result) << where << ", read again";
+            EXPECT_EQ(expectedSecond.m_state, second.m_state) << where << ", read again";
+            EXPECT_EQ(expectedSecond.m_bytes, second.m_bytes) << where << ", read again";
+        }
+        EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+        ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+    }
+
+    // What the converting road answers, pinned for the common forms.
+    ASSERT_EQ(SQL_SUCCESS, SQLSetDescField(ard, 2, SQL_DESC_CONCISE_TYPE,
+                                           reinterpret_cast<SQLPOINTER>(static_cast<SQLLEN>(SQL_C_CHAR)), 0));
+    ExecDirect(query);
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    SQL_TIMESTAMP_STRUCT stamp = {};
+    SQLLEN indicator = 0;
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLGetData(m_statement, 1, SQL_C_TYPE_TIMESTAMP, &stamp, sizeof(stamp), &indicator));
+    EXPECT_EQ(123000000u, stamp.fraction);
+    EXPECT_EQ(static_cast<SQLLEN>(sizeof(stamp)), indicator);
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ("2024-02-29 13:45:30.123456", CharData(1));
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    // Nanoseconds are cut to the six digits of the C type and of the column's precision.
+    ASSERT_EQ(SQL_SUCCESS_WITH_INFO,
+              SQLGetData(m_statement, 1, SQL_C_TYPE_TIMESTAMP, &stamp, sizeof(stamp), &indicator));
+    EXPECT_EQ("01S07", State());
+    EXPECT_EQ(123456000u, stamp.fraction);
+    char text[64] = {0};
+    ASSERT_EQ(SQL_SUCCESS_WITH_INFO, SQLGetData(m_statement, 2, SQL_C_CHAR, text, sizeof(text), &indicator));
+    EXPECT_EQ("01004", State());
+    EXPECT_STREQ("2024-02-29 13:45:30.123456", text);
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ("2024-02-29 13:45:30.100000", CharData(1));
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ("1970-01-01 00:00:00", CharData(1));
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ("1970-01-01 00:00:00", CharData(1));
+}

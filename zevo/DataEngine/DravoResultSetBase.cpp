@@ -4,12 +4,15 @@
 #include "dsi/IColumn.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
+#include "support/TypedDataWrapper/Conversions/DatetimeConversion.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/TDWTimestamp.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoFetchThread.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
+#include "zevo/ZevoClient/DravoRetrievalCell.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
 #include <cstring>
@@ -170,8 +173,8 @@ bool DravoResultSetBase::IsColumnOfType(korva_uint16 in_column, Support::TDWType
 }
 
 DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, DSI::DSIDirectForm in_form,
-                                                        void* out_buffer, korva_int64 in_bufferLength,
-                                                        korva_int64& out_length)
+                                                        korva_int16 in_fractionDigits, void* out_buffer,
+                                                        korva_int64 in_bufferLength, korva_int64& out_length)
 {
     const DravoRowSetBuffer* buffer = m_currentRowContext.m_currentBuffer;
     if ((nullptr == buffer) || !buffer->m_isCompact || m_isRowParsingRequired || m_isKeyValueRows)
@@ -270,6 +273,54 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, 
         std::memcpy(out_buffer, buffer->m_block.GetText(cell), cell.m_textLength);
         static_cast<char*>(out_buffer)[cell.m_textLength] = '\0';
         out_length = cell.m_textLength;
+        return DSI::DSI_DIRECT_WRITTEN;
+    }
+    case DSI::DSI_DIRECT_TIMESTAMP:
+    case DSI::DSI_DIRECT_TIMESTAMP_TEXT:
+    {
+        // Another member's timestamp, another form of text and a fraction the target would cut
+        // take the converting road (22007, 01S07, 01004).
+        if ((DravoCellKind::STRING != cell.m_kind) ||
+            !IsColumnOfType(in_column, Support::TDW_SQL_TYPE_TIMESTAMP))
+        {
+            return DSI::DSI_DIRECT_NOT_SERVED;
+        }
+        const char* text = buffer->m_block.GetText(cell);
+        Support::TDWTimestamp value;
+        const korva_int16 digits = Support::DatetimeConversion::ClampPrecision(in_fractionDigits);
+        if (!ReadDravoServerTimestamp(text, cell.m_textLength, value) ||
+            Support::DatetimeConversion::HasDigitsBeyond(value.Fraction, digits))
+        {
+            return DSI::DSI_DIRECT_NOT_SERVED;
+        }
+        if (DSI::DSI_DIRECT_TIMESTAMP == in_form)
+        {
+            std::memcpy(out_buffer, &value, sizeof(value));
+            out_length = static_cast<korva_int64>(sizeof(value));
+            return DSI::DSI_DIRECT_WRITTEN;
+        }
+        // The driver writes the date and time as the server does, then the fraction, when it is
+        // not zero, with the column's digits; the text and its NUL must fit.
+        constexpr korva_uint32 DATE_AND_TIME = 19;
+        const korva_uint32 length =
+            DATE_AND_TIME + ((0 != value.Fraction) ? 1 + static_cast<korva_uint32>(digits) : 0);
+        if (static_cast<korva_int64>(length) >= in_bufferLength)
+        {
+            return DSI::DSI_DIRECT_NOT_SERVED;
+        }
+        char* out = static_cast<char*>(out_buffer);
+        std::memcpy(out, text, DATE_AND_TIME);
+        if (0 != value.Fraction)
+        {
+            out[DATE_AND_TIME] = '.';
+            const korva_uint32 sent = cell.m_textLength - (DATE_AND_TIME + 1);
+            for (korva_uint32 k = 0; k < static_cast<korva_uint32>(digits); ++k)
+            {
+                out[DATE_AND_TIME + 1 + k] = (k < sent) ? text[DATE_AND_TIME + 1 + k] : '0';
+            }
+        }
+        out[length] = '\0';
+        out_length = length;
         return DSI::DSI_DIRECT_WRITTEN;
     }
     case DSI::DSI_DIRECT_FLOAT:

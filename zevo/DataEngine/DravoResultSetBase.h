@@ -43,9 +43,11 @@ public:
     bool RetrieveData(korva_uint16 in_column, Support::SqlData* io_data, korva_int32 in_offset,
                       korva_int32 in_maxSize) override;
     // Integers, doubles and booleans that came as their own kind, decimal text in the form the
-    // driver prints decimals and whole strings, straight from the compact block; all else is not
-    // served here.
-    DSI::DSIDirectResult RetrieveDirect(korva_uint16 in_column, DSI::DSIDirectForm in_form, void* out_buffer,
+    // driver prints decimals, whole strings and timestamps in the form the server writes them
+    // (into the structure, or as the driver's text when it fits whole), straight from the compact
+    // block; all else is not served here.
+    DSI::DSIDirectResult RetrieveDirect(korva_uint16 in_column, DSI::DSIDirectForm in_form,
+                                        korva_int16 in_fractionDigits, void* out_buffer,
                                         korva_int64 in_bufferLength, korva_int64& out_length) override;
 
     // Whether a decimal's text is the text the driver would print for its value (an optional

@@ -11,6 +11,7 @@
 #include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+#include "support/TypedDataWrapper/TDWTimestamp.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Utils/DravoUtils.h"
 
@@ -438,6 +439,51 @@ void DravoRetrievalCell::ConvertInto(Support::SqlData& io_target, Support::IWarn
         DravoUtils::ThrowNumericValueOutOfRange(text, in_row, in_column);
     }
     Support::ConversionUtilities::CheckConversionResultUnsafe(in_listener, result.Get());
+}
+
+bool ReadDravoServerTimestamp(const char* in_text, korva_uint32 in_length, Support::TDWTimestamp& out_value)
+{
+    if ((in_length < 19) || (in_length == 20) || (in_length > 29) || ('-' != in_text[4]) ||
+        ('-' != in_text[7]) || (' ' != in_text[10]) || (':' != in_text[13]) || (':' != in_text[16]) ||
+        ((in_length > 19) && ('.' != in_text[19])))
+    {
+        return false;
+    }
+    // Read once per fetched timestamp: each digit is checked by one unsigned compare.
+    korva_uint32 isBad = 0;
+    const auto digit = [in_text, &isBad](korva_uint32 in_position)
+    {
+        const korva_uint32 value =
+            static_cast<korva_uint32>(static_cast<unsigned char>(in_text[in_position])) - '0';
+        isBad |= static_cast<korva_uint32>(value > 9);
+        return value;
+    };
+    const korva_uint32 year = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
+    const korva_uint32 month = digit(5) * 10 + digit(6);
+    const korva_uint32 day = digit(8) * 10 + digit(9);
+    const korva_uint32 hour = digit(11) * 10 + digit(12);
+    const korva_uint32 minute = digit(14) * 10 + digit(15);
+    const korva_uint32 second = digit(17) * 10 + digit(18);
+    korva_uint32 fraction = 0;
+    for (korva_uint32 i = 20; i < in_length; ++i)
+    {
+        fraction = fraction * 10 + digit(i);
+    }
+    if (0 != isBad)
+    {
+        return false;
+    }
+    // The fraction's digits lead a nanosecond count.
+    static const korva_uint32 SCALE[10] = {1000000000, 100000000, 10000000, 1000000, 100000,
+                                           10000,      1000,      100,      10,      1};
+    out_value.Year = static_cast<korva_int16>(year);
+    out_value.Month = static_cast<korva_uint16>(month);
+    out_value.Day = static_cast<korva_uint16>(day);
+    out_value.Hour = static_cast<korva_uint16>(hour);
+    out_value.Minute = static_cast<korva_uint16>(minute);
+    out_value.Second = static_cast<korva_uint16>(second);
+    out_value.Fraction = fraction * SCALE[(in_length > 19) ? in_length - 20 : 0];
+    return true;
 }
 } // namespace Dravo
 } // namespace Korva

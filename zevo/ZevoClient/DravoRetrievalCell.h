@@ -17,6 +17,7 @@ namespace Support
 {
 class IWarningListener;
 class SqlData;
+class TDWTimestamp;
 } // namespace Support
 
 namespace Dravo
@@ -61,6 +62,11 @@ struct DravoRetrievalCell
     void ConvertInto(Support::SqlData& io_target, Support::IWarningListener* in_listener, korva_int32 in_row,
                      korva_int16 in_column) const;
 };
+
+// Reads the form the server writes, "yyyy-mm-dd hh:mm:ss" with up to nine fraction digits, the
+// way TDWTimestamp::Set reads it (the fraction's digits lead a nanosecond count), without range
+// checks; false for any other text, which then goes through TDWTimestamp::Set with its errors.
+bool ReadDravoServerTimestamp(const char* in_text, korva_uint32 in_length, Support::TDWTimestamp& out_value);
 } // namespace Dravo
 } // namespace Korva
 

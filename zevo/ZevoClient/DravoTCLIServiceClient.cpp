@@ -149,60 +149,6 @@ void LogSignature(Support::ILogger& in_log, const char* in_function, const std::
     in_log.LogFunctionEntrance(NS, CLS, in_function);
     DravoUtils::LogString(&in_log, NS, CLS, in_function, in_signature + in_arguments, Support::LOG_DEBUG);
 }
-
-// The value of in_count digits at in_text, or -1 when one is not a digit.
-korva_int32 DravoDigitsValue(const char* in_text, korva_uint32 in_count)
-{
-    korva_int32 value = 0;
-    for (korva_uint32 i = 0; i < in_count; ++i)
-    {
-        const korva_uint32 digit = static_cast<unsigned char>(in_text[i]) - static_cast<unsigned char>('0');
-        if (digit > 9)
-        {
-            return -1;
-        }
-        value = value * 10 + static_cast<korva_int32>(digit);
-    }
-    return value;
-}
-
-// Reads the form the server writes, "yyyy-mm-dd hh:mm:ss" with up to nine fraction digits, the
-// way TDWTimestamp::Set reads it (the fraction's digits lead a nanosecond count); false for any
-// other text, which then goes through TDWTimestamp::Set with its errors.
-bool ReadDravoServerTimestamp(const char* in_text, korva_uint32 in_length, Support::TDWTimestamp& out_value)
-{
-    if ((in_length < 19) || (in_length == 20) || (in_length > 29) || ('-' != in_text[4]) ||
-        ('-' != in_text[7]) || (' ' != in_text[10]) || (':' != in_text[13]) || (':' != in_text[16]) ||
-        ((in_length > 19) && ('.' != in_text[19])))
-    {
-        return false;
-    }
-    const korva_int32 year = DravoDigitsValue(in_text, 4);
-    const korva_int32 month = DravoDigitsValue(in_text + 5, 2);
-    const korva_int32 day = DravoDigitsValue(in_text + 8, 2);
-    const korva_int32 hour = DravoDigitsValue(in_text + 11, 2);
-    const korva_int32 minute = DravoDigitsValue(in_text + 14, 2);
-    const korva_int32 second = DravoDigitsValue(in_text + 17, 2);
-    const korva_uint32 fractionDigits = (in_length > 19) ? in_length - 20 : 0;
-    korva_int32 fraction = DravoDigitsValue(in_text + 20, fractionDigits);
-    if ((year < 0) || (month < 0) || (day < 0) || (hour < 0) || (minute < 0) || (second < 0) ||
-        (fraction < 0))
-    {
-        return false;
-    }
-    for (korva_uint32 i = fractionDigits; i < 9; ++i)
-    {
-        fraction *= 10;
-    }
-    out_value.Year = static_cast<korva_int16>(year);
-    out_value.Month = static_cast<korva_uint16>(month);
-    out_value.Day = static_cast<korva_uint16>(day);
-    out_value.Hour = static_cast<korva_uint16>(hour);
-    out_value.Minute = static_cast<korva_uint16>(minute);
-    out_value.Second = static_cast<korva_uint16>(second);
-    out_value.Fraction = static_cast<korva_uint32>(fraction);
-    return true;
-}
 } // namespace
 
 DravoTCLIServiceClient::DravoTCLIServiceClient(Support::ILogger& in_log, DravoSettings& in_settings,
