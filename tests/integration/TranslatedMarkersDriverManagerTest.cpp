@@ -289,8 +289,9 @@ TEST_F(TranslatedMarkersDriverManagerTest, ASelectListMarkerTakesTheBoundType)
 }
 
 // Rows of a VALUES list take the types of the INSERT's target columns: markers are described as
-// their columns, a row may mix markers, literals and DEFAULT, and a row of another length than
-// the target list is refused with 21S01. The rows read back from the temporary table.
+// their columns, a row may mix markers, literals of any type that converts to its column and
+// DEFAULT, and a row of another length than the target list is refused with 21S01. The rows read
+// back from the temporary table.
 TEST_F(TranslatedMarkersDriverManagerTest, ValuesRowsIntoATemporaryTableTakeTheTargetTypes)
 {
     Reconnect(false);
@@ -316,6 +317,9 @@ TEST_F(TranslatedMarkersDriverManagerTest, ValuesRowsIntoATemporaryTableTakeTheT
         << Diagnostic(SQL_HANDLE_STMT, m_statement);
     ASSERT_TRUE(SQL_SUCCEEDED(Execute("INSERT INTO `#v` VALUES (DEFAULT, 'five'), (6, 'six')", none)))
         << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    // Literals of other types than their column, beside rows that have the column's type.
+    ASSERT_TRUE(SQL_SUCCEEDED(Execute("INSERT INTO `#v` VALUES (7, NULL), ('8', 8), (NULL, 'nine')", none)))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
 
     EXPECT_EQ(SQL_ERROR, Execute("INSERT INTO `#v` (k, s) VALUES (7, 'seven'), (8)", none));
     EXPECT_EQ("21S01", State()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
@@ -323,10 +327,13 @@ TEST_F(TranslatedMarkersDriverManagerTest, ValuesRowsIntoATemporaryTableTakeTheT
     // The server sorts NULL first.
     EXPECT_EQ((Rows{{ZevoDriverManager::NULL_TEXT, "five"},
                     {ZevoDriverManager::NULL_TEXT, "four"},
+                    {ZevoDriverManager::NULL_TEXT, "nine"},
                     {ZevoDriverManager::NULL_TEXT, "three"},
                     {"1", "one"},
                     {"2", "two"},
-                    {"6", "six"}}),
+                    {"6", "six"},
+                    {"7", ZevoDriverManager::NULL_TEXT},
+                    {"8", "8"}}),
               RowsOf("SELECT k, s FROM `#v` ORDER BY k, s"));
 }
 

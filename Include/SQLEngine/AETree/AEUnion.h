@@ -1,11 +1,14 @@
 // UNION [ALL]: the rows of both queries under result columns named after the left query's, each
-// typed by the common type of the two columns at its position.
+// typed by the common type of the two columns at its position, or by a type given for it.
 #ifndef KORVA_SQLENGINE_AEUNION_H
 #define KORVA_SQLENGINE_AEUNION_H
 
 #include "SQLEngine/AETree/AESetOperation.h"
 #include "dsi/DSIResultSetColumns.h"
 #include "support/AutoPtr.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+
+#include <vector>
 
 namespace Korva
 {
@@ -21,7 +24,14 @@ public:
     AEUnion(ICoercionHandler* in_coercionHandler, Support::AutoPtr<AERelationalExpr> in_left,
             Support::AutoPtr<AERelationalExpr> in_right, bool in_isAllOptPresent);
 
-    // The copy works its columns out again from its own operands with the same handler.
+    // The rows of an INSERT's VALUES list: the result columns take the given types (copied), the
+    // target columns', so that each row is converted to its targets whatever the other rows hold.
+    AEUnion(ICoercionHandler* in_coercionHandler, Support::AutoPtr<AERelationalExpr> in_left,
+            Support::AutoPtr<AERelationalExpr> in_right, bool in_isAllOptPresent,
+            const std::vector<Support::SqlTypeMetadata*>& in_columnTypes);
+
+    // The copy works its columns out again from its own operands with the same handler (or takes
+    // the same given types).
     AEUnion(const AEUnion& in_other);
 
     ~AEUnion() override;
@@ -43,6 +53,8 @@ public:
 
 private:
     ICoercionHandler* m_coercionHandler;
+    // The given column types; empty when the union works them out from its operands.
+    std::vector<Support::SqlTypeMetadata> m_columnTypes;
     Support::AutoPtr<DSI::DSIResultSetColumns> m_columns;
 };
 

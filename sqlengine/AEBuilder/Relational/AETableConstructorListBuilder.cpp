@@ -7,10 +7,13 @@
 #include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AETableConstructor.h"
 #include "SQLEngine/AETree/AEUnion.h"
+#include "SQLEngine/AETree/AEUtils.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/Parser/PSNonTerminalParseNode.h"
 #include "SQLEngine/SESqlErrorException.h"
 #include "support/NumberConverter.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 
 namespace Korva
 {
@@ -67,7 +70,12 @@ void AETableConstructorListBuilder::VisitNonTerminalParseNode(PSNonTerminalParse
             m_result = row;
             continue;
         }
-        m_result = AutoPtr<AERelationalExpr>(new AEUnion(handler, m_result, row, true));
+        // An INSERT's rows are united under the target columns' types: each row is converted to
+        // them as a single row would be, so no two rows need a common type of their own.
+        m_result =
+            (nullptr != m_targets)
+                ? AutoPtr<AERelationalExpr>(new AEUnion(handler, m_result, row, true, m_targets->m_types))
+                : AutoPtr<AERelationalExpr>(new AEUnion(handler, m_result, row, true));
     }
 }
 
@@ -85,10 +93,28 @@ void AETableConstructorListBuilder::FitToTargets(AEValueList& io_row) const
     for (korva_uint32 k = 0; k < count; ++k)
     {
         AENode* value = io_row.GetChild(k);
-        if (AE_NT_PARAMETER == value->GetNodeType())
+        const AENodeType kind = value->GetNodeType();
+        if (AE_NT_PARAMETER == kind)
         {
             value->GetAsValueExpr()->GetAsParameter()->TypeAsInsertTarget(*m_targets->m_types[k],
                                                                           m_targets->m_sizes[k]);
+            continue;
+        }
+        if ((AE_NT_DEFAULT == kind) || (AE_NT_NULL == kind))
+        {
+            continue;
+        }
+        // The check the INSERT makes of its source columns, made here of each row's value: the
+        // rows' union takes the targets' types and would not refuse it.
+        const korva_int16 targetType = m_targets->m_types[k]->GetSqlType();
+        const korva_int16 valueType = value->GetAsValueExpr()->GetMetadata()->GetSqlType();
+        if (!AEUtils::IsConversionLegal(targetType, valueType))
+        {
+            const Support::SqlDataTypeUtilities& types =
+                *Support::SingletonWrapperT<Support::SqlDataTypeUtilities>::s_instance;
+            throw SESqlErrorException(
+                SESqlError(SE_ERR_INCOMPATIBLE_INSERT_TYPE),
+                {types.GetStringForSqlType(targetType), types.GetStringForSqlType(valueType)});
         }
     }
 }

@@ -1,6 +1,6 @@
 // Builds a VALUES list: one table constructor per row, the rows chained by UNION ALL from the
 // left (VALUES r1, r2, r3 is UNION ALL(UNION ALL(r1, r2), r3)), so the whole is typed by the
-// union's coercion across the rows.
+// union's coercion across the rows, or for an INSERT's rows by the target columns.
 #ifndef KORVA_SQLENGINE_AETABLECONSTRUCTORLISTBUILDER_H
 #define KORVA_SQLENGINE_AETABLECONSTRUCTORLISTBUILDER_H
 
@@ -28,9 +28,10 @@ public:
     };
 
     // A null scope raises "InvalidArgument". With targets (not owned), every row is an INSERT's:
-    // it must be as long as the target list ("InvalidNumberInsertValues"), and its DEFAULT values,
-    // markers and numeric literals take their target's type before the rows are joined, so that
-    // the union is typed over values already fitted to their columns.
+    // it must be as long as the target list ("InvalidNumberInsertValues"), its DEFAULT values,
+    // markers and numeric literals take their target's type, a value that cannot convert to its
+    // target is refused ("IncompatibleInsertType"), and the rows are united under the targets'
+    // types, so that each row converts to its columns whatever the other rows hold.
     explicit AETableConstructorListBuilder(AEQueryScope* in_scope, const InsertTargets* in_targets = nullptr);
 
     ~AETableConstructorListBuilder() override;

@@ -61,8 +61,29 @@ AEUnion::AEUnion(ICoercionHandler* in_coercionHandler, AutoPtr<AERelationalExpr>
     InitializeMetadata();
 }
 
+AEUnion::AEUnion(ICoercionHandler* in_coercionHandler, AutoPtr<AERelationalExpr> in_left,
+                 AutoPtr<AERelationalExpr> in_right, bool in_isAllOptPresent,
+                 const std::vector<SqlTypeMetadata*>& in_columnTypes)
+    : AESetOperation(in_left, in_right, in_isAllOptPresent), m_coercionHandler(in_coercionHandler)
+{
+    if (nullptr == m_coercionHandler)
+    {
+        PSThrow::InvalidArgument(UNION_SOURCE_PATH, __LINE__);
+    }
+    for (const SqlTypeMetadata* type : in_columnTypes)
+    {
+        if (nullptr == type)
+        {
+            PSThrow::InvalidArgument(UNION_SOURCE_PATH, __LINE__);
+        }
+        m_columnTypes.push_back(*type);
+    }
+    InitializeMetadata();
+}
+
 AEUnion::AEUnion(const AEUnion& in_other)
-    : AESetOperation(in_other), m_coercionHandler(in_other.m_coercionHandler)
+    : AESetOperation(in_other), m_coercionHandler(in_other.m_coercionHandler),
+      m_columnTypes(in_other.m_columnTypes)
 {
     InitializeMetadata();
 }
@@ -111,6 +132,10 @@ void AEUnion::InitializeMetadata()
         AEInvalidAetException::Raise(UNION_SOURCE_PATH, __LINE__);
     }
     korva_uint16 count = left->GetColumnCount();
+    if (!m_columnTypes.empty() && (m_columnTypes.size() != count))
+    {
+        AEInvalidAetException::Raise(UNION_SOURCE_PATH, __LINE__);
+    }
     AutoPtr<DSI::DSIResultSetColumns> columns(new DSI::DSIResultSetColumns());
     SEOperatorID unionOperator = AESqlTypesLookupTable::LUTCodeToOperatorID(AE_LUT_UNION);
     for (korva_uint16 i = 0; i < count; ++i)
@@ -120,8 +145,16 @@ void AEUnion::InitializeMetadata()
         SqlTypeMetadata* leftType = leftColumn->GetMetadata();
         SqlTypeMetadata* rightType = rightColumn->GetMetadata();
 
-        AutoPtr<SqlTypeMetadata> type(m_coercionHandler->CoerceUnionType(
-            *leftType, *rightType, leftColumn->GetColumnSize(), rightColumn->GetColumnSize()));
+        AutoPtr<SqlTypeMetadata> type;
+        if (!m_columnTypes.empty())
+        {
+            type = AutoPtr<SqlTypeMetadata>(new SqlTypeMetadata(m_columnTypes[i]));
+        }
+        else
+        {
+            type = AutoPtr<SqlTypeMetadata>(m_coercionHandler->CoerceUnionType(
+                *leftType, *rightType, leftColumn->GetColumnSize(), rightColumn->GetColumnSize()));
+        }
         if (type.IsNull())
         {
             type = UnionRuleType(*leftType, *rightType);
