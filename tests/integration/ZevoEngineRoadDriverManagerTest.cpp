@@ -269,8 +269,11 @@ protected:
         ASSERT_TRUE(m_hdfs.Start());
         ZevoEngineRoadDriverManagerTest::SetUp();
         Connect("UseNativeQuery=0;RowsFetchedPerBlock=2;WebHDFSHost=127.0.0.1;WebHDFSPort=" +
-                std::to_string(m_hdfs.NameNodePort()));
+                std::to_string(m_hdfs.NameNodePort()) + ExtraSettings());
     }
+
+    // Keywords the connection string ends with.
+    virtual std::string ExtraSettings() const { return ""; }
 
     std::vector<std::string> ServerArguments() const override { return {"--hdfs-root", m_hdfs.Root()}; }
 
@@ -394,6 +397,94 @@ TEST_F(ZevoEngineRoadTemporaryTableTest, ATableReadAgainWithinOneExecutionIsAske
             EXPECT_EQ(c.m_tableReads, reads) << c.m_sql << " at execution " << execution;
         }
         SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    }
+}
+
+// A STRING value longer than the column size the driver describes (DefaultStringColumnLength) reads
+// whole; where the engine keeps rows (ORDER BY, DISTINCT, GROUP BY, UNION, COUNT(DISTINCT), the
+// replayed inner side of a join) it is refused with 22001 naming the column and the size, never cut
+// to 255 bytes and then sorted, grouped or read back as another value. With the size raised the
+// same statements answer from the whole values: three values alike in their first 300 characters.
+class ZevoEngineRoadLongStringTest : public ZevoEngineRoadTemporaryTableTest
+{
+protected:
+    void FillTable()
+    {
+        ExecDirect("CREATE TABLE `#l` (n INT, v STRING)");
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        for (const char* row : {"1, '@1'", "2, '@2'", "3, '@1'"})
+        {
+            std::string values = row;
+            values.replace(values.find('@'), 1, std::string(300, 'a'));
+            ExecDirect("INSERT INTO `#l` VALUES (" + values + ")");
+            SQLFreeStmt(m_statement, SQL_CLOSE);
+        }
+    }
+
+    // The statement's rows in order, each "a|b", joined by spaces; or "error <state> <records>".
+    std::string Answer(const std::string& in_sql)
+    {
+        std::string answer;
+        ZevoDriverManager::RunBounded(
+            in_sql,
+            [&]
+            {
+                SQLRETURN result = SQLExecDirect(m_statement, (SQLCHAR*)in_sql.c_str(), SQL_NTS);
+                SQLSMALLINT count = 0;
+                while (SQL_SUCCEEDED(result) && SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+                {
+                    SQLNumResultCols(m_statement, &count);
+                    answer += (answer.empty() ? "" : " ") + RowText(m_statement, count);
+                }
+                if (SQL_NO_DATA != result)
+                {
+                    answer = "error " + State() + " " + Diagnostic(SQL_HANDLE_STMT, m_statement);
+                }
+                SQLCloseCursor(m_statement);
+            },
+            [&] { m_server.Stop(); });
+        return answer;
+    }
+};
+
+// Each statement names the environment table (one of its rows), which keeps it on the engine road.
+#define LONG_STRING_ENV " ZEVO_SYSTEM.ZEVO_SYSTEM e WHERE e.ENVKEY = 'sys.env.zevo.version'"
+const char* const LONG_STRING_KEPT_ROWS[] = {
+    "SELECT n FROM `#l`," LONG_STRING_ENV " ORDER BY v DESC, n",
+    "SELECT COUNT(*) FROM (SELECT DISTINCT v FROM `#l`," LONG_STRING_ENV ") d",
+    "SELECT RIGHT(v, 1), COUNT(*) FROM `#l`," LONG_STRING_ENV " GROUP BY v ORDER BY 1",
+    "SELECT COUNT(*) FROM (SELECT v FROM `#l`," LONG_STRING_ENV " UNION SELECT v FROM `#l`) u",
+    "SELECT COUNT(DISTINCT v) FROM `#l`," LONG_STRING_ENV,
+    "SELECT a.n, b.n, LENGTH(b.v) FROM `#l` a, `#l` b," LONG_STRING_ENV " AND a.v = b.v ORDER BY 1, 2",
+};
+
+TEST_F(ZevoEngineRoadLongStringTest, IsRefusedWhereTheEngineKeepsRows)
+{
+    FillTable();
+    EXPECT_EQ("1|301 2|301 3|301", Answer("SELECT n, LENGTH(v) FROM `#l`," LONG_STRING_ENV " ORDER BY n"));
+    for (const char* sql : LONG_STRING_KEPT_ROWS)
+    {
+        const std::string answer = Answer(sql);
+        EXPECT_EQ(0u, answer.find("error 22001 ")) << sql << "\n" << answer;
+        EXPECT_NE(std::string::npos, answer.find("longer than its column size of 255")) << sql << "\n"
+                                                                                        << answer;
+    }
+}
+
+class ZevoEngineRoadRaisedStringSizeTest : public ZevoEngineRoadLongStringTest
+{
+protected:
+    std::string ExtraSettings() const override { return ";DefaultStringColumnLength=1000"; }
+};
+
+TEST_F(ZevoEngineRoadRaisedStringSizeTest, AnswersFromTheWholeValues)
+{
+    FillTable();
+    const std::string answers[] = {"2 1 3", "2", "1|2 2|1",
+                                   "2",     "2", "1|1|301 1|3|301 2|2|301 3|1|301 3|3|301"};
+    for (size_t i = 0; i < std::size(answers); ++i)
+    {
+        EXPECT_EQ(answers[i], Answer(LONG_STRING_KEPT_ROWS[i])) << LONG_STRING_KEPT_ROWS[i];
     }
 }
 } // namespace

@@ -13,9 +13,14 @@ namespace Korva
 {
 namespace DSI
 {
+class IColumn;
 class IColumns;
 class TemporaryTable;
 } // namespace DSI
+namespace Support
+{
+class SqlData;
+} // namespace Support
 namespace SQLEngine
 {
 class ETRelationalExpr;
@@ -36,6 +41,12 @@ public:
     static ETTemporaryTable* CreateTable(DSI::IColumns* in_columns, ETRelationalExpr* in_source,
                                          korva_uint32 in_blockSize, korva_uint64 in_residentBlockLimit,
                                          bool in_useBookmarks);
+
+    // Writes a value into the table's cursor row. A value longer than its column's cell (a store
+    // that delivers more than the size it describes) is refused with 22001 naming the column and
+    // its size: cut, it would sort, group and compare as another value and be read back short.
+    static void WriteCell(DSI::TemporaryTable* io_table, korva_uint16 in_column, DSI::IColumn* in_description,
+                          Support::SqlData* in_value, korva_uint32 in_offset);
 
     // Copies every row of the source into the table, one piece per column, until the source ends
     // or in_cancel (set by a cancel request from another thread) is seen before a row; a cancelled

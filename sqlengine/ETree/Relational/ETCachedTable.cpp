@@ -197,7 +197,8 @@ void ETCachedTable::CacheRow()
         ETDataRequest& request = m_cacheRequests[entry.second];
         request.GetSqlData()->SetNull(false);
         ETTable::RetrieveData(entry.first, request);
-        m_cache->WriteData(entry.second, request.GetSqlData(), request.GetOffset());
+        ETRelationalRetriever::WriteCell(m_cache.Get(), entry.second, m_cachedColumns.GetColumn(entry.second),
+                                         request.GetSqlData(), request.GetOffset());
     }
 }
 

@@ -273,8 +273,10 @@ bool ETIndexedResult::SeekMove(bool in_compare)
             ETDataRequest& request = m_requests[i];
             request.GetSqlData()->SetNull(false);
             m_operand->RetrieveData(m_neededColumns[i], request);
-            m_table->WriteData(static_cast<korva_uint16>(i), request.GetSqlData(),
-                               static_cast<korva_uint32>(request.GetOffset()));
+            ETRelationalRetriever::WriteCell(m_table.Get(), static_cast<korva_uint16>(i),
+                                             m_columns->GetColumn(static_cast<korva_uint16>(i)),
+                                             request.GetSqlData(),
+                                             static_cast<korva_uint32>(request.GetOffset()));
         }
         // The key expressions read this row through the operand (see RetrieveData).
         m_hasRow = true;

@@ -2,6 +2,7 @@
 
 #include "SQLEngine/ETree/ETMoveRequest.h"
 #include "SQLEngine/ETree/ETRelationalExpr.h"
+#include "SQLEngine/SESqlEngineException.h"
 #include "dsi/IColumn.h"
 #include "dsi/IColumns.h"
 #include "dsi/MemoryManager.h"
@@ -12,6 +13,8 @@
 #include "support/AutoPtr.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
+
+#include <string>
 
 namespace Korva
 {
@@ -36,6 +39,29 @@ void ETRelationalRetriever::InitDataRequests(DSI::IColumns* in_columns,
                                ? static_cast<korva_int32>(DSI::TemporaryTable::GetMaxCachedLOBSize())
                                : -1);
     }
+}
+
+void ETRelationalRetriever::WriteCell(DSI::TemporaryTable* io_table, korva_uint16 in_column,
+                                      DSI::IColumn* in_description, Support::SqlData* in_value,
+                                      korva_uint32 in_offset)
+{
+    if (!io_table->WriteData(in_column, in_value, in_offset))
+    {
+        return;
+    }
+    Support::korva_wstring name;
+    in_description->GetName(name);
+    const Support::SqlTypeMetadata* metadata = in_description->GetMetadata();
+    const Support::korva_wstring size(
+        std::to_string(metadata->GetColumnSize(metadata->GetLengthOrIntervalPrecision())).c_str());
+    // A value without a column of its own (an aggregate's argument) is named by its size alone.
+    if (name.GetLength() == 0)
+    {
+        throw SESqlEngineException(Support::DIAG_22001, Support::korva_wstring("ValueLongerThanSize"), {size},
+                                   -1, -1);
+    }
+    throw SESqlEngineException(Support::DIAG_22001, Support::korva_wstring("ValueLongerThanColumnSize"),
+                               {name, size}, -1, -1);
 }
 
 ETTemporaryTable* ETRelationalRetriever::CreateTable(DSI::IColumns* in_columns, ETRelationalExpr* in_source,
@@ -64,7 +90,8 @@ void ETRelationalRetriever::RetrieveAll(DSI::IColumns* in_columns, ETRelationalE
             ETDataRequest& request = requests[column];
             request.GetSqlData()->SetNull(false);
             in_source->RetrieveData(column, request);
-            io_table->WriteData(column, request.GetSqlData(), static_cast<korva_uint32>(request.GetOffset()));
+            WriteCell(io_table, column, in_columns->GetColumn(column), request.GetSqlData(),
+                      static_cast<korva_uint32>(request.GetOffset()));
         }
     }
 }

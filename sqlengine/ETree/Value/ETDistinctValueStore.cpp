@@ -6,6 +6,7 @@
 #include "../../Execution/ETTemporaryTableInfo.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/ETree/ETDataRequest.h"
+#include "SQLEngine/ETree/ETRelationalRetriever.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIConnPropertyKey.h"
@@ -108,7 +109,8 @@ bool ETDistinctValueStore::WriteData(Support::SqlData* in_data, korva_uint32 in_
     {
         PSThrow::InvalidOperation("WriteData", ET_DISTINCT_STORE_SOURCE, __LINE__);
     }
-    return m_table->WriteData(0, in_data, in_offset);
+    ETRelationalRetriever::WriteCell(m_table.Get(), 0, m_columns->GetColumn(0), in_data, in_offset);
+    return false;
 }
 
 bool ETDistinctValueStore::MoveNext()
