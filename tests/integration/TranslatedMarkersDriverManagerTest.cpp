@@ -270,6 +270,20 @@ TEST_F(TranslatedMarkersDriverManagerTest, ASelectListMarkerTakesTheBoundType)
         {{SQL_C_CHAR, SQL_DECIMAL, 10, 2, "12.50"}, "12.50", SQL_DECIMAL},
         {Bound(SQL_C_BIT, SQL_BIT, static_cast<unsigned char>(1)), "true", SQL_BIT},
         {Text(SQL_WVARCHAR, "wide"), "'wide'", SQL_VARCHAR},
+        {Text(SQL_LONGVARCHAR, "long"), "'long'", SQL_VARCHAR},
+        // Dates and times are written as Zevo timestamps, and described as such.
+        {Bound(SQL_C_TYPE_DATE, SQL_TYPE_DATE, SQL_DATE_STRUCT{2024, 2, 29}),
+         "from_utc_timestamp('2024-02-29 00:00:00', 'UTC+00:00')", SQL_TYPE_TIMESTAMP},
+        {Bound(SQL_C_TYPE_TIME, SQL_TYPE_TIME, SQL_TIME_STRUCT{10, 11, 12}),
+         "from_utc_timestamp('1970-01-01 10:11:12', 'UTC+00:00')", SQL_TYPE_TIMESTAMP},
+        {{SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 23, 3,
+          Bound(0, 0, SQL_TIMESTAMP_STRUCT{2024, 2, 29, 13, 45, 30, 120000000}).m_bytes},
+         "from_utc_timestamp('2024-02-29 13:45:30.12', 'UTC+00:00')",
+         SQL_TYPE_TIMESTAMP},
+        // Types Zevo has no result type of are described as text; the value reads whole.
+        {{SQL_C_CHAR, SQL_NUMERIC, 10, 2, "12.50"}, "12.50", SQL_VARCHAR},
+        {Bound(SQL_C_DOUBLE, SQL_FLOAT, 2.5), "2.5", SQL_VARCHAR},
+        {Bound(SQL_C_ULONG, SQL_INTEGER, SQLUINTEGER(7)), "7", SQL_INTEGER},
     };
     for (const auto& c : cases)
     {

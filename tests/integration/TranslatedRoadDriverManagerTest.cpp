@@ -159,6 +159,10 @@ TEST_F(TranslatedRoadDriverManagerTest, ExpressionsReadAsTheNativeRoadReadsThem)
          "numbers",
          "SELECT CAST(n AS DOUBLE), CAST(n AS SMALLINT), CAST(n AS STRING), CAST(n * 1.5 AS INT) FROM "
          "numbers"},
+        {"SELECT CAST(n AS BIGINT), CAST(n AS TINYINT), CAST(n * 1.5 AS REAL), CAST(n / 4 AS FLOAT) FROM "
+         "numbers",
+         "SELECT CAST(n AS BIGINT), CAST(n AS TINYINT), CAST(n * 1.5 AS FLOAT), CAST(n / 4 AS FLOAT) FROM "
+         "numbers"},
         {"SELECT {fn CONVERT(c_bigint, SQL_DOUBLE)}, {fn CONVERT(c_boolean, SQL_INTEGER)} FROM alltypes",
          "SELECT CAST(c_bigint AS DOUBLE), CAST(c_boolean AS INT) FROM alltypes"},
     };
@@ -330,8 +334,9 @@ SQL_NUMERIC_STRUCT Numeric(SQLCHAR in_precision, SQLSCHAR in_scale, SQLCHAR in_s
     return value;
 }
 
-// Parameters of every C type an application binds, to every SQL type ZevoQL can write: the rows
-// equal those of the value written as a literal.
+// Parameters of every C type an application binds (signed and unsigned integers, text, wide text,
+// numbers, dates and times, bytes), to every SQL type ZevoQL can write: the rows equal those of
+// the value written as a literal.
 TEST_F(TranslatedRoadDriverManagerTest, ParametersOfEveryWritableTypeActAsTheirLiterals)
 {
     const std::u16string wideHello = u"hello";
@@ -415,6 +420,37 @@ TEST_F(TranslatedRoadDriverManagerTest, ParametersOfEveryWritableTypeActAsTheirL
         {"text to binary", SQL_C_CHAR, "62696E", SQL_BINARY, 3, 0,
          "SELECT c_int FROM alltypes WHERE c_binary = ?",
          "SELECT c_int FROM alltypes WHERE c_binary = unhex('62696E')", 1},
+        {"binary to long varbinary", SQL_C_BINARY, "bin", SQL_LONGVARBINARY, 10, 0,
+         "SELECT c_int FROM alltypes WHERE c_binary = ?",
+         "SELECT c_int FROM alltypes WHERE c_binary = unhex('62696E')", 1},
+        {"unsigned long to integer", SQL_C_ULONG, Bytes<SQLUINTEGER>(7), SQL_INTEGER, 0, 0,
+         "SELECT n FROM numbers WHERE n >= ?", "SELECT n FROM numbers WHERE n >= 7", 4},
+        {"unsigned short to smallint", SQL_C_USHORT, Bytes<SQLUSMALLINT>(7), SQL_SMALLINT, 0, 0,
+         "SELECT n FROM numbers WHERE n >= ?", "SELECT n FROM numbers WHERE n >= 7", 4},
+        {"unsigned tinyint to tinyint", SQL_C_UTINYINT, Bytes<SQLCHAR>(7), SQL_TINYINT, 0, 0,
+         "SELECT n FROM numbers WHERE n >= ?", "SELECT n FROM numbers WHERE n >= 7", 4},
+        {"unsigned bigint to bigint", SQL_C_UBIGINT, Bytes<SQLUBIGINT>(7), SQL_BIGINT, 0, 0,
+         "SELECT n FROM numbers WHERE n >= ?", "SELECT n FROM numbers WHERE n >= 7", 4},
+        {"wide text to integer", SQL_C_WCHAR, std::string("7\0", 2), SQL_INTEGER, 0, 0,
+         "SELECT n FROM numbers WHERE n >= ?", "SELECT n FROM numbers WHERE n >= 7", 4},
+        {"text to long varchar", SQL_C_CHAR, "hello", SQL_LONGVARCHAR, 100, 0,
+         "SELECT c_int FROM alltypes WHERE c_string = ?",
+         "SELECT c_int FROM alltypes WHERE c_string = 'hello'", 1},
+        {"wide text to wide char", SQL_C_WCHAR, std::string("a\0b\0c\0", 6), SQL_WCHAR, 3, 0,
+         "SELECT c_int FROM alltypes WHERE c_char = ?", "SELECT c_int FROM alltypes WHERE c_char = 'abc'", 1},
+        {"text to wide long varchar", SQL_C_CHAR, "hello", SQL_WLONGVARCHAR, 100, 0,
+         "SELECT c_int FROM alltypes WHERE c_string = ?",
+         "SELECT c_int FROM alltypes WHERE c_string = 'hello'", 1},
+        {"timestamp to date", SQL_C_TYPE_TIMESTAMP, Bytes(SQL_TIMESTAMP_STRUCT{2000, 1, 1, 0, 0, 0, 0}),
+         SQL_TYPE_DATE, 0, 0, "SELECT c_int FROM alltypes WHERE c_timestamp > ?",
+         "SELECT c_int FROM alltypes WHERE c_timestamp > from_utc_timestamp('2000-01-01 00:00:00', "
+         "'UTC+00:00')",
+         1},
+        {"date to timestamp", SQL_C_TYPE_DATE, Bytes(date), SQL_TYPE_TIMESTAMP, 19, 0,
+         "SELECT c_int FROM alltypes WHERE c_timestamp > ?",
+         "SELECT c_int FROM alltypes WHERE c_timestamp > from_utc_timestamp('2000-01-01 00:00:00', "
+         "'UTC+00:00')",
+         1},
     };
     for (const ParameterCase& c : cases)
     {
