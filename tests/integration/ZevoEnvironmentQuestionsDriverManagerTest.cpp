@@ -1,7 +1,8 @@
 // The engine road over Zevo through unixODBC against the test ZevoServer2: questions on the
 // environment table (rows planted with SSP_ settings) answered by the driver's own engine and
-// compared with SQLite over the rows the driver lists; none of them is sent to the server, each
-// table they name is read from the server once, and none may hang (each runs under a bound).
+// compared with SQLite over the rows the driver lists; each is prepared once and executed three
+// times, none of them is sent to the server, each table they name is read from the server once per
+// execution, and none may hang (each runs under a bound).
 #include "HangBound.h"
 #include "ZevoDriverManagerFixture.h"
 #include "tests/sqlengine/SqliteMirror.h"
@@ -27,14 +28,47 @@ constexpr int QUESTION_BOUND_SECONDS = 30;
 class ZevoEnvironmentQuestionsTest : public ZevoDriverManager::ZevoDriverManagerFixture
 {
 protected:
-    // Every row of a statement's result, each column read as text (no value for NULL); the
-    // statement's diagnostics in out_error when it fails.
-    bool Run(const std::string& in_sql, std::vector<CaseRow>& out_rows, std::string& out_error)
+    // Every row of a statement's result, each column read as text (no value for NULL): the
+    // statement is prepared once and executed in_executions times, and every execution must read
+    // the rows of the first; the statement's diagnostics in out_error when it fails.
+    bool Run(const std::string& in_sql, std::vector<CaseRow>& out_rows, std::string& out_error,
+             int in_executions = 3)
     {
         HangBound bound(QUESTION_BOUND_SECONDS, in_sql);
         SQLFreeStmt(m_statement, SQL_CLOSE);
         out_rows.clear();
-        if (!SQL_SUCCEEDED(SQLExecDirect(m_statement, (SQLCHAR*)in_sql.c_str(), SQL_NTS)))
+        if (!SQL_SUCCEEDED(SQLPrepare(m_statement, (SQLCHAR*)in_sql.c_str(), SQL_NTS)))
+        {
+            out_error = Diagnostic(SQL_HANDLE_STMT, m_statement);
+            return false;
+        }
+        for (int execution = 1; execution <= in_executions; ++execution)
+        {
+            std::vector<CaseRow> rows;
+            if (!ExecuteAndRead(rows, out_error))
+            {
+                out_error = "execution " + std::to_string(execution) + ": " + out_error;
+                return false;
+            }
+            if (execution == 1)
+            {
+                out_rows = rows;
+            }
+            else if (!Korva::EngineCases::SameRowMultiset(out_rows, rows))
+            {
+                out_error = "execution " + std::to_string(execution) + " read " +
+                            std::to_string(rows.size()) + " rows other than the first execution's " +
+                            std::to_string(out_rows.size());
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // One execution of the prepared statement, every row read.
+    bool ExecuteAndRead(std::vector<CaseRow>& out_rows, std::string& out_error)
+    {
+        if (!SQL_SUCCEEDED(SQLExecute(m_statement)))
         {
             out_error = Diagnostic(SQL_HANDLE_STMT, m_statement);
             return false;
@@ -90,7 +124,7 @@ protected:
         table.m_sql = "env";
         table.m_columns = {{"ENVKEY", "VARCHAR(300)"}, {"ENVVALUE", "VARCHAR(300)"}};
         std::string error;
-        ASSERT_TRUE(Run("SELECT ENVKEY, ENVVALUE FROM ZEVO_SYSTEM.ZEVO_SYSTEM", table.m_rows, error))
+        ASSERT_TRUE(Run("SELECT ENVKEY, ENVVALUE FROM ZEVO_SYSTEM.ZEVO_SYSTEM", table.m_rows, error, 1))
             << error;
         ASSERT_GE(table.m_rows.size(), 7u) << "the planted rows are listed";
         io_mirror.Load(table);
@@ -224,11 +258,11 @@ TEST_F(ZevoEnvironmentQuestionsTest, EnvironmentQuestionsAgreeWithSqliteAndNever
         {
             EXPECT_TRUE(Korva::EngineCases::SameRowMultiset(expected, rows));
         }
-        // Each table the question names asks the server for its rows once, however often a join
-        // or a correlated subquery reads it again.
+        // Each table the question names asks the server for its rows once per execution, however
+        // often a join or a correlated subquery reads it again.
         size_t environmentReads = 0;
         EXPECT_THAT(SentStatements(&environmentReads), ::testing::IsEmpty());
-        EXPECT_EQ(TableReferences(q.m_driverSql), environmentReads);
+        EXPECT_EQ(3 * TableReferences(q.m_driverSql), environmentReads);
     }
 }
 
@@ -239,27 +273,44 @@ TEST_F(ZevoEnvironmentQuestionsTest, AnEnvironmentQueryTheGeneratorRefusesNeverL
 {
     Connect(std::string("UseNativeQuery=0;") + PLANTED);
     SentStatements();
-    const char* const statements[] = {
-        "SELECT ENVKEY, CASE WHEN ENVVALUE = 'true' THEN 1 ELSE 0 END FROM ZEVO_SYSTEM.ZEVO_SYSTEM",
-        "SELECT SUM(CASE WHEN ENVVALUE = 'true' THEN 1 ELSE 0 END) FROM ZEVO_SYSTEM.ZEVO_SYSTEM",
-        "SELECT INTERVAL '7' DAY FROM ZEVO_SYSTEM.ZEVO_SYSTEM",
-        "SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY LIKE 'acc%' AND {fn LOCATE('.', "
-        "ENVKEY)} = "
-        "4",
-        "SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE no_such_column = 1",
-    };
-    for (const char* sql : statements)
+    struct Refused
     {
-        SCOPED_TRACE(sql);
+        const char* m_sql;
+        // The rows the engine answers, or the SQLSTATE of its error.
+        size_t m_rows;
+        const char* m_state;
+    };
+    const Refused statements[] = {
+        {"SELECT ENVKEY, CASE WHEN ENVVALUE = 'true' THEN 1 ELSE 0 END FROM ZEVO_SYSTEM.ZEVO_SYSTEM "
+         "WHERE ENVKEY LIKE 'flag.%'",
+         3, nullptr},
+        {"SELECT SUM(CASE WHEN ENVVALUE = 'true' THEN 1 ELSE 0 END) FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE "
+         "ENVKEY LIKE 'flag.%'",
+         1, nullptr},
+        {"SELECT INTERVAL '7' DAY FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY LIKE 'acc.%'", 4, nullptr},
+        {"SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY LIKE 'acc%' AND {fn LOCATE('.', ENVKEY)} = "
+         "4",
+         4, nullptr},
+        {"SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE no_such_column = 1", 0, "42S22"},
+    };
+    for (const Refused& statement : statements)
+    {
+        SCOPED_TRACE(statement.m_sql);
         std::vector<CaseRow> rows;
         std::string error;
-        Run(sql, rows, error);
+        if (nullptr == statement.m_state)
+        {
+            EXPECT_TRUE(Run(statement.m_sql, rows, error)) << error;
+            EXPECT_EQ(statement.m_rows, rows.size());
+        }
+        else
+        {
+            EXPECT_FALSE(Run(statement.m_sql, rows, error));
+            EXPECT_THAT(error, ::testing::StartsWith(statement.m_state))
+                << "the engine's own error is reported";
+        }
         EXPECT_THAT(SentStatements(), ::testing::IsEmpty()) << error;
     }
-    std::vector<CaseRow> rows;
-    std::string error;
-    EXPECT_FALSE(Run("SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE no_such_column = 1", rows, error));
-    EXPECT_THAT(error, ::testing::StartsWith("42S22")) << "the engine's own error is reported";
 }
 
 // With Schema=ZEVO_SYSTEM an unqualified name is the environment table: read by the engine, in any
