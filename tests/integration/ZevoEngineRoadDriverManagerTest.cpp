@@ -8,6 +8,8 @@
 #include "ZevoDriverManagerFixture.h"
 #include "tests/zevo/WebHdfsTestServer.h"
 
+#include <gmock/gmock.h>
+
 #include <sql.h>
 #include <sqlext.h>
 
@@ -332,11 +334,199 @@ TEST_F(ZevoEngineRoadTemporaryTableTest, TemporaryTablesAreReadAnewAtEveryExecut
     EXPECT_EQ((std::vector<std::string>{"3", "3", "3"}),
               ThreeExecutions("INSERT INTO `#b` SELECT n FROM `#a`", true));
     EXPECT_EQ((std::vector<std::string>{"9", "9", "9"}),
+              ThreeExecutions("INSERT INTO `#b` SELECT x.n FROM `#a` x, `#a` y", true));
+    EXPECT_EQ((std::vector<std::string>{"9", "9", "9"}),
               ThreeExecutions("SELECT COUNT(*) FROM `#a` x, `#a` y", false));
     const std::string pairs = std::to_string(3 * env);
     EXPECT_EQ((std::vector<std::string>{pairs, pairs, pairs}),
               ThreeExecutions("SELECT COUNT(*) FROM `#a` a, ZEVO_SYSTEM.ZEVO_SYSTEM e", false));
-    EXPECT_EQ((std::vector<std::string>{"9", "9", "9"}), ThreeExecutions("SELECT COUNT(*) FROM `#b`", false));
+    EXPECT_EQ((std::vector<std::string>{"36", "36", "36"}),
+              ThreeExecutions("SELECT COUNT(*) FROM `#b`", false));
+}
+
+// Two statements of one connection, one on a temporary table and one joining it with the
+// environment table, fetched in turn row by row, three times over.
+TEST_F(ZevoEngineRoadTemporaryTableTest, TwoStatementsReadATemporaryTableAlternately)
+{
+    ExecDirect("CREATE TABLE `#a` (n INT)");
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    ExecDirect("INSERT INTO `#a` VALUES (1), (2), (3), (4), (5)");
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    const size_t env = EnvironmentRows().size();
+    ASSERT_GT(env, 0u);
+    SQLHSTMT other = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &other));
+    for (int round = 1; round <= 3; ++round)
+    {
+        size_t first = 0;
+        size_t second = 0;
+        ZevoDriverManager::RunBounded(
+            "two statements on a temporary table read in turn",
+            [&]
+            {
+                ExecDirect("SELECT n FROM `#a`");
+                const char* const join = "SELECT a.n, e.ENVKEY FROM `#a` a, ZEVO_SYSTEM.ZEVO_SYSTEM e";
+                ASSERT_TRUE(SQL_SUCCEEDED(SQLExecDirect(other, (SQLCHAR*)join, SQL_NTS)))
+                    << Diagnostic(SQL_HANDLE_STMT, other);
+                bool firstDone = false;
+                bool secondDone = false;
+                while (!firstDone || !secondDone)
+                {
+                    if (!firstDone && !(firstDone = !SQL_SUCCEEDED(SQLFetch(m_statement))))
+                    {
+                        ++first;
+                    }
+                    if (!secondDone && !(secondDone = !SQL_SUCCEEDED(SQLFetch(other))))
+                    {
+                        ++second;
+                    }
+                }
+                SQLCloseCursor(m_statement);
+                SQLCloseCursor(other);
+            },
+            [&] { m_server.Stop(); });
+        EXPECT_EQ(5u, first) << "round " << round;
+        EXPECT_EQ(5 * env, second) << "round " << round;
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, other);
+}
+
+// Statements on a temporary table made with ODBC type names, each prepared once and executed in
+// turn three times: every execution of a query reads the rows inserted before it, also those
+// inserted after it was prepared, whether Zevo answers it as one generated query or the engine
+// reads the table beside the environment table.
+TEST_F(ZevoEngineRoadTemporaryTableTest, PreparedStatementsReadTheRowsInsertedBeforeEachExecution)
+{
+    ExecDirect("CREATE TABLE \"#x\" (a INTEGER, b VARCHAR(20), d DATE)");
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    const char* const texts[] = {
+        "INSERT INTO \"#x\" VALUES (?, 'row', {d '2024-01-02'})",
+        "SELECT a, b FROM \"#x\"",
+        "SELECT x.a, e.ENVKEY FROM \"#x\" x, ZEVO_SYSTEM.ZEVO_SYSTEM e WHERE e.ENVKEY = "
+        "'sys.env.zevo.version'",
+    };
+    std::vector<SQLHSTMT> statements;
+    for (const char* text : texts)
+    {
+        SQLHSTMT statement = nullptr;
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement));
+        statements.push_back(statement);
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLPrepare(statement, (SQLCHAR*)text, SQL_NTS)))
+            << text << ": " << Diagnostic(SQL_HANDLE_STMT, statement);
+    }
+    SQLINTEGER value = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(statements[0], 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0,
+                                            &value, 0, nullptr));
+    EngineRoadRows plain;
+    EngineRoadRows joined;
+    for (int round = 1; round <= 3; ++round)
+    {
+        SCOPED_TRACE("round " + std::to_string(round));
+        value = round;
+        plain.push_back(std::to_string(round) + "|row");
+        joined.push_back(std::to_string(round) + "|sys.env.zevo.version");
+        ZevoDriverManager::RunBounded(
+            "a round of prepared temporary-table statements",
+            [&]
+            {
+                ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(statements[0])))
+                    << Diagnostic(SQL_HANDLE_STMT, statements[0]);
+                SQLLEN count = 0;
+                EXPECT_EQ(SQL_SUCCESS, SQLRowCount(statements[0], &count));
+                EXPECT_EQ(1, count);
+                for (size_t i = 1; i < statements.size(); ++i)
+                {
+                    ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(statements[i])))
+                        << texts[i] << ": " << Diagnostic(SQL_HANDLE_STMT, statements[i]);
+                    EXPECT_EQ(i == 1 ? plain : joined, SortedRows(statements[i])) << texts[i];
+                    SQLCloseCursor(statements[i]);
+                }
+            },
+            [&] { m_server.Stop(); });
+    }
+
+    // Dropped and made again, the table is another one: the statements prepared on the first
+    // fail naming it, and nothing is sent to Zevo for them.
+    ExecDirect("DROP TABLE \"#x\"");
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    ExecDirect("CREATE TABLE \"#x\" (a INTEGER, b VARCHAR(20), d DATE)");
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    m_server.ClearRecords();
+    for (size_t i = 0; i < statements.size(); ++i)
+    {
+        SCOPED_TRACE(texts[i]);
+        SQLRETURN result = SQLExecute(statements[i]);
+        if (SQL_SUCCEEDED(result))
+        {
+            // The engine may report it at the first fetch.
+            result = SQLFetch(statements[i]);
+        }
+        EXPECT_EQ(SQL_ERROR, result);
+        const std::string text = Diagnostic(SQL_HANDLE_STMT, statements[i]);
+        EXPECT_THAT(text, ::testing::StartsWith("42S02"));
+        EXPECT_THAT(text, ::testing::HasSubstr("#x was dropped after the statement was prepared"));
+        SQLCloseCursor(statements[i]);
+    }
+    EXPECT_THAT(Statements(), ::testing::IsEmpty());
+    for (SQLHSTMT statement : statements)
+    {
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    }
+    ExecDirect("SELECT COUNT(*) FROM \"#x\"");
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ("0", CharData(1)) << "a statement prepared anew reads the new table";
+}
+
+// CREATE TABLE with ODBC type names and DROP TABLE of a temporary table, each prepared once and
+// executed in turn three times, make and remove the table each time. A prepared DROP that Zevo
+// refuses fails at each execution, and the table stays readable.
+TEST_F(ZevoEngineRoadTemporaryTableTest, PreparedCreateAndDropRunAtEveryExecution)
+{
+    SQLHSTMT create = nullptr;
+    SQLHSTMT drop = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &create));
+    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &drop));
+    const char* const createText = "CREATE TABLE \"#y\" (a INTEGER, b VARCHAR(20), d DATE, n NUMERIC(5,1))";
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLPrepare(create, (SQLCHAR*)createText, SQL_NTS)))
+        << Diagnostic(SQL_HANDLE_STMT, create);
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(create))) << Diagnostic(SQL_HANDLE_STMT, create);
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLPrepare(drop, (SQLCHAR*)"DROP TABLE \"#y\"", SQL_NTS)))
+        << Diagnostic(SQL_HANDLE_STMT, drop);
+    for (int round = 1; round <= 3; ++round)
+    {
+        SCOPED_TRACE("round " + std::to_string(round));
+        if (round > 1)
+        {
+            ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(create))) << Diagnostic(SQL_HANDLE_STMT, create);
+        }
+        SQLLEN count = 0;
+        EXPECT_EQ(SQL_SUCCESS, SQLRowCount(create, &count));
+        EXPECT_EQ(-1, count);
+        ExecDirect("INSERT INTO \"#y\" (a) VALUES (" + std::to_string(round) + ")");
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        ExecDirect("SELECT a FROM \"#y\"");
+        EXPECT_EQ(1, CountRows()) << "each round's table is a new one";
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(drop))) << Diagnostic(SQL_HANDLE_STMT, drop);
+        EXPECT_EQ(SQL_SUCCESS, SQLRowCount(drop, &count));
+        EXPECT_EQ(-1, count);
+    }
+
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(create))) << Diagnostic(SQL_HANDLE_STMT, create);
+    m_server.WriteScript(R"({"faults": [{"method": "ExecuteStatement", "match": "drop table", "times": 100,
+                             "action": "status", "status_code": 3, "error_message": "drop refused"}]})");
+    for (int execution = 1; execution <= 3; ++execution)
+    {
+        EXPECT_EQ(SQL_ERROR, SQLExecute(drop)) << "execution " << execution;
+        EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, drop), ::testing::HasSubstr("drop refused"));
+        ExecDirect("SELECT a FROM \"#y\"");
+        EXPECT_EQ(0, CountRows()) << "the table stays";
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+    }
+    m_server.WriteScript("{}");
+    EXPECT_TRUE(SQL_SUCCEEDED(SQLExecute(drop))) << Diagnostic(SQL_HANDLE_STMT, drop);
+    SQLFreeHandle(SQL_HANDLE_STMT, create);
+    SQLFreeHandle(SQL_HANDLE_STMT, drop);
 }
 
 // A temporary table read again within one execution (a nested-loop join's inner side, a correlated

@@ -3,6 +3,8 @@
 #include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AEQuery.h"
 #include "SQLEngine/AETree/AEStatements.h"
+#include "SQLEngine/AETree/AETable.h"
+#include "SQLEngine/AETree/AETreeWalker.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "dsi/DSIResultSetColumns.h"
 #include "dsi/DSIResults.h"
@@ -18,6 +20,7 @@
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoResultSet.h"
+#include "zevo/DataEngine/TemporaryTable/DravoTemporaryTable.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
@@ -84,7 +87,31 @@ DravoQueryExecutor::DravoQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements>
     m_statements = std::move(in_statements);
     m_numParams = static_cast<korva_uint32>(m_context->GetNonDefaultParameters().size());
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "DravoQueryExecutor");
+    FindTemporaryTables();
     AddResultSet(m_query);
+}
+
+void DravoQueryExecutor::FindTemporaryTables()
+{
+    for (korva_uint32 i = 0; i < m_statements->GetCount(); ++i)
+    {
+        SQLEngine::AETreeWalker walker(m_statements->GetStatement(i));
+        while (walker.HasMore())
+        {
+            SQLEngine::AENode* node = walker.GetNext();
+            if (SQLEngine::AE_NT_TABLE != node->GetNodeType())
+            {
+                continue;
+            }
+            DravoTemporaryTable* table =
+                dynamic_cast<DravoTemporaryTable*>(static_cast<SQLEngine::AETable*>(node)->GetTable().Get());
+            if ((nullptr != table) && (std::find(m_temporaryTables.begin(), m_temporaryTables.end(), table) ==
+                                       m_temporaryTables.end()))
+            {
+                m_temporaryTables.push_back(table);
+            }
+        }
+    }
 }
 
 DravoQueryExecutor::~DravoQueryExecutor()
@@ -333,6 +360,12 @@ void DravoQueryExecutor::Execute(Support::IWarningListener* in_warningListener,
         AddResultSet(m_writesMarkerValues ? WriteMarkerValues(nullptr) : m_query);
     }
     m_hasExecuted = true;
+    // The text names the temporary tables' Zevo tables, which hold only the rows loaded into them:
+    // rows inserted since the statement was prepared or last executed are loaded first.
+    for (DravoTemporaryTable* table : m_temporaryTables)
+    {
+        table->LoadWrittenRows();
+    }
     m_results->Reset();
     if (m_results->GetResultsCount() > 0)
     {

@@ -31,6 +31,7 @@ namespace Dravo
 {
 class DravoSQLizer;
 class DravoStatement;
+class DravoTemporaryTable;
 class IDravoZevoClient;
 struct DravoSettings;
 
@@ -102,6 +103,10 @@ private:
 
     // As GenerateParameterSetQueries, for a native text with markers.
     void GenerateNativeParameterSetQueries(DSI::IParameterSetIter* in_inputParams);
+    // Every temporary table the translated statement reads: each execution first has the rows
+    // inserted since loaded into its Zevo table.
+    void FindTemporaryTables();
+
     // Gives each marker that nothing but its value types the SQL type the application bound, and
     // describes the result columns anew when one changed: the column a marker feeds is read as
     // the type of the value written for it.
@@ -117,6 +122,8 @@ private:
     Support::AutoPtr<SQLEngine::AEStatements> m_statements;
     std::string m_query;
     std::vector<std::string> m_queries;
+    // The temporary tables the generated text reads; the statements' tree owns them.
+    std::vector<DravoTemporaryTable*> m_temporaryTables;
     // The byte offsets of a native text's parameter markers.
     std::vector<size_t> m_markers;
     korva_uint32 m_numParams;

@@ -1,10 +1,12 @@
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTable.h"
 
 #include "SQLEngine/SEInvalidOperationException.h"
+#include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/PlatformAbstraction/TypeConverter.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
@@ -43,6 +45,17 @@ template <typename Number> void AppendTempTableNumberCell(Number in_value, std::
     const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof(buffer), in_value);
     io_cell.append(buffer, written.ptr);
 }
+
+// The session's table of that name (catalog.schema.table) is no longer the one the statement opened.
+void ThrowIfDroppedSinceOpened(korva_uint64 in_current, korva_uint64 in_opened, const std::string& in_name)
+{
+    if (in_current != in_opened)
+    {
+        throw Support::ErrorException(Support::DIAG_42S02, DRAVO_COMPONENT_ID,
+                                      Support::korva_wstring("TempTableDroppedSincePrepare"),
+                                      {DravoUtils::FromUTF8(in_name)}, -1, -1);
+    }
+}
 } // namespace
 
 DravoTemporaryTable::DravoTemporaryTable(DravoStatement& in_statement, DravoSettings& in_settings,
@@ -52,13 +65,16 @@ DravoTemporaryTable::DravoTemporaryTable(DravoStatement& in_statement, DravoSett
                                          const std::string& in_table,
                                          SQLEngine::DSIExtTableOpenType in_openType)
     : DravoTable(in_statement, in_settings, in_metadataCache, in_catalog, in_schema, in_table),
-      m_manager(in_manager), m_isRowStarted(false)
+      m_manager(in_manager), m_creationNumber(0),
+      m_isReader(SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY == in_openType), m_isRowStarted(false)
 {
     m_log->LogFunctionEntrance(NS, CLS, "DravoTemporaryTable");
-    if (SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY == in_openType)
+    DravoLockedZevoTemporaryTable table = m_manager.GetLockedZevoTemporaryTable(m_schema, m_tableName);
+    m_creationNumber = table->GetCreationNumber();
+    if (m_isReader)
     {
         // A reader sees every row inserted so far.
-        m_manager.GetLockedZevoTemporaryTable(m_schema, m_tableName)->LoadDataToTable(*GetZevoClient());
+        table->LoadDataToTable(*GetZevoClient());
     }
 }
 
@@ -72,9 +88,31 @@ std::string DravoTemporaryTable::GetZevoTableName()
     return m_manager.GetLockedZevoTemporaryTable(m_schema, m_tableName)->GetZevoName();
 }
 
+void DravoTemporaryTable::LoadWrittenRows()
+{
+    DravoLockedZevoTemporaryTable table = m_manager.GetLockedZevoTemporaryTable(m_schema, m_tableName);
+    ThrowIfDroppedSinceOpened(table->GetCreationNumber(), m_creationNumber,
+                              m_catalog + "." + m_schema + "." + m_tableName);
+    table->LoadDataToTable(*GetZevoClient());
+    // The load ran on this table's client: its own query is handed over again.
+    m_isQuerySet = false;
+}
+
+void DravoTemporaryTable::ExecuteQueryAtMostOnce()
+{
+    if (m_isReader && !m_isQuerySet)
+    {
+        LoadWrittenRows();
+    }
+    DravoTable::ExecuteQueryAtMostOnce();
+}
+
 void DravoTemporaryTable::AppendRow()
 {
-    const korva_uint16 count = m_manager.GetLockedZevoTemporaryTable(m_schema, m_tableName)->GetColumnCount();
+    DravoLockedZevoTemporaryTable table = m_manager.GetLockedZevoTemporaryTable(m_schema, m_tableName);
+    ThrowIfDroppedSinceOpened(table->GetCreationNumber(), m_creationNumber,
+                              m_catalog + "." + m_schema + "." + m_tableName);
+    const korva_uint16 count = table->GetColumnCount();
     m_rowCells.assign(count, std::string());
     m_isBinaryCell.assign(count, false);
     m_isRowStarted = true;

@@ -47,6 +47,15 @@ public:
     // The generated Zevo name of the session's table.
     std::string GetZevoTableName() override;
 
+    // Loads the rows inserted since the table was opened or last read, so that every execution of
+    // a prepared statement reads the rows inserted before it. A table dropped since it was opened
+    // (made again or not) raises "TempTableDroppedSincePrepare": the statement was built on the
+    // columns and the Zevo table of the one it opened.
+    void LoadWrittenRows();
+
+    // A read of the table, the first or one in a new execution, first loads the rows written so far.
+    void ExecuteQueryAtMostOnce() override;
+
     // The cell text of one value, with the escape character before the escape character itself,
     // the field delimiter, the row terminator and a carriage return.
     static void AppendEscapedCell(const std::string& in_text, std::string& io_cell);
@@ -62,6 +71,9 @@ private:
     // Whether each cell holds a binary value's raw bytes, encoded only when the row is written.
     std::vector<bool> m_isBinaryCell;
     std::string m_conversionText;
+    // The table opened, told apart from a later one of the same name.
+    korva_uint64 m_creationNumber;
+    bool m_isReader;
     bool m_isRowStarted;
 };
 } // namespace Dravo
