@@ -128,7 +128,7 @@ AttributeData* AttributeData::MakeNewAttributeDataFromKorvaByte(AttributeType in
         std::vector<UChar> units(static_cast<size_t>(length / 2));
         std::memcpy(units.data(), bytes + sizeof(korva_int32), units.size() * sizeof(UChar));
         korva_wstring* text = new korva_wstring();
-        text->SetImpl(new icu::UnicodeString(units.data(), static_cast<int32_t>(units.size())));
+        text->SetText(icu::UnicodeString(units.data(), static_cast<int32_t>(units.size())));
         return MakeNewWStringAttributeData(text);
     }
     case ATTR_INT32:

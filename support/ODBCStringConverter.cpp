@@ -23,7 +23,7 @@ namespace
 [[noreturn]] void ThrowConversionError(const char* in_key)
 {
     korva_wstring key;
-    key.SetImpl(new icu::UnicodeString(in_key, -1, US_INV));
+    key.SetText(icu::UnicodeString(in_key, -1, US_INV));
     throw ErrorException(DIAG_HY000, SUPPORT_COMPONENT_ID, key, -1, -1);
 }
 
@@ -232,7 +232,7 @@ void ODBCStringConverter::ConvertSQLWCHARCharsToWString(const void* in_bytes, ko
     }
     if (0 == byteLength)
     {
-        out_text.SetImpl(new icu::UnicodeString());
+        out_text.SetText(icu::UnicodeString());
         return;
     }
     PlatformStringConverter().ConvertToWString(in_bytes, byteLength, m_encoding, out_text);
@@ -252,7 +252,7 @@ void ODBCStringConverter::ConvertSQLCHARCharsToWString(const void* in_bytes, kor
     }
     if (0 == in_length)
     {
-        out_text.SetImpl(new icu::UnicodeString());
+        out_text.SetText(icu::UnicodeString());
         return;
     }
     PlatformStringConverter().ConvertToWString(in_bytes, in_length, korva_wstring::s_appCharEncoding,

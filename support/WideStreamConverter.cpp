@@ -19,7 +19,7 @@ namespace
 [[noreturn]] void ThrowConversionError(const char* in_key)
 {
     korva_wstring key;
-    key.SetImpl(new icu::UnicodeString(in_key, -1, US_INV));
+    key.SetText(icu::UnicodeString(in_key, -1, US_INV));
     throw ErrorException(DIAG_HY000, SUPPORT_COMPONENT_ID, key, -1, -1);
 }
 

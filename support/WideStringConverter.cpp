@@ -7,6 +7,7 @@
 #include <unicode/unistr.h>
 
 #include <cstring>
+#include <utility>
 
 namespace Korva
 {
@@ -19,7 +20,7 @@ namespace
 [[noreturn]] void ThrowConversionError(const char* in_key)
 {
     korva_wstring key;
-    key.SetImpl(new icu::UnicodeString(in_key, -1, US_INV));
+    key.SetText(icu::UnicodeString(in_key, -1, US_INV));
     throw ErrorException(DIAG_HY000, SUPPORT_COMPONENT_ID, key, -1, -1);
 }
 
@@ -117,21 +118,19 @@ void WideStringConverter::ConvertToWString(const void* in_bytes, korva_int32 in_
     }
     if (0 == in_length)
     {
-        out_text.SetImpl(new icu::UnicodeString());
+        out_text.SetText(icu::UnicodeString());
         return;
     }
 
     UConverter* converter = AcquireConverter(in_encoding);
     UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString* decoded =
-        new icu::UnicodeString(static_cast<const char*>(in_bytes), in_length, converter, status);
+    icu::UnicodeString decoded(static_cast<const char*>(in_bytes), in_length, converter, status);
     ReleaseConverter(in_encoding, converter, U_ZERO_ERROR != status);
     if (U_FAILURE(status))
     {
-        delete decoded;
         ThrowConversionError("ICUConvErr");
     }
-    out_text.SetImpl(decoded);
+    out_text.SetText(std::move(decoded));
 }
 
 korva_int32 WideStringConverter::GetLengthAsEncoding(const korva_wstring& in_text, EncodingType in_encoding)

@@ -41,7 +41,7 @@ const korva_int32 NTS = -3;
 korva_wstring MakeKey(const char* in_key)
 {
     korva_wstring key;
-    key.SetImpl(new UnicodeString(in_key, -1, US_INV));
+    key.SetText(UnicodeString(in_key, -1, US_INV));
     return key;
 }
 
@@ -116,21 +116,20 @@ bool IsAscii(const char* in_bytes, korva_int32 in_length)
     return true;
 }
 
-UnicodeString* WidenAscii(const char* in_bytes, korva_int32 in_length)
+UnicodeString WidenAscii(const char* in_bytes, korva_int32 in_length)
 {
-    UnicodeString* text = new UnicodeString(in_length, 0, 0);
-    UChar* units = text->getBuffer(in_length);
+    UnicodeString text(in_length, 0, 0);
+    UChar* units = text.getBuffer(in_length);
     if (nullptr == units)
     {
         // Only a failed allocation leaves no buffer.
-        delete text;
         throw std::bad_alloc();
     }
     for (korva_int32 i = 0; i < in_length; ++i)
     {
         units[i] = static_cast<UChar>(static_cast<unsigned char>(in_bytes[i]));
     }
-    text->releaseBuffer(in_length);
+    text.releaseBuffer(in_length);
     return text;
 }
 
@@ -161,70 +160,125 @@ korva_int32 Sign(korva_int32 in_value)
 }
 } // namespace
 
-korva_wstring::korva_wstring(const korva_wstring& in_other)
-    : m_impl((nullptr == in_other.m_impl) ? nullptr : new UnicodeString(*in_other.m_impl))
+UnicodeString* korva_wstring::Impl()
 {
+    return m_hasText ? std::launder(reinterpret_cast<UnicodeString*>(m_storage)) : nullptr;
+}
+
+const UnicodeString* korva_wstring::Impl() const
+{
+    return m_hasText ? std::launder(reinterpret_cast<const UnicodeString*>(m_storage)) : nullptr;
+}
+
+UnicodeString& korva_wstring::MakeText()
+{
+    static_assert((sizeof(UnicodeString) <= IMPL_SIZE) && (alignof(UnicodeString) <= 8),
+                  "the ICU string must fit the room kept for it");
+    if (!m_hasText)
+    {
+        new (m_storage) UnicodeString();
+        m_hasText = true;
+    }
+    return *Impl();
+}
+
+void korva_wstring::SetText(UnicodeString&& in_text) noexcept
+{
+    if (m_hasText)
+    {
+        *Impl() = std::move(in_text);
+    }
+    else
+    {
+        new (m_storage) UnicodeString(std::move(in_text));
+        m_hasText = true;
+    }
+}
+
+korva_wstring::korva_wstring(const korva_wstring& in_other) : m_hasText(false)
+{
+    if (in_other.m_hasText)
+    {
+        new (m_storage) UnicodeString(*in_other.Impl());
+        m_hasText = true;
+    }
+}
+
+korva_wstring::korva_wstring(korva_wstring&& in_other) noexcept : m_hasText(false)
+{
+    if (in_other.m_hasText)
+    {
+        SetText(std::move(*in_other.Impl()));
+        in_other.Clear();
+    }
 }
 
 korva_wstring::korva_wstring(const unsigned char* in_bytes, korva_int32 in_byteLength,
                              EncodingType in_encoding)
-    : m_impl(nullptr)
+    : m_hasText(false)
 {
     Decode(in_bytes, in_byteLength, in_encoding);
 }
 
-korva_wstring::korva_wstring(const unsigned char* in_bytes, korva_int32 in_byteLength) : m_impl(nullptr)
+korva_wstring::korva_wstring(const unsigned char* in_bytes, korva_int32 in_byteLength) : m_hasText(false)
 {
     Decode(in_bytes, in_byteLength, s_databaseWCharEncoding);
 }
 
-korva_wstring::korva_wstring(const char* in_text) : m_impl(nullptr)
+korva_wstring::korva_wstring(const char* in_text) : m_hasText(false)
 {
     Decode(in_text, NTS, s_appCharEncoding);
 }
 
-korva_wstring::korva_wstring(const char* in_text, korva_int32 in_byteLength) : m_impl(nullptr)
+korva_wstring::korva_wstring(const char* in_text, korva_int32 in_byteLength) : m_hasText(false)
 {
     Decode(in_text, in_byteLength, s_appCharEncoding);
 }
 
-korva_wstring::korva_wstring(const std::string& in_text) : m_impl(nullptr)
+korva_wstring::korva_wstring(const std::string& in_text) : m_hasText(false)
 {
     Decode(in_text.data(), static_cast<korva_int32>(in_text.size()), s_appCharEncoding);
 }
 
-korva_wstring::korva_wstring(const wchar_t* in_text) : m_impl(nullptr)
+korva_wstring::korva_wstring(const wchar_t* in_text) : m_hasText(false)
 {
     Decode(in_text, NTS, ENC_UTF32_LE);
 }
 
-korva_wstring::korva_wstring(const wchar_t* in_text, korva_int32 in_count) : m_impl(nullptr)
+korva_wstring::korva_wstring(const wchar_t* in_text, korva_int32 in_count) : m_hasText(false)
 {
     Decode(in_text, in_count * 4, ENC_UTF32_LE);
 }
 
-korva_wstring::korva_wstring(const std::wstring& in_text) : m_impl(nullptr)
+korva_wstring::korva_wstring(const std::wstring& in_text) : m_hasText(false)
 {
     Decode(in_text.data(), static_cast<korva_int32>(in_text.size() * 4), ENC_UTF32_LE);
 }
 
-korva_wstring::korva_wstring(char in_char, korva_int32 in_count)
-    : m_impl(new UnicodeString(std::max<korva_int32>(in_count, 0), static_cast<UChar32>(in_char),
-                               std::max<korva_int32>(in_count, 0)))
+korva_wstring::korva_wstring(char in_char, korva_int32 in_count) : m_hasText(false)
 {
+    const korva_int32 count = std::max<korva_int32>(in_count, 0);
+    new (m_storage) UnicodeString(count, static_cast<UChar32>(in_char), count);
+    m_hasText = true;
 }
 
 korva_wstring::~korva_wstring()
 {
-    delete m_impl;
+    Clear();
 }
 
 korva_wstring& korva_wstring::operator=(const korva_wstring& in_other)
 {
     if (this != &in_other)
     {
-        korva_wstring copy(in_other);
-        Swap(copy);
+        if (!in_other.m_hasText)
+        {
+            Clear();
+        }
+        else
+        {
+            MakeText() = *in_other.Impl();
+        }
     }
     return *this;
 }
@@ -233,9 +287,15 @@ korva_wstring& korva_wstring::operator=(korva_wstring&& in_other) noexcept
 {
     if (this != &in_other)
     {
-        delete m_impl;
-        m_impl = in_other.m_impl;
-        in_other.m_impl = nullptr;
+        if (!in_other.m_hasText)
+        {
+            Clear();
+        }
+        else
+        {
+            SetText(std::move(*in_other.Impl()));
+            in_other.Clear();
+        }
     }
     return *this;
 }
@@ -277,14 +337,13 @@ void korva_wstring::Decode(const void* in_bytes, korva_int32 in_byteLength, Enco
     }
 
     // Decoded into a fresh string first so that a failure leaves the old text in place.
-    UnicodeString* decoded = nullptr;
     if (in_byteLength <= 0)
     {
-        decoded = new UnicodeString();
+        SetText(UnicodeString());
     }
     else if ((ENC_UTF8 == in_encoding) && IsAscii(static_cast<const char*>(in_bytes), in_byteLength))
     {
-        decoded = WidenAscii(static_cast<const char*>(in_bytes), in_byteLength);
+        SetText(WidenAscii(static_cast<const char*>(in_bytes), in_byteLength));
     }
     else if (nullptr != Platform::s_platform)
     {
@@ -294,33 +353,30 @@ void korva_wstring::Decode(const void* in_bytes, korva_int32 in_byteLength, Enco
         Platform::s_platform->GetWStringConverter()->ConvertToWString(in_bytes, in_byteLength, in_encoding,
                                                                       text);
         Swap(text);
-        return;
     }
     else
     {
         ScopedConverter converter(in_encoding);
         UErrorCode status = U_ZERO_ERROR;
-        decoded =
-            new UnicodeString(static_cast<const char*>(in_bytes), in_byteLength, converter.Get(), status);
+        UnicodeString decoded(static_cast<const char*>(in_bytes), in_byteLength, converter.Get(), status);
         if (U_FAILURE(status))
         {
-            delete decoded;
             throw ErrorException(DIAG_HY000, SUPPORT_COMPONENT_ID, MakeKey("ICUConvErr"), -1, -1);
         }
+        SetText(std::move(decoded));
     }
-    SetImpl(decoded);
 }
 
 std::string korva_wstring::Encode(EncodingType in_encoding) const
 {
-    if ((nullptr == m_impl) || m_impl->isEmpty())
+    if ((nullptr == Impl()) || Impl()->isEmpty())
     {
         return std::string();
     }
     if (ENC_UTF8 == in_encoding)
     {
         std::string narrow;
-        if (NarrowAscii(*m_impl, narrow))
+        if (NarrowAscii(*Impl(), narrow))
         {
             return narrow;
         }
@@ -339,7 +395,7 @@ std::string korva_wstring::Encode(EncodingType in_encoding) const
 
     ScopedConverter converter(in_encoding);
     UErrorCode status = U_ZERO_ERROR;
-    korva_int32 length = m_impl->extract(nullptr, 0, converter.Get(), status);
+    korva_int32 length = Impl()->extract(nullptr, 0, converter.Get(), status);
     if (U_FAILURE(status) && (U_BUFFER_OVERFLOW_ERROR != status))
     {
         throw ErrorException(DIAG_HY000, SUPPORT_COMPONENT_ID, MakeKey("ICUConvErrNotRecog"), -1, -1);
@@ -347,7 +403,7 @@ std::string korva_wstring::Encode(EncodingType in_encoding) const
 
     std::string result(static_cast<std::size_t>(length), '\0');
     status = U_ZERO_ERROR;
-    m_impl->extract(result.data(), length, converter.Get(), status);
+    Impl()->extract(result.data(), length, converter.Get(), status);
     if (U_FAILURE(status))
     {
         throw ErrorException(DIAG_HY000, SUPPORT_COMPONENT_ID, MakeKey("ICUConvErrNotRecog"), -1, -1);
@@ -375,7 +431,7 @@ std::wstring korva_wstring::GetAsPlatformWString() const
 
 korva_int32 korva_wstring::GetLength() const
 {
-    return (nullptr == m_impl) ? 0 : m_impl->length();
+    return (nullptr == Impl()) ? 0 : Impl()->length();
 }
 
 korva_int32 korva_wstring::GetLengthInBytes() const
@@ -385,54 +441,70 @@ korva_int32 korva_wstring::GetLengthInBytes() const
 
 korva_int32 korva_wstring::GetBufferLength() const
 {
-    return (nullptr == m_impl) ? 0 : 2 * m_impl->getCapacity();
+    return (nullptr == Impl()) ? 0 : 2 * Impl()->getCapacity();
 }
 
 const UChar* korva_wstring::GetConstBuffer() const
 {
-    return (nullptr == m_impl) ? nullptr : m_impl->getBuffer();
+    return (nullptr == Impl()) ? nullptr : Impl()->getBuffer();
 }
 
 UChar* korva_wstring::GetWritableBuffer()
 {
-    return (nullptr == m_impl) ? nullptr : m_impl->getBuffer(-1);
+    return (nullptr == Impl()) ? nullptr : Impl()->getBuffer(-1);
 }
 
 UChar* korva_wstring::GetWritableBuffer(korva_int32 in_capacityInBytes)
 {
-    if (nullptr == m_impl)
-    {
-        m_impl = new UnicodeString(std::max<korva_int32>((in_capacityInBytes + 1) / 2, 0), 0, 0);
-    }
-    return m_impl->getBuffer(std::max<korva_int32>(in_capacityInBytes / 2, 0));
+    return MakeText().getBuffer(std::max<korva_int32>(in_capacityInBytes / 2, 0));
 }
 
 void korva_wstring::ReleaseWritableBuffer(korva_int32 in_lengthInBytes)
 {
-    if (nullptr != m_impl)
+    if (nullptr != Impl())
     {
-        m_impl->releaseBuffer((NTS == in_lengthInBytes) ? -1 : in_lengthInBytes / 2);
+        Impl()->releaseBuffer((NTS == in_lengthInBytes) ? -1 : in_lengthInBytes / 2);
     }
 }
 
 void korva_wstring::SetImpl(UnicodeString* in_impl)
 {
-    if (in_impl != m_impl)
+    if (nullptr == in_impl)
     {
-        delete m_impl;
-        m_impl = in_impl;
+        Clear();
+    }
+    else if (in_impl != Impl())
+    {
+        SetText(std::move(*in_impl));
+        delete in_impl;
     }
 }
 
 void korva_wstring::Clear()
 {
-    delete m_impl;
-    m_impl = nullptr;
+    if (m_hasText)
+    {
+        Impl()->~UnicodeString();
+        m_hasText = false;
+    }
 }
 
 void korva_wstring::Swap(korva_wstring& io_other) noexcept
 {
-    std::swap(m_impl, io_other.m_impl);
+    if (m_hasText && io_other.m_hasText)
+    {
+        Impl()->swap(*io_other.Impl());
+    }
+    else if (m_hasText)
+    {
+        io_other.SetText(std::move(*Impl()));
+        Clear();
+    }
+    else if (io_other.m_hasText)
+    {
+        SetText(std::move(*io_other.Impl()));
+        io_other.Clear();
+    }
 }
 
 void swap(korva_wstring& io_left, korva_wstring& io_right) noexcept
@@ -447,62 +519,62 @@ UChar32 korva_wstring::CharAt(korva_int32 in_index) const
     {
         return 0xFFFF;
     }
-    UChar unit = m_impl->charAt(in_index);
-    if (U16_IS_LEAD(unit) && (in_index + 1 < length) && U16_IS_TRAIL(m_impl->charAt(in_index + 1)))
+    UChar unit = Impl()->charAt(in_index);
+    if (U16_IS_LEAD(unit) && (in_index + 1 < length) && U16_IS_TRAIL(Impl()->charAt(in_index + 1)))
     {
-        return U16_GET_SUPPLEMENTARY(unit, m_impl->charAt(in_index + 1));
+        return U16_GET_SUPPLEMENTARY(unit, Impl()->charAt(in_index + 1));
     }
-    if (U16_IS_TRAIL(unit) && (in_index > 0) && U16_IS_LEAD(m_impl->charAt(in_index - 1)))
+    if (U16_IS_TRAIL(unit) && (in_index > 0) && U16_IS_LEAD(Impl()->charAt(in_index - 1)))
     {
-        return U16_GET_SUPPLEMENTARY(m_impl->charAt(in_index - 1), unit);
+        return U16_GET_SUPPLEMENTARY(Impl()->charAt(in_index - 1), unit);
     }
     return unit;
 }
 
 bool korva_wstring::IsAlpha(korva_int32 in_index) const
 {
-    return (nullptr != m_impl) && u_isalpha(CharAt(in_index));
+    return (nullptr != Impl()) && u_isalpha(CharAt(in_index));
 }
 
 bool korva_wstring::IsDigit(korva_int32 in_index) const
 {
-    return (nullptr != m_impl) && u_isdigit(CharAt(in_index));
+    return (nullptr != Impl()) && u_isdigit(CharAt(in_index));
 }
 
 bool korva_wstring::IsAlphaNumeric(korva_int32 in_index) const
 {
-    return (nullptr != m_impl) && u_isalnum(CharAt(in_index));
+    return (nullptr != Impl()) && u_isalnum(CharAt(in_index));
 }
 
 korva_int32 korva_wstring::Find(const korva_wstring& in_text, korva_int32 in_start) const
 {
-    if ((nullptr == m_impl) || (nullptr == in_text.m_impl) || in_text.m_impl->isEmpty())
+    if ((nullptr == Impl()) || (nullptr == in_text.Impl()) || in_text.Impl()->isEmpty())
     {
         return -1;
     }
-    korva_int32 start = std::clamp(in_start, 0, m_impl->length());
-    return m_impl->indexOf(*in_text.m_impl, start);
+    korva_int32 start = std::clamp(in_start, 0, Impl()->length());
+    return Impl()->indexOf(*in_text.Impl(), start);
 }
 
 korva_int32 korva_wstring::FindLast(const korva_wstring& in_text, korva_int32 in_start) const
 {
-    if ((nullptr == m_impl) || (nullptr == in_text.m_impl) || in_text.m_impl->isEmpty())
+    if ((nullptr == Impl()) || (nullptr == in_text.Impl()) || in_text.Impl()->isEmpty())
     {
         return -1;
     }
-    korva_int32 start = std::clamp(in_start, 0, m_impl->length());
-    return m_impl->lastIndexOf(*in_text.m_impl, start, m_impl->length() - start);
+    korva_int32 start = std::clamp(in_start, 0, Impl()->length());
+    return Impl()->lastIndexOf(*in_text.Impl(), start, Impl()->length() - start);
 }
 
 korva_int32 korva_wstring::FindFirstNotOf(const korva_wstring& in_set) const
 {
-    if ((nullptr == m_impl) || (nullptr == in_set.m_impl))
+    if ((nullptr == Impl()) || (nullptr == in_set.Impl()))
     {
         return -1;
     }
-    for (korva_int32 i = 0; i < m_impl->length(); ++i)
+    for (korva_int32 i = 0; i < Impl()->length(); ++i)
     {
-        if (in_set.m_impl->indexOf(m_impl->charAt(i)) < 0)
+        if (in_set.Impl()->indexOf(Impl()->charAt(i)) < 0)
         {
             return i;
         }
@@ -513,11 +585,11 @@ korva_int32 korva_wstring::FindFirstNotOf(const korva_wstring& in_set) const
 korva_wstring korva_wstring::Substr(korva_int32 in_start, korva_int32 in_length) const
 {
     korva_wstring result;
-    if (nullptr != m_impl)
+    if (nullptr != Impl())
     {
-        korva_int32 start = std::clamp(in_start, 0, m_impl->length());
-        korva_int32 length = std::clamp(in_length, 0, m_impl->length() - start);
-        result.m_impl = new UnicodeString(*m_impl, start, length);
+        korva_int32 start = std::clamp(in_start, 0, Impl()->length());
+        korva_int32 length = std::clamp(in_length, 0, Impl()->length() - start);
+        result.SetText(UnicodeString(*Impl(), start, length));
     }
     return result;
 }
@@ -529,18 +601,18 @@ korva_wstring korva_wstring::Substr(korva_int32 in_start) const
 
 korva_wstring& korva_wstring::Replace(const korva_wstring& in_from, const korva_wstring& in_to)
 {
-    if ((nullptr != m_impl) && (nullptr != in_from.m_impl) && (nullptr != in_to.m_impl) &&
-        !in_from.m_impl->isEmpty())
+    if ((nullptr != Impl()) && (nullptr != in_from.Impl()) && (nullptr != in_to.Impl()) &&
+        !in_from.Impl()->isEmpty())
     {
         // ICU resumes the search after each inserted text.
-        m_impl->findAndReplace(*in_from.m_impl, *in_to.m_impl);
+        Impl()->findAndReplace(*in_from.Impl(), *in_to.Impl());
     }
     return *this;
 }
 
 korva_wstring korva_wstring::Tokenize(korva_int32& io_position, const korva_wstring& in_delimiter) const
 {
-    if ((nullptr == m_impl) || (-1 == io_position) || (io_position >= m_impl->length()))
+    if ((nullptr == Impl()) || (-1 == io_position) || (io_position >= Impl()->length()))
     {
         io_position = -1;
         return korva_wstring();
@@ -555,7 +627,7 @@ korva_wstring korva_wstring::Tokenize(korva_int32& io_position, const korva_wstr
     }
 
     io_position = match + in_delimiter.GetLength();
-    korva_int32 backslash = m_impl->indexOf(static_cast<UChar>('\\'), start);
+    korva_int32 backslash = Impl()->indexOf(static_cast<UChar>('\\'), start);
     if ((-1 != backslash) && (backslash == match - 1))
     {
         // An escaped delimiter is kept (without its backslash) and the token runs on.
@@ -570,104 +642,102 @@ korva_wstring korva_wstring::Tokenize(korva_int32& io_position, const korva_wstr
 
 korva_wstring& korva_wstring::Trim()
 {
-    if (nullptr == m_impl)
+    if (nullptr == Impl())
     {
         return *this;
     }
-    korva_int32 end = m_impl->length();
+    korva_int32 end = Impl()->length();
     while (end > 0)
     {
-        korva_int32 previous = m_impl->moveIndex32(end, -1);
-        if (!IsTrimmedByTrim(m_impl->char32At(previous)))
+        korva_int32 previous = Impl()->moveIndex32(end, -1);
+        if (!IsTrimmedByTrim(Impl()->char32At(previous)))
         {
             break;
         }
         end = previous;
     }
-    m_impl->truncate(end);
+    Impl()->truncate(end);
 
     korva_int32 start = 0;
-    while ((start < end) && IsTrimmedByTrim(m_impl->char32At(start)))
+    while ((start < end) && IsTrimmedByTrim(Impl()->char32At(start)))
     {
-        start = m_impl->moveIndex32(start, 1);
+        start = Impl()->moveIndex32(start, 1);
     }
-    m_impl->remove(0, start);
+    Impl()->remove(0, start);
     return *this;
 }
 
 korva_wstring& korva_wstring::LTrim()
 {
-    if (nullptr != m_impl)
+    if (nullptr != Impl())
     {
         korva_int32 start = 0;
-        while ((start < m_impl->length()) && IsTrimmedByLRTrim(m_impl->charAt(start)))
+        while ((start < Impl()->length()) && IsTrimmedByLRTrim(Impl()->charAt(start)))
         {
             ++start;
         }
-        m_impl->remove(0, start);
+        Impl()->remove(0, start);
     }
     return *this;
 }
 
 korva_wstring& korva_wstring::RTrim()
 {
-    if (nullptr != m_impl)
+    if (nullptr != Impl())
     {
-        korva_int32 end = m_impl->length();
-        while ((end > 0) && IsTrimmedByLRTrim(m_impl->charAt(end - 1)))
+        korva_int32 end = Impl()->length();
+        while ((end > 0) && IsTrimmedByLRTrim(Impl()->charAt(end - 1)))
         {
             --end;
         }
-        m_impl->truncate(end);
+        Impl()->truncate(end);
     }
     return *this;
 }
 
 bool korva_wstring::PadTrailing(korva_int32 in_length, wchar_t in_char)
 {
-    if (nullptr == m_impl)
-    {
-        m_impl = new UnicodeString();
-    }
-    if (m_impl->length() >= in_length)
+    UnicodeString& text = MakeText();
+    if (text.length() >= in_length)
     {
         return false;
     }
-    m_impl->padTrailing(in_length, static_cast<UChar>(in_char));
+    text.padTrailing(in_length, static_cast<UChar>(in_char));
     return true;
 }
 
 korva_wstring& korva_wstring::ToUpper()
 {
-    if (nullptr != m_impl)
+    if (nullptr != Impl())
     {
-        m_impl->toUpper();
+        Impl()->toUpper();
     }
     return *this;
 }
 
 korva_wstring& korva_wstring::ToLower()
 {
-    if (nullptr != m_impl)
+    if (nullptr != Impl())
     {
-        m_impl->toLower();
+        Impl()->toLower();
     }
     return *this;
 }
 
 korva_wstring& korva_wstring::operator+=(const korva_wstring& in_other)
 {
-    if (nullptr == in_other.m_impl)
+    if (nullptr == in_other.Impl())
     {
         return *this;
     }
-    if (nullptr == m_impl)
+    if (nullptr == Impl())
     {
-        m_impl = new UnicodeString(*in_other.m_impl);
+        new (m_storage) UnicodeString(*in_other.Impl());
+        m_hasText = true;
     }
     else
     {
-        m_impl->append(*in_other.m_impl);
+        Impl()->append(*in_other.Impl());
     }
     return *this;
 }
@@ -701,49 +771,49 @@ korva_int32 korva_wstring::ClampCount(korva_int32 in_count) const
 
 korva_int32 korva_wstring::Compare(const korva_wstring& in_other) const
 {
-    if ((nullptr == m_impl) || (nullptr == in_other.m_impl))
+    if ((nullptr == Impl()) || (nullptr == in_other.Impl()))
     {
-        return (nullptr == m_impl) ? ((nullptr == in_other.m_impl) ? 0 : -1) : 1;
+        return (nullptr == Impl()) ? ((nullptr == in_other.Impl()) ? 0 : -1) : 1;
     }
-    return Sign(m_impl->compare(*in_other.m_impl));
+    return Sign(Impl()->compare(*in_other.Impl()));
 }
 
 korva_int32 korva_wstring::Compare(const korva_wstring& in_other, korva_int32 in_count) const
 {
-    if ((nullptr == m_impl) || (nullptr == in_other.m_impl))
+    if ((nullptr == Impl()) || (nullptr == in_other.Impl()))
     {
         return Compare(in_other);
     }
-    return Sign(m_impl->compare(0, ClampCount(in_count), *in_other.m_impl));
+    return Sign(Impl()->compare(0, ClampCount(in_count), *in_other.Impl()));
 }
 
 korva_int32 korva_wstring::Compare(const korva_wstring& in_other, korva_int32 in_count,
                                    bool in_caseSensitive) const
 {
-    if (in_caseSensitive || (nullptr == m_impl) || (nullptr == in_other.m_impl))
+    if (in_caseSensitive || (nullptr == Impl()) || (nullptr == in_other.Impl()))
     {
         return Compare(in_other, in_count);
     }
-    return Sign(m_impl->caseCompare(0, ClampCount(in_count), *in_other.m_impl, 0,
+    return Sign(Impl()->caseCompare(0, ClampCount(in_count), *in_other.Impl(), 0,
                                     in_other.ClampCount(in_count), U_FOLD_CASE_DEFAULT));
 }
 
 bool korva_wstring::IsEqual(const korva_wstring& in_other, bool in_caseSensitive) const
 {
-    if (in_caseSensitive || (nullptr == m_impl) || (nullptr == in_other.m_impl))
+    if (in_caseSensitive || (nullptr == Impl()) || (nullptr == in_other.Impl()))
     {
         return *this == in_other;
     }
-    return 0 == m_impl->caseCompare(*in_other.m_impl, U_FOLD_CASE_DEFAULT);
+    return 0 == Impl()->caseCompare(*in_other.Impl(), U_FOLD_CASE_DEFAULT);
 }
 
 bool korva_wstring::operator==(const korva_wstring& in_other) const
 {
-    if ((nullptr == m_impl) || (nullptr == in_other.m_impl))
+    if ((nullptr == Impl()) || (nullptr == in_other.Impl()))
     {
-        return m_impl == in_other.m_impl;
+        return m_hasText == in_other.m_hasText;
     }
-    return *m_impl == *in_other.m_impl;
+    return *Impl() == *in_other.Impl();
 }
 
 bool korva_wstring::CaseInsensitiveComparator::operator()(const korva_wstring& in_left,

@@ -1,6 +1,7 @@
 // The driver's string type: Unicode text held as UTF-16 in an ICU UnicodeString, converted from
 // and to bytes in any EncodingType. A string is either null (absent text) or holds text, possibly
-// empty; the two both have length 0 but compare unequal.
+// empty; the two both have length 0 but compare unequal. The ICU string lives inside this object
+// and keeps short text in itself, so a null, empty or short string takes nothing from the heap.
 #ifndef KORVA_SUPPORT_KORVA_WSTRING_H
 #define KORVA_SUPPORT_KORVA_WSTRING_H
 
@@ -30,12 +31,12 @@ public:
     };
 
     // The null string.
-    korva_wstring() : m_impl(nullptr) {}
+    korva_wstring() : m_hasText(false) {}
 
     korva_wstring(const korva_wstring& in_other);
 
     // Takes the other's text and leaves it null.
-    korva_wstring(korva_wstring&& in_other) noexcept : m_impl(in_other.m_impl) { in_other.m_impl = nullptr; }
+    korva_wstring(korva_wstring&& in_other) noexcept;
 
     // Bytes in the given encoding; a length of -3 means zero-terminated.
     korva_wstring(const unsigned char* in_bytes, korva_int32 in_byteLength, EncodingType in_encoding);
@@ -107,6 +108,9 @@ public:
 
     // Takes ownership of in_impl (null makes the null string).
     void SetImpl(icu::UnicodeString* in_impl);
+
+    // Takes the text of in_text (which is left empty); the string is no longer null.
+    void SetText(icu::UnicodeString&& in_text) noexcept;
 
     // Makes the string null.
     void Clear();
@@ -197,7 +201,18 @@ private:
     // in_count limited to the length (the whole string when shorter, none when negative).
     korva_int32 ClampCount(korva_int32 in_count) const;
 
-    icu::UnicodeString* m_impl;
+    // The held ICU string, null for the null string.
+    icu::UnicodeString* Impl();
+    const icu::UnicodeString* Impl() const;
+
+    // Makes the string empty (not null) when it is null.
+    icu::UnicodeString& MakeText();
+
+    // Room for the ICU string, built in place while m_hasText (checked against ICU's size where
+    // it is built).
+    static constexpr std::size_t IMPL_SIZE = 64;
+    alignas(8) unsigned char m_storage[IMPL_SIZE];
+    bool m_hasText;
 };
 
 void swap(korva_wstring& io_left, korva_wstring& io_right) noexcept;
