@@ -480,4 +480,48 @@ TEST(WideStringValue, CopiesAreIndependent)
     original = itself;
     EXPECT_EQ("x", Show(original));
 }
+// The text lives inside the object when short and on the heap when long: copies, moves and swaps
+// between every pair of kinds (null, empty, short, long) keep each side's text and nullness.
+TEST(WideStringValue, CopyMoveAndSwapBetweenEveryKind)
+{
+    const std::vector<korva_wstring> kinds = {
+        korva_wstring(), korva_wstring(""), korva_wstring("short"),
+        korva_wstring("a text long enough that it cannot stay inside the object itself")};
+    for (const korva_wstring& left : kinds)
+    {
+        for (const korva_wstring& right : kinds)
+        {
+            SCOPED_TRACE(Show(left) + " / " + Show(right));
+            korva_wstring copied(left);
+            copied = right;
+            EXPECT_EQ(Show(right), Show(copied));
+            EXPECT_TRUE(right == copied);
+
+            korva_wstring source(right);
+            korva_wstring moved(left);
+            moved = std::move(source);
+            EXPECT_EQ(Show(right), Show(moved));
+            EXPECT_EQ("<null>", Show(source)); // NOLINT(bugprone-use-after-move): moved-from is null
+            korva_wstring constructed(std::move(moved));
+            EXPECT_EQ(Show(right), Show(constructed));
+            EXPECT_EQ("<null>", Show(moved)); // NOLINT(bugprone-use-after-move)
+
+            korva_wstring a(left);
+            korva_wstring b(right);
+            a.Swap(b);
+            EXPECT_EQ(Show(right), Show(a));
+            EXPECT_EQ(Show(left), Show(b));
+            a.Swap(a);
+            EXPECT_EQ(Show(right), Show(a));
+
+            // Appending to a copy leaves the original as it was (long text may be shared); a
+            // null string takes the appended text as it is.
+            const std::string before = Show(left);
+            korva_wstring appended(left);
+            appended += right;
+            EXPECT_EQ(left.GetConstBuffer() ? before + right.GetAsUTF8() : Show(right), Show(appended));
+            EXPECT_EQ(before, Show(left));
+        }
+    }
+}
 } // namespace
