@@ -116,10 +116,10 @@ bool IsAscii(const char* in_bytes, korva_int32 in_length)
     return true;
 }
 
-UnicodeString WidenAscii(const char* in_bytes, korva_int32 in_length)
+// Replaces the text of io_text by the ASCII bytes, unit for unit.
+void WidenAscii(const char* in_bytes, korva_int32 in_length, UnicodeString& io_text)
 {
-    UnicodeString text(in_length, 0, 0);
-    UChar* units = text.getBuffer(in_length);
+    UChar* units = io_text.getBuffer(in_length);
     if (nullptr == units)
     {
         // Only a failed allocation leaves no buffer.
@@ -129,8 +129,7 @@ UnicodeString WidenAscii(const char* in_bytes, korva_int32 in_length)
     {
         units[i] = static_cast<UChar>(static_cast<unsigned char>(in_bytes[i]));
     }
-    text.releaseBuffer(in_length);
-    return text;
+    io_text.releaseBuffer(in_length);
 }
 
 // The text as UTF-8 when all of it is ASCII; false (out_text unspecified) otherwise.
@@ -157,6 +156,50 @@ bool NarrowAscii(const UnicodeString& in_text, std::string& out_text)
 korva_int32 Sign(korva_int32 in_value)
 {
     return (in_value < 0) ? -1 : ((in_value > 0) ? 1 : 0);
+}
+
+const korva_int32 ASCII_UNDECIDED = 2;
+
+UChar FoldAscii(UChar in_unit)
+{
+    return ((in_unit >= 'A') && (in_unit <= 'Z')) ? static_cast<UChar>(in_unit + ('a' - 'A')) : in_unit;
+}
+
+// Case-insensitive order of two texts as far as ASCII decides it: ASCII folds unit for unit (A-Z
+// to a-z), so the first differing ASCII pair, or the end of one text before an ASCII unit of the
+// other, settles the order of the fully folded texts. Anything else is ICU's to fold:
+// ASCII_UNDECIDED. Names and keywords, nearly all ASCII, skip the folding machinery.
+korva_int32 CompareAsciiFolded(const UChar* in_left, korva_int32 in_leftLength, const UChar* in_right,
+                               korva_int32 in_rightLength)
+{
+    if ((nullptr == in_left) || (nullptr == in_right))
+    {
+        return ASCII_UNDECIDED;
+    }
+    const korva_int32 common = std::min(in_leftLength, in_rightLength);
+    for (korva_int32 i = 0; i < common; ++i)
+    {
+        if ((in_left[i] >= 0x80) || (in_right[i] >= 0x80))
+        {
+            return ASCII_UNDECIDED;
+        }
+        const UChar left = FoldAscii(in_left[i]);
+        const UChar right = FoldAscii(in_right[i]);
+        if (left != right)
+        {
+            return (left < right) ? -1 : 1;
+        }
+    }
+    if (in_leftLength == in_rightLength)
+    {
+        return 0;
+    }
+    const UChar next = (in_leftLength > common) ? in_left[common] : in_right[common];
+    if (next >= 0x80)
+    {
+        return ASCII_UNDECIDED;
+    }
+    return (in_leftLength > common) ? 1 : -1;
 }
 } // namespace
 
@@ -339,11 +382,29 @@ void korva_wstring::Decode(const void* in_bytes, korva_int32 in_byteLength, Enco
     // Decoded into a fresh string first so that a failure leaves the old text in place.
     if (in_byteLength <= 0)
     {
-        SetText(UnicodeString());
+        MakeText().remove();
     }
     else if ((ENC_UTF8 == in_encoding) && IsAscii(static_cast<const char*>(in_bytes), in_byteLength))
     {
-        SetText(WidenAscii(static_cast<const char*>(in_bytes), in_byteLength));
+        if (m_hasText)
+        {
+            UnicodeString widened;
+            WidenAscii(static_cast<const char*>(in_bytes), in_byteLength, widened);
+            SetText(std::move(widened));
+        }
+        else
+        {
+            // A new string widens in place; a failure leaves it null as it was.
+            try
+            {
+                WidenAscii(static_cast<const char*>(in_bytes), in_byteLength, MakeText());
+            }
+            catch (...)
+            {
+                Clear();
+                throw;
+            }
+        }
     }
     else if (nullptr != Platform::s_platform)
     {
@@ -794,8 +855,15 @@ korva_int32 korva_wstring::Compare(const korva_wstring& in_other, korva_int32 in
     {
         return Compare(in_other, in_count);
     }
-    return Sign(Impl()->caseCompare(0, ClampCount(in_count), *in_other.Impl(), 0,
-                                    in_other.ClampCount(in_count), U_FOLD_CASE_DEFAULT));
+    const korva_int32 count = ClampCount(in_count);
+    const korva_int32 otherCount = in_other.ClampCount(in_count);
+    const korva_int32 ascii =
+        CompareAsciiFolded(Impl()->getBuffer(), count, in_other.Impl()->getBuffer(), otherCount);
+    if (ASCII_UNDECIDED != ascii)
+    {
+        return ascii;
+    }
+    return Sign(Impl()->caseCompare(0, count, *in_other.Impl(), 0, otherCount, U_FOLD_CASE_DEFAULT));
 }
 
 bool korva_wstring::IsEqual(const korva_wstring& in_other, bool in_caseSensitive) const
@@ -803,6 +871,12 @@ bool korva_wstring::IsEqual(const korva_wstring& in_other, bool in_caseSensitive
     if (in_caseSensitive || (nullptr == Impl()) || (nullptr == in_other.Impl()))
     {
         return *this == in_other;
+    }
+    const korva_int32 ascii = CompareAsciiFolded(Impl()->getBuffer(), Impl()->length(),
+                                                 in_other.Impl()->getBuffer(), in_other.Impl()->length());
+    if (ASCII_UNDECIDED != ascii)
+    {
+        return 0 == ascii;
     }
     return 0 == Impl()->caseCompare(*in_other.Impl(), U_FOLD_CASE_DEFAULT);
 }

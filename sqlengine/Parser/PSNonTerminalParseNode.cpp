@@ -3,6 +3,8 @@
 #include "SQLEngine/Parser/IParseTreeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
 
+#include <vector>
+
 namespace Korva
 {
 namespace SQLEngine
@@ -213,8 +215,8 @@ PSNonTerminalParseNode::PSNonTerminalParseNode(PSNonTerminalType in_type) : m_ty
     {
         PSThrow::InvalidArgument(CLASS_NAME, __LINE__);
     }
-    m_logName = logName->second;
-    m_sqlText = sqlText->second;
+    m_logName = &logName->second;
+    m_sqlText = &sqlText->second;
 }
 
 PSNonTerminalParseNode::PSNonTerminalParseNode(const PSNonTerminalParseNode& in_other)

@@ -347,6 +347,44 @@ TEST(WideStringCompare, CaseFoldingIsFull)
     EXPECT_TRUE(korva_wstring(L"\u03C3").IsEqual(korva_wstring(L"\u03C2"), false));
 }
 
+// Case-insensitive equality and order, where ASCII decides alone (letters fold, other units do
+// not) and where a non-ASCII unit must be folded in full.
+TEST(WideStringCompare, CaseInsensitiveAsciiAndBeyond)
+{
+    struct Case
+    {
+        const wchar_t* left;
+        const wchar_t* right;
+        korva_int32 order;
+    };
+    const Case cases[] = {
+        {L"Sales", L"SALES", 0},
+        {L"abc", L"ABD", -1},
+        {L"ABD", L"abc", 1},
+        {L"_", L"B", -1}, // '_' lies between the upper and the lower letters: folded, below 'b'
+        {L"[", L"a", -1},
+        {L"col", L"COLUMN", -1},
+        {L"COLUMN", L"col", 1},
+        {L"", L"a", -1},
+        {L"STRASSE", L"stra\u00DFe", 0}, // an ASCII prefix, then the full folding decides
+        {L"ss", L"\u00DF", 0},
+        {L"abc", L"ABC\u00DF", -1},
+        {L"k", L"\u212A", 0}, // the Kelvin sign folds to an ASCII letter
+        {L"a", L"A\u0301", -1},
+        {L"\u00E9t\u00E9", L"\u00C9T\u00C9", 0},
+    };
+    for (const Case& c : cases)
+    {
+        korva_wstring left(c.left);
+        korva_wstring right(c.right);
+        SCOPED_TRACE(Show(left) + " vs " + Show(right));
+        EXPECT_EQ(0 == c.order, left.IsEqual(right, false));
+        EXPECT_EQ(0 == c.order, right.IsEqual(left, false));
+        EXPECT_EQ(c.order, left.Compare(right, 100, false));
+        EXPECT_EQ(-c.order, right.Compare(left, 100, false));
+    }
+}
+
 TEST(WideStringCompare, CaseInsensitiveMapKeys)
 {
     std::map<korva_wstring, int, korva_wstring::CaseInsensitiveComparator> settings;

@@ -4,8 +4,9 @@
 
 #include "SQLEngine/Parser/PSParseNode.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <map>
-#include <vector>
 
 namespace Korva
 {
@@ -37,10 +38,10 @@ public:
     PSNonTerminalType GetNonTerminalType() const override { return m_type; }
 
     // The log name of the kind.
-    Support::korva_wstring GetLogString() const override { return m_logName; }
+    Support::korva_wstring GetLogString() const override { return *m_logName; }
 
     // The SQL text of the kind.
-    const Support::korva_wstring& ToString() const override { return m_sqlText; }
+    const Support::korva_wstring& ToString() const override { return *m_sqlText; }
 
     PSNonTerminalParseNode* GetAsNonTerminalParseNode() override { return this; }
 
@@ -64,10 +65,12 @@ private:
     // Copies kind and texts without consulting the maps; no children.
     PSNonTerminalParseNode(const PSNonTerminalParseNode& in_other);
 
-    std::vector<PSParseNode*> m_children;
+    // Most constructs have a few children: those stay inside the node.
+    boost::container::small_vector<PSParseNode*, 4> m_children;
     PSNonTerminalType m_type;
-    Support::korva_wstring m_logName;
-    Support::korva_wstring m_sqlText;
+    // The kind's texts in the static maps, which every node of the kind shares.
+    const Support::korva_wstring* m_logName;
+    const Support::korva_wstring* m_sqlText;
 };
 
 } // namespace SQLEngine
