@@ -419,4 +419,40 @@ TEST(ParserThreads, TwoThreadsParseTheCorpusAlike)
         EXPECT_EQ(expected[i % expected.size()], second[i]);
     }
 }
+// Nodes are kept for reuse by the thread that frees them: trees parsed on one thread and freed on
+// another, whose blocks then serve that thread's parses, still read alike; the sanitized build
+// checks that no block is used after it was freed or left behind when a thread ends.
+TEST(ParserThreads, TreesFreedOnAnotherThreadServeItsParses)
+{
+    const std::vector<std::string> statements =
+        ReadLines(std::string(ZEVO_TEST_DATA_DIR) + "/ParserCorpus.sql");
+    ASSERT_FALSE(statements.empty());
+    std::vector<std::unique_ptr<PSRootParseNode>> trees;
+    std::thread maker(
+        [&]
+        {
+            StubConnection connection;
+            for (const std::string& statement : statements)
+            {
+                trees.emplace_back(PSParser::Parse(&connection, FromUTF8(statement), false));
+            }
+        });
+    maker.join();
+    std::vector<std::string> dumped;
+    std::thread freer(
+        [&]
+        {
+            trees.clear();
+            for (const std::string& statement : statements)
+            {
+                dumped.push_back(ParseAndDump(statement));
+            }
+        });
+    freer.join();
+    ASSERT_EQ(statements.size(), dumped.size());
+    for (size_t i = 0; i < statements.size(); ++i)
+    {
+        EXPECT_EQ(ParseAndDump(statements[i]), dumped[i]);
+    }
+}
 } // namespace ZEVO_UNITY_ID

@@ -11,6 +11,9 @@
 #include "SQLEngine/Parser/PSNonTerminalType.h"
 #include "support/korva_wstring.h"
 
+#include <cstddef>
+#include <new>
+
 namespace Korva
 {
 namespace SQLEngine
@@ -26,6 +29,14 @@ public:
     PSParseNode();
 
     virtual ~PSParseNode();
+
+    // Nodes of every class come from a per-thread pool of freed node blocks: a parse makes and
+    // frees dozens of nodes of a few sizes, which the general heap serves slowly. The nothrow form
+    // answers null when memory runs out.
+    static void* operator new(std::size_t in_size);
+    static void* operator new(std::size_t in_size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* in_block) noexcept;
+    static void operator delete(void* in_block, const std::nothrow_t&) noexcept;
 
     // The class of the node.
     virtual PSDataType GetDataType() const = 0;
