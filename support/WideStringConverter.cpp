@@ -49,6 +49,18 @@ korva_int32 CountUnitsToZero(const unsigned char* in_bytes, korva_int32 in_unitS
     }
 }
 
+bool IsAscii(const unsigned char* in_bytes, korva_int32 in_length)
+{
+    for (korva_int32 i = 0; i < in_length; ++i)
+    {
+        if (0 != (in_bytes[i] & 0x80))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Read-only view of the text's UTF-16 units; no copy.
 icu::UnicodeString View(const korva_wstring& in_text)
 {
@@ -119,6 +131,12 @@ void WideStringConverter::ConvertToWString(const void* in_bytes, korva_int32 in_
     if (0 == in_length)
     {
         out_text.SetText(icu::UnicodeString());
+        return;
+    }
+    if ((ENC_UTF8 == in_encoding) && IsAscii(static_cast<const unsigned char*>(in_bytes), in_length))
+    {
+        // The wide string widens ASCII itself, without a converter or the pool's lock.
+        out_text = korva_wstring(static_cast<const unsigned char*>(in_bytes), in_length, ENC_UTF8);
         return;
     }
 

@@ -203,20 +203,54 @@ PSNonTerminalParseNode::TypeTextMap PSNonTerminalParseNode::InitTypesToSQLMap()
     return map;
 }
 
+namespace
+{
+// The maps' texts by kind, for the look-up every new node makes; null where a map has no entry.
+struct KindTextIndex
+{
+    static const int SIZE = 256;
+
+    KindTextIndex()
+    {
+        for (int i = 0; i < SIZE; ++i)
+        {
+            m_logNames[i] = Find(PSNonTerminalParseNode::s_typesToStringMap, i);
+            m_sqlTexts[i] = Find(PSNonTerminalParseNode::s_typesToSQLMap, i);
+        }
+    }
+
+    static const korva_wstring* Find(const PSNonTerminalParseNode::TypeTextMap& in_map, int in_type)
+    {
+        PSNonTerminalParseNode::TypeTextMap::const_iterator found =
+            in_map.find(static_cast<PSNonTerminalType>(in_type));
+        return (in_map.end() == found) ? nullptr : &found->second;
+    }
+
+    const korva_wstring* m_logNames[SIZE];
+    const korva_wstring* m_sqlTexts[SIZE];
+};
+
+const KindTextIndex& TextIndex()
+{
+    static const KindTextIndex index;
+    return index;
+}
+} // namespace
+
 PSNonTerminalParseNode::PSNonTerminalParseNode(PSNonTerminalType in_type) : m_type(in_type)
 {
-    TypeTextMap::const_iterator logName = s_typesToStringMap.find(in_type);
-    if (s_typesToStringMap.end() == logName)
+    const int kind = static_cast<int>(in_type);
+    if ((kind < 0) || (kind >= KindTextIndex::SIZE))
     {
         PSThrow::InvalidArgument(CLASS_NAME, __LINE__);
     }
-    TypeTextMap::const_iterator sqlText = s_typesToSQLMap.find(in_type);
-    if (s_typesToSQLMap.end() == sqlText)
+    const KindTextIndex& index = TextIndex();
+    m_logName = index.m_logNames[kind];
+    m_sqlText = index.m_sqlTexts[kind];
+    if ((nullptr == m_logName) || (nullptr == m_sqlText))
     {
         PSThrow::InvalidArgument(CLASS_NAME, __LINE__);
     }
-    m_logName = &logName->second;
-    m_sqlText = &sqlText->second;
 }
 
 PSNonTerminalParseNode::PSNonTerminalParseNode(const PSNonTerminalParseNode& in_other)
