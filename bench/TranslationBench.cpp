@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -171,4 +172,49 @@ void BM_SqlitePrepare(benchmark::State& io_state)
     io_state.counters["statements"] = static_cast<double>(statements.size());
 }
 BENCHMARK(BM_SqlitePrepare)->Unit(benchmark::kMicrosecond);
+
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// The statements SQLite takes, translated and prepared by SQLite in turn within each iteration,
+// each pass timed on the thread's CPU clock, so that the load of a shared machine falls on both
+// alike. "ratio" is translation speed over SQLite's (SQLite's time over the translation's);
+// "translate_us" and "sqlite_us" are CPU microseconds per statement.
+void BM_TranslationToSqliteRatio(benchmark::State& io_state)
+{
+    const std::vector<std::string>& statements = Corpus().m_sqliteTakes;
+    TranslationBed::TranslationWorld world;
+    world.SetTables(Corpus().m_tables);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(OpenBenchDatabase(Corpus().m_tables), sqlite3_close);
+    double translateSeconds = 0;
+    double sqliteSeconds = 0;
+    for (auto _ : io_state)
+    {
+        const double start = ThreadCpuSeconds();
+        for (const std::string& sql : statements)
+        {
+            TranslationBed::Translation translation = world.Translate(sql);
+            benchmark::DoNotOptimize(translation.m_text.data());
+        }
+        const double translated = ThreadCpuSeconds();
+        for (const std::string& sql : statements)
+        {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db.get(), sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
+            sqlite3_finalize(statement);
+        }
+        const double prepared = ThreadCpuSeconds();
+        translateSeconds += translated - start;
+        sqliteSeconds += prepared - translated;
+    }
+    const double count = static_cast<double>(io_state.iterations()) * static_cast<double>(statements.size());
+    io_state.counters["ratio"] = (translateSeconds > 0) ? sqliteSeconds / translateSeconds : 0;
+    io_state.counters["translate_us"] = 1e6 * translateSeconds / count;
+    io_state.counters["sqlite_us"] = 1e6 * sqliteSeconds / count;
+}
+BENCHMARK(BM_TranslationToSqliteRatio)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -881,6 +881,37 @@ bool korva_wstring::IsEqual(const korva_wstring& in_other, bool in_caseSensitive
     return 0 == Impl()->caseCompare(*in_other.Impl(), U_FOLD_CASE_DEFAULT);
 }
 
+bool korva_wstring::IsEqualAscii(const char* in_ascii, bool in_caseSensitive) const
+{
+    const UnicodeString* text = Impl();
+    if ((nullptr == text) || (nullptr == in_ascii))
+    {
+        return (nullptr != text) == (nullptr != in_ascii);
+    }
+    const UChar* units = text->getBuffer();
+    const korva_int32 length = text->length();
+    korva_int32 i = 0;
+    for (; (i < length) && (0 != in_ascii[i]); ++i)
+    {
+        const UChar unit = units[i];
+        const UChar other = static_cast<UChar>(static_cast<unsigned char>(in_ascii[i]));
+        if ((unit >= 0x80) || (other >= 0x80))
+        {
+            // Full case folding may match other text; the general comparison decides.
+            return IsEqual(korva_wstring(in_ascii), in_caseSensitive);
+        }
+        if ((unit != other) && (in_caseSensitive || (FoldAscii(unit) != FoldAscii(other))))
+        {
+            return false;
+        }
+    }
+    if ((i < length) && (units[i] >= 0x80) && !in_caseSensitive)
+    {
+        return IsEqual(korva_wstring(in_ascii), in_caseSensitive);
+    }
+    return (i == length) && (0 == in_ascii[i]);
+}
+
 bool korva_wstring::operator==(const korva_wstring& in_other) const
 {
     if ((nullptr == Impl()) || (nullptr == in_other.Impl()))

@@ -173,6 +173,10 @@ public:
 
     bool IsEqual(const korva_wstring& in_other, bool in_caseSensitive) const;
 
+    // IsEqual against zero-terminated ASCII text (a keyword, a name of the code), without making a
+    // wide string of it; false for the null string.
+    bool IsEqualAscii(const char* in_ascii, bool in_caseSensitive) const;
+
     bool operator==(const korva_wstring& in_other) const;
     bool operator!=(const korva_wstring& in_other) const { return !(*this == in_other); }
     bool operator<(const korva_wstring& in_other) const { return Compare(in_other) < 0; }

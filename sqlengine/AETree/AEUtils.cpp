@@ -494,7 +494,7 @@ korva_wstring AEUtils::StripAllChar(const korva_wstring& in_text, const korva_ws
 void AEUtils::AdjustCatalogAndSchema(DSIExtDataEngineContext* in_context, korva_wstring& io_catalog,
                                      korva_wstring& io_schema, bool in_useCurrentCatalog)
 {
-    const bool catalogsSupported = ConnectionText(in_context, DSI::DSI_CATALOG_NAME) == korva_wstring("Y");
+    const bool catalogsSupported = ConnectionText(in_context, DSI::DSI_CATALOG_NAME).IsEqualAscii("Y", true);
     const bool schemasSupported = 0 < ConnectionText(in_context, DSI::DSI_SCHEMA_TERM).GetLength();
     korva_wstring catalog = io_catalog;
     korva_wstring schema = io_schema;

@@ -385,6 +385,29 @@ TEST(WideStringCompare, CaseInsensitiveAsciiAndBeyond)
     }
 }
 
+// Against ASCII text of the code, equality reads as IsEqual with a wide string of that text.
+TEST(WideStringCompare, IsEqualAsciiAgreesWithIsEqual)
+{
+    const wchar_t* texts[] = {nullptr,        L"",  L"CAST", L"cast",   L"Cas", L"CASTS", L"\u017Fum",
+                              L"stra\u00DFe", L"Y", L"y",    L"\u212A", L"a_b", L"A_B",   L"a\u0301"};
+    const char* asciis[] = {nullptr, "", "CAST", "cast", "SUM", "sum", "STRASSE", "Y", "K", "a_B", "a"};
+    for (const wchar_t* text : texts)
+    {
+        const korva_wstring wide = (nullptr == text) ? korva_wstring() : korva_wstring(text);
+        for (const char* ascii : asciis)
+        {
+            const korva_wstring other(ascii);
+            SCOPED_TRACE(Show(wide) + " vs " + Show(other));
+            EXPECT_EQ(wide.IsEqual(other, true), wide.IsEqualAscii(ascii, true));
+            EXPECT_EQ(wide.IsEqual(other, false), wide.IsEqualAscii(ascii, false));
+        }
+    }
+    // The long s folds to s and the Kelvin sign to k: full folding, not ASCII folding, decides.
+    EXPECT_TRUE(korva_wstring(L"\u017Fum").IsEqualAscii("SUM", false));
+    EXPECT_TRUE(korva_wstring(L"\u212A").IsEqualAscii("k", false));
+    EXPECT_FALSE(korva_wstring(L"\u212A").IsEqualAscii("K", true));
+}
+
 TEST(WideStringCompare, CaseInsensitiveMapKeys)
 {
     std::map<korva_wstring, int, korva_wstring::CaseInsensitiveComparator> settings;

@@ -75,8 +75,7 @@ bool IsSysEnvTableForSqlizer(AETable* in_table)
     korva_wstring table;
     in_table->GetTable()->GetSchemaName(schema);
     in_table->GetTable()->GetTableName(table);
-    return schema.IsEqual(korva_wstring(SYS_ENV_SCHEMA), false) &&
-           table.IsEqual(korva_wstring(SYS_ENV_TABLE), false);
+    return schema.IsEqualAscii(SYS_ENV_SCHEMA, false) && table.IsEqualAscii(SYS_ENV_TABLE, false);
 }
 
 // A fixed-size value out of a parameter's bytes; a shorter buffer is a misuse of the source.

@@ -133,7 +133,7 @@ korva_int16 CfrFindTypeName(const CfrTypeName (&in_names)[N], const korva_wstrin
 {
     for (const CfrTypeName& entry : in_names)
     {
-        if (in_name.IsEqual(korva_wstring(entry.m_name), false))
+        if (in_name.IsEqualAscii(entry.m_name, false))
         {
             return entry.m_sqlType;
         }

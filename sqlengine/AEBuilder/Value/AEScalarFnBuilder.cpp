@@ -75,7 +75,7 @@ SEScalarFnID AEScalarFnBuilder::GetScalarFnID(const korva_wstring& in_name, korv
     const AEScalarFnRule* rules = AEGetScalarFnRules();
     for (korva_uint32 i = 0; i < AE_SCALAR_FN_RULE_COUNT; ++i)
     {
-        if (in_name.IsEqual(korva_wstring(rules[i].m_name), false))
+        if (in_name.IsEqualAscii(rules[i].m_name, false))
         {
             found = rules[i].m_id;
             break;
