@@ -270,6 +270,13 @@ korva_wstring::korva_wstring(const unsigned char* in_bytes, korva_int32 in_byteL
 
 korva_wstring::korva_wstring(const char* in_text) : m_hasText(false)
 {
+    if ((nullptr != in_text) && ('\0' == in_text[0]) &&
+        (1 == EncodingInfo::GetNumBytesInCodeUnit(s_appCharEncoding)))
+    {
+        // Empty names and texts are made often (every column description starts with four).
+        MakeText();
+        return;
+    }
     Decode(in_text, NTS, s_appCharEncoding);
 }
 
