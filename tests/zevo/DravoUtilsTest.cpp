@@ -227,6 +227,12 @@ TEST(DravoUtilsTextTest, IdentifiersAreBackquotedWithInnerBackquotesDoubled)
     EXPECT_EQ(DravoUtils::QuoteIdentifier("sales"), "`sales`");
     EXPECT_EQ(DravoUtils::QuoteIdentifier("a`b"), "`a``b`");
     EXPECT_EQ(DravoUtils::QuoteIdentifier("x`; drop table t; --"), "`x``; drop table t; --`");
+    // Backquotes at either end, side by side, alone, and no name at all.
+    EXPECT_EQ(DravoUtils::QuoteIdentifier("`a"), "```a`");
+    EXPECT_EQ(DravoUtils::QuoteIdentifier("a`"), "`a```");
+    EXPECT_EQ(DravoUtils::QuoteIdentifier("a``b"), "`a````b`");
+    EXPECT_EQ(DravoUtils::QuoteIdentifier("`"), "````");
+    EXPECT_EQ(DravoUtils::QuoteIdentifier(""), "``");
 }
 
 TEST(DravoUtilsConfigTest, LayerFileGivesOnlyTheKeysAboveTheFirstSection)

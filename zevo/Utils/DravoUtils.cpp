@@ -438,15 +438,19 @@ korva_wstring DravoUtils::FromUTF8(const std::string& in_text)
 
 std::string DravoUtils::QuoteIdentifier(const std::string& in_identifier)
 {
-    std::string quoted = "`";
-    for (char c : in_identifier)
+    // Copied a run at a time: a name seldom holds a backquote, which is doubled.
+    std::string quoted;
+    quoted.reserve(in_identifier.size() + 2);
+    quoted += '`';
+    std::size_t start = 0;
+    for (std::size_t tick = in_identifier.find('`'); std::string::npos != tick;
+         tick = in_identifier.find('`', start))
     {
-        if (c == '`')
-        {
-            quoted += '`';
-        }
-        quoted += c;
+        quoted.append(in_identifier, start, tick + 1 - start);
+        quoted += '`';
+        start = tick + 1;
     }
+    quoted.append(in_identifier, start, std::string::npos);
     quoted += '`';
     return quoted;
 }
