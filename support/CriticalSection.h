@@ -4,29 +4,78 @@
 
 #include <pthread.h>
 
+#include <atomic>
+#include <cstdint>
+
 namespace Korva
 {
 namespace Support
 {
 // A recursive mutex: the holding thread may take it again and must release it as many
 // times as it took it. Held through CriticalSectionGuard so that exceptions release it.
+// Every ODBC call takes one (the statement's call lock, once per SQLGetData), so an uncontended
+// take and release are one atomic operation each, inline; a thread that finds it held sleeps
+// on the state word until the holder wakes it.
 class CriticalSection
 {
 public:
-    CriticalSection();
-    ~CriticalSection();
+    constexpr CriticalSection() = default;
+    ~CriticalSection() = default;
 
     CriticalSection(const CriticalSection&) = delete;
     CriticalSection& operator=(const CriticalSection&) = delete;
 
     // Takes the mutex, waiting while another thread holds it.
-    void Lock();
+    void Lock()
+    {
+        const std::uintptr_t self = static_cast<std::uintptr_t>(pthread_self());
+        // Only this thread ever stores its own identity: a match means it holds the mutex.
+        if (m_owner.load(std::memory_order_relaxed) == self)
+        {
+            ++m_depth;
+            return;
+        }
+        StateWord expected = FREE;
+        if (!m_state.compare_exchange_strong(expected, HELD, std::memory_order_acquire,
+                                             std::memory_order_relaxed))
+        {
+            Wait(expected);
+        }
+        m_owner.store(self, std::memory_order_relaxed);
+        m_depth = 1;
+    }
 
     // Releases one take of the mutex.
-    void Unlock();
+    void Unlock()
+    {
+        if (0 != --m_depth)
+        {
+            return;
+        }
+        m_owner.store(0, std::memory_order_relaxed);
+        if (HELD_WITH_WAITERS == m_state.exchange(FREE, std::memory_order_release))
+        {
+            WakeOne();
+        }
+    }
 
 private:
-    pthread_mutex_t m_mutex;
+    using StateWord = int;
+    static constexpr StateWord FREE = 0;
+    static constexpr StateWord HELD = 1;
+    // Held, and a thread may be sleeping on the state.
+    static constexpr StateWord HELD_WITH_WAITERS = 2;
+
+    // Takes the mutex another thread held when the state read in_seen.
+    void Wait(StateWord in_seen);
+
+    void WakeOne();
+
+    std::atomic<StateWord> m_state{FREE};
+    // The holder's thread, 0 when free.
+    std::atomic<std::uintptr_t> m_owner{0};
+    // Takes by the holder; touched only by it.
+    unsigned int m_depth = 0;
 };
 
 // Holds a CriticalSection for the guard's scope.

@@ -4,28 +4,25 @@ namespace Korva
 {
 namespace Support
 {
-CriticalSection::CriticalSection()
+void CriticalSection::Wait(StateWord in_seen)
 {
-    pthread_mutexattr_t attributes;
-    pthread_mutexattr_init(&attributes);
-    pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_RECURSIVE);
-    pthread_mutex_init(&m_mutex, &attributes);
-    pthread_mutexattr_destroy(&attributes);
+    // The state says a sleeper may wait from now on, so that the holder's release wakes one; a
+    // woken thread takes the mutex in the same marked state, since others may still sleep.
+    StateWord seen = in_seen;
+    if (HELD_WITH_WAITERS != seen)
+    {
+        seen = m_state.exchange(HELD_WITH_WAITERS, std::memory_order_acquire);
+    }
+    while (FREE != seen)
+    {
+        m_state.wait(HELD_WITH_WAITERS, std::memory_order_relaxed);
+        seen = m_state.exchange(HELD_WITH_WAITERS, std::memory_order_acquire);
+    }
 }
 
-CriticalSection::~CriticalSection()
+void CriticalSection::WakeOne()
 {
-    pthread_mutex_destroy(&m_mutex);
-}
-
-void CriticalSection::Lock()
-{
-    pthread_mutex_lock(&m_mutex);
-}
-
-void CriticalSection::Unlock()
-{
-    pthread_mutex_unlock(&m_mutex);
+    m_state.notify_one();
 }
 } // namespace Support
 } // namespace Korva

@@ -112,3 +112,44 @@ TEST(CriticalSection, GuardsKeepCountersConsistentAcrossThreads)
     }
     EXPECT_EQ(40000, counter);
 }
+
+TEST(CriticalSection, EveryThreadWaitingForTheHolderGetsItInTurn)
+{
+    // Threads that found the section held sleep until a release wakes one of them; each release
+    // must wake the next, or a thread sleeps for ever. Bounded; what the threads use is left
+    // behind if one stays blocked.
+    CriticalSection* section = new CriticalSection();
+    std::atomic<int>* taken = new std::atomic<int>(0);
+    for (int round = 0; round < 3; ++round)
+    {
+        section->Lock();
+        auto* threads = new std::vector<std::thread>();
+        for (int t = 0; t < 6; ++t)
+        {
+            threads->emplace_back(
+                [section, taken]()
+                {
+                    CriticalSectionGuard guard(*section);
+                    taken->fetch_add(1);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                });
+        }
+        // Long enough for the threads to go to sleep on the held section.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(round * 6, taken->load());
+        section->Unlock();
+        ASSERT_TRUE(FinishesWithin(std::chrono::seconds(20),
+                                   [threads]()
+                                   {
+                                       for (std::thread& thread : *threads)
+                                       {
+                                           thread.join();
+                                       }
+                                   }))
+            << "a thread waiting for the section was never woken";
+        delete threads;
+    }
+    EXPECT_EQ(18, taken->load());
+    delete taken;
+    delete section;
+}
