@@ -54,33 +54,35 @@ bool BeginsWith(const korva_wstring& in_text, const korva_wstring& in_prefix)
 // sequentially consistent), so either the cancel sees the flag as the call left it, or the call
 // waits for the cancel to finish. A retrieval call leaves the cancel request as it is: only
 // execution checks it, and every execution clears it on entry.
-class Statement::CallScope
+template <auto KIND> class Statement::CallScope
 {
 public:
-    CallScope(Statement* in_statement, FrameKind in_kind) : m_statement(in_statement), m_kind(in_kind)
+    explicit CallScope(Statement* in_statement) : m_statement(in_statement)
     {
         m_statement->m_callLock.Lock();
-        if (FRAME_RETRIEVAL == m_kind)
+        if constexpr (FRAME_RETRIEVAL == KIND)
         {
             m_statement->m_isInCancelableFunction.store(true);
             if (m_statement->m_isCancelArriving.load())
             {
                 CriticalSectionGuard waitForCancel(m_statement->m_flagLock);
             }
-            return;
         }
-        m_statement->m_flagLock.Lock();
-        m_statement->m_isCancelRequested = false;
-        m_statement->m_isInCancelableFunction = (FRAME_SHORT != m_kind);
-        if (FRAME_SHORT != m_kind)
+        else
         {
-            m_statement->m_flagLock.Unlock();
+            m_statement->m_flagLock.Lock();
+            m_statement->m_isCancelRequested = false;
+            m_statement->m_isInCancelableFunction = (FRAME_SHORT != KIND);
+            if constexpr (FRAME_SHORT != KIND)
+            {
+                m_statement->m_flagLock.Unlock();
+            }
         }
     }
 
     ~CallScope()
     {
-        if (FRAME_RETRIEVAL == m_kind)
+        if constexpr (FRAME_RETRIEVAL == KIND)
         {
             m_statement->m_isInCancelableFunction.store(false);
             if (m_statement->m_isCancelArriving.load())
@@ -89,15 +91,17 @@ public:
                 CriticalSectionGuard waitForCancel(m_statement->m_flagLock);
             }
             m_statement->m_callLock.Unlock();
-            return;
         }
-        if (FRAME_CANCELABLE == m_kind)
+        else
         {
-            m_statement->m_flagLock.Lock();
-            m_statement->m_isInCancelableFunction = false;
+            if constexpr (FRAME_CANCELABLE == KIND)
+            {
+                m_statement->m_flagLock.Lock();
+                m_statement->m_isInCancelableFunction = false;
+            }
+            m_statement->m_flagLock.Unlock();
+            m_statement->m_callLock.Unlock();
         }
-        m_statement->m_flagLock.Unlock();
-        m_statement->m_callLock.Unlock();
     }
 
     CallScope(const CallScope&) = delete;
@@ -105,7 +109,6 @@ public:
 
 private:
     Statement* m_statement;
-    FrameKind m_kind;
 };
 
 Statement::Statement(void* in_handle, Connection* in_connection)
@@ -437,11 +440,11 @@ void Statement::RecordEscaped(const char* in_functionName, FrameCatch in_catch)
     }
 }
 
-template <typename Operation>
-SQLRETURN Statement::RunFrame(FrameKind in_kind, const char* in_functionName, bool in_refreshDataEngine,
-                              FrameCatch in_catch, Operation&& in_operation)
+template <Statement::FrameKind KIND, typename Operation>
+SQLRETURN Statement::RunFrame(const char* in_functionName, bool in_refreshDataEngine, FrameCatch in_catch,
+                              Operation&& in_operation)
 {
-    CallScope scope(this, in_kind);
+    CallScope<KIND> scope(this);
     try
     {
         LogEntrance(m_log, NAMESPACE, CLASS_NAME, in_functionName);
@@ -496,55 +499,55 @@ StatementTransition Nothing()
 
 SQLRETURN Statement::EndTransaction(SQLSMALLINT in_completionType, bool in_flag)
 {
-    return RunFrame(FRAME_SHORT, "EndTransaction", false, CATCH_DEFAULT,
-                    [&]() { return m_state->EndTransaction(in_completionType, in_flag); });
+    return RunFrame<FRAME_SHORT>("EndTransaction", false, CATCH_DEFAULT,
+                                 [&]() { return m_state->EndTransaction(in_completionType, in_flag); });
 }
 
 SQLRETURN Statement::SQLPrepareW(SQLWCHAR* in_text, SQLINTEGER in_length)
 {
-    return RunFrame(FRAME_CANCELABLE, "SQLPrepareW", true, CATCH_DEFAULT,
-                    [&]() { return m_state->SQLPrepareW(in_text, in_length); });
+    return RunFrame<FRAME_CANCELABLE>("SQLPrepareW", true, CATCH_DEFAULT,
+                                      [&]() { return m_state->SQLPrepareW(in_text, in_length); });
 }
 
 SQLRETURN Statement::SQLExecDirectW(SQLWCHAR* in_text, SQLINTEGER in_length)
 {
-    return RunFrame(FRAME_CANCELABLE, "SQLExecDirectW", true, CATCH_DEFAULT,
-                    [&]() { return m_state->SQLExecDirectW(in_text, in_length); });
+    return RunFrame<FRAME_CANCELABLE>("SQLExecDirectW", true, CATCH_DEFAULT,
+                                      [&]() { return m_state->SQLExecDirectW(in_text, in_length); });
 }
 
 SQLRETURN Statement::ExecuteCatalogFunction(CatalogFunctionId in_function,
                                             const std::vector<Support::Variant>& in_arguments)
 {
-    return RunFrame(FRAME_CANCELABLE, "ExecuteCatalogFunction", true, CATCH_DEFAULT,
-                    [&]()
-                    {
-                        std::vector<Support::Variant> arguments(in_arguments);
-                        return m_state->ExecuteCatalogFunction(in_function, arguments);
-                    });
+    return RunFrame<FRAME_CANCELABLE>("ExecuteCatalogFunction", true, CATCH_DEFAULT,
+                                      [&]()
+                                      {
+                                          std::vector<Support::Variant> arguments(in_arguments);
+                                          return m_state->ExecuteCatalogFunction(in_function, arguments);
+                                      });
 }
 
 SQLRETURN Statement::SQLExecute()
 {
-    return RunFrame(FRAME_CANCELABLE, "SQLExecute", false, CATCH_DEFAULT,
-                    [&]() { return m_state->SQLExecute(); });
+    return RunFrame<FRAME_CANCELABLE>("SQLExecute", false, CATCH_DEFAULT,
+                                      [&]() { return m_state->SQLExecute(); });
 }
 
 SQLRETURN Statement::SQLMoreResults()
 {
-    return RunFrame(FRAME_CANCELABLE, "SQLMoreResults", false, CATCH_DEFAULT,
-                    [&]() { return m_state->SQLMoreResults(); });
+    return RunFrame<FRAME_CANCELABLE>("SQLMoreResults", false, CATCH_DEFAULT,
+                                      [&]() { return m_state->SQLMoreResults(); });
 }
 
 SQLRETURN Statement::SQLCloseCursor()
 {
-    return RunFrame(FRAME_SHORT, "SQLCloseCursor", false, CATCH_DEFAULT,
-                    [&]() { return StateOnly(m_state->SQLCloseCursor()); });
+    return RunFrame<FRAME_SHORT>("SQLCloseCursor", false, CATCH_DEFAULT,
+                                 [&]() { return StateOnly(m_state->SQLCloseCursor()); });
 }
 
 SQLRETURN Statement::SQLFreeStmt(SQLUSMALLINT in_option)
 {
-    return RunFrame(FRAME_SHORT, "SQLFreeStmt", false, CATCH_DEFAULT,
-                    [&]() { return StateOnly(m_state->SQLFreeStmt(in_option)); });
+    return RunFrame<FRAME_SHORT>("SQLFreeStmt", false, CATCH_DEFAULT,
+                                 [&]() { return StateOnly(m_state->SQLFreeStmt(in_option)); });
 }
 
 namespace
@@ -627,62 +630,63 @@ SQLRETURN Statement::SQLCancel()
 
 SQLRETURN Statement::SQLFetch()
 {
-    return RunFrame(FRAME_RETRIEVAL, "SQLFetch", false, CATCH_DEFAULT, [&]() { return m_state->SQLFetch(); });
+    return RunFrame<FRAME_RETRIEVAL>("SQLFetch", false, CATCH_DEFAULT, [&]() { return m_state->SQLFetch(); });
 }
 
 SQLRETURN Statement::SQLFetchScroll(SQLSMALLINT in_orientation, SQLLEN in_offset)
 {
-    return RunFrame(FRAME_RETRIEVAL, "SQLFetchScroll", false, CATCH_DEFAULT,
-                    [&]() { return m_state->SQLFetchScroll(in_orientation, in_offset); });
+    return RunFrame<FRAME_RETRIEVAL>("SQLFetchScroll", false, CATCH_DEFAULT,
+                                     [&]() { return m_state->SQLFetchScroll(in_orientation, in_offset); });
 }
 
 SQLRETURN Statement::SQLExtendedFetch(SQLUSMALLINT in_orientation, SQLLEN in_offset, SQLULEN* out_rowCount,
                                       SQLUSMALLINT* out_rowStatus)
 {
-    return RunFrame(
-        FRAME_CANCELABLE, "SQLExtendedFetch", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(
+        "SQLExtendedFetch", false, CATCH_DEFAULT,
         [&]() { return m_state->SQLExtendedFetch(in_orientation, in_offset, out_rowCount, out_rowStatus); });
 }
 
 SQLRETURN Statement::SQLGetData(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
                                 SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator)
 {
-    return RunFrame(FRAME_RETRIEVAL, "SQLGetData", false, CATCH_NO_DATA,
-                    [&]() {
-                        return m_state->SQLGetData(in_column, in_cType, out_value, in_bufferLength,
-                                                   out_lengthOrIndicator);
-                    });
+    return RunFrame<FRAME_RETRIEVAL>("SQLGetData", false, CATCH_NO_DATA,
+                                     [&]() {
+                                         return m_state->SQLGetData(in_column, in_cType, out_value,
+                                                                    in_bufferLength, out_lengthOrIndicator);
+                                     });
 }
 
 SQLRETURN Statement::SQLSetPos(SQLSETPOSIROW in_row, SQLUSMALLINT in_operation, SQLUSMALLINT in_lockType)
 {
-    return RunFrame(FRAME_CANCELABLE, "SQLSetPos", false, CATCH_DEFAULT,
-                    [&]() { return m_state->SQLSetPos(in_row, in_operation, in_lockType); });
+    return RunFrame<FRAME_CANCELABLE>("SQLSetPos", false, CATCH_DEFAULT,
+                                      [&]()
+                                      { return m_state->SQLSetPos(in_row, in_operation, in_lockType); });
 }
 
 SQLRETURN Statement::SQLPutData(SQLPOINTER in_data, SQLLEN in_lengthOrIndicator)
 {
-    return RunFrame(FRAME_CANCELABLE, "SQLPutData", false, CATCH_DEFAULT,
-                    [&]() { return m_state->SQLPutData(in_data, in_lengthOrIndicator); });
+    return RunFrame<FRAME_CANCELABLE>("SQLPutData", false, CATCH_DEFAULT,
+                                      [&]() { return m_state->SQLPutData(in_data, in_lengthOrIndicator); });
 }
 
 SQLRETURN Statement::SQLParamData(SQLPOINTER* out_value)
 {
-    return RunFrame(FRAME_CANCELABLE, "SQLParamData", false, CATCH_DEFAULT,
-                    [&]() { return m_state->SQLParamData(out_value); });
+    return RunFrame<FRAME_CANCELABLE>("SQLParamData", false, CATCH_DEFAULT,
+                                      [&]() { return m_state->SQLParamData(out_value); });
 }
 
 SQLRETURN Statement::SQLColAttributeW(SQLUSMALLINT in_column, SQLUSMALLINT in_field,
                                       SQLPOINTER out_characterAttribute, SQLSMALLINT in_bufferLength,
                                       SQLSMALLINT* out_stringLength, SQLLEN* out_numericAttribute)
 {
-    return RunFrame(FRAME_CANCELABLE, "SQLColAttributeW", false, CATCH_DEFAULT,
-                    [&]()
-                    {
-                        return m_state->SQLColAttributeW(in_column, in_field, out_characterAttribute,
-                                                         in_bufferLength, out_stringLength,
-                                                         out_numericAttribute);
-                    });
+    return RunFrame<FRAME_CANCELABLE>("SQLColAttributeW", false, CATCH_DEFAULT,
+                                      [&]()
+                                      {
+                                          return m_state->SQLColAttributeW(
+                                              in_column, in_field, out_characterAttribute, in_bufferLength,
+                                              out_stringLength, out_numericAttribute);
+                                      });
 }
 
 SQLRETURN Statement::SQLDescribeColW(SQLUSMALLINT in_column, SQLWCHAR* out_name, SQLSMALLINT in_bufferLength,
@@ -690,69 +694,69 @@ SQLRETURN Statement::SQLDescribeColW(SQLUSMALLINT in_column, SQLWCHAR* out_name,
                                      SQLULEN* out_columnSize, SQLSMALLINT* out_decimalDigits,
                                      SQLSMALLINT* out_nullable)
 {
-    return RunFrame(FRAME_CANCELABLE, "SQLDescribeColW", false, CATCH_DEFAULT,
-                    [&]()
-                    {
-                        m_state->SQLDescribeColW(in_column, out_name, in_bufferLength, out_nameLength,
-                                                 out_dataType, out_columnSize, out_decimalDigits,
-                                                 out_nullable);
-                        return Nothing();
-                    });
+    return RunFrame<FRAME_CANCELABLE>("SQLDescribeColW", false, CATCH_DEFAULT,
+                                      [&]()
+                                      {
+                                          m_state->SQLDescribeColW(
+                                              in_column, out_name, in_bufferLength, out_nameLength,
+                                              out_dataType, out_columnSize, out_decimalDigits, out_nullable);
+                                          return Nothing();
+                                      });
 }
 
 SQLRETURN Statement::SQLDescribeParam(SQLUSMALLINT in_parameter, SQLSMALLINT* out_dataType, SQLULEN* out_size,
                                       SQLSMALLINT* out_decimalDigits, SQLSMALLINT* out_nullable)
 {
-    return RunFrame(FRAME_CANCELABLE, "SQLDescribeParam", false, CATCH_DEFAULT,
-                    [&]()
-                    {
-                        m_state->SQLDescribeParam(in_parameter, out_dataType, out_size, out_decimalDigits,
-                                                  out_nullable);
-                        return Nothing();
-                    });
+    return RunFrame<FRAME_CANCELABLE>("SQLDescribeParam", false, CATCH_DEFAULT,
+                                      [&]()
+                                      {
+                                          m_state->SQLDescribeParam(in_parameter, out_dataType, out_size,
+                                                                    out_decimalDigits, out_nullable);
+                                          return Nothing();
+                                      });
 }
 
 SQLRETURN Statement::SQLNumParams(SQLSMALLINT* out_count)
 {
-    return RunFrame(FRAME_CANCELABLE, "SQLNumParams", false, CATCH_DEFAULT,
-                    [&]()
-                    {
-                        m_state->SQLNumParams(out_count);
-                        return Nothing();
-                    });
+    return RunFrame<FRAME_CANCELABLE>("SQLNumParams", false, CATCH_DEFAULT,
+                                      [&]()
+                                      {
+                                          m_state->SQLNumParams(out_count);
+                                          return Nothing();
+                                      });
 }
 
 SQLRETURN Statement::SQLNumResultCols(SQLSMALLINT* out_count)
 {
-    return RunFrame(FRAME_CANCELABLE, "SQLNumResultCols", false, CATCH_DEFAULT,
-                    [&]()
-                    {
-                        m_state->SQLNumResultCols(out_count);
-                        return Nothing();
-                    });
+    return RunFrame<FRAME_CANCELABLE>("SQLNumResultCols", false, CATCH_DEFAULT,
+                                      [&]()
+                                      {
+                                          m_state->SQLNumResultCols(out_count);
+                                          return Nothing();
+                                      });
 }
 
 SQLRETURN Statement::SQLRowCount(SQLLEN* out_rowCount)
 {
-    return RunFrame(FRAME_SHORT, "SQLRowCount", false, CATCH_DEFAULT,
-                    [&]()
-                    {
-                        StatementTransition transition;
-                        transition.m_returnCode = m_state->SQLRowCount(out_rowCount);
-                        return transition;
-                    });
+    return RunFrame<FRAME_SHORT>("SQLRowCount", false, CATCH_DEFAULT,
+                                 [&]()
+                                 {
+                                     StatementTransition transition;
+                                     transition.m_returnCode = m_state->SQLRowCount(out_rowCount);
+                                     return transition;
+                                 });
 }
 
 SQLRETURN Statement::SQLBindCol(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER in_target,
                                 SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator)
 {
-    return RunFrame(FRAME_SHORT, "SQLBindCol", false, CATCH_INVALID_C_TYPE,
-                    [&]()
-                    {
-                        m_state->SQLBindCol(in_column, in_cType, in_target, in_bufferLength,
-                                            in_lengthOrIndicator);
-                        return Nothing();
-                    });
+    return RunFrame<FRAME_SHORT>("SQLBindCol", false, CATCH_INVALID_C_TYPE,
+                                 [&]()
+                                 {
+                                     m_state->SQLBindCol(in_column, in_cType, in_target, in_bufferLength,
+                                                         in_lengthOrIndicator);
+                                     return Nothing();
+                                 });
 }
 
 SQLRETURN Statement::SQLBindParameter(SQLUSMALLINT in_parameter, SQLSMALLINT in_ioType, SQLSMALLINT in_cType,
@@ -760,45 +764,46 @@ SQLRETURN Statement::SQLBindParameter(SQLUSMALLINT in_parameter, SQLSMALLINT in_
                                       SQLSMALLINT in_decimalDigits, SQLPOINTER in_value,
                                       SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator)
 {
-    return RunFrame(FRAME_SHORT, "SQLBindParameter", false, CATCH_DEFAULT,
-                    [&]()
-                    {
-                        m_state->SQLBindParameter(in_parameter, in_ioType, in_cType, in_sqlType,
-                                                  in_columnSize, in_decimalDigits, in_value, in_bufferLength,
-                                                  in_lengthOrIndicator);
-                        return Nothing();
-                    });
+    return RunFrame<FRAME_SHORT>("SQLBindParameter", false, CATCH_DEFAULT,
+                                 [&]()
+                                 {
+                                     m_state->SQLBindParameter(in_parameter, in_ioType, in_cType, in_sqlType,
+                                                               in_columnSize, in_decimalDigits, in_value,
+                                                               in_bufferLength, in_lengthOrIndicator);
+                                     return Nothing();
+                                 });
 }
 
 SQLRETURN Statement::SQLSetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_length)
 {
-    return RunFrame(FRAME_SHORT, "SQLSetStmtAttrW", false, CATCH_DEFAULT,
-                    [&]()
-                    {
-                        if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_WARNING))
-                        {
-                            m_log->LogInfo(NAMESPACE, CLASS_NAME, "SQLSetStmtAttrW", "Attribute: %d",
-                                           static_cast<int>(in_attribute));
-                        }
-                        m_state->SQLSetStmtAttrW(in_attribute, in_value, in_length);
-                        return Nothing();
-                    });
+    return RunFrame<FRAME_SHORT>("SQLSetStmtAttrW", false, CATCH_DEFAULT,
+                                 [&]()
+                                 {
+                                     if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_WARNING))
+                                     {
+                                         m_log->LogInfo(NAMESPACE, CLASS_NAME, "SQLSetStmtAttrW",
+                                                        "Attribute: %d", static_cast<int>(in_attribute));
+                                     }
+                                     m_state->SQLSetStmtAttrW(in_attribute, in_value, in_length);
+                                     return Nothing();
+                                 });
 }
 
 SQLRETURN Statement::SQLGetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER out_value,
                                      SQLINTEGER in_bufferLength, SQLINTEGER* out_stringLength)
 {
-    return RunFrame(FRAME_SHORT, "SQLGetStmtAttrW", false, CATCH_DEFAULT,
-                    [&]()
-                    {
-                        if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_WARNING))
-                        {
-                            m_log->LogInfo(NAMESPACE, CLASS_NAME, "SQLGetStmtAttrW", "Attribute: %d",
-                                           static_cast<int>(in_attribute));
-                        }
-                        m_state->SQLGetStmtAttrW(in_attribute, out_value, in_bufferLength, out_stringLength);
-                        return Nothing();
-                    });
+    return RunFrame<FRAME_SHORT>("SQLGetStmtAttrW", false, CATCH_DEFAULT,
+                                 [&]()
+                                 {
+                                     if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_WARNING))
+                                     {
+                                         m_log->LogInfo(NAMESPACE, CLASS_NAME, "SQLGetStmtAttrW",
+                                                        "Attribute: %d", static_cast<int>(in_attribute));
+                                     }
+                                     m_state->SQLGetStmtAttrW(in_attribute, out_value, in_bufferLength,
+                                                              out_stringLength);
+                                     return Nothing();
+                                 });
 }
 
 SQLRETURN Statement::SQLSetCursorNameW(SQLWCHAR* in_name, SQLSMALLINT in_length)
@@ -806,23 +811,23 @@ SQLRETURN Statement::SQLSetCursorNameW(SQLWCHAR* in_name, SQLSMALLINT in_length)
     // The connection checks the other statements' names under its call lock; taking it before our
     // own keeps the lock order of the calls that pass through the connection.
     CriticalSectionGuard connectionGuard(m_parentConnection->GetCriticalSection());
-    return RunFrame(FRAME_SHORT, "SQLSetCursorNameW", false, CATCH_DEFAULT,
-                    [&]()
-                    {
-                        m_state->SQLSetCursorNameW(in_name, in_length);
-                        return Nothing();
-                    });
+    return RunFrame<FRAME_SHORT>("SQLSetCursorNameW", false, CATCH_DEFAULT,
+                                 [&]()
+                                 {
+                                     m_state->SQLSetCursorNameW(in_name, in_length);
+                                     return Nothing();
+                                 });
 }
 
 SQLRETURN Statement::SQLGetCursorNameW(SQLWCHAR* out_name, SQLSMALLINT in_bufferLength,
                                        SQLSMALLINT* out_nameLength)
 {
-    return RunFrame(FRAME_SHORT, "SQLGetCursorNameW", false, CATCH_DEFAULT,
-                    [&]()
-                    {
-                        m_state->SQLGetCursorNameW(out_name, in_bufferLength, out_nameLength);
-                        return Nothing();
-                    });
+    return RunFrame<FRAME_SHORT>("SQLGetCursorNameW", false, CATCH_DEFAULT,
+                                 [&]()
+                                 {
+                                     m_state->SQLGetCursorNameW(out_name, in_bufferLength, out_nameLength);
+                                     return Nothing();
+                                 });
 }
 } // namespace ODBC
 } // namespace Korva

@@ -172,13 +172,14 @@ private:
         CATCH_INVALID_C_TYPE // InvalidCTypeException becomes HY003
     };
 
-    class CallScope;
+    // The kind is the frame's template argument: a retrieval call's frame is then its own code.
+    template <auto KIND> class CallScope;
 
     // Runs one statement call: locks and flags by kind, entry log, cleared diagnostics, the state
     // operation, installation of the state it returns, and escaped failures as records.
-    template <typename Operation>
-    SQLRETURN RunFrame(FrameKind in_kind, const char* in_functionName, bool in_refreshDataEngine,
-                       FrameCatch in_catch, Operation&& in_operation);
+    template <FrameKind KIND, typename Operation>
+    SQLRETURN RunFrame(const char* in_functionName, bool in_refreshDataEngine, FrameCatch in_catch,
+                       Operation&& in_operation);
 
     // Records an escaped exception on the diagnostics and logs it; call inside a catch block.
     void RecordEscaped(const char* in_functionName, FrameCatch in_catch);
