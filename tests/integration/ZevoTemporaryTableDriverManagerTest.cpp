@@ -5,6 +5,7 @@
 #include "HangBound.h"
 #include "ProcessMaps.h"
 #include "ZevoDriverManagerFixture.h"
+#include "tests/sqlengine/SqliteMirror.h"
 #include "tests/zevo/WebHdfsTestServer.h"
 
 #include <gmock/gmock.h>
@@ -738,6 +739,167 @@ TEST_F(ZevoTemporaryTableSqlTest, AnUnquotedTemporaryTableNameIsRefusedAndNeverS
     ExecDirect("SELECT s FROM [#t] WHERE s = '#t'");
     EXPECT_EQ(1, CountRows());
     Close();
+}
+
+// Statements on temporary tables that the ZevoQL generator cannot write (CASE, EXCEPT, a subquery
+// without FROM, an interval literal) are answered by the engine, markers included, with the rows
+// SQLite gives over the same rows; prepared once, each execution answers them again. Zevo never
+// sees a "#" name: not as generated text and not as the statement written.
+TEST_F(ZevoTemporaryTableSqlTest, StatementsTheGeneratorCannotWriteRunInTheEngine)
+{
+    using Korva::EngineCases::CaseRow;
+    using Korva::EngineCases::EngineCase;
+    Korva::EngineCases::SqliteMirror sqlite;
+    EngineCase t;
+    t.m_kind = Korva::EngineCases::CASE_TABLE;
+    t.m_sql = "#t";
+    t.m_columns = {{"k", "INTEGER"}, {"s", "VARCHAR(10)"}};
+    t.m_rows = {{"1", "a"}, {"2", std::nullopt}, {"3", "c"}, {"4", "a"}};
+    sqlite.Load(t);
+    EngineCase u;
+    u.m_kind = Korva::EngineCases::CASE_TABLE;
+    u.m_sql = "#u";
+    u.m_columns = {{"k", "INTEGER"}};
+    u.m_rows = {{"2"}, {"5"}};
+    sqlite.Load(u);
+    ExecDirect("CREATE TABLE `#t` (k INT, s STRING)");
+    Close();
+    ExecDirect("INSERT INTO `#t` VALUES (1, 'a'), (2, NULL), (3, 'c'), (4, 'a')");
+    Close();
+    ExecDirect("CREATE TABLE `#u` (k INT)");
+    Close();
+    ExecDirect("INSERT INTO `#u` VALUES (2), (5)");
+    Close();
+
+    struct Marker
+    {
+        SQLSMALLINT m_sqlType;
+        const char* m_value;
+    };
+    struct Refused
+    {
+        const char* m_sql;
+        std::vector<Marker> m_markers;
+        // SQLite's form where it differs from the statement with its markers' values written in.
+        const char* m_sqliteSql;
+    };
+    const Refused statements[] = {
+        {"SELECT k, CASE WHEN k > ? THEN 'big' ELSE 'small' END FROM `#t`", {{SQL_INTEGER, "1"}}, nullptr},
+        {"SELECT k, CASE k WHEN 1 THEN 'one' WHEN ? THEN 'two' ELSE 'many' END FROM `#t`",
+         {{SQL_INTEGER, "2"}},
+         nullptr},
+        {"SELECT SUM(CASE WHEN s IS NULL THEN 1 ELSE 0 END), COUNT(*) FROM `#t`", {}, nullptr},
+        {"SELECT k, COALESCE(s, ?), NULLIF(s, 'a') FROM `#t`", {{SQL_VARCHAR, "none"}}, nullptr},
+        {"SELECT k FROM `#t` WHERE k <> ? EXCEPT SELECT k FROM `#u`", {{SQL_INTEGER, "3"}}, nullptr},
+        {"SELECT k, (SELECT `#t`.k) FROM `#t`", {}, nullptr},
+        {"SELECT k, (SELECT `#t`.k + ?) FROM `#t` WHERE k IN (SELECT k FROM `#u`)",
+         {{SQL_INTEGER, "10"}},
+         nullptr},
+        {"SELECT k, {INTERVAL '3' DAY} + {INTERVAL '4' DAY} FROM `#t` WHERE k < ?",
+         {{SQL_INTEGER, "3"}},
+         "SELECT k, '7' FROM `#t` WHERE k < 3"},
+    };
+    Step();
+    for (const Refused& statement : statements)
+    {
+        SCOPED_TRACE(statement.m_sql);
+        std::string sqliteSql = (nullptr != statement.m_sqliteSql) ? statement.m_sqliteSql : "";
+        if (sqliteSql.empty())
+        {
+            const std::string sql = statement.m_sql;
+            size_t marker = 0;
+            for (char c : sql)
+            {
+                if ('?' != c)
+                {
+                    sqliteSql += c;
+                    continue;
+                }
+                const Marker& value = statement.m_markers[marker++];
+                const bool isText = (SQL_VARCHAR == value.m_sqlType);
+                sqliteSql += isText ? "'" + std::string(value.m_value) + "'" : std::string(value.m_value);
+            }
+        }
+        const std::vector<CaseRow> expected = sqlite.Query(sqliteSql);
+        ASSERT_FALSE(expected.empty());
+
+        HangBound bound(60, statement.m_sql);
+        ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)statement.m_sql, SQL_NTS))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        std::vector<SQLLEN> lengths(statement.m_markers.size(), SQL_NTS);
+        for (size_t i = 0; i < statement.m_markers.size(); ++i)
+        {
+            const Marker& marker = statement.m_markers[i];
+            ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, static_cast<SQLUSMALLINT>(i + 1),
+                                                    SQL_PARAM_INPUT, SQL_C_CHAR, marker.m_sqlType, 10, 0,
+                                                    const_cast<char*>(marker.m_value), 0, &lengths[i]));
+        }
+        for (int execution = 0; execution < 3; ++execution)
+        {
+            SCOPED_TRACE("execution " + std::to_string(execution + 1));
+            ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(m_statement))) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            SQLSMALLINT columns = 0;
+            ASSERT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &columns));
+            std::vector<CaseRow> rows;
+            SQLRETURN fetched;
+            while (SQL_SUCCEEDED(fetched = SQLFetch(m_statement)))
+            {
+                CaseRow row;
+                for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(columns); ++c)
+                {
+                    const std::string value = CharData(c);
+                    row.push_back((NULL_TEXT == value) ? std::nullopt : std::optional<std::string>(value));
+                }
+                rows.push_back(row);
+            }
+            EXPECT_EQ(SQL_NO_DATA, fetched) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            EXPECT_TRUE(Korva::EngineCases::SameRowMultiset(expected, rows))
+                << "expected " << expected.size() << " rows, got " << rows.size();
+            SQLCloseCursor(m_statement);
+        }
+        Close();
+    }
+    for (const std::string& sent : Statements())
+    {
+        EXPECT_EQ(std::string::npos, sent.find('#')) << sent;
+    }
+}
+
+// A statement the generator cannot write on a temporary table fails with the engine's own error
+// (here a value that does not convert), never the generator's internal one, and is not sent to Zevo
+// as written.
+TEST_F(ZevoTemporaryTableSqlTest, AnEngineErrorOnSuchAStatementIsReportedAsItself)
+{
+    ExecDirect("CREATE TABLE `#t` (k INT, s STRING)");
+    Close();
+    ExecDirect("INSERT INTO `#t` VALUES (1, 'x')");
+    Close();
+    const std::pair<const char*, const char*> statements[] = {
+        {"SELECT CASE WHEN k > 0 THEN CAST(s AS INTEGER) END FROM `#t`", "22018"},
+        {"SELECT CAST(s AS INTEGER) FROM `#t` EXCEPT SELECT k FROM `#t`", "22018"},
+    };
+    for (const auto& [sql, state] : statements)
+    {
+        SCOPED_TRACE(sql);
+        HangBound bound(60, sql);
+        // The error comes where the value is made: at the execution, the fetch or the read.
+        SQLRETURN result = SQLExecDirect(m_statement, (SQLCHAR*)sql, SQL_NTS);
+        while (SQL_SUCCEEDED(result) && SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+        {
+            char buffer[64];
+            SQLLEN indicator = 0;
+            result = SQLGetData(m_statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &indicator);
+        }
+        EXPECT_EQ(SQL_ERROR, result);
+        const std::string text = Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_THAT(text, ::testing::StartsWith(state));
+        EXPECT_THAT(text, Not(::testing::HasSubstr("DefaultHandle")));
+        Close();
+    }
+    for (const std::string& sent : Statements())
+    {
+        EXPECT_EQ(std::string::npos, sent.find('#')) << sent;
+    }
 }
 
 // Every operation the temporary tables open on the server is closed, once; a DROP that Zevo refuses

@@ -429,7 +429,24 @@ DravoDataEngine::CreateQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements> i
     }
     Support::AutoPtr<DravoSQLizer> sqlizer(new DravoSQLizer(statement, parseTree, m_log, *m_metadataCache));
     std::string query;
-    sqlizer->Generate(query);
+    try
+    {
+        sqlizer->Generate(query);
+    }
+    catch (const ErrorException& e)
+    {
+        if (!ReadsTempTable(statement))
+        {
+            throw;
+        }
+        ThrowIfTempTableError(e, m_settings);
+        // Zevo knows no "#" name, so the text as written could not go there either; the engine
+        // reads temporary tables itself and answers what the generator cannot write.
+        LogPrepareFailure(e);
+        m_isEngineOnly = true;
+        sqlizer = nullptr;
+        return DSIExtSqlDataEngine::CreateQueryExecutor(in_statements);
+    }
     if (sqlizer->IsSysEnvTableQuery())
     {
         // The environment table lives in the driver: never sent to Zevo.
@@ -545,6 +562,26 @@ bool DravoDataEngine::ReadsSysEnvTable(SQLEngine::AENode* in_root)
         static_cast<SQLEngine::AETable*>(node)->GetTable()->GetTableName(table);
         if (schema.IsEqual(korva_wstring(SYS_ENV_SCHEMA), false) &&
             table.IsEqual(korva_wstring(SYS_ENV_TABLE), false))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DravoDataEngine::ReadsTempTable(SQLEngine::AENode* in_root) const
+{
+    SQLEngine::AETreeWalker walker(in_root);
+    while (walker.HasMore())
+    {
+        SQLEngine::AENode* node = walker.GetNext();
+        if (SQLEngine::AE_NT_TABLE != node->GetNodeType())
+        {
+            continue;
+        }
+        korva_wstring table;
+        static_cast<SQLEngine::AETable*>(node)->GetTable()->GetTableName(table);
+        if (IsTempTable(table))
         {
             return true;
         }

@@ -117,6 +117,9 @@ private:
     // Whether a table of the tree is the environment table.
     static bool ReadsSysEnvTable(SQLEngine::AENode* in_root);
 
+    // Whether a table of the tree is one of the session's temporary tables.
+    bool ReadsTempTable(SQLEngine::AENode* in_root) const;
+
     // The schema in lower case, or the connection's schema when empty; and the table in lower case.
     void LowerNames(const Support::korva_wstring& in_schema, const Support::korva_wstring& in_table,
                     std::string& out_schema, std::string& out_table) const;
