@@ -742,9 +742,10 @@ TEST_F(ZevoTemporaryTableSqlTest, AnUnquotedTemporaryTableNameIsRefusedAndNeverS
 }
 
 // Statements on temporary tables that the ZevoQL generator cannot write (CASE, EXCEPT, a subquery
-// without FROM, an interval literal) are answered by the engine, markers included, with the rows
-// SQLite gives over the same rows; prepared once, each execution answers them again. Zevo never
-// sees a "#" name: not as generated text and not as the statement written.
+// without FROM, an interval literal), alone or beside a Zevo table, are answered by the engine,
+// markers included, with the rows SQLite gives over the same rows; prepared once, each execution
+// answers them again. Zevo never sees a "#" name: not as generated text and not as the statement
+// written.
 TEST_F(ZevoTemporaryTableSqlTest, StatementsTheGeneratorCannotWriteRunInTheEngine)
 {
     using Korva::EngineCases::CaseRow;
@@ -798,6 +799,10 @@ TEST_F(ZevoTemporaryTableSqlTest, StatementsTheGeneratorCannotWriteRunInTheEngin
         {"SELECT k, {INTERVAL '3' DAY} + {INTERVAL '4' DAY} FROM `#t` WHERE k < ?",
          {{SQL_INTEGER, "3"}},
          "SELECT k, '7' FROM `#t` WHERE k < 3"},
+        // Beside a Zevo table (alltypes has rows), which the engine then reads too.
+        {"SELECT k FROM `#t` EXCEPT SELECT ? FROM alltypes",
+         {{SQL_INTEGER, "1"}},
+         "SELECT k FROM `#t` EXCEPT SELECT 1"},
     };
     Step();
     for (const Refused& statement : statements)
