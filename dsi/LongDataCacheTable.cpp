@@ -48,7 +48,8 @@ LongDataCacheInfo* LongDataCacheTable::Prepare(IColumns* in_columns)
     {
         IColumn* source = in_columns->GetColumn(column);
         SqlTypeMetadata* sourceType = source->GetMetadata();
-        if (!sourceType->IsLOBType())
+        const korva_uint8 flag = TemporaryTableInfo::GetLongDataFlag(*sourceType);
+        if (LONG_DATA_NONE == flag)
         {
             continue;
         }
@@ -65,11 +66,22 @@ LongDataCacheInfo* LongDataCacheTable::Prepare(IColumns* in_columns)
         description->m_columnLength = source->GetColumnSize();
         description->m_nullable = source->IsNullable();
 
-        AutoPtr<SqlTypeMetadata> type(types->CreateNewSqlTypeMetadata(
-            sourceType->GetSqlType(), sourceType->IsUnsigned(), TDW_BUFFER_OWNED));
-        type->SetPrecision(sourceType->GetPrecision());
-        type->SetScale(sourceType->GetScale());
-        type->SetLengthOrIntervalPrecision(sourceType->GetLengthOrIntervalPrecision());
+        AutoPtr<SqlTypeMetadata> type;
+        if (LONG_DATA_BEYOND_CELL == flag)
+        {
+            // The cell holds the record only: the column's own size may be smaller.
+            type = types->CreateNewSqlTypeMetadata(SQL_BINARY, false, TDW_BUFFER_OWNED);
+            type->SetLengthOrIntervalPrecision(RECORD_SIZE);
+            description->m_columnLength = RECORD_SIZE;
+        }
+        else
+        {
+            type = types->CreateNewSqlTypeMetadata(sourceType->GetSqlType(), sourceType->IsUnsigned(),
+                                                   TDW_BUFFER_OWNED);
+            type->SetPrecision(sourceType->GetPrecision());
+            type->SetScale(sourceType->GetScale());
+            type->SetLengthOrIntervalPrecision(sourceType->GetLengthOrIntervalPrecision());
+        }
         SqlTypeMetadata* typePtr = type.Detach();
         info->m_columns.AddColumn(new DSIResultSetColumn(typePtr, description.Detach()));
     }
@@ -82,7 +94,6 @@ LongDataCacheTable::LongDataCacheTable(AutoPtr<LongDataCacheInfo> in_cacheInfo,
     : TemporaryTable(in_info, s_maxCachedLOBSize, in_bytesPerWideChar, in_blockSize, in_assistant),
       m_cacheInfo(in_cacheInfo), m_retrieveSize(GetRetrieveSize())
 {
-    m_cacheFile.Attach(FileFactory::Create(korva_wstring(), OPENMODE_READWRITE_NEW));
     m_recordType.Attach(SingletonWrapperT<SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
         SQL_BINARY, false, TDW_BUFFER_OWNED));
     m_recordType->SetLengthOrIntervalPrecision(RECORD_SIZE);
@@ -124,12 +135,39 @@ korva_uint16 LongDataCacheTable::MapColumn(korva_uint16 in_column) const
     return found->second;
 }
 
+IFile* LongDataCacheTable::GetCacheFile()
+{
+    // Most tables whose text fits their cells never need the file.
+    if (m_cacheFile.IsNull())
+    {
+        m_cacheFile.Attach(FileFactory::Create(korva_wstring(), OPENMODE_READWRITE_NEW));
+    }
+    return m_cacheFile.Get();
+}
+
+bool LongDataCacheTable::WriteRecord(korva_uint16 in_cacheColumn, korva_uint64 in_length,
+                                     korva_int64 in_start)
+{
+    if ((in_length > 0xFFFFFFFFull) || (static_cast<korva_uint64>(in_start) > 0xFFFFFFFFull))
+    {
+        // Records hold 32-bit lengths and positions.
+        Fail(__LINE__);
+    }
+    const korva_uint32 record[2] = {static_cast<korva_uint32>(in_length),
+                                    static_cast<korva_uint32>(in_start)};
+    m_recordValue->SetNull(false);
+    m_recordValue->SetLength(RECORD_SIZE);
+    std::memcpy(m_recordValue->GetBuffer(), record, RECORD_SIZE);
+    return TemporaryTable::WriteData(in_cacheColumn, m_recordValue.Get(), 0);
+}
+
 bool LongDataCacheTable::WriteAllData(korva_uint16 in_column, korva_uint16 in_sourceColumn,
                                       SqlData* in_buffer)
 {
     const korva_uint16 cacheColumn = MapColumn(in_column);
-    const korva_int64 start = m_cacheFile->GetPosition();
-    if (start != m_cacheFile->Seek(start, IFile::SEEK_DIR_START))
+    IFile* file = GetCacheFile();
+    const korva_int64 start = file->GetPosition();
+    if (start != file->Seek(start, IFile::SEEK_DIR_START))
     {
         Fail(__LINE__);
     }
@@ -145,22 +183,37 @@ bool LongDataCacheTable::WriteAllData(korva_uint16 in_column, korva_uint16 in_so
         }
         const korva_int64 length = in_buffer->GetLength();
         if ((0 != length) &&
-            (length != m_cacheFile->Write(static_cast<const char*>(in_buffer->GetBuffer()), length)))
+            (length != file->Write(static_cast<const char*>(in_buffer->GetBuffer()), length)))
         {
             Fail(__LINE__);
         }
         total += static_cast<korva_uint64>(length);
     }
-    if ((total > 0xFFFFFFFFull) || (static_cast<korva_uint64>(start) > 0xFFFFFFFFull))
+    return WriteRecord(cacheColumn, total, start);
+}
+
+void LongDataCacheTable::WriteValue(korva_uint16 in_column, SqlData* in_value)
+{
+    const korva_uint16 cacheColumn = MapColumn(in_column);
+    IFile* file = GetCacheFile();
+    const korva_int64 start = file->GetPosition();
+    if (start != file->Seek(start, IFile::SEEK_DIR_START))
     {
-        // Records hold 32-bit lengths and positions.
         Fail(__LINE__);
     }
-    const korva_uint32 record[2] = {static_cast<korva_uint32>(total), static_cast<korva_uint32>(start)};
+    const korva_int64 length = in_value->GetLength();
+    if ((0 != length) && (length != file->Write(static_cast<const char*>(in_value->GetBuffer()), length)))
+    {
+        Fail(__LINE__);
+    }
+    WriteRecord(cacheColumn, static_cast<korva_uint64>(length), start);
+}
+
+bool LongDataCacheTable::HasCachedValue(korva_uint16 in_column)
+{
     m_recordValue->SetNull(false);
-    m_recordValue->SetLength(RECORD_SIZE);
-    std::memcpy(m_recordValue->GetBuffer(), record, RECORD_SIZE);
-    return TemporaryTable::WriteData(cacheColumn, m_recordValue.Get(), 0);
+    TemporaryTable::RetrieveData(MapColumn(in_column), m_recordValue.Get(), 0, -1);
+    return !m_recordValue->IsNull();
 }
 
 bool LongDataCacheTable::RetrieveData(korva_uint16 in_column, SqlData* io_value, korva_int32 in_offset,
@@ -196,18 +249,18 @@ bool LongDataCacheTable::RetrieveData(korva_uint16 in_column, SqlData* io_value,
     io_value->SetLength(piece);
     if (0 != piece)
     {
-        const korva_int64 saved = m_cacheFile->GetPosition();
+        IFile* file = GetCacheFile();
+        const korva_int64 saved = file->GetPosition();
         const korva_int64 position = static_cast<korva_int64>(start) + offset;
-        if (position != m_cacheFile->Seek(position, IFile::SEEK_DIR_START))
+        if (position != file->Seek(position, IFile::SEEK_DIR_START))
         {
             Fail(__LINE__);
         }
-        if (static_cast<korva_int64>(piece) !=
-            m_cacheFile->Read(static_cast<char*>(io_value->GetBuffer()), piece))
+        if (static_cast<korva_int64>(piece) != file->Read(static_cast<char*>(io_value->GetBuffer()), piece))
         {
             Fail(__LINE__);
         }
-        if (saved != m_cacheFile->Seek(saved, IFile::SEEK_DIR_START))
+        if (saved != file->Seek(saved, IFile::SEEK_DIR_START))
         {
             Fail(__LINE__);
         }

@@ -3,10 +3,13 @@
 #include "dsi/IColumns.h"
 #include "dsi/LongDataCacheTable.h"
 #include "dsi/RowBlock.h"
+#include "dsi/RowBlockProperties.h"
 #include "dsi/RowStoreErrors.h"
 #include "dsi/SwapManager.h"
 #include "dsi/TemporaryTableInfo.h"
 #include "support/TypedDataWrapper/SqlData.h"
+
+#include <cstring>
 
 namespace Korva
 {
@@ -27,8 +30,12 @@ TemporaryTable::TemporaryTable(AutoPtr<TemporaryTableInfo> in_info, korva_uint32
     : m_info(in_info),
       m_swapManager(new SwapManager(in_blockSize, m_info->m_columns, m_info->m_bookmarkColumn,
                                     in_inlineLongDataSize, in_bytesPerWideChar, in_assistant)),
-      m_cursorBlock(nullptr), m_cursorRow(0), m_lastCachedRow(-1)
+      m_cursorBlock(nullptr), m_cursorRow(0), m_lastCachedRow(-1), m_appendsCacheRows(false)
 {
+    for (korva_uint8 flag : m_info->m_longDataFlags)
+    {
+        m_appendsCacheRows = m_appendsCacheRows || (LONG_DATA_IN_SOURCE == flag);
+    }
 }
 
 TemporaryTable::~TemporaryTable() {}
@@ -60,13 +67,54 @@ RowBlock* TemporaryTable::CheckAccess(korva_uint16 in_column)
     return m_cursorBlock;
 }
 
+bool TemporaryTable::IsKeptBeyondCell(RowBlock* in_block, korva_uint16 in_column)
+{
+    TemporaryTableInfo& info = *m_info;
+    if ((nullptr == info.m_longDataCacheTable) || (0 > info.m_bookmarkColumnNumber))
+    {
+        return false;
+    }
+    const char* cell = in_block->GetCell(in_column);
+    if (0 == cell[0])
+    {
+        return false;
+    }
+    korva_uint32 stored = 0;
+    std::memcpy(&stored, cell + RowBlockProperties::FIXED_HEADER, sizeof(stored));
+    const ColumnProperties& slot = m_swapManager->GetLayout().m_columns[in_column];
+    if (stored < slot.m_width - RowBlockProperties::VARIABLE_HEADER)
+    {
+        return false;
+    }
+    // A row none of whose values went to the cache has no bookmark.
+    const korva_uint16 bookmarkColumn = static_cast<korva_uint16>(info.m_bookmarkColumnNumber);
+    const char* bookmark = in_block->GetCell(bookmarkColumn);
+    if (0 == bookmark[0])
+    {
+        return false;
+    }
+    const ColumnProperties& bookmarkSlot = m_swapManager->GetLayout().m_columns[bookmarkColumn];
+    info.m_longDataCacheTable->GotoBookmark(reinterpret_cast<const unsigned char*>(
+        bookmark + (bookmarkSlot.m_isVariable ? RowBlockProperties::VARIABLE_HEADER
+                                              : RowBlockProperties::FIXED_HEADER)));
+    return info.m_longDataCacheTable->HasCachedValue(in_column);
+}
+
 bool TemporaryTable::RetrieveData(korva_uint16 in_column, SqlData* io_value, korva_int32 in_offset,
                                   korva_int32 in_maxSize)
 {
     RowBlock* block = CheckAccess(in_column);
     const std::vector<korva_uint8>& flags = m_info->m_longDataFlags;
-    if ((flags.size() <= in_column) || (0 == flags[in_column]))
+    if ((flags.size() <= in_column) || (LONG_DATA_NONE == flags[in_column]))
     {
+        return block->RetrieveData(in_column, io_value, in_offset, in_maxSize);
+    }
+    if (LONG_DATA_BEYOND_CELL == flags[in_column])
+    {
+        if (IsKeptBeyondCell(block, in_column))
+        {
+            return m_info->m_longDataCacheTable->RetrieveData(in_column, io_value, in_offset, in_maxSize);
+        }
         return block->RetrieveData(in_column, io_value, in_offset, in_maxSize);
     }
 
@@ -248,7 +296,7 @@ void TemporaryTable::AppendRow(bool in_moveCursor)
         m_cursorBlock = block;
         m_cursorRow = m_swapManager->GetRowCount();
     }
-    if (nullptr != m_info->m_longDataCacheTable)
+    if (m_appendsCacheRows && (nullptr != m_info->m_longDataCacheTable))
     {
         m_info->m_longDataCacheTable->AppendRow(in_moveCursor);
     }
@@ -258,9 +306,18 @@ bool TemporaryTable::WriteData(korva_uint16 in_column, SqlData* in_value, korva_
 {
     RowBlock* block = CheckAccess(in_column);
     const std::vector<korva_uint8>& flags = m_info->m_longDataFlags;
-    if ((flags.size() <= in_column) || (0 == flags[in_column]) || in_value->IsNull())
+    if ((flags.size() <= in_column) || (LONG_DATA_NONE == flags[in_column]) || in_value->IsNull())
     {
         return block->WriteData(in_column, in_value, in_offset);
+    }
+    if (LONG_DATA_BEYOND_CELL == flags[in_column])
+    {
+        // The row keeps the first bytes, which order and hash the value until they are equal.
+        if (!block->WriteData(in_column, in_value, in_offset))
+        {
+            return false;
+        }
+        return (0 != in_offset) || !KeepWholeValue(in_column, in_value);
     }
     if (in_offset < s_maxCachedLOBSize)
     {
@@ -276,6 +333,11 @@ bool TemporaryTable::RetrieveDataFromSource(korva_uint16, SqlData*, korva_int32,
 }
 
 void TemporaryTable::WriteDataToCacheFromSource(korva_uint16, korva_uint16, SqlData*, korva_uint32) {}
+
+bool TemporaryTable::KeepWholeValue(korva_uint16, SqlData*)
+{
+    return false;
+}
 
 void TemporaryTable::ReplaceSwapManager(SwapManager* in_swapManager)
 {

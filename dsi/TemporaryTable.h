@@ -17,7 +17,8 @@ class SwapManager;
 class TemporaryTableInfo;
 
 // Long-data columns keep their first GetMaxCachedLOBSize bytes in the row; the rest is read again
-// from the table's source (derived tables) or its long-data cache table.
+// from the table's source (derived tables) or its long-data cache table. A text or binary value
+// longer than its column's cell is kept whole in the long-data cache table when the table has one.
 class TemporaryTable : public ITemporaryTable
 {
 public:
@@ -62,7 +63,8 @@ public:
     // row the row count after the append.
     void AppendRow(bool in_moveCursor) override;
 
-    // Writes into the cursor row; true when the value was cut to the cell.
+    // Writes into the cursor row; true when the value was cut to the cell (a value longer than its
+    // cell that the long-data cache table keeps whole is not cut).
     bool WriteData(korva_uint16 in_column, Support::SqlData* in_value, korva_uint32 in_offset) override;
 
     // Reads the part of a long value beyond the row from the table's source; the base reads nothing.
@@ -72,6 +74,10 @@ public:
     // Called for every non-NULL piece written to a long column; the base does nothing.
     virtual void WriteDataToCacheFromSource(korva_uint16 in_column, korva_uint16 in_sourceColumn,
                                             Support::SqlData* in_value, korva_uint32 in_offset);
+
+    // Keeps the whole value of a text or binary column longer than its cell; false when the table
+    // cannot (the base cannot).
+    virtual bool KeepWholeValue(korva_uint16 in_column, Support::SqlData* in_value);
 
     // The cursor row number.
     korva_uint32 GetCurrentRow() const { return static_cast<korva_uint32>(m_cursorRow); }
@@ -100,6 +106,10 @@ protected:
     korva_uint64 m_cursorRow;
     korva_int32 m_lastCachedRow;
 
+    // Whether the long-data cache table has a row for every row (a long-data column needs one); a
+    // table with text and binary columns only gives a row that is kept beyond its cell its own.
+    bool m_appendsCacheRows;
+
     static const korva_uint32 s_maxCachedLOBSize;
 
 private:
@@ -108,6 +118,10 @@ private:
 
     // The cursor row's block, or "CannotAccessDataWithCursor"; checks the column number.
     RowBlock* CheckAccess(korva_uint16 in_column);
+
+    // Whether the cursor row's value of a LONG_DATA_BEYOND_CELL column fills its cell and the
+    // long-data cache table has its whole value; then positions the cache table on the row.
+    bool IsKeptBeyondCell(RowBlock* in_block, korva_uint16 in_column);
 };
 } // namespace DSI
 } // namespace Korva

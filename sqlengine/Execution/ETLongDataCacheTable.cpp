@@ -20,6 +20,11 @@ ETLongDataCacheTable::ETLongDataCacheTable(Support::AutoPtr<DSI::LongDataCacheIn
 bool ETLongDataCacheTable::RetrieveSourceDataToCache(korva_uint16 in_sourceColumn, Support::SqlData* io_value,
                                                      korva_int32, korva_int32)
 {
+    // Without a source the value given is the whole value.
+    if (nullptr == m_source)
+    {
+        return false;
+    }
     ETDataRequest request(io_value, 0, GetCacheRetrieveSize());
     return m_source->RetrieveData(in_sourceColumn, request);
 }

@@ -13,7 +13,7 @@ class ETRelationalExpr;
 class ETLongDataCacheTable : public DSI::LongDataCacheTable
 {
 public:
-    // The source is not owned and must outlive the table.
+    // The source (may be null: the values written are whole) is not owned and must outlive the table.
     ETLongDataCacheTable(Support::AutoPtr<DSI::LongDataCacheInfo> in_cacheInfo,
                          Support::AutoPtr<DSI::TemporaryTableInfo> in_info, ETRelationalExpr* in_source,
                          korva_uint8 in_bytesPerWideChar, korva_uint32 in_blockSize,

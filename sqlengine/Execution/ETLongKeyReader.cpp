@@ -13,6 +13,8 @@
 #include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
+#include <cstring>
+
 namespace Korva
 {
 namespace SQLEngine
@@ -32,11 +34,22 @@ ETLongKeyReader::ETLongKeyReader(const std::vector<korva_uint16>& in_keyColumns,
                            ? DSI::RowBlockProperties::VARIABLE_HEADER
                            : DSI::RowBlockProperties::FIXED_HEADER;
     Support::SqlDataFactory* factory = Support::SingletonWrapperT<Support::SqlDataFactory>::s_instance;
+    const DSI::RowBlockProperties& layout = in_rows->GetLayout();
     for (korva_uint16 column : m_keyColumns)
     {
         Support::SqlTypeMetadata* type = m_info->m_columns->GetColumn(column)->GetMetadata();
-        const bool isLong = type->IsLOBType();
+        const korva_uint8 flag = (column < m_info->m_longDataFlags.size())
+                                     ? m_info->m_longDataFlags[column]
+                                     : static_cast<korva_uint8>(DSI::LONG_DATA_NONE);
+        const bool isLong = (DSI::LONG_DATA_NONE != flag);
         m_isLong.push_back(isLong);
+        m_isBeyondCell.push_back(DSI::LONG_DATA_BEYOND_CELL == flag);
+        // A long column's row keeps the inline bytes, another column's its cell.
+        m_keptBytes.push_back((DSI::LONG_DATA_BEYOND_CELL == flag)
+                                  ? static_cast<korva_uint32>(layout.m_columns[column].m_width -
+                                                              DSI::RowBlockProperties::VARIABLE_HEADER)
+                                  : m_inlineSize);
+        m_cellOffsets.push_back(in_rows->GetColumnOffset(column));
         for (std::vector<Support::AutoPtr<Support::SqlData>>& slot : m_values)
         {
             slot.emplace_back(isLong ? factory->CreateNewSqlData(type)
@@ -55,7 +68,7 @@ bool ETLongKeyReader::CanRead(DSI::TemporaryTableInfo* in_info)
 
 bool ETLongKeyReader::MayBeCut(korva_uint32 in_key, korva_uint32 in_length) const
 {
-    return (in_key < m_isLong.size()) && m_isLong[in_key] && (in_length >= m_inlineSize);
+    return (in_key < m_isLong.size()) && m_isLong[in_key] && (in_length >= m_keptBytes[in_key]);
 }
 
 void ETLongKeyReader::ReadWhole(const char* in_row, korva_uint32 in_key, int in_slot,
@@ -65,13 +78,34 @@ void ETLongKeyReader::ReadWhole(const char* in_row, korva_uint32 in_key, int in_
     {
         ThrowETInvalidArgument("ETLongKeyReader", __LINE__);
     }
+    // A value that filled its cell without going to the cache (the row has no bookmark, or no
+    // record for the column) is whole in the row.
+    const char* bookmark = in_row + m_bookmarkOffset;
+    if (m_isBeyondCell[in_key] && (0 == bookmark[0]))
+    {
+        ReadRow(in_row, in_key, out_bytes, out_length);
+        return;
+    }
     DSI::LongDataCacheTable* cache = m_info->m_longDataCacheTable;
-    cache->GotoBookmark(reinterpret_cast<const unsigned char*>(in_row + m_bookmarkOffset + m_bookmarkHeader));
+    cache->GotoBookmark(reinterpret_cast<const unsigned char*>(bookmark + m_bookmarkHeader));
     Support::SqlData* value = m_values[in_slot][in_key].Get();
     value->SetNull(false);
     cache->RetrieveData(m_keyColumns[in_key], value, 0, -1);
+    if (m_isBeyondCell[in_key] && value->IsNull())
+    {
+        ReadRow(in_row, in_key, out_bytes, out_length);
+        return;
+    }
     out_bytes = static_cast<const unsigned char*>(value->GetBuffer());
     out_length = value->IsNull() ? 0 : value->GetLength();
+}
+
+void ETLongKeyReader::ReadRow(const char* in_row, korva_uint32 in_key, const unsigned char*& out_bytes,
+                              korva_uint32& out_length) const
+{
+    const char* cell = in_row + m_cellOffsets[in_key];
+    std::memcpy(&out_length, cell + DSI::RowBlockProperties::FIXED_HEADER, sizeof(out_length));
+    out_bytes = reinterpret_cast<const unsigned char*>(cell + DSI::RowBlockProperties::VARIABLE_HEADER);
 }
 } // namespace SQLEngine
 } // namespace Korva

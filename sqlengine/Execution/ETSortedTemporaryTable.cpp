@@ -53,12 +53,14 @@ void ETSortedTemporaryTable::PrepareRowComparator(const std::vector<SESortSpec>&
                                            spec.m_isAscending));
         keyColumns.push_back(spec.m_column);
         keyTypes.push_back(column->GetMetadata());
-        hasLongKey = hasLongKey || column->GetMetadata()->IsLOBType();
+        hasLongKey = hasLongKey || ((spec.m_column < m_info->m_longDataFlags.size()) &&
+                                    (LONG_DATA_NONE != m_info->m_longDataFlags[spec.m_column]));
     }
     m_keySet.reset(new ETKeySet(keyInfos, in_provider, in_nullCollation));
     m_rowComparator.SetKeySet(m_keySet.get());
     m_hasher = ETKeyHasher::Make(*m_keySet, keyTypes);
-    // Rows keep a long value's first bytes only: values that agree there are compared whole.
+    // Rows keep a long value's first bytes only (and a text or binary value's longer than its
+    // cell): values that agree there are compared whole.
     if (hasLongKey && ETLongKeyReader::CanRead(m_info.Get()))
     {
         m_longKeys.reset(new ETLongKeyReader(keyColumns, m_info.Get(), m_swapManager.get()));

@@ -74,9 +74,37 @@ void ETTemporaryTable::WriteDataToCacheFromSource(korva_uint16 in_column, korva_
     {
         info.m_longDataCacheTable->WriteAllData(in_column, MapColumn(in_column, in_sourceColumn), in_value);
     }
+    WriteBookmark();
+}
+
+bool ETTemporaryTable::KeepWholeValue(korva_uint16 in_column, Support::SqlData* in_value)
+{
+    TemporaryTableInfo& info = *m_info;
+    if ((nullptr == info.m_longDataCacheTable) || (nullptr == info.m_bookmarkValue))
+    {
+        return false;
+    }
+    // The row's first value kept beyond its cell gives it a cache row, unless every row has one.
+    if (!m_appendsCacheRows && (m_bookmarkRow != GetWrittenRow()))
+    {
+        info.m_longDataCacheTable->AppendRow(true);
+    }
+    info.m_longDataCacheTable->WriteValue(in_column, in_value);
+    WriteBookmark();
+    return true;
+}
+
+korva_uint64 ETTemporaryTable::GetWrittenRow() const
+{
     // After an append with the cursor moved the cursor row is one past the row being written.
     const korva_uint64 rowCount = m_swapManager->GetRowCount();
-    const korva_uint64 row = (m_cursorRow >= rowCount) ? rowCount - 1 : m_cursorRow;
+    return (m_cursorRow >= rowCount) ? rowCount - 1 : m_cursorRow;
+}
+
+void ETTemporaryTable::WriteBookmark()
+{
+    TemporaryTableInfo& info = *m_info;
+    const korva_uint64 row = GetWrittenRow();
     if ((m_bookmarkRow == row) || (nullptr == info.m_bookmarkValue))
     {
         return;

@@ -33,9 +33,18 @@ public:
     void WriteDataToCacheFromSource(korva_uint16 in_column, korva_uint16 in_sourceColumn,
                                     Support::SqlData* in_value, korva_uint32 in_offset) override;
 
+    // Copies the value into the long-data cache table when there is one.
+    bool KeepWholeValue(korva_uint16 in_column, Support::SqlData* in_value) override;
+
 protected:
     // The source column of a table column.
     korva_uint16 MapColumn(korva_uint16 in_column, korva_uint16 in_default) const;
+
+    // Writes the bookmark that ties the row being written to its long values, once per row.
+    void WriteBookmark();
+
+    // The row being written.
+    korva_uint64 GetWrittenRow() const;
 
     ETRelationalExpr* m_source;
     std::map<korva_uint16, korva_uint16> m_columnMap;

@@ -33,36 +33,41 @@ ETTemporaryTableInfo::ETTemporaryTableInfo(IColumns* in_columns, ETRelationalExp
     : TemporaryTableInfo(in_columns)
 {
     const korva_uint16 count = in_columns->GetColumnCount();
-    m_longDataFlags.assign(count, 0);
-    bool bookmarkPrepared = false;
+    m_longDataFlags.assign(count, LONG_DATA_NONE);
+    bool hasLongData = false;
+    bool hasBeyondCell = false;
     for (korva_uint16 column = 0; column < count; ++column)
     {
-        if (!in_columns->GetColumn(column)->GetMetadata()->IsLOBType())
-        {
-            continue;
-        }
-        m_longDataFlags[column] = 1;
-        if (bookmarkPrepared || (nullptr == in_source))
-        {
-            continue;
-        }
-        bookmarkPrepared = true;
-
-        m_bookmarkSize = in_source->GetBookmarkSize();
-        if (in_useLongDataCache || (0 == m_bookmarkSize))
-        {
-            AutoPtr<LongDataCacheInfo> cacheInfo(LongDataCacheTable::Prepare(in_columns));
-            AutoPtr<TemporaryTableInfo> cacheTableInfo(new TemporaryTableInfo(&cacheInfo->m_columns));
-            ISwapAssistant* assistant =
-                new ETMSSwapAssistant(MemoryManager::GetInstance()->ChooseRowBlockCount(4));
-            ETLongDataCacheTable* cache = new ETLongDataCacheTable(
-                cacheInfo, cacheTableInfo, in_source, BYTES_PER_WIDE_CHAR, CACHE_BLOCK_SIZE, assistant);
-            delete m_longDataCacheTable;
-            m_longDataCacheTable = cache;
-            m_bookmarkSize = cache->GetBookmarkSize();
-        }
-        AddBookmarkColumn(m_bookmarkSize);
+        m_longDataFlags[column] = GetLongDataFlag(*in_columns->GetColumn(column)->GetMetadata());
+        hasLongData = hasLongData || (LONG_DATA_IN_SOURCE == m_longDataFlags[column]);
+        hasBeyondCell = hasBeyondCell || (LONG_DATA_BEYOND_CELL == m_longDataFlags[column]);
     }
+    if (!(hasLongData || hasBeyondCell))
+    {
+        return;
+    }
+    // Without a source a long value keeps the row's bytes alone (nothing can read it again); text
+    // and binary longer than their cells are kept whole in a cache of the table's own.
+    if ((nullptr == in_source) && hasLongData)
+    {
+        return;
+    }
+    m_bookmarkSize = (nullptr == in_source) ? 0 : in_source->GetBookmarkSize();
+    // A value longer than its cell can only be kept in the cache: the source's bookmark would read
+    // it again, but the comparators read whole values from the cache alone.
+    if (in_useLongDataCache || hasBeyondCell || (0 == m_bookmarkSize))
+    {
+        AutoPtr<LongDataCacheInfo> cacheInfo(LongDataCacheTable::Prepare(in_columns));
+        AutoPtr<TemporaryTableInfo> cacheTableInfo(new TemporaryTableInfo(&cacheInfo->m_columns));
+        ISwapAssistant* assistant =
+            new ETMSSwapAssistant(MemoryManager::GetInstance()->ChooseRowBlockCount(4));
+        ETLongDataCacheTable* cache = new ETLongDataCacheTable(
+            cacheInfo, cacheTableInfo, in_source, BYTES_PER_WIDE_CHAR, CACHE_BLOCK_SIZE, assistant);
+        delete m_longDataCacheTable;
+        m_longDataCacheTable = cache;
+        m_bookmarkSize = cache->GetBookmarkSize();
+    }
+    AddBookmarkColumn(m_bookmarkSize);
 }
 
 ETTemporaryTableInfo::ETTemporaryTableInfo(IColumns* in_columns, LongDataCacheTable* in_cache)
@@ -70,13 +75,10 @@ ETTemporaryTableInfo::ETTemporaryTableInfo(IColumns* in_columns, LongDataCacheTa
 {
     m_longDataCacheTable = in_cache;
     const korva_uint16 count = in_columns->GetColumnCount();
-    m_longDataFlags.assign(count, 0);
+    m_longDataFlags.assign(count, LONG_DATA_NONE);
     for (korva_uint16 column = 0; column < count; ++column)
     {
-        if (in_columns->GetColumn(column)->GetMetadata()->IsLOBType())
-        {
-            m_longDataFlags[column] = 1;
-        }
+        m_longDataFlags[column] = GetLongDataFlag(*in_columns->GetColumn(column)->GetMetadata());
     }
     m_bookmarkSize = in_cache->GetBookmarkSize();
     AddBookmarkColumn(m_bookmarkSize);

@@ -22,8 +22,10 @@ class ETRelationalExpr;
 class ETTemporaryTableInfo : public DSI::TemporaryTableInfo
 {
 public:
-    // The source may be null (then no bookmark is prepared). With in_useLongDataCache, or a source
-    // without bookmarks, long values are copied into a cache table as rows are written.
+    // With in_useLongDataCache, a source without bookmarks or text and binary columns (whose values
+    // may exceed their cells), long values are copied into a cache table as rows are written. The
+    // source may be null: then long values keep the rows' bytes alone, and without long values text
+    // and binary longer than their cells are still kept whole in the cache.
     ETTemporaryTableInfo(DSI::IColumns* in_columns, ETRelationalExpr* in_source, bool in_useLongDataCache);
 
     // For a table its owner fills without a source operator: long values are copied whole into

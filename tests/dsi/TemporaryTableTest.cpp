@@ -300,19 +300,25 @@ protected:
 
 TEST_F(LongDataCacheTableTest, PrepareMapsTheLongColumns)
 {
+    // The text column too: a value longer than its cell is kept whole in the cache; its record
+    // column holds the record alone, whatever the text's size.
     std::unique_ptr<LongDataCacheInfo> info(LongDataCacheTable::Prepare(m_columns.get()));
-    EXPECT_EQ(2u, info->m_columns.GetColumnCount());
-    EXPECT_EQ((std::map<korva_uint16, korva_uint16>{{1, 0}, {3, 1}}), info->m_columnMap);
-    EXPECT_EQ(SQL_LONGVARBINARY, info->m_columns.GetColumn(1)->GetMetadata()->GetSqlType());
+    EXPECT_EQ(3u, info->m_columns.GetColumnCount());
+    EXPECT_EQ((std::map<korva_uint16, korva_uint16>{{1, 0}, {2, 1}, {3, 2}}), info->m_columnMap);
+    EXPECT_EQ(SQL_BINARY, info->m_columns.GetColumn(1)->GetMetadata()->GetSqlType());
+    EXPECT_EQ(8u, info->m_columns.GetColumn(1)->GetColumnSize());
+    EXPECT_EQ(SQL_LONGVARBINARY, info->m_columns.GetColumn(2)->GetMetadata()->GetSqlType());
 }
 
 TEST_F(LongDataCacheTableTest, ValuesComeBackWholeAndInPieces)
 {
     std::unique_ptr<TestCacheTable> cache(TestCacheTable::Make(m_columns.get()));
-    EXPECT_EQ(1u, m_swap.FileCount());
+    // The cache file is made with the first value.
+    EXPECT_EQ(0u, m_swap.FileCount());
     EXPECT_EQ(65532, cache->GetCacheRetrieveSize());
     const std::string big = Text(1000, 3);
     AddRow(*cache, Text(10, 1), Text(20, 2));
+    EXPECT_EQ(1u, m_swap.FileCount());
     AddRow(*cache, big, "");
     unsigned char bookmark[4];
     cache->GetBookmark(bookmark);
@@ -331,7 +337,7 @@ TEST_F(LongDataCacheTableTest, ValuesComeBackWholeAndInPieces)
     EXPECT_EQ("", Read(*cache, 3, 0, -1, more));
     EXPECT_FALSE(more);
     EXPECT_FALSE(m_buffer.IsNull());
-    EXPECT_EQ("InvalidArgument", KeyOf([&] { Read(*cache, 2, 0, -1, more); }));
+    EXPECT_EQ("InvalidArgument", KeyOf([&] { Read(*cache, 0, 0, -1, more); }));
 
     cache->Move(DSI_DIR_FIRST, 0);
     EXPECT_EQ(Text(10, 1), Read(*cache, 1, 0, -1, more));
@@ -342,12 +348,27 @@ TEST_F(LongDataCacheTableTest, ValuesComeBackWholeAndInPieces)
     // Records: (length, position) in writing order.
     Support::SqlVarLengthOwnedType record(m_columns->GetColumn(1)->GetMetadata());
     cache->Move(DSI_DIR_FIRST, 0);
-    cache->TemporaryTable::RetrieveData(1, &record, 0, -1);
+    cache->TemporaryTable::RetrieveData(2, &record, 0, -1);
     korva_uint32 fields[2];
     ASSERT_EQ(8u, record.GetLength());
     std::memcpy(fields, record.GetBuffer(), 8);
     EXPECT_EQ(20u, fields[0]);
     EXPECT_EQ(10u, fields[1]);
+
+    // A value the caller has whole is copied as it is; a row without one has none.
+    EXPECT_FALSE(cache->HasCachedValue(2));
+    Support::SqlVarLengthOwnedType text(m_columns->GetColumn(2)->GetMetadata());
+    const std::string beyond = Text(40, 6);
+    text.SetNull(false);
+    text.SetLength(static_cast<korva_uint32>(beyond.size()));
+    std::memcpy(text.GetBuffer(), beyond.data(), beyond.size());
+    cache->Move(DSI_DIR_LAST, 0);
+    cache->WriteValue(2, &text);
+    EXPECT_TRUE(cache->HasCachedValue(2));
+    EXPECT_EQ(beyond, Read(*cache, 2, 0, -1, more));
+    EXPECT_EQ(beyond.substr(30), Read(*cache, 2, 30, -1, more));
+    cache->Move(DSI_DIR_FIRST, 0);
+    EXPECT_FALSE(cache->HasCachedValue(2));
 
     // Pieces were asked in the retrieve size.
     for (korva_int32 size : cache->m_askedSizes)

@@ -590,11 +590,12 @@ TEST_F(ZevoEngineRoadTemporaryTableTest, ATableReadAgainWithinOneExecutionIsAske
     }
 }
 
-// A STRING value longer than the column size the driver describes (DefaultStringColumnLength) reads
-// whole; where the engine keeps rows (ORDER BY, DISTINCT, GROUP BY, UNION, COUNT(DISTINCT), the
-// replayed inner side of a join) it is refused with 22001 naming the column and the size, never cut
-// to 255 bytes and then sorted, grouped or read back as another value. With the size raised the
-// same statements answer from the whole values: three values alike in their first 300 characters.
+// A STRING value longer than the column size the driver describes (DefaultStringColumnLength, a
+// reporting convention: Zevo strings are unbounded) is kept whole where the engine keeps rows
+// (ORDER BY, DISTINCT, GROUP BY, UNION, COUNT(DISTINCT), the replayed inner side of a join): the
+// row keeps the cell's bytes, the whole value goes to the long-value cache, and three values alike
+// in their first 300 characters sort, group and match by their whole values, with the size
+// described or raised.
 class ZevoEngineRoadLongStringTest : public ZevoEngineRoadTemporaryTableTest
 {
 protected:
@@ -648,16 +649,16 @@ const char* const LONG_STRING_KEPT_ROWS[] = {
     "SELECT a.n, b.n, LENGTH(b.v) FROM `#l` a, `#l` b," LONG_STRING_ENV " AND a.v = b.v ORDER BY 1, 2",
 };
 
-TEST_F(ZevoEngineRoadLongStringTest, IsRefusedWhereTheEngineKeepsRows)
+const char* const LONG_STRING_KEPT_ANSWERS[] = {"2 1 3", "2", "1|2 2|1",
+                                                "2",     "2", "1|1|301 1|3|301 2|2|301 3|1|301 3|3|301"};
+
+TEST_F(ZevoEngineRoadLongStringTest, IsKeptWholeWhereTheEngineKeepsRows)
 {
     FillTable();
     EXPECT_EQ("1|301 2|301 3|301", Answer("SELECT n, LENGTH(v) FROM `#l`," LONG_STRING_ENV " ORDER BY n"));
-    for (const char* sql : LONG_STRING_KEPT_ROWS)
+    for (size_t i = 0; i < std::size(LONG_STRING_KEPT_ROWS); ++i)
     {
-        const std::string answer = Answer(sql);
-        EXPECT_EQ(0u, answer.find("error 22001 ")) << sql << "\n" << answer;
-        EXPECT_NE(std::string::npos, answer.find("longer than its column size of 255")) << sql << "\n"
-                                                                                        << answer;
+        EXPECT_EQ(LONG_STRING_KEPT_ANSWERS[i], Answer(LONG_STRING_KEPT_ROWS[i])) << LONG_STRING_KEPT_ROWS[i];
     }
 }
 
@@ -670,11 +671,98 @@ protected:
 TEST_F(ZevoEngineRoadRaisedStringSizeTest, AnswersFromTheWholeValues)
 {
     FillTable();
-    const std::string answers[] = {"2 1 3", "2", "1|2 2|1",
-                                   "2",     "2", "1|1|301 1|3|301 2|2|301 3|1|301 3|3|301"};
-    for (size_t i = 0; i < std::size(answers); ++i)
+    for (size_t i = 0; i < std::size(LONG_STRING_KEPT_ROWS); ++i)
     {
-        EXPECT_EQ(answers[i], Answer(LONG_STRING_KEPT_ROWS[i])) << LONG_STRING_KEPT_ROWS[i];
+        EXPECT_EQ(LONG_STRING_KEPT_ANSWERS[i], Answer(LONG_STRING_KEPT_ROWS[i])) << LONG_STRING_KEPT_ROWS[i];
     }
+}
+
+// The environment table describes ENVKEY and ENVVALUE as VARCHAR(255), but a server's values may
+// run to thousands of characters (class paths): sorted, grouped and made distinct they come back
+// whole, as do 200 two-byte characters (within 255 characters, beyond 255 bytes).
+class ZevoEngineRoadLongEnvValueTest : public ZevoEngineRoadDriverManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        ZevoEngineRoadDriverManagerTest::SetUp();
+        const std::string path(3000, 'p');
+        m_values = {{"long.a", path + "/a.jar"},
+                    {"long.b", path + "/b.jar"},
+                    {"long.c", path + "/a.jar"},
+                    {"wide.e", ""}};
+        for (int i = 0; i < 200; ++i)
+        {
+            m_values["wide.e"] += "\u00e9";
+        }
+        std::string rows;
+        for (const auto& entry : m_values)
+        {
+            rows += (rows.empty() ? "\"" : ", \"") + entry.first + "=" + entry.second + "\"";
+        }
+        m_server.WriteScript("{\"env_rows\": [" + rows + "]}");
+        m_values["wide.e"].clear();
+        for (int i = 0; i < 200; ++i)
+        {
+            m_values["wide.e"] += "\xc3\xa9";
+        }
+        ConnectEngineRoad();
+    }
+
+    // The statement's rows in order, their columns read whole and joined by "|", rows by spaces.
+    std::string WholeRows(const std::string& in_sql)
+    {
+        std::string answer;
+        ZevoDriverManager::RunBounded(
+            in_sql,
+            [&]
+            {
+                ExecDirect(in_sql);
+                SQLSMALLINT count = 0;
+                SQLNumResultCols(m_statement, &count);
+                SQLRETURN result;
+                while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+                {
+                    std::string row;
+                    for (SQLUSMALLINT c = 1; c <= count; ++c)
+                    {
+                        std::vector<char> buffer(16384, 0);
+                        SQLLEN indicator = 0;
+                        EXPECT_EQ(SQL_SUCCESS, SQLGetData(m_statement, c, SQL_C_CHAR, buffer.data(),
+                                                          static_cast<SQLLEN>(buffer.size()), &indicator))
+                            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                        row += (c > 1 ? "|" : "");
+                        row += (indicator == SQL_NULL_DATA) ? ZevoDriverManager::NULL_TEXT : buffer.data();
+                    }
+                    answer += (answer.empty() ? "" : " ") + row;
+                }
+                EXPECT_EQ(SQL_NO_DATA, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                SQLCloseCursor(m_statement);
+            },
+            [&] { m_server.Stop(); });
+        return answer;
+    }
+
+    std::map<std::string, std::string> m_values;
+};
+
+#define LONG_ENV_ROWS " FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY LIKE 'long.%' OR ENVKEY = 'wide.e'"
+
+TEST_F(ZevoEngineRoadLongEnvValueTest, ComeBackWholeOrderedGroupedAndDistinct)
+{
+    const std::string a = m_values["long.a"];
+    const std::string b = m_values["long.b"];
+    const std::string e = m_values["wide.e"];
+    EXPECT_EQ("long.a|" + a + " long.b|" + b + " long.c|" + a + " wide.e|" + e,
+              WholeRows("SELECT *" LONG_ENV_ROWS " ORDER BY ENVKEY"));
+    EXPECT_EQ("wide.e|" + e + " long.b|" + b + " long.a|" + a + " long.c|" + a,
+              WholeRows("SELECT ENVKEY, ENVVALUE" LONG_ENV_ROWS " ORDER BY ENVVALUE DESC, ENVKEY"));
+    EXPECT_EQ(a + "|2 " + b + "|1 " + e + "|1",
+              WholeRows("SELECT ENVVALUE, COUNT(*)" LONG_ENV_ROWS " GROUP BY ENVVALUE ORDER BY ENVVALUE"));
+    EXPECT_EQ(a + " " + b + " " + e, WholeRows("SELECT DISTINCT ENVVALUE" LONG_ENV_ROWS " ORDER BY 1"));
+    EXPECT_EQ("3", WholeRows("SELECT COUNT(DISTINCT ENVVALUE)" LONG_ENV_ROWS));
+    EXPECT_EQ("long.a|long.c long.c|long.a",
+              WholeRows("SELECT x.ENVKEY, y.ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM x, ZEVO_SYSTEM.ZEVO_SYSTEM y "
+                        "WHERE x.ENVVALUE = y.ENVVALUE AND x.ENVKEY <> y.ENVKEY ORDER BY 1"));
 }
 } // namespace

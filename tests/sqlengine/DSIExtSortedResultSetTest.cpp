@@ -34,14 +34,14 @@ protected:
                                                                 columns, filters, nullptr, false));
     }
 
-    std::vector<std::string> Names(IResult& io_result, DSIDirection in_direction)
+    std::vector<std::string> Names(IResult& io_result, DSIDirection in_direction, korva_uint16 in_column = 2)
     {
         Cell cell(-9);
         std::vector<std::string> names;
         while (io_result.Move(in_direction, 0))
         {
             cell.Get()->SetNull(false);
-            io_result.RetrieveData(2, cell.Get(), 0, -1);
+            io_result.RetrieveData(in_column, cell.Get(), 0, -1);
             names.push_back(ReadText(cell.Get()));
         }
         return names;
@@ -60,6 +60,20 @@ TEST_F(SortedResultSetTest, RowsComeSortedFromTheFirstMoveOn)
     EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), Names(sorted, DSI_DIR_NEXT));
     EXPECT_EQ(5, sorted.GetSelectColumns()->GetColumnCount());
     EXPECT_EQ(DSI_RESULT_SET, sorted.GetResultType());
+}
+
+// Remarks longer than the column's 254 characters are sorted and read back whole.
+TEST_F(SortedResultSetTest, ValuesLongerThanTheColumnSizeAreSortedWhole)
+{
+    const std::string prefix(600, 'n');
+    std::vector<Row> rows;
+    for (const std::string& remark : {prefix + "c", prefix + "a", std::string("m"), prefix + "b"})
+    {
+        rows.push_back({{DSI_TABLE_NAME_COLUMN_TAG, std::string("t")}, {DSI_REMARKS_COLUMN_TAG, remark}});
+    }
+    DSIExtSortedResultSet sorted(TypesResult(std::move(rows)), {SESortSpec{4, true}}, nullptr, 1);
+    EXPECT_EQ((std::vector<std::string>{"m", prefix + "a", prefix + "b", prefix + "c"}),
+              Names(sorted, DSI_DIR_NEXT, 4));
 }
 
 TEST_F(SortedResultSetTest, AnEmptySourceGivesNoRows)

@@ -459,22 +459,27 @@ TEST_F(ETAggregateFnTest, DistinctGroupsBeyondTheMemoryBudgetAndCancels)
 }
 
 // Long values beyond the memory budget, alike in their first 300 bytes, are counted by their whole
-// values, also in a second group.
+// values, also in a second group: long text, and text longer than its column's 255 (whose rows
+// keep the cell's bytes and the cache the whole values).
 TEST_F(ETAggregateFnTest, LongDistinctValuesBeyondTheMemoryBudgetAreComparedWhole)
 {
     RowStoreTest::SwapScope swap;
     RowStoreTest::MemoryScope memory(1 << 20);
-    Group longText = Make(SE_FUNCT_COUNT, {SQL_LONGVARCHAR}, true);
-    std::vector<Cell> texts;
-    for (int i = 0; i < 4000; ++i)
+    for (const TypeSpec& type : {TypeSpec{SQL_LONGVARCHAR}, TypeSpec{SQL_VARCHAR, 255}})
     {
-        texts.push_back(std::string(300, 'x') + std::to_string(i % 1000));
+        SCOPED_TRACE(type.m_sqlType);
+        Group longText = Make(SE_FUNCT_COUNT, type, true);
+        std::vector<Cell> texts;
+        for (int i = 0; i < 4000; ++i)
+        {
+            texts.push_back(std::string(300, 'x') + std::to_string(i % 1000));
+        }
+        ASSERT_TRUE(Run(longText, texts));
+        EXPECT_EQ(1000u, Read<korva_uint64>(longText));
+        texts.resize(400);
+        ASSERT_TRUE(Run(longText, texts));
+        EXPECT_EQ(400u, Read<korva_uint64>(longText));
     }
-    ASSERT_TRUE(Run(longText, texts));
-    EXPECT_EQ(1000u, Read<korva_uint64>(longText));
-    texts.resize(400);
-    ASSERT_TRUE(Run(longText, texts));
-    EXPECT_EQ(400u, Read<korva_uint64>(longText));
 }
 
 TEST_F(ETAggregateFnTest, TheFactoryRefusesTypesAFunctionDoesNotServe)

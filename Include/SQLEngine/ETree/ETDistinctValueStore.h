@@ -41,8 +41,8 @@ public:
     // Starts a new row for the next value.
     void AppendCell();
 
-    // Writes the value into the new row; outside appending "InvalidOperation", a value longer than
-    // the store's size 22001 "ValueLongerThanSize". False: nothing is cut.
+    // Writes the value into the new row; outside appending "InvalidOperation". A value longer than
+    // the store's size is kept whole in its long-value cache. False: nothing is cut.
     bool WriteData(Support::SqlData* in_data, korva_uint32 in_offset);
 
     // The next distinct value (sorting first when values were appended); a set cancel flag raises

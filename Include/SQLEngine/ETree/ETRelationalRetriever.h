@@ -43,8 +43,9 @@ public:
                                          bool in_useBookmarks);
 
     // Writes a value into the table's cursor row. A value longer than its column's cell (a store
-    // that delivers more than the size it describes) is refused with 22001 naming the column and
-    // its size: cut, it would sort, group and compare as another value and be read back short.
+    // that delivers more than the size it describes) is kept whole in the table's long-value
+    // cache; one the table cannot keep whole is refused with 22001 naming the column and its size:
+    // cut, it would sort, group and compare as another value and be read back short.
     static void WriteCell(DSI::TemporaryTable* io_table, korva_uint16 in_column, DSI::IColumn* in_description,
                           Support::SqlData* in_value, korva_uint32 in_offset);
 

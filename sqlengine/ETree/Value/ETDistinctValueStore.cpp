@@ -72,7 +72,8 @@ ETDistinctValueStore::ETDistinctValueStore(Support::SqlTypeMetadata* in_metadata
         provider = in_context->GetCustomBehaviorProvider();
     }
     Support::AutoPtr<DSI::TemporaryTableInfo> info;
-    if (type->IsLOBType())
+    // Long values, and text longer than its cell, are kept whole in a cache of the store's own.
+    if (DSI::LONG_DATA_NONE != DSI::TemporaryTableInfo::GetLongDataFlag(*type))
     {
         Support::AutoPtr<DSI::LongDataCacheInfo> cacheInfo(DSI::LongDataCacheTable::Prepare(m_columns.Get()));
         Support::AutoPtr<DSI::TemporaryTableInfo> cacheTableInfo(
