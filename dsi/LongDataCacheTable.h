@@ -40,6 +40,9 @@ public:
     // in_column (a value longer than its cell, the caller has it whole).
     void WriteValue(korva_uint16 in_column, Support::SqlData* in_value);
 
+    // Whether any value has been cached (the cache file exists).
+    bool HasCachedValues() const { return !m_cacheFile.IsNull(); }
+
     // Whether the cursor row has a value cached for main-table column in_column.
     bool HasCachedValue(korva_uint16 in_column);
 

@@ -70,7 +70,8 @@ RowBlock* TemporaryTable::CheckAccess(korva_uint16 in_column)
 bool TemporaryTable::IsKeptBeyondCell(RowBlock* in_block, korva_uint16 in_column)
 {
     TemporaryTableInfo& info = *m_info;
-    if ((nullptr == info.m_longDataCacheTable) || (0 > info.m_bookmarkColumnNumber))
+    if ((nullptr == info.m_longDataCacheTable) || !info.m_longDataCacheTable->HasCachedValues() ||
+        (0 > info.m_bookmarkColumnNumber))
     {
         return false;
     }

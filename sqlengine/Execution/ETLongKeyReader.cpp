@@ -45,7 +45,9 @@ ETLongKeyReader::ETLongKeyReader(const std::vector<korva_uint16>& in_keyColumns,
         m_isLong.push_back(isLong);
         m_isBeyondCell.push_back(DSI::LONG_DATA_BEYOND_CELL == flag);
         // A long column's row keeps the inline bytes, another column's its cell.
-        m_keptBytes.push_back((DSI::LONG_DATA_BEYOND_CELL == flag)
+        // A key kept whole in the row is never cut.
+        m_keptBytes.push_back(!isLong ? ~static_cast<korva_uint32>(0)
+                              : (DSI::LONG_DATA_BEYOND_CELL == flag)
                                   ? static_cast<korva_uint32>(layout.m_columns[column].m_width -
                                                               DSI::RowBlockProperties::VARIABLE_HEADER)
                                   : m_inlineSize);
@@ -64,11 +66,6 @@ bool ETLongKeyReader::CanRead(DSI::TemporaryTableInfo* in_info)
 {
     return (nullptr != in_info) && (nullptr != in_info->m_longDataCacheTable) &&
            (nullptr != in_info->m_bookmarkValue) && (0 <= in_info->m_bookmarkColumnNumber);
-}
-
-bool ETLongKeyReader::MayBeCut(korva_uint32 in_key, korva_uint32 in_length) const
-{
-    return (in_key < m_isLong.size()) && m_isLong[in_key] && (in_length >= m_keptBytes[in_key]);
 }
 
 void ETLongKeyReader::ReadWhole(const char* in_row, korva_uint32 in_key, int in_slot,

@@ -5,6 +5,8 @@
 #ifndef KORVA_SQLENGINE_ETLONGKEYREADER_H
 #define KORVA_SQLENGINE_ETLONGKEYREADER_H
 
+#include "dsi/LongDataCacheTable.h"
+#include "dsi/TemporaryTableInfo.h"
 #include "support/AutoPtr.h"
 #include "support/KorvaTypes.h"
 
@@ -38,7 +40,12 @@ public:
 
     // True when key in_key is a long column, or one whose values may exceed the cell, and a cell
     // of in_length bytes may hold only the value's first bytes.
-    bool MayBeCut(korva_uint32 in_key, korva_uint32 in_length) const;
+    // Before the cache has a value no cell is cut. Asked of both cells at every comparison.
+    bool MayBeCut(korva_uint32 in_key, korva_uint32 in_length) const
+    {
+        return (in_key < m_keptBytes.size()) && (in_length >= m_keptBytes[in_key]) &&
+               m_info->m_longDataCacheTable->HasCachedValues();
+    }
 
     // The whole value of key in_key of the row at in_row, kept in slot in_slot (0 or 1) until that
     // slot is read again.

@@ -2,6 +2,7 @@
 
 #include "dsi/IColumn.h"
 #include "dsi/IColumns.h"
+#include "dsi/LongDataCacheTable.h"
 #include "dsi/MemoryManager.h"
 #include "dsi/RowBlock.h"
 #include "dsi/SwapManager.h"
@@ -64,12 +65,19 @@ void ETSortedTemporaryTable::PrepareRowComparator(const std::vector<SESortSpec>&
     if (hasLongKey && ETLongKeyReader::CanRead(m_info.Get()))
     {
         m_longKeys.reset(new ETLongKeyReader(keyColumns, m_info.Get(), m_swapManager.get()));
-        m_rowComparator.SetLongKeyReader(m_longKeys.get());
     }
+}
+
+void ETSortedTemporaryTable::AttachLongKeys()
+{
+    // Until a value went to the cache every key is whole in its row: the cells alone compare.
+    const bool isCut = (nullptr != m_longKeys) && m_info->m_longDataCacheTable->HasCachedValues();
+    m_rowComparator.SetLongKeyReader(isCut ? m_longKeys.get() : nullptr);
 }
 
 void ETSortedTemporaryTable::Sort()
 {
+    AttachLongKeys();
     ETMergeSort sort(m_fanIn, m_rowComparator);
     SwapManager* sorted = sort.Sort(m_swapManager.get(), m_cancel);
     ReplaceSwapManager(sorted);
@@ -99,6 +107,7 @@ bool ETSortedTemporaryTable::CanGroupByHash(const std::vector<SESortSpec>& in_so
 
 void ETSortedTemporaryTable::Group()
 {
+    AttachLongKeys();
     if ((nullptr == m_hasher) || !ETHashGrouper::Group(*m_swapManager, *m_hasher, m_rowComparator, m_cancel))
     {
         Sort();

@@ -63,6 +63,8 @@ public:
 private:
     void PrepareRowComparator(const std::vector<SESortSpec>& in_sortSpecs,
                               DSIExtCustomBehaviorProvider* in_provider, korva_uint32 in_nullCollation);
+    // Gives the row comparator the long-key reader when a cell may be cut; at every sort or grouping.
+    void AttachLongKeys();
     bool DistinctMove();
     bool DistinctSeqMove();
     bool DistinctRelatedMove();
@@ -71,7 +73,8 @@ private:
     ETMoveMode m_moveMode;
     korva_uint32 m_fanIn;
     std::unique_ptr<ETKeySet> m_keySet;
-    // Present when a key is a long column whose whole values the table keeps apart.
+    // Present when a key is a long column, or text or binary, whose whole values the table keeps
+    // apart.
     std::unique_ptr<ETLongKeyReader> m_longKeys;
     // Present when every key can be hashed.
     std::unique_ptr<ETKeyHasher> m_hasher;
