@@ -128,9 +128,9 @@ private:
     std::vector<size_t> m_markers;
     korva_uint32 m_numParams;
     bool m_isNativeQuery;
+    bool m_hasExecuted;
     // The driver writes the markers' values into a native text (else they are refused).
     bool m_writesMarkerValues = false;
-    bool m_hasExecuted;
 
     // A cancel came while the call could not be stopped: the execution ends as usual and says so
     // with a warning. Set from the cancelling thread.
