@@ -101,25 +101,40 @@ inline korva_int16 TranslationSqlType(const std::string& in_name)
     return (types.end() == found) ? 0 : found->second;
 }
 
-// A Zevo table as the engine reads it: Zevo columns of the declared types; no rows.
+// The Zevo columns of a declared table, of the declared types.
+inline std::unique_ptr<Korva::DSI::DSIResultSetColumns>
+TranslationColumns(const CaseTable& in_table, const Korva::Dravo::DravoSettings& in_settings)
+{
+    std::unique_ptr<Korva::DSI::DSIResultSetColumns> columns(new Korva::DSI::DSIResultSetColumns());
+    for (const CaseColumn& column : in_table.m_columns)
+    {
+        columns->AddColumn(Korva::Dravo::DravoZevoResultSetUtilities::CreateResultSetColumn(
+                               "ZEVO", in_table.m_schema, in_table.m_name, column.m_name,
+                               TranslationSqlType(column.m_type), in_settings)
+                               .Detach());
+    }
+    return columns;
+}
+
+// A Zevo table as the engine reads it: columns kept by the engine for the statement, as the Zevo data
+// engine's metadata cache keeps a table's columns once it has asked for them; no rows.
 class TranslationTable : public SQLizerTreeFixture::GenStoreTable
 {
 public:
-    TranslationTable(const CaseTable& in_table, const Korva::Dravo::DravoSettings& in_settings)
-        : GenStoreTable(in_table.m_schema, in_table.m_name, {})
+    TranslationTable(const CaseTable& in_table, Korva::DSI::DSIResultSetColumns& in_columns)
+        : GenStoreTable(in_table.m_schema, in_table.m_name, {}), m_columns(in_columns)
     {
-        for (const CaseColumn& column : in_table.m_columns)
-        {
-            Columns().AddColumn(Korva::Dravo::DravoZevoResultSetUtilities::CreateResultSetColumn(
-                                    "ZEVO", in_table.m_schema, in_table.m_name, column.m_name,
-                                    TranslationSqlType(column.m_type), in_settings)
-                                    .Detach());
-        }
     }
+
+    Korva::DSI::IColumns* GetSelectColumns() override { return &m_columns; }
+
+private:
+    Korva::DSI::DSIResultSetColumns& m_columns;
 };
 
 // Opens the declared tables as the Zevo data engine opens its tables: names without regard to
-// case, no schema meaning the default one.
+// case, no schema meaning the default one; a table's columns are made at its first opening within a
+// statement (the Zevo data engine, and its metadata cache, live for one prepare).
 class TranslationEngine : public AEContextDoubles::ContextEngine
 {
 public:
@@ -135,21 +150,53 @@ public:
     {
         const korva_wstring schema =
             (0 == in_schema.GetLength()) ? korva_wstring(m_settings.m_schema) : in_schema;
-        for (const CaseTable& table : m_tables)
+        // The first declaration of a name wins.
+        for (Declared& table : m_tables)
         {
-            if (schema.IsEqual(TranslationText(table.m_schema), false) &&
-                in_table.IsEqual(TranslationText(table.m_name), false))
+            if (schema.IsEqual(table.m_schema, false) && in_table.IsEqual(table.m_name, false))
             {
-                return SharedPtr<Korva::SQLEngine::DSIExtResultSet>(new TranslationTable(table, m_settings));
+                if (!table.m_columns)
+                {
+                    table.m_columns = TranslationColumns(table.m_table, m_settings);
+                }
+                return SharedPtr<Korva::SQLEngine::DSIExtResultSet>(
+                    new TranslationTable(table.m_table, *table.m_columns));
             }
         }
         return SharedPtr<Korva::SQLEngine::DSIExtResultSet>();
     }
 
-    std::vector<CaseTable> m_tables;
+    // The next statement makes the columns of the tables it opens anew.
+    void ForgetColumns()
+    {
+        for (Declared& table : m_tables)
+        {
+            table.m_columns.reset();
+        }
+    }
+
+    // Forgets the tables declared before, and their columns.
+    void SetTables(const std::vector<CaseTable>& in_tables)
+    {
+        m_tables.clear();
+        for (const CaseTable& table : in_tables)
+        {
+            m_tables.push_back(
+                {table, TranslationText(table.m_schema), TranslationText(table.m_name), nullptr});
+        }
+    }
 
 private:
+    struct Declared
+    {
+        CaseTable m_table;
+        korva_wstring m_schema;
+        korva_wstring m_name;
+        std::unique_ptr<Korva::DSI::DSIResultSetColumns> m_columns;
+    };
+
     const Korva::Dravo::DravoSettings& m_settings;
+    std::vector<Declared> m_tables;
 };
 
 // One parameter as the ODBC layer hands it over: described at registration, then given the
@@ -370,12 +417,13 @@ public:
                                       Korva::Dravo::ZEVO_TYPE_NAME_DECIMAL};
     }
 
-    void SetTables(const std::vector<CaseTable>& in_tables) { m_engine.m_tables = in_tables; }
+    void SetTables(const std::vector<CaseTable>& in_tables) { m_engine.SetTables(in_tables); }
 
     // Parse, build and generate, then each parameter set (one value per marker).
     Translation Translate(const std::string& in_sql, const std::vector<std::vector<CaseValue>>& in_sets = {})
     {
         Translation translation;
+        m_engine.ForgetColumns();
         AutoPtr<Korva::SQLEngine::AEStatement> statement;
         AutoPtr<Korva::Dravo::DravoSQLizer> sqlizer;
         try
