@@ -38,13 +38,39 @@ AEValueExpr* SeparateRowLimitOfScopeNode(AENode* in_node)
 }
 } // namespace
 
+namespace
+{
+// The kinds that open a block of their own unless a definition is set: the code's constants
+// instead of a set made for every statement.
+bool IsDefaultQueryScopeKind(AENodeType in_type)
+{
+    return (AE_NT_QUERY == in_type) || (AE_NT_VALUE_SUB_QUERY == in_type) || (AE_NT_SUB_QUERY == in_type);
+}
+
+// The kinds that may need a derived table of their own when they sit inside a block.
+bool IsSyntheticRootKind(AENodeType in_type)
+{
+    switch (in_type)
+    {
+    case AE_NT_TOP:
+    case AE_NT_TOP_N_SORT:
+    case AE_NT_SORT:
+    case AE_NT_DISTINCT:
+    case AE_NT_PROJECT:
+    case AE_NT_EXCEPT:
+    case AE_NT_INTERSECT:
+    case AE_NT_UNION:
+    case AE_NT_JOIN:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 SQLizerQueryScopeManager::SQLizerQueryScopeManager(AENode* in_root, SQLizerStateManager* in_stateManager,
                                                    SQLizerAETreeAnalyzer* in_analyzer)
-    : m_queryScopeDefinition(new std::set<AENodeType>{AE_NT_QUERY, AE_NT_VALUE_SUB_QUERY, AE_NT_SUB_QUERY}),
-      m_aliasVisibility(new std::set<SQLizerState>{SQLIZER_STATE_ROW_LIMIT, SQLIZER_STATE_ORDER_BY}),
-      m_syntheticDefinition{AE_NT_TOP,    AE_NT_TOP_N_SORT, AE_NT_SORT,  AE_NT_DISTINCT, AE_NT_PROJECT,
-                            AE_NT_EXCEPT, AE_NT_INTERSECT,  AE_NT_UNION, AE_NT_JOIN},
-      m_stateManager(in_stateManager), m_root(in_root), m_analyzer(in_analyzer)
+    : m_stateManager(in_stateManager), m_root(in_root), m_analyzer(in_analyzer)
 {
 }
 
@@ -76,7 +102,7 @@ void SQLizerQueryScopeManager::SetColumnAliasVisibility(Support::AutoPtr<std::se
 
 void SQLizerQueryScopeManager::AddSyntheticQueryScopeDefinition(AENode* in_node)
 {
-    if ((nullptr != in_node) && (0 != m_syntheticDefinition.count(in_node->GetNodeType())))
+    if ((nullptr != in_node) && IsSyntheticRootKind(in_node->GetNodeType()))
     {
         m_syntheticRoots.Insert(in_node);
     }
@@ -129,7 +155,9 @@ void SQLizerQueryScopeManager::BuildQueryScopeTree(AENode* in_node)
         scope = opened;
         m_nodeScopes[in_node] = opened;
     }
-    else if (0 != m_queryScopeDefinition->count(in_node->GetNodeType()))
+    else if ((nullptr != m_queryScopeDefinition.Get())
+                 ? (0 != m_queryScopeDefinition->count(in_node->GetNodeType()))
+                 : IsDefaultQueryScopeKind(in_node->GetNodeType()))
     {
         m_nodeScopes[in_node] = m_currentScope;
         opened = AddScope(new SQLizerQueryScope(this, m_currentScope));
@@ -373,7 +401,10 @@ bool SQLizerQueryScopeManager::IsCurrentQueryScopeDerivedColumn(AENode* in_node)
 
 bool SQLizerQueryScopeManager::IsCurrentQueryScopeDerivedColumnAliasVisible() const
 {
-    return 0 != m_aliasVisibility->count(m_stateManager->GetCurrentState());
+    const SQLizerState state = m_stateManager->GetCurrentState();
+    return (nullptr != m_aliasVisibility.Get())
+               ? (0 != m_aliasVisibility->count(state))
+               : ((SQLIZER_STATE_ROW_LIMIT == state) || (SQLIZER_STATE_ORDER_BY == state));
 }
 
 SQLizerLinkedColumns* SQLizerQueryScopeManager::GetLinkedDerivedColumns(AEValueExpr* in_column) const

@@ -86,11 +86,12 @@ private:
     bool IsDerivedColumnShape(SQLEngine::AENode* in_node) const;
 
     std::vector<std::unique_ptr<SQLizerQueryScope>> m_scopes;
+    // Null while the default holds (queries and subqueries open a block).
     Support::AutoPtr<std::set<SQLEngine::AENodeType>> m_queryScopeDefinition;
     std::map<const SQLEngine::AENode*, SQLizerQueryScope*> m_nodeScopes;
+    // Null while the default holds (row limits and ORDER BY see aliases).
     Support::AutoPtr<std::set<SQLizerState>> m_aliasVisibility;
     SQLizerOrderedSet<SQLEngine::AENode*> m_syntheticRoots;
-    std::set<SQLEngine::AENodeType> m_syntheticDefinition;
     std::vector<std::unique_ptr<SQLizerLinkedColumns>> m_linkedSets;
     std::map<SQLEngine::AEValueExpr*, SQLizerLinkedColumns*> m_linkedMap;
     SQLizerOrderedSet<SQLEngine::AESetOperation*> m_writtenWithAll;
