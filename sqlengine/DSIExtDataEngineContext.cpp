@@ -17,6 +17,7 @@
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/Variant.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -73,18 +74,16 @@ DSIExtDataEngineContext::DSIExtDataEngineContext(IStatement* in_statement, DSIEx
         {
             GetProperty(DSI_CONN_CURRENT_CATALOG);
         }
-        for (const auto& entry : m_dataEngine->GetPropertyMap())
-        {
-            std::unique_ptr<AttributeData> clone(entry.second->Clone());
-            m_engineProperties.emplace(entry.first, clone.get());
-            clone.release();
-        }
+        // The engine's values as they are now: read in place, and copied by the engine's call
+        // before it changes or deletes one of them.
+        const DSIExtDataEnginePropertyMap& engineProperties = m_dataEngine->LendProperties(this);
+        m_engineProperties.assign(engineProperties.begin(), engineProperties.end());
         m_warningListener = in_statement->GetWarningListener();
         m_isDriverUnicode = (0 == GetProperty(DSI_CONN_ANSI_APP)->GetInt32Value());
-        auto emptyIsNull = m_engineProperties.find(DSIEXT_PROP_EMPTY_STRING_IS_NULL);
-        if (m_engineProperties.end() != emptyIsNull)
+        if (!m_engineProperties.empty() &&
+            (DSIEXT_PROP_EMPTY_STRING_IS_NULL == m_engineProperties.front().first))
         {
-            const korva_wstring* flag = emptyIsNull->second->GetWStringValue();
+            const korva_wstring* flag = m_engineProperties.front().second->GetWStringValue();
             m_isEmptyStringNull = (nullptr != flag) && flag->IsEqual(korva_wstring("Y"), false);
         }
         m_provider = m_dataEngine->CreateCustomBehaviorProvider().Detach();
@@ -116,7 +115,19 @@ void DSIExtDataEngineContext::Clear()
 {
     DeleteValues(m_connProperties);
     DeleteValues(m_stmtProperties);
-    DeleteValues(m_engineProperties);
+    if (m_ownsEngineProperties)
+    {
+        for (auto& entry : m_engineProperties)
+        {
+            delete entry.second;
+        }
+    }
+    else if (nullptr != m_dataEngine)
+    {
+        m_dataEngine->EndLoan(this);
+    }
+    m_engineProperties.clear();
+    m_ownsEngineProperties = true;
     delete m_provider;
     m_provider = nullptr;
 }
@@ -155,10 +166,44 @@ const AttributeData* DSIExtDataEngineContext::GetProperty(DSIStmtPropertyKey in_
                     [statement](DSIStmtPropertyKey in_read) { return statement->GetProperty(in_read); });
 }
 
+void DSIExtDataEngineContext::CopyEngineProperties()
+{
+    if (m_ownsEngineProperties)
+    {
+        return;
+    }
+    // Each value is replaced by its copy as it is made, so that a failure leaves the list
+    // holding the engine's values from where it stopped, none of them deleted here.
+    std::vector<std::pair<DSIExtDataEnginePropertyKey, AttributeData*>> copies;
+    copies.reserve(m_engineProperties.size());
+    try
+    {
+        for (const auto& entry : m_engineProperties)
+        {
+            std::unique_ptr<AttributeData> clone(entry.second->Clone());
+            copies.emplace_back(entry.first, clone.get());
+            clone.release();
+        }
+    }
+    catch (...)
+    {
+        for (auto& entry : copies)
+        {
+            delete entry.second;
+        }
+        throw;
+    }
+    m_engineProperties.swap(copies);
+    m_ownsEngineProperties = true;
+}
+
 const AttributeData* DSIExtDataEngineContext::GetProperty(DSIExtDataEnginePropertyKey in_key)
 {
-    auto found = m_engineProperties.find(in_key);
-    if (m_engineProperties.end() == found)
+    const auto found =
+        std::lower_bound(m_engineProperties.begin(), m_engineProperties.end(), in_key,
+                         [](const std::pair<DSIExtDataEnginePropertyKey, AttributeData*>& in_entry,
+                            DSIExtDataEnginePropertyKey in_wanted) { return in_entry.first < in_wanted; });
+    if ((m_engineProperties.end() == found) || (in_key != found->first))
     {
         throw SESqlErrorException(SESqlError(SE_ERR_INVALID_DATA_ENGINE_PROP),
                                   {NumberConverter::ConvertInt32ToWString(static_cast<korva_int32>(in_key))});

@@ -33,6 +33,7 @@
 #include "support/ILogger.h"
 #include "support/NumberConverter.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Korva
@@ -102,12 +103,14 @@ DSIExtSqlDataEngine::DSIExtSqlDataEngine(IStatement* in_statement, bool in_setDe
 
 DSIExtSqlDataEngine::~DSIExtSqlDataEngine()
 {
+    // A context nobody else holds goes first, without copying the values it read.
+    m_context.Reset(nullptr);
+    RecallProperties();
     for (auto& entry : m_properties)
     {
         delete entry.second;
     }
     m_properties.clear();
-    m_context.Reset(nullptr);
 }
 
 void DSIExtSqlDataEngine::SetDefaultPropertyValues()
@@ -135,9 +138,16 @@ AttributeData* DSIExtSqlDataEngine::GetProperty(DSIExtDataEnginePropertyKey in_k
     return found->second;
 }
 
+DSIExtDataEnginePropertyMap& DSIExtSqlDataEngine::GetPropertyMap()
+{
+    RecallProperties();
+    return m_properties;
+}
+
 void DSIExtSqlDataEngine::SetProperty(DSIExtDataEnginePropertyKey in_key, AttributeData* in_value)
 {
     std::unique_ptr<AttributeData> value(in_value);
+    RecallProperties();
     auto found = m_properties.find(in_key);
     if (m_properties.end() != found)
     {
@@ -146,6 +156,35 @@ void DSIExtSqlDataEngine::SetProperty(DSIExtDataEnginePropertyKey in_key, Attrib
     }
     m_properties.emplace(in_key, value.get());
     value.release();
+}
+
+const DSIExtDataEnginePropertyMap& DSIExtSqlDataEngine::LendProperties(DSIExtDataEngineContext* in_context)
+{
+    m_borrowers.push_back(in_context);
+    return m_properties;
+}
+
+void DSIExtSqlDataEngine::EndLoan(DSIExtDataEngineContext* in_context)
+{
+    const auto found = std::find(m_borrowers.begin(), m_borrowers.end(), in_context);
+    if (m_borrowers.end() != found)
+    {
+        m_borrowers.erase(found);
+    }
+}
+
+void DSIExtSqlDataEngine::RecallProperties()
+{
+    // Taken out first: a context that copies its values ends its loan.
+    std::vector<DSIExtDataEngineContext*> borrowers;
+    borrowers.swap(m_borrowers);
+    for (DSIExtDataEngineContext* context : borrowers)
+    {
+        context->CopyEngineProperties();
+    }
+    // The list keeps its room for the next prepare.
+    borrowers.clear();
+    m_borrowers.swap(borrowers);
 }
 
 void DSIExtSqlDataEngine::CreateTable(Support::SharedPtr<TableSpecification>)

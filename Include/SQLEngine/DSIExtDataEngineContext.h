@@ -1,6 +1,7 @@
 // What the engine needs while it prepares one statement: frozen copies of the properties it
-// reads, the data store's type names, the parameter markers met while the tree is built and the
-// data store's customisation hooks. One context per prepare, shared through a non-atomic
+// reads (the engine's own values are read in place until the engine would change or delete them),
+// the data store's type names, the parameter markers met while the tree is built and the data
+// store's customisation hooks. One context per prepare, shared through a non-atomic
 // reference count by the data engine and the executors built from it.
 #ifndef KORVA_SQLENGINE_DSIEXTDATAENGINECONTEXT_H
 #define KORVA_SQLENGINE_DSIEXTDATAENGINECONTEXT_H
@@ -13,6 +14,7 @@
 #include "support/korva_wstring.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace Korva
@@ -89,14 +91,21 @@ public:
     }
 
 private:
+    friend class DSIExtSqlDataEngine;
+
     DSIExtDataEngineContext(const DSIExtDataEngineContext&) = delete;
     DSIExtDataEngineContext& operator=(const DSIExtDataEngineContext&) = delete;
 
     void Clear();
 
+    // Called by the engine before the values read in place change or go.
+    void CopyEngineProperties();
+
     std::map<DSI::DSIConnPropertyKey, Support::AttributeData*> m_connProperties;
     std::map<DSI::DSIStmtPropertyKey, Support::AttributeData*> m_stmtProperties;
-    std::map<DSIExtDataEnginePropertyKey, Support::AttributeData*> m_engineProperties;
+    // The engine's values, in key order: its own while m_ownsEngineProperties is false.
+    std::vector<std::pair<DSIExtDataEnginePropertyKey, Support::AttributeData*>> m_engineProperties;
+    bool m_ownsEngineProperties = false;
     std::map<Support::korva_wstring, korva_int16, Support::korva_wstring::CaseInsensitiveComparator>
         m_typeNames;
     std::vector<Support::SharedPtr<AEParameter>> m_parameters;

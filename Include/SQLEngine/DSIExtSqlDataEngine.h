@@ -61,12 +61,15 @@ public:
                                                   std::vector<DSI::DSIOutputMetadataColumn*>& io_columns,
                                                   std::vector<DSI::DSIMetadataFilter*>& io_filters) override;
 
-    // The stored value, still owned by the engine; an unknown key is "InvalidDataEngineProp".
+    // The stored value, still owned by the engine, to be read (SetProperty changes it); an unknown
+    // key is "InvalidDataEngineProp".
     virtual Support::AttributeData* GetProperty(DSIExtDataEnginePropertyKey in_key);
 
-    virtual DSIExtDataEnginePropertyMap& GetPropertyMap() { return m_properties; }
+    // The map itself, which the caller may change: the contexts reading it copy it first.
+    virtual DSIExtDataEnginePropertyMap& GetPropertyMap();
 
-    // Takes ownership of the value and deletes the one it replaces.
+    // Takes ownership of the value and deletes the one it replaces (the contexts reading the
+    // values copy them first).
     virtual void SetProperty(DSIExtDataEnginePropertyKey in_key, Support::AttributeData* in_value);
 
     // Creates the table described; the default refuses ("FuncNotSupported").
@@ -145,7 +148,17 @@ protected:
     Support::AutoPtr<PSRootParseNode> TakeParseTree();
 
 private:
+    friend class DSIExtDataEngineContext;
+
+    // A context reads the engine's values instead of copies of them until they would change or go.
+    const DSIExtDataEnginePropertyMap& LendProperties(DSIExtDataEngineContext* in_context);
+    void EndLoan(DSIExtDataEngineContext* in_context);
+    // Every context still reading the values copies them now.
+    void RecallProperties();
+
     DSIExtDataEnginePropertyMap m_properties;
+    // The contexts reading m_properties' values (one for each live prepare, as a rule).
+    std::vector<DSIExtDataEngineContext*> m_borrowers;
     Support::SharedPtr<DSIExtDataEngineContext> m_context;
     // The tree of the statement being prepared, held for CreateQueryExecutor.
     std::unique_ptr<PSRootParseNode> m_parseTree;

@@ -26,6 +26,11 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace ZEVO_UNITY_ID
 {
 using namespace Korva;
@@ -367,6 +372,51 @@ TEST_F(DataEngineContextTest, EnginePropertiesAreFrozenAtPrepare)
     engine.SetProperty(DSIEXT_PROP_CACHE_TABLE_LEAVES, NewText("N"));
     EXPECT_EQ("Y", Text(first->GetProperty(DSIEXT_PROP_CACHE_TABLE_LEAVES)));
     EXPECT_EQ("N", Text(Prepare(engine)->GetProperty(DSIEXT_PROP_CACHE_TABLE_LEAVES)));
+}
+
+// A context reads the engine's values in place until they would change or go: each way they can
+// is met while the context lives (a context made by hand, one an executor keeps beyond the next
+// prepare, one that outlives its engine).
+TEST_F(DataEngineContextTest, EnginePropertiesStayAsAtPrepareWhicheverWayTheEngineChanges)
+{
+    const std::vector<std::pair<const char*, std::function<void(std::unique_ptr<TestEngine>&)>>> changes = {
+        {"SetProperty", [](std::unique_ptr<TestEngine>& io_engine)
+         { io_engine->SetProperty(DSIEXT_PROP_LOG_PARSE_TREE, NewText("N")); }},
+        {"a value replaced through GetPropertyMap",
+         [](std::unique_ptr<TestEngine>& io_engine)
+         {
+             AttributeData*& value = io_engine->GetPropertyMap()[DSIEXT_PROP_LOG_PARSE_TREE];
+             delete value;
+             value = NewText("N");
+         }},
+        {"a second prepare, then SetProperty",
+         [this](std::unique_ptr<TestEngine>& io_engine)
+         {
+             Prepare(*io_engine);
+             io_engine->SetProperty(DSIEXT_PROP_LOG_PARSE_TREE, NewText("N"));
+         }},
+        {"the engine deleted", [](std::unique_ptr<TestEngine>& io_engine) { io_engine.reset(); }},
+    };
+    for (const auto& change : changes)
+    {
+        std::unique_ptr<TestEngine> engine(new TestEngine(&m_chain.m_statement));
+        engine->SetProperty(DSIEXT_PROP_LOG_PARSE_TREE, NewText("Y"));
+        Prepare(*engine);
+        Support::SharedPtr<DSIExtDataEngineContext> prepared = engine->GetContextReference();
+        std::unique_ptr<DSIExtDataEngineContext> byHand(
+            new DSIExtDataEngineContext(&m_chain.m_statement, engine.get()));
+        change.second(engine);
+        EXPECT_EQ("Y", Text(prepared->GetProperty(DSIEXT_PROP_LOG_PARSE_TREE))) << change.first;
+        EXPECT_EQ("Y", Text(byHand->GetProperty(DSIEXT_PROP_LOG_PARSE_TREE))) << change.first;
+        EXPECT_EQ("N", Text(prepared->GetProperty(DSIEXT_PROP_EMPTY_STRING_IS_NULL))) << change.first;
+        if (engine)
+        {
+            EXPECT_EQ("N", Text(engine->GetProperty(DSIEXT_PROP_LOG_PARSE_TREE))) << change.first;
+            EXPECT_EQ("N", Text(Prepare(*engine)->GetProperty(DSIEXT_PROP_LOG_PARSE_TREE))) << change.first;
+        }
+        // The hand-made context goes before its engine here, after it in the last case.
+        byHand.reset();
+    }
 }
 
 TEST_F(DataEngineContextTest, AKeyTheEngineLacksIsUnknownInTheContext)
