@@ -197,13 +197,11 @@ namespace
 // The timestamp texts a server may send: fractions of every length, none, all zeros, more digits
 // than the column's precision, fields out of range, another form, NULL.
 const std::vector<std::string> TIMESTAMP_TEXTS = {
-    "2024-02-29 13:45:30.123",       "2024-02-29 13:45:30.123456",
-    "2024-02-29 13:45:30.123456789", "2024-02-29 13:45:30.1",
-    "2024-02-29 13:45:30.000120",    "1970-01-01 00:00:00",
-    "1970-01-01 00:00:00.000",       "0001-01-01 23:59:59.999999",
-    "9999-12-31 23:59:59.9999990",   "2024-13-45 25:61:61.5",
-    "2024-02-29T13:45:30",           " 2024-02-29 13:45:30",
-    "2024-02-29 13:45:30.12345678x", ""};
+    "2024-02-29 13:45:30.123", "2024-02-29 13:45:30.123456",    "2024-02-29 13:45:30.123456789",
+    "2024-02-29 13:45:30.1",   "2024-02-29 13:45:30.000120",    "1970-01-01 00:00:00",
+    "1970-01-01 00:00:00.000", "0001-01-01 23:59:59.999999",    "9999-12-31 23:59:59.9999990",
+    "2024-13-45 25:61:61.5",   "2023-02-29 00:00:00",           "2024-02-29T13:45:30",
+    " 2024-02-29 13:45:30",    "2024-02-29 13:45:30.12345678x", ""};
 
 // One way of reading a timestamp column with SQLGetData: the C type and buffer length.
 struct TimestampRead
@@ -322,4 +320,122 @@ TEST_F(NativeQueryDriverManagerTest, TimestampsReadAsTheConvertingRoadReadsThem)
     EXPECT_EQ("1970-01-01 00:00:00", CharData(1));
     ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
     EXPECT_EQ("1970-01-01 00:00:00", CharData(1));
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    // Fields out of range are refused on both roads.
+    for (const char* refused : {"2024-13-45 25:61:61.5", "2023-02-29 00:00:00"})
+    {
+        ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+        EXPECT_EQ(SQL_ERROR,
+                  SQLGetData(m_statement, 1, SQL_C_TYPE_TIMESTAMP, &stamp, sizeof(stamp), &indicator));
+        EXPECT_EQ("22007", State()) << refused;
+        EXPECT_EQ(SQL_ERROR, SQLGetData(m_statement, 2, SQL_C_CHAR, text, sizeof(text), &indicator));
+        EXPECT_EQ("22007", State()) << refused;
+    }
+}
+
+// A timestamp whose fields are out of range is refused with 22007 and a message naming the text
+// and the column, on the direct and the converting road, for every C type that reads a timestamp
+// and in a bound column; the rows after it read as before. A leap day and NULL are read as ever.
+TEST_F(NativeQueryDriverManagerTest, TimestampsWithFieldsOutOfRangeAreRefusedOnEveryRead)
+{
+    Connect();
+    struct Row
+    {
+        std::string m_text; // "" for NULL
+        bool m_isValid;
+    };
+    const std::vector<Row> rows = {{"2024-02-29 13:45:30.123", true},
+                                   {"2024-13-45 25:61:61", false},
+                                   {"2024-02-29 00:00:00", true},
+                                   {"2023-02-29 00:00:00", false},
+                                   {"2100-02-29 12:00:00.5", false},
+                                   {"2024-01-15 24:00:00", false},
+                                   {"", true},
+                                   {"1970-01-01 00:00:00", true}};
+    const std::vector<SQLSMALLINT> cTypes = {SQL_C_TYPE_TIMESTAMP, SQL_C_CHAR,      SQL_C_WCHAR,
+                                             SQL_C_TYPE_DATE,      SQL_C_TYPE_TIME, SQL_C_BINARY,
+                                             SQL_C_DEFAULT};
+    std::string values;
+    for (const Row& row : rows)
+    {
+        values += std::string(values.empty() ? "" : " union all ") + "select " +
+                  (row.m_text.empty() ? std::string("null") : "'" + row.m_text + "'") + " as x";
+    }
+    // One column for each C type.
+    std::string columns;
+    for (size_t c = 0; c < cTypes.size(); ++c)
+    {
+        columns += std::string(columns.empty() ? "" : ", ") + "x as c_timestamp";
+    }
+    const std::string query = "select " + columns + " from (" + values + ")";
+
+    ExecDirect(query);
+    for (const Row& row : rows)
+    {
+        ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        for (size_t c = 0; c < cTypes.size(); ++c)
+        {
+            const SQLUSMALLINT column = static_cast<SQLUSMALLINT>(c + 1);
+            const std::string where = "'" + row.m_text + "' as C type " + std::to_string(cTypes[c]);
+            unsigned char buffer[128] = {0};
+            SQLLEN indicator = -77;
+            const SQLRETURN result =
+                SQLGetData(m_statement, column, cTypes[c], buffer, sizeof(buffer), &indicator);
+            if (row.m_isValid)
+            {
+                EXPECT_TRUE(SQL_SUCCEEDED(result))
+                    << where << ": " << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                EXPECT_EQ(row.m_text.empty(), SQL_NULL_DATA == indicator) << where;
+                continue;
+            }
+            EXPECT_EQ(SQL_ERROR, result) << where;
+            EXPECT_EQ("22007", State()) << where;
+            const std::string diagnostic = Diagnostic(SQL_HANDLE_STMT, m_statement);
+            EXPECT_THAT(diagnostic,
+                        ::testing::HasSubstr("The timestamp " + row.m_text + " of column " +
+                                             std::to_string(column) + " has a field out of range"))
+                << where;
+            EXPECT_EQ(-77, indicator) << where;
+        }
+    }
+    EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+    ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+
+    // Bound as the structure: the row with fields out of range fails its fetch, the others fetch.
+    ExecDirect(query);
+    SQL_TIMESTAMP_STRUCT stamp = {};
+    SQLLEN indicator = 0;
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLBindCol(m_statement, 1, SQL_C_TYPE_TIMESTAMP, &stamp, sizeof(stamp), &indicator));
+    for (const Row& row : rows)
+    {
+        const SQLRETURN result = SQLFetch(m_statement);
+        if (row.m_isValid)
+        {
+            EXPECT_EQ(SQL_SUCCESS, result) << row.m_text << ": " << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            if (!row.m_text.empty())
+            {
+                EXPECT_EQ(row.m_text.substr(0, 4), std::to_string(stamp.year)) << row.m_text;
+            }
+            continue;
+        }
+        EXPECT_EQ(SQL_ERROR, result) << row.m_text;
+        EXPECT_EQ("22007", State()) << row.m_text;
+    }
+    EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+    ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_UNBIND));
+    ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+
+    // A date comes as text, which the character conversions check: a day out of range is no date
+    // (22018, as for any text that is no date).
+    ExecDirect("select x as c_date from (select '2023-02-29' as x union all select '2024-02-29' as x)");
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    SQL_DATE_STRUCT date = {};
+    EXPECT_EQ(SQL_ERROR, SQLGetData(m_statement, 1, SQL_C_TYPE_DATE, &date, sizeof(date), &indicator));
+    EXPECT_EQ("22018", State());
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 1, SQL_C_TYPE_DATE, &date, sizeof(date), &indicator));
+    EXPECT_EQ(29, date.day);
+    ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
 }

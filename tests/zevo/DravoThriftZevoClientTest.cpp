@@ -350,6 +350,11 @@ TEST_F(DravoThriftZevoClientTest, TextValuesConvertIntoTheColumnType)
         {"double without a number", 8, "abc", "0"},
         {"float", 6, "0.25", "0.25"},
         {"timestamp", 93, "2020-01-02 03:04:05", "2020-01-02 03:04:05"},
+        {"timestamp of a leap day", 93, "2024-02-29 23:59:59", "2024-02-29 23:59:59"},
+        {"timestamp of a date alone", 93, "2024-02-29", "2024-02-29 00:00:00"},
+        {"timestamp with fields out of range", 93, "2024-13-45 25:61:61", "DravoInvalidTimestampValue/33"},
+        {"timestamp of no leap day", 93, "2023-02-29 00:00:00", "DravoInvalidTimestampValue/33"},
+        {"timestamp of a date alone out of range", 93, "2023-02-29", "DravoInvalidTimestampValue/33"},
         {"decimal within the scale", 3, "-1.5", "-1.5"},
         {"date is not a Zevo column type", 91, "2020-01-02", "DravoUnknownType/63"},
     };

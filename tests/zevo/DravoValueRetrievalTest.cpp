@@ -179,6 +179,12 @@ protected:
         }
         catch (const Korva::Support::ErrorException& e)
         {
+            m_errorParams.clear();
+            for (const Korva::Support::korva_wstring& param : e.GetMessageParams())
+            {
+                m_errorParams.push_back(param.GetAsUTF8());
+            }
+            m_errorColumn = e.GetColumnNumber();
             return e.GetMessageKeyOrText().GetAsUTF8() + "/" + std::to_string(e.GetStateKey());
         }
         return DravoTest::TypedValueText(*data, m_timestampPrecision);
@@ -213,6 +219,9 @@ protected:
     bool m_isCompact = false;
     // The fraction digits a retrieved timestamp shows.
     korva_uint16 m_timestampPrecision = 0;
+    // The parameters and column of the last error Retrieve caught.
+    std::vector<std::string> m_errorParams;
+    korva_int32 m_errorColumn = 0;
     Korva::Dravo::DravoRowSetBuffer m_buffer;
     Korva::Dravo::DravoResultSetCurrentRowContext m_context;
 };
@@ -352,7 +361,8 @@ TEST_F(DravoValueRetrievalTest, TimestampTextIsReadAsTheTimestampTypeReadsIt)
             {
                 Korva::Support::TDWTimestamp value;
                 value.Set(text.data(), static_cast<korva_uint32>(text.size()), true);
-                expected = value.ToString(9);
+                // Fields out of range are refused, whichever reading took them.
+                expected = value.IsValid() ? value.ToString(9) : "DravoInvalidTimestampValue/33";
             }
             catch (const Korva::Support::ErrorException& e)
             {
@@ -362,6 +372,55 @@ TEST_F(DravoValueRetrievalTest, TimestampTextIsReadAsTheTimestampTypeReadsIt)
             EXPECT_EQ(expected, got) << text << (compact ? " (fetched)" : "");
         }
     }
+}
+
+// A timestamp whose fields are out of range is refused with 22007 naming the text and the column,
+// in the server's own form and in any other the timestamp type reads; the next value reads as
+// before. Leap days, the leap seconds the time type allows and a date alone are values.
+TEST_F(DravoValueRetrievalTest, TimestampWithAFieldOutOfRangeIsRefused)
+{
+    const std::string REFUSED = "DravoInvalidTimestampValue/33";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"2024-13-45 25:61:61", REFUSED},
+        {"2024-13-01 00:00:00.5", REFUSED},
+        {"2024-00-10 00:00:00", REFUSED},
+        {"2024-01-00 00:00:00", REFUSED},
+        {"2023-02-29 00:00:00", REFUSED},
+        {"2100-02-29 00:00:00", REFUSED},
+        {"2024-02-30 00:00:00", REFUSED},
+        {"2024-04-31 12:00:00", REFUSED},
+        {"0000-01-01 00:00:00", REFUSED},
+        {"2024-01-15 24:00:00", REFUSED},
+        {"2024-01-15 23:60:00", REFUSED},
+        {"2024-01-15 23:59:62.123456789", REFUSED},
+        {"2023-02-29", REFUSED},
+        {"-2024-13-01 00:00:00", REFUSED},
+        {"2024-02-29 00:00:00", "2024-02-29 00:00:00"},
+        {"2000-02-29 23:59:59.999999999", "2000-02-29 23:59:59.999999999"},
+        {"2024-12-31 23:59:61", "2024-12-31 23:59:61"},
+        {"0001-01-01 00:00:00", "0001-01-01 00:00:00"},
+        {"2024-02-29", "2024-02-29 00:00:00"},
+    };
+    IDravoZevoClient* client = Client();
+    m_timestampPrecision = 9;
+    for (bool compact : {false, true})
+    {
+        m_isCompact = compact;
+        for (const auto& c : cases)
+        {
+            const std::string where = c.first + (compact ? " (fetched)" : "");
+            m_errorParams.clear();
+            EXPECT_EQ(c.second, Retrieve(client, 93, Text(c.first))) << where;
+            if (c.second == REFUSED)
+            {
+                EXPECT_THAT(m_errorParams, ElementsAre(c.first, "1")) << where;
+                EXPECT_EQ(1, m_errorColumn) << where;
+            }
+            EXPECT_EQ("2024-02-29 13:45:30.123000000", Retrieve(client, 93, Text("2024-02-29 13:45:30.123")))
+                << where;
+        }
+    }
+    EXPECT_TRUE(m_listener.m_warnings.empty());
 }
 
 TEST_F(DravoValueRetrievalTest, DecimalBeyondTheScaleIsCutWithAWarning)

@@ -278,8 +278,8 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, 
     case DSI::DSI_DIRECT_TIMESTAMP:
     case DSI::DSI_DIRECT_TIMESTAMP_TEXT:
     {
-        // Another member's timestamp, another form of text and a fraction the target would cut
-        // take the converting road (22007, 01S07, 01004).
+        // Another member's timestamp, another form of text, fields out of range and a fraction
+        // the target would cut take the converting road (22007, 01S07, 01004).
         if ((DravoCellKind::STRING != cell.m_kind) ||
             !IsColumnOfType(in_column, Support::TDW_SQL_TYPE_TIMESTAMP))
         {
@@ -289,6 +289,7 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, 
         Support::TDWTimestamp value;
         const korva_int16 digits = Support::DatetimeConversion::ClampPrecision(in_fractionDigits);
         if (!ReadDravoServerTimestamp(text, cell.m_textLength, value) ||
+            !Support::TDWTimestamp::Validate(value) ||
             Support::DatetimeConversion::HasDigitsBeyond(value.Fraction, digits))
         {
             return DSI::DSI_DIRECT_NOT_SERVED;

@@ -484,5 +484,14 @@ void DravoUtils::ThrowNumericValueOutOfRange(const std::string& in_value, korva_
         std::vector<korva_wstring>{FromUTF8(in_value), korva_wstring(std::to_string(in_column + 1).c_str())},
         in_row, in_column + 1);
 }
+
+void DravoUtils::ThrowInvalidTimestampValue(const std::string& in_value, korva_int32 in_row,
+                                            korva_int16 in_column)
+{
+    throw Support::ErrorException(
+        Support::DIAG_22007, DRAVO_COMPONENT_ID, korva_wstring("DravoInvalidTimestampValue"),
+        std::vector<korva_wstring>{FromUTF8(in_value), korva_wstring(std::to_string(in_column + 1).c_str())},
+        in_row, in_column + 1);
+}
 } // namespace Dravo
 } // namespace Korva

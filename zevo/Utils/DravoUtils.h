@@ -113,6 +113,11 @@ public:
     [[noreturn]] static void ThrowNumericValueOutOfRange(const std::string& in_value, korva_int32 in_row,
                                                          korva_int16 in_column);
 
+    // Raises the error of a timestamp text with a field out of range (22007), naming the text and
+    // the column; in_column counts from 0.
+    [[noreturn]] static void ThrowInvalidTimestampValue(const std::string& in_value, korva_int32 in_row,
+                                                        korva_int16 in_column);
+
 private:
     DravoUtils() = delete;
 };

@@ -485,5 +485,18 @@ bool ReadDravoServerTimestamp(const char* in_text, korva_uint32 in_length, Suppo
     out_value.Fraction = fraction * SCALE[(in_length > 19) ? in_length - 20 : 0];
     return true;
 }
+
+void ReadDravoTimestampText(const char* in_text, korva_uint32 in_length, Support::TDWTimestamp& out_value,
+                            korva_int32 in_row, korva_int16 in_column)
+{
+    if (!ReadDravoServerTimestamp(in_text, in_length, out_value))
+    {
+        out_value.Set(in_text, in_length, true);
+    }
+    if (!Support::TDWTimestamp::Validate(out_value))
+    {
+        DravoUtils::ThrowInvalidTimestampValue(std::string(in_text, in_length), in_row, in_column);
+    }
+}
 } // namespace Dravo
 } // namespace Korva

@@ -67,6 +67,13 @@ struct DravoRetrievalCell
 // way TDWTimestamp::Set reads it (the fraction's digits lead a nanosecond count), without range
 // checks; false for any other text, which then goes through TDWTimestamp::Set with its errors.
 bool ReadDravoServerTimestamp(const char* in_text, korva_uint32 in_length, Support::TDWTimestamp& out_value);
+
+// Reads a timestamp the server sent as text: its own form by ReadDravoServerTimestamp, any other
+// by TDWTimestamp::Set with its format errors. Fields out of range (month 13, 2023-02-29, hour 24)
+// raise DravoInvalidTimestampValue (22007) naming the text and the column (in_column counts from
+// 0), so that no application receives them as a value.
+void ReadDravoTimestampText(const char* in_text, korva_uint32 in_length, Support::TDWTimestamp& out_value,
+                            korva_int32 in_row, korva_int16 in_column);
 } // namespace Dravo
 } // namespace Korva
 

@@ -1222,11 +1222,8 @@ bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_col
             cell.ConvertInto(*io_data, &RetrievalListener(), in_row, in_column);
             return false;
         }
-        Support::TDWTimestamp* value = static_cast<Support::TDWTimestamp*>(io_data->GetBuffer());
-        if (!ReadDravoServerTimestamp(cell.m_text, cell.m_textLength, *value))
-        {
-            value->Set(cell.m_text, cell.m_textLength, true);
-        }
+        ReadDravoTimestampText(cell.m_text, cell.m_textLength,
+                               *static_cast<Support::TDWTimestamp*>(io_data->GetBuffer()), in_row, in_column);
         io_data->SetNull(false);
         return false;
     }

@@ -17,6 +17,7 @@
 #include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
 #include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/DravoRetrievalCell.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
@@ -752,7 +753,8 @@ bool DravoThriftZevoClient::RetrieveData(korva_int32 in_row, korva_int16 in_colu
         *static_cast<double*>(buffer) = ParseFloatingPoint(std::string(field, length));
         return false;
     case Support::TDW_SQL_TYPE_TIMESTAMP:
-        static_cast<Support::TDWTimestamp*>(buffer)->Set(field, length, true);
+        ReadDravoTimestampText(field, length, *static_cast<Support::TDWTimestamp*>(buffer), in_row,
+                               in_column);
         return false;
     default:
         ThrowDravoError("DravoUnknownType", {});
