@@ -7,6 +7,7 @@
 #include "zevo/SQLizer/SQLizerForwardingVisitor.h"
 
 #include <string>
+#include <utility>
 
 namespace Korva
 {
@@ -24,6 +25,9 @@ public:
 
     // The text of the node visited last; empty before the first visit.
     const std::string& GetQueryString() const { return m_queryString; }
+
+    // The text of the node visited last, handed over (the visitor holds none then).
+    std::string TakeQueryString() { return std::exchange(m_queryString, std::string()); }
 
     void DefaultVisit(SQLEngine::AENode* in_node) override;
 

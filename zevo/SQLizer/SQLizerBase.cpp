@@ -176,7 +176,7 @@ void SQLizerBase::Generate(std::string& out_text)
     m_queryScopeManager->Initialize();
     m_stateManager->Initialize();
     m_root->AcceptVisitor(*m_visitor);
-    out_text = m_visitor->GetQueryString();
+    out_text = m_visitor->TakeQueryString();
 }
 
 std::string SQLizerBase::VisitNode(AENode* in_node)
@@ -186,7 +186,8 @@ std::string SQLizerBase::VisitNode(AENode* in_node)
         PSThrow::InvalidOperation("SQLizerBase::VisitNode", SQLIZER_BASE_SOURCE, __LINE__);
     }
     in_node->AcceptVisitor(*m_visitor);
-    return m_visitor->GetQueryString();
+    // Each node's text is written into its parent's once: moved, not copied.
+    return m_visitor->TakeQueryString();
 }
 
 // ---- Frame ----

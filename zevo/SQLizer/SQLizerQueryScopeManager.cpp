@@ -112,6 +112,7 @@ void SQLizerQueryScopeManager::Initialize()
 {
     m_scopes.clear();
     m_nodeScopes.clear();
+    m_nodeScopeMemory.release();
     m_syntheticRoots.Clear();
     m_linkedSets.clear();
     m_linkedMap.clear();
@@ -358,7 +359,7 @@ bool SQLizerQueryScopeManager::IsDerivedColumnShape(AENode* in_node) const
 
 SQLizerQueryScope* SQLizerQueryScopeManager::GetQueryScope(const AENode* in_node) const
 {
-    std::map<const AENode*, SQLizerQueryScope*>::const_iterator found = m_nodeScopes.find(in_node);
+    const auto found = m_nodeScopes.find(in_node);
     return (m_nodeScopes.end() == found) ? nullptr : found->second;
 }
 

@@ -9,8 +9,10 @@
 #include "zevo/SQLizer/SQLizerOrderedSet.h"
 #include "zevo/SQLizer/SQLizerState.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <set>
 #include <vector>
 
@@ -88,7 +90,11 @@ private:
     std::vector<std::unique_ptr<SQLizerQueryScope>> m_scopes;
     // Null while the default holds (queries and subqueries open a block).
     Support::AutoPtr<std::set<SQLEngine::AENodeType>> m_queryScopeDefinition;
-    std::map<const SQLEngine::AENode*, SQLizerQueryScope*> m_nodeScopes;
+    // The block of every node, rebuilt by each Initialize: its entries come from a buffer inside
+    // the manager (then from the heap), which Initialize gives back whole.
+    alignas(std::max_align_t) unsigned char m_nodeScopeBuffer[1024];
+    std::pmr::monotonic_buffer_resource m_nodeScopeMemory{m_nodeScopeBuffer, sizeof(m_nodeScopeBuffer)};
+    std::pmr::map<const SQLEngine::AENode*, SQLizerQueryScope*> m_nodeScopes{&m_nodeScopeMemory};
     // Null while the default holds (row limits and ORDER BY see aliases).
     Support::AutoPtr<std::set<SQLizerState>> m_aliasVisibility;
     SQLizerOrderedSet<SQLEngine::AENode*> m_syntheticRoots;
