@@ -61,6 +61,21 @@ inline ProcessCounts Measure()
     return counts;
 }
 
+// Measures again, for up to two seconds, while the process holds more threads than in_threads: a
+// thread the driver joined may still be listed for a moment while the kernel finishes its exit
+// (the joiner is woken before the task is reaped), which a loaded machine makes visible. A thread
+// truly left behind stays and is counted.
+inline ProcessCounts MeasureOnceThreadsEnd(int in_threads)
+{
+    ProcessCounts counts = Measure();
+    for (int wait = 0; (wait < 200) && (counts.m_threads > in_threads); ++wait)
+    {
+        usleep(10 * 1000);
+        counts = Measure();
+    }
+    return counts;
+}
+
 // The first diagnostic record of the handle as "SQLSTATE text", for a failed step.
 inline std::string FirstDiagnostic(SQLSMALLINT in_type, SQLHANDLE in_handle, const char* in_step)
 {

@@ -39,7 +39,7 @@ TEST_F(ZevoSoakDriverManagerTest, FiveHundredCyclesLeaveNoDescriptorOrThreadBehi
         ASSERT_EQ("", ZevoSoak::ConnectQueryDisconnect(m_environment, ConnectionString(), query))
             << "cycle " << cycle;
     }
-    const ZevoSoak::ProcessCounts after = ZevoSoak::Measure();
+    const ZevoSoak::ProcessCounts after = ZevoSoak::MeasureOnceThreadsEnd(before.m_threads);
     EXPECT_LE(after.m_descriptors, before.m_descriptors);
     EXPECT_LE(after.m_threads, before.m_threads);
 }
@@ -58,7 +58,7 @@ TEST_F(ZevoSoakDriverManagerTest, FiveHundredStatementsOnOneConnectionLeaveNoDes
     {
         ASSERT_EQ("", ZevoSoak::QueryAndFetchAll(m_connection, query)) << "statement " << statement;
     }
-    const ZevoSoak::ProcessCounts after = ZevoSoak::Measure();
+    const ZevoSoak::ProcessCounts after = ZevoSoak::MeasureOnceThreadsEnd(before.m_threads);
     EXPECT_LE(after.m_descriptors, before.m_descriptors);
     EXPECT_LE(after.m_threads, before.m_threads);
 }
@@ -91,7 +91,7 @@ TEST_F(ZevoSoakDriverManagerTest, ConnectionsOnSeveralThreadsAtOnceAllSucceed)
     {
         EXPECT_EQ("", failures[t]) << "thread " << t;
     }
-    const ZevoSoak::ProcessCounts after = ZevoSoak::Measure();
+    const ZevoSoak::ProcessCounts after = ZevoSoak::MeasureOnceThreadsEnd(before.m_threads);
     EXPECT_LE(after.m_descriptors, before.m_descriptors);
     EXPECT_LE(after.m_threads, before.m_threads);
 }
