@@ -80,10 +80,9 @@ DSIExtDataEngineContext::DSIExtDataEngineContext(IStatement* in_statement, DSIEx
         m_engineProperties.assign(engineProperties.begin(), engineProperties.end());
         m_warningListener = in_statement->GetWarningListener();
         m_isDriverUnicode = (0 == GetProperty(DSI_CONN_ANSI_APP)->GetInt32Value());
-        if (!m_engineProperties.empty() &&
-            (DSIEXT_PROP_EMPTY_STRING_IS_NULL == m_engineProperties.front().first))
+        if (const AttributeData* emptyIsNull = FindEngineProperty(DSIEXT_PROP_EMPTY_STRING_IS_NULL))
         {
-            const korva_wstring* flag = m_engineProperties.front().second->GetWStringValue();
+            const korva_wstring* flag = emptyIsNull->GetWStringValue();
             m_isEmptyStringNull = (nullptr != flag) && flag->IsEqual(korva_wstring("Y"), false);
         }
         m_provider = m_dataEngine->CreateCustomBehaviorProvider().Detach();
@@ -197,18 +196,24 @@ void DSIExtDataEngineContext::CopyEngineProperties()
     m_ownsEngineProperties = true;
 }
 
-const AttributeData* DSIExtDataEngineContext::GetProperty(DSIExtDataEnginePropertyKey in_key)
+const AttributeData* DSIExtDataEngineContext::FindEngineProperty(DSIExtDataEnginePropertyKey in_key) const
 {
     const auto found =
         std::lower_bound(m_engineProperties.begin(), m_engineProperties.end(), in_key,
                          [](const std::pair<DSIExtDataEnginePropertyKey, AttributeData*>& in_entry,
                             DSIExtDataEnginePropertyKey in_wanted) { return in_entry.first < in_wanted; });
-    if ((m_engineProperties.end() == found) || (in_key != found->first))
+    return ((m_engineProperties.end() == found) || (in_key != found->first)) ? nullptr : found->second;
+}
+
+const AttributeData* DSIExtDataEngineContext::GetProperty(DSIExtDataEnginePropertyKey in_key)
+{
+    const AttributeData* value = FindEngineProperty(in_key);
+    if (nullptr == value)
     {
         throw SESqlErrorException(SESqlError(SE_ERR_INVALID_DATA_ENGINE_PROP),
                                   {NumberConverter::ConvertInt32ToWString(static_cast<korva_int32>(in_key))});
     }
-    return found->second;
+    return value;
 }
 
 korva_int16 DSIExtDataEngineContext::GetSqlTypeForTypeName(const korva_wstring& in_typeName)

@@ -101,6 +101,9 @@ private:
     // Called by the engine before the values read in place change or go.
     void CopyEngineProperties();
 
+    // The engine value of the key, or null when the engine has none.
+    const Support::AttributeData* FindEngineProperty(DSIExtDataEnginePropertyKey in_key) const;
+
     std::map<DSI::DSIConnPropertyKey, Support::AttributeData*> m_connProperties;
     std::map<DSI::DSIStmtPropertyKey, Support::AttributeData*> m_stmtProperties;
     // The engine's values, in key order: its own while m_ownsEngineProperties is false.

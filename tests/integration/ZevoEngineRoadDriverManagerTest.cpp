@@ -55,6 +55,26 @@ protected:
         return rows;
     }
 
+    // Fetches the two statements' results in turn, a row of each at a time, until both end: each
+    // row's text (its first in_count columns) goes to its statement's list, unsorted.
+    static void FetchInTurn(SQLHSTMT in_first, SQLSMALLINT in_firstCount, EngineRoadRows& io_first,
+                            SQLHSTMT in_second, SQLSMALLINT in_secondCount, EngineRoadRows& io_second)
+    {
+        bool firstDone = false;
+        bool secondDone = false;
+        while (!firstDone || !secondDone)
+        {
+            if (!firstDone && !(firstDone = !SQL_SUCCEEDED(SQLFetch(in_first))))
+            {
+                io_first.push_back(RowText(in_first, in_firstCount));
+            }
+            if (!secondDone && !(secondDone = !SQL_SUCCEEDED(SQLFetch(in_second))))
+            {
+                io_second.push_back(RowText(in_second, in_secondCount));
+            }
+        }
+    }
+
     static std::string RowText(SQLHSTMT in_statement, SQLSMALLINT in_count)
     {
         std::string text;
@@ -216,19 +236,7 @@ TEST_F(ZevoEngineRoadDriverManagerTest, TwoStatementsOfOneConnectionReadAlternat
                                      "ZEVO_SYSTEM.ZEVO_SYSTEM b WHERE a.ENVKEY = b.ENVKEY";
             ASSERT_TRUE(SQL_SUCCEEDED(SQLExecDirect(other, (SQLCHAR*)join, SQL_NTS)))
                 << Diagnostic(SQL_HANDLE_STMT, other);
-            bool firstDone = false;
-            bool secondDone = false;
-            while (!firstDone || !secondDone)
-            {
-                if (!firstDone && !(firstDone = !SQL_SUCCEEDED(SQLFetch(m_statement))))
-                {
-                    first.push_back(RowText(m_statement, 1));
-                }
-                if (!secondDone && !(secondDone = !SQL_SUCCEEDED(SQLFetch(other))))
-                {
-                    second.push_back(RowText(other, 2));
-                }
-            }
+            FetchInTurn(m_statement, 1, first, other, 2, second);
         },
         [&] { m_server.Stop(); });
     SQLFreeHandle(SQL_HANDLE_STMT, other);
@@ -358,8 +366,8 @@ TEST_F(ZevoEngineRoadTemporaryTableTest, TwoStatementsReadATemporaryTableAlterna
     ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &other));
     for (int round = 1; round <= 3; ++round)
     {
-        size_t first = 0;
-        size_t second = 0;
+        EngineRoadRows first;
+        EngineRoadRows second;
         ZevoDriverManager::RunBounded(
             "two statements on a temporary table read in turn",
             [&]
@@ -368,25 +376,13 @@ TEST_F(ZevoEngineRoadTemporaryTableTest, TwoStatementsReadATemporaryTableAlterna
                 const char* const join = "SELECT a.n, e.ENVKEY FROM `#a` a, ZEVO_SYSTEM.ZEVO_SYSTEM e";
                 ASSERT_TRUE(SQL_SUCCEEDED(SQLExecDirect(other, (SQLCHAR*)join, SQL_NTS)))
                     << Diagnostic(SQL_HANDLE_STMT, other);
-                bool firstDone = false;
-                bool secondDone = false;
-                while (!firstDone || !secondDone)
-                {
-                    if (!firstDone && !(firstDone = !SQL_SUCCEEDED(SQLFetch(m_statement))))
-                    {
-                        ++first;
-                    }
-                    if (!secondDone && !(secondDone = !SQL_SUCCEEDED(SQLFetch(other))))
-                    {
-                        ++second;
-                    }
-                }
+                FetchInTurn(m_statement, 1, first, other, 2, second);
                 SQLCloseCursor(m_statement);
                 SQLCloseCursor(other);
             },
             [&] { m_server.Stop(); });
-        EXPECT_EQ(5u, first) << "round " << round;
-        EXPECT_EQ(5 * env, second) << "round " << round;
+        EXPECT_EQ(5u, first.size()) << "round " << round;
+        EXPECT_EQ(5 * env, second.size()) << "round " << round;
     }
     SQLFreeHandle(SQL_HANDLE_STMT, other);
 }
