@@ -3,8 +3,8 @@
 #include "SQLEngine/DSIExtCollator.h"
 #include "sqlengine/Execution/ETBinaryCellComparator.h"
 #include "sqlengine/Execution/ETCellComparatorT.h"
-#include "sqlengine/Execution/ETCharCellComparator.h"
 #include "sqlengine/Execution/ETKeySet.h"
+#include "sqlengine/Execution/ETTrimCharCellComparator.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/TDWDate.h"
 #include "support/TypedDataWrapper/TDWTimestamp.h"
@@ -87,19 +87,17 @@ korva_uint32 FixedSize(const ICellComparator* in_comparator)
     return 0;
 }
 
-// Binary values, and text in the engine's own code-point order, are equal only when their bytes are.
-bool IsBytewise(const ICellComparator* in_comparator)
+// Text in the engine's own code-point order: equal only when the bytes left after trailing spaces
+// are; null for any other comparator.
+const ETTrimCharCellComparator* TrimmingBytewise(const ICellComparator* in_comparator)
 {
-    if (typeid(*in_comparator) == typeid(ETBinaryCellComparator))
+    if (typeid(*in_comparator) != typeid(ETTrimCharCellComparator))
     {
-        return true;
+        return nullptr;
     }
-    if (typeid(*in_comparator) != typeid(ETCharCellComparator))
-    {
-        return false;
-    }
-    const ICollator* collator = static_cast<const ETCharCellComparator*>(in_comparator)->GetCollator();
-    return (nullptr != collator) && (typeid(*collator) == typeid(DSIExtCollator));
+    const ETTrimCharCellComparator* trim = static_cast<const ETTrimCharCellComparator*>(in_comparator);
+    const ICollator* collator = trim->GetCollator();
+    return ((nullptr != collator) && (typeid(*collator) == typeid(DSIExtCollator))) ? trim : nullptr;
 }
 } // namespace
 
@@ -123,23 +121,31 @@ std::unique_ptr<ETKeyHasher> ETKeyHasher::Make(const ETKeySet& in_keySet,
         const ICellComparator* comparator = key.m_comparator;
         if (key.m_hasLengthPrefix)
         {
-            if (!IsBytewise(comparator))
+            // Binary values are equal only when their bytes are.
+            if (typeid(*comparator) == typeid(ETBinaryCellComparator))
+            {
+                hashed.push_back(Key{key.m_offset, ET_HASH_VARIABLE, 0, nullptr});
+            }
+            else if (const ETTrimCharCellComparator* trim = TrimmingBytewise(comparator))
+            {
+                hashed.push_back(Key{key.m_offset, ET_HASH_TRIMMED, 0, trim});
+            }
+            else
             {
                 return nullptr;
             }
-            hashed.push_back(Key{key.m_offset, ET_HASH_VARIABLE, 0});
         }
         else if (IsComparatorOf<double>(comparator))
         {
-            hashed.push_back(Key{key.m_offset, ET_HASH_DOUBLE, sizeof(double)});
+            hashed.push_back(Key{key.m_offset, ET_HASH_DOUBLE, sizeof(double), nullptr});
         }
         else if (IsComparatorOf<float>(comparator))
         {
-            hashed.push_back(Key{key.m_offset, ET_HASH_REAL, sizeof(float)});
+            hashed.push_back(Key{key.m_offset, ET_HASH_REAL, sizeof(float), nullptr});
         }
         else if (const korva_uint32 size = FixedSize(comparator))
         {
-            hashed.push_back(Key{key.m_offset, ET_HASH_FIXED, size});
+            hashed.push_back(Key{key.m_offset, ET_HASH_FIXED, size, nullptr});
         }
         else
         {
@@ -197,6 +203,14 @@ korva_uint64 ETKeyHasher::Hash(const char* in_row) const
             korva_uint32 length = 0;
             std::memcpy(&length, cell + 4, sizeof(length));
             hash = HashBytes(hash, cell + 8, length);
+            break;
+        }
+        case ET_HASH_TRIMMED:
+        {
+            // A value cut to its cell keeps its first bytes: equal values still agree there.
+            korva_uint32 length = 0;
+            std::memcpy(&length, cell + 4, sizeof(length));
+            hash = HashBytes(hash, cell + 8, key.m_trim->GetTrimmedLength(cell + 8, length));
             break;
         }
         }

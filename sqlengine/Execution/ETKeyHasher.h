@@ -19,6 +19,7 @@ class SqlTypeMetadata;
 namespace SQLEngine
 {
 class ETKeySet;
+class ETTrimCharCellComparator;
 
 class ETKeyHasher
 {
@@ -40,7 +41,9 @@ private:
         ET_HASH_REAL,
         ET_HASH_DOUBLE,
         // Bytes after a length, equal only when the same.
-        ET_HASH_VARIABLE
+        ET_HASH_VARIABLE,
+        // Text after a length, equal when the same without trailing spaces.
+        ET_HASH_TRIMMED
     };
 
     struct Key
@@ -48,6 +51,8 @@ private:
         korva_uint32 m_offset;
         Kind m_kind;
         korva_uint32 m_size;
+        // The comparator that trims, for trimmed text.
+        const ETTrimCharCellComparator* m_trim;
     };
 
     explicit ETKeyHasher(std::vector<Key> in_keys) : m_keys(std::move(in_keys)) {}

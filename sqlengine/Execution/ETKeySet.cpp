@@ -7,7 +7,6 @@
 #include "SQLEngine/SESqlErrorException.h"
 #include "sqlengine/Execution/ETBinaryCellComparator.h"
 #include "sqlengine/Execution/ETCellComparatorT.h"
-#include "sqlengine/Execution/ETCharCellComparator.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"
 #include "sqlengine/Execution/ETTrimCharCellComparator.h"
 #include "support/SingletonWrapperT.h"
@@ -85,12 +84,10 @@ ICellComparator* ETKeySet::MakeCellComparator(SqlTypeMetadata* in_metadata,
             ownFactory.reset(new DSIExtCollatorFactory());
             factory = ownFactory.get();
         }
+        // Sorts, groups, DISTINCT and set operations take the equality of =: trailing spaces
+        // do not count.
         SharedPtr<ICollator> collator = factory->CreateCollator(in_sequence, in_metadata->GetEncoding());
-        if (in_isIndexKey)
-        {
-            return new ETTrimCharCellComparator(collator, in_metadata->GetEncoding());
-        }
-        return new ETCharCellComparator(collator);
+        return new ETTrimCharCellComparator(collator, in_metadata->GetEncoding());
     }
     case SQL_NUMERIC:
     case SQL_DECIMAL:

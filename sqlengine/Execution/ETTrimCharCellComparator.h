@@ -24,6 +24,9 @@ public:
     // no space pattern.
     korva_uint32 GetTrimmedLength(const void* in_bytes, korva_uint32 in_length) const;
 
+    // The collator that orders what is left (and so decides which values are equal).
+    const ICollator* GetCollator() const { return m_collator.Get(); }
+
 private:
     void SetSpaceCharacter(Support::EncodingType in_encoding);
 

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -559,7 +560,198 @@ private:
 
 class EngineDifferentialTest : public EngineCaseRunner::EngineCaseFixture
 {
+protected:
+    // Each query on the engine with the optimizer on and off against SQLite's form of it, the
+    // engine's cells passed through in_engineCell before they are compared.
+    void ExpectSameRows(const std::vector<GeneratedQuery>& in_queries,
+                        const Korva::EngineCases::SqliteMirror& in_sqlite,
+                        const std::function<CaseCell(const CaseCell&)>& in_engineCell)
+    {
+        for (const GeneratedQuery& query : in_queries)
+        {
+            const std::string where = query.m_sql.m_engine + "\nSQLite's form: " + query.m_sql.m_sqlite;
+            std::vector<CaseRow> expected;
+            try
+            {
+                expected = NormalizedRows(
+                    const_cast<Korva::EngineCases::SqliteMirror&>(in_sqlite).Query(query.m_sql.m_sqlite));
+            }
+            catch (const std::runtime_error& e)
+            {
+                ADD_FAILURE() << where << "\nSQLite refused the query: " << e.what();
+                continue;
+            }
+            for (const char* optimizer : EngineCaseRunner::OPTIMIZER_SETTINGS)
+            {
+                const EngineCaseRunner::OptimizerSetting setting(Script(), optimizer);
+                const EngineCaseRunner::CaseOutcome outcome =
+                    Run(query.m_sql.m_engine, {}, std::string(query.m_columns, 'T'));
+                if (outcome.m_failed)
+                {
+                    ADD_FAILURE() << where << " (optimizer " << optimizer
+                                  << ")\nthe engine failed: " << outcome.m_state << " " << outcome.m_message;
+                    continue;
+                }
+                std::vector<CaseRow> got;
+                for (const CaseRow& row : NormalizedRows(outcome.m_rows))
+                {
+                    CaseRow mapped;
+                    for (const CaseCell& cell : row)
+                    {
+                        mapped.push_back(in_engineCell(cell));
+                    }
+                    got.push_back(mapped);
+                }
+                if (!Korva::EngineCases::SameRowMultiset(got, expected))
+                {
+                    std::sort(got.begin(), got.end());
+                    std::sort(expected.begin(), expected.end());
+                    ADD_FAILURE() << where << " (optimizer " << optimizer
+                                  << ")\nthe engine and SQLite disagree; the engine:\n"
+                                  << EngineCaseRunner::DescribeRows(got) << "SQLite:\n"
+                                  << EngineCaseRunner::DescribeRows(expected);
+                }
+            }
+        }
+    }
 };
+
+// The queries over one table of a text column (narrow or wide) whose operators must take the
+// equality and order of =, which leaves trailing spaces out: SQLite compares bytes, so its form
+// trims every value with RTRIM (spaces only) before it compares, groups or orders them, and both
+// sides show values trimmed, as a group may keep any of its spellings.
+std::vector<GeneratedQuery> TrailingSpaceQueries(const std::string& in_column, int in_split)
+{
+    const std::string c = in_column;
+    const std::string t = "RTRIM(" + c + ")";
+    const std::string low = " WHERE k < " + std::to_string(in_split);
+    const std::string high = " WHERE k >= " + std::to_string(in_split);
+    return {
+        {DualText("SELECT " + t + ", COUNT(*), SUM(k) FROM t5 GROUP BY " + c,
+                  "SELECT " + t + ", COUNT(*), SUM(k) FROM t5 GROUP BY " + t),
+         3},
+        {DualText("SELECT " + t + ", COUNT(*) FROM t5 GROUP BY " + c + ", g",
+                  "SELECT " + t + ", COUNT(*) FROM t5 GROUP BY " + t + ", g"),
+         2},
+        {DualText("SELECT " + t + ", MIN(k) FROM t5 GROUP BY " + c + " HAVING COUNT(*) > 1",
+                  "SELECT " + t + ", MIN(k) FROM t5 GROUP BY " + t + " HAVING COUNT(*) > 1"),
+         2},
+        {DualText("SELECT RTRIM(x) FROM (SELECT DISTINCT " + c + " AS x FROM t5" + low + ") AS s",
+                  "SELECT DISTINCT " + t + " FROM t5" + low),
+         1},
+        {DualText("SELECT COUNT(DISTINCT " + c + "), COUNT(" + c + ") FROM t5" + high,
+                  "SELECT COUNT(DISTINCT " + t + "), COUNT(" + c + ") FROM t5" + high),
+         2},
+        {DualText("SELECT RTRIM(MIN(" + c + ")), RTRIM(MAX(" + c + ")) FROM t5" + low,
+                  "SELECT MIN(" + t + "), MAX(" + t + ") FROM t5" + low),
+         2},
+        {DualText("SELECT RTRIM(x) FROM (SELECT " + c + " AS x FROM t5" + low + " UNION SELECT " + c +
+                      " FROM t5" + high + ") AS s",
+                  "SELECT " + t + " FROM t5" + low + " UNION SELECT " + t + " FROM t5" + high),
+         1},
+        {DualText("SELECT RTRIM(x) FROM (SELECT " + c + " AS x FROM t5" + low + " EXCEPT SELECT " + c +
+                      " FROM t5" + high + ") AS s",
+                  "SELECT " + t + " FROM t5" + low + " EXCEPT SELECT " + t + " FROM t5" + high),
+         1},
+        {DualText("SELECT a.k, b.k FROM t5 a INNER JOIN t5 b ON a." + c + " = b." + c,
+                  "SELECT a.k, b.k FROM t5 a INNER JOIN t5 b ON RTRIM(a." + c + ") = RTRIM(b." + c + ")"),
+         2},
+        // The order shows through the rows TOP keeps; k breaks ties.
+        {DualText("SELECT TOP 5 k FROM t5 ORDER BY " + c + ", k DESC",
+                  "SELECT k FROM t5 ORDER BY " + t + " NULLS FIRST, k DESC LIMIT 5"),
+         1},
+        {DualText("SELECT TOP 5 k FROM t5 ORDER BY " + c + " DESC, k",
+                  "SELECT k FROM t5 ORDER BY " + t + " DESC NULLS LAST, k LIMIT 5"),
+         1},
+    };
+}
+
+// Text with trailing spaces against SQLite over trimmed values, one table per seed.
+TEST_F(EngineDifferentialTest, TrailingSpacesGroupAndOrderAsEqualityDoes)
+{
+    static const char* const spellings[] = {"a", "a ", "a  ", "ab", "ab ", "", " ", "   ", "b", "a!", "b  "};
+    std::mt19937 random(static_cast<std::mt19937::result_type>(DifferentialSetting("ZEVO_DIFF_SEED", 40)));
+    auto pick = [&](int in_count) { return std::uniform_int_distribution<int>(0, in_count - 1)(random); };
+    EngineCase table;
+    table.m_sql = "t5";
+    table.m_columns = {{"k", "INTEGER"}, {"s", "VARCHAR(6)"}, {"w", "WVARCHAR(6)"}, {"g", "INTEGER"}};
+    for (int row = 0; row < 20; ++row)
+    {
+        auto text = [&]() { return (0 == pick(8)) ? CaseCell() : CaseCell(spellings[pick(11)]); };
+        table.m_rows.push_back({std::to_string(row), text(), text(), std::to_string(pick(2))});
+    }
+    LoadTable(table);
+    Korva::EngineCases::SqliteMirror sqlite;
+    sqlite.Load(table);
+    std::vector<GeneratedQuery> queries;
+    for (const char* column : {"s", "w"})
+    {
+        const std::vector<GeneratedQuery> more = TrailingSpaceQueries(column, 4 + pick(12));
+        queries.insert(queries.end(), more.begin(), more.end());
+    }
+    ExpectSameRows(queries, sqlite, [](const CaseCell& in_cell) { return in_cell; });
+}
+
+// NaN under the operators that order and group, which give it one place after every number and
+// make it equal to itself: SQLite has no NaN (it stores NULL), so its copy of the table holds a
+// number above every other value there instead, and the engine's NaN is read as that number. No
+// condition touches the double columns, where NaN keeps IEEE rules (tested in the engine cases).
+TEST_F(EngineDifferentialTest, NaNOrdersAndGroupsAfterEveryNumber)
+{
+    static const char* const values[] = {"NaN", "-0", "0", "1.5", "-2", "3", "1e300", "-1e300"};
+    const std::string standIn = "1.7e308";
+    std::mt19937 random(static_cast<std::mt19937::result_type>(DifferentialSetting("ZEVO_DIFF_SEED", 40)));
+    auto pick = [&](int in_count) { return std::uniform_int_distribution<int>(0, in_count - 1)(random); };
+    EngineCase table;
+    table.m_sql = "t6";
+    table.m_columns = {{"k", "INTEGER"}, {"d", "DOUBLE"}, {"r", "REAL"}, {"g", "INTEGER"}};
+    EngineCase mirror = table;
+    for (int row = 0; row < 24; ++row)
+    {
+        const CaseCell d = (0 == pick(8)) ? CaseCell() : CaseCell(values[pick(8)]);
+        // REAL holds neither 1e300 nor its stand-in: its values stay small.
+        const CaseCell r = (0 == pick(8)) ? CaseCell() : CaseCell(values[pick(6)]);
+        const std::string g = std::to_string(pick(3));
+        table.m_rows.push_back({std::to_string(row), d, r, g});
+        auto stand = [&](const CaseCell& in_cell)
+        { return (in_cell && ("NaN" == *in_cell)) ? CaseCell(standIn) : in_cell; };
+        mirror.m_rows.push_back({std::to_string(row), stand(d), stand(r), g});
+    }
+    LoadTable(table);
+    Korva::EngineCases::SqliteMirror sqlite;
+    sqlite.Load(mirror);
+    const CaseCell standInText = NormalizedCell(CaseCell(standIn));
+    std::vector<GeneratedQuery> queries;
+    for (const std::string c : {"d", "r"})
+    {
+        const std::string low = " WHERE k < " + std::to_string(6 + pick(12));
+        const std::string high = " WHERE k >= " + std::to_string(6 + pick(12));
+        const std::vector<GeneratedQuery> more = {
+            {"SELECT " + c + ", COUNT(*), SUM(k) FROM t6 GROUP BY " + c, 3},
+            {"SELECT " + c + ", COUNT(*) FROM t6" + low + " GROUP BY " + c + ", g", 2},
+            {"SELECT " + c + ", MIN(k) FROM t6 GROUP BY " + c + " HAVING COUNT(*) > 1", 2},
+            {"SELECT DISTINCT " + c + " FROM t6" + high, 1},
+            {"SELECT COUNT(DISTINCT " + c + "), COUNT(" + c + ") FROM t6" + low, 2},
+            {"SELECT MIN(" + c + "), MAX(" + c + ") FROM t6" + high, 2},
+            {"SELECT g, MIN(" + c + "), MAX(" + c + ") FROM t6 GROUP BY g", 3},
+            {"SELECT " + c + " FROM t6" + low + " UNION SELECT " + c + " FROM t6" + high, 1},
+            {"SELECT " + c + " FROM t6" + low + " EXCEPT SELECT " + c + " FROM t6" + high, 1},
+            {"SELECT COUNT(*) FROM (SELECT DISTINCT " + c + " FROM t6) AS s", 1},
+            {DualText("SELECT TOP 6 k FROM t6 ORDER BY " + c + ", k DESC",
+                      "SELECT k FROM t6 ORDER BY " + c + " NULLS FIRST, k DESC LIMIT 6"),
+             1},
+            {DualText("SELECT TOP 6 k FROM t6 ORDER BY " + c + " DESC, k",
+                      "SELECT k FROM t6 ORDER BY " + c + " DESC NULLS LAST, k LIMIT 6"),
+             1},
+        };
+        queries.insert(queries.end(), more.begin(), more.end());
+    }
+    ExpectSameRows(queries, sqlite,
+                   [&](const CaseCell& in_cell) {
+                       return (in_cell && (("nan" == *in_cell) || ("-nan" == *in_cell))) ? standInText
+                                                                                         : in_cell;
+                   });
+}
 
 // The forms the engine answers "not supported" (HYC00) by a rule of its own: the lines of the
 // differences file's "Not supported" section, "- `text`: the rule", each a piece of the engine's SQL.

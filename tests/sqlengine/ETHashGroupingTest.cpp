@@ -13,6 +13,7 @@
 #include "sqlengine/Execution/ETKeySet.h"
 #include "sqlengine/Execution/ETSortedTemporaryTable.h"
 #include "sqlengine/Execution/ETTemporaryTableInfo.h"
+#include "support/EncodingInfo.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/TDWDate.h"
 
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
@@ -50,14 +52,19 @@ Value Text(const std::string& in_text)
     return in_text;
 }
 
-// UTF-16LE bytes of ASCII text, as wide text is kept in the rows.
+// ASCII text in the wide encoding the rows keep wide text in.
 Value Wide(const std::string& in_text)
 {
+    const Support::EncodingType encoding = Support::korva_wstring::s_databaseWCharEncoding;
+    const int unit = std::max(1, Support::EncodingInfo::GetNumBytesInCodeUnit(encoding));
+    const bool bigEndian = (Support::ENC_UTF16_BE == encoding) || (Support::ENC_UTF32_BE == encoding);
     std::string bytes;
     for (char c : in_text)
     {
-        bytes.push_back(c);
-        bytes.push_back('\0');
+        for (int at = 0; at < unit; ++at)
+        {
+            bytes.push_back((at == (bigEndian ? unit - 1 : 0)) ? c : '\0');
+        }
     }
     return bytes;
 }
@@ -265,14 +272,39 @@ const KeyCase KEY_CASES[] = {
      {{Of<float>(-0.0f), 0}, {Of<float>(2.0f), 1}, {Of<float>(0.0f), 0}},
      true,
      false},
-    {"text: empty is not NULL, trailing blanks count",
-     {SQL_VARCHAR, 8},
-     {{Text("a"), 0}, {Text(""), 1}, {Value(), 2}, {Text("a "), 3}, {Text("ab"), 4}, {Text("A"), 5}},
+    {"doubles: every NaN is one value, apart from the numbers around it",
+     {SQL_DOUBLE, 0},
+     {{Of<double>(5.0), 0},
+      {Of<double>(std::numeric_limits<double>::quiet_NaN()), 1},
+      {Of<double>(1.0), 2},
+      {Of<double>(-std::numeric_limits<double>::quiet_NaN()), 1},
+      {Of<double>(std::numeric_limits<double>::infinity()), 3},
+      {Value(), 4}},
      true,
      false},
-    {"wide text by code unit",
+    {"reals: NaN apart from infinity",
+     {SQL_REAL, 0},
+     {{Of<float>(std::numeric_limits<float>::quiet_NaN()), 0},
+      {Of<float>(std::numeric_limits<float>::infinity()), 1},
+      {Of<float>(3.0f), 2}},
+     true,
+     false},
+    {"text: empty is not NULL, trailing spaces do not count, a tab does",
+     {SQL_VARCHAR, 8},
+     {{Text("a"), 0},
+      {Text(""), 1},
+      {Value(), 2},
+      {Text("a "), 0},
+      {Text("ab"), 3},
+      {Text("A"), 4},
+      {Text("   "), 1},
+      {Text("a\t"), 5},
+      {Text("a   "), 0}},
+     true,
+     false},
+    {"wide text by code unit, trailing spaces do not count",
      {SQL_WVARCHAR, 8},
-     {{Wide("ab"), 0}, {Wide("a"), 1}, {Wide(""), 2}, {Value(), 3}, {Wide("AB"), 4}},
+     {{Wide("ab"), 0}, {Wide("a"), 1}, {Wide(""), 2}, {Value(), 3}, {Wide("AB"), 4}, {Wide("ab  "), 0}},
      true,
      false},
     {"binary",

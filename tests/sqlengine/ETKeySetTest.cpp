@@ -13,6 +13,7 @@
 
 #include <sqlext.h>
 
+#include <limits>
 #include <optional>
 
 namespace ZEVO_UNITY_ID
@@ -131,6 +132,65 @@ TEST(KeySetTest, BinaryOrderIsUnsignedAndShorterFirst)
     ETBinaryCellComparator binary;
     EXPECT_LT(binary.Compare("\x7f", 1, "\x80", 1), 0);
     EXPECT_EQ(0, binary.Compare("", 0, "", 0));
+}
+
+// Floating point in key sets has one total order: NaN equal to NaN and after +inf, -0 equal to 0.
+template <typename T> void ExpectTotalOrder(korva_int16 in_sqlType)
+{
+    const T nan = std::numeric_limits<T>::quiet_NaN();
+    const T inf = std::numeric_limits<T>::infinity();
+    struct Case
+    {
+        T m_lhs;
+        T m_rhs;
+        // (lhs < rhs, rhs < lhs, equal)
+        std::tuple<bool, bool, bool> m_expected;
+    };
+    const Case cases[] = {
+        {nan, nan, {false, false, true}}, {nan, -nan, {false, false, true}},
+        {nan, inf, {false, true, false}}, {-inf, nan, {true, false, false}},
+        {1, nan, {true, false, false}},   {nan, 0, {false, true, false}},
+        {-0.0, 0, {false, false, true}},  {1, 2, {true, false, false}},
+        {inf, 1, {false, true, false}},
+    };
+    for (const Case& c : cases)
+    {
+        RowPair rows(in_sqlType, false, 0);
+        rows.Set(0, &c.m_lhs, sizeof(T));
+        rows.Set(1, &c.m_rhs, sizeof(T));
+        EXPECT_EQ(c.m_expected, rows.Compare(true, ET_NC_HIGH)) << c.m_lhs << " against " << c.m_rhs;
+    }
+}
+
+TEST(KeySetTest, FloatingPointHasOneTotalOrder)
+{
+    MemoryScope memory(1 << 20);
+    ExpectTotalOrder<double>(SQL_DOUBLE);
+    ExpectTotalOrder<float>(SQL_REAL);
+}
+
+// Key sets over text take the equality of =: trailing spaces do not count, other characters do.
+TEST(KeySetTest, TextKeysIgnoreTrailingSpacesOnly)
+{
+    MemoryScope memory(1 << 20);
+    struct Case
+    {
+        std::string m_lhs;
+        std::string m_rhs;
+        std::tuple<bool, bool, bool> m_expected;
+    } cases[] = {
+        {"abc", "abc  ", {false, false, true}},  {"", "   ", {false, false, true}},
+        {"abc \t", "abc", {false, true, false}}, {"abc ", "abc\t", {true, false, false}},
+        {"ab", "abc", {true, false, false}},
+    };
+    for (const Case& c : cases)
+    {
+        RowPair rows(SQL_VARCHAR, false, 10);
+        rows.Set(0, c.m_lhs.data(), static_cast<korva_uint32>(c.m_lhs.size()));
+        rows.Set(1, c.m_rhs.data(), static_cast<korva_uint32>(c.m_rhs.size()));
+        EXPECT_EQ(c.m_expected, rows.Compare(true, ET_NC_HIGH))
+            << "'" << c.m_lhs << "' against '" << c.m_rhs << "'";
+    }
 }
 
 TEST(KeySetTest, RefusesWhatItCannotOrder)

@@ -1,14 +1,18 @@
 // MAX and MIN. Over fixed-size values of type T (numbers, exact decimals, dates, times, timestamps
 // and intervals) the stored value survives only a strict comparison, so of equal values the later
-// wins. Over character values the order is a collator's and over binary values it is byte order
-// (a proper prefix first); there the first of equal values stays. DISTINCT changes nothing.
+// wins; NaN is the greatest of them. Over character values the order is a collator's over the
+// values without trailing spaces and over binary values it is byte order (a proper prefix first);
+// there the first of equal values stays. DISTINCT changes nothing.
 #ifndef KORVA_SQLENGINE_ETEXTREMEAGGRFN_H
 #define KORVA_SQLENGINE_ETEXTREMEAGGRFN_H
 
+#include "SQLEngine/ETValueOrder.h"
 #include "SQLEngine/ETree/ETAggregateFn.h"
 #include "SQLEngine/ICollator.h"
+#include "support/EncodingInfo.h"
 #include "support/SharedPtr.h"
 #include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,7 +27,7 @@ struct ETMaxKeepsStored
 {
     template <typename T> static bool Keeps(const T& in_stored, const T& in_new)
     {
-        return in_stored > in_new;
+        return ETCompareValues(in_stored, in_new) > 0;
     }
     static constexpr SEAggrFunctionID ID = SE_FUNCT_MAX;
     static constexpr const char* NAME = "ETMaxAggrFn";
@@ -33,7 +37,7 @@ struct ETMinKeepsStored
 {
     template <typename T> static bool Keeps(const T& in_stored, const T& in_new)
     {
-        return in_stored < in_new;
+        return ETCompareValues(in_stored, in_new) < 0;
     }
     static constexpr SEAggrFunctionID ID = SE_FUNCT_MIN;
     static constexpr const char* NAME = "ETMinAggrFn";
@@ -91,39 +95,73 @@ private:
 template <typename T> using ETMaxAggrFn = ETExtremeAggrFnT<T, ETMaxKeepsStored>;
 template <typename T> using ETMinAggrFn = ETExtremeAggrFnT<T, ETMinKeepsStored>;
 
+// The length of character bytes without their trailing spaces: one byte for narrow text, one code
+// unit of the encoding for wide text (as the comparison operators trim).
+class ETTrailingSpaces
+{
+public:
+    void SetType(const Support::SqlTypeMetadata* in_metadata)
+    {
+        m_unitSize = 1;
+        m_spaceAt = 0;
+        if (in_metadata->IsWideCharacterType())
+        {
+            const Support::EncodingType encoding = in_metadata->GetEncoding();
+            m_unitSize = static_cast<korva_uint32>(
+                std::max(1, Support::EncodingInfo::GetNumBytesInCodeUnit(encoding)));
+            const bool bigEndian = (Support::ENC_UTF16_BE == encoding) || (Support::ENC_UTF32_BE == encoding);
+            m_spaceAt = bigEndian ? (m_unitSize - 1) : 0;
+        }
+    }
+
+    korva_uint32 TrimmedLength(const void* in_bytes, korva_uint32 in_length) const
+    {
+        const unsigned char* bytes = static_cast<const unsigned char*>(in_bytes);
+        while (in_length >= m_unitSize)
+        {
+            const unsigned char* unit = bytes + in_length - m_unitSize;
+            for (korva_uint32 i = 0; i < m_unitSize; ++i)
+            {
+                if (unit[i] != ((i == m_spaceAt) ? 0x20 : 0x00))
+                {
+                    return in_length;
+                }
+            }
+            in_length -= m_unitSize;
+        }
+        return in_length;
+    }
+
+private:
+    korva_uint32 m_unitSize = 1;
+    korva_uint32 m_spaceAt = 0;
+};
+
 // The candidate replaces the stored character value when it collates strictly after (MAX) or
-// before (MIN) it.
-class ETMaxCharFunctor
+// before (MIN) it, trailing spaces left out as = leaves them out.
+template <bool IS_MAX> class ETExtremeCharFunctorT
 {
 public:
     void SetCollator(Support::SharedPtr<ICollator> in_collator) { m_collator = in_collator; }
+    void SetType(const Support::SqlTypeMetadata* in_metadata) { m_spaces.SetType(in_metadata); }
     bool operator()(const unsigned char* in_stored, korva_uint32 in_length,
                     Support::SqlData* in_candidate) const
     {
-        return 0 < m_collator->Compare(in_candidate->GetBuffer(), in_candidate->GetLength(), in_stored,
-                                       in_length);
+        const void* candidate = in_candidate->GetBuffer();
+        const korva_int32 order =
+            m_collator->Compare(candidate, m_spaces.TrimmedLength(candidate, in_candidate->GetLength()),
+                                in_stored, m_spaces.TrimmedLength(in_stored, in_length));
+        return IS_MAX ? (0 < order) : (0 > order);
     }
-    static constexpr SEAggrFunctionID ID = SE_FUNCT_MAX;
+    static constexpr SEAggrFunctionID ID = IS_MAX ? SE_FUNCT_MAX : SE_FUNCT_MIN;
 
 private:
     Support::SharedPtr<ICollator> m_collator;
+    ETTrailingSpaces m_spaces;
 };
 
-class ETMinCharFunctor
-{
-public:
-    void SetCollator(Support::SharedPtr<ICollator> in_collator) { m_collator = in_collator; }
-    bool operator()(const unsigned char* in_stored, korva_uint32 in_length,
-                    Support::SqlData* in_candidate) const
-    {
-        return 0 > m_collator->Compare(in_candidate->GetBuffer(), in_candidate->GetLength(), in_stored,
-                                       in_length);
-    }
-    static constexpr SEAggrFunctionID ID = SE_FUNCT_MIN;
-
-private:
-    Support::SharedPtr<ICollator> m_collator;
-};
+typedef ETExtremeCharFunctorT<true> ETMaxCharFunctor;
+typedef ETExtremeCharFunctorT<false> ETMinCharFunctor;
 
 // Byte order for binary values: the first differing byte decides, unsigned; a proper prefix first.
 inline int CompareETAggrBytes(const void* in_lhs, korva_uint32 in_lhsLength, const void* in_rhs,
@@ -142,6 +180,7 @@ class ETMaxBinaryFunctor
 {
 public:
     void SetCollator(Support::SharedPtr<ICollator>) {}
+    void SetType(const Support::SqlTypeMetadata*) {}
     bool operator()(const unsigned char* in_stored, korva_uint32 in_length,
                     Support::SqlData* in_candidate) const
     {
@@ -155,6 +194,7 @@ class ETMinBinaryFunctor
 {
 public:
     void SetCollator(Support::SharedPtr<ICollator>) {}
+    void SetType(const Support::SqlTypeMetadata*) {}
     bool operator()(const unsigned char* in_stored, korva_uint32 in_length,
                     Support::SqlData* in_candidate) const
     {
@@ -183,6 +223,7 @@ public:
         m_buffer.resize(
             (isLong || (0 == in_argMetadata->GetOctetLength())) ? 256 : in_argMetadata->GetOctetLength());
         m_functor.SetCollator(m_collator);
+        m_functor.SetType(in_argMetadata);
     }
 
     Support::korva_wstring GetLogString() const override
