@@ -616,6 +616,66 @@ TEST_F(ZevoTemporaryTableSqlTest, ExistingAndMissingNamesGiveTheirStates)
     ExecDirect("CREATE TABLE `#t` (k INT)");
 }
 
+// A temporary table takes rows by INSERT only: UPDATE and DELETE, executed at once or prepared and
+// executed twice, are refused with HYC00 naming the statement kind and the table, before anything
+// reaches WebHDFS or Zevo, and the rows stay as they were.
+TEST_F(ZevoTemporaryTableSqlTest, UpdateAndDeleteAreRefusedNamingTheTableAndChangeNothing)
+{
+    ExecDirect("CREATE TABLE `#t` (k INT, s STRING)");
+    Close();
+    Insert({u"x"});
+    // The row goes to HDFS and Zevo at the first read.
+    ExecDirect("SELECT s FROM `#t`");
+    EXPECT_EQ(1, CountRows());
+    Close();
+    Step();
+    const struct
+    {
+        const char* m_sql;
+        const char* m_kind;
+    } cases[] = {
+        {"UPDATE `#t` SET s = 'y'", "UPDATE"},      {"UPDATE `#t` SET s = 'y' WHERE k = 1", "UPDATE"},
+        {"update \"#t\" set k = k + 1", "UPDATE"},  {"DELETE FROM `#t`", "DELETE"},
+        {"DELETE FROM `#t` WHERE k = 1", "DELETE"}, {"  delete from \"#t\" where s = 'x'", "DELETE"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string direct = Fails(c.m_sql);
+        EXPECT_THAT(direct, ::testing::StartsWith("HYC00 ")) << c.m_sql;
+        EXPECT_THAT(direct, ::testing::HasSubstr(std::string(c.m_kind) + " cannot")) << c.m_sql;
+        EXPECT_THAT(direct, ::testing::HasSubstr("temporary table #t")) << c.m_sql;
+
+        // Refused at prepare; were the prepare to pass, no execution may report success.
+        const SQLRETURN prepared = SQLPrepare(m_statement, (SQLCHAR*)c.m_sql, SQL_NTS);
+        if (SQL_SUCCEEDED(prepared))
+        {
+            for (int run = 0; run < 2; ++run)
+            {
+                EXPECT_EQ(SQL_ERROR, SQLExecute(m_statement)) << c.m_sql << " run " << run;
+            }
+        }
+        else
+        {
+            EXPECT_EQ(SQL_ERROR, prepared);
+            EXPECT_EQ("HYC00", State()) << c.m_sql;
+        }
+        Close();
+        const auto step = Step();
+        EXPECT_THAT(step.first, ::testing::ElementsAre()) << c.m_sql;
+        EXPECT_THAT(step.second, Not(Contains(::testing::StartsWith("ExecuteStatement")))) << c.m_sql;
+    }
+    ExecDirect("SELECT k, s FROM `#t`");
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ("1", CharData(1));
+    EXPECT_EQ("x", CharData(2));
+    EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+    Close();
+    // INSERT still adds rows.
+    Insert({u"y", u"z"});
+    ExecDirect("SELECT s FROM `#t`");
+    EXPECT_EQ(3, CountRows());
+}
+
 // A WebHDFS failure reaches the application as the temporary-table error, and nothing of the table
 // stays behind in HDFS.
 TEST_F(ZevoTemporaryTableSqlTest, AWebHdfsFailureIsReportedAndLeavesNoFile)

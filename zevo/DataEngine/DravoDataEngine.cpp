@@ -65,6 +65,8 @@ const char* const TEMP_TABLE_ERROR_KEYS[] = {"DravoWebHFDSErr",
                                              "UpdateNotSupportedError",
                                              "DeleteNotSupportedError",
                                              "IndexNotSupportedError",
+                                             "TempTableUpdateNotSupportedError",
+                                             "TempTableDeleteNotSupportedError",
                                              "LoadDataIntoTempTableError"};
 
 // The refusal of a write to a Zevo table names the statement kind: its first word decides.
@@ -83,6 +85,25 @@ const char* WriteRefusalKey(const std::string& in_text)
         return "IndexNotSupportedError";
     default:
         return "InsertNotSupportedError";
+    }
+}
+
+// The refusal of a change to a temporary table's rows, which takes only INSERT: null for others.
+const char* TempTableRefusalKey(SQLEngine::DSIExtTableOpenType in_openType, const std::string& in_text)
+{
+    if (SQLEngine::DSIEXT_TABLE_OPEN_READ_WRITE != in_openType)
+    {
+        return nullptr;
+    }
+    const std::vector<SQLEngine::PSScannedToken> tokens = SQLEngine::PSTextScanner::Scan(in_text);
+    switch (tokens.empty() ? 0 : tokens[0].m_token)
+    {
+    case T_UPDATE:
+        return "TempTableUpdateNotSupportedError";
+    case T_DELETE:
+        return "TempTableDeleteNotSupportedError";
+    default:
+        return nullptr;
     }
 }
 
@@ -251,6 +272,14 @@ DravoDataEngine::OpenTable(const korva_wstring& in_catalog, const korva_wstring&
     }
     if (IsTempTable(table))
     {
+        // Its rows live in HDFS files loaded into Zevo: they can be added, not changed in place.
+        // Refused here, while the statement is prepared, before anything is sent or written.
+        const char* refusal = TempTableRefusalKey(in_openType, m_sqlText.GetAsUTF8());
+        if (nullptr != refusal)
+        {
+            throw ErrorException(Support::DIAG_HYC00, DRAVO_COMPONENT_ID, korva_wstring(refusal), {in_table},
+                                 -1, -1);
+        }
         return Support::SharedPtr<SQLEngine::DSIExtResultSet>(new DravoTemporaryTable(
             m_statement, m_settings, *m_metadataCache, *m_statement.GetTemporaryTableManager(),
             in_catalog.GetAsUTF8(), schema, table, in_openType));
