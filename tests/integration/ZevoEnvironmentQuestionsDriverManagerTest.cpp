@@ -266,6 +266,64 @@ TEST_F(ZevoEnvironmentQuestionsTest, EnvironmentQuestionsAgreeWithSqliteAndNever
     }
 }
 
+// Settings read as numbers, NaN among them: grouping, DISTINCT, ORDER BY and MAX give NaN one place
+// after every number and take it as equal to itself, -0 as 0; a condition keeps IEEE rules, so
+// NaN = NaN is false. The expectations come from that rule (SQLite has no NaN to compare with).
+TEST_F(ZevoEnvironmentQuestionsTest, NumbersReadFromSettingsGroupAndSortWithNaNLast)
+{
+    Connect("UseNativeQuery=0;SSP_num.a=5;SSP_num.b=NaN;SSP_num.c=1;SSP_num.d=NaN;SSP_num.e=3;SSP_num.f=-0;"
+            "SSP_num.g=0;");
+    using Korva::EngineCases::CaseCell;
+    const std::string numbers =
+        "(SELECT ENVKEY AS k, CAST(ENVVALUE AS DOUBLE) AS d FROM ZEVO_SYSTEM.ZEVO_SYSTEM "
+        "WHERE ENVKEY LIKE 'num.%') AS n";
+    // The driver's text of a double, as it reads a NaN, a 5 and a 0.
+    std::vector<CaseRow> texts;
+    std::string error;
+    ASSERT_TRUE(Run("SELECT d + 0E0 FROM " + numbers + " WHERE k IN ('num.b', 'num.a', 'num.g') ORDER BY k",
+                    texts, error))
+        << error;
+    ASSERT_EQ(3u, texts.size());
+    const CaseCell five = texts[0][0];
+    const CaseCell nan = texts[1][0];
+    const CaseCell zero = texts[2][0];
+    const CaseCell one = CaseCell("1");
+    const CaseCell three = CaseCell("3");
+    const struct
+    {
+        std::string m_sql;
+        std::vector<CaseRow> m_rows;
+        bool m_isOrdered;
+    } questions[] = {
+        {"SELECT d + 0E0, COUNT(*) FROM " + numbers + " GROUP BY d",
+         {{zero, "2"}, {one, "1"}, {three, "1"}, {five, "1"}, {nan, "2"}},
+         false},
+        {"SELECT d + 0E0 FROM " + numbers + " ORDER BY d DESC, k",
+         {{nan}, {nan}, {five}, {three}, {one}, {zero}, {zero}},
+         true},
+        {"SELECT k FROM " + numbers + " ORDER BY d, k",
+         {{"num.f"}, {"num.g"}, {"num.c"}, {"num.e"}, {"num.a"}, {"num.b"}, {"num.d"}},
+         true},
+        {"SELECT COUNT(DISTINCT d), MIN(d) + 0E0, MAX(d) FROM " + numbers, {{"5", zero, nan}}, false},
+        {"SELECT COUNT(*) FROM (SELECT DISTINCT d FROM " + numbers + ") AS s", {{"5"}}, false},
+        {"SELECT k FROM " + numbers + " WHERE d = d AND d < 2", {{"num.c"}, {"num.f"}, {"num.g"}}, false},
+    };
+    for (const auto& q : questions)
+    {
+        SCOPED_TRACE(q.m_sql);
+        std::vector<CaseRow> rows;
+        ASSERT_TRUE(Run(q.m_sql, rows, error)) << error;
+        if (q.m_isOrdered)
+        {
+            EXPECT_EQ(q.m_rows, rows);
+        }
+        else
+        {
+            EXPECT_TRUE(Korva::EngineCases::SameRowMultiset(q.m_rows, rows));
+        }
+    }
+}
+
 // Statements the ZevoQL generator cannot write (CASE, EXCEPT, an interval literal) stay with the
 // engine when they read the environment table: answered, or refused with the engine's error, but
 // never sent to Zevo, which has no such table.
