@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 
 namespace ZEVO_UNITY_ID
@@ -22,28 +23,28 @@ using ParseTreeCompare::Parse;
 
 namespace
 {
-bool IsRefusedStatement(PSNonTerminalType in_kind)
+// The generator writes queries and procedure calls only: a statement that defines or changes
+// tables, views, indexes, rights, rows or the session's defaults is refused. Its first word says so.
+bool ChangesSomething(const std::string& in_statement)
 {
-    switch (in_kind)
+    std::string word;
+    for (const char c : in_statement)
     {
-    case PS_NT_ALTER_TABLE_STATEMENT:
-    case PS_NT_CREATE_INDEX_STATEMENT:
-    case PS_NT_CREATE_TABLE_STATEMENT:
-    case PS_NT_CREATE_VIEW_STATEMENT:
-    case PS_NT_DELETE_STATEMENT_SEARCHED:
-    case PS_NT_DROP_INDEX_STATEMENT:
-    case PS_NT_DROP_TABLE_STATEMENT:
-    case PS_NT_DROP_VIEW_STATEMENT:
-    case PS_NT_GRANT_STATEMENT:
-    case PS_NT_INSERT_STATEMENT:
-    case PS_NT_REVOKE_STATEMENT:
-    case PS_NT_SET_CATALOG:
-    case PS_NT_SET_SCHEMA:
-    case PS_NT_UPDATE_STATEMENT_SEARCHED:
-        return true;
-    default:
-        return false;
+        if (!std::isalpha(static_cast<unsigned char>(c)))
+        {
+            break;
+        }
+        word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
+    for (const char* changing :
+         {"ALTER", "CREATE", "DELETE", "DROP", "GRANT", "INSERT", "REVOKE", "SET", "UPDATE"})
+    {
+        if (word == changing)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Corpus statements that are no query, set operation or procedure call, and why they are refused.
@@ -78,10 +79,11 @@ std::string Text(const korva_wstring& in_text)
 }
 
 // Renders every corpus statement with the generator, parses the text back and compares the trees;
-// returns how many statements made the round trip.
+// returns how many statements made the round trip, and counts the refused ones.
 int RoundTripCorpus(PSSql92Generator& in_generator, const ParseTreeCompare::Rewrites& in_rewrites,
-                    bool in_skipTransactOnly)
+                    bool in_skipTransactOnly, int& out_refusals)
 {
+    out_refusals = 0;
     const std::string dir = ZEVO_TEST_DATA_DIR;
     std::vector<std::string> statements = ParseTreeCompare::ReadStatements(dir + "/ParserCorpus.sql");
     for (const std::string& extra : ParseTreeCompare::ReadStatements(dir + "/GeneratorCorpus.sql"))
@@ -96,9 +98,12 @@ int RoundTripCorpus(PSSql92Generator& in_generator, const ParseTreeCompare::Rewr
         PSParseNode* top = original->GetRootNode();
         korva_wstring text;
         ErrorExpect::Raised raised = ErrorExpect::Run([&] { text = in_generator.GenerateSqlStatement(top); });
-        if (IsRefusedStatement(top->GetNonTerminalType()))
+        if (ChangesSomething(statement))
         {
             EXPECT_EQ("FeatureNotSupported", raised.m_key);
+            EXPECT_EQ("FeatureNotSupported",
+                      ErrorExpect::Run([&] { in_generator.GenerateSqlFragment(top); }).m_key);
+            ++out_refusals;
             continue;
         }
         auto refused = REFUSED.find(statement);
@@ -160,7 +165,9 @@ class Sql92Layout : public testing::TestWithParam<LayoutCase>
 TEST(Sql92GeneratorCorpus, EveryStatementParsesBackToAnEqualTree)
 {
     PSSql92Generator generator(false);
-    EXPECT_GE(RoundTripCorpus(generator, ParseTreeCompare::Rewrites(), false), 50);
+    int refusals = 0;
+    EXPECT_GE(RoundTripCorpus(generator, ParseTreeCompare::Rewrites(), false, refusals), 50);
+    EXPECT_GE(refusals, 20);
 }
 
 TEST(TransactSqlGeneratorCorpus, EveryStatementParsesBackToAnEqualTree)
@@ -168,7 +175,9 @@ TEST(TransactSqlGeneratorCorpus, EveryStatementParsesBackToAnEqualTree)
     PSTransactSqlGenerator generator;
     ParseTreeCompare::Rewrites rewrites;
     rewrites.m_concatAsPlus = true;
-    EXPECT_GE(RoundTripCorpus(generator, rewrites, true), 50);
+    int refusals = 0;
+    EXPECT_GE(RoundTripCorpus(generator, rewrites, true, refusals), 50);
+    EXPECT_GE(refusals, 20);
 }
 
 TEST_P(Sql92Layout, WritesTheExactText)

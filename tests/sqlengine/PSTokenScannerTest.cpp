@@ -22,6 +22,17 @@ struct MarkerCase
     std::vector<size_t> m_markers;
 };
 
+// The texts of the tokens, in order.
+std::vector<std::string> Pieces(const std::string& in_text, const std::vector<PSToken>& in_tokens)
+{
+    std::vector<std::string> pieces;
+    for (const PSToken& token : in_tokens)
+    {
+        pieces.push_back(in_text.substr(token.m_begin, token.m_end - token.m_begin));
+    }
+    return pieces;
+}
+
 TEST(PSTokenScannerTest, MarkersAreTheLexersQuestionMarks)
 {
     const std::vector<MarkerCase> cases = {
@@ -35,11 +46,20 @@ TEST(PSTokenScannerTest, MarkersAreTheLexersQuestionMarks)
         {"x -- ? to the end", {}},
         {"\"we?ird\" = ?", {11}},
         {"`we ? ird` = ?", {13}},
+        {"[a?b] = ?", {8}},
         {"\"a\"\"?\" = ?", {9}},
+        {"`a``?` = ?", {9}},
         {"{fn UCASE(?)} = ?", {10, 16}},
         {"'\xc3\xa9t\xc3\xa9' = ?", {10}},
         {"\t\r\n?", {3}},
         {"CASE WHEN qty > ? THEN 'big?' ELSE 'small' END", {16}},
+        // After a quotation mark that is never closed the rest is the inside of a broken literal
+        // or name: a value written there could close it and be read as SQL.
+        {"s = 'abc ?", {}},
+        {"a = ? AND s = 'it''s ?", {4}},
+        {"a = ? AND \"we ? ird = ?", {4}},
+        {"a = ? AND `we ? ird = ?", {4}},
+        {"s = 'x' AND t = ? AND u = 'y", {16}},
     };
     StubConnection connection;
     for (const MarkerCase& c : cases)
@@ -53,15 +73,25 @@ TEST(PSTokenScannerTest, TokensSpanTheirBytes)
     StubConnection connection;
     const std::string text = "SELECT 'a b', x\n  FROM t -- c\n";
     const std::vector<PSToken> tokens = PSTokenScanner::Scan(&connection, text);
-    std::vector<std::string> pieces;
-    for (const PSToken& token : tokens)
-    {
-        pieces.push_back(text.substr(token.m_begin, token.m_end - token.m_begin));
-    }
-    EXPECT_EQ((std::vector<std::string>{"SELECT", "'a b'", ",", "x", "FROM", "t"}), pieces);
+    EXPECT_EQ((std::vector<std::string>{"SELECT", "'a b'", ",", "x", "FROM", "t"}), Pieces(text, tokens));
     ASSERT_EQ(6u, tokens.size());
     EXPECT_EQ(T_CHAR_STR_LIT, tokens[1].m_kind);
     EXPECT_EQ(',', tokens[2].m_kind);
+}
+
+// A quoted name, in any of the three quotes, is one identifier with its quotes, whatever it holds.
+TEST(PSTokenScannerTest, AQuotedNameIsOneIdentifier)
+{
+    StubConnection connection;
+    for (const std::string name : {"\"we?ird\"", "`we ? ird`", "[a?b]", "\"a\"\"b\"", "`a``b`", "[a]]b]"})
+    {
+        const std::string text = name + " = ?";
+        const std::vector<PSToken> tokens = PSTokenScanner::Scan(&connection, text);
+        EXPECT_EQ((std::vector<std::string>{name, "=", "?"}), Pieces(text, tokens)) << text;
+        ASSERT_EQ(3u, tokens.size()) << text;
+        EXPECT_EQ(T_IDENTIFIER, tokens[0].m_kind) << text;
+        EXPECT_EQ('?', tokens[2].m_kind) << text;
+    }
 }
 
 TEST(PSTokenScannerTest, TextTheLexerRefusesRaisesItsError)
@@ -69,7 +99,65 @@ TEST(PSTokenScannerTest, TextTheLexerRefusesRaisesItsError)
     StubConnection connection;
     EXPECT_THROW(PSTokenScanner::FindMarkers(&connection, "SELECT sql_nonsense FROM t WHERE a = ?"),
                  Korva::Support::ErrorException);
+    // The connection's limit on names applies.
+    EXPECT_THROW(PSTokenScanner::Scan(&connection, "SELECT " + std::string(256, 'n') + " FROM t"),
+                 Korva::Support::ErrorException);
     // Without a question mark nothing is read at all.
     EXPECT_TRUE(PSTokenScanner::FindMarkers(&connection, "SELECT sql_nonsense FROM t").empty());
+}
+
+// Without a connection every text is read to its end: a word the lexer refuses is one token of its
+// own, and no name is too long.
+TEST(PSTokenScannerTest, ScanAllReadsPastWhatTheLexerRefuses)
+{
+    const std::string longName(300, 'n');
+    struct Case
+    {
+        std::string m_text;
+        std::vector<std::string> m_pieces;
+        std::vector<int> m_kinds;
+    };
+    const std::vector<Case> cases = {
+        {"SELECT sql_nonsense, x FROM t",
+         {"SELECT", "sql_nonsense", ",", "x", "FROM", "t"},
+         {T_SELECT, T_INVALID_CHAR, ',', T_IDENTIFIER, T_FROM, T_IDENTIFIER}},
+        {"CAST(a AS sql_tsi_nothing) = ?",
+         {"CAST", "(", "a", "AS", "sql_tsi_nothing", ")", "=", "?"},
+         {T_CAST, '(', T_IDENTIFIER, T_AS, T_INVALID_CHAR, ')', T_EQ, '?'}},
+        {"SELECT " + longName + " FROM t",
+         {"SELECT", longName, "FROM", "t"},
+         {T_SELECT, T_IDENTIFIER, T_FROM, T_IDENTIFIER}},
+        {"a # b", {"a", "#", "b"}, {T_IDENTIFIER, T_INVALID_CHAR, T_IDENTIFIER}},
+        {"", {}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<PSToken> tokens;
+        ASSERT_NO_THROW(tokens = PSTokenScanner::ScanAll(c.m_text)) << c.m_text;
+        EXPECT_EQ(c.m_pieces, Pieces(c.m_text, tokens)) << c.m_text;
+        std::vector<int> kinds;
+        for (const PSToken& token : tokens)
+        {
+            kinds.push_back(token.m_kind);
+        }
+        EXPECT_EQ(c.m_kinds, kinds) << c.m_text;
+    }
+}
+
+TEST(PSTokenScannerTest, ScanClosedEndsAtAQuotationMarkNeverClosed)
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"a 'b c", {"a"}},
+        {"a \"b c", {"a"}},
+        {"a `b c", {"a"}},
+        {"a 'it''s", {"a", "'it'"}},
+        {"a 'b' \"c\" `d` e", {"a", "'b'", "\"c\"", "`d`", "e"}},
+        // A bracket is no quotation mark of the native dialect.
+        {"a [b c", {"a", "[", "b", "c"}},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.second, Pieces(c.first, PSTokenScanner::ScanClosed(c.first))) << c.first;
+    }
 }
 } // namespace ZEVO_UNITY_ID

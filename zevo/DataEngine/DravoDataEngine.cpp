@@ -9,7 +9,6 @@
 #include "SQLEngine/Parser/PSParser.h"
 #include "SQLEngine/Parser/PSParserTokens.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
-#include "SQLEngine/Parser/PSTextScanner.h"
 #include "SQLEngine/Parser/PSTokenScanner.h"
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "dsi/DSIEmptyMetadataSource.h"
@@ -72,8 +71,8 @@ const char* const TEMP_TABLE_ERROR_KEYS[] = {"DravoWebHFDSErr",
 // The refusal of a write to a Zevo table names the statement kind: its first word decides.
 const char* WriteRefusalKey(const std::string& in_text)
 {
-    const std::vector<SQLEngine::PSScannedToken> tokens = SQLEngine::PSTextScanner::Scan(in_text);
-    const int first = tokens.empty() ? 0 : tokens[0].m_token;
+    const std::vector<SQLEngine::PSToken> tokens = SQLEngine::PSTokenScanner::ScanAll(in_text);
+    const int first = tokens.empty() ? 0 : tokens[0].m_kind;
     switch (first)
     {
     case T_UPDATE:
@@ -95,8 +94,8 @@ const char* TempTableRefusalKey(SQLEngine::DSIExtTableOpenType in_openType, cons
     {
         return nullptr;
     }
-    const std::vector<SQLEngine::PSScannedToken> tokens = SQLEngine::PSTextScanner::Scan(in_text);
-    switch (tokens.empty() ? 0 : tokens[0].m_token)
+    const std::vector<SQLEngine::PSToken> tokens = SQLEngine::PSTokenScanner::ScanAll(in_text);
+    switch (tokens.empty() ? 0 : tokens[0].m_kind)
     {
     case T_UPDATE:
         return "TempTableUpdateNotSupportedError";
@@ -118,31 +117,15 @@ DravoMetadataCache* NewDataEngineMetadataCache(DravoStatement& in_statement, con
     return new DravoMetadataCache(*in_statement.GetClient());
 }
 
-// The tokens of in_text up to an opening quotation mark that is never closed: the rest of the text
-// is the inside of a broken literal or name, which the clean-up must not touch either.
-std::vector<SQLEngine::PSScannedToken> ClosedTokens(const std::string& in_text)
-{
-    std::vector<SQLEngine::PSScannedToken> tokens = SQLEngine::PSTextScanner::Scan(in_text);
-    const auto open = std::find_if(tokens.begin(), tokens.end(),
-                                   [&in_text](const SQLEngine::PSScannedToken& in_token)
-                                   {
-                                       const char first = in_text[in_token.m_offset];
-                                       return (1 == in_token.m_length) &&
-                                              (('\'' == first) || ('"' == first) || ('`' == first));
-                                   });
-    tokens.erase(open, tokens.end());
-    return tokens;
-}
-
 // Whether the tokens after in_first have the codes given, each starting where the one before ends.
-bool AreAdjacent(const std::vector<SQLEngine::PSScannedToken>& in_tokens, size_t in_first,
+bool AreAdjacent(const std::vector<SQLEngine::PSToken>& in_tokens, size_t in_first,
                  std::initializer_list<int> in_codes)
 {
     size_t at = in_first;
     for (const int code : in_codes)
     {
-        if ((at + 1 >= in_tokens.size()) || (in_tokens[at + 1].m_token != code) ||
-            (in_tokens[at + 1].m_offset != in_tokens[at].m_offset + in_tokens[at].m_length))
+        if ((at + 1 >= in_tokens.size()) || (in_tokens[at + 1].m_kind != code) ||
+            (in_tokens[at + 1].m_begin != in_tokens[at].m_end))
         {
             return false;
         }
@@ -382,23 +365,23 @@ std::string DravoDataEngine::QuoteDefaultSchema(const std::string& in_text)
     // The words zevo and default (any letter case, bare) after a blank and each followed by a dot,
     // all adjacent, become "zevo"."default". keeping the letters. Only tokens are matched: a string
     // literal, a quoted identifier or a comment holding that text is left as written.
-    const std::vector<SQLEngine::PSScannedToken> tokens = ClosedTokens(in_text);
+    const std::vector<SQLEngine::PSToken> tokens = SQLEngine::PSTokenScanner::ScanClosed(in_text);
     std::string text;
     size_t copied = 0;
     for (size_t i = 0; i + 3 < tokens.size(); ++i)
     {
-        const SQLEngine::PSScannedToken& zevo = tokens[i];
-        if ((T_IDENTIFIER != zevo.m_token) || (4 != zevo.m_length) || (0 == zevo.m_offset) ||
-            (' ' != in_text[zevo.m_offset - 1]) ||
-            (0 != strncasecmp(in_text.c_str() + zevo.m_offset, "zevo", 4)) ||
+        const SQLEngine::PSToken& zevo = tokens[i];
+        if ((T_IDENTIFIER != zevo.m_kind) || (4 != zevo.m_end - zevo.m_begin) || (0 == zevo.m_begin) ||
+            (' ' != in_text[zevo.m_begin - 1]) ||
+            (0 != strncasecmp(in_text.c_str() + zevo.m_begin, "zevo", 4)) ||
             !AreAdjacent(tokens, i, {'.', T_DEFAULT, '.'}))
         {
             continue;
         }
-        text.append(in_text, copied, zevo.m_offset - copied);
-        text += "\"" + in_text.substr(zevo.m_offset, 4) + "\".\"" +
-                in_text.substr(tokens[i + 2].m_offset, 7) + "\".";
-        copied = tokens[i + 3].m_offset + 1;
+        text.append(in_text, copied, zevo.m_begin - copied);
+        text += "\"" + in_text.substr(zevo.m_begin, 4) + "\".\"" + in_text.substr(tokens[i + 2].m_begin, 7) +
+                "\".";
+        copied = tokens[i + 3].m_begin + 1;
         i += 3;
     }
     text.append(in_text, copied, std::string::npos);
@@ -410,20 +393,20 @@ std::string DravoDataEngine::RemoveCatalogQualifier(const std::string& in_text)
     // The name ZEVO (this letter case only, bare or in double quotation marks) after a blank and
     // followed at once by a dot is the catalog: it goes with its dot. Only tokens are matched, so a
     // string literal, another quoted identifier or a comment holding that text is left as written.
-    const std::vector<SQLEngine::PSScannedToken> tokens = ClosedTokens(in_text);
+    const std::vector<SQLEngine::PSToken> tokens = SQLEngine::PSTokenScanner::ScanClosed(in_text);
     std::string text;
     size_t copied = 0;
     for (size_t i = 0; i + 1 < tokens.size(); ++i)
     {
-        const SQLEngine::PSScannedToken& zevo = tokens[i];
-        const std::string word = in_text.substr(zevo.m_offset, zevo.m_length);
-        if ((T_IDENTIFIER != zevo.m_token) || ((word != "ZEVO") && (word != "\"ZEVO\"")) ||
-            (0 == zevo.m_offset) || (' ' != in_text[zevo.m_offset - 1]) || !AreAdjacent(tokens, i, {'.'}))
+        const SQLEngine::PSToken& zevo = tokens[i];
+        const std::string word = in_text.substr(zevo.m_begin, zevo.m_end - zevo.m_begin);
+        if ((T_IDENTIFIER != zevo.m_kind) || ((word != "ZEVO") && (word != "\"ZEVO\"")) ||
+            (0 == zevo.m_begin) || (' ' != in_text[zevo.m_begin - 1]) || !AreAdjacent(tokens, i, {'.'}))
         {
             continue;
         }
-        text.append(in_text, copied, zevo.m_offset - copied);
-        copied = tokens[i + 1].m_offset + 1;
+        text.append(in_text, copied, zevo.m_begin - copied);
+        copied = tokens[i + 1].m_begin + 1;
         ++i;
     }
     text.append(in_text, copied, std::string::npos);

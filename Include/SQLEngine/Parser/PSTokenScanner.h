@@ -1,6 +1,7 @@
 // The tokens of a statement as the SQL lexer reads them, each with the bytes it spans in the
-// UTF-8 text, for work on statement text that must leave string literals, quoted names and
-// comments as they are (comments and white space make no token).
+// UTF-8 text, for code that edits or inspects a text it does not parse: white space and comments
+// make no token, and a string literal or a quoted name is one token, so a search over tokens never
+// looks inside them.
 #ifndef KORVA_SQLENGINE_PSTOKENSCANNER_H
 #define KORVA_SQLENGINE_PSTOKENSCANNER_H
 
@@ -34,8 +35,17 @@ public:
     // (an unknown SQL_ type name, an identifier too long, text that is not UTF-8) are raised.
     static std::vector<PSToken> Scan(DSI::IConnection* in_connection, const std::string& in_utf8Text);
 
-    // The byte offsets of the parameter markers, left to right: the "?" tokens outside quoted
-    // names (in double quotes or backquotes).
+    // Every token as Scan gives it, without a connection and never raising for the text's
+    // content: a word the lexer refuses is one T_INVALID_CHAR token, and no name is too long.
+    static std::vector<PSToken> ScanAll(const std::string& in_utf8Text);
+
+    // The tokens of ScanAll up to the first quotation mark (', " or `) that is never closed: the
+    // rest of the text lies inside a broken literal or name.
+    static std::vector<PSToken> ScanClosed(const std::string& in_utf8Text);
+
+    // The byte offsets of the parameter markers, left to right: the "?" tokens of Scan before any
+    // quotation mark that is never closed (a value written there would land inside a broken
+    // literal or name, and could close it).
     static std::vector<std::size_t> FindMarkers(DSI::IConnection* in_connection,
                                                 const std::string& in_utf8Text);
 };
