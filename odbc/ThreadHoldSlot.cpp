@@ -10,6 +10,12 @@ namespace
 {
 // Constant-initialised, never destroyed: threads may still end after the library's statics go.
 std::atomic<ThreadHoldSlot*> s_firstSlot{nullptr};
+// The calling thread's slot once it has one; plain data, so that it needs no initialisation check
+// and stays readable while the thread ends.
+thread_local ThreadHoldSlot* t_slot = nullptr;
+// Set when the thread's slot has gone back: a call from a destructor that runs later in the
+// thread's end gets no slot, since the next new thread may already hold it.
+thread_local bool t_isSlotGivenBack = false;
 } // namespace
 
 // Takes a slot for its thread and gives it back when the thread ends.
@@ -20,6 +26,8 @@ public:
 
     ~ThreadHoldSlotOwner()
     {
+        t_slot = nullptr;
+        t_isSlotGivenBack = true;
         if (nullptr != m_slot)
         {
             m_slot->m_handle.store(nullptr, std::memory_order_relaxed);
@@ -63,15 +71,13 @@ private:
 
 ThreadHoldSlot* ThreadHoldSlot::ForThisThread()
 {
-    // The plain pointer needs no initialisation check; the owner, which gives the slot back when
-    // the thread ends, is made on the thread's first call.
-    static thread_local ThreadHoldSlot* s_slot = nullptr;
-    if (nullptr == s_slot)
+    // The owner, which gives the slot back when the thread ends, is made on the thread's first call.
+    if ((nullptr == t_slot) && !t_isSlotGivenBack)
     {
         static thread_local ThreadHoldSlotOwner s_owner;
-        s_slot = s_owner.Get();
+        t_slot = s_owner.Get();
     }
-    return s_slot;
+    return t_slot;
 }
 
 int ThreadHoldSlot::Count(const void* in_map, void* in_handle)

@@ -12,8 +12,9 @@ namespace ODBC
 class ThreadHoldSlot
 {
 public:
-    // The calling thread's slot, made and listed on its first call; null only when it could not
-    // be made (the caller then holds through its map's mutex).
+    // The calling thread's slot, made and listed on its first call; null when it could not be
+    // made, or once the thread, ending, gave it back (the caller then holds through its map's
+    // mutex).
     static ThreadHoldSlot* ForThisThread();
 
     // How many slots hold in_handle of the map in_map now. Sequentially consistent with Publish:
