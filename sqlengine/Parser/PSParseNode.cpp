@@ -36,12 +36,18 @@ const std::size_t CLASS_COUNT = 16;
 const std::size_t KEPT_PER_CLASS = 512;
 const std::size_t UNPOOLED = CLASS_COUNT;
 
-static_assert(BLOCK_HEADER >= sizeof(std::size_t), "the header holds the size class");
-
+// A free block keeps its size class and, beside it, its link in the thread's list. The link stays
+// readable: the leak checker follows pointers through unpoisoned memory only, and would call every
+// block after a list's first a leak. The size class and the node are poisoned, so that a node used
+// or deleted again after it was freed is still caught by the address sanitizer.
 struct FreeBlock
 {
+    std::size_t m_sizeClass;
     FreeBlock* m_next;
 };
+
+static_assert(BLOCK_HEADER >= sizeof(FreeBlock), "the header holds the size class and the link");
+static_assert(offsetof(FreeBlock, m_next) == sizeof(std::size_t), "the link follows the size class");
 
 // Zero-initialized and trivially destructible, so that it may be used while the thread ends.
 struct FreeLists
@@ -151,8 +157,8 @@ void ReleaseNode(void* in_node)
     freed->m_next = t_freeLists.m_first[sizeClass];
     t_freeLists.m_first[sizeClass] = freed;
     ++t_freeLists.m_count[sizeClass];
-    // A node used after it was freed is still caught by the address sanitizer.
-    Poison(block, BlockSize(sizeClass));
+    Poison(&freed->m_sizeClass, sizeof(freed->m_sizeClass));
+    Poison(static_cast<unsigned char*>(block) + BLOCK_HEADER, BlockSize(sizeClass) - BLOCK_HEADER);
 }
 } // namespace
 

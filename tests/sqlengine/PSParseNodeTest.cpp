@@ -14,6 +14,19 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZEVO_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEVO_TEST_ASAN 1
+#endif
+#endif
+#if defined(ZEVO_TEST_ASAN)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace ZEVO_UNITY_ID
 {
@@ -427,6 +440,59 @@ TEST(RootParseNodeTest, OwnerWithoutCollectionDeletesNothing)
         EXPECT_EQ(&root, owner.GetRootNode());
     }
     EXPECT_EQ(PS_DT_NULL, root.GetDataType());
+}
+
+// ---- The pool of freed nodes ----
+
+// A thread keeps the nodes it frees for its next trees. Under the address sanitizer the pool hides
+// nothing: the leak checker finds every kept node reachable while the thread runs, and a node used
+// or deleted again after it was freed is still reported.
+TEST(ParseNodePoolTest, TheSanitizersSeeThroughThePool)
+{
+#if !defined(ZEVO_TEST_ASAN)
+    GTEST_SKIP() << "only the address sanitizer checks for leaks and freed memory";
+#else
+    if (0 != __lsan_do_recoverable_leak_check())
+    {
+        GTEST_SKIP() << "the process had leaked before: the check would not tell this test's part";
+    }
+    int leaks = -1;
+    std::thread(
+        [&leaks]
+        {
+            // Several nodes of each of two sizes go back to the pool, a list of them per size.
+            std::vector<PSParseNode*> nodes;
+            for (int i = 0; i < 40; ++i)
+            {
+                nodes.push_back(new PSNullParseNode());
+                nodes.push_back(new PSLiteralParseNode(korva_wstring("1"), PS_LITERAL_USINT));
+            }
+            for (PSParseNode* node : nodes)
+            {
+                delete node;
+            }
+            leaks = __lsan_do_recoverable_leak_check();
+        })
+        .join();
+    EXPECT_EQ(0, leaks) << "the leak checker counted nodes kept in the pool as leaks";
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            PSNullParseNode* node = new PSNullParseNode();
+            delete node;
+            volatile const unsigned char* bytes = reinterpret_cast<volatile const unsigned char*>(node);
+            static_cast<void>(bytes[0]);
+        },
+        "use-after-poison");
+    EXPECT_DEATH(
+        {
+            PSNullParseNode* node = new PSNullParseNode();
+            delete node;
+            delete node;
+        },
+        "use-after-poison");
+#endif
 }
 } // namespace
 } // namespace ZEVO_UNITY_ID
