@@ -7,6 +7,21 @@
 #include <atomic>
 #include <cstdint>
 
+// Under ThreadSanitizer the mutex tells it of every take and release, so that its reports see the
+// driver's locks as they see a pthread mutex (lock-order inversions, races with the held data).
+#if defined(__SANITIZE_THREAD__)
+#define KORVA_TSAN_MUTEX 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define KORVA_TSAN_MUTEX 1
+#endif
+#endif
+#if defined(KORVA_TSAN_MUTEX)
+#include <sanitizer/tsan_interface.h>
+
+#include <type_traits>
+#endif
+
 namespace Korva
 {
 namespace Support
@@ -19,8 +34,24 @@ namespace Support
 class CriticalSection
 {
 public:
+#if defined(KORVA_TSAN_MUTEX)
+    constexpr CriticalSection()
+    {
+        // A section of static storage is initialised as a constant and made known by its first
+        // take; only one made at run time is destroyed.
+        if (!std::is_constant_evaluated())
+        {
+            __tsan_mutex_create(this, TSAN_FLAGS | __tsan_mutex_not_static);
+        }
+    }
+    ~CriticalSection()
+    {
+        __tsan_mutex_destroy(this, __tsan_mutex_not_static);
+    }
+#else
     constexpr CriticalSection() = default;
     ~CriticalSection() = default;
+#endif
 
     CriticalSection(const CriticalSection&) = delete;
     CriticalSection& operator=(const CriticalSection&) = delete;
@@ -28,38 +59,56 @@ public:
     // Takes the mutex, waiting while another thread holds it.
     void Lock()
     {
+#if defined(KORVA_TSAN_MUTEX)
+        __tsan_mutex_pre_lock(this, TSAN_FLAGS);
+#endif
         const std::uintptr_t self = static_cast<std::uintptr_t>(pthread_self());
         // Only this thread ever stores its own identity: a match means it holds the mutex.
         if (m_owner.load(std::memory_order_relaxed) == self)
         {
             ++m_depth;
-            return;
         }
-        StateWord expected = FREE;
-        if (!m_state.compare_exchange_strong(expected, HELD, std::memory_order_acquire,
-                                             std::memory_order_relaxed))
+        else
         {
-            Wait(expected);
+            StateWord expected = FREE;
+            if (!m_state.compare_exchange_strong(expected, HELD, std::memory_order_acquire,
+                                                 std::memory_order_relaxed))
+            {
+                Wait(expected);
+            }
+            m_owner.store(self, std::memory_order_relaxed);
+            m_depth = 1;
         }
-        m_owner.store(self, std::memory_order_relaxed);
-        m_depth = 1;
+#if defined(KORVA_TSAN_MUTEX)
+        __tsan_mutex_post_lock(this, TSAN_FLAGS, 0);
+#endif
     }
 
     // Releases one take of the mutex.
     void Unlock()
     {
-        if (0 != --m_depth)
+#if defined(KORVA_TSAN_MUTEX)
+        __tsan_mutex_pre_unlock(this, 0);
+#endif
+        if (0 == --m_depth)
         {
-            return;
+            m_owner.store(0, std::memory_order_relaxed);
+            if (HELD_WITH_WAITERS == m_state.exchange(FREE, std::memory_order_release))
+            {
+                WakeOne();
+            }
         }
-        m_owner.store(0, std::memory_order_relaxed);
-        if (HELD_WITH_WAITERS == m_state.exchange(FREE, std::memory_order_release))
-        {
-            WakeOne();
-        }
+#if defined(KORVA_TSAN_MUTEX)
+        __tsan_mutex_post_unlock(this, 0);
+#endif
     }
 
 private:
+#if defined(KORVA_TSAN_MUTEX)
+    // The holder may take it again.
+    static constexpr unsigned TSAN_FLAGS = __tsan_mutex_write_reentrant;
+#endif
+
     using StateWord = int;
     static constexpr StateWord FREE = 0;
     static constexpr StateWord HELD = 1;

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -152,4 +153,60 @@ TEST(CriticalSection, EveryThreadWaitingForTheHolderGetsItInTurn)
     EXPECT_EQ(18, taken->load());
     delete taken;
     delete section;
+}
+
+// Runs in_work on two threads one after the other, each given the two sections in its order.
+template <typename Work> void InTwoThreads(Work in_first, Work in_second)
+{
+    std::thread(in_first).join();
+    std::thread(in_second).join();
+}
+
+// ThreadSanitizer sees the sections as it sees pthread mutexes: two taken in both orders are a
+// lock-order inversion (a deadlock waiting for its timing), and the same orders with retakes are
+// none. Each runs in a child process, whose report is read here, so this process stays clean.
+TEST(CriticalSectionDeathTest, ThreadSanitizerSeesTheOrderOfTakes)
+{
+#if !defined(KORVA_TSAN_MUTEX)
+    GTEST_SKIP() << "only ThreadSanitizer follows the order of takes";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            CriticalSection a;
+            CriticalSection b;
+            InTwoThreads(std::function<void()>(
+                             [&]()
+                             {
+                                 CriticalSectionGuard first(a);
+                                 CriticalSectionGuard second(b);
+                             }),
+                         std::function<void()>(
+                             [&]()
+                             {
+                                 CriticalSectionGuard first(b);
+                                 CriticalSectionGuard second(a);
+                             }));
+            std::exit(0);
+        },
+        [](int) { return true; }, "lock-order-inversion");
+    // A retake by the holder and the same order on every thread: no report, a clean exit.
+    EXPECT_EXIT(
+        {
+            CriticalSection a;
+            CriticalSection b;
+            long counter = 0;
+            const std::function<void()> inOrder = [&]()
+            {
+                CriticalSectionGuard first(a);
+                CriticalSectionGuard again(a);
+                CriticalSectionGuard second(b);
+                CriticalSectionGuard secondAgain(b);
+                ++counter;
+            };
+            InTwoThreads(inOrder, inOrder);
+            std::exit(2 == counter ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+#endif
 }
