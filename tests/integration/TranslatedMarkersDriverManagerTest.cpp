@@ -280,9 +280,9 @@ TEST_F(TranslatedMarkersDriverManagerTest, ASelectListMarkerTakesTheBoundType)
           Bound(0, 0, SQL_TIMESTAMP_STRUCT{2024, 2, 29, 13, 45, 30, 120000000}).m_bytes},
          "from_utc_timestamp('2024-02-29 13:45:30.12', 'UTC+00:00')",
          SQL_TYPE_TIMESTAMP},
-        // Types Zevo has no result type of are described as text; the value reads whole.
-        {{SQL_C_CHAR, SQL_NUMERIC, 10, 2, "12.50"}, "12.50", SQL_VARCHAR},
-        {Bound(SQL_C_DOUBLE, SQL_FLOAT, 2.5), "2.5", SQL_VARCHAR},
+        // NUMERIC is described as Zevo's DECIMAL, and ODBC's FLOAT is a double.
+        {{SQL_C_CHAR, SQL_NUMERIC, 10, 2, "12.50"}, "12.50", SQL_DECIMAL},
+        {Bound(SQL_C_DOUBLE, SQL_FLOAT, 2.5), "2.5", SQL_DOUBLE},
         {Bound(SQL_C_ULONG, SQL_INTEGER, SQLUINTEGER(7)), "7", SQL_INTEGER},
     };
     for (const auto& c : cases)

@@ -179,10 +179,9 @@ TEST_F(TranslatedRoadDriverManagerTest, ExpressionsReadAsTheNativeRoadReadsThem)
     }
 }
 
-// Where the engine describes a column narrower than the server computes it (a SMALLINT divided
-// by an integer is described as an integer; the server divides as doubles), the value is cut to
-// the description with 01S07, never lost; where the value does not fit the description at all
-// (ABS of the smallest INT is beyond INT), reading it fails with 22003 and the next rows still read.
+// A division is described as the DOUBLE the server computes, so nothing is cut; where the value
+// does not fit the description at all (ABS of the smallest INT is beyond INT), reading it fails
+// with 22003 and the next rows still read.
 TEST_F(TranslatedRoadDriverManagerTest, AValueWiderThanItsDescriptionIsCutOrRefused)
 {
     const struct
@@ -191,8 +190,9 @@ TEST_F(TranslatedRoadDriverManagerTest, AValueWiderThanItsDescriptionIsCutOrRefu
         // Each row's value and the state its reading reports (none, a warning, or 22003: no value).
         std::vector<std::pair<std::string, std::string>> m_rows;
     } cases[] = {
+        // "/" gives a DOUBLE, as the server computes it: nothing is cut.
         {"SELECT c_smallint / 3 FROM alltypes",
-         {{"10922", "01S07"}, {"-10922", "01S07"}, {ZevoDriverManager::NULL_TEXT, ""}}},
+         {{"10922.3333333333", ""}, {"-10922.6666666667", ""}, {ZevoDriverManager::NULL_TEXT, ""}}},
         {"SELECT {fn ABS(c_int)} FROM alltypes",
          {{"2147483647", ""}, {"", "22003"}, {ZevoDriverManager::NULL_TEXT, ""}}},
     };
@@ -579,15 +579,16 @@ TEST_F(TranslatedRoadDriverManagerTest, FallbackParameterSetsSendOneTextEach)
     }
 }
 
-// With UseNativeQuery=1 a statement has no parameters; one with markers executed with values
-// bound is refused at once, naming the setting, and nothing reaches the server.
+// With UseNativeQuery=1 the markers are counted, so that an application binds its values; the
+// statement executed with values bound is refused at once, naming the setting, and nothing
+// reaches the server.
 TEST_F(TranslatedRoadDriverManagerTest, NativeQueriesRefuseBoundValuesForTheirMarkers)
 {
     Reconnect(true);
     ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)"SELECT n FROM numbers WHERE n = ?", SQL_NTS));
     SQLSMALLINT count = -1;
     ASSERT_EQ(SQL_SUCCESS, SQLNumParams(m_statement, &count));
-    EXPECT_EQ(0, count);
+    EXPECT_EQ(1, count);
     SQLINTEGER value = 2;
     ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0,
                                             &value, 0, nullptr));

@@ -792,10 +792,17 @@ TEST_F(DravoSQLizerTest, ParameterValuesAreWrittenIntoTheText)
         {GenParameterSource::Of<korva_int64>(SQL_BIGINT, -5), "-5"},
         {GenParameterSource::Of<korva_uint64>(SQL_BIGINT, 18446744073709551615ull, true),
          "18446744073709551615"},
-        {GenParameterSource::Of<float>(SQL_REAL, nineDigits), "0.100000001"},
-        {GenParameterSource::Of<double>(SQL_DOUBLE, 0.1), "0.10000000000000001"},
-        {GenParameterSource::Of<double>(SQL_DOUBLE, 1e300), "1.0000000000000001e+300"},
-        {GenParameterSource::Of<double>(SQL_FLOAT, 2.5), "2.5"},
+        // Floating-point numbers always with an exponent (2 would be an INT, 2.5 a DECIMAL); a
+        // float as the double it is exactly.
+        {GenParameterSource::Of<float>(SQL_REAL, nineDigits), "0.10000000149011612E0"},
+        {GenParameterSource::Of<float>(SQL_REAL, 3.4028234663852886e+38f), "3.4028234663852886e+38"},
+        {GenParameterSource::Of<float>(SQL_REAL, 1.5f), "1.5E0"},
+        {GenParameterSource::Of<double>(SQL_DOUBLE, 0.1), "0.1E0"},
+        {GenParameterSource::Of<double>(SQL_DOUBLE, 2.0), "2E0"},
+        {GenParameterSource::Of<double>(SQL_DOUBLE, -3e9), "-3e+09"},
+        {GenParameterSource::Of<double>(SQL_DOUBLE, 1e300), "1e+300"},
+        {GenParameterSource::Of<double>(SQL_DOUBLE, 5e-324), "5e-324"},
+        {GenParameterSource::Of<double>(SQL_FLOAT, 2.5), "2.5E0"},
         // Decimals exact to their scale; dates, times and timestamps as their literals are
         // written, every fraction digit the value has; bytes through unhex.
         {GenParameterSource::Of(SQL_DECIMAL,

@@ -37,6 +37,7 @@
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/DataEngine/DravoQueryExecutor.h"
+#include "zevo/DataEngine/DravoResultTyping.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
 
@@ -254,7 +255,8 @@ public:
     }
     Korva::Support::SqlData* GetInputSqlData() override { return nullptr; }
 
-    // The value of a case in the registered type; false when it does not fit the type.
+    // The value of a case in the registered type, or in the type it names ("DOUBLE:2", bound
+    // as the application binds it); false when it does not fit the type.
     bool SetValue(const CaseValue& in_value)
     {
         m_isNull = !in_value.has_value();
@@ -263,7 +265,22 @@ public:
         {
             return true;
         }
-        const std::string& text = *in_value;
+        std::string text = *in_value;
+        const std::string::size_type colon = text.find(':');
+        if (('\'' != text.front()) && (std::string::npos != colon))
+        {
+            const korva_int16 bound = TranslationSqlType(text.substr(0, colon));
+            if (0 == bound)
+            {
+                return false;
+            }
+            text = text.substr(colon + 1);
+            SetSQLType(bound);
+            const std::string::size_type point = text.find('.');
+            m_scale = static_cast<korva_int16>((std::string::npos == point) ? 0 : text.size() - point - 1);
+            m_precision = static_cast<korva_int16>(text.size() - ((std::string::npos == point) ? 0 : 1) -
+                                                   (('-' == text.front()) ? 1 : 0));
+        }
         const bool isText = (2 <= text.size()) && ('\'' == text.front()) && ('\'' == text.back());
         switch (m_sqlType)
         {
@@ -463,8 +480,9 @@ public:
         }
 
         TranslationParameterManager manager;
-        Korva::Dravo::DravoQueryExecutor::RegisterParameters(m_engine.GetContext()->GetNonDefaultParameters(),
-                                                             &manager);
+        Korva::Dravo::DravoQueryExecutor::RegisterParameters(
+            m_engine.GetContext()->GetNonDefaultParameters(), &manager,
+            static_cast<korva_uint32>(m_settings.m_defaultStringColumnLength));
         for (const std::unique_ptr<TranslationParameter>& parameter : manager.m_parameters)
         {
             translation.m_parameterTypes.push_back(parameter ? parameter->GetSqlType() : SQL_UNKNOWN_TYPE);
@@ -494,6 +512,12 @@ public:
             std::string text;
             try
             {
+                if (&set == &in_sets.front())
+                {
+                    // As an execution does with its first set.
+                    Korva::Dravo::DravoResultTyping::TypeMarkersByBinding(
+                        m_engine.GetContext()->GetNonDefaultParameters(), sources, m_engine.GetContext());
+                }
                 sqlizer->SetParamSources(&sources);
                 sqlizer->Generate(text);
                 translation.m_setTexts.emplace_back(text, "");

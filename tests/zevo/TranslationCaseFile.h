@@ -11,7 +11,9 @@
 //   with 5                                     a parameter set: one value per marker, ", "
 //   SELECT ... WHERE ... = 5                   between them: numbers, 'text' (quotes doubled),
 //   with NULL                                  NULL; the next line is the text generated for
-//   error DravoUnknownType                     the set, or "error <key>" when it is refused
+//   error DravoUnknownType                     the set, or "error <key>" when it is refused;
+//   with DOUBLE:0.5                            a number bound as the SQL type named before the
+//                                              colon, not the type registered for its marker
 //
 //   native <key>                               a statement the translation refuses with that
 //   SELECT a FROM t EXCEPT SELECT a FROM t     error key: it goes to Zevo as written

@@ -19,7 +19,9 @@
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Core/DravoStatement.h"
+#include "zevo/DataEngine/DravoPushedParamSource.h"
 #include "zevo/DataEngine/DravoResultSet.h"
+#include "zevo/DataEngine/DravoResultTyping.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTable.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
@@ -58,10 +60,9 @@ DravoQueryExecutor::DravoQueryExecutor(const std::string& in_query, const std::v
       m_writesMarkerValues(in_writesValues)
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "DravoQueryExecutor");
-    if (m_writesMarkerValues)
-    {
-        m_numParams = static_cast<korva_uint32>(m_markers.size());
-    }
+    // With UseNativeQuery=1 the markers are counted too, so that an application binds its values
+    // and hears why they cannot go with the text, rather than a count that does not match.
+    m_numParams = static_cast<korva_uint32>(m_markers.size());
     AddResultSet(m_writesMarkerValues ? WriteMarkerValues(nullptr) : m_query);
     if (!m_writesMarkerValues && !m_markers.empty())
     {
@@ -80,11 +81,11 @@ DravoQueryExecutor::DravoQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements>
       m_settings(in_settings), m_query(in_query), m_numParams(0), m_isNativeQuery(false),
       m_hasExecuted(false), m_isCancelDeclined(false)
 {
-    Support::AutoPtr<DSI::DSIResultSetColumns> engineColumns =
-        in_statements->GetStatement(0)->GetAsQuery()->CreateResultSetColumns();
-    m_columns = DravoZevoResultSetUtilities::CreateResultSetColumns(engineColumns.Get(), m_settings);
+    // ZevoQL's "/" gives a DOUBLE whatever its operands.
+    DravoResultTyping::TypeDivisionsAsDouble(in_statements->GetStatement(0), in_context);
     m_sqlizer = std::move(in_sqlizer);
     m_statements = std::move(in_statements);
+    DescribeColumns();
     m_numParams = static_cast<korva_uint32>(m_context->GetNonDefaultParameters().size());
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "DravoQueryExecutor");
     FindTemporaryTables();
@@ -139,7 +140,7 @@ void DravoQueryExecutor::AddResultSet(const std::string& in_query)
 
 void DravoQueryExecutor::RegisterParameters(
     const std::vector<Support::SharedPtr<SQLEngine::AEParameter>>& in_parameters,
-    DSI::IParameterManager* in_manager)
+    DSI::IParameterManager* in_manager, korva_uint32 in_textLength)
 {
     // The application numbers parameters by their markers, left to right; the builder registers
     // them in the order it builds the tree, which need not be that order. Registering in list
@@ -165,9 +166,17 @@ void DravoQueryExecutor::RegisterParameters(
             source->SetName(name);
             source->SetUnnamed(false);
         }
+        source->SetParameterType(parameter->GetParameterType());
+        if (parameter->IsTypedByBinding())
+        {
+            // Described as an INTEGER, a marker would refuse the text an application binds by
+            // the description; its binding gives it its type at execution.
+            source->SetSQLType(SQL_VARCHAR);
+            source->SetLength(in_textLength);
+            continue;
+        }
         source->SetSQLType(metadata->GetSqlType());
         source->SetUnsigned(metadata->IsUnsigned());
-        source->SetParameterType(parameter->GetParameterType());
         source->SetLength(metadata->GetLengthOrIntervalPrecision());
         source->SetPrecision(metadata->GetPrecision());
         source->SetScale(metadata->GetScale());
@@ -184,11 +193,12 @@ void DravoQueryExecutor::GenerateParameterSetQueries(DSI::IParameterSetIter* in_
     m_results = new DSI::DSIResults();
     m_queries.clear();
     std::vector<DSI::IParameterSource*> sources;
+    std::vector<std::unique_ptr<DSI::IParameterSource>> pushed;
     std::string query;
     bool isFirstSet = true;
     while (in_inputParams->Next())
     {
-        in_inputParams->GetParameterSet()->GetParamSources(sources);
+        GetSetSources(in_inputParams, sources, pushed);
         if (isFirstSet)
         {
             // Every set of one execution has the same binding.
@@ -200,6 +210,34 @@ void DravoQueryExecutor::GenerateParameterSetQueries(DSI::IParameterSetIter* in_
         AddResultSet(query);
         query.clear();
         sources.clear();
+        pushed.clear();
+    }
+}
+
+void DravoQueryExecutor::GetSetSources(DSI::IParameterSetIter* in_inputParams,
+                                       std::vector<DSI::IParameterSource*>& out_sources,
+                                       std::vector<std::unique_ptr<DSI::IParameterSource>>& io_pushed)
+{
+    in_inputParams->GetParameterSet()->GetParamSources(out_sources);
+    const korva_uint32 set = in_inputParams->GetParameterSetIndex();
+    for (DSI::IParameterSource*& source : out_sources)
+    {
+        if ((nullptr == source) || !source->IsPushedValue())
+        {
+            continue;
+        }
+        auto found = m_pushedValues.find(std::make_pair(set, source->GetParameterNumber()));
+        if (m_pushedValues.end() == found)
+        {
+            // Sent at execution time, yet no piece came: the ODBC layer asks for every one.
+            throw Support::ErrorException(
+                Support::DIAG_HY000, DRAVO_COMPONENT_ID,
+                Support::korva_wstring("DravoPushedParameterMissing"),
+                {Support::korva_wstring(std::to_string(source->GetParameterNumber()))}, -1, -1);
+        }
+        io_pushed.emplace_back(
+            new DravoPushedParamSource(*source, found->second.m_bytes, found->second.m_isNull));
+        source = io_pushed.back().get();
     }
 }
 
@@ -245,9 +283,10 @@ void DravoQueryExecutor::GenerateNativeParameterSetQueries(DSI::IParameterSetIte
     m_results = new DSI::DSIResults();
     m_queries.clear();
     std::vector<DSI::IParameterSource*> sources;
+    std::vector<std::unique_ptr<DSI::IParameterSource>> pushed;
     while (in_inputParams->Next())
     {
-        in_inputParams->GetParameterSet()->GetParamSources(sources);
+        GetSetSources(in_inputParams, sources, pushed);
         const std::string query = WriteMarkerValues(&sources);
         // Parameter values may be confidential: the text with them is logged only at TRACE.
         if (m_statement.GetLog()->GetLogLevel() >= Support::LOG_TRACE)
@@ -256,30 +295,25 @@ void DravoQueryExecutor::GenerateNativeParameterSetQueries(DSI::IParameterSetIte
         }
         AddResultSet(query);
         sources.clear();
+        pushed.clear();
     }
 }
 
 void DravoQueryExecutor::TypeMarkersByBinding(const std::vector<DSI::IParameterSource*>& in_sources)
 {
-    bool isRetyped = false;
-    for (const Support::SharedPtr<SQLEngine::AEParameter>& parameter : m_context->GetNonDefaultParameters())
+    if (DravoResultTyping::TypeMarkersByBinding(m_context->GetNonDefaultParameters(), in_sources,
+                                                m_context.Get()))
     {
-        const korva_uint16 index = parameter->GetIndex();
-        if (!parameter->IsTypedByBinding() || (0 == index) || (in_sources.size() < index) ||
-            (nullptr == in_sources[index - 1]))
-        {
-            continue;
-        }
-        parameter->TypeAsBinding(*in_sources[index - 1]);
-        parameter->UpdateAncestorsMetadata(m_context.Get());
-        isRetyped = true;
+        DescribeColumns();
     }
-    if (isRetyped)
-    {
-        Support::AutoPtr<DSI::DSIResultSetColumns> engineColumns =
-            m_statements->GetStatement(0)->GetAsQuery()->CreateResultSetColumns();
-        m_columns = DravoZevoResultSetUtilities::CreateResultSetColumns(engineColumns.Get(), m_settings);
-    }
+}
+
+void DravoQueryExecutor::DescribeColumns()
+{
+    SQLEngine::AEQuery* query = m_statements->GetStatement(0)->GetAsQuery();
+    Support::AutoPtr<DSI::DSIResultSetColumns> engineColumns = query->CreateResultSetColumns();
+    m_columns = DravoZevoResultSetUtilities::CreateResultSetColumns(engineColumns.Get(), m_settings);
+    DravoResultTyping::KeepMarkerPrecision(query, m_columns.Get());
 }
 
 void DravoQueryExecutor::CancelExecute()
@@ -307,7 +341,8 @@ void DravoQueryExecutor::PopulateParameters(DSI::IParameterManager* in_manager)
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "PopulateParameters");
     if (!m_isNativeQuery)
     {
-        RegisterParameters(m_context->GetNonDefaultParameters(), in_manager);
+        RegisterParameters(m_context->GetNonDefaultParameters(), in_manager,
+                           static_cast<korva_uint32>(m_settings.m_defaultStringColumnLength));
         return;
     }
     for (korva_uint32 number = 1; number <= m_numParams; ++number)
@@ -319,9 +354,22 @@ void DravoQueryExecutor::PopulateParameters(DSI::IParameterManager* in_manager)
     }
 }
 
-void DravoQueryExecutor::PushParamData(korva_uint32, DSI::IParameterSource*)
+void DravoQueryExecutor::PushParamData(korva_uint32 in_parameterSet, DSI::IParameterSource* in_source)
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "PushParamData");
+    // The ODBC layer refuses pieces after the first for values of fixed length: the pieces of
+    // one value are joined in the order they came.
+    PushedValue& value = m_pushedValues[std::make_pair(in_parameterSet, in_source->GetParameterNumber())];
+    korva_uint32 length = 0;
+    const void* bytes = in_source->IsInputDefaultValue() ? nullptr : in_source->GetInputData(length);
+    if (nullptr == bytes)
+    {
+        value.m_isNull = value.m_bytes.empty();
+        return;
+    }
+    value.m_isNull = false;
+    const unsigned char* begin = static_cast<const unsigned char*>(bytes);
+    value.m_bytes.insert(value.m_bytes.end(), begin, begin + length);
 }
 
 void DravoQueryExecutor::FinalizePushedParamData()
@@ -340,16 +388,27 @@ void DravoQueryExecutor::Execute(Support::IWarningListener* in_warningListener,
         throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
                                       Support::korva_wstring("DravoNativeQueryParameters"), -1, -1);
     }
-    if ((0 != m_numParams) && (nullptr != in_inputParams) && (0 < in_inputParams->GetParameterSetCount()))
+    const bool writesValues = !m_isNativeQuery || m_writesMarkerValues;
+    if (writesValues && (0 != m_numParams) && (nullptr != in_inputParams) &&
+        (0 < in_inputParams->GetParameterSetCount()))
     {
-        if (m_isNativeQuery)
+        try
         {
-            GenerateNativeParameterSetQueries(in_inputParams);
+            if (m_isNativeQuery)
+            {
+                GenerateNativeParameterSetQueries(in_inputParams);
+            }
+            else
+            {
+                GenerateParameterSetQueries(in_inputParams);
+            }
         }
-        else
+        catch (...)
         {
-            GenerateParameterSetQueries(in_inputParams);
+            m_pushedValues.clear();
+            throw;
         }
+        m_pushedValues.clear();
     }
     else if (m_hasExecuted)
     {

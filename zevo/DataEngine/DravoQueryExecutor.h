@@ -9,7 +9,10 @@
 #include "support/SharedPtr.h"
 
 #include <atomic>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Korva
@@ -82,10 +85,11 @@ public:
     korva_uint16 GetNumParams() override;
 
     // Numbers the parameters from 1 in the order of their markers and describes each to the
-    // manager with its type.
+    // manager with its type; a marker that only its binding types is described as a VARCHAR of
+    // in_textLength, which every value converts into.
     static void
     RegisterParameters(const std::vector<Support::SharedPtr<SQLEngine::AEParameter>>& in_parameters,
-                       DSI::IParameterManager* in_manager);
+                       DSI::IParameterManager* in_manager, korva_uint32 in_textLength);
 
     // The texts of the result sets, in order: what Execute sends, or sent.
     const std::vector<std::string>& GetQueries() const;
@@ -107,10 +111,27 @@ private:
     // inserted since loaded into its Zevo table.
     void FindTemporaryTables();
 
-    // Gives each marker that nothing but its value types the SQL type the application bound, and
-    // describes the result columns anew when one changed: the column a marker feeds is read as
-    // the type of the value written for it.
+    // Gives each marker that nothing but its value types, and each arithmetic operand bound wider
+    // than its neighbour, the SQL type the application bound, and describes the result columns
+    // anew when one changed: the column a marker feeds is read as the type of the value written
+    // for it.
     void TypeMarkersByBinding(const std::vector<DSI::IParameterSource*>& in_sources);
+
+    // The result columns from the statement's tree, as Zevo types describe them.
+    void DescribeColumns();
+
+    // in_set's sources of in_inputParams' current set, those whose value was sent at execution
+    // time replaced by the pieces gathered for them (kept in io_pushed).
+    void GetSetSources(DSI::IParameterSetIter* in_inputParams,
+                       std::vector<DSI::IParameterSource*>& out_sources,
+                       std::vector<std::unique_ptr<DSI::IParameterSource>>& io_pushed);
+
+    // A value sent at execution time: its pieces joined.
+    struct PushedValue
+    {
+        std::vector<unsigned char> m_bytes;
+        bool m_isNull = false;
+    };
 
     DravoStatement& m_statement;
     Support::AutoPtr<DSI::DSIResults> m_results;
@@ -126,6 +147,8 @@ private:
     std::vector<DravoTemporaryTable*> m_temporaryTables;
     // The byte offsets of a native text's parameter markers.
     std::vector<size_t> m_markers;
+    // The values sent at execution time for the coming execution, by parameter set and number.
+    std::map<std::pair<korva_uint32, korva_uint16>, PushedValue> m_pushedValues;
     korva_uint32 m_numParams;
     bool m_isNativeQuery;
     bool m_hasExecuted;

@@ -91,12 +91,18 @@ template <typename T> T ReadParameterValueForSqlizer(const void* in_data, korva_
 }
 
 // The shortest text with in_digits significant digits; locale-independent.
-template <typename T> std::string FormatFloatingForSqlizer(T in_value, int in_digits)
+// The shortest text that reads back as the same value, always with an exponent: without one
+// ZevoQL reads 2 as an INT and 2.5 as a DECIMAL, and computes with them as such.
+template <typename T> std::string FormatFloatingForSqlizer(T in_value)
 {
     char buffer[64];
-    const std::to_chars_result result =
-        std::to_chars(buffer, buffer + sizeof(buffer), in_value, std::chars_format::general, in_digits);
-    return std::string(buffer, result.ptr);
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof(buffer), in_value);
+    std::string text(buffer, result.ptr);
+    if (std::string::npos == text.find('e'))
+    {
+        text += "E0";
+    }
+    return text;
 }
 
 // A fixed-size value of a class type, read in place; a shorter buffer is a misuse of the source.
@@ -327,6 +333,12 @@ void DravoSQLizer::HandleScalarFn(AEScalarFn* in_node, std::string& io_text)
         SurroundWithParen(io_text);
         return;
     }
+    if ((SE_FN_LENGTH == id) && (nullptr != arguments) && (1 == arguments->GetChildCount()))
+    {
+        // ODBC's LENGTH leaves trailing blanks out; Zevo's counts them.
+        io_text = "LENGTH(RTRIM(" + VisitNode(arguments->GetChild(0)) + "))";
+        return;
+    }
     if ((SE_FN_CONVERT != id) && (SE_FN_CAST != id))
     {
         SQLizerBase::HandleScalarFn(in_node, io_text);
@@ -353,7 +365,9 @@ void DravoSQLizer::HandleScalarFn(AEScalarFn* in_node, std::string& io_text)
     case SQL_REAL:
         typeName = ZEVO_TYPE_NAME_FLOAT;
         break;
+    case SQL_FLOAT:
     case SQL_DOUBLE:
+        // ODBC's FLOAT is double precision; Zevo's FLOAT is single.
         typeName = ZEVO_TYPE_NAME_DOUBLE;
         break;
     case SQL_VARCHAR:
@@ -607,8 +621,9 @@ void DravoSQLizer::WriteParameterText(DSI::IParameterSource& in_source, korva_ui
         {
             ThrowSqlizerDravoError("DravoNonFiniteParameter", {korva_wstring(std::to_string(index))});
         }
-        // Nine significant digits give back the same float.
-        io_text = FormatFloatingForSqlizer(value, 9);
+        // The float's exact value: the server reads the literal as a double, and the shortest
+        // float text (3.4028235e+38) can be beyond the float range there.
+        io_text = FormatFloatingForSqlizer(static_cast<double>(value));
         return;
     }
     case SQL_FLOAT:
@@ -619,7 +634,7 @@ void DravoSQLizer::WriteParameterText(DSI::IParameterSource& in_source, korva_ui
         {
             ThrowSqlizerDravoError("DravoNonFiniteParameter", {korva_wstring(std::to_string(index))});
         }
-        io_text = FormatFloatingForSqlizer(value, 17);
+        io_text = FormatFloatingForSqlizer(value);
         return;
     }
     case SQL_DECIMAL:

@@ -59,6 +59,10 @@ korva_int16 DravoZevoResultSetUtilities::MapSqlType(korva_int16 in_sqlType, cons
     case -3:
     case -2:
         return IsSupported(in_settings, ZEVO_TYPE_NAME_BINARY) ? -3 : 12;
+    case 6:
+        // ODBC's FLOAT is a double.
+        return 8;
+    case 2:
     case 3:
         return IsSupported(in_settings, ZEVO_TYPE_NAME_DECIMAL) ? 3 : 8;
     default:

@@ -53,6 +53,10 @@ public:
     SESetQuantifier GetSetQuantifier() const { return m_setQuantifier; }
     const Support::korva_wstring& GetFunctionName() const { return m_functionName; }
 
+    // Checks and types the result again from the operand's type, after that type changed (a
+    // marker that took its binding's type); true when the result type changed.
+    bool RetypeFromOperand();
+
 private:
     // Types the result from the operand's type.
     void InitializeMetadata();

@@ -25,7 +25,20 @@ public:
     AENodeType GetNodeType() const override { return AE_NT_DIVIDE; }
     Support::korva_wstring GetLogString() const override;
 
+    // Once TypeAsApproximate was called, a quotient of two numbers is DOUBLE.
     bool UpdateMetadata(DSIExtDataEngineContext* in_context) override;
+
+    // Types the quotient of two numbers as DOUBLE from now on, as a data store that divides
+    // as doubles computes it (an interval quotient keeps its type); true when the type changed.
+    bool TypeAsApproximate();
+
+    bool IsTypedAsApproximate() const { return m_isApproximate; }
+
+private:
+    // DOUBLE when both operands are numbers; true when the type changed.
+    bool ApplyApproximateType();
+
+    bool m_isApproximate;
 };
 
 } // namespace SQLEngine

@@ -96,6 +96,9 @@ public:
     // Works the type out from the parameter's place in the tree.
     void InitializeMetadata();
 
+    // Types the marker as an operand of ||: character, of the longest literal's length.
+    void TypeAsCharacter();
+
     // Types the marker as the INSERT target column it fills: the column's type, its character or
     // binary length raised to the literal maximums.
     void TypeAsInsertTarget(const Support::SqlTypeMetadata& in_target, korva_uint32 in_columnLength);

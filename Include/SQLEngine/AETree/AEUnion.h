@@ -51,6 +51,10 @@ public:
     // Rebuilds the result columns from the operands: as many as the left operand has.
     void InitializeMetadata();
 
+    // Works the column types out again after an operand's type changed (a marker that took its
+    // binding's type), keeping the column objects: the nodes above hold them.
+    void RetypeColumns();
+
 private:
     ICoercionHandler* m_coercionHandler;
     // The given column types; empty when the union works them out from its operands.

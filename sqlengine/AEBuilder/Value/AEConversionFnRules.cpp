@@ -207,7 +207,12 @@ korva_int16 AEConversionFnRules::GetTargetType(DSIExtDataEngineContext* in_conte
         }
         return convertType;
     }
-    korva_int16 castType = (nullptr == in_context) ? 0 : in_context->GetSqlTypeForTypeName(name);
+    // ODBC's FLOAT is double precision, whatever a data store names FLOAT.
+    korva_int16 castType = name.IsEqual(korva_wstring("FLOAT"), false) ? SQL_FLOAT : 0;
+    if ((0 == castType) && (nullptr != in_context))
+    {
+        castType = in_context->GetSqlTypeForTypeName(name);
+    }
     if (0 == castType)
     {
         castType = ValidateCastDataType(name);

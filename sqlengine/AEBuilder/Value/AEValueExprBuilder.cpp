@@ -312,6 +312,17 @@ void AEValueExprBuilder::BuildBinaryArithmetic(PSNonTerminalParseNode* in_node)
         left = builder.Build(in_node->GetChild(0));
         right = builder.Build(in_node->GetChild(1));
     }
+    if (PS_NT_CONCAT_SIGN == in_node->GetNonTerminalType())
+    {
+        // The operands of || are texts: a marker there is one, whatever stands beside it.
+        for (AEValueExpr* operand : {left.Get(), right.Get()})
+        {
+            if (AE_NT_PARAMETER == operand->GetNodeType())
+            {
+                operand->GetAsParameter()->TypeAsCharacter();
+            }
+        }
+    }
     ICoercionHandler* handler = m_scope->GetContext()->GetCoercionHandler();
     switch (in_node->GetNonTerminalType())
     {

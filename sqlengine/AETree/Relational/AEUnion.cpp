@@ -123,6 +123,32 @@ DSI::IColumn* AEUnion::GetColumn(korva_uint16 in_column)
     return m_columns->GetColumn(in_column);
 }
 
+void AEUnion::RetypeColumns()
+{
+    AutoPtr<DSI::DSIResultSetColumns> held(m_columns.Detach());
+    try
+    {
+        InitializeMetadata();
+    }
+    catch (...)
+    {
+        m_columns = held;
+        throw;
+    }
+    if (held.IsNull() || (held->GetColumnCount() != m_columns->GetColumnCount()))
+    {
+        return;
+    }
+    for (korva_uint16 i = 0; i < held->GetColumnCount(); ++i)
+    {
+        DSI::IColumn* kept = held->GetColumn(i);
+        DSI::IColumn* made = m_columns->GetColumn(i);
+        *kept->GetMetadata() = *made->GetMetadata();
+        *kept->GetColumnMetadata() = *made->GetColumnMetadata();
+    }
+    m_columns = held;
+}
+
 void AEUnion::InitializeMetadata()
 {
     AERelationalExpr* left = GetLeftOperand();

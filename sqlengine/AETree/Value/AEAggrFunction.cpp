@@ -250,6 +250,17 @@ DSI::DSINullable AEAggrFunction::IsNullable()
     return AEValueExpr::IsNullable();
 }
 
+bool AEAggrFunction::RetypeFromOperand()
+{
+    const SqlTypeMetadata before = *GetMetadata();
+    Validate();
+    InitializeMetadata();
+    const SqlTypeMetadata* after = GetMetadata();
+    return (before.GetSqlType() != after->GetSqlType()) || (before.GetScale() != after->GetScale()) ||
+           (before.GetPrecision() != after->GetPrecision()) ||
+           (before.GetLengthOrIntervalPrecision() != after->GetLengthOrIntervalPrecision());
+}
+
 void AEAggrFunction::InitializeMetadata()
 {
     AEValueExpr* operand = GetOperand();

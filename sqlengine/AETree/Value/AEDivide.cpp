@@ -1,6 +1,10 @@
 #include "SQLEngine/AETree/AEDivide.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+
+#include <sql.h>
 
 namespace Korva
 {
@@ -8,12 +12,15 @@ namespace SQLEngine
 {
 AEDivide::AEDivide(ICoercionHandler* in_coercionHandler, Support::SharedPtr<AEValueExpr> in_left,
                    Support::SharedPtr<AEValueExpr> in_right)
-    : AEBinaryValueExpr(in_coercionHandler, in_left, in_right)
+    : AEBinaryValueExpr(in_coercionHandler, in_left, in_right), m_isApproximate(false)
 {
     InitializeNewNode(AE_LUT_DIVIDE);
 }
 
-AEDivide::AEDivide(const AEDivide& in_other) : AEBinaryValueExpr(in_other) {}
+AEDivide::AEDivide(const AEDivide& in_other)
+    : AEBinaryValueExpr(in_other), m_isApproximate(in_other.m_isApproximate)
+{
+}
 
 AEDivide::~AEDivide() {}
 
@@ -32,9 +39,50 @@ Support::korva_wstring AEDivide::GetLogString() const
     return Support::korva_wstring("AEDivide");
 }
 
+namespace
+{
+bool IsDivisionNumber(const Support::SqlTypeMetadata& in_type)
+{
+    return (SQL_BIT == in_type.GetSqlType()) || in_type.IsIntegerType() ||
+           in_type.IsApproximateNumericType() || in_type.IsExactNumericType();
+}
+} // namespace
+
 bool AEDivide::UpdateMetadata(DSIExtDataEngineContext*)
 {
+    if (m_isApproximate && ApplyApproximateType())
+    {
+        return true;
+    }
+    if (m_isApproximate && (SQL_DOUBLE == GetMetadata()->GetSqlType()) &&
+        IsDivisionNumber(*GetLeftOperand()->GetMetadata()) &&
+        IsDivisionNumber(*GetRightOperand()->GetMetadata()))
+    {
+        return false;
+    }
     return AEBinaryValueExpr::UpdateMetadata(AE_LUT_DIVIDE);
+}
+
+bool AEDivide::TypeAsApproximate()
+{
+    m_isApproximate = true;
+    return ApplyApproximateType();
+}
+
+bool AEDivide::ApplyApproximateType()
+{
+    if (!IsDivisionNumber(*GetLeftOperand()->GetMetadata()) ||
+        !IsDivisionNumber(*GetRightOperand()->GetMetadata()) ||
+        ((nullptr != GetOwnMetadata()) && (SQL_DOUBLE == GetOwnMetadata()->GetSqlType())))
+    {
+        return false;
+    }
+    Support::AutoPtr<Support::SqlTypeMetadata> type(
+        Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            SQL_DOUBLE, false, Support::TDW_BUFFER_OWNED));
+    GetOwnColumnMetadata().m_columnLength = type->GetLengthOrIntervalPrecision();
+    SetOwnMetadata(type);
+    return true;
 }
 
 } // namespace SQLEngine

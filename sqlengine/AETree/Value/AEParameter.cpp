@@ -398,6 +398,18 @@ void AEParameter::InitializeInsertParameter()
     TypeAsInsertTarget(*target, length);
 }
 
+void AEParameter::TypeAsCharacter()
+{
+    SqlTypeMetadata* type = MakeMetadata(SQL_VARCHAR, false);
+    korva_uint32 length = m_maxCharLiteralLength;
+    korva_uint32 octetLength = m_maxCharLiteralLength;
+    RaiseToLiteralLengths(*type, length, octetLength);
+    type->SetLengthOrIntervalPrecision(length);
+    type->SetOctetLength(octetLength);
+    GetOwnColumnMetadata().m_columnLength = length;
+    m_isTypedByBinding = false;
+}
+
 void AEParameter::TypeAsInsertTarget(const SqlTypeMetadata& in_target, korva_uint32 in_columnLength)
 {
     korva_uint32 length = in_columnLength;

@@ -1,0 +1,370 @@
+// The types the translated road (UseNativeQuery=0) describes its result columns with, through
+// unixODBC against the test ZevoServer2: the type of what the server computes, so that no value is
+// cut to fit a guess. A marker takes the SQL type the application bound wherever nothing else types
+// it (aggregate arguments, set-operation branches), an arithmetic operand bound to a fraction types
+// the expression as that literal would, "/" gives a DOUBLE, FLOAT is double precision; and values
+// sent at execution time (SQLPutData) are written like any bound value.
+#include "HangBound.h"
+#include "ZevoDriverManagerFixture.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+typedef std::vector<std::vector<std::string>> Rows;
+
+// One parameter as the application binds it.
+struct Binding
+{
+    SQLSMALLINT m_cType;
+    SQLSMALLINT m_sqlType;
+    SQLULEN m_size;
+    SQLSMALLINT m_digits;
+    std::string m_bytes;
+};
+
+Binding Double(double in_value)
+{
+    return {SQL_C_DOUBLE, SQL_DOUBLE, 15, 0,
+            std::string(reinterpret_cast<const char*>(&in_value), sizeof(double))};
+}
+
+Binding Integer(SQLINTEGER in_value)
+{
+    return {SQL_C_SLONG, SQL_INTEGER, 10, 0,
+            std::string(reinterpret_cast<const char*>(&in_value), sizeof(SQLINTEGER))};
+}
+
+Binding Text(const std::string& in_text)
+{
+    return {SQL_C_CHAR, SQL_VARCHAR, 50, 0, in_text};
+}
+
+// A decimal as applications bind one: its text, with the precision and scale it has.
+Binding Decimal(const std::string& in_text, SQLULEN in_precision, SQLSMALLINT in_scale)
+{
+    return {SQL_C_CHAR, SQL_NUMERIC, in_precision, in_scale, in_text};
+}
+
+// A statement, its bindings, the SQL type each result column must be described with and the rows
+// (in any order), each value read as text.
+struct TypingCase
+{
+    const char* m_sql;
+    std::vector<Binding> m_values;
+    std::vector<SQLSMALLINT> m_types;
+    Rows m_rows;
+};
+
+// Texts that read as numbers compare as numbers (to 13 digits): a double read as text has 15
+// significant digits.
+bool SameValue(const std::string& in_expected, const std::string& in_actual)
+{
+    if (in_expected == in_actual)
+    {
+        return true;
+    }
+    char* expectedEnd = nullptr;
+    char* actualEnd = nullptr;
+    const double expected = std::strtod(in_expected.c_str(), &expectedEnd);
+    const double actual = std::strtod(in_actual.c_str(), &actualEnd);
+    if (in_expected.empty() || in_actual.empty() || (*expectedEnd != '\0') || (*actualEnd != '\0'))
+    {
+        return false;
+    }
+    return std::fabs(expected - actual) <= 1e-13 * std::max(1.0, std::fabs(expected));
+}
+
+std::string RowsText(const Rows& in_rows)
+{
+    std::string text;
+    for (const std::vector<std::string>& row : in_rows)
+    {
+        text += "(";
+        for (const std::string& value : row)
+        {
+            text += value + "|";
+        }
+        text += ") ";
+    }
+    return text;
+}
+
+class TranslatedTypingDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ZevoDriverManagerFixture::SetUp();
+        Connect("UseNativeQuery=0;");
+    }
+
+    SQLRETURN Execute(const std::string& in_sql, std::vector<Binding>& io_values)
+    {
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        SQLFreeStmt(m_statement, SQL_RESET_PARAMS);
+        SQLRETURN result = SQLPrepare(m_statement, (SQLCHAR*)in_sql.c_str(), SQL_NTS);
+        m_lengths.assign(io_values.size(), 0);
+        for (size_t i = 0; SQL_SUCCEEDED(result) && (i < io_values.size()); ++i)
+        {
+            Binding& value = io_values[i];
+            m_lengths[i] = (SQL_C_CHAR == value.m_cType) ? static_cast<SQLLEN>(value.m_bytes.size()) : 0;
+            result = SQLBindParameter(m_statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT,
+                                      value.m_cType, value.m_sqlType, value.m_size, value.m_digits,
+                                      value.m_bytes.data(), static_cast<SQLLEN>(value.m_bytes.size()),
+                                      &m_lengths[i]);
+        }
+        return SQL_SUCCEEDED(result) ? SQLExecute(m_statement) : result;
+    }
+
+    // Every row, each value read as text; a warning on the way (a value cut) fails.
+    Rows Fetched(SQLSMALLINT in_count)
+    {
+        Rows rows;
+        SQLRETURN result;
+        while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+        {
+            EXPECT_EQ(SQL_SUCCESS, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            std::vector<std::string> row;
+            for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(in_count); ++c)
+            {
+                char buffer[256] = {0};
+                SQLLEN indicator = 0;
+                const SQLRETURN got =
+                    SQLGetData(m_statement, c, SQL_C_CHAR, buffer, sizeof(buffer), &indicator);
+                EXPECT_EQ(SQL_SUCCESS, got)
+                    << "column " << c << ": " << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                row.push_back((SQL_NULL_DATA == indicator)
+                                  ? std::string("NULL")
+                                  : std::string(buffer, static_cast<size_t>(indicator)));
+            }
+            rows.push_back(row);
+        }
+        EXPECT_EQ(SQL_NO_DATA, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+
+    void ExpectTyped(const TypingCase& in_case)
+    {
+        SCOPED_TRACE(in_case.m_sql);
+        const HangBound bound(60, in_case.m_sql);
+        std::vector<Binding> values = in_case.m_values;
+        const SQLRETURN result = Execute(in_case.m_sql, values);
+        ASSERT_TRUE(SQL_SUCCEEDED(result)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        SQLSMALLINT count = 0;
+        ASSERT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &count));
+        ASSERT_EQ(in_case.m_types.size(), static_cast<size_t>(count));
+        for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(count); ++c)
+        {
+            SQLSMALLINT type = 0;
+            SQLULEN size = 0;
+            SQLSMALLINT digits = 0;
+            SQLSMALLINT nullable = 0;
+            ASSERT_EQ(SQL_SUCCESS,
+                      SQLDescribeCol(m_statement, c, nullptr, 0, nullptr, &type, &size, &digits, &nullable));
+            EXPECT_EQ(in_case.m_types[c - 1], type) << "column " << c;
+        }
+        Rows expected = in_case.m_rows;
+        std::sort(expected.begin(), expected.end());
+        const Rows actual = Fetched(count);
+        bool same = expected.size() == actual.size();
+        for (size_t r = 0; same && (r < expected.size()); ++r)
+        {
+            same = expected[r].size() == actual[r].size();
+            for (size_t c = 0; same && (c < expected[r].size()); ++c)
+            {
+                same = SameValue(expected[r][c], actual[r][c]);
+            }
+        }
+        EXPECT_TRUE(same) << "expected " << RowsText(expected) << "\nread     " << RowsText(actual);
+    }
+
+    std::vector<SQLLEN> m_lengths;
+};
+
+// Markers that nothing beside them types take the bound type wherever they stand: as an aggregate's
+// argument, in each branch of a set operation; the columns they feed are described by it.
+TEST_F(TranslatedTypingDriverManagerTest, MarkersInAggregatesAndSetOperationsTakeTheBoundType)
+{
+    const TypingCase cases[] = {
+        {"SELECT MIN(?) FROM numbers", {Double(0.001)}, {SQL_DOUBLE}, {{"0.001"}}},
+        {"SELECT SUM(?) FROM numbers WHERE n < 8", {Double(0.5)}, {SQL_DOUBLE}, {{"3.5"}}},
+        {"SELECT SUM(DISTINCT ?) FROM numbers", {Decimal("0.30", 3, 2)}, {SQL_DECIMAL}, {{"0.3"}}},
+        {"SELECT MAX(?) FROM numbers", {Text("a")}, {SQL_VARCHAR}, {{"a"}}},
+        {"SELECT COUNT(?) FROM numbers WHERE n > 7", {Text("a")}, {SQL_BIGINT}, {{"3"}}},
+        {"SELECT ? FROM numbers WHERE n = 1 UNION ALL SELECT ? FROM numbers WHERE n = 2",
+         {Text("a"), Text("b")},
+         {SQL_VARCHAR},
+         {{"a"}, {"b"}}},
+        {"SELECT n, ? FROM numbers WHERE n = 9 UNION SELECT 0, ? FROM numbers WHERE n = 1",
+         {Double(1.5), Double(-0.5)},
+         {SQL_BIGINT, SQL_DOUBLE},
+         {{"9", "1.5"}, {"0", "-0.5"}}},
+        {"SELECT ? FROM numbers WHERE n = 9", {Decimal("2.50", 3, 2)}, {SQL_DECIMAL}, {{"2.50"}}},
+        {"SELECT ? AS x FROM numbers WHERE n = 1", {Integer(7)}, {SQL_INTEGER}, {{"7"}}},
+    };
+    for (const TypingCase& c : cases)
+    {
+        ExpectTyped(c);
+    }
+}
+
+// A fraction bound beside an integer column types the product as the literal would, and a bound
+// double is written as a floating-point literal, so the server computes in doubles.
+TEST_F(TranslatedTypingDriverManagerTest, AFractionBesideAnIntegerIsNotCut)
+{
+    const TypingCase cases[] = {
+        {"SELECT n * ? FROM numbers WHERE n = 5", {Double(0.5)}, {SQL_DOUBLE}, {{"2.5"}}},
+        {"SELECT n * ? FROM numbers WHERE n = 5", {Decimal("0.5", 2, 1)}, {SQL_DECIMAL}, {{"2.5"}}},
+        {"SELECT n + ? FROM numbers WHERE n = 5", {Double(-0.25)}, {SQL_DOUBLE}, {{"4.75"}}},
+        {"SELECT n / ? FROM numbers WHERE n = 9", {Double(2.0)}, {SQL_DOUBLE}, {{"4.5"}}},
+        // An integer beside an integer stays one.
+        {"SELECT n * ? FROM numbers WHERE n = 5", {Integer(3)}, {SQL_BIGINT}, {{"15"}}},
+        // 3e9 is beyond an INT: written as an integer literal the product would wrap.
+        {"SELECT n * ? FROM numbers WHERE n = 2", {Double(3e9)}, {SQL_DOUBLE}, {{"6000000000"}}},
+    };
+    for (const TypingCase& c : cases)
+    {
+        ExpectTyped(c);
+    }
+}
+
+// "/" gives a DOUBLE in ZevoQL whatever its operands, FLOAT is double precision, LENGTH leaves
+// trailing blanks out, and || joins markers as texts.
+TEST_F(TranslatedTypingDriverManagerTest, ColumnsAreDescribedAsTheServerComputesThem)
+{
+    const TypingCase cases[] = {
+        {"SELECT c_smallint / 3 FROM alltypes WHERE c_smallint > 0",
+         {},
+         {SQL_DOUBLE},
+         {{"10922.333333333334"}}},
+        {"SELECT n / 2, n / 7, n / 0.3 FROM numbers WHERE n = 9",
+         {},
+         {SQL_DOUBLE, SQL_DOUBLE, SQL_DOUBLE},
+         {{"4.5", "1.2857142857142858", "30.000000000000004"}}},
+        {"SELECT (n / 4) + 1 FROM numbers WHERE n = 2", {}, {SQL_DOUBLE}, {{"1.5"}}},
+        {"SELECT CAST(? AS FLOAT), {fn CONVERT(?, SQL_FLOAT)}, {fn CONVERT(?, SQL_DOUBLE)} FROM numbers "
+         "WHERE n = 1",
+         {Double(0.1), Double(0.1), Double(0.1)},
+         {SQL_DOUBLE, SQL_DOUBLE, SQL_DOUBLE},
+         {{"0.1", "0.1", "0.1"}}},
+        {"SELECT {fn LENGTH('ab  ')}, {fn LENGTH(name)} FROM sample WHERE id = 1",
+         {},
+         {SQL_INTEGER, SQL_INTEGER},
+         {{"2", "3"}}},
+        {"SELECT ? || ? FROM numbers WHERE n = 1", {Text("a"), Text("b")}, {SQL_VARCHAR}, {{"ab"}}},
+        {"SELECT ? || ? FROM numbers WHERE n = 1", {Integer(1), Integer(2)}, {SQL_VARCHAR}, {{"12"}}},
+    };
+    for (const TypingCase& c : cases)
+    {
+        ExpectTyped(c);
+    }
+}
+
+// A marker that nothing types is described as a VARCHAR, which every value converts into: a client
+// that binds the described type passes text.
+TEST_F(TranslatedTypingDriverManagerTest, AMarkerNothingTypesIsDescribedAsText)
+{
+    const HangBound bound(60, "SQLDescribeParam");
+    const std::string sql = "SELECT n, ? AS tag FROM numbers WHERE n = 1";
+    ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)sql.c_str(), SQL_NTS));
+    SQLSMALLINT type = 0;
+    SQLULEN size = 0;
+    SQLSMALLINT digits = 0;
+    SQLSMALLINT nullable = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLDescribeParam(m_statement, 1, &type, &size, &digits, &nullable))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    EXPECT_EQ(SQL_VARCHAR, type);
+    EXPECT_LT(0u, size);
+    ExpectTyped({sql.c_str(), {Text("x")}, {SQL_BIGINT, SQL_VARCHAR}, {{"1", "x"}}});
+}
+
+// On the native road the markers are counted, so that an application binds its values and is told
+// why they cannot go with the text rather than that the count does not match.
+TEST_F(TranslatedTypingDriverManagerTest, TheNativeRoadCountsMarkersAndRefusesTheirValues)
+{
+    const HangBound bound(60, "native markers");
+    SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+    m_statement = nullptr;
+    SQLDisconnect(m_connection);
+    Connect("UseNativeQuery=1;");
+    const std::string sql = "SELECT n FROM numbers WHERE n = ? AND 'a?' <> ?";
+    ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)sql.c_str(), SQL_NTS));
+    SQLSMALLINT count = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLNumParams(m_statement, &count));
+    EXPECT_EQ(2, count);
+    std::vector<Binding> values = {Integer(1), Text("b")};
+    EXPECT_EQ(SQL_ERROR, Execute(sql, values));
+    EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, m_statement), ::testing::HasSubstr("UseNativeQuery"));
+}
+
+// Values sent at execution time, in one or several pieces, reach the server whole: text and binary,
+// short and beyond 32,767 bytes.
+TEST_F(TranslatedTypingDriverManagerTest, ValuesSentAtExecutionTimeAreWrittenWhole)
+{
+    struct PushCase
+    {
+        SQLSMALLINT m_cType;
+        SQLSMALLINT m_sqlType;
+        size_t m_length;
+        size_t m_pieces;
+    };
+    const PushCase cases[] = {
+        {SQL_C_CHAR, SQL_VARCHAR, 5, 1},         {SQL_C_CHAR, SQL_VARCHAR, 300, 3},
+        {SQL_C_CHAR, SQL_LONGVARCHAR, 40000, 2}, {SQL_C_BINARY, SQL_VARBINARY, 300, 1},
+        {SQL_C_BINARY, SQL_VARBINARY, 32767, 3}, {SQL_C_BINARY, SQL_LONGVARBINARY, 40000, 2},
+    };
+    for (const PushCase& c : cases)
+    {
+        const std::string what = std::to_string(c.m_length) + " bytes in " + std::to_string(c.m_pieces);
+        SCOPED_TRACE(what);
+        const HangBound bound(60, what);
+        std::string value;
+        for (size_t i = 0; i < c.m_length; ++i)
+        {
+            value += static_cast<char>((SQL_C_CHAR == c.m_cType) ? ('a' + (i % 26)) : (i % 251));
+        }
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        SQLFreeStmt(m_statement, SQL_RESET_PARAMS);
+        const std::string sql = "SELECT ?, n FROM numbers WHERE n = 1";
+        ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)sql.c_str(), SQL_NTS));
+        SQLLEN atExec = SQL_LEN_DATA_AT_EXEC(static_cast<SQLLEN>(c.m_length));
+        ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, c.m_cType, c.m_sqlType,
+                                                c.m_length, 0, reinterpret_cast<SQLPOINTER>(1), 0, &atExec));
+        ASSERT_EQ(SQL_NEED_DATA, SQLExecute(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        SQLPOINTER token = nullptr;
+        ASSERT_EQ(SQL_NEED_DATA, SQLParamData(m_statement, &token));
+        const size_t piece = (c.m_length + c.m_pieces - 1) / c.m_pieces;
+        for (size_t at = 0; at < c.m_length; at += piece)
+        {
+            const size_t length = std::min(piece, c.m_length - at);
+            ASSERT_EQ(SQL_SUCCESS, SQLPutData(m_statement, const_cast<char*>(value.data() + at),
+                                              static_cast<SQLLEN>(length)))
+                << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        }
+        const SQLRETURN done = SQLParamData(m_statement, &token);
+        ASSERT_TRUE(SQL_SUCCEEDED(done)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        std::string read(c.m_length + 1, '\0');
+        SQLLEN indicator = 0;
+        const SQLSMALLINT cType = (SQL_C_CHAR == c.m_cType) ? SQL_C_CHAR : SQL_C_BINARY;
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLGetData(m_statement, 1, cType, &read[0], static_cast<SQLLEN>(read.size()), &indicator))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        ASSERT_EQ(static_cast<SQLLEN>(c.m_length), indicator);
+        read.resize(c.m_length);
+        EXPECT_TRUE(value == read);
+        EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+    }
+}
+} // namespace

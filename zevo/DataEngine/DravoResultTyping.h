@@ -1,0 +1,58 @@
+// How the translated road types what the server computes rather than what the SQL engine would:
+// ZevoQL divides numbers as doubles, and a marker's value is written as a literal of the SQL type
+// the application bound, which the server types as that literal. The result columns are then
+// described by those types, so a value is never cut to fit a guess.
+#ifndef KORVA_DRAVO_DRAVORESULTTYPING_H
+#define KORVA_DRAVO_DRAVORESULTTYPING_H
+
+#include "support/SharedPtr.h"
+
+#include <vector>
+
+namespace Korva
+{
+namespace DSI
+{
+class DSIResultSetColumns;
+class IParameterSource;
+} // namespace DSI
+
+namespace SQLEngine
+{
+class AENode;
+class AEParameter;
+class AEQuery;
+class DSIExtDataEngineContext;
+} // namespace SQLEngine
+
+namespace Dravo
+{
+class DravoResultTyping
+{
+public:
+    // Types every quotient of two numbers under in_root as DOUBLE, and the values above them again.
+    static void TypeDivisionsAsDouble(SQLEngine::AENode* in_root,
+                                      SQLEngine::DSIExtDataEngineContext* in_context);
+
+    // Gives markers the type of the application's binding: each that nothing beside it types,
+    // and each operand of arithmetic bound to a wider number than the value beside it (a fraction
+    // beside an integer); the values and set operations above them are typed again. in_sources
+    // are the first set's, in parameter number order. True when a marker was retyped.
+    static bool
+    TypeMarkersByBinding(const std::vector<Support::SharedPtr<SQLEngine::AEParameter>>& in_parameters,
+                         const std::vector<DSI::IParameterSource*>& in_sources,
+                         SQLEngine::DSIExtDataEngineContext* in_context);
+
+    // A result column that is a marker of an exact numeric binding keeps the binding's precision
+    // and scale (the others take the driver's decimal description).
+    static void KeepMarkerPrecision(SQLEngine::AEQuery* in_query, DSI::DSIResultSetColumns* io_columns);
+
+private:
+    // Asks the nodes above in_node to type themselves again, while types keep changing: values,
+    // aggregates and set operations.
+    static void RetypeAbove(SQLEngine::AENode* in_node, SQLEngine::DSIExtDataEngineContext* in_context);
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif
