@@ -53,6 +53,8 @@ SCHEMAS = {"default": "main", "sales": "sales"}
 
 def build_database(bench_rows):
     db = sqlite3.connect(":memory:", check_same_thread=False)
+    # A server's LIKE tells letter cases apart; SQLite's does not unless asked.
+    db.execute("PRAGMA case_sensitive_like = ON")
     db.execute("ATTACH DATABASE ':memory:' AS sales")
     db.execute("CREATE TABLE main.sample (id INTEGER, name TEXT)")
     db.execute("INSERT INTO main.sample VALUES (1, 'one'), (2, 'two')")

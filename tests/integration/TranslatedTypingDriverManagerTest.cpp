@@ -271,6 +271,22 @@ TEST_F(TranslatedTypingDriverManagerTest, ColumnsAreDescribedAsTheServerComputes
     }
 }
 
+// The test server compares as a server does where a comparison with another database needs it:
+// LIKE tells letter cases apart.
+TEST_F(TranslatedTypingDriverManagerTest, LikeTellsLetterCasesApart)
+{
+    const TypingCase cases[] = {
+        {"SELECT name FROM sample WHERE name LIKE 'o%'", {}, {SQL_VARCHAR}, {{"one"}}},
+        {"SELECT name FROM sample WHERE name LIKE 'O%'", {}, {SQL_VARCHAR}, {}},
+        {"SELECT name FROM sample WHERE name LIKE ?", {Text("T%")}, {SQL_VARCHAR}, {}},
+        {"SELECT name FROM sample WHERE {fn UCASE(name)} LIKE ?", {Text("T%")}, {SQL_VARCHAR}, {{"two"}}},
+    };
+    for (const TypingCase& c : cases)
+    {
+        ExpectTyped(c);
+    }
+}
+
 // A marker that nothing types is described as a VARCHAR, which every value converts into: a client
 // that binds the described type passes text.
 TEST_F(TranslatedTypingDriverManagerTest, AMarkerNothingTypesIsDescribedAsText)
