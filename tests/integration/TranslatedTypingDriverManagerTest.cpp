@@ -305,6 +305,45 @@ TEST_F(TranslatedTypingDriverManagerTest, AMarkerNothingTypesIsDescribedAsText)
     ExpectTyped({sql.c_str(), {Text("x")}, {SQL_BIGINT, SQL_VARCHAR}, {{"1", "x"}}});
 }
 
+// A data-at-execution sequence cancelled after a piece leaves nothing behind: the next execution's
+// value is its own pieces only.
+TEST_F(TranslatedTypingDriverManagerTest, ACancelledValueSentAtExecutionTimeIsForgotten)
+{
+    const HangBound bound(60, "cancelled data at execution");
+    const std::string sql = "SELECT ?, ?, n FROM numbers WHERE n = 1";
+    ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)sql.c_str(), SQL_NTS));
+    SQLLEN atExec[2] = {SQL_LEN_DATA_AT_EXEC(0), SQL_LEN_DATA_AT_EXEC(0)};
+    for (SQLUSMALLINT number : {1, 2})
+    {
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLBindParameter(m_statement, number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 20, 0,
+                                   reinterpret_cast<SQLPOINTER>(number), 0, &atExec[number - 1]));
+    }
+    // The first value is sent whole (the next SQLParamData hands it on), then the second is cancelled.
+    for (const std::string prefix : {"stale", "fresh"})
+    {
+        SCOPED_TRACE(prefix);
+        ASSERT_EQ(SQL_NEED_DATA, SQLExecute(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        SQLPOINTER token = nullptr;
+        for (const char* suffix : {"1", "2"})
+        {
+            ASSERT_EQ(SQL_NEED_DATA, SQLParamData(m_statement, &token));
+            const std::string value = prefix + suffix;
+            ASSERT_EQ(SQL_SUCCESS, SQLPutData(m_statement, const_cast<char*>(value.c_str()), SQL_NTS));
+        }
+        if ("stale" == prefix)
+        {
+            ASSERT_EQ(SQL_SUCCESS, SQLCancel(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            continue;
+        }
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLParamData(m_statement, &token)))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ("fresh1", CharData(1));
+        EXPECT_EQ("fresh2", CharData(2));
+    }
+}
+
 // On the native road the markers are counted, so that an application binds its values and is told
 // why they cannot go with the text rather than that the count does not match.
 TEST_F(TranslatedTypingDriverManagerTest, TheNativeRoadCountsMarkersAndRefusesTheirValues)

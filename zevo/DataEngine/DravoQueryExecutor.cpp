@@ -334,6 +334,9 @@ void DravoQueryExecutor::ClearCancel()
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "ClearCancel");
     m_isCancelDeclined = false;
+    // Every execution starts here, before its first value sent at execution time: the pieces of
+    // one abandoned (SQLCancel while data was needed) must not begin the next one's values.
+    m_pushedValues.clear();
 }
 
 void DravoQueryExecutor::PopulateParameters(DSI::IParameterManager* in_manager)
