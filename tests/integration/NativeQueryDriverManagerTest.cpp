@@ -54,7 +54,7 @@ TEST_F(NativeQueryDriverManagerTest, EveryZevoTypeComesBackAsTextAndWideText)
         {"c_varchar", SQL_VARCHAR, 300, 0, {"NULL", "", NULL_TEXT}},
         {"c_char", SQL_VARCHAR, 300, 0, {"abc", "x", NULL_TEXT}},
         // A decimal keeps the scale the server sent it with, cut only above DecimalColumnScale.
-        {"c_decimal", SQL_DECIMAL, 38, 6, {"123.4500", "-.0100", NULL_TEXT}},
+        {"c_decimal", SQL_DECIMAL, 38, 6, {"123.4500", "-0.0100", NULL_TEXT}},
         {"c_date", SQL_VARCHAR, 300, 0, {"2024-02-29", "1970-01-01", NULL_TEXT}},
         // A timestamp is written with the six fractional digits of its precision, none when zero.
         {"c_timestamp",

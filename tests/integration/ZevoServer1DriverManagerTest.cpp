@@ -109,7 +109,7 @@ TEST_F(ZevoServer1DriverManagerTest, EveryZevoTypeComesBackAsTextWithNulls)
         // Text rows cannot tell a value of the four letters NULL from a NULL.
         {"c_varchar", SQL_VARCHAR, {NULL_TEXT, "", NULL_TEXT}},
         {"c_char", SQL_VARCHAR, {"abc", "x", NULL_TEXT}},
-        {"c_decimal", SQL_DECIMAL, {"123.4500", "-.0100", NULL_TEXT}},
+        {"c_decimal", SQL_DECIMAL, {"123.4500", "-0.0100", NULL_TEXT}},
         {"c_date", SQL_VARCHAR, {"2024-02-29", "1970-01-01", NULL_TEXT}},
         {"c_timestamp", SQL_TYPE_TIMESTAMP, {"2024-02-29 13:45:30.123000", "1970-01-01 00:00:00", NULL_TEXT}},
         {"c_binary", SQL_VARBINARY, {"62696E", "", NULL_TEXT}},

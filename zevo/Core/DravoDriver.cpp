@@ -75,6 +75,9 @@ void DravoDriver::SetDriverPropertyValues(const korva_wstring& in_driverName)
     SetProperty(DSI::DSI_DATABASE_CHAR_ENCODING, AttributeData::MakeNewInt16AttributeData(Support::ENC_UTF8));
     SetProperty(DSI::DSI_DATABASE_WCHAR_ENCODING,
                 AttributeData::MakeNewInt16AttributeData(Support::ENC_UTF16_LE));
+    // An exact numeric's text keeps the zero before its point (0.5, -0.0100), as applications'
+    // number parsers and SQL literals expect.
+    SetProperty(DSI::DSI_KEEP_NUMSTRING_LEADING_ZERO, AttributeData::MakeNewUInt32AttributeData(1));
 }
 } // namespace Dravo
 } // namespace Korva
