@@ -135,16 +135,17 @@ bool DSIXmlMessageReader::OpenFile()
     {
         folders.push_back(configured);
     }
-    else
+    // Then where the install puts the files, relative to this library: an installed driver has
+    // its texts without a driver-wide file, and with one whose folder is gone (a file left behind
+    // by a removed package).
+    const std::string library = LibraryFolder();
+    if (!library.empty())
     {
-        // Not set: where the install puts the files, relative to this library, so that an
-        // installed driver has its texts without a driver-wide file.
-        const std::string library = LibraryFolder();
-        if (!library.empty())
-        {
-            folders.push_back(library + "/../share/zevoodbc/messages/");
-            folders.push_back(library + "/");
-        }
+        folders.push_back(library + "/../share/zevoodbc/messages/");
+        folders.push_back(library + "/");
+    }
+    if ("/" == configured)
+    {
         folders.push_back(configured);
     }
     for (const std::string& folder : folders)

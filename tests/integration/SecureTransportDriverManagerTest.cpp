@@ -34,6 +34,8 @@ struct TransportCase
     std::string m_settings;
     // Empty when the connect must succeed, else a text of its diagnostic.
     const char* m_error;
+    // The diagnostic's SQLSTATE when it fails.
+    const char* m_state = "";
 };
 
 class SecureTransportDriverManagerTest : public ::testing::TestWithParam<TransportCase>
@@ -159,7 +161,7 @@ TEST_P(SecureTransportDriverManagerTest, ConnectsOrReportsTheRefusal)
     if (*c.m_error)
     {
         EXPECT_EQ(SQL_ERROR, result);
-        EXPECT_EQ("HY000", diagnostic.first);
+        EXPECT_EQ(c.m_state, diagnostic.first);
         EXPECT_NE(std::string::npos, diagnostic.second.find(c.m_error)) << diagnostic.second;
         EXPECT_EQ(std::string::npos, diagnostic.second.find(PASSWORD)) << diagnostic.second;
     }
@@ -190,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
         TransportCase{"SaslPlainWrongPassword",
                       {"--transport", "sasl", "--user", std::string("ann:") + PASSWORD},
                       std::string("AuthMech=3;UID=ann;PWD=") + PASSWORD + "-wrong",
-                      "sasl Peer indicated failure: Error validating the login"},
+                      "sasl Peer indicated failure: Error validating the login",
+                      "28000"},
         TransportCase{"TlsSaslPlain",
                       {"--transport", "sasl", "--user", std::string("ann:") + PASSWORD, "--tls-cert",
                        "@right.pem", "--tls-key", "@right.key"},
@@ -200,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"--transport", "sasl", "--user", std::string("ann:") + PASSWORD, "--tls-cert",
                        "@other.pem", "--tls-key", "@other.key"},
                       std::string("AuthMech=4;UID=ann;TrustedCerts=@ca.pem;PWD=") + PASSWORD,
-                      "authorize: cannot authorize peer"},
+                      "does not name the host localhost",
+                      "08001"},
         TransportCase{"Https",
                       {"--transport", "http", "--http-path", "/zevo2/cli", "--user",
                        std::string("ann:") + PASSWORD, "--tls-cert", "@right.pem", "--tls-key", "@right.key"},
@@ -211,5 +215,6 @@ INSTANTIATE_TEST_SUITE_P(
                        std::string("ann:") + PASSWORD, "--tls-cert", "@right.pem", "--tls-key", "@right.key"},
                       std::string("AuthMech=8;HTTPPath=cli;UID=ann;TrustedCerts=@ca.pem;PWD=") + PASSWORD +
                           "-wrong",
-                      "Bad Status: HTTP/1.1 401 Unauthorized"}),
+                      "Bad Status: HTTP/1.1 401 Unauthorized",
+                      "28000"}),
     [](const ::testing::TestParamInfo<TransportCase>& in_info) { return std::string(in_info.param.m_name); });

@@ -190,12 +190,16 @@ TEST_F(ZevoConnectDriverManagerTest, AMissingHostIsRefusedAsARequiredSettingAndN
     EXPECT_TRUE(m_server.Records().empty());
 }
 
-TEST_F(ZevoConnectDriverManagerTest, ADeadPortFailsTheConnectWithTheServerError)
+// A port nobody listens on: the connection could not be made (08001, what pools retry), with the
+// server's host:port and the system's words.
+TEST_F(ZevoConnectDriverManagerTest, ADeadPortFailsTheConnectWith08001NamingTheServer)
 {
     const std::string settings = HostAndPort();
+    const std::string port = std::to_string(m_server.Port());
     m_server.Stop();
     EXPECT_EQ(SQL_ERROR, Connect(settings));
     const std::pair<std::string, std::string> diagnostic = FirstDiagnostic();
-    EXPECT_EQ("HY000", diagnostic.first);
-    EXPECT_THAT(diagnostic.second, HasSubstr("Error while talking to the Zevo server: "));
+    EXPECT_EQ("08001", diagnostic.first) << diagnostic.second;
+    EXPECT_THAT(diagnostic.second, HasSubstr("Could not connect to 127.0.0.1:" + port));
+    EXPECT_THAT(diagnostic.second, HasSubstr("Connection refused"));
 }

@@ -1,8 +1,11 @@
-// What a failed or doubtful connect tells the user, through unixODBC against the test ZevoServer2:
-// the missing settings by name, a port that is not one, hints where the server type or the
-// transport does not match the server's, a login time-out that bounds the whole connect against
-// a server that never answers, and a warning for a setting the driver does not know.
+// What a failed or doubtful connect tells the user, through unixODBC against the test ZevoServer2
+// in each of its modes and a listener that never answers: the missing settings by name, a port
+// that is not one, the state applications and pools act on (08001, 28000, HYT00), the server's
+// host:port, what did not answer and the key that bounds the wait, the hint that fixes a
+// mismatch of server type, SASL or TLS, the TLS checks in words, and a warning for a setting the
+// driver does not know or a value its key does not take.
 #include "ZevoDriverManagerFixture.h"
+#include "tests/zevo/TestCertificates.h"
 
 #include <gmock/gmock.h>
 
@@ -11,8 +14,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <errno.h>
+#include <fcntl.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <string>
@@ -66,6 +73,11 @@ public:
 
     void Close()
     {
+        for (int accepted : m_accepted)
+        {
+            close(accepted);
+        }
+        m_accepted.clear();
         if (m_socket >= 0)
         {
             close(m_socket);
@@ -75,9 +87,22 @@ public:
 
     int Port() const { return m_port; }
 
+    // How many connections the kernel completed so far (they stay open, unanswered).
+    size_t Connections()
+    {
+        fcntl(m_socket, F_SETFL, fcntl(m_socket, F_GETFL) | O_NONBLOCK);
+        for (int accepted = accept(m_socket, nullptr, nullptr); accepted >= 0;
+             accepted = accept(m_socket, nullptr, nullptr))
+        {
+            m_accepted.push_back(accepted);
+        }
+        return m_accepted.size();
+    }
+
 private:
     int m_socket = -1;
     int m_port = 0;
+    std::vector<int> m_accepted;
 };
 } // namespace
 
@@ -132,51 +157,260 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, AMissingSettingOfADataSourceIsNamed)
     EXPECT_THAT(records, HasSubstr("a required setting is missing: Host"));
 }
 
-TEST_F(ZevoConnectErrorsDriverManagerTest, AServerTypeOrTransportThatDoesNotMatchGetsAHint)
+// Each mismatch of server type, SASL and TLS against each mode of the test server: the connection
+// could not be made (08001), the message names host:port and the step that failed, and the hint
+// names the setting that fixes it. Every case is bounded by ConnectionTestTimeout.
+TEST_F(ZevoConnectErrorsDriverManagerTest, AMismatchOfServerTypeSaslOrTlsGetsTheHintThatFixesIt)
 {
+    ZevoTest::TestCertificates certificates;
+    ASSERT_TRUE(certificates.m_ok);
     ZevoTest::ZevoTestServer sasl;
+    ZevoTest::ZevoTestServer tls;
+    ZevoTest::ZevoTestServer http;
     ASSERT_TRUE(sasl.Start({"--transport", "sasl", "--user", "u:p"}));
+    ASSERT_TRUE(tls.Start({"--transport", "sasl", "--user", "u:p", "--tls-cert",
+                           certificates.Path("right.pem"), "--tls-key", certificates.Path("right.key")}));
+    ASSERT_TRUE(http.Start({"--transport", "http"}));
+    const std::string ca = "TrustedCerts=" + certificates.Path("ca.pem") + ";";
     struct Case
     {
         const char* m_name;
+        int m_port;
         std::string m_settings;
-        const char* m_hint;
+        std::vector<std::string> m_texts;
     };
     const std::vector<Case> cases = {
-        {"the default server type against a ZevoServer2", Server(m_server.Port()), "ZevoServerType=2"},
-        {"no SASL against a SASL server", "ZevoServerType=2;AuthMech=0;" + Server(sasl.Port()),
-         "SASL negotiation"},
+        {"the default server type against a plain ZevoServer2",
+         m_server.Port(),
+         "",
+         {"answered the first request in another protocol", "ZevoServerType=2"}},
+        {"the default server type against a SASL ZevoServer2",
+         sasl.Port(),
+         "",
+         {"closed the connection", "ZevoServerType=2 and AuthMech=3"}},
+        {"no SASL against a SASL server",
+         sasl.Port(),
+         "ZevoServerType=2;AuthMech=0;",
+         {"without answering the session request", "AuthMech=3"}},
+        {"no SASL against a TLS server",
+         tls.Port(),
+         "ZevoServerType=2;AuthMech=0;",
+         {"without answering the session request", "AuthMech=4"}},
+        {"SASL against a TLS server",
+         tls.Port(),
+         "ZevoServerType=2;AuthMech=3;UID=u;PWD=p;",
+         {"without answering the SASL negotiation", "expects TLS", "AuthMech=4"}},
         {"SASL against a plain server",
-         "ZevoServerType=2;AuthMech=3;UID=u;PWD=p;ConnectionTestTimeout=3;" + Server(m_server.Port()),
-         "AuthMech=0"},
+         m_server.Port(),
+         "ZevoServerType=2;AuthMech=3;UID=u;PWD=p;",
+         {"no reply to the SASL negotiation within 2 seconds", "ConnectionTestTimeout", "AuthMech=0"}},
+        {"TLS against a plain server",
+         m_server.Port(),
+         "ZevoServerType=2;AuthMech=4;UID=u;PWD=p;" + ca,
+         {"TLS handshake", "did not take the TLS handshake", "AuthMech=0"}},
+        {"TLS against a SASL server",
+         sasl.Port(),
+         "ZevoServerType=2;AuthMech=4;UID=u;PWD=p;" + ca,
+         {"TLS handshake", "AuthMech=3"}},
+        {"binary against an HTTP server",
+         http.Port(),
+         "ZevoServerType=2;AuthMech=0;",
+         {"no reply to the session request", "AuthMech=7"}},
+        {"HTTP against a SASL server",
+         sasl.Port(),
+         "ZevoServerType=2;AuthMech=7;",
+         {"HTTP request", "did not answer in HTTP", "AuthMech=3"}},
     };
     for (const Case& c : cases)
     {
-        const std::pair<SQLRETURN, std::string> outcome = TryConnect(c.m_settings);
+        const std::pair<SQLRETURN, std::string> outcome =
+            TryConnect("ConnectionTestTimeout=2;" + c.m_settings + Server(c.m_port));
         EXPECT_EQ(SQL_ERROR, outcome.first) << c.m_name;
-        EXPECT_THAT(outcome.second, HasSubstr(c.m_hint)) << c.m_name;
+        EXPECT_EQ("08001", outcome.second.substr(0, 5)) << c.m_name << ": " << outcome.second;
+        EXPECT_THAT(outcome.second, HasSubstr("127.0.0.1:" + std::to_string(c.m_port))) << c.m_name;
+        for (const std::string& text : c.m_texts)
+        {
+            EXPECT_THAT(outcome.second, HasSubstr(text)) << c.m_name;
+        }
     }
-    // A working connect has no hint, and neither has a failure of another kind.
-    const std::pair<SQLRETURN, std::string> good = TryConnect("ZevoServerType=2;" + Server(m_server.Port()));
-    EXPECT_EQ(SQL_SUCCESS, good.first) << good.second;
+    // The settings that match each server connect, without a hint.
+    const std::vector<std::pair<int, std::string>> matching = {
+        {m_server.Port(), "ZevoServerType=2;AuthMech=0;"},
+        {sasl.Port(), "ZevoServerType=2;AuthMech=3;UID=u;PWD=p;"},
+        {tls.Port(), "ZevoServerType=2;AuthMech=4;UID=u;PWD=p;" + ca},
+        {http.Port(), "ZevoServerType=2;AuthMech=7;"}};
+    for (const auto& entry : matching)
+    {
+        const std::pair<SQLRETURN, std::string> good = TryConnect(entry.second + Server(entry.first));
+        EXPECT_EQ(SQL_SUCCESS, good.first) << entry.second << ": " << good.second;
+    }
 }
 
-// The login time-out bounds the whole connect against a server that never answers, and
-// ConnectionTestTimeout bounds each wait of the connection test without it. A connect that
-// ignored both would wait for ever: the test then resets the connection itself after a minute.
-TEST_F(ZevoConnectErrorsDriverManagerTest, ALoginOrConnectionTestTimeOutEndsAConnectToASilentServer)
+// Credentials the server refused are 28000, with the server's words; over SASL and over HTTP.
+TEST_F(ZevoConnectErrorsDriverManagerTest, RefusedCredentialsAre28000)
+{
+    ZevoTest::ZevoTestServer sasl;
+    ZevoTest::ZevoTestServer http;
+    ASSERT_TRUE(sasl.Start({"--transport", "sasl", "--user", "u:p"}));
+    ASSERT_TRUE(http.Start({"--transport", "http", "--user", "u:p"}));
+    const std::vector<std::pair<std::string, const char*>> cases = {
+        {"ZevoServerType=2;AuthMech=3;UID=u;PWD=wrong;" + Server(sasl.Port()), "Error validating the login"},
+        {"ZevoServerType=2;AuthMech=7;" + Server(http.Port()), "401 Unauthorized"}};
+    for (const auto& c : cases)
+    {
+        const std::pair<SQLRETURN, std::string> outcome = TryConnect(c.first);
+        EXPECT_EQ(SQL_ERROR, outcome.first) << c.first;
+        EXPECT_EQ("28000", outcome.second.substr(0, 5)) << outcome.second;
+        EXPECT_THAT(outcome.second, HasSubstr("refused the login"));
+        EXPECT_THAT(outcome.second, HasSubstr(c.second));
+        EXPECT_THAT(outcome.second, Not(HasSubstr("wrong")));
+    }
+}
+
+// TLS without TrustedCerts uses the system's store (OpenSSL's default file, which SSL_CERT_FILE
+// moves here to the test CA); a TrustedCerts file that does not exist is refused by key and path;
+// refused certificates are said in words with the key that changes the outcome.
+TEST_F(ZevoConnectErrorsDriverManagerTest, TlsTrustsTheSystemStoreAndSaysWhyACertificateIsRefused)
+{
+    ZevoTest::TestCertificates certificates;
+    ASSERT_TRUE(certificates.m_ok);
+    auto start = [&](ZevoTest::ZevoTestServer& io_server, const std::string& in_name)
+    {
+        return io_server.Start({"--transport", "sasl", "--user", "u:p", "--tls-cert",
+                                certificates.Path(in_name + ".pem"), "--tls-key",
+                                certificates.Path(in_name + ".key")});
+    };
+    ZevoTest::ZevoTestServer right;
+    ZevoTest::ZevoTestServer other;
+    ZevoTest::ZevoTestServer expired;
+    ZevoTest::ZevoTestServer self;
+    ASSERT_TRUE(start(right, "right"));
+    ASSERT_TRUE(start(other, "other"));
+    ASSERT_TRUE(start(expired, "expired"));
+    ASSERT_TRUE(start(self, "self"));
+    const std::string tls = "ZevoServerType=2;AuthMech=4;UID=u;PWD=p;ConnectionTestTimeout=5;";
+    const std::string ca = "TrustedCerts=" + certificates.Path("ca.pem") + ";";
+    auto at = [](const ZevoTest::ZevoTestServer& in_server)
+    { return "Host=localhost;Port=" + std::to_string(in_server.Port()) + ";"; };
+    struct Case
+    {
+        const char* m_name;
+        std::string m_systemStore; // SSL_CERT_FILE
+        std::string m_settings;
+        const char* m_state; // empty: connects
+        std::vector<std::string> m_texts;
+    };
+    const std::string nowhere = certificates.Path("no-such-store.pem");
+    const std::vector<Case> cases = {
+        {"the system store holds the CA", certificates.Path("ca.pem"), tls + at(right), "", {}},
+        {"the system store lacks the CA",
+         nowhere,
+         tls + at(right),
+         "08001",
+         {"localhost:", "issued by an authority that the system's trust store does not trust",
+          "TrustedCerts"}},
+        {"a self-signed certificate allowed without TrustedCerts",
+         nowhere,
+         tls + "AllowSelfSignedServerCert=1;" + at(self),
+         "",
+         {}},
+        {"TrustedCerts names no file",
+         certificates.Path("ca.pem"),
+         tls + "TrustedCerts=/nonexistent.pem;" + at(right),
+         "HY000",
+         {"/nonexistent.pem", "TrustedCerts", "does not exist"}},
+        {"another host name",
+         nowhere,
+         tls + ca + at(other),
+         "08001",
+         {"does not name the host localhost", "DNS:other.example", "CAIssuedCertNamesMismatch=1"}},
+        {"expired", nowhere, tls + ca + at(expired), "08001", {"has expired"}},
+        {"self-signed",
+         nowhere,
+         tls + ca + at(self),
+         "08001",
+         {"self-signed", "AllowSelfSignedServerCert=1"}},
+    };
+    const char* saved = std::getenv("SSL_CERT_FILE");
+    const std::string previous = saved ? saved : "";
+    for (const Case& c : cases)
+    {
+        setenv("SSL_CERT_FILE", c.m_systemStore.c_str(), 1);
+        const std::pair<SQLRETURN, std::string> outcome = TryConnect(c.m_settings);
+        if (*c.m_state == '\0')
+        {
+            EXPECT_TRUE(SQL_SUCCEEDED(outcome.first)) << c.m_name << ": " << outcome.second;
+            continue;
+        }
+        EXPECT_EQ(SQL_ERROR, outcome.first) << c.m_name;
+        EXPECT_EQ(c.m_state, outcome.second.substr(0, 5)) << c.m_name << ": " << outcome.second;
+        for (const std::string& text : c.m_texts)
+        {
+            EXPECT_THAT(outcome.second, HasSubstr(text)) << c.m_name;
+        }
+    }
+    if (saved != nullptr)
+    {
+        setenv("SSL_CERT_FILE", previous.c_str(), 1);
+    }
+    else
+    {
+        unsetenv("SSL_CERT_FILE");
+    }
+}
+
+// A listener that accepts and never answers: each bound ends the connect once (one TCP
+// connection), the message names host:port, what did not answer and the key that set the bound,
+// and HYT00 answers only a login time-out. A connect that ignored its bound would wait for ever:
+// the test resets the connection itself after a minute.
+TEST_F(ZevoConnectErrorsDriverManagerTest, EachBoundEndsAConnectToASilentServerOnceAndIsNamed)
 {
     struct Case
     {
         const char* m_name;
         SQLULEN m_loginTimeout;
         std::string m_settings;
+        int m_bound;
         const char* m_state;
+        std::vector<std::string> m_texts;
     };
     const std::vector<Case> cases = {
-        {"login time-out", 2, "ConnectionTestTimeout=0;", "HYT00"},
-        {"login time-out shorter than the test's", 1, "ConnectionTestTimeout=30;", "HYT00"},
-        {"connection test time-out alone", 0, "ConnectionTestTimeout=1;", "HY000"},
+        {"login time-out",
+         2,
+         "ZevoServerType=2;ConnectionTestTimeout=0;",
+         2,
+         "HYT00",
+         {"login time-out of 2 seconds (set by SQL_ATTR_LOGIN_TIMEOUT)", "no reply to the session request"}},
+        {"login time-out shorter than the test's",
+         1,
+         "ZevoServerType=2;ConnectionTestTimeout=30;",
+         1,
+         "HYT00",
+         {"SQL_ATTR_LOGIN_TIMEOUT"}},
+        {"the LoginTimeout key",
+         0,
+         "ZevoServerType=2;ConnectionTestTimeout=0;LoginTimeout=1;",
+         1,
+         "HYT00",
+         {"login time-out of 1 seconds (set by LoginTimeout)"}},
+        {"the application's time-out over the key",
+         1,
+         "ZevoServerType=2;ConnectionTestTimeout=0;LoginTimeout=50;",
+         1,
+         "HYT00",
+         {"SQL_ATTR_LOGIN_TIMEOUT"}},
+        {"connection test time-out alone",
+         0,
+         "ZevoServerType=2;ConnectionTestTimeout=1;",
+         1,
+         "08001",
+         {"no reply to the session request within 1 seconds", "ConnectionTestTimeout"}},
+        {"the default server type",
+         0,
+         "ConnectionTestTimeout=1;",
+         1,
+         "08001",
+         {"no reply to the first request within 1 seconds", "ConnectionTestTimeout"}},
     };
     for (const Case& c : cases)
     {
@@ -184,16 +418,116 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, ALoginOrConnectionTestTimeOutEndsACon
         ASSERT_GT(silent.Port(), 0);
         ASSERT_EQ(SQL_SUCCESS, SQLSetConnectAttr(m_connection, SQL_ATTR_LOGIN_TIMEOUT,
                                                  reinterpret_cast<SQLPOINTER>(c.m_loginTimeout), 0));
+        const auto begin = std::chrono::steady_clock::now();
         std::future<std::pair<SQLRETURN, std::string>> connect =
-            std::async(std::launch::async, [&]
-                       { return TryConnect("ZevoServerType=2;" + c.m_settings + Server(silent.Port())); });
+            std::async(std::launch::async, [&] { return TryConnect(c.m_settings + Server(silent.Port())); });
         const bool ended = connect.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+        const size_t connections = silent.Connections();
         silent.Close();
         const std::pair<SQLRETURN, std::string> outcome = connect.get();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         EXPECT_TRUE(ended) << c.m_name << ": the connect outlasted its time-outs";
         EXPECT_EQ(SQL_ERROR, outcome.first) << c.m_name;
         EXPECT_EQ(c.m_state, outcome.second.substr(0, 5)) << c.m_name << ": " << outcome.second;
+        EXPECT_THAT(outcome.second, HasSubstr("127.0.0.1:" + std::to_string(silent.Port()))) << c.m_name;
+        for (const std::string& text : c.m_texts)
+        {
+            EXPECT_THAT(outcome.second, HasSubstr(text)) << c.m_name;
+        }
+        // Bounded once: one connection, and not a second wait of the bound after the first.
+        EXPECT_EQ(1u, connections) << c.m_name;
+        EXPECT_GE(seconds, c.m_bound * 0.9) << c.m_name;
+        EXPECT_LT(seconds, 2.0 * c.m_bound + 10) << c.m_name;
     }
+}
+
+// The environment query at the end of the connect waits no longer than ConnectionTestTimeout
+// when the application sets no login time-out.
+TEST_F(ZevoConnectErrorsDriverManagerTest, TheServersSettingsQueryIsBoundedByTheConnectionTest)
+{
+    m_server.WriteScript(
+        R"({"faults": [{"method": "ExecuteStatement", "match": "set -v", "action": "delay", "seconds": 50}]})");
+    std::future<std::pair<SQLRETURN, std::string>> connect = std::async(
+        std::launch::async,
+        [&] { return TryConnect("ZevoServerType=2;ConnectionTestTimeout=2;" + Server(m_server.Port())); });
+    const bool ended = connect.wait_for(std::chrono::seconds(40)) == std::future_status::ready;
+    EXPECT_TRUE(ended) << "the settings query outlasted ConnectionTestTimeout";
+    if (!ended)
+    {
+        m_server.Stop();
+    }
+    connect.get();
+    bool asked = false;
+    for (const ZevoTest::RecordedRequest& request : m_server.Records())
+    {
+        asked = asked || request.Statement() == "set -v";
+    }
+    EXPECT_TRUE(asked) << "the connect did not ask for the server's settings";
+}
+
+// A value its key does not take keeps the key's default: the connect answers 01S00 naming the
+// key, the value given and the value used, and a value that would change results is never used.
+TEST_F(ZevoConnectErrorsDriverManagerTest, AValueItsKeyDoesNotTakeWarnsAndTheDefaultIsUsed)
+{
+    struct Case
+    {
+        std::string m_setting;
+        std::string m_texts; // "key is 'value'", then the value used
+        const char* m_used;
+    };
+    const std::vector<Case> cases = {
+        {"AuthMech=9", "AuthMech is '9'", "0 is used"},
+        {"AuthMech=three", "AuthMech is 'three'", "0 is used"},
+        {"AuthMech=-1", "AuthMech is '-1'", "0 is used"},
+        {"AuthMech=99999999999", "AuthMech is '99999999999'", "0 is used"},
+        {"RowsFetchedPerBlock=0", "RowsFetchedPerBlock is '0'", "10000 is used"},
+        {"RowsFetchedPerBlock=-1", "RowsFetchedPerBlock is '-1'", "10000 is used"},
+        {"RowsFetchedPerBlock=abc", "RowsFetchedPerBlock is 'abc'", "10000 is used"},
+        {"ConnectionTestTimeout=-5", "ConnectionTestTimeout is '-5'", "30 is used"},
+        {"LoginTimeout=soon", "LoginTimeout is 'soon'", "0 is used"},
+        {"UseNativeQuery=yes", "UseNativeQuery is 'yes'", "0 is used"},
+    };
+    for (const Case& c : cases)
+    {
+        std::u16string text = ZevoDriverManager::U("DRIVER={Zevo};ZevoServerType=2;" + c.m_setting + ";" +
+                                                   Server(m_server.Port()));
+        const SQLRETURN result =
+            SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS,
+                              nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+        const std::string records = Diagnostic(SQL_HANDLE_DBC, m_connection);
+        EXPECT_EQ(SQL_SUCCESS_WITH_INFO, result) << c.m_setting << ": " << records;
+        EXPECT_THAT(records, HasSubstr("01S00")) << c.m_setting;
+        EXPECT_THAT(records, HasSubstr(c.m_texts)) << c.m_setting;
+        EXPECT_THAT(records, HasSubstr(c.m_used)) << c.m_setting << ": " << records;
+        if (!SQL_SUCCEEDED(result))
+        {
+            continue;
+        }
+        // Every row comes back, whatever block size was asked for.
+        SQLHSTMT statement = nullptr;
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement));
+        EXPECT_TRUE(
+            SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)"SELECT * FROM default.sample", SQL_NTS)))
+            << Diagnostic(SQL_HANDLE_STMT, statement);
+        int rows = 0;
+        while (SQL_SUCCEEDED(SQLFetch(statement)))
+        {
+            ++rows;
+        }
+        EXPECT_GT(rows, 0) << c.m_setting;
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+        SQLDisconnect(m_connection);
+    }
+    // A server type no key takes: ZevoServer1 is used, which this ZevoServer2 does not answer.
+    const std::pair<SQLRETURN, std::string> type =
+        TryConnect("ZevoServerType=two;" + Server(m_server.Port()));
+    EXPECT_THAT(type.second, HasSubstr("ZevoServerType is 'two'"));
+    EXPECT_THAT(type.second, HasSubstr("1 is used"));
+    // A time-out beyond what a socket's milliseconds hold is capped, not wrapped into a negative.
+    const std::pair<SQLRETURN, std::string> large =
+        TryConnect("ZevoServerType=2;ConnectionTestTimeout=2147484;" + Server(m_server.Port()));
+    EXPECT_EQ(SQL_SUCCESS, large.first) << large.second;
 }
 
 TEST_F(ZevoConnectErrorsDriverManagerTest, AnUnknownSettingOrAMissingDriverWideFileWarnsAndConnects)
@@ -220,4 +554,67 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, AnUnknownSettingOrAMissingDriverWideF
     EXPECT_EQ(SQL_SUCCESS_WITH_INFO, missing.first) << missing.second;
     EXPECT_THAT(missing.second, HasSubstr("01000"));
     EXPECT_THAT(missing.second, HasSubstr(named));
+}
+
+// The connection log names the process that loaded the driver and the width it was built for.
+TEST_F(ZevoConnectErrorsDriverManagerTest, TheConnectionLogNamesTheApplicationAndTheBuildsWidth)
+{
+    m_configuration.reset();
+    m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
+        {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "4"}, {"ODBCInstLib", "libodbcinst.so.2"}});
+    m_configuration->RegisterDriver("Zevo", ZEVO_DRIVER_PATH, "\n");
+    const std::pair<SQLRETURN, std::string> outcome =
+        TryConnect("ZevoServerType=2;" + Server(m_server.Port()));
+    ASSERT_EQ(SQL_SUCCESS, outcome.first) << outcome.second;
+    std::string logs;
+    for (const auto& entry : std::filesystem::directory_iterator(m_configuration->Folder()))
+    {
+        if (entry.path().extension() == ".log")
+        {
+            std::ifstream in(entry.path());
+            logs += std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        }
+    }
+    EXPECT_THAT(logs, HasSubstr(std::string(program_invocation_short_name) + " loaded this " +
+                                std::to_string(sizeof(void*) * 8) + "-bit driver"));
+    EXPECT_THAT(logs, Not(HasSubstr("Unknown loaded")));
+}
+
+// A driver-wide file whose ErrorMessagesPath is gone (one a removed package left behind): the
+// message files installed beside the library are read instead, and the connect says so (01000).
+TEST_F(ZevoConnectErrorsDriverManagerTest, AMessageFolderThatIsGoneFallsBackToTheFilesBesideTheLibrary)
+{
+    const std::string folder = m_configuration->Folder();
+    const std::string library = folder + "/lib";
+    std::filesystem::create_directories(library);
+    std::filesystem::copy_file(ZEVO_DRIVER_PATH, library + "/libzevoodbc.so");
+    std::filesystem::copy(std::string(ZEVO_SOURCE_DIR) + "/resources/messages/en-US", library + "/en-US",
+                          std::filesystem::copy_options::recursive);
+    const std::string gone = folder + "/removed/messages";
+    std::ofstream(folder + "/korva.ini") << "[Driver]\nErrorMessagesPath=" << gone
+                                         << "\nDriverManagerEncoding=UTF-16\nODBCInstLib=libodbcinst.so.2\n";
+    auto connect = [&](const std::string& in_settings)
+    {
+        std::u16string text = ZevoDriverManager::U("DRIVER=" + library + "/libzevoodbc.so;" + in_settings);
+        const SQLRETURN result =
+            SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS,
+                              nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+        const std::string records = Diagnostic(SQL_HANDLE_DBC, m_connection);
+        if (SQL_SUCCEEDED(result))
+        {
+            SQLDisconnect(m_connection);
+        }
+        return std::make_pair(result, records);
+    };
+    const auto good = connect("ZevoServerType=2;" + Server(m_server.Port()));
+    EXPECT_EQ(SQL_SUCCESS_WITH_INFO, good.first) << good.second;
+    EXPECT_THAT(good.second, HasSubstr("01000"));
+    EXPECT_THAT(good.second, HasSubstr(gone));
+    EXPECT_THAT(good.second, HasSubstr("message files installed with the driver are used"));
+    // A failure reads in words, not as a message that could not be found.
+    const int port = m_server.Port();
+    m_server.Stop();
+    const auto refused = connect("ZevoServerType=2;" + Server(port));
+    EXPECT_EQ(SQL_ERROR, refused.first);
+    EXPECT_THAT(refused.second, HasSubstr("Could not connect to 127.0.0.1:" + std::to_string(port)));
 }

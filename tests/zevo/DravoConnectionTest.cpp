@@ -127,7 +127,7 @@ TEST_F(DravoConnectTest, MissingOrInvalidRequiredSettingsNameTheCanonicalKey)
     EXPECT_TRUE(m_server.Records().empty());
 }
 
-TEST_F(DravoConnectTest, DeadPortFailsWithTheServerError)
+TEST_F(DravoConnectTest, DeadPortFailsWith08001NamingTheServer)
 {
     const Korva::DSI::DSIConnSettingRequestMap request = Request();
     m_server.Stop();
@@ -139,9 +139,10 @@ TEST_F(DravoConnectTest, DeadPortFailsWithTheServerError)
         std::unique_ptr<Korva::Support::ErrorException> error =
             ErrorOf([&] { connection->Connect(withSchema); });
         ASSERT_TRUE(error) << schema;
-        EXPECT_EQ(error->GetStateKey(), Korva::Support::DIAG_HY000);
-        EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoZevoError");
-        EXPECT_THAT(MessageText(*error), ::testing::HasSubstr("Error while talking to the Zevo server: "));
+        EXPECT_EQ(error->GetStateKey(), Korva::Support::DIAG_08001);
+        EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "ConnectNoTcp");
+        EXPECT_THAT(MessageText(*error), ::testing::HasSubstr("Could not connect to 127.0.0.1:"));
+        EXPECT_THAT(MessageText(*error), ::testing::HasSubstr("Connection refused"));
         EXPECT_FALSE(connection->IsConnected());
     }
 }

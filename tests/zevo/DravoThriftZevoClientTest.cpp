@@ -210,7 +210,9 @@ TEST_F(DravoThriftZevoClientTest, UnreachableServerFailsTheConnectWhateverTheSch
             Korva::Support::Variant(Korva::Support::korva_wstring(schema));
         std::unique_ptr<ErrorException> error = ErrorOf([&] { connection->Connect(withSchema); });
         ASSERT_TRUE(error) << schema;
-        EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoThriftZevoClientError") << schema;
+        // No TCP connection: 08001 naming the server.
+        EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "ConnectNoTcp") << schema;
+        EXPECT_EQ(error->GetStateKey(), Korva::Support::DIAG_08001) << schema;
         EXPECT_FALSE(connection->IsConnected());
     }
 }
@@ -244,8 +246,8 @@ TEST_F(DravoThriftZevoClientTest, QueryIsResentOnANewConnectionAndOtherStatement
     client->ExecuteAtMostOnce();
     EXPECT_TRUE(client->IsExecuted());
     // The new transport is set up as the first was: properties, then the schema.
-    EXPECT_THAT(Statements(),
-                ElementsAre("set zevo.a=1", "use `default`", SELECT, "set zevo.a=1", "use `default`", SELECT));
+    EXPECT_THAT(Statements(), ElementsAre("set zevo.a=1", "use `default`", SELECT, "set zevo.a=1",
+                                          "use `default`", SELECT));
     const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
     EXPECT_NE(records.front().m_connection, records.back().m_connection);
 

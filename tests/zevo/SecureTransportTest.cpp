@@ -118,7 +118,10 @@ protected:
         }
         catch (const Korva::Support::ErrorException& e)
         {
-            EXPECT_EQ(e.GetMessageKeyOrText().GetAsUTF8(), "DravoZevoError");
+            // A connection that could not be made, or a login the server refused.
+            EXPECT_TRUE(e.GetStateKey() == Korva::Support::DIAG_08001 ||
+                        e.GetStateKey() == Korva::Support::DIAG_28000)
+                << MessageText(e);
             return MessageText(e);
         }
         return std::string();
@@ -296,10 +299,10 @@ INSTANTIATE_TEST_SUITE_P(
         TlsCase{"CaSignedForTheHost", "right", "localhost", "0", "0", "", ""},
         TlsCase{"CaSignedForTheAddress", "right", "127.0.0.1", "0", "0", "", ""},
         TlsCase{"AnotherHostNameIsRefused", "other", "localhost", "0", "0",
-                "authorize: cannot authorize peer", ""},
+                "does not name the host localhost", ""},
         TlsCase{"AnotherHostNameWhenMismatchIsAllowed", "other", "localhost", "1", "0", "",
                 "CAIssuedCertNamesMismatch"},
-        TlsCase{"SelfSignedIsRefused", "self", "localhost", "0", "0", "certificate verify failed", ""},
+        TlsCase{"SelfSignedIsRefused", "self", "localhost", "0", "0", "self-signed and not trusted", ""},
         TlsCase{"SelfSignedWhenAllowed", "self", "localhost", "0", "1", "", "AllowSelfSignedServerCert"}),
     [](const ::testing::TestParamInfo<TlsCase>& in_info) { return std::string(in_info.param.m_name); });
 

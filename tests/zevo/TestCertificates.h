@@ -13,7 +13,7 @@ namespace ZevoTest
 {
 
 // The certificates: a test CA, server certificates it signed (for this host by DNS and IP name,
-// for another name, by common name only) and a self-signed one.
+// for another name, by common name only, for this host but expired) and a self-signed one.
 class TestCertificates
 {
 public:
@@ -39,6 +39,10 @@ public:
             "issue right '/CN=ignored.example' 'DNS:localhost,IP:127.0.0.1'; "
             "issue other '/CN=other.example' 'DNS:other.example'; "
             "issue cnonly '/CN=LOCALHOST' ''; "
+            // Signed by the CA for this host, but its validity ended before it began.
+            "openssl x509 -req -in right.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out expired.pem -days "
+            "-1 "
+            "-extfile right.ext 2>/dev/null; cp right.key expired.key; "
             "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout self.key -out "
             "self.pem -days 2 -subj "
             "'/CN=localhost' "

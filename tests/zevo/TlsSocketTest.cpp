@@ -1,6 +1,7 @@
 // TLS sockets against a local TLS server with certificates made by the test: chain and name checks
 // per authentication mechanism, and the settings that relax them for one socket.
 #include "TestCertificates.h"
+#include "support/ErrorException.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSSLAccessManager.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -184,30 +186,55 @@ INSTANTIATE_TEST_SUITE_P(
         TlsCase{"CaSignedByIpAddress", "right", "127.0.0.1", 8, false, false, ""},
         TlsCase{"CommonNameOnlyInAnotherCase", "cnonly", "localhost", 8, false, false, ""},
         TlsCase{"OtherNameRefusedForHttps", "other", "localhost", 8, false, true,
-                "authorize: cannot authorize peer"},
+                "does not name the host localhost"},
         TlsCase{"OtherNameRefusedForSsl", "other", "localhost", 4, false, false,
-                "authorize: cannot authorize peer"},
+                "does not name the host localhost"},
         TlsCase{"OtherNameAcceptedWhenMismatchAllowed", "other", "localhost", 4, false, true, ""},
-        TlsCase{"SelfSignedRefused", "self", "localhost", 4, false, false, "certificate verify failed"},
+        TlsCase{"SelfSignedRefused", "self", "localhost", 4, false, false, "self-signed and not trusted"},
         TlsCase{"SelfSignedAcceptedWhenAllowed", "self", "localhost", 4, true, false, ""},
         TlsCase{"SelfSignedRefusedForHttpsEvenWhenAllowed", "self", "localhost", 8, true, false,
-                "certificate verify failed"}),
+                "self-signed and not trusted"}),
     [](const ::testing::TestParamInfo<TlsCase>& in_info) { return std::string(in_info.param.m_name); });
 
-TEST(TlsTrustedCertificates, MissingFileIsRefused)
+// A file given in TrustedCerts must exist and hold certificates; without TrustedCerts, a default
+// file that is not installed gives the system's store.
+TEST(TlsTrustedCertificates, AGivenFileMustBeReadableAndTheDefaultFallsBackToTheSystemStore)
 {
-    DravoSettings settings;
-    settings.m_trustedCerts = "/nonexistent/zevo-ca.pem";
-    try
+    const std::string notPem = ::testing::TempDir() + "zevo-not-a-certificate.pem";
+    std::ofstream(notPem) << "not a certificate\n";
+    struct Case
     {
-        DravoTSSLSocketFactory factory(settings);
-        FAIL() << "factory made";
-    }
-    catch (const apache::thrift::transport::TSSLException& e)
+        const char* m_name;
+        std::string m_path;
+        bool m_isDefault;
+        const char* m_key; // the error's message key, empty when the factory is made
+    };
+    const std::vector<Case> cases = {
+        {"given file missing", "/nonexistent/zevo-ca.pem", false, "TrustedCertsFileMissing"},
+        {"given file not PEM", notPem, false, "TrustedCertsFileUnreadable"},
+        {"default file missing", "/nonexistent/cacerts.pem", true, ""},
+    };
+    for (const Case& c : cases)
     {
-        EXPECT_NE(std::string::npos, std::string(e.what()).find("SSL_CTX_load_verify_locations"));
+        DravoSettings settings;
+        settings.m_trustedCerts = c.m_path;
+        settings.m_trustedCertsDefault = c.m_isDefault;
+        std::string key;
+        try
+        {
+            DravoTSSLSocketFactory factory(settings);
+        }
+        catch (const Korva::Support::ErrorException& e)
+        {
+            key = e.GetMessageKeyOrText().GetAsUTF8();
+            ASSERT_GE(e.GetMessageParams().size(), 2u) << c.m_name;
+            EXPECT_EQ("TrustedCerts", e.GetMessageParams()[0].GetAsUTF8()) << c.m_name;
+            EXPECT_EQ(c.m_path, e.GetMessageParams()[1].GetAsUTF8()) << c.m_name;
+        }
+        EXPECT_EQ(c.m_key, key) << c.m_name;
+        EXPECT_EQ(0u, DravoTSSLSocketFactory::RegisteredCount()) << c.m_name;
     }
-    EXPECT_EQ(0u, DravoTSSLSocketFactory::RegisteredCount());
+    std::remove(notPem.c_str());
 }
 
 // The name rule alone: case-insensitive, a wildcard covers one label.

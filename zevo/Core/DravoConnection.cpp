@@ -11,6 +11,7 @@
 #include "support/ErrorException.h"
 #include "support/IMessageSource.h"
 #include "support/IWarningListener.h"
+#include "support/KorvaSettingReader.h"
 #include "support/NumberConverter.h"
 #include "support/Platform.h"
 #include "support/SingletonWrapperT.h"
@@ -19,6 +20,7 @@
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/DravoConnectFailure.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/HDFSFileManager.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
@@ -32,10 +34,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
+#include <limits>
 #include <strings.h>
 #include <sys/stat.h>
 
@@ -340,39 +345,6 @@ private:
     korva_int32 m_connectionTestTimeout;
 };
 
-bool ContainsText(const std::string& in_text, std::initializer_list<const char*> in_marks)
-{
-    for (const char* mark : in_marks)
-    {
-        if (in_text.find(mark) != std::string::npos)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The message key of a hint for a connect that failed with in_text, or null: the usual failures
-// of a server type or a transport that does not match the server's.
-const char* ConnectHintKey(const DravoSettings& in_settings, const std::string& in_text)
-{
-    const bool isSasl = in_settings.m_authMech >= 1 && in_settings.m_authMech <= 4;
-    if (in_settings.m_zevoServerType == 1)
-    {
-        return ContainsText(in_text, {"Unknown function", "Invalid method name"}) ? "ConnectHintServerType2"
-                                                                                  : nullptr;
-    }
-    if (in_settings.m_authMech == 0 &&
-        ContainsText(in_text, {"No more data to read", "EOF", "reset by peer"}))
-    {
-        return "ConnectHintSaslServer";
-    }
-    if (isSasl && ContainsText(in_text, {"No more data to read", "EAGAIN", "timed out"}))
-    {
-        return "ConnectHintPlainServer";
-    }
-    return nullptr;
-}
 } // namespace
 
 DravoConnection::DravoConnection(DSI::IEnvironment* in_environment)
@@ -688,21 +660,31 @@ void DravoConnection::Connect(const DSIConnSettingRequestMap& in_connectionSetti
 void DravoConnection::ConnectWithSettings(const DSIConnSettingRequestMap& in_connectionSettings)
 {
     ReadSettings(in_connectionSettings);
+    WarnOfRefusedValues(in_connectionSettings);
     WarnOfIgnoredSettings(in_connectionSettings);
 
     const korva_int32 connectionTestTimeout = m_settings.m_connectionTestTimeout;
-    const korva_uint32 loginTimeout = GetProperty(DSI::DSI_CONN_LOGIN_TIMEOUT)->GetUInt32Value();
-    LoginDeadline deadline(m_settings, *GetClientFactory(), loginTimeout, connectionTestTimeout);
+    // The application's SQL_ATTR_LOGIN_TIMEOUT, else the LoginTimeout key.
+    const korva_uint32 fromKey = m_settings.m_loginTimeout;
+    m_settings.m_loginTimeout = GetProperty(DSI::DSI_CONN_LOGIN_TIMEOUT)->GetUInt32Value();
+    m_settings.m_loginTimeoutFromKey = (m_settings.m_loginTimeout == 0 && fromKey > 0);
+    if (m_settings.m_loginTimeoutFromKey)
+    {
+        m_settings.m_loginTimeout = fromKey;
+    }
+    LoginDeadline deadline(m_settings, *GetClientFactory(), m_settings.m_loginTimeout, connectionTestTimeout);
     try
     {
         GetClientFactory()->GetConnectionClient()->TestConnection();
-        m_settings.m_connectionTestTimeout = 0;
+        // The server's settings are read within the connection test's bound too: the sockets of
+        // that query are built before it is lifted.
         SetConnectionPropertiesUsingZevoSysEnvTable();
+        m_settings.m_connectionTestTimeout = 0;
     }
     catch (const Support::ErrorException& e)
     {
-        m_settings.m_connectionTestTimeout = 0;
-        RethrowConnectFailure(e, deadline.HasExpired() ? loginTimeout : 0);
+        const bool expired = deadline.HasExpired();
+        RethrowConnectFailure(e, expired);
     }
     deadline.End();
     ParseZevoVersion();
@@ -712,6 +694,86 @@ void DravoConnection::ConnectWithSettings(const DSIConnSettingRequestMap& in_con
     EnableDisableAsyncExec(in_connectionSettings);
     m_isConnected = true;
     LogConnectionSettings(connectionTestTimeout);
+}
+
+void DravoConnection::WarnOfRefusedValues(const DSIConnSettingRequestMap& in_map)
+{
+    DravoSettings& s = m_settings;
+    const bool first = s.m_driverConfigTakePrecedence;
+    Support::IWarningListener* listener = GetWarningListener();
+    // A value outside [in_min, in_max] (or no number) keeps the default, which in_reset puts back
+    // where reading took the value; the warning names the key, the value given and the value used.
+    auto check = [&](const char* in_key, long long in_min, long long in_max, const std::string& in_takes,
+                     const std::function<std::string()>& in_used, const std::function<void()>& in_reset)
+    {
+        std::string text;
+        if (!ReadOptionalStringSetting(in_key, in_map, text, first))
+        {
+            return;
+        }
+        errno = 0;
+        char* end = nullptr;
+        const long long value = std::strtoll(text.c_str(), &end, 10);
+        const bool isNumber = !text.empty() && errno == 0 && end != nullptr && *end == '\0' &&
+                              !std::isspace(static_cast<unsigned char>(text.front()));
+        if (isNumber && value >= in_min && value <= in_max)
+        {
+            return;
+        }
+        if (in_reset)
+        {
+            in_reset();
+        }
+        const std::string used = in_used();
+        GetLog()->LogWarning(NS, CLS, "Connect",
+                             "The connection setting %s is '%s', which it does not take (%s); %s is used.",
+                             in_key, text.c_str(), in_takes.c_str(), used.c_str());
+        if (listener != nullptr)
+        {
+            listener->PostWarning(Support::DIAG_01S00, DRAVO_COMPONENT_ID,
+                                  korva_wstring("InvalidSettingValue"),
+                                  {korva_wstring(in_key), DravoUtils::FromUTF8(text), korva_wstring(in_takes),
+                                   DravoUtils::FromUTF8(used)},
+                                  -1, -1);
+        }
+    };
+    const DravoSettings defaults;
+    const long long int32Max = std::numeric_limits<korva_int32>::max();
+    check(
+        DRAVO_ZEVO_SERVER_TYPE_KEY, 1, 2, "1 or 2", [&] { return std::to_string(s.m_zevoServerType); },
+        nullptr);
+    check(
+        DRAVO_AUTHMECH_KEY, 0, 8, "a number from 0 to 8", [&] { return std::to_string(s.m_authMech); },
+        nullptr);
+    // Fewer than one row a block would end every result at once.
+    check(
+        DRAVO_ROWS_FETCHED_PER_BLOCK_KEY, 1, int32Max, "a number of rows from 1",
+        [&] { return std::to_string(s.m_rowsFetchedPerBlock); },
+        [&] { s.m_rowsFetchedPerBlock = defaults.m_rowsFetchedPerBlock; });
+    check(
+        DRAVO_CONNECTIONTEST_TIMEOUT_KEY, 0, int32Max, "seconds from 0, 0 for no time-out",
+        [&] { return std::to_string(s.m_connectionTestTimeout); },
+        [&] { s.m_connectionTestTimeout = defaults.m_connectionTestTimeout; });
+    check(
+        DRAVO_LOGIN_TIMEOUT_KEY, 0, int32Max, "seconds from 0, 0 for no time-out",
+        [&] { return std::to_string(s.m_loginTimeout); }, [&] { s.m_loginTimeout = 0; });
+    struct Flag
+    {
+        const char* m_key;
+        const bool* m_value;
+    };
+    const Flag flags[] = {{DRAVO_DRIVER_CONFIG_TAKE_PRECEDENCE_KEY, &s.m_driverConfigTakePrecedence},
+                          {DRAVO_FAST_SQL_PREPARE_KEY, &s.m_fastSqlPrepare},
+                          {DRAVO_USE_NATIVE_QUERY_KEY, &s.m_useNativeQuery},
+                          {DRAVO_FIX_UNQUOTED_DEFAULT_SCHEMA_NAME_KEY, &s.m_fixUnquotedDefaultSchemaName},
+                          {DRAVO_APPLY_SSP_WITH_QUERIES_KEY, &s.m_applySspWithQueries},
+                          {DRAVO_CA_ISSUED_CERT_NAMES_MISMATCH_KEY, &s.m_caIssuedCertNamesMismatch},
+                          {DRAVO_ALLOW_SELF_SIGNED_SERVER_CERT_KEY, &s.m_allowSelfSignedServerCert}};
+    for (const Flag& flag : flags)
+    {
+        check(
+            flag.m_key, 0, 1, "0 or 1", [&] { return std::string(*flag.m_value ? "1" : "0"); }, nullptr);
+    }
 }
 
 void DravoConnection::WarnOfIgnoredSettings(const DSIConnSettingRequestMap& in_map)
@@ -748,39 +810,62 @@ void DravoConnection::WarnOfIgnoredSettings(const DSIConnSettingRequestMap& in_m
                                   -1, -1);
         }
     }
+    // A driver-wide file left behind by a removed package names a folder that is gone: the
+    // message reader falls back to the files installed with the library, and says so here.
+    std::string messages = Support::KorvaSettingReader::GetErrorMessagesPath();
+    if (messages != "/" && stat(messages.c_str(), &info) != 0)
+    {
+        messages.pop_back();
+        GetLog()->LogWarning(NS, CLS, "Connect",
+                             "The folder %s named by ErrorMessagesPath does not exist; the message files "
+                             "installed with the driver are used.",
+                             messages.c_str());
+        if (listener != nullptr)
+        {
+            listener->PostWarning(Support::DIAG_01000, DRAVO_COMPONENT_ID,
+                                  korva_wstring("ErrorMessagesPathMissing"), {DravoUtils::FromUTF8(messages)},
+                                  -1, -1);
+        }
+    }
 }
 
 void DravoConnection::RethrowConnectFailure(const Support::ErrorException& in_error,
-                                            korva_uint32 in_loginTimeout)
+                                            bool in_loginTimeoutExpired)
 {
     Support::IMessageSource* messages = GetMessageSource();
     const std::string locale = GetLocale();
     // Read from a copy: reading loads the text into the exception, which then would no longer
     // carry its key to the caller.
     const Support::ErrorException probe(in_error);
-    const korva_wstring text = probe.GetMessageText(messages, locale);
-    if (in_loginTimeout > 0)
+    korva_wstring text = probe.GetMessageText(messages, locale);
+    const auto* failure = dynamic_cast<const DravoConnectFailure*>(&in_error);
+    const bool hasHint = failure != nullptr && failure->HasHint();
+    if (hasHint)
     {
-        throw Support::ErrorException(Support::DIAG_HYT00, DRAVO_COMPONENT_ID,
-                                      korva_wstring("LoginTimeoutExpired"),
-                                      {korva_wstring(std::to_string(in_loginTimeout)), text}, -1, -1);
+        text = text + korva_wstring(" ") + failure->HintText(messages, locale);
     }
-    const char* hintKey = ConnectHintKey(m_settings, text.GetAsUTF8());
-    if (hintKey == nullptr)
+    GetLog()->LogWarning(NS, CLS, "Connect", "%s", text.GetAsUTF8().c_str());
+    if (in_loginTimeoutExpired)
+    {
+        const char* key =
+            m_settings.m_loginTimeoutFromKey ? DRAVO_LOGIN_TIMEOUT_KEY : "SQL_ATTR_LOGIN_TIMEOUT";
+        throw Support::ErrorException(
+            Support::DIAG_HYT00, DRAVO_COMPONENT_ID, korva_wstring("LoginTimeoutExpired"),
+            {korva_wstring(std::to_string(m_settings.m_loginTimeout)), text, korva_wstring(key),
+             korva_wstring(DravoConnectFailure::Endpoint(m_settings))},
+            -1, -1);
+    }
+    if (!hasHint)
     {
         throw in_error;
     }
-    GetLog()->LogWarning(NS, CLS, "Connect", "%s", text.GetAsUTF8().c_str());
     // The same error, state and native code, with the hint after its own text.
-    korva_wstring hint;
-    messages->LoadMessage(locale, korva_wstring(hintKey), DRAVO_COMPONENT_ID, hint);
-    const korva_wstring combined = text + korva_wstring(" ") + hint;
     const korva_int32 native = probe.GetNativeErrorCode(messages, locale);
     if (in_error.HasCustomState())
     {
-        throw Support::ErrorException(true, in_error.GetCustomState(), native, combined, -1, -1);
+        throw Support::ErrorException(true, in_error.GetCustomState(), native, text, -1, -1);
     }
-    throw Support::ErrorException(true, in_error.GetStateKey(), native, combined, -1, -1);
+    throw Support::ErrorException(true, in_error.GetStateKey(), native, text, -1, -1);
 }
 
 void DravoConnection::ReadSettings(const DSIConnSettingRequestMap& in_map)
@@ -831,6 +916,7 @@ void DravoConnection::ReadSettings(const DSIConnSettingRequestMap& in_map)
                             s.m_fixUnquotedDefaultSchemaName, first);
 
     ReadOptionalInt32Setting(DRAVO_CONNECTIONTEST_TIMEOUT_KEY, in_map, s.m_connectionTestTimeout, first);
+    ReadOptionalUInt32Setting(DRAVO_LOGIN_TIMEOUT_KEY, in_map, s.m_loginTimeout, first);
     ReadOptionalUInt32Setting(DRAVO_TSASLTRANSPORT_BUF_SIZE_KEY, in_map, s.m_tSaslTransportBufSize, first);
     ReadOptionalUInt32Setting(DRAVO_ZEVO_SYS_TABLE_ROW_LIMIT_KEY, in_map, s.m_sysTblRowLimit, first);
     ReadOptionalBoolSetting(DRAVO_APPLY_SSP_WITH_QUERIES_KEY, in_map, s.m_applySspWithQueries, first);
@@ -949,6 +1035,7 @@ void DravoConnection::ReadAuthenticationSettings(const DSIConnSettingRequestMap&
     if (s.m_authMech == 4 || s.m_authMech == 6 || s.m_authMech == 8)
     {
         ReadOptionalStringSetting(DRAVO_TRUSTED_CERTS_KEY, in_map, s.m_trustedCerts, first);
+        s.m_trustedCertsDefault = s.m_trustedCerts.empty();
         if (s.m_trustedCerts.empty())
         {
             s.m_trustedCerts = DravoUtils::GetDefaultTrustedCertsPath().GetAsPlatformString();
@@ -1328,8 +1415,14 @@ void DravoConnection::LogConnectionSettings(korva_int32 in_connectionTestTimeout
     const char* fn = "Connect";
     auto onOff = [](bool in_flag) { return in_flag ? ENABLED_STR : DISABLED_STR; };
 
+    // No driver manager here tells the application's name: the process's own, and the width this
+    // build was made for.
+    const std::string application =
+        (program_invocation_short_name != nullptr && *program_invocation_short_name != '\0')
+            ? program_invocation_short_name
+            : Support::Platform::GetApplicationName().GetAsUTF8();
     DravoUtils::LogString(log, NS, CLS, fn,
-                          Support::Platform::GetApplicationName().GetAsUTF8() + " loaded this 32-bit driver",
+                          application + " loaded this " + std::to_string(sizeof(void*) * 8) + "-bit driver",
                           Support::LOG_INFO);
     log->LogInfo(NS, CLS, fn, "Host: %s", s.m_host.c_str());
     log->LogInfo(NS, CLS, fn, "Port: %d", static_cast<int>(s.m_port));

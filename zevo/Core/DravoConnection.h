@@ -105,11 +105,15 @@ public:
     // file that KORVAINI names but that does not exist.
     void WarnOfIgnoredSettings(const DSI::DSIConnSettingRequestMap& in_map);
 
-    // Throws the failure of a connect: HYT00 when the login time-out (seconds, 0 for none)
-    // expired, else the error itself, with a hint when it is the usual sign of a server type or a
-    // transport that does not match the server's.
+    // Posts 01S00 for each value that its key does not take, naming the key, the value given and
+    // the value used (the default); a value that would change results is never used.
+    void WarnOfRefusedValues(const DSI::DSIConnSettingRequestMap& in_map);
+
+    // Throws the failure of a connect: HYT00 when the login time-out expired, else the error
+    // itself, with its hint when the first reply showed a server type or a transport other than
+    // the settings'.
     [[noreturn]] void RethrowConnectFailure(const Support::ErrorException& in_error,
-                                            korva_uint32 in_loginTimeout);
+                                            bool in_loginTimeoutExpired);
 
     // Reads every setting into the record, ending with ValidateSettings.
     void ReadSettings(const DSI::DSIConnSettingRequestMap& in_connectionSettings);

@@ -31,6 +31,9 @@ constexpr const char* DRAVO_KRB_SERVICE_KEY = "KrbServiceName";
 constexpr const char* DRAVO_KRB_REALM_KEY = "KrbRealm";
 constexpr const char* DRAVO_KRB_HOST_FQDN_KEY = "KrbHostFQDN";
 constexpr const char* DRAVO_CONNECTIONTEST_TIMEOUT_KEY = "ConnectionTestTimeout";
+// Seconds that bound the whole connect when the application sets no SQL_ATTR_LOGIN_TIMEOUT: the
+// only way to bound a connect from a connection string or a data source (isql has no other).
+constexpr const char* DRAVO_LOGIN_TIMEOUT_KEY = "LoginTimeout";
 constexpr const char* DRAVO_TSASLTRANSPORT_BUF_SIZE_KEY = "TSaslTransportBufSize";
 constexpr const char* DRAVO_APPLY_SSP_WITH_QUERIES_KEY = "ApplySSPWithQueries";
 constexpr const char* DRAVO_HTTP_PATH_KEY = "HTTPPath";
@@ -113,6 +116,9 @@ struct DravoSettings
     std::string m_basicCredentials;
     std::string m_krbHostFqdn;
     std::string m_trustedCerts;
+    // TrustedCerts was not given: the file beside the library when it exists, else the system's
+    // trust store.
+    bool m_trustedCertsDefault = false;
     std::string m_httpPath;
     std::string m_hdfsTempTableDir = "/tmp/korva";
     std::string m_encodedHdfsTempTableDir;
@@ -130,6 +136,10 @@ struct DravoSettings
     // it wait no longer than what is left.
     std::chrono::steady_clock::time_point m_loginDeadline{};
     bool m_hasLoginDeadline = false;
+    // The login time-out's seconds (0 for none) and whether the LoginTimeout key gave it (until
+    // the connect starts: the key's value).
+    korva_uint32 m_loginTimeout = 0;
+    bool m_loginTimeoutFromKey = false;
     korva_uint32 m_tSaslTransportBufSize = 2048;
     korva_int32 m_decimalColumnScale = 10;
     korva_uint32 m_sysTblRowLimit = 2048;

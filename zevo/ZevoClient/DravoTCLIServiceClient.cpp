@@ -1,5 +1,8 @@
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 
+#include "zevo/ZevoClient/DravoConnectFailure.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
+
 #include "TCLIService.h"
 #include "dsi/DSIResultSetColumn.h"
 #include "dsi/DSIResultSetColumns.h"
@@ -577,7 +580,9 @@ void DravoTCLIServiceClient::TestConnection()
     }
     catch (const TException& e)
     {
-        ThrowZevoError(e);
+        // Said in the connect's terms: which server, which step, which bound.
+        const auto* tls = dynamic_cast<const DravoTSSLSocket*>(m_session->m_socket.get());
+        DravoConnectFailure::Throw(e, m_settings, tls != nullptr && tls->IsHandshakeDone());
     }
     catch (...)
     {

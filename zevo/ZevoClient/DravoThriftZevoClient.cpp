@@ -1,5 +1,7 @@
 #include "zevo/ZevoClient/DravoThriftZevoClient.h"
 
+#include "zevo/ZevoClient/DravoConnectFailure.h"
+
 #include "ThriftZevo.h"
 #include "dsi/DSIResultSetColumn.h"
 #include "dsi/DSIResultSetColumns.h"
@@ -22,7 +24,9 @@
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
 
+#include <thrift/TApplicationException.h>
 #include <thrift/Thrift.h>
+#include <thrift/protocol/TProtocolException.h>
 #include <thrift/transport/TTransportException.h>
 
 #include <algorithm>
@@ -385,8 +389,55 @@ void DravoThriftZevoClient::SetQuery(const std::string& in_query)
 void DravoThriftZevoClient::TestConnection()
 {
     LogSignature(m_log, "TestConnection", "TestConnection()", "");
-    GetThriftZevoClient();
-    ExecuteUseDatabaseQuery();
+    // The test reaches the server once: a failure is the connect's answer, said in its terms, and
+    // never a reason to connect again (which would double every wait of a connect).
+    try
+    {
+        if (m_thriftClient == nullptr)
+        {
+            m_thriftClient = m_factory.CreateZS1ThriftClient();
+        }
+        if (!m_isOpen)
+        {
+            m_thriftClient->getInputProtocol()->getTransport()->open();
+            m_isOpen = true;
+            ApplyServerSideProperties();
+        }
+        if (strcasecmp(m_settings.m_schema.c_str(), ZEVO_SYSTEM) != 0)
+        {
+            m_thriftClient->execute(std::string(USE_KEYWORD) + " " +
+                                    DravoUtils::QuoteIdentifier(m_settings.m_schema));
+        }
+        m_isUseDatabaseDone = true;
+    }
+    catch (const ErrorException&)
+    {
+        throw;
+    }
+    catch (const TException& e)
+    {
+        if (m_thriftClient != nullptr)
+        {
+            try
+            {
+                m_thriftClient->getInputProtocol()->getTransport()->close();
+            }
+            catch (...)
+            {
+            }
+        }
+        m_isOpen = false;
+        const bool fromServer =
+            dynamic_cast<const TTransportException*>(&e) == nullptr &&
+            dynamic_cast<const apache::thrift::protocol::TProtocolException*>(&e) == nullptr &&
+            dynamic_cast<const apache::thrift::TApplicationException*>(&e) == nullptr;
+        if (fromServer)
+        {
+            // The server answered in its own terms (an unknown database): its words.
+            ThrowClientError(ExceptionText(e));
+        }
+        DravoConnectFailure::Throw(e, m_settings, false);
+    }
 }
 
 ZS1::Schema* DravoThriftZevoClient::GetZevoResultSetSchema()

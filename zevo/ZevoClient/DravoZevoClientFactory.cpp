@@ -20,6 +20,7 @@
 #include <thrift/transport/TSocket.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -77,8 +78,16 @@ std::shared_ptr<apache::thrift::transport::TSocket> CreateTSocket(DravoZevoClien
     {
         socket = std::make_shared<apache::thrift::transport::TSocket>(in_settings.m_host, in_settings.m_port);
     }
-    // 0 after the connection test: later sockets wait as long as the server needs.
-    int timeout = in_settings.m_connectionTestTimeout * 1000;
+    // 0 after the connection test: later sockets wait as long as the server needs. In 64 bits and
+    // capped: seconds beyond what the socket's milliseconds hold mean "as long as it holds".
+    const long long testMilliseconds = std::min<long long>(
+        static_cast<long long>(in_settings.m_connectionTestTimeout) * 1000, std::numeric_limits<int>::max());
+    int timeout = static_cast<int>(std::max<long long>(0, testMilliseconds));
+    if (timeout > 0)
+    {
+        // The connection test's TCP connect is bounded as its replies are.
+        socket->setConnTimeout(timeout);
+    }
     if (in_settings.m_hasLoginDeadline)
     {
         // The login time-out bounds the whole connect: no wait of this socket, its connect
@@ -87,7 +96,7 @@ std::shared_ptr<apache::thrift::transport::TSocket> CreateTSocket(DravoZevoClien
             in_settings.m_loginDeadline - std::chrono::steady_clock::now());
         const int leftMilliseconds = static_cast<int>(std::max<long long>(1, left.count()));
         timeout = (timeout > 0) ? std::min(timeout, leftMilliseconds) : leftMilliseconds;
-        socket->setConnTimeout(leftMilliseconds);
+        socket->setConnTimeout(timeout);
         in_factory.NoteLoginSocket(socket);
     }
     socket->setRecvTimeout(timeout);
@@ -185,8 +194,11 @@ void DravoZevoClientFactory::EndLoginDeadline(korva_int32 in_seconds)
     {
         if (std::shared_ptr<apache::thrift::transport::TSocket> socket = entry.lock())
         {
-            socket->setRecvTimeout(in_seconds * 1000);
-            socket->setSendTimeout(in_seconds * 1000);
+            const int milliseconds = static_cast<int>(
+                std::min<long long>(std::max<long long>(0, static_cast<long long>(in_seconds) * 1000),
+                                    std::numeric_limits<int>::max()));
+            socket->setRecvTimeout(milliseconds);
+            socket->setSendTimeout(milliseconds);
         }
     }
     m_loginSockets.clear();

@@ -8,6 +8,7 @@
 #include <openssl/x509v3.h>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -27,6 +28,45 @@ bool IsSelfSigned(long in_result)
 {
     return X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT == in_result ||
            X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN == in_result;
+}
+
+// Where the chain was checked: the file given or found, or the system's store.
+std::string TrustSource(const DravoSettings& in_settings)
+{
+    struct stat info;
+    if (in_settings.m_trustedCertsDefault && stat(in_settings.m_trustedCerts.c_str(), &info) != 0)
+    {
+        return "the system's trust store";
+    }
+    return in_settings.m_trustedCerts;
+}
+
+// What a refused chain means for the user, and the key that changes it.
+std::string VerifyFailureWords(long in_result, const DravoSettings& in_settings)
+{
+    const std::string library = X509_verify_cert_error_string(in_result);
+    switch (in_result)
+    {
+    case X509_V_ERR_CERT_HAS_EXPIRED:
+        return "the server's certificate has expired (" + library +
+               "); no setting accepts an expired certificate: the server needs a renewed one";
+    case X509_V_ERR_CERT_NOT_YET_VALID:
+        return "the server's certificate is not valid yet (" + library + "); check the clocks of both hosts";
+    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
+    case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
+        return "the server's certificate is self-signed and not trusted by " + TrustSource(in_settings) +
+               " (" + library +
+               "); give it or its issuer's certificate file in TrustedCerts, or set "
+               "AllowSelfSignedServerCert=1 (AuthMech=4 only)";
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
+    case X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE:
+    case X509_V_ERR_CERT_UNTRUSTED:
+        return "the server's certificate is issued by an authority that " + TrustSource(in_settings) +
+               " does not trust (" + library + "); give the issuing CA's certificate file in TrustedCerts";
+    default:
+        return "the server's certificate was refused (" + library + ")";
+    }
 }
 } // namespace
 
@@ -51,7 +91,14 @@ DravoTSSLSocket::~DravoTSSLSocket()
 bool DravoTSSLSocket::peek()
 {
     DravoSigPipeGuard guard;
-    return TSSLSocket::peek();
+    try
+    {
+        return TSSLSocket::peek();
+    }
+    catch (const TSSLException& e)
+    {
+        RethrowHandshakeFailure(e);
+    }
 }
 
 void DravoTSSLSocket::open()
@@ -69,25 +116,53 @@ void DravoTSSLSocket::close()
 uint32_t DravoTSSLSocket::read(uint8_t* out_buffer, uint32_t in_length)
 {
     DravoSigPipeGuard guard;
-    return TSSLSocket::read(out_buffer, in_length);
+    try
+    {
+        return TSSLSocket::read(out_buffer, in_length);
+    }
+    catch (const TSSLException& e)
+    {
+        RethrowHandshakeFailure(e);
+    }
 }
 
 void DravoTSSLSocket::write(const uint8_t* in_buffer, uint32_t in_length)
 {
     DravoSigPipeGuard guard;
-    TSSLSocket::write(in_buffer, in_length);
+    try
+    {
+        TSSLSocket::write(in_buffer, in_length);
+    }
+    catch (const TSSLException& e)
+    {
+        RethrowHandshakeFailure(e);
+    }
 }
 
 uint32_t DravoTSSLSocket::write_partial(const uint8_t* in_buffer, uint32_t in_length)
 {
     DravoSigPipeGuard guard;
-    return TSSLSocket::write_partial(in_buffer, in_length);
+    try
+    {
+        return TSSLSocket::write_partial(in_buffer, in_length);
+    }
+    catch (const TSSLException& e)
+    {
+        RethrowHandshakeFailure(e);
+    }
 }
 
 void DravoTSSLSocket::flush()
 {
     DravoSigPipeGuard guard;
-    TSSLSocket::flush();
+    try
+    {
+        TSSLSocket::flush();
+    }
+    catch (const TSSLException& e)
+    {
+        RethrowHandshakeFailure(e);
+    }
 }
 
 void DravoTSSLSocket::Warn(const std::string& in_message) const
@@ -170,7 +245,7 @@ void DravoTSSLSocket::authorize()
                                    m_settings.m_allowSelfSignedServerCert;
     if (X509_V_OK != result && !selfSignedAllowed)
     {
-        throw TSSLException(std::string("SSL_get_verify_result(), ") + X509_verify_cert_error_string(result));
+        throw TSSLException(VerifyFailureWords(result, m_settings));
     }
     if (selfSignedAllowed)
     {
@@ -184,9 +259,14 @@ void DravoTSSLSocket::authorize()
         throw TSSLException("authorize: required certificate not present");
     }
     AccessManager::Decision decision = AccessManager::SKIP;
+    std::string names;
     try
     {
         decision = CheckNames(certificate);
+        if (AccessManager::ALLOW != decision)
+        {
+            names = CertificateNames(certificate);
+        }
     }
     catch (...)
     {
@@ -197,6 +277,7 @@ void DravoTSSLSocket::authorize()
 
     if (AccessManager::ALLOW == decision)
     {
+        m_handshakeDone = true;
         return;
     }
     // The name check is relaxed only where the settings say so, and only for this socket.
@@ -206,13 +287,70 @@ void DravoTSSLSocket::authorize()
     {
         Warn("Accepted a server certificate that does not name host " + getHost() + " because " +
              (selfSignedAllowed ? "AllowSelfSignedServerCert" : "CAIssuedCertNamesMismatch") + " is set.");
+        m_handshakeDone = true;
         return;
     }
-    if (AccessManager::DENY == decision)
+    const std::string relax = (AUTHMECH_USER_PASSWORD_SSL == m_settings.m_authMech)
+                                  ? ", or set CAIssuedCertNamesMismatch=1"
+                                  : " (CAIssuedCertNamesMismatch applies to AuthMech=4 only)";
+    throw TSSLException("the server's certificate does not name the host " + getHost() + " (it names " +
+                        names + "); connect with a name it carries" + relax);
+}
+
+std::string DravoTSSLSocket::CertificateNames(X509* in_certificate)
+{
+    std::string names;
+    auto add = [&](const std::string& in_name) { names += (names.empty() ? "" : ", ") + in_name; };
+    STACK_OF(GENERAL_NAME)* alternatives = static_cast<STACK_OF(GENERAL_NAME)*>(
+        X509_get_ext_d2i(in_certificate, NID_subject_alt_name, nullptr, nullptr));
+    if (alternatives)
     {
-        throw TSSLException("authorize: access denied");
+        const int count = sk_GENERAL_NAME_num(alternatives);
+        for (int i = 0; i < count; ++i)
+        {
+            const GENERAL_NAME* name = sk_GENERAL_NAME_value(alternatives, i);
+            if (GEN_DNS == name->type)
+            {
+                const unsigned char* data = ASN1_STRING_get0_data(name->d.ia5);
+                add("DNS:" +
+                    std::string(reinterpret_cast<const char*>(data), ASN1_STRING_length(name->d.ia5)));
+            }
+            else if (GEN_IPADD == name->type)
+            {
+                add("an IP address");
+            }
+        }
+        sk_GENERAL_NAME_pop_free(alternatives, GENERAL_NAME_free);
     }
-    throw TSSLException("authorize: cannot authorize peer");
+    X509_NAME* subject = X509_get_subject_name(in_certificate);
+    for (int index = X509_NAME_get_index_by_NID(subject, NID_commonName, -1); index >= 0;
+         index = X509_NAME_get_index_by_NID(subject, NID_commonName, index))
+    {
+        unsigned char* utf8 = nullptr;
+        const int length =
+            ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(subject, index)));
+        if (length >= 0 && utf8)
+        {
+            add("CN=" + std::string(reinterpret_cast<const char*>(utf8), length));
+        }
+        OPENSSL_free(utf8);
+    }
+    return names.empty() ? "no name" : names;
+}
+
+void DravoTSSLSocket::RethrowHandshakeFailure(const TSSLException& in_error)
+{
+    // A chain the check refused during the handshake: the library says only "certificate
+    // verify failed".
+    if (!m_handshakeDone && ssl_ != nullptr)
+    {
+        const long result = SSL_get_verify_result(ssl_);
+        if (X509_V_OK != result)
+        {
+            throw TSSLException(VerifyFailureWords(result, m_settings));
+        }
+    }
+    throw in_error;
 }
 
 } // namespace Dravo

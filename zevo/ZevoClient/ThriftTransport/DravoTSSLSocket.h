@@ -41,6 +41,9 @@ public:
     uint32_t write_partial(const uint8_t* in_buffer, uint32_t in_length) override;
     void flush() override;
 
+    // Whether the TLS handshake and the checks of the server's certificate went through.
+    bool IsHandshakeDone() const { return m_handshakeDone; }
+
 protected:
     void authorize() override;
 
@@ -48,9 +51,15 @@ private:
     // ALLOW when a subjectAltName or common name of the certificate names the host.
     apache::thrift::transport::AccessManager::Decision CheckNames(X509* in_certificate);
     void Warn(const std::string& in_message) const;
+    // A failed handshake said in words: what the certificate check refused and the key that
+    // changes it, when the check refused it; else the library's own exception.
+    [[noreturn]] void RethrowHandshakeFailure(const apache::thrift::transport::TSSLException& in_error);
+    // The names the certificate carries, for a message.
+    static std::string CertificateNames(X509* in_certificate);
 
     const DravoSettings& m_settings;
     Support::ILogger* m_log;
+    bool m_handshakeDone = false;
 };
 
 } // namespace Dravo

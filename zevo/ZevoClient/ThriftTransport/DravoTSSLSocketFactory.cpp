@@ -4,6 +4,13 @@
 #include "zevo/ZevoClient/ThriftTransport/DravoSSLAccessManager.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
 
+#include "support/ErrorException.h"
+#include "support/ILogger.h"
+#include "zevo/Core/DravoDriver.h"
+#include "zevo/Utils/DravoUtils.h"
+
+#include <sys/stat.h>
+
 #include <map>
 #include <mutex>
 
@@ -34,7 +41,7 @@ DravoTSSLSocketFactory::DravoTSSLSocketFactory(DravoSettings& in_settings, Suppo
     : TSSLSocketFactory(apache::thrift::transport::SSLTLS), m_settings(in_settings), m_certStore(nullptr),
       m_log(in_log)
 {
-    loadTrustedCertificates(m_settings.m_trustedCerts.c_str());
+    LoadTrust();
     authenticate(true);
     m_accessManager = std::make_shared<DravoSSLAccessManager>(m_settings);
     access(m_accessManager);
@@ -59,6 +66,49 @@ DravoTSSLSocketFactory::createSocket(const std::string& in_host, int in_port)
     socket->server(false);
     socket->access(m_accessManager);
     return socket;
+}
+
+void DravoTSSLSocketFactory::LoadTrust()
+{
+    const std::string& path = m_settings.m_trustedCerts;
+    struct stat info;
+    const bool exists = !path.empty() && stat(path.c_str(), &info) == 0;
+    if (!exists && m_settings.m_trustedCertsDefault)
+    {
+        // No file given and none installed beside the library: the system's store, as every TLS
+        // client here uses (OpenSSL's default file and folder, which SSL_CERT_FILE and
+        // SSL_CERT_DIR may move).
+        if (SSL_CTX_set_default_verify_paths(ctx_->get()) != 1)
+        {
+            throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
+                                          Support::korva_wstring("TrustStoreUnavailable"), -1, -1);
+        }
+        if (m_log != nullptr)
+        {
+            m_log->LogInfo("Korva::Dravo", "DravoTSSLSocketFactory", "LoadTrust",
+                           "TrustedCerts is not set and %s does not exist: the system's trust store is used.",
+                           path.c_str());
+        }
+        return;
+    }
+    if (!exists)
+    {
+        throw Support::ErrorException(
+            Support::DIAG_HY000, DRAVO_COMPONENT_ID, Support::korva_wstring("TrustedCertsFileMissing"),
+            {Support::korva_wstring(DRAVO_TRUSTED_CERTS_KEY), DravoUtils::FromUTF8(path)}, -1, -1);
+    }
+    try
+    {
+        loadTrustedCertificates(path.c_str());
+    }
+    catch (const apache::thrift::transport::TSSLException& e)
+    {
+        throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
+                                      Support::korva_wstring("TrustedCertsFileUnreadable"),
+                                      {Support::korva_wstring(DRAVO_TRUSTED_CERTS_KEY),
+                                       DravoUtils::FromUTF8(path), DravoUtils::FromUTF8(e.what())},
+                                      -1, -1);
+    }
 }
 
 int DravoTSSLSocketFactory::SslVerifyCallback(int in_preverified, X509_STORE_CTX* in_context)

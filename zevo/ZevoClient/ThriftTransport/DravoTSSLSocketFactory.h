@@ -24,7 +24,7 @@ class DravoSSLAccessManager;
 class DravoTSSLSocketFactory : public apache::thrift::transport::TSSLSocketFactory
 {
 public:
-    // Loads "TrustedCerts" (raising when it cannot) and registers the settings for the
+    // Loads the trusted certificates (raising when it cannot) and registers the settings for the
     // verification callback of this factory's context.
     DravoTSSLSocketFactory(DravoSettings& in_settings, Support::ILogger* in_log = nullptr);
 
@@ -43,6 +43,10 @@ public:
     static size_t RegisteredCount();
 
 private:
+    // TrustedCerts when given (a file that does not exist is refused by name); without it the
+    // file beside the library, or the system's store when that file is not there.
+    void LoadTrust();
+
     DravoSettings& m_settings;
     X509_STORE* m_certStore;
     Support::ILogger* m_log;

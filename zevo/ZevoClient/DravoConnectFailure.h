@@ -1,0 +1,82 @@
+// What a connect that failed tells the user: the server's host:port, which step got no answer or
+// a wrong one, the key that bounds the wait, a hint where the first reply shows a server type or
+// transport other than the settings', and the state pools and applications act on (08001 for a
+// connection that could not be made, 28000 for credentials the server refused).
+#ifndef KORVA_DRAVO_DRAVOCONNECTFAILURE_H
+#define KORVA_DRAVO_DRAVOCONNECTFAILURE_H
+
+#include "support/ErrorException.h"
+#include "support/KorvaTypes.h"
+
+#include <exception>
+#include <string>
+
+namespace Korva
+{
+namespace Support
+{
+class IMessageSource;
+}
+namespace Dravo
+{
+struct DravoSettings;
+
+// The error of a failed connection test; it knows its hint, which the connection appends to the
+// text.
+class DravoConnectFailure : public Support::ErrorException
+{
+public:
+    // What went wrong, as the transport's exception shows it.
+    enum Kind
+    {
+        HOST_UNKNOWN,   // the name did not resolve
+        NO_TCP,         // refused or unreachable
+        NO_TCP_IN_TIME, // no TCP connection within the bound
+        NO_REPLY,       // connected, nothing came back within the bound
+        CLOSED,         // connected, the server closed without a reply
+        OTHER_PROTOCOL, // a reply this transport cannot read
+        LOGIN_REFUSED,  // the server refused the credentials
+        TLS_REFUSED,    // the server's certificate was refused
+        OTHER
+    };
+
+    DravoConnectFailure(const Support::ErrorException& in_error, Kind in_kind,
+                        const DravoSettings& in_settings, bool in_tlsHandshakeDone,
+                        const std::string& in_text);
+
+    Kind GetKind() const { return m_kind; }
+
+    // Whether the failure has a hint, and its text in the locale.
+    bool HasHint() const;
+    Support::korva_wstring HintText(Support::IMessageSource* in_messages, const std::string& in_locale) const;
+
+    // Throws the failure for an exception of the transport or the protocol caught while the
+    // connection test opened the transport and the session. in_tlsHandshakeDone tells whether a
+    // TLS socket got through its handshake (so that a later failure is the SASL step's).
+    [[noreturn]] static void Throw(const std::exception& in_error, const DravoSettings& in_settings,
+                                   bool in_tlsHandshakeDone);
+
+    // How the text of a transport's failure reads: the kind a connect failure gets.
+    static Kind Classify(const std::exception& in_error);
+
+    // The hint for a kind of failure under these settings, or null.
+    static const char* HintKey(Kind in_kind, const DravoSettings& in_settings, bool in_tlsHandshakeDone,
+                               const std::string& in_text);
+
+    // "host:port", with an IPv6 address in brackets.
+    static std::string Endpoint(const DravoSettings& in_settings);
+
+private:
+    // The message key of a kind of failure.
+    static const char* MessageKeyOf(Kind in_kind);
+
+    Kind m_kind;
+    korva_uint32 m_serverType;
+    korva_uint32 m_authMech;
+    bool m_tlsHandshakeDone;
+    std::string m_text;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif
