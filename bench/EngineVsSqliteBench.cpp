@@ -1,12 +1,13 @@
 // The SQL engine beside SQLite in memory, on the same rows, in one run: a scan, a filter, GROUP BY,
-// ORDER BY, DISTINCT, IN and NOT IN over a subquery and an equi-join at 10^3 to 10^5 rows (10^6 with
-// --full). The engine reads a store that keeps typed cells (integers as their bytes, text as is), so
-// that what is timed is the engine, not a conversion of the store. Each run prepares the statement,
-// executes it and reads every cell of every row, on both sides. Printed per query and size: the
-// best time of each side, the ratio SQLite / engine (above 1: the engine is faster) and each side's
-// growth per 10x rows. A size whose engine time, foreseen from the last growth, passes the budget
-// (--budget seconds, 20 by default) is skipped and marked so. --only NAME runs one query (for a
-// profile), --rows N one size, --memory MB the row store's budget (by default the driver's).
+// ORDER BY, DISTINCT, IN and NOT IN over a subquery, an equi-join and a LEFT JOIN at 10^3 to 10^5
+// rows (10^6 with --full). The engine reads a store that keeps typed cells (integers as their
+// bytes, text as is), so that what is timed is the engine, not a conversion of the store. Each run
+// prepares the statement, executes it and reads every cell of every row, on both sides. Printed per
+// query and size: the best time of each side, the ratio SQLite / engine (above 1: the engine is
+// faster) and each side's growth per 10x rows. A size whose engine time, foreseen from the last
+// growth, passes the budget (--budget seconds, 20 by default) is skipped and marked so. --only NAME
+// runs one query (for a profile), --rows N one size, --memory MB the row store's budget (by default
+// the driver's).
 #include "tests/sqlengine/EngineStoreDoubles.h"
 
 #include "SQLEngine/DSIExtPassdownInformation.h"
@@ -59,6 +60,7 @@ const BenchQuery QUERIES[] = {
     {"in subquery", "SELECT id FROM t WHERE k IN (SELECT id FROM u)"},
     {"not in subquery", "SELECT id FROM t WHERE k NOT IN (SELECT id FROM u)"},
     {"equi-join", "SELECT t.id, u.k FROM t JOIN u ON t.id = u.id"},
+    {"left join", "SELECT t.id, u.k FROM t LEFT OUTER JOIN u ON t.id = u.id"},
 };
 
 // The rows: t holds n rows, id 1..n, k a scattered group number below n / 10, s a text whose order

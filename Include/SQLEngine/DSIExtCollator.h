@@ -21,6 +21,14 @@ public:
     korva_int32 Compare(const void* in_lhs, korva_uint32 in_lhsLength, const void* in_rhs,
                         korva_uint32 in_rhsLength) const override;
 
+    // Whether values compare as bytes (a narrow encoding): the first differing byte decides,
+    // unsigned, and a proper prefix sorts first.
+    bool IsByteOrder() const
+    {
+        return (Support::ENC_UTF16_LE != m_encoding) && (Support::ENC_UTF16_BE != m_encoding) &&
+               (Support::ENC_UTF32_LE != m_encoding) && (Support::ENC_UTF32_BE != m_encoding);
+    }
+
 private:
     Support::EncodingType m_encoding;
 };

@@ -25,6 +25,9 @@ public:
 
     const Segment& GetSegment(korva_uint32 in_position) const { return (*m_segments)[in_position]; }
 
+    // For a key refilled in place: the segment, whose byte array (from new[]) the key still owns.
+    Segment& GetSegmentToWrite(korva_uint32 in_position) { return (*m_segments)[in_position]; }
+
 private:
     DSIExtIndexKey(const DSIExtIndexKey&) = delete;
     DSIExtIndexKey& operator=(const DSIExtIndexKey&) = delete;

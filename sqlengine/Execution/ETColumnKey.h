@@ -28,6 +28,10 @@ public:
 
     // A NULL orders before every value in this key.
     bool m_isNullsFirst;
+
+    // Narrow text in byte order, trailing spaces left out, as the comparator orders it: the row
+    // comparator compares such cells in place instead of calling the comparator and its collator.
+    bool m_isTrimmedBytes = false;
 };
 } // namespace SQLEngine
 } // namespace Korva

@@ -1,5 +1,6 @@
 #include "sqlengine/Execution/ETKeySet.h"
 
+#include "SQLEngine/DSIExtCollator.h"
 #include "SQLEngine/DSIExtCollatorFactory.h"
 #include "SQLEngine/DSIExtCustomBehaviorProvider.h"
 #include "SQLEngine/IBookmarkComparator.h"
@@ -30,6 +31,7 @@
 #include <memory>
 #include <sqlext.h>
 #include <string>
+#include <typeinfo>
 
 namespace Korva
 {
@@ -39,6 +41,20 @@ using namespace Support;
 
 namespace
 {
+// Narrow text in the engine's own byte order, trailing spaces left out.
+bool IsTrimmedBytes(const ICellComparator* in_comparator)
+{
+    if (typeid(*in_comparator) != typeid(ETTrimCharCellComparator))
+    {
+        return false;
+    }
+    const ETTrimCharCellComparator* trim = static_cast<const ETTrimCharCellComparator*>(in_comparator);
+    const ICollator* collator = trim->GetCollator();
+    return trim->HasOneByteSpace() && (nullptr != collator) &&
+           (typeid(*collator) == typeid(DSIExtCollator)) &&
+           static_cast<const DSIExtCollator*>(collator)->IsByteOrder();
+}
+
 [[noreturn]] void ThrowInvalidType(korva_int16 in_sqlType, korva_int32 in_line)
 {
     std::vector<korva_wstring> params;
@@ -236,6 +252,7 @@ void ETKeySet::PrepareCellComparators(const std::vector<ETColumnKeyInfo>& in_key
                                      info.m_metadata->IsWideCharacterType();
         m_keys.push_back(ETColumnKey(info.m_offset, comparator.get(), true, hasLengthPrefix,
                                      info.m_isAscending, nullsFirst));
+        m_keys.back().m_isTrimmedBytes = hasLengthPrefix && IsTrimmedBytes(comparator.get());
         comparator.release();
     }
 }

@@ -4,6 +4,7 @@
 #include "sqlengine/Execution/ETKeySet.h"
 #include "sqlengine/Execution/ETLongKeyReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Korva
@@ -36,13 +37,36 @@ inline CellView ReadCell(const char* in_cell, bool in_hasLengthPrefix)
     }
     return view;
 }
+
+// Narrow text in byte order without its trailing spaces, as the trimming comparator over the
+// engine's collator orders it.
+inline korva_int32 CompareTrimmedBytes(const char* in_lhs, korva_uint32 in_lhsLength, const char* in_rhs,
+                                       korva_uint32 in_rhsLength)
+{
+    while ((0 != in_lhsLength) && (' ' == in_lhs[in_lhsLength - 1]))
+    {
+        --in_lhsLength;
+    }
+    while ((0 != in_rhsLength) && (' ' == in_rhs[in_rhsLength - 1]))
+    {
+        --in_rhsLength;
+    }
+    const korva_uint32 common = std::min(in_lhsLength, in_rhsLength);
+    const int order = (0 == common) ? 0 : std::memcmp(in_lhs, in_rhs, common);
+    if (0 != order)
+    {
+        return (order < 0) ? -1 : 1;
+    }
+    return (in_lhsLength < in_rhsLength) ? -1 : ((in_lhsLength > in_rhsLength) ? 1 : 0);
+}
 } // namespace
 
 korva_int32 ETRowComparator::CompareCells(korva_uint32 in_key, const char* in_lhsRow, const char* in_lhsBytes,
                                           korva_uint32 in_lhsLength, const char* in_rhsRow,
                                           const char* in_rhsBytes, korva_uint32 in_rhsLength) const
 {
-    const ICellComparator* comparator = m_keySet->GetKeys()[in_key].m_comparator;
+    const ETColumnKey& key = m_keySet->GetKeys()[in_key];
+    const ICellComparator* comparator = key.m_comparator;
     if ((nullptr != m_longKeys) &&
         (m_longKeys->MayBeCut(in_key, in_lhsLength) || m_longKeys->MayBeCut(in_key, in_rhsLength)))
     {
@@ -53,6 +77,10 @@ korva_int32 ETRowComparator::CompareCells(korva_uint32 in_key, const char* in_lh
         m_longKeys->ReadWhole(in_lhsRow, in_key, 0, lhs, lhsLength);
         m_longKeys->ReadWhole(in_rhsRow, in_key, 1, rhs, rhsLength);
         return comparator->Compare(lhs, lhsLength, rhs, rhsLength);
+    }
+    if (key.m_isTrimmedBytes)
+    {
+        return CompareTrimmedBytes(in_lhsBytes, in_lhsLength, in_rhsBytes, in_rhsLength);
     }
     return comparator->Compare(in_lhsBytes, in_lhsLength, in_rhsBytes, in_rhsLength);
 }

@@ -27,6 +27,9 @@ public:
     // The collator that orders what is left (and so decides which values are equal).
     const ICollator* GetCollator() const { return m_collator.Get(); }
 
+    // Whether a space is one byte 0x20 (the narrow encodings).
+    bool HasOneByteSpace() const { return 1 == m_spaceLength; }
+
 private:
     void SetSpaceCharacter(Support::EncodingType in_encoding);
 

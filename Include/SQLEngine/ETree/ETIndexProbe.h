@@ -1,5 +1,5 @@
 // What an indexed join seeks with: the probing side's key expressions, read at each outer row
-// into a fresh index key, and the kind of seek.
+// into one index key refilled in place, and the kind of seek.
 #ifndef KORVA_SQLENGINE_ETINDEXPROBE_H
 #define KORVA_SQLENGINE_ETINDEXPROBE_H
 
@@ -41,6 +41,8 @@ private:
     std::vector<ETDataRequest> m_requests;
     std::vector<ETValueExpr*> m_keys;
     std::unique_ptr<DSIExtIndexKey> m_currentKey;
+    // The size of each segment's byte array, which grows to the longest value met.
+    std::vector<korva_uint32> m_capacities;
     DSIExtSeekType m_seekType;
 };
 } // namespace SQLEngine
