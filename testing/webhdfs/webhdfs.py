@@ -15,9 +15,10 @@ request headers. A JSON script file, read again on every request, changes what t
   {"clock_ms": 1700000000000,      # the time the name node gives new files (default: real time)
    "require_user": true,           # refuse (401) a request without user.name
    "faults": [{"method": "name CREATE", "match": "t_0", "times": 1, "after": 0,
-               "action": "status" | "body" | "drop" | "delay" | "no_location" | "location",
+               "action": "status" | "body" | "drop" | "delay" | "no_location" | "location" |
+                         "endless" | "drop_after_serving",
                "status": 500, "body": "{}", "seconds": 0.5, "location": "file:///etc/passwd",
-               "header": "location"}]}
+               "header": "location", "chunk": 65536, "interval": 0.01}]}
 
 A fault's "method" is the node and the operation ("data APPEND"); "match" is looked for in the
 request's target. "after" lets that many matching requests pass
@@ -25,7 +26,10 @@ first. "status" answers with that status and a RemoteException body; "body" answ
 given body (default: a broken JSON text) and status (default 200); "drop" closes the connection without answering; "delay" sleeps
 before answering normally (a long delay stands for a server that hangs); "no_location" answers a
 redirect without its Location header; "location" redirects to the given location (under the
-header name "header", default Location).
+header name "header", default Location); "endless" answers 200 with a chunked body that never ends,
+"chunk" bytes every "interval" seconds, until the client goes away; "drop_after_serving" does what
+the request asks (the data node appends the bytes) and then closes the connection without
+answering, as when a reply is lost on its way back.
 
 The two ports are written to the port file ("<name node port> <data node port>") once both listen
 (printed without one). Run by hand, it serves until stopped, from a fresh folder unless --root
@@ -118,7 +122,15 @@ class Handler(BaseHTTPRequestHandler):
         pass
 
     # Replies -------------------------------------------------------------------------------
+    lose_reply = False
+
     def reply(self, status, body=b"", headers=None):
+        if self.lose_reply:
+            # The request was served; its answer never reaches the client.
+            self.lose_reply = False
+            self.close_connection = True
+            self.connection.shutdown(socket.SHUT_RDWR)
+            return
         self.send_response(status)
         for name, value in (headers or {}).items():
             self.send_header(name, value)
@@ -128,6 +140,22 @@ class Handler(BaseHTTPRequestHandler):
         self.end_headers()
         if body:
             self.wfile.write(body)
+
+    def endless_body(self, chunk, interval):
+        self.close_connection = True
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Transfer-Encoding", "chunked")
+        self.end_headers()
+        piece = b"%x\r\n%s\r\n" % (chunk, b" " * chunk)
+        try:
+            self.wfile.write(b"6\r\n[\"x\", \r\n")
+            while True:
+                self.wfile.write(piece)
+                self.wfile.flush()
+                time.sleep(interval)
+        except OSError:
+            pass
 
     def reply_json(self, value, status=200):
         self.reply(status, json.dumps(value).encode())
@@ -182,6 +210,11 @@ class Handler(BaseHTTPRequestHandler):
             elif action == "location":
                 self.reply(307, headers={fault.get("header", "Location"): fault["location"]})
                 return
+            elif action == "endless":
+                self.endless_body(int(fault.get("chunk", 65536)), float(fault.get("interval", 0.01)))
+                return
+            elif action == "drop_after_serving":
+                self.lose_reply = True
 
         if not target.path.startswith("/webhdfs/v1"):
             self.remote_exception(404, "FileNotFoundException", "No such service: " + target.path)

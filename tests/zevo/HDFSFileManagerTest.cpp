@@ -124,6 +124,72 @@ TEST_F(HDFSFileManagerTest, AFailedFlushKeepsItsBytesForTheNextTry)
     EXPECT_EQ("row 1", m_server.Content("f"));
 }
 
+// An append whose reply never came is not sent again blindly: the file's length says whether it
+// landed. When it cannot say, the file takes nothing more. Each case starts from an empty file.
+TEST_F(HDFSFileManagerTest, AnAppendWhoseReplyWasLostIsCheckedNotSentAgain)
+{
+    struct Case
+    {
+        const char* m_what;
+        const char* m_faults;
+        bool m_isLengthKnown;
+        bool m_flushFails;
+        const char* m_contentAfter; // after the faulty flush
+        size_t m_buffered;          // bytes still buffered after it
+        bool m_laterFlushFails;     // a flush after the faults are gone
+        const char* m_contentAtEnd;
+    };
+    const Case cases[] = {
+        {"landed, reply lost", R"([{"id": 1, "method": "data APPEND", "action": "drop_after_serving"}])",
+         true, false, "row 1", 0, false, "row 1"},
+        {"dropped before it was served", R"([{"id": 2, "method": "data APPEND", "action": "drop"}])", true,
+         true, "", 5, false, "row 1"},
+        {"refused", R"([{"id": 3, "method": "data APPEND", "action": "status", "status": 500}])", true, true,
+         "", 5, false, "row 1"},
+        {"reply lost and the length cannot be asked",
+         R"([{"id": 4, "method": "data APPEND", "action": "drop_after_serving"},
+             {"id": 99, "method": "name GETFILESTATUS", "action": "status", "status": 500}])",
+         true, true, "row 1", 5, true, "row 1"},
+        {"reply lost, length not known before",
+         R"([{"id": 5, "method": "data APPEND", "action": "drop_after_serving"}])", false, true, "row 1", 5,
+         true, "row 1"},
+    };
+    // Each fault has an id of its own: the service counts a fault's uses by its whole text.
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_what);
+        m_manager->CreateHDFSFile("f");
+        std::unique_ptr<HDFSFile> file = m_manager->OpenHDFSFile("f");
+        if (c.m_isLengthKnown)
+        {
+            file->SetLength(0);
+        }
+        file->Insert("row 1");
+        m_server.WriteScript(std::string(R"({"faults": )") + c.m_faults + "}");
+        const CapturedError error = CaptureError([&] { file->Flush(); });
+        EXPECT_EQ(c.m_flushFails, !error.m_key.empty()) << error.Param(0) << " " << error.Param(1);
+        EXPECT_EQ(c.m_contentAfter, m_server.Content("f"));
+        EXPECT_EQ(c.m_buffered, file->GetBufferedSize());
+        m_server.WriteScript("{}");
+        EXPECT_EQ(c.m_laterFlushFails, !CaptureError([&] { file->Flush(); }).m_key.empty());
+        EXPECT_EQ(c.m_contentAtEnd, m_server.Content("f"));
+        file->DiscardBuffer();
+    }
+
+    // A later append, once a connection to the data node had served one: its lost reply makes no
+    // second append either (a reused connection that dies would be written again by libcurl).
+    m_manager->CreateHDFSFile("g");
+    std::unique_ptr<HDFSFile> file = m_manager->OpenHDFSFile("g");
+    file->SetLength(0);
+    file->Insert("a");
+    file->Flush();
+    m_server.WriteScript(
+        R"({"faults": [{"id": 6, "method": "data APPEND", "action": "drop_after_serving"}]})");
+    file->Insert("b");
+    EXPECT_TRUE(CaptureError([&] { file->Flush(); }).m_key.empty());
+    EXPECT_EQ("ab", m_server.Content("g"));
+}
+
 // The name node may send the data anywhere in its cluster, but only over HTTP, and it must say where.
 TEST_F(HDFSFileManagerTest, OnlyAnHttpRedirectOfTheNameNodeIsFollowed)
 {

@@ -252,5 +252,107 @@ TEST_F(RESTActionTest, DeadDroppingAndStalledServersFailWithoutHanging)
     error = CaptureError([&] { action.Get(body); });
     EXPECT_EQ("Timeout was reached", error.Param(0));
 }
+
+// The sockets the process has open.
+size_t OpenSockets()
+{
+    size_t count = 0;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    {
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(entry.path(), error);
+        if (!error && target.string().rfind("socket:", 0) == 0)
+        {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// A reply whose body never ends fails the request, whether it comes fast (the size bound) or slowly
+// (the time bound), for a body that is kept and one that is dropped; each request of the table runs
+// in a fresh action, bounded by the stall time-out of 2 seconds.
+TEST_F(RESTActionTest, ARepliesBodyWithoutEndFailsOnItsSizeOrItsTime)
+{
+    struct Case
+    {
+        const char* m_what;
+        const char* m_method;
+        const char* m_chunking; // the fault's chunk and interval
+        const char* m_expected; // the error's first parameter
+    };
+    const Case cases[] = {
+        {"fast, kept", "GET", R"("chunk": 262144, "interval": 0.001)", "reply too large:"},
+        {"fast, dropped", "DELETE", R"("chunk": 262144, "interval": 0.001)", "reply too large:"},
+        {"trickled, kept", "GET", R"("chunk": 16, "interval": 0.05)", "reply too long:"},
+        {"trickled, dropped", "PUT", R"("chunk": 16, "interval": 0.05)", "reply too long:"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_what);
+        const std::string op = std::string(c.m_method) == "GET"      ? "GETFILESTATUS"
+                               : std::string(c.m_method) == "DELETE" ? "DELETE"
+                                                                     : "MKDIRS";
+        m_server.WriteScript(R"({"faults": [{"method": "name )" + op + R"(", "action": "endless", )" +
+                             c.m_chunking + "}]}");
+        RESTAction action(m_server.BaseUrl());
+        action.SetStallTimeout(2);
+        action.SetEndpoint("/webhdfs/v1/x?op=" + op);
+        std::string body;
+        const CapturedError error = CaptureError(
+            [&]
+            {
+                if (std::string(c.m_method) == "GET")
+                {
+                    action.Get(body);
+                }
+                else if (std::string(c.m_method) == "DELETE")
+                {
+                    action.Delete();
+                }
+                else
+                {
+                    action.Put("", "");
+                }
+            });
+        EXPECT_EQ("DravoWebHFDSErr", error.m_key);
+        EXPECT_EQ(c.m_expected, error.Param(0)) << error.Param(1);
+        EXPECT_LE(body.size(), DRAVO_WEBHDFS_REPLY_BYTE_LIMIT);
+    }
+}
+
+// A request that failed leaves no connection behind, whatever failed: the next request opens a
+// new one and succeeds.
+TEST_F(RESTActionTest, AFailedRequestClosesItsConnection)
+{
+    MakeFile("f", "abc");
+    const char* const faults[] = {
+        R"({"faults": [{"method": "name GETFILESTATUS", "action": "status", "status": 500}]})",
+        R"({"faults": [{"method": "name GETFILESTATUS", "action": "status", "status": 403}]})",
+        // Twice: libcurl sends a read again by itself when a reused connection dies before the reply.
+        R"({"faults": [{"method": "name GETFILESTATUS", "action": "drop", "times": 2}]})",
+        R"({"faults": [{"method": "name GETFILESTATUS", "action": "body", "status": 307}]})",
+    };
+    RESTAction action(m_server.BaseUrl());
+    action.SetRedirectAllowed(false);
+    std::string body;
+    const size_t before = OpenSockets();
+    for (const char* fault : faults)
+    {
+        SCOPED_TRACE(fault);
+        m_server.WriteScript(fault);
+        action.SetEndpoint("/webhdfs/v1/f?op=GETFILESTATUS");
+        EXPECT_EQ("DravoWebHFDSErr", CaptureError([&] { action.Get(body); }).m_key);
+        EXPECT_EQ(before, OpenSockets());
+        m_server.WriteScript("{}");
+        action.SetEndpoint("/webhdfs/v1/f?op=GETFILESTATUS");
+        EXPECT_NO_THROW(action.Get(body));
+        const size_t kept = OpenSockets();
+        EXPECT_LT(before, kept) << "a request that succeeded keeps its connection for the next";
+        action.SetEndpoint("/webhdfs/v1/f?op=GETFILESTATUS");
+        EXPECT_NO_THROW(action.Get(body));
+        EXPECT_EQ(kept, OpenSockets()) << "the kept connection was used";
+    }
+}
 } // namespace
 } // namespace ZEVO_UNITY_ID

@@ -188,7 +188,8 @@ std::unique_ptr<HDFSFile> HDFSFileManager::OpenHDFSFile(const std::string& in_pa
             m_action.SetEndpoint(BuildEndpoint(in_path, "?op=APPEND", ""));
             m_action.SetRedirectAllowed(true);
             m_action.Post("", "");
-            return std::make_unique<HDFSFile>(in_path, TakeDataNodeLocation(), m_stallTimeoutSeconds);
+            return std::make_unique<HDFSFile>(in_path, TakeDataNodeLocation(), m_stallTimeoutSeconds,
+                                              [this, in_path] { return GetHDFSFileStatus(in_path).length; });
         });
 }
 

@@ -8,6 +8,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <strings.h>
 
@@ -38,6 +39,10 @@ struct RestActionResponseSink
     std::string* m_text;
     const std::atomic<bool>* m_interrupted;
     size_t m_limit;
+    // Bytes of the body received so far, kept or not; past DRAVO_WEBHDFS_REPLY_BYTE_LIMIT the
+    // request fails.
+    size_t m_received;
+    bool m_isTooLarge;
 };
 
 size_t RestActionWriteResponseToString(char* in_data, size_t in_size, size_t in_count, void* in_sink)
@@ -46,6 +51,12 @@ size_t RestActionWriteResponseToString(char* in_data, size_t in_size, size_t in_
     const size_t length = in_size * in_count;
     if (sink->m_interrupted->load())
     {
+        return 0;
+    }
+    sink->m_received += length;
+    if (sink->m_received > DRAVO_WEBHDFS_REPLY_BYTE_LIMIT)
+    {
+        sink->m_isTooLarge = true;
         return 0;
     }
     if (sink->m_text->size() < sink->m_limit)
@@ -77,6 +88,37 @@ size_t RestActionWriteHeaderToString(char* in_data, size_t in_size, size_t in_co
     }
     static_cast<std::string*>(in_location)->assign(in_data + begin, end - begin);
     return length;
+}
+
+// The reply clock: it starts at the reply body's first byte, so that a long upload and a server
+// that answers nothing are bounded by the stall time-out, and a body that keeps coming by this.
+struct RestActionReplyClock
+{
+    std::chrono::steady_clock::time_point m_start;
+    bool m_isStarted;
+    korva_uint32 m_limitSeconds;
+    bool m_isExpired;
+};
+
+int RestActionWatchReply(void* in_clock, curl_off_t, curl_off_t in_downloaded, curl_off_t, curl_off_t)
+{
+    RestActionReplyClock* clock = static_cast<RestActionReplyClock*>(in_clock);
+    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    if (!clock->m_isStarted)
+    {
+        if (in_downloaded == 0)
+        {
+            return 0;
+        }
+        clock->m_isStarted = true;
+        clock->m_start = now;
+    }
+    if (now - clock->m_start > std::chrono::seconds(clock->m_limitSeconds))
+    {
+        clock->m_isExpired = true;
+        return 1;
+    }
+    return 0;
 }
 
 size_t RestActionReadParameter(char* out_buffer, size_t in_size, size_t in_count, void* in_source)
@@ -251,7 +293,9 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
     m_location.clear();
     m_responseCode = 0;
 
-    RestActionResponseSink sink = {&io_body, &m_interrupted, in_bodyLimit};
+    RestActionResponseSink sink = {&io_body, &m_interrupted, in_bodyLimit, 0, false};
+    RestActionReplyClock clock = {std::chrono::steady_clock::time_point(), false, m_stallTimeoutSeconds,
+                                  false};
     std::pair<const std::string*, size_t> uploadSource(&m_parameter, 0);
     char errorText[CURL_ERROR_SIZE] = {0};
 
@@ -275,6 +319,20 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
         RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_LOW_SPEED_LIMIT, 1L));
         RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_LOW_SPEED_TIME,
                                                       static_cast<long>(m_stallTimeoutSeconds)));
+        // A reply that keeps coming (a body without end) never stalls: its whole time is bounded.
+        RestActionCheck(*m_curl,
+                        m_curl->m_easySetopt(m_handle, CURLOPT_XFERINFOFUNCTION, RestActionWatchReply));
+        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_XFERINFODATA, &clock));
+        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_NOPROGRESS, 0L));
+    }
+
+    // Data sent on a fresh connection that is closed after it: libcurl sends a request again by
+    // itself when a reused connection dies before the reply, and a write that may have landed must
+    // never go twice.
+    if ((REQUEST_POST == in_type || REQUEST_PUT == in_type) && !m_parameter.empty())
+    {
+        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_FRESH_CONNECT, 1L));
+        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_FORBID_REUSE, 1L));
     }
 
     std::string url = m_baseUrl + m_endpoint;
@@ -339,9 +397,27 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
     if (CURLE_OK != code)
     {
         m_curl->m_easyGetinfo(m_handle, CURLINFO_RESPONSE_CODE, &m_responseCode);
+        CloseConnection();
+        if (sink.m_isTooLarge)
+        {
+            RESTAction::ThrowRequestError("reply too large:",
+                                          "The server sent more than " +
+                                              std::to_string(DRAVO_WEBHDFS_REPLY_BYTE_LIMIT) + " bytes.");
+        }
+        if (clock.m_isExpired)
+        {
+            RESTAction::ThrowRequestError("reply too long:", "The server's reply did not end within " +
+                                                                 std::to_string(m_stallTimeoutSeconds) +
+                                                                 " seconds.");
+        }
         RestActionCheck(*m_curl, code, errorText);
     }
-    RestActionCheck(*m_curl, m_curl->m_easyGetinfo(m_handle, CURLINFO_RESPONSE_CODE, &m_responseCode));
+    code = m_curl->m_easyGetinfo(m_handle, CURLINFO_RESPONSE_CODE, &m_responseCode);
+    if (CURLE_OK != code)
+    {
+        CloseConnection();
+        RestActionCheck(*m_curl, code);
+    }
 
     if ((m_responseCode >= 200 && m_responseCode <= 299) || (307 == m_responseCode && m_redirectAllowed) ||
         (404 == m_responseCode && !in_notFoundFails))
@@ -349,7 +425,18 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
         m_parameter.clear();
         return;
     }
+    CloseConnection();
     RESTAction::ThrowRequestError(std::to_string(m_responseCode), RemoteExceptionText(io_body));
+}
+
+void RESTAction::CloseConnection()
+{
+    // The handle's connection cache goes with it; the next request makes a new handle.
+    if (nullptr != m_handle)
+    {
+        m_curl->m_easyCleanup(m_handle);
+        m_handle = nullptr;
+    }
 }
 } // namespace Dravo
 } // namespace Korva

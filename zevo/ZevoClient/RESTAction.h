@@ -20,7 +20,12 @@ class DravoCurlLibrary;
 
 // Seconds without a byte moving (or without the connection being made) before a request gives up,
 // so that a dead or stalled WebHDFS server never hangs the application.
+// The same time also bounds each reply body from its first byte, however steadily it comes.
 constexpr korva_uint32 DRAVO_WEBHDFS_STALL_TIMEOUT_SECONDS = 60;
+
+// The most bytes of one reply body read: a folder listing of some 100,000 entries. A longer body
+// fails the request rather than filling memory.
+constexpr size_t DRAVO_WEBHDFS_REPLY_BYTE_LIMIT = 32 * 1024 * 1024;
 
 class RESTAction
 {
@@ -95,12 +100,17 @@ public:
     // redirected (to a data node, or one that carries no redirect) turns it off.
     void SetRedirectAllowed(bool in_allowed) { m_redirectAllowed = in_allowed; }
 
-    // Seconds a request may go without progress; 0 keeps libcurl's own (no limit).
+    // Seconds a request may go without progress, and a reply may take once the request is sent;
+    // 0 keeps libcurl's own (no limit).
     void SetStallTimeout(korva_uint32 in_seconds) { m_stallTimeoutSeconds = in_seconds; }
 
 private:
     // Loads libcurl and makes the handle, the first time.
     void MakeHandle();
+
+    // Lets the handle and its connection go after a failed request: a connection left in an
+    // unknown state is never used again, and no socket is kept for it.
+    void CloseConnection();
 
     // Runs the request with in_body receiving the reply body.
     void Perform(korva_int32 in_type, const std::string& in_contentType, const std::string& in_acceptType,

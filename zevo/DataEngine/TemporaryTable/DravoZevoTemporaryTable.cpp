@@ -125,13 +125,20 @@ void DravoZevoTemporaryTable::CreateHDFSFile()
     m_isFileCreated = true;
 }
 
-void DravoZevoTemporaryTable::Append(const std::string& in_text)
+void DravoZevoTemporaryTable::OpenCurrentFile()
 {
-    CreateHDFSFile();
     if (!m_currentFile)
     {
         m_currentFile = m_fileManager.OpenHDFSFile(m_webHdfsPath);
+        // Made empty by CreateHDFSFile: an append whose reply is lost can then be checked.
+        m_currentFile->SetLength(0);
     }
+}
+
+void DravoZevoTemporaryTable::Append(const std::string& in_text)
+{
+    CreateHDFSFile();
+    OpenCurrentFile();
     m_currentFile->Insert(in_text);
 }
 
@@ -158,10 +165,7 @@ void DravoZevoTemporaryTable::AppendWholeRow(const std::string& in_cells)
     try
     {
         CreateHDFSFile();
-        if (!m_currentFile)
-        {
-            m_currentFile = m_fileManager.OpenHDFSFile(m_webHdfsPath);
-        }
+        OpenCurrentFile();
         // A failed send keeps the bytes buffered: the row's own bytes go again, so that the
         // failed row is never loaded with the next ones.
         m_currentFile->Insert(text);

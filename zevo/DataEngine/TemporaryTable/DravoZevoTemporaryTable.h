@@ -88,6 +88,9 @@ public:
     const std::string& GetWebHdfsPath() const { return m_webHdfsPath; }
 
 private:
+    // Opens the current data file for appending unless it is open.
+    void OpenCurrentFile();
+
     // Drops the Zevo table if it was made; raises what Zevo answers.
     void DropZevoTable(IDravoZevoClient& io_client);
 
