@@ -7,7 +7,9 @@
 #include "support/NumberConverter.h"
 #include "support/Thread.h"
 
+#include <fcntl.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <ctime>
@@ -284,11 +286,19 @@ void DSILog::PrepareOStream()
 
     if (0 != m_fileName.GetLength())
     {
-        m_file = fopen(m_fileName.GetAsPlatformString().c_str(), "a+");
-        if (nullptr != m_file)
+        // Logs hold statements and connection details: a new file is the user's alone, whatever the
+        // process's umask.
+        const int descriptor =
+            open(m_fileName.GetAsPlatformString().c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        if (descriptor >= 0)
         {
-            m_ownsFile = true;
-            return;
+            m_file = fdopen(descriptor, "a+");
+            if (nullptr != m_file)
+            {
+                m_ownsFile = true;
+                return;
+            }
+            close(descriptor);
         }
     }
     m_file = stderr;

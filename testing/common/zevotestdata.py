@@ -256,11 +256,42 @@ def serve_forever(port_file, lifetime, handle, port=0, name="server"):
         threading.Thread(target=handle, args=(client, connections), daemon=True).start()
 
 
+class ReplyLosingTransport(TTransport.TTransportBase):
+    """The reply side of a connection: while local.lose_reply is set (a scripted fault that lets
+    the request be served and its reply be lost), the reply is not written and the connection is
+    closed instead."""
+
+    def __init__(self, inner, client, local):
+        self.inner = inner
+        self.client = client
+        self.local = local
+
+    def isOpen(self):
+        return self.inner.isOpen()
+
+    def write(self, buf):
+        if not getattr(self.local, "lose_reply", False):
+            self.inner.write(buf)
+
+    def flush(self):
+        if getattr(self.local, "lose_reply", False):
+            self.local.lose_reply = False
+            try:
+                self.client.handle.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            raise TTransport.TTransportException(message="reply lost by script")
+        self.inner.flush()
+
+
 def process_until_closed(processor, client, iprot, oprot, local, name, on_dropped=None):
     """Answers requests until the client goes, or until a scripted fault asked to drop the
     connection after a reply (local.drop_after_reply); then closes the connection. on_dropped,
     when given, runs once the connection is shut down after such a reply (a test waits for it to
-    know that the close has reached the client)."""
+    know that the close has reached the client). A fault that sets local.lose_reply has its
+    request served and the connection closed in place of the reply."""
+    local.lose_reply = False
+    oprot.trans = ReplyLosingTransport(oprot.trans, client, local)
     try:
         while True:
             processor.process(iprot, oprot)

@@ -14,7 +14,7 @@ every request, makes chosen calls fail:
    "vendor_key": "...",             # an extra "set -v" row (key=value text)
    "env_rows": ["k=v", ...],        # "set -v" rows instead of the jar, port and JAVA_HOME rows
    "faults": [{"method": "fetchN", "match": "select", "times": 1, "after": 0,
-               "action": "error" | "drop" | "drop_after_reply" | "delay",
+               "action": "error" | "drop" | "drop_after_reply" | "lose_reply" | "delay",
                "message": "...", "exception": "UnknownTableException", "seconds": 0.5}]}
 
 Methods are named as on the wire (execute, fetchN, fetchAll, getSchema, get_all_databases,
@@ -23,7 +23,8 @@ to the metastore calls; for the other methods it matches the connection's last q
 that many matching requests pass before the fault applies. "error" raises the method's declared
 exception with "message" (get_schema may name UnknownTableException or UnknownDBException);
 "drop" closes the TCP connection without answering (after recording the request),
-"drop_after_reply" right after answering; "delay" sleeps before answering.
+"drop_after_reply" right after answering (then records "ConnectionDropped"); "lose_reply" serves the request (an execute runs its statement) and closes the connection in place of
+the reply; "delay" sleeps before answering.
 
 The chosen port is written to the port file once the server listens.
 """
@@ -123,6 +124,8 @@ class Handler(object):
             raise DropConnection(message="dropped by script")
         elif action == "drop_after_reply":
             LOCAL.drop_after_reply = True
+        elif action == "lose_reply":
+            LOCAL.lose_reply = True
         elif action == "error":
             kind = {"UnknownTableException": UnknownTableException,
                     "UnknownDBException": UnknownDBException}.get(fault.get("exception"), exception)
@@ -234,7 +237,8 @@ def handle(client, number):
     LOCAL.drop_after_reply = False
     iprot = TBinaryProtocol.TBinaryProtocol(TTransport.TBufferedTransport(client))
     oprot = TBinaryProtocol.TBinaryProtocol(TTransport.TBufferedTransport(client))
-    data.process_until_closed(PROCESSOR, client, iprot, oprot, LOCAL, "zevoserver1")
+    data.process_until_closed(PROCESSOR, client, iprot, oprot, LOCAL, "zevoserver1",
+                              lambda: LOG.record("ConnectionDropped", {}))
 
 
 PROCESSOR = ThriftZevo.Processor(Handler())

@@ -14,14 +14,17 @@ again on every request, makes chosen calls fail:
    "final_state": "CANCELED_STATE", # in this state (FINISHED_STATE by default)
    "column_codes": {"c_binary": 2004}, # JDBC type codes GetColumns reports instead of the usual ones
    "faults": [{"id": "a", "method": "ExecuteStatement", "match": "insert", "times": 1, "after": 0,
-               "action": "status" | "drop" | "drop_after_reply" | "delay" | "state_status",
+               "action": "status" | "drop" | "drop_after_reply" | "lose_reply" | "delay" |
+                         "state_status" | "omit",
                "status_code": 3, "error_message": "...", "error_code": 1, "sql_state": "42000",
-               "seconds": 0.5}]}
+               "seconds": 0.5, "fields": ["results"]}]}
 
 "after" lets that many matching requests pass before the fault applies (the third FetchResults
 of a result fails with "after": 2). "drop" closes the TCP connection without answering (after recording the request), and
 "drop_after_reply" closes it right after answering, then records "ConnectionDropped"; "delay"
-sleeps before answering.
+sleeps before answering; "lose_reply" serves the request (the statement runs, the rows are taken)
+and closes the connection in place of the reply; "omit" answers a successful ExecuteStatement or
+FetchResults without the reply's "fields" that the protocol requires (operationHandle, results).
 
 Tables stored as delimited text (the driver's temporary tables) are created, loaded from the test
 WebHDFS service's folder (--hdfs-root) and dropped as delimited.py describes.
@@ -194,9 +197,20 @@ def apply_fault(fault):
     if action == "drop_after_reply":
         LOCAL.drop_after_reply = True
         return None
+    if action == "lose_reply":
+        LOCAL.lose_reply = True
+        return None
     if action == "status":
         return failing_status(fault)
     return None
+
+
+def omit_fields(fault, reply):
+    """The reply without the fields an "omit" fault names."""
+    if fault is not None and fault.get("action") == "omit":
+        for name in fault.get("fields", []):
+            setattr(reply, name, None)
+    return reply
 
 
 def failing_status(fault):
@@ -269,7 +283,8 @@ class Handler(object):
     # Statements ----------------------------------------------------------------------------
     def ExecuteStatement(self, req):
         record("ExecuteStatement", req)
-        failure = apply_fault(take_fault("ExecuteStatement", req.statement))
+        fault = take_fault("ExecuteStatement", req.statement)
+        failure = apply_fault(fault)
         if failure:
             return TExecuteStatementResp(status=failure)
         with LOCK:
@@ -294,7 +309,7 @@ class Handler(object):
             operation.replay = self.replay.start()
         with LOCK:
             self.operations[operation.handle.operationId.guid] = operation
-        return TExecuteStatementResp(status=ok(), operationHandle=operation.handle)
+        return omit_fields(fault, TExecuteStatementResp(status=ok(), operationHandle=operation.handle))
 
     def is_replay(self, statement):
         return self.replay is not None and statement.strip().rstrip(";").strip().lower() == replay.STATEMENT
@@ -407,8 +422,9 @@ class Handler(object):
             record("FetchResults", req, returned=len(block))
         types = [c.typeDesc.types[0].primitiveEntry.type for c in operation.columns]
         rows = [TRow(colVals=[self.value(v, t) for v, t in zip(row, types)]) for row in block]
-        return TFetchResultsResp(status=ok(), hasMoreRows=operation.position < len(operation.rows),
-                                 results=TRowSet(startRowOffset=operation.position - len(block), rows=rows))
+        return omit_fields(fault, TFetchResultsResp(
+            status=ok(), hasMoreRows=operation.position < len(operation.rows),
+            results=TRowSet(startRowOffset=operation.position - len(block), rows=rows)))
 
     @staticmethod
     def value(item, type_id=None):

@@ -128,6 +128,9 @@ TEST_F(ZevoReliabilityDriverManagerTest, AStatementRunsAtMostOnceWhateverTheServ
         {"connection dropped after the request was written", "104",
          R"js({"faults": [{"method": "ExecuteStatement", "match": "(104", "action": "drop"}]})js", 1, 0,
          "08S01"},
+        {"reply lost after it ran", "106",
+         R"js({"faults": [{"method": "ExecuteStatement", "match": "(106", "action": "lose_reply"}]})js", 1, 1,
+         "08S01"},
         {"session gone before it ran", "105",
          R"js({"faults": [{"method": "ExecuteStatement", "match": "(105", "status_code": 4,
                            "error_message": "Invalid SessionHandle"}]})js",
@@ -146,6 +149,57 @@ TEST_F(ZevoReliabilityDriverManagerTest, AStatementRunsAtMostOnceWhateverTheServ
         EXPECT_EQ(std::to_string(c.m_ran),
                   Value(std::string("SELECT COUNT(*) FROM numbers WHERE n = ") + c.m_value))
             << c.m_what;
+    }
+}
+
+// A successful reply without what the protocol requires of it is an error naming the reply, never a
+// statement without rows nor the end of the data; the statement is sent once.
+TEST_F(ZevoReliabilityDriverManagerTest, AReplyLackingARequiredFieldIsAnErrorNamingIt)
+{
+    struct Case
+    {
+        const char* m_method;
+        const char* m_field;
+        const char* m_failingCall; // "execute" or "fetch"
+        const char* m_words;       // in the message
+        const char* m_match;       // what the fault looks for in the statement
+    };
+    const Case cases[] = {
+        {"ExecuteStatement", "operationHandle", "execute",
+         "ExecuteStatement reply says success but lacks its operation handle", "n < 4"},
+        {"FetchResults", "results", "fetch", "FetchResults reply says success but lacks its row set", ""},
+    };
+    Connect("UseNativeQuery=1;");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_method);
+        const std::string select = std::string("SELECT n FROM numbers WHERE n < 4 -- ") + c.m_method;
+        m_server.WriteScript(std::string(R"({"faults": [{"method": ")") + c.m_method + R"(", "match": ")" +
+                             c.m_match + R"(", "action": "omit", "fields": [")" + c.m_field + R"("]}]})");
+        m_server.ClearRecords();
+        std::string failedAt = "nowhere";
+        std::string record;
+        ZevoDriverManager::RunBounded(
+            select,
+            [&]
+            {
+                if (!SQL_SUCCEEDED(SQLExecDirect(m_statement, (SQLCHAR*)select.c_str(), SQL_NTS)))
+                {
+                    failedAt = "execute";
+                }
+                else if (CountRows() < 0)
+                {
+                    failedAt = "fetch";
+                }
+                record = FirstRecord(m_statement);
+                SQLFreeStmt(m_statement, SQL_CLOSE);
+            },
+            [&] { m_server.Stop(); });
+        m_server.WriteScript("{}");
+        EXPECT_EQ(c.m_failingCall, failedAt);
+        EXPECT_EQ("HY000", record.substr(0, 5)) << record;
+        EXPECT_NE(std::string::npos, record.find(c.m_words)) << record;
+        EXPECT_EQ(1, TimesSent("n < 4")) << ::testing::PrintToString(m_server.Summary());
     }
 }
 

@@ -178,13 +178,18 @@ TEST_F(ZevoServer1DriverManagerTest, TheServersExceptionIsTheErrorText)
                 HasSubstr("Error from the Zevo server: no such table: nowhere"));
 }
 
-TEST_F(ZevoServer1DriverManagerTest, ADropBeforeTheFirstBlockRunsTheQueryAgain)
+// The server may have moved past the rows of the lost reply: the query is not run again for them.
+TEST_F(ZevoServer1DriverManagerTest, ADropBeforeTheFirstBlockFailsTheFetchAndRunsNothingAgain)
 {
     Connect("RowsFetchedPerBlock=4;");
     m_server.WriteScript(R"({"faults": [{"method": "fetchN", "action": "drop", "times": 1}]})");
     ExecDirect("select n from numbers");
+    EXPECT_EQ(-1, CountRows());
+    EXPECT_EQ(1u, CountRecorded("execute:select n from numbers"));
+    // The next statement reconnects.
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    ExecDirect("select n from numbers");
     EXPECT_EQ(10, CountRows()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
-    EXPECT_EQ(2u, CountRecorded("execute:select n from numbers"));
 }
 
 TEST_F(ZevoServer1DriverManagerTest, ADropAfterTheFirstBlockGivesHY000AfterItsRows)
@@ -203,6 +208,30 @@ TEST_F(ZevoServer1DriverManagerTest, ADropAfterTheFirstBlockGivesHY000AfterItsRo
     EXPECT_EQ("HY000", State());
     EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, m_statement), HasSubstr("Error from the Zevo server: "));
     EXPECT_EQ(1u, CountRecorded("execute:select n from numbers"));
+}
+
+// The server runs the statement and its reply is lost: sent once whatever its first word, the
+// row written once, and the next statement works on a new connection.
+TEST_F(ZevoServer1DriverManagerTest, AStatementWhoseReplyWasLostRanOnceAndIsNotSentAgain)
+{
+    const char* const statements[] = {"with q as (select 21 as n) insert into numbers select n from q",
+                                      "insert into numbers values (22)"};
+    Connect();
+    for (const char* statement : statements)
+    {
+        SCOPED_TRACE(statement);
+        m_server.WriteScript(std::string(R"({"faults": [{"method": "execute", "match": ")") + statement +
+                             R"(", "action": "lose_reply"}]})");
+        m_server.ClearRecords();
+        EXPECT_EQ(SQL_ERROR, SQLExecDirect(m_statement, (SQLCHAR*)statement, SQL_NTS));
+        EXPECT_EQ("08S01", State());
+        EXPECT_EQ(1u, CountRecorded(std::string("execute:") + statement));
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+    }
+    m_server.WriteScript("{}");
+    ExecDirect("select count(*) from numbers where n in (21, 22)");
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ("2", CharData(1));
 }
 
 TEST_F(ZevoServer1DriverManagerTest, AStatementThatMayHaveRunIsNotSentAgain)

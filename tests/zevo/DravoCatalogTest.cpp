@@ -226,14 +226,36 @@ TEST_F(DravoCatalogTest, TheEnvironmentTableHasTheServerSettingsThenTheDriversRo
     ExpectTheServerSettingsThenTheDriversRows();
 }
 
-TEST_F(DravoCatalogTest, ARefusedSetStillGivesTheDriversRows)
+// The table with the driver's rows alone would be an answer with rows missing: a failed "set -v"
+// fails the read, with the server's words or 08S01 for a lost connection, before or after the
+// first rows. The connect's own look at the server is not failed by it.
+TEST_F(DravoCatalogTest, AFailedSetFailsTheReadOfTheTable)
 {
-    Open(
-        "0.7.0",
-        R"(, "faults": [{"id": "v", "method": "ExecuteStatement", "match": "set -v", "after": 1, "times": 5, "action": "status", "status_code": 3, "error_message": "no"}])");
-    EXPECT_EQ(
-        (std::vector<std::string>{"sys.env.zevo.version=0.7.0", "sys.env.zevo.distribution.vendor=UNKNOWN"}),
-        KeyValues(*m_engine));
+    struct Case
+    {
+        const char* m_fault;
+        Support::DiagState m_state;
+    };
+    const Case cases[] = {
+        {R"({"method": "ExecuteStatement", "match": "set -v", "action": "status", "status_code": 3, "error_message": "no"})",
+         Support::DIAG_HY000},
+        {R"({"method": "ExecuteStatement", "match": "set -v", "action": "drop"})", Support::DIAG_08S01},
+        {R"({"method": "FetchResults", "after": 1, "action": "drop"})", Support::DIAG_08S01},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_fault);
+        m_engine.reset();
+        m_statement.reset();
+        m_connection.reset(NewConnection());
+        const std::string rows = R"(, "env_rows": ["a=1", "b=2", "c=3"])";
+        Open("0.7.0", rows, {{"RowsFetchedPerBlock", "1"}});
+        m_server.WriteScript(std::string(R"({"version": "0.7.0")") + rows + R"(, "faults": [)" + c.m_fault +
+                             "]}");
+        std::unique_ptr<Support::ErrorException> error = ErrorOf([&] { KeyValues(*m_engine); });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(c.m_state, error->GetStateKey()) << error->GetMessageKeyOrText().GetAsUTF8();
+    }
 }
 
 // The same table over a ZevoServer1, whose "set -v" rows arrive as text.
@@ -264,14 +286,14 @@ TEST_F(DravoZS1CatalogTest, TheRowLimitGivesAtMostThatManyRowsLocalRowsIncluded)
     }
 }
 
-TEST_F(DravoZS1CatalogTest, ARefusedSetStillGivesTheDriversRows)
+TEST_F(DravoZS1CatalogTest, ARefusedSetFailsTheReadOfTheTable)
 {
     Open(
         "0.7.0",
         R"(, "faults": [{"method": "execute", "match": "set -v", "after": 1, "times": 5, "message": "no"}])");
-    EXPECT_EQ(
-        (std::vector<std::string>{"sys.env.zevo.version=0.7.0", "sys.env.zevo.distribution.vendor=UNKNOWN"}),
-        KeyValues(*m_engine));
+    std::unique_ptr<Support::ErrorException> error = ErrorOf([&] { KeyValues(*m_engine); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(Support::DIAG_HY000, error->GetStateKey());
 }
 } // namespace
 } // namespace ZEVO_UNITY_ID

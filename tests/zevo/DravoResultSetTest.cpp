@@ -404,15 +404,19 @@ TEST_F(DravoZS1ResultSetTest, StatementWithoutColumnsGivesARowCount)
     EXPECT_EQ(1u, CountRecorded("execute:insert into numbers values (11)"));
 }
 
-TEST_F(DravoZS1ResultSetTest, DropBeforeTheFirstBlockRunsTheQueryAgainOnANewConnection)
+// The query reached the server, which may have moved past the rows of the lost reply: the drop
+// fails the read and the query is not run again for it.
+TEST_F(DravoZS1ResultSetTest, DropBeforeTheFirstBlockFailsTheReadAndRunsNothingAgain)
 {
     Prepare("select n from numbers", {{"RowsFetchedPerBlock", "4"}});
     m_server.WriteScript(R"({"faults": [{"method": "fetchN", "action": "drop", "times": 1}]})");
-    std::vector<std::vector<std::string>> rows = ReadRows(Execute());
-    ASSERT_EQ(10u, rows.size());
-    EXPECT_EQ("1", rows.front()[0]);
-    EXPECT_EQ("10", rows.back()[0]);
-    EXPECT_EQ(2u, CountRecorded("execute:select n from numbers"));
+    DravoResultSet* result = Execute();
+    int rows = 0;
+    std::unique_ptr<Korva::Support::ErrorException> error = MoveUntilError(result, rows);
+    EXPECT_EQ(0, rows);
+    ASSERT_NE(nullptr, error);
+    EXPECT_FALSE(result->Move(Korva::DSI::DSI_DIR_NEXT, 0));
+    EXPECT_EQ(1u, CountRecorded("execute:select n from numbers"));
 }
 
 // A drop after rows were delivered reaches the reader after those rows; the query never runs

@@ -238,7 +238,14 @@ TEST(DravoStatementKindTest, QueriesAreTheReadingStatements)
                           {"drop table t", false},
                           {"", false},
                           {"create table settings (a int)", false},
-                          {"update t set a=1", false}};
+                          {"update t set a=1", false},
+                          // A WITH clause leads a write as well as a read.
+                          {"WITH q AS (SELECT 1 AS n) INSERT INTO t SELECT n FROM q", false},
+                          {"with q as (select 1) insert overwrite table t select * from q", false},
+                          {"with q as (select 1) delete from t", false},
+                          {"with q as (select 'insert' as w, `drop` from t) select * from q", true},
+                          {"with q as (select 'it\\'s; insert' from t) select * from q", true},
+                          {"with inserted as (select 1) select * from inserted", true}};
     for (const Case& c : cases)
     {
         EXPECT_EQ(DravoTCLIServiceClient::IsQuery(c.m_text), c.m_query) << c.m_text;

@@ -16,6 +16,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 namespace ZEVO_UNITY_ID
 {
 using Korva::Dravo::DravoRowSetBuffer;
@@ -239,50 +243,96 @@ TEST_F(DravoThriftZevoClientTest, StatementRunsOnceUntilTheNextQueryAndFailsWith
     EXPECT_EQ(Outcome([&] { client->ExecuteAtMostOnce(); }), "DravoExecuteNullQueryError/63");
 }
 
-TEST_F(DravoThriftZevoClientTest, QueryIsResentOnANewConnectionAndOtherStatementsAreNot)
+// A statement that reached the server is never sent again, whatever its kind: the server may have
+// run it. The next statement opens a new connection, set up as the first was.
+TEST_F(DravoThriftZevoClientTest, NoStatementThatReachedTheServerIsSentAgain)
 {
-    IDravoZevoClient* client = Client(SELECT, {{"SSP_zevo.a", "1"}});
-    m_server.WriteScript(R"({"faults": [{"method": "execute", "match": "select", "action": "drop"}]})");
+    const char* const WITH_INSERT = "with q as (select 4 as n) insert into numbers select n from q";
+    IDravoZevoClient* client = Client("", {{"SSP_zevo.a", "1"}});
+    int lost = -1;
+    for (const char* statement : {SELECT, INSERT, WITH_INSERT})
+    {
+        SCOPED_TRACE(statement);
+        client->SetQuery(statement);
+        m_server.WriteScript(std::string(R"({"faults": [{"method": "execute", "match": ")") + statement +
+                             R"(", "action": "drop"}]})");
+        m_server.ClearRecords();
+        std::unique_ptr<ErrorException> error = ErrorOf([&] { client->ExecuteAtMostOnce(); });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->GetStateKey(), Korva::Support::DIAG_08S01);
+        EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoConnectionLost");
+        EXPECT_FALSE(client->IsExecuted());
+        EXPECT_THAT(Statements(), ElementsAre("set zevo.a=1", "use `default`", statement));
+        EXPECT_NE(lost, m_server.Records().back().m_connection) << "every statement went on a new connection";
+        lost = m_server.Records().back().m_connection;
+    }
+    m_server.WriteScript("{}");
+    m_server.ClearRecords();
+    client->SetQuery(SELECT);
     client->ExecuteAtMostOnce();
     EXPECT_TRUE(client->IsExecuted());
-    // The new transport is set up as the first was: properties, then the schema.
-    EXPECT_THAT(Statements(), ElementsAre("set zevo.a=1", "use `default`", SELECT, "set zevo.a=1",
-                                          "use `default`", SELECT));
-    const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
-    EXPECT_NE(records.front().m_connection, records.back().m_connection);
-
-    m_server.WriteScript(R"({"faults": [{"method": "execute", "match": "insert", "action": "drop"}]})");
-    m_server.ClearRecords();
-    client->SetQuery(INSERT);
-    std::unique_ptr<ErrorException> error = ErrorOf([&] { client->ExecuteAtMostOnce(); });
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->GetStateKey(), Korva::Support::DIAG_08S01);
-    EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoConnectionLost");
-    EXPECT_EQ(Count(Statements(), INSERT), 1u);
+    EXPECT_THAT(Statements(), ElementsAre("set zevo.a=1", "use `default`", SELECT));
+    EXPECT_NE(lost, m_server.Records().back().m_connection);
 }
 
-TEST_F(DravoThriftZevoClientTest, DropBeforeTheFirstRowsRunsTheQueryAgainAndAfterThemFails)
+// A connection the server closed between statements is opened anew before the next statement is
+// written: that statement never reached the closed one, and is sent once.
+TEST_F(DravoThriftZevoClientTest, AConnectionClosedBetweenStatementsIsOpenedAgainBeforeWriting)
 {
     IDravoZevoClient* client = Client(SELECT);
-    m_server.WriteScript(R"({"faults": [{"method": "fetchN", "action": "drop", "times": 1}]})");
+    m_server.WriteScript(
+        R"({"faults": [{"method": "execute", "match": "select", "action": "drop_after_reply"}]})");
     client->ExecuteAtMostOnce();
-    DravoRowSetBuffer buffer;
-    client->FetchNRows(buffer, 10);
-    client->ThrowOnFetchFailure(buffer);
-    EXPECT_THAT(buffer.m_rows, ElementsAre("1\tone", "2\ttwo"));
-    EXPECT_EQ(buffer.m_numRows, 2);
-    EXPECT_EQ(Count(Statements(), SELECT), 2u);
+    m_server.WriteScript("{}");
+    // The close has reached the driver's side once the server recorded it (a few seconds at most).
+    bool dropped = false;
+    for (int attempt = 0; attempt < 400 && !dropped; ++attempt)
+    {
+        const std::vector<std::string> summary = m_server.Summary();
+        dropped = std::find(summary.begin(), summary.end(), "ConnectionDropped") != summary.end();
+        if (!dropped)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+    }
+    ASSERT_TRUE(dropped);
+    client->SetQuery(INSERT);
+    client->ExecuteAtMostOnce();
+    EXPECT_EQ(Count(Statements(), INSERT), 1u);
+    const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
+    EXPECT_NE(records.front().m_connection, records.back().m_connection);
+}
 
-    m_server.WriteScript(R"({"faults": [{"method": "fetchN", "action": "drop", "after": 1}]})");
-    m_server.ClearRecords();
-    client->SetQuery("select n from numbers");
-    client->ExecuteAtMostOnce();
-    client->FetchNRows(buffer, 4);
-    client->ThrowOnFetchFailure(buffer);
-    EXPECT_EQ(buffer.m_numRows, 4);
-    client->FetchNRows(buffer, 4);
-    EXPECT_EQ(Outcome([&] { client->ThrowOnFetchFailure(buffer); }), "DravoThriftZevoClientError/63");
-    EXPECT_EQ(Count(Statements(), "select n from numbers"), 1u);
+// A lost connection during a fetch fails the fetch, before or after the first rows: the query is
+// never run again for it, as the server may have moved past the rows of the lost reply.
+TEST_F(DravoThriftZevoClientTest, ADropDuringAFetchFailsItAndTheQueryIsNotRunAgain)
+{
+    struct Case
+    {
+        const char* m_script;
+        korva_int32 m_rowsBefore; // rows read before the failing fetch
+    };
+    const Case cases[] = {{R"({"faults": [{"method": "fetchN", "action": "drop", "times": 1}]})", 0},
+                          {R"({"faults": [{"method": "fetchN", "action": "drop", "after": 1}]})", 4}};
+    IDravoZevoClient* client = Client();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_script);
+        client->SetQuery("select n from numbers");
+        m_server.WriteScript(c.m_script);
+        m_server.ClearRecords();
+        client->ExecuteAtMostOnce();
+        DravoRowSetBuffer buffer;
+        if (c.m_rowsBefore > 0)
+        {
+            client->FetchNRows(buffer, 4);
+            client->ThrowOnFetchFailure(buffer);
+            EXPECT_EQ(buffer.m_numRows, c.m_rowsBefore);
+        }
+        client->FetchNRows(buffer, 4);
+        EXPECT_NE(Outcome([&] { client->ThrowOnFetchFailure(buffer); }), "ok");
+        EXPECT_EQ(Count(Statements(), "select n from numbers"), 1u);
+    }
 }
 
 TEST_F(DravoThriftZevoClientTest, EmptyBlockEndsTheData)

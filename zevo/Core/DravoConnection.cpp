@@ -145,12 +145,15 @@ bool ContainsVendor(const std::string& in_text, const VendorPattern& in_pattern)
     return false;
 }
 
-// Keys whose values are secrets and never reach a log.
+// Keys whose values are secrets and never reach a log: the passwords, the server-side
+// properties (often storage credentials) and the user the session acts for.
 bool IsSecretKey(const std::string& in_key)
 {
     return strcasecmp(in_key.c_str(), DRAVO_PWD_KEY) == 0 ||
            strcasecmp(in_key.c_str(), DRAVO_PWD_ALIAS_KEY) == 0 ||
-           strcasecmp(in_key.c_str(), DRAVO_SASL_PLAIN_DEFAULT_UIDPWD_KEY) == 0;
+           strcasecmp(in_key.c_str(), DRAVO_SASL_PLAIN_DEFAULT_UIDPWD_KEY) == 0 ||
+           strcasecmp(in_key.c_str(), DRAVO_DELEGATION_UID_KEY) == 0 ||
+           strncasecmp(in_key.c_str(), SSP_PREFIX, strlen(SSP_PREFIX)) == 0;
 }
 
 bool GetDriverWideSettingAsUtf8(const std::string& in_key, std::string& out_value)
@@ -1148,6 +1151,7 @@ void DravoConnection::SetConnectionPropertiesUsingZevoSysEnvTable()
     DravoStatement statement(this, m_settings, *GetClientFactory());
     DravoMetadataCache cache(*GetClientFactory()->GetConnectionClient());
     DravoSysEnvTable table(statement, m_settings, cache, DRAVO_ZEVO_CATALOG, SYS_ENV_SCHEMA, SYS_ENV_TABLE);
+    table.SetServerRowsOptional(true);
     DSI::IColumns* columns = table.GetSelectColumns();
     Support::SqlDataFactory* values = Support::SingletonWrapperT<Support::SqlDataFactory>::s_instance;
     Support::AutoPtr<Support::SqlData> keyData(
@@ -1484,12 +1488,12 @@ void DravoConnection::LogConnectionSettings(korva_int32 in_connectionTestTimeout
     log->LogInfo(NS, CLS, fn, "HDFS user name: %s", s.m_hdfsUser.c_str());
     if (s.m_zevoServerType == 2)
     {
-        log->LogInfo(NS, CLS, fn, "Delegation UID: %s", s.m_delegationUid.c_str());
+        log->LogInfo(NS, CLS, fn, "Delegation UID: %s", s.m_delegationUid.empty() ? "" : PASSWORD_MASK);
     }
     log->LogInfo(NS, CLS, fn, "Server side properties:");
     for (const auto& property : s.m_serverSideProperties)
     {
-        log->LogInfo(NS, CLS, fn, "   %s=%s", property.first.c_str(), property.second.c_str());
+        log->LogInfo(NS, CLS, fn, "   %s=%s", property.first.c_str(), PASSWORD_MASK);
     }
 }
 } // namespace Dravo

@@ -43,6 +43,9 @@ struct DravoRowSetBuffer
 
     // The connection failed during the fetch; m_errorMessage holds the transport's words.
     bool m_isConnectionLost = false;
+
+    // A successful reply lacked its row set: nothing tells where the data stands.
+    bool m_isRowSetMissing = false;
 };
 } // namespace Dravo
 } // namespace Korva

@@ -68,7 +68,10 @@ bool DravoSysEnvTable::MoveToNextRow()
         }
         catch (...)
         {
-            // The server's settings are optional: the local rows are still shown.
+            if (!m_isServerRowsOptional)
+            {
+                throw;
+            }
             InitializeColumnInfo();
         }
         context.m_currentBuffer = &m_localRows;

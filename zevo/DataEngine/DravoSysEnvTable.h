@@ -25,13 +25,20 @@ public:
     // "set -v".
     void GenerateZevoQL(std::string& out_query) override;
 
+    // Lets a failing server query leave only the local rows, for the connect's look at the
+    // server, which must not fail for it. A query of the table fails with the server's error.
+    void SetServerRowsOptional(bool in_optional) { m_isServerRowsOptional = in_optional; }
+
 protected:
-    // The server's rows, then the local ones; a failing server query leaves only the local rows.
+    // The server's rows, then the local ones. A failing server query raises its error (a table
+    // with some of its rows is no answer), unless the server's rows are optional: then only the
+    // local rows follow.
     bool MoveToNextRow() override;
 
 private:
     DravoRowSetBuffer m_localRows;
     bool m_isReadingLocalRows;
+    bool m_isServerRowsOptional = false;
 };
 } // namespace Dravo
 } // namespace Korva

@@ -87,6 +87,9 @@ public:
     {
         m_block.Clear();
         out_reply.results.rows.clear();
+        // The reply is reused: what an earlier one carried must not count for this one.
+        out_reply.__isset.results = false;
+        out_reply.__isset.hasMoreRows = false;
         bool hasStatus = false;
         ReadStruct(
             [&](int16_t in_id, TType in_type)

@@ -97,6 +97,12 @@ bool IsFinalState(CLI::TOperationState::type in_state)
     throw ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID, korva_wstring(in_key), in_params, -1, -1);
 }
 
+// A reply read whole whose status says success but which lacks a field the protocol requires.
+[[noreturn]] void ThrowReplyFieldMissing(const char* in_reply, const char* in_field)
+{
+    ThrowDravoError("DravoReplyFieldMissing", {korva_wstring(in_reply), korva_wstring(in_field)});
+}
+
 [[noreturn]] void ThrowZevoError(const TException& in_exception)
 {
     ThrowDravoError("DravoZevoError", {DravoUtils::FromUTF8(in_exception.what())});
@@ -293,7 +299,7 @@ CLI::TSessionHandle DravoTCLIServiceClient::GetSessionHandle(bool in_forceNew)
     }
     if (!m_settings.m_delegationUid.empty())
     {
-        m_log.LogDebug(NS, CLS, fn, "Applying Delegation UID: %s", m_settings.m_delegationUid.c_str());
+        m_log.LogDebug(NS, CLS, fn, "Applying Delegation UID.");
         request.configuration[PROXY_USER_KEY] = m_settings.m_delegationUid;
         sendConfiguration = true;
     }
@@ -318,7 +324,8 @@ CLI::TSessionHandle DravoTCLIServiceClient::GetSessionHandle(bool in_forceNew)
             setRequest.__isset.confOverlay = true;
             setRequest.runAsync = false;
             setRequest.__isset.runAsync = true;
-            m_log.LogDebug(NS, CLS, fn, "Apply SSP with query: %s", setRequest.statement.c_str());
+            m_log.LogDebug(NS, CLS, fn, "Apply SSP with query: %s%s=****", SET_PREFIX,
+                           property.first.c_str());
             CLI::TExecuteStatementResp setReply;
             GetZevoThriftClientForRequest()->ExecuteStatement(setReply, setRequest);
             CloseOperation(setReply.operationHandle);
@@ -433,6 +440,12 @@ void DravoTCLIServiceClient::Execute(CLI::TExecuteStatementResp& out_reply, cons
         if (out_reply.status.statusCode != CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS)
         {
             ThrowOnNotSuccess(out_reply.status, "ExecuteStatement", m_log);
+        }
+        // Without the handle nothing of the statement can be read, polled or closed: that is no
+        // statement "without a result set".
+        if (!out_reply.__isset.operationHandle)
+        {
+            ThrowReplyFieldMissing("ExecuteStatement", "operation handle");
         }
     }
     catch (const ErrorException&)
@@ -549,7 +562,9 @@ void DravoTCLIServiceClient::OnEndOfData()
 
 void DravoTCLIServiceClient::SetQuery(const std::string& in_query)
 {
-    LogSignature(m_log, "SetQuery", "SetQuery(const korva_string& in_query)", in_query);
+    LogSignature(m_log, "SetQuery", "SetQuery(const korva_string& in_query)", "");
+    // The text may hold the values of bound parameters: only a TRACE log shows it.
+    DravoUtils::LogString(&m_log, NS, CLS, "SetQuery", in_query, Support::LOG_TRACE);
     // The previous query's operation is done with; a failure to close it does not stop the next.
     try
     {
@@ -625,6 +640,55 @@ void DravoTCLIServiceClient::CloseOperation(const CLI::TOperationHandle& in_hand
     }
 }
 
+namespace
+{
+// Whether a word that changes data or tables stands anywhere in the text outside quoted strings
+// and backquoted names: a WITH clause may lead any statement ("WITH q AS (...) INSERT ...").
+bool HasChangingWord(const std::string& in_text, size_t in_start)
+{
+    static const char* const CHANGING_WORDS[] = {"INSERT", "UPDATE", "DELETE",   "MERGE", "CREATE",
+                                                 "DROP",   "ALTER",  "TRUNCATE", "LOAD"};
+    size_t i = in_start;
+    while (i < in_text.size())
+    {
+        const char c = in_text[i];
+        if (c == '\'' || c == '"' || c == '`')
+        {
+            // Backslash escapes inside strings; a backquote is doubled inside a name.
+            for (++i; i < in_text.size() && in_text[i] != c; ++i)
+            {
+                if (c != '`' && in_text[i] == '\\')
+                {
+                    ++i;
+                }
+            }
+            ++i;
+            continue;
+        }
+        if (!std::isalpha(static_cast<unsigned char>(c)) && c != '_')
+        {
+            ++i;
+            continue;
+        }
+        const size_t begin = i;
+        while (i < in_text.size() &&
+               (std::isalnum(static_cast<unsigned char>(in_text[i])) || in_text[i] == '_'))
+        {
+            ++i;
+        }
+        for (const char* word : CHANGING_WORDS)
+        {
+            const size_t length = std::char_traits<char>::length(word);
+            if (i - begin == length && strncasecmp(in_text.c_str() + begin, word, length) == 0)
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+} // namespace
+
 bool DravoTCLIServiceClient::IsQuery(const std::string& in_statement)
 {
     static const char* const QUERY_KEYWORDS[] = {"SELECT",  "WITH", "SHOW", "DESCRIBE",
@@ -644,15 +708,15 @@ bool DravoTCLIServiceClient::IsQuery(const std::string& in_statement)
             continue;
         }
         const size_t next = start + length;
-        if (next == in_statement.size())
+        if (next < in_statement.size())
         {
-            return true;
+            const unsigned char c = static_cast<unsigned char>(in_statement[next]);
+            if (std::isalnum(c) || c == '_')
+            {
+                continue;
+            }
         }
-        const unsigned char c = static_cast<unsigned char>(in_statement[next]);
-        if (!std::isalnum(c) && c != '_')
-        {
-            return true;
-        }
+        return keyword != QUERY_KEYWORDS[1] || !HasChangingWord(in_statement, next);
     }
     return false;
 }
@@ -732,8 +796,10 @@ void DravoTCLIServiceClient::FetchNRowsInternal(DravoRowSetBuffer& io_buffer,
                                                 CLI::TFetchResultsReq& in_request, bool in_checkStatus,
                                                 bool in_isCompact)
 {
-    // A reply that leaves its status out must not inherit an earlier one.
+    // A reply that leaves its status or row set out must not inherit an earlier one's.
     io_buffer.m_fetchResultsResp.status = CLI::TStatus();
+    io_buffer.m_fetchResultsResp.__isset.results = false;
+    io_buffer.m_isRowSetMissing = false;
     {
         DravoTCLIServiceExchange exchange(*m_session);
         CLI::TCLIServiceClient* client = GetZevoThriftClientForRequest();
@@ -772,6 +838,17 @@ void DravoTCLIServiceClient::FetchNRowsInternal(DravoRowSetBuffer& io_buffer,
     const CLI::TStatusCode::type code = io_buffer.m_fetchResultsResp.status.statusCode;
     if (code == CLI::TStatusCode::SUCCESS_STATUS || code == CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS)
     {
+        // A successful FetchResults carries its row set, empty at the end of the data: one without
+        // it is not the end, and taking it for one would end the data quietly.
+        if (!io_buffer.m_fetchResultsResp.__isset.results)
+        {
+            io_buffer.m_isRowSetMissing = true;
+            if (in_checkStatus)
+            {
+                ThrowReplyFieldMissing("FetchResults", "row set (results)");
+            }
+            return;
+        }
         io_buffer.m_numRows =
             static_cast<korva_int32>(in_isCompact ? io_buffer.m_block.GetRowCount()
                                                   : io_buffer.m_fetchResultsResp.results.rows.size());
@@ -857,6 +934,10 @@ void DravoTCLIServiceClient::ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer)
         DravoUtils::ThrowConnectionLost(io_buffer.m_errorMessage);
     }
     ThrowOnNotSuccess(io_buffer.m_fetchResultsResp.status, "FetchResults", m_log);
+    if (io_buffer.m_isRowSetMissing)
+    {
+        ThrowReplyFieldMissing("FetchResults", "row set (results)");
+    }
     if (io_buffer.m_hasGenericError)
     {
         ThrowDravoError("DravoGenericFetchError", {});

@@ -27,9 +27,13 @@
 #include <thrift/TApplicationException.h>
 #include <thrift/Thrift.h>
 #include <thrift/protocol/TProtocolException.h>
+#include <thrift/transport/TSocket.h>
 #include <thrift/transport/TTransportException.h>
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -63,6 +67,13 @@ constexpr korva_int16 SQL_VARCHAR_CODE = 12;
 [[noreturn]] void ThrowDravoError(const char* in_key, const std::vector<korva_wstring>& in_params)
 {
     throw ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID, korva_wstring(in_key), in_params, -1, -1);
+}
+
+// The connection failed before the statement was written whole: it did not run.
+[[noreturn]] void ThrowLostBeforeSent(const char* in_text)
+{
+    throw ErrorException(Support::DIAG_08S01, DRAVO_COMPONENT_ID, korva_wstring("DravoConnectionLostNotSent"),
+                         {DravoUtils::FromUTF8(in_text)}, -1, -1);
 }
 
 [[noreturn]] void ThrowClientError(const std::string& in_text)
@@ -187,7 +198,7 @@ DravoThriftZevoClient::DravoThriftZevoClient(Support::ILogger& in_log, DravoSett
       m_isUseDatabaseDone(false), m_isOpen(false)
 {
     m_log.LogFunctionEntrance(NS, CLS, "DravoThriftZevoClient");
-    m_thriftClient = m_factory.CreateZS1ThriftClient();
+    m_thriftClient = m_factory.CreateZS1ThriftClient(&m_socket);
 }
 
 DravoThriftZevoClient::~DravoThriftZevoClient()
@@ -211,7 +222,7 @@ ZS1::ThriftZevoClient* DravoThriftZevoClient::GetThriftZevoClient()
 {
     if (m_thriftClient == nullptr)
     {
-        m_thriftClient = m_factory.CreateZS1ThriftClient();
+        m_thriftClient = m_factory.CreateZS1ThriftClient(&m_socket);
     }
     if (!m_isOpen)
     {
@@ -265,19 +276,47 @@ void DravoThriftZevoClient::Reconnect()
     m_isOpen = false;
     m_isUseDatabaseDone = false;
     m_hasFetchedRows = false;
-    m_thriftClient = m_factory.CreateZS1ThriftClient();
+    m_thriftClient = m_factory.CreateZS1ThriftClient(&m_socket);
+}
+
+template <typename Call> void DravoThriftZevoClient::InStep(Call in_call)
+{
+    try
+    {
+        in_call();
+    }
+    catch (const ZS1::ZevoServerException&)
+    {
+        throw;
+    }
+    catch (const ZS1::MetaException&)
+    {
+        throw;
+    }
+    catch (const ZS1::UnknownTableException&)
+    {
+        throw;
+    }
+    catch (const ZS1::UnknownDBException&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        Reconnect();
+        throw;
+    }
 }
 
 template <typename Call> void DravoThriftZevoClient::CallWithReconnect(Call in_call)
 {
     try
     {
-        in_call(*GetThriftZevoClient());
+        InStep([&] { in_call(*GetThriftZevoClient()); });
     }
     catch (const TTransportException&)
     {
-        Reconnect();
-        in_call(*GetThriftZevoClient());
+        InStep([&] { in_call(*GetThriftZevoClient()); });
     }
 }
 
@@ -305,19 +344,46 @@ void DravoThriftZevoClient::ExecuteUseDatabaseQueryAtMostOnce()
     }
 }
 
+bool DravoThriftZevoClient::IsClosedByServer() const
+{
+    if (!m_isOpen || !m_socket || !m_socket->isOpen())
+    {
+        return false;
+    }
+    char byte = 0;
+    const ssize_t count = recv(m_socket->getSocketFD(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (count == 0)
+    {
+        return true;
+    }
+    // Bytes waiting before a request mean the transport is out of step, which is no proof of a
+    // close; the exchange finds it.
+    return count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+}
+
 void DravoThriftZevoClient::ExecuteOnce(const std::string& in_query, bool& io_reachedServer)
 {
     io_reachedServer = false;
+    if (IsClosedByServer())
+    {
+        Reconnect();
+    }
     ExecuteUseDatabaseQueryAtMostOnce();
     ZS1::ThriftZevoClient* client = GetThriftZevoClient();
-    client->send_execute(in_query);
-    io_reachedServer = true;
-    client->recv_execute();
+    InStep(
+        [&]
+        {
+            client->send_execute(in_query);
+            io_reachedServer = true;
+            client->recv_execute();
+        });
 }
 
 void DravoThriftZevoClient::Execute(const std::string& in_query)
 {
-    LogSignature(m_log, "Execute", "Execute(const korva_string& in_query)", in_query);
+    LogSignature(m_log, "Execute", "Execute(const korva_string& in_query)", "");
+    // The text may hold the values of bound parameters: only a TRACE log shows it.
+    DravoUtils::LogString(&m_log, NS, CLS, "Execute", in_query, Support::LOG_TRACE);
     Translate(
         [&]
         {
@@ -328,11 +394,16 @@ void DravoThriftZevoClient::Execute(const std::string& in_query)
             }
             catch (const TTransportException& e)
             {
-                if (reachedServer && !DravoTCLIServiceClient::IsQuery(in_query))
+                // As on ZevoServer2: sent again only when it provably never reached the server
+                // and only reads; the server may have run anything that reached it.
+                if (reachedServer)
                 {
                     DravoUtils::ThrowConnectionLost(e.what());
                 }
-                Reconnect();
+                if (!DravoTCLIServiceClient::IsQuery(in_query))
+                {
+                    ThrowLostBeforeSent(e.what());
+                }
                 ExecuteOnce(in_query, reachedServer);
             }
         },
@@ -378,7 +449,9 @@ void DravoThriftZevoClient::OnEndOfData()
 
 void DravoThriftZevoClient::SetQuery(const std::string& in_query)
 {
-    LogSignature(m_log, "SetQuery", "SetQuery(const korva_string& in_query)", in_query);
+    LogSignature(m_log, "SetQuery", "SetQuery(const korva_string& in_query)", "");
+    // The text may hold the values of bound parameters: only a TRACE log shows it.
+    DravoUtils::LogString(&m_log, NS, CLS, "SetQuery", in_query, Support::LOG_TRACE);
     m_query = in_query;
     m_isExecuted = false;
     m_hasFetchedRows = false;
@@ -452,23 +525,9 @@ ZS1::Schema* DravoThriftZevoClient::GetZevoResultSetSchema()
     }
     // Kept only once read whole, so that a failed read is not taken for a result without columns.
     std::unique_ptr<ZS1::Schema> schema(new ZS1::Schema());
-    try
-    {
-        GetThriftZevoClient()->getSchema(*schema);
-    }
-    catch (const TTransportException&)
-    {
-        // The server's cursor went with the connection; only a query that has delivered nothing
-        // yet runs again.
-        if (m_hasFetchedRows || !DravoTCLIServiceClient::IsQuery(m_query))
-        {
-            throw;
-        }
-        Reconnect();
-        Execute();
-        *schema = ZS1::Schema();
-        GetThriftZevoClient()->getSchema(*schema);
-    }
+    // The server's cursor goes with a lost connection, and the query is never run again for it:
+    // the server may have run it.
+    InStep([&] { GetThriftZevoClient()->getSchema(*schema); });
     m_resultSetSchema = schema.release();
     return m_resultSetSchema;
 }
@@ -511,23 +570,9 @@ void DravoThriftZevoClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32
     io_buffer.m_errorMessage.clear();
     try
     {
-        try
-        {
-            GetThriftZevoClient()->fetchN(io_buffer.m_rows, in_rowCount);
-        }
-        catch (const TTransportException&)
-        {
-            // The server's cursor went with the connection. Only a query that has delivered
-            // nothing yet runs again: running it after rows were read would hand the reader those
-            // rows a second time.
-            if (m_hasFetchedRows || !DravoTCLIServiceClient::IsQuery(m_query))
-            {
-                throw;
-            }
-            Reconnect();
-            Execute();
-            GetThriftZevoClient()->fetchN(io_buffer.m_rows, in_rowCount);
-        }
+        // The server's cursor goes with a lost connection, and the query is never run again for
+        // it: the server may have run it, and rows already read would come twice.
+        InStep([&] { GetThriftZevoClient()->fetchN(io_buffer.m_rows, in_rowCount); });
         io_buffer.m_numRows = static_cast<korva_int32>(io_buffer.m_rows.size());
         io_buffer.m_hasRows = io_buffer.m_numRows > 0;
         if (io_buffer.m_hasRows)
@@ -574,7 +619,7 @@ const std::vector<std::string>& DravoThriftZevoClient::GetFunctions()
             m_hasFetchedRows = false;
             delete m_resultSetSchema;
             m_resultSetSchema = nullptr;
-            GetThriftZevoClient()->fetchAll(m_functionNames);
+            InStep([&] { GetThriftZevoClient()->fetchAll(m_functionNames); });
             std::sort(m_functionNames.begin(), m_functionNames.end());
             m_hasFunctions = true;
         },

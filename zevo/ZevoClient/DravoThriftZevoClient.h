@@ -9,7 +9,19 @@
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
 #include <map>
+#include <memory>
 #include <string>
+
+namespace apache
+{
+namespace thrift
+{
+namespace transport
+{
+class TSocket;
+}
+} // namespace thrift
+} // namespace apache
 
 namespace Korva
 {
@@ -104,8 +116,17 @@ private:
     // A new service client over a new, closed transport.
     void Reconnect();
 
+    // Whether the server closed the open connection (it ends idle ones): a statement written
+    // then could not reach it.
+    bool IsClosedByServer() const;
+
     // A metastore call, made once more on a new transport when the connection drops.
     template <typename Call> void CallWithReconnect(Call in_call);
+
+    // Runs one exchange with the server. Any failure but an exception the service declares (which
+    // is read whole) may leave the transport out of step with the replies, a malformed reply as a
+    // lost one: the transport is then dropped and the next call opens a new one.
+    template <typename Call> void InStep(Call in_call);
 
     void PostWarning(const char* in_key, const std::vector<Support::korva_wstring>& in_params,
                      korva_int32 in_row, korva_int32 in_column);
@@ -120,6 +141,8 @@ private:
     bool m_hasFunctions;
     std::string m_query;
     ZS1::ThriftZevoClient* m_thriftClient;
+    // The socket under m_thriftClient's transport, to see whether the server closed it.
+    std::shared_ptr<apache::thrift::transport::TSocket> m_socket;
     ZS1::Schema* m_resultSetSchema;
     bool m_isUseDatabaseDone;
     bool m_isOpen;

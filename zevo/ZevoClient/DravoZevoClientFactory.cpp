@@ -213,9 +213,10 @@ DravoTSSLSocketFactory* DravoZevoClientFactory::GetTSslSocketFactory()
     return m_sslSocketFactory;
 }
 
-ZS1::ThriftZevoClient* DravoZevoClientFactory::CreateZS1ThriftClient()
+ZS1::ThriftZevoClient*
+DravoZevoClientFactory::CreateZS1ThriftClient(std::shared_ptr<apache::thrift::transport::TSocket>* out_socket)
 {
-    return new ZS1::ThriftZevoClient(CreateTProtocolForNonHostedZevo(*this, m_settings, m_log));
+    return new ZS1::ThriftZevoClient(CreateTProtocolForNonHostedZevo(*this, m_settings, m_log, out_socket));
 }
 
 CLI::TCLIServiceClient* DravoZevoClientFactory::CreateZS2ThriftClientForNonHostedZevo(

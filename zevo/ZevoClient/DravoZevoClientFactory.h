@@ -70,8 +70,10 @@ public:
     // The client the connection shares, kept by the factory.
     IDravoZevoClient* GetConnectionClient();
 
-    // A new, closed ZevoServer1 service client over a buffered plain socket, owned by the caller.
-    ZS1::ThriftZevoClient* CreateZS1ThriftClient();
+    // A new, closed ZevoServer1 service client over a buffered plain socket, owned by the caller;
+    // out_socket, when given, receives the socket.
+    ZS1::ThriftZevoClient*
+    CreateZS1ThriftClient(std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr);
 
     // A new, closed ZevoServer2 service client over a socket stack, owned by the caller;
     // out_socket, when given, receives the socket at the bottom of the stack.
