@@ -444,6 +444,28 @@ TEST(RootParseNodeTest, OwnerWithoutCollectionDeletesNothing)
 
 // ---- The pool of freed nodes ----
 
+#if defined(ZEVO_TEST_ASAN)
+namespace
+{
+// Out of line, so that its vector and the stack words that named the nodes are gone before the
+// leak check reads the thread's stack.
+__attribute__((noinline)) void FillThePool()
+{
+    std::vector<PSParseNode*> nodes;
+    for (int i = 0; i < 40; ++i)
+    {
+        nodes.push_back(new PSNullParseNode());
+        nodes.push_back(new PSLiteralParseNode(korva_wstring("1"), PS_LITERAL_USINT));
+    }
+    for (PSParseNode*& node : nodes)
+    {
+        delete node;
+        node = nullptr;
+    }
+}
+} // namespace
+#endif
+
 // A thread keeps the nodes it frees for its next trees. Under the address sanitizer the pool hides
 // nothing: the leak checker finds every kept node reachable while the thread runs, and a node used
 // or deleted again after it was freed is still reported.
@@ -460,17 +482,9 @@ TEST(ParseNodePoolTest, TheSanitizersSeeThroughThePool)
     std::thread(
         [&leaks]
         {
-            // Several nodes of each of two sizes go back to the pool, a list of them per size.
-            std::vector<PSParseNode*> nodes;
-            for (int i = 0; i < 40; ++i)
-            {
-                nodes.push_back(new PSNullParseNode());
-                nodes.push_back(new PSLiteralParseNode(korva_wstring("1"), PS_LITERAL_USINT));
-            }
-            for (PSParseNode* node : nodes)
-            {
-                delete node;
-            }
+            // Several nodes of each of two sizes go back to the pool, a list of them per size; no
+            // pointer to them is left but the pool's own.
+            FillThePool();
             leaks = __lsan_do_recoverable_leak_check();
         })
         .join();
@@ -491,7 +505,8 @@ TEST(ParseNodePoolTest, TheSanitizersSeeThroughThePool)
             delete node;
             delete node;
         },
-        "use-after-poison");
+        // The undefined-behaviour sanitizer, when it is on too, sees the freed node's type first.
+        "use-after-poison|does not point to an object of type");
 #endif
 }
 } // namespace
