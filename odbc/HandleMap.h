@@ -17,15 +17,16 @@ namespace Korva
 namespace ODBC
 {
 // The map points to its objects and never owns them. Lock order: the map's mutex, then the
-// generator's. Applications mostly call on one handle at a time, so the last handle found
-// is kept in a one-entry cache; every removal and retirement clears it, so it never holds a
-// removed or retiring handle. The cache is read without the mutex (a call per fetched value looks
-// its handle up and holds it).
+// generator's. Applications mostly call on one handle at a time, so each thread's slot keeps the
+// last handle it found; the map's epoch, advanced by every removal and retirement, tells a slot
+// whether its entry may still be trusted. A call that finds its handle there takes no lock and
+// writes nothing that another thread reads, so threads calling on different statements never
+// meet (a call per fetched value looks its handle up and holds it).
 template <typename T> class HandleMap
 {
 public:
     explicit HandleMap(HandleGenerator* in_generator)
-        : m_generator(in_generator), m_cachedHandle(nullptr), m_cachedValue(nullptr)
+        : m_generator(in_generator), m_epoch(ThreadHoldSlot::FirstEpoch())
     {
     }
 
@@ -38,8 +39,9 @@ protected:
     // The object of the handle, or null when the handle is not registered here.
     T Map(void* in_handle)
     {
+        ThreadHoldSlot* slot = ThreadHoldSlot::ForThisThread();
         T value = nullptr;
-        if (ReadCache(in_handle, value))
+        if ((nullptr != slot) && ReadCache(*slot, in_handle, value))
         {
             return value;
         }
@@ -49,20 +51,21 @@ protected:
         {
             return nullptr;
         }
-        // A handle being retired stays out of the cache, where holders look first.
-        if (0 == m_retired.count(in_handle))
+        // A handle being retired stays out of the caches, where holders look first.
+        if ((nullptr != slot) && (0 == m_retired.count(in_handle)))
         {
-            SetCache(in_handle, it->second);
+            WriteCache(*slot, in_handle, it->second);
         }
         return it->second;
     }
 
     // The object of the handle, held for one call until Release; null when the handle is not
     // registered or is being retired. The hold goes in the thread's slot (out_slot) without the
-    // mutex: the slot is published first, then the cache is read; Retire clears the cache first,
+    // mutex: the slot is published first, then the epoch is read; Retire advances the epoch first,
     // then counts the slots (all sequentially consistent), so either Retire sees the hold or the
-    // holder misses the cache and asks under the mutex, where Retire's mark is seen. A thread
-    // whose slot is in use (a call within a call) is counted under the mutex instead.
+    // holder finds its cached entry outdated and asks under the mutex, where Retire's mark is
+    // seen. A thread whose slot is in use (a call within a call) is counted under the mutex
+    // instead.
     T Hold(void* in_handle, ThreadHoldSlot*& out_slot)
     {
         out_slot = nullptr;
@@ -75,7 +78,7 @@ protected:
         {
             slot->Publish(this, in_handle);
             T value = nullptr;
-            if (ReadCache(in_handle, value))
+            if (ReadCache(*slot, in_handle, value))
             {
                 out_slot = slot;
                 return value;
@@ -87,7 +90,7 @@ protected:
                 slot->Clear();
                 return nullptr;
             }
-            SetCache(in_handle, it->second);
+            WriteCache(*slot, in_handle, it->second);
             out_slot = slot;
             return it->second;
         }
@@ -123,9 +126,8 @@ protected:
     bool Retire(const std::vector<void*>& in_handles, int in_ownHolds)
     {
         Support::CriticalSectionGuard guard(m_lock);
-        // Holders check the cache after publishing their slot (see Hold).
-        SetCache(nullptr, nullptr);
-        std::atomic_thread_fence(std::memory_order_seq_cst);
+        // Holders read the epoch after publishing their slot (see Hold).
+        AdvanceEpoch();
         for (void* handle : in_handles)
         {
             auto it = m_holds.find(handle);
@@ -154,7 +156,6 @@ protected:
         Support::CriticalSectionGuard guard(m_lock);
         void* handle = m_generator->GenerateHandle();
         m_entries[handle] = in_value;
-        SetCache(handle, in_value);
         return handle;
     }
 
@@ -162,13 +163,11 @@ protected:
     void Add(void* in_handle, T in_value)
     {
         Support::CriticalSectionGuard guard(m_lock);
-        if (m_entries.emplace(in_handle, in_value).second)
-        {
-            SetCache(in_handle, in_value);
-        }
+        m_entries.emplace(in_handle, in_value);
     }
 
-    // Unregisters the handle and gives its value back to the generator.
+    // Unregisters the handle and gives its value back to the generator, which may give it to a
+    // new object: the epoch moves on, so that no slot finds the old object under it.
     void Remove(void* in_handle)
     {
         Support::CriticalSectionGuard guard(m_lock);
@@ -177,40 +176,33 @@ protected:
             m_generator->RemoveHandle(in_handle);
         }
         m_retired.erase(in_handle);
-        SetCache(nullptr, nullptr);
+        AdvanceEpoch();
     }
 
     // A new value, not registered yet.
     void* Generate() { return m_generator->GenerateHandle(); }
 
 private:
-    // The cached object of the handle, read without the mutex: a version count, odd while the
-    // mutex holder rewrites the pair, tells a reader that saw a torn pair to take the mutex.
-    bool ReadCache(void* in_handle, T& out_value) const
+    // The slot's entry for the handle while the epoch has not moved since it was written.
+    bool ReadCache(const ThreadHoldSlot& in_slot, void* in_handle, T& out_value) const
     {
-        const std::uint64_t version = m_cacheVersion.load(std::memory_order_seq_cst);
-        void* const handle = m_cachedHandle.load(std::memory_order_relaxed);
-        const T value = m_cachedValue.load(std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_acquire);
-        if ((0 == (version & 1)) && (handle == in_handle) &&
-            (version == m_cacheVersion.load(std::memory_order_relaxed)))
+        void* value = nullptr;
+        if (in_slot.FindCached(this, in_handle, m_epoch.load(std::memory_order_seq_cst), value))
         {
-            out_value = value;
+            out_value = static_cast<T>(value);
             return true;
         }
         return false;
     }
 
-    // Rewrites the cached pair; the caller holds the mutex.
-    void SetCache(void* in_handle, T in_value)
+    // The caller holds the mutex, under which the epoch only moves.
+    void WriteCache(ThreadHoldSlot& io_slot, void* in_handle, T in_value)
     {
-        const std::uint64_t version = m_cacheVersion.load(std::memory_order_relaxed);
-        m_cacheVersion.store(version + 1, std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_release);
-        m_cachedHandle.store(in_handle, std::memory_order_relaxed);
-        m_cachedValue.store(in_value, std::memory_order_relaxed);
-        m_cacheVersion.store(version + 2, std::memory_order_release);
+        io_slot.SetCached(this, in_handle, m_epoch.load(std::memory_order_relaxed), in_value);
     }
+
+    // The caller holds the mutex.
+    void AdvanceEpoch() { m_epoch.fetch_add(1, std::memory_order_seq_cst); }
 
     std::map<void*, T> m_entries;
     // Holds by running calls, and handles whose removal has begun.
@@ -218,9 +210,9 @@ private:
     std::set<void*> m_retired;
     Support::CriticalSection m_lock;
     HandleGenerator* m_generator;
-    std::atomic<std::uint64_t> m_cacheVersion{0};
-    std::atomic<void*> m_cachedHandle;
-    std::atomic<T> m_cachedValue;
+    // Read by every call, written only by removals and retirements: kept off the line of the
+    // mutex and the maps, which calls that miss their slot's entry write.
+    alignas(64) std::atomic<std::uint64_t> m_epoch;
 };
 } // namespace ODBC
 } // namespace Korva

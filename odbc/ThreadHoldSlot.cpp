@@ -16,6 +16,8 @@ thread_local ThreadHoldSlot* t_slot = nullptr;
 // Set when the thread's slot has gone back: a call from a destructor that runs later in the
 // thread's end gets no slot, since the next new thread may already hold it.
 thread_local bool t_isSlotGivenBack = false;
+// Each map counts its epochs from its own base: 2^32 changes apart.
+std::atomic<std::uint64_t> s_nextEpochBase{1};
 } // namespace
 
 // Takes a slot for its thread and gives it back when the thread ends.
@@ -78,6 +80,11 @@ ThreadHoldSlot* ThreadHoldSlot::ForThisThread()
         t_slot = s_owner.Get();
     }
     return t_slot;
+}
+
+std::uint64_t ThreadHoldSlot::FirstEpoch()
+{
+    return s_nextEpochBase.fetch_add(std::uint64_t(1) << 32, std::memory_order_relaxed);
 }
 
 int ThreadHoldSlot::Count(const void* in_map, void* in_handle)

@@ -4,6 +4,7 @@
 #define KORVA_ODBC_THREADHOLDSLOT_H
 
 #include <atomic>
+#include <cstdint>
 
 namespace Korva
 {
@@ -21,6 +22,10 @@ public:
     // a holder that published before the count is seen by it.
     static int Count(const void* in_map, void* in_handle);
 
+    // The first epoch of a new map: never one an earlier map had, so that a slot's look-up in a
+    // map since destroyed cannot match a map made later at the same address.
+    static std::uint64_t FirstEpoch();
+
     // Whether the slot is free for a hold (a thread holds one handle at a time here).
     bool IsFree() const { return nullptr == m_handle.load(std::memory_order_relaxed); }
 
@@ -34,6 +39,27 @@ public:
     // Ends the hold: everything the call did happens before a retiring call sees the slot free.
     void Clear() { m_handle.store(nullptr, std::memory_order_release); }
 
+    // The thread's last look-up, read and written by its own thread only: a thread that calls on
+    // one handle again finds its object without a lock or a write to memory that other threads
+    // use. The map's epoch at the look-up tells whether it may still be trusted.
+    bool FindCached(const void* in_map, void* in_handle, std::uint64_t in_epoch, void*& out_value) const
+    {
+        if ((m_cachedMap == in_map) && (m_cachedHandle == in_handle) && (m_cachedEpoch == in_epoch))
+        {
+            out_value = m_cachedValue;
+            return true;
+        }
+        return false;
+    }
+
+    void SetCached(const void* in_map, void* in_handle, std::uint64_t in_epoch, void* in_value)
+    {
+        m_cachedMap = in_map;
+        m_cachedHandle = in_handle;
+        m_cachedEpoch = in_epoch;
+        m_cachedValue = in_value;
+    }
+
     ThreadHoldSlot(const ThreadHoldSlot&) = delete;
     ThreadHoldSlot& operator=(const ThreadHoldSlot&) = delete;
 
@@ -45,6 +71,10 @@ private:
     std::atomic<void*> m_handle{nullptr};
     std::atomic<bool> m_isTaken{false};
     ThreadHoldSlot* m_next = nullptr;
+    const void* m_cachedMap = nullptr;
+    void* m_cachedHandle = nullptr;
+    void* m_cachedValue = nullptr;
+    std::uint64_t m_cachedEpoch = 0;
 
     friend class ThreadHoldSlotOwner;
 };

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -197,4 +198,116 @@ TEST(StatementHandleMapTest, ARetirementNeverOverlapsAHold)
     }
     EXPECT_EQ(0, overlaps.load()) << "of " << retirements << " retirements";
     map.RemoveStatement(handle);
+}
+
+// A thread remembers the last handle it found; a handle removed and registered again for another
+// object (the generator gives values back) must give the new object to every thread, also to
+// one that found the old object under that value, by hold and by plain look-up.
+struct ReuseCase
+{
+    const char* m_name;
+    bool m_isReaderAnotherThread;
+    bool m_isHold;
+};
+
+class StatementHandleMapReuseTest : public ::testing::TestWithParam<ReuseCase>
+{
+};
+
+TEST_P(StatementHandleMapReuseTest, AReusedHandleGivesItsNewObject)
+{
+    Statement* const other = reinterpret_cast<Statement*>(static_cast<std::uintptr_t>(0x6000));
+    HandleGenerator generator;
+    StatementHandleMap map(&generator);
+    void* handle = map.GenerateStatementHandle();
+    map.AddStatement(handle, STATEMENT);
+    const bool isHold = GetParam().m_isHold;
+    auto find = [&map, handle, isHold]() -> Statement*
+    {
+        if (!isHold)
+        {
+            return map.MapStatementHandle(handle);
+        }
+        ThreadHoldSlot* slot = nullptr;
+        Statement* held = map.HoldStatement(handle, slot);
+        if (nullptr != held)
+        {
+            map.ReleaseStatement(handle, slot);
+        }
+        return held;
+    };
+    // Each step runs on the reader's thread, which stays alive between steps (its slot with it).
+    std::vector<Statement*> seen;
+    auto removeAndReplace = [&]
+    {
+        map.RemoveStatement(handle);
+        seen.push_back(find());
+        map.AddStatement(handle, other);
+    };
+    if (GetParam().m_isReaderAnotherThread)
+    {
+        std::promise<void> removed;
+        std::promise<void> replaced;
+        std::future<void> isRemoved = removed.get_future();
+        std::future<void> isReplaced = replaced.get_future();
+        std::thread reader(
+            [&]
+            {
+                seen.push_back(find());
+                seen.push_back(find());
+                replaced.set_value();
+                // Bounded: a failing main thread still ends this one.
+                if (std::future_status::ready == isRemoved.wait_for(std::chrono::seconds(30)))
+                {
+                    seen.push_back(find());
+                }
+            });
+        ASSERT_EQ(std::future_status::ready, isReplaced.wait_for(std::chrono::seconds(30)));
+        map.RemoveStatement(handle);
+        map.AddStatement(handle, other);
+        removed.set_value();
+        reader.join();
+        ASSERT_EQ(3u, seen.size());
+        EXPECT_EQ(STATEMENT, seen[0]);
+        EXPECT_EQ(STATEMENT, seen[1]);
+        EXPECT_EQ(other, seen[2]);
+    }
+    else
+    {
+        seen.push_back(find());
+        seen.push_back(find());
+        removeAndReplace();
+        seen.push_back(find());
+        ASSERT_EQ(4u, seen.size());
+        EXPECT_EQ(STATEMENT, seen[0]);
+        EXPECT_EQ(STATEMENT, seen[1]);
+        EXPECT_EQ(nullptr, seen[2]) << "a removed handle was still found";
+        EXPECT_EQ(other, seen[3]);
+    }
+    map.RemoveStatement(handle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reuse, StatementHandleMapReuseTest,
+                         ::testing::Values(ReuseCase{"HoldOnTheRemovingThread", false, true},
+                                           ReuseCase{"LookUpOnTheRemovingThread", false, false},
+                                           ReuseCase{"HoldOnAnotherThread", true, true},
+                                           ReuseCase{"LookUpOnAnotherThread", true, false}),
+                         [](const ::testing::TestParamInfo<ReuseCase>& in_info)
+                         { return std::string(in_info.param.m_name); });
+
+// A map made where a destroyed one was must not give a thread what it found in the old one.
+TEST(StatementHandleMapTest, ANewMapIgnoresWhatAThreadFoundInAnEarlierOne)
+{
+    HandleGenerator generator;
+    alignas(StatementHandleMap) unsigned char storage[sizeof(StatementHandleMap)];
+    StatementHandleMap* first = new (storage) StatementHandleMap(&generator);
+    void* handle = first->GenerateStatementHandle();
+    first->AddStatement(handle, STATEMENT);
+    EXPECT_EQ(STATEMENT, first->MapStatementHandle(handle));
+    first->~StatementHandleMap();
+    StatementHandleMap* second = new (storage) StatementHandleMap(&generator);
+    EXPECT_EQ(nullptr, second->MapStatementHandle(handle));
+    ThreadHoldSlot* slot = nullptr;
+    EXPECT_EQ(nullptr, second->HoldStatement(handle, slot));
+    second->~StatementHandleMap();
 }
