@@ -35,6 +35,7 @@ by hand, it serves until stopped; --help lists the tables.
 
 import argparse
 import os
+import re
 import socket
 import sys
 import threading
@@ -69,6 +70,9 @@ def parse_args():
     parser.add_argument("--script", default="", help="JSON file of scripted failures, read on every request")
     parser.add_argument("--lifetime", type=float, default=0.0,
                         help="seconds after which the server exits on its own (default 0: never)")
+    parser.add_argument("--extra-schemas", type=int, default=0,
+                        help="empty databases extra_01, extra_02, ... listed beside the sample ones, each "
+                             "with the tables t1 and t2 of one INT column id (catalog benchmarks)")
     parser.add_argument("--bench-rows", type=int, default=0,
                         help="rows of the benchmark table bench (mixed types)")
     parser.add_argument("--replay-rows", type=int, default=0,
@@ -224,6 +228,29 @@ def failing_status(fault):
     return status
 
 
+EXTRA_TABLES = ["t1", "t2"]
+EXTRA_COLUMNS = [("id", "int", 4, "INT")]
+
+
+def like(pattern, name):
+    """Whether a catalog request's pattern matches the name as a ZevoServer2 matches it: '%' any
+    run, '_' one character, '\\' before a character for that character, letter case ignored;
+    no pattern or an empty one matches every name."""
+    if not pattern:
+        return True
+    regex = []
+    i = 0
+    while i < len(pattern):
+        c = pattern[i]
+        if c == "\\" and i + 1 < len(pattern):
+            regex.append(re.escape(pattern[i + 1]))
+            i += 2
+            continue
+        regex.append(".*" if c == "%" else "." if c == "_" else re.escape(c))
+        i += 1
+    return re.fullmatch("".join(regex), name, re.IGNORECASE | re.DOTALL) is not None
+
+
 def ok():
     return TStatus(statusCode=TStatusCode.SUCCESS_STATUS)
 
@@ -255,7 +282,10 @@ class Handler(object):
         zevoql.register_functions(self.db)
         self.db.create_function("unhex", 1, unhex, deterministic=True)
         self.replay = replay.ReplaySource(ARGS.replay_rows, ARGS.replay_block) if ARGS.replay_rows > 0 else None
-        self.schemas = data.SCHEMAS
+        self.schemas = dict(data.SCHEMAS)
+        # Listed only: no rows behind them.
+        self.extra_schemas = ["extra_%02d" % n for n in range(1, ARGS.extra_schemas + 1)]
+        self.schemas.update((name, None) for name in self.extra_schemas)
         self.sessions = {}
         self.operations = {}
 
@@ -362,7 +392,7 @@ class Handler(object):
         """The Zevo type name of a column of that name in any table; None when none has it."""
         if name in data.COLUMN_TYPES:
             return data.COLUMN_TYPES[name]
-        for schema in sorted(self.schemas):
+        for schema in sorted(data.SCHEMAS):
             for table in self.tables_of(schema):
                 for column, zevo_type, _, _ in (delimited.declared_columns(schema, table)
                                                 or data.table_columns(self.db, LOCK, schema, table) or []):
@@ -481,20 +511,29 @@ class Handler(object):
         failure = apply_fault(take_fault("GetSchemas"))
         if failure:
             return TGetSchemasResp(status=failure)
-        rows = [[name, ""] for name in sorted(self.schemas)]
+        rows = [[name, ""] for name in sorted(self.schemas) if like(req.schemaName, name)]
         return TGetSchemasResp(status=ok(), operationHandle=self.catalog_operation(
             TOperationType.GET_SCHEMAS, ["TABLE_SCHEM", "TABLE_CATALOG"], rows))
 
     def tables_of(self, schema):
+        if schema in self.extra_schemas:
+            return EXTRA_TABLES
         return data.table_names(self.db, LOCK, schema)
+
+    def columns_of(self, schema, table):
+        if schema in self.extra_schemas:
+            return EXTRA_COLUMNS if table in EXTRA_TABLES else []
+        return (delimited.declared_columns(schema, table)
+                or data.table_columns(self.db, LOCK, schema, table) or [])
 
     def GetTables(self, req):
         record("GetTables", req)
         failure = apply_fault(take_fault("GetTables"))
         if failure:
             return TGetTablesResp(status=failure)
-        schemas = [req.schemaName] if req.schemaName and req.schemaName != "%" else sorted(self.schemas)
-        rows = [["", schema, table, "TABLE", ""] for schema in schemas for table in self.tables_of(schema)]
+        # Names are patterns, matched as a real server does (see like()).
+        rows = [["", schema, table, "TABLE", ""] for schema in sorted(self.schemas) if like(req.schemaName, schema)
+                for table in self.tables_of(schema) if like(req.tableName, table)]
         return TGetTablesResp(status=ok(), operationHandle=self.catalog_operation(
             TOperationType.GET_TABLES, ["TABLE_CAT", "TABLE_SCHEM", "TABLE_NAME", "TABLE_TYPE", "REMARKS"],
             rows))
@@ -504,15 +543,17 @@ class Handler(object):
         failure = apply_fault(take_fault("GetColumns"))
         if failure:
             return TGetColumnsResp(status=failure)
-        schema = (req.schemaName or "default").lower()
         rows = []
-        if req.tableName:
-            overrides = load_script().get("column_codes", {})
-            columns = (delimited.declared_columns(schema, req.tableName)
-                       or data.table_columns(self.db, LOCK, schema, req.tableName) or [])
-            for position, (name, _, jdbc, type_name) in enumerate(columns, start=1):
-                jdbc = overrides.get(name, jdbc)
-                rows.append(["", schema, req.tableName, name, I32(jdbc), type_name, I32(position)])
+        overrides = load_script().get("column_codes", {})
+        for schema in sorted(self.schemas):
+            if not like(req.schemaName, schema):
+                continue
+            for table in self.tables_of(schema):
+                if not like(req.tableName, table):
+                    continue
+                for position, (name, _, jdbc, type_name) in enumerate(self.columns_of(schema, table), start=1):
+                    jdbc = overrides.get(name, jdbc)
+                    rows.append(["", schema, table, name, I32(jdbc), type_name, I32(position)])
         return TGetColumnsResp(status=ok(), operationHandle=self.catalog_operation(
             TOperationType.GET_COLUMNS,
             ["TABLE_CAT", "TABLE_SCHEM", "TABLE_NAME", "COLUMN_NAME", "DATA_TYPE", "TYPE_NAME",

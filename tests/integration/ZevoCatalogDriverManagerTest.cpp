@@ -336,17 +336,20 @@ TEST_F(ZevoCatalogDriverManagerTest, ColumnsFiltersByPatterns)
     EXPECT_EQ(std::vector<std::string>{}, Columns("OTHER", "default", "alltypes", nullptr));
 }
 
-// The environment table's two columns come from the driver itself: no GetColumns reaches the server.
+// The environment table's two columns come from the driver itself: named without a wildcard, no
+// GetColumns reaches the server; as a pattern ('_' matches any character, so other schemas may
+// match) the server is asked for the others, and the environment table's rows are the same.
 TEST_F(ZevoCatalogDriverManagerTest, ColumnsOfTheEnvironmentTableNeedNoServer)
 {
     Connect();
     const std::string n = NULL_TEXT;
     const std::string t = "ZEVO_SYSTEM|ZEVO_SYSTEM";
-    EXPECT_EQ((std::vector<std::string>{
-                  ColumnRow{t, "ENVKEY", "12", "STRING", "255", "255", n, n, "12", n, "255", 1}.Text(),
-                  ColumnRow{t, "ENVVALUE", "12", "STRING", "255", "255", n, n, "12", n, "255", 2}.Text()}),
-              Columns(nullptr, "ZEVO_SYSTEM", "ZEVO_SYSTEM", nullptr));
+    const std::vector<std::string> rows = {
+        ColumnRow{t, "ENVKEY", "12", "STRING", "255", "255", n, n, "12", n, "255", 1}.Text(),
+        ColumnRow{t, "ENVVALUE", "12", "STRING", "255", "255", n, n, "12", n, "255", 2}.Text()};
+    EXPECT_EQ(rows, Columns(nullptr, "ZEVO\\_SYSTEM", "ZEVO\\_SYSTEM", nullptr));
     EXPECT_THAT(Methods(), ::testing::Not(::testing::Contains("GetColumns")));
+    EXPECT_EQ(rows, Columns(nullptr, "ZEVO_SYSTEM", "ZEVO_SYSTEM", nullptr));
 }
 
 // Zevo tables have neither primary keys nor indexes nor a row count: SQLPrimaryKeys and
@@ -630,7 +633,7 @@ TEST_F(ZevoCatalogDriverManagerTest, ARefusedCatalogRequestFailsTheCallAndIsAske
         const char* m_tries;
     };
     const Case cases[] = {
-        {"GetSchemas", "",
+        {"GetTables", "",
          [](SQLHSTMT in_statement)
          { return SQLTables(in_statement, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0); },
          5, "2"},
@@ -649,11 +652,14 @@ TEST_F(ZevoCatalogDriverManagerTest, ARefusedCatalogRequestFailsTheCallAndIsAske
          { return SQLProcedures(in_statement, nullptr, 0, nullptr, 0, Text("sum"), SQL_NTS); },
          1, "1"},
     };
+    // The server counts a fault's uses by its text: each case's has an id of its own.
+    int id = 0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.m_method);
-        Reconnect(std::string(R"({"version": "0.12.0", "faults": [{"method": ")") + c.m_method +
-                  R"(", "match": ")" + c.m_match + R"(", "times": )" + c.m_tries +
+        Reconnect(std::string(R"({"version": "0.12.0", "faults": [{"id": ")") + std::to_string(++id) +
+                  R"(", "method": ")" + c.m_method + R"(", "match": ")" + c.m_match + R"(", "times": )" +
+                  c.m_tries +
                   R"(, "action": "status", "status_code": 3, "error_message": "no catalog today"}]})");
         ASSERT_EQ(SQL_ERROR, c.m_call(m_statement));
         EXPECT_EQ("HY000", State());

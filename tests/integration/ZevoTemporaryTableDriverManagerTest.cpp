@@ -578,7 +578,7 @@ TEST_F(ZevoTemporaryTableSqlTest, EachStepSendsItsRequestsInOrder)
     auto step = Step();
     EXPECT_THAT(step.first, ElementsAre("name PUT MKDIRS", "name PUT CREATE", "data PUT CREATE",
                                         "name GET GETFILESTATUS"));
-    EXPECT_THAT(step.second, ElementsAre("GetTables", "ExecuteStatement:CREATE"));
+    EXPECT_THAT(step.second, ElementsAre("ExecuteStatement:CREATE"));
 
     Insert({u"x"});
     step = Step();

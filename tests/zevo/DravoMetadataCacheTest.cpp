@@ -48,22 +48,40 @@ protected:
     DravoMetadataCache m_cache{m_client};
 };
 
-TEST_F(MetadataCacheTest, TableListsAreAskedOnceAndComparedByteForByte)
+// Whether a table exists is asked as its columns, once, by its name: no schema's table list.
+TEST_F(MetadataCacheTest, ATableIsKnownByItsColumnsAskedOnce)
 {
+    m_client.m_columns["default.t1"] = {"a"};
+    m_client.m_columns["default.T1"] = {"b"};
     EXPECT_TRUE(m_cache.HasTable("default", "t1"));
     EXPECT_TRUE(m_cache.HasTable("default", "T1"));
     EXPECT_FALSE(m_cache.HasTable("default", "T2"));
     EXPECT_FALSE(m_cache.HasTable("nowhere", "t1"));
-    EXPECT_EQ(1, m_client.m_tableRequests["default"]);
+    EXPECT_TRUE(m_cache.HasTable("default", "t1"));
+    EXPECT_FALSE(m_cache.HasTable("default", "T2"));
+    EXPECT_EQ(0, m_client.m_tableRequests["default"]);
+    EXPECT_EQ(1, m_client.m_columnRequests["default.t1"]);
+    EXPECT_EQ(1, m_client.m_columnRequests["default.T2"]);
+    EXPECT_EQ(0, m_client.m_schemaRequests);
+}
+
+TEST_F(MetadataCacheTest, TableListsAreAskedOnceAndSortedByteForByte)
+{
     std::vector<std::string> tables = {"stale"};
     m_cache.GetTables("default", tables);
     EXPECT_EQ("T1,t1,t2", Joined(tables));
+    m_cache.GetTables("default", tables);
+    EXPECT_EQ(1, m_client.m_tableRequests["default"]);
 }
 
+// A created table joins a list already asked for; a list not asked for yet is not asked for it.
 TEST_F(MetadataCacheTest, AnAddedTableTakesItsSortedPlace)
 {
-    m_cache.AddTable("default", "t15");
+    m_cache.AddTable("sales", "returns");
+    EXPECT_EQ(0, m_client.m_tableRequests["sales"]);
     std::vector<std::string> tables;
+    m_cache.GetTables("default", tables);
+    m_cache.AddTable("default", "t15");
     m_cache.GetTables("default", tables);
     EXPECT_EQ("T1,t1,t15,t2", Joined(tables));
     EXPECT_EQ(1, m_client.m_tableRequests["default"]);
@@ -171,6 +189,10 @@ TEST_F(MetadataCacheTest, CreatedTablesAreQuotedAndJoinTheCache)
     decimal->GetMetadata()->SetScale(4);
     columns.AddColumn(decimal);
     Korva::Dravo::DravoSettings settings;
+    // Asked before it exists, the table is unknown; once created (the server then describes it)
+    // it is asked for again.
+    EXPECT_FALSE(m_cache.HasTable("default", "new`t"));
+    m_client.m_columns["default.new`t"] = {"a", "b`c", "t", "d"};
     Korva::Dravo::DravoTable::CreateTable("default", "new`t", &columns, settings, m_client, m_cache);
     ASSERT_EQ(1u, m_client.m_executed.size());
     EXPECT_EQ(

@@ -153,6 +153,8 @@ TEST_F(TemporaryTableManagerTest, CreateReadsTheClockThenCreatesTheGeneratedTabl
     EXPECT_EQ("/webhdfs/v1/tmp/korva/korvatemp_" + SESSION +
                   "_timestamp?op=CREATE&overwrite=true&permission=600&user.name=hdfs",
               m_server.Records()[1].m_target);
+    // The server describes the table it made.
+    m_client.m_columns["default." + name] = {"a", "b"};
     EXPECT_TRUE(m_cache.HasTable("default", name));
     EXPECT_TRUE(m_manager->HasTempTable("default", "#t1"));
     EXPECT_FALSE(m_manager->HasTempTable("sales", "#t1"));

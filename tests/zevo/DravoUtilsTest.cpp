@@ -272,4 +272,40 @@ TEST(DravoUtilsConfigTest, BrandingAndDefaultCertificates)
     ASSERT_GE(certs.size(), 12u);
     EXPECT_EQ(certs.substr(certs.size() - 12), "/cacerts.pem");
 }
+
+// Names and ODBC search patterns as a catalog request's patterns, whose escape is '\': a name
+// matches only itself; a pattern keeps its wildcards and its escaped characters stay literal,
+// whatever the ODBC escape was.
+TEST(DravoUtilsTest, CatalogPatternsKeepWildcardsAndEscapeLiterals)
+{
+    struct Case
+    {
+        const char* m_text;
+        const char* m_escape;
+        bool m_isPattern;
+        const char* m_expected;
+    };
+    const Case cases[] = {
+        {"all_types", "", false, "all\\_types"},
+        {"50%", "", false, "50\\%"},
+        {"a\\b", "", false, "a\\\\b"},
+        {"plain", "", false, "plain"},
+        {"", "", false, ""},
+        {"def%", "\\", true, "def%"},
+        {"n_mbers", "\\", true, "n_mbers"},
+        {"all\\_types", "\\", true, "all\\_types"},
+        {"a\\\\b", "\\", true, "a\\\\b"},
+        {"a\\%", "\\", true, "a\\%"},
+        {"x\\", "\\", true, "x\\\\"},
+        {"a!_b%", "!", true, "a\\_b%"},
+        {"a\\b_", "!", true, "a\\\\b_"},
+        {"a_b", "", true, "a_b"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.m_text) + " escape " + c.m_escape);
+        EXPECT_EQ(c.m_expected, c.m_isPattern ? DravoUtils::ToCatalogPattern(c.m_text, c.m_escape)
+                                              : DravoUtils::EscapeCatalogPattern(c.m_text));
+    }
+}
 } // namespace ZEVO_UNITY_ID

@@ -19,6 +19,7 @@
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Core/DravoStatement.h"
+#include "zevo/DataEngine/DravoColumnsMetadataSource.h"
 #include "zevo/DataEngine/DravoCustomBehaviorProvider.h"
 #include "zevo/DataEngine/DravoEmptyProcedure.h"
 #include "zevo/DataEngine/DravoMetadataCache.h"
@@ -26,6 +27,7 @@
 #include "zevo/DataEngine/DravoQueryExecutor.h"
 #include "zevo/DataEngine/DravoSysEnvTable.h"
 #include "zevo/DataEngine/DravoTable.h"
+#include "zevo/DataEngine/DravoTablesMetadataSource.h"
 #include "zevo/DataEngine/DravoTypeInfoMetadataSource.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTempTableMetadataCache.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTable.h"
@@ -178,10 +180,25 @@ DravoDataEngine::DravoDataEngine(DravoStatement& in_statement, DravoSettings& in
 
 DSI::DSIMetadataSource* DravoDataEngine::MakeNewMetadataTable(DSI::DSIMetadataTableID in_tableId,
                                                               DSI::DSIMetadataRestrictions& in_restrictions,
-                                                              const korva_wstring&, const korva_wstring&,
-                                                              bool)
+                                                              const korva_wstring& in_escape,
+                                                              const korva_wstring&, bool)
 {
     m_log->LogFunctionEntrance(NS, CLS, "MakeNewMetadataTable");
+    // The engine's own sources, told the call's arguments: one server request answers the call.
+    if (DSI::DSI_TABLES_METADATA == in_tableId)
+    {
+        return new DravoTablesMetadataSource(
+            in_restrictions,
+            Support::AutoPtr<DravoMetadataHelper>(new DravoMetadataHelper(m_statement, *m_metadataCache)),
+            this, in_escape);
+    }
+    if (DSI::DSI_COLUMNS_METADATA == in_tableId)
+    {
+        return new DravoColumnsMetadataSource(
+            in_restrictions,
+            Support::AutoPtr<DravoMetadataHelper>(new DravoMetadataHelper(m_statement, *m_metadataCache)),
+            this, in_escape);
+    }
     if (in_tableId == DSI::DSI_TYPE_INFO_METADATA)
     {
         return new DravoTypeInfoMetadataSource(in_restrictions, *m_log, m_settings, IsODBCVersion3());

@@ -1,5 +1,7 @@
 #include "zevo/DataEngine/DravoMetadataCache.h"
 
+#include "dsi/DSIPatternUtilities.h"
+#include "zevo/Core/DravoConnection.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
 #include <algorithm>
@@ -38,6 +40,27 @@ namespace
 bool IsSysEnvName(const std::string& in_name, const char* in_envName)
 {
     return 0 == strcasecmp(in_name.c_str(), in_envName);
+}
+
+// Whether a catalog pattern names one schema, the environment schema, which no server has: it
+// holds no wildcard, and read without its escapes it is that name.
+bool NamesOnlySysEnvSchema(const std::string& in_pattern)
+{
+    std::string name;
+    for (size_t i = 0; i < in_pattern.size(); ++i)
+    {
+        const char c = in_pattern[i];
+        if ((c == '%') || (c == '_'))
+        {
+            return false;
+        }
+        if ((c == '\\') && (i + 1 < in_pattern.size()))
+        {
+            ++i;
+        }
+        name += in_pattern[i];
+    }
+    return IsSysEnvName(name, SYS_ENV_SCHEMA);
 }
 } // namespace
 
@@ -82,8 +105,92 @@ bool DravoMetadataCache::HasTable(const std::string& in_schema, const std::strin
     {
         return true;
     }
-    const std::vector<std::string>& tables = GetSortedTableList(in_schema).m_tableNames;
-    return std::binary_search(tables.begin(), tables.end(), in_table);
+    return 0 != GetTableColumns(DRAVO_ZEVO_CATALOG, in_schema, in_table)->GetColumnCount();
+}
+
+bool DravoMetadataCache::MatchesCatalogPattern(const std::string& in_name, const std::string& in_pattern)
+{
+    std::string name(in_name);
+    std::string pattern(in_pattern);
+    for (std::string* text : {&name, &pattern})
+    {
+        for (char& c : *text)
+        {
+            if ((c >= 'A') && (c <= 'Z'))
+            {
+                c = static_cast<char>(c - 'A' + 'a');
+            }
+        }
+    }
+    return DSI::DSIPatternUtilities::LikeCompare(name.c_str(), pattern.c_str(), "\\");
+}
+
+void DravoMetadataCache::ListTables(const std::string& in_schemaPattern, const std::string& in_tablePattern,
+                                    bool in_withColumns, std::vector<DravoTableName>& out_tables)
+{
+    out_tables.clear();
+    if (NamesOnlySysEnvSchema(in_schemaPattern))
+    {
+        // The environment table is the driver's and its columns are known: nothing to ask.
+        if (MatchesCatalogPattern(SYS_ENV_TABLE, in_tablePattern))
+        {
+            out_tables.push_back(DravoTableName{SYS_ENV_SCHEMA, SYS_ENV_TABLE});
+        }
+        return;
+    }
+    const std::string tablePattern = ServerTablePattern(in_tablePattern);
+    bool isAnswered = false;
+    if (in_withColumns)
+    {
+        std::vector<DravoTableColumns> described;
+        isAnswered =
+            m_client.GetColumnsMatching(described, DRAVO_ZEVO_CATALOG, in_schemaPattern, tablePattern);
+        for (DravoTableColumns& table : described)
+        {
+            DravoTablesMetadataCache& record = GetTablesMetaCache(table.m_schema);
+            const std::string key = GetTableColumnsKey(table.m_schema, table.m_table);
+            if (record.m_tableColumns.end() == record.m_tableColumns.find(key))
+            {
+                record.m_tableColumns[key] = table.m_columns.release();
+            }
+            out_tables.push_back(DravoTableName{table.m_schema, table.m_table});
+        }
+    }
+    else
+    {
+        isAnswered = m_client.GetTablesMatching(out_tables, in_schemaPattern, tablePattern);
+    }
+    if (isAnswered)
+    {
+        // The environment table is the driver's: no server lists it.
+        if (MatchesCatalogPattern(SYS_ENV_SCHEMA, in_schemaPattern) &&
+            MatchesCatalogPattern(SYS_ENV_TABLE, in_tablePattern))
+        {
+            out_tables.push_back(DravoTableName{SYS_ENV_SCHEMA, SYS_ENV_TABLE});
+        }
+    }
+    else
+    {
+        // A server without patterns: its schemas one by one, matched here.
+        for (const std::string& schema : GetSchemas())
+        {
+            if (!MatchesCatalogPattern(schema, in_schemaPattern))
+            {
+                continue;
+            }
+            std::vector<std::string> tables;
+            GetTables(schema, tables);
+            for (const std::string& table : tables)
+            {
+                if (MatchesCatalogPattern(table, in_tablePattern))
+                {
+                    out_tables.push_back(DravoTableName{schema, table});
+                }
+            }
+        }
+        return;
+    }
+    AdjustListing(in_schemaPattern, in_tablePattern, out_tables);
 }
 
 void DravoMetadataCache::GetTables(const std::string& in_schema, std::vector<std::string>& io_tables)
@@ -93,9 +200,20 @@ void DravoMetadataCache::GetTables(const std::string& in_schema, std::vector<std
 
 void DravoMetadataCache::AddTable(const std::string& in_schema, const std::string& in_table)
 {
-    DravoTablesMetadataCache& record = GetSortedTableList(in_schema);
-    record.m_tableNames.push_back(in_table);
-    std::sort(record.m_tableNames.begin(), record.m_tableNames.end());
+    // A list not asked for yet comes from the server, which has the new table by then.
+    DravoTablesMetadataCache& record = GetTablesMetaCache(in_schema);
+    if (record.m_isTableListLoaded)
+    {
+        record.m_tableNames.push_back(in_table);
+        std::sort(record.m_tableNames.begin(), record.m_tableNames.end());
+    }
+    // A look-up before the table existed kept no columns for it: the table is asked for again.
+    auto columns = record.m_tableColumns.find(GetTableColumnsKey(in_schema, in_table));
+    if ((record.m_tableColumns.end() != columns) && (0 == columns->second->GetColumnCount()))
+    {
+        delete columns->second;
+        record.m_tableColumns.erase(columns);
+    }
 }
 
 void DravoMetadataCache::ConverToZevoTableName(const std::string&, std::string&) {}

@@ -4,6 +4,7 @@
 #define KORVA_DRAVO_DRAVOMETADATACACHE_H
 
 #include "zevo/DataEngine/DravoSchemasMetadataCache.h"
+#include "zevo/ZevoClient/IDravoZevoClient.h"
 
 #include <string>
 #include <vector>
@@ -12,8 +13,6 @@ namespace Korva
 {
 namespace Dravo
 {
-class IDravoZevoClient;
-
 // The driver's own environment table and its columns.
 constexpr const char* SYS_ENV_SCHEMA = "ZEVO_SYSTEM";
 constexpr const char* SYS_ENV_TABLE = "ZEVO_SYSTEM";
@@ -28,7 +27,7 @@ public:
 
     virtual ~DravoMetadataCache();
 
-    // Appends the table to the schema's list (loading the list first) and sorts it again.
+    // Records a table just created: in the schema's list when it was loaded, and as unknown no more.
     virtual void AddTable(const std::string& in_schema, const std::string& in_table);
 
     // The Zevo-side name of a table; nothing here (temporary tables have their own names).
@@ -37,7 +36,8 @@ public:
     // Replaces io_tables by the schema's sorted table list.
     virtual void GetTables(const std::string& in_schema, std::vector<std::string>& io_tables);
 
-    // Whether the schema's sorted list holds the table, byte for byte.
+    // Whether the server knows the table: asked as the table's columns (a table has at least
+    // one), which the table opened next needs anyway, instead of the schema's whole list.
     virtual bool HasTable(const std::string& in_schema, const std::string& in_table);
 
     // Fills io_columns from the client's table schema.
@@ -70,8 +70,25 @@ public:
     // Whether the function list holds the name, byte for byte.
     bool HasProcedure(const std::string& in_name);
 
+    // The tables a catalog call may list: those whose schema and name match the catalog patterns
+    // ('%', '_', '\' escapes; matched without regard to case), the environment table among them
+    // when it matches. A server that takes patterns is asked once (with in_withColumns, for the
+    // tables' columns as well, which the cache then keeps, so that opening them asks nothing
+    // more); any other is walked schema by schema and matched here.
+    void ListTables(const std::string& in_schemaPattern, const std::string& in_tablePattern,
+                    bool in_withColumns, std::vector<DravoTableName>& out_tables);
+
+    // Whether the name matches the catalog pattern, without regard to ASCII case.
+    static bool MatchesCatalogPattern(const std::string& in_name, const std::string& in_pattern);
+
 protected:
     IDravoZevoClient& GetClient() { return m_client; }
+
+    // The table pattern sent to the server for a listing of in_tablePattern.
+    virtual std::string ServerTablePattern(const std::string& in_tablePattern) { return in_tablePattern; }
+
+    // Adjusts what the server listed before the catalog call sees it.
+    virtual void AdjustListing(const std::string&, const std::string&, std::vector<DravoTableName>&) {}
 
 private:
     DravoMetadataCache(const DravoMetadataCache&) = delete;

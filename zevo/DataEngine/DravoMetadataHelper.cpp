@@ -1,9 +1,13 @@
 #include "zevo/DataEngine/DravoMetadataHelper.h"
 
+#include "dsi/PVMetadataFilter.h"
 #include "support/ILogger.h"
 #include "zevo/Core/DravoConnection.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoMetadataCache.h"
+#include "zevo/Utils/DravoUtils.h"
+
+#include <algorithm>
 
 namespace Korva
 {
@@ -30,40 +34,69 @@ DravoMetadataHelper::DravoMetadataHelper(DravoStatement& in_statement, DravoMeta
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "DravoMetadataHelper");
 }
 
+void DravoMetadataHelper::Narrow(const DSI::DSIMetadataRestrictions& in_restrictions,
+                                 const std::vector<DSI::DSIMetadataFilter*>& in_filters,
+                                 const korva_wstring& in_escape, bool in_withColumns)
+{
+    m_withColumns = in_withColumns;
+    const auto catalog = in_restrictions.find(DSI::DSI_CATALOG_NAME_COLUMN_TAG);
+    if ((in_restrictions.end() != catalog) && (nullptr != catalog->second.GetConstBuffer()) &&
+        !catalog->second.IsEqual(korva_wstring(DRAVO_ZEVO_CATALOG), false))
+    {
+        m_matchesNothing = true;
+    }
+    const std::string escape = in_escape.GetAsUTF8();
+    struct Narrowed
+    {
+        DSI::DSIOutputMetadataColumnTag m_tag;
+        std::string& m_pattern;
+    };
+    for (const Narrowed& narrowed : {Narrowed{DSI::DSI_SCHEMA_NAME_COLUMN_TAG, m_schemaPattern},
+                                     Narrowed{DSI::DSI_TABLE_NAME_COLUMN_TAG, m_tablePattern}})
+    {
+        const auto name = in_restrictions.find(narrowed.m_tag);
+        if ((in_restrictions.end() != name) && (nullptr != name->second.GetConstBuffer()))
+        {
+            narrowed.m_pattern = DravoUtils::EscapeCatalogPattern(name->second.GetAsUTF8());
+        }
+        for (DSI::DSIMetadataFilter* filter : in_filters)
+        {
+            const DSI::PVMetadataFilter* pattern = dynamic_cast<const DSI::PVMetadataFilter*>(filter);
+            if ((nullptr != pattern) && (narrowed.m_tag == pattern->GetTag()) && !pattern->IsNull() &&
+                pattern->HasSearchPattern())
+            {
+                korva_wstring value;
+                pattern->GetStringFilterValue(value);
+                narrowed.m_pattern = DravoUtils::ToCatalogPattern(value.GetAsUTF8(), escape);
+            }
+        }
+        // No Zevo table has an empty schema or name.
+        if (narrowed.m_pattern.empty())
+        {
+            m_matchesNothing = true;
+        }
+    }
+}
+
 bool DravoMetadataHelper::GetNextTable(SQLEngine::_Identifier& out_identifier)
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "GetNextTable");
     if (!m_isTableWalkStarted)
     {
-        const std::vector<std::string>& schemas = m_metadataCache.GetSchemas();
-        m_schemaIter = schemas.begin();
-        m_schemaEnd = schemas.end();
-        if (m_schemaIter != m_schemaEnd)
-        {
-            m_metadataCache.GetTables(*m_schemaIter, m_tables);
-        }
-        m_tableIter = m_tables.begin();
-        m_tableEnd = m_tables.end();
         m_isTableWalkStarted = true;
+        if (!m_matchesNothing)
+        {
+            m_metadataCache.ListTables(m_schemaPattern, m_tablePattern, m_withColumns, m_tables);
+        }
     }
-    if (m_schemaIter == m_schemaEnd)
+    if (m_tableAt >= m_tables.size())
     {
         return false;
     }
-    while (m_tableIter == m_tableEnd)
-    {
-        if (++m_schemaIter == m_schemaEnd)
-        {
-            return false;
-        }
-        m_metadataCache.GetTables(*m_schemaIter, m_tables);
-        m_tableIter = m_tables.begin();
-        m_tableEnd = m_tables.end();
-    }
+    const DravoTableName& table = m_tables[m_tableAt++];
     out_identifier.m_catalog = korva_wstring(DRAVO_ZEVO_CATALOG);
-    out_identifier.m_schema = FromUTF8(*m_schemaIter);
-    out_identifier.m_name = FromUTF8(*m_tableIter);
-    ++m_tableIter;
+    out_identifier.m_schema = FromUTF8(table.m_schema);
+    out_identifier.m_name = FromUTF8(table.m_table);
     return true;
 }
 

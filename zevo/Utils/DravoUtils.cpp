@@ -436,6 +436,45 @@ korva_wstring DravoUtils::FromUTF8(const std::string& in_text)
                          static_cast<korva_int32>(in_text.size()), Support::ENC_UTF8);
 }
 
+std::string DravoUtils::EscapeCatalogPattern(const std::string& in_name)
+{
+    std::string pattern;
+    pattern.reserve(in_name.size() + 4);
+    for (const char c : in_name)
+    {
+        if ((c == '%') || (c == '_') || (c == '\\'))
+        {
+            pattern += '\\';
+        }
+        pattern += c;
+    }
+    return pattern;
+}
+
+std::string DravoUtils::ToCatalogPattern(const std::string& in_pattern, const std::string& in_escape)
+{
+    std::string pattern;
+    pattern.reserve(in_pattern.size() + 4);
+    for (size_t i = 0; i < in_pattern.size(); ++i)
+    {
+        if (!in_escape.empty() && (0 == in_pattern.compare(i, in_escape.size(), in_escape)))
+        {
+            // The escape takes the next character literally; one at the very end is itself.
+            i += in_escape.size();
+            pattern +=
+                EscapeCatalogPattern(i < in_pattern.size() ? std::string(1, in_pattern[i]) : in_escape);
+            continue;
+        }
+        const char c = in_pattern[i];
+        if (c == '\\')
+        {
+            pattern += '\\';
+        }
+        pattern += c;
+    }
+    return pattern;
+}
+
 std::string DravoUtils::QuoteIdentifier(const std::string& in_identifier)
 {
     // Copied a run at a time: a name seldom holds a backquote, which is doubled.

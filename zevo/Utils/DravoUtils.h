@@ -101,6 +101,15 @@ public:
     // never end the quoted identifier early.
     static std::string QuoteIdentifier(const std::string& in_identifier);
 
+    // The name as a catalog request's pattern that matches only that name: '%', '_' and the escape
+    // '\' each behind a '\'.
+    static std::string EscapeCatalogPattern(const std::string& in_name);
+
+    // An ODBC search pattern, whose escape is in_escape (none when empty), as a catalog request's
+    // pattern: '%' and '_' stay wildcards, an escaped character and a '\' of the name match only
+    // themselves.
+    static std::string ToCatalogPattern(const std::string& in_pattern, const std::string& in_escape);
+
     // True when the bytes are well-formed UTF-8.
     static bool IsValidUTF8(const char* in_text, size_t in_length);
 

@@ -29,6 +29,7 @@
 #include <thrift/transport/TTransportException.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -157,6 +158,26 @@ void LogSignature(Support::ILogger& in_log, const char* in_function, const std::
 {
     in_log.LogFunctionEntrance(NS, CLS, in_function);
     DravoUtils::LogString(&in_log, NS, CLS, in_function, in_signature + in_arguments, Support::LOG_DEBUG);
+}
+// Whether a statement may change its session's schema: it holds the word "use" anywhere (a
+// comment before it, any letter case), which errs only towards one "use" more.
+bool MayChangeSchema(const std::string& in_statement)
+{
+    auto isNameByte = [](char in_byte)
+    {
+        const unsigned char byte = static_cast<unsigned char>(in_byte);
+        return std::isalnum(byte) || (byte == '_') || (byte >= 0x80);
+    };
+    for (size_t at = 0; at + 3 <= in_statement.size(); ++at)
+    {
+        if ((0 == strncasecmp(in_statement.c_str() + at, "use", 3)) &&
+            ((0 == at) || !isNameByte(in_statement[at - 1])) &&
+            ((at + 3 == in_statement.size()) || !isNameByte(in_statement[at + 3])))
+        {
+            return true;
+        }
+    }
+    return false;
 }
 } // namespace
 
@@ -312,6 +333,7 @@ CLI::TSessionHandle DravoTCLIServiceClient::GetSessionHandle(bool in_forceNew)
     CLI::TSessionHandle* handle = new CLI::TSessionHandle(reply.sessionHandle);
     delete sessionHandle;
     sessionHandle = handle;
+    m_session->m_usedSchema.clear();
 
     if (m_settings.m_applySspWithQueries)
     {
@@ -477,11 +499,17 @@ void DravoTCLIServiceClient::ExecuteUseDatabaseQuery()
     {
         return;
     }
+    if (!m_session->m_usedSchema.empty() && (m_session->m_usedSchema == m_settings.m_schema))
+    {
+        // The session is in the schema since its last "use": asking again changes nothing.
+        return;
+    }
     try
     {
         CLI::TExecuteStatementResp reply;
         Execute(reply, std::string(USE_KEYWORD) + " " + DravoUtils::QuoteIdentifier(m_settings.m_schema));
         CloseOperation(reply.operationHandle);
+        m_session->m_usedSchema = m_settings.m_schema;
     }
     catch (const ErrorException&)
     {
@@ -507,6 +535,11 @@ void DravoTCLIServiceClient::Execute()
     CloseOwnOperation();
     ExecuteUseDatabaseQuery();
     CLI::TExecuteStatementResp reply;
+    if (MayChangeSchema(m_query))
+    {
+        // Whatever the server makes of it, the session's schema is no longer known.
+        m_session->m_usedSchema.clear();
+    }
     Execute(reply, m_query);
     m_metadataRequest.operationHandle = reply.operationHandle;
     m_fetchRequest.operationHandle = reply.operationHandle;
@@ -1420,25 +1453,55 @@ void DravoTCLIServiceClient::GetResultSetSchema(DSI::DSIResultSetColumns& io_col
     }
 }
 
-void DravoTCLIServiceClient::FetchEntireStringColumn(const CLI::TOperationHandle& in_handle,
-                                                     size_t in_position, std::vector<std::string>& out_values)
+namespace
 {
-    out_values.clear();
+// The text of a catalog row's cell; empty when the server left it out.
+std::string CatalogCell(const CLI::TRow& in_row, size_t in_position)
+{
+    return (in_position < in_row.colVals.size() && in_row.colVals[in_position].stringVal.__isset.value)
+               ? in_row.colVals[in_position].stringVal.value
+               : std::string();
+}
+
+// The JDBC type code of a GetColumns row (VARCHAR when the server left it out).
+int CatalogJdbcType(const CLI::TRow& in_row)
+{
+    return (in_row.colVals.size() > 4 && in_row.colVals[4].i32Val.__isset.value)
+               ? in_row.colVals[4].i32Val.value
+               : 12;
+}
+
+// Whether a row's name is the one asked for: the server matches the escaped name without regard
+// to case; a row that leaves the name out is taken as the server's answer to the request.
+bool IsNamed(const std::string& in_cell, const std::string& in_name)
+{
+    return in_cell.empty() || (0 == strcasecmp(in_cell.c_str(), in_name.c_str()));
+}
+} // namespace
+
+void DravoTCLIServiceClient::VisitCatalogRows(const CLI::TOperationHandle& in_handle,
+                                              const std::function<void(const CLI::TRow&)>& in_visit)
+{
     CLI::TFetchResultsReq request;
     InitializeFetchResultsReq(request, in_handle);
     DravoRowSetBuffer buffer;
     FetchNRowsInternal(buffer, request, true, false);
     while (buffer.m_hasRows)
     {
-        out_values.reserve(out_values.size() + static_cast<size_t>(buffer.m_numRows));
         for (const CLI::TRow& row : buffer.m_fetchResultsResp.results.rows)
         {
-            const bool isSet =
-                in_position < row.colVals.size() && row.colVals[in_position].stringVal.__isset.value;
-            out_values.push_back(isSet ? row.colVals[in_position].stringVal.value : std::string());
+            in_visit(row);
         }
         FetchNRowsInternal(buffer, request, true, false);
     }
+}
+
+void DravoTCLIServiceClient::FetchEntireStringColumn(const CLI::TOperationHandle& in_handle,
+                                                     size_t in_position, std::vector<std::string>& out_values)
+{
+    out_values.clear();
+    VisitCatalogRows(in_handle, [&out_values, in_position](const CLI::TRow& in_row)
+                     { out_values.push_back(CatalogCell(in_row, in_position)); });
 }
 
 template <typename Request, typename Reply>
@@ -1503,12 +1566,22 @@ void DravoTCLIServiceClient::GetTableNames(std::vector<std::string>& io_names, c
         "in_schemaName=\"" + in_schema + "\"");
     try
     {
+        // The request takes a pattern: the schema's own name is escaped, so that a '_' in it
+        // matches only itself.
         CLI::TGetTablesReq request;
-        request.schemaName = in_schema;
+        request.schemaName = DravoUtils::EscapeCatalogPattern(in_schema);
         request.__isset.schemaName = true;
         CLI::TGetTablesResp reply;
         CallCatalog(request, reply, &CLI::TCLIServiceClient::GetTables, "GetTables");
-        FetchEntireStringColumn(reply.operationHandle, 2, io_names);
+        io_names.clear();
+        VisitCatalogRows(reply.operationHandle,
+                         [&io_names, &in_schema](const CLI::TRow& in_row)
+                         {
+                             if (IsNamed(CatalogCell(in_row, 1), in_schema))
+                             {
+                                 io_names.push_back(CatalogCell(in_row, 2));
+                             }
+                         });
     }
     catch (const ErrorException&)
     {
@@ -1522,6 +1595,58 @@ void DravoTCLIServiceClient::GetTableNames(std::vector<std::string>& io_names, c
     {
         ThrowDravoError("DravoGetTableNamesError", {DravoUtils::FromUTF8(in_schema)});
     }
+}
+
+bool DravoTCLIServiceClient::GetTablesMatching(std::vector<DravoTableName>& io_tables,
+                                               const std::string& in_schemaPattern,
+                                               const std::string& in_tablePattern)
+{
+    LogSignature(m_log, "GetTablesMatching",
+                 "GetTablesMatching(std::vector<DravoTableName>& io_tables, const std::string& "
+                 "in_schemaPattern, const std::string& in_tablePattern)",
+                 "in_schemaPattern=\"" + in_schemaPattern + "\" in_tablePattern=\"" + in_tablePattern + "\"");
+    try
+    {
+        CLI::TGetTablesReq request;
+        request.schemaName = in_schemaPattern;
+        request.__isset.schemaName = true;
+        request.tableName = in_tablePattern;
+        request.__isset.tableName = true;
+        CLI::TGetTablesResp reply;
+        CallCatalog(request, reply, &CLI::TCLIServiceClient::GetTables, "GetTables");
+        VisitCatalogRows(
+            reply.operationHandle,
+            [&io_tables](const CLI::TRow& in_row) {
+                io_tables.push_back(DravoTableName{CatalogCell(in_row, 1), CatalogCell(in_row, 2)});
+            });
+        return true;
+    }
+    catch (const ErrorException&)
+    {
+        throw;
+    }
+    catch (const TException& e)
+    {
+        ThrowZevoError(e);
+    }
+    catch (...)
+    {
+        ThrowDravoError("DravoGetTableNamesError", {DravoUtils::FromUTF8(in_schemaPattern)});
+    }
+}
+
+void DravoTCLIServiceClient::VisitColumnRows(const std::string& in_schemaPattern,
+                                             const std::string& in_tablePattern,
+                                             const std::function<void(const CLI::TRow&)>& in_visit)
+{
+    CLI::TGetColumnsReq request;
+    request.schemaName = in_schemaPattern;
+    request.__isset.schemaName = true;
+    request.tableName = in_tablePattern;
+    request.__isset.tableName = true;
+    CLI::TGetColumnsResp reply;
+    CallCatalog(request, reply, &CLI::TCLIServiceClient::GetColumns, "GetColumns");
+    VisitCatalogRows(reply.operationHandle, in_visit);
 }
 
 void DravoTCLIServiceClient::GetTableSchema(DSI::DSIResultSetColumns& io_columns,
@@ -1545,36 +1670,22 @@ void DravoTCLIServiceClient::GetTableSchema(DSI::DSIResultSetColumns& io_columns
     }
     try
     {
-        CLI::TGetColumnsReq request;
-        request.schemaName = in_schema;
-        request.__isset.schemaName = true;
-        request.tableName = in_table;
-        request.__isset.tableName = true;
-        CLI::TGetColumnsResp reply;
-        CallCatalog(request, reply, &CLI::TCLIServiceClient::GetColumns, "GetColumns");
-
-        CLI::TFetchResultsReq fetch;
-        InitializeFetchResultsReq(fetch, reply.operationHandle);
-        DravoRowSetBuffer buffer;
-        FetchNRowsInternal(buffer, fetch, true, false);
-        while (buffer.m_hasRows)
-        {
-            for (const CLI::TRow& row : buffer.m_fetchResultsResp.results.rows)
+        // The names go as patterns with their '_' and '%' escaped, and only the rows of this very
+        // table are kept: "a_b" must not take the columns of "axb".
+        VisitColumnRows(
+            DravoUtils::EscapeCatalogPattern(in_schema), DravoUtils::EscapeCatalogPattern(in_table),
+            [&](const CLI::TRow& in_row)
             {
-                int jdbcType = 12;
-                if (row.colVals.size() > 4 && row.colVals[4].i32Val.__isset.value)
+                if (!IsNamed(CatalogCell(in_row, 1), in_schema) || !IsNamed(CatalogCell(in_row, 2), in_table))
                 {
-                    jdbcType = row.colVals[4].i32Val.value;
+                    return;
                 }
-                const std::string name =
-                    row.colVals.size() > 3 ? row.colVals[3].stringVal.value : std::string();
                 io_columns.AddColumn(DravoZevoResultSetUtilities::CreateResultSetColumn(
-                                         in_catalog, in_schema, in_table, name,
-                                         Lookup(JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP, jdbcType), m_settings)
+                                         in_catalog, in_schema, in_table, CatalogCell(in_row, 3),
+                                         Lookup(JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP, CatalogJdbcType(in_row)),
+                                         m_settings)
                                          .Detach());
-            }
-            FetchNRowsInternal(buffer, fetch, true, false);
-        }
+            });
     }
     catch (const ErrorException&)
     {
@@ -1588,6 +1699,55 @@ void DravoTCLIServiceClient::GetTableSchema(DSI::DSIResultSetColumns& io_columns
     {
         ThrowDravoError("DravoGetTableSchemaError",
                         {DravoUtils::FromUTF8(in_schema), DravoUtils::FromUTF8(in_table)});
+    }
+}
+
+bool DravoTCLIServiceClient::GetColumnsMatching(std::vector<DravoTableColumns>& io_tables,
+                                                const std::string& in_catalog,
+                                                const std::string& in_schemaPattern,
+                                                const std::string& in_tablePattern)
+{
+    LogSignature(m_log, "GetColumnsMatching",
+                 "GetColumnsMatching(std::vector<DravoTableColumns>& io_tables, const std::string& "
+                 "in_catalog, const std::string& in_schemaPattern, const std::string& in_tablePattern)",
+                 "in_schemaPattern=\"" + in_schemaPattern + "\" in_tablePattern=\"" + in_tablePattern + "\"");
+    try
+    {
+        // A server sends a table's columns together; the index keeps one entry per table even
+        // when it does not.
+        std::map<std::pair<std::string, std::string>, size_t> index;
+        VisitColumnRows(
+            in_schemaPattern, in_tablePattern,
+            [&](const CLI::TRow& in_row)
+            {
+                const std::string schema = CatalogCell(in_row, 1);
+                const std::string table = CatalogCell(in_row, 2);
+                auto found = index.emplace(std::make_pair(schema, table), io_tables.size());
+                if (found.second)
+                {
+                    io_tables.push_back(
+                        DravoTableColumns{schema, table, std::make_unique<DSI::DSIResultSetColumns>()});
+                }
+                io_tables[found.first->second].m_columns->AddColumn(
+                    DravoZevoResultSetUtilities::CreateResultSetColumn(
+                        in_catalog, schema, table, CatalogCell(in_row, 3),
+                        Lookup(JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP, CatalogJdbcType(in_row)), m_settings)
+                        .Detach());
+            });
+        return true;
+    }
+    catch (const ErrorException&)
+    {
+        throw;
+    }
+    catch (const TException& e)
+    {
+        ThrowZevoError(e);
+    }
+    catch (...)
+    {
+        ThrowDravoError("DravoGetTableSchemaError",
+                        {DravoUtils::FromUTF8(in_schemaPattern), DravoUtils::FromUTF8(in_tablePattern)});
     }
 }
 

@@ -8,6 +8,7 @@
 #include "support/korva_wstring.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,6 +60,10 @@ public:
     void GetTableNames(std::vector<std::string>& io_names, const std::string& in_schema) override;
     void GetTableSchema(DSI::DSIResultSetColumns& io_columns, const std::string& in_catalog,
                         const std::string& in_schema, const std::string& in_table) override;
+    bool GetTablesMatching(std::vector<DravoTableName>& io_tables, const std::string& in_schemaPattern,
+                           const std::string& in_tablePattern) override;
+    bool GetColumnsMatching(std::vector<DravoTableColumns>& io_tables, const std::string& in_catalog,
+                            const std::string& in_schemaPattern, const std::string& in_tablePattern) override;
     bool IsExecuted() override;
     void OnEndOfData() override;
     bool IsRowParsingRequired() override;
@@ -122,6 +127,14 @@ private:
 
     // The cached result schema of the executed query; null before execution.
     CLI::TGetResultSetMetadataResp* GetZevoResultSetSchem();
+
+    // Every row of a catalog operation, block by block, until the server has no more.
+    void VisitCatalogRows(const CLI::TOperationHandle& in_handle,
+                          const std::function<void(const CLI::TRow&)>& in_visit);
+
+    // Every row of one GetColumns request over the patterns.
+    void VisitColumnRows(const std::string& in_schemaPattern, const std::string& in_tablePattern,
+                         const std::function<void(const CLI::TRow&)>& in_visit);
 
     // The string values at in_position of every row of an operation.
     void FetchEntireStringColumn(const CLI::TOperationHandle& in_handle, size_t in_position,

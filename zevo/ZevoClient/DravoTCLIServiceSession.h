@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace apache
 {
@@ -63,6 +64,10 @@ public:
 
     CLI::TSessionHandle* m_sessionHandle;
     korva_uint16 m_requestCount;
+
+    // The schema a "use" of this session set, empty when none did or a statement may have changed
+    // it: a session already in the schema is not told again.
+    std::string m_usedSchema;
 
     // An exchange ended part way (a transport failure, a cancel, a reply that could not be read):
     // what is left on the connection cannot be trusted, so the transport is rebuilt first.

@@ -2,9 +2,11 @@
 #ifndef KORVA_DRAVO_IDRAVOZEVOCLIENT_H
 #define KORVA_DRAVO_IDRAVOZEVOCLIENT_H
 
+#include "dsi/DSIResultSetColumns.h"
 #include "support/AutoPtr.h"
 #include "support/KorvaTypes.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,15 +16,25 @@ namespace Support
 {
 class SqlData;
 }
-namespace DSI
-{
-class DSIResultSetColumns;
-}
-
 namespace Dravo
 {
 struct DravoResultSetCurrentRowContext;
 struct DravoRowSetBuffer;
+
+// A table as the server names it.
+struct DravoTableName
+{
+    std::string m_schema;
+    std::string m_table;
+};
+
+// A table and its columns, owned here.
+struct DravoTableColumns
+{
+    std::string m_schema;
+    std::string m_table;
+    std::unique_ptr<DSI::DSIResultSetColumns> m_columns;
+};
 
 class IDravoZevoClient
 {
@@ -71,6 +83,24 @@ public:
     // Appends the columns of a table.
     virtual void GetTableSchema(DSI::DSIResultSetColumns& io_columns, const std::string& in_catalog,
                                 const std::string& in_schema, const std::string& in_table) = 0;
+
+    // Appends the schema and name of every table whose schema and name match the patterns ('%'
+    // any run, '_' one character, '\' before either or itself for that character), asked of the
+    // server in one request; false, with nothing asked, when the server takes no patterns (the
+    // caller then walks the schemas).
+    virtual bool GetTablesMatching(std::vector<DravoTableName>&, const std::string&, const std::string&)
+    {
+        return false;
+    }
+
+    // Appends every table matching the patterns with its columns in server order (the catalog
+    // in_catalog in their descriptions), asked in one request; false when the server takes no
+    // patterns. A table the server lists without columns is left out.
+    virtual bool GetColumnsMatching(std::vector<DravoTableColumns>&, const std::string&, const std::string&,
+                                    const std::string&)
+    {
+        return false;
+    }
 
     // True from a successful execution of the stored query until SetQuery or the end of its data.
     virtual bool IsExecuted() = 0;

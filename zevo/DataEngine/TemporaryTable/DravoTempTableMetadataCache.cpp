@@ -6,6 +6,8 @@
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
 #include "zevo/Utils/DravoUtils.h"
 
+#include <map>
+
 namespace Korva
 {
 namespace Dravo
@@ -33,7 +35,47 @@ void DravoTempTableMetadataCache::GetTables(const std::string& in_schema, std::v
 
 bool DravoTempTableMetadataCache::HasTable(const std::string& in_schema, const std::string& in_table)
 {
-    return m_manager.HasTempTable(in_schema, in_table) || DravoMetadataCache::HasTable(in_schema, in_table);
+    if (DravoTemporaryTableManager::IsOdbcTempTableName(in_table))
+    {
+        return m_manager.HasTempTable(in_schema, in_table);
+    }
+    return DravoMetadataCache::HasTable(in_schema, in_table);
+}
+
+std::string DravoTempTableMetadataCache::ServerTablePattern(const std::string& in_tablePattern)
+{
+    const bool mayMatchTempName = in_tablePattern.empty() || (in_tablePattern[0] == '%') ||
+                                  (in_tablePattern[0] == '_') || (in_tablePattern[0] == '#') ||
+                                  (0 == in_tablePattern.compare(0, 2, "\\#"));
+    return mayMatchTempName ? std::string("%") : in_tablePattern;
+}
+
+void DravoTempTableMetadataCache::AdjustListing(const std::string& in_schemaPattern,
+                                                const std::string& in_tablePattern,
+                                                std::vector<DravoTableName>& io_tables)
+{
+    std::map<std::string, std::vector<std::string>> bySchema;
+    for (DravoTableName& table : io_tables)
+    {
+        bySchema[table.m_schema].push_back(std::move(table.m_table));
+    }
+    io_tables.clear();
+    for (auto& schema : bySchema)
+    {
+        if (SYS_ENV_SCHEMA != schema.first)
+        {
+            m_manager.FilterTempTables(schema.first, schema.second);
+            m_manager.AppendTempTablesOdbcNames(schema.first, schema.second);
+        }
+        for (std::string& table : schema.second)
+        {
+            if (MatchesCatalogPattern(schema.first, in_schemaPattern) &&
+                MatchesCatalogPattern(table, in_tablePattern))
+            {
+                io_tables.push_back(DravoTableName{schema.first, std::move(table)});
+            }
+        }
+    }
 }
 
 void DravoTempTableMetadataCache::AddTable(const std::string& in_schema, const std::string& in_table)

@@ -29,7 +29,7 @@ public:
     // The Zevo tables, then the session's temporary tables in ascending order.
     void GetTables(const std::string& in_schema, std::vector<std::string>& io_tables) override;
 
-    // The session's temporary tables, then the Zevo tables.
+    // A "#" name is one of the session's temporary tables or none; any other name is Zevo's.
     bool HasTable(const std::string& in_schema, const std::string& in_table) override;
 
     // For a "#" name, the columns of its generated Zevo table; a table that is gone from Zevo is
@@ -44,6 +44,15 @@ public:
 
     // Zevo's listing without the generated names of any session.
     void GetTablesFromZevo(const std::string& in_schema, std::vector<std::string>& io_tables) override;
+
+protected:
+    // A pattern that may match a "#" name asks for every table of the matching schemas: the
+    // generated names tell in which schemas the session's tables are. Any other goes as it is.
+    std::string ServerTablePattern(const std::string& in_tablePattern) override;
+
+    // Without any session's generated names, with the session's tables of the listed schemas.
+    void AdjustListing(const std::string& in_schemaPattern, const std::string& in_tablePattern,
+                       std::vector<DravoTableName>& io_tables) override;
 
 private:
     DravoTemporaryTableManager& m_manager;

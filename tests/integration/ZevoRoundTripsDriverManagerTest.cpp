@@ -1,0 +1,279 @@
+// The requests each user call sends to the test ZevoServer2, counted in its request log: a catalog
+// call asks once, for what it names, whatever the number of schemas; a translated statement asks
+// for the tables it names and nothing for a schema's whole table list; a prepared statement's
+// executions ask nothing again.
+#include "ZevoDriverManagerFixture.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// Named, so that its helpers meet no neighbour's in a unity batch.
+namespace ZevoRoundTrips
+{
+namespace
+{
+SQLCHAR* Text(const char* in_text)
+{
+    return reinterpret_cast<SQLCHAR*>(const_cast<char*>(in_text));
+}
+
+// The catalog requests the server got: "Method(schema,table)", a field the request left out as "-".
+std::string CatalogRequest(const ZevoTest::RecordedRequest& in_request)
+{
+    const rapidjson::Value& fields = in_request.Fields();
+    auto field = [&fields](const char* in_name) -> std::string
+    { return (fields.HasMember(in_name) && fields[in_name].IsString()) ? fields[in_name].GetString() : "-"; };
+    return in_request.m_method + "(" + field("schemaName") + "," + field("tableName") + ")";
+}
+
+bool IsCatalogMethod(const std::string& in_method)
+{
+    return (in_method == "GetSchemas") || (in_method == "GetTables") || (in_method == "GetColumns");
+}
+
+class ZevoRoundTripsDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture,
+                                        public ::testing::WithParamInterface<int>
+{
+protected:
+    // The extra empty schemas the server lists beside its own three.
+    std::vector<std::string> ServerArguments() const override
+    {
+        return {"--extra-schemas", std::to_string(GetParam())};
+    }
+
+    // Every request since the records were cleared, catalog requests with their names.
+    std::vector<std::string> Requests()
+    {
+        std::vector<std::string> requests;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            requests.push_back(IsCatalogMethod(request.m_method) ? CatalogRequest(request)
+                                                                 : request.m_method);
+        }
+        return requests;
+    }
+
+    // The catalog requests alone.
+    std::vector<std::string> CatalogRequests()
+    {
+        std::vector<std::string> requests;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            if (IsCatalogMethod(request.m_method))
+            {
+                requests.push_back(CatalogRequest(request));
+            }
+        }
+        return requests;
+    }
+
+    // Fetches every row and closes the cursor; the row count.
+    int Drain()
+    {
+        int rows = 0;
+        SQLRETURN result;
+        while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+        {
+            ++rows;
+        }
+        EXPECT_EQ(SQL_NO_DATA, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_CLOSE));
+        return rows;
+    }
+
+    // The rows' first in_columns columns joined by '|', and the cursor closed.
+    std::vector<std::string> Rows(SQLUSMALLINT in_columns)
+    {
+        std::vector<std::string> rows;
+        SQLRETURN result;
+        while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+        {
+            std::string row;
+            for (SQLUSMALLINT column = 1; column <= in_columns; ++column)
+            {
+                row += (1 == column ? "" : "|") + CharData(column);
+            }
+            rows.push_back(row);
+        }
+        EXPECT_EQ(SQL_NO_DATA, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_CLOSE));
+        return rows;
+    }
+
+    // Two tables whose names one '_' pattern would both match, with different columns.
+    void CreateLookAlikeTables()
+    {
+        ExecDirect("CREATE TABLE default.a_b (id INTEGER)");
+        ExecDirect("CREATE TABLE default.axb (name VARCHAR(10), extra INTEGER)");
+        m_server.ClearRecords();
+    }
+};
+
+// A catalog request and its operation: the rows, if any, then the empty block that ends them, and
+// the close.
+std::vector<std::string> Operation(const std::string& in_request, bool in_hasRows = true)
+{
+    std::vector<std::string> requests = {in_request, "FetchResults"};
+    if (in_hasRows)
+    {
+        requests.push_back("FetchResults");
+    }
+    requests.push_back("CloseOperation");
+    return requests;
+}
+} // namespace
+
+// Each catalog call is one catalog request with the call's names (patterns as patterns, names as
+// escaped names) and its fetches, however many schemas the server has.
+TEST_P(ZevoRoundTripsDriverManagerTest, ACatalogCallIsOneRequestForWhatItNames)
+{
+    struct Case
+    {
+        const char* m_name;
+        bool m_isMetadataId;
+        bool m_isColumns;
+        const char* m_schema;
+        const char* m_table;
+        std::vector<std::string> m_requests;
+    };
+    const Case cases[] = {
+        {"TablesOfOneSchema", false, false, "default", "%", Operation("GetTables(default,%)")},
+        {"TablesByPatterns", false, false, "def%", "n_mbers", Operation("GetTables(def%,n_mbers)")},
+        {"TablesEscapedPattern", false, false, "ZEVO\\_SYSTEM", nullptr, {}},
+        {"EveryTable", false, false, nullptr, nullptr, Operation("GetTables(%,%)")},
+        {"TablesByIdentifiers", true, false, "default", "a_b", Operation("GetTables(DEFAULT,A\\_B)", false)},
+        {"ColumnsOfOneTable", false, true, "default", "alltypes", Operation("GetColumns(default,alltypes)")},
+        {"ColumnsByPattern", false, true, "sales", "ord%", Operation("GetColumns(sales,ord%)")},
+        {"ColumnsByIdentifiers", true, true, "default", "a_b", Operation("GetColumns(DEFAULT,A\\_B)", false)},
+        {"ColumnsOfTheEnvironmentTable", false, true, "ZEVO\\_SYSTEM", "ZEVO\\_SYSTEM", {}},
+        {"NoTableHasAnEmptySchema", false, false, "", nullptr, {}},
+    };
+    Connect();
+    // The statement's session is opened by its first call.
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLTables(m_statement, nullptr, 0, Text("sales"), SQL_NTS, nullptr, 0, nullptr, 0));
+    Drain();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_name);
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLSetStmtAttr(m_statement, SQL_ATTR_METADATA_ID,
+                                 reinterpret_cast<SQLPOINTER>(c.m_isMetadataId ? SQL_TRUE : SQL_FALSE), 0));
+        m_server.ClearRecords();
+        // Under SQL_ATTR_METADATA_ID a null catalog is refused; ZEVO names the one there is.
+        SQLCHAR* catalog = c.m_isMetadataId ? Text("ZEVO") : nullptr;
+        const SQLSMALLINT catalogLength = c.m_isMetadataId ? SQL_NTS : 0;
+        // ... and a null column name too, where any column is "%".
+        SQLCHAR* column = c.m_isMetadataId ? Text("ID") : nullptr;
+        const SQLRETURN result =
+            c.m_isColumns ? SQLColumns(m_statement, catalog, catalogLength, Text(c.m_schema), SQL_NTS,
+                                       Text(c.m_table), c.m_table ? SQL_NTS : 0, column, column ? SQL_NTS : 0)
+                          : SQLTables(m_statement, catalog, catalogLength, Text(c.m_schema), SQL_NTS,
+                                      Text(c.m_table), c.m_table ? SQL_NTS : 0, nullptr, 0);
+        ASSERT_EQ(SQL_SUCCESS, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        Drain();
+        EXPECT_EQ(c.m_requests, Requests());
+    }
+}
+
+// A name with '_' is sent escaped and only that table's columns are taken: the look-alike table's
+// columns join neither the catalog answer nor a query's result.
+TEST_P(ZevoRoundTripsDriverManagerTest, AnUnderscoreInANameMatchesOnlyItself)
+{
+    Connect();
+    CreateLookAlikeTables();
+    ASSERT_EQ(SQL_SUCCESS, SQLColumns(m_statement, nullptr, 0, Text("default"), SQL_NTS, Text("a\\_b"),
+                                      SQL_NTS, nullptr, 0))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    EXPECT_EQ(std::vector<std::string>{"default|a_b|id"},
+              [this]
+              {
+                  std::vector<std::string> rows;
+                  for (const std::string& row : Rows(4))
+                  {
+                      rows.push_back(row.substr(row.find('|') + 1));
+                  }
+                  return rows;
+              }());
+    ExecDirect("SELECT * FROM a_b");
+    SQLSMALLINT count = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &count));
+    EXPECT_EQ(1, count);
+    Drain();
+    EXPECT_EQ((std::vector<std::string>{"GetColumns(default,a\\_b)", "GetColumns(default,a\\_b)"}),
+              CatalogRequests());
+}
+
+// A translated statement asks for the columns of each table it names, once, by exact name, and
+// nothing for any schema's table list; executing it again, or a prepared statement's further
+// executions, ask nothing more.
+TEST_P(ZevoRoundTripsDriverManagerTest, ATranslatedStatementAsksOnlyForTheTablesItNames)
+{
+    struct Case
+    {
+        const char* m_name;
+        const char* m_sql;
+        std::vector<std::string> m_catalogRequests;
+    };
+    const Case cases[] = {
+        {"OneTable", "SELECT id, name FROM sample WHERE id > 0", {"GetColumns(default,sample)"}},
+        {"QualifiedTable", "SELECT id FROM sales.orders", {"GetColumns(sales,orders)"}},
+        {"TwoTables",
+         "SELECT s.id FROM sample s JOIN numbers n ON s.id = n.n",
+         {"GetColumns(default,numbers)", "GetColumns(default,sample)"}},
+        {"OneTableTwice",
+         "SELECT a.id FROM sample a, sample b WHERE a.id = b.id",
+         {"GetColumns(default,sample)"}},
+    };
+    Connect();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_name);
+        m_server.ClearRecords();
+        ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, Text(c.m_sql), SQL_NTS))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        std::vector<std::string> requests = CatalogRequests();
+        std::sort(requests.begin(), requests.end());
+        EXPECT_EQ(c.m_catalogRequests, requests) << "at the prepare";
+        for (int execution = 0; execution < 3; ++execution)
+        {
+            m_server.ClearRecords();
+            ASSERT_EQ(SQL_SUCCESS, SQLExecute(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            Drain();
+            EXPECT_EQ(std::vector<std::string>{}, CatalogRequests()) << "at execution " << execution;
+        }
+    }
+}
+
+// The same statement run directly asks for its table once per SQLExecDirect and for nothing else.
+TEST_P(ZevoRoundTripsDriverManagerTest, ADirectStatementAsksForItsTableOnce)
+{
+    Connect();
+    for (int run = 0; run < 2; ++run)
+    {
+        m_server.ClearRecords();
+        ExecDirect("SELECT id FROM sample");
+        Drain();
+        EXPECT_EQ(std::vector<std::string>{"GetColumns(default,sample)"}, CatalogRequests()) << "run " << run;
+    }
+}
+
+// A table that does not exist is told by the same one question (the server then reports the
+// statement sent as written).
+TEST_P(ZevoRoundTripsDriverManagerTest, AMissingTableIsToldByOneQuestion)
+{
+    Connect();
+    EXPECT_EQ(SQL_ERROR, SQLExecDirect(m_statement, Text("SELECT id FROM no_such_table"), SQL_NTS));
+    EXPECT_EQ(std::vector<std::string>{"GetColumns(default,no\\_such\\_table)"}, CatalogRequests());
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemas, ZevoRoundTripsDriverManagerTest, ::testing::Values(0, 53),
+                         [](const ::testing::TestParamInfo<int>& in_info)
+                         { return "ExtraSchemas" + std::to_string(in_info.param); });
+} // namespace ZevoRoundTrips
