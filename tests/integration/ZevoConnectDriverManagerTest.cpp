@@ -120,16 +120,17 @@ protected:
 };
 } // namespace
 
+// A new session is in the default database: a connection to another schema tells it with "use".
 TEST_F(ZevoConnectDriverManagerTest, ConnectsAndTestsTheConnectionWithOpenSessionUseAndCloseOperation)
 {
-    const SQLRETURN result = Connect(HostAndPort() + "AuthMech=0;");
+    const SQLRETURN result = Connect(HostAndPort() + "AuthMech=0;Schema=sales;");
     const std::pair<std::string, std::string> diagnostic = FirstDiagnostic();
     ASSERT_TRUE(SQL_SUCCEEDED(result)) << diagnostic.first << " " << diagnostic.second;
 
     const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
     ASSERT_GE(records.size(), 3u);
     EXPECT_THAT(FirstConnectionSummary(),
-                ElementsAre("OpenSession", "ExecuteStatement:use `default`", "CloseOperation"));
+                ElementsAre("OpenSession", "ExecuteStatement:use `sales`", "CloseOperation"));
     EXPECT_TRUE(records[0].Fields()["configuration"].IsNull()) << "OpenSession carried a configuration";
     const rapidjson::Value& use = records[1].Fields();
     ASSERT_TRUE(use["confOverlay"].IsObject());
@@ -150,8 +151,7 @@ TEST_F(ZevoConnectDriverManagerTest, ServerSidePropertiesAreSentAsStatementsOrIn
             << FirstDiagnostic().second;
         EXPECT_THAT(FirstConnectionSummary(),
                     ElementsAre("OpenSession", "ExecuteStatement:set zevo.a=1", "CloseOperation",
-                                "ExecuteStatement:set zevo.b=2", "CloseOperation",
-                                "ExecuteStatement:use `default`", "CloseOperation"));
+                                "ExecuteStatement:set zevo.b=2", "CloseOperation"));
         EXPECT_EQ(SQL_SUCCESS, SQLDisconnect(m_connection));
     }
     m_server.ClearRecords();
@@ -159,8 +159,7 @@ TEST_F(ZevoConnectDriverManagerTest, ServerSidePropertiesAreSentAsStatementsOrIn
         ASSERT_TRUE(
             SQL_SUCCEEDED(Connect(HostAndPort() + "ApplySSPWithQueries=0;SSP_zevo.a=1;DelegationUID=bob;")))
             << FirstDiagnostic().second;
-        EXPECT_THAT(FirstConnectionSummary(),
-                    ElementsAre("OpenSession", "ExecuteStatement:use `default`", "CloseOperation"));
+        EXPECT_THAT(FirstConnectionSummary(), ElementsAre("OpenSession"));
         // The records own the parsed documents: they must outlive the reference into them.
         const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
         ASSERT_FALSE(records.empty());

@@ -34,15 +34,21 @@ class DravoConnectTest : public DravoConnectionFixture
 {
 };
 
+// A new session is in the default database: only another schema is told with "use".
 TEST_F(DravoConnectTest, ConnectionClientSendsOpenSessionUseAndCloseOperation)
 {
     m_connection->Connect(Request());
     EXPECT_TRUE(m_connection->IsConnected());
+    EXPECT_THAT(FirstConnectionSummary(), ElementsAre("OpenSession"));
+    m_connection->Disconnect();
+    m_server.ClearRecords();
 
+    m_connection->Connect(Request({{"Schema", "sales"}}));
+    EXPECT_TRUE(m_connection->IsConnected());
     const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
     ASSERT_GE(records.size(), 3u);
     EXPECT_THAT(FirstConnectionSummary(),
-                ElementsAre("OpenSession", "ExecuteStatement:use `default`", "CloseOperation"));
+                ElementsAre("OpenSession", "ExecuteStatement:use `sales`", "CloseOperation"));
     EXPECT_TRUE(records[0].Fields()["configuration"].IsNull()) << "OpenSession carried a configuration";
     EXPECT_EQ(records[0].Fields()["client_protocol"].GetInt(), 0);
     const rapidjson::Value& use = records[1].Fields();
@@ -56,8 +62,7 @@ TEST_F(DravoConnectTest, ServerSidePropertiesBecomeSetStatementsInNameOrder)
     m_connection->Connect(Request({{"SSP_zevo.b", "2"}, {"  ssp_Zevo.A", "1"}, {"SSP_", "ignored"}}));
     EXPECT_THAT(FirstConnectionSummary(),
                 ElementsAre("OpenSession", "ExecuteStatement:set zevo.a=1", "CloseOperation",
-                            "ExecuteStatement:set zevo.b=2", "CloseOperation",
-                            "ExecuteStatement:use `default`", "CloseOperation"));
+                            "ExecuteStatement:set zevo.b=2", "CloseOperation"));
     EXPECT_TRUE(m_server.Records()[0].Fields()["configuration"].IsNull());
 }
 
@@ -65,8 +70,7 @@ TEST_F(DravoConnectTest, ServerSidePropertiesAndDelegationGoIntoTheSessionConfig
 {
     m_connection->Connect(
         Request({{"ApplySSPWithQueries", "0"}, {"SSP_zevo.a", "1"}, {"DelegationUID", "bob"}}));
-    EXPECT_THAT(FirstConnectionSummary(),
-                ElementsAre("OpenSession", "ExecuteStatement:use `default`", "CloseOperation"));
+    EXPECT_THAT(FirstConnectionSummary(), ElementsAre("OpenSession"));
     const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
     const rapidjson::Value& configuration = records[0].Fields()["configuration"];
     ASSERT_TRUE(configuration.IsObject());
@@ -433,7 +437,7 @@ TEST_F(DravoConnectTest, TheEnvironmentSessionIsClosedAfterReadingIt)
         m_server.WriteScript(script);
         m_server.ClearRecords();
         std::unique_ptr<Korva::Dravo::DravoConnection> connection(NewConnection());
-        connection->Connect(Request());
+        connection->Connect(Request({{"Schema", "sales"}}));
         std::set<std::string> environment;
         std::set<std::string> shared;
         std::set<std::string> closed;
@@ -443,7 +447,7 @@ TEST_F(DravoConnectTest, TheEnvironmentSessionIsClosedAfterReadingIt)
             {
                 environment.insert(session(request));
             }
-            else if (request.Statement() == "use `default`")
+            else if (request.Statement() == "use `sales`")
             {
                 shared.insert(session(request));
             }
@@ -452,9 +456,9 @@ TEST_F(DravoConnectTest, TheEnvironmentSessionIsClosedAfterReadingIt)
                 closed.insert(session(request));
             }
         }
-        // Every session runs "use"; the environment's also runs "set -v".
+        // The shared session runs "use"; the environment's runs "set -v", which needs none.
         ASSERT_EQ(environment.size(), 1u);
-        shared.erase(*environment.begin());
+        EXPECT_EQ(0u, shared.count(*environment.begin()));
         EXPECT_EQ(shared.size(), 1u);
         EXPECT_EQ(closed, environment);
     }

@@ -66,8 +66,7 @@ TEST_F(DravoExecutionTest, SynchronousStatementRunsOnceWithoutPolling)
     client->ExecuteAtMostOnce();
     client->ExecuteAtMostOnce();
     EXPECT_TRUE(client->IsExecuted());
-    EXPECT_THAT(m_server.Summary(), ElementsAre("OpenSession", "ExecuteStatement:use `default`",
-                                                "CloseOperation", std::string("ExecuteStatement:") + SELECT));
+    EXPECT_THAT(m_server.Summary(), ElementsAre("OpenSession", std::string("ExecuteStatement:") + SELECT));
     client->SetQuery(SELECT);
     EXPECT_FALSE(client->IsExecuted());
 }
@@ -148,7 +147,7 @@ TEST_F(DravoExecutionTest, FinalStateEndsPollingWhateverItsStatus)
                     "state": "FINISHED_STATE", "times": 1}]})");
     IDravoZevoClient* client = StatementClient(SELECT, true);
     client->ExecuteAtMostOnce();
-    EXPECT_EQ(PollsAfter(m_server.Summary(), std::string("ExecuteStatement:use `default`")), 1u);
+    EXPECT_EQ(PollsAfter(m_server.Summary(), std::string("ExecuteStatement:") + SELECT), 1u);
 }
 
 TEST_F(DravoExecutionTest, FailedStatusIsReportedWithoutSendingTheStatementAgain)
@@ -157,8 +156,7 @@ TEST_F(DravoExecutionTest, FailedStatusIsReportedWithoutSendingTheStatementAgain
         "status_code": 3, "error_message": "table is locked", "error_code": 7, "times": 1}]})");
     IDravoZevoClient* client = StatementClient(SELECT);
     std::unique_ptr<Korva::Support::ErrorException> error = ErrorOf([&] { client->ExecuteAtMostOnce(); });
-    EXPECT_THAT(m_server.Summary(), ElementsAre("OpenSession", "ExecuteStatement:use `default`",
-                                                "CloseOperation", std::string("ExecuteStatement:") + SELECT));
+    EXPECT_THAT(m_server.Summary(), ElementsAre("OpenSession", std::string("ExecuteStatement:") + SELECT));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->GetStateKey(), Korva::Support::DIAG_HY000);
     EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoTCLIServiceClientStatusError");

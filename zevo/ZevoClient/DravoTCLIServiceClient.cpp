@@ -54,6 +54,8 @@ const char* const CLS = "DravoTCLIServiceClient";
 const char* const USE_KEYWORD = "use";
 const char* const ZEVO_SYSTEM_SCHEMA = "ZEVO_SYSTEM";
 const char* const SET_PREFIX = "set ";
+const char* const USE_DATABASE_KEY = "use:database";
+const char* const DEFAULT_DATABASE = "default";
 const char* const PROXY_USER_KEY = "zevo.server2.proxy.user";
 const char* const DRAVO_CATALOG = "ZEVO";
 const char* const RESULT_SET_TABLE = "ResultSetTable";
@@ -159,6 +161,15 @@ void LogSignature(Support::ILogger& in_log, const char* in_function, const std::
     in_log.LogFunctionEntrance(NS, CLS, in_function);
     DravoUtils::LogString(&in_log, NS, CLS, in_function, in_signature + in_arguments, Support::LOG_DEBUG);
 }
+// Whether the statement is a "set" (any letter case, after blanks).
+bool IsSetStatement(const std::string& in_statement)
+{
+    const size_t start = in_statement.find_first_not_of(" \t\r\n");
+    return (std::string::npos != start) && (0 == strncasecmp(in_statement.c_str() + start, "set", 3)) &&
+           ((start + 3 == in_statement.size()) ||
+            std::isspace(static_cast<unsigned char>(in_statement[start + 3])));
+}
+
 // Whether a statement may change its session's schema: it holds the word "use" anywhere (a
 // comment before it, any letter case), which errs only towards one "use" more.
 bool MayChangeSchema(const std::string& in_statement)
@@ -333,7 +344,8 @@ CLI::TSessionHandle DravoTCLIServiceClient::GetSessionHandle(bool in_forceNew)
     CLI::TSessionHandle* handle = new CLI::TSessionHandle(reply.sessionHandle);
     delete sessionHandle;
     sessionHandle = handle;
-    m_session->m_usedSchema.clear();
+    // A new session starts in the default database unless its configuration chose another.
+    m_session->m_usedSchema = (0 == request.configuration.count(USE_DATABASE_KEY)) ? DEFAULT_DATABASE : "";
 
     if (m_settings.m_applySspWithQueries)
     {
@@ -499,13 +511,23 @@ void DravoTCLIServiceClient::ExecuteUseDatabaseQuery()
     {
         return;
     }
-    if (!m_session->m_usedSchema.empty() && (m_session->m_usedSchema == m_settings.m_schema))
-    {
-        // The session is in the schema since its last "use": asking again changes nothing.
-        return;
-    }
     try
     {
+        std::string current;
+        {
+            DravoTCLIServiceExchange exchange(*m_session);
+            // The session this statement opens starts in the default database unless its
+            // configuration chooses another.
+            const bool isChosen = !m_settings.m_applySspWithQueries &&
+                                  (0 != m_settings.m_serverSideProperties.count(USE_DATABASE_KEY));
+            current = (nullptr != m_session->m_sessionHandle) ? m_session->m_usedSchema
+                                                              : (isChosen ? std::string() : DEFAULT_DATABASE);
+        }
+        if (!current.empty() && (current == m_settings.m_schema))
+        {
+            // The session is in the schema already: asking again changes nothing.
+            return;
+        }
         CLI::TExecuteStatementResp reply;
         Execute(reply, std::string(USE_KEYWORD) + " " + DravoUtils::QuoteIdentifier(m_settings.m_schema));
         CloseOperation(reply.operationHandle);
@@ -533,7 +555,11 @@ void DravoTCLIServiceClient::Execute()
         ThrowDravoError("DravoExecuteNullQueryError", {});
     }
     CloseOwnOperation();
-    ExecuteUseDatabaseQuery();
+    if (!IsSetStatement(m_query))
+    {
+        // A "set" reads or changes the session's configuration, whatever its database.
+        ExecuteUseDatabaseQuery();
+    }
     CLI::TExecuteStatementResp reply;
     if (MayChangeSchema(m_query))
     {
