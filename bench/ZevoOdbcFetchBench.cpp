@@ -3,16 +3,20 @@
 // of one row and SQLGetData of each column ("getdata"). The driver fetches blocks of the given number
 // of rows. The driver-manager files are the caller's (ODBCSYSINI/ODBCINI), with the driver registered
 // as "Zevo"; extra connection keys (a transport's) follow the query. Usage:
-//   ZevoOdbcFetchBench <port> <bound|getdata> <rowset size> <rows per block> <query> [keys]
+//   ZevoOdbcFetchBench <port> <bound|getdata> <rowset size> <rows per block> <query> [keys] [threads]
+// With threads, each reads the whole result on its own connection in one process; the rate is
+// all their rows over the time from the first start to the last end.
 #include <sql.h>
 #include <sqlext.h>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -125,41 +129,19 @@ unsigned long long FetchGetData(SQLHSTMT in_statement, std::vector<Binding>& io_
     }
     return rows;
 }
-} // namespace
-
-int main(int argc, char** argv)
+// One thread's run: its own connection and statement, every row of the query.
+unsigned long long RunOne(SQLHENV in_environment, const std::string& in_settings, const std::string& in_query,
+                          bool in_bound, SQLULEN in_rowsetSize)
 {
-    if (argc < 6)
-    {
-        std::fprintf(stderr,
-                     "usage: %s <port> <bound|getdata> <rowset size> <rows per block> <query> [keys]\n",
-                     argv[0]);
-        return 2;
-    }
-    const std::string port = argv[1];
-    const std::string mode = argv[2];
-    const bool bound = (mode == "bound");
-    const SQLULEN rowsetSize = bound ? std::strtoul(argv[3], nullptr, 10) : 1;
-    const std::string rowsPerBlock = argv[4];
-    const std::string query = argv[5];
-    const std::string keys = (argc > 6) ? argv[6] : "AuthMech=0;";
-
-    SQLHENV environment = nullptr;
     SQLHDBC connection = nullptr;
     SQLHSTMT statement = nullptr;
-    SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &environment);
-    SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection);
-    std::string settings = "DRIVER={Zevo};Host=127.0.0.1;Port=" + port +
-                           ";ZevoServerType=2;UseNativeQuery=1;RowsFetchedPerBlock=" + rowsPerBlock + ";" +
-                           keys;
+    SQLAllocHandle(SQL_HANDLE_DBC, in_environment, &connection);
+    std::string settings = in_settings;
     Check(SQLDriverConnect(connection, nullptr, reinterpret_cast<SQLCHAR*>(settings.data()), SQL_NTS, nullptr,
                            0, nullptr, SQL_DRIVER_NOPROMPT),
           SQL_HANDLE_DBC, connection, "SQLDriverConnect");
     SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement);
-
-    const auto start = std::chrono::steady_clock::now();
-    Check(SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(query.c_str())), SQL_NTS),
+    Check(SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(in_query.c_str())), SQL_NTS),
           SQL_HANDLE_STMT, statement, "SQLExecDirect");
     SQLSMALLINT columns = 0;
     Check(SQLNumResultCols(statement, &columns), SQL_HANDLE_STMT, statement, "SQLNumResultCols");
@@ -169,18 +151,68 @@ int main(int argc, char** argv)
         SQLSMALLINT type = 0;
         Check(SQLDescribeCol(statement, c, nullptr, 0, nullptr, &type, nullptr, nullptr, nullptr),
               SQL_HANDLE_STMT, statement, "SQLDescribeCol");
-        bindings.push_back(ChooseBinding(type, rowsetSize));
+        bindings.push_back(ChooseBinding(type, in_rowsetSize));
     }
     const unsigned long long rows =
-        bound ? FetchBound(statement, bindings, rowsetSize) : FetchGetData(statement, bindings);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("driver (%s): %llu rows in %.3f s: %.0f rows/s, peak RSS %ld KiB\n", mode.c_str(), rows,
-                seconds, static_cast<double>(rows) / seconds, usage.ru_maxrss);
+        in_bound ? FetchBound(statement, bindings, in_rowsetSize) : FetchGetData(statement, bindings);
     SQLFreeHandle(SQL_HANDLE_STMT, statement);
     SQLDisconnect(connection);
     SQLFreeHandle(SQL_HANDLE_DBC, connection);
+    return rows;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 6)
+    {
+        std::fprintf(
+            stderr,
+            "usage: %s <port> <bound|getdata> <rowset size> <rows per block> <query> [keys] [threads]\n",
+            argv[0]);
+        return 2;
+    }
+    const std::string port = argv[1];
+    const std::string mode = argv[2];
+    const bool bound = (mode == "bound");
+    const SQLULEN rowsetSize = bound ? std::strtoul(argv[3], nullptr, 10) : 1;
+    const std::string rowsPerBlock = argv[4];
+    const std::string query = argv[5];
+    const std::string keys = (argc > 6) ? argv[6] : "AuthMech=0;";
+    const int threads = (argc > 7) ? std::max(1, std::atoi(argv[7])) : 1;
+
+    SQLHENV environment = nullptr;
+    SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &environment);
+    SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    const std::string settings = "DRIVER={Zevo};Host=127.0.0.1;Port=" + port +
+                                 ";ZevoServerType=2;UseNativeQuery=1;RowsFetchedPerBlock=" + rowsPerBlock +
+                                 ";" + keys;
+
+    // Each thread reads the whole result on its own connection; the time runs from the start of
+    // the first to the end of the last (connects included, as for one thread).
+    std::vector<unsigned long long> rows(static_cast<size_t>(threads), 0);
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+    {
+        workers.emplace_back(
+            [&, t]
+            { rows[static_cast<size_t>(t)] = RunOne(environment, settings, query, bound, rowsetSize); });
+    }
+    for (std::thread& worker : workers)
+    {
+        worker.join();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    unsigned long long total = 0;
+    for (unsigned long long count : rows)
+    {
+        total += count;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("driver (%s, %d threads): %llu rows in %.3f s: %.0f rows/s, peak RSS %ld KiB\n", mode.c_str(),
+                threads, total, seconds, static_cast<double>(total) / seconds, usage.ru_maxrss);
     SQLFreeHandle(SQL_HANDLE_ENV, environment);
     return 0;
 }

@@ -27,7 +27,9 @@ DriverManagerEncoding=UTF-16
 LogLevel=0
 ODBCInstLib=libodbcinst.so.2
 INI
-  printf '[Zevo]\nDriver=%s\n' "$(cd "$build" && pwd)/libzevoodbc.so" > "$folder/odbcinst.ini"
+  # ZEVO_DRIVER_LIBRARY measures another build of the driver (an earlier one, for figures before and
+  # after) with this tree's programs and server.
+  printf '[Zevo]\nDriver=%s\n' "${ZEVO_DRIVER_LIBRARY:-$(cd "$build" && pwd)/libzevoodbc.so}" > "$folder/odbcinst.ini"
   : > "$folder/odbc.ini"
 }
 
