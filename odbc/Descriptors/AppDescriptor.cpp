@@ -267,13 +267,13 @@ bool AppDescriptor::FindNextNeedDataAtExecParamValue(bool in_isFirst,
                 const SqlCTypeMetadata* metadata = data->GetMetadata();
                 const SQLLEN elementSize =
                     metadata->IsFixedLength() ? metadata->GetOctetLength() : metadata->GetBufferLength();
-                data->SetOffset(static_cast<korva_uint32>(elementSize * k + m_bindOffsetInEffect));
+                data->SetOffset(elementSize * k + m_bindOffsetInEffect);
             }
             else
             {
                 const SQLLEN offset = static_cast<SQLLEN>(bindType) * k + m_bindOffsetInEffect;
                 record->SetRowOffset(offset);
-                data->SetOffset(static_cast<korva_uint32>(offset));
+                data->SetOffset(offset);
             }
             if ((nullptr != record->GetIndicatorPtr()) &&
                 (SQL_NULL_DATA == ReadLengthAt(record->GetIndicatorPtr(), record->GetRowOffset())))

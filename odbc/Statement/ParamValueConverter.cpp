@@ -76,7 +76,7 @@ void ParamValueConverter::SetRowOffsets(AppDescriptor* in_apd, AppDescriptorReco
     {
         const SQLLEN offset = static_cast<SQLLEN>(bindType) * rowIndex + bindOffset;
         io_record->SetRowOffset(offset);
-        cValue->SetOffset(static_cast<korva_uint32>(offset));
+        cValue->SetOffset(offset);
         return;
     }
     // Length and indicator arrays hold one SQLLEN per row.
@@ -84,7 +84,7 @@ void ParamValueConverter::SetRowOffsets(AppDescriptor* in_apd, AppDescriptorReco
     const Support::SqlCTypeMetadata* metadata = cValue->GetMetadata();
     const SQLLEN elementSize =
         metadata->IsFixedLength() ? metadata->GetOctetLength() : metadata->GetBufferLength();
-    cValue->SetOffset(static_cast<korva_uint32>(elementSize * rowIndex + bindOffset));
+    cValue->SetOffset(elementSize * rowIndex + bindOffset);
 }
 
 SQLLEN* ParamValueConverter::GetLengthAddress(AppDescriptorRecord* in_record)

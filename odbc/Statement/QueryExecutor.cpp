@@ -107,6 +107,13 @@ void QueryExecutor::CheckExecuteErrors()
     m_statement->GetIPD()->CheckSequentialRecords(count);
 }
 
+void QueryExecutor::TakeBindOffset(AppDescriptor* io_apd)
+{
+    SQLLEN* bindOffsetPtr = nullptr;
+    io_apd->GetHeaderField(SQL_DESC_BIND_OFFSET_PTR, &bindOffsetPtr, nullptr);
+    io_apd->SetBindOffsetInEffect((nullptr == bindOffsetPtr) ? 0 : *bindOffsetPtr);
+}
+
 bool QueryExecutor::FindNextNeedDataParam()
 {
     const korva_uint16 count = GetNumParams();
@@ -128,6 +135,12 @@ bool QueryExecutor::FindNextNeedDataParam()
     }
     AppDescriptor* apd = m_statement->GetAPD();
     ImplParamDescriptor* ipd = m_statement->GetIPD();
+    if (isFirst)
+    {
+        // The scan reads each set's lengths and indicators, which sit at the bind offset as much
+        // as the values do.
+        TakeBindOffset(apd);
+    }
     while (apd->FindNextNeedDataAtExecParamValue(isFirst, position))
     {
         isFirst = false;
@@ -454,9 +467,7 @@ SQLRETURN QueryExecutor::Execute()
 {
     AppDescriptor* apd = m_statement->GetAPD();
     ImplParamDescriptor* ipd = m_statement->GetIPD();
-    SQLLEN* bindOffsetPtr = nullptr;
-    apd->GetHeaderField(SQL_DESC_BIND_OFFSET_PTR, &bindOffsetPtr, nullptr);
-    apd->SetBindOffsetInEffect((nullptr == bindOffsetPtr) ? 0 : *bindOffsetPtr);
+    TakeBindOffset(apd);
     const korva_uint16 count = GetNumParams();
     CheckForIllegalConversion(apd, ipd, count);
 

@@ -78,6 +78,9 @@ public:
     CreateDataWrapperForPushData(AppDescriptor* in_apd, korva_uint16 in_parameter, void* in_data);
 
 private:
+    // Reads the application's bind offset for this execution's reads and writes.
+    static void TakeBindOffset(AppDescriptor* io_apd);
+
     void SetNeedDataValueInfo(korva_uint32 in_row, korva_uint16 in_parameter);
     void ResetWStreamTarget();
     void AdjustBytesLeft(korva_int16 in_sqlType, korva_int32 in_count);

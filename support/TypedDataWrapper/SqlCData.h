@@ -50,9 +50,10 @@ public:
     korva_uint32 GetDataLength() const { return m_dataLength; }
     void SetDataLength(korva_uint32 in_length) { m_dataLength = in_length; }
 
-    // Where the value begins in the buffer.
-    korva_uint32 GetOffset() const { return m_offset; }
-    void SetOffset(korva_uint32 in_offset) { m_offset = in_offset; }
+    // Where the value begins in the buffer: pointer wide, as an application may bind offsets as
+    // buffer addresses and give the base address through the bind offset.
+    korva_signed_native GetOffset() const { return m_offset; }
+    void SetOffset(korva_signed_native in_offset) { m_offset = in_offset; }
 
     // The length the last conversion into this value reported.
     korva_uint32 GetConvertedLength() const { return m_convertedLength; }
@@ -65,7 +66,7 @@ private:
     SqlCTypeMetadata m_metadata;
     void* m_buffer;
     korva_uint32 m_dataLength;
-    korva_uint32 m_offset;
+    korva_signed_native m_offset;
     korva_uint32 m_convertedLength;
     bool m_isNull;
 };

@@ -6,6 +6,9 @@
 #include <sqlext.h>
 #include <sqlucode.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -169,6 +172,95 @@ TEST_F(ExecutionDriverManagerTest, RowWiseParametersAreReadThroughTheBindOffset)
     offset = 0;
     ASSERT_EQ("0 ", Outcome(ExecDirect("INSERT INTO t VALUES (?, ?)")));
     EXPECT_EQ((std::vector<std::string>{"1: a A", "2: b B"}), Script().m_executedRows);
+}
+
+// Applications that keep one description of a row (pyodbc among them) bind the members' offsets as
+// the addresses and give the rows' address through the bind offset: every length, indicator and
+// value is found there, those of values supplied at execution time too.
+TEST_F(ExecutionDriverManagerTest, RowWiseParametersBoundAsOffsetsFromTheRowsAddress)
+{
+    Connect(SQL_OV_ODBC3);
+    // No member at offset 0: a null data pointer unbinds.
+    struct Row
+    {
+        SQLLEN m_unused;
+        char m_name[8];
+        SQLLEN m_nameLength;
+        char m_code[4];
+        SQLLEN m_codeIndicator;
+    };
+    Row rows[3] = {{0, "a", SQL_NTS, "1", SQL_NTS},
+                   {0, "bb", SQL_NTS, "2", SQL_NULL_DATA},
+                   {0, "x", SQL_DATA_AT_EXEC, "3", SQL_NTS}};
+    SQLLEN offset = static_cast<SQLLEN>(reinterpret_cast<std::uintptr_t>(&rows[0]));
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttrW(m_statement, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(3), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttrW(m_statement, SQL_ATTR_PARAM_BIND_TYPE,
+                                           reinterpret_cast<SQLPOINTER>(sizeof(Row)), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttrW(m_statement, SQL_ATTR_PARAM_BIND_OFFSET_PTR, &offset, 0));
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 7, 0,
+                               reinterpret_cast<SQLPOINTER>(offsetof(Row, m_name)), sizeof(rows[0].m_name),
+                               reinterpret_cast<SQLLEN*>(offsetof(Row, m_nameLength))));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 2, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 3, 0,
+                                            reinterpret_cast<SQLPOINTER>(offsetof(Row, m_code)), 4,
+                                            reinterpret_cast<SQLLEN*>(offsetof(Row, m_codeIndicator))));
+    ASSERT_EQ(SQL_NEED_DATA, ExecDirect("INSERT INTO t VALUES (?, ?)"));
+    SQLPOINTER token = nullptr;
+    ASSERT_EQ(SQL_NEED_DATA, SQLParamData(m_statement, &token));
+    // The token is the parameter's bound data pointer as the application gave it.
+    EXPECT_EQ(reinterpret_cast<SQLPOINTER>(offsetof(Row, m_name)), token);
+    char piece[] = "ccc";
+    ASSERT_EQ(SQL_SUCCESS, SQLPutData(m_statement, piece, 3));
+    ASSERT_EQ("0 ", Outcome(SQLParamData(m_statement, &token)));
+    EXPECT_EQ((std::vector<std::string>{"1: a 1", "2: bb NULL", "3: pushed 3"}), Script().m_executedRows);
+}
+
+// The same shape for a fetch: bound offsets as addresses, the rows' address as the bind offset.
+TEST_F(ExecutionDriverManagerTest, RowWiseColumnsBoundAsOffsetsFromTheRowsAddress)
+{
+    Connect(SQL_OV_ODBC3);
+    Script().m_queryColumns = {"A", "B"};
+    Script().m_queryRows = {{"one", "1"}, {"two", "22"}, {"three", "333"}};
+    struct Row
+    {
+        SQLLEN m_unused;
+        char m_name[8];
+        SQLLEN m_nameLength;
+        SQLINTEGER m_number;
+        SQLLEN m_numberIndicator;
+    };
+    Row rows[3] = {};
+    SQLLEN offset = static_cast<SQLLEN>(reinterpret_cast<std::uintptr_t>(&rows[0]));
+    SQLUSMALLINT statuses[3] = {9, 9, 9};
+    SQLULEN fetched = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttrW(m_statement, SQL_ATTR_ROW_BIND_TYPE,
+                                           reinterpret_cast<SQLPOINTER>(sizeof(Row)), 0));
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttrW(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(3), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttrW(m_statement, SQL_ATTR_ROW_BIND_OFFSET_PTR, &offset, 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttrW(m_statement, SQL_ATTR_ROW_STATUS_PTR, statuses, 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttrW(m_statement, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0));
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLBindCol(m_statement, 1, SQL_C_CHAR, reinterpret_cast<SQLPOINTER>(offsetof(Row, m_name)),
+                         sizeof(rows[0].m_name), reinterpret_cast<SQLLEN*>(offsetof(Row, m_nameLength))));
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLBindCol(m_statement, 2, SQL_C_SLONG, reinterpret_cast<SQLPOINTER>(offsetof(Row, m_number)),
+                         0, reinterpret_cast<SQLLEN*>(offsetof(Row, m_numberIndicator))));
+    ASSERT_EQ("0 ", Outcome(ExecDirect("SELECT a, b FROM t")));
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    EXPECT_EQ(3u, fetched);
+    const char* const names[] = {"one", "two", "three"};
+    const SQLINTEGER numbers[] = {1, 22, 333};
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(names[i], std::string(rows[i].m_name));
+        EXPECT_EQ(static_cast<SQLLEN>(std::strlen(names[i])), rows[i].m_nameLength);
+        EXPECT_EQ(numbers[i], rows[i].m_number);
+        EXPECT_EQ(static_cast<SQLLEN>(sizeof(SQLINTEGER)), rows[i].m_numberIndicator);
+        EXPECT_EQ(SQL_ROW_SUCCESS, statuses[i]);
+    }
 }
 
 // Binds parameter in_number as a character value supplied at execution time; its token is its number.

@@ -266,7 +266,7 @@ TEST_F(DataAtExecTest, ColumnWiseArraysStepBySQLLEN)
     // The last row examined leaves its offsets on the record.
     AppDescriptorRecord* record = m_apd->FindOrCreateRecord(1);
     EXPECT_EQ(static_cast<SQLLEN>(2 * sizeof(SQLLEN)), record->GetRowOffset());
-    EXPECT_EQ(20u, record->GetSqlCData()->GetOffset());
+    EXPECT_EQ(20, record->GetSqlCData()->GetOffset());
 }
 
 TEST_F(DataAtExecTest, IgnoredSetsAndNullIndicatorsAreSkipped)
@@ -297,7 +297,7 @@ TEST_F(DataAtExecTest, RowWiseBindingAndBindOffset)
     EXPECT_EQ("", FindAll());
     m_apd->SetBindOffsetInEffect(sizeof(Row));
     EXPECT_EQ("3:1 ", FindAll());
-    EXPECT_EQ(static_cast<korva_uint32>(3 * sizeof(Row)),
+    EXPECT_EQ(static_cast<korva_signed_native>(3 * sizeof(Row)),
               m_apd->FindOrCreateRecord(1)->GetSqlCData()->GetOffset());
 }
 

@@ -187,7 +187,7 @@ TEST_F(ParamSetTest, ColumnWiseCharacterArrayStepsByBufferAndSQLLEN)
     SetArraySize(3);
     EXPECT_EQ((std::vector<std::string>{"a", "bb", "ccc"}), FirstParameterTexts());
     EXPECT_EQ(static_cast<SQLLEN>(2 * sizeof(SQLLEN)), m_apd->GetRecordOrDefault(1)->GetRowOffset());
-    EXPECT_EQ(32u, m_apd->GetRecordOrDefault(1)->GetSqlCData()->GetOffset());
+    EXPECT_EQ(32, m_apd->GetRecordOrDefault(1)->GetSqlCData()->GetOffset());
 }
 
 struct TextCase

@@ -40,7 +40,7 @@ protected:
     static void ExpectCleared(const SqlCData& in_value, korva_uint32 in_dataLength)
     {
         EXPECT_EQ(nullptr, in_value.GetBuffer());
-        EXPECT_EQ(0u, in_value.GetOffset());
+        EXPECT_EQ(0, in_value.GetOffset());
         EXPECT_EQ(0u, in_value.GetConvertedLength());
         EXPECT_FALSE(in_value.IsNull());
         EXPECT_EQ(in_dataLength, in_value.GetDataLength());
@@ -68,7 +68,7 @@ TEST_F(SqlCDataFields, ClearAndDetachLeaveTheApplicationBuffer)
     Bind(value, m_buffer);
     value.DetachBuffer();
     EXPECT_EQ(nullptr, value.GetBuffer());
-    EXPECT_EQ(4u, value.GetOffset());
+    EXPECT_EQ(4, value.GetOffset());
     EXPECT_EQ(9u, value.GetConvertedLength());
     EXPECT_TRUE(value.IsNull());
 
