@@ -11,6 +11,7 @@
 #include "support/numarith.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -49,6 +50,24 @@ const char MINUS_STRING[] = "-";
 // Longest digit text accepted from the first significant digit to the end of the text.
 const unsigned int MAX_DIGIT_TEXT = 74;
 const korva_int32 MAX_SCALE = 32767;
+
+// The significant digits of the shortest decimal text that reads back as in_value (at most 17).
+int ShortestDoubleDigits(double in_value)
+{
+    char text[32];
+    const std::to_chars_result result =
+        std::to_chars(text, text + sizeof(text), in_value, std::chars_format::scientific);
+    int digits = 0;
+    for (const char* c = text; (c != result.ptr) && ('e' != *c); ++c)
+    {
+        if (('0' <= *c) && (*c <= '9'))
+        {
+            ++digits;
+        }
+    }
+    return (0 == digits) ? 17 : digits;
+}
+
 // Printed as the value of an invalid number in error messages.
 const char INVALID_VALUE_TEXT[] = "invalid";
 
@@ -298,15 +317,17 @@ void TDWExactNumericType::SetDouble(double in_value)
     {
         Throw(SI_ERR_TDW_NUMERIC_VALUE_ERROR, NumberConverter::ConvertDouble64ToWString(in_value));
     }
-    // Keep the digits a double carries: 17 significant digits of a fraction, 16 of an integer.
+    // A value whose binary expansion is longer than a double's digits keeps those of the shortest
+    // decimal that reads back as the same double: 61.72 stays 61.72, not the 61.71999999999999886...
+    // that the binary value spells out.
     const int digits = CountDigits(*this);
-    if ((exponent < 0) && (digits > 17))
+    if ((digits > 17) || ((exponent >= 0) && (digits > 16)))
     {
-        NumRoundRegister(this, static_cast<korva_int16>(exponent + digits - 17));
-    }
-    else if ((exponent >= 0) && (digits > 16))
-    {
-        NumRoundRegister(this, static_cast<korva_int16>(exponent + digits - 16));
+        const int shortest = ShortestDoubleDigits(in_value);
+        if (digits > shortest)
+        {
+            NumRoundRegister(this, static_cast<korva_int16>(exponent + digits - shortest));
+        }
     }
 }
 

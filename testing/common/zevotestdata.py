@@ -43,18 +43,46 @@ BENCH_TYPES = [("b_int", "int", "INTEGER"), ("b_bigint", "bigint", "INTEGER"),
                ("b_double", "double", "REAL"), ("b_string", "string", "TEXT"),
                ("b_decimal", "decimal", "TEXT"), ("b_timestamp", "timestamp", "TEXT")]
 
+# The tables of values at the edges of their types (--value-tables): decimals of the precision
+# and scale their names say, and binary values longer than any usual buffer. Column name, Zevo type
+# name, SQLite type.
+DECIMAL_TYPES = [("d38_38", "decimal(38,38)"), ("d38_0", "decimal(38,0)"), ("d30_15", "decimal(30,15)"),
+                 ("d10_2", "decimal(10,2)")]
+DECIMAL_ROWS = [
+    ("0.12345678901234567890123456789012345678", "12345678901234567890123456789012345678",
+     "123456789012345.123456789012345", "12345678.90"),
+    ("1E-38", "-1", "-0.000000000000001", "1e400"),
+    ("-0.5", "0", "0.123456789012345678", "-0.01"),
+    (None, None, None, None),
+]
+BLOB_SIZES = [40000, 70000]
+
+
+def blob_value(size):
+    # Every byte value, in turn.
+    return bytes(i % 256 for i in range(size))
+
+
 # Zevo type name of the columns whose names say it.
 COLUMN_TYPES = {name: zevo_type for name, zevo_type, _, _, _ in ALL_TYPES}
 COLUMN_TYPES.update({name: zevo_type for name, zevo_type, _ in BENCH_TYPES})
+COLUMN_TYPES.update({name: zevo_type for name, zevo_type in DECIMAL_TYPES})
+COLUMN_TYPES.update({"blob_size": "int", "blob_value": "binary"})
 
 # Zevo database name -> attached SQLite database.
 SCHEMAS = {"default": "main", "sales": "sales"}
 
 
-def build_database(bench_rows):
+def build_database(bench_rows, value_tables=False):
     db = sqlite3.connect(":memory:", check_same_thread=False)
     # A server's LIKE tells letter cases apart; SQLite's does not unless asked.
     db.execute("PRAGMA case_sensitive_like = ON")
+    if value_tables:
+        # Text columns: SQLite would read the decimals' texts as doubles.
+        db.execute("CREATE TABLE main.decimals (%s)" % ", ".join("%s TEXT" % n for n, _ in DECIMAL_TYPES))
+        db.executemany("INSERT INTO main.decimals VALUES (?, ?, ?, ?)", DECIMAL_ROWS)
+        db.execute("CREATE TABLE main.blobs (blob_size INTEGER, blob_value BLOB)")
+        db.executemany("INSERT INTO main.blobs VALUES (?, ?)", [(n, blob_value(n)) for n in BLOB_SIZES])
     db.execute("ATTACH DATABASE ':memory:' AS sales")
     db.execute("CREATE TABLE main.sample (id INTEGER, name TEXT)")
     db.execute("INSERT INTO main.sample VALUES (1, 'one'), (2, 'two')")

@@ -75,6 +75,10 @@ def parse_args():
                              "with the tables t1 and t2 of one INT column id (catalog benchmarks)")
     parser.add_argument("--bench-rows", type=int, default=0,
                         help="rows of the benchmark table bench (mixed types)")
+    parser.add_argument("--value-tables", action="store_true",
+                        help="serve default.decimals (decimals of the precision and scale their column "
+                             "names say, one beyond its column) and default.blobs (binary values of "
+                             "40,000 and 70,000 bytes)")
     parser.add_argument("--replay-rows", type=int, default=0,
                         help="rows of the replayed result of \"select * from replay\" (benchmarks)")
     parser.add_argument("--replay-block", type=int, default=10000,
@@ -122,7 +126,7 @@ from zevo_cli.ttypes import (  # noqa: E402
     TGetSchemasResp, TGetTablesResp, THandleIdentifier, TOpenSessionResp, TOperationHandle,
     TOperationState, TOperationType, TPrimitiveTypeEntry, TProtocolVersion, TRow, TRowSet,
     TSessionHandle, TStatus, TStatusCode, TStringValue, TTableSchema, TTypeDesc, TTypeEntry,
-    TTypeId, TI64Value, TDoubleValue, TBoolValue, TByteValue, TI16Value, TI32Value)
+    TTypeId, TTypeQualifiers, TTypeQualifierValue, TI64Value, TDoubleValue, TBoolValue, TByteValue, TI16Value, TI32Value)
 
 LOCAL = threading.local()
 LOCK = threading.RLock()
@@ -133,7 +137,18 @@ take_fault = LOG.take_fault
 
 
 def type_id(zevo_type):
-    return getattr(TTypeId, zevo_type.upper() + "_TYPE")
+    return getattr(TTypeId, zevo_type.partition("(")[0].upper() + "_TYPE")
+
+
+def primitive_entry(zevo_type):
+    """The type entry of a result column; a "decimal(p,s)" carries its precision and scale as the
+    server's type qualifiers."""
+    name, _, rest = zevo_type.partition("(")
+    if not rest:
+        return TPrimitiveTypeEntry(type=type_id(zevo_type))
+    precision, scale = (int(part) for part in rest.rstrip(")").split(","))
+    return TPrimitiveTypeEntry(type=type_id(name), typeQualifiers=TTypeQualifiers(qualifiers={
+        "precision": TTypeQualifierValue(i32Value=precision), "scale": TTypeQualifierValue(i32Value=scale)}))
 
 
 class I32(int):
@@ -278,7 +293,7 @@ class Operation(object):
 
 class Handler(object):
     def __init__(self):
-        self.db = data.build_database(ARGS.bench_rows)
+        self.db = data.build_database(ARGS.bench_rows, ARGS.value_tables)
         zevoql.register_functions(self.db)
         self.db.create_function("unhex", 1, unhex, deterministic=True)
         self.replay = replay.ReplaySource(ARGS.replay_rows, ARGS.replay_block) if ARGS.replay_rows > 0 else None
@@ -385,7 +400,7 @@ class Handler(object):
                                else data.column_type(aliased.get(column[0], column[0]), sample)))
             zevo_type = fitting_type(zevo_type, [row[index] for row in rows])
             columns.append(TColumnDesc(columnName=column[0], position=index + 1, typeDesc=TTypeDesc(
-                types=[TTypeEntry(primitiveEntry=TPrimitiveTypeEntry(type=type_id(zevo_type)))])))
+                types=[TTypeEntry(primitiveEntry=primitive_entry(zevo_type))])))
         return columns, [list(row) for row in rows]
 
     def known_column_type(self, name):

@@ -86,7 +86,8 @@ TEST_F(SENExactNumCvtTest, FloatingPointCutToTheScale)
     NativeInto<double>(1.25, 5, 1, FT, "1.2", 2, 1);
     NativeInto<double>(-1.25, 5, 1, FT, "-1.2", 2, 0);
     NativeInto<double>(123.4, 3, 1, OOR, "123.4", 0);
-    NativeInto<double>(-123.4, 4, 1, FT, "-123.4", 2, 0);
+    // The double nearest -123.4 reads as -123.4: nothing of it is cut.
+    NativeInto<double>(-123.4, 4, 1, CLEAN, "-123.4");
     NativeInto<double>(-123.4, 3, 1, OOR, "-123.4", 1);
     NativeInto<double>(1.5, 5, 3, CLEAN, "1.500");
     NativeInto<double>(-0.0, 5, 0, CLEAN, "0");

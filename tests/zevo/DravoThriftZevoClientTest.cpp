@@ -435,7 +435,8 @@ TEST_F(DravoThriftZevoClientTest, DecimalBeyondTheScaleIsCutWithAWarning)
     EXPECT_EQ("1.23", Retrieve(client, 3, "1.23456"));
     ASSERT_EQ(1u, m_listener.m_warnings.size());
     EXPECT_EQ("DravoDecimalRightTruncationWarning", m_listener.m_warnings[0].m_key);
-    EXPECT_EQ(Korva::Support::DIAG_01000, m_listener.m_warnings[0].m_state);
+    // Fractional truncation, as the conversion rules name a cut fraction.
+    EXPECT_EQ(Korva::Support::DIAG_01S07, m_listener.m_warnings[0].m_state);
     EXPECT_EQ(5, m_listener.m_warnings[0].m_row);
     EXPECT_EQ(std::vector<std::string>{"1.23456"}, m_listener.m_warnings[0].m_params);
 }

@@ -431,7 +431,8 @@ TEST_F(DravoValueRetrievalTest, DecimalBeyondTheScaleIsCutWithAWarning)
     ASSERT_EQ(2u, m_listener.m_warnings.size());
     EXPECT_EQ("DravoDecimalRightTruncationWarning", m_listener.m_warnings[0].m_key);
     EXPECT_EQ(100, m_listener.m_warnings[0].m_componentId);
-    EXPECT_EQ(Korva::Support::DIAG_01000, m_listener.m_warnings[0].m_state);
+    // Fractional truncation, as the conversion rules name a cut fraction.
+    EXPECT_EQ(Korva::Support::DIAG_01S07, m_listener.m_warnings[0].m_state);
     EXPECT_EQ(5, m_listener.m_warnings[0].m_row);
     EXPECT_EQ(std::vector<std::string>{"1.2345"}, m_listener.m_warnings[0].m_params);
 }

@@ -21,6 +21,8 @@ constexpr const char* DRAVO_DATABASE_KEY = "Schema";
 constexpr const char* DRAVO_DEFAULT_STRING_COLUMN_LENGTH_KEY = "DefaultStringColumnLength";
 constexpr const char* DRAVO_BINARY_COLUMN_LENGTH_KEY = "BinaryColumnLength";
 constexpr const char* DRAVO_DECIMAL_COLUMN_SCALE_KEY = "DecimalColumnScale";
+// The precision of a decimal column whose server sends none.
+constexpr korva_int16 DRAVO_DECIMAL_PRECISION = 38;
 constexpr const char* DRAVO_FAST_SQL_PREPARE_KEY = "FastSQLPrepare";
 constexpr const char* DRAVO_ROWS_FETCHED_PER_BLOCK_KEY = "RowsFetchedPerBlock";
 constexpr const char* DRAVO_USE_NATIVE_QUERY_KEY = "UseNativeQuery";

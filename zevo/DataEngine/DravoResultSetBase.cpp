@@ -91,6 +91,16 @@ namespace
 // The most digits a decimal register holds: longer text takes the converting road.
 constexpr korva_uint32 MOST_PASSED_DECIMAL_DIGITS = 38;
 
+// The digits before the point of a text that IsPrintedDecimalText accepted.
+korva_int32 IntegerDigitsOfPrintedDecimal(const char* in_text, korva_uint32 in_length)
+{
+    const korva_uint32 start = ((0 < in_length) && ('-' == in_text[0])) ? 1 : 0;
+    const void* point = std::memchr(in_text, '.', in_length);
+    const korva_uint32 end =
+        (nullptr == point) ? in_length : static_cast<korva_uint32>(static_cast<const char*>(point) - in_text);
+    return static_cast<korva_int32>(end - start);
+}
+
 // An integer of one of the integer kinds, for a target of in_bytes bytes that holds it whole.
 bool FitsIntegerTarget(DravoCellKind in_kind, int in_bytes)
 {
@@ -251,9 +261,14 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, 
             return DSI::DSI_DIRECT_NOT_SERVED;
         }
         const char* text = buffer->m_block.GetText(cell);
-        // The text and its NUL must fit: a cut number takes the converting road (01004, 22003).
+        korva_int16 precision = DRAVO_DECIMAL_PRECISION;
+        korva_int16 scale = static_cast<korva_int16>(m_settings.m_decimalColumnScale);
+        m_currentRowContext.GetDecimalShape(static_cast<korva_int16>(in_column), precision, scale);
+        // The text and its NUL must fit, and the value its column: a cut number or one beyond the
+        // column takes the converting road (01004, 01S07, 22003).
         if ((static_cast<korva_int64>(cell.m_textLength) >= in_bufferLength) ||
-            !IsPrintedDecimalText(text, cell.m_textLength, m_settings.m_decimalColumnScale))
+            !IsPrintedDecimalText(text, cell.m_textLength, scale) ||
+            (IntegerDigitsOfPrintedDecimal(text, cell.m_textLength) > precision - scale))
         {
             return DSI::DSI_DIRECT_NOT_SERVED;
         }
@@ -403,8 +418,10 @@ void DravoResultSetBase::InitializeColumnInfo()
     m_currentRowContext.m_columnLengths.resize(count, 0);
     for (korva_uint16 i = 0; i < count; ++i)
     {
-        m_currentRowContext.m_columnTypes.push_back(
-            m_selectColumns->GetColumn(i)->GetMetadata()->GetTDWType());
+        const Support::SqlTypeMetadata* type = m_selectColumns->GetColumn(i)->GetMetadata();
+        m_currentRowContext.m_columnTypes.push_back(type->GetTDWType());
+        m_currentRowContext.m_columnPrecisions.push_back(type->GetPrecision());
+        m_currentRowContext.m_columnScales.push_back(type->GetScale());
     }
     m_isColumnInfoInitialized = true;
 }

@@ -21,6 +21,22 @@ struct DravoResultSetCurrentRowContext
     korva_uint32 m_columnCount = 0;
     std::vector<Support::TDWType> m_columnTypes;
 
+    // Each column's described precision and scale (a decimal's value is fitted to them).
+    std::vector<korva_int16> m_columnPrecisions;
+    std::vector<korva_int16> m_columnScales;
+
+    // The precision and scale of a column, in_precision and in_scale for one not described here.
+    void GetDecimalShape(korva_int16 in_column, korva_int16& io_precision, korva_int16& io_scale) const
+    {
+        const size_t column = static_cast<size_t>(in_column);
+        if ((column < m_columnPrecisions.size()) && (column < m_columnScales.size()) &&
+            (0 < m_columnPrecisions[column]))
+        {
+            io_precision = m_columnPrecisions[column];
+            io_scale = m_columnScales[column];
+        }
+    }
+
     // Not owned: the fetch thread's (or the environment table's) buffer.
     DravoRowSetBuffer* m_currentBuffer = nullptr;
 

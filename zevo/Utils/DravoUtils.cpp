@@ -4,6 +4,8 @@
 #include "support/CriticalSection.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
+#include "support/IWarningListener.h"
+#include "support/TypedDataWrapper/TDWExactNumericType.h"
 #include "zevo/Core/DravoDriver.h"
 
 #include <unicode/ustring.h>
@@ -522,6 +524,26 @@ void DravoUtils::ThrowNumericValueOutOfRange(const std::string& in_value, korva_
         Support::DIAG_22003, DRAVO_COMPONENT_ID, korva_wstring("DravoNumericValueOutOfRange"),
         std::vector<korva_wstring>{FromUTF8(in_value), korva_wstring(std::to_string(in_column + 1).c_str())},
         in_row, in_column + 1);
+}
+
+void DravoUtils::FitDecimalToColumn(Support::TDWExactNumericType& io_value, korva_int16 in_precision,
+                                    korva_int16 in_scale, const char* in_text, korva_uint32 in_length,
+                                    Support::IWarningListener& in_listener, korva_int32 in_row,
+                                    korva_int16 in_column)
+{
+    const korva_int32 valueScale = (io_value.exponent < 0) ? -static_cast<korva_int32>(io_value.exponent) : 0;
+    const korva_int32 integerDigits = static_cast<korva_int32>(io_value.GetPrecision()) - valueScale;
+    if (integerDigits > static_cast<korva_int32>(in_precision) - in_scale)
+    {
+        ThrowNumericValueOutOfRange(std::string(in_text, in_length), in_row, in_column);
+    }
+    if (valueScale > in_scale)
+    {
+        in_listener.PostWarning(
+            Support::DIAG_01S07, DRAVO_COMPONENT_ID, korva_wstring("DravoDecimalRightTruncationWarning"),
+            std::vector<korva_wstring>{FromUTF8(std::string(in_text, in_length))}, in_row, in_column + 1);
+        io_value.SetScale(in_scale);
+    }
 }
 
 void DravoUtils::ThrowInvalidTimestampValue(const std::string& in_value, korva_int32 in_row,

@@ -19,6 +19,12 @@ namespace Support
 class ILogger;
 }
 
+namespace Support
+{
+class IWarningListener;
+class TDWExactNumericType;
+} // namespace Support
+
 namespace Dravo
 {
 // The driver version recorded in the product information.
@@ -126,6 +132,14 @@ public:
     // the column; in_column counts from 0.
     [[noreturn]] static void ThrowInvalidTimestampValue(const std::string& in_value, korva_int32 in_row,
                                                         korva_int16 in_column);
+
+    // Fits a decimal the server sent to its column's precision and scale: fraction digits beyond
+    // the scale are cut, with 01S07 posted on in_listener; more integer digits than the precision
+    // leaves room for are 22003 for this value (in_text names it). in_column counts from 0.
+    static void FitDecimalToColumn(Support::TDWExactNumericType& io_value, korva_int16 in_precision,
+                                   korva_int16 in_scale, const char* in_text, korva_uint32 in_length,
+                                   Support::IWarningListener& in_listener, korva_int32 in_row,
+                                   korva_int16 in_column);
 
 private:
     DravoUtils() = delete;

@@ -4,6 +4,7 @@
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
 
 #include "TCLIService.h"
+#include "TCLIService_constants.h"
 #include "dsi/DSIResultSetColumn.h"
 #include "dsi/DSIResultSetColumns.h"
 #include "support/ErrorException.h"
@@ -1265,14 +1266,11 @@ bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_col
             static_cast<Support::TDWExactNumericType*>(io_data->GetBuffer());
         value->Set(cell.m_text, cell.m_textLength, true);
         io_data->SetNull(false);
-        const korva_int32 scale = (value->exponent < 0) ? -value->exponent : 0;
-        if (scale > m_settings.m_decimalColumnScale)
-        {
-            PostWarning("DravoDecimalRightTruncationWarning",
-                        {DravoUtils::FromUTF8(std::string(cell.m_text, cell.m_textLength))}, in_row,
-                        in_column + 1);
-            value->SetScale(static_cast<korva_int16>(m_settings.m_decimalColumnScale));
-        }
+        korva_int16 precision = DRAVO_DECIMAL_PRECISION;
+        korva_int16 scale = static_cast<korva_int16>(m_settings.m_decimalColumnScale);
+        io_context.GetDecimalShape(in_column, precision, scale);
+        DravoUtils::FitDecimalToColumn(*value, precision, scale, cell.m_text, cell.m_textLength,
+                                       RetrievalListener(), in_row, in_column);
         return false;
     }
     case Support::TDW_SQL_STINYINT:
@@ -1395,6 +1393,17 @@ korva_int16 Lookup(const std::map<int, korva_int16>& in_map, int in_code)
     auto it = in_map.find(in_code);
     return (it == in_map.end()) ? 12 : it->second;
 }
+
+// A numeric type qualifier's value; -1 when the server sent none.
+korva_int32 QualifierValue(const CLI::TTypeQualifiers& in_qualifiers, const std::string& in_name)
+{
+    auto it = in_qualifiers.qualifiers.find(in_name);
+    if ((it == in_qualifiers.qualifiers.end()) || !it->second.__isset.i32Value)
+    {
+        return -1;
+    }
+    return it->second.i32Value;
+}
 } // namespace
 
 CLI::TGetResultSetMetadataResp* DravoTCLIServiceClient::GetZevoResultSetSchem()
@@ -1438,13 +1447,21 @@ void DravoTCLIServiceClient::AppendResultColumns(const CLI::TTableSchema& in_sch
     for (const CLI::TColumnDesc& column : in_schema.columns)
     {
         korva_int16 sqlType = 12;
+        korva_int32 precision = -1;
+        korva_int32 scale = -1;
         if (!column.typeDesc.types.empty() && column.typeDesc.types.front().__isset.primitiveEntry)
         {
-            sqlType = Lookup(ZEVO_TYPE_TO_SQL_TYPE_MAP, column.typeDesc.types.front().primitiveEntry.type);
+            const CLI::TPrimitiveTypeEntry& entry = column.typeDesc.types.front().primitiveEntry;
+            sqlType = Lookup(ZEVO_TYPE_TO_SQL_TYPE_MAP, entry.type);
+            if (entry.__isset.typeQualifiers)
+            {
+                precision = QualifierValue(entry.typeQualifiers, CLI::g_TCLIService_constants.PRECISION);
+                scale = QualifierValue(entry.typeQualifiers, CLI::g_TCLIService_constants.SCALE);
+            }
         }
         io_columns.AddColumn(DravoZevoResultSetUtilities::CreateResultSetColumn(
                                  DRAVO_CATALOG, in_settings.m_schema, RESULT_SET_TABLE, column.columnName,
-                                 sqlType, in_settings)
+                                 sqlType, in_settings, precision, scale)
                                  .Detach());
     }
 }

@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -138,6 +139,26 @@ korva_int16 SqlTypeOf(const std::string& in_zevoType)
 {
     auto it = DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP.find(in_zevoType);
     return (it == DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP.end()) ? SQL_VARCHAR_CODE : it->second;
+}
+
+// A column of the server's schema, a decimal with its "(precision,scale)" when it names them.
+Support::AutoPtr<DSI::DSIResultSetColumn> ColumnOf(const std::string& in_catalog,
+                                                   const std::string& in_schema, const std::string& in_table,
+                                                   const ZS1::FieldSchema& in_field,
+                                                   const DravoSettings& in_settings)
+{
+    int precision = -1;
+    int scale = -1;
+    char end = 0;
+    if ((0 == in_field.type.compare(0, 8, "decimal(")) &&
+        (3 == std::sscanf(in_field.type.c_str() + 8, "%d,%d%c", &precision, &scale, &end)) && (')' == end))
+    {
+        return DravoZevoResultSetUtilities::CreateResultSetColumn(in_catalog, in_schema, in_table,
+                                                                  in_field.name, SqlTypeOf("decimal"),
+                                                                  in_settings, precision, scale);
+    }
+    return DravoZevoResultSetUtilities::CreateResultSetColumn(in_catalog, in_schema, in_table, in_field.name,
+                                                              SqlTypeOf(in_field.type), in_settings);
 }
 
 bool IsNullMarker(const char* in_field, korva_uint32 in_length)
@@ -545,10 +566,9 @@ void DravoThriftZevoClient::GetResultSetSchema(DSI::DSIResultSetColumns& io_colu
             }
             for (const ZS1::FieldSchema& field : schema->fieldSchemas)
             {
-                io_columns.AddColumn(DravoZevoResultSetUtilities::CreateResultSetColumn(
-                                         DRAVO_CATALOG, m_settings.m_schema, RESULT_SET_TABLE, field.name,
-                                         SqlTypeOf(field.type), m_settings)
-                                         .Detach());
+                io_columns.AddColumn(
+                    ColumnOf(DRAVO_CATALOG, m_settings.m_schema, RESULT_SET_TABLE, field, m_settings)
+                        .Detach());
             }
         },
         "DravoGetRSSchemaError", {});
@@ -695,10 +715,7 @@ void DravoThriftZevoClient::GetTableSchema(DSI::DSIResultSetColumns& io_columns,
     }
     for (const ZS1::FieldSchema& field : fields)
     {
-        io_columns.AddColumn(
-            DravoZevoResultSetUtilities::CreateResultSetColumn(in_catalog, in_schema, in_table, field.name,
-                                                               SqlTypeOf(field.type), m_settings)
-                .Detach());
+        io_columns.AddColumn(ColumnOf(in_catalog, in_schema, in_table, field, m_settings).Detach());
     }
 }
 
@@ -793,13 +810,13 @@ bool DravoThriftZevoClient::RetrieveData(korva_int32 in_row, korva_int16 in_colu
     {
         Support::TDWExactNumericType* value = static_cast<Support::TDWExactNumericType*>(buffer);
         value->Set(field, length, true);
-        const korva_int32 scale = (value->exponent < 0) ? -value->exponent : 0;
-        if (scale > m_settings.m_decimalColumnScale)
-        {
-            PostWarning("DravoDecimalRightTruncationWarning",
-                        {DravoUtils::FromUTF8(std::string(field, length))}, in_row, in_column + 1);
-            value->SetScale(static_cast<korva_int16>(m_settings.m_decimalColumnScale));
-        }
+        korva_int16 precision = DRAVO_DECIMAL_PRECISION;
+        korva_int16 scale = static_cast<korva_int16>(m_settings.m_decimalColumnScale);
+        io_context.GetDecimalShape(in_column, precision, scale);
+        DravoUtils::FitDecimalToColumn(*value, precision, scale, field, length,
+                                       (m_statementWarningListener != nullptr) ? *m_statementWarningListener
+                                                                               : m_warningListener,
+                                       in_row, in_column);
         return false;
     }
     case Support::TDW_SQL_STINYINT:

@@ -18,7 +18,7 @@ using Support::SqlTypeMetadata;
 
 namespace
 {
-constexpr korva_int16 DECIMAL_PRECISION = 38;
+constexpr korva_int16 DECIMAL_PRECISION = DRAVO_DECIMAL_PRECISION;
 
 SqlTypeMetadata* NewTypeMetadata(korva_int16 in_sqlType)
 {
@@ -114,7 +114,8 @@ DravoZevoResultSetUtilities::CreateResultSetColumns(DSI::IColumns* in_columns,
 
 AutoPtr<DSI::DSIResultSetColumn> DravoZevoResultSetUtilities::CreateResultSetColumn(
     const std::string& in_catalog, const std::string& in_schema, const std::string& in_table,
-    const std::string& in_name, korva_int16 in_sqlType, const DravoSettings& in_settings)
+    const std::string& in_name, korva_int16 in_sqlType, const DravoSettings& in_settings,
+    korva_int32 in_precision, korva_int32 in_scale)
 {
     AutoPtr<DSI::DSIColumnMetadata> column(new DSI::DSIColumnMetadata());
     column->m_name = DravoUtils::FromUTF8(in_name);
@@ -145,8 +146,19 @@ AutoPtr<DSI::DSIResultSetColumn> DravoZevoResultSetUtilities::CreateResultSetCol
     }
     else if (type->IsExactNumericType())
     {
-        type->SetPrecision(DECIMAL_PRECISION);
-        type->SetScale(static_cast<korva_int16>(in_settings.m_decimalColumnScale));
+        // The server's own precision and scale describe its values exactly; the settings only
+        // stand in where it sends none (or none that makes sense).
+        if ((in_precision > 0) && (in_precision <= DECIMAL_PRECISION) && (in_scale >= 0) &&
+            (in_scale <= in_precision))
+        {
+            type->SetPrecision(static_cast<korva_int16>(in_precision));
+            type->SetScale(static_cast<korva_int16>(in_scale));
+        }
+        else
+        {
+            type->SetPrecision(DECIMAL_PRECISION);
+            type->SetScale(static_cast<korva_int16>(in_settings.m_decimalColumnScale));
+        }
     }
     AutoPtr<DSI::DSIResultSetColumn> result(new DSI::DSIResultSetColumn(type.Get(), column.Get()));
     type.Detach();

@@ -32,11 +32,13 @@ public:
     CreateResultSetColumns(DSI::IColumns* in_columns, const DravoSettings& in_settings);
 
     // A read-only, nullable column of the given type; character, binary and decimal sizes come
-    // from the settings.
+    // from the settings, a decimal's from in_precision and in_scale where the server sent them
+    // (above 0 and at least 0).
     static Support::AutoPtr<DSI::DSIResultSetColumn>
     CreateResultSetColumn(const std::string& in_catalog, const std::string& in_schema,
                           const std::string& in_table, const std::string& in_name, korva_int16 in_sqlType,
-                          const DravoSettings& in_settings);
+                          const DravoSettings& in_settings, korva_int32 in_precision = -1,
+                          korva_int32 in_scale = -1);
 };
 } // namespace Dravo
 } // namespace Korva

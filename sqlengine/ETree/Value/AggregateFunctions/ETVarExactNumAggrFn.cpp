@@ -25,7 +25,9 @@ bool ComputeETExactVariance(const TDWExactNumericType& in_sum, const TDWExactNum
     if (in_isStdDev)
     {
         out_result = std::sqrt(out_result.GetDouble());
+        // A double keeps only its shortest digits (0.1): the result has the result's scale.
         out_result.Round(in_scale);
+        out_result.SetScale(in_scale);
     }
     return true;
 }
