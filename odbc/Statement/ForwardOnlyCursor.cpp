@@ -227,7 +227,8 @@ SQLRETURN ForwardOnlyCursor::FetchRowset(SQLSMALLINT in_orientation, SQLLEN, SQL
     bool hasInfo = false;
     for (SQLULEN row = 1; row <= in_rowsetSize; ++row)
     {
-        if (!m_result->Move(DSI::DSI_DIR_NEXT, 0))
+        const bool isPastMaxRows = (0 != m_maxRows) && (m_rowsMoved >= m_maxRows);
+        if (isPastMaxRows || !m_result->Move(DSI::DSI_DIR_NEXT, 0))
         {
             m_position = AFTER_END;
             if (1 == row)
@@ -248,7 +249,17 @@ SQLRETURN ForwardOnlyCursor::FetchRowset(SQLSMALLINT in_orientation, SQLLEN, SQL
             }
             break;
         }
-        const SQLUSMALLINT status = FetchRow(row, bindType);
+        ++m_rowsMoved;
+        // A conversion posts its warning (01S07, 01004) without failing the column: the row's
+        // status tells it by the records the row added.
+        const korva_int16 recordsBefore =
+            (nullptr != out_rowStatus) ? m_diagManager->GetNumberOfRecords() : 0;
+        SQLUSMALLINT status = FetchRow(row, bindType);
+        if ((SQL_ROW_SUCCESS == status) && (nullptr != out_rowStatus) &&
+            (m_diagManager->GetNumberOfRecords() > recordsBefore))
+        {
+            status = SQL_ROW_SUCCESS_WITH_INFO;
+        }
         if (SQL_ROW_ERROR == status)
         {
             ++errorRows;
@@ -356,7 +367,7 @@ void ForwardOnlyCursor::FetchColumn(korva_uint16 in_column, SQLULEN in_row, korv
         // Length and indicator arrays hold one SQLLEN per row.
         lengthOffset = static_cast<SQLLEN>(sizeof(SQLLEN)) * rowIndex + bindOffset;
     }
-    target->SetOffset(static_cast<korva_uint32>(dataOffset));
+    target->SetOffset(dataOffset);
     SQLLEN* length = AtOffset(record->GetOctetLengthPtr(), lengthOffset);
     SQLLEN* indicator = AtOffset(record->GetIndicatorPtr(), lengthOffset);
     const korva_int32 row = static_cast<korva_int32>(in_row);
@@ -552,8 +563,10 @@ void ForwardOnlyCursor::GetDataFirstPart(SQLUSMALLINT in_column, SqlCData* io_ta
             if (!converter)
             {
                 CheckForIllegalConversion(m_columnTypes[in_column - 1].m_sqlType, cType, in_column);
+                // A zero-length buffer asks for the length to allocate: it is counted whole.
+                const bool isProbe = (0 == io_target->GetMetadata()->GetBufferLength());
                 converter.reset(OutputDataMultipartConverter::MakeNewResultSetMultipartConverter(
-                                    m_diagManager, in_column, m_result, false)
+                                    m_diagManager, in_column, m_result, isProbe)
                                     .Detach());
             }
             else

@@ -24,6 +24,9 @@ public:
 
     ~ForwardOnlyCursor() override;
 
+    // At most in_maxRows rows reach the application (0: all), as SQL_ATTR_MAX_ROWS asks.
+    void SetMaxRows(SQLULEN in_maxRows) { m_maxRows = in_maxRows; }
+
     // Only SQL_FETCH_NEXT (HY106 otherwise); in_offset is not used.
     SQLRETURN FetchRowset(SQLSMALLINT in_orientation, SQLLEN in_offset, SQLULEN in_rowsetSize,
                           AppDescriptor* in_ard, SQLUSMALLINT* out_rowStatus,
@@ -80,6 +83,10 @@ private:
     SQLLEN m_bindOffset;
     SQLLEN m_currentRow;
     SQLULEN m_lastRowsetSize;
+
+    // SQL_ATTR_MAX_ROWS when the cursor opened (0: no limit), and the rows moved onto so far.
+    SQLULEN m_maxRows = 0;
+    SQLULEN m_rowsMoved = 0;
     korva_uint16 m_lastGetDataColumn;
     bool m_isLastGetDataSucceeded;
     bool m_isGetDataActive;

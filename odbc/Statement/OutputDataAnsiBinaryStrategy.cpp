@@ -17,7 +17,8 @@ namespace ODBC
 {
 OutputDataAnsiBinaryStrategy::OutputDataAnsiBinaryStrategy(OutputDataMultipartConverter* in_converter,
                                                            korva_int16 in_cType, bool in_computeTotals)
-    : OutputDataMultipartStrategy(in_converter, in_cType, true, in_computeTotals), m_totalLength(0)
+    : OutputDataMultipartStrategy(in_converter, in_cType, true, in_computeTotals), m_totalLength(0),
+      m_sourceLength(-1)
 {
 }
 
@@ -26,6 +27,29 @@ OutputDataAnsiBinaryStrategy::~OutputDataAnsiBinaryStrategy() {}
 void OutputDataAnsiBinaryStrategy::ChildReInitialize()
 {
     m_totalLength = 0;
+    m_sourceLength = -1;
+}
+
+SQLLEN OutputDataAnsiBinaryStrategy::LengthToEnd(korva_int32 in_start)
+{
+    // The value is in the driver's hands (a fetched block, an engine value): its length is read
+    // once per value, so that a value read in many parts is not copied again at each. Clients
+    // size their next buffer by it; SQL_NO_TOTAL makes several of them fail.
+    if (m_sourceLength < 0)
+    {
+        m_sourceLength = in_start + static_cast<korva_int64>(m_adaptor->GetData(in_start, -1)->GetLength());
+    }
+    const SQLLEN bytes = static_cast<SQLLEN>(m_sourceLength - in_start);
+    if (SQL_C_CHAR == m_cType)
+    {
+        return 2 * bytes;
+    }
+    if (SQL_C_WCHAR == m_cType)
+    {
+        return 2 * bytes *
+               Support::EncodingInfo::GetNumBytesInCodeUnit(Support::korva_wstring::s_driverManagerEncoding);
+    }
+    return bytes;
 }
 
 korva_int32 OutputDataAnsiBinaryStrategy::GetSourceBytesPerPart() const
@@ -53,6 +77,7 @@ bool OutputDataAnsiBinaryStrategy::Convert(SQLLEN* out_length, SQLLEN* out_indic
     {
         return HandleNull(out_indicator);
     }
+    const korva_int32 start = m_offset;
     m_offset += size;
     if (m_sqlToCConverter.IsNull())
     {
@@ -78,6 +103,10 @@ bool OutputDataAnsiBinaryStrategy::Convert(SQLLEN* out_length, SQLLEN* out_indic
     m_totalLength += m_target->GetConvertedLength();
     if (m_hasMoreData)
     {
+        if (nullptr != out_length)
+        {
+            *out_length = LengthToEnd(start);
+        }
         return true;
     }
     if (nullptr != out_length)

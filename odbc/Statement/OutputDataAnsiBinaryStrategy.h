@@ -28,8 +28,14 @@ private:
     // The source bytes one part takes: two hexadecimal digits per byte for text targets.
     korva_int32 GetSourceBytesPerPart() const;
 
+    // The target bytes of the value from source byte in_start to its end.
+    SQLLEN LengthToEnd(korva_int32 in_start);
+
     Support::AutoPtr<Support::ISqlToCConverter> m_sqlToCConverter;
     korva_uint32 m_totalLength;
+
+    // The value's whole length in source bytes once a cut part asked for it; -1 before.
+    korva_int64 m_sourceLength;
 };
 } // namespace ODBC
 } // namespace Korva

@@ -44,8 +44,22 @@ bool OutputDataCopyStrategy::Convert(SQLLEN* out_length, SQLLEN* out_indicator)
     const korva_int32 bufferLength = TargetLength();
     if (bufferLength < m_terminatorSize)
     {
-        // Nothing fits, not even the terminator: the caller's length stays as it preset it.
+        // Nothing fits, not even the terminator; the indicator still tells NULL, and the length
+        // the whole value, as applications ask a zero-length buffer for the size to allocate.
+        Support::SqlData* whole = m_adaptor->GetData(m_offset, -1);
+        if (whole->IsNull())
+        {
+            return HandleNull(out_indicator);
+        }
         m_hasMoreData = true;
+        if (nullptr != out_indicator)
+        {
+            *out_indicator = 0;
+        }
+        if (nullptr != out_length)
+        {
+            *out_length = static_cast<SQLLEN>(whole->GetLength());
+        }
         return true;
     }
     korva_int32 room = bufferLength - m_terminatorSize;

@@ -72,6 +72,9 @@ void QueryManager::InitializeCursor()
     m_statement->GetAttributes()->GetAttribute(SQL_ATTR_USE_BOOKMARKS, &useBookmarks, 0, nullptr);
     ForwardOnlyCursor* cursor = new ForwardOnlyCursor(
         result, m_statement->GetDiagManager(), SQL_UB_VARIABLE == useBookmarks, !IsGetDataUnrestricted());
+    SQLULEN maxRows = 0;
+    m_statement->GetAttributes()->GetAttribute(SQL_ATTR_MAX_ROWS, &maxRows, 0, nullptr);
+    cursor->SetMaxRows(maxRows);
     delete m_cursor;
     m_cursor = cursor;
 }

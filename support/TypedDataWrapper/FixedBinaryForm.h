@@ -22,6 +22,7 @@
 #include "support/TypedDataWrapper/TDWType.h"
 #include "support/TypedDataWrapper/TDWYearMonthInterval.h"
 
+#include <cstddef>
 #include <cstring>
 #include <type_traits>
 
@@ -57,6 +58,18 @@ public:
         else
         {
             std::memcpy(out_bytes, static_cast<const void*>(&in_value), SIZE);
+            if constexpr (std::is_same_v<T, TDWExactNumericType>)
+            {
+                // Words above the count are whatever the register held before; the form gives them
+                // the sign, so that one value always has the same bytes.
+                const korva_uint16 count = (in_value.wordCount > 16) ? 16 : in_value.wordCount;
+                const korva_uint16 sign =
+                    ((0 < count) && (0 != (in_value.words[count - 1] & 0x8000))) ? 0xFFFF : 0;
+                for (korva_uint16 i = count; i < 16; ++i)
+                {
+                    std::memcpy(out_bytes + offsetof(TDWExactNumericType, words) + 2 * i, &sign, 2);
+                }
+            }
             if constexpr (HAS_FLAG_BYTE)
             {
                 // Three bytes of alignment after the flag carry no meaning; never leak them.

@@ -138,8 +138,8 @@ TEST_F(TypedResultDriverManagerTest, BinaryIsReadAsHexTextInPartsAndAsItsOwnByte
     ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
 
     // Two hex digits per byte; a part holds only whole bytes and keeps room for the terminator; a
-    // part with more to come reports SQL_NO_TOTAL (the store sets no counting limit).
-    const std::vector<std::string> parts = {"1 01004|0102|-4", "1 01004|ABCD|-4", "0 |00FF|4"};
+    // part with more to come reports the rest's length in hex digits (the value is held whole).
+    const std::vector<std::string> parts = {"1 01004|0102|12", "1 01004|ABCD|8", "0 |00FF|4"};
     EXPECT_EQ(parts, TextInParts(1, 6));
 
     SQLLEN length = 0;

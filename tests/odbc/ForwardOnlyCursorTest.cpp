@@ -264,19 +264,19 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RowStatusTest,
     ::testing::Values(
         // A cut bound value reports its whole length. A warning the fixed-width conversion posts
-        // itself leaves the row and the fetch successful (the handle's frame reports the record).
+        // itself makes the row and the fetch SUCCESS_WITH_INFO, as a cut text does.
         StatusCase{"ShortCharBuffer", CHAR_COLUMN, ExecTest::Text("abcdefghij"), SQL_C_CHAR, 4, true,
                    SQL_SUCCESS_WITH_INFO, SQL_ROW_SUCCESS_WITH_INFO, "01004 StrRightTruncWarn 1 2", 10},
         StatusCase{"ShortWideBufferTranscoded", CHAR_COLUMN, ExecTest::Text("abcdefghij"), SQL_C_WCHAR, 6,
                    true, SQL_SUCCESS_WITH_INFO, SQL_ROW_SUCCESS_WITH_INFO, "01004 StrRightTruncWarn 1 2", 20},
-        StatusCase{"FractionLeavesTheRowSuccessful",
+        StatusCase{"FractionMakesTheRowSuccessWithInfo",
                    {SQL_DOUBLE, Support::ENC_UTF8},
                    Value<double>(2.5),
                    SQL_C_SLONG,
                    0,
                    true,
-                   SQL_SUCCESS,
-                   SQL_ROW_SUCCESS,
+                   SQL_SUCCESS_WITH_INFO,
+                   SQL_ROW_SUCCESS_WITH_INFO,
                    "01S07 FractionalTrunc -1 -1",
                    4},
         StatusCase{"NullWithoutIndicator", CHAR_COLUMN, Null(), SQL_C_CHAR, 8, false, SQL_ERROR,
@@ -411,11 +411,12 @@ TEST_F(CursorTest, CharacterColumnInParts)
     EXPECT_EQ(1, records[0].m_row);
     EXPECT_EQ(1, records[0].m_column);
 
-    // A zero-length buffer writes nothing; the next call starts the value again.
+    // A zero-length buffer writes nothing but tells the length; the next call starts the value
+    // again.
     m_diag->ClearRecords();
     length = 0;
     EXPECT_EQ("OK", GetData(2, SQL_C_CHAR, 0, &length));
-    EXPECT_EQ(SQL_NO_TOTAL, length);
+    EXPECT_EQ(3, length);
     EXPECT_EQ(0x5A, m_buffer[0]);
     EXPECT_EQ("01004 StrRightTruncWarn 1 2", Describe(*m_diag));
     EXPECT_EQ("OK", GetData(2, SQL_C_CHAR, 8, &length));
@@ -430,7 +431,8 @@ TEST_F(CursorTest, BinaryColumnAsHexadecimalText)
     SQLLEN length = 0;
     EXPECT_EQ("OK", GetData(1, SQL_C_CHAR, 8, &length));
     EXPECT_EQ(std::string("010203\0", 7), Text(7));
-    EXPECT_EQ(SQL_NO_TOTAL, length);
+    // The rest's length in hexadecimal digits: the driver holds the value whole.
+    EXPECT_EQ(10, length);
     EXPECT_EQ("OK", GetData(1, SQL_C_CHAR, 8, &length));
     EXPECT_EQ(std::string("04AB\0", 5), Text(5));
     EXPECT_EQ(4, length);

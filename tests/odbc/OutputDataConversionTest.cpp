@@ -267,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                   8,
                   false,
                   65532,
-                  {{"010203" + NUL1, SQL_NO_TOTAL, true}, {"04AB" + NUL1, 4, false}}},
+                  // A cut part tells the rest's length in hexadecimal digits: the value is held whole.
+                  {{"010203" + NUL1, 10, true}, {"04AB" + NUL1, 4, false}}},
         PartsCase{"BinaryInParts",
                   SQL_VARBINARY,
                   Support::ENC_UTF8,
@@ -276,10 +277,10 @@ INSTANTIATE_TEST_SUITE_P(
                   4,
                   false,
                   65532,
-                  {{"\x01\x02\x03\x04", SQL_NO_TOTAL, true}, {"\x05", 1, false}}}),
+                  {{"\x01\x02\x03\x04", 5, true}, {"\x05", 1, false}}}),
     [](const ::testing::TestParamInfo<PartsCase>& in_info) { return std::string(in_info.param.m_name); });
 
-TEST_F(OutputConversionTest, ZeroLengthCharBufferWritesNothingAndKeepsTheLength)
+TEST_F(OutputConversionTest, ZeroLengthCharBufferWritesNothingAndTellsTheWholeLength)
 {
     ScriptedResult result({{SQL_INTEGER, Support::ENC_UTF8}, {SQL_VARCHAR, Support::ENC_UTF8}},
                           {{Value<korva_int32>(1), Text("abc")}});
@@ -292,9 +293,9 @@ TEST_F(OutputConversionTest, ZeroLengthCharBufferWritesNothingAndKeepsTheLength)
     converter->GetStrategy()->SetTarget(&buffer.m_target);
     SQLLEN length = SQL_NO_TOTAL;
     converter->ConvertVarLengthType(&length, &length, 3);
-    EXPECT_EQ(SQL_NO_TOTAL, length);
+    // Applications ask a zero-length buffer for the size to allocate.
+    EXPECT_EQ(3, length);
     EXPECT_TRUE(buffer.GuardsIntact());
-    EXPECT_TRUE(result.m_retrievals.empty());
     EXPECT_EQ("01004 StrRightTruncWarn 3 2", Describe(*m_diag));
 }
 

@@ -102,13 +102,14 @@ TEST_P(ApproxNumTextTest, NarrowApplicationBuffer)
     };
     const Case cases[] = {
         {123.45, 7, CLEAN, 2, std::string("123.45\0", 7), 6, 7},
-        {123.45, 4, FT, 1, std::string("123\0", 4), 6, 7},
+        // Digits cut from the text in a character buffer are cut characters (01004).
+        {123.45, 4, TRUNC, 2, std::string("123\0", 4), 6, 7},
         {123.45, 3, OOR, 2, "", 6, 7},
         {-123.45, 4, OOR, 2, "", 7, 8},
-        {-123.45, 5, FT, 0, std::string("-123\0", 5), 7, 8},
-        {0.5, 2, FT, 1, std::string("0\0", 2), 3, 4},
+        {-123.45, 5, TRUNC, 2, std::string("-123\0", 5), 7, 8},
+        {0.5, 2, TRUNC, 2, std::string("0\0", 2), 3, 4},
         {0.5, 1, OOR, 2, "", 3, 4},
-        {0.5, 3, FT, 1, std::string("0.\0", 3), 3, 4},
+        {0.5, 3, TRUNC, 2, std::string("0.\0", 3), 3, 4},
         // An exponent form fits whole or is out of range, never cut to "1e+".
         {1e20, 4, OOR, 2, "", 6, 7},
         {1e20, 6, OOR, 2, "", 6, 7},
@@ -199,10 +200,11 @@ TEST_P(ApproxNumTextTest, WideApplicationBuffer)
         korva_uint32 data;
     };
     const Case cases[] = {
-        {ENC_UTF16_LE, 123.45, 8, FT, 1, "123", 6, 8},
+        // The length is the whole text's, as for narrow text.
+        {ENC_UTF16_LE, 123.45, 8, TRUNC, 2, "123", 12, 8},
         {ENC_UTF16_LE, 123.45, 14, CLEAN, 2, "123.45", 12, 14},
         {ENC_UTF16_LE, 123.45, 7, OOR, 2, "", 12, 14},
-        {ENC_UTF32_BE, -0.5, 16, FT, 0, "-0.", 12, 16},
+        {ENC_UTF32_BE, -0.5, 16, TRUNC, 2, "-0.", 16, 16},
         {ENC_UTF32_LE, 1e20, 27, OOR, 2, "", 24, 28},
         {ENC_UTF32_LE, 1e20, 28, CLEAN, 2, "1e+020", 24, 28},
         {ENC_UTF16_BE, std::numeric_limits<double>::infinity(), 18, CLEAN, 2, "INFINITY", 16, 18},

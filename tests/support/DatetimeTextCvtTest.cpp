@@ -98,8 +98,11 @@ TEST_F(DatetimeTextCvtTest, TimesAtEveryPrecision)
         SCOPED_TRACE(testing::Message() << "precision " << p);
         SqlDatetime<TDWTime> time(SQL_TYPE_TIME, p);
         time.Value() = Time(7, 8, 9, 123456789);
-        const std::string text = "07:08:09." + std::string("123456789").substr(0, static_cast<size_t>(p));
-        ExpectFetched(FetchNarrow(converter, time, 40), (p < 9) ? TRUNC : CLEAN, text, 9u + p, 10u + p);
+        // Precision 0 has no point.
+        const std::string text =
+            (0 == p) ? "07:08:09" : "07:08:09." + std::string("123456789").substr(0, static_cast<size_t>(p));
+        const korva_uint32 length = static_cast<korva_uint32>(text.size());
+        ExpectFetched(FetchNarrow(converter, time, 40), (p < 9) ? TRUNC : CLEAN, text, length, length + 1);
     }
     SqlDatetime<TDWTime> time(SQL_TYPE_TIME, 9);
     time.Value() = Time(7, 8, 9, 0);
@@ -119,14 +122,17 @@ TEST_F(DatetimeTextCvtTest, TimesAtEveryPrecision)
     // Between the minimum and the needed length the fraction is cut.
     p6.Value() = Time(7, 8, 9, 123456789);
     ExpectFetched(FetchNarrow(converter, p6, 13), TRUNC, "07:08:09.123", 15, 13);
-    ExpectFetched(FetchNarrow(converter, p6, 10), TRUNC, "07:08:09.", 15, 10);
-    ExpectFetched(FetchNarrow(converter, p6, 9), OOR, "", 15, 16);
-    // Digits cut that are all zeros go silently.
+    // The point goes with the last digit: down to the seconds-only text, below it out of range.
+    ExpectFetched(FetchNarrow(converter, p6, 10), TRUNC, "07:08:09", 15, 9);
+    ExpectFetched(FetchNarrow(converter, p6, 9), TRUNC, "07:08:09", 15, 9);
+    ExpectFetched(FetchNarrow(converter, p6, 8), OOR, "", 15, 16);
+    // Digits cut that are all zeros go silently: the text written is the whole value, and its
+    // length is told.
     p6.Value() = Time(7, 8, 9, 120000000);
-    ExpectFetched(FetchNarrow(converter, p6, 12), CLEAN, "07:08:09.12", 15, 12);
+    ExpectFetched(FetchNarrow(converter, p6, 12), CLEAN, "07:08:09.12", 11, 12);
     SqlDatetime<TDWTime> p0(SQL_TYPE_TIME, 0);
     p0.Value() = Time(7, 8, 9, 5);
-    ExpectFetched(FetchNarrow(converter, p0, 40), TRUNC, "07:08:09.", 9, 10);
+    ExpectFetched(FetchNarrow(converter, p0, 40), TRUNC, "07:08:09", 8, 9);
 }
 
 TEST_F(DatetimeTextCvtTest, Timestamps)
@@ -144,8 +150,10 @@ TEST_F(DatetimeTextCvtTest, Timestamps)
         SqlDatetime<TDWTimestamp> value(SQL_TYPE_TIMESTAMP, p);
         value.Value() = TDWTimestamp(-1, 2, 3, 4, 5, 6, 7);
         const std::string text =
-            "-0001-02-03 04:05:06." + std::string("000000007").substr(0, static_cast<size_t>(p));
-        ExpectFetched(FetchNarrow(converter, value, 40), (p < 9) ? TRUNC : CLEAN, text, 21u + p, 22u + p);
+            (0 == p) ? "-0001-02-03 04:05:06"
+                     : "-0001-02-03 04:05:06." + std::string("000000007").substr(0, static_cast<size_t>(p));
+        const korva_uint32 length = static_cast<korva_uint32>(text.size());
+        ExpectFetched(FetchNarrow(converter, value, 40), (p < 9) ? TRUNC : CLEAN, text, length, length + 1);
     }
 
     // The application's timestamp is validated and written with its descriptor's precision.

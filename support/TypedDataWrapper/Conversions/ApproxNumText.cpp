@@ -46,6 +46,21 @@ ConversionResult* ApproxNumText::OutOfRange()
     return ConversionResult::NUMERIC_OUT_OF_RANGE_CONV_RESULT(CONV_OVERFLOW_UNSPECIFIED);
 }
 
+ConversionResult* ApproxNumText::TextTruncated()
+{
+    return new ConversionResult(korva_wstring(L"StrRightTrunc"), CONV_STRING_RIGHT_TRUNCATION_WARNING);
+}
+
+ConversionResult* ApproxNumText::AsTextTruncation(ConversionResult* in_result)
+{
+    if ((nullptr == in_result) || (CONV_FRACTIONAL_TRUNCATION != in_result->GetConversionResult()))
+    {
+        return in_result;
+    }
+    delete in_result;
+    return TextTruncated();
+}
+
 ConversionResult* ApproxNumText::Truncated() const
 {
     return ConversionResult::FRACTIONAL_TRUNCATION_CONV_RESULT(m_negative ? CONV_FRAC_TRUNC_ROUNDED_UP

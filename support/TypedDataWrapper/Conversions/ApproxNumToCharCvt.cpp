@@ -77,7 +77,8 @@ ConversionResult* ApproxNumToCharCvt<T>::Convert(SqlData& in_source, SqlCData& i
         return ApproxNumText::OutOfRange();
     }
     io_target.SetDataLength(text.Length() + 1);
-    return WriteText(text, static_cast<char*>(ValueAddress(io_target)), room);
+    return ApproxNumText::AsTextTruncation(
+        WriteText(text, static_cast<char*>(ValueAddress(io_target)), room));
 }
 
 template <typename T> ConversionResult* ApproxNumToCharCvt<T>::Convert(SqlData& in_source, SqlData& io_target)

@@ -113,9 +113,12 @@ ConversionResult* ApproxNumToWCharCvt<T>::Convert(SqlData& in_source, SqlCData& 
     {
         return ApproxNumText::OutOfRange();
     }
-    io_target.SetConvertedLength(static_cast<korva_uint32>(count * unit));
+    // The indicator keeps the whole text's length, as for narrow text; the bytes written are the
+    // characters that fit.
+    io_target.SetConvertedLength(static_cast<korva_uint32>(length * unit));
     io_target.SetDataLength(static_cast<korva_uint32>((count + 1) * unit));
-    return Widen(text, count, ValueAddress(io_target), capacity, encoding, truncated);
+    return ApproxNumText::AsTextTruncation(
+        Widen(text, count, ValueAddress(io_target), capacity, encoding, truncated));
 }
 
 template <typename T>

@@ -14,6 +14,7 @@
 
 #include <sqltypes.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
@@ -48,13 +49,15 @@ TextShape ShapeOf(const TDWTimestamp& in_value, bool in_hasDate, bool in_hasTime
     if (in_hasTime)
     {
         shape.needed += 8;
-        if (0 != in_value.Fraction)
+        if ((0 != in_value.Fraction) && (0 < in_precision))
         {
             shape.precision = in_precision;
             shape.needed += 1 + static_cast<korva_uint32>(in_precision);
         }
     }
-    shape.minimum = shape.needed - static_cast<korva_uint32>(shape.precision);
+    // The point goes with the last fraction digit: the seconds-only text is the shortest.
+    shape.minimum =
+        shape.needed - static_cast<korva_uint32>(shape.precision) - ((0 < shape.precision) ? 1 : 0);
     return shape;
 }
 
@@ -100,7 +103,7 @@ korva_uint32 BuildText(const TDWTimestamp& in_value, bool in_hasDate, bool in_ha
         position[5] = ':';
         PlaceField<korva_uint16>(in_value.Second, 2, position + 6);
         position += 8;
-        if (0 != in_value.Fraction)
+        if ((0 != in_value.Fraction) && (0 < in_digits))
         {
             *position++ = '.';
             char digits[9];
@@ -127,8 +130,9 @@ ConversionResult* Compose(const TDWTimestamp& in_value, bool in_hasDate, bool in
     korva_int16 digits = shape.precision;
     if (in_capacity < shape.needed)
     {
-        digits =
-            static_cast<korva_int16>(shape.precision - static_cast<korva_int16>(shape.needed - in_capacity));
+        // No room for a digit after the point leaves the point out as well.
+        digits = static_cast<korva_int16>(
+            std::max(0, shape.precision - static_cast<int>(shape.needed - in_capacity)));
     }
     out_characters = BuildText(in_value, in_hasDate, in_hasTime, digits, out_text) + 1;
     // Digits left out that are all zeros go silently.
@@ -255,6 +259,11 @@ ConversionResult* DatetimeConversion::WriteText(const TDWTimestamp& in_value, bo
         return result;
     }
     io_target.SetDataLength(unit * characters);
+    if ((nullptr == result) && (characters != needed))
+    {
+        // Only zeros were left out: the text written is the whole value, and its length is told.
+        io_target.SetConvertedLength(unit * (characters - 1));
+    }
     if (in_wide)
     {
         Widen(text, characters, ValueAddress(io_target), unit, in_encoding);
@@ -288,6 +297,10 @@ ConversionResult* DatetimeConversion::WriteText(const TDWTimestamp& in_value, bo
     if (characters != needed)
     {
         io_target.SetLength(unit * characters);
+        if (nullptr == result)
+        {
+            io_target.SetConvertedLength(unit * (characters - 1));
+        }
     }
     if (in_wide)
     {

@@ -4,8 +4,12 @@
 #include "support/TypedDataWrapper/Conversions/DatetimeConversion.h"
 #include "support/TypedDataWrapper/ConverterMisuse.h"
 #include "support/TypedDataWrapper/ConverterValueAccess.h"
+#include "support/TypedDataWrapper/SqlCData.h"
 #include "support/TypedDataWrapper/SqlCTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
+
+#include <sql.h>
+#include <sqlext.h>
 
 #include <cstring>
 
@@ -25,6 +29,25 @@ template <typename Holder> TDWTimestamp TimestampOf(Holder& in_source)
     return value;
 }
 
+// The fraction digits a target keeps. SQL_C_DEFAULT stands for SQL_C_TYPE_TIMESTAMP with that
+// type's own precision: its record's precision describes no timestamp (a bound SQL_C_DEFAULT
+// column would lose its fraction).
+korva_int16 TargetPrecision(const SqlData& in_target)
+{
+    return in_target.GetMetadata()->GetPrecision();
+}
+
+korva_int16 TargetPrecision(const SqlCData& in_target)
+{
+    if (SQL_C_DEFAULT == in_target.GetMetadata()->GetSqlCType())
+    {
+        static const korva_int16 DEFAULT_PRECISION =
+            SqlCData(SQL_C_TYPE_TIMESTAMP).GetMetadata()->GetPrecision();
+        return DEFAULT_PRECISION;
+    }
+    return in_target.GetMetadata()->GetPrecision();
+}
+
 // A SQL TIMESTAMP whole into a SQL TIMESTAMP or the application's TIMESTAMP_STRUCT, its fraction
 // cut to the target's precision.
 template <typename Target> ConversionResult* ToTimestamp(SqlData& in_source, Target& io_target)
@@ -34,8 +57,7 @@ template <typename Target> ConversionResult* ToTimestamp(SqlData& in_source, Tar
         return nullptr;
     }
     TDWTimestamp value = TimestampOf(in_source);
-    ConversionResult* result =
-        DatetimeConversion::CutToPrecision(value, io_target.GetMetadata()->GetPrecision());
+    ConversionResult* result = DatetimeConversion::CutToPrecision(value, TargetPrecision(io_target));
     DatetimeConversion::WriteTimestamp(io_target, value);
     return result;
 }
