@@ -1,5 +1,7 @@
 #include "odbc/Descriptors/AppDescriptor.h"
 
+#include "odbc/Descriptors/AppLength.h"
+
 #include "odbc/ODBCMessageKeys.h"
 #include "support/ErrorException.h"
 
@@ -14,7 +16,8 @@ namespace
 // The value at a byte offset within an application's indicator or length array.
 SQLLEN ReadLengthAt(const SQLLEN* in_array, SQLLEN in_offset)
 {
-    return *reinterpret_cast<const SQLLEN*>(reinterpret_cast<const char*>(in_array) + in_offset);
+    return ReadAppLength(
+        reinterpret_cast<const SQLLEN*>(reinterpret_cast<const char*>(in_array) + in_offset));
 }
 } // namespace
 

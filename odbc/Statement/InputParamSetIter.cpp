@@ -1,6 +1,7 @@
 #include "odbc/Statement/InputParamSetIter.h"
 
 #include "odbc/Descriptors/AppDescriptor.h"
+#include "odbc/Descriptors/AppLength.h"
 #include "odbc/Descriptors/DescriptorHelper.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "odbc/ODBCMessageKeys.h"
@@ -88,8 +89,8 @@ void InputParamSetIter::PullInput(korva_uint32 in_row)
         const SQLLEN* indicator = ParamValueConverter::GetIndicatorAddress(record);
         const bool isText = ((SQL_C_CHAR == cType) || (SQL_C_WCHAR == cType)) &&
                             (metadata->IsCharacterType() || metadata->IsWideCharacterType());
-        if (isText && !((nullptr != indicator) && (SQL_NULL_DATA == *indicator)) &&
-            !((nullptr != length) && (SQL_DEFAULT_PARAM == *length)))
+        if (isText && !((nullptr != indicator) && (SQL_NULL_DATA == ReadAppLength(indicator))) &&
+            !((nullptr != length) && (SQL_DEFAULT_PARAM == ReadAppLength(length))))
         {
             ConvertText(source.get(), record, cType, in_row);
             continue;

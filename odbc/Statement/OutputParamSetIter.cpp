@@ -2,6 +2,7 @@
 
 #include "dsi/IParameterSetStatusSet.h"
 #include "odbc/Descriptors/AppDescriptor.h"
+#include "odbc/Descriptors/AppLength.h"
 #include "odbc/Descriptors/DescriptorHelper.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "odbc/ODBCMessageKeys.h"
@@ -85,7 +86,7 @@ void OutputParamSetIter::PushOutputValue(ExecuteParamSource* in_source)
     SQLLEN* indicator = ParamValueConverter::GetIndicatorAddress(record);
     if (nullptr == target->GetBuffer())
     {
-        if ((nullptr != indicator) && (SQL_NULL_DATA == *indicator))
+        if ((nullptr != indicator) && (SQL_NULL_DATA == ReadAppLength(indicator)))
         {
             return;
         }

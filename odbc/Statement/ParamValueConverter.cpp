@@ -1,6 +1,7 @@
 #include "odbc/Statement/ParamValueConverter.h"
 
 #include "odbc/Descriptors/AppDescriptor.h"
+#include "odbc/Descriptors/AppLength.h"
 #include "odbc/Descriptors/DescriptorHelper.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
@@ -49,11 +50,12 @@ bool IsTextOrBinaryCType(korva_int16 in_cType)
 SQLLEN ParamValueConverter::GetLengthOfSourceData(const void* in_data, const SQLLEN* in_length,
                                                   korva_uint32 in_row, korva_uint16 in_parameter)
 {
-    if ((nullptr != in_length) && (SQL_NTS != *in_length))
+    const SQLLEN length = (nullptr == in_length) ? SQL_NTS : ReadAppLength(in_length);
+    if ((nullptr != in_length) && (SQL_NTS != length))
     {
-        if ((*in_length >= 0) && ((0 == *in_length) || (nullptr != in_data)))
+        if ((length >= 0) && ((0 == length) || (nullptr != in_data)))
         {
-            return *in_length;
+            return length;
         }
         ThrowBadLength(in_row, in_parameter);
     }
@@ -118,8 +120,8 @@ void ParamValueConverter::ConvertInputParamValue(SQLLEN* in_length, SQLLEN* in_i
     bool isNull = false;
     if (nullptr != in_indicator)
     {
-        isNull =
-            (SQL_NULL_DATA == *in_indicator) || ((nullptr == data) && (SQL_DEFAULT_PARAM != *in_indicator));
+        isNull = (SQL_NULL_DATA == ReadAppLength(in_indicator)) ||
+                 ((nullptr == data) && (SQL_DEFAULT_PARAM != ReadAppLength(in_indicator)));
     }
     if (isNull)
     {
@@ -127,7 +129,7 @@ void ParamValueConverter::ConvertInputParamValue(SQLLEN* in_length, SQLLEN* in_i
     }
     else
     {
-        if ((nullptr != in_length) && (SQL_DEFAULT_PARAM == *in_length))
+        if ((nullptr != in_length) && (SQL_DEFAULT_PARAM == ReadAppLength(in_length)))
         {
             io_target->SetInputDefault(true);
             return;
