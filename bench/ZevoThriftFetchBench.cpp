@@ -125,7 +125,7 @@ bool ParseDecimal(const std::string& in_text, int64_t& out_unscaled, int& out_sc
     return true;
 }
 
-void DecodeCell(const TColumnValue& in_value, TTypeId::type in_type, Totals& io_totals)
+void DecodeCell(const TColumnValue& in_value, int in_type, Totals& io_totals)
 {
     switch (in_type)
     {
@@ -254,7 +254,7 @@ int Run(std::shared_ptr<Transport> in_transport, int64_t in_rowsPerFetch, const 
     TGetResultSetMetadataResp metadata;
     client.GetResultSetMetadata(metadata, metadataRequest);
     Check(metadata.status, "GetResultSetMetadata");
-    std::vector<TTypeId::type> types;
+    std::vector<int> types;
     for (const TColumnDesc& column : metadata.schema.columns)
     {
         types.push_back(column.typeDesc.types.empty() ? TTypeId::STRING_TYPE

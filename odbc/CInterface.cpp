@@ -4,6 +4,7 @@
 #include "odbc/ODBCLog.h"
 #include "support/EncodingInfo.h"
 
+#include <cxxabi.h>
 #include <new>
 
 namespace Korva
@@ -27,6 +28,10 @@ void CInterface::LogInvalidHandle(const char* in_functionName, const char* in_te
     try
     {
         log->LogError("", "CInterface", in_functionName, "%s", in_text);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -58,6 +63,10 @@ Support::ErrorException CInterface::TranslateEscaped(int in_catches)
             return Support::ErrorException(Support::DIAG_HY001, 1, korva_wstring("MemAllocErr"), -1, -1);
         }
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
     }
@@ -75,6 +84,10 @@ void CInterface::Post(DiagManager* in_diagManager, const Support::ErrorException
         Support::ErrorException error(in_error);
         in_diagManager->ClearRecords();
         in_diagManager->AddError(error);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -104,6 +117,10 @@ void CInterface::PostKeepingRecords(DiagManager* in_diagManager, const Support::
     {
         Support::ErrorException error(in_error);
         in_diagManager->AddError(error);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

@@ -13,6 +13,7 @@
 #include "support/ErrorException.h"
 
 #include <cstdint>
+#include <cxxabi.h>
 #include <limits>
 
 #include <sql.h>
@@ -343,6 +344,10 @@ public:
             }
             LogEntry(in_functionName);
         }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
         catch (...)
         {
             return ReportEscaped<T>(in_functionName, in_handle, in_catches);
@@ -366,6 +371,10 @@ public:
                 return SQL_INVALID_HANDLE;
             }
         }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
         catch (...)
         {
             return ReportEscaped<T>(in_functionName, in_handle, in_catches);
@@ -376,6 +385,10 @@ public:
         {
             io_endEvent.SendStart(HandleKind<T>::START_EVENT, HandleKind<T>::GetEventValue(object));
             return in_work(object);
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
         }
         catch (...)
         {

@@ -6,6 +6,8 @@
 #include "odbc/Descriptors/Descriptor.h"
 #include "odbc/Descriptors/DescriptorHelper.h"
 
+#include <cxxabi.h>
+
 using namespace Korva::ODBC;
 
 SQLRETURN SQL_API SQLGetDescField(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumber,
@@ -126,6 +128,10 @@ SQLRETURN SQL_API SQLCopyDesc(SQLHDESC SourceDescHandle, SQLHDESC TargetDescHand
         endEvent.SendStart(HandleKind<Descriptor>::START_EVENT,
                            HandleKind<Descriptor>::GetEventValue(source));
         return target->SQLCopyDesc(source);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

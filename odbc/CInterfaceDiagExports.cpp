@@ -15,6 +15,7 @@
 #include "support/Platform.h"
 #include "support/korva_wstring.h"
 
+#include <cxxabi.h>
 #include <new>
 #include <string>
 #include <vector>
@@ -75,11 +76,19 @@ SQLRETURN RunDiagnostics(const char* in_functionName, SQLUSMALLINT in_functionId
         }
         return in_work();
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         try
         {
             CInterface::LogError(in_functionName, CInterface::TranslateEscaped(in_catches));
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
         }
         catch (...)
         {
@@ -114,6 +123,10 @@ void LogTruncation(const char* in_functionName)
         driver->GetMessageSource()->LoadMessage(log->GetLocale(), korva_wstring("StrRightTruncWarn"), 1,
                                                 text);
         log->LogWarning("", "CInterface", in_functionName, "%s", text.GetAsUTF8().c_str());
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

@@ -7,6 +7,8 @@
 #include "odbc/Descriptors/Descriptor.h"
 #include "support/Platform.h"
 
+#include <cxxabi.h>
+
 using namespace Korva::ODBC;
 using Korva::Support::ErrorException;
 using Korva::Support::korva_wstring;
@@ -34,6 +36,10 @@ SQLRETURN SQL_API SQLAllocHandle(SQLSMALLINT HandleType, SQLHANDLE InputHandle, 
             Korva::Support::Platform::LogToStdErr("[ODBC] Failed to initialize Driver log.");
             return SQL_ERROR;
         }
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -116,6 +122,10 @@ SQLRETURN SQL_API SQLFreeHandle(SQLSMALLINT HandleType, SQLHANDLE Handle)
             CInterface::LogEntry(name);
             return Driver::s_driver.FreeEnvironment(Handle);
         }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
         catch (...)
         {
             return SQL_ERROR;
@@ -142,6 +152,10 @@ SQLRETURN SQL_API SQLFreeHandle(SQLSMALLINT HandleType, SQLHANDLE Handle)
         try
         {
             CInterface::StartUp();
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
         }
         catch (...)
         {
@@ -195,6 +209,10 @@ SQLRETURN SQL_API SQLEndTran(SQLSMALLINT HandleType, SQLHANDLE Handle, SQLSMALLI
             }
             CInterface::LogEntry(name);
             CInterface::LogInvalidHandle(name, "Invalid handle.");
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
         }
         catch (...)
         {

@@ -12,6 +12,8 @@
 #include "support/NumberConverter.h"
 #include "support/korva_wstring.h"
 
+#include <cxxabi.h>
+
 using namespace Korva::ODBC;
 
 namespace
@@ -433,6 +435,10 @@ SQLRETURN SQL_API SQLGetData(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber
         {
             return SQL_ERROR;
         }
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

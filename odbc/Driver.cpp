@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <cxxabi.h>
 #include <new>
 
 namespace Korva
@@ -129,6 +130,10 @@ void Driver::Initialize()
     try
     {
         InitializeSteps();
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -278,6 +283,10 @@ SQLRETURN Driver::CreateEnvironment(SQLHANDLE* out_handle)
         {
             handle = RegisterEnvironment(environment.Get());
         }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
         catch (...)
         {
             m_environments.pop_back();
@@ -305,6 +314,10 @@ SQLRETURN Driver::CreateEnvironment(SQLHANDLE* out_handle)
     {
         LogCreateEnvironmentFailure(
             Support::ErrorException(Support::DIAG_HY001, 1, korva_wstring("MemAllocErr"), -1, -1));
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

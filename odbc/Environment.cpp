@@ -10,6 +10,7 @@
 #include "support/ErrorException.h"
 
 #include <algorithm>
+#include <cxxabi.h>
 #include <new>
 
 namespace Korva
@@ -28,6 +29,10 @@ Environment::Environment(DSI::IEnvironment* in_dsiEnvironment)
     {
         m_state = new EnvironmentState1Allocated(this);
         m_attributes = new EnvironmentAttributes(this, &m_diagManager, m_dsiEnvironment, m_log);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -149,12 +154,20 @@ SQLRETURN Environment::ReportFailure(const char* in_functionName)
             m_diagManager.AddError(error);
             LogErrorQuietly(m_log, "Korva::ODBC", "Environment", in_functionName, error);
         }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
         catch (...)
         {
             Support::ErrorException error(Support::DIAG_HY000, 1, korva_wstring("GenErr"), -1, -1);
             m_diagManager.AddError(error);
             LogErrorQuietly(m_log, "Korva::ODBC", "Environment", in_functionName, error);
         }
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -176,6 +189,10 @@ SQLRETURN Environment::RunStateCall(const char* in_functionName,
         SwitchState(next);
         return ((SQL_SUCCESS == result) && m_diagManager.HasWarningRecords()) ? SQL_SUCCESS_WITH_INFO
                                                                               : result;
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -212,6 +229,10 @@ SQLRETURN Environment::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_han
         SwitchState(next);
         return SQL_SUCCESS;
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         return ReportFailure("SQLFreeHandle");
@@ -238,6 +259,10 @@ SQLRETURN Environment::SQLGetEnvAttr(SQLINTEGER in_attribute, SQLPOINTER out_val
     {
         return SQL_NO_DATA;
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         return ReportFailure("SQLGetEnvAttr");
@@ -258,6 +283,10 @@ SQLRETURN Environment::SQLSetEnvAttr(SQLINTEGER in_attribute, SQLPOINTER in_valu
         Support::CriticalSectionGuard guard(m_lock);
         m_state->SQLSetEnvAttr(in_attribute, in_value, in_stringLength);
         return m_diagManager.HasWarningRecords() ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

@@ -14,6 +14,8 @@
 #include "support/AutoPtr.h"
 #include "support/ErrorException.h"
 
+#include <cxxabi.h>
+
 namespace Korva
 {
 namespace ODBC
@@ -87,6 +89,10 @@ Connection* EnvironmentState::AllocateConnection(const char* in_stateName, SQLSM
         }
         ownedDsiConnection->RegisterWarningListener(HandleObjects::GetDiagManager(connection));
         *out_outputHandle = Driver::GetDriver()->RegisterConnection(connection);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

@@ -8,6 +8,8 @@
 #include "support/ErrorException.h"
 #include "support/korva_wstring.h"
 
+#include <cxxabi.h>
+
 namespace Korva
 {
 namespace ODBC
@@ -41,6 +43,10 @@ SQLRETURN EnvironmentState2Connection::SQLEndTran(SQLSMALLINT in_handleType, SQL
     {
         return (SQL_COMMIT == in_completionType) ? m_environment->CommitAllTransactions(in_handle)
                                                  : m_environment->RollbackAllTransactions(in_handle);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

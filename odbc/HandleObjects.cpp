@@ -8,6 +8,7 @@
 #include "support/AutoPtr.h"
 #include "support/ErrorException.h"
 
+#include <cxxabi.h>
 #include <sqlext.h>
 
 namespace Korva
@@ -21,6 +22,10 @@ Connection* HandleObjects::MakeConnection(Environment* in_environment, DSI::ICon
     try
     {
         return new Connection(in_environment, in_dsiConnection, securityManager);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

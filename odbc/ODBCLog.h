@@ -4,6 +4,8 @@
 
 #include "support/ILogger.h"
 
+#include <cxxabi.h>
+
 namespace Korva
 {
 namespace ODBC
@@ -29,6 +31,10 @@ inline void LogErrorQuietly(Support::ILogger* in_log, const char* in_namespace, 
     try
     {
         in_log->LogError(in_namespace, in_className, in_functionName, in_error);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

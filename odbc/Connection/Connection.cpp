@@ -22,6 +22,7 @@
 #include "support/ILogger.h"
 #include "support/KorvaSettingReader.h"
 
+#include <cxxabi.h>
 #include <sqlext.h>
 
 #include <algorithm>
@@ -75,6 +76,7 @@ public:
     CallScope(Connection& io_connection, CallKind in_kind) : m_connection(io_connection), m_kind(in_kind)
     {
         m_connection.m_callLock.Lock();
+        m_outerOwner = m_connection.m_callOwner.exchange(static_cast<std::uintptr_t>(pthread_self()));
         m_connection.m_flagLock.Lock();
         m_wasInCancelableFunction = m_connection.m_isInCancelableFunction;
         m_connection.m_isInCancelableFunction = (CALL_CANCELABLE == m_kind);
@@ -92,6 +94,7 @@ public:
         }
         m_connection.m_isInCancelableFunction = m_wasInCancelableFunction;
         m_connection.m_flagLock.Unlock();
+        m_connection.m_callOwner.store(m_outerOwner);
         m_connection.m_callLock.Unlock();
     }
 
@@ -102,6 +105,8 @@ private:
     Connection& m_connection;
     CallKind m_kind;
     bool m_wasInCancelableFunction;
+    // The holder before this call's take: 0, or this thread for a call inside another.
+    std::uintptr_t m_outerOwner;
 };
 
 Connection::Connection(Environment* in_environment, IConnection* in_dsiConnection,
@@ -120,6 +125,10 @@ Connection::Connection(Environment* in_environment, IConnection* in_dsiConnectio
         m_diagManager.SetIs2x(m_environment->GetDiagManager()->Is2x());
         FillInfoOverrides();
         m_dsiConnection->RegisterTransactionStateListner(this);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -239,12 +248,20 @@ SQLRETURN Connection::RecordFailure(const char* in_functionName)
             m_diagManager.AddError(e);
             LogErrorQuietly(m_log, NS, CLASS_NAME, in_functionName, e);
         }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
         catch (...)
         {
             ErrorException e(DIAG_HY000, ODBC_COMPONENT, korva_wstring("GenErr"), -1, -1);
             m_diagManager.AddError(e);
             LogErrorQuietly(m_log, NS, CLASS_NAME, in_functionName, e);
         }
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -273,6 +290,10 @@ SQLRETURN Connection::SQLConnectW(SQLWCHAR* in_serverName, SQLSMALLINT in_server
                                       in_authentication, in_authenticationLength, next);
         InstallState(next);
         result = WithWarnings(result);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -303,6 +324,10 @@ SQLRETURN Connection::SQLDriverConnectW(SQLHWND in_windowHandle, SQLWCHAR* in_co
         SetDataSourceName();
         return WithWarnings(result);
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         return RecordFailure("SQLDriverConnectW");
@@ -325,6 +350,10 @@ SQLRETURN Connection::SQLBrowseConnectW(SQLWCHAR* in_connectionString, SQLSMALLI
         InstallState(next);
         result = WithWarnings(result);
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         result = RecordFailure("SQLBrowseConnectW");
@@ -336,6 +365,18 @@ SQLRETURN Connection::SQLBrowseConnectW(SQLWCHAR* in_connectionString, SQLSMALLI
 
 SQLRETURN Connection::SQLDisconnect(SQLHDBC in_handle)
 {
+    // A call that another thread runs on the connection (an execution waiting for the server)
+    // may last as long as its time-outs allow: the disconnect is refused at once instead of
+    // waiting for it. The records have a lock of their own.
+    const std::uintptr_t owner = m_callOwner.load();
+    if (owner != 0 && owner != static_cast<std::uintptr_t>(pthread_self()))
+    {
+        LogEntrance(m_log, NS, CLASS_NAME, "SQLDisconnect");
+        m_diagManager.ClearRecords();
+        ErrorException e(DIAG_HY010, ODBC_COMPONENT, korva_wstring("StmtCallRunning"), -1, -1);
+        m_diagManager.AddError(e);
+        return SQL_ERROR;
+    }
     CallScope scope(*this, CALL_CANCELABLE);
     LogEntrance(m_log, NS, CLASS_NAME, "SQLDisconnect");
     m_diagManager.ClearRecords();
@@ -377,12 +418,20 @@ SQLRETURN Connection::SQLDisconnect(SQLHDBC in_handle)
             }
             return WithWarnings(result);
         }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
         catch (...)
         {
             // The statements the refused disconnect left are the application's again.
             statementMap.RestoreStatements(handles);
             throw;
         }
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -410,6 +459,10 @@ SQLRETURN Connection::SQLGetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER out_
     {
         return SQL_NO_DATA;
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         return RecordFailure("SQLGetConnectAttr");
@@ -432,6 +485,10 @@ SQLRETURN Connection::SQLSetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER in_v
         m_state->SQLSetConnectAttr(in_attribute, in_value, in_length, next);
         InstallState(next);
         return WithWarnings(SQL_SUCCESS);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -461,6 +518,10 @@ SQLRETURN Connection::SQLGetInfoW(SQLUSMALLINT in_infoType, SQLPOINTER out_value
             m_diagManager.AddError(e);
             LogErrorQuietly(m_log, NS, CLASS_NAME, "SQLGetInfoW", e);
         }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
         catch (...)
         {
         }
@@ -476,6 +537,10 @@ SQLRETURN Connection::SQLGetFunctions(SQLUSMALLINT in_functionId, SQLUSMALLINT* 
     try
     {
         return WithWarnings(m_state->SQLGetFunctions(in_functionId, out_supported));
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -500,6 +565,10 @@ SQLRETURN Connection::SQLEndTran(SQLSMALLINT in_handleType, SQLHANDLE in_handle,
         InstallState(next);
         return WithWarnings(result);
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         return RecordFailure("SQLEndTran");
@@ -516,6 +585,10 @@ SQLRETURN Connection::SQLNativeSqlW(SQLWCHAR* in_text, SQLINTEGER in_textLength,
     {
         m_state->SQLNativeSqlW(in_text, in_textLength, out_text, in_bufferLength, out_length);
         return WithWarnings(SQL_SUCCESS);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -536,6 +609,10 @@ SQLRETURN Connection::SQLAllocHandle(SQLSMALLINT in_handleType, SQLHANDLE in_inp
         InstallState(next);
         return WithWarnings(result);
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         return RecordFailure("SQLAllocHandle");
@@ -553,6 +630,10 @@ SQLRETURN Connection::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_hand
         m_state->SQLFreeHandle(in_handleType, in_handle, next);
         InstallState(next);
         return SQL_SUCCESS;
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -573,6 +654,10 @@ SQLRETURN Connection::RunStatementCall(CallKind in_kind, const char* in_function
         SQLRETURN result = in_operation(next);
         InstallState(next);
         return WithWarnings(result);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -670,6 +755,10 @@ SQLRETURN Connection::SQLCancel(Statement* in_statement)
         }
         LogErrorQuietly(m_log, NS, CLASS_NAME, "SQLCancel", e);
         return SQL_ERROR;
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

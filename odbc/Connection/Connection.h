@@ -214,6 +214,9 @@ private:
     std::atomic<bool> m_isAutocommitEnabled;
     bool m_isInCancelableFunction;
     bool m_completionFlag;
+    // The thread holding the call lock, 0 when none: SQLDisconnect refuses at once instead of
+    // waiting for another thread's call.
+    std::atomic<std::uintptr_t> m_callOwner{0};
 };
 } // namespace ODBC
 } // namespace Korva

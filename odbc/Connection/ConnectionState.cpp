@@ -20,6 +20,7 @@
 #include "support/NumberConverter.h"
 #include "support/Platform.h"
 
+#include <cxxabi.h>
 #include <sqlext.h>
 
 #include <cstring>
@@ -98,6 +99,10 @@ SQLRETURN ConnectionState::SQLAllocHandle(SQLSMALLINT in_handleType, SQLHANDLE i
         try
         {
             driver->RegisterStatement(handle, statement);
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
         }
         catch (...)
         {

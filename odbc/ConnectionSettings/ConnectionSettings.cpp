@@ -7,6 +7,7 @@
 #include "support/ErrorException.h"
 #include "support/IWarningListener.h"
 
+#include <cxxabi.h>
 #include <sqlext.h>
 
 #include <iterator>
@@ -205,6 +206,10 @@ void ConnectionSettings::UpdateSettings(IConnection& in_connection)
         }
         MergeMapContents(response);
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         ClearResponseMap(response);
@@ -266,6 +271,10 @@ korva_int16 ConnectionSettings::UpdateSettingsWithDialog(IConnection& in_connect
             }
         }
         UpdateSettingsWithMaps(request, response);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

@@ -10,6 +10,7 @@
 #include "support/PlatformAbstraction/VoidPtrConverter.h"
 
 #include <cstdint>
+#include <cxxabi.h>
 #include <new>
 
 namespace Korva
@@ -234,6 +235,10 @@ SQLRETURN Descriptor::RunCall(const char* in_name, Descriptor* in_source, bool i
         ErrorException error(DIAG_HY001, ODBC_COMPONENT_ID, "MemAllocErr", -1, -1);
         PostError(in_name, error);
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         ErrorException error(DIAG_HY000, ODBC_COMPONENT_ID, "GenErr", -1, -1);
@@ -251,6 +256,10 @@ void Descriptor::PostError(const char* in_name, ErrorException& in_error)
         {
             m_log->LogError(LOG_NAMESPACE, LOG_CLASS, in_name, in_error);
         }
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

@@ -13,6 +13,8 @@
 #include "support/PlatformAbstraction/VoidPtrConverter.h"
 #include "support/korva_wstring.h"
 
+#include <cxxabi.h>
+
 namespace Korva
 {
 namespace ODBC
@@ -43,6 +45,10 @@ void ImplParamDescriptor::PopulateParameters(DSI::IQueryExecutor* in_executor)
     try
     {
         in_executor->PopulateParameters(this);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -231,6 +237,10 @@ void ImplParamDescriptor::CopyDesc(Descriptor* in_source)
             m_records.resize(static_cast<std::size_t>(count) + 1);
         }
         m_header.SetCount(count);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

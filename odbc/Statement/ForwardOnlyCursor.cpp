@@ -15,6 +15,8 @@
 #include "support/TypedDataWrapper/SqlCDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
+#include <cxxabi.h>
+
 namespace Korva
 {
 namespace ODBC
@@ -580,6 +582,10 @@ void ForwardOnlyCursor::GetDataFirstPart(SQLUSMALLINT in_column, SqlCData* io_ta
             }
             converter->GetStrategy()->SetTarget(io_target);
             converter->ConvertVarLengthType(out_lengthOrIndicator, out_lengthOrIndicator, 1);
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
         }
         catch (...)
         {

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cxxabi.h>
 
 namespace Korva
 {
@@ -375,6 +376,10 @@ void QueryExecutor::PutData(void* in_data, SQLLEN in_length)
                                                         m_needDataParameter, source.get(),
                                                         m_statement->GetDiagManager(), converter.Get());
         }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
         catch (...)
         {
             Support::SqlCDataPool::GetInstance().Release(wrapper);
@@ -501,6 +506,10 @@ SQLRETURN QueryExecutor::Execute()
             throw Support::ErrorException(Support::DIAG_07S01, e.GetComponentId(), e.GetMessageKeyOrText(),
                                           e.GetRowNumber(), e.GetColumnNumber());
         }
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

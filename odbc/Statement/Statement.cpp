@@ -21,6 +21,7 @@
 #include "support/ILogger.h"
 #include "support/NumberConverter.h"
 
+#include <cxxabi.h>
 #include <new>
 
 namespace Korva
@@ -145,6 +146,10 @@ Statement::Statement(void* in_handle, Connection* in_connection)
                 ErrorException(Support::DIAG_HY001, ODBC_COMPONENT_ID, korva_wstring("MemAllocErr"), -1, -1));
         }
         ReleaseAll();
+        throw;
+    }
+    catch (const abi::__forced_unwind&)
+    {
         throw;
     }
     catch (...)
@@ -398,6 +403,10 @@ void Statement::RecordEscaped(const char* in_functionName, FrameCatch in_catch)
             {
                 m_diagManager.AddError(error);
             }
+            catch (const abi::__forced_unwind&)
+            {
+                throw;
+            }
             catch (...)
             {
             }
@@ -409,6 +418,10 @@ void Statement::RecordEscaped(const char* in_functionName, FrameCatch in_catch)
         try
         {
             m_diagManager.AddError(e);
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
         }
         catch (...)
         {
@@ -422,9 +435,17 @@ void Statement::RecordEscaped(const char* in_functionName, FrameCatch in_catch)
         {
             m_diagManager.AddError(error);
         }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
         catch (...)
         {
         }
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -433,6 +454,10 @@ void Statement::RecordEscaped(const char* in_functionName, FrameCatch in_catch)
             ErrorException error(Support::DIAG_HY000, ODBC_COMPONENT_ID, korva_wstring("GenErr"), -1, -1);
             LogErrorQuietly(m_log, NAMESPACE, CLASS_NAME, in_functionName, error);
             m_diagManager.AddError(error);
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
         }
         catch (...)
         {
@@ -472,6 +497,10 @@ SQLRETURN Statement::RunFrame(const char* in_functionName, bool in_refreshDataEn
         }
         RecordEscaped(in_functionName, in_catch);
         return SQL_ERROR;
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -605,10 +634,18 @@ SQLRETURN Statement::SQLCancel()
             {
                 m_diagManager.AddError(e);
             }
+            catch (const abi::__forced_unwind&)
+            {
+                throw;
+            }
             catch (...)
             {
             }
         }
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -619,6 +656,10 @@ SQLRETURN Statement::SQLCancel()
             try
             {
                 m_diagManager.AddError(error);
+            }
+            catch (const abi::__forced_unwind&)
+            {
+                throw;
             }
             catch (...)
             {

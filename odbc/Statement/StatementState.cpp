@@ -41,6 +41,7 @@
 #include "support/TypedDataWrapper/SqlCDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/TypeConversionInfo.h"
+#include <cxxabi.h>
 #include <memory>
 
 #include <new>
@@ -253,12 +254,20 @@ void StatementState::SQLBindCol(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQ
         ard->SetField(in_column, SQL_DESC_OCTET_LENGTH_PTR, in_lengthOrIndicator, SQL_IS_POINTER);
         ard->SetField(in_column, SQL_DESC_INDICATOR_PTR, in_lengthOrIndicator, SQL_IS_POINTER);
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         // A binding that failed part-way leaves the column unbound.
         try
         {
             ard->DropRecord(in_column);
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
         }
         catch (...)
         {
@@ -365,6 +374,10 @@ void StatementState::SQLBindParameter(SQLUSMALLINT in_parameter, SQLSMALLINT in_
 
         apd->SetField(in_parameter, SQL_DESC_DATA_PTR, in_value, SQL_IS_POINTER);
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         // Only a record this call added is taken back; an existing binding keeps what was set.
@@ -381,6 +394,10 @@ void StatementState::SQLBindParameter(SQLUSMALLINT in_parameter, SQLSMALLINT in_
             {
                 ipd->DropRecord(in_parameter);
             }
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
         }
         catch (...)
         {
@@ -788,6 +805,10 @@ StatementTransition StatementState::ExecDirectOrReset(const char* in_className, 
     {
         return ExecDirectTransition(in_text, in_length);
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         RecordEscaped(in_className, "SQLExecDirectW", false);
@@ -812,6 +833,10 @@ StatementTransition StatementState::PrepareOrReset(const char* in_className, SQL
         }
         RecordError(in_className, "SQLPrepareW", e);
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         // A statement without its query manager must not stay prepared or executed.
@@ -830,6 +855,10 @@ StatementTransition StatementState::CatalogOrReset(const char* in_className, Cat
     try
     {
         return CatalogTransition(in_function, io_arguments);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -864,6 +893,10 @@ void StatementState::RecordEscaped(const char* in_className, const char* in_func
                              -1, -1);
         RecordError(in_className, in_functionName, error);
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         ErrorException error(Support::DIAG_HY000, ODBC_COMPONENT_ID, korva_wstring("GenErr"), -1, -1);
@@ -895,6 +928,10 @@ SQLRETURN StatementState::DoExecDirect(SQLWCHAR* in_text, SQLINTEGER in_length)
     try
     {
         return InternalExecute(m_statement->GetQueryManager());
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

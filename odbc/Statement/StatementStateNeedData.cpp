@@ -19,6 +19,8 @@
 #include "odbc/Statement/StatementState9.h"
 #include "support/CriticalSection.h"
 
+#include <cxxabi.h>
+
 namespace Korva
 {
 namespace ODBC
@@ -74,12 +76,20 @@ StatementTransition StatementStateNeedData::RunStep(const char* in_className, co
             // A cancel from another thread only reached the data store; this call ends the sequence.
             m_statement->CheckAndThrowCanceledOperation();
         }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
         catch (...)
         {
             delete transition.m_nextState;
             throw;
         }
         return transition;
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -88,6 +98,10 @@ StatementTransition StatementStateNeedData::RunStep(const char* in_className, co
     try
     {
         GetExecutor()->AbandonExecution();
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

@@ -7,6 +7,7 @@ import socket
 import sqlite3
 import sys
 import threading
+import time
 
 from thrift.transport import TSocket, TTransport
 
@@ -246,6 +247,22 @@ class RequestLog(object):
                 self.uses[key] = used + 1
                 return fault
         return None
+
+
+def hang_until_closed(client, seconds):
+    """Answers nothing: waits until the client closes the connection, or for seconds, reading and
+    dropping what it sends (a scripted "hang"); the caller then ends the connection."""
+    end = time.time() + seconds
+    try:
+        client.handle.settimeout(0.5)
+        while time.time() < end:
+            try:
+                if not client.handle.recv(4096):
+                    return
+            except socket.timeout:
+                continue
+    except OSError:
+        pass
 
 
 def end_after(lifetime):

@@ -14,7 +14,7 @@ every request, makes chosen calls fail:
    "vendor_key": "...",             # an extra "set -v" row (key=value text)
    "env_rows": ["k=v", ...],        # "set -v" rows instead of the jar, port and JAVA_HOME rows
    "faults": [{"method": "fetchN", "match": "select", "times": 1, "after": 0,
-               "action": "error" | "drop" | "drop_after_reply" | "lose_reply" | "delay",
+               "action": "error" | "drop" | "drop_after_reply" | "lose_reply" | "delay" | "hang",
                "message": "...", "exception": "UnknownTableException", "seconds": 0.5}]}
 
 Methods are named as on the wire (execute, fetchN, fetchAll, getSchema, get_all_databases,
@@ -24,7 +24,8 @@ that many matching requests pass before the fault applies. "error" raises the me
 exception with "message" (get_schema may name UnknownTableException or UnknownDBException);
 "drop" closes the TCP connection without answering (after recording the request),
 "drop_after_reply" right after answering (then records "ConnectionDropped"); "lose_reply" serves the request (an execute runs its statement) and closes the connection in place of
-the reply; "delay" sleeps before answering.
+the reply; "delay" sleeps before answering; "hang" takes the request and never answers (until
+the client closes the connection, or for "seconds", 600 by default).
 
 The chosen port is written to the port file once the server listens.
 """
@@ -126,6 +127,11 @@ class Handler(object):
             LOCAL.drop_after_reply = True
         elif action == "lose_reply":
             LOCAL.lose_reply = True
+        elif action == "hang":
+            # Recorded now: a method that records itself after answering never gets there.
+            LOG.record(method, {}, hung=True)
+            data.hang_until_closed(LOCAL.client, float(fault.get("seconds", 600)))
+            raise DropConnection(message="hung by script")
         elif action == "error":
             kind = {"UnknownTableException": UnknownTableException,
                     "UnknownDBException": UnknownDBException}.get(fault.get("exception"), exception)

@@ -15,7 +15,7 @@ again on every request, makes chosen calls fail:
    "column_codes": {"c_binary": 2004}, # JDBC type codes GetColumns reports instead of the usual ones
    "faults": [{"id": "a", "method": "ExecuteStatement", "match": "insert", "times": 1, "after": 0,
                "action": "status" | "drop" | "drop_after_reply" | "lose_reply" | "delay" |
-                         "state_status" | "omit",
+                         "state_status" | "omit" | "hang" | "trickle" | "cut",
                "status_code": 3, "error_message": "...", "error_code": 1, "sql_state": "42000",
                "seconds": 0.5, "fields": ["results"]}]}
 
@@ -25,6 +25,11 @@ of a result fails with "after": 2). "drop" closes the TCP connection without ans
 sleeps before answering; "lose_reply" serves the request (the statement runs, the rows are taken)
 and closes the connection in place of the reply; "omit" answers a successful ExecuteStatement or
 FetchResults without the reply's "fields" that the protocol requires (operationHandle, results).
+On the binary transport, "hang" takes the request and never answers
+(until the client closes the connection, or for "seconds", 600 by default; the request does not
+run), "trickle" writes the answer one byte each "seconds" (1 by default), and "cut" writes the
+first half of the answer and closes the connection. CancelOperation is recorded and ends the
+operation in CANCELED_STATE.
 
 Tables stored as delimited text (the driver's temporary tables) are created, loaded from the test
 WebHDFS service's folder (--hdfs-root) and dropped as delimited.py describes.
@@ -121,7 +126,7 @@ import transports  # noqa: E402
 import zevoql  # noqa: E402
 from zevo_cli import TCLIService  # noqa: E402
 from zevo_cli.ttypes import (  # noqa: E402
-    TColumnDesc, TColumnValue, TCloseOperationResp, TCloseSessionResp, TExecuteStatementResp,
+    TCancelOperationResp, TColumnDesc, TColumnValue, TCloseOperationResp, TCloseSessionResp, TExecuteStatementResp,
     TFetchResultsResp, TGetColumnsResp, TGetOperationStatusResp, TGetResultSetMetadataResp,
     TGetSchemasResp, TGetTablesResp, THandleIdentifier, TOpenSessionResp, TOperationHandle,
     TOperationState, TOperationType, TPrimitiveTypeEntry, TProtocolVersion, TRow, TRowSet,
@@ -219,6 +224,12 @@ def apply_fault(fault):
     if action == "lose_reply":
         LOCAL.lose_reply = True
         return None
+    if action == "hang":
+        data.hang_until_closed(LOCAL.client, float(fault.get("seconds", 600)))
+        raise DropConnection(message="hung by script")
+    if action in ("trickle", "cut"):
+        LOCAL.reply_fault = fault
+        return None
     if action == "status":
         return failing_status(fault)
     return None
@@ -230,6 +241,42 @@ def omit_fields(fault, reply):
         for name in fault.get("fields", []):
             setattr(reply, name, None)
     return reply
+
+
+class ReplyFaults(TTransport.TTransportBase):
+    """The answer side of a binary connection: each answer goes out whole, or as the fault its
+    request took asks (LOCAL.reply_fault): "trickle" a byte at a time, "cut" half of it and then
+    the connection closed."""
+
+    def __init__(self, client):
+        self.client = client
+        self.pending = []
+
+    def isOpen(self):
+        return True
+
+    def write(self, data):
+        self.pending.append(bytes(data))
+
+    def flush(self):
+        data = b"".join(self.pending)
+        self.pending = []
+        fault = getattr(LOCAL, "reply_fault", None)
+        LOCAL.reply_fault = None
+        if fault is None:
+            self.client.write(data)
+            return
+        if fault.get("action") == "cut":
+            self.client.write(data[:len(data) // 2])
+            try:
+                self.client.handle.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            raise DropConnection(message="cut by script")
+        pause = float(fault.get("seconds", 1.0))
+        for index in range(len(data)):
+            self.client.write(data[index:index + 1])
+            time.sleep(pause)
 
 
 def failing_status(fault):
@@ -513,6 +560,16 @@ class Handler(object):
             self.operations.pop(guid, None)
         return TCloseOperationResp(status=ok())
 
+    def CancelOperation(self, req):
+        record("CancelOperation", req)
+        apply_fault(take_fault("CancelOperation"))
+        with LOCK:
+            operation = self.operations.get(req.operationHandle.operationId.guid)
+            if operation is not None:
+                operation.polls_left = 0
+                operation.final_state = TOperationState.CANCELED_STATE
+        return TCancelOperationResp(status=ok())
+
     # Catalog -------------------------------------------------------------------------------
     def catalog_operation(self, op_type, names, rows):
         operation = Operation(op_type, [string_type(n) for n in names], rows, 0,
@@ -590,6 +647,7 @@ class Server(object):
         LOCAL.conn = number
         LOCAL.client = client
         LOCAL.drop_after_reply = False
+        LOCAL.reply_fault = None
         try:
             if ARGS.tls_cert:
                 try:
@@ -607,7 +665,7 @@ class Server(object):
                 itrans.open()
             else:
                 itrans = TTransport.TBufferedTransport(client)
-                otrans = TTransport.TBufferedTransport(client)
+                otrans = ReplyFaults(client)
         except TTransport.TTransportException:
             client.close()
             return

@@ -2,9 +2,8 @@
 // test ZevoServer2's scripted states: a statement is sent again only when it provably never
 // reached the server and only reads, so the server runs every statement at most once; errors
 // carry the SQLSTATE a program can act on (08S01 with the transport's words, 42000 for the
-// server's syntax errors, 22018 for a parameter that is not UTF-8); SQLCancel breaks off a fetch
-// that waits on the server and declines, with a record, what it cannot stop. Calls that could hang
-// run with a bound.
+// server's syntax errors, 22018 for a parameter that is not UTF-8); SQLCancel breaks off a wait
+// on the server. Calls that could hang run with a bound.
 #include "BoundedCall.h"
 #include "ZevoDriverManagerFixture.h"
 
@@ -283,9 +282,9 @@ TEST_F(ZevoReliabilityDriverManagerTest, ErrorsCarryTheStateAProgramCanActOn)
 }
 
 // SQLCancel from another thread: a fetch that waits for a reply the server never sends ends as
-// cancelled, and the connection serves the next statement; a statement the server is running
-// cannot be stopped, so it runs to its end and its execution carries a warning that says so.
-TEST_F(ZevoReliabilityDriverManagerTest, CancelBreaksOffAWaitingFetchAndDeclinesARunningStatement)
+// cancelled, and the connection serves the next statement; so does a statement whose answer the
+// server never sends, which is not sent again.
+TEST_F(ZevoReliabilityDriverManagerTest, CancelBreaksOffAWaitingFetchAndAWaitingStatement)
 {
     Connect("UseNativeQuery=1;");
     m_server.WriteScript(
@@ -313,7 +312,7 @@ TEST_F(ZevoReliabilityDriverManagerTest, CancelBreaksOffAWaitingFetchAndDeclines
     EXPECT_EQ("10", Value("SELECT COUNT(*) FROM numbers"));
 
     m_server.WriteScript(
-        R"js({"faults": [{"method": "ExecuteStatement", "match": "(107", "action": "delay", "seconds": 1}]})js");
+        R"js({"faults": [{"method": "ExecuteStatement", "match": "(107", "action": "hang"}]})js");
     m_server.ClearRecords();
     std::future<std::string> insert =
         std::async(std::launch::async,
@@ -330,10 +329,11 @@ TEST_F(ZevoReliabilityDriverManagerTest, CancelBreaksOffAWaitingFetchAndDeclines
         ADD_FAILURE() << "the statement did not end";
         m_server.Stop();
     }
-    const std::string declined = insert.get();
-    EXPECT_EQ("1 01000", declined.substr(0, 7)) << declined;
-    EXPECT_NE(std::string::npos, declined.find("cannot stop")) << declined;
+    const std::string canceled = insert.get();
+    EXPECT_EQ("-1 HY008", canceled.substr(0, 8)) << canceled;
+    m_server.WriteScript("{}");
     SQLFreeStmt(m_statement, SQL_CLOSE);
-    EXPECT_EQ("1", Value("SELECT COUNT(*) FROM numbers WHERE n = 107"));
+    EXPECT_EQ(1, TimesSent("(107")) << "the statement was sent again";
+    EXPECT_EQ("0", Value("SELECT COUNT(*) FROM numbers WHERE n = 107"));
 }
 } // namespace

@@ -582,8 +582,18 @@ DravoZevoClientFactory* DravoConnection::GetClientFactory()
     if (m_clientFactory == nullptr)
     {
         m_clientFactory = new DravoZevoClientFactory(m_settings, *GetLog(), *GetWarningListener());
+        m_clientFactory->SetConnectionTimeoutSource(&m_connectionTimeout);
     }
     return m_clientFactory;
+}
+
+void DravoConnection::SetProperty(DSI::DSIConnPropertyKey in_key, Support::AttributeData* in_value)
+{
+    if (DSI::DSI_CONN_CONNECTION_TIMEOUT == in_key && nullptr != in_value)
+    {
+        m_connectionTimeout = in_value->GetUInt32Value();
+    }
+    DSI::DSIConnection::SetProperty(in_key, in_value);
 }
 
 HDFSFileManager* DravoConnection::GetHDFSFileManager()

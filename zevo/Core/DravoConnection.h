@@ -69,6 +69,9 @@ public:
     // Only "ZEVO", without regard to case.
     bool IsValidCatalog(const Support::korva_wstring& in_catalog) override;
 
+    // Keeps SQL_ATTR_CONNECTION_TIMEOUT also where the clients' waits read it from any thread.
+    void SetProperty(DSI::DSIConnPropertyKey in_key, Support::AttributeData* in_value) override;
+
     // The client factory, made on the first call.
     DravoZevoClientFactory* GetClientFactory();
 
@@ -148,6 +151,9 @@ private:
     bool m_isConnected;
 
     static std::atomic<korva_uint32> s_counter;
+    // SQL_ATTR_CONNECTION_TIMEOUT in seconds, for the waits of the clients (fetch threads
+    // included) that it bounds.
+    std::atomic<korva_uint32> m_connectionTimeout{0};
 };
 } // namespace Dravo
 } // namespace Korva

@@ -1,5 +1,6 @@
 #include "zevo/Core/DravoStatement.h"
 
+#include "support/AttributeData.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "zevo/Core/DravoConnection.h"
@@ -24,6 +25,19 @@ DravoStatement::DravoStatement(DravoConnection* in_connection, DravoSettings& in
       m_clientFactory(in_clientFactory), m_connection(in_connection)
 {
     GetLog()->LogFunctionEntrance(NS, CLS, "DravoStatement");
+    SetProperty(DSI::DSI_STMT_QUERY_TIMEOUT_MAX, Support::AttributeData::MakeNewUIntNativeAttributeData(
+                                                     static_cast<korva_unsigned_native>(MAX_QUERY_TIMEOUT)));
+}
+
+void DravoStatement::SetProperty(DSI::DSIStmtPropertyKey in_key, Support::AttributeData* in_value)
+{
+    if (DSI::DSI_STMT_QUERY_TIMEOUT == in_key && nullptr != in_value)
+    {
+        const korva_unsigned_native seconds = in_value->GetUIntNativeValue();
+        m_queryTimeout =
+            (seconds > MAX_QUERY_TIMEOUT) ? MAX_QUERY_TIMEOUT : static_cast<korva_uint32>(seconds);
+    }
+    DSI::DSIStatement::SetProperty(in_key, in_value);
 }
 
 DravoStatement::~DravoStatement()
@@ -40,7 +54,9 @@ DSI::IDataEngine* DravoStatement::CreateDataEngine()
 
 Support::AutoPtr<IDravoZevoClient> DravoStatement::CreateClient()
 {
-    return m_clientFactory.CreateClient(GetWarningListener());
+    Support::AutoPtr<IDravoZevoClient> client = m_clientFactory.CreateClient(GetWarningListener());
+    client->SetQueryTimeoutSource(&m_queryTimeout);
+    return client;
 }
 
 DravoTemporaryTableManager* DravoStatement::GetTemporaryTableManager()
@@ -54,6 +70,7 @@ IDravoZevoClient* DravoStatement::GetClient()
     {
         Support::IWarningListener* listener = GetWarningListener();
         m_client = m_clientFactory.CreateClient(listener).Detach();
+        m_client->SetQueryTimeoutSource(&m_queryTimeout);
     }
     return m_client;
 }

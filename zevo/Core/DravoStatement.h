@@ -6,6 +6,8 @@
 #include "dsi/DSIStatement.h"
 #include "support/AutoPtr.h"
 
+#include <atomic>
+
 namespace Korva
 {
 namespace Dravo
@@ -44,7 +46,17 @@ public:
     // The connection's temporary-table manager, made on first use.
     DravoTemporaryTableManager* GetTemporaryTableManager();
 
+    // Keeps SQL_ATTR_QUERY_TIMEOUT also where the clients' waits read it from any thread.
+    void SetProperty(DSI::DSIStmtPropertyKey in_key, Support::AttributeData* in_value) override;
+
+    // The largest query time-out the clients keep, in seconds; a larger one is answered with
+    // 01S02 and this value.
+    static constexpr korva_uint32 MAX_QUERY_TIMEOUT = 4294967295u;
+
 private:
+    // SQL_ATTR_QUERY_TIMEOUT in seconds, read by the clients at the start of each wait, also on
+    // their fetch threads.
+    std::atomic<korva_uint32> m_queryTimeout{0};
     IDravoZevoClient* m_client;
     DravoSettings& m_settings;
     DravoZevoClientFactory& m_clientFactory;

@@ -62,7 +62,8 @@ public:
 
     ~DravoQueryExecutor() override;
 
-    // Zevo statements cannot be cancelled: "CancelUnsupported".
+    // Ends the wait of the statement's client for the server (the call then fails with HY008);
+    // a cancel that finds no wait makes the execution end with a 01000 warning.
     void CancelExecute() override;
 
     void ClearCancel() override;

@@ -16,6 +16,7 @@
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
 #include <cstring>
+#include <cxxabi.h>
 
 namespace Korva
 {
@@ -66,10 +67,17 @@ void DravoResultSetBase::ForgetRows()
     {
         return;
     }
+    // A block the worker still waits for is not wanted: its wait ends now, or the join would
+    // last as long as the server takes, without a bound when the statement has no time-out.
+    m_client->EndOwnWaits();
     m_fetchThread->Stop();
     try
     {
         m_fetchThread->Join();
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -447,6 +455,10 @@ bool DravoResultSetBase::NextBuffer()
     try
     {
         return m_fetchThread->GetNextBuffer(m_currentRowContext.m_currentBuffer);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

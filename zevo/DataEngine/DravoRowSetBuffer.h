@@ -6,6 +6,7 @@
 #include "support/KorvaTypes.h"
 #include "zevo/DataEngine/DravoCompactBlock.h"
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,9 @@ struct DravoRowSetBuffer
     bool m_isFetchSizeTooBig = false;
     bool m_hasGenericError = false;
 
-    // A cancel broke the wait for this block.
-    bool m_isCanceled = false;
+    // The driver's own error that ended the fetch of this block (a cancel, a time-out), raised
+    // to the reader as it is.
+    std::exception_ptr m_error;
 
     // The connection failed during the fetch; m_errorMessage holds the transport's words.
     bool m_isConnectionLost = false;

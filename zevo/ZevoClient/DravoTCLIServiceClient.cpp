@@ -24,9 +24,12 @@
 #include "zevo/ZevoClient/DravoTCLIServiceSession.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 #include "zevo/ZevoClient/ThriftTransport/SaslException.h"
 
+#include <cxxabi.h>
 #include <thrift/Thrift.h>
+#include <thrift/protocol/TProtocolException.h>
 #include <thrift/transport/TTransportException.h>
 
 #include <algorithm>
@@ -34,9 +37,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <strings.h>
-#include <thread>
 
 namespace Korva
 {
@@ -90,7 +93,7 @@ std::string OperationStateName(int in_state)
 }
 
 // A state at which the server has stopped working on the operation.
-bool IsFinalState(CLI::TOperationState::type in_state)
+bool IsFinalState(int in_state)
 {
     return in_state != CLI::TOperationState::INITIALIZED_STATE &&
            in_state != CLI::TOperationState::RUNNING_STATE && in_state != CLI::TOperationState::PENDING_STATE;
@@ -112,6 +115,18 @@ bool IsFinalState(CLI::TOperationState::type in_state)
     ThrowDravoError("DravoZevoError", {DravoUtils::FromUTF8(in_exception.what())});
 }
 
+// After the connect: a transport that failed, or a reply that could not be read, is a broken
+// connection to the server, not an error the server reported: 08S01 with the transport's words.
+[[noreturn]] void ThrowStatementPhaseError(const TException& in_exception)
+{
+    if (dynamic_cast<const TTransportException*>(&in_exception) != nullptr ||
+        dynamic_cast<const apache::thrift::protocol::TProtocolException*>(&in_exception) != nullptr)
+    {
+        DravoUtils::ThrowConnectionLost(in_exception.what());
+    }
+    ThrowZevoError(in_exception);
+}
+
 // The connection failed before the statement was written whole: it did not run.
 [[noreturn]] void ThrowConnectionLostNotSent(const char* in_text)
 {
@@ -119,41 +134,23 @@ bool IsFinalState(CLI::TOperationState::type in_state)
                          {DravoUtils::FromUTF8(in_text)}, -1, -1);
 }
 
-// A cancel broke the wait for a reply.
-struct DravoWaitInterrupted
-{
-};
-
-// Brackets the wait for a reply that a cancel may break.
-class InterruptibleWait
+// The bound a client's exchanges run under, changed for one scope.
+class ActiveBound
 {
 public:
-    explicit InterruptibleWait(DravoTCLIServiceSession& in_session) : m_session(in_session), m_isOpen(true)
+    ActiveBound(DravoWaitBound*& io_active, DravoWaitBound& in_bound)
+        : m_active(io_active), m_outer(io_active)
     {
-        m_session.BeginInterruptibleWait();
+        m_active = &in_bound;
     }
+    ~ActiveBound() { m_active = m_outer; }
 
-    ~InterruptibleWait()
-    {
-        if (m_isOpen)
-        {
-            m_session.EndInterruptibleWait();
-        }
-    }
-
-    // Ends the wait; true when a cancel broke it.
-    bool End()
-    {
-        m_isOpen = false;
-        return m_session.EndInterruptibleWait();
-    }
-
-    InterruptibleWait(const InterruptibleWait&) = delete;
-    InterruptibleWait& operator=(const InterruptibleWait&) = delete;
+    ActiveBound(const ActiveBound&) = delete;
+    ActiveBound& operator=(const ActiveBound&) = delete;
 
 private:
-    DravoTCLIServiceSession& m_session;
-    bool m_isOpen;
+    DravoWaitBound*& m_active;
+    DravoWaitBound* m_outer;
 };
 
 void LogSignature(Support::ILogger& in_log, const char* in_function, const std::string& in_signature,
@@ -198,8 +195,9 @@ DravoTCLIServiceClient::DravoTCLIServiceClient(Support::ILogger& in_log, DravoSe
                                                Support::IWarningListener* in_statementWarningListener,
                                                DravoZevoClientFactory& in_factory,
                                                std::shared_ptr<DravoTCLIServiceSession> in_session)
-    : m_log(in_log), m_settings(in_settings), m_warningListener(in_warningListener),
-      m_statementWarningListener(in_statementWarningListener), m_factory(in_factory),
+    : m_activeBound(&m_waitBound), m_queryTimeout(nullptr), m_log(in_log), m_settings(in_settings),
+      m_warningListener(in_warningListener), m_statementWarningListener(in_statementWarningListener),
+      m_factory(in_factory),
       m_session(in_session ? std::move(in_session) : std::make_shared<DravoTCLIServiceSession>()),
       m_isExecuted(false), m_hasFetchedRows(false), m_hasFunctions(false), m_hasOpenOperation(false),
       m_resultSetMetadata(nullptr)
@@ -215,8 +213,12 @@ DravoTCLIServiceClient::~DravoTCLIServiceClient()
     try
     {
         // The operation is closed over the transport as it is: never a new connection for that.
-        DravoTCLIServiceExchange exchange(*m_session);
-        if (m_session->m_thriftClient != nullptr && !m_session->m_isBroken && !m_session->IsClosedByServer())
+        const korva_uint32 seconds = ConnectionSeconds();
+        DravoWaitBoundScope scope(m_tidyBound, (seconds > 0) ? seconds : DravoWaitBound::TIDY_UP_SECONDS,
+                                  DravoWaitBound::CONNECTION_TIMEOUT);
+        ActiveBound active(m_activeBound, m_tidyBound);
+        DravoTCLIServiceExchange exchange(*m_session, *m_activeBound);
+        if (m_session->m_thriftClient != nullptr && !m_session->IsBroken() && !m_session->IsClosedByServer())
         {
             CloseOwnOperation();
         }
@@ -229,13 +231,108 @@ DravoTCLIServiceClient::~DravoTCLIServiceClient()
 
 AutoPtr<IDravoZevoClient> DravoTCLIServiceClient::CreateOperationClient()
 {
-    return AutoPtr<IDravoZevoClient>(new DravoTCLIServiceClient(
+    AutoPtr<IDravoZevoClient> client(new DravoTCLIServiceClient(
         m_log, m_settings, m_warningListener, m_statementWarningListener, m_factory, m_session));
+    client->SetQueryTimeoutSource(m_queryTimeout);
+    return client;
 }
 
 bool DravoTCLIServiceClient::InterruptWait()
 {
-    return m_session->Interrupt();
+    // The call's own waits end (a poll's sleep too), and so does whatever exchange runs on the
+    // shared transport now, a fetch thread's included.
+    const bool hasEndedCall = m_waitBound.EndWaits(DravoWaitBound::CANCELED);
+    const bool hasEndedExchange = m_session->Interrupt();
+    return hasEndedCall || hasEndedExchange;
+}
+
+void DravoTCLIServiceClient::EndOwnWaits()
+{
+    m_waitBound.EndWaits(DravoWaitBound::CANCELED);
+    m_session->GetSocketWaits()->InterruptIfUnder(&m_waitBound);
+}
+
+void DravoTCLIServiceClient::SetQueryTimeoutSource(const std::atomic<korva_uint32>* in_seconds)
+{
+    m_queryTimeout = in_seconds;
+}
+
+korva_uint32 DravoTCLIServiceClient::StatementSeconds() const
+{
+    return (m_queryTimeout != nullptr) ? m_queryTimeout->load() : m_factory.GetConnectionTimeout();
+}
+
+DravoWaitBound::Kind DravoTCLIServiceClient::StatementKind() const
+{
+    return (m_queryTimeout != nullptr) ? DravoWaitBound::QUERY_TIMEOUT : DravoWaitBound::CONNECTION_TIMEOUT;
+}
+
+korva_uint32 DravoTCLIServiceClient::ConnectionSeconds() const
+{
+    return m_factory.GetConnectionTimeout();
+}
+
+void DravoTCLIServiceClient::TidyUpEndedOperation(const CLI::TOperationHandle& in_handle)
+{
+    const korva_uint32 seconds = ConnectionSeconds();
+    DravoWaitBoundScope scope(m_tidyBound, (seconds > 0) ? seconds : DravoWaitBound::TIDY_UP_SECONDS,
+                              DravoWaitBound::CONNECTION_TIMEOUT);
+    ActiveBound active(m_activeBound, m_tidyBound);
+    try
+    {
+        CLI::TCancelOperationReq request;
+        request.operationHandle = in_handle;
+        CLI::TCancelOperationResp reply;
+        {
+            DravoTCLIServiceExchange exchange(*m_session, *m_activeBound);
+            GetZevoThriftClientForRequest()->CancelOperation(reply, request);
+        }
+        CloseOperation(in_handle);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        m_log.LogWarning(NS, CLS, "TidyUpEndedOperation", "The operation could not be cancelled or closed.");
+    }
+}
+
+void DravoTCLIServiceClient::CloseOperationQuietly(const CLI::TOperationHandle& in_handle)
+{
+    try
+    {
+        CloseOperation(in_handle);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        m_log.LogWarning(NS, CLS, "CloseOperationQuietly", "CloseOperation failed.");
+    }
+}
+
+void DravoTCLIServiceClient::CloseOwnOperationQuietly()
+{
+    const korva_uint32 seconds = ConnectionSeconds();
+    DravoWaitBoundScope scope(m_tidyBound, (seconds > 0) ? seconds : DravoWaitBound::TIDY_UP_SECONDS,
+                              DravoWaitBound::CONNECTION_TIMEOUT);
+    ActiveBound active(m_activeBound, m_tidyBound);
+    try
+    {
+        CloseOwnOperation();
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        m_log.LogWarning(NS, CLS, "CloseOwnOperationQuietly", "CloseOperation failed.");
+    }
 }
 
 CLI::TCLIServiceClient* DravoTCLIServiceClient::GetZevoThriftClient()
@@ -245,7 +342,7 @@ CLI::TCLIServiceClient* DravoTCLIServiceClient::GetZevoThriftClient()
     {
         CreateZevoThriftClient();
     }
-    else if (session.m_isBroken || (m_settings.m_authMech >= 5 && m_settings.m_authMech <= 8 &&
+    else if (session.IsBroken() || (m_settings.m_authMech >= 5 && m_settings.m_authMech <= 8 &&
                                     session.m_requestCount > MAX_HTTP_REQUESTS))
     {
         Reconnect();
@@ -274,14 +371,18 @@ void DravoTCLIServiceClient::CreateZevoThriftClient()
     session.m_socket.reset();
     if (m_settings.m_authMech >= 5 && m_settings.m_authMech <= 8)
     {
-        session.m_thriftClient =
-            m_factory.CreateZS2ThriftClientForHostedZevo(session.m_requestCount, &session.m_socket);
+        session.m_thriftClient = m_factory.CreateZS2ThriftClientForHostedZevo(
+            session.m_requestCount, &session.m_socket, session.GetSocketWaits());
     }
     else
     {
-        session.m_thriftClient = m_factory.CreateZS2ThriftClientForNonHostedZevo(&session.m_socket);
+        session.m_thriftClient =
+            m_factory.CreateZS2ThriftClientForNonHostedZevo(&session.m_socket, session.GetSocketWaits());
     }
+    const korva_uint32 closeSeconds = ConnectionSeconds();
+    session.m_closeSeconds = (closeSeconds > 0) ? closeSeconds : DravoWaitBound::TIDY_UP_SECONDS;
     session.m_isBroken = false;
+    session.GetSocketWaits()->TakeOutOfStep();
     session.m_thriftClient->getInputProtocol()->getTransport()->open();
 }
 
@@ -311,7 +412,7 @@ void DravoTCLIServiceClient::Reconnect()
 
 CLI::TSessionHandle DravoTCLIServiceClient::GetSessionHandle(bool in_forceNew)
 {
-    DravoTCLIServiceExchange exchange(*m_session);
+    DravoTCLIServiceExchange exchange(*m_session, *m_activeBound);
     CLI::TSessionHandle*& sessionHandle = m_session->m_sessionHandle;
     if (sessionHandle != nullptr && !in_forceNew)
     {
@@ -374,7 +475,7 @@ void DravoTCLIServiceClient::Execute(CLI::TExecuteStatementReq& in_request,
 {
     io_fate = EXECUTE_NOT_SENT;
     {
-        DravoTCLIServiceExchange exchange(*m_session);
+        DravoTCLIServiceExchange exchange(*m_session, *m_activeBound);
         CLI::TCLIServiceClient* client = GetZevoThriftClientForRequest();
         client->send_ExecuteStatement(in_request);
         io_fate = EXECUTE_SENT;
@@ -396,12 +497,26 @@ void DravoTCLIServiceClient::Execute(CLI::TExecuteStatementReq& in_request,
     io_fate = EXECUTE_POLLED;
     while (true)
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(m_settings.m_asyncExecPollInterval));
         answer = CLI::TGetOperationStatusResp();
-        DravoTCLIServiceExchange exchange(*m_session);
-        GetZevoThriftClient()->GetOperationStatus(answer, statusRequest);
+        try
+        {
+            // The sleep between polls ends with the call's bound: a status that stays RUNNING is
+            // polled only until the time-out or a cancel, and the server is then asked to stop.
+            m_waitBound.Sleep(m_settings.m_asyncExecPollInterval);
+            DravoTCLIServiceExchange exchange(*m_session, *m_activeBound);
+            GetZevoThriftClient()->GetOperationStatus(answer, statusRequest);
+        }
+        catch (const ErrorException&)
+        {
+            if (m_waitBound.GetEnd() != DravoWaitBound::NOT_ENDED)
+            {
+                TidyUpEndedOperation(statusRequest.operationHandle);
+            }
+            throw;
+        }
         // A missing state cannot be waited on; it counts as unknown, which ends the wait.
-        const CLI::TOperationState::type state =
+        // A state this driver does not know counts as final too: the wait ends with it named.
+        const int state =
             answer.__isset.operationState ? answer.operationState : CLI::TOperationState::UKNOWN_STATE;
         if (!answer.__isset.operationState)
         {
@@ -499,6 +614,10 @@ void DravoTCLIServiceClient::Execute(CLI::TExecuteStatementResp& out_reply, cons
     {
         ThrowZevoError(e);
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         ThrowDravoError("DravoExecuteQueryError", {DravoUtils::FromUTF8(in_statement)});
@@ -516,7 +635,7 @@ void DravoTCLIServiceClient::ExecuteUseDatabaseQuery()
     {
         std::string current;
         {
-            DravoTCLIServiceExchange exchange(*m_session);
+            DravoTCLIServiceExchange exchange(*m_session, *m_activeBound);
             // The session this statement opens starts in the default database unless its
             // configuration chooses another.
             const bool isChosen = !m_settings.m_applySspWithQueries &&
@@ -531,7 +650,8 @@ void DravoTCLIServiceClient::ExecuteUseDatabaseQuery()
         }
         CLI::TExecuteStatementResp reply;
         Execute(reply, std::string(USE_KEYWORD) + " " + DravoUtils::QuoteIdentifier(m_settings.m_schema));
-        CloseOperation(reply.operationHandle);
+        // The use is done: a close the server does not answer does not stop the statement.
+        CloseOperationQuietly(reply.operationHandle);
         m_session->m_usedSchema = m_settings.m_schema;
     }
     catch (const ErrorException&)
@@ -541,6 +661,10 @@ void DravoTCLIServiceClient::ExecuteUseDatabaseQuery()
     catch (const TException& e)
     {
         ThrowZevoError(e);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -555,6 +679,7 @@ void DravoTCLIServiceClient::Execute()
     {
         ThrowDravoError("DravoExecuteNullQueryError", {});
     }
+    DravoWaitBoundScope scope(m_waitBound, StatementSeconds(), StatementKind());
     CloseOwnOperation();
     if (!IsSetStatement(m_query))
     {
@@ -597,9 +722,16 @@ void DravoTCLIServiceClient::CloseExecutedOperation()
     const CLI::TOperationHandle handle = m_fetchRequest.operationHandle;
     m_metadataRequest.operationHandle = CLI::TOperationHandle();
     m_fetchRequest.operationHandle = CLI::TOperationHandle();
+    const korva_uint32 seconds = ConnectionSeconds();
+    DravoWaitBoundScope scope(m_waitBound, (seconds > 0) ? seconds : DravoWaitBound::TIDY_UP_SECONDS,
+                              DravoWaitBound::CONNECTION_TIMEOUT);
     try
     {
         CloseOperation(handle);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -626,13 +758,7 @@ void DravoTCLIServiceClient::SetQuery(const std::string& in_query)
     // The text may hold the values of bound parameters: only a TRACE log shows it.
     DravoUtils::LogString(&m_log, NS, CLS, "SetQuery", in_query, Support::LOG_TRACE);
     // The previous query's operation is done with; a failure to close it does not stop the next.
-    try
-    {
-        CloseOwnOperation();
-    }
-    catch (const ErrorException&)
-    {
-    }
+    CloseOwnOperationQuietly();
     delete m_resultSetMetadata;
     m_resultSetMetadata = nullptr;
     m_isExecuted = false;
@@ -659,6 +785,10 @@ void DravoTCLIServiceClient::TestConnection()
         const auto* tls = dynamic_cast<const DravoTSSLSocket*>(m_session->m_socket.get());
         DravoConnectFailure::Throw(e, m_settings, tls != nullptr && tls->IsHandshakeDone());
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         ThrowDravoError("DravoExecuteQueryError", {DravoUtils::FromUTF8(m_query)});
@@ -678,12 +808,18 @@ void DravoTCLIServiceClient::CloseOwnOperation()
 
 void DravoTCLIServiceClient::CloseOperation(const CLI::TOperationHandle& in_handle)
 {
+    // A close only tidies up: it waits no longer than the connection's time-out, or the bound for
+    // tidying up, whatever bound the call it is part of has.
+    const korva_uint32 seconds = ConnectionSeconds();
+    DravoWaitBoundScope scope(m_tidyBound, (seconds > 0) ? seconds : DravoWaitBound::TIDY_UP_SECONDS,
+                              DravoWaitBound::CONNECTION_TIMEOUT);
+    ActiveBound active(m_activeBound, m_tidyBound);
     try
     {
         CLI::TCloseOperationReq request;
         request.operationHandle = in_handle;
         CLI::TCloseOperationResp reply;
-        DravoTCLIServiceExchange exchange(*m_session);
+        DravoTCLIServiceExchange exchange(*m_session, *m_activeBound);
         GetZevoThriftClientForRequest()->CloseOperation(reply, request);
     }
     catch (const ErrorException&)
@@ -693,6 +829,10 @@ void DravoTCLIServiceClient::CloseOperation(const CLI::TOperationHandle& in_hand
     catch (const TException& e)
     {
         ThrowZevoError(e);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -861,41 +1001,26 @@ void DravoTCLIServiceClient::FetchNRowsInternal(DravoRowSetBuffer& io_buffer,
     io_buffer.m_fetchResultsResp.__isset.results = false;
     io_buffer.m_isRowSetMissing = false;
     {
-        DravoTCLIServiceExchange exchange(*m_session);
+        DravoTCLIServiceExchange exchange(*m_session, *m_activeBound);
         CLI::TCLIServiceClient* client = GetZevoThriftClientForRequest();
-        // A cancel may break the exchange from the moment the request starts out.
-        InterruptibleWait wait(*m_session);
-        try
+        client->send_FetchResults(in_request);
+        if (in_isCompact)
         {
-            client->send_FetchResults(in_request);
-            if (in_isCompact)
-            {
-                io_buffer.m_isCompact = true;
-                DravoFetchResultsReader::ReadReply(*client->getInputProtocol(), io_buffer.m_fetchResultsResp,
-                                                   io_buffer.m_block);
-            }
-            else
-            {
-                io_buffer.m_isCompact = false;
-                client->recv_FetchResults(io_buffer.m_fetchResultsResp);
-            }
+            io_buffer.m_isCompact = true;
+            DravoFetchResultsReader::ReadReply(*client->getInputProtocol(), io_buffer.m_fetchResultsResp,
+                                               io_buffer.m_block);
         }
-        catch (...)
+        else
         {
-            if (wait.End())
-            {
-                throw DravoWaitInterrupted();
-            }
-            throw;
+            io_buffer.m_isCompact = false;
+            client->recv_FetchResults(io_buffer.m_fetchResultsResp);
         }
-        // A reply read whole before the cancel took effect stands; the transport is rebuilt.
-        wait.End();
     }
     if (in_checkStatus)
     {
         ThrowOnNotSuccess(io_buffer.m_fetchResultsResp.status, "FetchResults", m_log);
     }
-    const CLI::TStatusCode::type code = io_buffer.m_fetchResultsResp.status.statusCode;
+    const int code = io_buffer.m_fetchResultsResp.status.statusCode;
     if (code == CLI::TStatusCode::SUCCESS_STATUS || code == CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS)
     {
         // A successful FetchResults carries its row set, empty at the end of the data: one without
@@ -934,8 +1059,11 @@ void DravoTCLIServiceClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int3
                  "in_numRows=\"" + std::to_string(in_rowCount) + "\"");
     io_buffer.m_isFetchSizeTooBig = false;
     io_buffer.m_hasGenericError = false;
-    io_buffer.m_isCanceled = false;
+    io_buffer.m_error = nullptr;
     io_buffer.m_isConnectionLost = false;
+    // Often on the fetch thread, outside any call of the application's: the query time-out
+    // bounds each block's wait from the moment it is asked for.
+    DravoWaitBoundScope scope(m_waitBound, StatementSeconds(), StatementKind());
     try
     {
         // A fetch is never sent again nor its query run again: the server may have moved past
@@ -952,12 +1080,23 @@ void DravoTCLIServiceClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int3
     {
         io_buffer.m_isFetchSizeTooBig = true;
     }
-    catch (const DravoWaitInterrupted&)
+    catch (const ErrorException&)
     {
-        io_buffer.m_isCanceled = true;
+        if (m_waitBound.GetEnd() != DravoWaitBound::NOT_ENDED && m_hasOpenOperation)
+        {
+            m_hasOpenOperation = false;
+            TidyUpEndedOperation(m_fetchRequest.operationHandle);
+        }
+        io_buffer.m_error = std::current_exception();
     }
     catch (const TTransportException& e)
     {
+        io_buffer.m_isConnectionLost = true;
+        io_buffer.m_errorMessage = e.what();
+    }
+    catch (const apache::thrift::protocol::TProtocolException& e)
+    {
+        // A reply that cannot be read leaves the connection out of step: it is broken.
         io_buffer.m_isConnectionLost = true;
         io_buffer.m_errorMessage = e.what();
     }
@@ -972,6 +1111,10 @@ void DravoTCLIServiceClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int3
             status.__isset.errorMessage = true;
         }
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
         io_buffer.m_hasGenericError = true;
@@ -984,10 +1127,9 @@ void DravoTCLIServiceClient::ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer)
     {
         ThrowDravoError("DravoFetchSizeTooBig", {});
     }
-    if (io_buffer.m_isCanceled)
+    if (io_buffer.m_error)
     {
-        throw ErrorException(Support::DIAG_HY008, DRAVO_COMPONENT_ID, korva_wstring("DravoWaitCanceled"), -1,
-                             -1);
+        std::rethrow_exception(io_buffer.m_error);
     }
     if (io_buffer.m_isConnectionLost)
     {
@@ -1421,12 +1563,12 @@ CLI::TGetResultSetMetadataResp* DravoTCLIServiceClient::GetZevoResultSetSchem()
     // itself never runs again for them.
     try
     {
-        DravoTCLIServiceExchange exchange(*m_session);
+        DravoTCLIServiceExchange exchange(*m_session, *m_activeBound);
         GetZevoThriftClientForRequest()->GetResultSetMetadata(*m_resultSetMetadata, m_metadataRequest);
     }
     catch (const TTransportException&)
     {
-        DravoTCLIServiceExchange exchange(*m_session);
+        DravoTCLIServiceExchange exchange(*m_session, *m_activeBound);
         *m_resultSetMetadata = CLI::TGetResultSetMetadataResp();
         GetZevoThriftClient()->GetResultSetMetadata(*m_resultSetMetadata, m_metadataRequest);
     }
@@ -1452,7 +1594,15 @@ void DravoTCLIServiceClient::AppendResultColumns(const CLI::TTableSchema& in_sch
         if (!column.typeDesc.types.empty() && column.typeDesc.types.front().__isset.primitiveEntry)
         {
             const CLI::TPrimitiveTypeEntry& entry = column.typeDesc.types.front().primitiveEntry;
-            sqlType = Lookup(ZEVO_TYPE_TO_SQL_TYPE_MAP, entry.type);
+            const int typeId = entry.type;
+            // A type the protocol knows but the driver has no SQL type for reads as VARCHAR; a
+            // number the protocol does not define at all is not a type.
+            if (CLI::_TTypeId_VALUES_TO_NAMES.count(typeId) == 0)
+            {
+                ThrowDravoError("DravoUnknownColumnTypeId", {DravoUtils::FromUTF8(column.columnName),
+                                                             korva_wstring(std::to_string(typeId))});
+            }
+            sqlType = Lookup(ZEVO_TYPE_TO_SQL_TYPE_MAP, typeId);
             if (entry.__isset.typeQualifiers)
             {
                 precision = QualifierValue(entry.typeQualifiers, CLI::g_TCLIService_constants.PRECISION);
@@ -1469,6 +1619,7 @@ void DravoTCLIServiceClient::AppendResultColumns(const CLI::TTableSchema& in_sch
 void DravoTCLIServiceClient::GetResultSetSchema(DSI::DSIResultSetColumns& io_columns)
 {
     LogSignature(m_log, "GetResultSetSchema", "GetResultSetSchema()", "");
+    DravoWaitBoundScope scope(m_waitBound, StatementSeconds(), StatementKind());
     try
     {
         if (!m_settings.m_asyncExecEnabled && !m_metadataRequest.operationHandle.hasResultSet)
@@ -1484,11 +1635,20 @@ void DravoTCLIServiceClient::GetResultSetSchema(DSI::DSIResultSetColumns& io_col
     }
     catch (const ErrorException&)
     {
+        if (m_waitBound.GetEnd() != DravoWaitBound::NOT_ENDED && m_hasOpenOperation)
+        {
+            m_hasOpenOperation = false;
+            TidyUpEndedOperation(m_fetchRequest.operationHandle);
+        }
         throw;
     }
     catch (const TException& e)
     {
-        ThrowZevoError(e);
+        ThrowStatementPhaseError(e);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -1556,12 +1716,12 @@ void DravoTCLIServiceClient::CallCatalog(Request& io_request, Reply& out_reply,
     io_request.sessionHandle = GetSessionHandle(false);
     try
     {
-        DravoTCLIServiceExchange exchange(*m_session);
+        DravoTCLIServiceExchange exchange(*m_session, *m_activeBound);
         (GetZevoThriftClientForRequest()->*in_call)(out_reply, io_request);
     }
     catch (const TTransportException&)
     {
-        DravoTCLIServiceExchange exchange(*m_session);
+        DravoTCLIServiceExchange exchange(*m_session, *m_activeBound);
         out_reply = Reply();
         (GetZevoThriftClient()->*in_call)(out_reply, io_request);
     }
@@ -1570,7 +1730,7 @@ void DravoTCLIServiceClient::CallCatalog(Request& io_request, Reply& out_reply,
         io_request.sessionHandle = GetSessionHandle(true);
         out_reply = Reply();
         {
-            DravoTCLIServiceExchange exchange(*m_session);
+            DravoTCLIServiceExchange exchange(*m_session, *m_activeBound);
             (GetZevoThriftClientForRequest()->*in_call)(out_reply, io_request);
         }
         ThrowOnNotSuccess(out_reply.status, in_operation, m_log);
@@ -1580,6 +1740,7 @@ void DravoTCLIServiceClient::CallCatalog(Request& io_request, Reply& out_reply,
 void DravoTCLIServiceClient::GetSchemaNames(std::vector<std::string>& io_names)
 {
     LogSignature(m_log, "GetAllDatabases", "GetAllDatabases(std::vector<korva_string>& out_databases)", "");
+    DravoWaitBoundScope scope(m_waitBound, ConnectionSeconds(), DravoWaitBound::CONNECTION_TIMEOUT);
     try
     {
         CLI::TGetSchemasReq request;
@@ -1593,7 +1754,11 @@ void DravoTCLIServiceClient::GetSchemaNames(std::vector<std::string>& io_names)
     }
     catch (const TException& e)
     {
-        ThrowZevoError(e);
+        ThrowStatementPhaseError(e);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -1607,6 +1772,7 @@ void DravoTCLIServiceClient::GetTableNames(std::vector<std::string>& io_names, c
         m_log, "GetAllTablesOfDatabase",
         "GetAllTablesOfDatabase(std::vector<korva_string>& out_tables, const korva_string& in_database)",
         "in_schemaName=\"" + in_schema + "\"");
+    DravoWaitBoundScope scope(m_waitBound, ConnectionSeconds(), DravoWaitBound::CONNECTION_TIMEOUT);
     try
     {
         // The request takes a pattern: the schema's own name is escaped, so that a '_' in it
@@ -1632,7 +1798,11 @@ void DravoTCLIServiceClient::GetTableNames(std::vector<std::string>& io_names, c
     }
     catch (const TException& e)
     {
-        ThrowZevoError(e);
+        ThrowStatementPhaseError(e);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -1648,6 +1818,7 @@ bool DravoTCLIServiceClient::GetTablesMatching(std::vector<DravoTableName>& io_t
                  "GetTablesMatching(std::vector<DravoTableName>& io_tables, const std::string& "
                  "in_schemaPattern, const std::string& in_tablePattern)",
                  "in_schemaPattern=\"" + in_schemaPattern + "\" in_tablePattern=\"" + in_tablePattern + "\"");
+    DravoWaitBoundScope scope(m_waitBound, ConnectionSeconds(), DravoWaitBound::CONNECTION_TIMEOUT);
     try
     {
         CLI::TGetTablesReq request;
@@ -1670,7 +1841,7 @@ bool DravoTCLIServiceClient::GetTablesMatching(std::vector<DravoTableName>& io_t
     }
     catch (const TException& e)
     {
-        ThrowZevoError(e);
+        ThrowStatementPhaseError(e);
     }
     catch (...)
     {
@@ -1711,6 +1882,7 @@ void DravoTCLIServiceClient::GetTableSchema(DSI::DSIResultSetColumns& io_columns
         }
         return;
     }
+    DravoWaitBoundScope scope(m_waitBound, ConnectionSeconds(), DravoWaitBound::CONNECTION_TIMEOUT);
     try
     {
         // The names go as patterns with their '_' and '%' escaped, and only the rows of this very
@@ -1736,7 +1908,11 @@ void DravoTCLIServiceClient::GetTableSchema(DSI::DSIResultSetColumns& io_columns
     }
     catch (const TException& e)
     {
-        ThrowZevoError(e);
+        ThrowStatementPhaseError(e);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -1754,6 +1930,7 @@ bool DravoTCLIServiceClient::GetColumnsMatching(std::vector<DravoTableColumns>& 
                  "GetColumnsMatching(std::vector<DravoTableColumns>& io_tables, const std::string& "
                  "in_catalog, const std::string& in_schemaPattern, const std::string& in_tablePattern)",
                  "in_schemaPattern=\"" + in_schemaPattern + "\" in_tablePattern=\"" + in_tablePattern + "\"");
+    DravoWaitBoundScope scope(m_waitBound, ConnectionSeconds(), DravoWaitBound::CONNECTION_TIMEOUT);
     try
     {
         // A server sends a table's columns together; the index keeps one entry per table even
@@ -1785,7 +1962,7 @@ bool DravoTCLIServiceClient::GetColumnsMatching(std::vector<DravoTableColumns>& 
     }
     catch (const TException& e)
     {
-        ThrowZevoError(e);
+        ThrowStatementPhaseError(e);
     }
     catch (...)
     {
@@ -1801,6 +1978,7 @@ const std::vector<std::string>& DravoTCLIServiceClient::GetFunctions()
     {
         return m_functionNames;
     }
+    DravoWaitBoundScope scope(m_waitBound, ConnectionSeconds(), DravoWaitBound::CONNECTION_TIMEOUT);
     try
     {
         CLI::TExecuteStatementResp reply;
@@ -1816,7 +1994,11 @@ const std::vector<std::string>& DravoTCLIServiceClient::GetFunctions()
     }
     catch (const TException& e)
     {
-        ThrowZevoError(e);
+        ThrowStatementPhaseError(e);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {

@@ -6,6 +6,7 @@
 #include "TCLIService_types.h"
 #include "support/TypedDataWrapper/TDWType.h"
 #include "support/korva_wstring.h"
+#include "zevo/ZevoClient/DravoWaitBound.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
 #include <functional>
@@ -48,6 +49,8 @@ public:
 
     Support::AutoPtr<IDravoZevoClient> CreateOperationClient() override;
     bool InterruptWait() override;
+    void EndOwnWaits() override;
+    void SetQueryTimeoutSource(const std::atomic<korva_uint32>* in_seconds) override;
 
     void AddSysEnvTableRowTorBuffer(const std::string& in_key, const std::string& in_value,
                                     DravoRowSetBuffer& io_buffer) override;
@@ -184,6 +187,29 @@ private:
 
     void ExecuteUseDatabaseQuery();
     void CloseOperation(const CLI::TOperationHandle& in_handle);
+
+    // The seconds that bound statement work (the query time-out; the connection's without a
+    // statement) and everything else (the connection's time-out).
+    korva_uint32 StatementSeconds() const;
+    DravoWaitBound::Kind StatementKind() const;
+    korva_uint32 ConnectionSeconds() const;
+
+    // After a wait that a cancel or a time-out ended: asks the server to cancel the operation
+    // and closes it, under a bound of their own; failures are swallowed.
+    void TidyUpEndedOperation(const CLI::TOperationHandle& in_handle);
+
+    // Closes an operation; never raises.
+    void CloseOperationQuietly(const CLI::TOperationHandle& in_handle);
+
+    // Closes the stored query's operation under the bound for tidying up; never raises.
+    void CloseOwnOperationQuietly();
+
+    // The deadline and cancel of this client's calls, and the bound of its tidying up after one
+    // ended; m_activeBound is the one its exchanges run under.
+    DravoWaitBound m_waitBound;
+    DravoWaitBound m_tidyBound;
+    DravoWaitBound* m_activeBound;
+    const std::atomic<korva_uint32>* m_queryTimeout;
 
     Support::ILogger& m_log;
     DravoSettings& m_settings;

@@ -1,6 +1,7 @@
 #include "zevo/ZevoClient/DravoTCLIServiceSession.h"
 
 #include "TCLIService.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 
 #include <thrift/transport/TSocket.h>
 
@@ -14,7 +15,7 @@ namespace Dravo
 {
 DravoTCLIServiceSession::DravoTCLIServiceSession()
     : m_thriftClient(nullptr), m_sessionHandle(nullptr), m_requestCount(0), m_isBroken(false),
-      m_waitingSocket(-1), m_isWaiting(false), m_wasInterrupted(false)
+      m_closeSeconds(DravoWaitBound::TIDY_UP_SECONDS), m_socketWaits(std::make_shared<DravoSocketWaits>())
 {
 }
 
@@ -22,8 +23,10 @@ DravoTCLIServiceSession::~DravoTCLIServiceSession()
 {
     try
     {
-        if (m_sessionHandle != nullptr && m_thriftClient != nullptr && !m_isBroken)
+        if (m_sessionHandle != nullptr && m_thriftClient != nullptr && !IsBroken())
         {
+            DravoWaitBoundScope scope(m_closeBound, m_closeSeconds, DravoWaitBound::CONNECTION_TIMEOUT);
+            DravoTCLIServiceExchange exchange(*this, m_closeBound);
             CLI::TCloseSessionReq request;
             request.sessionHandle = *m_sessionHandle;
             CLI::TCloseSessionResp reply;
@@ -63,50 +66,31 @@ bool DravoTCLIServiceSession::IsClosedByServer() const
     return count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
 }
 
-void DravoTCLIServiceSession::BeginInterruptibleWait()
+bool DravoTCLIServiceSession::IsBroken()
 {
-    std::lock_guard<std::mutex> guard(m_waitLock);
-    m_waitingSocket = (m_socket && m_socket->isOpen()) ? m_socket->getSocketFD() : -1;
-    m_isWaiting = true;
-    m_wasInterrupted = false;
-}
-
-bool DravoTCLIServiceSession::EndInterruptibleWait()
-{
-    std::lock_guard<std::mutex> guard(m_waitLock);
-    m_isWaiting = false;
-    m_waitingSocket = -1;
-    const bool wasInterrupted = m_wasInterrupted;
-    m_wasInterrupted = false;
-    if (wasInterrupted)
+    if (m_socketWaits->TakeOutOfStep())
     {
         m_isBroken = true;
     }
-    return wasInterrupted;
+    return m_isBroken;
 }
 
 bool DravoTCLIServiceSession::Interrupt()
 {
-    std::lock_guard<std::mutex> guard(m_waitLock);
-    if (!m_isWaiting || m_waitingSocket < 0)
-    {
-        return false;
-    }
-    // The waiting thread owns the socket until it ends the wait, which takes this lock: the
-    // descriptor cannot be closed and reused meanwhile. Shutting it down ends the wait at once.
-    shutdown(m_waitingSocket, SHUT_RDWR);
-    m_wasInterrupted = true;
-    return true;
+    return m_socketWaits->Interrupt();
 }
 
-DravoTCLIServiceExchange::DravoTCLIServiceExchange(DravoTCLIServiceSession& in_session)
+DravoTCLIServiceExchange::DravoTCLIServiceExchange(DravoTCLIServiceSession& in_session,
+                                                   DravoWaitBound& in_bound)
     : m_session(in_session), m_guard(in_session.GetExchangeLock()),
-      m_exceptionCount(std::uncaught_exceptions())
+      m_exceptionCount(std::uncaught_exceptions()), m_outerBound(in_session.GetSocketWaits()->GetBound())
 {
+    m_session.GetSocketWaits()->SetBound(&in_bound);
 }
 
 DravoTCLIServiceExchange::~DravoTCLIServiceExchange()
 {
+    m_session.GetSocketWaits()->SetBound(m_outerBound);
     if (std::uncaught_exceptions() > m_exceptionCount)
     {
         m_session.m_isBroken = true;

@@ -5,6 +5,7 @@
 #define KORVA_DRAVO_DRAVOTCLISERVICESESSION_H
 
 #include "support/KorvaTypes.h"
+#include "zevo/ZevoClient/DravoWaitBound.h"
 
 #include <memory>
 #include <mutex>
@@ -31,6 +32,8 @@ class TCLIServiceClient;
 class TSessionHandle;
 } // namespace CLI
 
+class DravoSocketWaits;
+
 class DravoTCLIServiceSession
 {
 public:
@@ -49,13 +52,15 @@ public:
     // a request written now would provably never reach it.
     bool IsClosedByServer() const;
 
-    // Brackets the wait for a reply that a cancel may break; the caller holds the exchange lock.
-    // EndInterruptibleWait tells whether a cancel broke it (the transport is then marked broken).
-    void BeginInterruptibleWait();
-    bool EndInterruptibleWait();
-
-    // Breaks the wait bracketed above, from any thread; false when nothing was waiting.
+    // Ends the exchange under way from any thread, as cancelled; false when none runs.
     bool Interrupt();
+
+    // True when the transport must be rebuilt before its next request: an exchange ended part
+    // way (also in a thread cancelled inside it).
+    bool IsBroken();
+
+    // What the transport's socket waits under: the bound of the exchange running on it.
+    const std::shared_ptr<DravoSocketWaits>& GetSocketWaits() const { return m_socketWaits; }
 
     CLI::TCLIServiceClient* m_thriftClient;
 
@@ -73,22 +78,23 @@ public:
     // what is left on the connection cannot be trusted, so the transport is rebuilt first.
     bool m_isBroken;
 
+    // Bounds the closing of the session at its end (the connection's time-out, or the
+    // driver's bound for tidying up without one).
+    DravoWaitBound& GetCloseBound() { return m_closeBound; }
+    korva_uint32 m_closeSeconds;
+
 private:
     std::recursive_mutex m_exchangeLock;
-
-    // Guards the three fields below, which a cancel reads from another thread.
-    std::mutex m_waitLock;
-    int m_waitingSocket;
-    bool m_isWaiting;
-    bool m_wasInterrupted;
+    std::shared_ptr<DravoSocketWaits> m_socketWaits;
+    DravoWaitBound m_closeBound;
 };
 
-// Holds the exchange lock of a session for one exchange; an exception leaving it marks the
-// transport broken.
+// Holds the exchange lock of a session for one exchange, whose socket waits under in_bound; an
+// exception leaving it marks the transport broken.
 class DravoTCLIServiceExchange
 {
 public:
-    explicit DravoTCLIServiceExchange(DravoTCLIServiceSession& in_session);
+    DravoTCLIServiceExchange(DravoTCLIServiceSession& in_session, DravoWaitBound& in_bound);
     ~DravoTCLIServiceExchange();
 
     DravoTCLIServiceExchange(const DravoTCLIServiceExchange&) = delete;
@@ -98,6 +104,8 @@ private:
     DravoTCLIServiceSession& m_session;
     std::lock_guard<std::recursive_mutex> m_guard;
     int m_exceptionCount;
+    // The bound of an enclosing exchange of the same thread, back at the end of this one.
+    DravoWaitBound* m_outerBound;
 };
 } // namespace Dravo
 } // namespace Korva

@@ -23,7 +23,9 @@
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 
+#include <cxxabi.h>
 #include <thrift/TApplicationException.h>
 #include <thrift/Thrift.h>
 #include <thrift/protocol/TProtocolException.h>
@@ -118,9 +120,18 @@ void Translate(Action in_action, const char* in_key, const std::vector<korva_wst
     {
         throw;
     }
+    catch (const TTransportException& e)
+    {
+        // A lost or broken connection is the application's to act on, whatever the call.
+        DravoUtils::ThrowConnectionLost(e.what());
+    }
     catch (const TException& e)
     {
         ThrowClientError(ExceptionText(e));
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -213,13 +224,67 @@ DravoThriftZevoClient::DravoThriftZevoClient(Support::ILogger& in_log, DravoSett
                                              Support::IWarningListener& in_warningListener,
                                              Support::IWarningListener* in_statementWarningListener,
                                              DravoZevoClientFactory& in_factory)
-    : m_log(in_log), m_settings(in_settings), m_warningListener(in_warningListener),
+    : m_socketWaits(std::make_shared<DravoSocketWaits>()), m_queryTimeout(nullptr), m_log(in_log),
+      m_settings(in_settings), m_warningListener(in_warningListener),
       m_statementWarningListener(in_statementWarningListener), m_factory(in_factory), m_isExecuted(false),
       m_hasFetchedRows(false), m_hasFunctions(false), m_thriftClient(nullptr), m_resultSetSchema(nullptr),
       m_isUseDatabaseDone(false), m_isOpen(false)
 {
     m_log.LogFunctionEntrance(NS, CLS, "DravoThriftZevoClient");
-    m_thriftClient = m_factory.CreateZS1ThriftClient(&m_socket);
+    // The client has its transport to itself: every exchange on it runs under this client's bound.
+    m_socketWaits->SetBound(&m_waitBound);
+    m_thriftClient = m_factory.CreateZS1ThriftClient(&m_socket, m_socketWaits);
+}
+
+bool DravoThriftZevoClient::InterruptWait()
+{
+    const bool hasEndedCall = m_waitBound.EndWaits(DravoWaitBound::CANCELED);
+    const bool hasEndedExchange = m_socketWaits->Interrupt();
+    return hasEndedCall || hasEndedExchange;
+}
+
+void DravoThriftZevoClient::EndOwnWaits()
+{
+    m_waitBound.EndWaits(DravoWaitBound::CANCELED);
+    m_socketWaits->InterruptIfUnder(&m_waitBound);
+}
+
+void DravoThriftZevoClient::SetQueryTimeoutSource(const std::atomic<korva_uint32>* in_seconds)
+{
+    m_queryTimeout = in_seconds;
+}
+
+korva_uint32 DravoThriftZevoClient::StatementSeconds() const
+{
+    return (m_queryTimeout != nullptr) ? m_queryTimeout->load() : m_factory.GetConnectionTimeout();
+}
+
+DravoWaitBound::Kind DravoThriftZevoClient::StatementKind() const
+{
+    return (m_queryTimeout != nullptr) ? DravoWaitBound::QUERY_TIMEOUT : DravoWaitBound::CONNECTION_TIMEOUT;
+}
+
+DravoThriftZevoClient::BoundedCall::BoundedCall(DravoThriftZevoClient& in_client, bool in_isStatementWork)
+    : m_client(in_client),
+      m_scope(in_client.m_waitBound,
+              in_isStatementWork ? in_client.StatementSeconds() : in_client.m_factory.GetConnectionTimeout(),
+              in_isStatementWork ? in_client.StatementKind() : DravoWaitBound::CONNECTION_TIMEOUT)
+{
+}
+
+DravoThriftZevoClient::BoundedCall::~BoundedCall()
+{
+    if (m_client.m_waitBound.GetEnd() == DravoWaitBound::NOT_ENDED)
+    {
+        return;
+    }
+    try
+    {
+        m_client.Reconnect();
+    }
+    catch (...)
+    {
+    }
 }
 
 DravoThriftZevoClient::~DravoThriftZevoClient()
@@ -243,7 +308,11 @@ ZS1::ThriftZevoClient* DravoThriftZevoClient::GetThriftZevoClient()
 {
     if (m_thriftClient == nullptr)
     {
-        m_thriftClient = m_factory.CreateZS1ThriftClient(&m_socket);
+        m_thriftClient = m_factory.CreateZS1ThriftClient(&m_socket, m_socketWaits);
+    }
+    else if (m_socketWaits->TakeOutOfStep())
+    {
+        Reconnect();
     }
     if (!m_isOpen)
     {
@@ -252,8 +321,20 @@ ZS1::ThriftZevoClient* DravoThriftZevoClient::GetThriftZevoClient()
             {
                 try
                 {
-                    m_thriftClient->getInputProtocol()->getTransport()->open();
+                    try
+                    {
+                        m_thriftClient->getInputProtocol()->getTransport()->open();
+                    }
+                    catch (const TTransportException& e)
+                    {
+                        // Not reaching the server is not a lost connection: the client's error.
+                        ThrowClientError(ExceptionText(e));
+                    }
                     ApplyServerSideProperties();
+                }
+                catch (const abi::__forced_unwind&)
+                {
+                    throw;
                 }
                 catch (...)
                 {
@@ -261,6 +342,10 @@ ZS1::ThriftZevoClient* DravoThriftZevoClient::GetThriftZevoClient()
                     try
                     {
                         m_thriftClient->getInputProtocol()->getTransport()->close();
+                    }
+                    catch (const abi::__forced_unwind&)
+                    {
+                        throw;
                     }
                     catch (...)
                     {
@@ -291,13 +376,17 @@ void DravoThriftZevoClient::Reconnect()
     {
         delete old;
     }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
     catch (...)
     {
     }
     m_isOpen = false;
     m_isUseDatabaseDone = false;
     m_hasFetchedRows = false;
-    m_thriftClient = m_factory.CreateZS1ThriftClient(&m_socket);
+    m_thriftClient = m_factory.CreateZS1ThriftClient(&m_socket, m_socketWaits);
 }
 
 template <typename Call> void DravoThriftZevoClient::InStep(Call in_call)
@@ -435,6 +524,7 @@ void DravoThriftZevoClient::Execute(const std::string& in_query)
 void DravoThriftZevoClient::Execute()
 {
     LogSignature(m_log, "Execute", "Execute()", "");
+    BoundedCall bounded(*this, true);
     if (m_query.empty())
     {
         ThrowDravoError("DravoExecuteNullQueryError", {});
@@ -444,7 +534,9 @@ void DravoThriftZevoClient::Execute()
 
 Support::AutoPtr<IDravoZevoClient> DravoThriftZevoClient::CreateOperationClient()
 {
-    return m_factory.CreateClient(m_statementWarningListener);
+    Support::AutoPtr<IDravoZevoClient> client = m_factory.CreateClient(m_statementWarningListener);
+    client->SetQueryTimeoutSource(m_queryTimeout);
+    return client;
 }
 
 void DravoThriftZevoClient::ExecuteAtMostOnce()
@@ -489,7 +581,7 @@ void DravoThriftZevoClient::TestConnection()
     {
         if (m_thriftClient == nullptr)
         {
-            m_thriftClient = m_factory.CreateZS1ThriftClient();
+            m_thriftClient = m_factory.CreateZS1ThriftClient(&m_socket, m_socketWaits);
         }
         if (!m_isOpen)
         {
@@ -556,6 +648,7 @@ ZS1::Schema* DravoThriftZevoClient::GetZevoResultSetSchema()
 void DravoThriftZevoClient::GetResultSetSchema(DSI::DSIResultSetColumns& io_columns)
 {
     LogSignature(m_log, "GetResultSetSchema", "GetResultSetSchema()", "");
+    BoundedCall bounded(*this, true);
     Translate(
         [&]
         {
@@ -585,6 +678,8 @@ void DravoThriftZevoClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32
     LogSignature(m_log, "FetchNRows",
                  "FetchNRows(std::vector<korva_string>& out_rows, korva_int32 in_numRows)",
                  "in_numRows=\"" + std::to_string(in_rowCount) + "\"");
+    BoundedCall bounded(*this, true);
+    io_buffer.m_error = nullptr;
     io_buffer.m_hasClientError = false;
     io_buffer.m_hasGenericError = false;
     io_buffer.m_errorMessage.clear();
@@ -600,10 +695,18 @@ void DravoThriftZevoClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32
             m_hasFetchedRows = true;
         }
     }
+    catch (const ErrorException&)
+    {
+        io_buffer.m_error = std::current_exception();
+    }
     catch (const TException& e)
     {
         io_buffer.m_errorMessage = ExceptionText(e);
         io_buffer.m_hasClientError = true;
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
     }
     catch (...)
     {
@@ -613,6 +716,10 @@ void DravoThriftZevoClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32
 
 void DravoThriftZevoClient::ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer)
 {
+    if (io_buffer.m_error)
+    {
+        std::rethrow_exception(io_buffer.m_error);
+    }
     if (io_buffer.m_hasGenericError)
     {
         ThrowDravoError("DravoGenericFetchError", {});
@@ -629,6 +736,7 @@ const std::vector<std::string>& DravoThriftZevoClient::GetFunctions()
     {
         return m_functionNames;
     }
+    BoundedCall bounded(*this, false);
     Translate(
         [&]
         {
@@ -650,6 +758,7 @@ const std::vector<std::string>& DravoThriftZevoClient::GetFunctions()
 void DravoThriftZevoClient::GetSchemaNames(std::vector<std::string>& io_names)
 {
     LogSignature(m_log, "GetAllDatabases", "GetAllDatabases(std::vector<korva_string>& out_databases)", "");
+    BoundedCall bounded(*this, false);
     io_names.clear();
     Translate(
         [&] {
@@ -665,6 +774,7 @@ void DravoThriftZevoClient::GetTableNames(std::vector<std::string>& io_names, co
         m_log, "GetAllTablesOfDatabase",
         "GetAllTablesOfDatabase(std::vector<korva_string>& out_tables, const korva_string& in_database)",
         "in_schemaName=\"" + in_schema + "\"");
+    BoundedCall bounded(*this, false);
     std::vector<std::string> names;
     Translate(
         [&]
@@ -688,6 +798,7 @@ void DravoThriftZevoClient::GetTableSchema(DSI::DSIResultSetColumns& io_columns,
                  "GetTableSchema(ZevoTableSchema& out_tableSchema, const korva_string& in_dbName, const "
                  "korva_string& in_tableName)",
                  "in_dbName=\"" + in_schema + "\" in_tableName=\"" + in_table + "\"");
+    BoundedCall bounded(*this, false);
     std::vector<ZS1::FieldSchema> fields;
     if (strcasecmp(in_schema.c_str(), ZEVO_SYSTEM) == 0 && strcasecmp(in_table.c_str(), ZEVO_SYSTEM) == 0)
     {

@@ -6,6 +6,7 @@
 
 #include "support/KorvaTypes.h"
 #include "support/korva_wstring.h"
+#include "zevo/ZevoClient/DravoWaitBound.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
 #include <map>
@@ -38,6 +39,7 @@ namespace ZS1
 class ThriftZevoClient;
 class Schema;
 } // namespace ZS1
+class DravoSocketWaits;
 class DravoZevoClientFactory;
 struct DravoSettings;
 
@@ -61,6 +63,10 @@ public:
                                     DravoRowSetBuffer& io_buffer) override;
     // A client with a connection of its own: the server runs one query per connection.
     Support::AutoPtr<IDravoZevoClient> CreateOperationClient() override;
+
+    bool InterruptWait() override;
+    void EndOwnWaits() override;
+    void SetQueryTimeoutSource(const std::atomic<korva_uint32>* in_seconds) override;
 
     void ExecuteAtMostOnce() override;
     void FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount) override;
@@ -99,6 +105,27 @@ public:
     static const std::map<std::string, korva_int16> ZEVO_TYPE_TO_SQL_TYPE_MAP;
 
 private:
+    // The seconds that bound statement work: the query time-out, the connection's without a
+    // statement.
+    korva_uint32 StatementSeconds() const;
+    DravoWaitBound::Kind StatementKind() const;
+
+    // One call under the bound of statement work or of the connection's other requests; a wait
+    // that the bound ended leaves the transport out of step, so it is replaced.
+    class BoundedCall
+    {
+    public:
+        BoundedCall(DravoThriftZevoClient& in_client, bool in_isStatementWork);
+        ~BoundedCall();
+
+        BoundedCall(const BoundedCall&) = delete;
+        BoundedCall& operator=(const BoundedCall&) = delete;
+
+    private:
+        DravoThriftZevoClient& m_client;
+        DravoWaitBoundScope m_scope;
+    };
+
     // One "execute" on the open transport; io_reachedServer turns true once it was written whole.
     void ExecuteOnce(const std::string& in_query, bool& io_reachedServer);
 
@@ -130,6 +157,11 @@ private:
 
     void PostWarning(const char* in_key, const std::vector<Support::korva_wstring>& in_params,
                      korva_int32 in_row, korva_int32 in_column);
+
+    // The deadline and cancel of this client's calls, and what its socket waits under.
+    DravoWaitBound m_waitBound;
+    std::shared_ptr<DravoSocketWaits> m_socketWaits;
+    const std::atomic<korva_uint32>* m_queryTimeout;
 
     Support::ILogger& m_log;
     DravoSettings& m_settings;

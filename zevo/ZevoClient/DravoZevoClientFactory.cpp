@@ -10,8 +10,10 @@
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 #include "zevo/ZevoClient/DravoThriftZevoClient.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTHttpClient.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSaslClientTransport.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTSocket.h"
 
 #include <thrift/TConfiguration.h>
 #include <thrift/TOutput.h>
@@ -66,17 +68,24 @@ void RouteThriftOutput()
                    [] { apache::thrift::GlobalOutput.setOutputFunction(&ThriftOutputToDriverLog); });
 }
 
-std::shared_ptr<apache::thrift::transport::TSocket> CreateTSocket(DravoZevoClientFactory& in_factory,
-                                                                  const DravoSettings& in_settings)
+std::shared_ptr<apache::thrift::transport::TSocket>
+CreateTSocket(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
+              const std::shared_ptr<DravoSocketWaits>& in_waits)
 {
     std::shared_ptr<apache::thrift::transport::TSocket> socket;
     if (UsesTls(in_settings))
     {
-        socket = in_factory.GetTSslSocketFactory()->createSocket(in_settings.m_host, in_settings.m_port);
+        std::shared_ptr<apache::thrift::transport::TSSLSocket> tls =
+            in_factory.GetTSslSocketFactory()->createSocket(in_settings.m_host, in_settings.m_port);
+        if (DravoTSSLSocket* own = dynamic_cast<DravoTSSLSocket*>(tls.get()))
+        {
+            own->SetSocketWaits(in_waits);
+        }
+        socket = tls;
     }
     else
     {
-        socket = std::make_shared<apache::thrift::transport::TSocket>(in_settings.m_host, in_settings.m_port);
+        socket = std::make_shared<DravoTSocket>(in_settings.m_host, in_settings.m_port, in_waits);
     }
     // 0 after the connection test: later sockets wait as long as the server needs. In 64 bits and
     // capped: seconds beyond what the socket's milliseconds hold mean "as long as it holds".
@@ -117,12 +126,13 @@ MakeBinaryProtocol(std::shared_ptr<Transport> in_transport, const DravoSettings&
 
 std::shared_ptr<apache::thrift::protocol::TProtocol>
 CreateTProtocolForNonHostedZevo(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
-                                Support::ILogger& in_log,
+                                Support::ILogger& in_log, const std::shared_ptr<DravoSocketWaits>& in_waits,
                                 std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr)
 {
     // The binary protocol over the concrete transport: reading a value calls no virtual function
     // of the transport, and the FetchResults reader uses the protocol through its concrete type.
-    std::shared_ptr<apache::thrift::transport::TSocket> socket = CreateTSocket(in_factory, in_settings);
+    std::shared_ptr<apache::thrift::transport::TSocket> socket =
+        CreateTSocket(in_factory, in_settings, in_waits);
     if (out_socket != nullptr)
     {
         *out_socket = socket;
@@ -214,15 +224,19 @@ DravoTSSLSocketFactory* DravoZevoClientFactory::GetTSslSocketFactory()
 }
 
 ZS1::ThriftZevoClient*
-DravoZevoClientFactory::CreateZS1ThriftClient(std::shared_ptr<apache::thrift::transport::TSocket>* out_socket)
+DravoZevoClientFactory::CreateZS1ThriftClient(std::shared_ptr<apache::thrift::transport::TSocket>* out_socket,
+                                              const std::shared_ptr<DravoSocketWaits>& in_waits)
 {
-    return new ZS1::ThriftZevoClient(CreateTProtocolForNonHostedZevo(*this, m_settings, m_log, out_socket));
+    return new ZS1::ThriftZevoClient(
+        CreateTProtocolForNonHostedZevo(*this, m_settings, m_log, in_waits, out_socket));
 }
 
 CLI::TCLIServiceClient* DravoZevoClientFactory::CreateZS2ThriftClientForNonHostedZevo(
-    std::shared_ptr<apache::thrift::transport::TSocket>* out_socket)
+    std::shared_ptr<apache::thrift::transport::TSocket>* out_socket,
+    const std::shared_ptr<DravoSocketWaits>& in_waits)
 {
-    return new CLI::TCLIServiceClient(CreateTProtocolForNonHostedZevo(*this, m_settings, m_log, out_socket));
+    return new CLI::TCLIServiceClient(
+        CreateTProtocolForNonHostedZevo(*this, m_settings, m_log, in_waits, out_socket));
 }
 
 korva_int32 DravoZevoClientFactory::GetContainerSizeLimit(const DravoSettings& in_settings)
@@ -256,9 +270,10 @@ std::string DravoZevoClientFactory::GetHttpHostHeader(const DravoSettings& in_se
 }
 
 CLI::TCLIServiceClient* DravoZevoClientFactory::CreateZS2ThriftClientForHostedZevo(
-    korva_uint16& io_requestCount, std::shared_ptr<apache::thrift::transport::TSocket>* out_socket)
+    korva_uint16& io_requestCount, std::shared_ptr<apache::thrift::transport::TSocket>* out_socket,
+    const std::shared_ptr<DravoSocketWaits>& in_waits)
 {
-    std::shared_ptr<apache::thrift::transport::TSocket> socket = CreateTSocket(*this, m_settings);
+    std::shared_ptr<apache::thrift::transport::TSocket> socket = CreateTSocket(*this, m_settings, in_waits);
     if (out_socket != nullptr)
     {
         *out_socket = socket;

@@ -7,6 +7,7 @@
 #include "support/CriticalSection.h"
 #include "support/KorvaTypes.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ namespace ZS1
 class ThriftZevoClient;
 }
 class IDravoZevoClient;
+class DravoSocketWaits;
 class DravoTSSLSocketFactory;
 struct DravoSettings;
 
@@ -71,20 +73,24 @@ public:
     IDravoZevoClient* GetConnectionClient();
 
     // A new, closed ZevoServer1 service client over a buffered plain socket, owned by the caller;
-    // out_socket, when given, receives the socket.
+    // out_socket, when given, receives the socket, which waits under in_waits when given.
     ZS1::ThriftZevoClient*
-    CreateZS1ThriftClient(std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr);
+    CreateZS1ThriftClient(std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr,
+                          const std::shared_ptr<DravoSocketWaits>& in_waits = nullptr);
 
     // A new, closed ZevoServer2 service client over a socket stack, owned by the caller;
-    // out_socket, when given, receives the socket at the bottom of the stack.
+    // out_socket, when given, receives the socket at the bottom of the stack, which waits under
+    // in_waits when given.
     CLI::TCLIServiceClient* CreateZS2ThriftClientForNonHostedZevo(
-        std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr);
+        std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr,
+        const std::shared_ptr<DravoSocketWaits>& in_waits = nullptr);
 
-    // A new ZevoServer2 service client over the HTTP stack, owned by the caller; out_socket as
-    // above.
+    // A new ZevoServer2 service client over the HTTP stack, owned by the caller; out_socket and
+    // in_waits as above.
     CLI::TCLIServiceClient* CreateZS2ThriftClientForHostedZevo(
         korva_uint16& io_requestCount,
-        std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr);
+        std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr,
+        const std::shared_ptr<DravoSocketWaits>& in_waits = nullptr);
 
     // The HTTP Host header: the host, with the port when it is not the scheme's default (a server
     // behind a proxy on another port needs it to route the request); IPv6 literals bracketed.
@@ -114,7 +120,21 @@ public:
     // would have had without it (in_seconds each way, 0 for none).
     void EndLoginDeadline(korva_int32 in_seconds);
 
+    // Where the connection keeps its SQL_ATTR_CONNECTION_TIMEOUT (seconds, 0 for none), read at
+    // the start of every wait it bounds; not owned.
+    void SetConnectionTimeoutSource(const std::atomic<korva_uint32>* in_seconds)
+    {
+        m_connectionTimeout = in_seconds;
+    }
+
+    // The connection's time-out in seconds now, 0 for none.
+    korva_uint32 GetConnectionTimeout() const
+    {
+        return (m_connectionTimeout == nullptr) ? 0 : m_connectionTimeout->load();
+    }
+
 private:
+    const std::atomic<korva_uint32>* m_connectionTimeout = nullptr;
     std::vector<std::weak_ptr<apache::thrift::transport::TSocket>> m_loginSockets;
     IDravoZevoClient* m_connectionClient;
     DravoTSSLSocketFactory* m_sslSocketFactory;

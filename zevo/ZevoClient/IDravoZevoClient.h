@@ -6,6 +6,7 @@
 #include "support/AutoPtr.h"
 #include "support/KorvaTypes.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,9 +54,19 @@ public:
         return Support::AutoPtr<IDravoZevoClient>();
     }
 
-    // Breaks an exchange that waits for rows from the server, so that the call waiting on it
-    // ends as cancelled; false when none was waiting. Callable from any thread.
+    // Ends the waits of the call under way on this client and the exchange on its transport, so
+    // that the call ends as cancelled (HY008); false when nothing was waiting. Callable from any
+    // thread.
     virtual bool InterruptWait() { return false; }
+
+    // Ends this client's own waits (not those of other clients on a shared transport), from any
+    // thread: a reader that no longer wants the block its fetch thread waits for.
+    virtual void EndOwnWaits() {}
+
+    // Where the statement keeps its query time-out (seconds, 0 for none), which bounds the
+    // client's statement work; not owned. A client without one bounds all its work by the
+    // connection's time-out.
+    virtual void SetQueryTimeoutSource(const std::atomic<korva_uint32>* in_seconds) { (void)in_seconds; }
 
     // Executes the stored query unless it already ran.
     virtual void ExecuteAtMostOnce() = 0;

@@ -2,6 +2,9 @@
 // requiredness, enum values and method names are fixed by the servers; names of structs and
 // enums do not travel on the wire. Fields of later protocol versions are left out where the
 // driver does not need them (a reader skips unknown fields); their ids are never reused.
+// Enum-valued fields of replies are declared i32, the enums' own wire type: a value that no enum
+// here lists then reaches the driver as the number it is, which the driver refuses by name,
+// instead of being stored into an enum that cannot hold it.
 
 namespace cpp Korva.Dravo.CLI
 namespace py zevo_cli
@@ -65,7 +68,7 @@ struct TTypeQualifiers {
 }
 
 struct TPrimitiveTypeEntry {
-  1: required TTypeId type
+  1: required i32 type
   2: optional TTypeQualifiers typeQualifiers
 }
 
@@ -224,7 +227,7 @@ enum TStatusCode {
 }
 
 struct TStatus {
-  1: required TStatusCode statusCode
+  1: required i32 statusCode
   2: optional list<string> infoMessages
   3: optional string sqlState
   4: optional i32 errorCode
@@ -267,7 +270,7 @@ enum TOperationType {
 
 struct TOperationHandle {
   1: required THandleIdentifier operationId
-  2: required TOperationType operationType
+  2: required i32 operationType
   3: required bool hasResultSet
   4: optional double modifiedRowCount
 }
@@ -281,7 +284,7 @@ struct TOpenSessionReq {
 
 struct TOpenSessionResp {
   1: required TStatus status
-  2: required TProtocolVersion serverProtocolVersion = TProtocolVersion.ZEVO_CLI_SERVICE_PROTOCOL_V1
+  2: required i32 serverProtocolVersion = 0
   3: optional TSessionHandle sessionHandle
   4: optional map<string, string> configuration
 }
@@ -349,10 +352,18 @@ struct TGetOperationStatusReq {
 
 struct TGetOperationStatusResp {
   1: required TStatus status
-  2: optional TOperationState operationState
+  2: optional i32 operationState
   3: optional string sqlState
   4: optional i32 errorCode
   5: optional string errorMessage
+}
+
+struct TCancelOperationReq {
+  1: required TOperationHandle operationHandle
+}
+
+struct TCancelOperationResp {
+  1: required TStatus status
 }
 
 struct TCloseOperationReq {
@@ -401,6 +412,7 @@ service TCLIService {
   TGetTablesResp GetTables(1:TGetTablesReq req);
   TGetColumnsResp GetColumns(1:TGetColumnsReq req);
   TGetOperationStatusResp GetOperationStatus(1:TGetOperationStatusReq req);
+  TCancelOperationResp CancelOperation(1:TCancelOperationReq req);
   TCloseOperationResp CloseOperation(1:TCloseOperationReq req);
   TGetResultSetMetadataResp GetResultSetMetadata(1:TGetResultSetMetadataReq req);
   TFetchResultsResp FetchResults(1:TFetchResultsReq req);

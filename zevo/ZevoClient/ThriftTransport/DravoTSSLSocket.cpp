@@ -3,6 +3,7 @@
 #include "support/ILogger.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSigPipeGuard.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
@@ -118,7 +119,13 @@ uint32_t DravoTSSLSocket::read(uint8_t* out_buffer, uint32_t in_length)
     DravoSigPipeGuard guard;
     try
     {
-        return TSSLSocket::read(out_buffer, in_length);
+        if (!m_waits)
+        {
+            return TSSLSocket::read(out_buffer, in_length);
+        }
+        return m_waits->Read(
+            getSocketFD(), recvTimeout_, [this](int in_ms) { setRecvTimeout(in_ms); },
+            [&] { return TSSLSocket::read(out_buffer, in_length); });
     }
     catch (const TSSLException& e)
     {
@@ -131,7 +138,14 @@ void DravoTSSLSocket::write(const uint8_t* in_buffer, uint32_t in_length)
     DravoSigPipeGuard guard;
     try
     {
-        TSSLSocket::write(in_buffer, in_length);
+        if (!m_waits)
+        {
+            TSSLSocket::write(in_buffer, in_length);
+            return;
+        }
+        m_waits->Write(
+            getSocketFD(), sendTimeout_, [this](int in_ms) { setSendTimeout(in_ms); },
+            [&] { TSSLSocket::write(in_buffer, in_length); });
     }
     catch (const TSSLException& e)
     {

@@ -18,6 +18,7 @@ namespace Dravo
 {
 
 struct DravoSettings;
+class DravoSocketWaits;
 
 class DravoTSSLSocket : public apache::thrift::transport::TSSLSocket
 {
@@ -44,6 +45,10 @@ public:
     // Whether the TLS handshake and the checks of the server's certificate went through.
     bool IsHandshakeDone() const { return m_handshakeDone; }
 
+    // Reads and writes from now on wait no longer than the bound of the exchange running on the
+    // socket, and a cancel can end them.
+    void SetSocketWaits(std::shared_ptr<DravoSocketWaits> in_waits) { m_waits = std::move(in_waits); }
+
 protected:
     void authorize() override;
 
@@ -60,6 +65,7 @@ private:
     const DravoSettings& m_settings;
     Support::ILogger* m_log;
     bool m_handshakeDone = false;
+    std::shared_ptr<DravoSocketWaits> m_waits;
 };
 
 } // namespace Dravo

@@ -1,0 +1,510 @@
+// Every wait on the server ends: through unixODBC against the test servers' faults (a request
+// taken and never answered, an answer trickled a byte a second, an answer cut off half way, a
+// status that stays RUNNING), the query time-out ends statement work and the connection time-out
+// every other request with HYT00, SQLCancel from another thread ends any of them with HY008, a
+// broken transport is 08S01, the statement is never sent again, the server is asked to cancel
+// and close an operation whose wait ended, and the connection serves the next statement. Each
+// step runs with a bound of its own.
+#include "BoundedCall.h"
+#include "ZevoDriverManagerFixture.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <future>
+#include <pthread.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+// What a step ends with: "ok", or the SQLSTATE of the call that failed.
+const char* const OK = "ok";
+
+class ZevoWaitsDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture
+{
+protected:
+    // Sets a statement attribute that takes a number.
+    void SetStatementNumber(SQLINTEGER in_attribute, SQLULEN in_value)
+    {
+        ASSERT_TRUE(SQL_SUCCEEDED(
+            SQLSetStmtAttr(m_statement, in_attribute, reinterpret_cast<SQLPOINTER>(in_value), 0)))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    }
+
+    // "SQLSTATE" of the statement's first record.
+    std::string FirstState(SQLHSTMT in_statement) const
+    {
+        SQLCHAR state[6] = {0};
+        SQLCHAR message[1024] = {0};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        SQLGetDiagRec(SQL_HANDLE_STMT, in_statement, 1, state, &native, message, sizeof(message), &length);
+        return reinterpret_cast<char*>(state);
+    }
+
+    // Runs the statement and reads its columns and rows; the first call that fails names the
+    // outcome. Bounded: a wait that never ends fails the test instead of holding the run.
+    std::string RunAndRead(const std::string& in_sql)
+    {
+        std::string outcome = "<hung>";
+        ZevoDriverManager::RunBounded(
+            in_sql, [&] { outcome = RunAndReadNow(in_sql); }, [&] { m_server.Stop(); },
+            std::chrono::seconds(30));
+        return outcome;
+    }
+
+    std::string RunAndReadNow(const std::string& in_sql)
+    {
+        if (!SQL_SUCCEEDED(SQLExecDirect(m_statement, (SQLCHAR*)in_sql.c_str(), SQL_NTS)))
+        {
+            return FirstState(m_statement);
+        }
+        SQLSMALLINT columns = 0;
+        if (!SQL_SUCCEEDED(SQLNumResultCols(m_statement, &columns)))
+        {
+            return FirstState(m_statement);
+        }
+        SQLRETURN result = SQL_SUCCESS;
+        while (columns > 0 && SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+        {
+        }
+        const std::string outcome = (columns == 0 || result == SQL_NO_DATA) ? OK : FirstState(m_statement);
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        return outcome;
+    }
+
+    // How often the server was asked to run a statement holding in_text.
+    int TimesSent(const std::string& in_text) const
+    {
+        int count = 0;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            if ((request.m_method == "ExecuteStatement" || request.m_method == "execute") &&
+                request.Statement().find(in_text) != std::string::npos)
+            {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    // True when the server was asked once to cancel an operation and then, next, to close it.
+    bool WasCancelledThenClosed() const
+    {
+        const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
+        int cancels = 0;
+        bool closedNext = false;
+        for (size_t i = 0; i < records.size(); ++i)
+        {
+            if (records[i].m_method == "CancelOperation")
+            {
+                ++cancels;
+                closedNext = (i + 1 < records.size()) && (records[i + 1].m_method == "CloseOperation");
+            }
+        }
+        return cancels == 1 && closedNext;
+    }
+
+    int CountRequests(const std::string& in_method) const
+    {
+        int count = 0;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            count += (request.m_method == in_method) ? 1 : 0;
+        }
+        return count;
+    }
+
+    // True once the server has recorded a request of in_method; waits a few seconds at most.
+    bool WaitForRequest(const std::string& in_method) const
+    {
+        for (int attempt = 0; attempt < 400; ++attempt)
+        {
+            if (CountRequests(in_method) > 0)
+            {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return false;
+    }
+
+    // Cancels the statement once the server has taken a request of in_method while in_call runs
+    // on another thread; the call's outcome.
+    template <typename Call> std::string CancelDuring(const std::string& in_method, Call in_call)
+    {
+        std::future<std::string> call = std::async(std::launch::async, in_call);
+        EXPECT_TRUE(WaitForRequest(in_method)) << in_method << " never reached the server";
+        EXPECT_EQ(SQL_SUCCESS, SQLCancel(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        if (call.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
+        {
+            ADD_FAILURE() << "the cancel did not end the wait for " << in_method;
+            m_server.Stop();
+        }
+        return call.get();
+    }
+};
+
+// A wait of statement work, bounded by a query time-out of 1 second, under each fault.
+struct StatementWaitCase
+{
+    const char* m_what;
+    const char* m_settings;
+    const char* m_script;
+    const char* m_sql;
+    const char* m_state;
+    // How often the statement reached the server: once, or never when the wait before it ended.
+    int m_timesSent;
+};
+
+const StatementWaitCase STATEMENT_WAITS[] = {
+    {"an ExecuteStatement never answered", "",
+     R"({"faults": [{"method": "ExecuteStatement", "match": "n = 3", "action": "hang"}]})",
+     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1},
+    {"an ExecuteStatement answered a byte a second", "",
+     R"({"faults": [{"method": "ExecuteStatement", "match": "n = 3", "action": "trickle", "seconds": 1}]})",
+     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1},
+    {"a GetResultSetMetadata never answered", "",
+     R"({"faults": [{"method": "GetResultSetMetadata", "action": "hang"}]})",
+     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1},
+    {"a FetchResults never answered", "", R"({"faults": [{"method": "FetchResults", "action": "hang"}]})",
+     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1},
+    {"a FetchResults answered a byte a second", "",
+     R"({"faults": [{"method": "FetchResults", "action": "trickle", "seconds": 1}]})",
+     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1},
+    {"a status that stays RUNNING", "EnableAsyncExec=1;AsyncExecPollInterval=20;",
+     R"({"async_match": "n = 3", "running_polls": 1000000000})", "SELECT n FROM numbers WHERE n = 3", "HYT00",
+     1},
+    {"a GetOperationStatus never answered", "EnableAsyncExec=1;AsyncExecPollInterval=5;",
+     R"({"faults": [{"method": "GetOperationStatus", "action": "hang"}]})",
+     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1},
+    {"an ExecuteStatement answer cut half way", "",
+     R"({"faults": [{"method": "ExecuteStatement", "match": "n = 3", "action": "cut"}]})",
+     "SELECT n FROM numbers WHERE n = 3", "08S01", 1},
+    {"a FetchResults answer cut half way", "", R"({"faults": [{"method": "FetchResults", "action": "cut"}]})",
+     "SELECT n FROM numbers WHERE n = 3", "08S01", 1},
+    {"the translated road's statement never answered", "UseNativeQuery=0;",
+     R"({"faults": [{"method": "ExecuteStatement", "match": "= 3", "action": "hang"}]})",
+     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1},
+};
+
+TEST_F(ZevoWaitsDriverManagerTest, TheQueryTimeOutEndsEveryWaitOfStatementWorkAndNothingIsSentAgain)
+{
+    for (const StatementWaitCase& c : STATEMENT_WAITS)
+    {
+        SCOPED_TRACE(c.m_what);
+        TearDown();
+        SetUp();
+        Connect(std::string("UseNativeQuery=1;") + c.m_settings);
+        SetStatementNumber(SQL_ATTR_QUERY_TIMEOUT, 1);
+        m_server.WriteScript(c.m_script);
+        EXPECT_EQ(c.m_state, RunAndRead(c.m_sql));
+        m_server.WriteScript("{}");
+        EXPECT_EQ(c.m_timesSent, TimesSent("= 3")) << "the statement was sent again";
+        // The connection is usable at once: its transport is rebuilt for the next statement.
+        EXPECT_EQ(OK, RunAndRead("SELECT n FROM numbers WHERE n = 2"));
+    }
+}
+
+// A status that stays RUNNING until the time-out: the server is asked to cancel the operation
+// and to close it.
+TEST_F(ZevoWaitsDriverManagerTest, AnOperationWhoseWaitEndedIsCancelledAndClosedOnTheServer)
+{
+    Connect("UseNativeQuery=1;EnableAsyncExec=1;AsyncExecPollInterval=20;");
+    SetStatementNumber(SQL_ATTR_QUERY_TIMEOUT, 1);
+    m_server.WriteScript(R"({"async_match": "n = 4", "running_polls": 1000000000})");
+    EXPECT_EQ("HYT00", RunAndRead("SELECT n FROM numbers WHERE n = 4"));
+    EXPECT_TRUE(WasCancelledThenClosed()) << ::testing::PrintToString(m_server.Summary());
+
+    // A FetchResults never answered: its operation is cancelled and closed over a new connection.
+    m_server.WriteScript(R"({"faults": [{"method": "FetchResults", "action": "hang"}]})");
+    m_server.ClearRecords();
+    EXPECT_EQ("HYT00", RunAndRead("SELECT n FROM numbers WHERE n = 5"));
+    EXPECT_TRUE(WasCancelledThenClosed()) << ::testing::PrintToString(m_server.Summary());
+}
+
+// Without a query time-out, waits of statement work go on until SQLCancel ends them.
+TEST_F(ZevoWaitsDriverManagerTest, SQLCancelEndsAnyWaitOfAStatementWithHY008)
+{
+    struct Case
+    {
+        const char* m_what;
+        const char* m_settings;
+        const char* m_script;
+        const char* m_method;
+    };
+    const Case cases[] = {
+        {"an ExecuteStatement never answered", "",
+         R"({"faults": [{"method": "ExecuteStatement", "match": "n = 6", "action": "hang"}]})",
+         "ExecuteStatement"},
+        {"a status that stays RUNNING", "EnableAsyncExec=1;AsyncExecPollInterval=20;",
+         R"({"async_match": "n = 6", "running_polls": 1000000000})", "GetOperationStatus"},
+        {"a GetResultSetMetadata never answered", "",
+         R"({"faults": [{"method": "GetResultSetMetadata", "action": "hang"}]})", "GetResultSetMetadata"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_what);
+        TearDown();
+        SetUp();
+        Connect(std::string("UseNativeQuery=1;") + c.m_settings);
+        m_server.WriteScript(c.m_script);
+        const std::string outcome =
+            CancelDuring(c.m_method, [&] { return RunAndReadNow("SELECT n FROM numbers WHERE n = 6"); });
+        EXPECT_EQ("HY008", outcome);
+        m_server.WriteScript("{}");
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        EXPECT_EQ(1, TimesSent("n = 6"));
+        EXPECT_EQ(OK, RunAndRead("SELECT n FROM numbers WHERE n = 2"));
+    }
+}
+
+// Requests that are not statement work wait no longer than the connection time-out.
+TEST_F(ZevoWaitsDriverManagerTest, TheConnectionTimeOutEndsCatalogAndCloseWaits)
+{
+    Connect("UseNativeQuery=1;");
+    ASSERT_TRUE(SQL_SUCCEEDED(
+        SQLSetConnectAttr(m_connection, SQL_ATTR_CONNECTION_TIMEOUT, reinterpret_cast<SQLPOINTER>(1), 0)));
+    m_server.WriteScript(R"({"faults": [{"method": "GetTables", "action": "hang"}]})");
+    std::string outcome = "<hung>";
+    ZevoDriverManager::RunBounded(
+        "SQLTables",
+        [&]
+        {
+            const SQLRETURN result = SQLTables(m_statement, nullptr, 0, (SQLCHAR*)"default", SQL_NTS,
+                                               (SQLCHAR*)"%", SQL_NTS, nullptr, 0);
+            outcome = SQL_SUCCEEDED(result) ? OK : FirstState(m_statement);
+        },
+        [&] { m_server.Stop(); }, std::chrono::seconds(30));
+    EXPECT_EQ("HYT00", outcome);
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+
+    // A close the server never answers (the use's before the statement, then the statement's
+    // own) ends the cursor all the same: the operation is the server's to drop with the session.
+    m_server.WriteScript(R"({"faults": [{"method": "CloseOperation", "times": 2, "action": "hang"}]})");
+    ZevoDriverManager::RunBounded(
+        "SQLExecDirect", [&] { ExecDirect("SELECT n FROM numbers WHERE n = 2"); }, [&] { m_server.Stop(); },
+        std::chrono::seconds(30));
+    SQLRETURN closed = SQL_ERROR;
+    ZevoDriverManager::RunBounded(
+        "SQLFreeStmt(SQL_CLOSE)", [&] { closed = SQLFreeStmt(m_statement, SQL_CLOSE); },
+        [&] { m_server.Stop(); }, std::chrono::seconds(30));
+    EXPECT_TRUE(SQL_SUCCEEDED(closed)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    m_server.WriteScript("{}");
+    EXPECT_EQ(OK, RunAndRead("SELECT n FROM numbers WHERE n = 2"));
+}
+
+// A catalog call whose connection is lost, or whose answer is cut half way, also when sent again
+// on a new connection, is 08S01 with the transport's words, not an error of the server's.
+TEST_F(ZevoWaitsDriverManagerTest, ACatalogCallOnABrokenConnectionIs08S01)
+{
+    Connect("UseNativeQuery=1;");
+    for (const char* action : {"drop", "cut"})
+    {
+        SCOPED_TRACE(action);
+        m_server.WriteScript(std::string(R"({"faults": [{"method": "GetTables", "times": 2, "action": ")") +
+                             action + R"(", "id": ")" + action + R"("}]})");
+        std::string outcome = "<hung>";
+        ZevoDriverManager::RunBounded(
+            "SQLTables",
+            [&]
+            {
+                const SQLRETURN result = SQLTables(m_statement, nullptr, 0, (SQLCHAR*)"default", SQL_NTS,
+                                                   (SQLCHAR*)"%", SQL_NTS, nullptr, 0);
+                outcome = SQL_SUCCEEDED(result) ? OK : FirstState(m_statement);
+            },
+            [&] { m_server.Stop(); }, std::chrono::seconds(30));
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        EXPECT_EQ("08S01", outcome);
+        m_server.WriteScript("{}");
+        EXPECT_EQ(OK, RunAndRead("SELECT n FROM numbers WHERE n = 2"));
+    }
+}
+
+// A query time-out beyond what the driver keeps is answered with 01S02 and the largest it keeps.
+TEST_F(ZevoWaitsDriverManagerTest, AQueryTimeOutBeyondTheLargestKeptIsChangedWith01S02)
+{
+    Connect();
+    const SQLULEN tooLarge = SQLULEN(1) << 40;
+    EXPECT_EQ(SQL_SUCCESS_WITH_INFO,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(tooLarge), 0));
+    EXPECT_EQ("01S02", FirstState(m_statement));
+    SQLULEN kept = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLGetStmtAttr(m_statement, SQL_ATTR_QUERY_TIMEOUT, &kept, 0, nullptr));
+    EXPECT_EQ(SQLULEN(4294967295u), kept);
+    EXPECT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_QUERY_TIMEOUT,
+                                          reinterpret_cast<SQLPOINTER>(SQLULEN(30)), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLGetStmtAttr(m_statement, SQL_ATTR_QUERY_TIMEOUT, &kept, 0, nullptr));
+    EXPECT_EQ(SQLULEN(30), kept);
+}
+
+// SQLDisconnect from another thread while a statement waits for the server does not wait for it:
+// HY010 at once; after the wait ends (here by a cancel) the disconnect succeeds.
+TEST_F(ZevoWaitsDriverManagerTest, ADisconnectWhileAStatementWaitsIsRefusedAtOnceWithHY010)
+{
+    Connect("UseNativeQuery=1;");
+    m_server.WriteScript(
+        R"({"faults": [{"method": "ExecuteStatement", "match": "n = 7", "action": "hang"}]})");
+    std::future<std::string> call =
+        std::async(std::launch::async, [&] { return RunAndReadNow("SELECT n FROM numbers WHERE n = 7"); });
+    ASSERT_TRUE(WaitForRequest("ExecuteStatement"));
+    SQLRETURN refused = SQL_SUCCESS;
+    ZevoDriverManager::RunBounded(
+        "SQLDisconnect", [&] { refused = SQLDisconnect(m_connection); }, [&] { SQLCancel(m_statement); },
+        std::chrono::seconds(10));
+    EXPECT_EQ(SQL_ERROR, refused);
+    SQLCHAR state[6] = {0};
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    SQLGetDiagRec(SQL_HANDLE_DBC, m_connection, 1, state, &native, nullptr, 0, &length);
+    EXPECT_STREQ("HY010", reinterpret_cast<char*>(state));
+    EXPECT_EQ(SQL_SUCCESS, SQLCancel(m_statement));
+    if (call.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
+    {
+        ADD_FAILURE() << "the cancel did not end the statement";
+        m_server.Stop();
+    }
+    EXPECT_EQ("HY008", call.get());
+    SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+    m_statement = nullptr;
+    EXPECT_EQ(SQL_SUCCESS, SQLDisconnect(m_connection)) << Diagnostic(SQL_HANDLE_DBC, m_connection);
+}
+
+// pthread_cancel of an application thread inside a call that waits for the server unwinds
+// through the driver (no "exception not rethrown" abort) and leaves nothing held: the statement
+// is freed and the connection ended from another thread. Each case runs in a process of its own,
+// bounded, so that an abort fails only the case.
+TEST_F(ZevoWaitsDriverManagerTest, AThreadCancelledInsideAWaitUnwindsAndReleasesWhatTheCallHeld)
+{
+    struct Case
+    {
+        const char* m_what;
+        const char* m_settings;
+        const char* m_script;
+        const char* m_method;
+    };
+    const Case cases[] = {
+        {"an ExecuteStatement never answered", "",
+         R"({"faults": [{"method": "ExecuteStatement", "match": "n = 8", "action": "hang"}]})",
+         "ExecuteStatement"},
+        {"a FetchResults never answered", "", R"({"faults": [{"method": "FetchResults", "action": "hang"}]})",
+         "FetchResults"},
+        {"a status that stays RUNNING", "EnableAsyncExec=1;AsyncExecPollInterval=20;",
+         R"({"async_match": "n = 8", "running_polls": 1000000000})", "GetOperationStatus"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_what);
+        Connect(std::string("UseNativeQuery=1;") + c.m_settings);
+        m_server.WriteScript(c.m_script);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_NE(-1, child);
+        if (child == 0)
+        {
+            alarm(60);
+            pthread_t thread;
+            SQLHSTMT statement = m_statement;
+            auto run = [](void* in_statement) -> void*
+            {
+                SQLExecDirect(static_cast<SQLHSTMT>(in_statement),
+                              (SQLCHAR*)"SELECT n FROM numbers WHERE n = 8", SQL_NTS);
+                SQLFetch(static_cast<SQLHSTMT>(in_statement));
+                return nullptr;
+            };
+            if (pthread_create(&thread, nullptr, run, statement) != 0)
+            {
+                _exit(10);
+            }
+            if (!WaitForRequest(c.m_method))
+            {
+                _exit(11);
+            }
+            pthread_cancel(thread);
+            void* result = nullptr;
+            pthread_join(thread, &result);
+            if (result != PTHREAD_CANCELED)
+            {
+                _exit(12);
+            }
+            if (SQLFreeHandle(SQL_HANDLE_STMT, statement) != SQL_SUCCESS)
+            {
+                _exit(13);
+            }
+            _exit(SQLDisconnect(m_connection) == SQL_SUCCESS ? 0 : 14);
+        }
+        int status = 0;
+        pid_t ended = 0;
+        for (int attempt = 0; attempt < 1200 && ended == 0; ++attempt)
+        {
+            ended = waitpid(child, &status, WNOHANG);
+            if (ended == 0)
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+        if (ended == 0)
+        {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "the cancelled call's process hung";
+        }
+        EXPECT_TRUE(WIFEXITED(status))
+            << "ended by signal " << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "");
+        EXPECT_EQ(0, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        m_server.WriteScript("{}");
+        SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+        m_statement = nullptr;
+        SQLDisconnect(m_connection);
+    }
+}
+
+// The same bounds over ZevoServer1: its execute and fetchN.
+class ZevoServer1WaitsDriverManagerTest : public ZevoWaitsDriverManagerTest
+{
+protected:
+    int ServerType() const override { return 1; }
+};
+
+TEST_F(ZevoServer1WaitsDriverManagerTest, TheQueryTimeOutAndSQLCancelEndExecuteAndFetchWaits)
+{
+    const char* const scripts[] = {
+        R"({"faults": [{"method": "execute", "match": "n = 3", "action": "hang"}]})",
+        R"({"faults": [{"method": "fetchN", "match": "n = 3", "action": "hang"}]})",
+    };
+    for (const char* script : scripts)
+    {
+        SCOPED_TRACE(script);
+        TearDown();
+        SetUp();
+        Connect("UseNativeQuery=1;");
+        SetStatementNumber(SQL_ATTR_QUERY_TIMEOUT, 1);
+        m_server.WriteScript(script);
+        EXPECT_EQ("HYT00", RunAndRead("SELECT n FROM numbers WHERE n = 3"));
+        m_server.WriteScript("{}");
+        EXPECT_EQ(1, TimesSent("n = 3"));
+        EXPECT_EQ(OK, RunAndRead("SELECT n FROM numbers WHERE n = 2"));
+
+        // The same fault once more (a fault is used up by name), now ended by a cancel.
+        SetStatementNumber(SQL_ATTR_QUERY_TIMEOUT, 0);
+        std::string again = script;
+        again.insert(again.find("\"method\""), "\"id\": \"again\", ");
+        m_server.WriteScript(again);
+        m_server.ClearRecords();
+        const std::string method =
+            (std::string(script).find("fetchN") != std::string::npos) ? "fetchN" : "execute";
+        EXPECT_EQ("HY008",
+                  CancelDuring(method, [&] { return RunAndReadNow("SELECT n FROM numbers WHERE n = 3"); }));
+        m_server.WriteScript("{}");
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        EXPECT_EQ(OK, RunAndRead("SELECT n FROM numbers WHERE n = 2"));
+    }
+}
+} // namespace

@@ -1,0 +1,79 @@
+// The bound of a client's waits: a cancel from another thread ends a sleep between polls at once
+// with HY008, an expired deadline ends it with HYT00 naming the time-out, the outer call's bound
+// holds for the calls it makes, and a cancel is forgotten with the call it ended.
+#include "zevo/ZevoClient/DravoWaitBound.h"
+
+#include "support/ErrorException.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+
+namespace ZEVO_UNITY_ID
+{
+using Korva::Dravo::DravoWaitBound;
+using Korva::Dravo::DravoWaitBoundScope;
+
+// The message key of the error a call raises, "" when it returns.
+template <typename Call> std::string KeyOf(Call in_call)
+{
+    try
+    {
+        in_call();
+    }
+    catch (const Korva::Support::ErrorException& e)
+    {
+        return e.GetMessageKeyOrText().GetAsUTF8();
+    }
+    return "";
+}
+
+TEST(DravoWaitBoundTest, ACancelOrAnExpiryEndsASleepAndOnlyTheCallItEnded)
+{
+    DravoWaitBound bound;
+    {
+        DravoWaitBoundScope scope(bound, 0, DravoWaitBound::QUERY_TIMEOUT);
+        // A sleep of ten minutes that only the cancel can end; the future bounds the test.
+        std::future<std::string> sleeper =
+            std::async(std::launch::async, [&] { return KeyOf([&] { bound.Sleep(600000); }); });
+        while (sleeper.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        {
+            bound.EndWaits(DravoWaitBound::CANCELED);
+        }
+        EXPECT_EQ("DravoWaitCanceled", sleeper.get());
+        EXPECT_EQ("DravoWaitCanceled", KeyOf([&] { bound.ThrowIfEnded(); }))
+            << "later waits of the call end too";
+    }
+    EXPECT_EQ("", KeyOf([&] { bound.ThrowIfEnded(); })) << "the next call starts afresh";
+    EXPECT_FALSE(bound.EndWaits(DravoWaitBound::CANCELED)) << "nothing armed, nothing to end";
+
+    struct Case
+    {
+        DravoWaitBound::Kind m_kind;
+        const char* m_key;
+    };
+    for (const Case& c : {Case{DravoWaitBound::QUERY_TIMEOUT, "DravoQueryTimeoutExpired"},
+                          Case{DravoWaitBound::CONNECTION_TIMEOUT, "DravoConnectionTimeoutExpired"}})
+    {
+        DravoWaitBoundScope scope(bound, 1, c.m_kind);
+        EXPECT_EQ(c.m_key, KeyOf([&] { bound.Sleep(600000); }));
+        EXPECT_EQ(DravoWaitBound::TIMED_OUT, bound.GetEnd());
+    }
+}
+
+TEST(DravoWaitBoundTest, TheOuterCallsBoundHoldsForTheCallsItMakes)
+{
+    DravoWaitBound bound;
+    DravoWaitBoundScope outer(bound, 1, DravoWaitBound::QUERY_TIMEOUT);
+    {
+        // An inner call with a longer time-out (or none) neither lengthens nor ends the outer one.
+        DravoWaitBoundScope inner(bound, 0, DravoWaitBound::CONNECTION_TIMEOUT);
+        EXPECT_LE(0, bound.RemainingMilliseconds());
+    }
+    EXPECT_EQ(1u, bound.GetSeconds());
+    EXPECT_EQ("DravoQueryTimeoutExpired", KeyOf([&] { bound.Sleep(600000); }));
+}
+} // namespace ZEVO_UNITY_ID

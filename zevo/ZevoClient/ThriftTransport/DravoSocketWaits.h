@@ -1,0 +1,148 @@
+// What a transport's socket waits under: the bound of the client whose exchange runs on it, and
+// the descriptor while a read or write is under way, so that a cancel from another thread can
+// end that wait by shutting the socket down.
+#ifndef KORVA_DRAVO_DRAVOSOCKETWAITS_H
+#define KORVA_DRAVO_DRAVOSOCKETWAITS_H
+
+#include <thrift/transport/TTransportException.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cxxabi.h>
+#include <mutex>
+
+namespace Korva
+{
+namespace Dravo
+{
+class DravoWaitBound;
+
+class DravoSocketWaits
+{
+public:
+    DravoSocketWaits() : m_bound(nullptr), m_ioSocket(-1) {}
+
+    DravoSocketWaits(const DravoSocketWaits&) = delete;
+    DravoSocketWaits& operator=(const DravoSocketWaits&) = delete;
+
+    // The bound of the exchange that runs on the transport now; null between exchanges (the
+    // socket's waits are then its own time-outs').
+    void SetBound(DravoWaitBound* in_bound);
+    DravoWaitBound* GetBound();
+
+    // Before a read or write on in_socket whose own time-out is in_timeout milliseconds (0:
+    // none): the time-out this one may have. Raises when the bound has ended or expired.
+    int BeginIo(int in_socket, int in_timeout);
+
+    // After it. A failed or empty read (in_hasFailed) that the bound ended or outlived raises
+    // the bound's error instead of the transport's; in_hasExpired says the bound's own time-out
+    // ended it.
+    void EndIo(bool in_hasFailed, bool in_hasExpired = false);
+
+    // From any thread: ends the bound of the running exchange as cancelled and a read or write
+    // under way at once. False when no exchange runs.
+    bool Interrupt();
+
+    // As Interrupt, only when the running exchange waits under in_bound.
+    void InterruptIfUnder(const DravoWaitBound* in_bound);
+
+    // True once, after a read or write was left part way by a cancelled thread: the transport
+    // must be replaced.
+    bool TakeOutOfStep() { return m_isOutOfStep.exchange(false); }
+    bool IsOutOfStep() const { return m_isOutOfStep.load(); }
+
+    // One read of a socket under the bound: in_setTimeout(ms) gives the socket a receive time-out,
+    // in_timeout is its own, in_read reads. An empty read is the end of the peer's data unless the
+    // bound ended it.
+    template <typename SetTimeout, typename ReadCall>
+    uint32_t Read(int in_socket, int in_timeout, SetTimeout in_setTimeout, ReadCall in_read)
+    {
+        const int timeout = BeginIo(in_socket, in_timeout);
+        if (timeout != in_timeout)
+        {
+            in_setTimeout(timeout);
+        }
+        uint32_t count = 0;
+        try
+        {
+            count = in_read();
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            // The thread is being cancelled part way through: what is left on the connection
+            // cannot be trusted.
+            m_isOutOfStep = true;
+            Restore(timeout, in_timeout, in_setTimeout);
+            ForgetIo();
+            throw;
+        }
+        catch (const apache::thrift::transport::TTransportException& e)
+        {
+            Restore(timeout, in_timeout, in_setTimeout);
+            // The socket's time-out was the bound's: it has expired, however early the system
+            // rounded it.
+            EndIo(true, timeout != in_timeout &&
+                            e.getType() == apache::thrift::transport::TTransportException::TIMED_OUT);
+            throw;
+        }
+        Restore(timeout, in_timeout, in_setTimeout);
+        EndIo(count == 0);
+        return count;
+    }
+
+    // One write, as Read.
+    template <typename SetTimeout, typename WriteCall>
+    void Write(int in_socket, int in_timeout, SetTimeout in_setTimeout, WriteCall in_write)
+    {
+        const int timeout = BeginIo(in_socket, in_timeout);
+        if (timeout != in_timeout)
+        {
+            in_setTimeout(timeout);
+        }
+        try
+        {
+            in_write();
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            // The thread is being cancelled part way through: what is left on the connection
+            // cannot be trusted.
+            m_isOutOfStep = true;
+            Restore(timeout, in_timeout, in_setTimeout);
+            ForgetIo();
+            throw;
+        }
+        catch (const apache::thrift::transport::TTransportException& e)
+        {
+            Restore(timeout, in_timeout, in_setTimeout);
+            // The socket's time-out was the bound's: it has expired, however early the system
+            // rounded it.
+            EndIo(true, timeout != in_timeout &&
+                            e.getType() == apache::thrift::transport::TTransportException::TIMED_OUT);
+            throw;
+        }
+        Restore(timeout, in_timeout, in_setTimeout);
+        EndIo(false);
+    }
+
+private:
+    template <typename SetTimeout> static void Restore(int in_used, int in_own, SetTimeout in_setTimeout)
+    {
+        if (in_used != in_own)
+        {
+            in_setTimeout(in_own);
+        }
+    }
+
+    // Ends the record of a read or write without looking at the bound.
+    void ForgetIo();
+
+    std::atomic<bool> m_isOutOfStep{false};
+    std::mutex m_lock;
+    DravoWaitBound* m_bound;
+    int m_ioSocket;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif

@@ -1,0 +1,31 @@
+// A plain socket whose reads and writes wait no longer than the bound of the exchange running
+// on it, and that a cancel can end.
+#ifndef KORVA_DRAVO_DRAVOTSOCKET_H
+#define KORVA_DRAVO_DRAVOTSOCKET_H
+
+#include <thrift/transport/TSocket.h>
+
+#include <memory>
+#include <string>
+
+namespace Korva
+{
+namespace Dravo
+{
+class DravoSocketWaits;
+
+class DravoTSocket : public apache::thrift::transport::TSocket
+{
+public:
+    DravoTSocket(const std::string& in_host, int in_port, std::shared_ptr<DravoSocketWaits> in_waits);
+
+    uint32_t read(uint8_t* out_buffer, uint32_t in_length) override;
+    void write(const uint8_t* in_buffer, uint32_t in_length) override;
+
+private:
+    std::shared_ptr<DravoSocketWaits> m_waits;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif
