@@ -8,6 +8,7 @@
 #include "support/CriticalSection.h"
 #include "support/IWarningListener.h"
 
+#include <atomic>
 #include <sql.h>
 
 #include <string>
@@ -159,8 +160,10 @@ private:
     std::vector<DiagRecord*> m_currentRecords;
     Support::IMessageSource* m_msgSource;
     korva_int32 m_truncationNativeError;
-    bool m_hasErrors;
-    bool m_hasWarnings;
+    // Read without the lock: a refused SQLDisconnect on another thread clears the records of a
+    // connection whose call is running.
+    std::atomic<bool> m_hasErrors;
+    std::atomic<bool> m_hasWarnings;
     bool m_isSorted;
     bool m_is2x;
 };
