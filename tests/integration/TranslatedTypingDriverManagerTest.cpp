@@ -422,4 +422,29 @@ TEST_F(TranslatedTypingDriverManagerTest, ValuesSentAtExecutionTimeAreWrittenWho
         EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
     }
 }
+
+// A subquery that names a table of an enclosing three-table join reaches it under the name the
+// written statement gives it, also where the first two tables are written as a derived table.
+TEST_F(TranslatedTypingDriverManagerTest, ACorrelatedSubqueryReachesEveryTableOfAThreeTableJoin)
+{
+    const char* const join = "SELECT s.name, s2.id FROM sample s JOIN numbers n ON s.id = n.n "
+                             "JOIN sample s2 ON n.n = s2.id ";
+    const TypingCase cases[] = {
+        {"WHERE EXISTS (SELECT 1 FROM numbers x WHERE x.n = n.n + 9)", {}, {}, {{"one", "1"}}},
+        {"WHERE NOT EXISTS (SELECT 1 FROM numbers x WHERE x.n = s.id + 9)", {}, {}, {{"two", "2"}}},
+        {"WHERE s2.id IN (SELECT x.n FROM numbers x WHERE x.n = s2.id * 2 - 1)", {}, {}, {{"one", "1"}}},
+        {"WHERE n.n = (SELECT MAX(x.id) FROM sample x WHERE x.id <= s.id AND x.id < ?)",
+         {Integer(2)},
+         {},
+         {{"one", "1"}}},
+    };
+    for (const TypingCase& c : cases)
+    {
+        const std::string sql = std::string(join) + c.m_sql;
+        TypingCase whole = c;
+        whole.m_sql = sql.c_str();
+        whole.m_types = {SQL_VARCHAR, SQL_BIGINT};
+        ExpectTyped(whole);
+    }
+}
 } // namespace

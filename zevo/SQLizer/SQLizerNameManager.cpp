@@ -288,6 +288,16 @@ bool SQLizerNameManager::GetEnclosingScopeCorrName(AENode* in_node, std::string&
             io_name += found->second;
             return true;
         }
+        // The table may sit in a derived table written around a nested join of an enclosing block;
+        // there only that derived table's name is in scope.
+        for (SQLizerQueryScope* inner = (nullptr != owner) ? owner->GetParent() : nullptr; nullptr != inner;
+             inner = inner->GetParent())
+        {
+            if (inner == scope)
+            {
+                return GetCorrNameInChildQueryScope(in_node, scope, io_name);
+            }
+        }
     }
     return false;
 }
