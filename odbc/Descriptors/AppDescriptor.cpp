@@ -11,16 +11,6 @@ namespace ODBC
 {
 using namespace Support;
 
-namespace
-{
-// The value at a byte offset within an application's indicator or length array.
-SQLLEN ReadLengthAt(const SQLLEN* in_array, SQLLEN in_offset)
-{
-    return ReadAppLength(
-        reinterpret_cast<const SQLLEN*>(reinterpret_cast<const char*>(in_array) + in_offset));
-}
-} // namespace
-
 AppDescriptor::AppDescriptor(SQLHANDLE in_handle, IMessageSource* in_messageSource, ILogger* in_log,
                              bool in_hasBookmarkRecord, Connection* in_parent)
     : Descriptor(in_handle, in_messageSource, in_log, in_parent), m_hasBookmarkRecord(in_hasBookmarkRecord),
@@ -278,16 +268,17 @@ bool AppDescriptor::FindNextNeedDataAtExecParamValue(bool in_isFirst,
                 record->SetRowOffset(offset);
                 data->SetOffset(offset);
             }
-            if ((nullptr != record->GetIndicatorPtr()) &&
-                (SQL_NULL_DATA == ReadLengthAt(record->GetIndicatorPtr(), record->GetRowOffset())))
+            const SQLLEN* indicator = AppLengthAt(record->GetIndicatorPtr(), record->GetRowOffset());
+            if ((nullptr != indicator) && (SQL_NULL_DATA == ReadAppLength(indicator)))
             {
                 continue;
             }
-            if (nullptr == record->GetOctetLengthPtr())
+            const SQLLEN* lengthPtr = AppLengthAt(record->GetOctetLengthPtr(), record->GetRowOffset());
+            if (nullptr == lengthPtr)
             {
                 continue;
             }
-            const SQLLEN length = ReadLengthAt(record->GetOctetLengthPtr(), record->GetRowOffset());
+            const SQLLEN length = ReadAppLength(lengthPtr);
             if ((SQL_DATA_AT_EXEC == length) || (SQL_LEN_DATA_AT_EXEC_OFFSET >= length))
             {
                 io_position = std::make_pair(row, static_cast<korva_uint16>(number));

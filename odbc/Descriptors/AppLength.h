@@ -20,5 +20,13 @@ inline void WriteAppLength(SQLLEN* out_location, SQLLEN in_value)
 {
     std::memcpy(out_location, &in_value, sizeof(in_value));
 }
+
+// The element of an application's length or indicator array at a byte offset from its start;
+// null stays null. The place may be misaligned: read and write it with the functions above.
+inline SQLLEN* AppLengthAt(SQLLEN* in_start, SQLLEN in_offset)
+{
+    return (nullptr == in_start) ? nullptr
+                                 : reinterpret_cast<SQLLEN*>(reinterpret_cast<char*>(in_start) + in_offset);
+}
 } // namespace ODBC
 } // namespace Korva

@@ -4,6 +4,7 @@
 #include "dsi/IColumns.h"
 #include "dsi/IResult.h"
 #include "odbc/Descriptors/AppDescriptor.h"
+#include "odbc/Descriptors/AppLength.h"
 #include "odbc/Descriptors/DescriptorHelper.h"
 #include "odbc/Exceptions/DataWarningOrError.h"
 #include "odbc/Exceptions/NoDataException.h"
@@ -96,13 +97,6 @@ DSI::DSIDirectForm DirectFormOf(const Cursor::ColumnTypeInfo& in_column, korva_i
     default:
         return DSI::DSI_DIRECT_NONE;
     }
-}
-
-// An application array element at a byte offset from its start; null stays null.
-SQLLEN* AtOffset(SQLLEN* in_start, SQLLEN in_offset)
-{
-    return (nullptr == in_start) ? nullptr
-                                 : reinterpret_cast<SQLLEN*>(reinterpret_cast<char*>(in_start) + in_offset);
 }
 } // namespace
 
@@ -370,8 +364,8 @@ void ForwardOnlyCursor::FetchColumn(korva_uint16 in_column, SQLULEN in_row, korv
         lengthOffset = static_cast<SQLLEN>(sizeof(SQLLEN)) * rowIndex + bindOffset;
     }
     target->SetOffset(dataOffset);
-    SQLLEN* length = AtOffset(record->GetOctetLengthPtr(), lengthOffset);
-    SQLLEN* indicator = AtOffset(record->GetIndicatorPtr(), lengthOffset);
+    SQLLEN* length = AppLengthAt(record->GetOctetLengthPtr(), lengthOffset);
+    SQLLEN* indicator = AppLengthAt(record->GetIndicatorPtr(), lengthOffset);
     const korva_int32 row = static_cast<korva_int32>(in_row);
 
     // SQLGetData may have used or dropped this column's converter since the last rebuild; a

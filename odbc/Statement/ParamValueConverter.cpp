@@ -35,12 +35,6 @@ namespace
                                   in_parameter);
 }
 
-SQLLEN* AtOffset(SQLLEN* in_start, SQLLEN in_offset)
-{
-    return (nullptr == in_start) ? nullptr
-                                 : reinterpret_cast<SQLLEN*>(reinterpret_cast<char*>(in_start) + in_offset);
-}
-
 bool IsTextOrBinaryCType(korva_int16 in_cType)
 {
     return (SQL_C_CHAR == in_cType) || (SQL_C_WCHAR == in_cType) || (SQL_C_BINARY == in_cType);
@@ -91,12 +85,12 @@ void ParamValueConverter::SetRowOffsets(AppDescriptor* in_apd, AppDescriptorReco
 
 SQLLEN* ParamValueConverter::GetLengthAddress(AppDescriptorRecord* in_record)
 {
-    return AtOffset(in_record->GetOctetLengthPtr(), in_record->GetRowOffset());
+    return AppLengthAt(in_record->GetOctetLengthPtr(), in_record->GetRowOffset());
 }
 
 SQLLEN* ParamValueConverter::GetIndicatorAddress(AppDescriptorRecord* in_record)
 {
-    return AtOffset(in_record->GetIndicatorPtr(), in_record->GetRowOffset());
+    return AppLengthAt(in_record->GetIndicatorPtr(), in_record->GetRowOffset());
 }
 
 void* ParamValueConverter::GetDataAddress(Support::SqlCData* in_cValue)
