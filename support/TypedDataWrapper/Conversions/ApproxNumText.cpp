@@ -2,6 +2,7 @@
 
 #include "support/NumberConverter.h"
 #include "support/TypedDataWrapper/ConversionResult.h"
+#include "support/TypedDataWrapper/Conversions/ExactNumScaling.h"
 
 #include <cfloat>
 #include <cstring>
@@ -46,11 +47,6 @@ ConversionResult* ApproxNumText::OutOfRange()
     return ConversionResult::NUMERIC_OUT_OF_RANGE_CONV_RESULT(CONV_OVERFLOW_UNSPECIFIED);
 }
 
-ConversionResult* ApproxNumText::TextTruncated()
-{
-    return new ConversionResult(korva_wstring(L"StrRightTrunc"), CONV_STRING_RIGHT_TRUNCATION_WARNING);
-}
-
 ConversionResult* ApproxNumText::AsTextTruncation(ConversionResult* in_result)
 {
     if ((nullptr == in_result) || (CONV_FRACTIONAL_TRUNCATION != in_result->GetConversionResult()))
@@ -58,7 +54,7 @@ ConversionResult* ApproxNumText::AsTextTruncation(ConversionResult* in_result)
         return in_result;
     }
     delete in_result;
-    return TextTruncated();
+    return ExactNumScaling::TextTruncated();
 }
 
 ConversionResult* ApproxNumText::Truncated() const

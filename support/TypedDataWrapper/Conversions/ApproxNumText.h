@@ -36,12 +36,9 @@ public:
     static ConversionResult* OutOfRange();
     ConversionResult* Truncated() const;
 
-    // The truncation of a text cut in an application's character buffer (01004), whose indicator
-    // gives the whole text's length.
-    static ConversionResult* TextTruncated();
-
-    // in_result with a fractional truncation read as TextTruncated: digits cut from a number's
-    // text in an application's buffer are cut characters.
+    // in_result with a fractional truncation read as a text truncation (01004, the indicator
+    // giving the whole text's length): digits cut from a number's text in an application's
+    // buffer are cut characters.
     static ConversionResult* AsTextTruncation(ConversionResult* in_result);
 
 private:
