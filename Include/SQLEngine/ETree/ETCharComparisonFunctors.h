@@ -7,8 +7,8 @@
 #define KORVA_SQLENGINE_ETCHARCOMPARISONFUNCTORS_H
 
 #include "SQLEngine/ETree/ETDataRequest.h"
+#include "SQLEngine/ETree/ETTrailingSpaces.h"
 #include "SQLEngine/ICollator.h"
-#include "support/EncodingInfo.h"
 #include "support/SharedPtr.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
@@ -36,15 +36,11 @@ public:
     ETCharFunctorBaseT(ETDataRequest& in_left, ETDataRequest& in_right,
                        Support::SharedPtr<ICollator> in_collator, bool in_isEmptyStringNull)
         : m_leftRequest(&in_left), m_rightRequest(&in_right), m_collator(in_collator),
-          m_isEmptyStringNull(in_isEmptyStringNull), m_unitSize(1), m_spaceAt(0)
+          m_isEmptyStringNull(in_isEmptyStringNull)
     {
         if constexpr (std::is_same_v<S, Support::korva_wstring>)
         {
-            const Support::EncodingType encoding = in_left.GetSqlData()->GetMetadata()->GetEncoding();
-            m_unitSize = static_cast<korva_uint32>(
-                std::max(1, Support::EncodingInfo::GetNumBytesInCodeUnit(encoding)));
-            const bool bigEndian = (Support::ENC_UTF16_BE == encoding) || (Support::ENC_UTF32_BE == encoding);
-            m_spaceAt = bigEndian ? (m_unitSize - 1) : 0;
+            m_spaces.SetWideEncoding(in_left.GetSqlData()->GetMetadata()->GetEncoding());
         }
     }
 
@@ -69,8 +65,8 @@ public:
             {
                 return 0;
             }
-            return m_collator->Compare(in_leftBytes, TrimmedLength(in_leftBytes, in_leftLength),
-                                       in_rightBytes, TrimmedLength(in_rightBytes, in_rightLength));
+            return m_collator->Compare(in_leftBytes, m_spaces.TrimmedLength(in_leftBytes, in_leftLength),
+                                       in_rightBytes, m_spaces.TrimmedLength(in_rightBytes, in_rightLength));
         }
     }
 
@@ -85,30 +81,11 @@ protected:
     }
 
 private:
-    // The length without the trailing space code units of the type's encoding.
-    korva_uint32 TrimmedLength(const unsigned char* in_bytes, korva_uint32 in_length) const
-    {
-        while (in_length >= m_unitSize)
-        {
-            const unsigned char* unit = in_bytes + in_length - m_unitSize;
-            for (korva_uint32 i = 0; i < m_unitSize; ++i)
-            {
-                if (unit[i] != ((i == m_spaceAt) ? 0x20 : 0x00))
-                {
-                    return in_length;
-                }
-            }
-            in_length -= m_unitSize;
-        }
-        return in_length;
-    }
-
     ETDataRequest* m_leftRequest;
     ETDataRequest* m_rightRequest;
     Support::SharedPtr<ICollator> m_collator;
     bool m_isEmptyStringNull;
-    korva_uint32 m_unitSize;
-    korva_uint32 m_spaceAt;
+    ETTrailingSpaces m_spaces;
 };
 
 template <typename S> class ETEQCharFunctorT : public ETCharFunctorBaseT<S>

@@ -8,8 +8,8 @@
 
 #include "SQLEngine/ETValueOrder.h"
 #include "SQLEngine/ETree/ETAggregateFn.h"
+#include "SQLEngine/ETree/ETTrailingSpaces.h"
 #include "SQLEngine/ICollator.h"
-#include "support/EncodingInfo.h"
 #include "support/SharedPtr.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
@@ -95,55 +95,19 @@ private:
 template <typename T> using ETMaxAggrFn = ETExtremeAggrFnT<T, ETMaxKeepsStored>;
 template <typename T> using ETMinAggrFn = ETExtremeAggrFnT<T, ETMinKeepsStored>;
 
-// The length of character bytes without their trailing spaces: one byte for narrow text, one code
-// unit of the encoding for wide text (as the comparison operators trim).
-class ETTrailingSpaces
-{
-public:
-    void SetType(const Support::SqlTypeMetadata* in_metadata)
-    {
-        m_unitSize = 1;
-        m_spaceAt = 0;
-        if (in_metadata->IsWideCharacterType())
-        {
-            const Support::EncodingType encoding = in_metadata->GetEncoding();
-            m_unitSize = static_cast<korva_uint32>(
-                std::max(1, Support::EncodingInfo::GetNumBytesInCodeUnit(encoding)));
-            const bool bigEndian = (Support::ENC_UTF16_BE == encoding) || (Support::ENC_UTF32_BE == encoding);
-            m_spaceAt = bigEndian ? (m_unitSize - 1) : 0;
-        }
-    }
-
-    korva_uint32 TrimmedLength(const void* in_bytes, korva_uint32 in_length) const
-    {
-        const unsigned char* bytes = static_cast<const unsigned char*>(in_bytes);
-        while (in_length >= m_unitSize)
-        {
-            const unsigned char* unit = bytes + in_length - m_unitSize;
-            for (korva_uint32 i = 0; i < m_unitSize; ++i)
-            {
-                if (unit[i] != ((i == m_spaceAt) ? 0x20 : 0x00))
-                {
-                    return in_length;
-                }
-            }
-            in_length -= m_unitSize;
-        }
-        return in_length;
-    }
-
-private:
-    korva_uint32 m_unitSize = 1;
-    korva_uint32 m_spaceAt = 0;
-};
-
 // The candidate replaces the stored character value when it collates strictly after (MAX) or
 // before (MIN) it, trailing spaces left out as = leaves them out.
 template <bool IS_MAX> class ETExtremeCharFunctorT
 {
 public:
     void SetCollator(Support::SharedPtr<ICollator> in_collator) { m_collator = in_collator; }
-    void SetType(const Support::SqlTypeMetadata* in_metadata) { m_spaces.SetType(in_metadata); }
+    void SetType(const Support::SqlTypeMetadata* in_metadata)
+    {
+        if (in_metadata->IsWideCharacterType())
+        {
+            m_spaces.SetWideEncoding(in_metadata->GetEncoding());
+        }
+    }
     bool operator()(const unsigned char* in_stored, korva_uint32 in_length,
                     Support::SqlData* in_candidate) const
     {
