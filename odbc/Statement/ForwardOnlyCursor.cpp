@@ -449,7 +449,7 @@ void ForwardOnlyCursor::GetData(SQLUSMALLINT in_column, SqlCData* io_target, SQL
         CheckForIllegalConversion(m_columnTypes[in_column - 1].m_sqlType, cType, in_column);
         if (nullptr != out_lengthOrIndicator)
         {
-            *out_lengthOrIndicator = SQL_NO_TOTAL;
+            WriteAppLength(out_lengthOrIndicator, SQL_NO_TOTAL);
         }
         isProbe = true;
     }
@@ -526,12 +526,12 @@ bool ForwardOnlyCursor::GetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cTy
             // The full road refuses a NULL without an indicator.
             return false;
         }
-        *out_lengthOrIndicator = SQL_NULL_DATA;
+        WriteAppLength(out_lengthOrIndicator, SQL_NULL_DATA);
         break;
     case DSI::DSI_DIRECT_WRITTEN:
         if (nullptr != out_lengthOrIndicator)
         {
-            *out_lengthOrIndicator = static_cast<SQLLEN>(length);
+            WriteAppLength(out_lengthOrIndicator, static_cast<SQLLEN>(length));
         }
         break;
     }

@@ -1,5 +1,6 @@
 #include "odbc/Statement/OutputDataAnsiBinaryStrategy.h"
 
+#include "odbc/Descriptors/AppLength.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "odbc/Statement/OutputDataMultipartConverter.h"
 #include "support/EncodingInfo.h"
@@ -89,11 +90,11 @@ bool OutputDataAnsiBinaryStrategy::Convert(SQLLEN* out_length, SQLLEN* out_indic
     Support::AutoPtr<Support::ConversionResult> result(m_sqlToCConverter->Convert(*data, *m_target));
     if (nullptr != out_indicator)
     {
-        *out_indicator = 0;
+        WriteAppLength(out_indicator, 0);
     }
     if (nullptr != out_length)
     {
-        *out_length = SQL_NO_TOTAL;
+        WriteAppLength(out_length, SQL_NO_TOTAL);
     }
     if (!result.IsNull())
     {
@@ -105,14 +106,15 @@ bool OutputDataAnsiBinaryStrategy::Convert(SQLLEN* out_length, SQLLEN* out_indic
     {
         if (nullptr != out_length)
         {
-            *out_length = LengthToEnd(start);
+            WriteAppLength(out_length, LengthToEnd(start));
         }
         return true;
     }
     if (nullptr != out_length)
     {
-        *out_length = (out_length == out_indicator) ? static_cast<SQLLEN>(m_target->GetConvertedLength())
-                                                    : static_cast<SQLLEN>(m_totalLength);
+        WriteAppLength(out_length, (out_length == out_indicator)
+                                       ? static_cast<SQLLEN>(m_target->GetConvertedLength())
+                                       : static_cast<SQLLEN>(m_totalLength));
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "odbc/Statement/OutputDataConverter.h"
 
+#include "odbc/Descriptors/AppLength.h"
 #include "odbc/Exceptions/DataWarningOrError.h"
 
 namespace Korva
@@ -26,7 +27,7 @@ void OutputDataConverter::SetTargetNull(SQLLEN* io_indicator)
         throw DataWarningOrError(true, Support::DIAG_22002, Support::korva_wstring(L"NullIndPtrNotSupplied"),
                                  m_row, m_column);
     }
-    *io_indicator = SQL_NULL_DATA;
+    WriteAppLength(io_indicator, SQL_NULL_DATA);
 }
 } // namespace ODBC
 } // namespace Korva

@@ -1,5 +1,6 @@
 #include "odbc/Statement/OutputDataCopyStrategy.h"
 
+#include "odbc/Descriptors/AppLength.h"
 #include "odbc/Statement/OutputDataMultipartConverter.h"
 #include "support/EncodingInfo.h"
 #include "support/TypedDataWrapper/SqlCData.h"
@@ -54,11 +55,11 @@ bool OutputDataCopyStrategy::Convert(SQLLEN* out_length, SQLLEN* out_indicator)
         m_hasMoreData = true;
         if (nullptr != out_indicator)
         {
-            *out_indicator = 0;
+            WriteAppLength(out_indicator, 0);
         }
         if (nullptr != out_length)
         {
-            *out_length = static_cast<SQLLEN>(whole->GetLength());
+            WriteAppLength(out_length, static_cast<SQLLEN>(whole->GetLength()));
         }
         return true;
     }
@@ -83,7 +84,7 @@ bool OutputDataCopyStrategy::Convert(SQLLEN* out_length, SQLLEN* out_indicator)
     m_target->SetConvertedLength(static_cast<korva_uint32>(copied));
     if (nullptr != out_indicator)
     {
-        *out_indicator = 0;
+        WriteAppLength(out_indicator, 0);
     }
     // A whole value delivered at once (an output parameter) can be longer than the room.
     const bool isCut = available > copied;
@@ -91,15 +92,16 @@ bool OutputDataCopyStrategy::Convert(SQLLEN* out_length, SQLLEN* out_indicator)
     {
         if (!m_hasMoreData)
         {
-            *out_length = isCut ? available : copied;
+            WriteAppLength(out_length, isCut ? available : copied);
         }
         else if (m_computeTotals)
         {
-            *out_length = copied + static_cast<SQLLEN>(m_adaptor->GetData(m_offset, -1)->GetLength());
+            WriteAppLength(out_length,
+                           copied + static_cast<SQLLEN>(m_adaptor->GetData(m_offset, -1)->GetLength()));
         }
         else
         {
-            *out_length = SQL_NO_TOTAL;
+            WriteAppLength(out_length, SQL_NO_TOTAL);
         }
     }
     return m_hasMoreData || isCut;

@@ -1,5 +1,6 @@
 #include "odbc/Statement/OutputDataFixedWidthConverter.h"
 
+#include "odbc/Descriptors/AppLength.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "odbc/Statement/OutputParamAdaptor.h"
 #include "odbc/Statement/ResultSetFixedWidthAdaptor.h"
@@ -76,7 +77,7 @@ void OutputDataFixedWidthConverter::ConvertFixedWidthType(SQLLEN* out_length, SQ
     AutoPtr<Support::ConversionResult> result(m_converter->Convert(*value, *m_target));
     if (nullptr != out_length)
     {
-        *out_length = static_cast<SQLLEN>(m_target->GetConvertedLength());
+        WriteAppLength(out_length, static_cast<SQLLEN>(m_target->GetConvertedLength()));
     }
     if (!result.IsNull())
     {

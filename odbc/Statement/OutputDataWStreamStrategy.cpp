@@ -1,6 +1,7 @@
 #include "odbc/Statement/OutputDataWStreamStrategy.h"
 
 #include "dsi/DSIDriverSingleton.h"
+#include "odbc/Descriptors/AppLength.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/Statement/OutputDataMultipartConverter.h"
 #include "support/IWStreamConverterFactory.h"
@@ -64,7 +65,8 @@ bool OutputDataWStreamStrategy::Convert(SQLLEN* out_length, SQLLEN* out_indicato
                 SetDone(out_indicator, written);
                 if (nullptr != out_length)
                 {
-                    *out_length = m_computeTotals ? CalculateLengthToEnd(written) : SQL_NO_TOTAL;
+                    WriteAppLength(out_length,
+                                   m_computeTotals ? CalculateLengthToEnd(written) : SQL_NO_TOTAL);
                 }
                 m_hasMoreData = true;
                 return true;
@@ -73,7 +75,7 @@ bool OutputDataWStreamStrategy::Convert(SQLLEN* out_length, SQLLEN* out_indicato
             m_hasMoreData = false;
             if (nullptr != out_length)
             {
-                *out_length = written;
+                WriteAppLength(out_length, written);
             }
             return false;
         }
@@ -93,7 +95,7 @@ bool OutputDataWStreamStrategy::Convert(SQLLEN* out_length, SQLLEN* out_indicato
         m_hasMoreData = false;
         if (nullptr != out_length)
         {
-            *out_length = written;
+            WriteAppLength(out_length, written);
         }
         return false;
     }
@@ -104,7 +106,7 @@ void OutputDataWStreamStrategy::SetDone(SQLLEN* out_indicator, korva_int32 in_wr
     m_target->SetConvertedLength(static_cast<korva_uint32>(in_written));
     if (nullptr != out_indicator)
     {
-        *out_indicator = 0;
+        WriteAppLength(out_indicator, 0);
     }
 }
 

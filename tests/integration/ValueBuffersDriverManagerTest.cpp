@@ -305,6 +305,55 @@ TEST_F(ValueBuffersDriverManagerTest, RowStatusesTellEachRowsWarningsAndErrors)
     }
 }
 
+// Rows of packed structures put lengths and indicators at any byte offset: each is written whole
+// there, not through a misaligned pointer (the undefined-behaviour sanitizer stops on that).
+TEST_F(ValueBuffersDriverManagerTest, RowWiseColumnsInPackedStructuresGetTheirLengths)
+{
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    // A row as a packed structure lays it out: a pad byte, the integer, its indicator, the text and
+    // its length.
+    const std::size_t INTEGER = 1;
+    const std::size_t INTEGER_INDICATOR = INTEGER + sizeof(SQLINTEGER);
+    const std::size_t TEXT = INTEGER_INDICATOR + sizeof(SQLLEN);
+    const std::size_t TEXT_SIZE = 8;
+    const std::size_t TEXT_LENGTH = TEXT + TEXT_SIZE;
+    const std::size_t ROW = TEXT_LENGTH + sizeof(SQLLEN);
+    ASSERT_NE(0u, INTEGER_INDICATOR % alignof(SQLLEN));
+    alignas(SQLLEN) unsigned char rows[3 * ROW];
+    std::memset(rows, 0x55, sizeof(rows));
+    const auto at = [&](int in_row, std::size_t in_offset) { return rows + in_row * ROW + in_offset; };
+    const auto lengthAt = [&](int in_row, std::size_t in_offset)
+    {
+        SQLLEN length = 0;
+        std::memcpy(&length, at(in_row, in_offset), sizeof(length));
+        return length;
+    };
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(ROW), 0));
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(3), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, 1, SQL_C_SLONG, at(0, INTEGER), 0,
+                                      reinterpret_cast<SQLLEN*>(at(0, INTEGER_INDICATOR))));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, 2, SQL_C_CHAR, at(0, TEXT), TEXT_SIZE,
+                                      reinterpret_cast<SQLLEN*>(at(0, TEXT_LENGTH))));
+    ExecDirect("select c_int, c_string from alltypes");
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    // alltypes holds 2147483647 "hello", -2147483648 "" and a row of NULLs.
+    const SQLLEN integerIndicators[3] = {sizeof(SQLINTEGER), sizeof(SQLINTEGER), SQL_NULL_DATA};
+    const SQLLEN textLengths[3] = {5, 0, SQL_NULL_DATA};
+    for (int row = 0; row < 3; ++row)
+    {
+        SCOPED_TRACE(row + 1);
+        EXPECT_EQ(integerIndicators[row], lengthAt(row, INTEGER_INDICATOR));
+        EXPECT_EQ(textLengths[row], lengthAt(row, TEXT_LENGTH));
+    }
+    SQLINTEGER first = 0;
+    std::memcpy(&first, at(0, INTEGER), sizeof(first));
+    EXPECT_EQ(2147483647, first);
+    EXPECT_STREQ("hello", reinterpret_cast<const char*>(at(0, TEXT)));
+    EXPECT_STREQ("", reinterpret_cast<const char*>(at(1, TEXT)));
+}
+
 // SQL_C_DEFAULT of a TIMESTAMP is SQL_C_TYPE_TIMESTAMP, fraction and all, bound or read.
 TEST_F(ValueBuffersDriverManagerTest, ATimestampAsTheDefaultCTypeKeepsItsFraction)
 {
