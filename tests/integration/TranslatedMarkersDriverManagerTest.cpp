@@ -3,6 +3,7 @@
 // same rows as on the native road, a marker takes its type from its place or else from the
 // application's binding, VALUES rows into a temporary table take their target columns' types, and
 // a write to a Zevo table is refused with a message that names the statement kind.
+#include "BoundParameters.h"
 #include "HangBound.h"
 #include "ZevoDriverManagerFixture.h"
 #include "tests/zevo/WebHdfsTestServer.h"
@@ -19,16 +20,7 @@ namespace
 {
 typedef std::vector<std::vector<std::string>> Rows;
 
-// One parameter as the application binds it: C type, SQL type, column size, decimal digits and
-// the bytes of the value.
-struct Binding
-{
-    SQLSMALLINT m_cType;
-    SQLSMALLINT m_sqlType;
-    SQLULEN m_size;
-    SQLSMALLINT m_digits;
-    std::string m_bytes;
-};
+using ZevoDriverManager::Binding;
 
 template <typename T> Binding Bound(SQLSMALLINT in_cType, SQLSMALLINT in_sqlType, T in_value)
 {
@@ -77,20 +69,7 @@ protected:
     // Prepares in_sql, binds in_values (kept alive by the caller) and executes it.
     SQLRETURN Execute(const std::string& in_sql, std::vector<Binding>& io_values)
     {
-        SQLFreeStmt(m_statement, SQL_CLOSE);
-        SQLFreeStmt(m_statement, SQL_RESET_PARAMS);
-        SQLRETURN result = SQLPrepare(m_statement, (SQLCHAR*)in_sql.c_str(), SQL_NTS);
-        m_lengths.assign(io_values.size(), 0);
-        for (size_t i = 0; SQL_SUCCEEDED(result) && (i < io_values.size()); ++i)
-        {
-            Binding& value = io_values[i];
-            m_lengths[i] = (SQL_C_CHAR == value.m_cType) ? static_cast<SQLLEN>(value.m_bytes.size()) : 0;
-            result = SQLBindParameter(m_statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT,
-                                      value.m_cType, value.m_sqlType, value.m_size, value.m_digits,
-                                      value.m_bytes.data(), static_cast<SQLLEN>(value.m_bytes.size()),
-                                      &m_lengths[i]);
-        }
-        return SQL_SUCCEEDED(result) ? SQLExecute(m_statement) : result;
+        return ZevoDriverManager::ExecuteBound(m_statement, in_sql, io_values, m_lengths);
     }
 
     // Every row of the current result, each value read as text.

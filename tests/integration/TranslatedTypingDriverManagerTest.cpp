@@ -4,6 +4,7 @@
 // it (aggregate arguments, set-operation branches), an arithmetic operand bound to a fraction types
 // the expression as that literal would, "/" gives a DOUBLE, FLOAT is double precision; and values
 // sent at execution time (SQLPutData) are written like any bound value.
+#include "BoundParameters.h"
 #include "HangBound.h"
 #include "ZevoDriverManagerFixture.h"
 
@@ -22,15 +23,7 @@ namespace
 {
 typedef std::vector<std::vector<std::string>> Rows;
 
-// One parameter as the application binds it.
-struct Binding
-{
-    SQLSMALLINT m_cType;
-    SQLSMALLINT m_sqlType;
-    SQLULEN m_size;
-    SQLSMALLINT m_digits;
-    std::string m_bytes;
-};
+using ZevoDriverManager::Binding;
 
 Binding Double(double in_value)
 {
@@ -110,20 +103,7 @@ protected:
 
     SQLRETURN Execute(const std::string& in_sql, std::vector<Binding>& io_values)
     {
-        SQLFreeStmt(m_statement, SQL_CLOSE);
-        SQLFreeStmt(m_statement, SQL_RESET_PARAMS);
-        SQLRETURN result = SQLPrepare(m_statement, (SQLCHAR*)in_sql.c_str(), SQL_NTS);
-        m_lengths.assign(io_values.size(), 0);
-        for (size_t i = 0; SQL_SUCCEEDED(result) && (i < io_values.size()); ++i)
-        {
-            Binding& value = io_values[i];
-            m_lengths[i] = (SQL_C_CHAR == value.m_cType) ? static_cast<SQLLEN>(value.m_bytes.size()) : 0;
-            result = SQLBindParameter(m_statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT,
-                                      value.m_cType, value.m_sqlType, value.m_size, value.m_digits,
-                                      value.m_bytes.data(), static_cast<SQLLEN>(value.m_bytes.size()),
-                                      &m_lengths[i]);
-        }
-        return SQL_SUCCEEDED(result) ? SQLExecute(m_statement) : result;
+        return ZevoDriverManager::ExecuteBound(m_statement, in_sql, io_values, m_lengths);
     }
 
     // Every row, each value read as text; a warning on the way (a value cut) fails.
