@@ -1,6 +1,7 @@
 // Connections of the test driver through unixODBC's driver manager, with a private odbcinst.ini and
 // odbc.ini: connecting with a DSN or a driver, the completion modes, browsing step by step,
 // SQLGetInfo and SQLGetFunctions answers, attribute refusals, transactions and disconnecting.
+#include "ShellCommand.h"
 #include "TestStoreDriverManagerFixture.h"
 #include "dsi/ITransactionStateListener.h"
 
@@ -87,15 +88,9 @@ TEST_F(ConnectionDriverManagerTest, IsqlConnectsToTheDataSource)
     // isql is not built with the sanitizers: a sanitized driver needs their runtime loaded first.
     const std::string command =
         std::string("echo quit | ") + ZEVO_SANITIZER_PRELOAD + "isql -v ZevoTestDSN 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(nullptr, pipe);
-    std::string output;
-    char buffer[256];
-    while (nullptr != fgets(buffer, sizeof(buffer), pipe))
-    {
-        output += buffer;
-    }
-    EXPECT_EQ(0, pclose(pipe)) << output;
+    const ShellCommandRun run = RunShellCommand(command);
+    const std::string& output = run.m_output;
+    EXPECT_EQ(0, run.m_status) << output;
     EXPECT_NE(std::string::npos, output.find("Connected!")) << output;
 }
 

@@ -2,6 +2,7 @@
 // the scalar functions the translated road writes and reads Zevo's string literals (backslash
 // escapes), so that what fails against it is the driver's; started by hand, the servers listen on
 // the port asked for and their --help lists the tables served.
+#include "ShellCommand.h"
 #include "ZevoDriverManagerFixture.h"
 #include "tests/zevo/PythonTestPeer.h"
 
@@ -52,20 +53,7 @@ protected:
 // Standard output of a command run through the shell, bounded by timeout(1).
 std::string CommandOutput(const std::string& in_command)
 {
-    std::string output;
-    FILE* pipe = popen(("timeout 60 " + in_command + " 2>&1").c_str(), "r");
-    if (nullptr == pipe)
-    {
-        return output;
-    }
-    char buffer[4096];
-    size_t read = 0;
-    while ((read = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-    {
-        output.append(buffer, read);
-    }
-    pclose(pipe);
-    return output;
+    return RunShellCommand("timeout 60 " + in_command + " 2>&1").m_output;
 }
 
 // A loopback port that was free a moment ago.

@@ -3,6 +3,7 @@
 // up to 38 digits in the precision and scale the server describes them with,
 // and binary values longer than the application's buffer, whose whole length is told in every
 // part (clients size their next buffer by it).
+#include "ShellCommand.h"
 #include "ZevoDriverManagerFixture.h"
 #include "tests/zevo/WebHdfsTestServer.h"
 
@@ -665,15 +666,9 @@ TEST_F(ValueBuffersPyodbcTest, PyodbcReadsLongDecimalsAndBinariesAndInsertsArray
     // Python is not built with the sanitizers: a sanitized driver needs their runtime loaded first.
     const std::string command = std::string(ZEVO_SANITIZER_PRELOAD) + " timeout 120 /usr/bin/python3 " +
                                 script + " '" + settings + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(nullptr, pipe);
-    std::string output;
-    char buffer[256];
-    while (nullptr != fgets(buffer, sizeof(buffer), pipe))
-    {
-        output += buffer;
-    }
-    EXPECT_EQ(0, pclose(pipe)) << output;
+    const ShellCommandRun run = RunShellCommand(command);
+    const std::string& output = run.m_output;
+    EXPECT_EQ(0, run.m_status) << output;
     EXPECT_NE(std::string::npos, output.find("inserted 3\nclosed\n")) << output;
 }
 } // namespace

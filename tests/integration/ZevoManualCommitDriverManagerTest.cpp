@@ -2,6 +2,7 @@
 // the driver has no transactions, so SQL_AUTOCOMMIT_OFF is substituted (01S02) and autocommit
 // stays on; SQLEndTran commits or rolls back nothing and succeeds. A client that starts in
 // manual-commit mode (pyodbc's default connect) works, and a rollback leaves what ran.
+#include "ShellCommand.h"
 #include "ZevoDriverManagerFixture.h"
 #include "tests/zevo/WebHdfsTestServer.h"
 
@@ -70,30 +71,25 @@ TEST_F(ZevoManualCommitDriverManagerTest, AutocommitOffIsSubstitutedWith01S02And
 TEST_F(ZevoManualCommitDriverManagerTest, PyodbcsDefaultConnectInsertsCommitsRollsBackAndCloses)
 {
     const std::string script = m_configuration->Folder() + "/manual_commit.py";
-    std::ofstream(script) << "import sys\n"
-                             "import pyodbc\n"
-                             "connection = pyodbc.connect(sys.argv[1])\n"
-                             "assert not connection.autocommit\n"
-                             "cursor = connection.cursor()\n"
-                             "cursor.execute('CREATE TABLE `#m` (k INT)')\n"
-                             "cursor.execute('INSERT INTO `#m` VALUES (1)')\n"
-                             "connection.commit()\n"
-                             "cursor.execute('INSERT INTO `#m` VALUES (2)')\n"
-                             "connection.rollback()\n"
-                             "print('rows', sorted(int(row[0]) for row in cursor.execute('SELECT k FROM `#m`')))\n"
-                             "connection.close()\n"
-                             "print('closed')\n";
+    std::ofstream(script)
+        << "import sys\n"
+           "import pyodbc\n"
+           "connection = pyodbc.connect(sys.argv[1])\n"
+           "assert not connection.autocommit\n"
+           "cursor = connection.cursor()\n"
+           "cursor.execute('CREATE TABLE `#m` (k INT)')\n"
+           "cursor.execute('INSERT INTO `#m` VALUES (1)')\n"
+           "connection.commit()\n"
+           "cursor.execute('INSERT INTO `#m` VALUES (2)')\n"
+           "connection.rollback()\n"
+           "print('rows', sorted(int(row[0]) for row in cursor.execute('SELECT k FROM `#m`')))\n"
+           "connection.close()\n"
+           "print('closed')\n";
     // Python is not built with the sanitizers: a sanitized driver needs their runtime loaded first.
     const std::string command = std::string(ZEVO_SANITIZER_PRELOAD) + " timeout 120 /usr/bin/python3 " +
                                 script + " '" + Settings() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(nullptr, pipe);
-    std::string output;
-    char buffer[256];
-    while (nullptr != fgets(buffer, sizeof(buffer), pipe))
-    {
-        output += buffer;
-    }
-    EXPECT_EQ(0, pclose(pipe)) << output;
+    const ShellCommandRun run = RunShellCommand(command);
+    const std::string& output = run.m_output;
+    EXPECT_EQ(0, run.m_status) << output;
     EXPECT_THAT(output, HasSubstr("rows [1, 2]\nclosed\n")) << output;
 }
