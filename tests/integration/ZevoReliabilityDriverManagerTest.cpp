@@ -13,7 +13,6 @@
 #include <chrono>
 #include <future>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -34,23 +33,6 @@ protected:
             }
         }
         return count;
-    }
-
-    // True once the server has recorded a request of in_method; waits a few seconds at most.
-    bool WaitForRequest(const std::string& in_method) const
-    {
-        for (int attempt = 0; attempt < 400; ++attempt)
-        {
-            for (const ZevoTest::RecordedRequest& request : m_server.Records())
-            {
-                if (request.m_method == in_method)
-                {
-                    return true;
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        return false;
     }
 
     // The first value of a one-value query, on a statement of its own.
@@ -221,7 +203,7 @@ TEST_F(ZevoReliabilityDriverManagerTest, AConnectionClosedBetweenStatementsIsOpe
     m_server.WriteScript(R"js({"faults": [{"method": "ExecuteStatement", "match": "(108", "times": 1,
                                            "action": "drop_after_reply"}]})js");
     EXPECT_EQ("ok", Run("INSERT INTO numbers VALUES (108)"));
-    ASSERT_TRUE(WaitForRequest("ConnectionDropped"));
+    ASSERT_TRUE(m_server.WaitForRequest("ConnectionDropped"));
     m_server.WriteScript("{}");
     m_server.ClearRecords();
     EXPECT_EQ("ok", Run("INSERT INTO numbers VALUES (109)"));
@@ -297,7 +279,7 @@ TEST_F(ZevoReliabilityDriverManagerTest, CancelBreaksOffAWaitingFetchAndAWaiting
                        const SQLRETURN result = SQLFetch(m_statement);
                        return (SQL_ERROR == result) ? FirstRecord(m_statement) : std::to_string(result);
                    });
-    ASSERT_TRUE(WaitForRequest("FetchResults"));
+    ASSERT_TRUE(m_server.WaitForRequest("FetchResults"));
     EXPECT_EQ(SQL_SUCCESS, SQLCancel(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
     if (fetch.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
     {
@@ -322,7 +304,7 @@ TEST_F(ZevoReliabilityDriverManagerTest, CancelBreaksOffAWaitingFetchAndAWaiting
                            SQLExecDirect(m_statement, (SQLCHAR*)"INSERT INTO numbers VALUES (107)", SQL_NTS);
                        return std::to_string(result) + " " + FirstRecord(m_statement);
                    });
-    ASSERT_TRUE(WaitForRequest("ExecuteStatement"));
+    ASSERT_TRUE(m_server.WaitForRequest("ExecuteStatement"));
     EXPECT_EQ(SQL_SUCCESS, SQLCancel(m_statement));
     if (insert.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
     {

@@ -112,36 +112,12 @@ protected:
         return cancels == 1 && closedNext;
     }
 
-    int CountRequests(const std::string& in_method) const
-    {
-        int count = 0;
-        for (const ZevoTest::RecordedRequest& request : m_server.Records())
-        {
-            count += (request.m_method == in_method) ? 1 : 0;
-        }
-        return count;
-    }
-
-    // True once the server has recorded a request of in_method; waits a few seconds at most.
-    bool WaitForRequest(const std::string& in_method) const
-    {
-        for (int attempt = 0; attempt < 400; ++attempt)
-        {
-            if (CountRequests(in_method) > 0)
-            {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        return false;
-    }
-
     // Cancels the statement once the server has taken a request of in_method while in_call runs
     // on another thread; the call's outcome.
     template <typename Call> std::string CancelDuring(const std::string& in_method, Call in_call)
     {
         std::future<std::string> call = std::async(std::launch::async, in_call);
-        EXPECT_TRUE(WaitForRequest(in_method)) << in_method << " never reached the server";
+        EXPECT_TRUE(m_server.WaitForRequest(in_method)) << in_method << " never reached the server";
         EXPECT_EQ(SQL_SUCCESS, SQLCancel(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
         if (call.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
         {
@@ -354,7 +330,7 @@ TEST_F(ZevoWaitsDriverManagerTest, ADisconnectWhileAStatementWaitsIsRefusedAtOnc
         R"({"faults": [{"method": "ExecuteStatement", "match": "n = 7", "action": "hang"}]})");
     std::future<std::string> call =
         std::async(std::launch::async, [&] { return RunAndReadNow("SELECT n FROM numbers WHERE n = 7"); });
-    ASSERT_TRUE(WaitForRequest("ExecuteStatement"));
+    ASSERT_TRUE(m_server.WaitForRequest("ExecuteStatement"));
     SQLRETURN refused = SQL_SUCCESS;
     ZevoDriverManager::RunBounded(
         "SQLDisconnect", [&] { refused = SQLDisconnect(m_connection); }, [&] { SQLCancel(m_statement); },
@@ -423,7 +399,7 @@ TEST_F(ZevoWaitsDriverManagerTest, AThreadCancelledInsideAWaitUnwindsAndReleases
             {
                 _exit(10);
             }
-            if (!WaitForRequest(c.m_method))
+            if (!m_server.WaitForRequest(c.m_method))
             {
                 _exit(11);
             }

@@ -17,8 +17,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 namespace ZEVO_UNITY_ID
 {
@@ -284,18 +282,8 @@ TEST_F(DravoThriftZevoClientTest, AConnectionClosedBetweenStatementsIsOpenedAgai
         R"({"faults": [{"method": "execute", "match": "select", "action": "drop_after_reply"}]})");
     client->ExecuteAtMostOnce();
     m_server.WriteScript("{}");
-    // The close has reached the driver's side once the server recorded it (a few seconds at most).
-    bool dropped = false;
-    for (int attempt = 0; attempt < 400 && !dropped; ++attempt)
-    {
-        const std::vector<std::string> summary = m_server.Summary();
-        dropped = std::find(summary.begin(), summary.end(), "ConnectionDropped") != summary.end();
-        if (!dropped)
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-    }
-    ASSERT_TRUE(dropped);
+    // The close has reached the driver's side once the server recorded it.
+    ASSERT_TRUE(m_server.WaitForRequest("ConnectionDropped"));
     client->SetQuery(INSERT);
     client->ExecuteAtMostOnce();
     EXPECT_EQ(Count(Statements(), INSERT), 1u);

@@ -161,6 +161,24 @@ public:
         return summary;
     }
 
+    // True once the server has recorded a request of in_method (or the "ConnectionDropped" it
+    // records after closing a connection by script); waits ten seconds at most.
+    bool WaitForRequest(const std::string& in_method) const
+    {
+        for (int attempt = 0; attempt < 400; ++attempt)
+        {
+            for (const RecordedRequest& request : Records())
+            {
+                if (request.m_method == in_method)
+                {
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return false;
+    }
+
 private:
     std::string RecordPath() const { return m_folder + "/record.jsonl"; }
     std::string ScriptPath() const { return m_folder + "/script.json"; }
