@@ -38,17 +38,6 @@ protected:
             << Diagnostic(SQL_HANDLE_STMT, m_statement);
     }
 
-    // "SQLSTATE" of the statement's first record.
-    std::string FirstState(SQLHSTMT in_statement) const
-    {
-        SQLCHAR state[6] = {0};
-        SQLCHAR message[1024] = {0};
-        SQLINTEGER native = 0;
-        SQLSMALLINT length = 0;
-        SQLGetDiagRec(SQL_HANDLE_STMT, in_statement, 1, state, &native, message, sizeof(message), &length);
-        return reinterpret_cast<char*>(state);
-    }
-
     // Runs the statement and reads its columns and rows; the first call that fails names the
     // outcome. Bounded: a wait that never ends fails the test instead of holding the run.
     std::string RunAndRead(const std::string& in_sql)
@@ -64,19 +53,36 @@ protected:
     {
         if (!SQL_SUCCEEDED(SQLExecDirect(m_statement, (SQLCHAR*)in_sql.c_str(), SQL_NTS)))
         {
-            return FirstState(m_statement);
+            return State();
         }
         SQLSMALLINT columns = 0;
         if (!SQL_SUCCEEDED(SQLNumResultCols(m_statement, &columns)))
         {
-            return FirstState(m_statement);
+            return State();
         }
         SQLRETURN result = SQL_SUCCESS;
         while (columns > 0 && SQL_SUCCEEDED(result = SQLFetch(m_statement)))
         {
         }
-        const std::string outcome = (columns == 0 || result == SQL_NO_DATA) ? OK : FirstState(m_statement);
+        const std::string outcome = (columns == 0 || result == SQL_NO_DATA) ? OK : State();
         SQLFreeStmt(m_statement, SQL_CLOSE);
+        return outcome;
+    }
+
+    // SQLTables of every table of "default", bounded like RunAndRead: "ok" or the SQLSTATE it
+    // failed with.
+    std::string TablesOutcome()
+    {
+        std::string outcome = "<hung>";
+        ZevoDriverManager::RunBounded(
+            "SQLTables",
+            [&]
+            {
+                const SQLRETURN result = SQLTables(m_statement, nullptr, 0, (SQLCHAR*)"default", SQL_NTS,
+                                                   (SQLCHAR*)"%", SQL_NTS, nullptr, 0);
+                outcome = SQL_SUCCEEDED(result) ? OK : State();
+            },
+            [&] { m_server.Stop(); }, std::chrono::seconds(30));
         return outcome;
     }
 
@@ -249,17 +255,7 @@ TEST_F(ZevoWaitsDriverManagerTest, TheConnectionTimeOutEndsCatalogAndCloseWaits)
     ASSERT_TRUE(SQL_SUCCEEDED(
         SQLSetConnectAttr(m_connection, SQL_ATTR_CONNECTION_TIMEOUT, reinterpret_cast<SQLPOINTER>(1), 0)));
     m_server.WriteScript(R"({"faults": [{"method": "GetTables", "action": "hang"}]})");
-    std::string outcome = "<hung>";
-    ZevoDriverManager::RunBounded(
-        "SQLTables",
-        [&]
-        {
-            const SQLRETURN result = SQLTables(m_statement, nullptr, 0, (SQLCHAR*)"default", SQL_NTS,
-                                               (SQLCHAR*)"%", SQL_NTS, nullptr, 0);
-            outcome = SQL_SUCCEEDED(result) ? OK : FirstState(m_statement);
-        },
-        [&] { m_server.Stop(); }, std::chrono::seconds(30));
-    EXPECT_EQ("HYT00", outcome);
+    EXPECT_EQ("HYT00", TablesOutcome());
     SQLFreeStmt(m_statement, SQL_CLOSE);
 
     // A close the server never answers (the use's before the statement, then the statement's
@@ -287,16 +283,7 @@ TEST_F(ZevoWaitsDriverManagerTest, ACatalogCallOnABrokenConnectionIs08S01)
         SCOPED_TRACE(action);
         m_server.WriteScript(std::string(R"({"faults": [{"method": "GetTables", "times": 2, "action": ")") +
                              action + R"(", "id": ")" + action + R"("}]})");
-        std::string outcome = "<hung>";
-        ZevoDriverManager::RunBounded(
-            "SQLTables",
-            [&]
-            {
-                const SQLRETURN result = SQLTables(m_statement, nullptr, 0, (SQLCHAR*)"default", SQL_NTS,
-                                                   (SQLCHAR*)"%", SQL_NTS, nullptr, 0);
-                outcome = SQL_SUCCEEDED(result) ? OK : FirstState(m_statement);
-            },
-            [&] { m_server.Stop(); }, std::chrono::seconds(30));
+        const std::string outcome = TablesOutcome();
         SQLFreeStmt(m_statement, SQL_CLOSE);
         EXPECT_EQ("08S01", outcome);
         m_server.WriteScript("{}");
@@ -311,7 +298,7 @@ TEST_F(ZevoWaitsDriverManagerTest, AQueryTimeOutBeyondTheLargestKeptIsChangedWit
     const SQLULEN tooLarge = SQLULEN(1) << 40;
     EXPECT_EQ(SQL_SUCCESS_WITH_INFO,
               SQLSetStmtAttr(m_statement, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(tooLarge), 0));
-    EXPECT_EQ("01S02", FirstState(m_statement));
+    EXPECT_EQ("01S02", State());
     SQLULEN kept = 0;
     ASSERT_EQ(SQL_SUCCESS, SQLGetStmtAttr(m_statement, SQL_ATTR_QUERY_TIMEOUT, &kept, 0, nullptr));
     EXPECT_EQ(SQLULEN(4294967295u), kept);
