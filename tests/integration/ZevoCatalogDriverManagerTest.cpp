@@ -40,29 +40,6 @@ protected:
         Connect(in_settings);
     }
 
-    // Every row of the statement's result, its first in_columns columns as text joined by '|',
-    // then closes the cursor. Unbound columns are read in ascending order.
-    std::vector<std::string> Rows(SQLSMALLINT in_columns)
-    {
-        std::vector<std::string> rows;
-        SQLRETURN result;
-        while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
-        {
-            std::string row;
-            for (SQLUSMALLINT column = 1; column <= in_columns; ++column)
-            {
-                row += (1 == column ? "" : "|") + CharData(column);
-            }
-            rows.push_back(row);
-        }
-        EXPECT_EQ(SQL_NO_DATA, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
-        SQLSMALLINT count = 0;
-        EXPECT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &count));
-        EXPECT_LE(in_columns, count);
-        EXPECT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
-        return rows;
-    }
-
     // The result's column count.
     SQLSMALLINT ColumnCount()
     {
@@ -77,7 +54,7 @@ protected:
         const SQLRETURN result = SQLTables(m_statement, Text(in_catalog), SQL_NTS, Text(in_schema), SQL_NTS,
                                            Text(in_table), SQL_NTS, Text(in_types), SQL_NTS);
         EXPECT_EQ(SQL_SUCCESS, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
-        return SQL_SUCCEEDED(result) ? Rows(5) : std::vector<std::string>{"failed"};
+        return SQL_SUCCEEDED(result) ? JoinedRows(5) : std::vector<std::string>{"failed"};
     }
 
     std::vector<std::string> Columns(const char* in_catalog, const char* in_schema, const char* in_table,
@@ -91,7 +68,7 @@ protected:
             return {"failed"};
         }
         EXPECT_EQ(19, ColumnCount());
-        return Rows(18);
+        return JoinedRows(18);
     }
 
     // The remote calls of the server's record, without the statement's session set-up.
@@ -376,14 +353,14 @@ TEST_F(ZevoCatalogDriverManagerTest, PrimaryKeysAndStatisticsOfZevoTablesAreEmpt
                                               SQL_NTS, Text(c.m_table), SQL_NTS))
             << Diagnostic(SQL_HANDLE_STMT, m_statement);
         EXPECT_EQ(6, ColumnCount());
-        EXPECT_EQ(std::vector<std::string>{}, Rows(6));
+        EXPECT_EQ(std::vector<std::string>{}, JoinedRows(6));
         for (SQLUSMALLINT unique : {SQL_INDEX_ALL, SQL_INDEX_UNIQUE})
         {
             ASSERT_EQ(SQL_SUCCESS, SQLStatistics(m_statement, Text(c.m_catalog), SQL_NTS, Text(c.m_schema),
                                                  SQL_NTS, Text(c.m_table), SQL_NTS, unique, SQL_QUICK))
                 << Diagnostic(SQL_HANDLE_STMT, m_statement);
             EXPECT_EQ(13, ColumnCount());
-            EXPECT_EQ(std::vector<std::string>{}, Rows(13));
+            EXPECT_EQ(std::vector<std::string>{}, JoinedRows(13));
         }
     }
     EXPECT_THAT(Methods(), ::testing::Not(::testing::Contains("ExecuteStatement")));
@@ -427,7 +404,7 @@ TEST_F(ZevoCatalogDriverManagerTest, ProceduresAreTheZevoFunctions)
         {
             expected.push_back("ZEVO||" + name + "|-1|-1|-1|" + n + "|1");
         }
-        EXPECT_EQ(expected, Rows(8));
+        EXPECT_EQ(expected, JoinedRows(8));
     }
     for (const char* column : {"%", static_cast<const char*>(nullptr)})
     {
@@ -435,7 +412,7 @@ TEST_F(ZevoCatalogDriverManagerTest, ProceduresAreTheZevoFunctions)
                                                    Text(column), SQL_NTS))
             << Diagnostic(SQL_HANDLE_STMT, m_statement);
         EXPECT_EQ(21, ColumnCount());
-        EXPECT_EQ(std::vector<std::string>{}, Rows(21));
+        EXPECT_EQ(std::vector<std::string>{}, JoinedRows(21));
     }
     int functionQueries = 0;
     for (const std::string& call : m_server.Summary())
@@ -582,7 +559,7 @@ TEST_F(ZevoCatalogDriverManagerTest, TypeInfoGivesWholeRowsOfTheServersTypes)
         }
         ASSERT_EQ(SQL_SUCCESS, SQLGetTypeInfo(m_statement, c.m_dataType))
             << Diagnostic(SQL_HANDLE_STMT, m_statement);
-        EXPECT_EQ(c.m_rows, Rows(19));
+        EXPECT_EQ(c.m_rows, JoinedRows(19));
     }
 }
 
@@ -665,7 +642,7 @@ TEST_F(ZevoCatalogDriverManagerTest, ARefusedCatalogRequestFailsTheCallAndIsAske
         EXPECT_EQ("HY000", State());
         EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, m_statement), ::testing::HasSubstr("no catalog today"));
         ASSERT_EQ(SQL_SUCCESS, c.m_call(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
-        EXPECT_EQ(c.m_rows, Rows(1).size());
+        EXPECT_EQ(c.m_rows, JoinedRows(1).size());
     }
 }
 
@@ -688,7 +665,7 @@ TEST_F(ZevoCatalogDriverManagerTest, AnOdbc2ApplicationGetsTheOdbc2TimestampCode
         Columns(nullptr, "default", "alltypes", "c\\_%t%e%"));
     ASSERT_EQ(SQL_SUCCESS, SQLGetTypeInfo(m_statement, SQL_TIMESTAMP))
         << Diagnostic(SQL_HANDLE_STMT, m_statement);
-    EXPECT_EQ(std::vector<std::string>{"TIMESTAMP|11"}, Rows(2));
+    EXPECT_EQ(std::vector<std::string>{"TIMESTAMP|11"}, JoinedRows(2));
 }
 
 namespace

@@ -207,6 +207,29 @@ protected:
                 "bin"};
     }
 
+    // Every row of the statement's result, its first in_columns columns as text joined by '|',
+    // then closes the cursor. Unbound columns are read in ascending order.
+    std::vector<std::string> JoinedRows(SQLSMALLINT in_columns)
+    {
+        std::vector<std::string> rows;
+        SQLRETURN result;
+        while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+        {
+            std::string row;
+            for (SQLUSMALLINT column = 1; column <= in_columns; ++column)
+            {
+                row += (1 == column ? "" : "|") + CharData(column);
+            }
+            rows.push_back(row);
+        }
+        EXPECT_EQ(SQL_NO_DATA, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        SQLSMALLINT count = 0;
+        EXPECT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &count));
+        EXPECT_LE(in_columns, count);
+        EXPECT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+        return rows;
+    }
+
     // Rows fetched with SQLFetch until the end, or -1 after an error.
     int CountRows()
     {

@@ -87,25 +87,6 @@ protected:
         return rows;
     }
 
-    // The rows' first in_columns columns joined by '|', and the cursor closed.
-    std::vector<std::string> Rows(SQLUSMALLINT in_columns)
-    {
-        std::vector<std::string> rows;
-        SQLRETURN result;
-        while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
-        {
-            std::string row;
-            for (SQLUSMALLINT column = 1; column <= in_columns; ++column)
-            {
-                row += (1 == column ? "" : "|") + CharData(column);
-            }
-            rows.push_back(row);
-        }
-        EXPECT_EQ(SQL_NO_DATA, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
-        EXPECT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_CLOSE));
-        return rows;
-    }
-
     // Two tables whose names one '_' pattern would both match, with different columns.
     void CreateLookAlikeTables()
     {
@@ -195,7 +176,7 @@ TEST_P(ZevoRoundTripsDriverManagerTest, AnUnderscoreInANameMatchesOnlyItself)
               [this]
               {
                   std::vector<std::string> rows;
-                  for (const std::string& row : Rows(4))
+                  for (const std::string& row : JoinedRows(4))
                   {
                       rows.push_back(row.substr(row.find('|') + 1));
                   }
