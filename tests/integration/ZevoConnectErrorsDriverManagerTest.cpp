@@ -559,10 +559,7 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, AnUnknownSettingOrAMissingDriverWideF
 // The connection log names the process that loaded the driver and the width it was built for.
 TEST_F(ZevoConnectErrorsDriverManagerTest, TheConnectionLogNamesTheApplicationAndTheBuildsWidth)
 {
-    m_configuration.reset();
-    m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
-        {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "4"}, {"ODBCInstLib", "libodbcinst.so.2"}});
-    m_configuration->RegisterDriver("Zevo", ZEVO_DRIVER_PATH, "\n");
+    Configure("4");
     const std::pair<SQLRETURN, std::string> outcome =
         TryConnect("ZevoServerType=2;" + Server(m_server.Port()));
     ASSERT_EQ(SQL_SUCCESS, outcome.first) << outcome.second;

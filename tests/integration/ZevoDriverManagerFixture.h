@@ -35,9 +35,7 @@ protected:
     {
         m_server.SetServerType(ServerType());
         ASSERT_TRUE(m_server.Start(ServerArguments())) << "the test Zevo server did not start";
-        m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
-            {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "0"}, {"ODBCInstLib", "libodbcinst.so.2"}});
-        m_configuration->RegisterDriver("Zevo", ZEVO_DRIVER_PATH, "\n");
+        Configure("0");
         ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &m_environment));
         ASSERT_EQ(SQL_SUCCESS, SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION,
                                              reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
@@ -60,6 +58,18 @@ protected:
             SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
         }
         m_server.Stop();
+    }
+
+    // Private driver-manager files, made anew, with the driver registered as "Zevo" and its log at
+    // in_logLevel. The driver reads them when the driver manager loads it, at the first connect.
+    void Configure(const std::string& in_logLevel)
+    {
+        m_configuration.reset();
+        m_configuration = std::make_unique<TestDriverConfiguration>(
+            std::map<std::string, std::string>{{"DriverManagerEncoding", "UTF-16"},
+                                               {"LogLevel", in_logLevel},
+                                               {"ODBCInstLib", "libodbcinst.so.2"}});
+        m_configuration->RegisterDriver("Zevo", ZEVO_DRIVER_PATH, "\n");
     }
 
     // 2 for ZevoServer2, 1 for ZevoServer1: the test server started and the ZevoServerType asked for.

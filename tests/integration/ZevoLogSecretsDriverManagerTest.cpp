@@ -42,10 +42,7 @@ protected:
 TEST_P(ZevoLogSecretsDriverManagerTest, NoSecretReachesALogAndLogsAreTheOwnersAlone)
 {
     // The driver reads its log settings when the driver manager loads it, at the first connect.
-    m_configuration.reset();
-    m_configuration = std::make_unique<TestDriverConfiguration>(std::map<std::string, std::string>{
-        {"DriverManagerEncoding", "UTF-16"}, {"LogLevel", "5"}, {"ODBCInstLib", "libodbcinst.so.2"}});
-    m_configuration->RegisterDriver("Zevo", ZEVO_DRIVER_PATH, "\n");
+    Configure("5");
     const mode_t oldMask = umask(0022);
     Connect(std::string(ServerType() == 1 ? "UseNativeQuery=1;" : "") +
             "PWD=secretPassword1;SSP_fs.s3a.secret.key=secretStorageKey2;DelegationUID=secretUser3;");
