@@ -32,19 +32,28 @@ using ::testing::Not;
 class ZevoConnectErrorsDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture
 {
 protected:
-    // Connects without allocating a statement; the result and every record of the connection.
-    std::pair<SQLRETURN, std::string> TryConnect(const std::string& in_settings)
+    // Connects with the whole connection string without allocating a statement, and stays
+    // connected; the result and every record of the connection.
+    std::pair<SQLRETURN, std::string> DriverConnect(const std::string& in_text)
     {
-        std::u16string text = ZevoDriverManager::U("DRIVER={Zevo};" + in_settings);
+        std::u16string text = ZevoDriverManager::U(in_text);
         const SQLRETURN result =
             SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS,
                               nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
-        const std::string records = Diagnostic(SQL_HANDLE_DBC, m_connection);
-        if (SQL_SUCCEEDED(result))
+        return {result, Diagnostic(SQL_HANDLE_DBC, m_connection)};
+    }
+
+    // Connects to the driver (the registered "Zevo" unless in_driver names another) and
+    // disconnects again; the result and every record of the connection.
+    std::pair<SQLRETURN, std::string> TryConnect(const std::string& in_settings,
+                                                 const std::string& in_driver = "DRIVER={Zevo};")
+    {
+        const std::pair<SQLRETURN, std::string> outcome = DriverConnect(in_driver + in_settings);
+        if (SQL_SUCCEEDED(outcome.first))
         {
             SQLDisconnect(m_connection);
         }
-        return {result, records};
+        return outcome;
     }
 
     std::string Server(int in_port) const { return "Host=127.0.0.1;Port=" + std::to_string(in_port) + ";"; }
@@ -490,12 +499,8 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, AValueItsKeyDoesNotTakeWarnsAndTheDef
     };
     for (const Case& c : cases)
     {
-        std::u16string text = ZevoDriverManager::U("DRIVER={Zevo};ZevoServerType=2;" + c.m_setting + ";" +
-                                                   Server(m_server.Port()));
-        const SQLRETURN result =
-            SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS,
-                              nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
-        const std::string records = Diagnostic(SQL_HANDLE_DBC, m_connection);
+        const auto [result, records] =
+            DriverConnect("DRIVER={Zevo};ZevoServerType=2;" + c.m_setting + ";" + Server(m_server.Port()));
         EXPECT_EQ(SQL_SUCCESS_WITH_INFO, result) << c.m_setting << ": " << records;
         EXPECT_THAT(records, HasSubstr("01S00")) << c.m_setting;
         EXPECT_THAT(records, HasSubstr(c.m_texts)) << c.m_setting;
@@ -591,18 +596,7 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, AMessageFolderThatIsGoneFallsBackToTh
     std::ofstream(folder + "/korva.ini") << "[Driver]\nErrorMessagesPath=" << gone
                                          << "\nDriverManagerEncoding=UTF-16\nODBCInstLib=libodbcinst.so.2\n";
     auto connect = [&](const std::string& in_settings)
-    {
-        std::u16string text = ZevoDriverManager::U("DRIVER=" + library + "/libzevoodbc.so;" + in_settings);
-        const SQLRETURN result =
-            SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS,
-                              nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
-        const std::string records = Diagnostic(SQL_HANDLE_DBC, m_connection);
-        if (SQL_SUCCEEDED(result))
-        {
-            SQLDisconnect(m_connection);
-        }
-        return std::make_pair(result, records);
-    };
+    { return TryConnect(in_settings, "DRIVER=" + library + "/libzevoodbc.so;"); };
     const auto good = connect("ZevoServerType=2;" + Server(m_server.Port()));
     EXPECT_EQ(SQL_SUCCESS_WITH_INFO, good.first) << good.second;
     EXPECT_THAT(good.second, HasSubstr("01000"));
