@@ -4,6 +4,8 @@
 // The driver-manager files are the caller's (ODBCSYSINI/ODBCINI), with the driver registered as
 // "Zevo"; extra connection keys (a transport's) follow the query. Usage:
 //   DriverFootprint <port> <query> [keys]
+#include "OdbcCheck.h"
+
 #include <sql.h>
 #include <sqlext.h>
 
@@ -18,20 +20,7 @@
 
 namespace
 {
-void Check(SQLRETURN in_result, SQLSMALLINT in_type, SQLHANDLE in_handle, const char* in_what)
-{
-    if (SQL_SUCCEEDED(in_result))
-    {
-        return;
-    }
-    SQLCHAR state[6] = {0};
-    SQLCHAR message[1024] = {0};
-    SQLINTEGER native = 0;
-    SQLSMALLINT length = 0;
-    SQLGetDiagRec(in_type, in_handle, 1, state, &native, message, sizeof(message), &length);
-    std::fprintf(stderr, "%s failed: %s %s\n", in_what, state, message);
-    std::exit(1);
-}
+using OdbcBench::Check;
 
 // The distinct shared objects the process maps.
 std::set<std::string> MappedLibraries()

@@ -6,6 +6,8 @@
 //   ZevoOdbcFetchBench <port> <bound|getdata> <rowset size> <rows per block> <query> [keys] [threads]
 // With threads, each reads the whole result on its own connection in one process; the rate is
 // all their rows over the time from the first start to the last end.
+#include "OdbcCheck.h"
+
 #include <sql.h>
 #include <sqlext.h>
 
@@ -21,24 +23,7 @@
 
 namespace
 {
-void Fail(SQLSMALLINT in_type, SQLHANDLE in_handle, const char* in_what)
-{
-    SQLCHAR state[6] = {0};
-    SQLCHAR message[1024] = {0};
-    SQLINTEGER native = 0;
-    SQLSMALLINT length = 0;
-    SQLGetDiagRec(in_type, in_handle, 1, state, &native, message, sizeof(message), &length);
-    std::fprintf(stderr, "%s failed: %s %s\n", in_what, state, message);
-    std::exit(1);
-}
-
-void Check(SQLRETURN in_result, SQLSMALLINT in_type, SQLHANDLE in_handle, const char* in_what)
-{
-    if (!SQL_SUCCEEDED(in_result))
-    {
-        Fail(in_type, in_handle, in_what);
-    }
-}
+using OdbcBench::Check;
 
 // One bound column: a column-wise array of rowset elements and their lengths.
 struct Binding

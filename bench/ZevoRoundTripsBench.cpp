@@ -6,6 +6,8 @@
 // bench/round_trips.sh starts the server (with and without extra schemas) and runs it.
 #include "TCLIService.h"
 
+#include "OdbcCheck.h"
+
 #include <sql.h>
 #include <sqlext.h>
 
@@ -32,20 +34,7 @@ namespace
 {
 const char* const QUERY = "SELECT id, name FROM sample WHERE id = 1";
 
-void Check(SQLRETURN in_result, SQLSMALLINT in_type, SQLHANDLE in_handle, const char* in_what)
-{
-    if (SQL_SUCCEEDED(in_result))
-    {
-        return;
-    }
-    SQLCHAR state[6] = {0};
-    SQLCHAR message[1024] = {0};
-    SQLINTEGER native = 0;
-    SQLSMALLINT length = 0;
-    SQLGetDiagRec(in_type, in_handle, 1, state, &native, message, sizeof(message), &length);
-    std::fprintf(stderr, "%s failed: %s %s\n", in_what, state, message);
-    std::exit(1);
-}
+using OdbcBench::Check;
 
 void Check(const TStatus& in_status, const char* in_what)
 {
