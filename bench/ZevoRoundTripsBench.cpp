@@ -249,7 +249,7 @@ struct Side
 void Measure(const std::string& in_log, const std::function<void()>& in_call, Side& io_side,
              bool in_isCounted)
 {
-    const size_t before = CountSince(in_log, 0).m_lines;
+    const size_t before = in_isCounted ? CountSince(in_log, 0).m_lines : 0;
     const auto start = std::chrono::steady_clock::now();
     in_call();
     io_side.m_seconds.push_back(
