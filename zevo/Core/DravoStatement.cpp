@@ -68,9 +68,7 @@ IDravoZevoClient* DravoStatement::GetClient()
 {
     if (m_client == nullptr)
     {
-        Support::IWarningListener* listener = GetWarningListener();
-        m_client = m_clientFactory.CreateClient(listener).Detach();
-        m_client->SetQueryTimeoutSource(&m_queryTimeout);
+        m_client = CreateClient().Detach();
     }
     return m_client;
 }
