@@ -67,10 +67,10 @@ void DravoTempTableMetadataCache::AdjustListing(const std::string& in_schemaPatt
             m_manager.FilterTempTables(schema.first, schema.second);
             m_manager.AppendTempTablesOdbcNames(schema.first, schema.second);
         }
+        const bool isSchemaMatched = MatchesCatalogPattern(schema.first, in_schemaPattern);
         for (std::string& table : schema.second)
         {
-            if (MatchesCatalogPattern(schema.first, in_schemaPattern) &&
-                MatchesCatalogPattern(table, in_tablePattern))
+            if (isSchemaMatched && MatchesCatalogPattern(table, in_tablePattern))
             {
                 io_tables.push_back(DravoTableName{schema.first, std::move(table)});
             }
