@@ -90,10 +90,9 @@ template <typename T> T ReadParameterValueForSqlizer(const void* in_data, korva_
     return value;
 }
 
-// The shortest text with in_digits significant digits; locale-independent.
 // The shortest text that reads back as the same value, always with an exponent: without one
-// ZevoQL reads 2 as an INT and 2.5 as a DECIMAL, and computes with them as such.
-template <typename T> std::string FormatFloatingForSqlizer(T in_value)
+// ZevoQL reads 2 as an INT and 2.5 as a DECIMAL, and computes with them as such. Locale-independent.
+std::string FormatFloatingForSqlizer(double in_value)
 {
     char buffer[64];
     const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof(buffer), in_value);
