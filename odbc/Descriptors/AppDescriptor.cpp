@@ -217,6 +217,26 @@ void AppDescriptor::CheckSequentialRecords(SQLUSMALLINT in_count)
     CheckSequentialRecordsIn(m_records, in_count);
 }
 
+void AppDescriptor::SetRowOffsets(AppDescriptorRecord* io_record, korva_uint32 in_row) const
+{
+    const SQLLEN rowIndex = static_cast<SQLLEN>(in_row) - 1;
+    const korva_uint32 bindType = m_header.GetBindType();
+    SqlCData* data = io_record->GetSqlCData();
+    if (SQL_BIND_BY_COLUMN != bindType)
+    {
+        const SQLLEN offset = static_cast<SQLLEN>(bindType) * rowIndex + m_bindOffsetInEffect;
+        io_record->SetRowOffset(offset);
+        data->SetOffset(offset);
+        return;
+    }
+    // Length and indicator arrays hold one SQLLEN per row.
+    io_record->SetRowOffset(static_cast<SQLLEN>(sizeof(SQLLEN)) * rowIndex + m_bindOffsetInEffect);
+    const SqlCTypeMetadata* metadata = data->GetMetadata();
+    const SQLLEN elementSize =
+        metadata->IsFixedLength() ? metadata->GetOctetLength() : metadata->GetBufferLength();
+    data->SetOffset(elementSize * rowIndex + m_bindOffsetInEffect);
+}
+
 bool AppDescriptor::FindNextNeedDataAtExecParamValue(bool in_isFirst,
                                                      std::pair<korva_uint32, korva_uint16>& io_position)
 {
@@ -237,14 +257,12 @@ bool AppDescriptor::FindNextNeedDataAtExecParamValue(bool in_isFirst,
     }
 
     const SQLUSMALLINT* operations = static_cast<const SQLUSMALLINT*>(m_header.GetArrayStatusPtr());
-    const korva_uint32 bindType = m_header.GetBindType();
     for (; row <= m_header.GetArraySize(); ++row, first = 1)
     {
         if ((nullptr != operations) && (SQL_PARAM_IGNORE == operations[row - 1]))
         {
             continue;
         }
-        const SQLLEN k = static_cast<SQLLEN>(row - 1);
         for (korva_uint32 number = first; number <= count; ++number)
         {
             if ((number >= m_records.size()) || (nullptr == m_records[number]))
@@ -252,22 +270,7 @@ bool AppDescriptor::FindNextNeedDataAtExecParamValue(bool in_isFirst,
                 continue;
             }
             AppDescriptorRecord* record = m_records[number].get();
-            SqlCData* data = record->GetSqlCData();
-            if (SQL_BIND_BY_COLUMN == bindType)
-            {
-                // Length and indicator arrays hold one SQLLEN per row.
-                record->SetRowOffset(static_cast<SQLLEN>(sizeof(SQLLEN)) * k + m_bindOffsetInEffect);
-                const SqlCTypeMetadata* metadata = data->GetMetadata();
-                const SQLLEN elementSize =
-                    metadata->IsFixedLength() ? metadata->GetOctetLength() : metadata->GetBufferLength();
-                data->SetOffset(elementSize * k + m_bindOffsetInEffect);
-            }
-            else
-            {
-                const SQLLEN offset = static_cast<SQLLEN>(bindType) * k + m_bindOffsetInEffect;
-                record->SetRowOffset(offset);
-                data->SetOffset(offset);
-            }
+            SetRowOffsets(record, row);
             const SQLLEN* indicator = AppLengthAt(record->GetIndicatorPtr(), record->GetRowOffset());
             if ((nullptr != indicator) && (SQL_NULL_DATA == ReadAppLength(indicator)))
             {

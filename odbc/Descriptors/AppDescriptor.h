@@ -55,6 +55,10 @@ public:
     // 07002 unless records 1 to in_count are all bound.
     void CheckSequentialRecords(SQLUSMALLINT in_count);
 
+    // Points the record (its length and indicator offset, its C value's data offset) at row
+    // in_row (from 1) of the bound arrays, by the bind type and after the bind offset in effect.
+    void SetRowOffsets(AppDescriptorRecord* io_record, korva_uint32 in_row) const;
+
     // Finds the next (parameter set, record) whose length says the value comes at execution
     // time, starting after io_position or, with in_isFirst, from the start.
     bool FindNextNeedDataAtExecParamValue(bool in_isFirst,

@@ -70,7 +70,7 @@ void InputParamSetIter::PullInput(korva_uint32 in_row)
         source->SetInputDefault(false);
         source->SetPushed(false);
         AppDescriptorRecord* record = m_apd->GetRecordOrDefault(parameter);
-        ParamValueConverter::SetRowOffsets(m_apd, record, in_row);
+        m_apd->SetRowOffsets(record, in_row);
         korva_int16 cType = record->GetSqlCData()->GetMetadata()->GetSqlCType();
         if (SQL_C_DEFAULT == cType)
         {

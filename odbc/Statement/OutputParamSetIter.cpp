@@ -67,8 +67,8 @@ void OutputParamSetIter::PushOutput()
 {
     for (const std::unique_ptr<ExecuteParamSource>& source : m_set.GetParamSourcesAsExecuteParamSources())
     {
-        ParamValueConverter::SetRowOffsets(m_apd, m_apd->GetRecordOrDefault(source->GetParameterNumber()),
-                                           m_set.GetParameterSetIndex());
+        m_apd->SetRowOffsets(m_apd->GetRecordOrDefault(source->GetParameterNumber()),
+                             m_set.GetParameterSetIndex());
     }
     for (const std::unique_ptr<ExecuteParamSource>& source : m_set.GetParamSourcesAsExecuteParamSources())
     {

@@ -60,29 +60,6 @@ SQLLEN ParamValueConverter::GetLengthOfSourceData(const void* in_data, const SQL
     return SQL_NTS;
 }
 
-void ParamValueConverter::SetRowOffsets(AppDescriptor* in_apd, AppDescriptorRecord* io_record,
-                                        korva_uint32 in_row)
-{
-    korva_uint32 bindType = 0;
-    in_apd->GetHeaderField(SQL_DESC_BIND_TYPE, &bindType, nullptr);
-    const SQLLEN rowIndex = static_cast<SQLLEN>(in_row) - 1;
-    const SQLLEN bindOffset = in_apd->GetBindOffsetInEffect();
-    Support::SqlCData* cValue = io_record->GetSqlCData();
-    if (SQL_PARAM_BIND_BY_COLUMN != bindType)
-    {
-        const SQLLEN offset = static_cast<SQLLEN>(bindType) * rowIndex + bindOffset;
-        io_record->SetRowOffset(offset);
-        cValue->SetOffset(offset);
-        return;
-    }
-    // Length and indicator arrays hold one SQLLEN per row.
-    io_record->SetRowOffset(static_cast<SQLLEN>(sizeof(SQLLEN)) * rowIndex + bindOffset);
-    const Support::SqlCTypeMetadata* metadata = cValue->GetMetadata();
-    const SQLLEN elementSize =
-        metadata->IsFixedLength() ? metadata->GetOctetLength() : metadata->GetBufferLength();
-    cValue->SetOffset(elementSize * rowIndex + bindOffset);
-}
-
 SQLLEN* ParamValueConverter::GetLengthAddress(AppDescriptorRecord* in_record)
 {
     return AppLengthAt(in_record->GetOctetLengthPtr(), in_record->GetRowOffset());

@@ -38,10 +38,6 @@ public:
                                        DataParamSource* io_target, DiagManager* in_diagManager,
                                        Support::ICToSqlConverter* in_converter);
 
-    // Points the record (its length and indicator offset, its C value's data offset) at row
-    // in_row (from 1) of the parameter array, after the APD's bind offset in effect.
-    static void SetRowOffsets(AppDescriptor* in_apd, AppDescriptorRecord* io_record, korva_uint32 in_row);
-
     // The APD's operation array (SQL_DESC_ARRAY_STATUS_PTR); null when there is none.
     static SQLUSMALLINT* GetOperationArray(AppDescriptor* in_apd);
 
