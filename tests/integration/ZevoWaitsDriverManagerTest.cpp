@@ -346,21 +346,41 @@ TEST_F(ZevoWaitsDriverManagerTest, ADisconnectWhileAStatementWaitsIsRefusedAtOnc
 // bounded, so that an abort fails only the case.
 TEST_F(ZevoWaitsDriverManagerTest, AThreadCancelledInsideAWaitUnwindsAndReleasesWhatTheCallHeld)
 {
+    // What the cancelled thread calls.
+    using Call = void (*)(SQLHSTMT);
+    const Call query = [](SQLHSTMT in_statement)
+    {
+        SQLExecDirect(in_statement, (SQLCHAR*)"SELECT n FROM numbers WHERE n = 8", SQL_NTS);
+        SQLFetch(in_statement);
+    };
+    const Call tables = [](SQLHSTMT in_statement) {
+        SQLTables(in_statement, nullptr, 0, (SQLCHAR*)"default", SQL_NTS, (SQLCHAR*)"%", SQL_NTS, nullptr, 0);
+    };
+    const Call columns = [](SQLHSTMT in_statement)
+    {
+        SQLColumns(in_statement, nullptr, 0, (SQLCHAR*)"default", SQL_NTS, (SQLCHAR*)"%", SQL_NTS,
+                   (SQLCHAR*)"%", SQL_NTS);
+    };
     struct Case
     {
         const char* m_what;
         const char* m_settings;
         const char* m_script;
         const char* m_method;
+        Call m_call;
     };
     const Case cases[] = {
         {"an ExecuteStatement never answered", "",
          R"({"faults": [{"method": "ExecuteStatement", "match": "n = 8", "action": "hang"}]})",
-         "ExecuteStatement"},
+         "ExecuteStatement", query},
         {"a FetchResults never answered", "", R"({"faults": [{"method": "FetchResults", "action": "hang"}]})",
-         "FetchResults"},
+         "FetchResults", query},
         {"a status that stays RUNNING", "EnableAsyncExec=1;AsyncExecPollInterval=20;",
-         R"({"async_match": "n = 8", "running_polls": 1000000000})", "GetOperationStatus"},
+         R"({"async_match": "n = 8", "running_polls": 1000000000})", "GetOperationStatus", query},
+        {"a GetTables of SQLTables never answered", "",
+         R"({"faults": [{"method": "GetTables", "action": "hang"}]})", "GetTables", tables},
+        {"a GetColumns of SQLColumns never answered", "",
+         R"({"faults": [{"method": "GetColumns", "action": "hang"}]})", "GetColumns", columns},
     };
     for (const Case& c : cases)
     {
@@ -375,14 +395,18 @@ TEST_F(ZevoWaitsDriverManagerTest, AThreadCancelledInsideAWaitUnwindsAndReleases
             alarm(60);
             pthread_t thread;
             SQLHSTMT statement = m_statement;
-            auto run = [](void* in_statement) -> void*
+            struct Work
             {
-                SQLExecDirect(static_cast<SQLHSTMT>(in_statement),
-                              (SQLCHAR*)"SELECT n FROM numbers WHERE n = 8", SQL_NTS);
-                SQLFetch(static_cast<SQLHSTMT>(in_statement));
+                SQLHSTMT m_statement;
+                Call m_call;
+            } work = {statement, c.m_call};
+            auto run = [](void* in_work) -> void*
+            {
+                const Work& work = *static_cast<const Work*>(in_work);
+                work.m_call(work.m_statement);
                 return nullptr;
             };
-            if (pthread_create(&thread, nullptr, run, statement) != 0)
+            if (pthread_create(&thread, nullptr, run, &work) != 0)
             {
                 _exit(10);
             }

@@ -1737,16 +1737,15 @@ void DravoTCLIServiceClient::CallCatalog(Request& io_request, Reply& out_reply,
     }
 }
 
-void DravoTCLIServiceClient::GetSchemaNames(std::vector<std::string>& io_names)
+template <typename Request>
+void DravoTCLIServiceClient::RunCatalogRequest(const char* in_key,
+                                               const std::vector<korva_wstring>& in_params,
+                                               Request in_request)
 {
-    LogSignature(m_log, "GetAllDatabases", "GetAllDatabases(std::vector<korva_string>& out_databases)", "");
     DravoWaitBoundScope scope(m_waitBound, ConnectionSeconds(), DravoWaitBound::CONNECTION_TIMEOUT);
     try
     {
-        CLI::TGetSchemasReq request;
-        CLI::TGetSchemasResp reply;
-        CallCatalog(request, reply, &CLI::TCLIServiceClient::GetSchemas, "GetSchemas");
-        FetchEntireStringColumn(reply.operationHandle, 0, io_names);
+        in_request();
     }
     catch (const ErrorException&)
     {
@@ -1758,12 +1757,26 @@ void DravoTCLIServiceClient::GetSchemaNames(std::vector<std::string>& io_names)
     }
     catch (const abi::__forced_unwind&)
     {
+        // A thread cancelled inside the request unwinds on.
         throw;
     }
     catch (...)
     {
-        ThrowDravoError("DravoGetSchemaNamesError", {});
+        ThrowDravoError(in_key, in_params);
     }
+}
+
+void DravoTCLIServiceClient::GetSchemaNames(std::vector<std::string>& io_names)
+{
+    LogSignature(m_log, "GetAllDatabases", "GetAllDatabases(std::vector<korva_string>& out_databases)", "");
+    RunCatalogRequest("DravoGetSchemaNamesError", {},
+                      [&]
+                      {
+                          CLI::TGetSchemasReq request;
+                          CLI::TGetSchemasResp reply;
+                          CallCatalog(request, reply, &CLI::TCLIServiceClient::GetSchemas, "GetSchemas");
+                          FetchEntireStringColumn(reply.operationHandle, 0, io_names);
+                      });
 }
 
 void DravoTCLIServiceClient::GetTableNames(std::vector<std::string>& io_names, const std::string& in_schema)
@@ -1772,42 +1785,26 @@ void DravoTCLIServiceClient::GetTableNames(std::vector<std::string>& io_names, c
         m_log, "GetAllTablesOfDatabase",
         "GetAllTablesOfDatabase(std::vector<korva_string>& out_tables, const korva_string& in_database)",
         "in_schemaName=\"" + in_schema + "\"");
-    DravoWaitBoundScope scope(m_waitBound, ConnectionSeconds(), DravoWaitBound::CONNECTION_TIMEOUT);
-    try
-    {
-        // The request takes a pattern: the schema's own name is escaped, so that a '_' in it
-        // matches only itself.
-        CLI::TGetTablesReq request;
-        request.schemaName = DravoUtils::EscapeCatalogPattern(in_schema);
-        request.__isset.schemaName = true;
-        CLI::TGetTablesResp reply;
-        CallCatalog(request, reply, &CLI::TCLIServiceClient::GetTables, "GetTables");
-        io_names.clear();
-        VisitCatalogRows(reply.operationHandle,
-                         [&io_names, &in_schema](const CLI::TRow& in_row)
-                         {
-                             if (IsNamed(CatalogCell(in_row, 1), in_schema))
-                             {
-                                 io_names.push_back(CatalogCell(in_row, 2));
-                             }
-                         });
-    }
-    catch (const ErrorException&)
-    {
-        throw;
-    }
-    catch (const TException& e)
-    {
-        ThrowStatementPhaseError(e);
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        ThrowDravoError("DravoGetTableNamesError", {DravoUtils::FromUTF8(in_schema)});
-    }
+    RunCatalogRequest("DravoGetTableNamesError", {DravoUtils::FromUTF8(in_schema)},
+                      [&]
+                      {
+                          // The request takes a pattern: the schema's own name is escaped, so that a '_' in
+                          // it matches only itself.
+                          CLI::TGetTablesReq request;
+                          request.schemaName = DravoUtils::EscapeCatalogPattern(in_schema);
+                          request.__isset.schemaName = true;
+                          CLI::TGetTablesResp reply;
+                          CallCatalog(request, reply, &CLI::TCLIServiceClient::GetTables, "GetTables");
+                          io_names.clear();
+                          VisitCatalogRows(reply.operationHandle,
+                                           [&io_names, &in_schema](const CLI::TRow& in_row)
+                                           {
+                                               if (IsNamed(CatalogCell(in_row, 1), in_schema))
+                                               {
+                                                   io_names.push_back(CatalogCell(in_row, 2));
+                                               }
+                                           });
+                      });
 }
 
 bool DravoTCLIServiceClient::GetTablesMatching(std::vector<DravoTableName>& io_tables,
@@ -1818,35 +1815,24 @@ bool DravoTCLIServiceClient::GetTablesMatching(std::vector<DravoTableName>& io_t
                  "GetTablesMatching(std::vector<DravoTableName>& io_tables, const std::string& "
                  "in_schemaPattern, const std::string& in_tablePattern)",
                  "in_schemaPattern=\"" + in_schemaPattern + "\" in_tablePattern=\"" + in_tablePattern + "\"");
-    DravoWaitBoundScope scope(m_waitBound, ConnectionSeconds(), DravoWaitBound::CONNECTION_TIMEOUT);
-    try
-    {
-        CLI::TGetTablesReq request;
-        request.schemaName = in_schemaPattern;
-        request.__isset.schemaName = true;
-        request.tableName = in_tablePattern;
-        request.__isset.tableName = true;
-        CLI::TGetTablesResp reply;
-        CallCatalog(request, reply, &CLI::TCLIServiceClient::GetTables, "GetTables");
-        VisitCatalogRows(
-            reply.operationHandle,
-            [&io_tables](const CLI::TRow& in_row) {
-                io_tables.push_back(DravoTableName{CatalogCell(in_row, 1), CatalogCell(in_row, 2)});
-            });
-        return true;
-    }
-    catch (const ErrorException&)
-    {
-        throw;
-    }
-    catch (const TException& e)
-    {
-        ThrowStatementPhaseError(e);
-    }
-    catch (...)
-    {
-        ThrowDravoError("DravoGetTableNamesError", {DravoUtils::FromUTF8(in_schemaPattern)});
-    }
+    RunCatalogRequest(
+        "DravoGetTableNamesError", {DravoUtils::FromUTF8(in_schemaPattern)},
+        [&]
+        {
+            CLI::TGetTablesReq request;
+            request.schemaName = in_schemaPattern;
+            request.__isset.schemaName = true;
+            request.tableName = in_tablePattern;
+            request.__isset.tableName = true;
+            CLI::TGetTablesResp reply;
+            CallCatalog(request, reply, &CLI::TCLIServiceClient::GetTables, "GetTables");
+            VisitCatalogRows(
+                reply.operationHandle,
+                [&io_tables](const CLI::TRow& in_row) {
+                    io_tables.push_back(DravoTableName{CatalogCell(in_row, 1), CatalogCell(in_row, 2)});
+                });
+        });
+    return true;
 }
 
 void DravoTCLIServiceClient::VisitColumnRows(const std::string& in_schemaPattern,
@@ -1882,43 +1868,28 @@ void DravoTCLIServiceClient::GetTableSchema(DSI::DSIResultSetColumns& io_columns
         }
         return;
     }
-    DravoWaitBoundScope scope(m_waitBound, ConnectionSeconds(), DravoWaitBound::CONNECTION_TIMEOUT);
-    try
-    {
-        // The names go as patterns with their '_' and '%' escaped, and only the rows of this very
-        // table are kept: "a_b" must not take the columns of "axb".
-        VisitColumnRows(
-            DravoUtils::EscapeCatalogPattern(in_schema), DravoUtils::EscapeCatalogPattern(in_table),
-            [&](const CLI::TRow& in_row)
-            {
-                if (!IsNamed(CatalogCell(in_row, 1), in_schema) || !IsNamed(CatalogCell(in_row, 2), in_table))
+    RunCatalogRequest(
+        "DravoGetTableSchemaError", {DravoUtils::FromUTF8(in_schema), DravoUtils::FromUTF8(in_table)},
+        [&]
+        {
+            // The names go as patterns with their '_' and '%' escaped, and only the rows of this very
+            // table are kept: "a_b" must not take the columns of "axb".
+            VisitColumnRows(
+                DravoUtils::EscapeCatalogPattern(in_schema), DravoUtils::EscapeCatalogPattern(in_table),
+                [&](const CLI::TRow& in_row)
                 {
-                    return;
-                }
-                io_columns.AddColumn(DravoZevoResultSetUtilities::CreateResultSetColumn(
-                                         in_catalog, in_schema, in_table, CatalogCell(in_row, 3),
-                                         Lookup(JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP, CatalogJdbcType(in_row)),
-                                         m_settings)
-                                         .Detach());
-            });
-    }
-    catch (const ErrorException&)
-    {
-        throw;
-    }
-    catch (const TException& e)
-    {
-        ThrowStatementPhaseError(e);
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        ThrowDravoError("DravoGetTableSchemaError",
-                        {DravoUtils::FromUTF8(in_schema), DravoUtils::FromUTF8(in_table)});
-    }
+                    if (!IsNamed(CatalogCell(in_row, 1), in_schema) ||
+                        !IsNamed(CatalogCell(in_row, 2), in_table))
+                    {
+                        return;
+                    }
+                    io_columns.AddColumn(
+                        DravoZevoResultSetUtilities::CreateResultSetColumn(
+                            in_catalog, in_schema, in_table, CatalogCell(in_row, 3),
+                            Lookup(JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP, CatalogJdbcType(in_row)), m_settings)
+                            .Detach());
+                });
+        });
 }
 
 bool DravoTCLIServiceClient::GetColumnsMatching(std::vector<DravoTableColumns>& io_tables,
@@ -1930,45 +1901,34 @@ bool DravoTCLIServiceClient::GetColumnsMatching(std::vector<DravoTableColumns>& 
                  "GetColumnsMatching(std::vector<DravoTableColumns>& io_tables, const std::string& "
                  "in_catalog, const std::string& in_schemaPattern, const std::string& in_tablePattern)",
                  "in_schemaPattern=\"" + in_schemaPattern + "\" in_tablePattern=\"" + in_tablePattern + "\"");
-    DravoWaitBoundScope scope(m_waitBound, ConnectionSeconds(), DravoWaitBound::CONNECTION_TIMEOUT);
-    try
-    {
-        // A server sends a table's columns together; the index keeps one entry per table even
-        // when it does not.
-        std::map<std::pair<std::string, std::string>, size_t> index;
-        VisitColumnRows(
-            in_schemaPattern, in_tablePattern,
-            [&](const CLI::TRow& in_row)
-            {
-                const std::string schema = CatalogCell(in_row, 1);
-                const std::string table = CatalogCell(in_row, 2);
-                auto found = index.emplace(std::make_pair(schema, table), io_tables.size());
-                if (found.second)
+    RunCatalogRequest(
+        "DravoGetTableSchemaError",
+        {DravoUtils::FromUTF8(in_schemaPattern), DravoUtils::FromUTF8(in_tablePattern)},
+        [&]
+        {
+            // A server sends a table's columns together; the index keeps one entry per table even
+            // when it does not.
+            std::map<std::pair<std::string, std::string>, size_t> index;
+            VisitColumnRows(
+                in_schemaPattern, in_tablePattern,
+                [&](const CLI::TRow& in_row)
                 {
-                    io_tables.push_back(
-                        DravoTableColumns{schema, table, std::make_unique<DSI::DSIResultSetColumns>()});
-                }
-                io_tables[found.first->second].m_columns->AddColumn(
-                    DravoZevoResultSetUtilities::CreateResultSetColumn(
-                        in_catalog, schema, table, CatalogCell(in_row, 3),
-                        Lookup(JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP, CatalogJdbcType(in_row)), m_settings)
-                        .Detach());
-            });
-        return true;
-    }
-    catch (const ErrorException&)
-    {
-        throw;
-    }
-    catch (const TException& e)
-    {
-        ThrowStatementPhaseError(e);
-    }
-    catch (...)
-    {
-        ThrowDravoError("DravoGetTableSchemaError",
-                        {DravoUtils::FromUTF8(in_schemaPattern), DravoUtils::FromUTF8(in_tablePattern)});
-    }
+                    const std::string schema = CatalogCell(in_row, 1);
+                    const std::string table = CatalogCell(in_row, 2);
+                    auto found = index.emplace(std::make_pair(schema, table), io_tables.size());
+                    if (found.second)
+                    {
+                        io_tables.push_back(
+                            DravoTableColumns{schema, table, std::make_unique<DSI::DSIResultSetColumns>()});
+                    }
+                    io_tables[found.first->second].m_columns->AddColumn(
+                        DravoZevoResultSetUtilities::CreateResultSetColumn(
+                            in_catalog, schema, table, CatalogCell(in_row, 3),
+                            Lookup(JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP, CatalogJdbcType(in_row)), m_settings)
+                            .Detach());
+                });
+        });
+    return true;
 }
 
 const std::vector<std::string>& DravoTCLIServiceClient::GetFunctions()
@@ -1978,32 +1938,16 @@ const std::vector<std::string>& DravoTCLIServiceClient::GetFunctions()
     {
         return m_functionNames;
     }
-    DravoWaitBoundScope scope(m_waitBound, ConnectionSeconds(), DravoWaitBound::CONNECTION_TIMEOUT);
-    try
-    {
-        CLI::TExecuteStatementResp reply;
-        Execute(reply, SHOW_FUNCTIONS);
-        FetchEntireStringColumn(reply.operationHandle, 0, m_functionNames);
-        std::sort(m_functionNames.begin(), m_functionNames.end());
-        m_hasFunctions = true;
-        return m_functionNames;
-    }
-    catch (const ErrorException&)
-    {
-        throw;
-    }
-    catch (const TException& e)
-    {
-        ThrowStatementPhaseError(e);
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        ThrowDravoError("DravoGetSchemaNamesError", {});
-    }
+    RunCatalogRequest("DravoGetSchemaNamesError", {},
+                      [&]
+                      {
+                          CLI::TExecuteStatementResp reply;
+                          Execute(reply, SHOW_FUNCTIONS);
+                          FetchEntireStringColumn(reply.operationHandle, 0, m_functionNames);
+                          std::sort(m_functionNames.begin(), m_functionNames.end());
+                          m_hasFunctions = true;
+                      });
+    return m_functionNames;
 }
 } // namespace Dravo
 } // namespace Korva

@@ -135,6 +135,13 @@ private:
     void VisitCatalogRows(const CLI::TOperationHandle& in_handle,
                           const std::function<void(const CLI::TRow&)>& in_visit);
 
+    // Runs a catalog request under the connection's time-out: the driver's own errors stand, a
+    // failed transport or an unreadable reply is a lost connection (08S01), anything else raises
+    // in_key with in_params.
+    template <typename Request>
+    void RunCatalogRequest(const char* in_key, const std::vector<Support::korva_wstring>& in_params,
+                           Request in_request);
+
     // Every row of one GetColumns request over the patterns.
     void VisitColumnRows(const std::string& in_schemaPattern, const std::string& in_tablePattern,
                          const std::function<void(const CLI::TRow&)>& in_visit);
