@@ -153,6 +153,23 @@ private:
     DravoWaitBound* m_outer;
 };
 
+// The client's exchanges run under its bound for tidying up for one scope, armed with the
+// connection's time-out (the bound for tidying up without one) whatever bound the call has.
+class TidyUpScope
+{
+public:
+    TidyUpScope(DravoWaitBound*& io_active, DravoWaitBound& in_tidyBound, korva_uint32 in_connectionSeconds)
+        : m_scope(in_tidyBound, DravoWaitBound::TidyUpSeconds(in_connectionSeconds),
+                  DravoWaitBound::CONNECTION_TIMEOUT),
+          m_active(io_active, in_tidyBound)
+    {
+    }
+
+private:
+    DravoWaitBoundScope m_scope;
+    ActiveBound m_active;
+};
+
 void LogSignature(Support::ILogger& in_log, const char* in_function, const std::string& in_signature,
                   const std::string& in_arguments)
 {
@@ -213,10 +230,7 @@ DravoTCLIServiceClient::~DravoTCLIServiceClient()
     try
     {
         // The operation is closed over the transport as it is: never a new connection for that.
-        const korva_uint32 seconds = ConnectionSeconds();
-        DravoWaitBoundScope scope(m_tidyBound, (seconds > 0) ? seconds : DravoWaitBound::TIDY_UP_SECONDS,
-                                  DravoWaitBound::CONNECTION_TIMEOUT);
-        ActiveBound active(m_activeBound, m_tidyBound);
+        TidyUpScope tidyUp(m_activeBound, m_tidyBound, ConnectionSeconds());
         DravoTCLIServiceExchange exchange(*m_session, *m_activeBound);
         if (m_session->m_thriftClient != nullptr && !m_session->IsBroken() && !m_session->IsClosedByServer())
         {
@@ -274,10 +288,7 @@ korva_uint32 DravoTCLIServiceClient::ConnectionSeconds() const
 
 void DravoTCLIServiceClient::TidyUpEndedOperation(const CLI::TOperationHandle& in_handle)
 {
-    const korva_uint32 seconds = ConnectionSeconds();
-    DravoWaitBoundScope scope(m_tidyBound, (seconds > 0) ? seconds : DravoWaitBound::TIDY_UP_SECONDS,
-                              DravoWaitBound::CONNECTION_TIMEOUT);
-    ActiveBound active(m_activeBound, m_tidyBound);
+    TidyUpScope tidyUp(m_activeBound, m_tidyBound, ConnectionSeconds());
     try
     {
         CLI::TCancelOperationReq request;
@@ -317,10 +328,7 @@ void DravoTCLIServiceClient::CloseOperationQuietly(const CLI::TOperationHandle& 
 
 void DravoTCLIServiceClient::CloseOwnOperationQuietly()
 {
-    const korva_uint32 seconds = ConnectionSeconds();
-    DravoWaitBoundScope scope(m_tidyBound, (seconds > 0) ? seconds : DravoWaitBound::TIDY_UP_SECONDS,
-                              DravoWaitBound::CONNECTION_TIMEOUT);
-    ActiveBound active(m_activeBound, m_tidyBound);
+    TidyUpScope tidyUp(m_activeBound, m_tidyBound, ConnectionSeconds());
     try
     {
         CloseOwnOperation();
@@ -379,8 +387,7 @@ void DravoTCLIServiceClient::CreateZevoThriftClient()
         session.m_thriftClient =
             m_factory.CreateZS2ThriftClientForNonHostedZevo(&session.m_socket, session.GetSocketWaits());
     }
-    const korva_uint32 closeSeconds = ConnectionSeconds();
-    session.m_closeSeconds = (closeSeconds > 0) ? closeSeconds : DravoWaitBound::TIDY_UP_SECONDS;
+    session.m_closeSeconds = DravoWaitBound::TidyUpSeconds(ConnectionSeconds());
     session.m_isBroken = false;
     session.GetSocketWaits()->TakeOutOfStep();
     session.m_thriftClient->getInputProtocol()->getTransport()->open();
@@ -722,8 +729,7 @@ void DravoTCLIServiceClient::CloseExecutedOperation()
     const CLI::TOperationHandle handle = m_fetchRequest.operationHandle;
     m_metadataRequest.operationHandle = CLI::TOperationHandle();
     m_fetchRequest.operationHandle = CLI::TOperationHandle();
-    const korva_uint32 seconds = ConnectionSeconds();
-    DravoWaitBoundScope scope(m_waitBound, (seconds > 0) ? seconds : DravoWaitBound::TIDY_UP_SECONDS,
+    DravoWaitBoundScope scope(m_waitBound, DravoWaitBound::TidyUpSeconds(ConnectionSeconds()),
                               DravoWaitBound::CONNECTION_TIMEOUT);
     try
     {
@@ -810,10 +816,7 @@ void DravoTCLIServiceClient::CloseOperation(const CLI::TOperationHandle& in_hand
 {
     // A close only tidies up: it waits no longer than the connection's time-out, or the bound for
     // tidying up, whatever bound the call it is part of has.
-    const korva_uint32 seconds = ConnectionSeconds();
-    DravoWaitBoundScope scope(m_tidyBound, (seconds > 0) ? seconds : DravoWaitBound::TIDY_UP_SECONDS,
-                              DravoWaitBound::CONNECTION_TIMEOUT);
-    ActiveBound active(m_activeBound, m_tidyBound);
+    TidyUpScope tidyUp(m_activeBound, m_tidyBound, ConnectionSeconds());
     try
     {
         CLI::TCloseOperationReq request;

@@ -38,6 +38,12 @@ public:
     // swallowed, so a server that does not answer them only costs this long.
     static constexpr korva_uint32 TIDY_UP_SECONDS = 10;
 
+    // The seconds a request that tidies up waits under a connection time-out of in_seconds.
+    static constexpr korva_uint32 TidyUpSeconds(korva_uint32 in_seconds)
+    {
+        return (in_seconds > 0) ? in_seconds : TIDY_UP_SECONDS;
+    }
+
     DravoWaitBound();
 
     DravoWaitBound(const DravoWaitBound&) = delete;
