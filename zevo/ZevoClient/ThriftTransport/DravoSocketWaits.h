@@ -57,36 +57,13 @@ public:
     template <typename SetTimeout, typename ReadCall>
     uint32_t Read(int in_socket, int in_timeout, SetTimeout in_setTimeout, ReadCall in_read)
     {
-        const int timeout = BeginIo(in_socket, in_timeout);
-        if (timeout != in_timeout)
-        {
-            in_setTimeout(timeout);
-        }
         uint32_t count = 0;
-        try
-        {
-            count = in_read();
-        }
-        catch (const abi::__forced_unwind&)
-        {
-            // The thread is being cancelled part way through: what is left on the connection
-            // cannot be trusted.
-            m_isOutOfStep = true;
-            Restore(timeout, in_timeout, in_setTimeout);
-            ForgetIo();
-            throw;
-        }
-        catch (const apache::thrift::transport::TTransportException& e)
-        {
-            Restore(timeout, in_timeout, in_setTimeout);
-            // The socket's time-out was the bound's: it has expired, however early the system
-            // rounded it.
-            EndIo(true, timeout != in_timeout &&
-                            e.getType() == apache::thrift::transport::TTransportException::TIMED_OUT);
-            throw;
-        }
-        Restore(timeout, in_timeout, in_setTimeout);
-        EndIo(count == 0);
+        Run(in_socket, in_timeout, in_setTimeout,
+            [&]
+            {
+                count = in_read();
+                return count == 0;
+            });
         return count;
     }
 
@@ -94,14 +71,28 @@ public:
     template <typename SetTimeout, typename WriteCall>
     void Write(int in_socket, int in_timeout, SetTimeout in_setTimeout, WriteCall in_write)
     {
+        Run(in_socket, in_timeout, in_setTimeout,
+            [&]
+            {
+                in_write();
+                return false;
+            });
+    }
+
+private:
+    // One read or write under the bound; in_call does it and tells whether it came back empty.
+    template <typename SetTimeout, typename Call>
+    void Run(int in_socket, int in_timeout, SetTimeout in_setTimeout, Call in_call)
+    {
         const int timeout = BeginIo(in_socket, in_timeout);
         if (timeout != in_timeout)
         {
             in_setTimeout(timeout);
         }
+        bool isEmpty = false;
         try
         {
-            in_write();
+            isEmpty = in_call();
         }
         catch (const abi::__forced_unwind&)
         {
@@ -122,10 +113,9 @@ public:
             throw;
         }
         Restore(timeout, in_timeout, in_setTimeout);
-        EndIo(false);
+        EndIo(isEmpty);
     }
 
-private:
     template <typename SetTimeout> static void Restore(int in_used, int in_own, SetTimeout in_setTimeout)
     {
         if (in_used != in_own)
