@@ -2,12 +2,11 @@
 
 #include "TCLIService.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTSocket.h"
 
 #include <thrift/transport/TSocket.h>
 
-#include <cerrno>
 #include <exception>
-#include <sys/socket.h>
 
 namespace Korva
 {
@@ -52,18 +51,7 @@ DravoTCLIServiceSession::~DravoTCLIServiceSession()
 
 bool DravoTCLIServiceSession::IsClosedByServer() const
 {
-    if (!m_socket || !m_socket->isOpen())
-    {
-        return false;
-    }
-    char byte = 0;
-    const ssize_t count = recv(m_socket->getSocketFD(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-    if (count == 0)
-    {
-        return true;
-    }
-    // Bytes waiting before a request prove nothing either way (a TLS record may be among them).
-    return count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+    return m_socket && DravoTSocket::IsClosedByPeer(*m_socket);
 }
 
 bool DravoTCLIServiceSession::IsBroken()

@@ -24,6 +24,7 @@
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTSocket.h"
 
 #include <cxxabi.h>
 #include <thrift/TApplicationException.h>
@@ -32,10 +33,7 @@
 #include <thrift/transport/TSocket.h>
 #include <thrift/transport/TTransportException.h>
 
-#include <sys/socket.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -456,19 +454,9 @@ void DravoThriftZevoClient::ExecuteUseDatabaseQueryAtMostOnce()
 
 bool DravoThriftZevoClient::IsClosedByServer() const
 {
-    if (!m_isOpen || !m_socket || !m_socket->isOpen())
-    {
-        return false;
-    }
-    char byte = 0;
-    const ssize_t count = recv(m_socket->getSocketFD(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-    if (count == 0)
-    {
-        return true;
-    }
     // Bytes waiting before a request mean the transport is out of step, which is no proof of a
     // close; the exchange finds it.
-    return count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+    return m_isOpen && m_socket && DravoTSocket::IsClosedByPeer(*m_socket);
 }
 
 void DravoThriftZevoClient::ExecuteOnce(const std::string& in_query, bool& io_reachedServer)

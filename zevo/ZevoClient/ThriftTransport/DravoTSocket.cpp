@@ -2,6 +2,10 @@
 
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 
+#include <sys/socket.h>
+
+#include <cerrno>
+
 namespace Korva
 {
 namespace Dravo
@@ -33,6 +37,21 @@ void DravoTSocket::write(const uint8_t* in_buffer, uint32_t in_length)
     m_waits->Write(
         getSocketFD(), sendTimeout_, [this](int in_ms) { setSendTimeout(in_ms); },
         [&] { TSocket::write(in_buffer, in_length); });
+}
+
+bool DravoTSocket::IsClosedByPeer(apache::thrift::transport::TSocket& in_socket)
+{
+    if (!in_socket.isOpen())
+    {
+        return false;
+    }
+    char byte = 0;
+    const ssize_t count = recv(in_socket.getSocketFD(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (count == 0)
+    {
+        return true;
+    }
+    return count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
 }
 } // namespace Dravo
 } // namespace Korva

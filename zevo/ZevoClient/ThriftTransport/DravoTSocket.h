@@ -22,6 +22,11 @@ public:
     uint32_t read(uint8_t* out_buffer, uint32_t in_length) override;
     void write(const uint8_t* in_buffer, uint32_t in_length) override;
 
+    // Whether the peer has closed or reset the open connection of in_socket (a TLS socket too),
+    // seen without waiting before a request is written: a request written now could not reach
+    // it. Bytes waiting prove nothing either way (a TLS record may be among them).
+    static bool IsClosedByPeer(apache::thrift::transport::TSocket& in_socket);
+
 private:
     std::shared_ptr<DravoSocketWaits> m_waits;
 };
