@@ -517,6 +517,13 @@ void DravoUtils::ThrowConnectionLost(const std::string& in_text)
                                   std::vector<korva_wstring>{FromUTF8(in_text)}, -1, -1);
 }
 
+void DravoUtils::ThrowConnectionLostNotSent(const std::string& in_text)
+{
+    throw Support::ErrorException(Support::DIAG_08S01, DRAVO_COMPONENT_ID,
+                                  korva_wstring("DravoConnectionLostNotSent"),
+                                  std::vector<korva_wstring>{FromUTF8(in_text)}, -1, -1);
+}
+
 void DravoUtils::ThrowNumericValueOutOfRange(const std::string& in_value, korva_int32 in_row,
                                              korva_int16 in_column)
 {

@@ -123,6 +123,10 @@ public:
     // which is then never sent again; in_text tells what failed.
     [[noreturn]] static void ThrowConnectionLost(const std::string& in_text);
 
+    // Raises the error of a statement whose connection failed before it was written whole (08S01):
+    // it did not run; in_text tells what failed.
+    [[noreturn]] static void ThrowConnectionLostNotSent(const std::string& in_text);
+
     // Raises the error of a value that does not fit its column's type (22003); in_column counts
     // from 0.
     [[noreturn]] static void ThrowNumericValueOutOfRange(const std::string& in_value, korva_int32 in_row,

@@ -127,13 +127,6 @@ bool IsFinalState(int in_state)
     ThrowZevoError(in_exception);
 }
 
-// The connection failed before the statement was written whole: it did not run.
-[[noreturn]] void ThrowConnectionLostNotSent(const char* in_text)
-{
-    throw ErrorException(Support::DIAG_08S01, DRAVO_COMPONENT_ID, korva_wstring("DravoConnectionLostNotSent"),
-                         {DravoUtils::FromUTF8(in_text)}, -1, -1);
-}
-
 // The bound a client's exchanges run under, changed for one scope.
 class ActiveBound
 {
@@ -579,7 +572,7 @@ void DravoTCLIServiceClient::Execute(CLI::TExecuteStatementResp& out_reply, cons
             }
             if (!onlyReads)
             {
-                ThrowConnectionLostNotSent(e.what());
+                DravoUtils::ThrowConnectionLostNotSent(e.what());
             }
             Execute(request, out_reply, fate);
         }
@@ -613,7 +606,7 @@ void DravoTCLIServiceClient::Execute(CLI::TExecuteStatementResp& out_reply, cons
     {
         if (fate == EXECUTE_NOT_SENT)
         {
-            ThrowConnectionLostNotSent(e.what());
+            DravoUtils::ThrowConnectionLostNotSent(e.what());
         }
         DravoUtils::ThrowConnectionLost(e.what());
     }

@@ -70,13 +70,6 @@ constexpr korva_int16 SQL_VARCHAR_CODE = 12;
     throw ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID, korva_wstring(in_key), in_params, -1, -1);
 }
 
-// The connection failed before the statement was written whole: it did not run.
-[[noreturn]] void ThrowLostBeforeSent(const char* in_text)
-{
-    throw ErrorException(Support::DIAG_08S01, DRAVO_COMPONENT_ID, korva_wstring("DravoConnectionLostNotSent"),
-                         {DravoUtils::FromUTF8(in_text)}, -1, -1);
-}
-
 [[noreturn]] void ThrowClientError(const std::string& in_text)
 {
     ThrowDravoError("DravoThriftZevoClientError", {DravoUtils::FromUTF8(in_text)});
@@ -500,7 +493,7 @@ void DravoThriftZevoClient::Execute(const std::string& in_query)
                 }
                 if (!DravoTCLIServiceClient::IsQuery(in_query))
                 {
-                    ThrowLostBeforeSent(e.what());
+                    DravoUtils::ThrowConnectionLostNotSent(e.what());
                 }
                 ExecuteOnce(in_query, reachedServer);
             }
