@@ -564,7 +564,7 @@ protected:
     // Each query on the engine with the optimizer on and off against SQLite's form of it, the
     // engine's cells passed through in_engineCell before they are compared.
     void ExpectSameRows(const std::vector<GeneratedQuery>& in_queries,
-                        const Korva::EngineCases::SqliteMirror& in_sqlite,
+                        Korva::EngineCases::SqliteMirror& io_sqlite,
                         const std::function<CaseCell(const CaseCell&)>& in_engineCell)
     {
         for (const GeneratedQuery& query : in_queries)
@@ -573,8 +573,7 @@ protected:
             std::vector<CaseRow> expected;
             try
             {
-                expected = NormalizedRows(
-                    const_cast<Korva::EngineCases::SqliteMirror&>(in_sqlite).Query(query.m_sql.m_sqlite));
+                expected = NormalizedRows(io_sqlite.Query(query.m_sql.m_sqlite));
             }
             catch (const std::runtime_error& e)
             {
