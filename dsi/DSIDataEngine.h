@@ -35,6 +35,8 @@ public:
 
     void SetDirectExecute() override {}
 
+    void SetNoScan(bool in_isNoScan) override { m_isNoScan = in_isNoScan; }
+
     // The data store's row source for the id, or null for none (an empty source is used).
     virtual DSIMetadataSource* MakeNewMetadataTable(DSIMetadataTableID in_tableId,
                                                     DSIMetadataRestrictions& in_restrictions,
@@ -53,6 +55,9 @@ public:
 
 protected:
     Support::ILogger* GetLog();
+
+    // The statement's SQL_ATTR_NOSCAN as told before the current Prepare.
+    bool IsNoScan() const { return m_isNoScan; }
 
     // Reads the environment's ODBC version; only 2 counts as ODBC 2.
     void DetermineODBCVer();
@@ -73,6 +78,7 @@ private:
     DSIDataEngine& operator=(const DSIDataEngine&) = delete;
 
     bool m_isODBCV3;
+    bool m_isNoScan = false;
 };
 } // namespace DSI
 } // namespace Korva

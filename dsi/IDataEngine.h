@@ -31,6 +31,10 @@ public:
 
     // The next Prepare belongs to a direct execution.
     virtual void SetDirectExecute() = 0;
+
+    // Whether the next Prepare's text is sent without its ODBC escapes replaced (the statement's
+    // SQL_ATTR_NOSCAN); told before every Prepare.
+    virtual void SetNoScan(bool in_isNoScan) = 0;
 };
 } // namespace DSI
 } // namespace Korva

@@ -1,6 +1,10 @@
 #include "SQLEngine/SEScalarFnID.h"
 
+#include "AEBuilder/Value/AEConversionFnRules.h"
+#include "AEBuilder/Value/AEScalarFnBuilder.h"
+#include "AEBuilder/Value/AEScalarFnRule.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "SQLEngine/SESqlErrorException.h"
 
 namespace Korva
 {
@@ -96,6 +100,36 @@ Support::korva_wstring SEGetStringForScalarFn(SEScalarFnID in_id)
         PSThrow::InvalidArgument(SOURCE_PATH, __LINE__);
     }
     return Support::korva_wstring(SCALAR_FN_NAMES[in_id]);
+}
+
+SEScalarFnID SEResolveScalarFnCall(const Support::korva_wstring& in_name, korva_uint32 in_argCount)
+{
+    const SEScalarFnID id = AEScalarFnBuilder::GetScalarFnID(in_name, in_argCount);
+    if (SE_FN_UNKNOWN == id)
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_INVALID_SCALAR_FN_NAME), {in_name});
+    }
+    if ((SE_FN_CONVERT == id) || (SE_FN_CAST == id))
+    {
+        if (2 != in_argCount)
+        {
+            throw SESqlErrorException(SESqlError(SE_ERR_INVALID_SCALAR_FN_ARG_COUNT),
+                                      {Support::korva_wstring(SCALAR_FN_NAMES[id])});
+        }
+        return id;
+    }
+    const AEScalarFnRule& rule = AEGetScalarFnRule(id);
+    if (rule.m_argCount != in_argCount)
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_INVALID_SCALAR_FN_ARG_COUNT),
+                                  {rule.m_namedAsWritten ? in_name : Support::korva_wstring(rule.m_name)});
+    }
+    return id;
+}
+
+korva_int16 SEGetSqlTypeForConvertName(const Support::korva_wstring& in_name)
+{
+    return AEConversionFnRules::ValidateConvertDataType(in_name);
 }
 
 } // namespace SQLEngine

@@ -93,6 +93,16 @@ enum SEScalarFnID : int
 // ("LOCATE2"). "InvalidArgument" for an id outside 0 to 73.
 Support::korva_wstring SEGetStringForScalarFn(SEScalarFnID in_id);
 
+// The function a call of in_name with in_argCount arguments names, resolved as a statement's call
+// is: "InvalidScalarFnName" for a name the engine does not know, "InvalidScalarFnArgCount" for a
+// count the function does not take. For code that writes a call it does not build (CONVERT and
+// CAST take two arguments here).
+SEScalarFnID SEResolveScalarFnCall(const Support::korva_wstring& in_name, korva_uint32 in_argCount);
+
+// The SQL type a CONVERT type name (SQL_INTEGER, SQL_DATE, ...) stands for in any letter case; 0
+// for a name CONVERT does not take.
+korva_int16 SEGetSqlTypeForConvertName(const Support::korva_wstring& in_name);
+
 } // namespace SQLEngine
 } // namespace Korva
 

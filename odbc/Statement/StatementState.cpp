@@ -979,6 +979,8 @@ QueryManager* StatementState::InternalPrepare(SQLWCHAR* in_text, SQLINTEGER in_l
         {
             dataEngine->SetDirectExecute();
         }
+        Support::AttributeData* noScan = m_statement->GetAttributes()->GetAttribute(SQL_ATTR_NOSCAN);
+        dataEngine->SetNoScan((nullptr != noScan) && (SQL_NOSCAN_ON == ReadUnsigned(noScan)));
         DSI::IQueryExecutor* executor = dataEngine->Prepare(text);
         if (nullptr == executor)
         {

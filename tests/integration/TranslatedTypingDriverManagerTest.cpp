@@ -3,7 +3,8 @@
 // cut to fit a guess. A marker takes the SQL type the application bound wherever nothing else types
 // it (aggregate arguments, set-operation branches), an arithmetic operand bound to a fraction types
 // the expression as that literal would, "/" gives a DOUBLE, FLOAT is double precision; and values
-// sent at execution time (SQLPutData) are written like any bound value.
+// sent at execution time (SQLPutData) are written like any bound value. A statement the translated
+// road refuses goes as written, its ODBC escapes replaced unless SQL_ATTR_NOSCAN is on.
 #include "BoundParameters.h"
 #include "HangBound.h"
 #include "ZevoDriverManagerFixture.h"
@@ -143,8 +144,10 @@ protected:
         ASSERT_TRUE(SQL_SUCCEEDED(result)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
         SQLSMALLINT count = 0;
         ASSERT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &count));
-        ASSERT_EQ(in_case.m_types.size(), static_cast<size_t>(count));
-        for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(count); ++c)
+        // No types given: only the rows count.
+        const bool checksTypes = !in_case.m_types.empty();
+        ASSERT_TRUE(!checksTypes || (in_case.m_types.size() == static_cast<size_t>(count)));
+        for (SQLUSMALLINT c = 1; checksTypes && (c <= static_cast<SQLUSMALLINT>(count)); ++c)
         {
             SQLSMALLINT type = 0;
             SQLULEN size = 0;
@@ -425,6 +428,89 @@ TEST_F(TranslatedTypingDriverManagerTest, ACorrelatedSubqueryReachesEveryTableOf
         whole.m_sql = sql.c_str();
         whole.m_types = {SQL_VARCHAR, SQL_BIGINT};
         ExpectTyped(whole);
+    }
+}
+
+// A statement the translated road refuses (CASE, a NULLIF over an outer join) is sent as written,
+// each ODBC escape in it replaced by the ZevoQL the translated road writes: it runs and gives the
+// rows. Escapes inside a literal stay; markers keep their places.
+TEST_F(TranslatedTypingDriverManagerTest, AFallbackStatementsEscapesAreWrittenAsZevoQL)
+{
+    const TypingCase cases[] = {
+        {"SELECT id, CASE WHEN id > 1 THEN {fn UCASE(name)} ELSE 'small' END FROM sample",
+         {},
+         {},
+         {{"1", "small"}, {"2", "TWO"}}},
+        {"SELECT c_int FROM alltypes WHERE COALESCE(c_date, {d '2000-01-01'}) > {d '1999-01-01'}",
+         {},
+         {},
+         {{"2147483647"}, {"NULL"}}},
+        {"SELECT s.id, NULLIF(n.n, 2) FROM {oj sample s LEFT OUTER JOIN numbers n ON s.id = n.n}",
+         {},
+         {},
+         {{"1", "1"}, {"2", "NULL"}}},
+        {"SELECT {fn CONVERT(c_double, SQL_FLOAT)} FROM alltypes", {}, {}, {{"2.25"}, {"-1e300"}, {"NULL"}}},
+        {"SELECT CASE WHEN id > ? THEN {fn LCASE(?)} END FROM sample",
+         {Integer(1), Text("AB")},
+         {},
+         {{"NULL"}, {"ab"}}},
+    };
+    for (const TypingCase& c : cases)
+    {
+        m_server.ClearRecords();
+        ExpectTyped(c);
+        for (const std::string& sent : Statements())
+        {
+            EXPECT_EQ(std::string::npos, sent.find('{')) << sent;
+        }
+    }
+    const TypingCase literal = {"SELECT CASE WHEN id = 1 THEN '{fn UCASE(x)}' END FROM sample",
+                                {},
+                                {},
+                                {{"{fn UCASE(x)}"}, {"NULL"}}};
+    ExpectTyped(literal);
+}
+
+// SQL_ATTR_NOSCAN on: the text goes with its braces, and the server refuses them.
+TEST_F(TranslatedTypingDriverManagerTest, NoScanSendsAFallbackStatementsEscapesAsWritten)
+{
+    const HangBound bound(60, "NOSCAN");
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_NOSCAN, reinterpret_cast<SQLPOINTER>(SQL_NOSCAN_ON), 0));
+    const std::string sql = "SELECT id, CASE WHEN id > 1 THEN {fn UCASE(name)} ELSE 'small' END FROM sample";
+    EXPECT_EQ(SQL_ERROR, SQLExecDirect(m_statement, (SQLCHAR*)sql.c_str(), SQL_NTS));
+    const std::vector<std::string> sent = Statements();
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_NE(std::string::npos, sent[0].find("{fn UCASE(name)}")) << sent[0];
+}
+
+// An escape ZevoQL has no text for stops the statement at prepare, named, before anything is sent.
+TEST_F(TranslatedTypingDriverManagerTest, AFallbackEscapeWithoutZevoQLIsRefusedBeforeSending)
+{
+    const HangBound bound(60, "unwritable escapes");
+    const char* const statements[] = {
+        "SELECT CASE WHEN id > 1 THEN {fn NOSUCHFN(name)} END FROM sample",
+        "SELECT CASE WHEN id > 1 THEN {fn UCASE(name, name)} END FROM sample",
+        "SELECT id FROM sample WHERE CASE WHEN id > 1 THEN {d '2000-02-30'} END IS NULL",
+        "{call nosuchproc(1)}",
+    };
+    for (const char* sql : statements)
+    {
+        SCOPED_TRACE(sql);
+        m_server.ClearRecords();
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        ASSERT_EQ(SQL_ERROR, SQLPrepare(m_statement, (SQLCHAR*)sql, SQL_NTS));
+        const std::string diagnostic = Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ(0u, diagnostic.rfind("42000", 0)) << diagnostic;
+        const std::string text(sql);
+        const size_t open = text.find('{');
+        const std::string escape = text.substr(open, text.find('}', open) + 1 - open);
+        EXPECT_NE(std::string::npos, diagnostic.find(escape)) << diagnostic;
+        // The engine may have asked the server about the procedure; the statement never went.
+        for (const std::string& sent : Statements())
+        {
+            EXPECT_EQ(std::string::npos, sent.find(escape)) << sent;
+        }
     }
 }
 } // namespace

@@ -98,6 +98,7 @@ public:
                                         bool) override;
     DSI::IQueryExecutor* Prepare(const Support::korva_wstring&) override;
     void SetDirectExecute() override {}
+    void SetNoScan(bool) override {}
 };
 } // namespace TestStore
 } // namespace Korva

@@ -35,9 +35,11 @@
 #include "support/TypedDataWrapper/TDWTimestamp.h"
 #include "support/WideStringConverter.h"
 #include "zevo/Core/DravoSettings.h"
+#include "zevo/DataEngine/DravoDataEngine.h"
 #include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/DataEngine/DravoQueryExecutor.h"
 #include "zevo/DataEngine/DravoResultTyping.h"
+#include "zevo/SQLizer/DravoEscapeRewriter.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
 
@@ -408,6 +410,8 @@ struct Translation
 {
     CaseRoad m_road = CASE_TRANSLATED;
     std::string m_errorKey;
+    // On the native road: the key of the error that stops the text before it is sent.
+    std::string m_nativeErrorKey;
     std::string m_text;
     std::vector<std::pair<std::string, std::string>> m_setTexts;
     // The SQL types the parameters were registered with, in number order.
@@ -476,6 +480,16 @@ public:
         {
             translation.m_road = CASE_NATIVE;
             translation.m_errorKey = TranslationErrorKey(e);
+            // The text the data engine sends instead, SQL_ATTR_NOSCAN off.
+            try
+            {
+                translation.m_text = Korva::Dravo::DravoEscapeRewriter::Rewrite(
+                    Korva::Dravo::DravoDataEngine::RemoveCatalogQualifier(in_sql));
+            }
+            catch (const Korva::Support::ErrorException& fallbackError)
+            {
+                translation.m_nativeErrorKey = TranslationErrorKey(fallbackError);
+            }
             return translation;
         }
 

@@ -311,11 +311,29 @@ TranslationCaseFile ParseTranslationCases(const std::string& in_text, std::strin
         }
         if (!inResult && ("----" == line))
         {
-            if (CASE_TRANSLATED != current->m_road)
+            if (CASE_ENGINE == current->m_road)
             {
-                return fail("only a translated case has texts");
+                return fail("an engine case has no texts");
             }
+            current->m_hasNativeResult = (CASE_NATIVE == current->m_road);
             inResult = true;
+            continue;
+        }
+        if (inResult && (CASE_NATIVE == current->m_road))
+        {
+            if (current->m_hasNativeText)
+            {
+                return fail("a native case has one text or error after ----");
+            }
+            current->m_hasNativeText = true;
+            if (StartsWithWord(line, "error"))
+            {
+                current->m_nativeErrorKey = TrimCaseText(line.substr(5));
+            }
+            else
+            {
+                current->m_text = ExpectedCaseText(line);
+            }
             continue;
         }
         if (!inResult)
@@ -334,6 +352,12 @@ TranslationCaseFile ParseTranslationCases(const std::string& in_text, std::strin
     }
     for (const TranslationCase& translationCase : file.m_cases)
     {
+        if ((CASE_NATIVE == translationCase.m_road) && translationCase.m_hasNativeResult &&
+            !translationCase.m_hasNativeText)
+        {
+            lineNumber = translationCase.m_line;
+            return fail("a native case needs its text or error after ----");
+        }
         if (translationCase.m_sql.empty())
         {
             lineNumber = translationCase.m_line;

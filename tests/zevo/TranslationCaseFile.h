@@ -17,6 +17,8 @@
 //
 //   native <key>                               a statement the translation refuses with that
 //   SELECT a FROM t EXCEPT SELECT a FROM t     error key: it goes to Zevo as written
+//   ----                                       optionally, the text sent (its escapes replaced)
+//   SELECT ... EXCEPT ...                      or "error <key>" when it cannot be sent
 //
 //   engine                                     a statement the SQL engine executes itself
 //   SELECT * FROM ZEVO_SYSTEM.ZEVO_SYSTEM      (DDL, INSERT, the environment table)
@@ -74,6 +76,11 @@ struct TranslationCase
     std::string m_text;
     // The key of the refusal that sends the statement native.
     std::string m_errorKey;
+    // A native case that names what is sent: m_text, or the key of the error that stops it.
+    // Its block has a ---- line.
+    bool m_hasNativeResult = false;
+    bool m_hasNativeText = false;
+    std::string m_nativeErrorKey;
     std::vector<CaseParameterSet> m_parameterSets;
 };
 

@@ -45,7 +45,7 @@ std::string CaseValuesText(const std::vector<CaseValue>& in_values)
 // The block as the file writes it, from the case's expectations or from what the translation
 // gave; comparing the two shows the whole block that was made.
 std::string CaseBlock(const TranslationCase& in_case, CaseRoad in_road, const std::string& in_errorKey,
-                      const std::string& in_text,
+                      const std::string& in_text, const std::string& in_nativeErrorKey,
                       const std::vector<std::pair<std::string, std::string>>& in_sets)
 {
     std::string block;
@@ -62,6 +62,11 @@ std::string CaseBlock(const TranslationCase& in_case, CaseRoad in_road, const st
         break;
     }
     block += in_case.m_sql + "\n";
+    if ((CASE_NATIVE == in_road) && in_case.m_hasNativeText)
+    {
+        return block + "----\n" +
+               (in_nativeErrorKey.empty() ? CaseLineOf(in_text) : "error " + in_nativeErrorKey) + "\n";
+    }
     if (CASE_TRANSLATED != in_road)
     {
         return block;
@@ -89,9 +94,10 @@ void RunTranslationCase(TranslationBed::TranslationWorld& io_world, const Transl
         expectedSets.emplace_back(set.m_text, set.m_errorKey);
     }
     const TranslationBed::Translation translation = io_world.Translate(in_case.m_sql, sets);
-    EXPECT_EQ(CaseBlock(in_case, in_case.m_road, in_case.m_errorKey, in_case.m_text, expectedSets),
+    EXPECT_EQ(CaseBlock(in_case, in_case.m_road, in_case.m_errorKey, in_case.m_text, in_case.m_nativeErrorKey,
+                        expectedSets),
               CaseBlock(in_case, translation.m_road, translation.m_errorKey, translation.m_text,
-                        translation.m_setTexts));
+                        translation.m_nativeErrorKey, translation.m_setTexts));
 }
 
 std::string TranslationFolder()
@@ -184,7 +190,10 @@ TEST(TranslationCaseFileTest, MalformedBlocksNameTheirLine)
         {"translate\nSELECT ?\n----\nx\nwith 'open\n",
          "line 5: expected a text, a with line, or a text or error after it"},
         {"translate\nSELECT ?\n----\nx\nwith 1\n", "line 1: a with line without its text"},
-        {"native X\nSELECT 1\n----\n", "line 3: only a translated case has texts"},
+        {"native X\nSELECT 1\n----\n", "line 1: a native case needs its text or error after ----"},
+        {"native X\nSELECT 1\n----\nSELECT 1\nSELECT 2\n",
+         "line 5: a native case has one text or error after ----"},
+        {"engine\nSELECT 1\n----\n", "line 3: an engine case has no texts"},
         {"table t (a INTEGER)\n", "line 1: a table is written table schema.name (column TYPE, ...)"},
         {"table s.`t (a INTEGER)\n", "line 1: a table is written table schema.name (column TYPE, ...)"},
     };

@@ -32,6 +32,7 @@
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTable.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
 #include "zevo/SQLizer/DravoAETreeXmlGenerator.h"
+#include "zevo/SQLizer/DravoEscapeRewriter.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
 #include "zevo/Utils/DravoUtils.h"
 
@@ -677,6 +678,17 @@ DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql)
         text = RemoveCatalogQualifier(text);
         DravoUtils::LogLongString(m_log, "", "", (label + " (catalog name removed)").c_str(), text,
                                   Support::LOG_INFO, ' ', false);
+        // ODBC leaves escapes to the driver unless SQL_ATTR_NOSCAN is on: Zevo reads no braces.
+        if (!IsNoScan())
+        {
+            const std::string rewritten = DravoEscapeRewriter::Rewrite(text);
+            if (rewritten != text)
+            {
+                text = rewritten;
+                DravoUtils::LogLongString(m_log, "", "", (label + " (escapes replaced)").c_str(), text,
+                                          Support::LOG_INFO, ' ', false);
+            }
+        }
     }
     // On the fallback road the driver writes the bound values over the markers; with
     // UseNativeQuery=1 the statement keeps none, and a marker with values bound is refused.

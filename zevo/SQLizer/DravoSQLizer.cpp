@@ -343,36 +343,9 @@ void DravoSQLizer::HandleScalarFn(AEScalarFn* in_node, std::string& io_text)
         SQLizerBase::HandleScalarFn(in_node, io_text);
         return;
     }
-    const char* typeName = nullptr;
-    switch (in_node->GetMetadata()->GetSqlType())
+    const char* typeName = GetCastTypeName(in_node->GetMetadata()->GetSqlType());
+    if (nullptr == typeName)
     {
-    case SQL_BIT:
-        typeName = ZEVO_TYPE_NAME_BOOLEAN;
-        break;
-    case SQL_TINYINT:
-        typeName = ZEVO_TYPE_NAME_TINYINT;
-        break;
-    case SQL_SMALLINT:
-        typeName = ZEVO_TYPE_NAME_SMALLINT;
-        break;
-    case SQL_INTEGER:
-        typeName = ZEVO_TYPE_NAME_INT;
-        break;
-    case SQL_BIGINT:
-        typeName = ZEVO_TYPE_NAME_BIGINT;
-        break;
-    case SQL_REAL:
-        typeName = ZEVO_TYPE_NAME_FLOAT;
-        break;
-    case SQL_FLOAT:
-    case SQL_DOUBLE:
-        // ODBC's FLOAT is double precision; Zevo's FLOAT is single.
-        typeName = ZEVO_TYPE_NAME_DOUBLE;
-        break;
-    case SQL_VARCHAR:
-        typeName = ZEVO_TYPE_NAME_STRING;
-        break;
-    default:
         ThrowSqlizerDravoError("DravoUnsupportSQLType", {});
     }
     if ((nullptr == arguments) || (0 == arguments->GetChildCount()))
@@ -381,6 +354,33 @@ void DravoSQLizer::HandleScalarFn(AEScalarFn* in_node, std::string& io_text)
     }
     io_text =
         std::string(HQL_KEYWORD_CAST) + "(" + VisitNode(arguments->GetChild(0)) + " AS " + typeName + ")";
+}
+
+const char* DravoSQLizer::GetCastTypeName(korva_int16 in_sqlType)
+{
+    switch (in_sqlType)
+    {
+    case SQL_BIT:
+        return ZEVO_TYPE_NAME_BOOLEAN;
+    case SQL_TINYINT:
+        return ZEVO_TYPE_NAME_TINYINT;
+    case SQL_SMALLINT:
+        return ZEVO_TYPE_NAME_SMALLINT;
+    case SQL_INTEGER:
+        return ZEVO_TYPE_NAME_INT;
+    case SQL_BIGINT:
+        return ZEVO_TYPE_NAME_BIGINT;
+    case SQL_REAL:
+        return ZEVO_TYPE_NAME_FLOAT;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        // ODBC's FLOAT is double precision; Zevo's FLOAT is single.
+        return ZEVO_TYPE_NAME_DOUBLE;
+    case SQL_VARCHAR:
+        return ZEVO_TYPE_NAME_STRING;
+    default:
+        return nullptr;
+    }
 }
 
 void DravoSQLizer::HandleExcept(AEExcept* in_node, std::string& io_text)
@@ -396,26 +396,33 @@ void DravoSQLizer::HandleIntersect(AEIntersect* in_node, std::string& io_text)
 
 void DravoSQLizer::HandleLiteral(AELiteral* in_node, std::string& io_text)
 {
-    const std::string value = in_node->GetLiteralValue().GetAsUTF8();
+    const PSLiteralType type = in_node->GetLiteralType();
+    if ((PS_LITERAL_DATE == type) || (PS_LITERAL_TIME == type) || (PS_LITERAL_TIMESTAMP == type))
+    {
+        GenerateTimestampLiteral(GetTimestampLiteralValue(type, in_node->GetLiteralValue().GetAsUTF8()),
+                                 io_text);
+        return;
+    }
+    SQLizerBase::HandleLiteral(in_node, io_text);
+}
+
+std::string DravoSQLizer::GetTimestampLiteralValue(PSLiteralType in_type, const std::string& in_value)
+{
     // The strict parsers refuse anything that is not a date or time, so the text written between
-    // the quotes below can never end the literal.
-    switch (in_node->GetLiteralType())
+    // the quotes can never end the literal.
+    switch (in_type)
     {
     case PS_LITERAL_DATE:
-        Support::TDWDate(value, true);
-        GenerateTimestampLiteral(value + " 00:00:00", io_text);
-        return;
+        Support::TDWDate(in_value, true);
+        return in_value + " 00:00:00";
     case PS_LITERAL_TIME:
-        Support::TDWTime(value, true);
-        GenerateTimestampLiteral("1970-01-01 " + value, io_text);
-        return;
+        Support::TDWTime(in_value, true);
+        return "1970-01-01 " + in_value;
     case PS_LITERAL_TIMESTAMP:
-        Support::TDWTimestamp(value, true);
-        GenerateTimestampLiteral(value, io_text);
-        return;
+        Support::TDWTimestamp(in_value, true);
+        return in_value;
     default:
-        SQLizerBase::HandleLiteral(in_node, io_text);
-        return;
+        PSThrow::InvalidOperation("DravoSQLizer::GetTimestampLiteralValue", DRAVO_SQLIZER_SOURCE, __LINE__);
     }
 }
 

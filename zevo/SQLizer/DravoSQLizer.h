@@ -6,6 +6,7 @@
 #ifndef KORVA_DRAVO_DRAVOSQLIZER_H
 #define KORVA_DRAVO_DRAVOSQLIZER_H
 
+#include "SQLEngine/Parser/PSLiteralType.h"
 #include "support/AutoPtr.h"
 #include "zevo/SQLizer/SQLizerBase.h"
 
@@ -60,6 +61,14 @@ public:
 
     // from_utc_timestamp('<value>', 'UTC+00:00'): how ZevoQL writes a date, time or timestamp.
     static void AppendTimestampLiteral(const std::string& in_value, std::string& io_text);
+
+    // The timestamp text a date, time or timestamp literal's value is written with; a value that
+    // is not of the literal's type raises the strict parser's error.
+    static std::string GetTimestampLiteralValue(SQLEngine::PSLiteralType in_type,
+                                                const std::string& in_value);
+
+    // The ZevoQL type a CAST to in_sqlType is written with; null for one it is not written for.
+    static const char* GetCastTypeName(korva_int16 in_sqlType);
 
     // The statement reads the driver's environment table ZEVO_SYSTEM.ZEVO_SYSTEM; once set, it stays.
     bool IsSysEnvTableQuery() const { return m_isSysEnvTableQuery; }
