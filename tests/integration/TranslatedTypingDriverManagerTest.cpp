@@ -431,6 +431,34 @@ TEST_F(TranslatedTypingDriverManagerTest, ACorrelatedSubqueryReachesEveryTableOf
     }
 }
 
+// The first tables of a three-table join go into a derived table; tables that share column names
+// (a self-join) pass each column on under a name of its own, so the outer block reads the table it
+// names: under the outer join, s2's columns are NULL where no row of s2 matched, not s's values.
+TEST_F(TranslatedTypingDriverManagerTest, AJoinsSharedColumnNamesReadTheTableTheyName)
+{
+    const TypingCase cases[] = {
+        {"SELECT s.id, s2.id, s2.name FROM sample s LEFT OUTER JOIN sample s2 ON s.id = s2.id + 1 "
+         "JOIN numbers n ON n.n = s.id",
+         {},
+         {},
+         {{"1", "NULL", "NULL"}, {"2", "1", "one"}}},
+        {"SELECT s2.name, n.n FROM sample s JOIN sample s2 ON s2.id = 3 - s.id JOIN numbers n ON n.n = s2.id",
+         {},
+         {},
+         {{"two", "2"}, {"one", "1"}}},
+        {"SELECT s.name FROM sample s LEFT OUTER JOIN sample s2 ON s.id = s2.id + 1 JOIN numbers n ON n.n = "
+         "s.id "
+         "WHERE s2.id IS NULL",
+         {},
+         {},
+         {{"one"}}},
+    };
+    for (const TypingCase& c : cases)
+    {
+        ExpectTyped(c);
+    }
+}
+
 // A statement the translated road refuses (CASE, a NULLIF over an outer join) is sent as written,
 // each ODBC escape in it replaced by the ZevoQL the translated road writes: it runs and gives the
 // rows. Escapes inside a literal stay; markers keep their places.

@@ -572,11 +572,12 @@ TEST_F(DravoSQLizerTest, AJoinInsideAJoinBecomesADerivedTable)
     AutoPtr<AERelationalExpr> outer(new AEJoin(AE_INNER_JOIN, inner, AutoPtr<AERelationalExpr>(v.Detach()),
                                                m_tree.Eq(m_tree.Col(tt, 0), m_tree.Col(vv, 0))));
     AutoPtr<AEQuery> query = m_tree.Query(m_tree.Project(outer, {m_tree.Col(tt, 0)}));
-    // The tables inside are seen from outside under the derived table's name.
-    EXPECT_EQ("SELECT `c_53`.`a` AS `c_43` FROM  ( SELECT * FROM `default`.`t`  `" + GenT +
-                  "` JOIN `default`.`u`  `" + GenU + "` ON (`" + GenT + "`.`a` = `" + GenU +
-                  "`.`a`)   )`c_53` JOIN `default`.`v`  `" + GenV + "` ON (`c_53`.`a` = `" + GenV +
-                  "`.`a`)  ",
+    // The tables inside are seen from outside under the derived table's name, each column they
+    // pass on under a name of its own: t.a and u.a would be two columns named a.
+    EXPECT_EQ("SELECT `c_53`.`c_61` AS `c_43` FROM  ( SELECT  `" + GenT + "`.`a` `c_61`, `" + GenU +
+                  "`.`a` `c_61_0` FROM `default`.`t`  `" + GenT + "` JOIN `default`.`u`  `" + GenU +
+                  "` ON (`" + GenT + "`.`a` = `" + GenU + "`.`a`)   )`c_53` JOIN `default`.`v`  `" + GenV +
+                  "` ON (`c_53`.`c_61` = `" + GenV + "`.`a`)  ",
               Generate(query.Get()));
 }
 

@@ -64,6 +64,7 @@
 #include "SQLEngine/AETree/AETableConstructor.h"
 #include "SQLEngine/AETree/AETop.h"
 #include "SQLEngine/AETree/AETopNSort.h"
+#include "SQLEngine/AETree/AETreeWalker.h"
 #include "SQLEngine/AETree/AEUnion.h"
 #include "SQLEngine/AETree/AEValueList.h"
 #include "SQLEngine/AETree/AEValueSubQuery.h"
@@ -78,6 +79,10 @@
 #include "zevo/SQLizer/SQLizerStateManager.h"
 #include "zevo/SQLizer/SQLizerSyntheticQueryScope.h"
 #include "zevo/Utils/DravoUtils.h"
+
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace Korva
 {
@@ -175,6 +180,8 @@ void SQLizerBase::Generate(std::string& out_text)
     m_nameManager->Initialize();
     m_queryScopeManager->Initialize();
     m_stateManager->Initialize();
+    m_wrappedColumnAliases.clear();
+    m_listedJoinScopes.clear();
     m_root->AcceptVisitor(*m_visitor);
     out_text = m_visitor->TakeQueryString();
 }
@@ -585,6 +592,15 @@ void SQLizerBase::HandleColumn(AEColumn* in_node, std::string& io_text)
         AEQueryOperation* branch = NamingBranchForSqlizer(static_cast<AESubQuery*>(relation)->GetOperand(),
                                                           "SQLizerBase::HandleColumn", __LINE__);
         io_text += VisitNode(ResultColumnForSqlizer(branch, in_node->GetColumnNum()));
+        return;
+    }
+    if ((nullptr != relation) && m_queryScopeManager->IsInCurrentQueryScope(in_node) &&
+        (nullptr != GetHidingJoinQueryScope(relation, m_queryScopeManager->GetCurrentQueryScope())))
+    {
+        // The derived table around the join passes the column on under its own name.
+        std::string alias = GetWrappedColumnAlias(in_node);
+        QuoteIdentifier(alias);
+        io_text += alias;
         return;
     }
     korva_wstring name;
@@ -1119,6 +1135,147 @@ void SQLizerBase::HandleSyntheticQueryScopeDefinition(AENode* in_node, std::stri
     io_text += corrName;
 }
 
+std::vector<AEColumn*> SQLizerBase::JoinQueryScopeColumns(AENode* in_root, bool& out_onlyTables)
+{
+    std::vector<AEColumn*> columns;
+    std::set<std::pair<const AENode*, korva_uint16>> seen;
+    out_onlyTables = true;
+    AETreeWalker walker(m_root);
+    while (walker.HasMore())
+    {
+        AENode* node = walker.GetNext();
+        if (AE_NT_COLUMN != node->GetNodeType())
+        {
+            continue;
+        }
+        AEColumn* column = static_cast<AEColumn*>(node);
+        AENode* relation = column->GetNamedRelationalExpr();
+        bool isInside = false;
+        for (AENode* up = relation; (nullptr != up) && !isInside; up = up->GetParent())
+        {
+            isInside = (up == in_root);
+        }
+        if (!isInside)
+        {
+            continue;
+        }
+        SQLizerQueryScope* owner = m_queryScopeManager->GetQueryScope(relation);
+        if ((AE_NT_TABLE != relation->GetNodeType()) || (nullptr == owner) ||
+            (owner->GetCorrNameMap().end() == owner->GetCorrNameMap().find(relation)))
+        {
+            out_onlyTables = false;
+        }
+        if (seen.insert(std::make_pair(relation, column->GetColumnNum())).second)
+        {
+            columns.push_back(column);
+        }
+    }
+    return columns;
+}
+
+bool SQLizerBase::IsListedJoinQueryScope(SQLizerQueryScope* in_scope)
+{
+    if ((nullptr == in_scope) || !in_scope->IsSyntheticQueryScope())
+    {
+        return false;
+    }
+    const auto known = m_listedJoinScopes.find(in_scope);
+    if (m_listedJoinScopes.end() != known)
+    {
+        return known->second;
+    }
+    AENode* root = static_cast<SQLizerSyntheticQueryScope*>(in_scope)->GetRootNode();
+    bool isListed = (nullptr != root) &&
+                    ((AE_NT_JOIN == root->GetNodeType()) || (AE_NT_CROSS_JOIN == root->GetNodeType()));
+    if (isListed)
+    {
+        // A derived table inside keeps "*": its columns are named by its own select list.
+        JoinQueryScopeColumns(root, isListed);
+    }
+    m_listedJoinScopes[in_scope] = isListed;
+    return isListed;
+}
+
+SQLizerSyntheticQueryScope* SQLizerBase::GetHidingJoinQueryScope(AENode* in_relation,
+                                                                 SQLizerQueryScope* in_scope)
+{
+    SQLizerSyntheticQueryScope* hiding = nullptr;
+    for (SQLizerQueryScope* scope = m_queryScopeManager->GetQueryScope(in_relation); nullptr != scope;
+         scope = scope->GetParent())
+    {
+        bool isVisible = false;
+        for (SQLizerQueryScope* seen = in_scope; (nullptr != seen) && !isVisible; seen = seen->GetParent())
+        {
+            isVisible = (seen == scope);
+        }
+        if (isVisible)
+        {
+            break;
+        }
+        if (IsListedJoinQueryScope(scope))
+        {
+            hiding = static_cast<SQLizerSyntheticQueryScope*>(scope);
+        }
+    }
+    return hiding;
+}
+
+const std::string& SQLizerBase::GetWrappedColumnAlias(AEColumn* in_column)
+{
+    const auto key = std::make_pair(static_cast<const AENode*>(in_column->GetNamedRelationalExpr()),
+                                    in_column->GetColumnNum());
+    auto found = m_wrappedColumnAliases.find(key);
+    if (m_wrappedColumnAliases.end() == found)
+    {
+        korva_wstring name;
+        in_column->GetName(name);
+        std::string alias;
+        m_nameManager->GenerateUniqueCorrName(name.GetAsUTF8(), alias);
+        found = m_wrappedColumnAliases.emplace(key, alias).first;
+    }
+    return found->second;
+}
+
+bool SQLizerBase::GenerateJoinQueryScopeSelectList(AENode* in_node, std::string& io_text)
+{
+    SQLizerQueryScope* scope = m_queryScopeManager->GetQueryScope(in_node);
+    if (!IsListedJoinQueryScope(scope))
+    {
+        return false;
+    }
+    // Only tables with names of their own: the block is listed.
+    bool onlyTables = true;
+    const std::vector<AEColumn*> columns = JoinQueryScopeColumns(in_node, onlyTables);
+    std::string list;
+    for (AEColumn* column : columns)
+    {
+        AENode* relation = column->GetNamedRelationalExpr();
+        std::string qualifier;
+        std::string name;
+        if (SQLizerSyntheticQueryScope* inner = GetHidingJoinQueryScope(relation, scope))
+        {
+            // A join wrapped inside this one passes the column on by its alias already.
+            qualifier = inner->GetCorrName();
+            name = GetWrappedColumnAlias(column);
+        }
+        else
+        {
+            qualifier = m_queryScopeManager->GetQueryScope(relation)->GetCorrNameMap().find(relation)->second;
+            korva_wstring columnName;
+            column->GetName(columnName);
+            name = columnName.GetAsUTF8();
+        }
+        std::string alias = GetWrappedColumnAlias(column);
+        QuoteIdentifier(qualifier);
+        QuoteIdentifier(name);
+        QuoteIdentifier(alias);
+        list += (list.empty() ? " " : ", ") + qualifier + "." + name + " " + alias;
+    }
+    // A join of which nothing is read still gives its rows.
+    io_text += list.empty() ? std::string(" 1") : list;
+    return true;
+}
+
 void SQLizerBase::GenerateSyntheticSubQuerySelectList(AENode* in_node, const std::string& in_corrName,
                                                       std::string& io_text)
 {
@@ -1147,7 +1304,10 @@ void SQLizerBase::GenerateSyntheticSubQuerySelectList(AENode* in_node, const std
     }
     if (nullptr == project)
     {
-        io_text += "*";
+        if (!GenerateJoinQueryScopeSelectList(in_node, io_text))
+        {
+            io_text += "*";
+        }
         return;
     }
     SQLizerQueryScope* current = m_queryScopeManager->GetCurrentQueryScope();

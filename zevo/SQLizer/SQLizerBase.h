@@ -12,6 +12,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Korva
 {
@@ -100,8 +102,10 @@ class SQLizerAETreeAnalyzer;
 class SQLizerAETreeVisitor;
 class SQLizerNameManager;
 class SQLizerPropertyManager;
+class SQLizerQueryScope;
 class SQLizerQueryScopeManager;
 class SQLizerStateManager;
+class SQLizerSyntheticQueryScope;
 
 class SQLizerBase
 {
@@ -234,6 +238,15 @@ protected:
                                              std::string& io_text);
     bool HasAncestorOfType(SQLEngine::AENode* in_node, SQLEngine::AENodeType in_type);
 
+    // Derived tables written around a join list each column the statement reads from the tables
+    // inside under a name of its own (the tables may share column names): these tell which
+    // blocks do, which one hides a table from a block, and the name a column goes by.
+    bool IsListedJoinQueryScope(SQLizerQueryScope* in_scope);
+    SQLizerSyntheticQueryScope* GetHidingJoinQueryScope(SQLEngine::AENode* in_relation,
+                                                        SQLizerQueryScope* in_scope);
+    const std::string& GetWrappedColumnAlias(SQLEngine::AEColumn* in_column);
+    bool GenerateJoinQueryScopeSelectList(SQLEngine::AENode* in_node, std::string& io_text);
+
     // Text primitives.
     static void SurroundWithSingleQuotes(std::string& io_text);
     static void SurroundWithParen(std::string& io_text);
@@ -254,6 +267,14 @@ protected:
     SQLizerAETreeAnalyzer* m_analyzer;
     SQLEngine::AENode* m_root;
     Support::ILogger* m_log;
+
+private:
+    // The columns the statement reads from the relations under in_root, once each, in the order the
+    // tree holds them; out_onlyTables false when one is not a table with a name in its block.
+    std::vector<SQLEngine::AEColumn*> JoinQueryScopeColumns(SQLEngine::AENode* in_root, bool& out_onlyTables);
+
+    std::map<std::pair<const SQLEngine::AENode*, korva_uint16>, std::string> m_wrappedColumnAliases;
+    std::map<const SQLizerQueryScope*, bool> m_listedJoinScopes;
 };
 } // namespace SQLizer
 } // namespace Korva
