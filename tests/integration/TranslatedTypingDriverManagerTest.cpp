@@ -446,12 +446,20 @@ TEST_F(TranslatedTypingDriverManagerTest, AJoinsSharedColumnNamesReadTheTableThe
          {},
          {},
          {{"two", "2"}, {"one", "1"}}},
-        {"SELECT s.name FROM sample s LEFT OUTER JOIN sample s2 ON s.id = s2.id + 1 JOIN numbers n ON n.n = "
-         "s.id "
-         "WHERE s2.id IS NULL",
+        {"SELECT s.name FROM sample s LEFT OUTER JOIN sample s2 ON s.id = s2.id + 1 "
+         "JOIN numbers n ON n.n = s.id WHERE s2.id IS NULL",
          {},
          {},
          {{"one"}}},
+        {"SELECT * FROM sample s LEFT OUTER JOIN sample s2 ON s2.id = s.id + 1 JOIN numbers n ON n.n = s.id",
+         {},
+         {},
+         {{"1", "one", "2", "two", "1"}, {"2", "two", "NULL", "NULL", "2"}}},
+        {"SELECT s2.name, COUNT(*) FROM sample s JOIN sample s2 ON s2.id >= s.id "
+         "JOIN numbers n ON n.n <= s2.id GROUP BY s2.name",
+         {},
+         {},
+         {{"one", "1"}, {"two", "4"}}},
     };
     for (const TypingCase& c : cases)
     {
