@@ -256,6 +256,18 @@ bool DravoEscapeRewriter::WriteEscape(size_t in_open, size_t in_body, size_t in_
         out_text = RewriteTokens(in_body + 1, in_close, in_depth + 1);
         break;
     case ESCAPE_LIKE:
+        if ((in_body + 2 == in_close) && (T_CHAR_STR_LIT == m_tokens[in_body + 1].m_kind))
+        {
+            // The escape character as ZevoQL writes a string: a backslash, the usual one, would
+            // otherwise escape the closing quote.
+            const std::string value = LiteralValue(TokenText(in_body + 1));
+            std::string literal;
+            DravoUtils::EscapeCharactersInString(SQLizer::SQLizerBase::SPECIAL_CHARS_MAP,
+                                                 SQLizer::SQLizerBase::SPECIAL_CHARS_MAP_END, value.data(),
+                                                 static_cast<korva_uint32>(value.size()), literal);
+            out_text = "ESCAPE '" + literal + "'";
+            return true;
+        }
         out_text = RewriteTokens(in_body + 1, in_close, in_depth + 1);
         if (!out_text.empty())
         {
