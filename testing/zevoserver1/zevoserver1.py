@@ -27,12 +27,22 @@ exception with "message" (get_schema may name UnknownTableException or UnknownDB
 the reply; "delay" sleeps before answering; "hang" takes the request and never answers (until
 the client closes the connection, or for "seconds", 600 by default).
 
+"malformed" serves the request and writes a broken reply in its place, then keeps the connection
+open (a client that reads the rest as the next reply is out of step); "close": true closes it
+after the broken reply instead. "reply" says how it is broken:
+  "count"          the element count of the reply's list (fetchN, fetchAll, get_all_databases,
+                   get_all_tables) is "value" (-1, 2147483647, ...), the elements follow as served;
+  "string_length"  the length of the list's first text (a row of fetchN) is "value", the bytes
+                   follow as served;
+  "garbage"        the bytes "hex" (default ab repeated 32 times) instead of the whole reply.
+
 The chosen port is written to the port file once the server listens.
 """
 
 import argparse
 import os
 import socket
+import struct
 import sys
 import threading
 import time
@@ -127,6 +137,8 @@ class Handler(object):
             LOCAL.drop_after_reply = True
         elif action == "lose_reply":
             LOCAL.lose_reply = True
+        elif action == "malformed":
+            LOCAL.malformed = fault
         elif action == "hang":
             # Recorded now: a method that records itself after answering never gets there.
             LOG.record(method, {}, hung=True)
@@ -237,12 +249,65 @@ class Handler(object):
         return [FieldSchema(name=name, type=zevo_type, comment="") for name, zevo_type, _, _ in columns]
 
 
+def broken_reply(reply, fault):
+    """The reply (one whole message) broken as a "malformed" fault asks."""
+    kind = fault.get("reply", "garbage")
+    if kind == "garbage":
+        return bytes.fromhex(fault.get("hex", "ab" * 32))
+    # Strict message header: version and type, the method name, the sequence number; then the
+    # field header of the result (type, id) and the list header (element type, count).
+    name_length = struct.unpack(">i", reply[4:8])[0]
+    count_at = 8 + name_length + 4 + 3 + 1
+    if kind == "count":
+        at = count_at
+    elif kind == "string_length":
+        at = count_at + 4
+    else:
+        raise ValueError("unknown malformed reply " + kind)
+    if len(reply) < at + 4:
+        raise ValueError("the reply has nothing to break at byte %d" % at)
+    return reply[:at] + struct.pack(">i", int(fault["value"])) + reply[at + 4:]
+
+
+class MalformedReplies(TTransport.TTransportBase):
+    """The answer side of a connection: each answer goes out whole, or broken as the fault its
+    request took asks (LOCAL.malformed)."""
+
+    def __init__(self, client):
+        self.client = client
+        self.pending = []
+
+    def isOpen(self):
+        return True
+
+    def write(self, buf):
+        self.pending.append(bytes(buf))
+
+    def flush(self):
+        reply = b"".join(self.pending)
+        self.pending = []
+        fault = getattr(LOCAL, "malformed", None)
+        LOCAL.malformed = None
+        if fault is None:
+            self.client.write(reply)
+            return
+        LOG.record("MalformedReply", {"reply": fault.get("reply", "garbage")})
+        self.client.write(broken_reply(reply, fault))
+        if fault.get("close"):
+            try:
+                self.client.handle.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            raise DropConnection(message="closed after a malformed reply")
+
+
 def handle(client, number):
     LOCAL.conn = number
     LOCAL.client = client
     LOCAL.drop_after_reply = False
+    LOCAL.malformed = None
     iprot = TBinaryProtocol.TBinaryProtocol(TTransport.TBufferedTransport(client))
-    oprot = TBinaryProtocol.TBinaryProtocol(TTransport.TBufferedTransport(client))
+    oprot = TBinaryProtocol.TBinaryProtocol(MalformedReplies(client))
     data.process_until_closed(PROCESSOR, client, iprot, oprot, LOCAL, "zevoserver1",
                               lambda: LOG.record("ConnectionDropped", {}))
 

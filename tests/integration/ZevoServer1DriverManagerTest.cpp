@@ -1,6 +1,7 @@
 // Through unixODBC against the test ZevoServer1: the connect sequence, every Zevo type read back
-// from text rows, the server's exception as the error text, and lost connections before and after
-// the first block of rows.
+// from text rows, the server's exception as the error text, lost connections before and after
+// the first block of rows, and replies the driver cannot read.
+#include "BoundedCall.h"
 #include "ZevoDriverManagerFixture.h"
 
 #include <sql.h>
@@ -18,6 +19,7 @@ namespace
 {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ZevoDriverManager::NULL_TEXT;
 
 class ZevoServer1DriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture
@@ -192,7 +194,7 @@ TEST_F(ZevoServer1DriverManagerTest, ADropBeforeTheFirstBlockFailsTheFetchAndRun
     EXPECT_EQ(10, CountRows()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
 }
 
-TEST_F(ZevoServer1DriverManagerTest, ADropAfterTheFirstBlockGivesHY000AfterItsRows)
+TEST_F(ZevoServer1DriverManagerTest, ADropAfterTheFirstBlockGives08S01AfterItsRows)
 {
     Connect("RowsFetchedPerBlock=4;");
     m_server.WriteScript(R"({"faults": [{"method": "fetchN", "action": "drop", "after": 1}]})");
@@ -205,8 +207,9 @@ TEST_F(ZevoServer1DriverManagerTest, ADropAfterTheFirstBlockGivesHY000AfterItsRo
     }
     EXPECT_EQ(4, rows);
     EXPECT_EQ(SQL_ERROR, result);
-    EXPECT_EQ("HY000", State());
-    EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, m_statement), HasSubstr("Error from the Zevo server: "));
+    // A lost connection, in the transport's words: not an error the server reported.
+    EXPECT_EQ("08S01", State());
+    EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, m_statement), Not(HasSubstr("Error from the Zevo server")));
     EXPECT_EQ(1u, CountRecorded("execute:select n from numbers"));
 }
 
@@ -241,4 +244,131 @@ TEST_F(ZevoServer1DriverManagerTest, AStatementThatMayHaveRunIsNotSentAgain)
     EXPECT_EQ(SQL_ERROR, SQLExecDirect(m_statement, (SQLCHAR*)"insert into numbers values (11)", SQL_NTS));
     EXPECT_EQ("08S01", State());
     EXPECT_EQ(1u, CountRecorded("execute:insert into numbers values (11)"));
+}
+
+// A reply the driver cannot read (a negative or huge row count, more rows than were asked for, a
+// row longer than any reply may hold, garbage, a reply to another call) fails its call at once
+// with 08S01 naming the reply, whatever the length fields claim; one that stops short fails when
+// the server closes, or at the query time-out while it stays silent. The connection may then be
+// out of step with its replies: it is dropped, the statement is not sent again, and the same
+// statement handle's next statement, or the next catalog call, works on a new connection.
+TEST_F(ZevoServer1DriverManagerTest, AMalformedReplyFailsItsCallAndTheNextRequestConnectsAnew)
+{
+    struct Case
+    {
+        const char* m_what;
+        const char* m_method; // the call whose reply is broken
+        std::string m_fault;  // the rest of the server's "malformed" fault
+        const char* m_state;
+        const char* m_words; // in the message; null for the transport's own words
+    };
+    // A whole execute reply (strict header, name, sequence number, an empty result).
+    const std::string executeReply = "8001000200000007"
+                                     "65786563757465"
+                                     "00000000"
+                                     "00";
+    const std::vector<Case> cases = {
+        {"a negative row count", "fetchN", R"("reply": "count", "value": -1)", "08S01",
+         "The Zevo server's fetchN reply could not be read"},
+        {"a row count of 2^31-1", "fetchN", R"("reply": "count", "value": 2147483647)", "08S01",
+         "The Zevo server's fetchN reply could not be read"},
+        {"one row more than asked for", "fetchN", R"("reply": "count", "value": 5)", "08S01",
+         "at most 4 were asked for"},
+        {"a row of 2^31-1 bytes", "fetchN", R"("reply": "string_length", "value": 2147483647)", "08S01",
+         "The Zevo server's fetchN reply could not be read"},
+        {"garbage for rows", "fetchN", R"("reply": "garbage")", "08S01",
+         "The Zevo server's fetchN reply could not be read"},
+        {"an execute reply for rows", "fetchN", R"("reply": "garbage", "hex": ")" + executeReply + "\"",
+         "08S01", "where the reply to fetchN was awaited"},
+        {"garbage for the statement", "execute", R"("reply": "garbage")", "08S01",
+         "The Zevo server's execute reply could not be read"},
+        {"garbage for the columns", "getSchema", R"("reply": "garbage")", "08S01",
+         "The Zevo server's getSchema reply could not be read"},
+        {"a row longer than what came, then the close", "fetchN",
+         R"("reply": "string_length", "value": 1000, "close": true)", "08S01", nullptr},
+        {"a row longer than what came, then silence", "fetchN", R"("reply": "string_length", "value": 1000)",
+         "HYT00", "query time-out"},
+    };
+    Connect("RowsFetchedPerBlock=4;");
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(3), 0));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_what);
+        const std::string query = std::string("select n from numbers -- ") + c.m_what;
+        m_server.WriteScript(std::string(R"({"faults": [{"method": ")") + c.m_method + R"(", "match": "-- )" +
+                             c.m_what + R"(", "action": "malformed", )" + c.m_fault + "}]}");
+        m_server.ClearRecords();
+        std::string failure;
+        int rows = -1;
+        ZevoDriverManager::RunBounded(
+            c.m_what,
+            [&]
+            {
+                if (SQL_SUCCEEDED(SQLExecDirect(m_statement, (SQLCHAR*)query.c_str(), SQL_NTS)))
+                {
+                    rows = CountRows();
+                }
+                failure = (rows < 0) ? Diagnostic(SQL_HANDLE_STMT, m_statement) : "none";
+                SQLFreeStmt(m_statement, SQL_CLOSE);
+            },
+            [&] { m_server.Stop(); });
+        EXPECT_EQ(-1, rows) << "the broken reply was taken for rows";
+        EXPECT_EQ(c.m_state, failure.substr(0, 5)) << failure;
+        if (c.m_words != nullptr)
+        {
+            EXPECT_THAT(failure, HasSubstr(c.m_words));
+        }
+        EXPECT_THAT(failure, Not(HasSubstr("Error from the Zevo server")));
+        EXPECT_EQ(1u, CountRecorded("MalformedReply")) << "the fault did not apply";
+        EXPECT_EQ(1u, CountRecorded("execute:" + query)) << "the statement was sent again";
+
+        m_server.WriteScript("{}");
+        ZevoDriverManager::RunBounded(
+            "the next statement",
+            [&]
+            {
+                ExecDirect("select n from numbers");
+                EXPECT_EQ(10, CountRows()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                SQLFreeStmt(m_statement, SQL_CLOSE);
+            },
+            [&] { m_server.Stop(); });
+    }
+}
+
+// The connection's own client (catalog calls) drops a connection whose reply it could not read,
+// and the next catalog call works on a new one.
+TEST_F(ZevoServer1DriverManagerTest, AMalformedCatalogReplyFailsTheCallAndTheNextOneWorks)
+{
+    Connect();
+    const auto tables = [&](std::string& out_failure)
+    {
+        int rows = 0;
+        ZevoDriverManager::RunBounded(
+            "SQLTables",
+            [&]
+            {
+                rows = SQL_SUCCEEDED(SQLTables(m_statement, nullptr, 0, (SQLCHAR*)"default", SQL_NTS, nullptr,
+                                               0, nullptr, 0))
+                           ? CountRows()
+                           : -1;
+                out_failure = (rows < 0) ? Diagnostic(SQL_HANDLE_STMT, m_statement) : "none";
+                SQLFreeStmt(m_statement, SQL_CLOSE);
+            },
+            [&] { m_server.Stop(); });
+        return rows;
+    };
+    for (const char* fault : {R"("reply": "count", "value": -1)", R"("reply": "garbage")"})
+    {
+        SCOPED_TRACE(fault);
+        m_server.WriteScript(
+            std::string(R"({"faults": [{"method": "get_all_tables", "action": "malformed", )") + fault +
+            "}]}");
+        std::string failure;
+        EXPECT_EQ(-1, tables(failure));
+        EXPECT_EQ("08S01", failure.substr(0, 5)) << failure;
+        EXPECT_THAT(failure, HasSubstr("The Zevo server's get_all_tables reply could not be read"));
+        m_server.WriteScript("{}");
+        EXPECT_LT(0, tables(failure)) << failure;
+    }
 }

@@ -430,8 +430,9 @@ TEST_F(DravoZS1ResultSetTest, DropAfterTheFirstBlockFailsAfterTheRowsAlreadyRead
     std::unique_ptr<Korva::Support::ErrorException> error = MoveUntilError(result, rows);
     EXPECT_EQ(4, rows);
     ASSERT_NE(nullptr, error);
-    EXPECT_EQ("DravoThriftZevoClientError", error->GetMessageKeyOrText().GetAsUTF8());
-    EXPECT_EQ(Korva::Support::DIAG_HY000, error->GetStateKey());
+    // A lost connection, not an error the server reported.
+    EXPECT_EQ("DravoConnectionLost", error->GetMessageKeyOrText().GetAsUTF8());
+    EXPECT_EQ(Korva::Support::DIAG_08S01, error->GetStateKey());
     EXPECT_FALSE(result->Move(Korva::DSI::DSI_DIR_NEXT, 0));
     EXPECT_EQ(1u, CountRecorded("execute:select n from numbers"));
 }

@@ -23,6 +23,7 @@
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoReplyCheckingProtocol.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSocket.h"
 
@@ -127,6 +128,31 @@ void Translate(Action in_action, const char* in_key, const std::vector<korva_wst
     catch (...)
     {
         ThrowDravoError(in_key, in_params);
+    }
+}
+
+// Whether the client itself refused the reply (it could not be decoded, or answers another call or
+// nothing), as against an exception the server sent: the bytes after such a reply may be anything.
+bool IsMalformedReply(const TException& in_exception)
+{
+    if (dynamic_cast<const apache::thrift::protocol::TProtocolException*>(&in_exception) != nullptr)
+    {
+        return true;
+    }
+    const auto* e = dynamic_cast<const apache::thrift::TApplicationException*>(&in_exception);
+    if (e == nullptr)
+    {
+        return false;
+    }
+    switch (e->getType())
+    {
+    case apache::thrift::TApplicationException::INVALID_MESSAGE_TYPE:
+    case apache::thrift::TApplicationException::WRONG_METHOD_NAME:
+    case apache::thrift::TApplicationException::BAD_SEQUENCE_ID:
+    case apache::thrift::TApplicationException::MISSING_RESULT:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -380,6 +406,16 @@ void DravoThriftZevoClient::Reconnect()
     m_thriftClient = m_factory.CreateZS1ThriftClient(&m_socket, m_socketWaits);
 }
 
+std::string DravoThriftZevoClient::AwaitedReply() const
+{
+    const auto* protocol =
+        (m_thriftClient == nullptr)
+            ? nullptr
+            : dynamic_cast<const DravoReplyCheckingProtocol*>(m_thriftClient->getOutputProtocol().get());
+    return (protocol == nullptr || protocol->GetAwaited().empty()) ? std::string("last")
+                                                                   : protocol->GetAwaited();
+}
+
 template <typename Call> void DravoThriftZevoClient::InStep(Call in_call)
 {
     try
@@ -401,6 +437,18 @@ template <typename Call> void DravoThriftZevoClient::InStep(Call in_call)
     catch (const ZS1::UnknownDBException&)
     {
         throw;
+    }
+    catch (const TException& e)
+    {
+        if (!IsMalformedReply(e))
+        {
+            Reconnect();
+            throw;
+        }
+        const std::string reply = AwaitedReply();
+        Reconnect();
+        throw ErrorException(Support::DIAG_08S01, DRAVO_COMPONENT_ID, korva_wstring("DravoMalformedReply"),
+                             {DravoUtils::FromUTF8(reply), DravoUtils::FromUTF8(e.what())}, -1, -1);
     }
     catch (...)
     {
@@ -668,7 +716,19 @@ void DravoThriftZevoClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32
     {
         // The server's cursor goes with a lost connection, and the query is never run again for
         // it: the server may have run it, and rows already read would come twice.
-        InStep([&] { GetThriftZevoClient()->fetchN(io_buffer.m_rows, in_rowCount); });
+        InStep(
+            [&]
+            {
+                ZS1::ThriftZevoClient* client = GetThriftZevoClient();
+                // A block holds at most the rows asked for: a reply claiming more is refused before
+                // anything is kept for it.
+                if (auto* protocol =
+                        dynamic_cast<DravoReplyCheckingProtocol*>(client->getOutputProtocol().get()))
+                {
+                    protocol->LimitNextReplysLists(in_rowCount);
+                }
+                client->fetchN(io_buffer.m_rows, in_rowCount);
+            });
         io_buffer.m_numRows = static_cast<korva_int32>(io_buffer.m_rows.size());
         io_buffer.m_hasRows = io_buffer.m_numRows > 0;
         if (io_buffer.m_hasRows)
@@ -679,6 +739,18 @@ void DravoThriftZevoClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32
     catch (const ErrorException&)
     {
         io_buffer.m_error = std::current_exception();
+    }
+    catch (const TTransportException& e)
+    {
+        // The rows already read stay read, and the fetch is not made again: the connection is lost.
+        try
+        {
+            DravoUtils::ThrowConnectionLost(e.what());
+        }
+        catch (const ErrorException&)
+        {
+            io_buffer.m_error = std::current_exception();
+        }
     }
     catch (const TException& e)
     {

@@ -150,9 +150,13 @@ private:
     // A metastore call, made once more on a new transport when the connection drops.
     template <typename Call> void CallWithReconnect(Call in_call);
 
+    // The call whose reply the transport awaits ("last" when it cannot tell).
+    std::string AwaitedReply() const;
+
     // Runs one exchange with the server. Any failure but an exception the service declares (which
     // is read whole) may leave the transport out of step with the replies, a malformed reply as a
-    // lost one: the transport is then dropped and the next call opens a new one.
+    // lost one: the transport is then dropped and the next call opens a new one. A reply the client
+    // could not read is raised as 08S01 naming it.
     template <typename Call> void InStep(Call in_call);
 
     void PostWarning(const char* in_key, const std::vector<Support::korva_wstring>& in_params,

@@ -9,6 +9,7 @@
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 #include "zevo/ZevoClient/DravoThriftZevoClient.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoReplyCheckingProtocol.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTHttpClient.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.h"
@@ -142,9 +143,16 @@ CreateTProtocolForNonHostedZevo(DravoZevoClientFactory& in_factory, const DravoS
         return MakeBinaryProtocol<apache::thrift::transport::TSaslTransport>(
             std::make_shared<DravoTSaslClientTransport>(socket, in_settings, &in_log), in_settings);
     }
-    return MakeBinaryProtocol(std::make_shared<apache::thrift::transport::TBufferedTransport>(
-                                  socket, READ_BUFFER_SIZE, WRITE_BUFFER_SIZE),
-                              in_settings);
+    auto transport = std::make_shared<apache::thrift::transport::TBufferedTransport>(socket, READ_BUFFER_SIZE,
+                                                                                     WRITE_BUFFER_SIZE);
+    if (in_settings.m_zevoServerType == 1)
+    {
+        // Its generated client would read a reply to another call as this one's.
+        return std::make_shared<DravoReplyCheckingProtocol>(
+            std::move(transport), MAX_STRING_SIZE,
+            DravoZevoClientFactory::GetContainerSizeLimit(in_settings));
+    }
+    return MakeBinaryProtocol(std::move(transport), in_settings);
 }
 } // namespace
 
