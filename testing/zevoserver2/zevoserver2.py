@@ -15,9 +15,10 @@ again on every request, makes chosen calls fail:
    "column_codes": {"c_binary": 2004}, # JDBC type codes GetColumns reports instead of the usual ones
    "faults": [{"id": "a", "method": "ExecuteStatement", "match": "insert", "times": 1, "after": 0,
                "action": "status" | "drop" | "drop_after_reply" | "lose_reply" | "delay" |
-                         "state_status" | "omit" | "hang" | "trickle" | "cut",
+                         "state_status" | "omit" | "rewrite" | "hang" | "trickle" | "cut",
                "status_code": 3, "error_message": "...", "error_code": 1, "sql_state": "42000",
-               "seconds": 0.5, "fields": ["results"]}]}
+               "seconds": 0.5, "fields": ["results"],
+               "values": {"status_code": 99, "operation_state": 99, "type_id": 9999}}]}
 
 "after" lets that many matching requests pass before the fault applies (the third FetchResults
 of a result fails with "after": 2). "drop" closes the TCP connection without answering (after recording the request), and
@@ -25,6 +26,10 @@ of a result fails with "after": 2). "drop" closes the TCP connection without ans
 sleeps before answering; "lose_reply" serves the request (the statement runs, the rows are taken)
 and closes the connection in place of the reply; "omit" answers a successful ExecuteStatement or
 FetchResults without the reply's "fields" that the protocol requires (operationHandle, results).
+"rewrite" answers as usual with numbers that the protocol does not define put in the reply's
+enum fields, as "values" says: "status_code" the status's code (any reply), "operation_state" the
+state of a GetOperationStatus answer, "type_id" the type of every result column of a
+GetResultSetMetadata answer.
 On the binary transport, "hang" takes the request and never answers
 (until the client closes the connection, or for "seconds", 600 by default; the request does not
 run), "trickle" writes the answer one byte each "seconds" (1 by default), and "cut" writes the
@@ -39,6 +44,7 @@ by hand, it serves until stopped; --help lists the tables.
 """
 
 import argparse
+import copy
 import os
 import re
 import socket
@@ -236,10 +242,24 @@ def apply_fault(fault):
 
 
 def omit_fields(fault, reply):
-    """The reply without the fields an "omit" fault names."""
-    if fault is not None and fault.get("action") == "omit":
+    """The reply without the fields an "omit" fault names, or with the numbers a "rewrite" fault
+    puts in its enum fields."""
+    if fault is None:
+        return reply
+    if fault.get("action") == "omit":
         for name in fault.get("fields", []):
             setattr(reply, name, None)
+    if fault.get("action") == "rewrite":
+        values = fault.get("values", {})
+        if "status_code" in values and reply.status is not None:
+            reply.status.statusCode = int(values["status_code"])
+        if "operation_state" in values and hasattr(reply, "operationState"):
+            reply.operationState = int(values["operation_state"])
+        if "type_id" in values and getattr(reply, "schema", None) is not None:
+            # A copy: the operation's own columns still type its rows.
+            reply.schema = copy.deepcopy(reply.schema)
+            for column in reply.schema.columns:
+                column.typeDesc.types[0].primitiveEntry.type = int(values["type_id"])
     return reply
 
 
@@ -482,11 +502,12 @@ class Handler(object):
                                            operationState=getattr(TOperationState, fault["state"]))
         if failure:
             return TGetOperationStatusResp(status=failure, operationState=state)
-        return TGetOperationStatusResp(status=ok(), operationState=state)
+        return omit_fields(fault, TGetOperationStatusResp(status=ok(), operationState=state))
 
     def GetResultSetMetadata(self, req):
         record("GetResultSetMetadata", req)
-        failure = apply_fault(take_fault("GetResultSetMetadata"))
+        fault = take_fault("GetResultSetMetadata")
+        failure = apply_fault(fault)
         if failure:
             return TGetResultSetMetadataResp(status=failure)
         with LOCK:
@@ -494,7 +515,8 @@ class Handler(object):
         if operation is None:
             return TGetResultSetMetadataResp(status=TStatus(
                 statusCode=TStatusCode.INVALID_HANDLE_STATUS, errorMessage="Invalid OperationHandle"))
-        return TGetResultSetMetadataResp(status=ok(), schema=TTableSchema(columns=operation.columns))
+        return omit_fields(fault, TGetResultSetMetadataResp(status=ok(),
+                                                            schema=TTableSchema(columns=operation.columns)))
 
     def FetchResults(self, req):
         fault = take_fault("FetchResults")

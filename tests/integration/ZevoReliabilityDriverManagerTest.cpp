@@ -10,8 +10,11 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <gmock/gmock.h>
+
 #include <chrono>
 #include <future>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -318,4 +321,169 @@ TEST_F(ZevoReliabilityDriverManagerTest, CancelBreaksOffAWaitingFetchAndAWaiting
     EXPECT_EQ(1, TimesSent("(107")) << "the statement was sent again";
     EXPECT_EQ("0", Value("SELECT COUNT(*) FROM numbers WHERE n = 107"));
 }
+} // namespace
+
+namespace
+{
+// Numbers the protocol does not define, put in a reply's enum fields, are refused with an error
+// naming the number: never read as one of the values it defines, never a crash or a stop of the
+// sanitizers. The connection serves the next statement.
+TEST_F(ZevoReliabilityDriverManagerTest, AnEnumValueTheProtocolDoesNotDefineIsRefusedNamingIt)
+{
+    struct Case
+    {
+        const char* m_method;
+        const char* m_values;
+        const char* m_number;
+    };
+    const Case cases[] = {
+        {"GetResultSetMetadata", R"("type_id": 9999)", "9999"},
+        {"ExecuteStatement", R"("status_code": 99)", "99"},
+        {"FetchResults", R"("status_code": 99)", "99"},
+        {"GetOperationStatus", R"("operation_state": 99)", "99"},
+        {"GetOperationStatus", R"("status_code": 99)", "99"},
+    };
+    // Asynchronous execution, so that the operation's state is asked for.
+    Connect("UseNativeQuery=1;EnableAsyncExec=1;AsyncExecPollInterval=5;");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.m_method) + " " + c.m_values);
+        const std::string select = std::string("SELECT n FROM numbers -- ") + c.m_method + " " + c.m_values;
+        // The server matches only statements against a fault's text; the other requests take the
+        // fault once, and this statement is the only one under way.
+        const std::string match = (std::string(c.m_method) == "ExecuteStatement")
+                                      ? std::string(R"("match": "-- )") + c.m_method + R"(", )"
+                                      : std::string();
+        m_server.WriteScript(std::string(R"({"faults": [{"method": ")") + c.m_method + R"(", )" + match +
+                             R"("action": "rewrite", "values": {)" + c.m_values + "}}]}");
+        m_server.ClearRecords();
+        std::string failure = "none";
+        ZevoDriverManager::RunBounded(
+            select,
+            [&]
+            {
+                if (!SQL_SUCCEEDED(SQLExecDirect(m_statement, (SQLCHAR*)select.c_str(), SQL_NTS)) ||
+                    CountRows() < 0)
+                {
+                    failure = FirstRecord(m_statement);
+                }
+                SQLFreeStmt(m_statement, SQL_CLOSE);
+            },
+            [&] { m_server.Stop(); });
+        m_server.WriteScript("{}");
+        EXPECT_EQ("HY000", failure.substr(0, 5)) << failure;
+        EXPECT_TRUE(
+            std::regex_search(failure, std::regex(std::string("(^|[^0-9])") + c.m_number + "([^0-9]|$)")))
+            << failure;
+        EXPECT_EQ(1, TimesSent("-- " + std::string(c.m_method))) << "the statement was sent again";
+        EXPECT_EQ("10", Value("SELECT COUNT(*) FROM numbers"));
+    }
+}
+
+// The environment table over either server type: a statement's read of it fails when the
+// server's "set -v" fails (refused, its connection lost, lost or broken in the middle of its
+// rows, ended in an error state), rather than answering with the driver's own rows alone or a
+// part of the server's; the next read gives the whole table again.
+class ZevoEnvironmentTableDriverManagerTest : public ZevoReliabilityDriverManagerTest,
+                                              public ::testing::WithParamInterface<int>
+{
+protected:
+    int ServerType() const override { return GetParam(); }
+
+    // The table's rows as "key=value", or the first record of the failure, with a bound.
+    std::vector<std::string> Read(std::string& out_failure)
+    {
+        std::vector<std::string> rows;
+        out_failure = "none";
+        ZevoDriverManager::RunBounded(
+            "reading the environment table",
+            [&]
+            {
+                if (!SQL_SUCCEEDED(SQLExecDirect(
+                        m_statement, (SQLCHAR*)"SELECT ENVKEY, ENVVALUE FROM ZEVO_SYSTEM.ZEVO_SYSTEM",
+                        SQL_NTS)))
+                {
+                    out_failure = FirstRecord(m_statement);
+                    SQLFreeStmt(m_statement, SQL_CLOSE);
+                    return;
+                }
+                SQLRETURN result;
+                while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+                {
+                    const std::string key = CharData(1);
+                    rows.push_back(key + "=" + CharData(2));
+                }
+                if (SQL_NO_DATA != result)
+                {
+                    out_failure = FirstRecord(m_statement);
+                }
+                SQLFreeStmt(m_statement, SQL_CLOSE);
+            },
+            [&] { m_server.Stop(); });
+        return rows;
+    }
+};
+
+TEST_P(ZevoEnvironmentTableDriverManagerTest, AFailedSettingsQueryFailsTheReadOfTheTable)
+{
+    struct Case
+    {
+        const char* m_what;
+        std::string m_script; // what the server's script holds besides its settings
+        const char* m_state;
+    };
+    // The server's usual settings rows and one more, read a row a block, so that a fault can come
+    // after the first; the version lets the statements run asynchronously on ZevoServer2.
+    const std::string settings = R"("version": "0.13.0", "vendor_key": "zevo.vendor=ArborWorks")";
+    const std::vector<Case> cases =
+        (GetParam() == 2)
+            ? std::vector<
+                  Case>{{"refused",
+                         R"("faults": [{"method": "ExecuteStatement", "match": "set -v", "action": "status",
+                                  "status_code": 3, "error_message": "no settings"}])",
+                         "HY000"},
+                        {"its connection lost",
+                         R"("faults": [{"method": "ExecuteStatement", "match": "set -v",
+                                              "action": "drop"}])",
+                         "08S01"},
+                        {"lost after its first rows", R"("faults": [{"method": "FetchResults", "after": 1,
+                                                   "action": "drop"}])",
+                         "08S01"},
+                        {"ended in ERROR_STATE", R"("async_match": "set -v", "final_state": "ERROR_STATE")",
+                         "HY000"}}
+            : std::vector<Case>{
+                  {"refused",
+                   R"("faults": [{"method": "execute", "match": "set -v", "message": "no settings"}])",
+                   "HY000"},
+                  {"its connection lost",
+                   R"("faults": [{"method": "execute", "match": "set -v", "action": "drop"}])", "08S01"},
+                  {"lost after its first rows",
+                   R"("faults": [{"method": "fetchN", "match": "set -v", "after": 1,
+                                                   "action": "drop"}])",
+                   "08S01"},
+                  {"broken after its first rows",
+                   R"("faults": [{"method": "fetchN", "match": "set -v", "after": 1,
+                                                     "action": "malformed", "reply": "count", "value": -1}])",
+                   "08S01"}};
+    m_server.WriteScript("{" + settings + "}");
+    Connect("RowsFetchedPerBlock=1;EnableAsyncExec=1;AsyncExecPollInterval=5;");
+    std::string failure;
+    const std::vector<std::string> whole = Read(failure);
+    ASSERT_EQ("none", failure);
+    ASSERT_THAT(whole, ::testing::Contains("zevo.vendor=ArborWorks"));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_what);
+        m_server.WriteScript("{" + settings + ", " + c.m_script + "}");
+        const std::vector<std::string> rows = Read(failure);
+        EXPECT_EQ(c.m_state, failure.substr(0, 5)) << failure << " after " << rows.size() << " rows";
+        EXPECT_LT(rows.size(), whole.size());
+        m_server.WriteScript("{" + settings + "}");
+        EXPECT_EQ(whole, Read(failure)) << failure;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothServerTypes, ZevoEnvironmentTableDriverManagerTest, ::testing::Values(2, 1),
+                         [](const ::testing::TestParamInfo<int>& in_info)
+                         { return "ZevoServer" + std::to_string(in_info.param); });
 } // namespace
