@@ -10,6 +10,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -353,6 +354,73 @@ TEST_F(ValueBuffersDriverManagerTest, RowWiseColumnsInPackedStructuresGetTheirLe
     EXPECT_EQ(2147483647, first);
     EXPECT_STREQ("hello", reinterpret_cast<const char*>(at(0, TEXT)));
     EXPECT_STREQ("", reinterpret_cast<const char*>(at(1, TEXT)));
+}
+
+// Every Zevo type bound in its default C type into rows of packed structures, as clients that
+// pack each value's indicator right after the value lay them out, and reached through an odd
+// SQL_ATTR_ROW_BIND_OFFSET_PTR: every value, length and indicator sits at a misaligned place and is
+// written whole there (the undefined-behaviour sanitizer stops on a misaligned store), nothing
+// outside its place is touched.
+TEST_F(ValueBuffersDriverManagerTest, EveryDefaultCTypeInPackedRowsAtAnOddBindOffset)
+{
+    ASSERT_NO_FATAL_FAILURE(Connect(
+        "UseNativeQuery=1;DefaultStringColumnLength=300;BinaryColumnLength=99;DecimalColumnScale=6;"));
+    const std::vector<std::string> first = AllTypesFirstRowInDefaultCTypes();
+    // Fixed-width values take their own size; text and binary a buffer of 16 bytes.
+    const std::size_t TEXT_SIZE = 16;
+    std::vector<std::size_t> valueAt;
+    std::vector<std::size_t> sizes;
+    std::size_t row = 1; // a pad byte first
+    for (SQLUSMALLINT c = 1; c <= first.size(); ++c)
+    {
+        const bool isFixed = (c <= 7) || (c == 13);
+        sizes.push_back(isFixed ? first[c - 1].size() : TEXT_SIZE);
+        valueAt.push_back(row);
+        row += sizes.back() + sizeof(SQLLEN);
+    }
+    const std::size_t ROWS = 3;
+    const SQLLEN OFFSET = 3;
+    std::vector<unsigned char> rows(OFFSET + ROWS * row + 8, 0x55);
+    const std::vector<unsigned char> untouched = rows;
+    const auto at = [&](std::size_t in_row, std::size_t in_offset)
+    { return rows.data() + OFFSET + in_row * row + in_offset; };
+    SQLLEN offset = OFFSET;
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(row), 0));
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(ROWS), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_BIND_OFFSET_PTR, &offset, 0));
+    for (SQLUSMALLINT c = 1; c <= first.size(); ++c)
+    {
+        // The bound addresses are those of row 0 before the offset.
+        unsigned char* value = rows.data() + valueAt[c - 1];
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLBindCol(m_statement, c, SQL_C_DEFAULT, value, static_cast<SQLLEN>(sizes[c - 1]),
+                             reinterpret_cast<SQLLEN*>(value + sizes[c - 1])))
+            << c;
+    }
+    ExecDirect("select * from alltypes");
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLFetch(m_statement))) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    const auto lengthAt = [&](std::size_t in_row, std::size_t in_place)
+    {
+        SQLLEN length = 0;
+        std::memcpy(&length, at(in_row, in_place), sizeof(length));
+        return length;
+    };
+    for (SQLUSMALLINT c = 1; c <= first.size(); ++c)
+    {
+        SCOPED_TRACE("column " + std::to_string(c));
+        const std::size_t place = valueAt[c - 1];
+        const std::size_t indicator = place + sizes[c - 1];
+        const std::string& expected = first[c - 1];
+        EXPECT_EQ(static_cast<SQLLEN>(expected.size()), lengthAt(0, indicator));
+        EXPECT_EQ(expected, std::string(reinterpret_cast<const char*>(at(0, place)), expected.size()));
+        // The third row is all NULL.
+        EXPECT_EQ(SQL_NULL_DATA, lengthAt(2, indicator));
+    }
+    EXPECT_TRUE(std::equal(rows.begin(), rows.begin() + OFFSET + 1, untouched.begin()))
+        << "written before the first row's first value";
+    EXPECT_TRUE(std::equal(rows.end() - 8, rows.end(), untouched.end() - 8)) << "written past the last row";
 }
 
 // SQL_C_DEFAULT of a TIMESTAMP is SQL_C_TYPE_TIMESTAMP, fraction and all, bound or read.
