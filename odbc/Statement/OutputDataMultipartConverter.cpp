@@ -63,7 +63,9 @@ void OutputDataMultipartConverter::InitializeStrategy(korva_int16 in_cType)
     }
     else if (OutputDataCopyStrategy::CanCopy(m_adaptor.Get(), in_cType))
     {
-        m_strategy.Attach(new OutputDataCopyStrategy(this, in_cType, m_computeTotals));
+        // A copied part tells the length of the rest, read from the value the result holds
+        // (not counted by converting it, as a re-encoded part would need).
+        m_strategy.Attach(new OutputDataCopyStrategy(this, in_cType, true));
     }
     else
     {

@@ -46,6 +46,40 @@ OutputDataWStreamStrategy::~OutputDataWStreamStrategy() {}
 void OutputDataWStreamStrategy::ChildReInitialize()
 {
     m_streamConverter->ReInitialize();
+    m_wholeSource = nullptr;
+    m_wholeSourceLength = 0;
+    m_total = -1;
+    m_delivered = 0;
+}
+
+SQLLEN OutputDataWStreamStrategy::RestLength()
+{
+    if (nullptr == m_wholeSource)
+    {
+        // A value longer than one chunk is not held in one piece here.
+        return SQL_NO_TOTAL;
+    }
+    if (m_total < 0)
+    {
+        // Counted once with a converter of its own, so that the parts' converter keeps its place.
+        std::unique_ptr<Support::IWStreamConverter> counter(
+            Support::Platform::s_platform->GetWStreamConverterFactory()->MakeNewWStreamConverter(
+                m_adaptor->GetMetadata()->GetEncoding(),
+                (SQL_C_CHAR == GetCType()) ? korva_wstring::s_appCharEncoding
+                                           : korva_wstring::s_driverManagerEncoding,
+                true));
+        unsigned char scratch[SCRATCH_SIZE];
+        counter->SetSource(m_wholeSource, m_wholeSourceLength);
+        SQLLEN total = 0;
+        while (counter->HasTargetDataLeft())
+        {
+            counter->SetTarget(scratch, SCRATCH_SIZE);
+            const korva_int32 written = counter->Convert(false);
+            total += (-1 == written) ? counter->Convert(true) : written;
+        }
+        m_total = total;
+    }
+    return m_total - m_delivered;
 }
 
 bool OutputDataWStreamStrategy::Convert(SQLLEN* out_length, SQLLEN* out_indicator)
@@ -66,8 +100,9 @@ bool OutputDataWStreamStrategy::Convert(SQLLEN* out_length, SQLLEN* out_indicato
                 if (nullptr != out_length)
                 {
                     WriteAppLength(out_length,
-                                   m_computeTotals ? CalculateLengthToEnd(written) : SQL_NO_TOTAL);
+                                   m_computeTotals ? CalculateLengthToEnd(written) : RestLength());
                 }
+                m_delivered += written;
                 m_hasMoreData = true;
                 return true;
             }
@@ -86,8 +121,15 @@ bool OutputDataWStreamStrategy::Convert(SQLLEN* out_length, SQLLEN* out_indicato
             {
                 return HandleNull(out_indicator);
             }
+            // A value that came in one chunk stays there, whole, while its parts are read.
+            const bool isFirst = (0 == m_offset);
             m_offset += static_cast<korva_int32>(data->GetLength());
             m_streamConverter->SetSource(data->GetBuffer(), static_cast<korva_int32>(data->GetLength()));
+            if (isFirst && !m_adaptor->IsDataAvailable())
+            {
+                m_wholeSource = data->GetBuffer();
+                m_wholeSourceLength = static_cast<korva_int32>(data->GetLength());
+            }
             continue;
         }
         const korva_int32 written = m_streamConverter->Convert(true);

@@ -33,8 +33,19 @@ private:
     // SQL_NO_TOTAL when the value goes on past the counting limit.
     SQLLEN CalculateLengthToEnd(korva_int32 in_written);
 
+    // The length of the rest of the value in the target encoding, before this part; SQL_NO_TOTAL
+    // for a value that did not come in one chunk.
+    SQLLEN RestLength();
+
     std::unique_ptr<Support::IWStreamConverter> m_streamConverter;
     korva_int32 m_chunkSize;
+
+    // The source of a value that came whole in its first chunk (not owned), the length of the
+    // whole value converted (-1 until counted) and the bytes of the parts before this one.
+    const void* m_wholeSource = nullptr;
+    korva_int32 m_wholeSourceLength = 0;
+    SQLLEN m_total = -1;
+    SQLLEN m_delivered = 0;
 };
 } // namespace ODBC
 } // namespace Korva

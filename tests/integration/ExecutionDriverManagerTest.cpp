@@ -453,9 +453,9 @@ TEST_F(ExecutionDriverManagerTest, GetDataReadsAValueInPartsAndAsWideText)
     Script().m_queryRows = {{"abcdefgh", "xyz"}};
     ASSERT_EQ("0 ", Outcome(ExecDirect("SELECT a, b FROM t")));
     ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
-    // Each part keeps one byte for the terminator; the test store sets no counting limit, so a part
-    // with more to come reports SQL_NO_TOTAL and the last one its own length.
-    const std::vector<std::string> parts = {"1 01004|abc|-4", "1 01004|def|-4", "0 |gh|2"};
+    // Each part keeps one byte for the terminator; a part with more to come tells the length of
+    // the rest, the last one its own length.
+    const std::vector<std::string> parts = {"1 01004|abc|8", "1 01004|def|5", "0 |gh|2"};
     EXPECT_EQ(parts, TextInParts(1, 4));
 
     SQLLEN length = 0;
@@ -506,7 +506,7 @@ TEST_F(ExecutionDriverManagerTest, GetDataTakesEachCallsCTypeWhateverTheColumnsB
     // Each row names the C types in another order, with the default type and a read in parts
     // among them: a type's description never carries over from another type or column.
     ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
-    const std::vector<std::string> parts = {"1 01004|abc|-4", "1 01004|def|-4", "0 |gh|2"};
+    const std::vector<std::string> parts = {"1 01004|abc|8", "1 01004|def|5", "0 |gh|2"};
     EXPECT_EQ(parts, TextInParts(1, 4));
     EXPECT_EQ("0|7|4", ReadAs(m_statement, 2, SQL_C_SLONG));
     EXPECT_EQ("0|2.5|3", ReadAs(m_statement, 3, SQL_C_CHAR));

@@ -394,11 +394,14 @@ TEST_F(CursorTest, CharacterColumnInParts)
     Fetch(1);
     SQLLEN length = 0;
     const char* parts[] = {"abc", "def", "ghi"};
+    // Each cut part tells the length of the rest.
+    SQLLEN rest = 10;
     for (const char* part : parts)
     {
         EXPECT_EQ("OK", GetData(1, SQL_C_DEFAULT, 4, &length));
         EXPECT_EQ(std::string(part) + '\0', Text(4));
-        EXPECT_EQ(SQL_NO_TOTAL, length);
+        EXPECT_EQ(rest, length);
+        rest -= 3;
     }
     EXPECT_EQ("HY000 ChangeTypesInMultipartSQLGetDataNotSupported", GetData(1, SQL_C_WCHAR, 4, &length));
     EXPECT_EQ("OK", GetData(1, SQL_C_CHAR, 4, &length));

@@ -152,7 +152,8 @@ const std::string NUL2("\0\0", 2);
 INSTANTIATE_TEST_SUITE_P(
     Strategies, MultipartPartsTest,
     ::testing::Values(
-        // Text already in the application's encoding is copied, a terminator byte per part.
+        // Text already in the application's encoding is copied, a terminator byte per part; each
+        // cut part tells the length of the rest.
         PartsCase{"CopyCharInParts",
                   SQL_VARCHAR,
                   Support::ENC_UTF8,
@@ -161,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                   4,
                   false,
                   65532,
-                  {{"abc" + NUL1, SQL_NO_TOTAL, true},
-                   {"def" + NUL1, SQL_NO_TOTAL, true},
-                   {"ghi" + NUL1, SQL_NO_TOTAL, true},
+                  {{"abc" + NUL1, 10, true},
+                   {"def" + NUL1, 7, true},
+                   {"ghi" + NUL1, 4, true},
                    {"j" + NUL1, 1, false}}},
         // A bound column reports the whole length of a cut value.
         PartsCase{"CopyCharWithTotals",
@@ -193,8 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
                   10,
                   false,
                   65532,
-                  {{Utf16("abcd") + NUL2, SQL_NO_TOTAL, true}, {Utf16("ef") + NUL2, 4, false}}},
-        // UTF-8 text into UTF-16 is transcoded; lengths count target bytes.
+                  {{Utf16("abcd") + NUL2, 12, true}, {Utf16("ef") + NUL2, 4, false}}},
+        // UTF-8 text into UTF-16 is transcoded; lengths count target bytes. A value that came in
+        // one chunk is counted once for the rest's length.
         PartsCase{"StreamCharToWide",
                   SQL_VARCHAR,
                   Support::ENC_UTF8,
@@ -203,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                   10,
                   false,
                   65532,
-                  {{Utf16("abcd") + NUL2, SQL_NO_TOTAL, true}, {Utf16("ef") + NUL2, 4, false}}},
+                  {{Utf16("abcd") + NUL2, 12, true}, {Utf16("ef") + NUL2, 4, false}}},
         // A cut value longer than the loaded chunk still reports its whole length.
         PartsCase{"StreamTotalsBeyondTheChunk",
                   SQL_VARCHAR,
@@ -214,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   3,
                   {{Utf16("ab") + NUL2, 32, true}}},
+        // A value longer than one chunk is not counted: SQL_NO_TOTAL.
         PartsCase{"StreamSmallChunks",
                   SQL_VARCHAR,
                   Support::ENC_UTF8,
@@ -257,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                   4,
                   false,
                   65532,
-                  {{"\xC3\xA9" + NUL1, SQL_NO_TOTAL, true}, {"\xC3\xA9" + NUL1, 2, false}}},
+                  {{"\xC3\xA9" + NUL1, 4, true}, {"\xC3\xA9" + NUL1, 2, false}}},
         // Binary values become two hexadecimal digits per byte.
         PartsCase{"BinaryAsHexInParts",
                   SQL_VARBINARY,
