@@ -148,6 +148,7 @@ def table_columns(db, lock, schema, table):
     with lock:
         info = db.execute("PRAGMA %s.table_info(%s)" % (attached, quote_sqlite(table))).fetchall()
     declared = {name: (zevo_type, jdbc, type_name) for name, zevo_type, jdbc, type_name, _ in ALL_TYPES}
+    declared.update({name: (zevo_type, 3, "DECIMAL") for name, zevo_type in DECIMAL_TYPES})
     by_storage = {"INTEGER": ("bigint", -5, "BIGINT"), "REAL": ("double", 8, "DOUBLE")}
     columns = []
     for column in info:

@@ -166,6 +166,26 @@ class I32(int):
     """An integer that travels in the 32-bit member (catalog codes)."""
 
 
+# COLUMN_SIZE and DECIMAL_DIGITS of the number types; a decimal's from its "decimal(p,s)" name,
+# none for a decimal declared without them (as a server older than type qualifiers sends).
+NUMBER_SIZES = {"tinyint": (3, 0), "smallint": (5, 0), "int": (10, 0), "bigint": (19, 0), "float": (7, None),
+                "double": (15, None)}
+
+
+def column_size(zevo_type):
+    """The COLUMN_SIZE, DECIMAL_DIGITS and NUM_PREC_RADIX cells of a column of that Zevo type."""
+    name, _, rest = zevo_type.partition("(")
+    if name == "decimal":
+        if not rest:
+            return None, None, I32(10)
+        precision, scale = (int(part) for part in rest.rstrip(")").split(","))
+        return I32(precision), I32(scale), I32(10)
+    if name in NUMBER_SIZES:
+        size, digits = NUMBER_SIZES[name]
+        return I32(size), None if digits is None else I32(digits), I32(10)
+    return None, None, None
+
+
 class BinaryStringValue(TStringValue):
     """A string cell that carries bytes as they are (a BINARY value): the generated writer would
     take it for text and encode it as UTF-8."""
@@ -645,13 +665,21 @@ class Handler(object):
             for table in self.tables_of(schema):
                 if not like(req.tableName, table):
                     continue
-                for position, (name, _, jdbc, type_name) in enumerate(self.columns_of(schema, table), start=1):
+                for position, (name, zevo_type, jdbc, type_name) in enumerate(self.columns_of(schema, table),
+                                                                               start=1):
                     jdbc = overrides.get(name, jdbc)
-                    rows.append(["", schema, table, name, I32(jdbc), type_name, I32(position)])
+                    size, digits, radix = column_size(zevo_type)
+                    rows.append(["", schema, table, name, I32(jdbc), type_name, size, None, digits, radix,
+                                 I32(1), "", None, None, None, None, I32(position), "YES", None, None, None,
+                                 None, "NO"])
+        # The columns of a JDBC column description, in its order, as a server sends them.
         return TGetColumnsResp(status=ok(), operationHandle=self.catalog_operation(
             TOperationType.GET_COLUMNS,
             ["TABLE_CAT", "TABLE_SCHEM", "TABLE_NAME", "COLUMN_NAME", "DATA_TYPE", "TYPE_NAME",
-             "ORDINAL_POSITION"],
+             "COLUMN_SIZE", "BUFFER_LENGTH", "DECIMAL_DIGITS", "NUM_PREC_RADIX", "NULLABLE", "REMARKS",
+             "COLUMN_DEF", "SQL_DATA_TYPE", "SQL_DATETIME_SUB", "CHAR_OCTET_LENGTH", "ORDINAL_POSITION",
+             "IS_NULLABLE", "SCOPE_CATALOG", "SCOPE_SCHEMA", "SCOPE_TABLE", "SOURCE_DATA_TYPE",
+             "IS_AUTO_INCREMENT"],
             rows))
 
 

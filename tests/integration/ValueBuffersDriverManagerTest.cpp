@@ -118,6 +118,76 @@ TEST_F(ValueBuffersDriverManagerTest, DecimalsAreDescribedWithTheServersPrecisio
     }
 }
 
+// The catalog's precision and scale describe a table's DECIMAL column, in SQLColumns and in a
+// translated query's result, whose values then come whole; DecimalColumnScale (and precision 38)
+// stand in only for a column the server sends none for (alltypes' c_decimal).
+TEST_F(ValueBuffersDriverManagerTest, TranslatedDecimalsTakeTheCatalogsPrecisionAndScale)
+{
+    ASSERT_NO_FATAL_FAILURE(Connect("UseNativeQuery=0;DecimalColumnScale=4;"));
+    struct Case
+    {
+        const char* m_table;
+        const char* m_column;
+        SQLULEN m_precision;
+        SQLSMALLINT m_scale;
+    };
+    const Case cases[] = {{"decimals", "d38_38", 38, 38},
+                          {"decimals", "d38_0", 38, 0},
+                          {"decimals", "d30_15", 30, 15},
+                          {"decimals", "d10_2", 10, 2},
+                          {"alltypes", "c_decimal", 38, 4}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_column);
+        ASSERT_EQ(SQL_SUCCESS, SQLColumns(m_statement, nullptr, 0, (SQLCHAR*)"default", SQL_NTS,
+                                          (SQLCHAR*)c.m_table, SQL_NTS, (SQLCHAR*)c.m_column, SQL_NTS))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        SQLINTEGER size = 0;
+        SQLSMALLINT digits = -1;
+        SQLSMALLINT type = 0;
+        SQLLEN indicator = 0;
+        ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 5, SQL_C_SSHORT, &type, 0, &indicator));
+        EXPECT_EQ(SQL_DECIMAL, type);
+        ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 7, SQL_C_SLONG, &size, 0, &indicator));
+        EXPECT_EQ(static_cast<SQLINTEGER>(c.m_precision), size);
+        ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 9, SQL_C_SSHORT, &digits, 0, &indicator));
+        EXPECT_EQ(c.m_scale, digits);
+        EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+        ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_CLOSE));
+
+        ExecDirect(std::string("SELECT ") + c.m_column + " FROM " + c.m_table);
+        SQLCHAR name[64];
+        SQLSMALLINT nameLength = 0;
+        SQLULEN precision = 0;
+        SQLSMALLINT scale = -1;
+        SQLSMALLINT nullable = 0;
+        ASSERT_EQ(SQL_SUCCESS, SQLDescribeCol(m_statement, 1, name, sizeof(name), &nameLength, &type,
+                                              &precision, &scale, &nullable));
+        EXPECT_EQ(SQL_DECIMAL, type);
+        EXPECT_EQ(c.m_precision, precision);
+        EXPECT_EQ(c.m_scale, scale);
+        ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_CLOSE));
+    }
+    // The first row's values, every digit of them.
+    ExecDirect("SELECT d38_38, d38_0, d30_15, d10_2 FROM decimals");
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    const char* const values[] = {"0.12345678901234567890123456789012345678",
+                                  "12345678901234567890123456789012345678", "123456789012345.123456789012345",
+                                  "12345678.90"};
+    for (SQLUSMALLINT column = 1; column <= 4; ++column)
+    {
+        SCOPED_TRACE(column);
+        char buffer[128];
+        SQLLEN indicator = 0;
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLGetData(m_statement, column, SQL_C_CHAR, buffer, sizeof(buffer), &indicator))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ(DecimalValue(values[column - 1]),
+                  DecimalValue(std::string(buffer, static_cast<size_t>(indicator))));
+    }
+}
+
 // Every digit the column holds reaches the application; a fraction beyond the column's scale is
 // cut with 01S07 and a value beyond its precision is 22003, for that value only.
 TEST_F(ValueBuffersDriverManagerTest, DecimalsReadWholeAndOnlyAValueBeyondItsColumnFails)

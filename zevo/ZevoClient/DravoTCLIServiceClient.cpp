@@ -1670,6 +1670,36 @@ int CatalogJdbcType(const CLI::TRow& in_row)
                : 12;
 }
 
+// An integer cell of a catalog row, -1 when the server left it out (NULL or no such cell).
+korva_int32 CatalogInteger(const CLI::TRow& in_row, size_t in_position)
+{
+    if (in_position >= in_row.colVals.size())
+    {
+        return -1;
+    }
+    const CLI::TColumnValue& cell = in_row.colVals[in_position];
+    if (cell.i32Val.__isset.value)
+    {
+        return cell.i32Val.value;
+    }
+    if (cell.i16Val.__isset.value)
+    {
+        return cell.i16Val.value;
+    }
+    return -1;
+}
+
+// A GetColumns row's column as the driver describes it: a decimal with the COLUMN_SIZE and
+// DECIMAL_DIGITS the server sends (the settings stand in where it sends none).
+AutoPtr<DSI::DSIResultSetColumn> CatalogColumn(const CLI::TRow& in_row, korva_int16 in_sqlType,
+                                               const std::string& in_catalog, const std::string& in_schema,
+                                               const std::string& in_table, const DravoSettings& in_settings)
+{
+    return DravoZevoResultSetUtilities::CreateResultSetColumn(
+        in_catalog, in_schema, in_table, CatalogCell(in_row, 3), in_sqlType, in_settings,
+        CatalogInteger(in_row, 6), CatalogInteger(in_row, 8));
+}
+
 // Whether a row's name is the one asked for: the server matches the escaped name without regard
 // to case; a row that leaves the name out is taken as the server's answer to the request.
 bool IsNamed(const std::string& in_cell, const std::string& in_name)
@@ -1880,9 +1910,9 @@ void DravoTCLIServiceClient::GetTableSchema(DSI::DSIResultSetColumns& io_columns
                         return;
                     }
                     io_columns.AddColumn(
-                        DravoZevoResultSetUtilities::CreateResultSetColumn(
-                            in_catalog, in_schema, in_table, CatalogCell(in_row, 3),
-                            Lookup(JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP, CatalogJdbcType(in_row)), m_settings)
+                        CatalogColumn(in_row,
+                                      Lookup(JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP, CatalogJdbcType(in_row)),
+                                      in_catalog, in_schema, in_table, m_settings)
                             .Detach());
                 });
         });
@@ -1918,9 +1948,9 @@ bool DravoTCLIServiceClient::GetColumnsMatching(std::vector<DravoTableColumns>& 
                             DravoTableColumns{schema, table, std::make_unique<DSI::DSIResultSetColumns>()});
                     }
                     io_tables[found.first->second].m_columns->AddColumn(
-                        DravoZevoResultSetUtilities::CreateResultSetColumn(
-                            in_catalog, schema, table, CatalogCell(in_row, 3),
-                            Lookup(JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP, CatalogJdbcType(in_row)), m_settings)
+                        CatalogColumn(in_row,
+                                      Lookup(JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP, CatalogJdbcType(in_row)),
+                                      in_catalog, schema, table, m_settings)
                             .Detach());
                 });
         });

@@ -101,8 +101,16 @@ DravoZevoResultSetUtilities::CreateResultSetColumns(DSI::IColumns* in_columns,
         }
         else if (type->IsExactNumericType())
         {
-            type->SetPrecision(DECIMAL_PRECISION);
-            type->SetScale(static_cast<korva_int16>(in_settings.m_decimalColumnScale));
+            // A table's column keeps the precision and scale it was described with (the server's,
+            // or the settings' where it sent none); a computed one takes the settings', as the
+            // server's own rules give its digits.
+            const SqlTypeMetadata* described = source->GetMetadata();
+            const bool isTableColumn = (0 < column->m_tableName.GetLength()) &&
+                                       described->IsExactNumericType() && (0 < described->GetPrecision()) &&
+                                       (described->GetPrecision() <= DECIMAL_PRECISION);
+            type->SetPrecision(isTableColumn ? described->GetPrecision() : DECIMAL_PRECISION);
+            type->SetScale(isTableColumn ? described->GetScale()
+                                         : static_cast<korva_int16>(in_settings.m_decimalColumnScale));
         }
         DSI::DSIResultSetColumn* result = new DSI::DSIResultSetColumn(type.Get(), column.Get());
         type.Detach();
