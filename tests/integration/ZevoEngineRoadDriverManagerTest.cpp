@@ -352,6 +352,84 @@ TEST_F(ZevoEngineRoadTemporaryTableTest, TemporaryTablesAreReadAnewAtEveryExecut
               ThreeExecutions("SELECT COUNT(*) FROM `#b`", false));
 }
 
+// SQL_ATTR_MAX_ROWS on the engine road: at most that many rows of a query reach the application,
+// from a temporary table, the environment table, a join of the two and a catalog function, set
+// before SQLExecDirect, before SQLPrepare or between prepare and execute. It bounds only the rows
+// returned: an aggregate still counts every row and INSERT ... SELECT still copies every row.
+TEST_F(ZevoEngineRoadTemporaryTableTest, MaxRowsBoundsTheRowsReturnedOnly)
+{
+    ExecDirect("CREATE TABLE `#m` (n INT)");
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    ExecDirect("INSERT INTO `#m` VALUES (1), (2), (3), (4), (5)");
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    ExecDirect("CREATE TABLE `#copy` (n INT)");
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    const size_t env = EnvironmentRows().size();
+    ASSERT_GE(env, 3u);
+    const auto setMaxRows = [&](SQLULEN in_rows)
+    {
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLSetStmtAttr(m_statement, SQL_ATTR_MAX_ROWS, reinterpret_cast<SQLPOINTER>(in_rows), 0));
+    };
+    const auto rowsOf = [&](const std::string& in_sql)
+    {
+        EngineRoadRows rows;
+        ZevoDriverManager::RunBounded(
+            in_sql,
+            [&]
+            {
+                ExecDirect(in_sql);
+                rows = SortedRows(m_statement);
+                SQLCloseCursor(m_statement);
+            },
+            [&] { m_server.Stop(); });
+        return rows;
+    };
+    setMaxRows(2);
+    for (const char* sql : {"SELECT n FROM `#m`", "SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM",
+                            "SELECT m.n, e.ENVKEY FROM `#m` m, ZEVO_SYSTEM.ZEVO_SYSTEM e"})
+    {
+        EXPECT_EQ(2u, rowsOf(sql).size()) << sql;
+    }
+    // The first rows of the order asked for.
+    EXPECT_EQ((EngineRoadRows{"4", "5"}), rowsOf("SELECT n FROM `#m` ORDER BY n DESC"));
+    EXPECT_EQ((EngineRoadRows{"5"}), rowsOf("SELECT COUNT(*) FROM `#m`"));
+    EXPECT_EQ((EngineRoadRows{std::to_string(5 * env)}),
+              rowsOf("SELECT COUNT(*) FROM `#m` m, ZEVO_SYSTEM.ZEVO_SYSTEM e"));
+    ExecDirect("INSERT INTO `#copy` SELECT n FROM `#m`");
+    SQLLEN count = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLRowCount(m_statement, &count));
+    EXPECT_EQ(5, count);
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+
+    // Prepared with the limit, and the limit set between prepare and execute.
+    SQLCHAR query[] = "SELECT n FROM `#m`";
+    ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, query, SQL_NTS));
+    EXPECT_EQ(2u, ExecutePrepared(m_statement, "the prepared query").size());
+    setMaxRows(0);
+    ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, query, SQL_NTS));
+    setMaxRows(4);
+    EXPECT_EQ(4u, ExecutePrepared(m_statement, "the prepared query, limit after prepare").size());
+    setMaxRows(0);
+    EXPECT_EQ(5u, ExecutePrepared(m_statement, "the prepared query, no limit").size());
+    EXPECT_EQ((EngineRoadRows{"1", "2", "3", "4", "5"}), rowsOf("SELECT n FROM `#copy`"));
+
+    // A catalog function's rows, too.
+    setMaxRows(1);
+    EngineRoadRows columns;
+    ZevoDriverManager::RunBounded(
+        "SQLColumns",
+        [&]
+        {
+            ASSERT_EQ(SQL_SUCCESS, SQLColumns(m_statement, nullptr, 0, nullptr, 0, (SQLCHAR*)"alltypes",
+                                              SQL_NTS, nullptr, 0));
+            columns = SortedRows(m_statement);
+            SQLCloseCursor(m_statement);
+        },
+        [&] { m_server.Stop(); });
+    EXPECT_EQ(1u, columns.size());
+}
+
 // Two statements of one connection, one on a temporary table and one joining it with the
 // environment table, fetched in turn row by row, three times over.
 TEST_F(ZevoEngineRoadTemporaryTableTest, TwoStatementsReadATemporaryTableAlternately)
