@@ -21,6 +21,7 @@ set(ZEVO_UNITY_SKIP
   support/TypedDataWrapper/TDWTime.cpp
   support/TypedDataWrapper/TDWTimestamp.cpp
   support/WideStringConverter.cpp
+  tests/integration/ClientsDriverManagerTest.cpp
   tests/integration/ConversionTableDriverManagerTest.cpp
   tests/integration/DriverExportsTest.cpp
   tests/integration/SecureTransportDriverManagerTest.cpp
