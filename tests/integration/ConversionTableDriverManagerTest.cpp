@@ -1,9 +1,10 @@
 // The conversion table through unixODBC: every column of the test ZevoServer2's alltypes (one of
 // each of its types) into every C type an application names, in buffers of the sizes that
 // matter, delivered by SQLGetData whole and in pieces, bound to one row and to arrays by column
-// and by row (with a bind offset), for a value and for NULL. Each outcome (return code, SQLSTATE,
-// bytes written, indicator, row status) is checked against the ODBC conversion rules, written
-// here as Expect(): the test's own table of what the rules say, not what the driver answers.
+// and by row (with a bind offset), for a value and for NULL, on the native and translated
+// roads. Each outcome (return code, SQLSTATE, bytes written, indicator, row status) is checked
+// against the ODBC conversion rules, written here as Expect(): the test's own table of what the
+// rules say, not what the driver answers.
 #include "HangBound.h"
 #include "ZevoDriverManagerFixture.h"
 
@@ -588,14 +589,34 @@ const char* DeliveryName(Delivery in_delivery)
     return NAMES[static_cast<int>(in_delivery)];
 }
 
-class ConversionTableDriverManagerTest : public ZevoDriverManagerFixture
+// On the native road (the server's result describes the columns, DATE as text) and on the
+// translated road (the catalog does, DATE as a timestamp at midnight).
+class ConversionTableDriverManagerTest : public ZevoDriverManagerFixture,
+                                         public ::testing::WithParamInterface<bool>
 {
 protected:
     void SetUp() override
     {
         ZevoDriverManagerFixture::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Connect("UseNativeQuery=1;"));
+        const bool isTranslated = GetParam();
+        ASSERT_NO_FATAL_FAILURE(Connect(isTranslated ? "UseNativeQuery=0;" : "UseNativeQuery=1;"));
+        m_columns.assign(std::begin(COLUMNS), std::end(COLUMNS));
         m_rows = AllTypesRows();
+        if (isTranslated)
+        {
+            for (int c = 0; c < COLUMN_COUNT; ++c)
+            {
+                if (std::string("c_date") != m_columns[c].m_name)
+                {
+                    continue;
+                }
+                m_columns[c] = {"c_date", Kind::TIMESTAMP, sizeof(SQL_TIMESTAMP_STRUCT)};
+                for (int row = 0; row < 2; ++row)
+                {
+                    m_rows[row][c] = Stamp(m_rows[row][c].m_stamp);
+                }
+            }
+        }
         ReadWholeValues();
     }
 
@@ -604,7 +625,7 @@ protected:
         std::string sql = "select ";
         for (int c = 0; c < COLUMN_COUNT; ++c)
         {
-            sql += std::string((c > 0) ? ", " : "") + COLUMNS[c].m_name;
+            sql += std::string((c > 0) ? ", " : "") + m_columns[c].m_name;
         }
         return sql + " from alltypes";
     }
@@ -648,7 +669,7 @@ protected:
             ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
             for (int c = 0; c < COLUMN_COUNT; ++c)
             {
-                SCOPED_TRACE(std::string(COLUMNS[c].m_name) + " row " + std::to_string(row + 1));
+                SCOPED_TRACE(std::string(m_columns[c].m_name) + " row " + std::to_string(row + 1));
                 char text[1024];
                 SQLLEN indicator = 0;
                 ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, static_cast<SQLUSMALLINT>(c + 1), SQL_C_CHAR,
@@ -661,7 +682,7 @@ protected:
                           indicator);
                 if (!value.m_isNull)
                 {
-                    EXPECT_TRUE(TextIsTheValue(COLUMNS[c], value, m_texts[row][c])) << m_texts[row][c];
+                    EXPECT_TRUE(TextIsTheValue(m_columns[c], value, m_texts[row][c])) << m_texts[row][c];
                 }
             }
         }
@@ -672,7 +693,7 @@ protected:
             ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
             for (int c = 0; c < COLUMN_COUNT; ++c)
             {
-                SCOPED_TRACE(std::string(COLUMNS[c].m_name) + " row " + std::to_string(row + 1));
+                SCOPED_TRACE(std::string(m_columns[c].m_name) + " row " + std::to_string(row + 1));
                 unsigned char bytes[1024];
                 SQLLEN indicator = 0;
                 ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, static_cast<SQLUSMALLINT>(c + 1), SQL_C_BINARY,
@@ -688,7 +709,7 @@ protected:
                 m_binaries[row][c].assign(reinterpret_cast<char*>(bytes),
                                           static_cast<std::size_t>(indicator));
                 // The value's own C form where it has one; a text's or binary's own bytes.
-                const Column& column = COLUMNS[c];
+                const Column& column = m_columns[c];
                 std::string expected;
                 switch (column.m_kind)
                 {
@@ -818,9 +839,9 @@ protected:
             for (int c = 0; c < COLUMN_COUNT; ++c)
             {
                 const SQLLEN bufferLength = BufferLength(in_cType, in_shape, c);
-                SCOPED_TRACE(std::string(COLUMNS[c].m_name) + " row " + std::to_string(row + 1) + " buffer " +
-                             std::to_string(bufferLength));
-                Expected expected = Expect(COLUMNS[c], m_rows[row][c], m_texts[row][c], m_binaries[row][c],
+                SCOPED_TRACE(std::string(m_columns[c].m_name) + " row " + std::to_string(row + 1) +
+                             " buffer " + std::to_string(bufferLength));
+                Expected expected = Expect(m_columns[c], m_rows[row][c], m_texts[row][c], m_binaries[row][c],
                                            in_cType.m_type, bufferLength);
                 const std::size_t room =
                     (0 == in_cType.m_size) ? static_cast<std::size_t>(bufferLength) : in_cType.m_size;
@@ -930,7 +951,7 @@ protected:
         std::vector<bool> isBound(COLUMN_COUNT);
         for (int c = 0; c < COLUMN_COUNT; ++c)
         {
-            isBound[c] = !IsRestricted(COLUMNS[c].m_kind, in_cType.m_type);
+            isBound[c] = !IsRestricted(m_columns[c].m_kind, in_cType.m_type);
             if (!isBound[c])
             {
                 continue;
@@ -966,8 +987,9 @@ protected:
                 std::set<std::string> errors;
                 for (int c = 0; c < COLUMN_COUNT; ++c)
                 {
-                    expected.push_back(Expect(COLUMNS[c], m_rows[row][c], m_texts[row][c], m_binaries[row][c],
-                                              in_cType.m_type, bindings[c].m_bufferLength));
+                    expected.push_back(Expect(m_columns[c], m_rows[row][c], m_texts[row][c],
+                                              m_binaries[row][c], in_cType.m_type,
+                                              bindings[c].m_bufferLength));
                     if (!isBound[c])
                     {
                         continue;
@@ -1027,7 +1049,7 @@ protected:
                         continue;
                     }
                     const Binding& b = bindings[c];
-                    SCOPED_TRACE(std::string(COLUMNS[c].m_name) + " row " + std::to_string(row + 1) +
+                    SCOPED_TRACE(std::string(m_columns[c].m_name) + " row " + std::to_string(row + 1) +
                                  " buffer " + std::to_string(b.m_bufferLength));
                     const Expected& e = expected[i * COLUMN_COUNT + static_cast<std::size_t>(c)];
                     SQLLEN indicator = 0;
@@ -1073,7 +1095,7 @@ protected:
             {
                 continue;
             }
-            SCOPED_TRACE(std::string(COLUMNS[c].m_name) + " bound alone");
+            SCOPED_TRACE(std::string(m_columns[c].m_name) + " bound alone");
             std::vector<unsigned char> value(LARGE + GUARD, SENTINEL);
             SQLLEN indicator = 0;
             ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, static_cast<SQLUSMALLINT>(c + 1), in_cType.m_type,
@@ -1089,12 +1111,13 @@ protected:
         }
     }
 
+    std::vector<Column> m_columns;
     std::vector<std::vector<Value>> m_rows;
     std::string m_texts[ROWS][COLUMN_COUNT];
     std::string m_binaries[ROWS][COLUMN_COUNT];
 };
 
-TEST_F(ConversionTableDriverManagerTest, EveryColumnIntoEveryCTypeInEveryBufferAndDelivery)
+TEST_P(ConversionTableDriverManagerTest, EveryColumnIntoEveryCTypeInEveryBufferAndDelivery)
 {
     HangBound bound(240, "the conversion table");
     for (const CType& cType : C_TYPES)
@@ -1134,7 +1157,7 @@ TEST_F(ConversionTableDriverManagerTest, EveryColumnIntoEveryCTypeInEveryBufferA
 // Text and binary values read in pieces: each piece but the last is cut with 01004 and tells the
 // length of the rest; the pieces make the whole value; then SQL_NO_DATA. NULL is SQL_NULL_DATA
 // once, the empty value an empty piece once.
-TEST_F(ConversionTableDriverManagerTest, TextAndBinaryValuesReadInPieces)
+TEST_P(ConversionTableDriverManagerTest, TextAndBinaryValuesReadInPieces)
 {
     HangBound bound(60, "values read in pieces");
     struct Case
@@ -1153,14 +1176,14 @@ TEST_F(ConversionTableDriverManagerTest, TextAndBinaryValuesReadInPieces)
             ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
             for (int column = 0; column < COLUMN_COUNT; ++column)
             {
-                const Kind kind = COLUMNS[column].m_kind;
+                const Kind kind = m_columns[column].m_kind;
                 if (((Kind::TEXT != kind) && (Kind::BINARY != kind)) ||
                     ((Kind::BINARY == kind) && c.m_isTextOnly))
                 {
                     continue;
                 }
                 SCOPED_TRACE(std::to_string(c.m_cType) + " buffer " + std::to_string(c.m_bufferLength) + " " +
-                             COLUMNS[column].m_name + " row " + std::to_string(row + 1));
+                             m_columns[column].m_name + " row " + std::to_string(row + 1));
                 const Value& value = m_rows[row][column];
                 const std::size_t unit = Unit(c.m_cType);
                 const std::string whole =
@@ -1229,7 +1252,7 @@ TEST_F(ConversionTableDriverManagerTest, TextAndBinaryValuesReadInPieces)
 }
 
 // A NULL read without an indicator to tell it is 22002, whatever the C type it converts to.
-TEST_F(ConversionTableDriverManagerTest, ANullWithoutAnIndicatorIsAnError)
+TEST_P(ConversionTableDriverManagerTest, ANullWithoutAnIndicatorIsAnError)
 {
     for (const CType& cType : C_TYPES)
     {
@@ -1242,12 +1265,15 @@ TEST_F(ConversionTableDriverManagerTest, ANullWithoutAnIndicatorIsAnError)
         for (int c = 0; c < COLUMN_COUNT; ++c)
         {
             unsigned char buffer[LARGE];
-            EXPECT_EQ(IsRestricted(COLUMNS[c].m_kind, cType.m_type) ? "-1 07006" : "-1 22002",
+            EXPECT_EQ(IsRestricted(m_columns[c].m_kind, cType.m_type) ? "-1 07006" : "-1 22002",
                       Outcome(SQLGetData(m_statement, static_cast<SQLUSMALLINT>(c + 1), cType.m_type, buffer,
                                          LARGE, nullptr)))
-                << COLUMNS[c].m_name;
+                << m_columns[c].m_name;
         }
         ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_CLOSE));
     }
 }
+INSTANTIATE_TEST_SUITE_P(Roads, ConversionTableDriverManagerTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& in_info)
+                         { return in_info.param ? "Translated" : "Native"; });
 } // namespace
