@@ -6,6 +6,7 @@
 // The first byte chooses the SQL type, the second the buffer length of text and bytes, the rest
 // is the cell. A refused value is an answer; a crash, a write past a buffer or a leak is the fault.
 #include "TestStoreSession.h"
+#include "TextPieceCheck.h"
 
 #include <cstring>
 #include <memory>
@@ -214,6 +215,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
                     SQLGetData(statement, column + 1, C_TYPES[column], buffers->m_bytes[column], bufferLength,
                                &buffers->m_indicators[column]);
                 CheckGuard(buffers->m_bytes[column], bufferLength);
+                ZevoFuzz::CheckText(statement, C_TYPES[column], result, buffers->m_bytes[column],
+                                    bufferLength, buffers->m_indicators[column]);
                 if (SQL_SUCCESS_WITH_INFO != result || !IsPieceType(C_TYPES[column]) ||
                     !MovesOn(C_TYPES[column], bufferLength))
                 {

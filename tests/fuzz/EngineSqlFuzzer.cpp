@@ -5,6 +5,7 @@
 // the rest is the statement (UTF-8). A refused statement is an answer; a crash, a leak or a hang
 // is the fault. A call that runs past its bound is cancelled.
 #include "TestStoreSession.h"
+#include "TextPieceCheck.h"
 
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ void ReadCell(SQLHSTMT in_statement, SQLUSMALLINT in_column, SQLSMALLINT in_type
     {
         const SQLRETURN result =
             SQLGetData(in_statement, in_column, in_type, piece, sizeof(piece), &indicator);
+        ZevoFuzz::CheckText(in_statement, in_type, result, reinterpret_cast<unsigned char*>(piece),
+                            sizeof(piece), indicator);
         if (result != SQL_SUCCESS_WITH_INFO)
         {
             return;

@@ -8,6 +8,7 @@
 // surrogates, NUL units and any other unit included. A refused text is an answer; a crash, a read
 // past the given length, a write past a buffer or a leak is the fault.
 #include "TestStoreSession.h"
+#include "TextPieceCheck.h"
 
 #include <cstring>
 #include <memory>
@@ -117,6 +118,8 @@ void ReadRows(SQLHSTMT in_statement)
                 const SQLRETURN result =
                     SQLGetData(in_statement, column, SQL_C_WCHAR, output.m_units, 6, &indicator);
                 output.Check(3);
+                ZevoFuzz::CheckText(in_statement, SQL_C_WCHAR, result,
+                                    reinterpret_cast<const unsigned char*>(output.m_units), 6, indicator);
                 if (SQL_SUCCESS_WITH_INFO != result)
                 {
                     break;
