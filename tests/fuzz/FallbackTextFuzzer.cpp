@@ -1,10 +1,11 @@
 // A statement the engine could not translate, as the driver sends it to Zevo as written: its
 // trailing semicolons blanked, its "#" names looked for, the default schema quoted and the catalog
-// qualifier removed, its markers found by the SQL lexer, and each marker replaced by the text of a
-// bound value (the application's text converted to the parameter's SQL type, or its bytes).
-// The input is the statement, then for each value a NUL byte, a byte choosing the SQL type and the
-// value's bytes. A refused value is an answer; a crash, or a written value that Zevo would read
-// as something else than one literal of the value, is the fault.
+// qualifier removed, its ODBC escapes replaced (or not, with SQL_ATTR_NOSCAN), its markers found by
+// the SQL lexer, and each marker replaced by the text of a bound value (the application's text converted to
+// the parameter's SQL type, or its bytes). The input is the statement, then for each value a NUL byte, a byte
+// choosing the SQL type and the value's bytes. A refused value is an answer; a crash, a marker lost or made
+// by replacing the escapes, or a written value that Zevo would read as something else than one literal of the
+// value, is the fault.
 #include "FuzzSupport.h"
 #include "SQLEngine/Parser/PSTokenScanner.h"
 #include "support/AutoPtr.h"
@@ -20,6 +21,7 @@
 #include "tests/sqlengine/ParameterDoubles.h"
 #include "tests/support/TypeSingletons.h"
 #include "zevo/DataEngine/DravoDataEngine.h"
+#include "zevo/SQLizer/DravoEscapeRewriter.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
 
 #include <sql.h>
@@ -244,6 +246,48 @@ void CheckWrittenValue(const std::string& in_written, ParameterTest::FakeSource&
         std::abort();
     }
 }
+// Each marker of the text replaced by its value's text, as the executor writes one parameter set;
+// the markers found. Text the lexer cannot read goes as written, without markers.
+std::vector<size_t> WriteMarkers(const std::string& text,
+                                 const std::vector<std::unique_ptr<ParameterTest::FakeSource>>& sources)
+{
+    std::vector<size_t> markers;
+    try
+    {
+        markers = SQLEngine::PSTokenScanner::FindMarkers(nullptr, text);
+    }
+    catch (const Support::ErrorException&)
+    {
+        return markers;
+    }
+    std::string written;
+    size_t copied = 0;
+    for (size_t i = 0; i < markers.size(); ++i)
+    {
+        if (markers[i] < copied || markers[i] >= text.size() || text[markers[i]] != '?')
+        {
+            std::abort();
+        }
+        written.append(text, copied, markers[i] - copied);
+        copied = markers[i] + 1;
+        std::string value = "NULL";
+        if (i < sources.size())
+        {
+            try
+            {
+                Dravo::DravoSQLizer::WriteParameterText(*sources[i], static_cast<korva_uint16>(i + 1), value);
+            }
+            catch (const Support::ErrorException&)
+            {
+                continue;
+            }
+            CheckWrittenValue(value, *sources[i]);
+        }
+        written += value;
+    }
+    written.append(text, copied, std::string::npos);
+    return markers;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
@@ -285,43 +329,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
     Dravo::DravoDataEngine::QuoteDefaultSchema(text);
     text = Dravo::DravoDataEngine::RemoveCatalogQualifier(text);
 
-    std::vector<size_t> markers;
+    // With SQL_ATTR_NOSCAN the text goes with its escapes; otherwise they are replaced first, and
+    // the replacement keeps every marker: the values are written over the markers in order.
+    const std::vector<size_t> markers = WriteMarkers(text, sources);
+    std::string rewritten;
     try
     {
-        markers = SQLEngine::PSTokenScanner::FindMarkers(nullptr, text);
+        rewritten = Dravo::DravoEscapeRewriter::Rewrite(text);
     }
     catch (const Support::ErrorException&)
     {
-        // Text the lexer cannot read goes as written, without markers.
+        // An escape without ZevoQL fails the prepare; nothing is sent.
         return 0;
     }
-
-    // Each marker replaced by its value's text, as the executor writes one parameter set.
-    std::string written;
-    size_t copied = 0;
-    for (size_t i = 0; i < markers.size(); ++i)
+    if (WriteMarkers(rewritten, sources).size() != markers.size() && !markers.empty())
     {
-        if (markers[i] < copied || markers[i] >= text.size() || text[markers[i]] != '?')
-        {
-            std::abort();
-        }
-        written.append(text, copied, markers[i] - copied);
-        copied = markers[i] + 1;
-        std::string value = "NULL";
-        if (i < sources.size())
-        {
-            try
-            {
-                Dravo::DravoSQLizer::WriteParameterText(*sources[i], static_cast<korva_uint16>(i + 1), value);
-            }
-            catch (const Support::ErrorException&)
-            {
-                continue;
-            }
-            CheckWrittenValue(value, *sources[i]);
-        }
-        written += value;
+        std::abort();
     }
-    written.append(text, copied, std::string::npos);
     return 0;
 }
