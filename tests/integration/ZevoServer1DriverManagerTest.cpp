@@ -267,6 +267,11 @@ TEST_F(ZevoServer1DriverManagerTest, AMalformedReplyFailsItsCallAndTheNextReques
                                      "65786563757465"
                                      "00000000"
                                      "00";
+    // A call of fetchN (message type 1), as a server would never send.
+    const std::string fetchNCall = "8001000100000006"
+                                   "66657463684e"
+                                   "00000000"
+                                   "0800010000000400";
     const std::vector<Case> cases = {
         {"a negative row count", "fetchN", R"("reply": "count", "value": -1)", "08S01",
          "The Zevo server's fetchN reply could not be read"},
@@ -280,6 +285,8 @@ TEST_F(ZevoServer1DriverManagerTest, AMalformedReplyFailsItsCallAndTheNextReques
          "The Zevo server's fetchN reply could not be read"},
         {"an execute reply for rows", "fetchN", R"("reply": "garbage", "hex": ")" + executeReply + "\"",
          "08S01", "where the reply to fetchN was awaited"},
+        {"a call for rows", "fetchN", R"("reply": "garbage", "hex": ")" + fetchNCall + "\"", "08S01",
+         "a message of type 1 where the reply to fetchN was awaited"},
         {"garbage for the statement", "execute", R"("reply": "garbage")", "08S01",
          "The Zevo server's execute reply could not be read"},
         {"garbage for the columns", "getSchema", R"("reply": "garbage")", "08S01",
