@@ -725,7 +725,7 @@ void DravoThriftZevoClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32
                 if (auto* protocol =
                         dynamic_cast<DravoReplyCheckingProtocol*>(client->getOutputProtocol().get()))
                 {
-                    protocol->LimitNextReplysLists(in_rowCount);
+                    protocol->LimitListsOfNextReply(in_rowCount);
                 }
                 client->fetchN(io_buffer.m_rows, in_rowCount);
             });

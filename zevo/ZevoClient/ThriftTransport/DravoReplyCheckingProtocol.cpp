@@ -16,7 +16,7 @@ DravoReplyCheckingProtocol::DravoReplyCheckingProtocol(
 {
 }
 
-void DravoReplyCheckingProtocol::LimitNextReplysLists(korva_int32 in_count)
+void DravoReplyCheckingProtocol::LimitListsOfNextReply(korva_int32 in_count)
 {
     m_nextReplyListLimit = (in_count > 0) ? in_count : 1;
 }

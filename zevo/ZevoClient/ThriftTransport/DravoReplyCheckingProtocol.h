@@ -28,7 +28,7 @@ public:
                                korva_int32 in_stringLimit, korva_int32 in_containerLimit);
 
     // The reply to the next call written may hold lists of at most in_count elements (at least 1).
-    void LimitNextReplysLists(korva_int32 in_count);
+    void LimitListsOfNextReply(korva_int32 in_count);
 
     // The method of the call written last, whose reply is awaited; empty before the first.
     const std::string& GetAwaited() const { return m_awaited; }
