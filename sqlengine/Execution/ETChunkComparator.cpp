@@ -17,6 +17,10 @@ inline korva_uint64 RowOffset(const ETChunk* in_chunk)
 
 bool ETChunkComparator::operator()(const ETChunk* in_x, const ETChunk* in_y) const
 {
+    if (m_usesPrefix && (in_x->m_prefix != in_y->m_prefix))
+    {
+        return in_y->m_prefix < in_x->m_prefix;
+    }
     m_rowComparator.SetBuffers(in_y->m_block->GetBytes(), in_x->m_block->GetBytes());
     return m_rowComparator(RowOffset(in_y), RowOffset(in_x));
 }

@@ -13,13 +13,21 @@ class ETRowComparator;
 class ETChunkComparator
 {
 public:
-    explicit ETChunkComparator(ETRowComparator& in_rowComparator) : m_rowComparator(in_rowComparator) {}
+    explicit ETChunkComparator(ETRowComparator& in_rowComparator)
+        : m_rowComparator(in_rowComparator), m_usesPrefix(false)
+    {
+    }
+
+    // Chunks carry their current rows' digests (ETRowComparator::HasPrefix), which decide where
+    // they differ.
+    void SetUsesPrefix(bool in_usesPrefix) { m_usesPrefix = in_usesPrefix; }
 
     // True when y's current row orders strictly before x's.
     bool operator()(const ETChunk* in_x, const ETChunk* in_y) const;
 
 private:
     ETRowComparator& m_rowComparator;
+    bool m_usesPrefix;
 };
 } // namespace SQLEngine
 } // namespace Korva

@@ -2,6 +2,7 @@
 #ifndef KORVA_SQLENGINE_ETCOLUMNKEY_H
 #define KORVA_SQLENGINE_ETCOLUMNKEY_H
 
+#include "sqlengine/Execution/ETKeyPrefix.h"
 #include "support/KorvaTypes.h"
 
 namespace Korva
@@ -32,6 +33,9 @@ public:
     // Narrow text in byte order, trailing spaces left out, as the comparator orders it: the row
     // comparator compares such cells in place instead of calling the comparator and its collator.
     bool m_isTrimmedBytes = false;
+
+    // How a digest of the cell follows the comparator's order (NONE: no digest).
+    ETKeyPrefix::Kind m_prefixKind = ETKeyPrefix::NONE;
 };
 } // namespace SQLEngine
 } // namespace Korva

@@ -1,6 +1,5 @@
 #include "sqlengine/Execution/ETKeySet.h"
 
-#include "SQLEngine/DSIExtCollator.h"
 #include "SQLEngine/DSIExtCollatorFactory.h"
 #include "SQLEngine/DSIExtCustomBehaviorProvider.h"
 #include "SQLEngine/IBookmarkComparator.h"
@@ -8,6 +7,7 @@
 #include "SQLEngine/SESqlErrorException.h"
 #include "sqlengine/Execution/ETBinaryCellComparator.h"
 #include "sqlengine/Execution/ETCellComparatorT.h"
+#include "sqlengine/Execution/ETKeyPrefix.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"
 #include "sqlengine/Execution/ETTrimCharCellComparator.h"
 #include "support/SingletonWrapperT.h"
@@ -31,7 +31,6 @@
 #include <memory>
 #include <sqlext.h>
 #include <string>
-#include <typeinfo>
 
 namespace Korva
 {
@@ -41,20 +40,6 @@ using namespace Support;
 
 namespace
 {
-// Narrow text in the engine's own byte order, trailing spaces left out.
-bool IsTrimmedBytes(const ICellComparator* in_comparator)
-{
-    if (typeid(*in_comparator) != typeid(ETTrimCharCellComparator))
-    {
-        return false;
-    }
-    const ETTrimCharCellComparator* trim = static_cast<const ETTrimCharCellComparator*>(in_comparator);
-    const ICollator* collator = trim->GetCollator();
-    return trim->HasOneByteSpace() && (nullptr != collator) &&
-           (typeid(*collator) == typeid(DSIExtCollator)) &&
-           static_cast<const DSIExtCollator*>(collator)->IsByteOrder();
-}
-
 [[noreturn]] void ThrowInvalidType(korva_int16 in_sqlType, korva_int32 in_line)
 {
     std::vector<korva_wstring> params;
@@ -252,7 +237,13 @@ void ETKeySet::PrepareCellComparators(const std::vector<ETColumnKeyInfo>& in_key
                                      info.m_metadata->IsWideCharacterType();
         m_keys.push_back(ETColumnKey(info.m_offset, comparator.get(), true, hasLengthPrefix,
                                      info.m_isAscending, nullsFirst));
-        m_keys.back().m_isTrimmedBytes = hasLengthPrefix && IsTrimmedBytes(comparator.get());
+        m_keys.back().m_isTrimmedBytes = hasLengthPrefix && ETKeyPrefix::IsTrimmedBytes(comparator.get());
+        // A digest reads the value's bytes: text behind a length, anything else as the cell holds it.
+        const ETKeyPrefix::Kind kind = ETKeyPrefix::KindOf(comparator.get());
+        if ((ETKeyPrefix::TRIMMED_BYTES == kind) == hasLengthPrefix)
+        {
+            m_keys.back().m_prefixKind = kind;
+        }
         comparator.release();
     }
 }

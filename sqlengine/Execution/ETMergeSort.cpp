@@ -32,7 +32,7 @@ inline void CheckCancel(const std::atomic<bool>& in_cancel)
 ETMergeSort::ETMergeSort(korva_uint32 in_fanIn, ETRowComparator& in_rowComparator)
     : m_source(nullptr), m_target(nullptr), m_passedIn(nullptr), m_created(nullptr), m_result(nullptr),
       m_fanIn(std::max(in_fanIn, MIN_FAN)), m_rowComparator(in_rowComparator),
-      m_chunkComparator(in_rowComparator)
+      m_chunkComparator(in_rowComparator), m_usesPrefix(false)
 {
 }
 
@@ -67,6 +67,8 @@ SwapManager* ETMergeSort::Sort(SwapManager* in_rows, const std::atomic<bool>& in
 {
     m_source = in_rows;
     m_passedIn = in_rows;
+    m_usesPrefix = m_rowComparator.HasPrefix();
+    m_chunkComparator.SetUsesPrefix(m_usesPrefix);
     m_source->MarkFinishAppending();
     m_source->MarkFinishRetrieving(nullptr);
     if (m_source->GetBlockCount() <= 1)
@@ -138,6 +140,7 @@ void ETMergeSort::MakeChunks(ETMergeInfo& in_info)
         MoveToRow(block, row, in_info.m_isFirstPass);
         m_chunkHeap.push_back(
             new ETChunk{static_cast<korva_uint32>(row), static_cast<korva_uint32>(row), block});
+        UpdatePrefix(m_chunkHeap.back());
         std::push_heap(m_chunkHeap.begin(), m_chunkHeap.end(), m_chunkComparator);
         CheckCancel(in_info.m_cancel);
     }
@@ -161,6 +164,7 @@ void ETMergeSort::MergeChunks(ETMergeInfo& in_info)
         if ((top->m_currentRow - top->m_firstRow < in_info.m_rowsPerRun) && (top->m_currentRow < total))
         {
             MoveToRow(top->m_block, top->m_currentRow, in_info.m_isFirstPass);
+            UpdatePrefix(top);
             std::push_heap(m_chunkHeap.begin(), m_chunkHeap.end(), m_chunkComparator);
             continue;
         }
@@ -176,11 +180,57 @@ void ETMergeSort::MoveToRow(RowBlock*& io_block, korva_uint64 in_row, bool in_so
     {
         return;
     }
-    RowBlock* block = io_block;
-    m_rowComparator.SetBuffers(block->GetBuffer(), block->GetBuffer());
-    korva_uint64* offsets = block->GetOffsetTable();
-    std::sort(offsets, offsets + block->GetRowCount(), m_rowComparator);
-    block->MoveToRow(in_row);
+    SortBlock(io_block);
+    io_block->MoveToRow(in_row);
+}
+
+void ETMergeSort::SortBlock(RowBlock* io_block)
+{
+    m_rowComparator.SetBuffers(io_block->GetBuffer(), io_block->GetBuffer());
+    korva_uint64* offsets = io_block->GetOffsetTable();
+    const korva_uint64 count = io_block->GetRowCount();
+    if (!m_usesPrefix)
+    {
+        std::sort(offsets, offsets + count, m_rowComparator);
+        return;
+    }
+    // Digests side by side decide most comparisons without reading the rows.
+    const char* bytes = io_block->GetBytes();
+    m_sortEntries.resize(count);
+    for (korva_uint64 i = 0; i < count; ++i)
+    {
+        m_sortEntries[i] = std::make_pair(m_rowComparator.GetPrefix(bytes + offsets[i]), offsets[i]);
+    }
+    const ETRowComparator& rows = m_rowComparator;
+    std::sort(m_sortEntries.begin(), m_sortEntries.end(),
+              [&rows](const std::pair<korva_uint64, korva_uint64>& in_lhs,
+                      const std::pair<korva_uint64, korva_uint64>& in_rhs)
+              {
+                  return (in_lhs.first != in_rhs.first) ? (in_lhs.first < in_rhs.first)
+                                                        : rows(in_lhs.second, in_rhs.second);
+              });
+    for (korva_uint64 i = 0; i < count; ++i)
+    {
+        offsets[i] = m_sortEntries[i].second;
+    }
+}
+
+void ETMergeSort::UpdatePrefix(ETChunk* io_chunk) const
+{
+    if (!m_usesPrefix)
+    {
+        return;
+    }
+    const RowBlock* block = io_chunk->m_block;
+    const korva_uint64 position = io_chunk->m_currentRow - block->GetFirstRow();
+    const korva_uint64* offsets = block->GetOffsets();
+    io_chunk->m_prefix = m_rowComparator.GetPrefix(block->GetBytes() + offsets[position]);
+    // A sorted run visits its block's rows in no order of address: ask for the run's next row now,
+    // while the other runs take their turns, so that it is in the cache when this run's turn comes.
+    if (position + 1 < block->GetRowCount())
+    {
+        __builtin_prefetch(block->GetBytes() + offsets[position + 1]);
+    }
 }
 
 void ETMergeSort::CopyRow(RowBlock* in_target, const ETChunk* in_chunk)

@@ -7,6 +7,7 @@
 #include "sqlengine/Execution/ETChunkComparator.h"
 #include "sqlengine/Execution/ETMergeInfo.h"
 
+#include <utility>
 #include <vector>
 
 namespace Korva
@@ -49,6 +50,12 @@ private:
 
     void CopyRow(DSI::RowBlock* in_target, const ETChunk* in_chunk);
 
+    // With digests, the chunk's digest of its current row.
+    void UpdatePrefix(ETChunk* io_chunk) const;
+
+    // Sorts a block's offset table, by the rows' digests first when there are digests.
+    void SortBlock(DSI::RowBlock* io_block);
+
     void ClearHeap();
 
     DSI::SwapManager* m_source;
@@ -60,6 +67,12 @@ private:
     ETRowComparator& m_rowComparator;
     std::vector<ETChunk*> m_chunkHeap;
     ETChunkComparator m_chunkComparator;
+
+    // Whether rows are ordered by their first key's digest first (ETRowComparator::HasPrefix).
+    bool m_usesPrefix;
+
+    // A block's (digest, row offset) pairs while it is sorted, kept for the next block.
+    std::vector<std::pair<korva_uint64, korva_uint64>> m_sortEntries;
 };
 } // namespace SQLEngine
 } // namespace Korva

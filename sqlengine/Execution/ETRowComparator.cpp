@@ -120,6 +120,24 @@ bool ETRowComparator::operator()(korva_uint64 in_lhsOffset, korva_uint64 in_rhsO
     return false;
 }
 
+bool ETRowComparator::HasPrefix() const
+{
+    return (nullptr != m_keySet) && (nullptr == m_longKeys) && !m_keySet->GetKeys().empty() &&
+           (ETKeyPrefix::NONE != m_keySet->GetKeys()[0].m_prefixKind);
+}
+
+korva_uint64 ETRowComparator::GetPrefix(const char* in_row) const
+{
+    const ETColumnKey& key = m_keySet->GetKeys()[0];
+    const CellView cell = ReadCell(in_row + key.m_offset, key.m_hasLengthPrefix);
+    if (!cell.m_isPresent)
+    {
+        return key.m_isNullsFirst ? 0 : ~0ULL;
+    }
+    const korva_uint64 digest = ETKeyPrefix::Of(key.m_prefixKind, cell.m_bytes, cell.m_length);
+    return key.m_isAscending ? digest : ~digest;
+}
+
 bool ETRowComparator::AreEqual(korva_uint64 in_lhsOffset, korva_uint64 in_rhsOffset) const
 {
     const char* lhsRow = m_lhsBuffer + in_lhsOffset;

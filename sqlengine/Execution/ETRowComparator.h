@@ -38,6 +38,14 @@ public:
     // True when the lhs row orders strictly before the rhs row.
     bool operator()(korva_uint64 in_lhsOffset, korva_uint64 in_rhsOffset) const;
 
+    // Whether rows can be ordered by a digest of their first key first (ETKeyPrefix): where two
+    // rows' digests differ they order as the digests do, else operator() decides. Not while long
+    // keys are read whole, whose cells hold only the values' first bytes.
+    bool HasPrefix() const;
+
+    // The digest of a row's first key, NULL placed as the key places it; only with HasPrefix.
+    korva_uint64 GetPrefix(const char* in_row) const;
+
     // True when the rows are equal in every key; two NULLs are equal.
     bool AreEqual(korva_uint64 in_lhsOffset, korva_uint64 in_rhsOffset) const;
 

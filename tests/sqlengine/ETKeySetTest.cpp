@@ -193,6 +193,185 @@ TEST(KeySetTest, TextKeysIgnoreTrailingSpacesOnly)
     }
 }
 
+// Sorts order rows by a digest of their first key where two digests differ: the digests must keep
+// the key's order, give equal values one digest, and place NULL as the key does. Each list holds
+// groups of equal values in ascending order by the rules (text without trailing spaces in byte
+// order, shorter first; integers by sign; floating point with -0 = 0 and NaN last).
+struct DigestCase
+{
+    korva_int16 m_sqlType;
+    bool m_isUnsigned;
+    korva_uint32 m_length;
+    std::vector<std::vector<std::string>> m_groups;
+};
+
+template <typename T> std::string BytesOf(T in_value)
+{
+    return std::string(reinterpret_cast<const char*>(&in_value), sizeof(T));
+}
+
+std::vector<DigestCase> DigestCases()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const float nanf = std::numeric_limits<float>::quiet_NaN();
+    using S = std::string;
+    return {
+        {SQL_VARCHAR,
+         false,
+         24,
+         {{"", "   "},
+          {S("\0", 1)},
+          {S("\0\0", 2)},
+          {"\x01"},
+          {"abc\t"},
+          {"abcdefg"},
+          {S("abcdefg\0", 8)},
+          {"abcdefgh", "abcdefgh   "},
+          {S("abcdefgh\0", 9)},
+          {"abcdefgh\t"},
+          {"abcdefghi", "abcdefghi "},
+          {"abcdefgi"},
+          {"\x7f"},
+          {"\x80"},
+          {"\xff\xff\xff\xff\xff\xff\xff\xff"},
+          {"\xff\xff\xff\xff\xff\xff\xff\xff\xff"}}},
+        {SQL_INTEGER,
+         false,
+         0,
+         {{BytesOf<korva_int32>(INT32_MIN)},
+          {BytesOf<korva_int32>(-1)},
+          {BytesOf<korva_int32>(0)},
+          {BytesOf<korva_int32>(1)},
+          {BytesOf<korva_int32>(INT32_MAX)}}},
+        {SQL_INTEGER,
+         true,
+         0,
+         {{BytesOf<korva_uint32>(0)}, {BytesOf<korva_uint32>(1)}, {BytesOf<korva_uint32>(UINT32_MAX)}}},
+        {SQL_BIGINT,
+         false,
+         0,
+         {{BytesOf<korva_int64>(INT64_MIN)},
+          {BytesOf<korva_int64>(INT64_MIN + 1)},
+          {BytesOf<korva_int64>(-1)},
+          {BytesOf<korva_int64>(0)},
+          {BytesOf<korva_int64>(INT64_MAX)}}},
+        {SQL_BIGINT,
+         true,
+         0,
+         {{BytesOf<korva_uint64>(0)},
+          {BytesOf<korva_uint64>(1ULL << 63)},
+          {BytesOf<korva_uint64>(UINT64_MAX)}}},
+        {SQL_SMALLINT, false, 0, {{BytesOf<short>(-32768)}, {BytesOf<short>(-1)}, {BytesOf<short>(32767)}}},
+        {SQL_TINYINT,
+         false,
+         0,
+         {{BytesOf<signed char>(-128)}, {BytesOf<signed char>(0)}, {BytesOf<signed char>(127)}}},
+        {SQL_TINYINT,
+         true,
+         0,
+         {{BytesOf<signed char>(0)}, {BytesOf<signed char>(127)}, {BytesOf<signed char>(-1)}}},
+        {SQL_DOUBLE,
+         false,
+         0,
+         {{BytesOf(-inf)},
+          {BytesOf(-1e300)},
+          {BytesOf(-1.0)},
+          {BytesOf(-4.9e-324)},
+          {BytesOf(0.0), BytesOf(-0.0)},
+          {BytesOf(4.9e-324)},
+          {BytesOf(1.0)},
+          {BytesOf(inf)},
+          {BytesOf(nan), BytesOf(-nan)}}},
+        {SQL_REAL,
+         false,
+         0,
+         {{BytesOf(-1.5f)}, {BytesOf(0.0f), BytesOf(-0.0f)}, {BytesOf(1.5f)}, {BytesOf(nanf)}}},
+    };
+}
+
+TEST(KeySetTest, DigestsKeepTheOrderOfTheFirstKey)
+{
+    MemoryScope memory(1 << 22);
+    for (const DigestCase& c : DigestCases())
+    {
+        auto columns = MakeColumns({{c.m_sqlType, c.m_length}});
+        columns->GetColumn(0)->GetMetadata()->SetIsUnsigned(c.m_isUnsigned);
+        RowBlockProperties layout(columns.get(), nullptr, 256, 2, 65536);
+        RowBlock block(0, layout);
+        // Row 0 is NULL; then every value, remembering its group.
+        std::vector<int> groupOf = {-1};
+        block.AppendRow(0);
+        for (size_t g = 0; g < c.m_groups.size(); ++g)
+        {
+            for (const std::string& value : c.m_groups[g])
+            {
+                block.AppendRow(groupOf.size());
+                block.WriteData(0, value.data(), static_cast<korva_uint32>(value.size()), 0);
+                groupOf.push_back(static_cast<int>(g));
+            }
+        }
+        for (const NullCase& n : {NullCase{ET_NC_HIGH, true, false}, NullCase{ET_NC_HIGH, false, true},
+                                  NullCase{ET_NC_LOW, true, true}, NullCase{ET_NC_LOW, false, false}})
+        {
+            ETKeySet keys({ETColumnKeyInfo(0, columns->GetColumn(0)->GetMetadata(), DSICollatingSequence(),
+                                           n.m_isAscending)},
+                          nullptr, n.m_nullCollation);
+            ETRowComparator comparator(&keys);
+            comparator.SetBuffers(block.GetBuffer(), block.GetBuffer());
+            ASSERT_TRUE(comparator.HasPrefix()) << c.m_sqlType;
+            const korva_uint64* offsets = block.GetOffsets();
+            const char* bytes = block.GetBytes();
+            for (size_t i = 0; i < groupOf.size(); ++i)
+            {
+                for (size_t j = 0; j < groupOf.size(); ++j)
+                {
+                    // The place of each row in the wanted order: NULL at one end, values by group.
+                    auto rank = [&](size_t in_row)
+                    {
+                        if (groupOf[in_row] < 0)
+                        {
+                            return n.m_isNullFirst ? -1 : static_cast<int>(c.m_groups.size());
+                        }
+                        return n.m_isAscending ? groupOf[in_row]
+                                               : static_cast<int>(c.m_groups.size()) - 1 - groupOf[in_row];
+                    };
+                    const korva_uint64 lhs = comparator.GetPrefix(bytes + offsets[i]);
+                    const korva_uint64 rhs = comparator.GetPrefix(bytes + offsets[j]);
+                    const std::string where = "type " + std::to_string(c.m_sqlType) + ", rows " +
+                                              std::to_string(i) + " and " + std::to_string(j) +
+                                              (n.m_isAscending ? " ascending" : " descending");
+                    EXPECT_EQ(rank(i) < rank(j), comparator(offsets[i], offsets[j])) << where;
+                    if (rank(i) < rank(j))
+                    {
+                        EXPECT_LE(lhs, rhs) << where;
+                    }
+                    if ((groupOf[i] == groupOf[j]) && (0 <= groupOf[i]))
+                    {
+                        EXPECT_EQ(lhs, rhs) << where;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Keys whose order a digest cannot follow sort by their comparator alone.
+TEST(KeySetTest, NoDigestForDecimalsBinaryOrDates)
+{
+    MemoryScope memory(1 << 20);
+    for (korva_int16 type : {static_cast<korva_int16>(SQL_DECIMAL), static_cast<korva_int16>(SQL_VARBINARY),
+                             static_cast<korva_int16>(SQL_TYPE_DATE)})
+    {
+        auto columns = MakeColumns({{type, 10}});
+        ETKeySet keys(
+            {ETColumnKeyInfo(0, columns->GetColumn(0)->GetMetadata(), DSICollatingSequence(), true)}, nullptr,
+            ET_NC_HIGH);
+        ETRowComparator comparator(&keys);
+        EXPECT_FALSE(comparator.HasPrefix()) << type;
+    }
+}
+
 TEST(KeySetTest, RefusesWhatItCannotOrder)
 {
     auto columns = MakeColumns({{4, 0}});
