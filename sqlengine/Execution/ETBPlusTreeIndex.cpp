@@ -7,7 +7,7 @@ namespace Korva
 {
 namespace SQLEngine
 {
-ETBPlusTreeIndex::LeafNode::LeafNode() : Node(true), m_next(nullptr), m_keys{}, m_rows{} {}
+ETBPlusTreeIndex::LeafNode::LeafNode() : Node(true), m_next(nullptr), m_keys{}, m_rows{}, m_prefixes{} {}
 
 ETBPlusTreeIndex::LeafNode::~LeafNode()
 {
@@ -18,7 +18,7 @@ ETBPlusTreeIndex::LeafNode::~LeafNode()
     }
 }
 
-ETBPlusTreeIndex::InnerNode::InnerNode() : Node(false), m_separators{}, m_children{} {}
+ETBPlusTreeIndex::InnerNode::InnerNode() : Node(false), m_separators{}, m_children{}, m_separatorPrefixes{} {}
 
 ETBPlusTreeIndex::InnerNode::~InnerNode()
 {
@@ -39,13 +39,18 @@ void ETBPlusTreeIndex::SetKeyComparator(Support::AutoPtr<ETIndexComparator> in_c
 
 void ETBPlusTreeIndex::OnFinishedInsertion() {}
 
-korva_int32 ETBPlusTreeIndex::Compare(const DSIExtIndexKey* in_lhs, const DSIExtIndexKey* in_rhs) const
+korva_int32 ETBPlusTreeIndex::Compare(const Probe& in_lhs, const DSIExtIndexKey* in_rhs,
+                                      korva_uint64 in_rhsPrefix) const
 {
-    return m_comparator->Compare(in_lhs, in_rhs);
+    if (in_lhs.m_prefix != in_rhsPrefix)
+    {
+        return (in_lhs.m_prefix < in_rhsPrefix) ? -1 : 1;
+    }
+    return m_comparator->Compare(in_lhs.m_key, in_rhs);
 }
 
 // Signed bounds throughout: hi may fall below lo (to -1) without wrapping.
-korva_int32 ETBPlusTreeIndex::LeafFindKeyIndex(const LeafNode* in_leaf, const DSIExtIndexKey* in_key,
+korva_int32 ETBPlusTreeIndex::LeafFindKeyIndex(const LeafNode* in_leaf, const Probe& in_key,
                                                bool& out_found) const
 {
     out_found = false;
@@ -58,7 +63,7 @@ korva_int32 ETBPlusTreeIndex::LeafFindKeyIndex(const LeafNode* in_leaf, const DS
     while (lo < hi)
     {
         const korva_int32 mid = lo + (hi - lo) / 2;
-        const korva_int32 c = Compare(in_key, in_leaf->m_keys[mid]);
+        const korva_int32 c = Compare(in_key, in_leaf->m_keys[mid], in_leaf->m_prefixes[mid]);
         if (c < 0)
         {
             hi = mid - 1;
@@ -73,7 +78,7 @@ korva_int32 ETBPlusTreeIndex::LeafFindKeyIndex(const LeafNode* in_leaf, const DS
             lo = mid + 1;
         }
     }
-    const korva_int32 c = Compare(in_key, in_leaf->m_keys[lo]);
+    const korva_int32 c = Compare(in_key, in_leaf->m_keys[lo], in_leaf->m_prefixes[lo]);
     if (0 == c)
     {
         out_found = true;
@@ -83,15 +88,14 @@ korva_int32 ETBPlusTreeIndex::LeafFindKeyIndex(const LeafNode* in_leaf, const DS
 }
 
 // A half-open search [lo, hi) over the separators for the first one above the key.
-korva_int32 ETBPlusTreeIndex::InnerFindChildIndex(const InnerNode* in_node,
-                                                  const DSIExtIndexKey* in_key) const
+korva_int32 ETBPlusTreeIndex::InnerFindChildIndex(const InnerNode* in_node, const Probe& in_key) const
 {
     korva_int32 lo = 0;
     korva_int32 hi = in_node->m_count - 1;
     while (lo < hi)
     {
         const korva_int32 mid = lo + (hi - lo) / 2;
-        if (Compare(in_key, in_node->m_separators[mid]) < 0)
+        if (Compare(in_key, in_node->m_separators[mid], in_node->m_separatorPrefixes[mid]) < 0)
         {
             hi = mid;
         }
@@ -103,31 +107,34 @@ korva_int32 ETBPlusTreeIndex::InnerFindChildIndex(const InnerNode* in_node,
     return lo;
 }
 
-DSIExtIndexKey* ETBPlusTreeIndex::NodeGetSplitKey(Node* in_node)
+DSIExtIndexKey* ETBPlusTreeIndex::NodeGetSplitKey(Node* in_node, korva_uint64& out_prefix)
 {
     Node* node = in_node;
     while (!node->m_isLeaf)
     {
         node = static_cast<InnerNode*>(node)->m_children[0];
     }
+    out_prefix = static_cast<LeafNode*>(node)->m_prefixes[0];
     return static_cast<LeafNode*>(node)->m_keys[0];
 }
 
 void ETBPlusTreeIndex::LeafInsertAt(LeafNode* io_leaf, korva_int32 in_position, DSIExtIndexKey* in_key,
-                                    korva_uint32 in_row)
+                                    korva_uint64 in_prefix, korva_uint32 in_row)
 {
     for (korva_int32 i = io_leaf->m_count; i > in_position; --i)
     {
         io_leaf->m_keys[i] = io_leaf->m_keys[i - 1];
         io_leaf->m_rows[i] = io_leaf->m_rows[i - 1];
+        io_leaf->m_prefixes[i] = io_leaf->m_prefixes[i - 1];
     }
     io_leaf->m_keys[in_position] = in_key;
+    io_leaf->m_prefixes[in_position] = in_prefix;
     io_leaf->m_rows[in_position] = new std::vector<korva_uint32>(1, in_row);
     ++io_leaf->m_count;
 }
 
 void ETBPlusTreeIndex::InnerInsertChildAt(InnerNode* io_node, korva_int32 in_position, Node* in_child,
-                                          DSIExtIndexKey* in_separator)
+                                          DSIExtIndexKey* in_separator, korva_uint64 in_separatorPrefix)
 {
     for (korva_int32 i = io_node->m_count; i > in_position; --i)
     {
@@ -136,27 +143,30 @@ void ETBPlusTreeIndex::InnerInsertChildAt(InnerNode* io_node, korva_int32 in_pos
     for (korva_int32 i = io_node->m_count - 1; i > in_position - 1; --i)
     {
         io_node->m_separators[i] = io_node->m_separators[i - 1];
+        io_node->m_separatorPrefixes[i] = io_node->m_separatorPrefixes[i - 1];
     }
     io_node->m_children[in_position] = in_child;
     io_node->m_separators[in_position - 1] = in_separator;
+    io_node->m_separatorPrefixes[in_position - 1] = in_separatorPrefix;
     ++io_node->m_count;
 }
 
 ETBPlusTreeIndex::InsertResult ETBPlusTreeIndex::InsertionLeafNode(LeafNode* io_leaf, DSIExtIndexKey* in_key,
+                                                                   korva_uint64 in_prefix,
                                                                    korva_uint32 in_row)
 {
     bool found = false;
-    const korva_int32 position = LeafFindKeyIndex(io_leaf, in_key, found);
+    const korva_int32 position = LeafFindKeyIndex(io_leaf, Probe{in_key, in_prefix}, found);
     if (found)
     {
         io_leaf->m_rows[position]->push_back(in_row);
         delete in_key;
-        return InsertResult{nullptr, nullptr};
+        return InsertResult{nullptr, nullptr, 0};
     }
     if (io_leaf->m_count < io_leaf->m_capacity)
     {
-        LeafInsertAt(io_leaf, position, in_key, in_row);
-        return InsertResult{nullptr, (0 == position) ? in_key : nullptr};
+        LeafInsertAt(io_leaf, position, in_key, in_prefix, in_row);
+        return InsertResult{nullptr, (0 == position) ? in_key : nullptr, in_prefix};
     }
 
     const korva_int32 count = io_leaf->m_count;
@@ -170,6 +180,7 @@ ETBPlusTreeIndex::InsertResult ETBPlusTreeIndex::InsertionLeafNode(LeafNode* io_
     {
         sibling->m_keys[i - keep] = io_leaf->m_keys[i];
         sibling->m_rows[i - keep] = io_leaf->m_rows[i];
+        sibling->m_prefixes[i - keep] = io_leaf->m_prefixes[i];
         io_leaf->m_keys[i] = nullptr;
         io_leaf->m_rows[i] = nullptr;
     }
@@ -179,38 +190,42 @@ ETBPlusTreeIndex::InsertResult ETBPlusTreeIndex::InsertionLeafNode(LeafNode* io_
     io_leaf->m_next = sibling;
     if (position >= keep)
     {
-        LeafInsertAt(sibling, position - keep, in_key, in_row);
-        return InsertResult{sibling, nullptr};
+        LeafInsertAt(sibling, position - keep, in_key, in_prefix, in_row);
+        return InsertResult{sibling, nullptr, 0};
     }
-    LeafInsertAt(io_leaf, position, in_key, in_row);
-    return InsertResult{sibling, (0 == position) ? in_key : nullptr};
+    LeafInsertAt(io_leaf, position, in_key, in_prefix, in_row);
+    return InsertResult{sibling, (0 == position) ? in_key : nullptr, in_prefix};
 }
 
 ETBPlusTreeIndex::InsertResult ETBPlusTreeIndex::InsertInto(Node* io_node, DSIExtIndexKey* in_key,
-                                                            korva_uint32 in_row)
+                                                            korva_uint64 in_prefix, korva_uint32 in_row)
 {
     if (io_node->m_isLeaf)
     {
-        return InsertionLeafNode(static_cast<LeafNode*>(io_node), in_key, in_row);
+        return InsertionLeafNode(static_cast<LeafNode*>(io_node), in_key, in_prefix, in_row);
     }
-    return RecursiveInsertionInnerNode(static_cast<InnerNode*>(io_node), in_key, in_row);
+    return RecursiveInsertionInnerNode(static_cast<InnerNode*>(io_node), in_key, in_prefix, in_row);
 }
 
-ETBPlusTreeIndex::InsertResult
-ETBPlusTreeIndex::RecursiveInsertionInnerNode(InnerNode* io_node, DSIExtIndexKey* in_key, korva_uint32 in_row)
+ETBPlusTreeIndex::InsertResult ETBPlusTreeIndex::RecursiveInsertionInnerNode(InnerNode* io_node,
+                                                                             DSIExtIndexKey* in_key,
+                                                                             korva_uint64 in_prefix,
+                                                                             korva_uint32 in_row)
 {
-    const korva_int32 c = InnerFindChildIndex(io_node, in_key);
-    const InsertResult below = InsertInto(io_node->m_children[c], in_key, in_row);
-    InsertResult result{nullptr, nullptr};
+    const korva_int32 c = InnerFindChildIndex(io_node, Probe{in_key, in_prefix});
+    const InsertResult below = InsertInto(io_node->m_children[c], in_key, in_prefix, in_row);
+    InsertResult result{nullptr, nullptr, 0};
     if (nullptr != below.m_newFirstKey)
     {
         if (c > 0)
         {
             io_node->m_separators[c - 1] = below.m_newFirstKey;
+            io_node->m_separatorPrefixes[c - 1] = below.m_newFirstPrefix;
         }
         else
         {
             result.m_newFirstKey = below.m_newFirstKey;
+            result.m_newFirstPrefix = below.m_newFirstPrefix;
         }
     }
     if (nullptr == below.m_sibling)
@@ -236,18 +251,20 @@ ETBPlusTreeIndex::RecursiveInsertionInnerNode(InnerNode* io_node, DSIExtIndexKey
         for (korva_int32 i = keep; i < count - 1; ++i)
         {
             split->m_separators[i - keep] = io_node->m_separators[i];
+            split->m_separatorPrefixes[i - keep] = io_node->m_separatorPrefixes[i];
         }
         split->m_count = static_cast<korva_uint16>(count - keep);
         io_node->m_count = static_cast<korva_uint16>(keep);
     }
-    DSIExtIndexKey* separator = NodeGetSplitKey(below.m_sibling);
+    korva_uint64 separatorPrefix = 0;
+    DSIExtIndexKey* separator = NodeGetSplitKey(below.m_sibling, separatorPrefix);
     if (c < io_node->m_count)
     {
-        InnerInsertChildAt(io_node, c + 1, below.m_sibling, separator);
+        InnerInsertChildAt(io_node, c + 1, below.m_sibling, separator, separatorPrefix);
     }
     else
     {
-        InnerInsertChildAt(split, c - io_node->m_count + 1, below.m_sibling, separator);
+        InnerInsertChildAt(split, c - io_node->m_count + 1, below.m_sibling, separator, separatorPrefix);
     }
     result.m_sibling = split;
     return result;
@@ -261,7 +278,8 @@ void ETBPlusTreeIndex::Insert(Support::AutoPtr<DSIExtIndexKey> in_key, korva_uin
         m_root.reset(leaf);
         m_cursorLeaf = leaf;
     }
-    const InsertResult result = InsertInto(m_root.get(), in_key.Detach(), in_row);
+    const korva_uint64 prefix = (nullptr == m_comparator) ? 0 : m_comparator->GetPrefix(in_key.Get());
+    const InsertResult result = InsertInto(m_root.get(), in_key.Detach(), prefix, in_row);
     if (nullptr == result.m_sibling)
     {
         return;
@@ -269,7 +287,7 @@ void ETBPlusTreeIndex::Insert(Support::AutoPtr<DSIExtIndexKey> in_key, korva_uin
     InnerNode* root = new InnerNode();
     root->m_children[0] = m_root.release();
     root->m_children[1] = result.m_sibling;
-    root->m_separators[0] = NodeGetSplitKey(result.m_sibling);
+    root->m_separators[0] = NodeGetSplitKey(result.m_sibling, root->m_separatorPrefixes[0]);
     root->m_count = 2;
     m_root.reset(root);
 }
@@ -368,15 +386,16 @@ bool ETBPlusTreeIndex::Seek(const DSIExtIndexKey& in_key, DSIExtSeekType in_seek
     default:
         return false;
     }
+    const Probe probe{&in_key, (nullptr == m_comparator) ? 0 : m_comparator->GetPrefix(&in_key)};
     Node* node = m_root.get();
     while (!node->m_isLeaf)
     {
         InnerNode* inner = static_cast<InnerNode*>(node);
-        node = inner->m_children[InnerFindChildIndex(inner, &in_key)];
+        node = inner->m_children[InnerFindChildIndex(inner, probe)];
     }
     LeafNode* leaf = static_cast<LeafNode*>(node);
     bool found = false;
-    const korva_int32 position = LeafFindKeyIndex(leaf, &in_key, found);
+    const korva_int32 position = LeafFindKeyIndex(leaf, probe, found);
     m_cursorLeaf = leaf;
     m_cursorKey = static_cast<korva_uint16>(position);
     m_cursorRow = 0;

@@ -1,5 +1,7 @@
 // An in-memory B+tree of order 24 over index keys, each key with the rows that carry it; leaves
-// are linked so ordered scans after a seek never climb the tree.
+// are linked so ordered scans after a seek never climb the tree. Each node keeps its keys' digests
+// (ETIndexComparator::GetPrefix) beside the key pointers, so that a search reads the keys
+// themselves only where digests are equal.
 #ifndef KORVA_SQLENGINE_ETBPLUSTREEINDEX_H
 #define KORVA_SQLENGINE_ETBPLUSTREEINDEX_H
 
@@ -60,6 +62,7 @@ private:
         LeafNode* m_next;
         DSIExtIndexKey* m_keys[CAPACITY];
         std::vector<korva_uint32>* m_rows[CAPACITY];
+        korva_uint64 m_prefixes[CAPACITY];
     };
 
     struct InnerNode : Node
@@ -70,6 +73,14 @@ private:
         // Separator i is the smallest key under child i + 1; owned by a leaf.
         DSIExtIndexKey* m_separators[CAPACITY - 1];
         Node* m_children[CAPACITY];
+        korva_uint64 m_separatorPrefixes[CAPACITY - 1];
+    };
+
+    // A key with its digest.
+    struct Probe
+    {
+        const DSIExtIndexKey* m_key;
+        korva_uint64 m_prefix;
     };
 
     // What an insertion below reports upwards.
@@ -77,30 +88,35 @@ private:
     {
         Node* m_sibling;
         DSIExtIndexKey* m_newFirstKey;
+        korva_uint64 m_newFirstPrefix;
     };
 
     ETBPlusTreeIndex(const ETBPlusTreeIndex&) = delete;
     ETBPlusTreeIndex& operator=(const ETBPlusTreeIndex&) = delete;
 
-    korva_int32 Compare(const DSIExtIndexKey* in_lhs, const DSIExtIndexKey* in_rhs) const;
+    // The order of a probe and a stored key with its digest: by the digests where they differ.
+    korva_int32 Compare(const Probe& in_lhs, const DSIExtIndexKey* in_rhs, korva_uint64 in_rhsPrefix) const;
 
     // Where the key is or would be inserted in a leaf.
-    korva_int32 LeafFindKeyIndex(const LeafNode* in_leaf, const DSIExtIndexKey* in_key,
-                                 bool& out_found) const;
+    korva_int32 LeafFindKeyIndex(const LeafNode* in_leaf, const Probe& in_key, bool& out_found) const;
 
     // The child of an inner node whose range holds the key: the number of separators not above it.
-    korva_int32 InnerFindChildIndex(const InnerNode* in_node, const DSIExtIndexKey* in_key) const;
+    korva_int32 InnerFindChildIndex(const InnerNode* in_node, const Probe& in_key) const;
 
-    static DSIExtIndexKey* NodeGetSplitKey(Node* in_node);
+    // The first key under the node, and its digest.
+    static DSIExtIndexKey* NodeGetSplitKey(Node* in_node, korva_uint64& out_prefix);
 
-    InsertResult InsertionLeafNode(LeafNode* io_leaf, DSIExtIndexKey* in_key, korva_uint32 in_row);
-    InsertResult RecursiveInsertionInnerNode(InnerNode* io_node, DSIExtIndexKey* in_key, korva_uint32 in_row);
-    InsertResult InsertInto(Node* io_node, DSIExtIndexKey* in_key, korva_uint32 in_row);
+    InsertResult InsertionLeafNode(LeafNode* io_leaf, DSIExtIndexKey* in_key, korva_uint64 in_prefix,
+                                   korva_uint32 in_row);
+    InsertResult RecursiveInsertionInnerNode(InnerNode* io_node, DSIExtIndexKey* in_key,
+                                             korva_uint64 in_prefix, korva_uint32 in_row);
+    InsertResult InsertInto(Node* io_node, DSIExtIndexKey* in_key, korva_uint64 in_prefix,
+                            korva_uint32 in_row);
 
     static void LeafInsertAt(LeafNode* io_leaf, korva_int32 in_position, DSIExtIndexKey* in_key,
-                             korva_uint32 in_row);
+                             korva_uint64 in_prefix, korva_uint32 in_row);
     static void InnerInsertChildAt(InnerNode* io_node, korva_int32 in_position, Node* in_child,
-                                   DSIExtIndexKey* in_separator);
+                                   DSIExtIndexKey* in_separator, korva_uint64 in_separatorPrefix);
 
     // Positions the cursor on a leaf entry and gives its first row; false when there is none.
     bool StartAt(LeafNode* in_leaf, korva_int32 in_position, korva_uint32& out_row);

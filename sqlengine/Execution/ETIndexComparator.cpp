@@ -50,6 +50,17 @@ void ETIndexComparator::CreateComparators(const std::vector<Support::SqlTypeMeta
         m_comparators.push_back(
             ETKeySet::MakeCellComparator(in_types[i], in_columns[i]->m_collatingSequence, in_provider, true));
     }
+    m_prefixKind = m_comparators.empty() ? ETKeyPrefix::NONE : ETKeyPrefix::KindOf(m_comparators[0]);
+}
+
+korva_uint64 ETIndexComparator::GetPrefix(const DSIExtIndexKey* in_key) const
+{
+    if ((ETKeyPrefix::NONE == m_prefixKind) || (0 == in_key->GetSegmentCount()))
+    {
+        return 0;
+    }
+    const DSIExtIndexKey::Segment& segment = in_key->GetSegment(0);
+    return (nullptr == segment.first) ? 0 : ETKeyPrefix::Of(m_prefixKind, segment.first, segment.second);
 }
 
 korva_int32 ETIndexComparator::Compare(const DSIExtIndexKey* in_lhs, const DSIExtIndexKey* in_rhs) const

@@ -2,6 +2,7 @@
 #ifndef KORVA_SQLENGINE_ETINDEXCOMPARATOR_H
 #define KORVA_SQLENGINE_ETINDEXCOMPARATOR_H
 
+#include "sqlengine/Execution/ETKeyPrefix.h"
 #include "support/KorvaTypes.h"
 
 #include <vector>
@@ -38,6 +39,11 @@ public:
 
     korva_uint32 GetCellComparatorCount() const { return static_cast<korva_uint32>(m_comparators.size()); }
 
+    // A digest of the key's first segment (ETKeyPrefix), NULL lowest: where two keys' digests
+    // differ they order as the digests do; else Compare decides. 0 for every key when the first
+    // column has no digest.
+    korva_uint64 GetPrefix(const DSIExtIndexKey* in_key) const;
+
 private:
     ETIndexComparator(const ETIndexComparator&) = delete;
     ETIndexComparator& operator=(const ETIndexComparator&) = delete;
@@ -47,6 +53,7 @@ private:
                            DSIExtCustomBehaviorProvider* in_provider);
 
     std::vector<ICellComparator*> m_comparators;
+    ETKeyPrefix::Kind m_prefixKind = ETKeyPrefix::NONE;
 };
 } // namespace SQLEngine
 } // namespace Korva

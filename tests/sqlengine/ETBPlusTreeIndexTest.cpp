@@ -138,6 +138,90 @@ TEST_F(BPlusTreeTest, HundredThousandKeysMatchTheMultimapForEverySeek)
     Check(DSIEXT_SEEK_GREATER_OR_EQUAL, Key(-50000), m_oracle.upper_bound(Key()), 5);
 }
 
+// Text keys, most sharing their first eight bytes (which the nodes keep as digests) so that the
+// rest decides, with trailing spaces that do not count, against a multimap of the trimmed texts.
+TEST(BPlusTreeTextTest, TextKeysMatchTheMultimapOfTheirTrimmedTexts)
+{
+    auto columns = MakeColumns({{SQL_VARCHAR, 40}});
+    DSIColumnMetadata description;
+    TestProvider provider;
+    auto* comparator =
+        new ETIndexComparator({columns->GetColumn(0)->GetMetadata()}, {&description}, &provider);
+    ETBPlusTreeIndex index;
+    index.SetKeyComparator(Support::AutoPtr<ETIndexComparator>(comparator));
+    auto makeKey = [](const std::string& in_text)
+    {
+        auto* segments = new std::vector<DSIExtIndexKey::Segment>();
+        unsigned char* bytes = new unsigned char[in_text.size() + 1];
+        std::memcpy(bytes, in_text.data(), in_text.size());
+        segments->push_back(DSIExtIndexKey::Segment(bytes, static_cast<korva_uint32>(in_text.size())));
+        return new DSIExtIndexKey(segments);
+    };
+    auto trimmed = [](std::string in_text)
+    {
+        while (!in_text.empty() && (' ' == in_text.back()))
+        {
+            in_text.pop_back();
+        }
+        return in_text;
+    };
+    std::mt19937 random(5);
+    auto randomText = [&random]()
+    {
+        static const char* const starts[] = {"customer", "customer-", "custom", "", "z", "customer\t"};
+        std::string text = starts[random() % 6];
+        const size_t tail = random() % 4;
+        for (size_t i = 0; i < tail; ++i)
+        {
+            text += static_cast<char>('a' + random() % 3);
+        }
+        text.append(random() % 3, ' ');
+        return text;
+    };
+    std::multimap<std::string, korva_uint32> oracle;
+    for (korva_uint32 row = 0; row < 20000; ++row)
+    {
+        const std::string text = randomText();
+        index.Insert(Support::AutoPtr<DSIExtIndexKey>(makeKey(text)), row);
+        oracle.insert(std::make_pair(trimmed(text), row));
+    }
+    {
+        std::unique_ptr<DSIExtIndexKey> key(makeKey("customer"));
+        ASSERT_NE(0u, comparator->GetPrefix(key.get())) << "the nodes keep no digests of text";
+    }
+    for (int probe = 0; probe < 2000; ++probe)
+    {
+        const std::string text = randomText();
+        std::unique_ptr<DSIExtIndexKey> key(makeKey(text));
+        const std::string wanted = trimmed(text);
+        const struct
+        {
+            DSIExtSeekType m_type;
+            std::multimap<std::string, korva_uint32>::const_iterator m_from;
+        } seeks[] = {
+            {DSIEXT_SEEK_EQUAL, (0 == oracle.count(wanted)) ? oracle.end() : oracle.lower_bound(wanted)},
+            {DSIEXT_SEEK_GREATER, oracle.upper_bound(wanted)},
+            {DSIEXT_SEEK_GREATER_OR_EQUAL, oracle.lower_bound(wanted)}};
+        for (const auto& seek : seeks)
+        {
+            korva_uint32 row = 0;
+            const bool found = index.Seek(*key, seek.m_type, row);
+            ASSERT_EQ(oracle.end() != seek.m_from, found) << "seek " << seek.m_type << " '" << text << "'";
+            if (!found)
+            {
+                continue;
+            }
+            auto expected = seek.m_from;
+            ASSERT_EQ(expected->second, row) << "seek " << seek.m_type << " '" << text << "'";
+            for (int more = 0; (more < 10) && (oracle.end() != ++expected); ++more)
+            {
+                ASSERT_TRUE(index.Next(row));
+                ASSERT_EQ(expected->second, row) << "after seek " << seek.m_type << " '" << text << "'";
+            }
+        }
+    }
+}
+
 TEST_F(BPlusTreeTest, FirstSplitMakesARootOverTwelveAndThirteen)
 {
     for (korva_int32 i = 0; i < 24; ++i)
