@@ -1,7 +1,8 @@
 // UTF-16 text, as unixODBC passes it, into the driver's wide functions over the test data store
 // (no server): statements executed, prepared and translated to native text, connection strings
-// connected and browsed, cursor names, catalog-function arguments and the current catalog; every
-// output written into short buffers, and each error's records read back wide.
+// connected and browsed, data source names, users and passwords, cursor names, every catalog
+// function's arguments, a parameter's name and the current catalog; every output written into
+// short buffers, and each error's records read back wide.
 // The first byte chooses the function, the second how the length is given (SQL_NTS after a NUL
 // unit, the exact count of units, one unit fewer, none, or a negative length that is no length);
 // the rest is the text, two bytes a unit (an odd last byte is dropped, as half a unit): unpaired
@@ -137,7 +138,7 @@ void Run(ZevoFuzz::TestStoreSession& io_session, uint8_t in_function, WideInput&
     SQLHSTMT statement = io_session.NewStatement();
     ZevoFuzz::WatchScope watch(io_session, statement, 2000);
     WideOutput output;
-    switch (in_function % 8)
+    switch (in_function % 11)
     {
     case 0:
         if (SQL_SUCCEEDED(SQLExecDirectW(statement, text, length)))
@@ -227,7 +228,7 @@ void Run(ZevoFuzz::TestStoreSession& io_session, uint8_t in_function, WideInput&
     {
         // The same text as each argument in turn, the others null.
         SQLWCHAR* arguments[4] = {nullptr, nullptr, nullptr, nullptr};
-        arguments[(in_function >> 3) % 4] = text;
+        arguments[(in_function / 11) % 4] = text;
         if (SQL_SUCCEEDED(SQLTablesW(statement, arguments[0], shortLength, arguments[1], shortLength,
                                      arguments[2], shortLength, arguments[3], shortLength)))
         {
@@ -239,6 +240,78 @@ void Run(ZevoFuzz::TestStoreSession& io_session, uint8_t in_function, WideInput&
         {
             ReadRows(statement);
         }
+        break;
+    }
+    case 8:
+    {
+        // The text as the data source name, the user or the password of SQLConnectW.
+        SQLHDBC connection = SQL_NULL_HDBC;
+        if (SQLAllocHandle(SQL_HANDLE_DBC, io_session.Environment(), &connection) != SQL_SUCCESS)
+        {
+            std::abort();
+        }
+        SQLWCHAR none[] = {0};
+        SQLWCHAR* arguments[3] = {none, none, none};
+        arguments[(in_function / 11) % 3] = text;
+        const SQLRETURN result = SQLConnectW(connection, arguments[0], shortLength, arguments[1], shortLength,
+                                             arguments[2], shortLength);
+        ReadDiagnostics(SQL_HANDLE_DBC, connection);
+        if (SQL_SUCCEEDED(result))
+        {
+            SQLDisconnect(connection);
+        }
+        SQLFreeHandle(SQL_HANDLE_DBC, connection);
+        break;
+    }
+    case 9:
+    {
+        // The other catalog functions, the text as their table name (or procedure name).
+        switch ((in_function / 11) % 8)
+        {
+        case 0:
+            SQLPrimaryKeysW(statement, nullptr, 0, nullptr, 0, text, shortLength);
+            break;
+        case 1:
+            SQLStatisticsW(statement, nullptr, 0, nullptr, 0, text, shortLength, SQL_INDEX_ALL, SQL_QUICK);
+            break;
+        case 2:
+            SQLSpecialColumnsW(statement, SQL_BEST_ROWID, nullptr, 0, nullptr, 0, text, shortLength,
+                               SQL_SCOPE_SESSION, SQL_NULLABLE);
+            break;
+        case 3:
+            SQLForeignKeysW(statement, nullptr, 0, nullptr, 0, text, shortLength, nullptr, 0, nullptr, 0,
+                            text, shortLength);
+            break;
+        case 4:
+            SQLProceduresW(statement, nullptr, 0, nullptr, 0, text, shortLength);
+            break;
+        case 5:
+            SQLProcedureColumnsW(statement, nullptr, 0, nullptr, 0, text, shortLength, text, shortLength);
+            break;
+        case 6:
+            SQLColumnPrivilegesW(statement, nullptr, 0, nullptr, 0, text, shortLength, text, shortLength);
+            break;
+        default:
+            SQLTablePrivilegesW(statement, nullptr, 0, nullptr, 0, text, shortLength);
+            break;
+        }
+        ReadRows(statement);
+        break;
+    }
+    case 10:
+    {
+        // A parameter's name in the implementation descriptor, read back.
+        SQLHDESC descriptor = SQL_NULL_HDESC;
+        SQLGetStmtAttr(statement, SQL_ATTR_IMP_PARAM_DESC, &descriptor, 0, nullptr);
+        const SQLINTEGER bytes = (length >= 0) ? length * 2 : length;
+        if (descriptor != SQL_NULL_HDESC &&
+            SQL_SUCCEEDED(SQLSetDescFieldW(descriptor, 1, SQL_DESC_NAME, text, bytes)))
+        {
+            SQLINTEGER written = 0;
+            SQLGetDescFieldW(descriptor, 1, SQL_DESC_NAME, output.m_units, 10, &written);
+            output.Check(5);
+        }
+        ReadDiagnostics(SQL_HANDLE_DESC, descriptor);
         break;
     }
     default:
