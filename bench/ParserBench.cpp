@@ -99,17 +99,16 @@ std::vector<std::string> MakeStatements()
             statements.push_back("SELECT a, b FROM " + t + " ORDER BY a LIMIT " + number(100));
             break;
         case 10:
-            statements.push_back(
-                "CREATE TABLE n" + number(100000) +
-                " (a INTEGER, b VARCHAR(20), c DOUBLE, d DECIMAL(10,2), e CHAR(4))");
+            statements.push_back("CREATE TABLE n" + number(100000) +
+                                 " (a INTEGER, b VARCHAR(20), c DOUBLE, d DECIMAL(10,2), e CHAR(4))");
             break;
         case 11:
             statements.push_back("SELECT {fn UCASE(b)}, {fn LENGTH(e)} FROM " + t + " WHERE c > {fn ABS(-" +
                                  number(100) + ")}");
             break;
         case 12:
-            statements.push_back("SELECT CAST(a AS VARCHAR), CAST(c AS INTEGER) FROM " + t +
-                                 " WHERE a < " + number(1000));
+            statements.push_back("SELECT CAST(a AS VARCHAR), CAST(c AS INTEGER) FROM " + t + " WHERE a < " +
+                                 number(1000));
             break;
         case 13:
             statements.push_back("SELECT a, b, c FROM " + t +

@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
 
     const std::string sql(reinterpret_cast<const char*>(in_data), in_size);
     const TranslationBed::Translation translation = s_world->Translate(sql);
-    if (!translation.m_parameterTypes.empty() && (Korva::TranslationCases::CASE_TRANSLATED == translation.m_road))
+    if (!translation.m_parameterTypes.empty() &&
+        (Korva::TranslationCases::CASE_TRANSLATED == translation.m_road))
     {
         // One set of small values, as text where the marker is text: each marker is written into
         // the generated text once more.

@@ -401,9 +401,9 @@ std::vector<CaseOutcome> EngineCaseFixture::RunRepeated(const std::string& in_sq
                     }
                     const SQLLEN length = lengths[marker][set];
                     const char* text = values[marker].data() + set * PARAMETER_ROOM;
-                    outputs.push_back((SQL_NULL_DATA == length)
-                                          ? Korva::EngineCases::CaseCell()
-                                          : Korva::EngineCases::CaseCell(std::string(text, std::strlen(text))));
+                    outputs.push_back((SQL_NULL_DATA == length) ? Korva::EngineCases::CaseCell()
+                                                                : Korva::EngineCases::CaseCell(
+                                                                      std::string(text, std::strlen(text))));
                 }
                 outcome.m_outputs.push_back(outputs);
             }

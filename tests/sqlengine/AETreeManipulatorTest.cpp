@@ -107,9 +107,9 @@ TEST_F(AETreeManipulatorTest, ExtractingRelationalConditions)
     Cond fromJoin =
         AENodeExtractor::ExtractFilterFromRelationalExpr(joined->GetOperand()->GetAsRelationalExpr());
     EXPECT_EQ("A.x EQ 1\n", Dump(fromJoin.Get()));
-    EXPECT_EQ(
-        "AEQuery\n    AEJoin: AE_INNER_JOIN\n        AETable: c.s.A\n        AETable: c.s.B\n        AEBooleanTrue\n",
-        Dump(joined.Get()));
+    EXPECT_EQ("AEQuery\n    AEJoin: AE_INNER_JOIN\n        AETable: c.s.A\n        AETable: c.s.B\n        "
+              "AEBooleanTrue\n",
+              Dump(joined.Get()));
 
     // A selection that is the left operand of a cross join leaves it.
     Rel tA4 = m_kit.Table("A");

@@ -1,7 +1,7 @@
 // The value holder of a procedure's arguments: strict accessors per kind, NULL and default
 // arguments, and output values written into the parameter's output buffer.
-#include "ErrorExpect.h"
 #include "../dsi/RowStoreTestSupport.h"
+#include "ErrorExpect.h"
 
 #include "SQLEngine/DSIExtParameterValue.h"
 #include "SQLEngine/ETree/ETNull.h"

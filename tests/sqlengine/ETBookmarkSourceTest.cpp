@@ -50,7 +50,8 @@ private:
 class ListBookmarkSource : public ETBookmarkSource
 {
 public:
-    ListBookmarkSource(const IBookmarkComparator* in_comparator, std::vector<korva_int32> in_rows, bool in_isSorted)
+    ListBookmarkSource(const IBookmarkComparator* in_comparator, std::vector<korva_int32> in_rows,
+                       bool in_isSorted)
         : ETBookmarkSource(in_comparator), m_rows(in_rows), m_isSorted(in_isSorted)
     {
     }
@@ -179,13 +180,20 @@ TEST_F(ETBookmarkSourceTest, AnUnsortedSideIsSortedFirst)
     EXPECT_EQ((std::vector<korva_int32>{1, 2, 3, 4, 5}), Drain(both));
 
     RowNumberComparator wider(8);
-    EXPECT_EQ("InvalidArgument", ErrorExpect::Run([&] {
-                  ETBookmarkSourceUnion mixed(
-                      List({1}), AutoPtr<ETBookmarkSource>(new ListBookmarkSource(&wider, {1}, true)), m_cancel);
-              }).m_key);
-    EXPECT_EQ("InvalidArgument", ErrorExpect::Run([&] {
-                  ETBookmarkSourceIntersection missing(List({1}), AutoPtr<ETBookmarkSource>(), m_cancel);
-              }).m_key);
+    EXPECT_EQ("InvalidArgument",
+              ErrorExpect::Run(
+                  [&]
+                  {
+                      ETBookmarkSourceUnion mixed(
+                          List({1}), AutoPtr<ETBookmarkSource>(new ListBookmarkSource(&wider, {1}, true)),
+                          m_cancel);
+                  })
+                  .m_key);
+    EXPECT_EQ("InvalidArgument",
+              ErrorExpect::Run(
+                  [&]
+                  { ETBookmarkSourceIntersection missing(List({1}), AutoPtr<ETBookmarkSource>(), m_cancel); })
+                  .m_key);
 }
 
 TEST_F(ETBookmarkSourceTest, ASortedSourceReplaysItsBookmarksUnlessItsStreamChanged)
@@ -206,7 +214,8 @@ TEST_F(ETBookmarkSourceTest, ASortedSourceReplaysItsBookmarksUnlessItsStreamChan
     EXPECT_EQ((std::vector<korva_int32>{1, 4}), Drain(sorted));
     sorted.Close();
 
-    EXPECT_EQ("InvalidArgument", ErrorExpect::Run([&] { ETSortedBookmarkSource twice(List({1}), m_cancel); }).m_key);
+    EXPECT_EQ("InvalidArgument",
+              ErrorExpect::Run([&] { ETSortedBookmarkSource twice(List({1}), m_cancel); }).m_key);
     ETSortedBookmarkSource empty(List({}, false), m_cancel);
     empty.Open();
     EXPECT_FALSE(empty.MoveNext());

@@ -447,7 +447,8 @@ TEST_F(ETStatementEngineTest, ACrossJoinPairsEveryRowOnEveryExecution)
             result->RetrieveData(4, request.GetSqlData(), 0, -1);
             read.push_back(pair + ETreeTest::ValueBytes(request));
         }
-        EXPECT_EQ((std::vector<std::string>{"r0x", "r0y", "r1x", "r1y", "r2x", "r2y"}), read) << "run " << run;
+        EXPECT_EQ((std::vector<std::string>{"r0x", "r0y", "r1x", "r1y", "r2x", "r2y"}), read)
+            << "run " << run;
         result->CloseCursor();
     }
 }

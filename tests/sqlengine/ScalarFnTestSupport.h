@@ -211,14 +211,14 @@ struct FnCase
 };
 
 inline FnCase Ok(SQLEngine::SEScalarFnID in_id, ResultType in_result, std::vector<Arg> in_args,
-               const std::string& in_expected)
+                 const std::string& in_expected)
 {
     return FnCase{in_id, in_result, in_args, in_expected, ""};
 }
 
 // in_params: the error's parameters joined by ",".
-inline FnCase Fails(SQLEngine::SEScalarFnID in_id, ResultType in_result, std::vector<Arg> in_args, const char* in_key,
-                    const char* in_params)
+inline FnCase Fails(SQLEngine::SEScalarFnID in_id, ResultType in_result, std::vector<Arg> in_args,
+                    const char* in_key, const char* in_params)
 {
     return FnCase{in_id, in_result, in_args, in_params, in_key};
 }
