@@ -476,8 +476,8 @@ TEST_F(ZevoEngineRoadTemporaryTableTest, PreparedStatementsReadTheRowsInsertedBe
     const char* const texts[] = {
         "INSERT INTO \"#x\" VALUES (?, 'row', {d '2024-01-02'})",
         "SELECT a, b FROM \"#x\"",
-        "SELECT x.a, e.ENVKEY FROM \"#x\" x, ZEVO_SYSTEM.ZEVO_SYSTEM e WHERE e.ENVKEY = "
-        "'sys.env.zevo.version'",
+        ("SELECT x.a, e.ENVKEY FROM \"#x\" x, ZEVO_SYSTEM.ZEVO_SYSTEM e WHERE e.ENVKEY = "
+         "'sys.env.zevo.version'"),
     };
     std::vector<SQLHSTMT> statements;
     for (const char* text : texts)

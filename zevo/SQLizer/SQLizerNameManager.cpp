@@ -25,8 +25,7 @@ const char* const SQLIZER_SUBQUERY_CORRNAME_PREFIX = "S";
 SQLizerNameManager::SQLizerNameManager(SQLizerStateManager* in_stateManager,
                                        SQLizerQueryScopeManager* in_queryScopeManager,
                                        SQLizerPropertyManager* in_propertyManager)
-    : m_stateManager(in_stateManager), m_queryScopeManager(in_queryScopeManager),
-      m_propertyManager(in_propertyManager)
+    : m_queryScopeManager(in_queryScopeManager), m_propertyManager(in_propertyManager)
 {
 }
 

@@ -76,7 +76,6 @@ public:
 private:
     std::set<std::string> m_usedNames;
     std::map<const SQLizerLinkedColumns*, std::string> m_linkedSetNames;
-    SQLizerStateManager* m_stateManager;
     SQLizerQueryScopeManager* m_queryScopeManager;
     SQLizerPropertyManager* m_propertyManager;
     korva_uint32 m_counter = 0;
