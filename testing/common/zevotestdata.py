@@ -1,8 +1,10 @@
 """What the test Zevo servers share: the SQLite data they answer from, the "set -v" rows, and
 the request log and failure script (see each server's own description of the script)."""
 
+import decimal
 import json
 import os
+import re
 import socket
 import sqlite3
 import sys
@@ -26,9 +28,9 @@ ALL_TYPES = [
     ("c_string", "string", 12, "STRING", "TEXT"),
     ("c_varchar", "varchar", 12, "VARCHAR", "TEXT"),
     ("c_char", "char", 1, "CHAR", "TEXT"),
-    ("c_decimal", "decimal", 3, "DECIMAL", "TEXT"),
-    ("c_date", "date", 91, "DATE", "TEXT"),
-    ("c_timestamp", "timestamp", 93, "TIMESTAMP", "TEXT"),
+    ("c_decimal", "decimal", 3, "DECIMAL", "TEXT COLLATE zevo_decimal"),
+    ("c_date", "date", 91, "DATE", "TEXT COLLATE zevo_moment"),
+    ("c_timestamp", "timestamp", 93, "TIMESTAMP", "TEXT COLLATE zevo_moment"),
     ("c_binary", "binary", -2, "BINARY", "TEXT"),
 ]
 ALL_TYPES_ROWS = [
@@ -73,11 +75,56 @@ COLUMN_TYPES.update({"blob_size": "int", "blob_value": "binary"})
 # Zevo database name -> attached SQLite database.
 SCHEMAS = {"default": "main", "sales": "sales"}
 
+# The declared columns of the tables loaded with --tables: (schema, table) -> [(name, Zevo type)].
+DECLARED_TABLES = {}
 
-def build_database(bench_rows, value_tables=False):
+
+# Values compared as a server compares them -------------------------------------------------------
+# Decimals, dates and timestamps are kept as text (SQLite has no exact decimal and no date type),
+# so SQLite alone would compare them as text: '9.5' above '10.25', '2024-02-29' below the
+# timestamp '2024-02-29 00:00:00' a date parameter arrives as. Their columns compare through these
+# collations instead, which SQLite uses for comparisons, ORDER BY, GROUP BY, DISTINCT, MIN and MAX
+# of such a column (a literal beside it is taken as text first).
+MOMENT = re.compile(r"^\s*(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2}):(\d{2})(?:\.(\d{1,9}))?)?\s*$")
+
+
+def decimal_value(text):
+    try:
+        value = decimal.Decimal(text.strip())
+    except (decimal.InvalidOperation, ValueError):
+        return None
+    return value if value.is_finite() else None
+
+
+def moment_value(text):
+    """A date or timestamp text as a tuple that orders as the moments do (a date is its midnight);
+    None for other text."""
+    match = MOMENT.match(text)
+    if match is None:
+        return None
+    fields = [int(group) if group else 0 for group in match.groups()[:6]]
+    return tuple(fields) + (int((match.group(7) or "").ljust(9, "0")),)
+
+
+def collation(value_of):
+    """A collation comparing texts by value_of; texts without a value order after every value, by
+    their bytes."""
+    def compare(left, right):
+        a, b = value_of(left), value_of(right)
+        if a is not None and b is not None:
+            return (a > b) - (a < b)
+        if a is not None or b is not None:
+            return -1 if a is not None else 1
+        return (left > right) - (left < right)
+    return compare
+
+
+def build_database(bench_rows, value_tables=False, tables_file=""):
     db = sqlite3.connect(":memory:", check_same_thread=False)
     # A server's LIKE tells letter cases apart; SQLite's does not unless asked.
     db.execute("PRAGMA case_sensitive_like = ON")
+    db.create_collation("zevo_decimal", collation(decimal_value))
+    db.create_collation("zevo_moment", collation(moment_value))
     if value_tables:
         # Text columns: SQLite would read the decimals' texts as doubles.
         db.execute("CREATE TABLE main.decimals (%s)" % ", ".join("%s TEXT" % n for n, _ in DECIMAL_TYPES))
@@ -100,7 +147,42 @@ def build_database(bench_rows, value_tables=False):
              "2024-01-01 00:00:%02d.%03d" % (i % 60, i % 1000)) for i in range(bench_rows)))
     db.execute("CREATE TABLE main.numbers (n INTEGER)")
     db.executemany("INSERT INTO main.numbers VALUES (?)", [(i,) for i in range(1, 11)])
+    if tables_file:
+        load_tables(db, tables_file)
     return db
+
+
+def sqlite_type(zevo_type):
+    """How a column of the Zevo type is kept: integers and booleans as INTEGER, floating-point
+    numbers as REAL, decimals, dates and timestamps as text that compares by value, the rest as
+    text."""
+    base = zevo_type.partition("(")[0].lower()
+    if base in ("boolean", "tinyint", "smallint", "int", "bigint"):
+        return "INTEGER"
+    if base in ("float", "double"):
+        return "REAL"
+    if base == "decimal":
+        return "TEXT COLLATE zevo_decimal"
+    if base in ("date", "timestamp"):
+        return "TEXT COLLATE zevo_moment"
+    return "TEXT"
+
+
+def load_tables(db, path):
+    """Creates and fills the tables a JSON file gives: {"tables": [{"schema": "default", "name": "t",
+    "columns": [["k", "int"], ["m", "decimal(8,2)"], ...], "rows": [[1, "2.50"], ...]}]}; each
+    column keeps its Zevo type in the catalog and in result metadata."""
+    with open(path) as source:
+        tables = json.load(source)["tables"]
+    for table in tables:
+        schema = table.get("schema", "default").lower()
+        name = "%s.%s" % (SCHEMAS[schema], quote_sqlite(table["name"]))
+        columns = [(column, zevo_type) for column, zevo_type in table["columns"]]
+        db.execute("CREATE TABLE %s (%s)" % (name, ", ".join(
+            "%s %s" % (quote_sqlite(column), sqlite_type(zevo_type)) for column, zevo_type in columns)))
+        db.executemany("INSERT INTO %s VALUES (%s)" % (name, ", ".join("?" * len(columns))),
+                       [tuple(row) for row in table["rows"]])
+        DECLARED_TABLES[(schema, table["name"])] = columns
 
 
 def describe_tables(bench_rows=0):
@@ -147,6 +229,10 @@ def table_columns(db, lock, schema, table):
         return None
     with lock:
         info = db.execute("PRAGMA %s.table_info(%s)" % (attached, quote_sqlite(table))).fetchall()
+    if (schema.lower(), table) in DECLARED_TABLES:
+        by_type = {zevo_type: (jdbc, type_name) for _, zevo_type, jdbc, type_name, _ in ALL_TYPES}
+        return [(name, zevo_type) + by_type[zevo_type.partition("(")[0].lower()]
+                for name, zevo_type in DECLARED_TABLES[(schema.lower(), table)]]
     declared = {name: (zevo_type, jdbc, type_name) for name, zevo_type, jdbc, type_name, _ in ALL_TYPES}
     declared.update({name: (zevo_type, 3, "DECIMAL") for name, zevo_type in DECIMAL_TYPES})
     by_storage = {"INTEGER": ("bigint", -5, "BIGINT"), "REAL": ("double", 8, "DOUBLE")}

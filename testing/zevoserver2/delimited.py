@@ -27,9 +27,6 @@ LOAD = re.compile(r"load data inpath\s+'((?:[^'\\]|\\.)*)'\s+into table\s+" + NA
 DROP = re.compile(r"drop table if exists\s+" + NAME + r"\s*$", re.S | re.I)
 SELECT_ALL = re.compile(r"select \* from\s+" + NAME + r"\s*$", re.S | re.I)
 
-SQLITE_TYPES = {"tinyint": "INTEGER", "smallint": "INTEGER", "int": "INTEGER", "bigint": "INTEGER",
-                "boolean": "INTEGER", "float": "REAL", "double": "REAL"}
-
 TABLES = {}
 
 
@@ -133,7 +130,7 @@ def run(db, lock, text, hdfs_root, record):
         delimiter, escape, terminator, null_marker = form.groups()
         with lock:
             db.execute("CREATE TABLE %s (%s)" % (sqlite_name(schema, table), ", ".join(
-                "%s %s" % (data.quote_sqlite(n), SQLITE_TYPES.get(t.lower(), "TEXT")) for n, t in columns)))
+                "%s %s" % (data.quote_sqlite(n), data.sqlite_type(t)) for n, t in columns)))
             TABLES[(unquote(schema).lower(), unquote(table))] = {
                 "columns": columns, "delimiter": delimiter, "terminator": terminator,
                 "escape": unescape_literal(escape) if escape else "", "null": null_marker or ""}

@@ -1,9 +1,10 @@
 """The Zevo types of a query's select-list expressions, by the server's own rules rather than by
 the values SQLite computes, so that a client meets the types a server really sends: integer
-arithmetic stays integer (of the wider operand), "/" gives DOUBLE (DECIMAL for decimals), AVG
-gives DOUBLE, SUM of integers BIGINT, FLOOR and CEILING give BIGINT, a literal with a decimal point
-is DECIMAL, CAST gives its type. An expression it cannot type gives None (the caller then types
-the column by its name or its values).
+arithmetic stays integer (of the wider operand), "/" gives DOUBLE, AVG gives DOUBLE (DECIMAL for
+decimals), SUM of integers BIGINT, FLOOR and CEILING give BIGINT, a literal with a decimal point is
+DECIMAL, CAST gives its type, a scalar subquery the type of its one item, CASE the widest of its
+branches' numbers. An expression it cannot type gives None (the caller then types the column by its
+name or its values).
 
 to_real_division rewrites "/" so that SQLite divides as the server does (2 / 4 is 0.5).
 """
@@ -26,7 +27,7 @@ TEXT_FUNCTIONS = {"concat", "lower", "lcase", "upper", "ucase", "substr", "subst
                   "rtrim", "trim", "repeat", "replace", "left", "right", "space", "soundex", "char",
                   "insert", "reverse", "lpad", "rpad"}
 INT_FUNCTIONS = {"length", "locate", "ascii", "instr"}
-DOUBLE_FUNCTIONS = {"avg", "acos", "asin", "atan", "atan2", "cos", "cot", "degrees", "exp", "log",
+DOUBLE_FUNCTIONS = {"acos", "asin", "atan", "atan2", "cos", "cot", "degrees", "exp", "log",
                     "log10", "pi", "power", "pow", "radians", "rand", "sin", "sqrt", "tan"}
 SAME_FUNCTIONS = {"min", "max", "abs", "coalesce", "nvl"}
 CAST_TYPES = {"string": "string", "varchar": "string", "char": "string", "int": "int",
@@ -60,9 +61,15 @@ def to_real_division(text):
     return "".join(out)
 
 
+def base(kind):
+    """The type name without its qualifiers: decimal for decimal(8,2)."""
+    return kind.partition("(")[0] if kind else kind
+
+
 def arithmetic(left, right, operator):
     if left is None or right is None:
         return None
+    left, right = base(left), base(right)
     if left == "string":
         left = "double"
     if right == "string":
@@ -70,8 +77,7 @@ def arithmetic(left, right, operator):
     if left not in NUMBERS or right not in NUMBERS:
         return None
     if operator == "/":
-        return "decimal" if "decimal" in (left, right) and "double" not in (left, right) \
-            and "float" not in (left, right) else "double"
+        return "double"
     if left in INTEGERS and right in INTEGERS:
         return INTEGERS[max(INTEGERS.index(left), INTEGERS.index(right))]
     if "double" in (left, right) or "float" in (left, right):
@@ -233,9 +239,17 @@ class Typer(object):
             return "string"
         if text == "(":
             if self.word() == "select":
+                # A scalar subquery has the type of its one select-list item.
                 self.at -= 1
+                start = self.at
                 self.skip_parenthesis()
-                return None
+                items = select_items(self.items[start + 1:self.at - 1])
+                if not items or len(items) != 1:
+                    return None
+                return item_type(items[0], self.column_type)
+            inner = self.expression()
+            self.expect(")")
+            return inner
             inner = self.expression()
             self.expect(")")
             return inner
@@ -281,30 +295,33 @@ class Typer(object):
             self.take()
 
     def case(self):
-        kind = None
+        branches = []
         if self.word() != "when":
             self.expression()
         while self.word() == "when":
             self.take()
             self.expression()
             self.expect("then")
-            branch = self.expression()
-            kind = kind or branch
+            branches.append(self.expression())
         if self.word() == "else":
             self.take()
-            branch = self.expression()
-            kind = kind or branch
+            branches.append(self.expression())
         self.expect("end")
-        return kind
+        return common_type(branches)
 
     @staticmethod
     def function(name, kinds):
+        same = next((k for k in kinds if k is not None), None)
+        kinds = [base(kind) for kind in kinds]
         first = kinds[0] if kinds else None
         if name == "count":
             return "bigint"
         if name == "sum":
             if first in INTEGERS:
                 return "bigint"
+            return "decimal" if first == "decimal" else ("double" if first else None)
+        if name == "avg":
+            # The mean of decimals is a decimal, of any other number a double.
             return "decimal" if first == "decimal" else ("double" if first else None)
         if name in ("floor", "ceiling", "ceil"):
             return "bigint"
@@ -317,10 +334,22 @@ class Typer(object):
         if name in INT_FUNCTIONS:
             return "int"
         if name in SAME_FUNCTIONS:
-            return next((k for k in kinds if k is not None), None)
+            return same
         if name == "from_utc_timestamp":
             return "timestamp"
         return None
+
+
+def common_type(kinds):
+    """The type of a value that is one of several (CASE's branches): the widest of numbers, else
+    the first known type."""
+    known = [base(kind) for kind in kinds if kind is not None]
+    if known and all(kind in NUMBERS for kind in known):
+        widest = known[0]
+        for kind in known[1:]:
+            widest = arithmetic(widest, kind, "+")
+        return widest
+    return known[0] if known else None
 
 
 def select_items(items):
@@ -353,24 +382,48 @@ def select_list_types(text, column_type):
     """The Zevo type name (or None) of each select-list item; None when the select list cannot be
     read item by item (no SELECT, or a star)."""
     try:
-        items = select_items(tokens(text))
+        every = tokens(text)
+        items = select_items(every)
     except ValueError:
         return None
     if items is None:
         return None
+    aliases = {}
+
+    def typed(name):
+        # A column of a derived table is named by its alias there: typed as the expression it
+        # stands for, when no table has a column of that name.
+        kind = column_type(name)
+        return aliases.get(name) if kind is None else kind
+
+    # Inner select lists first, so that an alias over another derived table's alias is typed too.
+    starts = [at for at, (kind, word) in enumerate(every) if at > 0 and kind == "word" and word.lower() == "select"]
+    for start in reversed(starts):
+        for item in select_items(every[start:]) or []:
+            if len(item) >= 3 and item[-2][0] == "word" and item[-2][1].lower() == "as":
+                alias = item[-1][1]
+                alias = alias[1:-1].replace("``", "`") if item[-1][0] == "quoted" else alias
+                kind = item_type(item, typed)
+                if kind is not None and alias not in aliases:
+                    aliases[alias] = kind
     types = []
     for item in items:
-        # "expr AS `alias`" or "expr alias": the alias is no part of the value.
-        if len(item) >= 2 and item[-2][0] == "word" and item[-2][1].lower() == "as":
-            item = item[:-2]
         if item and item[-1][1] == "*" and (len(item) == 1 or item[-2][1] == "."):
             return None
-        typer = Typer(item, column_type)
-        try:
-            kind = typer.expression()
-            if typer.at != len(item):
-                kind = None
-        except (ValueError, IndexError, AttributeError, TypeError):
-            kind = None
-        types.append(kind)
+        types.append(item_type(item, typed))
     return types
+
+
+def item_type(item, column_type):
+    """The Zevo type name (or None) of one select-list item's tokens."""
+    # "expr AS `alias`": the alias is no part of the value.
+    if len(item) >= 2 and item[-2][0] == "word" and item[-2][1].lower() == "as":
+        item = item[:-2]
+    typer = Typer(item, column_type)
+    try:
+        kind = typer.expression()
+        if typer.at != len(item):
+            kind = None
+    except (ValueError, IndexError, AttributeError, TypeError):
+        kind = None
+    return kind

@@ -45,6 +45,8 @@ by hand, it serves until stopped; --help lists the tables.
 
 import argparse
 import copy
+import decimal
+import math
 import os
 import re
 import socket
@@ -90,6 +92,9 @@ def parse_args():
                         help="serve default.decimals (decimals of the precision and scale their column "
                              "names say, one beyond its column) and default.blobs (binary values of "
                              "40,000 and 70,000 bytes)")
+    parser.add_argument("--tables", default="",
+                        help="JSON file of further tables to serve, with their Zevo column types and rows "
+                             "(see zevotestdata.load_tables)")
     parser.add_argument("--replay-rows", type=int, default=0,
                         help="rows of the replayed result of \"select * from replay\" (benchmarks)")
     parser.add_argument("--replay-block", type=int, default=10000,
@@ -223,6 +228,18 @@ def fitting_type(zevo_type, values):
                                       for v in values):
         zevo_type = "double" if zevo_type == "bigint" else "bigint"
     return zevo_type
+
+
+def decimal_text(value):
+    """The decimal a server would have computed where SQLite computed a double: SQLite sums,
+    subtracts and multiplies decimals as doubles (0.1 + 0.2 is 0.30000000000000004, 8 - 8.2 is
+    -0.1999999999999993), a server exactly. The shortest text within 1e-14 of the double's size
+    gives the exact result back for the few digits the tests' decimals have."""
+    for digits in range(1, 18):
+        text = "%.*g" % (digits, value)
+        if abs(float(text) - value) <= 1e-14 * abs(value):
+            break
+    return format(decimal.Decimal(text), "f")
 
 
 class DropConnection(TTransport.TTransportException):
@@ -380,7 +397,7 @@ class Operation(object):
 
 class Handler(object):
     def __init__(self):
-        self.db = data.build_database(ARGS.bench_rows, ARGS.value_tables)
+        self.db = data.build_database(ARGS.bench_rows, ARGS.value_tables, ARGS.tables)
         zevoql.register_functions(self.db)
         self.db.create_function("unhex", 1, unhex, deterministic=True)
         self.replay = replay.ReplaySource(ARGS.replay_rows, ARGS.replay_block) if ARGS.replay_rows > 0 else None
@@ -578,6 +595,8 @@ class Handler(object):
             return TColumnValue(stringVal=TStringValue())
         if type_id == TTypeId.DECIMAL_TYPE and isinstance(item, (int, float)):
             # A decimal travels as its text, whatever SQLite computed it as.
+            if isinstance(item, float) and math.isfinite(item):
+                item = decimal_text(item)
             return TColumnValue(stringVal=TStringValue(value=str(item)))
         if isinstance(item, I32):
             return TColumnValue(i32Val=TI32Value(value=int(item)))

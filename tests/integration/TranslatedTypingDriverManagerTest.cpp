@@ -49,6 +49,13 @@ Binding Decimal(const std::string& in_text, SQLULEN in_precision, SQLSMALLINT in
     return {SQL_C_CHAR, SQL_NUMERIC, in_precision, in_scale, in_text};
 }
 
+Binding Date(SQLSMALLINT in_year, SQLUSMALLINT in_month, SQLUSMALLINT in_day)
+{
+    SQL_DATE_STRUCT value = {in_year, in_month, in_day};
+    return {SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0,
+            std::string(reinterpret_cast<const char*>(&value), sizeof(value))};
+}
+
 // A statement, its bindings, the SQL type each result column must be described with and the rows
 // (in any order), each value read as text.
 struct TypingCase
@@ -263,6 +270,40 @@ TEST_F(TranslatedTypingDriverManagerTest, LikeTellsLetterCasesApart)
         {"SELECT name FROM sample WHERE name LIKE 'O%'", {}, {SQL_VARCHAR}, {}},
         {"SELECT name FROM sample WHERE name LIKE ?", {Text("T%")}, {SQL_VARCHAR}, {}},
         {"SELECT name FROM sample WHERE {fn UCASE(name)} LIKE ?", {Text("T%")}, {SQL_VARCHAR}, {{"two"}}},
+    };
+    for (const TypingCase& c : cases)
+    {
+        ExpectTyped(c);
+    }
+}
+
+// Decimals, dates and timestamps compare by value as a server compares them, though the test server
+// keeps them as text: 123.4500 is above 9 and equal to 123.45, a date equals the midnight a date
+// parameter is written as.
+TEST_F(TranslatedTypingDriverManagerTest, DatesAndDecimalsCompareAsValues)
+{
+    const TypingCase cases[] = {
+        {"SELECT c_int FROM alltypes WHERE c_decimal > 9", {}, {SQL_INTEGER}, {{"2147483647"}}},
+        {"SELECT c_int FROM alltypes WHERE c_decimal = 123.45", {}, {SQL_INTEGER}, {{"2147483647"}}},
+        {"SELECT c_int FROM alltypes WHERE c_decimal = ?",
+         {Decimal("123.45", 5, 2)},
+         {SQL_INTEGER},
+         {{"2147483647"}}},
+        {"SELECT c_int FROM alltypes WHERE c_decimal < -0.001", {}, {SQL_INTEGER}, {{"-2147483648"}}},
+        {"SELECT c_int FROM alltypes WHERE c_decimal BETWEEN -1 AND 200 ORDER BY c_decimal",
+         {},
+         {SQL_INTEGER},
+         {{"-2147483648"}, {"2147483647"}}},
+        {"SELECT c_int FROM alltypes WHERE c_date = ?", {Date(2024, 2, 29)}, {SQL_INTEGER}, {{"2147483647"}}},
+        {"SELECT c_int FROM alltypes WHERE c_date = {d '1970-01-01'}", {}, {SQL_INTEGER}, {{"-2147483648"}}},
+        {"SELECT c_int FROM alltypes WHERE c_timestamp > ?",
+         {Date(2024, 2, 29)},
+         {SQL_INTEGER},
+         {{"2147483647"}}},
+        {"SELECT c_int FROM alltypes WHERE c_timestamp = ?",
+         {Date(1970, 1, 1)},
+         {SQL_INTEGER},
+         {{"-2147483648"}}},
     };
     for (const TypingCase& c : cases)
     {
