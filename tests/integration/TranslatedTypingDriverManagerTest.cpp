@@ -311,6 +311,31 @@ TEST_F(TranslatedTypingDriverManagerTest, DatesAndDecimalsCompareAsValues)
     }
 }
 
+// A statement the driver cannot translate (CASE) is described before execution from its text with
+// NULL over the markers; once executed, the text with the bound values describes its columns, so a
+// fraction bound to a CASE branch beside an integer is not cut to that integer.
+TEST_F(TranslatedTypingDriverManagerTest, AFallbackStatementIsDescribedByItsExecutedText)
+{
+    const TypingCase cases[] = {
+        {"SELECT n, CASE WHEN n = 1 THEN ? ELSE n END FROM numbers WHERE n < 3",
+         {Double(2.5)},
+         {SQL_BIGINT, SQL_DOUBLE},
+         {{"1", "2.5"}, {"2", "2"}}},
+        {"SELECT n, CASE n WHEN 1 THEN ? WHEN ? THEN n + 7 END FROM numbers WHERE n < 4",
+         {Decimal("-13.48", 4, 2), Integer(2)},
+         {SQL_BIGINT, SQL_DECIMAL},
+         {{"1", "-13.48"}, {"2", "9"}, {"3", "NULL"}}},
+        {"SELECT CASE WHEN n > 1 THEN ? END FROM numbers WHERE n < 3",
+         {Text("it's")},
+         {SQL_VARCHAR},
+         {{"NULL"}, {"it's"}}},
+    };
+    for (const TypingCase& c : cases)
+    {
+        ExpectTyped(c);
+    }
+}
+
 // A marker that nothing types is described as a VARCHAR, which every value converts into: a client
 // that binds the described type passes text.
 TEST_F(TranslatedTypingDriverManagerTest, AMarkerNothingTypesIsDescribedAsText)

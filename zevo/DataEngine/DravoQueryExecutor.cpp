@@ -281,6 +281,10 @@ std::string DravoQueryExecutor::WriteMarkerValues(const std::vector<DSI::IParame
 void DravoQueryExecutor::GenerateNativeParameterSetQueries(DSI::IParameterSetIter* in_inputParams)
 {
     m_results = new DSI::DSIResults();
+    // The columns described before execution came from the text with NULL over its markers; the
+    // server types the text with the bound values otherwise (CASE WHEN ... THEN ? bound to 2.5 is no
+    // INTEGER), so the executed text describes its own.
+    m_columns = nullptr;
     m_queries.clear();
     std::vector<DSI::IParameterSource*> sources;
     std::vector<std::unique_ptr<DSI::IParameterSource>> pushed;
