@@ -25,6 +25,7 @@ set(ZEVO_UNITY_SKIP
   tests/integration/ConversionTableDriverManagerTest.cpp
   tests/integration/DriverExportsTest.cpp
   tests/integration/SecureTransportDriverManagerTest.cpp
+  tests/integration/TranslatedDifferentialDriverManagerTest.cpp
   tests/integration/TranslatedTypingDriverManagerTest.cpp
   tests/integration/ZevoConnectDriverManagerTest.cpp
   tests/integration/ZevoServerVersionDriverManagerTest.cpp
