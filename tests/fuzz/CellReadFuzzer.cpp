@@ -198,6 +198,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
         for (SQLUSMALLINT column = 0; column < COLUMNS; ++column)
         {
             CheckGuard(buffers->m_bytes[column], BufferLength(C_TYPES[column], length));
+            ZevoFuzz::CheckBoundText(C_TYPES[column], buffers->m_bytes[column],
+                                     BufferLength(C_TYPES[column], length), buffers->m_indicators[column]);
         }
     }
     SQLFreeStmt(statement, SQL_UNBIND);

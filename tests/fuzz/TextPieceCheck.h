@@ -1,4 +1,5 @@
-// What ODBC says of a piece of text SQLGetData wrote, checked after the call; a breach aborts.
+// What ODBC says of text written into an application buffer (a piece SQLGetData wrote, a bound
+// column after a fetch), checked after the call; a breach aborts.
 #ifndef KORVA_TESTS_FUZZ_TEXTPIECECHECK_H
 #define KORVA_TESTS_FUZZ_TEXTPIECECHECK_H
 
@@ -63,6 +64,38 @@ inline void CheckText(SQLHSTMT in_statement, SQLSMALLINT in_type, SQLRETURN in_r
     }
 }
 
+// A bound text column after a fetch that succeeded: its indicator set, and the text terminated
+// right after the length it gives when it fits, within the buffer when it was cut.
+inline void CheckBoundText(SQLSMALLINT in_type, const unsigned char* in_buffer, SQLLEN in_bufferLength,
+                           SQLLEN in_indicator)
+{
+    const SQLLEN unit = (SQL_C_WCHAR == in_type) ? 2 : 1;
+    if ((SQL_C_CHAR != in_type && SQL_C_WCHAR != in_type) || in_indicator == SQL_NULL_DATA ||
+        in_bufferLength < unit)
+    {
+        return;
+    }
+    auto isTerminator = [&](SQLLEN in_at)
+    { return in_buffer[in_at] == 0 && (unit == 1 || in_buffer[in_at + 1] == 0); };
+    if (in_indicator != SQL_NO_TOTAL && in_indicator >= 0 && in_indicator + unit <= in_bufferLength)
+    {
+        if (!isTerminator(in_indicator))
+        {
+            std::abort();
+        }
+        return;
+    }
+    const SQLLEN last = (in_bufferLength / unit - 1) * unit;
+    SQLLEN end = 0;
+    while (end <= last && !isTerminator(end))
+    {
+        end += unit;
+    }
+    if (end > last || (in_indicator != SQL_NO_TOTAL && in_indicator < 0))
+    {
+        std::abort();
+    }
+}
 } // namespace ZevoFuzz
 
 #endif
