@@ -28,7 +28,10 @@ ETBPlusTreeIndex::InnerNode::~InnerNode()
     }
 }
 
-ETBPlusTreeIndex::ETBPlusTreeIndex() : m_cursorLeaf(nullptr), m_cursorKey(0), m_cursorRow(0) {}
+ETBPlusTreeIndex::ETBPlusTreeIndex()
+    : m_lastLeaf(nullptr), m_cursorLeaf(nullptr), m_cursorKey(0), m_cursorRow(0)
+{
+}
 
 ETBPlusTreeIndex::~ETBPlusTreeIndex() {}
 
@@ -188,6 +191,10 @@ ETBPlusTreeIndex::InsertResult ETBPlusTreeIndex::InsertionLeafNode(LeafNode* io_
     io_leaf->m_count = static_cast<korva_uint16>(keep);
     sibling->m_next = io_leaf->m_next;
     io_leaf->m_next = sibling;
+    if (m_lastLeaf == io_leaf)
+    {
+        m_lastLeaf = sibling;
+    }
     if (position >= keep)
     {
         LeafInsertAt(sibling, position - keep, in_key, in_prefix, in_row);
@@ -277,8 +284,14 @@ void ETBPlusTreeIndex::Insert(Support::AutoPtr<DSIExtIndexKey> in_key, korva_uin
         LeafNode* leaf = new LeafNode();
         m_root.reset(leaf);
         m_cursorLeaf = leaf;
+        m_lastLeaf = leaf;
     }
     const korva_uint64 prefix = (nullptr == m_comparator) ? 0 : m_comparator->GetPrefix(in_key.Get());
+    if (AppendToLastLeaf(in_key.Get(), prefix, in_row))
+    {
+        in_key.Detach();
+        return;
+    }
     const InsertResult result = InsertInto(m_root.get(), in_key.Detach(), prefix, in_row);
     if (nullptr == result.m_sibling)
     {
@@ -290,6 +303,30 @@ void ETBPlusTreeIndex::Insert(Support::AutoPtr<DSIExtIndexKey> in_key, korva_uin
     root->m_separators[0] = NodeGetSplitKey(result.m_sibling, root->m_separatorPrefixes[0]);
     root->m_count = 2;
     m_root.reset(root);
+}
+
+bool ETBPlusTreeIndex::AppendToLastLeaf(DSIExtIndexKey* in_key, korva_uint64 in_prefix, korva_uint32 in_row)
+{
+    LeafNode* leaf = m_lastLeaf;
+    if ((nullptr == leaf) || (0 == leaf->m_count) || (nullptr == m_comparator))
+    {
+        return false;
+    }
+    const korva_int32 last = leaf->m_count - 1;
+    const korva_int32 order = Compare(Probe{in_key, in_prefix}, leaf->m_keys[last], leaf->m_prefixes[last]);
+    if (0 == order)
+    {
+        leaf->m_rows[last]->push_back(in_row);
+        delete in_key;
+        return true;
+    }
+    // A full leaf splits, which the descent does.
+    if ((order < 0) || (leaf->m_count >= leaf->m_capacity))
+    {
+        return false;
+    }
+    LeafInsertAt(leaf, leaf->m_count, in_key, in_prefix, in_row);
+    return true;
 }
 
 bool ETBPlusTreeIndex::StartAt(LeafNode* in_leaf, korva_int32 in_position, korva_uint32& out_row)

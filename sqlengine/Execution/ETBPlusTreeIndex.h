@@ -121,8 +121,15 @@ private:
     // Positions the cursor on a leaf entry and gives its first row; false when there is none.
     bool StartAt(LeafNode* in_leaf, korva_int32 in_position, korva_uint32& out_row);
 
+    // Keys that come in ascending order (a table read in its key's order) go to the end of the last
+    // leaf, where a descent from the root would take them: true when this one did, and then the
+    // key is the tree's (or deleted, for a key already there).
+    bool AppendToLastLeaf(DSIExtIndexKey* in_key, korva_uint64 in_prefix, korva_uint32 in_row);
+
     std::unique_ptr<Node> m_root;
     std::unique_ptr<ETIndexComparator> m_comparator;
+    // The leaf without a next leaf, which holds the greatest keys.
+    LeafNode* m_lastLeaf;
     LeafNode* m_cursorLeaf;
     korva_uint16 m_cursorKey;
     korva_uint32 m_cursorRow;

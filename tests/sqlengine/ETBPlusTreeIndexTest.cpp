@@ -222,6 +222,43 @@ TEST(BPlusTreeTextTest, TextKeysMatchTheMultimapOfTheirTrimmedTexts)
     }
 }
 
+// Keys in ascending order, runs of equal keys among them, then keys below and between them: the
+// tree built mostly at its end answers as the multimap does.
+TEST_F(BPlusTreeTest, AscendingKeysThenOthersMatchTheMultimap)
+{
+    korva_uint32 row = 0;
+    Insert(Key(), row++);
+    for (korva_int32 value = -5000; value < 5000; value += 2)
+    {
+        const int copies = (0 == value % 14) ? 3 : 1;
+        for (int i = 0; i < copies; ++i)
+        {
+            Insert(Key(value), row++);
+        }
+    }
+    std::mt19937 random(9);
+    for (int i = 0; i < 3000; ++i)
+    {
+        Insert((0 == i % 500) ? Key() : Key(static_cast<korva_int32>(random() % 12000) - 6000), row++);
+    }
+    for (korva_int32 value = 5000; value < 6000; ++value)
+    {
+        Insert(Key(value), row++);
+    }
+    Check(DSIEXT_SEEK_FIRST, Key(), m_oracle.begin(), static_cast<int>(row));
+    for (korva_int32 probe = -6100; probe < 6100; probe += 7)
+    {
+        const Key key(probe);
+        Check(DSIEXT_SEEK_EQUAL, key, m_oracle.count(key) ? m_oracle.lower_bound(key) : m_oracle.end(), 5);
+        Check(DSIEXT_SEEK_GREATER, key, m_oracle.upper_bound(key), 5);
+        Check(DSIEXT_SEEK_GREATER_OR_EQUAL, key, m_oracle.lower_bound(key), 5);
+        if (HasFatalFailure())
+        {
+            return;
+        }
+    }
+}
+
 TEST_F(BPlusTreeTest, FirstSplitMakesARootOverTwelveAndThirteen)
 {
     for (korva_int32 i = 0; i < 24; ++i)
