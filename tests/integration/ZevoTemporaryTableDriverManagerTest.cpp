@@ -24,9 +24,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -567,8 +569,8 @@ TEST_F(ZevoTemporaryTableSqlTest, NumbersAndFractionsReadBackExactly)
 
 // CREATE reads the name node's clock (the timestamp file) before it creates the generated table;
 // INSERT creates the data file, opens it (the name node hands out the data node for appends) and
-// keeps the row in its buffer; a query flushes it to the data node, loads it and then reads the
-// generated table; DROP drops it, and the loaded file is Zevo's by then.
+// keeps the row in its buffer; a query, once prepared, flushes it to the data node, loads it and
+// then reads the generated table; DROP drops it, and the loaded file is Zevo's by then.
 TEST_F(ZevoTemporaryTableSqlTest, EachStepSendsItsRequestsInOrder)
 {
     using ::testing::ElementsAre;
@@ -591,8 +593,9 @@ TEST_F(ZevoTemporaryTableSqlTest, EachStepSendsItsRequestsInOrder)
     Close();
     step = Step();
     EXPECT_THAT(step.first, ElementsAre("data POST APPEND"));
+    // The columns are read while the statement is prepared; the rows are loaded when it executes.
     EXPECT_THAT(step.second,
-                ElementsAre("ExecuteStatement:LOAD", "LoadData", "GetColumns", "ExecuteStatement:SELECT"));
+                ElementsAre("GetColumns", "ExecuteStatement:LOAD", "LoadData", "ExecuteStatement:SELECT"));
 
     ExecDirect("DROP TABLE `#t`");
     Close();
@@ -1032,6 +1035,343 @@ TEST_F(ZevoTemporaryTableSqlTest, EveryOperationIsClosedAndAFailedDropIsReported
     ExecDirect("DROP TABLE `#t`");
     Close();
     EXPECT_THAT(Fails("SELECT k FROM `#t`"), ::testing::StartsWith("42S02"));
+}
+
+// LOAD DATA moves a data file into the generated table and is sent once, whatever becomes of it.
+// Whether a load whose reply never came took place is asked of WebHDFS (is the data file still
+// there?), a question that changes nothing: a load that took place leaves the rows readable from
+// the next read on; one that was refused, or whose end is unknown, leaves the table failing every
+// read and write with an error naming it. DROP TABLE removes the table whatever its loading state,
+// and the name is free again.
+TEST_F(ZevoTemporaryTableSqlTest, ALoadIsSentOnceWhateverBecameOfIt)
+{
+    const struct
+    {
+        const char* m_what;
+        const char* m_fault;
+        const char* m_state;
+        bool m_isLoaded;
+    } cases[] = {
+        {"the reply lost after the load", R"({"method": "ExecuteStatement", "match": "load data",
+           "action": "lose_reply"})",
+         "08S01", true},
+        {"the load refused", R"({"method": "ExecuteStatement", "match": "load data", "action": "status",
+           "status_code": 3, "error_message": "load refused"})",
+         "HY000", false},
+        {"no reply within the query time-out", R"({"method": "ExecuteStatement", "match": "load data",
+           "action": "hang", "seconds": 30})",
+         "HYT00", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_what);
+        HangBound bound(90, c.m_what);
+        ExecDirect("CREATE TABLE `#t` (k INT, s STRING)");
+        Close();
+        Insert({u"a", u"b"});
+        m_server.ClearRecords();
+        m_server.WriteScript(std::string(R"({"faults": [)") + c.m_fault + "]}");
+        ASSERT_TRUE(SQL_SUCCEEDED(
+            SQLSetStmtAttr(m_statement, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(2), 0)));
+        const std::string failed = Fails("SELECT k FROM `#t`");
+        EXPECT_THAT(failed, ::testing::StartsWith(c.m_state));
+        m_server.WriteScript("{}");
+        if (c.m_isLoaded)
+        {
+            ExecDirect("SELECT k FROM `#t`");
+            EXPECT_EQ(2, CountRows());
+            Close();
+        }
+        else
+        {
+            for (const char* later : {"SELECT k FROM `#t`", "INSERT INTO `#t` (k, s) VALUES (3, 'c')"})
+            {
+                const std::string text = Fails(later);
+                EXPECT_THAT(text, ::testing::StartsWith("HY000")) << later;
+                EXPECT_THAT(text, ::testing::HasSubstr("#t")) << later;
+                EXPECT_THAT(text, ::testing::HasSubstr("load")) << later;
+            }
+        }
+        ExecDirect("DROP TABLE `#t`");
+        Close();
+        std::vector<std::string> loads;
+        for (const std::string& sent : Statements())
+        {
+            if (sent.rfind("LOAD DATA", 0) == 0)
+            {
+                loads.push_back(sent);
+            }
+        }
+        EXPECT_EQ(1u, loads.size()) << ::testing::PrintToString(loads);
+        EXPECT_THAT(Statements(),
+                    Contains(::testing::StartsWith("DROP TABLE IF EXISTS `default`.`korvatemp_")));
+
+        // The name is free, and a new table of it takes and gives rows.
+        ASSERT_TRUE(SQL_SUCCEEDED(
+            SQLSetStmtAttr(m_statement, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(0), 0)));
+        ExecDirect("CREATE TABLE `#t` (k INT, s STRING)");
+        Close();
+        Insert({u"x"});
+        ExecDirect("SELECT k FROM `#t`");
+        EXPECT_EQ(1, CountRows());
+        Close();
+        ExecDirect("DROP TABLE `#t`");
+        Close();
+    }
+}
+
+// The generated names of the temporary tables the driver asked the server to make, in order.
+std::vector<std::string> GeneratedCreates(const std::vector<std::string>& in_statements)
+{
+    const std::string prefix = "CREATE TABLE `default`.`";
+    std::vector<std::string> names;
+    for (const std::string& sent : in_statements)
+    {
+        if (sent.rfind(prefix + "korvatemp_", 0) == 0)
+        {
+            names.push_back(sent.substr(prefix.size(), sent.find('`', prefix.size()) - prefix.size()));
+        }
+    }
+    return names;
+}
+
+size_t CountSent(const std::vector<std::string>& in_statements, const std::string& in_statement)
+{
+    return static_cast<size_t>(std::count(in_statements.begin(), in_statements.end(), in_statement));
+}
+
+// A CREATE or DROP of a temporary table whose reply never came is not sent again: whether the
+// server made or dropped the table is asked of its catalog. A table found made is the session's
+// (the CREATE succeeds); one that cannot be found out about fails the statement and is dropped at
+// disconnect, with whatever else the session may have made; a table found dropped is gone.
+TEST_F(ZevoTemporaryTableSqlTest, ACreateOrDropWhoseReplyWasLostIsAskedAboutNotSentAgain)
+{
+    HangBound bound(90, "lost CREATE and DROP replies");
+    // The reply of CREATE lost after the server made the table.
+    m_server.ClearRecords();
+    m_server.WriteScript(
+        R"({"faults": [{"id": 1, "method": "ExecuteStatement", "match": "create table", "action": "lose_reply"}]})");
+    ExecDirect("CREATE TABLE `#made` (k INT)");
+    Close();
+    m_server.WriteScript("{}");
+    ExecDirect("INSERT INTO `#made` VALUES (7)");
+    Close();
+    ExecDirect("SELECT k FROM `#made`");
+    EXPECT_EQ(1, CountRows());
+    Close();
+
+    // The reply lost, and the question about the table lost too.
+    // Each fault its own id: the server counts a fault's uses by its whole text.
+    m_server.WriteScript(R"({"faults": [{"id": 2, "method": "ExecuteStatement", "match": "create table",
+                             "action": "lose_reply"}, {"method": "GetTables", "action": "drop", "times": 5}]})");
+    EXPECT_THAT(Fails("CREATE TABLE `#unknown` (k INT)"), ::testing::StartsWith("08S01"));
+    m_server.WriteScript("{}");
+    // Not the session's: the name is free. (Generated names carry the name node's millisecond, so
+    // the clock moves on, as it would between two statements.)
+    m_hdfs.WriteScript("{\"clock_ms\": " + std::to_string(TEMP_NOW + 1) + "}");
+    ExecDirect("CREATE TABLE `#unknown` (k INT)");
+    Close();
+
+    // The reply of DROP lost after the server dropped the table.
+    m_server.WriteScript(
+        R"({"faults": [{"method": "ExecuteStatement", "match": "drop table", "action": "lose_reply"}]})");
+    ExecDirect("DROP TABLE `#made`");
+    Close();
+    m_server.WriteScript("{}");
+    EXPECT_THAT(Fails("SELECT k FROM `#made`"), ::testing::StartsWith("42S02"));
+
+    SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+    m_statement = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLDisconnect(m_connection)) << Diagnostic(SQL_HANDLE_DBC, m_connection);
+    const std::vector<std::string> sent = Statements();
+    const std::vector<std::string> made = GeneratedCreates(sent);
+    ASSERT_EQ(3u, made.size()) << ::testing::PrintToString(sent);
+    for (size_t i = 0; i < made.size(); ++i)
+    {
+        SCOPED_TRACE(made[i]);
+        const std::string create = "CREATE TABLE `default`.`" + made[i] + "`";
+        EXPECT_EQ(1, std::count_if(sent.begin(), sent.end(),
+                                   [&](const std::string& s) { return s.rfind(create, 0) == 0; }));
+        // Each dropped once: the lost DROP, and at disconnect the one of unknown fate and the last.
+        EXPECT_EQ(1u, CountSent(sent, "DROP TABLE IF EXISTS `default`.`" + made[i] + "`"));
+    }
+    // The order tells which drop went when: the lost one before the disconnect's.
+    const auto at = [&](size_t in_table)
+    {
+        return std::find(sent.begin(), sent.end(),
+                         "DROP TABLE IF EXISTS `default`.`" + made[in_table] + "`") -
+               sent.begin();
+    };
+    EXPECT_LT(at(0), at(1));
+}
+
+// A read of a temporary table goes to the server like any other, on both roads (the generated
+// text, and the engine reading the generated table for a query the generator cannot write): a
+// connection lost on the way is 08S01 with the transport's words, a wait beyond the query time-out
+// HYT00, and the next read runs.
+TEST_F(ZevoTemporaryTableSqlTest, ALostConnectionWhileReadingATemporaryTableIs08S01)
+{
+    ExecDirect("CREATE TABLE `#t` (k INT, s STRING)");
+    Close();
+    Insert({u"a", u"b"});
+    ExecDirect("SELECT k FROM `#t`");
+    EXPECT_EQ(2, CountRows());
+    Close();
+    const struct
+    {
+        const char* m_fault;
+        const char* m_state;
+    } faults[] = {
+        {R"("method": "ExecuteStatement", "match": "korvatemp", "action": "drop")", "08S01"},
+        {R"("method": "FetchResults", "action": "drop")", "08S01"},
+        {R"("method": "FetchResults", "action": "cut")", "08S01"},
+        {R"("method": "FetchResults", "action": "hang", "seconds": 30)", "HYT00"},
+    };
+    ASSERT_TRUE(SQL_SUCCEEDED(
+        SQLSetStmtAttr(m_statement, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(2), 0)));
+    int id = 0;
+    for (const char* query : {"SELECT k FROM `#t`", "SELECT CASE WHEN k > 1 THEN k ELSE 0 END FROM `#t`"})
+    {
+        for (const auto& c : faults)
+        {
+            SCOPED_TRACE(std::string(query) + " " + c.m_fault);
+            HangBound bound(60, c.m_fault);
+            // Prepared first: the faults meet the execution's requests, not the catalog's.
+            ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)query, SQL_NTS));
+            // Each fault its own id: the server counts a fault's uses by its whole text.
+            m_server.WriteScript(R"({"faults": [{"id": )" + std::to_string(++id) + ", " + c.m_fault + "}]}");
+            SQLRETURN result = SQLExecute(m_statement);
+            while (SQL_SUCCEEDED(result))
+            {
+                result = SQLFetch(m_statement);
+            }
+            EXPECT_EQ(SQL_ERROR, result);
+            const std::string text = Diagnostic(SQL_HANDLE_STMT, m_statement);
+            EXPECT_THAT(text, ::testing::StartsWith(c.m_state));
+            EXPECT_THAT(text, Not(::testing::HasSubstr("Error while talking")));
+            Close();
+            m_server.WriteScript("{}");
+            ExecDirect(query);
+            EXPECT_EQ(2, CountRows());
+            Close();
+        }
+    }
+}
+
+// 20,000 rows inserted at once, whose append to the data node landed but whose reply was lost: the
+// append is not sent again (the file's length says it landed), and the rows read back once each.
+TEST_F(ZevoTemporaryTableSqlTest, RowsWhoseAppendReplyWasLostReadBackExactlyOnce)
+{
+    HangBound bound(120, "20,000 rows with a lost append reply");
+    constexpr SQLULEN ROWS = 20000;
+    ExecDirect("CREATE TABLE `#t` (k INT, s STRING)");
+    Close();
+    std::vector<SQLINTEGER> keys(ROWS);
+    std::vector<char> texts(ROWS * 16, '\0');
+    std::vector<SQLLEN> lengths(ROWS);
+    for (SQLULEN i = 0; i < ROWS; ++i)
+    {
+        keys[i] = static_cast<SQLINTEGER>(i + 1);
+        const std::string text = "row " + std::to_string(i + 1);
+        std::memcpy(&texts[i * 16], text.data(), text.size());
+        lengths[i] = static_cast<SQLLEN>(text.size());
+    }
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(ROWS), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0,
+                                            keys.data(), 0, nullptr));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 2, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 15, 0,
+                                            texts.data(), 16, lengths.data()));
+    ExecDirect("INSERT INTO `#t` (k, s) VALUES (?, ?)");
+    Close();
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(1), 0));
+    m_hdfs.ClearRecords();
+    m_hdfs.WriteScript("{\"clock_ms\": " + std::to_string(TEMP_NOW) +
+                       ", \"faults\": [{\"method\": \"data APPEND\", \"action\": \"drop_after_serving\"}]}");
+    ExecDirect("SELECT COUNT(*), COUNT(DISTINCT k), SUM(k), MIN(s), MAX(k) FROM `#t`");
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    EXPECT_EQ("20000", CharData(1));
+    EXPECT_EQ("20000", CharData(2));
+    EXPECT_EQ("200010000", CharData(3));
+    EXPECT_EQ("row 1", CharData(4));
+    EXPECT_EQ("20000", CharData(5));
+    Close();
+    const std::vector<std::string> requests = m_hdfs.Summary();
+    EXPECT_EQ(1, std::count(requests.begin(), requests.end(), "data POST APPEND"))
+        << ::testing::PrintToString(requests);
+}
+
+// A WebHDFS request the service takes and never answers is ended by SQLCancel from another thread
+// (HY008) and by the statement's query time-out (HYT00): on a read, which sends the buffered rows
+// and loads them, on INSERT, which makes the data file, and on CREATE, which reads the name node's
+// clock. The table can be dropped after it, and the connection goes on.
+TEST_F(ZevoTemporaryTableSqlTest, SQLCancelAndTheQueryTimeOutEndAHangingWebHdfsRequest)
+{
+    const struct
+    {
+        const char* m_request;
+        const char* m_sql;
+        bool m_isCancel;
+    } cases[] = {
+        {"data POST APPEND", "SELECT k FROM `#c`", true},
+        {"data POST APPEND", "SELECT k FROM `#c`", false},
+        {"data PUT CREATE", "INSERT INTO `#c` VALUES (2)", true},
+        {"name GET GETFILESTATUS", "CREATE TABLE `#d` (k INT)", true},
+        {"name GET GETFILESTATUS", "CREATE TABLE `#d` (k INT)", false},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string what = std::string(c.m_request) + (c.m_isCancel ? ", cancelled" : ", timed out");
+        SCOPED_TRACE(what);
+        HangBound bound(60, what);
+        ExecDirect("CREATE TABLE `#c` (k INT)");
+        Close();
+        if (std::string(c.m_sql).rfind("SELECT", 0) == 0)
+        {
+            ExecDirect("INSERT INTO `#c` VALUES (1)");
+            Close();
+        }
+        const std::string request = c.m_request;
+        const std::string op = request.substr(request.rfind(' ') + 1);
+        const std::string node = request.substr(0, request.find(' '));
+        m_hdfs.ClearRecords();
+        // Each fault its own id: the service counts a fault's uses by its whole text.
+        m_hdfs.WriteScript("{\"clock_ms\": " + std::to_string(TEMP_NOW) +
+                           ", \"faults\": [{\"id\": " + std::to_string(&c - cases) + ", \"method\": \"" +
+                           node + " " + op + "\", \"action\": \"delay\", \"seconds\": 40}]}");
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLSetStmtAttr(m_statement, SQL_ATTR_QUERY_TIMEOUT,
+                                                 reinterpret_cast<SQLPOINTER>(c.m_isCancel ? 0 : 2), 0)));
+        std::future<SQLRETURN> call = std::async(
+            std::launch::async, [&] { return SQLExecDirect(m_statement, (SQLCHAR*)c.m_sql, SQL_NTS); });
+        if (c.m_isCancel)
+        {
+            // Cancelled once the service has taken the request.
+            for (int i = 0; i < 200; ++i)
+            {
+                const std::vector<std::string> requests = m_hdfs.Summary();
+                if (std::find(requests.begin(), requests.end(), request) != requests.end())
+                {
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            EXPECT_EQ(SQL_SUCCESS, SQLCancel(m_statement));
+        }
+        ASSERT_EQ(std::future_status::ready, call.wait_for(std::chrono::seconds(20)))
+            << "the request was not ended";
+        EXPECT_EQ(SQL_ERROR, call.get());
+        EXPECT_EQ(c.m_isCancel ? "HY008" : "HYT00", State()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        Close();
+        m_hdfs.WriteScript("{\"clock_ms\": " + std::to_string(TEMP_NOW) + "}");
+        ASSERT_TRUE(SQL_SUCCEEDED(
+            SQLSetStmtAttr(m_statement, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(0), 0)));
+        ExecDirect("DROP TABLE `#c`");
+        Close();
+        ExecDirect("SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM");
+        EXPECT_LT(0, CountRows());
+        Close();
+    }
 }
 
 // The folder the driver makes for its temporary tables is its own: permission 700; its files 600.

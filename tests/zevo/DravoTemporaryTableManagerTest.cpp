@@ -24,6 +24,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
+
 namespace ZEVO_UNITY_ID
 {
 using namespace Korva::Dravo;
@@ -48,6 +51,15 @@ public:
             if (m_query.find(failing) != std::string::npos)
             {
                 m_executed.push_back("failed: " + m_query);
+                if (m_isLost)
+                {
+                    // The statement reached the server; its reply did not come back.
+                    if (m_onLost)
+                    {
+                        m_onLost();
+                    }
+                    Korva::Dravo::DravoUtils::ThrowConnectionLost("No more data to read.");
+                }
                 throw Korva::Support::ErrorException(
                     Korva::Support::DIAG_HY000, 100,
                     Korva::Support::korva_wstring("DravoTCLIServiceClientStatusError"),
@@ -60,6 +72,9 @@ public:
     }
 
     std::vector<std::string> m_failing;
+    // Fail as a connection lost after the statement was sent, after m_onLost ran.
+    bool m_isLost = false;
+    std::function<void()> m_onLost;
 };
 
 std::string Hex(const std::string& in_text)
@@ -233,22 +248,67 @@ TEST_F(TemporaryTableManagerTest, RowsGoToADataFileThatLoadDataMovesIntoTheTable
               m_client.m_executed.back());
 }
 
-TEST_F(TemporaryTableManagerTest, AFailedLoadIsReportedAndTriedAgain)
+// A load is sent once. After a lost reply the data file tells: gone, the server loaded it, and the
+// table goes on; still there, as after a refusal, the table refuses every later load and row,
+// naming the failure, and nothing is sent again.
+TEST_F(TemporaryTableManagerTest, AFailedLoadIsReportedAndNeverSentAgain)
 {
-    Create("#t1");
-    AppendRow("#t1", "1\ta\t");
-    m_client.m_failing = {"LOAD DATA"};
-    const CapturedError error = CaptureError(
-        [&] { m_manager->GetLockedZevoTemporaryTable("default", "#t1")->LoadDataToTable(m_client); });
-    EXPECT_EQ("LoadDataIntoTempTableError", error.m_key);
-    EXPECT_EQ("#t1", error.Param(0));
-    EXPECT_EQ("refused by the server", error.Param(1));
-    m_client.m_failing.clear();
-    m_manager->GetLockedZevoTemporaryTable("default", "#t1")->LoadDataToTable(m_client);
-    EXPECT_EQ("LOAD DATA INPATH '/tmp/korva/" + ZevoName("#t1") + "_0' INTO TABLE `default`.`" +
-                  ZevoName("#t1") + "`",
-              m_client.m_executed.back());
-    EXPECT_EQ("1\ta\t", m_server.Content("tmp/korva/" + ZevoName("#t1") + "_0"));
+    const struct
+    {
+        const char* m_what;
+        bool m_isLost;
+        bool m_isFileMoved;
+        const char* m_key;
+        bool m_isUsable;
+    } cases[] = {
+        {"refused", false, false, "LoadDataIntoTempTableError", false},
+        {"reply lost, the file loaded", true, true, "DravoConnectionLost", true},
+        {"reply lost, the file still there", true, false, "DravoConnectionLost", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_what);
+        Create("#t1");
+        AppendRow("#t1", "1\ta\t");
+        const std::string name = ZevoName("#t1");
+        m_client.m_failing = {"LOAD DATA"};
+        m_client.m_isLost = c.m_isLost;
+        m_client.m_onLost = [&]
+        {
+            if (c.m_isFileMoved)
+            {
+                std::filesystem::remove(m_server.LocalPath("tmp/korva/" + name + "_0"));
+            }
+        };
+        const CapturedError error = CaptureError(
+            [&] { m_manager->GetLockedZevoTemporaryTable("default", "#t1")->LoadDataToTable(m_client); });
+        EXPECT_EQ(c.m_key, error.m_key);
+        m_client.m_failing.clear();
+        const size_t sent = m_client.m_executed.size();
+        const CapturedError later = CaptureError(
+            [&]
+            {
+                AppendRow("#t1", "2\tb\t");
+                m_manager->GetLockedZevoTemporaryTable("default", "#t1")->LoadDataToTable(m_client);
+            });
+        if (c.m_isUsable)
+        {
+            EXPECT_FALSE(later.m_raised) << later.m_key;
+            EXPECT_EQ("LOAD DATA INPATH '/tmp/korva/" + name + "_1' INTO TABLE `default`.`" + name + "`",
+                      m_client.m_executed.back());
+        }
+        else
+        {
+            EXPECT_EQ("TempTableLoadFailedError", later.m_key);
+            EXPECT_EQ("#t1", later.Param(0));
+            EXPECT_EQ(sent, m_client.m_executed.size()) << "nothing sent again";
+            EXPECT_EQ("1\ta\t", m_server.Content("tmp/korva/" + name + "_0"));
+        }
+        // Dropped whatever its state.
+        m_manager->DropTable("default", "#t1", m_client);
+        EXPECT_FALSE(m_manager->HasTempTable("default", "#t1"));
+        m_client.m_isLost = false;
+    }
 }
 
 // A folder setting with a quote cannot end the LOAD statement's literal.

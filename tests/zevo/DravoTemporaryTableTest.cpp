@@ -353,29 +353,41 @@ TEST_F(DravoTemporaryTableTest, InsertedValuesOfEveryTypeReadBackExactly)
 
 TEST_F(DravoTemporaryTableTest, TheDataFileHoldsOneEscapedLinePerRowUntilItIsLoaded)
 {
-    Create("#t", {{"id", SQL_INTEGER}, {"name", SQL_VARCHAR}});
+    const auto write = [&](const std::string& in_table)
     {
-        SharedPtr<SQLEngine::DSIExtResultSet> table = Open("#t", SQLEngine::DSIEXT_TABLE_OPEN_READ_WRITE);
+        Create(in_table, {{"id", SQL_INTEGER}, {"name", SQL_VARCHAR}});
+        SharedPtr<SQLEngine::DSIExtResultSet> table = Open(in_table, SQLEngine::DSIEXT_TABLE_OPEN_READ_WRITE);
         WriteRow(*table, {V("1"), V("a\tb")});
         WriteRow(*table, {V("2"), NUL});
         WriteRow(*table, {V("3"), V("c\\")});
-    }
-    // The load fails (a refused statement is never sent twice), so the file stays where the rows
-    // were written.
+    };
+    write("#t");
+    // The load is refused, so the file stays where the rows were written.
     m_server.WriteScript(R"({"faults": [{"method": "ExecuteStatement", "match": "LOAD DATA", "times": 1,
                              "action": "status", "status_code": 3, "error_message": "no load"}]})");
     const std::string zevoName = ZevoName("#t");
-    const ZevoTest::CapturedError error =
-        CaptureError([&] { Open("#t", SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY); });
+    SharedPtr<SQLEngine::DSIExtResultSet> refused = Open("#t", SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY);
+    const ZevoTest::CapturedError error = CaptureError([&] { ReadRows(*refused); });
     EXPECT_EQ("LoadDataIntoTempTableError", error.m_key);
     EXPECT_EQ("1\ta\\\tb\t\n2\t\\N\t\n3\tc\\\\\t", m_hdfs.Content("tmp/korva/" + zevoName + "_0"));
 
-    // The next read loads the same file; a read after it loads nothing.
-    SharedPtr<SQLEngine::DSIExtResultSet> reader = Open("#t", SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY);
-    EXPECT_THAT(ReadRows(*reader), ElementsAre("1|a\tb", "2|<null>", "3|c\\"));
-    Open("#t", SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY);
+    // A load is never sent twice: the table fails every later read, naming the refusal.
+    SharedPtr<SQLEngine::DSIExtResultSet> later = Open("#t", SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY);
+    const ZevoTest::CapturedError again = CaptureError([&] { ReadRows(*later); });
+    EXPECT_EQ("TempTableLoadFailedError", again.m_key);
+    EXPECT_EQ("#t", again.Param(0));
+    EXPECT_THAT(again.Param(1), ::testing::HasSubstr("no load"));
     std::vector<std::string> statements = Statements(3);
-    // The failed load, then one that succeeds.
+    EXPECT_EQ(1, std::count(statements.begin(), statements.end(), "LOAD DATA INPATH"));
+
+    // The same rows in a table whose load goes through read back as written; a read after it
+    // loads nothing.
+    write("#u");
+    SharedPtr<SQLEngine::DSIExtResultSet> reader = Open("#u", SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY);
+    EXPECT_THAT(ReadRows(*reader), ElementsAre("1|a\tb", "2|<null>", "3|c\\"));
+    SharedPtr<SQLEngine::DSIExtResultSet> second = Open("#u", SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY);
+    ReadRows(*second);
+    statements = Statements(3);
     EXPECT_EQ(2, std::count(statements.begin(), statements.end(), "LOAD DATA INPATH"));
 }
 
@@ -427,9 +439,10 @@ TEST_F(DravoTemporaryTableTest, AppendApproximateCellKeepsEveryDigitTheValueNeed
 // that do not end on whole groups of three bytes, and reads back as the same bytes.
 TEST_F(DravoTemporaryTableTest, BinaryCellsAreBase64OfTheWholeValue)
 {
-    Create("#t", {{"id", SQL_INTEGER}, {"bin", SQL_VARBINARY}, {"d", SQL_DOUBLE}});
+    const auto write = [&](const std::string& in_table)
     {
-        SharedPtr<SQLEngine::DSIExtResultSet> table = Open("#t", SQLEngine::DSIEXT_TABLE_OPEN_READ_WRITE);
+        Create(in_table, {{"id", SQL_INTEGER}, {"bin", SQL_VARBINARY}, {"d", SQL_DOUBLE}});
+        SharedPtr<SQLEngine::DSIExtResultSet> table = Open(in_table, SQLEngine::DSIEXT_TABLE_OPEN_READ_WRITE);
         DSI::IColumns* columns = table->GetSelectColumns();
         table->AppendRow();
         for (const std::pair<korva_uint16, std::string>& piece :
@@ -444,16 +457,20 @@ TEST_F(DravoTemporaryTableTest, BinaryCellsAreBase64OfTheWholeValue)
         WriteRow(*table, {V("3"), NUL, V("-2.5e-7")});
         WriteRow(*table, {V("4"), DEFAULT_CELL, DEFAULT_CELL});
         WriteRow(*table, {V("5"), V("\\"), V("1e300")});
-    }
+    };
+    // A refused load leaves the file where the rows were written.
+    write("#t");
     m_server.WriteScript(R"({"faults": [{"method": "ExecuteStatement", "match": "LOAD DATA", "times": 1,
                              "action": "status", "status_code": 3, "error_message": "no load"}]})");
     const std::string zevoName = ZevoName("#t");
-    EXPECT_EQ("LoadDataIntoTempTableError",
-              CaptureError([&] { Open("#t", SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY); }).m_key);
+    SharedPtr<SQLEngine::DSIExtResultSet> refused = Open("#t", SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY);
+    EXPECT_EQ("LoadDataIntoTempTableError", CaptureError([&] { ReadRows(*refused); }).m_key);
     EXPECT_EQ("1\tAP8JClxO\t0.1\t\n2\t\t\\N\t\n3\t\\N\t-2.5e-07\t\n4\t\\N\t\\N\t\n5\tXA==\t1e+300\t",
               m_hdfs.Content("tmp/korva/" + zevoName + "_0"));
 
-    SharedPtr<SQLEngine::DSIExtResultSet> reader = Open("#t", SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY);
+    // The same rows in a table whose load goes through.
+    write("#u");
+    SharedPtr<SQLEngine::DSIExtResultSet> reader = Open("#u", SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY);
     EXPECT_THAT(ReadRows(*reader), ElementsAre(std::string("1|\x00\xff\t\n\\N|0.1", 12), "2||<null>",
                                                "3|<null>|-2.5e-07", "4|<null>|<null>", "5|\\|1e+300"));
 }
@@ -558,10 +575,12 @@ TEST_F(DravoTemporaryTableTest, AnInsertNodeWritesItsRowsAndAReadLoadsThem)
     EXPECT_THAT(Statements(), ::testing::Not(::testing::Contains("SELECT * FROM")))
         << "opening for INSERT reads nothing";
 
+    // Opened for reading it sends nothing; the read sends the buffered rows, then loads them.
     m_hdfs.ClearRecords();
     SharedPtr<SQLEngine::DSIExtResultSet> reader = Open("#t", SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY);
-    EXPECT_THAT(m_hdfs.Summary(), ElementsAre("data POST APPEND"));
+    EXPECT_THAT(m_hdfs.Summary(), ElementsAre());
     EXPECT_THAT(ReadRows(*reader), ElementsAre("1|x\ty", "2|<null>", "3|z"));
+    EXPECT_THAT(m_hdfs.Summary(), ElementsAre("data POST APPEND"));
 }
 
 TEST_F(DravoTemporaryTableTest, CreateAndDropOfHashNamesGoToTheSessionsTables)

@@ -6,6 +6,8 @@
 #include "WebHdfsErrorCapture.h"
 #include "WebHdfsTestServer.h"
 #include "zevo/Core/DravoSettings.h"
+#include "zevo/ZevoClient/DravoThreadWaitBound.h"
+#include "zevo/ZevoClient/DravoWaitBound.h"
 #include "zevo/ZevoClient/HDFSFile.h"
 
 #include <gmock/gmock.h>
@@ -16,10 +18,16 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
 namespace ZEVO_UNITY_ID
 {
 using namespace Korva::Dravo;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ZevoTest::CapturedError;
 using ZevoTest::CaptureError;
 
@@ -474,6 +482,81 @@ TEST(HDFSFileManagerPathTest, UrlEncodeHdfsPathEncodesEveryByteAsLibcurlDoes)
         HDFSFileManager::UrlEncodeHdfsPath(piece, encoded);
         EXPECT_EQ(expected, encoded) << "byte " << byte;
     }
+}
+// Requests made under a statement's bound (DravoThreadWaitBound): one the service takes and never
+// answers ends when the bound is ended from another thread (HY008) or its time runs out (HYT00);
+// under a bound ended already nothing is sent; an append given up on may still land, so its file
+// takes nothing more.
+TEST_F(HDFSFileManagerTest, ABoundEndsARequestUnderWayAndAnAppendGivenUpOnClosesTheFile)
+{
+    m_manager->CreateHDFSFile("f");
+    std::unique_ptr<HDFSFile> file = m_manager->OpenHDFSFile("f");
+    file->SetLength(0);
+    const struct
+    {
+        const char* m_fault;
+        korva_uint32 m_seconds;
+        Korva::Support::DiagState m_state;
+        std::function<void()> m_call;
+    } cases[] = {
+        {R"([{"id": 1, "method": "name GETFILESTATUS", "action": "delay", "seconds": 30}])", 0,
+         Korva::Support::DIAG_HY008, [&] { m_manager->GetHDFSFileStatus("f"); }},
+        {R"([{"id": 2, "method": "name GETFILESTATUS", "action": "delay", "seconds": 30}])", 1,
+         Korva::Support::DIAG_HYT00, [&] { m_manager->GetHDFSFileStatus("f"); }},
+        {R"([{"id": 3, "method": "data APPEND", "action": "delay", "seconds": 30}])", 0,
+         Korva::Support::DIAG_HY008,
+         [&]
+         {
+             file->Insert("row 1");
+             file->Flush();
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_fault);
+        m_server.WriteScript(std::string(R"({"faults": )") + c.m_fault + "}");
+        m_server.ClearRecords();
+        DravoWaitBound bound;
+        std::atomic<bool> isDone{false};
+        std::thread canceller(
+            [&]
+            {
+                // Ended once the service has the request (a time-out case ends by itself).
+                for (int i = 0; (i < 400) && !isDone && (0 == c.m_seconds); ++i)
+                {
+                    if (!m_server.Records().empty())
+                    {
+                        bound.EndWaits(DravoWaitBound::CANCELED);
+                        return;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+                }
+            });
+        const auto start = std::chrono::steady_clock::now();
+        CapturedError error;
+        {
+            DravoThreadWaitBound scope(bound, c.m_seconds, DravoWaitBound::QUERY_TIMEOUT);
+            error = CaptureError(c.m_call);
+        }
+        isDone = true;
+        canceller.join();
+        EXPECT_TRUE(error.m_raised);
+        EXPECT_EQ(c.m_state, error.m_state) << error.m_key;
+        // Well before the service would answer (30 s).
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    }
+    // The append given up on: the file takes nothing more, also without faults.
+    m_server.WriteScript("{}");
+    EXPECT_THAT(CaptureError([&] { file->Flush(); }).Param(1), HasSubstr("takes no more"));
+    file->DiscardBuffer();
+
+    // Under a bound ended already, nothing is sent.
+    DravoWaitBound ended;
+    DravoThreadWaitBound scope(ended, 0, DravoWaitBound::QUERY_TIMEOUT);
+    ended.EndWaits(DravoWaitBound::CANCELED);
+    m_server.ClearRecords();
+    EXPECT_EQ(Korva::Support::DIAG_HY008, CaptureError([&] { m_manager->GetHDFSFileStatus("f"); }).m_state);
+    EXPECT_TRUE(m_server.Records().empty());
 }
 } // namespace
 } // namespace ZEVO_UNITY_ID

@@ -5,6 +5,7 @@
 
 #include "dsi/DSIStatement.h"
 #include "support/AutoPtr.h"
+#include "zevo/ZevoClient/DravoWaitBound.h"
 
 #include <atomic>
 
@@ -49,6 +50,17 @@ public:
     // Keeps SQL_ATTR_QUERY_TIMEOUT also where the clients' waits read it from any thread.
     void SetProperty(DSI::DSIStmtPropertyKey in_key, Support::AttributeData* in_value) override;
 
+    // The bound of this statement's WebHDFS requests (its temporary tables' files): armed with the
+    // query time-out while the statement runs (DravoThreadWaitBound), ended by SQLCancel.
+    DravoWaitBound& GetWebHdfsBound() { return m_webHdfsBound; }
+
+    // SQL_ATTR_QUERY_TIMEOUT in seconds, 0 for none.
+    korva_uint32 GetQueryTimeout() const { return m_queryTimeout.load(); }
+
+    // Ends the WebHDFS request under way and every later one of the running call (HY008); from any
+    // thread. False when no call was running WebHDFS requests.
+    bool EndWebHdfsWaits() { return m_webHdfsBound.EndWaits(DravoWaitBound::CANCELED); }
+
     // The largest query time-out the clients keep, in seconds; a larger one is answered with
     // 01S02 and this value.
     static constexpr korva_uint32 MAX_QUERY_TIMEOUT = 4294967295u;
@@ -57,6 +69,7 @@ private:
     // SQL_ATTR_QUERY_TIMEOUT in seconds, read by the clients at the start of each wait, also on
     // their fetch threads.
     std::atomic<korva_uint32> m_queryTimeout{0};
+    DravoWaitBound m_webHdfsBound;
     IDravoZevoClient* m_client;
     DravoSettings& m_settings;
     DravoZevoClientFactory& m_clientFactory;

@@ -21,6 +21,7 @@
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoCustomBehaviorProvider.h"
 #include "zevo/DataEngine/DravoEmptyProcedure.h"
+#include "zevo/DataEngine/DravoEngineQueryExecutor.h"
 #include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/DataEngine/DravoMetadataHelper.h"
 #include "zevo/DataEngine/DravoNarrowedMetadataSource.h"
@@ -440,14 +441,16 @@ DravoDataEngine::CreateQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements> i
     if ((SQLEngine::AE_NT_CREATE_TABLE == type) || (SQLEngine::AE_NT_INSERT == type) ||
         (SQLEngine::AE_NT_DROP_TABLE == type))
     {
-        return DSIExtSqlDataEngine::CreateQueryExecutor(in_statements);
+        return new DravoEngineQueryExecutor(DSIExtSqlDataEngine::CreateQueryExecutor(in_statements),
+                                            m_statement);
     }
     // A statement that reads the environment table is the engine's whatever the generator could
     // make of it: Zevo has no such table. The tree is looked at before any text is generated.
     if (ReadsSysEnvTable(statement))
     {
         m_isEngineOnly = true;
-        return DSIExtSqlDataEngine::CreateQueryExecutor(in_statements);
+        return new DravoEngineQueryExecutor(DSIExtSqlDataEngine::CreateQueryExecutor(in_statements),
+                                            m_statement);
     }
     // The generator keeps the parse tree to tell whether a select list may stay "*": the one the
     // statements were built from, parsed again only if none is held.
@@ -474,13 +477,15 @@ DravoDataEngine::CreateQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements> i
         LogPrepareFailure(e);
         m_isEngineOnly = true;
         sqlizer = nullptr;
-        return DSIExtSqlDataEngine::CreateQueryExecutor(in_statements);
+        return new DravoEngineQueryExecutor(DSIExtSqlDataEngine::CreateQueryExecutor(in_statements),
+                                            m_statement);
     }
     if (sqlizer->IsSysEnvTableQuery())
     {
         // The environment table lives in the driver: never sent to Zevo.
         sqlizer = nullptr;
-        return DSIExtSqlDataEngine::CreateQueryExecutor(in_statements);
+        return new DravoEngineQueryExecutor(DSIExtSqlDataEngine::CreateQueryExecutor(in_statements),
+                                            m_statement);
     }
     return new DravoQueryExecutor(in_statements, sqlizer, query, m_statement, GetContext(), m_settings);
 }

@@ -326,8 +326,11 @@ void DravoQueryExecutor::CancelExecute()
     // A call waiting for rows from the server is broken off and ends as cancelled. A statement
     // the server runs cannot be stopped: the call goes on to its end and its execution says so.
     // Nothing is posted from here: the running call owns the statement's diagnostics.
+    // A temporary table's WebHDFS request under way ends too.
+    const bool isWebHdfsEnded = m_statement.EndWebHdfsWaits();
     IDravoZevoClient* client = m_statement.PeekClient();
-    if ((nullptr != client) && client->InterruptWait())
+    const bool isClientEnded = (nullptr != client) && client->InterruptWait();
+    if (isWebHdfsEnded || isClientEnded)
     {
         return;
     }

@@ -2,10 +2,37 @@
 
 #include "support/ErrorException.h"
 
+#include <cxxabi.h>
+
 namespace Korva
 {
 namespace Dravo
 {
+namespace
+{
+// Whether the exception being handled ended a wait (a cancel, a time-out): the request may still
+// be carried out after the driver stopped waiting for it.
+bool HdfsFileIsEndedWait()
+{
+    try
+    {
+        throw;
+    }
+    catch (const Support::ErrorException& e)
+    {
+        return (Support::DIAG_HY008 == e.GetStateKey()) || (Support::DIAG_HYT00 == e.GetStateKey());
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+} // namespace
+
 HDFSFile::HDFSFile(const std::string& in_path, const std::string& in_dataNodeUrl,
                    korva_uint32 in_stallTimeoutSeconds, HDFSFileLengthSource in_length)
     : m_action(in_dataNodeUrl), m_filePath(in_path), m_lengthSource(std::move(in_length))
@@ -64,7 +91,8 @@ void HDFSFile::Flush()
         {
             throw;
         }
-        if (!m_isLengthKnown || !m_lengthSource)
+        // An append given up on may still land: its length cannot settle whether it did.
+        if (!m_isLengthKnown || !m_lengthSource || HdfsFileIsEndedWait())
         {
             m_isBroken = true;
             throw;

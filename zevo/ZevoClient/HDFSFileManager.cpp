@@ -212,6 +212,25 @@ HDFSFileStatus HDFSFileManager::GetHDFSFileStatus(const std::string& in_path)
     return ParseFileStatusReply(GetReply(in_path, "?op=GETFILESTATUS"));
 }
 
+bool HDFSFileManager::Exists(const std::string& in_path)
+{
+    return Guarded(
+        [&]
+        {
+            std::string body;
+            m_action.SetEndpoint(BuildEndpoint(in_path, "?op=GETFILESTATUS", ""));
+            m_action.SetRedirectAllowed(false);
+            m_action.Get(body, false);
+            if (404 == m_action.GetResponseCode())
+            {
+                return false;
+            }
+            // A reply that is no file status cannot tell.
+            ParseFileStatusReply(body);
+            return true;
+        });
+}
+
 void HDFSFileManager::GetStatusOfFilesInDirectory(const std::string& in_path,
                                                   std::vector<HDFSFileStatus>& out_statuses)
 {

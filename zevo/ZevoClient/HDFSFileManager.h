@@ -45,6 +45,10 @@ public:
     // The status of one file.
     HDFSFileStatus GetHDFSFileStatus(const std::string& in_path);
 
+    // Whether the path names a file or folder (a GETFILESTATUS that changes nothing); raises when
+    // WebHDFS cannot tell.
+    bool Exists(const std::string& in_path);
+
     // The status of every entry of a folder, in the reply's order.
     void GetStatusOfFilesInDirectory(const std::string& in_path, std::vector<HDFSFileStatus>& out_statuses);
 

@@ -4,6 +4,8 @@
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/DravoCurlLibrary.h"
+#include "zevo/ZevoClient/DravoThreadWaitBound.h"
+#include "zevo/ZevoClient/DravoWaitBound.h"
 
 #include <rapidjson/document.h>
 
@@ -92,17 +94,30 @@ size_t RestActionWriteHeaderToString(char* in_data, size_t in_size, size_t in_co
 
 // The reply clock: it starts at the reply body's first byte, so that a long upload and a server
 // that answers nothing are bounded by the stall time-out, and a body that keeps coming by this.
+// It also watches the statement's bound, whose end (a cancel, its time-out) ends any request at
+// once, also one that waits for a reply that never comes.
 struct RestActionReplyClock
 {
     std::chrono::steady_clock::time_point m_start;
     bool m_isStarted;
     korva_uint32 m_limitSeconds;
     bool m_isExpired;
+    DravoWaitBound* m_bound;
+    bool m_isEnded;
 };
 
 int RestActionWatchReply(void* in_clock, curl_off_t, curl_off_t in_downloaded, curl_off_t, curl_off_t)
 {
     RestActionReplyClock* clock = static_cast<RestActionReplyClock*>(in_clock);
+    if ((nullptr != clock->m_bound) && (DravoWaitBound::NOT_ENDED != clock->m_bound->GetEnd()))
+    {
+        clock->m_isEnded = true;
+        return 1;
+    }
+    if (0 == clock->m_limitSeconds)
+    {
+        return 0;
+    }
     const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
     if (!clock->m_isStarted)
     {
@@ -247,10 +262,10 @@ void RESTAction::Encode(const std::string& in_text, std::string& out_encoded)
     m_curl->m_free(escaped);
 }
 
-void RESTAction::Get(std::string& out_body)
+void RESTAction::Get(std::string& out_body, bool in_notFoundFails)
 {
     out_body.clear();
-    Perform(REQUEST_GET, ALL, "", true, out_body, std::string::npos);
+    Perform(REQUEST_GET, ALL, "", in_notFoundFails, out_body, std::string::npos);
 }
 
 void RESTAction::Delete()
@@ -292,10 +307,16 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
     m_interrupted = false;
     m_location.clear();
     m_responseCode = 0;
+    DravoWaitBound* bound = DravoThreadWaitBound::Current();
+    if (nullptr != bound)
+    {
+        // Cancelled or out of time already: nothing is sent.
+        bound->ThrowIfEnded();
+    }
 
     RestActionResponseSink sink = {&io_body, &m_interrupted, in_bodyLimit, 0, false};
-    RestActionReplyClock clock = {std::chrono::steady_clock::time_point(), false, m_stallTimeoutSeconds,
-                                  false};
+    RestActionReplyClock clock = {
+        std::chrono::steady_clock::time_point(), false, m_stallTimeoutSeconds, false, bound, false};
     std::pair<const std::string*, size_t> uploadSource(&m_parameter, 0);
     char errorText[CURL_ERROR_SIZE] = {0};
 
@@ -319,12 +340,12 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
         RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_LOW_SPEED_LIMIT, 1L));
         RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_LOW_SPEED_TIME,
                                                       static_cast<long>(m_stallTimeoutSeconds)));
-        // A reply that keeps coming (a body without end) never stalls: its whole time is bounded.
-        RestActionCheck(*m_curl,
-                        m_curl->m_easySetopt(m_handle, CURLOPT_XFERINFOFUNCTION, RestActionWatchReply));
-        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_XFERINFODATA, &clock));
-        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_NOPROGRESS, 0L));
     }
+    // A reply that keeps coming (a body without end) never stalls: its whole time is bounded. The
+    // same watch ends the request on a cancel; libcurl calls it about once a second while it waits.
+    RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_XFERINFOFUNCTION, RestActionWatchReply));
+    RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_XFERINFODATA, &clock));
+    RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_NOPROGRESS, 0L));
 
     // Data sent on a fresh connection that is closed after it: libcurl sends a request again by
     // itself when a reused connection dies before the reply, and a write that may have landed must
@@ -398,6 +419,10 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
     {
         m_curl->m_easyGetinfo(m_handle, CURLINFO_RESPONSE_CODE, &m_responseCode);
         CloseConnection();
+        if (clock.m_isEnded && (nullptr != bound) && (DravoWaitBound::NOT_ENDED != bound->GetEnd()))
+        {
+            bound->ThrowEnded();
+        }
         if (sink.m_isTooLarge)
         {
             RESTAction::ThrowRequestError("reply too large:",

@@ -62,8 +62,9 @@ public:
     // Percent-encodes every byte except letters, digits and "-._~".
     void Encode(const std::string& in_text, std::string& out_encoded);
 
-    // GET; out_body receives the reply body.
-    void Get(std::string& out_body);
+    // GET; out_body receives the reply body. With in_notFoundFails false a 404 succeeds too
+    // (GetResponseCode tells it).
+    void Get(std::string& out_body, bool in_notFoundFails = true);
 
     // DELETE; the reply body is dropped.
     void Delete();

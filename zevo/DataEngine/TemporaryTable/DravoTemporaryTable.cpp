@@ -11,6 +11,7 @@
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
 #include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/DravoThreadWaitBound.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
 #include <sql.h>
@@ -69,13 +70,10 @@ DravoTemporaryTable::DravoTemporaryTable(DravoStatement& in_statement, DravoSett
       m_isReader(SQLEngine::DSIEXT_TABLE_OPEN_READ_ONLY == in_openType), m_isRowStarted(false)
 {
     m_log->LogFunctionEntrance(NS, CLS, "DravoTemporaryTable");
-    DravoLockedZevoTemporaryTable table = m_manager.GetLockedZevoTemporaryTable(m_schema, m_tableName);
-    m_creationNumber = table->GetCreationNumber();
-    if (m_isReader)
-    {
-        // A reader sees every row inserted so far.
-        table->LoadDataToTable(*GetZevoClient());
-    }
+    // The rows written so far are loaded when the read starts (ExecuteQueryAtMostOnce), not here:
+    // the engine also opens a table only to learn that it exists (DROP, CREATE), and that must
+    // never depend on its rows.
+    m_creationNumber = m_manager.GetLockedZevoTemporaryTable(m_schema, m_tableName)->GetCreationNumber();
 }
 
 DravoTemporaryTable::~DravoTemporaryTable()
@@ -90,6 +88,10 @@ std::string DravoTemporaryTable::GetZevoTableName()
 
 void DravoTemporaryTable::LoadWrittenRows()
 {
+    // Its WebHDFS requests are the statement's work: bounded by its query time-out, ended by its
+    // SQLCancel.
+    DravoThreadWaitBound bound(m_statement.GetWebHdfsBound(), m_statement.GetQueryTimeout(),
+                               DravoWaitBound::QUERY_TIMEOUT);
     DravoLockedZevoTemporaryTable table = m_manager.GetLockedZevoTemporaryTable(m_schema, m_tableName);
     ThrowIfDroppedSinceOpened(table->GetCreationNumber(), m_creationNumber,
                               m_catalog + "." + m_schema + "." + m_tableName);

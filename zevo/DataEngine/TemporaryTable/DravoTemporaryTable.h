@@ -20,8 +20,8 @@ class DravoTemporaryTableManager;
 class DravoTemporaryTable : public DravoTable
 {
 public:
-    // Opened for reading, the rows written so far are loaded into the Zevo table first; a table
-    // the session does not have raises "TempTableNotExistError".
+    // A table the session does not have raises "TempTableNotExistError". Nothing is sent: a read
+    // loads the rows written so far when it starts.
     DravoTemporaryTable(DravoStatement& in_statement, DravoSettings& in_settings,
                         DravoMetadataCache& in_metadataCache, DravoTemporaryTableManager& in_manager,
                         const std::string& in_catalog, const std::string& in_schema,

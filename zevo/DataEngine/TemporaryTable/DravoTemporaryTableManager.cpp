@@ -122,9 +122,22 @@ DravoTemporaryTableManager::~DravoTemporaryTableManager()
         // The table's destructor drops it in Zevo and HDFS and never raises.
         slot->m_table.reset();
     }
+    std::vector<std::pair<std::string, std::string>> mayHaveMade;
     {
         Support::CriticalSectionGuard registryGuard(m_registryLock);
         m_registry.clear();
+        mayHaveMade.swap(m_mayHaveMade);
+    }
+    for (const auto& [schema, zevoName] : mayHaveMade)
+    {
+        try
+        {
+            DravoTable::DropTable(schema, zevoName, *m_connectionClient());
+        }
+        catch (...)
+        {
+            // Expires; a later session drops it.
+        }
     }
     // What other sessions left behind goes only with a session that used temporary tables itself.
     if (m_hasCreatedTable)
@@ -467,6 +480,13 @@ void DravoTemporaryTableManager::DeleteExpiredHdfsFile(const HDFSFileStatus& in_
     std::string path = m_settings.m_encodedHdfsTempTableDir;
     DravoUtils::Concat(path, in_status.pathSuffix, HDFS_PATH_SEPARATOR[0]);
     m_fileManager.Delete(path);
+}
+
+void DravoTemporaryTableManager::NoteMayHaveMade(const std::string& in_schema, const std::string& in_zevoName)
+{
+    Support::CriticalSectionGuard guard(m_registryLock);
+    m_mayHaveMade.emplace_back(in_schema, in_zevoName);
+    m_hasCreatedTable = true;
 }
 
 std::map<std::string, std::map<std::string, korva_uint64>> DravoTemporaryTableManager::GetExpiryRecords()

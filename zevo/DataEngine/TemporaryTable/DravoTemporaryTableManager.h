@@ -99,6 +99,10 @@ public:
     // Deletes one listed entry when it is another session's expired file.
     void DeleteExpiredHdfsFile(const HDFSFileStatus& in_status, korva_uint64 in_now);
 
+    // Keeps a generated table of this session whose CREATE may have run without the session
+    // knowing: the session's end drops it if it is there.
+    void NoteMayHaveMade(const std::string& in_schema, const std::string& in_zevoName);
+
     // Other sessions' tables seen so far, by schema, with their expiry.
     std::map<std::string, std::map<std::string, korva_uint64>> GetExpiryRecords();
 
@@ -111,6 +115,8 @@ private:
 
     std::map<std::string, std::unique_ptr<DravoLockableZevoTemporaryTables>> m_registry;
     std::map<std::string, std::map<std::string, korva_uint64>> m_expiryRecords;
+    // Schema and generated name of each table NoteMayHaveMade kept, guarded by the registry lock.
+    std::vector<std::pair<std::string, std::string>> m_mayHaveMade;
     DravoSettings& m_settings;
     DravoConnectionClientSource m_connectionClient;
     HDFSFileManager& m_fileManager;

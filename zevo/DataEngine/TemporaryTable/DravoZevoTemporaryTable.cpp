@@ -11,7 +11,12 @@
 #include "zevo/ZevoClient/HDFSFileManager.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
 #include <exception>
+#include <strings.h>
+#include <vector>
 
 namespace Korva
 {
@@ -36,6 +41,46 @@ std::string ZevoTempTableQuoteLiteral(const std::string& in_text)
     }
     return quoted + "'";
 }
+
+// Whether the server may have run a statement that failed: the connection was lost after it was
+// written, or the wait for it ended (a time-out, a cancel). Any other failure is the server's
+// answer about the statement, or came before it was sent.
+bool ZevoTempTableMayHaveRun(const Support::ErrorException& in_error)
+{
+    switch (in_error.GetStateKey())
+    {
+    case Support::DIAG_08S01:
+        return in_error.GetMessageKeyOrText().GetAsUTF8() != "DravoConnectionLostNotSent";
+    case Support::DIAG_HYT00:
+    case Support::DIAG_HY008:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What a failed statement said, for a message that quotes it: the server's words, the transport's,
+// or what ended the wait.
+korva_wstring ZevoTempTableFailureText(const Support::ErrorException& in_error)
+{
+    const std::vector<korva_wstring>& params = in_error.GetMessageParams();
+    if (params.size() >= 2)
+    {
+        return params[1];
+    }
+    switch (in_error.GetStateKey())
+    {
+    case Support::DIAG_08S01:
+        return korva_wstring("connection lost") +
+               (params.empty() ? korva_wstring("") : korva_wstring(": ") + params[0]);
+    case Support::DIAG_HYT00:
+        return korva_wstring("time-out expired");
+    case Support::DIAG_HY008:
+        return korva_wstring("cancelled");
+    default:
+        return korva_wstring("No message available");
+    }
+}
 } // namespace
 
 DravoZevoTemporaryTable::DravoZevoTemporaryTable(const std::string& in_schema, const std::string& in_odbcName,
@@ -57,7 +102,8 @@ DravoZevoTemporaryTable::~DravoZevoTemporaryTable()
         try
         {
             IDravoZevoClient* client = m_connectionClient();
-            if (nullptr != client)
+            // A table whose DROP may have gone through is dropped only when it is still there.
+            if ((nullptr != client) && (!m_isDropUnknown || IsZevoTableListed(*client)))
             {
                 DropZevoTable(*client);
             }
@@ -74,7 +120,38 @@ korva_uint16 DravoZevoTemporaryTable::CreateTable(DSI::IColumns* in_columns, IDr
                                                   DravoMetadataCache& io_metadataCache)
 {
     GenerateZevoTempTableName();
-    DravoTable::CreateTable(m_schemaName, m_zevoName, in_columns, m_settings, io_client, io_metadataCache);
+    try
+    {
+        DravoTable::CreateTable(m_schemaName, m_zevoName, in_columns, m_settings, io_client,
+                                io_metadataCache);
+    }
+    catch (const Support::ErrorException& e)
+    {
+        if (!ZevoTempTableMayHaveRun(e))
+        {
+            throw;
+        }
+        bool isListed = false;
+        try
+        {
+            isListed = IsZevoTableListed(io_client);
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
+        catch (...)
+        {
+            // Cannot tell: the statement's own error is reported.
+        }
+        if (!isListed)
+        {
+            // It may still appear: the session's end drops it if it is there.
+            m_manager.NoteMayHaveMade(m_schemaName, m_zevoName);
+            throw;
+        }
+        io_metadataCache.AddTable(m_schemaName, m_zevoName);
+    }
     m_isZevoTableCreated = true;
     m_columnCount = in_columns->GetColumnCount();
     return m_columnCount;
@@ -137,6 +214,7 @@ void DravoZevoTemporaryTable::OpenCurrentFile()
 
 void DravoZevoTemporaryTable::Append(const std::string& in_text)
 {
+    ThrowIfLoadFailed();
     CreateHDFSFile();
     OpenCurrentFile();
     m_currentFile->Insert(in_text);
@@ -162,6 +240,8 @@ void DravoZevoTemporaryTable::AppendWholeRow(const std::string& in_cells)
         text = m_settings.m_tableRowTerminator;
     }
     text += in_cells;
+    // Rows after a failed load could never be read.
+    ThrowIfLoadFailed();
     try
     {
         CreateHDFSFile();
@@ -184,6 +264,7 @@ void DravoZevoTemporaryTable::AppendWholeRow(const std::string& in_cells)
 
 void DravoZevoTemporaryTable::LoadDataToTable(IDravoZevoClient& io_client)
 {
+    ThrowIfLoadFailed();
     if (!m_isFileCreated || !m_currentFile)
     {
         return;
@@ -202,16 +283,80 @@ void DravoZevoTemporaryTable::LoadDataToTable(IDravoZevoClient& io_client)
     }
     catch (const Support::ErrorException& e)
     {
-        const std::vector<korva_wstring>& params = e.GetMessageParams();
-        throw Support::ErrorException(
-            Support::DIAG_HY000, DRAVO_COMPONENT_ID, korva_wstring("LoadDataIntoTempTableError"),
-            {DravoUtils::FromUTF8(m_odbcName),
-             params.size() >= 2 ? params[1] : korva_wstring("No message available")},
-            -1, -1);
+        const bool mayHaveRun = ZevoTempTableMayHaveRun(e);
+        if (mayHaveRun)
+        {
+            // Zevo moves a loaded file into the table's storage: a file no longer there was loaded.
+            bool isLoaded = false;
+            try
+            {
+                isLoaded = !m_fileManager.Exists(m_webHdfsPath);
+            }
+            catch (const abi::__forced_unwind&)
+            {
+                throw;
+            }
+            catch (...)
+            {
+                // Cannot tell.
+            }
+            if (isLoaded)
+            {
+                OnLoaded();
+                // The rows are in the table; this statement still ends with what happened to it.
+                throw;
+            }
+        }
+        // Sending the load again could add the rows twice or fail on a file already moved.
+        m_hasLoadFailed = true;
+        m_loadFailure = ZevoTempTableFailureText(e);
+        if (mayHaveRun)
+        {
+            // A lost connection, a time-out or a cancel is reported as itself.
+            throw;
+        }
+        throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
+                                      korva_wstring("LoadDataIntoTempTableError"),
+                                      {DravoUtils::FromUTF8(m_odbcName), m_loadFailure}, -1, -1);
     }
+    OnLoaded();
+}
+
+void DravoZevoTemporaryTable::OnLoaded()
+{
     m_isAtBatchStart = true;
     m_currentFile.reset();
     m_isFileCreated = false;
+}
+
+void DravoZevoTemporaryTable::ThrowIfLoadFailed() const
+{
+    if (m_hasLoadFailed)
+    {
+        throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
+                                      korva_wstring("TempTableLoadFailedError"),
+                                      {DravoUtils::FromUTF8(m_odbcName), m_loadFailure}, -1, -1);
+    }
+}
+
+bool DravoZevoTemporaryTable::IsZevoTableListed(IDravoZevoClient& io_client) const
+{
+    std::vector<DravoTableName> tables;
+    if (io_client.GetTablesMatching(tables, DravoUtils::EscapeCatalogPattern(m_schemaName),
+                                    DravoUtils::EscapeCatalogPattern(m_zevoName)))
+    {
+        return std::any_of(tables.begin(), tables.end(),
+                           [this](const DravoTableName& in_table)
+                           {
+                               return (0 == strcasecmp(in_table.m_schema.c_str(), m_schemaName.c_str())) &&
+                                      (0 == strcasecmp(in_table.m_table.c_str(), m_zevoName.c_str()));
+                           });
+    }
+    std::vector<std::string> names;
+    io_client.GetTableNames(names, m_schemaName);
+    return std::any_of(names.begin(), names.end(),
+                       [this](const std::string& in_name)
+                       { return 0 == strcasecmp(in_name.c_str(), m_zevoName.c_str()); });
 }
 
 void DravoZevoTemporaryTable::DropTable(IDravoZevoClient& io_client)
@@ -224,11 +369,48 @@ void DravoZevoTemporaryTable::DropTable(IDravoZevoClient& io_client)
 
 void DravoZevoTemporaryTable::DropZevoTable(IDravoZevoClient& io_client)
 {
-    if (m_isZevoTableCreated)
+    if (!m_isZevoTableCreated)
+    {
+        return;
+    }
+    try
     {
         DravoTable::DropTable(m_schemaName, m_zevoName, io_client);
-        m_isZevoTableCreated = false;
     }
+    catch (const Support::ErrorException& e)
+    {
+        if (!ZevoTempTableMayHaveRun(e))
+        {
+            throw;
+        }
+        // Asked, never sent again: a table no longer listed was dropped.
+        bool isListed = true;
+        bool isKnown = true;
+        try
+        {
+            isListed = IsZevoTableListed(io_client);
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
+        catch (...)
+        {
+            isKnown = false;
+        }
+        if (!isKnown)
+        {
+            // The session's end asks again before it drops the table.
+            m_isDropUnknown = true;
+            throw;
+        }
+        if (isListed)
+        {
+            throw;
+        }
+    }
+    m_isZevoTableCreated = false;
+    m_isDropUnknown = false;
 }
 
 void DravoZevoTemporaryTable::DeleteFiles()

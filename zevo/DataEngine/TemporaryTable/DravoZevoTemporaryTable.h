@@ -4,6 +4,7 @@
 #define KORVA_DRAVO_DRAVOZEVOTEMPORARYTABLE_H
 
 #include "support/KorvaTypes.h"
+#include "support/korva_wstring.h"
 
 #include <functional>
 #include <memory>
@@ -43,7 +44,10 @@ public:
     DravoZevoTemporaryTable(const DravoZevoTemporaryTable&) = delete;
     DravoZevoTemporaryTable& operator=(const DravoZevoTemporaryTable&) = delete;
 
-    // Generates the Zevo name and creates the Zevo table; answers the column count.
+    // Generates the Zevo name and creates the Zevo table; answers the column count. A CREATE whose
+    // reply never came is not sent again: the server's catalog tells whether it made the table
+    // (then it is this table's); otherwise the error is raised and the manager drops the name at
+    // disconnect.
     korva_uint16 CreateTable(DSI::IColumns* in_columns, IDravoZevoClient& io_client,
                              DravoMetadataCache& io_metadataCache);
 
@@ -72,10 +76,15 @@ public:
     void AppendWholeRow(const std::string& in_cells);
 
     // Sends the buffered rows and loads the data file into the Zevo table; nothing without rows.
+    // LOAD DATA is sent once: after a reply that never came, the data file still being there
+    // tells whether the load took place. A load that did not, or whose end is unknown, leaves the
+    // table failed: this and every later load or row raises "TempTableLoadFailedError".
     void LoadDataToTable(IDravoZevoClient& io_client);
 
-    // Drops the Zevo table, then deletes the data file; raises, changing nothing, when Zevo does not
-    // drop the table. A file that cannot be deleted expires and a later session removes it.
+    // Drops the Zevo table, then deletes the data file, whatever the loading state; raises,
+    // changing nothing, when Zevo does not drop the table. A DROP whose reply never came is not
+    // sent again: the catalog tells whether the table is gone. A file that cannot be deleted
+    // expires and a later session removes it.
     void DropTable(IDravoZevoClient& io_client);
 
     const std::string& GetZevoName() const { return m_zevoName; }
@@ -97,6 +106,15 @@ private:
     // Lets the buffered rows go and deletes the data file if one was made; never raises.
     void DeleteFiles();
 
+    // Raises "TempTableLoadFailedError" once a load failed.
+    void ThrowIfLoadFailed() const;
+
+    // The data file was loaded: the next row starts the next file.
+    void OnLoaded();
+
+    // Whether Zevo lists the generated table; raises when it cannot be asked.
+    bool IsZevoTableListed(IDravoZevoClient& io_client) const;
+
     std::string m_schemaName;
     std::string m_odbcName;
     std::string m_zevoName;
@@ -106,6 +124,8 @@ private:
     DravoTemporaryTableManager& m_manager;
     HDFSFileManager& m_fileManager;
     std::unique_ptr<HDFSFile> m_currentFile;
+    // What the failed load answered; empty while no load failed.
+    Support::korva_wstring m_loadFailure;
     DravoSettings& m_settings;
     korva_uint64 m_creationNumber;
     korva_uint32 m_fileCount;
@@ -113,6 +133,9 @@ private:
     bool m_isFileCreated;
     bool m_isAtBatchStart;
     bool m_isZevoTableCreated;
+    bool m_hasLoadFailed = false;
+    // A DROP whose reply never came and whose outcome the catalog could not tell.
+    bool m_isDropUnknown = false;
 };
 } // namespace Dravo
 } // namespace Korva
