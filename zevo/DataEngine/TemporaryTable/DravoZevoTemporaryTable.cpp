@@ -4,6 +4,7 @@
 #include "support/ErrorException.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
+#include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/DataEngine/DravoTable.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
 #include "zevo/Utils/DravoUtils.h"
