@@ -379,3 +379,36 @@ TEST_F(ZevoServer1DriverManagerTest, AMalformedCatalogReplyFailsTheCallAndTheNex
         EXPECT_LT(0, tables(failure)) << failure;
     }
 }
+
+// A statement's connection applies the connection's server-side properties when it opens: a reply
+// to one of those "set" statements that the driver cannot read fails the statement with 08S01
+// naming the reply, before the statement is sent; the next statement opens a new connection.
+TEST_F(ZevoServer1DriverManagerTest, AMalformedReplyToASettingFailsTheStatementBeforeItIsSent)
+{
+    Connect("SSP_zevo.x=1;");
+    m_server.WriteScript(
+        R"({"faults": [{"method": "execute", "match": "set zevo.x", "action": "malformed", "reply": "garbage"}]})");
+    std::string failure;
+    ZevoDriverManager::RunBounded(
+        "a statement on a new connection",
+        [&]
+        {
+            EXPECT_EQ(SQL_ERROR, SQLExecDirect(m_statement, (SQLCHAR*)"select n from numbers", SQL_NTS));
+            failure = Diagnostic(SQL_HANDLE_STMT, m_statement);
+            SQLFreeStmt(m_statement, SQL_CLOSE);
+        },
+        [&] { m_server.Stop(); });
+    EXPECT_EQ("08S01", failure.substr(0, 5)) << failure;
+    EXPECT_THAT(failure, HasSubstr("The Zevo server's execute reply could not be read"));
+    EXPECT_EQ(1u, CountRecorded("MalformedReply")) << "the fault did not apply";
+    EXPECT_EQ(0u, CountRecorded("execute:select n from numbers"));
+    m_server.WriteScript("{}");
+    ZevoDriverManager::RunBounded(
+        "the next statement",
+        [&]
+        {
+            ExecDirect("select n from numbers");
+            EXPECT_EQ(10, CountRows()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        },
+        [&] { m_server.Stop(); });
+}

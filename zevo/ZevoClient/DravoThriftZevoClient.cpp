@@ -347,7 +347,21 @@ ZS1::ThriftZevoClient* DravoThriftZevoClient::GetThriftZevoClient()
                         // Not reaching the server is not a lost connection: the client's error.
                         ThrowClientError(ExceptionText(e));
                     }
-                    ApplyServerSideProperties();
+                    try
+                    {
+                        ApplyServerSideProperties();
+                    }
+                    catch (const TException& e)
+                    {
+                        // A reply the client refused is no word of the server's.
+                        if (!IsMalformedReply(e))
+                        {
+                            throw;
+                        }
+                        throw ErrorException(
+                            Support::DIAG_08S01, DRAVO_COMPONENT_ID, korva_wstring("DravoMalformedReply"),
+                            {korva_wstring("execute"), DravoUtils::FromUTF8(e.what())}, -1, -1);
+                    }
                 }
                 catch (const abi::__forced_unwind&)
                 {
