@@ -400,12 +400,18 @@ def select_list_types(text, column_type):
     starts = [at for at, (kind, word) in enumerate(every) if at > 0 and kind == "word" and word.lower() == "select"]
     for start in reversed(starts):
         for item in select_items(every[start:]) or []:
+            # "expr AS `alias`", or "expr `alias`" as a wrapped join lists its columns.
             if len(item) >= 3 and item[-2][0] == "word" and item[-2][1].lower() == "as":
-                alias = item[-1][1]
-                alias = alias[1:-1].replace("``", "`") if item[-1][0] == "quoted" else alias
-                kind = item_type(item, typed)
-                if kind is not None and alias not in aliases:
-                    aliases[alias] = kind
+                expression = item[:-2]
+            elif len(item) >= 2 and item[-1][0] == "quoted" and item[-2][1] != ".":
+                expression = item[:-1]
+            else:
+                continue
+            alias = item[-1][1]
+            alias = alias[1:-1].replace("``", "`") if item[-1][0] == "quoted" else alias
+            kind = item_type(expression, typed)
+            if kind is not None and alias not in aliases:
+                aliases[alias] = kind
     types = []
     for item in items:
         if item and item[-1][1] == "*" and (len(item) == 1 or item[-2][1] == "."):
