@@ -16,12 +16,23 @@
 #include "support/TypedDataWrapper/SqlCDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
+#include <cstring>
 #include <cxxabi.h>
 
 namespace Korva
 {
 namespace ODBC
 {
+namespace
+{
+// The rows-fetched count at the application's address, which need not be aligned (a client's
+// packed structure): written whole, not through a misaligned pointer.
+void WriteRowsFetched(SQLULEN* out_rowsFetched, SQLULEN in_count)
+{
+    std::memcpy(out_rowsFetched, &in_count, sizeof(in_count));
+}
+} // namespace
+
 using Support::ErrorException;
 using Support::korva_wstring;
 using Support::SqlCData;
@@ -194,7 +205,7 @@ SQLRETURN ForwardOnlyCursor::FetchRowset(SQLSMALLINT in_orientation, SQLLEN, SQL
     {
         if (nullptr != out_rowsFetched)
         {
-            *out_rowsFetched = 0;
+            WriteRowsFetched(out_rowsFetched, 0);
         }
         return SQL_NO_DATA;
     }
@@ -231,7 +242,7 @@ SQLRETURN ForwardOnlyCursor::FetchRowset(SQLSMALLINT in_orientation, SQLLEN, SQL
             {
                 if (nullptr != out_rowsFetched)
                 {
-                    *out_rowsFetched = 0;
+                    WriteRowsFetched(out_rowsFetched, 0);
                 }
                 return SQL_NO_DATA;
             }
@@ -281,7 +292,7 @@ SQLRETURN ForwardOnlyCursor::FetchRowset(SQLSMALLINT in_orientation, SQLLEN, SQL
     }
     if (nullptr != out_rowsFetched)
     {
-        *out_rowsFetched = in_rowsetSize - missingRows;
+        WriteRowsFetched(out_rowsFetched, in_rowsetSize - missingRows);
     }
     if (BEFORE_FIRST_ROWSET == startPosition)
     {

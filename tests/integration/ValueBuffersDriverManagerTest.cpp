@@ -493,6 +493,30 @@ TEST_F(ValueBuffersDriverManagerTest, EveryDefaultCTypeInPackedRowsAtAnOddBindOf
     EXPECT_TRUE(std::equal(rows.end() - 8, rows.end(), untouched.end() - 8)) << "written past the last row";
 }
 
+// The rows-fetched count goes to the address given, aligned or not (RODBC's is not): written
+// whole, not through a misaligned pointer (the undefined-behaviour sanitizer stops on that).
+TEST_F(ValueBuffersDriverManagerTest, TheRowsFetchedCountIsWrittenAtAnyAddress)
+{
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    alignas(SQLULEN) unsigned char place[2 * sizeof(SQLULEN)];
+    std::memset(place, 0x55, sizeof(place));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_ROWS_FETCHED_PTR, place + 4, 0));
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(2), 0));
+    ExecDirect("select c_int from alltypes");
+    // alltypes has three rows: a block of two, then the last one.
+    for (SQLULEN expected : {2, 1})
+    {
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLFetch(m_statement))) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        SQLULEN fetched = 0;
+        std::memcpy(&fetched, place + 4, sizeof(fetched));
+        EXPECT_EQ(expected, fetched);
+    }
+    EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+    EXPECT_EQ(0x55, place[0]);
+    EXPECT_EQ(0x55, place[sizeof(place) - 1]);
+}
+
 // SQL_C_DEFAULT of a TIMESTAMP is SQL_C_TYPE_TIMESTAMP, fraction and all, bound or read.
 TEST_F(ValueBuffersDriverManagerTest, ATimestampAsTheDefaultCTypeKeepsItsFraction)
 {
