@@ -32,10 +32,16 @@ protected:
     // client must not crash; and with it raised above the values' hexadecimal text (Erlang's
     // odbc reads binary as text), when every byte must come ("exact").
     void ExpectBothRuns(const std::string& in_program, const std::string& in_name, const std::string& in_text,
-                        const std::string& in_expected)
+                        const std::string& in_expected, bool in_overReadsACutValue = false)
     {
         for (const char* mode : {"any", "exact"})
         {
+            if (in_overReadsACutValue && (std::string("any") == mode) && ('\0' != ZEVO_SANITIZER_PRELOAD[0]))
+            {
+                // The client copies the whole length the indicator tells out of its smaller buffer:
+                // its own over-read, which AddressSanitizer reports in its process.
+                continue;
+            }
             SCOPED_TRACE(mode);
             const ShellCommandRun run =
                 RunScript(in_program, in_name, in_text,
@@ -105,7 +111,7 @@ TEST_F(ClientsDriverManagerTest, NodeOdbcReadsALongBinaryValue)
         "  await connection.close();\n"
         "  console.log('read ' + sizes.join(' '));\n"
         "})().catch((error) => { console.error(error); process.exit(1); });\n",
-        "read ");
+        "read ", true);
 }
 
 TEST_F(ClientsDriverManagerTest, RodbcReadsALongBinaryValue)
@@ -161,7 +167,7 @@ TEST_F(ClientsDriverManagerTest, ErlangOdbcReadsALongBinaryValue)
         "    Size;\n"
         "check(_, _, Value) ->\n"
         "    byte_size(Value) div 2.\n",
-        "read ");
+        "read ", true);
 }
 
 TEST_F(ClientsDriverManagerTest, PhpOdbcReadsALongBinaryValue)
@@ -169,6 +175,10 @@ TEST_F(ClientsDriverManagerTest, PhpOdbcReadsALongBinaryValue)
     if (!IsInstalled("command -v php && php -r 'exit(function_exists(\"odbc_connect\") ? 0 : 1);'"))
     {
         GTEST_SKIP() << "php with its odbc module (php-cli, php-odbc) is not installed";
+    }
+    if ('\0' != ZEVO_SANITIZER_PRELOAD[0])
+    {
+        GTEST_SKIP() << "php loads its modules with RTLD_DEEPBIND, which the sanitizer runtime refuses";
     }
     // PHP reads long values in parts, whatever the column size says.
     ExpectBothRuns("php", "blobs.php",
