@@ -1362,6 +1362,7 @@ TEST_F(ZevoTemporaryTableSqlTest, SQLCancelAndTheQueryTimeOutEndAHangingWebHdfsR
             << "the request was not ended";
         EXPECT_EQ(SQL_ERROR, call.get());
         EXPECT_EQ(c.m_isCancel ? "HY008" : "HYT00", State()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, m_statement), ::testing::HasSubstr("WebHDFS service"));
         Close();
         m_hdfs.WriteScript("{\"clock_ms\": " + std::to_string(TEMP_NOW) + "}");
         ASSERT_TRUE(SQL_SUCCEEDED(

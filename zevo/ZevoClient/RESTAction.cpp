@@ -177,6 +177,22 @@ std::string RESTAction::RemoteExceptionText(const std::string& in_body)
 
 namespace
 {
+// The error of a request the statement's bound ended: HY008 for a cancel, HYT00 for its time-out,
+// naming the request.
+[[noreturn]] void RestActionThrowEnded(DravoWaitBound& in_bound, korva_int32 in_type)
+{
+    static const char* const METHODS[] = {"DELETE", "GET", "POST", "PUT"};
+    const korva_wstring method((in_type >= 0 && in_type < 4) ? METHODS[in_type] : "request");
+    if (DravoWaitBound::CANCELED == in_bound.GetEnd())
+    {
+        throw Support::ErrorException(Support::DIAG_HY008, DRAVO_COMPONENT_ID,
+                                      korva_wstring("DravoWebHdfsWaitCanceled"), {method}, -1, -1);
+    }
+    throw Support::ErrorException(Support::DIAG_HYT00, DRAVO_COMPONENT_ID,
+                                  korva_wstring("DravoWebHdfsQueryTimeoutExpired"),
+                                  {korva_wstring(std::to_string(in_bound.GetSeconds())), method}, -1, -1);
+}
+
 void RestActionCheck(const DravoCurlLibrary& in_curl, CURLcode in_code, const char* in_detail = "")
 {
     if (CURLE_OK != in_code)
@@ -308,10 +324,10 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
     m_location.clear();
     m_responseCode = 0;
     DravoWaitBound* bound = DravoThreadWaitBound::Current();
-    if (nullptr != bound)
+    if ((nullptr != bound) && (DravoWaitBound::NOT_ENDED != bound->GetEnd()))
     {
         // Cancelled or out of time already: nothing is sent.
-        bound->ThrowIfEnded();
+        RestActionThrowEnded(*bound, in_type);
     }
 
     RestActionResponseSink sink = {&io_body, &m_interrupted, in_bodyLimit, 0, false};
@@ -421,7 +437,7 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
         CloseConnection();
         if (clock.m_isEnded && (nullptr != bound) && (DravoWaitBound::NOT_ENDED != bound->GetEnd()))
         {
-            bound->ThrowEnded();
+            RestActionThrowEnded(*bound, in_type);
         }
         if (sink.m_isTooLarge)
         {
