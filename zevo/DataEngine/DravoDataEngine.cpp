@@ -137,6 +137,13 @@ bool AreAdjacent(const std::vector<SQLEngine::PSToken>& in_tokens, size_t in_fir
     return true;
 }
 
+// Whether the token can go on an unquoted name: a bare word (a keyword too), digits, or "#".
+bool IsBareNamePart(const std::string& in_text, const SQLEngine::PSToken& in_token)
+{
+    const unsigned char first = static_cast<unsigned char>(in_text[in_token.m_begin]);
+    return std::isalnum(first) || (first == '_') || (first == '#') || (first >= 0x80);
+}
+
 bool IsTrailingByte(char in_byte)
 {
     return in_byte == ' ' || in_byte == '\t' || in_byte == '\r' || in_byte == '\n' || in_byte == ';';
@@ -527,55 +534,35 @@ DSI::IQueryExecutor* DravoDataEngine::TryEnginePrepare()
 bool DravoDataEngine::FindOdbcTempTableName(const std::string& in_text, std::string& out_name,
                                             bool& out_isQuoted)
 {
-    // Walks the text as the lexer does: string literals and comments hold no names; a quoted
-    // identifier that begins with "#" is a temporary table's; an unquoted "#" starts a name the
-    // lexer cannot take.
-    auto isNameByte = [](char in_byte)
+    // Over the lexer's tokens, so that string literals and comments hold no names and a quoted name
+    // is whole; nothing after a quotation mark that never closes is read. A quoted identifier whose
+    // name begins with "#" is a temporary table's; an unquoted "#" is a byte the lexer refuses, the
+    // name running on through the tokens that touch it.
+    const std::vector<SQLEngine::PSToken> tokens = SQLEngine::PSTokenScanner::ScanClosed(in_text);
+    for (size_t i = 0; i < tokens.size(); ++i)
     {
-        const unsigned char byte = static_cast<unsigned char>(in_byte);
-        return std::isalnum(byte) || (byte == '_') || (byte == '#') || (byte >= 0x80);
-    };
-    for (size_t pos = 0; pos < in_text.size();)
-    {
-        const char c = in_text[pos];
-        if (c == '\'')
+        const SQLEngine::PSToken& token = tokens[i];
+        const char first = in_text[token.m_begin];
+        if ((T_IDENTIFIER == token.m_kind) && ((first == '"') || (first == '`') || (first == '[')) &&
+            (token.m_end - token.m_begin > 2) && (in_text[token.m_begin + 1] == '#'))
         {
-            const size_t end = in_text.find('\'', pos + 1);
-            pos = (end == std::string::npos) ? in_text.size() : end + 1;
-            continue;
+            out_name = in_text.substr(token.m_begin + 1, token.m_end - token.m_begin - 2);
+            out_isQuoted = true;
+            return true;
         }
-        if ((c == '-') && (in_text.compare(pos, 2, "--") == 0) && (in_text.compare(pos, 4, "--(*") != 0))
+        if ((T_INVALID_CHAR == token.m_kind) && (first == '#'))
         {
-            const size_t end = in_text.find('\n', pos);
-            pos = (end == std::string::npos) ? in_text.size() : end + 1;
-            continue;
-        }
-        if ((c == '"') || (c == '`') || (c == '['))
-        {
-            const char close = (c == '[') ? ']' : c;
-            const size_t end = in_text.find(close, pos + 1);
-            const size_t stop = (end == std::string::npos) ? in_text.size() : end;
-            if ((pos + 1 < stop) && (in_text[pos + 1] == '#'))
+            size_t end = token.m_end;
+            for (size_t next = i + 1; (next < tokens.size()) && (tokens[next].m_begin == end) &&
+                                      IsBareNamePart(in_text, tokens[next]);
+                 ++next)
             {
-                out_name = in_text.substr(pos + 1, stop - pos - 1);
-                out_isQuoted = true;
-                return true;
+                end = tokens[next].m_end;
             }
-            pos = (end == std::string::npos) ? in_text.size() : end + 1;
-            continue;
-        }
-        if (c == '#')
-        {
-            size_t end = pos + 1;
-            while ((end < in_text.size()) && isNameByte(in_text[end]))
-            {
-                ++end;
-            }
-            out_name = in_text.substr(pos, end - pos);
+            out_name = in_text.substr(token.m_begin, end - token.m_begin);
             out_isQuoted = false;
             return true;
         }
-        ++pos;
     }
     return false;
 }
