@@ -249,9 +249,15 @@ DSIExtDataEngineContext* DSIExtSqlDataEngine::StartContext()
 
 IQueryExecutor* DSIExtSqlDataEngine::Prepare(const korva_wstring& in_sql)
 {
+    std::unique_ptr<PSRootParseNode> tree;
+    return CreateQueryExecutor(BuildStatements(in_sql, tree));
+}
+
+AutoPtr<AEStatements> DSIExtSqlDataEngine::BuildStatements(const korva_wstring& in_sql,
+                                                           std::unique_ptr<PSRootParseNode>& out_tree)
+{
     const bool noLimits = IsYes(GetProperty(DSIEXT_PROP_NO_PARSER_LIMITS));
-    std::unique_ptr<PSRootParseNode> tree(
-        PSParser::Parse(m_statement->GetParentConnection(), in_sql, noLimits));
+    out_tree.reset(PSParser::Parse(m_statement->GetParentConnection(), in_sql, noLimits));
 
     DSIExtDataEngineContext* context = StartContext();
 
@@ -260,11 +266,11 @@ IQueryExecutor* DSIExtSqlDataEngine::Prepare(const korva_wstring& in_sql)
         PSParseTreeLog log(korva_wstring("ParseTree.log"));
         log.LogTrace("Korva::SQLEngine", "DSIExtSqlDataEngine", "Prepare", "%s",
                      "ParseTree ==========================================================");
-        log.DumpParseTreeToLog(tree->GetRootNode());
+        log.DumpParseTreeToLog(out_tree->GetRootNode());
     }
 
     AutoPtr<AEStatements> statements(new AEStatements());
-    AutoPtr<AEStatement> statement(AEAetBuilder::Build(tree->GetRootNode(), this));
+    AutoPtr<AEStatement> statement(AEAetBuilder::Build(out_tree->GetRootNode(), this));
 
     // Every marker settles its type now, while the tree around it is as the builder made it.
     for (const Support::SharedPtr<AEParameter>& parameter : context->GetNonDefaultParameters())
@@ -287,19 +293,7 @@ IQueryExecutor* DSIExtSqlDataEngine::Prepare(const korva_wstring& in_sql)
     }
 
     statements->AddStatement(statement);
-    // Held for the executor's maker, dropped once it returns whether it took it or not.
-    m_parseTree = std::move(tree);
-    struct ParseTreeRelease
-    {
-        std::unique_ptr<PSRootParseNode>& m_tree;
-        ~ParseTreeRelease() { m_tree.reset(); }
-    } release{m_parseTree};
-    return CreateQueryExecutor(statements);
-}
-
-AutoPtr<PSRootParseNode> DSIExtSqlDataEngine::TakeParseTree()
-{
-    return AutoPtr<PSRootParseNode>(m_parseTree.release());
+    return statements;
 }
 
 AutoPtr<DSIExtOperationHandlerFactory> DSIExtSqlDataEngine::CreateOperationHandlerFactory()

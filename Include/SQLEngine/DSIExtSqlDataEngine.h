@@ -49,9 +49,8 @@ public:
 
     ~DSIExtSqlDataEngine() override;
 
-    // Parses the text, starts a new prepare context, builds the statement's algebraic tree (its
-    // parameter markers registered with the context) and hands it to CreateQueryExecutor. Parse
-    // and build errors pass unchanged; the new context stays the current one.
+    // BuildStatements, then CreateQueryExecutor over its statements. Parse and build errors pass
+    // unchanged; the new context stays the current one.
     DSI::IQueryExecutor* Prepare(const Support::korva_wstring& in_sql) override;
 
     // The default source when the store gave none, the filtering wrapper, then the sort.
@@ -142,10 +141,12 @@ protected:
     // Keys 0 to 8 in order, each through SetProperty.
     void SetDefaultPropertyValues();
 
-    // The parse tree Prepare built the statements from, taken over by the caller; only during
-    // CreateQueryExecutor, so that a store reading the tree need not parse the text again. Empty
-    // once taken or outside Prepare.
-    Support::AutoPtr<PSRootParseNode> TakeParseTree();
+    // Prepare's first half: parses the text, starts a new prepare context and builds the statement's
+    // algebraic tree (its parameter markers registered with the context and typed). out_tree gets
+    // the parse tree, which a store writing its own text from the tree reads, and which must outlive
+    // the statements' executor's making. Parse and build errors pass unchanged.
+    Support::AutoPtr<AEStatements> BuildStatements(const Support::korva_wstring& in_sql,
+                                                   std::unique_ptr<PSRootParseNode>& out_tree);
 
 private:
     friend class DSIExtDataEngineContext;
@@ -160,8 +161,6 @@ private:
     // The contexts reading m_properties' values (one for each live prepare, as a rule).
     std::vector<DSIExtDataEngineContext*> m_borrowers;
     Support::SharedPtr<DSIExtDataEngineContext> m_context;
-    // The tree of the statement being prepared, held for CreateQueryExecutor.
-    std::unique_ptr<PSRootParseNode> m_parseTree;
 };
 } // namespace SQLEngine
 } // namespace Korva

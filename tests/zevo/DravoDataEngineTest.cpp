@@ -2,12 +2,14 @@
 #include "zevo/DataEngine/DravoDataEngine.h"
 #include "DravoConnectionFixture.h"
 #include "TranslationBed.h"
+#include "WebHdfsTestServer.h"
 #include "ZevoTestEnvironment.h"
 #include "dsi/IParameterSet.h"
 #include "dsi/IParameterSetIter.h"
 #include "dsi/IQueryExecutor.h"
 #include "dsi/IResult.h"
 #include "dsi/IResults.h"
+#include "support/Platform.h"
 #include "tests/support/TypeSingletons.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoQueryExecutor.h"
@@ -19,6 +21,7 @@
 namespace ZEVO_UNITY_ID
 {
 using Korva::Dravo::DravoDataEngine;
+using Korva::Dravo::DravoRoad;
 using Korva::Dravo::DravoStatement;
 
 TEST(DravoDataEngineTextTest, TrailingSemicolonsBecomeBlanks)
@@ -431,4 +434,195 @@ TEST_F(DravoDataEngineTest, EveryParameterSetSendsItsOwnText)
     EXPECT_NE(std::string::npos, Statements()[0].find(">= 1) AND"));
     EXPECT_EQ(2u, EngineRows(executor->GetResults()->GetCurrentResult()).size());
 }
+// A connection with temporary tables (a WebHDFS service beside the server), on which each case is
+// prepared by a new statement's data engine.
+class DravoRoadTest : public DravoConnectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        InstallTypeSingletons();
+        // The engine's CREATE TABLE reads the type names through a catalog result, which the
+        // loaded driver's platform converts.
+        if (nullptr == Korva::Support::Platform::s_platform)
+        {
+            m_platform.reset(new Korva::Support::Platform(false));
+            Korva::Support::Platform::s_platform = m_platform.get();
+        }
+        ASSERT_TRUE(m_hdfs.Start());
+        DravoConnectionFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        m_engine.reset();
+        m_statement.reset();
+        DravoConnectionFixture::TearDown();
+        if (Korva::Support::Platform::s_platform == m_platform.get())
+        {
+            Korva::Support::Platform::s_platform = nullptr;
+        }
+        m_platform.reset();
+    }
+
+    std::vector<std::string> ServerArguments() const override { return {"--hdfs-root", m_hdfs.Root()}; }
+
+    void Connect(Settings in_settings)
+    {
+        m_engine.reset();
+        m_statement.reset();
+        m_connection->Disconnect();
+        in_settings.emplace_back("WebHDFSHost", "127.0.0.1");
+        in_settings.emplace_back("WebHDFSPort", std::to_string(m_hdfs.NameNodePort()));
+        m_connection->Connect(Request(in_settings));
+        ASSERT_TRUE(m_connection->GetSettings().m_tempTablesEnabled);
+    }
+
+    // Prepares the text in a new statement's data engine; the executor, or null with the error's
+    // message key in out_error.
+    std::unique_ptr<Korva::DSI::IQueryExecutor> Prepare(const std::string& in_sql, bool in_isNoScan,
+                                                        std::string& out_error)
+    {
+        m_engine.reset();
+        m_statement.reset(static_cast<DravoStatement*>(m_connection->CreateStatement()));
+        m_engine.reset(static_cast<DravoDataEngine*>(m_statement->CreateDataEngine()));
+        m_engine->SetNoScan(in_isNoScan);
+        out_error.clear();
+        try
+        {
+            return std::unique_ptr<Korva::DSI::IQueryExecutor>(
+                m_engine->Prepare(Korva::Support::korva_wstring(in_sql.c_str())));
+        }
+        catch (const Korva::Support::ErrorException& e)
+        {
+            out_error = e.GetMessageKeyOrText().GetAsUTF8();
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<Korva::Support::Platform> m_platform;
+    ZevoTest::WebHdfsTestServer m_hdfs;
+    std::unique_ptr<DravoStatement> m_statement;
+    std::unique_ptr<DravoDataEngine> m_engine;
+};
+
+// The road each statement takes, by its kind, the tables it names and the connection's keys. A
+// refused statement takes none, and nothing of it is sent to Zevo.
+TEST_F(DravoRoadTest, EachStatementTakesItsRoad)
+{
+    using Korva::Dravo::DRAVO_ROAD_ENGINE;
+    using Korva::Dravo::DRAVO_ROAD_FALLBACK;
+    using Korva::Dravo::DRAVO_ROAD_NATIVE;
+    using Korva::Dravo::DRAVO_ROAD_NONE;
+    using Korva::Dravo::DRAVO_ROAD_TRANSLATED;
+    struct Case
+    {
+        const char* m_sql;
+        DravoRoad m_road;
+        // The message key of the refusal, or null.
+        const char* m_error;
+        bool m_isNoScan;
+    };
+    struct Group
+    {
+        Settings m_settings;
+        std::vector<Case> m_cases;
+    };
+    const char* const CASE_SQL = "SELECT CASE WHEN n > 5 THEN 1 ELSE 0 END FROM numbers";
+    const Group groups[] = {
+        // The native key sends every text as written, whatever it names.
+        {{{"UseNativeQuery", "1"}},
+         {
+             {"select n from numbers", DRAVO_ROAD_NATIVE, nullptr, false},
+             {"SELECT n FROM numbers WHERE n > ?;", DRAVO_ROAD_NATIVE, nullptr, false},
+             {"SELECT * FROM ZEVO_SYSTEM.ZEVO_SYSTEM", DRAVO_ROAD_NATIVE, nullptr, false},
+             {"CREATE TABLE \"#t\" (a INT)", DRAVO_ROAD_NATIVE, nullptr, false},
+             {"select {fn ucase('a')}", DRAVO_ROAD_NATIVE, nullptr, true},
+         }},
+        {{{"UseNativeQuery", "0"}},
+         {
+             // Zevo tables: a query the generator writes goes translated, one it refuses or the
+             // engine cannot prepare falls back; their rows cannot change.
+             {"SELECT n FROM numbers WHERE n > 5", DRAVO_ROAD_TRANSLATED, nullptr, false},
+             {"SELECT n FROM numbers WHERE n > ?;", DRAVO_ROAD_TRANSLATED, nullptr, false},
+             {"SELECT {fn UCASE(name)} FROM sample", DRAVO_ROAD_TRANSLATED, nullptr, true},
+             {"SELECT s.id FROM sales.orders s JOIN sample t ON s.id = t.id", DRAVO_ROAD_TRANSLATED, nullptr,
+              false},
+             {CASE_SQL, DRAVO_ROAD_FALLBACK, nullptr, false},
+             {CASE_SQL, DRAVO_ROAD_FALLBACK, nullptr, true},
+             {"select n from ZEVO.numbers", DRAVO_ROAD_FALLBACK, nullptr, false},
+             {"select n from missing_table", DRAVO_ROAD_FALLBACK, nullptr, false},
+             {"SHOW TABLES", DRAVO_ROAD_FALLBACK, nullptr, false},
+             {"CREATE TABLE plain_t (a INT)", DRAVO_ROAD_ENGINE, nullptr, false},
+             {"DROP TABLE numbers", DRAVO_ROAD_ENGINE, nullptr, false},
+             {"INSERT INTO numbers VALUES (1)", DRAVO_ROAD_NONE, "InsertNotSupportedError", false},
+             {"UPDATE numbers SET n = 1", DRAVO_ROAD_NONE, "UpdateNotSupportedError", false},
+             {"DELETE FROM numbers", DRAVO_ROAD_NONE, "DeleteNotSupportedError", false},
+             // The environment table lives in the driver.
+             {"SELECT * FROM ZEVO_SYSTEM.ZEVO_SYSTEM", DRAVO_ROAD_ENGINE, nullptr, false},
+             {"SELECT ENVKEY, CASE WHEN ENVVALUE = 'x' THEN 1 ELSE 0 END FROM ZEVO_SYSTEM.ZEVO_SYSTEM",
+              DRAVO_ROAD_ENGINE, nullptr, false},
+             // Temporary tables ("#t" exists, "#u" does not): the engine's, never sent as written.
+             {"CREATE TABLE \"#u\" (a INT)", DRAVO_ROAD_ENGINE, nullptr, false},
+             {"INSERT INTO \"#t\" VALUES (1)", DRAVO_ROAD_ENGINE, nullptr, false},
+             {"DROP TABLE `#t`", DRAVO_ROAD_ENGINE, nullptr, false},
+             {"SELECT a FROM \"#t\"", DRAVO_ROAD_TRANSLATED, nullptr, false},
+             {"SELECT CASE WHEN a > 5 THEN 1 ELSE 0 END FROM \"#t\"", DRAVO_ROAD_ENGINE, nullptr, false},
+             {"SELECT a FROM \"#u\"", DRAVO_ROAD_NONE, "TempTableNotExistError", false},
+             {"SELECT a FROM \"#u\" WHERE {fn UCASE(a)} = 'x'", DRAVO_ROAD_NONE, "TempTableNotExistError",
+              true},
+             {"UPDATE \"#t\" SET a = 2", DRAVO_ROAD_NONE, "TempTableUpdateNotSupportedError", false},
+             {"DELETE FROM \"#t\"", DRAVO_ROAD_NONE, "TempTableDeleteNotSupportedError", false},
+             {"CREATE TABLE #v (a INT)", DRAVO_ROAD_NONE, "TempTableNameNotQuoted", false},
+             {"SELECT * FROM #t", DRAVO_ROAD_NONE, "TempTableNameNotQuoted", false},
+             // A "#" inside a literal or a comment names no table.
+             {"SELECT n FROM numbers WHERE n = '#t' -- #t", DRAVO_ROAD_TRANSLATED, nullptr, false},
+         }},
+        // DEFAULT is a keyword: the schema named bare cannot parse unless the driver quotes it.
+        {{{"UseNativeQuery", "0"}, {"FixUnquotedDefaultSchemaNameInQuery", "0"}},
+         {
+             {"select n from Zevo.Default.numbers", DRAVO_ROAD_FALLBACK, nullptr, false},
+             {"select n from Zevo.\"Default\".numbers", DRAVO_ROAD_TRANSLATED, nullptr, false},
+         }},
+        {{{"UseNativeQuery", "0"}, {"FixUnquotedDefaultSchemaNameInQuery", "1"}},
+         {
+             {"select n from Zevo.Default.numbers", DRAVO_ROAD_TRANSLATED, nullptr, false},
+             {"select n from Zevo.Default.missing", DRAVO_ROAD_FALLBACK, nullptr, false},
+             {"SELECT a FROM zevo.default.\"#t\"", DRAVO_ROAD_TRANSLATED, nullptr, false},
+         }},
+    };
+    for (const Group& group : groups)
+    {
+        Connect(group.m_settings);
+        const bool isNative = group.m_settings[0].second == "1";
+        if (!isNative)
+        {
+            std::string error;
+            std::unique_ptr<Korva::DSI::IQueryExecutor> create =
+                Prepare("CREATE TABLE \"#t\" (a INT)", false, error);
+            ASSERT_NE(nullptr, create) << error;
+            TranslationBed::TranslationParameterManager none;
+            EngineParameterSets input(none, {{}});
+            EngineParameterSets output(none, {{}});
+            create->Execute(nullptr, &input, &output, nullptr);
+        }
+        for (const Case& c : group.m_cases)
+        {
+            SCOPED_TRACE(std::string(c.m_sql) + (c.m_isNoScan ? " (NOSCAN)" : "") +
+                         (isNative ? " (native)" : ""));
+            m_server.ClearRecords();
+            std::string error;
+            std::unique_ptr<Korva::DSI::IQueryExecutor> executor = Prepare(c.m_sql, c.m_isNoScan, error);
+            EXPECT_EQ((nullptr == c.m_error) ? "" : c.m_error, error);
+            EXPECT_EQ(c.m_road, m_engine->GetRoad());
+            EXPECT_EQ(nullptr == c.m_error, nullptr != executor);
+            // Preparing sends no statement: the choice is the driver's own.
+            for (const ZevoTest::RecordedRequest& request : m_server.Records())
+            {
+                EXPECT_NE("ExecuteStatement", request.m_method) << request.Statement();
+            }
+        }
+    }
+}
+
 } // namespace ZEVO_UNITY_ID

@@ -41,6 +41,7 @@
 #include <cctype>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <strings.h>
 #include <vector>
 
@@ -438,65 +439,6 @@ std::string DravoDataEngine::RemoveCatalogQualifier(const std::string& in_text)
     return text;
 }
 
-DSI::IQueryExecutor*
-DravoDataEngine::CreateQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements> in_statements)
-{
-    m_log->LogFunctionEntrance(NS, CLS, "CreateQueryExecutor");
-    SQLEngine::AEStatement* statement = in_statements->GetStatement(0);
-    LogAETreeXML(statement);
-    const SQLEngine::AENodeType type = statement->GetNodeType();
-    if ((SQLEngine::AE_NT_CREATE_TABLE == type) || (SQLEngine::AE_NT_INSERT == type) ||
-        (SQLEngine::AE_NT_DROP_TABLE == type))
-    {
-        return new DravoEngineQueryExecutor(DSIExtSqlDataEngine::CreateQueryExecutor(in_statements),
-                                            m_statement);
-    }
-    // A statement that reads the environment table is the engine's whatever the generator could
-    // make of it: Zevo has no such table. The tree is looked at before any text is generated.
-    if (ReadsSysEnvTable(statement))
-    {
-        m_isEngineOnly = true;
-        return new DravoEngineQueryExecutor(DSIExtSqlDataEngine::CreateQueryExecutor(in_statements),
-                                            m_statement);
-    }
-    // The generator keeps the parse tree to tell whether a select list may stay "*": the one the
-    // statements were built from, parsed again only if none is held.
-    Support::AutoPtr<SQLEngine::PSRootParseNode> parseTree = TakeParseTree();
-    if (parseTree.IsNull())
-    {
-        parseTree = SQLEngine::PSParser::Parse(m_statement.GetParentConnection(), m_sqlText, false);
-    }
-    Support::AutoPtr<DravoSQLizer> sqlizer(new DravoSQLizer(statement, parseTree, m_log, *m_metadataCache));
-    std::string query;
-    try
-    {
-        sqlizer->Generate(query);
-    }
-    catch (const ErrorException& e)
-    {
-        if (!ReadsTempTable(statement))
-        {
-            throw;
-        }
-        ThrowIfTempTableError(e, m_settings);
-        // Zevo knows no "#" name, so the text as written could not go there either; the engine
-        // reads temporary tables itself and answers what the generator cannot write.
-        LogPrepareFailure(e);
-        m_isEngineOnly = true;
-        sqlizer = nullptr;
-        return new DravoEngineQueryExecutor(DSIExtSqlDataEngine::CreateQueryExecutor(in_statements),
-                                            m_statement);
-    }
-    if (sqlizer->IsSysEnvTableQuery())
-    {
-        // The environment table lives in the driver: never sent to Zevo.
-        sqlizer = nullptr;
-        return new DravoEngineQueryExecutor(DSIExtSqlDataEngine::CreateQueryExecutor(in_statements),
-                                            m_statement);
-    }
-    return new DravoQueryExecutor(in_statements, sqlizer, query, m_statement, GetContext(), m_settings);
-}
-
 void DravoDataEngine::LogAETreeXML(SQLEngine::AEStatement* in_statement)
 {
     if (m_log->GetLogLevel() < Support::LOG_TRACE)
@@ -512,11 +454,31 @@ void DravoDataEngine::LogAETreeXML(SQLEngine::AEStatement* in_statement)
     DravoUtils::LogLongString(m_log, NS, CLS, "LogAETreeXML", xml, Support::LOG_TRACE, '<', true);
 }
 
-DSI::IQueryExecutor* DravoDataEngine::TryEnginePrepare()
+DSI::IQueryExecutor* DravoDataEngine::PrepareInEngine()
 {
     try
     {
-        return DSIExtSqlDataEngine::Prepare(m_sqlText);
+        std::unique_ptr<SQLEngine::PSRootParseNode> tree;
+        Support::AutoPtr<SQLEngine::AEStatements> statements = BuildStatements(m_sqlText, tree);
+        SQLEngine::AEStatement* statement = statements->GetStatement(0);
+        LogAETreeXML(statement);
+        Support::AutoPtr<DravoSQLizer> sqlizer;
+        std::string query;
+        const DravoRoad road = ChooseTreeRoad(statement, tree, sqlizer, query);
+        // Made here, inside the fallback's reach: an executor the engine cannot make falls back too.
+        DSI::IQueryExecutor* executor = nullptr;
+        if (DRAVO_ROAD_TRANSLATED == road)
+        {
+            executor =
+                new DravoQueryExecutor(statements, sqlizer, query, m_statement, GetContext(), m_settings);
+        }
+        else
+        {
+            executor = new DravoEngineQueryExecutor(DSIExtSqlDataEngine::CreateQueryExecutor(statements),
+                                                    m_statement);
+        }
+        m_road = road;
+        return executor;
     }
     catch (const ErrorException& e)
     {
@@ -529,6 +491,54 @@ DSI::IQueryExecutor* DravoDataEngine::TryEnginePrepare()
         LogPrepareFailure(e);
         return nullptr;
     }
+}
+
+DravoRoad DravoDataEngine::ChooseTreeRoad(SQLEngine::AEStatement* in_statement,
+                                          std::unique_ptr<SQLEngine::PSRootParseNode>& io_tree,
+                                          Support::AutoPtr<DravoSQLizer>& out_sqlizer, std::string& out_query)
+{
+    const SQLEngine::AENodeType type = in_statement->GetNodeType();
+    if ((SQLEngine::AE_NT_CREATE_TABLE == type) || (SQLEngine::AE_NT_INSERT == type) ||
+        (SQLEngine::AE_NT_DROP_TABLE == type))
+    {
+        return DRAVO_ROAD_ENGINE;
+    }
+    // A statement that reads the environment table is the engine's whatever the generator could
+    // make of it: Zevo has no such table. The tree is looked at before any text is generated.
+    if (ReadsSysEnvTable(in_statement))
+    {
+        m_isEngineOnly = true;
+        return DRAVO_ROAD_ENGINE;
+    }
+    // The generator reads the parse tree to tell whether a select list may stay "*".
+    out_sqlizer =
+        new DravoSQLizer(in_statement, Support::AutoPtr<SQLEngine::PSRootParseNode>(io_tree.release()), m_log,
+                         *m_metadataCache);
+    try
+    {
+        out_sqlizer->Generate(out_query);
+    }
+    catch (const ErrorException& e)
+    {
+        if (!ReadsTempTable(in_statement))
+        {
+            throw;
+        }
+        ThrowIfTempTableError(e, m_settings);
+        // Zevo knows no "#" name, so the text as written could not go there either; the engine
+        // reads temporary tables itself and answers what the generator cannot write.
+        LogPrepareFailure(e);
+        m_isEngineOnly = true;
+        out_sqlizer = nullptr;
+        return DRAVO_ROAD_ENGINE;
+    }
+    if (out_sqlizer->IsSysEnvTableQuery())
+    {
+        // The environment table lives in the driver: never sent to Zevo.
+        out_sqlizer = nullptr;
+        return DRAVO_ROAD_ENGINE;
+    }
+    return DRAVO_ROAD_TRANSLATED;
 }
 
 bool DravoDataEngine::FindOdbcTempTableName(const std::string& in_text, std::string& out_name,
@@ -626,6 +636,7 @@ DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql)
     std::string text = in_sql.GetAsUTF8();
     m_sqlText = in_sql;
     m_isEngineOnly = false;
+    m_road = DRAVO_ROAD_NONE;
     if (!text.empty())
     {
         bool changed = false;
@@ -636,56 +647,62 @@ DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql)
         }
     }
 
-    if (!m_settings.m_useNativeQuery)
+    if (m_settings.m_useNativeQuery)
     {
-        // A statement on a "#" name is the engine's: sent to Zevo as written it would make, read or
-        // drop a server table of that name instead of the session's temporary table.
-        std::string tempName;
-        bool isQuoted = false;
-        if (FindOdbcTempTableName(text, tempName, isQuoted))
+        // The statement keeps its markers for Zevo: a marker with values bound is refused.
+        m_road = DRAVO_ROAD_NATIVE;
+        return new DravoQueryExecutor(text, FindParameterMarkers(text), false, m_statement, m_settings);
+    }
+
+    // A statement on a "#" name is the engine's: sent to Zevo as written it would make, read or
+    // drop a server table of that name instead of the session's temporary table.
+    std::string tempName;
+    bool isQuoted = false;
+    if (FindOdbcTempTableName(text, tempName, isQuoted))
+    {
+        if (!isQuoted)
         {
-            if (!isQuoted)
-            {
-                throw ErrorException(Support::DIAG_42000, DRAVO_COMPONENT_ID,
-                                     korva_wstring("TempTableNameNotQuoted"),
-                                     {DravoUtils::FromUTF8(tempName)}, -1, -1);
-            }
-            m_isEngineOnly = true;
+            throw ErrorException(Support::DIAG_42000, DRAVO_COMPONENT_ID,
+                                 korva_wstring("TempTableNameNotQuoted"), {DravoUtils::FromUTF8(tempName)},
+                                 -1, -1);
         }
-        if (DSI::IQueryExecutor* executor = TryEnginePrepare())
+        m_isEngineOnly = true;
+    }
+    // DEFAULT is a keyword: a text naming the schema bare cannot parse, so it is quoted before the
+    // one parse rather than after a failed one.
+    if (m_settings.m_fixUnquotedDefaultSchemaName)
+    {
+        const std::string quoted = QuoteDefaultSchema(text);
+        if (quoted != text)
         {
-            return executor;
-        }
-        if (m_settings.m_fixUnquotedDefaultSchemaName)
-        {
-            const std::string quoted = QuoteDefaultSchema(text);
             m_sqlText = DravoUtils::FromUTF8(quoted);
             DravoUtils::LogLongString(m_log, "", "", (label + " (quoted default schema)").c_str(), quoted,
                                       Support::LOG_INFO, ' ', false);
-            if (DSI::IQueryExecutor* executor = TryEnginePrepare())
-            {
-                return executor;
-            }
-        }
-        text = RemoveCatalogQualifier(text);
-        DravoUtils::LogLongString(m_log, "", "", (label + " (catalog name removed)").c_str(), text,
-                                  Support::LOG_INFO, ' ', false);
-        // ODBC leaves escapes to the driver unless SQL_ATTR_NOSCAN is on: Zevo reads no braces.
-        if (!IsNoScan())
-        {
-            const std::string rewritten = DravoEscapeRewriter::Rewrite(text);
-            if (rewritten != text)
-            {
-                text = rewritten;
-                DravoUtils::LogLongString(m_log, "", "", (label + " (escapes replaced)").c_str(), text,
-                                          Support::LOG_INFO, ' ', false);
-            }
         }
     }
-    // On the fallback road the driver writes the bound values over the markers; with
-    // UseNativeQuery=1 the statement keeps none, and a marker with values bound is refused.
-    return new DravoQueryExecutor(text, FindParameterMarkers(text), !m_settings.m_useNativeQuery, m_statement,
-                                  m_settings);
+    if (DSI::IQueryExecutor* executor = PrepareInEngine())
+    {
+        return executor;
+    }
+
+    // The engine could not prepare it: the text goes to Zevo as written, cleaned up, with the
+    // bound values written over its markers by the driver.
+    m_road = DRAVO_ROAD_FALLBACK;
+    text = RemoveCatalogQualifier(text);
+    DravoUtils::LogLongString(m_log, "", "", (label + " (catalog name removed)").c_str(), text,
+                              Support::LOG_INFO, ' ', false);
+    // ODBC leaves escapes to the driver unless SQL_ATTR_NOSCAN is on: Zevo reads no braces.
+    if (!IsNoScan())
+    {
+        const std::string rewritten = DravoEscapeRewriter::Rewrite(text);
+        if (rewritten != text)
+        {
+            text = rewritten;
+            DravoUtils::LogLongString(m_log, "", "", (label + " (escapes replaced)").c_str(), text,
+                                      Support::LOG_INFO, ' ', false);
+        }
+    }
+    return new DravoQueryExecutor(text, FindParameterMarkers(text), true, m_statement, m_settings);
 }
 
 std::vector<size_t> DravoDataEngine::FindParameterMarkers(const std::string& in_text)

@@ -7,6 +7,7 @@
 #include "support/AutoPtr.h"
 #include "support/korva_wstring.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,34 @@ class ILogger;
 namespace SQLEngine
 {
 class AENode;
-}
+class AEStatement;
+class PSRootParseNode;
+} // namespace SQLEngine
 
 namespace Dravo
 {
 class DravoAETreeXmlGenerator;
 class DravoMetadataCache;
+class DravoSQLizer;
 class DravoStatement;
 struct DravoSettings;
+
+// The road a prepared statement takes to its rows.
+enum DravoRoad
+{
+    // Nothing prepared yet, or the last prepare failed.
+    DRAVO_ROAD_NONE,
+    // UseNativeQuery is on: the text goes to Zevo as written.
+    DRAVO_ROAD_NATIVE,
+    // The SQL engine's tree, written as ZevoQL, goes to Zevo.
+    DRAVO_ROAD_TRANSLATED,
+    // The SQL engine executes it: CREATE TABLE, DROP TABLE, INSERT, the environment table, and
+    // what the generator cannot write over a temporary table.
+    DRAVO_ROAD_ENGINE,
+    // The SQL engine cannot prepare it: the text goes to Zevo without the catalog qualifier and
+    // with its escapes replaced, the driver writing the bound values over its markers.
+    DRAVO_ROAD_FALLBACK
+};
 
 class DravoDataEngine : public SQLEngine::DSIExtSqlDataEngine
 {
@@ -38,10 +59,14 @@ public:
 
     ~DravoDataEngine() override;
 
-    // Trailing semicolons become blanks; then the SQL engine prepares the text unless
-    // UseNativeQuery is on, and a text it cannot prepare goes to Zevo natively, without the
-    // catalog qualifier ZEVO.
+    // Chooses the statement's road from one parse and makes its executor. Trailing semicolons
+    // become blanks; with UseNativeQuery the text is native; else the SQL engine prepares it (a
+    // "#" name must be quoted, and makes the statement the engine's alone) and its tree chooses
+    // between translated and engine; a text it cannot prepare falls back.
     DSI::IQueryExecutor* Prepare(const Support::korva_wstring& in_sql) override;
+
+    // The road the last Prepare chose.
+    DravoRoad GetRoad() const { return m_road; }
 
     // The Zevo layer's column factory for CREATE TABLE; the other hooks are the engine's.
     Support::AutoPtr<SQLEngine::DSIExtCustomBehaviorProvider> CreateCustomBehaviorProvider() override;
@@ -81,12 +106,6 @@ public:
     // The lister of Zevo tables and functions over this engine's metadata cache.
     Support::AutoPtr<SQLEngine::DSIExtMetadataHelper> CreateMetadataHelper() override;
 
-    // The road of a statement the SQL engine prepared: CREATE TABLE, DROP TABLE, INSERT and queries
-    // of the environment table are executed by the SQL engine; every other statement is written
-    // as ZevoQL (a text the generator refuses fails here, and Prepare sends it natively).
-    DSI::IQueryExecutor*
-    CreateQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements> in_statements) override;
-
     // At TRACE, the statement's tree as XML.
     void LogAETreeXML(SQLEngine::AEStatement* in_statement);
 
@@ -111,9 +130,17 @@ public:
     static bool FindOdbcTempTableName(const std::string& in_text, std::string& out_name, bool& out_isQuoted);
 
 private:
-    // What the SQL engine makes of m_sqlText; null when it cannot prepare it and the text may go to
-    // Zevo instead.
-    DSI::IQueryExecutor* TryEnginePrepare();
+    // The executor the SQL engine makes of m_sqlText on the road its tree chooses; null when it
+    // cannot prepare the text and the text may go to Zevo instead.
+    DSI::IQueryExecutor* PrepareInEngine();
+
+    // The road of a statement the SQL engine built: CREATE TABLE, DROP TABLE, INSERT and queries of
+    // the environment table are the engine's; every other statement is written as ZevoQL by
+    // out_sqlizer (which takes the parse tree) into out_query. A text the generator refuses raises,
+    // unless the statement reads a temporary table, which the engine then answers.
+    DravoRoad ChooseTreeRoad(SQLEngine::AEStatement* in_statement,
+                             std::unique_ptr<SQLEngine::PSRootParseNode>& io_tree,
+                             Support::AutoPtr<DravoSQLizer>& out_sqlizer, std::string& out_query);
 
     // Whether a table of the tree is the environment table.
     static bool ReadsSysEnvTable(SQLEngine::AENode* in_root);
@@ -141,6 +168,7 @@ private:
     // Set once the statement is known to be the engine's alone: its failures are reported, never
     // sent on to Zevo.
     bool m_isEngineOnly = false;
+    DravoRoad m_road = DRAVO_ROAD_NONE;
 };
 } // namespace Dravo
 } // namespace Korva
