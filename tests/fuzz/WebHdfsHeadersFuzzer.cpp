@@ -3,8 +3,8 @@
 // Location names (an append whose reply is lost is checked by the file's status), a status, a
 // listing, a delete and a folder made. The replies come from a peer inside this process that is
 // also its HTTP proxy, so a Location naming any host still reaches it and nothing else.
-// The first byte chooses the operation; the rest are the replies, in request order, each after a
-// NUL byte. A refused reply is an answer; a crash, a hang or a leak is the fault.
+// The first byte chooses the operation and its variant; the rest are the replies, in request order, each
+// after a NUL byte. A refused reply is an answer; a crash, a hang or a leak is the fault.
 #include "LoopbackHttpPeer.h"
 #include "support/ErrorException.h"
 #include "zevo/Core/DravoSettings.h"
@@ -23,22 +23,26 @@ namespace
 // A name node that no resolver knows: only the proxy can answer for it.
 const char* const NAME_NODE = "namenode.zevo-fuzz.invalid:50070";
 
-void Run(uint8_t in_operation)
+void Run(uint8_t in_choice)
 {
+    // The operation, and a variant of it: the file's length known before an append, the user of a
+    // delete.
+    const uint8_t operation = in_choice % 6;
+    const uint8_t variant = in_choice / 6;
     Dravo::DravoSettings settings;
     settings.m_hdfsUser = "fuzz user&op=DELETE";
     Dravo::HDFSFileManager manager(NAME_NODE, settings);
     // Each reply ends with its connection, so no wait lasts; the bound holds if one did.
     manager.SetStallTimeout(2);
-    switch (in_operation % 6)
+    switch (operation)
     {
     case 0:
-        manager.CreateHDFSFile("/tmp/zevo/t 1.txt");
+        manager.CreateHDFSFile("/tmp/zevo/t%201.txt");
         break;
     case 1:
     {
         std::unique_ptr<Dravo::HDFSFile> file = manager.OpenHDFSFile("/tmp/zevo/t1.txt");
-        file->SetLength(in_operation >> 4);
+        file->SetLength(variant);
         file->Insert("1,a\n2,b\n");
         try
         {
@@ -62,7 +66,7 @@ void Run(uint8_t in_operation)
         break;
     }
     case 4:
-        manager.Delete("/tmp/zevo/t1.txt", (in_operation & 0x10) ? "other" : "");
+        manager.Delete("/tmp/zevo/t1.txt", (variant & 1) ? "other" : "");
         break;
     default:
         manager.MakeFolder("/tmp/zevo/new");
