@@ -11,6 +11,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
+#include <vector>
 
 namespace ZEVO_UNITY_ID
 {
@@ -348,11 +349,91 @@ TEST_F(RESTActionTest, AFailedRequestClosesItsConnection)
         action.SetEndpoint("/webhdfs/v1/f?op=GETFILESTATUS");
         EXPECT_NO_THROW(action.Get(body));
         const size_t kept = OpenSockets();
-        EXPECT_LT(before, kept) << "a request that succeeded keeps its connection for the next";
+        EXPECT_LT(before, kept) << "a request that succeeded keeps its connection until the next";
         action.SetEndpoint("/webhdfs/v1/f?op=GETFILESTATUS");
         EXPECT_NO_THROW(action.Get(body));
-        EXPECT_EQ(kept, OpenSockets()) << "the kept connection was used";
+        EXPECT_EQ(kept, OpenSockets()) << "the next request's connection takes the kept one's place";
     }
+}
+
+// A peer on a loopback port that answers each connection's request with the next of its replies,
+// byte for byte, and closes it; a request past them finds the port closed.
+class RawHttpPeer
+{
+public:
+    explicit RawHttpPeer(std::vector<std::string> in_replies) : m_replies(std::move(in_replies))
+    {
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        listen(m_listener, 4);
+        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread(
+            [this]
+            {
+                for (const std::string& reply : m_replies)
+                {
+                    const int connection = accept(m_listener, nullptr, nullptr);
+                    std::string request;
+                    char buffer[4096];
+                    timeval bound = {5, 0};
+                    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof(bound));
+                    while (request.find("\r\n\r\n") == std::string::npos)
+                    {
+                        const ssize_t count = recv(connection, buffer, sizeof(buffer), 0);
+                        if (count <= 0)
+                        {
+                            break;
+                        }
+                        request.append(buffer, static_cast<size_t>(count));
+                    }
+                    send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+                    shutdown(connection, SHUT_WR);
+                    close(connection);
+                }
+                close(m_listener);
+            });
+    }
+    ~RawHttpPeer() { m_thread.join(); }
+
+    std::string BaseUrl() const { return "127.0.0.1:" + std::to_string(m_port); }
+
+private:
+    std::vector<std::string> m_replies;
+    int m_listener = -1;
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+// Two GETs on one action, the second answered with a reply whose first header line begins with a
+// blank; 0 when that reply is refused with the WebHDFS error or read without the line.
+int ReadAReplyThatContinuesNothingAfterAnother()
+{
+    RawHttpPeer peer({"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}",
+                      "HTTP/1.1 200 OK\r\n \rfolded: x\r\nContent-Length: 2\r\n\r\n{}"});
+    RESTAction action(peer.BaseUrl());
+    action.SetStallTimeout(5);
+    std::string body;
+    action.SetEndpoint("/webhdfs/v1/f?op=GETFILESTATUS");
+    action.Get(body);
+    body.clear();
+    action.SetEndpoint("/webhdfs/v1/f?op=GETFILESTATUS");
+    const CapturedError error = CaptureError([&] { action.Get(body); });
+    const bool answered = error.m_raised ? (error.m_key == "DravoWebHFDSErr") : (body == "{}");
+    return answered ? 0 : 2;
+}
+
+// HTTP lets a recipient refuse a reply whose first header line begins with a blank (it continues
+// nothing) or drop that line; an action that has run a request before must do one of them too,
+// not crash. Run in a child process, so that a crash is this test's failure.
+TEST_F(RESTActionTest, AReplyWhoseFirstHeaderLineContinuesNothingIsReadSafelyAfterAnother)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(ReadAReplyThatContinuesNothingAfterAnother()), ::testing::ExitedWithCode(0), "");
 }
 } // namespace
 } // namespace ZEVO_UNITY_ID

@@ -319,6 +319,10 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
                          const std::string& in_acceptType, bool in_notFoundFails, std::string& io_body,
                          size_t in_bodyLimit)
 {
+    // Every request on a handle of its own: libcurl 7.88 reads the headers it kept from an earlier
+    // reply, freed by then, when a reply's first header line continues a line (starts with a
+    // blank), and the process crashes; a new handle refuses that reply instead.
+    CloseConnection();
     MakeHandle();
     m_interrupted = false;
     m_location.clear();

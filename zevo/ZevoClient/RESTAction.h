@@ -1,7 +1,7 @@
-// One HTTP client of the WebHDFS interface: a libcurl easy handle kept for its owner's life and
-// bound to one base URL, running one request at a time. Redirects come back to the caller, who
-// decides whether and where to follow them. The handle is made, and libcurl loaded, by the first
-// request: a connection makes its client whether or not it ever uses a temporary table.
+// One HTTP client of the WebHDFS interface, bound to one base URL, running one request at a time,
+// each on a libcurl easy handle of its own. Redirects come back to the caller, who decides whether
+// and where to follow them. libcurl is loaded by the first request: a connection makes its client
+// whether or not it ever uses a temporary table.
 #ifndef KORVA_DRAVO_RESTACTION_H
 #define KORVA_DRAVO_RESTACTION_H
 
