@@ -28,6 +28,8 @@
 #include "zevo/ZevoClient/ThriftTransport/SaslException.h"
 
 #include <cxxabi.h>
+#include <sql.h>
+#include <sqlext.h>
 #include <thrift/Thrift.h>
 #include <thrift/protocol/TProtocolException.h>
 #include <thrift/transport/TTransportException.h>
@@ -1514,22 +1516,67 @@ bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_col
 }
 
 // Result-set metadata and catalog calls.
+
+// TIMESTAMP_TYPE takes the ODBC 2.x code, which the type-metadata factory reads as the timestamp
+// type.
 const std::map<int, korva_int16> DravoTCLIServiceClient::ZEVO_TYPE_TO_SQL_TYPE_MAP = {
-    {CLI::TTypeId::BOOLEAN_TYPE, -7}, {CLI::TTypeId::TINYINT_TYPE, -6}, {CLI::TTypeId::SMALLINT_TYPE, 5},
-    {CLI::TTypeId::INT_TYPE, 4},      {CLI::TTypeId::BIGINT_TYPE, -5},  {CLI::TTypeId::FLOAT_TYPE, 7},
-    {CLI::TTypeId::DOUBLE_TYPE, 8},   {CLI::TTypeId::STRING_TYPE, 12},  {CLI::TTypeId::TIMESTAMP_TYPE, 11},
-    {CLI::TTypeId::BINARY_TYPE, -3},  {CLI::TTypeId::DECIMAL_TYPE, 3}};
+    {CLI::TTypeId::BOOLEAN_TYPE, SQL_BIT},         {CLI::TTypeId::TINYINT_TYPE, SQL_TINYINT},
+    {CLI::TTypeId::SMALLINT_TYPE, SQL_SMALLINT},   {CLI::TTypeId::INT_TYPE, SQL_INTEGER},
+    {CLI::TTypeId::BIGINT_TYPE, SQL_BIGINT},       {CLI::TTypeId::FLOAT_TYPE, SQL_REAL},
+    {CLI::TTypeId::DOUBLE_TYPE, SQL_DOUBLE},       {CLI::TTypeId::STRING_TYPE, SQL_VARCHAR},
+    {CLI::TTypeId::TIMESTAMP_TYPE, SQL_TIMESTAMP}, {CLI::TTypeId::BINARY_TYPE, SQL_VARBINARY},
+    {CLI::TTypeId::DECIMAL_TYPE, SQL_DECIMAL}};
+
+namespace
+{
+// The type codes of java.sql.Types, which the server's GetColumns reports.
+enum JdbcType : int
+{
+    JDBC_BIT = -7,
+    JDBC_TINYINT = -6,
+    JDBC_BIGINT = -5,
+    JDBC_LONGVARBINARY = -4,
+    JDBC_VARBINARY = -3,
+    JDBC_BINARY = -2,
+    JDBC_DECIMAL = 3,
+    JDBC_INTEGER = 4,
+    JDBC_SMALLINT = 5,
+    JDBC_FLOAT = 6,
+    JDBC_REAL = 7,
+    JDBC_DOUBLE = 8,
+    JDBC_BOOLEAN = 16,
+    JDBC_DATE = 91,
+    JDBC_TIME = 92,
+    JDBC_TIMESTAMP = 93,
+    JDBC_BLOB = 2004
+};
+} // namespace
 
 const std::map<int, korva_int16> DravoTCLIServiceClient::JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP = {
-    {-7, -7}, {-6, -6}, {-5, -5}, {-4, -3}, {-3, -3}, {-2, -3}, {3, 3},   {4, 4},    {5, 5},
-    {6, 7},   {7, 7},   {8, 8},   {16, -7}, {91, 93}, {92, 93}, {93, 93}, {2004, -3}};
+    {JDBC_BIT, SQL_BIT},
+    {JDBC_TINYINT, SQL_TINYINT},
+    {JDBC_BIGINT, SQL_BIGINT},
+    {JDBC_LONGVARBINARY, SQL_VARBINARY},
+    {JDBC_VARBINARY, SQL_VARBINARY},
+    {JDBC_BINARY, SQL_VARBINARY},
+    {JDBC_DECIMAL, SQL_DECIMAL},
+    {JDBC_INTEGER, SQL_INTEGER},
+    {JDBC_SMALLINT, SQL_SMALLINT},
+    {JDBC_FLOAT, SQL_REAL},
+    {JDBC_REAL, SQL_REAL},
+    {JDBC_DOUBLE, SQL_DOUBLE},
+    {JDBC_BOOLEAN, SQL_BIT},
+    {JDBC_DATE, SQL_TYPE_TIMESTAMP},
+    {JDBC_TIME, SQL_TYPE_TIMESTAMP},
+    {JDBC_TIMESTAMP, SQL_TYPE_TIMESTAMP},
+    {JDBC_BLOB, SQL_VARBINARY}};
 
 namespace
 {
 korva_int16 Lookup(const std::map<int, korva_int16>& in_map, int in_code)
 {
     auto it = in_map.find(in_code);
-    return (it == in_map.end()) ? 12 : it->second;
+    return (it == in_map.end()) ? SQL_VARCHAR : it->second;
 }
 
 // A numeric type qualifier's value; -1 when the server sent none.
@@ -1584,7 +1631,7 @@ void DravoTCLIServiceClient::AppendResultColumns(const CLI::TTableSchema& in_sch
 {
     for (const CLI::TColumnDesc& column : in_schema.columns)
     {
-        korva_int16 sqlType = 12;
+        korva_int16 sqlType = SQL_VARCHAR;
         korva_int32 precision = -1;
         korva_int32 scale = -1;
         if (!column.typeDesc.types.empty() && column.typeDesc.types.front().__isset.primitiveEntry)
