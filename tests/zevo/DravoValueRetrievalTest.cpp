@@ -554,6 +554,109 @@ TEST_F(DravoValueRetrievalTest, RowsWithMissingValuesAreRefusedNotReadPast)
     EXPECT_FALSE(values[1].stringVal.__isset.value);
 }
 
+// A result of one column of each type the server's columns take: two rows of values, then a row
+// of NULLs, read as the rows came. Each row's columns are read last to first, then first to last,
+// so that a column's reading never depends on its neighbours' or on the order of the calls.
+TEST_F(DravoValueRetrievalTest, EveryColumnTypeReadsItsValuesAndItsNulls)
+{
+    struct ColumnCase
+    {
+        const char* m_name;
+        korva_int16 m_sqlType;
+        TColumnValue m_first;
+        std::string m_firstText;
+        TColumnValue m_second;
+        std::string m_secondText;
+        TColumnValue m_null;
+    };
+    TColumnValue unsetBool;
+    unsetBool.__set_boolVal(Korva::Dravo::CLI::TBoolValue());
+    TColumnValue unsetI32;
+    unsetI32.__set_i32Val(Korva::Dravo::CLI::TI32Value());
+    TColumnValue unsetI64;
+    unsetI64.__set_i64Val(Korva::Dravo::CLI::TI64Value());
+    TColumnValue unsetDouble;
+    unsetDouble.__set_doubleVal(Korva::Dravo::CLI::TDoubleValue());
+    TColumnValue unsetI16;
+    unsetI16.__set_i16Val(Korva::Dravo::CLI::TI16Value());
+    const std::vector<ColumnCase> columns = {
+        {"boolean", -7, Bool(true), "1", Bool(false), "0", unsetBool},
+        {"tinyint", -6, I32(-128), "-128", I32(127), "127", unsetI32},
+        {"smallint", 5, I16(-32768), "-32768", I16(32767), "32767", unsetI16},
+        {"int", 4, I32(-2147483647 - 1), "-2147483648", I32(2147483647), "2147483647", unsetI32},
+        {"bigint", -5, I64(-9223372036854775807LL - 1), "-9223372036854775808", I64(9223372036854775807LL),
+         "9223372036854775807", unsetI64},
+        {"float", 7, Double(0.5), "0.5", Double(-1e30), "-1e+30", unsetDouble},
+        {"double", 8, Double(-2.25), "-2.25", Double(1e300), "1e+300", unsetDouble},
+        {"string", 12, Text("first"), "first", Text(""), "", UnsetText()},
+        {"binary", -3, Text(std::string("a\0b", 3)), std::string("a\0b", 3), Text("z"), "z", UnsetText()},
+        {"timestamp", 93, Text("1999-12-31 23:59:59"), "1999-12-31 23:59:59", Text("2000-02-29 00:00:00"),
+         "2000-02-29 00:00:00", UnsetText()},
+        {"decimal", 3, Text("-12.34"), "-12.34", Text("0.01"), "0.01", UnsetText()},
+    };
+    IDravoZevoClient* client = Client({{"DecimalColumnScale", "2"}});
+    const size_t count = columns.size();
+    std::vector<std::vector<TColumnValue>> rows(3);
+    std::vector<Korva::Support::AutoPtr<Korva::Support::SqlTypeMetadata>> types;
+    std::vector<Korva::Support::AutoPtr<Korva::Support::SqlData>> values;
+    Korva::Dravo::DravoResultSetCurrentRowContext context;
+    for (const ColumnCase& c : columns)
+    {
+        rows[0].push_back(c.m_first);
+        rows[1].push_back(c.m_second);
+        rows[2].push_back(c.m_null);
+        types.emplace_back(
+            SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+                c.m_sqlType, false, Korva::Support::TDW_BUFFER_OWNED));
+        values.emplace_back(SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance->CreateNewSqlData(
+            types.back().Get()));
+        context.m_columnTypes.push_back(types.back()->GetTDWType());
+    }
+    context.m_columnCount = static_cast<korva_uint32>(count);
+    context.m_columnStarts.resize(count);
+    context.m_columnLengths.resize(count);
+    Korva::Dravo::DravoRowSetBuffer buffer;
+    context.m_currentBuffer = &buffer;
+    for (bool compact : {false, true})
+    {
+        if (compact)
+        {
+            FillCompact(buffer, rows);
+        }
+        else
+        {
+            buffer.m_isCompact = false;
+            buffer.m_fetchResultsResp.results.rows.assign(rows.size(), Korva::Dravo::CLI::TRow());
+            for (size_t r = 0; r < rows.size(); ++r)
+            {
+                buffer.m_fetchResultsResp.results.rows[r].colVals = rows[r];
+            }
+        }
+        for (size_t r = 0; r < rows.size(); ++r)
+        {
+            context.m_currentRow = static_cast<korva_int32>(r);
+            for (bool backwards : {true, false})
+            {
+                for (size_t i = 0; i < count; ++i)
+                {
+                    const size_t c = backwards ? count - 1 - i : i;
+                    const ColumnCase& column = columns[c];
+                    const std::string expected = (r == 0)   ? column.m_firstText
+                                                 : (r == 1) ? column.m_secondText
+                                                            : std::string(NULL_TEXT);
+                    EXPECT_FALSE(client->RetrieveData(static_cast<korva_int32>(r),
+                                                      static_cast<korva_int16>(c), values[c].Get(), 0, -1,
+                                                      context));
+                    EXPECT_EQ(expected, DravoTest::TypedValueText(*values[c], 0))
+                        << column.m_name << " row " << r << (compact ? " (fetched)" : "")
+                        << (backwards ? " last to first" : "");
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(m_listener.m_warnings.empty());
+}
+
 TEST_F(DravoValueRetrievalTest, CatalogCallsListDatabasesTablesAndColumns)
 {
     IDravoZevoClient* client = Client({{"DefaultStringColumnLength", "300"}});
