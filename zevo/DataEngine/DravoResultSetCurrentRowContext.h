@@ -15,11 +15,23 @@ namespace Korva
 namespace Dravo
 {
 struct DravoRowSetBuffer;
+struct DravoCellRead;
+
+// How a client reads the cells of a column of m_type; true when a piece of the value is left.
+struct DravoColumnReader
+{
+    Support::TDWType m_type;
+    bool (*m_read)(DravoCellRead& io_read);
+};
 
 struct DravoResultSetCurrentRowContext
 {
     korva_uint32 m_columnCount = 0;
     std::vector<Support::TDWType> m_columnTypes;
+
+    // Each column's reader, chosen by the client when it first reads the column (again when the
+    // column's type is not the one it was chosen for).
+    std::vector<DravoColumnReader> m_columnReaders;
 
     // Each column's described precision and scale (a decimal's value is fitted to them).
     std::vector<korva_int16> m_columnPrecisions;

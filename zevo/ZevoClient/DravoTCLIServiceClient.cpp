@@ -1,5 +1,6 @@
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 
+#include "zevo/ZevoClient/DravoColumnReaders.h"
 #include "zevo/ZevoClient/DravoConnectFailure.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
 
@@ -10,10 +11,7 @@
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/IWarningListener.h"
-#include "support/NumberConverter.h"
 #include "support/TypedDataWrapper/SqlData.h"
-#include "support/TypedDataWrapper/TDWExactNumericType.h"
-#include "support/TypedDataWrapper/TDWTimestamp.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
@@ -37,10 +35,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <cmath>
-#include <cstring>
 #include <exception>
-#include <limits>
 #include <strings.h>
 
 namespace Korva
@@ -1309,210 +1304,28 @@ bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_col
     }
     DravoRetrievalCell cell = (cells != nullptr) ? DravoRetrievalCell::Of(buffer.m_block, cells[in_column])
                                                  : DravoRetrievalCell::Of(values[in_column]);
-    const Support::TDWType type = io_context.m_columnTypes[in_column];
-    switch (type)
+    const size_t column = static_cast<size_t>(in_column);
+    const Support::TDWType type = io_context.m_columnTypes[column];
+    std::vector<DravoColumnReader>& readers = io_context.m_columnReaders;
+    if (readers.size() <= column)
     {
-    case Support::TDW_SQL_VARCHAR:
-    case Support::TDW_SQL_VARBINARY:
+        // A column not read yet holds the reader of no type, which raises if ever called.
+        readers.resize(column + 1, ChooseDravoColumnReader(Support::TDW_SQL_NOTYPE));
+    }
+    if (readers[column].m_type != type)
     {
-        // Only the unset value is NULL; the four letters NULL are text like any other.
-        if (!cell.m_hasValue)
-        {
-            io_data->SetNull(true);
-            return false;
-        }
-        if (in_offset == 0)
-        {
-            if (cell.m_kind != DravoCellKind::STRING)
-            {
-                // A number's text, kept for the pieces that follow.
-                if (io_context.m_derivedTexts.size() <= static_cast<size_t>(in_column))
-                {
-                    io_context.m_derivedTexts.resize(static_cast<size_t>(in_column) + 1);
-                }
-                std::string& text = io_context.m_derivedTexts[in_column];
-                if (!cell.ToText(text))
-                {
-                    io_data->SetNull(true);
-                    return false;
-                }
-                cell.m_text = text.data();
-                cell.m_textLength = static_cast<korva_uint32>(text.size());
-            }
-            io_context.m_columnStarts[in_column] = cell.m_text;
-            io_context.m_columnLengths[in_column] = cell.m_textLength;
-        }
-        const korva_int64 length = io_context.m_columnLengths[in_column];
-        const korva_int64 left = std::max<korva_int64>(0, length - std::max<korva_int32>(0, in_offset));
-        const char* source = io_context.m_columnStarts[in_column] + (length - left);
-        bool more = false;
-        korva_int64 size = left;
-        if (in_maxSize >= 0 && in_maxSize < left)
-        {
-            size = in_maxSize;
-            more = true;
-        }
-        io_data->SetNull(false);
-        io_data->SetLength(static_cast<korva_uint32>(size));
-        if (size > 0)
-        {
-            std::memcpy(io_data->GetBuffer(), source, static_cast<size_t>(size));
-        }
-        return more;
+        readers[column] = ChooseDravoColumnReader(type);
     }
-    case Support::TDW_SQL_BIT:
-    {
-        bool value = false;
-        if (cell.m_kind == DravoCellKind::BOOLEAN || cell.m_kind == DravoCellKind::STRING)
-        {
-            if (!cell.m_hasValue)
-            {
-                io_data->SetNull(true);
-                return false;
-            }
-            value = (cell.m_kind == DravoCellKind::BOOLEAN)
-                        ? (cell.m_integer != 0)
-                        : (cell.m_textLength == 4 && strncasecmp(cell.m_text, "TRUE", 4) == 0);
-        }
-        else
-        {
-            double number = 0;
-            bool isSet = false;
-            cell.ToNumber(number, isSet);
-            if (!isSet)
-            {
-                io_data->SetNull(true);
-                return false;
-            }
-            value = (number != 0.0);
-        }
-        io_data->SetNull(false);
-        *static_cast<korva_uint8*>(io_data->GetBuffer()) = value ? 1 : 0;
-        return false;
-    }
-    case Support::TDW_SQL_DECIMAL:
-    {
-        if (!cell.m_hasValue)
-        {
-            io_data->SetNull(true);
-            return false;
-        }
-        if (cell.m_kind != DravoCellKind::STRING)
-        {
-            cell.ConvertInto(*io_data, &RetrievalListener(), in_row, in_column);
-            return false;
-        }
-        Support::TDWExactNumericType* value =
-            static_cast<Support::TDWExactNumericType*>(io_data->GetBuffer());
-        value->Set(cell.m_text, cell.m_textLength, true);
-        io_data->SetNull(false);
-        korva_int16 precision = DRAVO_DECIMAL_PRECISION;
-        korva_int16 scale = static_cast<korva_int16>(m_settings.m_decimalColumnScale);
-        io_context.GetDecimalShape(in_column, precision, scale);
-        DravoUtils::FitDecimalToColumn(*value, precision, scale, cell.m_text, cell.m_textLength,
-                                       RetrievalListener(), in_row, in_column);
-        return false;
-    }
-    case Support::TDW_SQL_STINYINT:
-    case Support::TDW_SQL_UTINYINT:
-    case Support::TDW_SQL_SSMALLINT:
-    case Support::TDW_SQL_USMALLINT:
-    case Support::TDW_SQL_SINTEGER:
-    case Support::TDW_SQL_UINTEGER:
-    case Support::TDW_SQL_SBIGINT:
-    case Support::TDW_SQL_UBIGINT:
-    {
-        korva_int64 value = 0;
-        if (cell.HasFraction())
-        {
-            cell.ConvertInto(*io_data, &RetrievalListener(), in_row, in_column);
-            return false;
-        }
-        if (!cell.ToInteger(type, value, in_row, in_column))
-        {
-            if (cell.m_hasValue)
-            {
-                cell.ConvertInto(*io_data, &RetrievalListener(), in_row, in_column);
-                return false;
-            }
-            io_data->SetNull(true);
-            return false;
-        }
-        io_data->SetNull(false);
-        void* buffer = io_data->GetBuffer();
-        switch (type)
-        {
-        case Support::TDW_SQL_STINYINT:
-        case Support::TDW_SQL_UTINYINT:
-            *static_cast<korva_uint8*>(buffer) = static_cast<korva_uint8>(value);
-            break;
-        case Support::TDW_SQL_SSMALLINT:
-        case Support::TDW_SQL_USMALLINT:
-            *static_cast<korva_uint16*>(buffer) = static_cast<korva_uint16>(value);
-            break;
-        case Support::TDW_SQL_SINTEGER:
-        case Support::TDW_SQL_UINTEGER:
-            *static_cast<korva_uint32*>(buffer) = static_cast<korva_uint32>(value);
-            break;
-        default:
-            *static_cast<korva_int64*>(buffer) = value;
-            break;
-        }
-        return false;
-    }
-    case Support::TDW_SQL_REAL:
-    case Support::TDW_SQL_FLOAT:
-    case Support::TDW_SQL_DOUBLE:
-    {
-        double value = 0;
-        bool isSet = false;
-        cell.ToNumber(value, isSet);
-        if (!isSet)
-        {
-            if (cell.m_hasValue)
-            {
-                cell.ConvertInto(*io_data, &RetrievalListener(), in_row, in_column);
-                return false;
-            }
-            io_data->SetNull(true);
-            return false;
-        }
-        io_data->SetNull(false);
-        if (type == Support::TDW_SQL_REAL)
-        {
-            if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
-            {
-                DravoUtils::ThrowNumericValueOutOfRange(
-                    Support::NumberConverter::ConvertDouble64ToString(value), in_row, in_column);
-            }
-            *static_cast<float*>(io_data->GetBuffer()) = static_cast<float>(value);
-        }
-        else
-        {
-            *static_cast<double*>(io_data->GetBuffer()) = value;
-        }
-        return false;
-    }
-    case Support::TDW_SQL_TYPE_TIMESTAMP:
-    {
-        if (!cell.m_hasValue)
-        {
-            io_data->SetNull(true);
-            return false;
-        }
-        if (cell.m_kind != DravoCellKind::STRING)
-        {
-            cell.ConvertInto(*io_data, &RetrievalListener(), in_row, in_column);
-            return false;
-        }
-        ReadDravoTimestampText(cell.m_text, cell.m_textLength,
-                               *static_cast<Support::TDWTimestamp*>(io_data->GetBuffer()), in_row, in_column);
-        io_data->SetNull(false);
-        return false;
-    }
-    default:
-        ThrowDravoError("DravoUnknownType", {});
-    }
+    DravoCellRead read{cell,
+                       *io_data,
+                       in_offset,
+                       in_maxSize,
+                       io_context,
+                       in_row,
+                       in_column,
+                       RetrievalListener(),
+                       static_cast<korva_int16>(m_settings.m_decimalColumnScale)};
+    return readers[column].m_read(read);
 }
 
 // Result-set metadata and catalog calls.

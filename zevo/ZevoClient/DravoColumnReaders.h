@@ -1,0 +1,49 @@
+// Reading one ZevoServer2 cell into a column's value: a reader per column type, chosen once for a
+// column and called for each of its cells, so that a fetch does not decide the type again per
+// cell.
+#ifndef KORVA_DRAVO_DRAVOCOLUMNREADERS_H
+#define KORVA_DRAVO_DRAVOCOLUMNREADERS_H
+
+#include "support/KorvaTypes.h"
+#include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
+#include "zevo/ZevoClient/DravoRetrievalCell.h"
+
+namespace Korva
+{
+namespace Support
+{
+class IWarningListener;
+class SqlData;
+} // namespace Support
+
+namespace Dravo
+{
+// One cell to read into its column's value.
+struct DravoCellRead
+{
+    DravoRetrievalCell& m_cell;
+    Support::SqlData& m_data;
+
+    // A character or binary column's piece: the bytes from m_offset, at most m_maxSize of them
+    // (all when negative).
+    korva_int32 m_offset;
+    korva_int32 m_maxSize;
+
+    DravoResultSetCurrentRowContext& m_context;
+    korva_int32 m_row;
+    korva_int16 m_column;
+
+    // Where the converters post their warnings.
+    Support::IWarningListener& m_listener;
+
+    // The scale of a decimal column described without one.
+    korva_int16 m_defaultScale;
+};
+
+// The reader of a column of the type. A type no ZevoServer2 column has gets a reader that raises
+// DravoUnknownType for each cell.
+DravoColumnReader ChooseDravoColumnReader(Support::TDWType in_type);
+} // namespace Dravo
+} // namespace Korva
+
+#endif
