@@ -7,11 +7,12 @@ literals come as from_utc_timestamp('<timestamp>', 'UTC+00:00'), kept as the tex
 STRING) becomes CAST(... AS TEXT) (SQLite would read STRING as a number type). A select-list item
 `x`.`c_int` AS `c_6162_1` keeps the Zevo type of the column it reads.
 
-String literals are Zevo's: in single or double quotes, with backslash escapes ('it\\'s', "a\\tb");
-each is rewritten as the SQLite literal of the same text. The scalar functions the driver writes
-that SQLite lacks (UCASE, LCASE, CONCAT, LOCATE, CURRENT_DATE(), TIMESTAMPADD ...) are defined
-here with Zevo's meaning; the names SQLite reads as keywords when a parenthesis follows (LEFT,
-RIGHT, INSERT, CURRENT_DATE ...) are renamed to the functions defined for them.
+String literals are Zevo's: in single or double quotes, with backslash escapes ('it\\'s', "a\\tb"),
+adjacent ones joined into one ('it''s' is its); each is rewritten as the SQLite literal of the same
+text. The scalar functions the driver writes that SQLite lacks (UCASE, LCASE, CONCAT, LOCATE,
+CURRENT_DATE(), TIMESTAMPADD ...) are defined here with Zevo's meaning; the names SQLite reads as
+keywords when a parenthesis follows (LEFT, RIGHT, INSERT, CURRENT_DATE ...) are renamed to the
+functions defined for them.
 """
 
 import datetime
@@ -59,6 +60,15 @@ def split_literals(text):
             i = end + 1
         elif c in "'\"":
             value, i = read_literal(text, i)
+            # Zevo joins adjacent literals into one: 'it' 's' (or 'it''s') is its.
+            while True:
+                after = i
+                while after < len(text) and text[after].isspace():
+                    after += 1
+                if after >= len(text) or text[after] not in "'\"":
+                    break
+                more, i = read_literal(text, after)
+                value += more
             out.append(PLACEHOLDER % len(literals))
             literals.append(value)
         else:

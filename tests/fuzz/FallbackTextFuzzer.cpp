@@ -1,11 +1,12 @@
 // A statement the engine could not translate, as the driver sends it to Zevo as written: its
 // trailing semicolons blanked, its "#" names looked for, the default schema quoted and the catalog
 // qualifier removed, its ODBC escapes replaced (or not, with SQL_ATTR_NOSCAN), its markers found by
-// the SQL lexer, and each marker replaced by the text of a bound value (the application's text converted to
-// the parameter's SQL type, or its bytes). The input is the statement, then for each value a NUL byte, a byte
-// choosing the SQL type and the value's bytes. A refused value is an answer; a crash, a marker lost or made
-// by replacing the escapes, or a written value that Zevo would read as something else than one literal of the
-// value, is the fault.
+// the SQL lexer, its string literals written as ZevoQL's, and each marker replaced by the text of a
+// bound value (the application's text converted to the parameter's SQL type, or its bytes). The
+// input is the statement, then for each value a NUL byte, a byte choosing the SQL type and the
+// value's bytes. A refused value is an answer; a crash, a marker lost or made by replacing the
+// escapes or writing the literals, or a written value that Zevo would read as something else than
+// one literal of the value, is the fault.
 #include "FuzzSupport.h"
 #include "SQLEngine/Parser/PSTokenScanner.h"
 #include "support/AutoPtr.h"
@@ -342,9 +343,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
         // An escape without ZevoQL fails the prepare; nothing is sent.
         return 0;
     }
-    if (WriteMarkers(rewritten, sources).size() != markers.size() && !markers.empty())
+    std::vector<size_t> found = WriteMarkers(rewritten, sources);
+    if (found.size() != markers.size() && !markers.empty())
     {
         std::abort();
+    }
+    // Then the literals are written as ZevoQL reads them; every marker moves with the text.
+    const std::string written = Dravo::DravoEscapeRewriter::WriteStringLiterals(rewritten, found);
+    for (const size_t marker : found)
+    {
+        if (marker >= written.size() || written[marker] != '?')
+        {
+            std::abort();
+        }
     }
     return 0;
 }

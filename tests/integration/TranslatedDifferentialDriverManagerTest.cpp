@@ -520,11 +520,7 @@ private:
             return {Dual("v"), Kind::TEXT};
         case 1:
         {
-            // The fallback sends its literals as written, where a backslash escapes (see the rules).
-            const std::string text = TEXTS[Pick(10)];
-            return {
-                Dual(SqliteText((m_takesFallback && (std::string::npos != text.find('\\'))) ? "ab" : text)),
-                Kind::TEXT};
+            return {Dual(SqliteText(TEXTS[Pick(10)])), Kind::TEXT};
         }
         case 2:
             return {MarkerOf(Kind::TEXT), Kind::TEXT};
@@ -736,8 +732,6 @@ private:
     // Searched and simple CASE, branches of one kind.
     Dual CaseProjection()
     {
-        // CASE takes the fallback, which sends string literals as written (see the rules).
-        m_takesFallback = true;
         const bool numeric = Pick(2);
         const auto branch = [&]() { return numeric ? Number(1).m_text : String(1).m_text; };
         Dual expression;
@@ -759,7 +753,6 @@ private:
             expression = expression + " ELSE " + branch();
         }
         const Dual statement = "SELECT k, " + expression + " END FROM dx" + Where();
-        m_takesFallback = false;
         return statement;
     }
 
@@ -963,7 +956,6 @@ private:
 
     std::mt19937 m_random;
     std::vector<Parameter> m_parameters;
-    bool m_takesFallback = false;
 };
 
 // A cell as compared: a number with 12 significant digits, below 1 with 12 places (2, 2.0 and 2.50

@@ -573,6 +573,51 @@ TEST_F(TranslatedTypingDriverManagerTest, AFallbackStatementsEscapesAreWrittenAs
     ExpectTyped(literal);
 }
 
+// A fallback statement's string literals read as SQL means them, as the translated road's do: a
+// doubled quote is one quote (Zevo reads 'it''s' as two literals joined, its), a backslash is a
+// backslash (Zevo reads 'a\b' as a and a backspace), inside escapes too; markers beside literals
+// take their values, and a literal ending in a backslash ends there.
+TEST_F(TranslatedTypingDriverManagerTest, AFallbackStatementsLiteralsReadAsSQLMeansThem)
+{
+    const TypingCase cases[] = {
+        {"SELECT id, CASE WHEN id = 1 THEN 'it''s' ELSE 'a\\b' END FROM sample",
+         {},
+         {},
+         {{"1", "it's"}, {"2", "a\\b"}}},
+        {"SELECT CASE WHEN id = 1 THEN {fn CONCAT('it''s', {fn LCASE('A\\B')})} END FROM sample WHERE id = 1",
+         {},
+         {},
+         {{"it'sa\\b"}}},
+        {"SELECT CASE WHEN id = ? THEN 'x''?' ELSE ? END, '''' FROM sample WHERE name <> '?'''",
+         {Integer(1), Text("o'k\\")},
+         {},
+         {{"x'?", "'"}, {"o'k\\", "'"}}},
+        {"SELECT id FROM sample WHERE CASE WHEN id = 1 THEN 'a\\' ELSE ? END = ?",
+         {Text("x"), Text("a\\")},
+         {},
+         {{"1"}}},
+    };
+    for (const TypingCase& c : cases)
+    {
+        ExpectTyped(c);
+    }
+}
+
+// SQL_ATTR_NOSCAN on: the statement goes as written, literals too.
+TEST_F(TranslatedTypingDriverManagerTest, NoScanSendsAFallbackStatementsLiteralsAsWritten)
+{
+    const HangBound bound(60, "NOSCAN literals");
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_NOSCAN, reinterpret_cast<SQLPOINTER>(SQL_NOSCAN_ON), 0));
+    const std::string sql = "SELECT CASE WHEN id = 1 THEN 'it''s' ELSE 'a\\b' END FROM sample";
+    m_server.ClearRecords();
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLExecDirect(m_statement, (SQLCHAR*)sql.c_str(), SQL_NTS)))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    const std::vector<std::string> sent = Statements();
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_NE(std::string::npos, sent[0].find("'it''s' ELSE 'a\\b'")) << sent[0];
+}
+
 // SQL_ATTR_NOSCAN on: the text goes with its braces, and the server refuses them.
 TEST_F(TranslatedTypingDriverManagerTest, NoScanSendsAFallbackStatementsEscapesAsWritten)
 {

@@ -480,11 +480,13 @@ public:
         {
             translation.m_road = CASE_NATIVE;
             translation.m_errorKey = TranslationErrorKey(e);
-            // The text the data engine sends instead, SQL_ATTR_NOSCAN off.
+            // The text the data engine sends instead, SQL_ATTR_NOSCAN off (its markers not needed here).
             try
             {
-                translation.m_text = Korva::Dravo::DravoEscapeRewriter::Rewrite(
+                const std::string text = Korva::Dravo::DravoEscapeRewriter::Rewrite(
                     Korva::Dravo::DravoDataEngine::RemoveCatalogQualifier(in_sql));
+                std::vector<size_t> markers;
+                translation.m_text = Korva::Dravo::DravoEscapeRewriter::WriteStringLiterals(text, markers);
             }
             catch (const Korva::Support::ErrorException& fallbackError)
             {

@@ -702,7 +702,20 @@ DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql)
                                       Support::LOG_INFO, ' ', false);
         }
     }
-    return new DravoQueryExecutor(text, FindParameterMarkers(text), true, m_statement, m_settings);
+    std::vector<size_t> markers = FindParameterMarkers(text);
+    // Zevo reads a backslash in a literal as an escape and a doubled quote as two literals: each
+    // literal is written as the translated road writes it, unless the text was to go as written.
+    if (!IsNoScan())
+    {
+        const std::string written = DravoEscapeRewriter::WriteStringLiterals(text, markers);
+        if (written != text)
+        {
+            text = written;
+            DravoUtils::LogLongString(m_log, "", "", (label + " (literals written as ZevoQL)").c_str(), text,
+                                      Support::LOG_INFO, ' ', false);
+        }
+    }
+    return new DravoQueryExecutor(text, markers, true, m_statement, m_settings);
 }
 
 std::vector<size_t> DravoDataEngine::FindParameterMarkers(const std::string& in_text)

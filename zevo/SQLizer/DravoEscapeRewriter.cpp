@@ -107,6 +107,42 @@ std::string DravoEscapeRewriter::Rewrite(const std::string& in_utf8Text)
     return rewriter.RewriteSpan(0, rewriter.m_tokens.size(), 0, in_utf8Text.size(), 0);
 }
 
+std::string DravoEscapeRewriter::WriteStringLiterals(const std::string& in_utf8Text,
+                                                     std::vector<size_t>& io_markers)
+{
+    if (std::string::npos == in_utf8Text.find('\''))
+    {
+        return in_utf8Text;
+    }
+    // The markers lie outside the literals, so each moves by what the literals before it grew.
+    std::string text;
+    size_t copied = 0;
+    size_t marker = 0;
+    const auto moveMarkersBefore = [&](size_t in_offset)
+    {
+        for (; (marker < io_markers.size()) && (io_markers[marker] < in_offset); ++marker)
+        {
+            io_markers[marker] = io_markers[marker] - copied + text.size();
+        }
+    };
+    for (const SQLEngine::PSToken& token : SQLEngine::PSTokenScanner::ScanClosed(in_utf8Text))
+    {
+        if (T_CHAR_STR_LIT != token.m_kind)
+        {
+            continue;
+        }
+        text.append(in_utf8Text, copied, token.m_begin - copied);
+        copied = token.m_begin;
+        moveMarkersBefore(token.m_begin);
+        text += SQLizer::SQLizerBase::WriteStringLiteral(
+            LiteralValue(in_utf8Text.substr(token.m_begin, token.m_end - token.m_begin)));
+        copied = token.m_end;
+    }
+    moveMarkersBefore(std::string::npos);
+    text.append(in_utf8Text, copied, std::string::npos);
+    return text;
+}
+
 std::string DravoEscapeRewriter::TokenText(size_t in_index) const
 {
     const SQLEngine::PSToken& token = m_tokens[in_index];
@@ -256,18 +292,6 @@ bool DravoEscapeRewriter::WriteEscape(size_t in_open, size_t in_body, size_t in_
         out_text = RewriteTokens(in_body + 1, in_close, in_depth + 1);
         break;
     case ESCAPE_LIKE:
-        if ((in_body + 2 == in_close) && (T_CHAR_STR_LIT == m_tokens[in_body + 1].m_kind))
-        {
-            // The escape character as ZevoQL writes a string: a backslash, the usual one, would
-            // otherwise escape the closing quote.
-            const std::string value = LiteralValue(TokenText(in_body + 1));
-            std::string literal;
-            DravoUtils::EscapeCharactersInString(SQLizer::SQLizerBase::SPECIAL_CHARS_MAP,
-                                                 SQLizer::SQLizerBase::SPECIAL_CHARS_MAP_END, value.data(),
-                                                 static_cast<korva_uint32>(value.size()), literal);
-            out_text = "ESCAPE '" + literal + "'";
-            return true;
-        }
         out_text = RewriteTokens(in_body + 1, in_close, in_depth + 1);
         if (!out_text.empty())
         {

@@ -2,7 +2,7 @@
 // translated road cannot take), each replaced by the ZevoQL the translated road writes for it:
 // {fn ...}, {d ...}, {t ...}, {ts ...}, {oj ...} and {escape ...}, braced or in the long vendor
 // form. The lexer finds them, so string literals, quoted names and comments stay as written; a
-// brace that opens no escape stays too.
+// brace that opens no escape stays too. Then each string literal is written as ZevoQL reads it.
 #ifndef KORVA_DRAVO_DRAVOESCAPEREWRITER_H
 #define KORVA_DRAVO_DRAVOESCAPEREWRITER_H
 
@@ -22,6 +22,12 @@ public:
     // an interval literal, an unknown function, a CONVERT to a type without a ZevoQL CAST, a date
     // that is none, an escape left open) raises "DravoEscapeNotWritable" (42000) naming it.
     static std::string Rewrite(const std::string& in_utf8Text);
+
+    // The text with each SQL string literal written as the translated road writes a string, so
+    // Zevo reads the value SQL means ('it''s' is one literal; a backslash is no escape in SQL):
+    // the last step, after Rewrite and after the markers were found. io_markers, the markers'
+    // offsets in ascending order, are moved to their places in the text returned.
+    static std::string WriteStringLiterals(const std::string& in_utf8Text, std::vector<size_t>& io_markers);
 
 private:
     explicit DravoEscapeRewriter(const std::string& in_utf8Text);

@@ -596,9 +596,7 @@ void DravoSQLizer::WriteParameterText(DSI::IParameterSource& in_source, korva_ui
                                  encoding)
                        .GetAsUTF8();
         }
-        DravoUtils::EscapeCharactersInString(SPECIAL_CHARS_MAP, SPECIAL_CHARS_MAP_END, utf8.data(),
-                                             static_cast<korva_uint32>(utf8.size()), io_text);
-        SurroundWithSingleQuotes(io_text);
+        io_text = WriteStringLiteral(utf8);
         return;
     }
     case SQL_BIT:

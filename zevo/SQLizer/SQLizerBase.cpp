@@ -151,6 +151,15 @@ const std::map<char, std::string> SQLizerBase::SPECIAL_CHARS_MAP = {
 const std::map<char, std::string>::const_iterator SQLizerBase::SPECIAL_CHARS_MAP_END =
     SQLizerBase::SPECIAL_CHARS_MAP.end();
 
+std::string SQLizerBase::WriteStringLiteral(const std::string& in_utf8Value)
+{
+    std::string text;
+    Dravo::DravoUtils::EscapeCharactersInString(SPECIAL_CHARS_MAP, SPECIAL_CHARS_MAP_END, in_utf8Value.data(),
+                                                static_cast<korva_uint32>(in_utf8Value.size()), text);
+    SurroundWithSingleQuotes(text);
+    return text;
+}
+
 SQLizerBase::SQLizerBase(AENode* in_root, Support::AutoPtr<SQLizerAETreeAnalyzer> in_analyzer,
                          Support::ILogger* in_log)
     : m_stateManager(new SQLizerStateManager()),
@@ -615,9 +624,7 @@ void SQLizerBase::HandleLiteral(AELiteral* in_node, std::string& io_text)
     const std::string value = in_node->GetLiteralValue().GetAsUTF8();
     if (PS_LITERAL_CHARSTR == in_node->GetLiteralType())
     {
-        Dravo::DravoUtils::EscapeCharactersInString(SPECIAL_CHARS_MAP, SPECIAL_CHARS_MAP_END, value.data(),
-                                                    static_cast<korva_uint32>(value.size()), io_text);
-        SurroundWithSingleQuotes(io_text);
+        io_text = WriteStringLiteral(value);
         return;
     }
     io_text = value;

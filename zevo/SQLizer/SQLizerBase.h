@@ -114,6 +114,10 @@ public:
     static const std::map<char, std::string> SPECIAL_CHARS_MAP;
     static const std::map<char, std::string>::const_iterator SPECIAL_CHARS_MAP_END;
 
+    // The ZevoQL literal of a character string: quoted, each special character escaped (a quote
+    // doubled in SQL is a backslash escape in ZevoQL, and a bare backslash would start one).
+    static std::string WriteStringLiteral(const std::string& in_utf8Value);
+
     // Takes over the analyser; the tree stays the caller's and must outlive the generator.
     SQLizerBase(SQLEngine::AENode* in_root, Support::AutoPtr<SQLizerAETreeAnalyzer> in_analyzer,
                 Support::ILogger* in_log);
