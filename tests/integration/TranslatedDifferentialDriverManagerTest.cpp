@@ -809,12 +809,9 @@ private:
             "MIN(" + x.m_text + ")",
             "MAX(" + x.m_text + ")",
         };
-        // The mean of decimals keeps a scale of its own; an integer beside an integer literal is
-        // described as a DECIMAL, whose mean cuts the server's double (see the rules).
-        const bool bareColumn =
-            std::string::npos == x.m_text.m_odbc.find_first_not_of("abcdefghijklmnopqrstuvwxyz");
-        if ((Kind::DECIMAL != x.m_kind) && exactSum && ((Kind::INTEGER != x.m_kind) || bareColumn))
+        if ((Kind::DECIMAL != x.m_kind) && exactSum)
         {
+            // The mean of decimals keeps a scale of its own (see the rules).
             aggregates.push_back("AVG(" + distinct + x.m_text + ")");
         }
         Dual list = (2 == key) ? Shown("dt") : Dual(keys[key], sqliteKeys[key]);

@@ -229,6 +229,34 @@ TEST_F(TranslatedTypingDriverManagerTest, AFractionBesideAnIntegerIsNotCut)
     }
 }
 
+// An integer literal beside an integer column is an integer, as the server computes it: the sum or
+// product is an integer and AVG of it a DOUBLE, never a decimal cut to ten places; a literal with a
+// fraction still makes the expression a decimal.
+TEST_F(TranslatedTypingDriverManagerTest, AnIntegerLiteralKeepsIntegerArithmeticInteger)
+{
+    const TypingCase cases[] = {
+        {"SELECT AVG(n * 1) FROM numbers WHERE n IN (1, 2, 4)", {}, {SQL_DOUBLE}, {{"2.3333333333333335"}}},
+        {"SELECT AVG(n + 1), SUM(n - 1) FROM numbers WHERE n IN (1, 2, 4)",
+         {},
+         {SQL_DOUBLE, SQL_BIGINT},
+         {{"3.3333333333333335", "4"}}},
+        {"SELECT n + 1, n * 2, 2 - n, -3 * n FROM numbers WHERE n = 5",
+         {},
+         {SQL_BIGINT, SQL_BIGINT, SQL_BIGINT, SQL_BIGINT},
+         {{"6", "10", "-3", "-15"}}},
+        // Beyond an INT the literal is a BIGINT, and so is the product.
+        {"SELECT n * 3000000000 FROM numbers WHERE n = 3", {}, {SQL_BIGINT}, {{"9000000000"}}},
+        {"SELECT n * 1.5, n + 0.25 FROM numbers WHERE n = 3",
+         {},
+         {SQL_DECIMAL, SQL_DECIMAL},
+         {{"4.5", "3.25"}}},
+    };
+    for (const TypingCase& c : cases)
+    {
+        ExpectTyped(c);
+    }
+}
+
 // "/" gives a DOUBLE in ZevoQL whatever its operands, FLOAT is double precision, LENGTH leaves
 // trailing blanks out, and || joins markers as texts.
 TEST_F(TranslatedTypingDriverManagerTest, ColumnsAreDescribedAsTheServerComputesThem)

@@ -81,7 +81,9 @@ DravoQueryExecutor::DravoQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements>
       m_settings(in_settings), m_query(in_query), m_numParams(0), m_isNativeQuery(false),
       m_hasExecuted(false), m_isCancelDeclined(false)
 {
-    // ZevoQL's "/" gives a DOUBLE whatever its operands.
+    // ZevoQL's integer literals are signed integers, and its "/" gives a DOUBLE whatever its
+    // operands.
+    DravoResultTyping::TypeIntegerLiteralsAsSigned(in_statements->GetStatement(0), in_context);
     DravoResultTyping::TypeDivisionsAsDouble(in_statements->GetStatement(0), in_context);
     m_sqlizer = std::move(in_sqlizer);
     m_statements = std::move(in_statements);

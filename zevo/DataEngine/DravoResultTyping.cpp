@@ -2,6 +2,7 @@
 
 #include "SQLEngine/AETree/AEAggrFunction.h"
 #include "SQLEngine/AETree/AEDivide.h"
+#include "SQLEngine/AETree/AELiteral.h"
 #include "SQLEngine/AETree/AEParameter.h"
 #include "SQLEngine/AETree/AEQuery.h"
 #include "SQLEngine/AETree/AEQueryOperation.h"
@@ -68,19 +69,9 @@ bool IsWiderBinding(const Support::SqlTypeMetadata& in_inferred, DSI::IParameter
     return (6 == bound) && (in_source.GetScale() > in_inferred.GetScale());
 }
 
-// An operand of +, -, * or / (also under a unary minus): typed by the value beside it.
-bool IsArithmeticOperand(SQLEngine::AEParameter& in_parameter)
+bool IsArithmetic(const AENode* in_node)
 {
-    AENode* parent = in_parameter.GetParent();
-    while ((nullptr != parent) && (SQLEngine::AE_NT_NEGATE == parent->GetNodeType()))
-    {
-        parent = parent->GetParent();
-    }
-    if (nullptr == parent)
-    {
-        return false;
-    }
-    switch (parent->GetNodeType())
+    switch (in_node->GetNodeType())
     {
     case SQLEngine::AE_NT_ADD:
     case SQLEngine::AE_NT_SUBTRACT:
@@ -91,7 +82,50 @@ bool IsArithmeticOperand(SQLEngine::AEParameter& in_parameter)
         return false;
     }
 }
+
+// An operand of +, -, * or / (also under a unary minus): typed by the value beside it.
+bool IsArithmeticOperand(SQLEngine::AEParameter& in_parameter)
+{
+    AENode* parent = in_parameter.GetParent();
+    while ((nullptr != parent) && (SQLEngine::AE_NT_NEGATE == parent->GetNodeType()))
+    {
+        parent = parent->GetParent();
+    }
+    return (nullptr != parent) && IsArithmetic(parent);
+}
 } // namespace
+
+void DravoResultTyping::TypeIntegerLiteralsAsSigned(AENode* in_root,
+                                                    SQLEngine::DSIExtDataEngineContext* in_context)
+{
+    std::vector<SQLEngine::AELiteral*> literals;
+    SQLEngine::AETreeWalker walker(in_root);
+    while (walker.HasMore())
+    {
+        AENode* node = walker.GetNext();
+        // The engine reads an integer literal as unsigned, so beside a signed integer it promotes
+        // the pair to a decimal: n * 1 would be DECIMAL where the server computes an integer.
+        if ((SQLEngine::AE_NT_LITERAL == node->GetNodeType()) && (nullptr != node->GetParent()) &&
+            IsArithmetic(node->GetParent()))
+        {
+            literals.push_back(node->GetAsValueExpr()->GetAsLiteral());
+        }
+    }
+    // Every literal takes its type before the values above are typed again: both operands of
+    // one operation may be literals.
+    std::vector<SQLEngine::AELiteral*> retyped;
+    for (SQLEngine::AELiteral* literal : literals)
+    {
+        if (literal->TypeAsSignedInteger())
+        {
+            retyped.push_back(literal);
+        }
+    }
+    for (SQLEngine::AELiteral* literal : retyped)
+    {
+        RetypeAbove(literal, in_context);
+    }
+}
 
 void DravoResultTyping::TypeDivisionsAsDouble(AENode* in_root, SQLEngine::DSIExtDataEngineContext* in_context)
 {

@@ -1,7 +1,7 @@
 // How the translated road types what the server computes rather than what the SQL engine would:
-// ZevoQL divides numbers as doubles, and a marker's value is written as a literal of the SQL type
-// the application bound, which the server types as that literal. The result columns are then
-// described by those types, so a value is never cut to fit a guess.
+// ZevoQL divides numbers as doubles, types an integer literal as a signed integer, and a marker's value is
+// written as a literal of the SQL type the application bound, which the server types as that literal. The
+// result columns are then described by those types, so a value is never cut to fit a guess.
 #ifndef KORVA_DRAVO_DRAVORESULTTYPING_H
 #define KORVA_DRAVO_DRAVORESULTTYPING_H
 
@@ -30,6 +30,12 @@ namespace Dravo
 class DravoResultTyping
 {
 public:
+    // Types every integer literal that is an operand of +, -, * or / under in_root as ZevoQL does
+    // (a signed INTEGER, or BIGINT beyond one), and the values above them again: integer
+    // arithmetic with a literal stays integer, where the engine would make it a decimal.
+    static void TypeIntegerLiteralsAsSigned(SQLEngine::AENode* in_root,
+                                            SQLEngine::DSIExtDataEngineContext* in_context);
+
     // Types every quotient of two numbers under in_root as DOUBLE, and the values above them again.
     static void TypeDivisionsAsDouble(SQLEngine::AENode* in_root,
                                       SQLEngine::DSIExtDataEngineContext* in_context);

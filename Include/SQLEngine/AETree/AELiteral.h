@@ -61,6 +61,11 @@ public:
     // coercion of the pair, whose refusal raises. Any other pairing is left alone.
     void FitToTarget(const Support::SqlTypeMetadata* in_target);
 
+    // Types an integer literal as a signed INTEGER, or BIGINT beyond an INTEGER's range, as a
+    // server without unsigned types reads it. False (nothing changed) for a literal that is no
+    // integer, is typed otherwise already (a decimal or double beside one) or is beyond BIGINT.
+    bool TypeAsSignedInteger();
+
     PSLiteralType GetLiteralType() const { return m_literalType; }
     const Support::korva_wstring& GetLiteralValue() const { return m_literalValue; }
     korva_int16 GetSqlType() const { return m_sqlType; }

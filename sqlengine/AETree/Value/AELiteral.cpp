@@ -351,6 +351,39 @@ void AELiteral::FitToTarget(const Support::SqlTypeMetadata* in_target)
     UpdateSqlType(isExactTarget ? targetType : coerced);
 }
 
+bool AELiteral::TypeAsSignedInteger()
+{
+    const Support::SqlTypeMetadata* own = GetOwnMetadata();
+    if ((PS_LITERAL_USINT != m_literalType) || (nullptr == own) || !own->IsIntegerType())
+    {
+        return false;
+    }
+    unsigned long long value = 0;
+    try
+    {
+        value = Support::NumberConverter::ConvertWStringToUInt64(m_literalValue, true);
+    }
+    catch (const Support::SupportException&)
+    {
+        return false;
+    }
+    const unsigned long long integerMax = 2147483647ULL;
+    const unsigned long long bigintMax = 9223372036854775807ULL;
+    if (bigintMax < value)
+    {
+        return false;
+    }
+    const korva_int16 sqlType = (value <= integerMax) ? SQL_INTEGER : SQL_BIGINT;
+    if (!m_isUnsigned && (sqlType == m_sqlType))
+    {
+        return false;
+    }
+    m_isUnsigned = false;
+    m_sqlType = 0;
+    UpdateSqlType(sqlType, 0, 0);
+    return true;
+}
+
 void AELiteral::UpdateSqlType(korva_int16 in_sqlType)
 {
     if (in_sqlType == m_sqlType)
