@@ -101,6 +101,35 @@ TEST(AEDmlStatementTest, InsertRefusesARepeatedTargetColumnAfterTheTypeCheckOfIt
     EXPECT_EQ("SQL_INTEGER", raised.m_params[0]);
 }
 
+// Column positions are 16-bit: a longer column list is refused, not cut to 16 bits (the count
+// of 65536 went to 0 and the type check's 16-bit position never reached the end). 65535 entries
+// still reach the statement's own checks: the list names "a" twice.
+TEST(AEDmlStatementTest, InsertRefusesAColumnListLongerThanATableCanBe)
+{
+    struct Case
+    {
+        std::size_t m_listed;
+        const char* m_key;
+        std::vector<std::string> m_params;
+    };
+    const Case cases[] = {
+        {65535, "DuplicateInsertColumn", {"a"}},
+        {65536, "MaxColumnsInTableExceeded", {"65535"}},
+        {70000, "MaxColumnsInTableExceeded", {"65535"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_listed);
+        const std::vector<korva_uint16> listed(c.m_listed, 0);
+        std::vector<SharedPtr<AEValueExpr>> values;
+        for (std::size_t i = 0; i < c.m_listed; ++i)
+        {
+            values.push_back(Int("1"));
+        }
+        ExpectSqlError([&] { InsertRow(listed, values); }, c.m_key, c.m_params);
+    }
+}
+
 TEST(AEDmlStatementTest, InsertChildrenFollowTheColumnList)
 {
     AutoPtr<AEInsert> all = InsertRow({}, {Int("1"), Int("2"), Int("3")});

@@ -150,9 +150,11 @@ void AENamedRelationalExpr::BuildRenamedColumns()
 {
     m_renamedColumns.clear();
     m_renamedColumns.reserve(m_derivedColumnNames.size());
-    for (korva_uint16 i = 0; i < m_derivedColumnNames.size(); ++i)
+    // OverrideColumnNames took exactly as many names as the 16-bit column count.
+    for (std::size_t i = 0; i < m_derivedColumnNames.size(); ++i)
     {
-        m_renamedColumns.emplace_back(new AERenamedColumn(GetBaseColumn(i), m_derivedColumnNames[i]));
+        m_renamedColumns.emplace_back(
+            new AERenamedColumn(GetBaseColumn(static_cast<korva_uint16>(i)), m_derivedColumnNames[i]));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace Korva
@@ -24,6 +25,19 @@ using Support::SqlTypeMetadata;
 
 namespace
 {
+// Column positions are 16-bit: no table has more columns, so a longer column list is refused
+// before its count is cut to 16 bits.
+korva_uint32 CheckedListedCount(korva_uint32 in_listed)
+{
+    const korva_uint32 limit = std::numeric_limits<korva_uint16>::max();
+    if (in_listed > limit)
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_MAX_COLUMNS_IN_TABLE_EXCEEDED),
+                                  {NumberConverter::ConvertUInt32ToWString(limit)});
+    }
+    return in_listed;
+}
+
 [[noreturn]] void RaiseInsertCountMismatch(korva_uint32 in_sourceCount, korva_uint32 in_targetCount)
 {
     throw SESqlErrorException(SESqlError(SE_ERR_INVALID_NUMBER_INSERT_VALUES),
@@ -158,7 +172,7 @@ AEValueList& AEInsert::InsertColumns()
 
 korva_uint16 AEInsert::GetTargetCount()
 {
-    const korva_uint32 listed = InsertColumns().GetChildCount();
+    const korva_uint32 listed = CheckedListedCount(InsertColumns().GetChildCount());
     return (0 < listed) ? static_cast<korva_uint16>(listed) : GetLeftOperand()->GetColumnCount();
 }
 
@@ -175,7 +189,7 @@ void AEInsert::ValidateNumberColumns()
 std::vector<SqlTypeMetadata*> AEInsert::GetTargetMetadata()
 {
     std::vector<SqlTypeMetadata*> targets;
-    const korva_uint32 listed = InsertColumns().GetChildCount();
+    const korva_uint32 listed = CheckedListedCount(InsertColumns().GetChildCount());
     if (0 < listed)
     {
         for (korva_uint32 k = 0; k < listed; ++k)
@@ -243,10 +257,12 @@ void AEInsert::Validate()
     AERelationalExpr* source = GetRightOperand();
     const std::vector<SqlTypeMetadata*> targets = GetTargetMetadata();
     const korva_uint32 listed = m_insertColumns->GetChildCount();
-    for (korva_uint16 k = 0; k < targets.size(); ++k)
+    // At most 65535 targets (GetTargetMetadata refuses more), so each position fits a column index.
+    for (std::size_t k = 0; k < targets.size(); ++k)
     {
         const korva_int16 targetType = targets[k]->GetSqlType();
-        const korva_int16 sourceType = source->GetColumn(k)->GetMetadata()->GetSqlType();
+        const korva_int16 sourceType =
+            source->GetColumn(static_cast<korva_uint16>(k))->GetMetadata()->GetSqlType();
         if (!AEUtils::IsConversionLegal(targetType, sourceType))
         {
             throw SESqlErrorException(

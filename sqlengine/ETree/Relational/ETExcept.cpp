@@ -150,7 +150,7 @@ void ETExcept::ResetThisOnly()
 
 void ETExcept::ReadRow(ETRelationalExpr* in_operand, Row& out_row)
 {
-    for (korva_uint16 column = 0; column < out_row.size(); ++column)
+    for (std::size_t column = 0; column < out_row.size(); ++column)
     {
         // The whole value is kept, so neither order nor equality rests on a cut piece.
         ETDataRequest& request = m_requests[column];
