@@ -346,7 +346,8 @@ void TemporaryTable::ReplaceSwapManager(SwapManager* in_swapManager)
     m_cursorRow = 0;
     if (in_swapManager != m_swapManager.get())
     {
-        m_swapManager.release();
+        // Not deleted here: the sort that made the new store owns the old one and deletes it.
+        static_cast<void>(m_swapManager.release());
         m_swapManager.reset(in_swapManager);
     }
 }

@@ -230,24 +230,26 @@ bool AEAggrFunction::IsEqual(const AENode* in_other) const
     return (m_functionID == other->m_functionID) && (m_setQuantifier == other->m_setQuantifier);
 }
 
+// The aggregate's own result type (COUNT is a non-null integer, SUM a wider type), not its
+// operand's as the unary base would answer: the qualified calls skip that base on purpose.
 Support::SqlTypeMetadata* AEAggrFunction::GetMetadata()
 {
-    return AEValueExpr::GetMetadata();
+    return AEValueExpr::GetMetadata(); // NOLINT(bugprone-parent-virtual-call)
 }
 
 DSI::DSIColumnMetadata* AEAggrFunction::GetColumnMetadata()
 {
-    return AEValueExpr::GetColumnMetadata();
+    return AEValueExpr::GetColumnMetadata(); // NOLINT(bugprone-parent-virtual-call)
 }
 
 korva_uint32 AEAggrFunction::GetColumnSize()
 {
-    return AEValueExpr::GetColumnSize();
+    return AEValueExpr::GetColumnSize(); // NOLINT(bugprone-parent-virtual-call)
 }
 
 DSI::DSINullable AEAggrFunction::IsNullable()
 {
-    return AEValueExpr::IsNullable();
+    return AEValueExpr::IsNullable(); // NOLINT(bugprone-parent-virtual-call)
 }
 
 bool AEAggrFunction::RetypeFromOperand()
