@@ -240,7 +240,8 @@ bool LongDataCacheTable::RetrieveData(korva_uint16 in_column, SqlData* io_value,
     // An offset past the value's end gets an empty piece.
     korva_uint32 piece = (offset < length) ? (length - offset) : 0;
     bool more = false;
-    if ((-1 != in_maxSize) && (0 <= in_maxSize) && (static_cast<korva_uint32>(in_maxSize) < piece))
+    // A negative size (-1) asks for the whole rest.
+    if ((0 <= in_maxSize) && (static_cast<korva_uint32>(in_maxSize) < piece))
     {
         piece = static_cast<korva_uint32>(in_maxSize);
         more = true;
