@@ -118,6 +118,28 @@ TEST_F(ValueBuffersDriverManagerTest, DecimalsAreDescribedWithTheServersPrecisio
     }
 }
 
+// An empty text is a value, not NULL: it reads as "" with length 0, narrow and wide (the server's
+// block holds no bytes for it).
+TEST_F(ValueBuffersDriverManagerTest, AnEmptyTextReadsAsEmptyWithLengthZero)
+{
+    ASSERT_NO_FATAL_FAILURE(Connect("UseNativeQuery=1;"));
+    ExecDirect("select ''");
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    char text[8] = "xxxxxxx";
+    SQLLEN length = -9;
+    EXPECT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 1, SQL_C_CHAR, text, sizeof(text), &length));
+    EXPECT_EQ(0, length);
+    EXPECT_EQ('\0', text[0]);
+    ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_CLOSE));
+    ExecDirect("select ''");
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    SQLWCHAR wide[8] = {'x', 'x'};
+    length = -9;
+    EXPECT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 1, SQL_C_WCHAR, wide, sizeof(wide), &length));
+    EXPECT_EQ(0, length);
+    EXPECT_EQ(0, wide[0]);
+}
+
 // The catalog's precision and scale describe a table's DECIMAL column, in SQLColumns and in a
 // translated query's result, whose values then come whole; DecimalColumnScale (and precision 38)
 // stand in only for a column the server sends none for (alltypes' c_decimal).

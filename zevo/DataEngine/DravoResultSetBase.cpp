@@ -293,7 +293,11 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, 
         {
             return DSI::DSI_DIRECT_NOT_SERVED;
         }
-        std::memcpy(out_buffer, buffer->m_block.GetText(cell), cell.m_textLength);
+        if (0 != cell.m_textLength)
+        {
+            // An empty text has no bytes in the block: its text pointer may be null.
+            std::memcpy(out_buffer, buffer->m_block.GetText(cell), cell.m_textLength);
+        }
         static_cast<char*>(out_buffer)[cell.m_textLength] = '\0';
         out_length = cell.m_textLength;
         return DSI::DSI_DIRECT_WRITTEN;
