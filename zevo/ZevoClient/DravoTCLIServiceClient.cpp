@@ -721,19 +721,8 @@ void DravoTCLIServiceClient::CloseExecutedOperation()
     m_fetchRequest.operationHandle = CLI::TOperationHandle();
     DravoWaitBoundScope scope(m_waitBound, DravoWaitBound::TidyUpSeconds(ConnectionSeconds()),
                               DravoWaitBound::CONNECTION_TIMEOUT);
-    try
-    {
-        CloseOperation(handle);
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        // The statement itself succeeded; the server ends a session's operations with the session.
-        m_log.LogWarning(NS, CLS, "CloseExecutedOperation", "CloseOperation failed.");
-    }
+    // The statement itself succeeded; the server ends a session's operations with the session.
+    CloseOperationQuietly(handle);
 }
 
 bool DravoTCLIServiceClient::IsExecuted()
