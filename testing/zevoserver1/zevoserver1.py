@@ -83,8 +83,13 @@ class DropConnection(TTransport.TTransportException):
 
 
 def java_double(value):
-    """A double as the Java servers print it (1.5, -1.0E300)."""
-    text = repr(float(value))
+    """A double as the Java servers print it (1.5, -1.0E300, Infinity, NaN)."""
+    value = float(value)
+    if value != value:
+        return "NaN"
+    if value in (float("inf"), float("-inf")):
+        return "Infinity" if value > 0 else "-Infinity"
+    text = repr(value)
     if "e" not in text:
         return text
     mantissa, exponent = text.split("e")

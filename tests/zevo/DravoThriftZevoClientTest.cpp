@@ -16,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sql.h>
+
 #include <algorithm>
 
 namespace ZEVO_UNITY_ID
@@ -110,11 +112,12 @@ protected:
 
     // The field as the only column of a row, read into a value of the SQL type.
     std::string Retrieve(IDravoZevoClient* in_client, korva_int16 in_sqlType, const std::string& in_field,
-                         korva_int32 in_offset = 0, korva_int32 in_maxSize = -1, bool* out_more = nullptr)
+                         korva_int32 in_offset = 0, korva_int32 in_maxSize = -1, bool* out_more = nullptr,
+                         bool in_isUnsigned = false)
     {
         Korva::Support::AutoPtr<Korva::Support::SqlTypeMetadata> type(
             SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
-                in_sqlType, false, Korva::Support::TDW_BUFFER_OWNED));
+                in_sqlType, in_isUnsigned, Korva::Support::TDW_BUFFER_OWNED));
         Korva::Support::AutoPtr<Korva::Support::SqlData> data(
             SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance->CreateNewSqlData(type.Get()));
         m_buffer.m_rows.assign(1, in_field);
@@ -133,6 +136,67 @@ protected:
                 }
             });
         return (outcome == "ok") ? DravoTest::TypedValueText(*data, 0) : outcome;
+    }
+
+    // Runs in_query and reads its result as a statement does: the column types from the result's
+    // schema, every row fetched, split and each of its cells read. A row's cells are read last to
+    // first, then first to last, and give their texts of the second reading; a cell whose two
+    // readings differ gives both, so that no cell's reading may depend on its neighbours' or on the
+    // order of the calls. out_columns gets each column's name and SQL type.
+    std::vector<std::vector<std::string>> ReadResult(IDravoZevoClient* in_client, const std::string& in_query,
+                                                     korva_uint16 in_timestampPrecision,
+                                                     std::vector<std::pair<std::string, int>>& out_columns)
+    {
+        in_client->SetQuery(in_query);
+        in_client->ExecuteAtMostOnce();
+        Korva::DSI::DSIResultSetColumns columns;
+        in_client->GetResultSetSchema(columns);
+        const korva_uint16 count = columns.GetColumnCount();
+        std::vector<Korva::Support::AutoPtr<Korva::Support::SqlData>> values;
+        Korva::Dravo::DravoResultSetCurrentRowContext context;
+        out_columns.clear();
+        for (korva_uint16 c = 0; c < count; ++c)
+        {
+            Korva::Support::korva_wstring name;
+            columns.GetColumn(c)->GetName(name);
+            Korva::Support::SqlTypeMetadata* type = columns.GetColumn(c)->GetMetadata();
+            out_columns.emplace_back(name.GetAsUTF8(), type->GetSqlType());
+            values.emplace_back(
+                SingletonWrapperT<Korva::Support::SqlDataFactory>::s_instance->CreateNewSqlData(type));
+            context.m_columnTypes.push_back(type->GetTDWType());
+        }
+        context.m_columnCount = count;
+        DravoRowSetBuffer buffer;
+        in_client->FetchNRows(buffer, 100);
+        in_client->ThrowOnFetchFailure(buffer);
+        context.m_currentBuffer = &buffer;
+        std::vector<std::vector<std::string>> rows;
+        for (korva_int32 r = 0; r < buffer.m_numRows; ++r)
+        {
+            context.m_currentRow = r;
+            in_client->ParseCurrentRow(context, false);
+            std::vector<std::string> texts(count);
+            for (bool backwards : {true, false})
+            {
+                for (korva_uint16 i = 0; i < count; ++i)
+                {
+                    const korva_uint16 c = backwards ? static_cast<korva_uint16>(count - 1 - i) : i;
+                    const std::string outcome = Outcome(
+                        [&]
+                        {
+                            EXPECT_FALSE(in_client->RetrieveData(r, static_cast<korva_int16>(c),
+                                                                 values[c].Get(), 0, -1, context))
+                                << out_columns[c].first;
+                        });
+                    const std::string text =
+                        (outcome == "ok") ? DravoTest::TypedValueText(*values[c], in_timestampPrecision)
+                                          : outcome;
+                    texts[c] = (backwards || texts[c] == text) ? text : texts[c] + " then " + text;
+                }
+            }
+            rows.push_back(texts);
+        }
+        return rows;
     }
 
     // The statements sent, in order, on every TCP connection.
@@ -388,6 +452,11 @@ TEST_F(DravoThriftZevoClientTest, TextValuesConvertIntoTheColumnType)
         {"double as Java prints it", 8, "-1.0E300", "-1e+300"},
         {"double with trailing text", 8, "2.5abc", "2.5"},
         {"double without a number", 8, "abc", "0"},
+        {"double of Java's NaN", 8, "NaN", "nan"},
+        {"double of Java's negative infinity", 8, "-Infinity", "-inf"},
+        {"real of Java's infinity", 7, "Infinity", "inf"},
+        {"smallint below its range", 5, "-32769", "DravoNumericValueOutOfRange/32"},
+        {"bigint above its range", -5, "9223372036854775808", "DravoNumericValueOutOfRange/32"},
         {"float", 6, "0.25", "0.25"},
         {"timestamp", 93, "2020-01-02 03:04:05", "2020-01-02 03:04:05"},
         {"timestamp of a leap day", 93, "2024-02-29 23:59:59", "2024-02-29 23:59:59"},
@@ -404,6 +473,37 @@ TEST_F(DravoThriftZevoClientTest, TextValuesConvertIntoTheColumnType)
         EXPECT_EQ(c.m_expected, Retrieve(client, c.m_sqlType, c.m_field)) << c.m_name;
     }
     EXPECT_TRUE(m_listener.m_warnings.empty());
+}
+
+// No Zevo column is unsigned, but the engine's columns may be: each integer width takes its whole
+// unsigned range and refuses one more.
+TEST_F(DravoThriftZevoClientTest, UnsignedIntegersTakeTheirWholeRange)
+{
+    struct Case
+    {
+        korva_int16 m_sqlType;
+        std::string m_field;
+        std::string m_expected;
+    };
+    const std::string outOfRange = "DravoNumericValueOutOfRange/32";
+    const std::vector<Case> cases = {
+        {SQL_TINYINT, "255", "255"},
+        {SQL_TINYINT, "256", outOfRange},
+        {SQL_SMALLINT, "65535", "65535"},
+        {SQL_SMALLINT, "65536", outOfRange},
+        {SQL_INTEGER, "4294967295", "4294967295"},
+        {SQL_INTEGER, "4294967296", outOfRange},
+        {SQL_BIGINT, "18446744073709551615", "18446744073709551615"},
+        {SQL_BIGINT, "18446744073709551616", outOfRange},
+        {SQL_BIGINT, "0", "0"},
+        {SQL_INTEGER, "NULL", NULL_TEXT},
+    };
+    IDravoZevoClient* client = Client();
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.m_expected, Retrieve(client, c.m_sqlType, c.m_field, 0, -1, nullptr, true))
+            << c.m_sqlType << " " << c.m_field;
+    }
 }
 
 TEST_F(DravoThriftZevoClientTest, InvalidNumbersFailAsTheConvertersSay)
@@ -441,6 +541,65 @@ TEST_F(DravoThriftZevoClientTest, LongTextComesInPieces)
     EXPECT_FALSE(more);
     EXPECT_EQ("", Retrieve(client, 12, "abcdefghij", 10, 4, &more));
     EXPECT_FALSE(more);
+}
+
+// The server's table of every Zevo type (its types' extremes, then the least and empty values,
+// then NULLs), and the floating-point types' edges, as the server prints them and a statement reads
+// them.
+TEST_F(DravoThriftZevoClientTest, EveryColumnTypeReadsTheServersValuesAndItsNulls)
+{
+    struct ColumnCase
+    {
+        const char* m_name;
+        korva_int16 m_sqlType;
+        std::vector<std::string> m_rows; // each row's text, NULL_TEXT for NULL
+    };
+    const std::string null = NULL_TEXT;
+    const std::vector<ColumnCase> allTypes = {
+        {"c_boolean", SQL_BIT, {"1", "0", null}},
+        {"c_tinyint", SQL_TINYINT, {"127", "-128", null}},
+        {"c_smallint", SQL_SMALLINT, {"32767", "-32768", null}},
+        {"c_int", SQL_INTEGER, {"2147483647", "-2147483648", null}},
+        {"c_bigint", SQL_BIGINT, {"9223372036854775807", "-9223372036854775808", null}},
+        {"c_float", SQL_REAL, {"1.5", "-0.5", null}},
+        {"c_double", SQL_DOUBLE, {"2.25", "-1e+300", null}},
+        {"c_string", SQL_VARCHAR, {"hello", "", null}},
+        // The rows are text: the server's text NULL is NULL.
+        {"c_varchar", SQL_VARCHAR, {null, "", null}},
+        {"c_char", SQL_VARCHAR, {"abc", "x", null}},
+        {"c_decimal", SQL_DECIMAL, {"123.4500", "-0.0100", null}},
+        {"c_date", SQL_VARCHAR, {"2024-02-29", "1970-01-01", null}},
+        {"c_timestamp", SQL_TYPE_TIMESTAMP, {"2024-02-29 13:45:30.123", "1970-01-01 00:00:00", null}},
+        {"c_binary", SQL_VARBINARY, {"bin", "", null}},
+    };
+    const std::vector<ColumnCase> floatingEdges = {
+        // The largest float, the smallest positive one (subnormal), infinities.
+        {"c_float", SQL_REAL, {"3.40282e+38", "1.4013e-45", "inf", "-inf"}},
+        {"c_double", SQL_DOUBLE, {"1.79769e+308", "4.94066e-324", "inf", "-inf"}},
+    };
+    const std::string edges = "select 3.4028234663852886e38 as c_float, 1.7976931348623157e308 as c_double"
+                              " union all select 1.401298464324817e-45, 5e-324"
+                              " union all select 1e999, 1e999 union all select -1e999, -1e999";
+    IDravoZevoClient* client = Client("", {{"DecimalColumnScale", "4"}});
+    for (const auto& query : std::vector<std::pair<std::string, const std::vector<ColumnCase>*>>{
+             {"select * from alltypes", &allTypes}, {edges, &floatingEdges}})
+    {
+        std::vector<std::pair<std::string, int>> described;
+        const std::vector<std::vector<std::string>> rows = ReadResult(client, query.first, 3, described);
+        const std::vector<ColumnCase>& columns = *query.second;
+        ASSERT_EQ(columns.size(), described.size()) << query.first;
+        for (size_t c = 0; c < columns.size(); ++c)
+        {
+            EXPECT_EQ(columns[c].m_name, described[c].first);
+            EXPECT_EQ(columns[c].m_sqlType, described[c].second) << columns[c].m_name;
+            ASSERT_EQ(columns[c].m_rows.size(), rows.size()) << query.first;
+            for (size_t r = 0; r < rows.size(); ++r)
+            {
+                EXPECT_EQ(columns[c].m_rows[r], rows[r][c]) << columns[c].m_name << " row " << r;
+            }
+        }
+    }
+    EXPECT_TRUE(m_listener.m_warnings.empty());
 }
 
 TEST_F(DravoThriftZevoClientTest, ResultColumnsComeFromTheZevoTypeNames)

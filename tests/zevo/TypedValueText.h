@@ -60,6 +60,12 @@ inline std::string TypedValueText(Korva::Support::SqlData& in_data, korva_uint16
         return std::to_string(*static_cast<korva_int32*>(buffer));
     case Korva::Support::TDW_SQL_SBIGINT:
         return std::to_string(*static_cast<korva_int64*>(buffer));
+    case Korva::Support::TDW_SQL_USMALLINT:
+        return std::to_string(*static_cast<korva_uint16*>(buffer));
+    case Korva::Support::TDW_SQL_UINTEGER:
+        return std::to_string(*static_cast<korva_uint32*>(buffer));
+    case Korva::Support::TDW_SQL_UBIGINT:
+        return std::to_string(*static_cast<korva_uint64*>(buffer));
     case Korva::Support::TDW_SQL_REAL:
         std::snprintf(text, sizeof(text), "%g", *static_cast<float*>(buffer));
         return text;
