@@ -26,6 +26,7 @@
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
 
+#include <sql.h>
 #include <thrift/transport/TBufferTransports.h>
 
 #include <memory>
@@ -77,7 +78,8 @@ std::unique_ptr<Dravo::ZS1::ThriftZevoClient> Reader(const Dravo::DravoSettings&
 korva_int16 SqlTypeOf(const std::string& in_zevoType)
 {
     const auto found = Dravo::DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP.find(in_zevoType);
-    return (found == Dravo::DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP.end()) ? 12 : found->second;
+    return (found == Dravo::DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP.end()) ? SQL_VARCHAR
+                                                                                    : found->second;
 }
 
 // Reads one cell whole, then again in pieces of seven bytes while the client says more remains.
@@ -171,7 +173,7 @@ void Query(Context& io_context, const uint8_t* in_data, size_t in_size)
     for (const char* name : {"ENVKEY", "ENVVALUE"})
     {
         keyValue.AddColumn(Dravo::DravoZevoResultSetUtilities::CreateResultSetColumn(
-                               "ZEVO", "ZEVO_SYSTEM", "ZEVO_SYSTEM", name, 12, io_context.m_settings)
+                               "ZEVO", "ZEVO_SYSTEM", "ZEVO_SYSTEM", name, SQL_VARCHAR, io_context.m_settings)
                                .Detach());
     }
     ReadRows(io_context, buffer, keyValue, true);

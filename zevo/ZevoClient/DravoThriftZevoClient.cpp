@@ -28,6 +28,8 @@
 #include "zevo/ZevoClient/ThriftTransport/DravoTSocket.h"
 
 #include <cxxabi.h>
+#include <sql.h>
+#include <sqlext.h>
 #include <thrift/TApplicationException.h>
 #include <thrift/Thrift.h>
 #include <thrift/protocol/TProtocolException.h>
@@ -64,7 +66,6 @@ const char* const ZEVO_SYSTEM = "ZEVO_SYSTEM";
 const char* const SYS_ENV_COLUMN_TYPE = "STRING";
 const char* const DRAVO_CATALOG = "ZEVO";
 const char* const RESULT_SET_TABLE = "ResultSetTable";
-constexpr korva_int16 SQL_VARCHAR_CODE = 12;
 
 [[noreturn]] void ThrowDravoError(const char* in_key, const std::vector<korva_wstring>& in_params)
 {
@@ -166,7 +167,7 @@ void LogSignature(Support::ILogger& in_log, const char* in_function, const std::
 korva_int16 SqlTypeOf(const std::string& in_zevoType)
 {
     auto it = DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP.find(in_zevoType);
-    return (it == DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP.end()) ? SQL_VARCHAR_CODE : it->second;
+    return (it == DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP.end()) ? SQL_VARCHAR : it->second;
 }
 
 // A column of the server's schema, a decimal with its "(precision,scale)" when it names them.
@@ -234,8 +235,10 @@ void ParseInteger(T (*in_parse)(const char*, unsigned int, bool), const char* in
 } // namespace
 
 const std::map<std::string, korva_int16> DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP = {
-    {"string", 12}, {"boolean", -7}, {"double", 8},     {"float", 7},   {"tinyint", -6}, {"smallint", 5},
-    {"int", 4},     {"bigint", -5},  {"timestamp", 93}, {"binary", -3}, {"decimal", 3}};
+    {"string", SQL_VARCHAR},   {"boolean", SQL_BIT},     {"double", SQL_DOUBLE},
+    {"float", SQL_REAL},       {"tinyint", SQL_TINYINT}, {"smallint", SQL_SMALLINT},
+    {"int", SQL_INTEGER},      {"bigint", SQL_BIGINT},   {"timestamp", SQL_TYPE_TIMESTAMP},
+    {"binary", SQL_VARBINARY}, {"decimal", SQL_DECIMAL}};
 
 DravoThriftZevoClient::DravoThriftZevoClient(Support::ILogger& in_log, DravoSettings& in_settings,
                                              Support::IWarningListener& in_warningListener,

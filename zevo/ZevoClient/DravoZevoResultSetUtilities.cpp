@@ -9,6 +9,9 @@
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Utils/DravoUtils.h"
 
+#include <sql.h>
+#include <sqlext.h>
+
 namespace Korva
 {
 namespace Dravo
@@ -43,30 +46,30 @@ korva_int16 DravoZevoResultSetUtilities::MapSqlType(korva_int16 in_sqlType, cons
 {
     switch (in_sqlType)
     {
-    case -7:
-    case -6:
-    case -5:
-    case 4:
-    case 5:
-    case 7:
-    case 8:
+    case SQL_BIT:
+    case SQL_TINYINT:
+    case SQL_BIGINT:
+    case SQL_INTEGER:
+    case SQL_SMALLINT:
+    case SQL_REAL:
+    case SQL_DOUBLE:
         return in_sqlType;
-    case 91:
-    case 92:
-    case 93:
-        return IsSupported(in_settings, ZEVO_TYPE_NAME_TIMESTAMP) ? 93 : 12;
-    case -4:
-    case -3:
-    case -2:
-        return IsSupported(in_settings, ZEVO_TYPE_NAME_BINARY) ? -3 : 12;
-    case 6:
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+    case SQL_TYPE_TIMESTAMP:
+        return IsSupported(in_settings, ZEVO_TYPE_NAME_TIMESTAMP) ? SQL_TYPE_TIMESTAMP : SQL_VARCHAR;
+    case SQL_LONGVARBINARY:
+    case SQL_VARBINARY:
+    case SQL_BINARY:
+        return IsSupported(in_settings, ZEVO_TYPE_NAME_BINARY) ? SQL_VARBINARY : SQL_VARCHAR;
+    case SQL_FLOAT:
         // ODBC's FLOAT is a double.
-        return 8;
-    case 2:
-    case 3:
-        return IsSupported(in_settings, ZEVO_TYPE_NAME_DECIMAL) ? 3 : 8;
+        return SQL_DOUBLE;
+    case SQL_NUMERIC:
+    case SQL_DECIMAL:
+        return IsSupported(in_settings, ZEVO_TYPE_NAME_DECIMAL) ? SQL_DECIMAL : SQL_DOUBLE;
     default:
-        return 12;
+        return SQL_VARCHAR;
     }
 }
 
