@@ -2,10 +2,12 @@
 
 #include "support/ErrorException.h"
 #include "support/IWarningListener.h"
+#include "support/NumberConversionOutOfRangeException.h"
 #include "support/NumberConverter.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/TDWExactNumericType.h"
 #include "support/TypedDataWrapper/TDWTimestamp.h"
+#include "support/korva_strtod.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Utils/DravoUtils.h"
@@ -213,6 +215,81 @@ bool ReadTimestamp(DravoCellRead& io_read)
     return false;
 }
 
+// ZevoServer1 cells: text fields of a row as the server printed them.
+
+// The leading number of the text, 0 when there is none; the server prints the non-finite values as
+// Java does.
+double ParseServerDouble(const DravoRetrievalCell& in_cell)
+{
+    // The text ends at the field's end, not at the row's.
+    const std::string field(in_cell.m_text, in_cell.m_textLength);
+    const char* text = field.c_str();
+    while (*text == ' ' || *text == '\t')
+    {
+        ++text;
+    }
+    const bool negative = (*text == '-');
+    const char* unsignedText = (*text == '-' || *text == '+') ? text + 1 : text;
+    if (std::strncmp(unsignedText, "Infinity", 8) == 0)
+    {
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+    if (std::strncmp(unsignedText, "NaN", 3) == 0)
+    {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return korva_strtod(text, nullptr);
+}
+
+// Only the server's "true" is true.
+bool ReadTextBit(DravoCellRead& io_read)
+{
+    const DravoRetrievalCell& cell = io_read.m_cell;
+    io_read.m_data.SetNull(false);
+    *static_cast<korva_uint8*>(io_read.m_data.GetBuffer()) =
+        (cell.m_textLength == 4 && std::memcmp(cell.m_text, "true", 4) == 0) ? 1 : 0;
+    return false;
+}
+
+// A strict parse into the column's width; a whole number too large for it is out of range (22003).
+template <typename Stored, Stored (*PARSE)(const char*, unsigned int, bool)>
+bool ReadTextInteger(DravoCellRead& io_read)
+{
+    const DravoRetrievalCell& cell = io_read.m_cell;
+    io_read.m_data.SetNull(false);
+    try
+    {
+        const Stored value = PARSE(cell.m_text, cell.m_textLength, true);
+        std::memcpy(io_read.m_data.GetBuffer(), &value, sizeof(Stored));
+    }
+    catch (const Support::NumberConversionOutOfRangeException&)
+    {
+        DravoUtils::ThrowNumericValueOutOfRange(std::string(cell.m_text, cell.m_textLength), io_read.m_row,
+                                                io_read.m_column);
+    }
+    return false;
+}
+
+bool ReadTextReal(DravoCellRead& io_read)
+{
+    const double value = ParseServerDouble(io_read.m_cell);
+    io_read.m_data.SetNull(false);
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+    {
+        DravoUtils::ThrowNumericValueOutOfRange(
+            std::string(io_read.m_cell.m_text, io_read.m_cell.m_textLength), io_read.m_row, io_read.m_column);
+    }
+    *static_cast<float*>(io_read.m_data.GetBuffer()) = static_cast<float>(value);
+    return false;
+}
+
+bool ReadTextDouble(DravoCellRead& io_read)
+{
+    io_read.m_data.SetNull(false);
+    *static_cast<double*>(io_read.m_data.GetBuffer()) = ParseServerDouble(io_read.m_cell);
+    return false;
+}
+
 [[noreturn]] bool ReadUnknownType(DravoCellRead&)
 {
     throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
@@ -266,6 +343,62 @@ DravoColumnReader ChooseDravoColumnReader(Support::TDWType in_type)
     case Support::TDW_SQL_FLOAT:
     case Support::TDW_SQL_DOUBLE:
         read = &ReadDouble;
+        break;
+    case Support::TDW_SQL_TYPE_TIMESTAMP:
+        read = &ReadTimestamp;
+        break;
+    default:
+        break;
+    }
+    return DravoColumnReader{in_type, read};
+}
+
+DravoColumnReader ChooseDravoTextColumnReader(Support::TDWType in_type)
+{
+    using Support::NumberConverter;
+    bool (*read)(DravoCellRead&) = &ReadUnknownType;
+    switch (in_type)
+    {
+    case Support::TDW_SQL_VARCHAR:
+    case Support::TDW_SQL_VARBINARY:
+        read = &ReadCharacters;
+        break;
+    case Support::TDW_SQL_BIT:
+        read = &ReadTextBit;
+        break;
+    case Support::TDW_SQL_DECIMAL:
+        read = &ReadDecimal;
+        break;
+    case Support::TDW_SQL_STINYINT:
+        read = &ReadTextInteger<char, &NumberConverter::ConvertStringToInt8>;
+        break;
+    case Support::TDW_SQL_UTINYINT:
+        read = &ReadTextInteger<korva_uint8, &NumberConverter::ConvertStringToUInt8>;
+        break;
+    case Support::TDW_SQL_SSMALLINT:
+        read = &ReadTextInteger<korva_int16, &NumberConverter::ConvertStringToInt16>;
+        break;
+    case Support::TDW_SQL_USMALLINT:
+        read = &ReadTextInteger<korva_uint16, &NumberConverter::ConvertStringToUInt16>;
+        break;
+    case Support::TDW_SQL_SINTEGER:
+        read = &ReadTextInteger<korva_int32, &NumberConverter::ConvertStringToInt32>;
+        break;
+    case Support::TDW_SQL_UINTEGER:
+        read = &ReadTextInteger<korva_uint32, &NumberConverter::ConvertStringToUInt32>;
+        break;
+    case Support::TDW_SQL_SBIGINT:
+        read = &ReadTextInteger<long long, &NumberConverter::ConvertStringToInt64>;
+        break;
+    case Support::TDW_SQL_UBIGINT:
+        read = &ReadTextInteger<unsigned long long, &NumberConverter::ConvertStringToUInt64>;
+        break;
+    case Support::TDW_SQL_REAL:
+        read = &ReadTextReal;
+        break;
+    case Support::TDW_SQL_FLOAT:
+    case Support::TDW_SQL_DOUBLE:
+        read = &ReadTextDouble;
         break;
     case Support::TDW_SQL_TYPE_TIMESTAMP:
         read = &ReadTimestamp;

@@ -1,6 +1,7 @@
-// Reading one ZevoServer2 cell into a column's value: a reader per column type, chosen once for a
-// column and called for each of its cells, so that a fetch does not decide the type again per
-// cell.
+// Reading one cell into a column's value: a reader per column type, chosen once for a column and
+// called for each of its cells, so that a fetch does not decide the type again per cell. A
+// ZevoServer2 cell is a typed value; a ZevoServer1 cell is a field of its row's text, read as a
+// text cell where that reads it alike (characters, decimals, timestamps).
 #ifndef KORVA_DRAVO_DRAVOCOLUMNREADERS_H
 #define KORVA_DRAVO_DRAVOCOLUMNREADERS_H
 
@@ -43,6 +44,11 @@ struct DravoCellRead
 // The reader of a column of the type. A type no ZevoServer2 column has gets a reader that raises
 // DravoUnknownType for each cell.
 DravoColumnReader ChooseDravoColumnReader(Support::TDWType in_type);
+
+// The reader of a ZevoServer1 column of the type, its cell a text cell holding the field (never the
+// null marker, which the client reads as NULL whatever the type). A type the client does not read
+// gets a reader that raises DravoUnknownType for each cell.
+DravoColumnReader ChooseDravoTextColumnReader(Support::TDWType in_type);
 } // namespace Dravo
 } // namespace Korva
 

@@ -1,5 +1,6 @@
 #include "zevo/ZevoClient/DravoThriftZevoClient.h"
 
+#include "zevo/ZevoClient/DravoColumnReaders.h"
 #include "zevo/ZevoClient/DravoConnectFailure.h"
 
 #include "ThriftZevo.h"
@@ -8,12 +9,7 @@
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/IWarningListener.h"
-#include "support/NumberConversionOutOfRangeException.h"
-#include "support/NumberConverter.h"
 #include "support/TypedDataWrapper/SqlData.h"
-#include "support/TypedDataWrapper/TDWExactNumericType.h"
-#include "support/TypedDataWrapper/TDWTimestamp.h"
-#include "support/korva_strtod.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
@@ -37,10 +33,8 @@
 #include <thrift/transport/TTransportException.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <strings.h>
 
@@ -61,7 +55,6 @@ const char* const USE_KEYWORD = "use";
 const char* const SET_PREFIX = "set ";
 const char* const SHOW_FUNCTIONS = "SHOW FUNCTIONS";
 const char* const NULL_MARKER = "NULL";
-const char* const TRUE_MARKER = "true";
 const char* const ZEVO_SYSTEM = "ZEVO_SYSTEM";
 const char* const SYS_ENV_COLUMN_TYPE = "STRING";
 const char* const DRAVO_CATALOG = "ZEVO";
@@ -195,43 +188,6 @@ bool IsNullMarker(const char* in_field, korva_uint32 in_length)
     return in_length == 4 && std::memcmp(in_field, NULL_MARKER, 4) == 0;
 }
 
-// The leading number of the text, 0 when there is none; the servers print the non-finite values
-// as Java does.
-double ParseFloatingPoint(const std::string& in_text)
-{
-    const char* text = in_text.c_str();
-    while (*text == ' ' || *text == '\t')
-    {
-        ++text;
-    }
-    const bool negative = (*text == '-');
-    const char* unsigned_text = (*text == '-' || *text == '+') ? text + 1 : text;
-    if (std::strncmp(unsigned_text, "Infinity", 8) == 0)
-    {
-        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    }
-    if (std::strncmp(unsigned_text, "NaN", 3) == 0)
-    {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    return korva_strtod(text, nullptr);
-}
-
-// A strict integer parse; a whole number too large for the column is out of range (22003).
-template <typename T>
-void ParseInteger(T (*in_parse)(const char*, unsigned int, bool), const char* in_field,
-                  korva_uint32 in_length, void* out_buffer, korva_int32 in_row, korva_int16 in_column)
-{
-    try
-    {
-        const T value = in_parse(in_field, in_length, true);
-        std::memcpy(out_buffer, &value, sizeof(T));
-    }
-    catch (const Support::NumberConversionOutOfRangeException&)
-    {
-        DravoUtils::ThrowNumericValueOutOfRange(std::string(in_field, in_length), in_row, in_column);
-    }
-}
 } // namespace
 
 const std::map<std::string, korva_int16> DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP = {
@@ -952,107 +908,42 @@ bool DravoThriftZevoClient::RetrieveData(korva_int32 in_row, korva_int16 in_colu
                                          korva_int32 in_offset, korva_int32 in_maxSize,
                                          DravoResultSetCurrentRowContext& io_context)
 {
-    using Support::NumberConverter;
-    const char* field = io_context.m_columnStarts[in_column];
-    const korva_uint32 length = io_context.m_columnLengths[in_column];
+    const size_t column = static_cast<size_t>(in_column);
+    const char* field = io_context.m_columnStarts[column];
+    const korva_uint32 length = io_context.m_columnLengths[column];
     // The rows are text: a value that is the text NULL cannot be told apart from SQL NULL.
     if (IsNullMarker(field, length))
     {
         io_data->SetNull(true);
         return false;
     }
-    io_data->SetNull(false);
-    void* buffer = io_data->GetBuffer();
-    switch (io_context.m_columnTypes[in_column])
+    const Support::TDWType type = io_context.m_columnTypes[column];
+    std::vector<DravoColumnReader>& readers = io_context.m_columnReaders;
+    if (readers.size() <= column)
     {
-    case Support::TDW_SQL_VARCHAR:
-    case Support::TDW_SQL_VARBINARY:
+        // A column not read yet holds the reader of no type, which raises if ever called.
+        readers.resize(column + 1, ChooseDravoTextColumnReader(Support::TDW_SQL_NOTYPE));
+    }
+    if (readers[column].m_type != type)
     {
-        const korva_uint32 offset = static_cast<korva_uint32>(std::max<korva_int32>(0, in_offset));
-        const korva_uint32 left = (offset < length) ? length - offset : 0;
-        korva_uint32 size = left;
-        bool more = false;
-        if (in_maxSize >= 0 && static_cast<korva_uint32>(in_maxSize) < left)
-        {
-            size = static_cast<korva_uint32>(in_maxSize);
-            more = true;
-        }
-        io_data->SetLength(size);
-        if (size > 0)
-        {
-            std::memcpy(io_data->GetBuffer(), field + offset, size);
-        }
-        return more;
+        readers[column] = ChooseDravoTextColumnReader(type);
     }
-    case Support::TDW_SQL_BIT:
-        *static_cast<korva_uint8*>(buffer) = (length == 4 && std::memcmp(field, TRUE_MARKER, 4) == 0) ? 1 : 0;
-        return false;
-    case Support::TDW_SQL_DECIMAL:
-    {
-        Support::TDWExactNumericType* value = static_cast<Support::TDWExactNumericType*>(buffer);
-        value->Set(field, length, true);
-        korva_int16 precision = DRAVO_DECIMAL_PRECISION;
-        korva_int16 scale = static_cast<korva_int16>(m_settings.m_decimalColumnScale);
-        io_context.GetDecimalShape(in_column, precision, scale);
-        DravoUtils::FitDecimalToColumn(*value, precision, scale, field, length,
-                                       (m_statementWarningListener != nullptr) ? *m_statementWarningListener
-                                                                               : m_warningListener,
-                                       in_row, in_column);
-        return false;
-    }
-    case Support::TDW_SQL_STINYINT:
-        ParseInteger<char>(&NumberConverter::ConvertStringToInt8, field, length, buffer, in_row, in_column);
-        return false;
-    case Support::TDW_SQL_UTINYINT:
-        ParseInteger<korva_uint8>(&NumberConverter::ConvertStringToUInt8, field, length, buffer, in_row,
-                                  in_column);
-        return false;
-    case Support::TDW_SQL_SSMALLINT:
-        ParseInteger<korva_int16>(&NumberConverter::ConvertStringToInt16, field, length, buffer, in_row,
-                                  in_column);
-        return false;
-    case Support::TDW_SQL_USMALLINT:
-        ParseInteger<korva_uint16>(&NumberConverter::ConvertStringToUInt16, field, length, buffer, in_row,
-                                   in_column);
-        return false;
-    case Support::TDW_SQL_SINTEGER:
-        ParseInteger<korva_int32>(&NumberConverter::ConvertStringToInt32, field, length, buffer, in_row,
-                                  in_column);
-        return false;
-    case Support::TDW_SQL_UINTEGER:
-        ParseInteger<korva_uint32>(&NumberConverter::ConvertStringToUInt32, field, length, buffer, in_row,
-                                   in_column);
-        return false;
-    case Support::TDW_SQL_SBIGINT:
-        ParseInteger<long long>(&NumberConverter::ConvertStringToInt64, field, length, buffer, in_row,
-                                in_column);
-        return false;
-    case Support::TDW_SQL_UBIGINT:
-        ParseInteger<unsigned long long>(&NumberConverter::ConvertStringToUInt64, field, length, buffer,
-                                         in_row, in_column);
-        return false;
-    case Support::TDW_SQL_REAL:
-    {
-        const std::string text(field, length);
-        const double value = ParseFloatingPoint(text);
-        if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
-        {
-            DravoUtils::ThrowNumericValueOutOfRange(text, in_row, in_column);
-        }
-        *static_cast<float*>(buffer) = static_cast<float>(value);
-        return false;
-    }
-    case Support::TDW_SQL_FLOAT:
-    case Support::TDW_SQL_DOUBLE:
-        *static_cast<double*>(buffer) = ParseFloatingPoint(std::string(field, length));
-        return false;
-    case Support::TDW_SQL_TYPE_TIMESTAMP:
-        ReadDravoTimestampText(field, length, *static_cast<Support::TDWTimestamp*>(buffer), in_row,
-                               in_column);
-        return false;
-    default:
-        ThrowDravoError("DravoUnknownType", {});
-    }
+    DravoRetrievalCell cell;
+    cell.m_kind = DravoCellKind::STRING;
+    cell.m_hasValue = true;
+    cell.m_text = field;
+    cell.m_textLength = length;
+    DravoCellRead read{cell,
+                       *io_data,
+                       in_offset,
+                       in_maxSize,
+                       io_context,
+                       in_row,
+                       in_column,
+                       (m_statementWarningListener != nullptr) ? *m_statementWarningListener
+                                                               : m_warningListener,
+                       static_cast<korva_int16>(m_settings.m_decimalColumnScale)};
+    return readers[column].m_read(read);
 }
 } // namespace Dravo
 } // namespace Korva
