@@ -17,6 +17,7 @@
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/DravoRetrievalCell.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
+#include "zevo/ZevoClient/DravoThriftErrors.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoReplyCheckingProtocol.h"
@@ -60,69 +61,18 @@ const char* const SYS_ENV_COLUMN_TYPE = "STRING";
 const char* const DRAVO_CATALOG = "ZEVO";
 const char* const RESULT_SET_TABLE = "ResultSetTable";
 
-[[noreturn]] void ThrowDravoError(const char* in_key, const std::vector<korva_wstring>& in_params)
-{
-    throw ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID, korva_wstring(in_key), in_params, -1, -1);
-}
-
 [[noreturn]] void ThrowClientError(const std::string& in_text)
 {
     ThrowDravoError("DravoThriftZevoClientError", {DravoUtils::FromUTF8(in_text)});
 }
 
-// The text of a Thrift exception: the server's own message where the exception carries one.
-std::string ExceptionText(const TException& in_exception)
-{
-    if (const auto* e = dynamic_cast<const ZS1::ZevoServerException*>(&in_exception))
-    {
-        return e->message;
-    }
-    if (const auto* e = dynamic_cast<const ZS1::MetaException*>(&in_exception))
-    {
-        return e->message;
-    }
-    if (const auto* e = dynamic_cast<const ZS1::UnknownTableException*>(&in_exception))
-    {
-        return e->message;
-    }
-    if (const auto* e = dynamic_cast<const ZS1::UnknownDBException*>(&in_exception))
-    {
-        return e->message;
-    }
-    return in_exception.what();
-}
-
-// Runs in_action, turning what escapes it into this client's errors: Thrift exceptions into
-// "DravoThriftZevoClientError" with their text, anything else but an ErrorException into the
-// operation's own key.
+// Runs in_action, turning what escapes it into this client's errors: a lost connection (08S01),
+// other Thrift exceptions "DravoThriftZevoClientError" with their text, anything else but an
+// ErrorException the operation's own key.
 template <typename Action>
 void Translate(Action in_action, const char* in_key, const std::vector<korva_wstring>& in_params)
 {
-    try
-    {
-        in_action();
-    }
-    catch (const ErrorException&)
-    {
-        throw;
-    }
-    catch (const TTransportException& e)
-    {
-        // A lost or broken connection is the application's to act on, whatever the call.
-        DravoUtils::ThrowConnectionLost(e.what());
-    }
-    catch (const TException& e)
-    {
-        ThrowClientError(ExceptionText(e));
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        ThrowDravoError(in_key, in_params);
-    }
+    DravoThriftErrors::Translate(in_action, DravoThriftErrors::ThrowZevoServer1Error, in_key, in_params);
 }
 
 // Whether the client itself refused the reply (it could not be decoded, or answers another call or
@@ -200,7 +150,7 @@ DravoThriftZevoClient::DravoThriftZevoClient(Support::ILogger& in_log, DravoSett
                                              Support::IWarningListener& in_warningListener,
                                              Support::IWarningListener* in_statementWarningListener,
                                              DravoZevoClientFactory& in_factory)
-    : m_socketWaits(std::make_shared<DravoSocketWaits>()), m_queryTimeout(nullptr), m_log(in_log),
+    : m_waits(in_factory), m_socketWaits(std::make_shared<DravoSocketWaits>()), m_log(in_log),
       m_settings(in_settings), m_warningListener(in_warningListener),
       m_statementWarningListener(in_statementWarningListener), m_factory(in_factory), m_isExecuted(false),
       m_hasFetchedRows(false), m_hasFunctions(false), m_thriftClient(nullptr), m_resultSetSchema(nullptr),
@@ -208,49 +158,37 @@ DravoThriftZevoClient::DravoThriftZevoClient(Support::ILogger& in_log, DravoSett
 {
     m_log.LogFunctionEntrance(NS, CLS, "DravoThriftZevoClient");
     // The client has its transport to itself: every exchange on it runs under this client's bound.
-    m_socketWaits->SetBound(&m_waitBound);
+    m_socketWaits->SetBound(&m_waits.GetBound());
     m_thriftClient = m_factory.CreateZS1ThriftClient(&m_socket, m_socketWaits);
 }
 
 bool DravoThriftZevoClient::InterruptWait()
 {
-    const bool hasEndedCall = m_waitBound.EndWaits(DravoWaitBound::CANCELED);
-    const bool hasEndedExchange = m_socketWaits->Interrupt();
-    return hasEndedCall || hasEndedExchange;
+    return m_waits.Interrupt(*m_socketWaits);
 }
 
 void DravoThriftZevoClient::EndOwnWaits()
 {
-    m_waitBound.EndWaits(DravoWaitBound::CANCELED);
-    m_socketWaits->InterruptIfUnder(&m_waitBound);
+    m_waits.EndOwnWaits(*m_socketWaits);
 }
 
 void DravoThriftZevoClient::SetQueryTimeoutSource(const std::atomic<korva_uint32>* in_seconds)
 {
-    m_queryTimeout = in_seconds;
-}
-
-korva_uint32 DravoThriftZevoClient::StatementSeconds() const
-{
-    return (m_queryTimeout != nullptr) ? m_queryTimeout->load() : m_factory.GetConnectionTimeout();
-}
-
-DravoWaitBound::Kind DravoThriftZevoClient::StatementKind() const
-{
-    return (m_queryTimeout != nullptr) ? DravoWaitBound::QUERY_TIMEOUT : DravoWaitBound::CONNECTION_TIMEOUT;
+    m_waits.SetQueryTimeoutSource(in_seconds);
 }
 
 DravoThriftZevoClient::BoundedCall::BoundedCall(DravoThriftZevoClient& in_client, bool in_isStatementWork)
     : m_client(in_client),
-      m_scope(in_client.m_waitBound,
-              in_isStatementWork ? in_client.StatementSeconds() : in_client.m_factory.GetConnectionTimeout(),
-              in_isStatementWork ? in_client.StatementKind() : DravoWaitBound::CONNECTION_TIMEOUT)
+      m_scope(in_client.m_waits.GetBound(),
+              in_isStatementWork ? in_client.m_waits.StatementSeconds()
+                                 : in_client.m_waits.ConnectionSeconds(),
+              in_isStatementWork ? in_client.m_waits.StatementKind() : DravoWaitBound::CONNECTION_TIMEOUT)
 {
 }
 
 DravoThriftZevoClient::BoundedCall::~BoundedCall()
 {
-    if (m_client.m_waitBound.GetEnd() == DravoWaitBound::NOT_ENDED)
+    if (m_client.m_waits.GetBound().GetEnd() == DravoWaitBound::NOT_ENDED)
     {
         return;
     }
@@ -304,7 +242,7 @@ ZS1::ThriftZevoClient* DravoThriftZevoClient::GetThriftZevoClient()
                     catch (const TTransportException& e)
                     {
                         // Not reaching the server is not a lost connection: the client's error.
-                        ThrowClientError(ExceptionText(e));
+                        ThrowClientError(DravoThriftErrors::ZevoServer1Text(e));
                     }
                     try
                     {
@@ -317,9 +255,7 @@ ZS1::ThriftZevoClient* DravoThriftZevoClient::GetThriftZevoClient()
                         {
                             throw;
                         }
-                        throw ErrorException(
-                            Support::DIAG_08S01, DRAVO_COMPONENT_ID, korva_wstring("DravoMalformedReply"),
-                            {korva_wstring("execute"), DravoUtils::FromUTF8(e.what())}, -1, -1);
+                        DravoThriftErrors::ThrowMalformedReply("execute", e.what());
                     }
                 }
                 catch (const abi::__forced_unwind&)
@@ -420,8 +356,7 @@ template <typename Call> void DravoThriftZevoClient::InStep(Call in_call)
         }
         const std::string reply = AwaitedReply();
         Reconnect();
-        throw ErrorException(Support::DIAG_08S01, DRAVO_COMPONENT_ID, korva_wstring("DravoMalformedReply"),
-                             {DravoUtils::FromUTF8(reply), DravoUtils::FromUTF8(e.what())}, -1, -1);
+        DravoThriftErrors::ThrowMalformedReply(reply, e.what());
     }
     catch (...)
     {
@@ -537,7 +472,7 @@ void DravoThriftZevoClient::Execute()
 Support::AutoPtr<IDravoZevoClient> DravoThriftZevoClient::CreateOperationClient()
 {
     Support::AutoPtr<IDravoZevoClient> client = m_factory.CreateClient(m_statementWarningListener);
-    client->SetQueryTimeoutSource(m_queryTimeout);
+    client->SetQueryTimeoutSource(m_waits.GetQueryTimeoutSource());
     return client;
 }
 
@@ -622,7 +557,7 @@ void DravoThriftZevoClient::TestConnection()
         if (fromServer)
         {
             // The server answered in its own terms (an unknown database): its words.
-            ThrowClientError(ExceptionText(e));
+            ThrowClientError(DravoThriftErrors::ZevoServer1Text(e));
         }
         DravoConnectFailure::Throw(e, m_settings, false);
     }
@@ -727,7 +662,7 @@ void DravoThriftZevoClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32
     }
     catch (const TException& e)
     {
-        io_buffer.m_errorMessage = ExceptionText(e);
+        io_buffer.m_errorMessage = DravoThriftErrors::ZevoServer1Text(e);
         io_buffer.m_hasClientError = true;
     }
     catch (const abi::__forced_unwind&)

@@ -6,6 +6,7 @@
 
 #include "support/KorvaTypes.h"
 #include "support/korva_wstring.h"
+#include "zevo/ZevoClient/DravoClientWaits.h"
 #include "zevo/ZevoClient/DravoWaitBound.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
@@ -105,11 +106,6 @@ public:
     static const std::map<std::string, korva_int16> ZEVO_TYPE_TO_SQL_TYPE_MAP;
 
 private:
-    // The seconds that bound statement work: the query time-out, the connection's without a
-    // statement.
-    korva_uint32 StatementSeconds() const;
-    DravoWaitBound::Kind StatementKind() const;
-
     // One call under the bound of statement work or of the connection's other requests; a wait
     // that the bound ended leaves the transport out of step, so it is replaced.
     class BoundedCall
@@ -162,10 +158,10 @@ private:
     void PostWarning(const char* in_key, const std::vector<Support::korva_wstring>& in_params,
                      korva_int32 in_row, korva_int32 in_column);
 
-    // The deadline and cancel of this client's calls, and what its socket waits under.
-    DravoWaitBound m_waitBound;
+    // The deadline and cancel of this client's calls and the time-outs they take, and what its
+    // socket waits under.
+    DravoClientWaits m_waits;
     std::shared_ptr<DravoSocketWaits> m_socketWaits;
-    const std::atomic<korva_uint32>* m_queryTimeout;
 
     Support::ILogger& m_log;
     DravoSettings& m_settings;
