@@ -140,9 +140,9 @@ protected:
 
     // Runs in_query and reads its result as a statement does: the column types from the result's
     // schema, every row fetched, split and each of its cells read. A row's cells are read last to
-    // first, then first to last, and give their texts of the second reading; a cell whose two
-    // readings differ gives both, so that no cell's reading may depend on its neighbours' or on the
-    // order of the calls. out_columns gets each column's name and SQL type.
+    // first, then first to last, and must read alike: no cell's reading may depend on its
+    // neighbours' or on the order of the calls. Gives each row's texts; out_columns gets each
+    // column's name and SQL type.
     std::vector<std::vector<std::string>> ReadResult(IDravoZevoClient* in_client, const std::string& in_query,
                                                      korva_uint16 in_timestampPrecision,
                                                      std::vector<std::pair<std::string, int>>& out_columns)
@@ -191,7 +191,11 @@ protected:
                     const std::string text =
                         (outcome == "ok") ? DravoTest::TypedValueText(*values[c], in_timestampPrecision)
                                           : outcome;
-                    texts[c] = (backwards || texts[c] == text) ? text : texts[c] + " then " + text;
+                    if (!backwards)
+                    {
+                        EXPECT_EQ(texts[c], text) << out_columns[c].first << " row " << r << " read again";
+                    }
+                    texts[c] = text;
                 }
             }
             rows.push_back(texts);
@@ -543,63 +547,33 @@ TEST_F(DravoThriftZevoClientTest, LongTextComesInPieces)
     EXPECT_FALSE(more);
 }
 
-// The server's table of every Zevo type (its types' extremes, then the least and empty values,
-// then NULLs), and the floating-point types' edges, as the server prints them and a statement reads
-// them.
-TEST_F(DravoThriftZevoClientTest, EveryColumnTypeReadsTheServersValuesAndItsNulls)
+// Each column keeps a reader of its own: every cell of the server's table of all types (whose
+// values the result set's tests check) reads alike whatever the order of a row's reads.
+TEST_F(DravoThriftZevoClientTest, EachCellReadsAlikeWhateverTheOrderOfTheReads)
 {
-    struct ColumnCase
-    {
-        const char* m_name;
-        korva_int16 m_sqlType;
-        std::vector<std::string> m_rows; // each row's text, NULL_TEXT for NULL
-    };
-    const std::string null = NULL_TEXT;
-    const std::vector<ColumnCase> allTypes = {
-        {"c_boolean", SQL_BIT, {"1", "0", null}},
-        {"c_tinyint", SQL_TINYINT, {"127", "-128", null}},
-        {"c_smallint", SQL_SMALLINT, {"32767", "-32768", null}},
-        {"c_int", SQL_INTEGER, {"2147483647", "-2147483648", null}},
-        {"c_bigint", SQL_BIGINT, {"9223372036854775807", "-9223372036854775808", null}},
-        {"c_float", SQL_REAL, {"1.5", "-0.5", null}},
-        {"c_double", SQL_DOUBLE, {"2.25", "-1e+300", null}},
-        {"c_string", SQL_VARCHAR, {"hello", "", null}},
-        // The rows are text: the server's text NULL is NULL.
-        {"c_varchar", SQL_VARCHAR, {null, "", null}},
-        {"c_char", SQL_VARCHAR, {"abc", "x", null}},
-        {"c_decimal", SQL_DECIMAL, {"123.4500", "-0.0100", null}},
-        {"c_date", SQL_VARCHAR, {"2024-02-29", "1970-01-01", null}},
-        {"c_timestamp", SQL_TYPE_TIMESTAMP, {"2024-02-29 13:45:30.123", "1970-01-01 00:00:00", null}},
-        {"c_binary", SQL_VARBINARY, {"bin", "", null}},
-    };
-    const std::vector<ColumnCase> floatingEdges = {
-        // The largest float, the smallest positive one (subnormal), infinities.
-        {"c_float", SQL_REAL, {"3.40282e+38", "1.4013e-45", "inf", "-inf"}},
-        {"c_double", SQL_DOUBLE, {"1.79769e+308", "4.94066e-324", "inf", "-inf"}},
-    };
-    const std::string edges = "select 3.4028234663852886e38 as c_float, 1.7976931348623157e308 as c_double"
-                              " union all select 1.401298464324817e-45, 5e-324"
-                              " union all select 1e999, 1e999 union all select -1e999, -1e999";
     IDravoZevoClient* client = Client("", {{"DecimalColumnScale", "4"}});
-    for (const auto& query : std::vector<std::pair<std::string, const std::vector<ColumnCase>*>>{
-             {"select * from alltypes", &allTypes}, {edges, &floatingEdges}})
-    {
-        std::vector<std::pair<std::string, int>> described;
-        const std::vector<std::vector<std::string>> rows = ReadResult(client, query.first, 3, described);
-        const std::vector<ColumnCase>& columns = *query.second;
-        ASSERT_EQ(columns.size(), described.size()) << query.first;
-        for (size_t c = 0; c < columns.size(); ++c)
-        {
-            EXPECT_EQ(columns[c].m_name, described[c].first);
-            EXPECT_EQ(columns[c].m_sqlType, described[c].second) << columns[c].m_name;
-            ASSERT_EQ(columns[c].m_rows.size(), rows.size()) << query.first;
-            for (size_t r = 0; r < rows.size(); ++r)
-            {
-                EXPECT_EQ(columns[c].m_rows[r], rows[r][c]) << columns[c].m_name << " row " << r;
-            }
-        }
-    }
+    std::vector<std::pair<std::string, int>> described;
+    EXPECT_EQ(3u, ReadResult(client, "select * from alltypes", 3, described).size());
+    EXPECT_EQ(14u, described.size());
     EXPECT_TRUE(m_listener.m_warnings.empty());
+}
+
+// REAL and DOUBLE columns at their largest, smallest positive (subnormal) and infinite values, as
+// the server prints them (infinities as Java does).
+TEST_F(DravoThriftZevoClientTest, FloatingPointColumnsReadTheirEdgeValues)
+{
+    const std::vector<std::vector<std::string>> expected = {
+        {"3.40282e+38", "1.79769e+308"}, {"1.4013e-45", "4.94066e-324"}, {"inf", "inf"}, {"-inf", "-inf"}};
+    IDravoZevoClient* client = Client();
+    std::vector<std::pair<std::string, int>> described;
+    EXPECT_EQ(expected,
+              ReadResult(client,
+                         "select 3.4028234663852886e38 as c_float, 1.7976931348623157e308 as c_double"
+                         " union all select 1.401298464324817e-45, 5e-324"
+                         " union all select 1e999, 1e999 union all select -1e999, -1e999",
+                         0, described));
+    EXPECT_EQ(described,
+              (std::vector<std::pair<std::string, int>>{{"c_float", SQL_REAL}, {"c_double", SQL_DOUBLE}}));
 }
 
 TEST_F(DravoThriftZevoClientTest, ResultColumnsComeFromTheZevoTypeNames)
