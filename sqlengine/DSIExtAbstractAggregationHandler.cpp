@@ -1,10 +1,10 @@
-#include "SQLEngine/DSIExtAbstractAggregationHandler.h"
+#include "sqlengine/DSIExtAbstractAggregationHandler.h"
 
-#include "SQLEngine/AEOptimizer/AEOptimizerThrow.h"
-#include "SQLEngine/AETree/AEAggrFunction.h"
-#include "SQLEngine/AETree/AEAggregate.h"
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Relational/AEAggregate.h"
+#include "SQLEngine/AETree/Value/AEAggrFunction.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/DSIExtResultSet.h"
+#include "sqlengine/AEOptimizer/AEOptimizerThrow.h"
 
 namespace Korva
 {

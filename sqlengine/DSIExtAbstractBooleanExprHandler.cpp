@@ -1,6 +1,6 @@
-#include "SQLEngine/DSIExtAbstractBooleanExprHandler.h"
+#include "sqlengine/DSIExtAbstractBooleanExprHandler.h"
 
-#include "SQLEngine/DSIExtBooleanExprPassdownVisitor.h"
+#include "sqlengine/DSIExtBooleanExprPassdownVisitor.h"
 
 namespace Korva
 {

@@ -1,6 +1,6 @@
-#include "SQLEngine/DSIExtAttachedKeyBuffer.h"
+#include "sqlengine/DSIExtAttachedKeyBuffer.h"
 
-#include "SQLEngine/DSIExtVarLengthKeyBuffer.h"
+#include "sqlengine/DSIExtVarLengthKeyBuffer.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtBookmarkSource.h"
+#include "sqlengine/DSIExtBookmarkSource.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 

@@ -1,7 +1,7 @@
-#include "SQLEngine/DSIExtBooleanExprPassdownVisitor.h"
+#include "sqlengine/DSIExtBooleanExprPassdownVisitor.h"
 
-#include "SQLEngine/AETree/AEBooleanExpr.h"
-#include "SQLEngine/DSIExtAbstractBooleanExprHandler.h"
+#include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
+#include "sqlengine/DSIExtAbstractBooleanExprHandler.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtCatalogsOnlyMetadataSource.h"
+#include "sqlengine/DSIExtCatalogsOnlyMetadataSource.h"
 
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "sqlengine/DSIExtMetadataCellWriter.h"

@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtCoercionHandler.h"
+#include "sqlengine/DSIExtCoercionHandler.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtCollationTypeTable.h"
+#include "sqlengine/DSIExtCollationTypeTable.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtCollator.h"
+#include "sqlengine/DSIExtCollator.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "SQLEngine/DSIExtCollatorFactory.h"
+#include "sqlengine/DSIExtCollatorFactory.h"
 
-#include "SQLEngine/DSIExtCollator.h"
-#include "SQLEngine/DSIExtUnicodeCollator.h"
-#include "SQLEngine/SESqlErrorException.h"
 #include "dsi/DSICollatingSequence.h"
+#include "sqlengine/DSIExtCollator.h"
+#include "sqlengine/DSIExtUnicodeCollator.h"
+#include "sqlengine/SESqlErrorException.h"
 
 namespace Korva
 {

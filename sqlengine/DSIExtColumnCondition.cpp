@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtColumnCondition.h"
+#include "sqlengine/DSIExtColumnCondition.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 

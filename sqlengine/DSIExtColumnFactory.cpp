@@ -1,9 +1,9 @@
 #include "SQLEngine/DSIExtColumnFactory.h"
 
 #include "SQLEngine/DSIExtSqlDataEngine.h"
-#include "SQLEngine/SESqlErrorException.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIResultSetColumn.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/NumberConverter.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"

@@ -1,7 +1,7 @@
-#include "SQLEngine/DSIExtColumnRangeCondition.h"
+#include "sqlengine/DSIExtColumnRangeCondition.h"
 
-#include "SQLEngine/DSIExtKeyBuffer.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/DSIExtKeyBuffer.h"
 
 namespace Korva
 {

@@ -1,7 +1,7 @@
-#include "SQLEngine/DSIExtColumnRef.h"
+#include "sqlengine/DSIExtColumnRef.h"
 
-#include "SQLEngine/AETree/AEColumn.h"
-#include "SQLEngine/AETree/AETable.h"
+#include "SQLEngine/AETree/Relational/AETable.h"
+#include "SQLEngine/AETree/Value/AEColumn.h"
 #include "dsi/IColumns.h"
 
 namespace Korva

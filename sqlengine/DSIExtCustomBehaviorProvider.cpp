@@ -1,10 +1,10 @@
 #include "SQLEngine/DSIExtCustomBehaviorProvider.h"
 
-#include "SQLEngine/DSIExtCellComparatorFactory.h"
-#include "SQLEngine/DSIExtCoercionHandler.h"
-#include "SQLEngine/DSIExtCollatorFactory.h"
 #include "SQLEngine/DSIExtColumnFactory.h"
-#include "SQLEngine/DSIExtFunctorFactory.h"
+#include "sqlengine/DSIExtCellComparatorFactory.h"
+#include "sqlengine/DSIExtCoercionHandler.h"
+#include "sqlengine/DSIExtCollatorFactory.h"
+#include "sqlengine/DSIExtFunctorFactory.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtExecutorContext.h"
+#include "sqlengine/DSIExtExecutorContext.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 

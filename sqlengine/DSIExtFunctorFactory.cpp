@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtFunctorFactory.h"
+#include "sqlengine/DSIExtFunctorFactory.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtIndexKey.h"
+#include "sqlengine/DSIExtIndexKey.h"
 
 namespace Korva
 {

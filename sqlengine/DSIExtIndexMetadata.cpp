@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtIndexMetadata.h"
+#include "sqlengine/DSIExtIndexMetadata.h"
 
 namespace Korva
 {

@@ -1,8 +1,8 @@
-#include "SQLEngine/DSIExtKeyBuffer.h"
+#include "sqlengine/DSIExtKeyBuffer.h"
 
-#include "SQLEngine/DSIExtAttachedKeyBuffer.h"
-#include "SQLEngine/DSIExtFixedLengthKeyBuffer.h"
-#include "SQLEngine/DSIExtVarLengthKeyBuffer.h"
+#include "sqlengine/DSIExtAttachedKeyBuffer.h"
+#include "sqlengine/DSIExtFixedLengthKeyBuffer.h"
+#include "sqlengine/DSIExtVarLengthKeyBuffer.h"
 #include "support/SingletonWrapperT.h"
 #include "support/SupportError.h"
 #include "support/SupportException.h"

@@ -1,8 +1,8 @@
 #include "SQLEngine/DSIExtOperationHandlerFactory.h"
 
 #include "SQLEngine/DSIExtResultSet.h"
-#include "SQLEngine/IAggregationHandler.h"
-#include "SQLEngine/IBooleanExprHandler.h"
+#include "sqlengine/IAggregationHandler.h"
+#include "sqlengine/IBooleanExprHandler.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtParameterCacheManager.h"
+#include "sqlengine/DSIExtParameterCacheManager.h"
 
 namespace Korva
 {

@@ -1,9 +1,9 @@
 #include "SQLEngine/DSIExtProcedure.h"
 
-#include "SQLEngine/SELogicErrorException.h"
 #include "dsi/DSIResults.h"
 #include "dsi/DSISimpleRowCountResult.h"
 #include "dsi/IResult.h"
+#include "sqlengine/SELogicErrorException.h"
 #include "support/NumberConverter.h"
 
 namespace Korva

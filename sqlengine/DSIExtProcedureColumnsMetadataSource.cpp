@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtProcedureColumnsMetadataSource.h"
+#include "sqlengine/DSIExtProcedureColumnsMetadataSource.h"
 
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 #include "SQLEngine/SEInvalidArgumentException.h"

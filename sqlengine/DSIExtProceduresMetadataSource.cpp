@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtProceduresMetadataSource.h"
+#include "sqlengine/DSIExtProceduresMetadataSource.h"
 
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 #include "SQLEngine/SEInvalidArgumentException.h"

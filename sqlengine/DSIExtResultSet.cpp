@@ -1,7 +1,7 @@
 #include "SQLEngine/DSIExtResultSet.h"
 
-#include "SQLEngine/DSIExtIndexMetadata.h"
 #include "SQLEngine/SEInvalidOperationException.h"
+#include "sqlengine/DSIExtIndexMetadata.h"
 #include "support/ErrorException.h"
 
 #include <string>

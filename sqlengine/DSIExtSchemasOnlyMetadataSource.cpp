@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtSchemasOnlyMetadataSource.h"
+#include "sqlengine/DSIExtSchemasOnlyMetadataSource.h"
 
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "sqlengine/DSIExtMetadataCellWriter.h"

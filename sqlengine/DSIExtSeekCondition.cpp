@@ -1,9 +1,9 @@
-#include "SQLEngine/DSIExtSeekCondition.h"
+#include "sqlengine/DSIExtSeekCondition.h"
 
-#include "SQLEngine/DSIExtKeyBuffer.h"
-#include "SQLEngine/IIndexMetadata.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/IColumn.h"
+#include "sqlengine/DSIExtKeyBuffer.h"
+#include "sqlengine/IIndexMetadata.h"
 
 namespace Korva
 {

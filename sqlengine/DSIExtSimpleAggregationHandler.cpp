@@ -1,7 +1,7 @@
-#include "SQLEngine/DSIExtSimpleAggregationHandler.h"
+#include "sqlengine/DSIExtSimpleAggregationHandler.h"
 
-#include "SQLEngine/AETree/AELiteral.h"
-#include "SQLEngine/DSIExtColumnRef.h"
+#include "SQLEngine/AETree/Value/AELiteral.h"
+#include "sqlengine/DSIExtColumnRef.h"
 
 namespace Korva
 {

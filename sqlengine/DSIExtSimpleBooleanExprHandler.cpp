@@ -1,11 +1,11 @@
-#include "SQLEngine/DSIExtSimpleBooleanExprHandler.h"
+#include "sqlengine/DSIExtSimpleBooleanExprHandler.h"
 
-#include "SQLEngine/AETree/AEComparison.h"
-#include "SQLEngine/AETree/AEInPredicate.h"
-#include "SQLEngine/AETree/AELiteral.h"
-#include "SQLEngine/AETree/AENot.h"
-#include "SQLEngine/AETree/AENullPredicate.h"
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Boolean/AEComparison.h"
+#include "SQLEngine/AETree/Boolean/AEInPredicate.h"
+#include "SQLEngine/AETree/Boolean/AENot.h"
+#include "SQLEngine/AETree/Boolean/AENullPredicate.h"
+#include "SQLEngine/AETree/Value/AELiteral.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 
 namespace Korva
 {

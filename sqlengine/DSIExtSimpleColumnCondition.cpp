@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtSimpleColumnCondition.h"
+#include "sqlengine/DSIExtSimpleColumnCondition.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 

@@ -1,9 +1,9 @@
-#include "SQLEngine/DSIExtStatisticsMetadataSource.h"
+#include "sqlengine/DSIExtStatisticsMetadataSource.h"
 
 #include "SQLEngine/DSIExtIndexColumn.h"
-#include "SQLEngine/DSIExtIndexMetadata.h"
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 #include "SQLEngine/SEInvalidArgumentException.h"
+#include "sqlengine/DSIExtIndexMetadata.h"
 #include "sqlengine/DSIExtMetadataCellWriter.h"
 #include "support/NumberConverter.h"
 #include "support/TypedDataWrapper/SqlData.h"

@@ -1,7 +1,7 @@
-#include "SQLEngine/DSIExtUnicodeCollator.h"
+#include "sqlengine/DSIExtUnicodeCollator.h"
 
-#include "SQLEngine/DSIExtCollationTypeTable.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/DSIExtCollationTypeTable.h"
+#include "sqlengine/SESqlErrorException.h"
 
 #include <unicode/ucol.h>
 #include <unicode/uiter.h>

@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtVarLengthKeyBuffer.h"
+#include "sqlengine/DSIExtVarLengthKeyBuffer.h"
 
 #include <cstring>
 

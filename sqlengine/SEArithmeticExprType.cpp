@@ -1,4 +1,4 @@
-#include "SQLEngine/SEArithmeticExprType.h"
+#include "sqlengine/SEArithmeticExprType.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 

@@ -1,4 +1,4 @@
-#include "SQLEngine/SEInvalidParseTreeException.h"
+#include "sqlengine/SEInvalidParseTreeException.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/SELogicErrorException.h"
+#include "sqlengine/SELogicErrorException.h"
 
 namespace Korva
 {

@@ -4,7 +4,7 @@
 #include "AEBuilder/Value/AEScalarFnBuilder.h"
 #include "AEBuilder/Value/AEScalarFnRule.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/SESqlErrorException.h"
 
 namespace Korva
 {

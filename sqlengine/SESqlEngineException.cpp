@@ -1,4 +1,4 @@
-#include "SQLEngine/SESqlEngineException.h"
+#include "sqlengine/SESqlEngineException.h"
 
 namespace Korva
 {

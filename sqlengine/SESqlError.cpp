@@ -1,4 +1,4 @@
-#include "SQLEngine/SESqlError.h"
+#include "sqlengine/SESqlError.h"
 
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "support/NumberConverter.h"

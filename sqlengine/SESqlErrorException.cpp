@@ -1,4 +1,4 @@
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/SESqlErrorException.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/SETreeLog.h"
+#include "sqlengine/SETreeLog.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #ifndef KORVA_SQLENGINE_DSIEXTSQLDATAENGINE_H
 #define KORVA_SQLENGINE_DSIEXTSQLDATAENGINE_H
 
-#include "SQLEngine/AETree/AEStatements.h"
+#include "SQLEngine/AETree/Statement/AEStatements.h"
 #include "SQLEngine/DSIExtCustomBehaviorProvider.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/DSIExtDataEnginePropertyKey.h"

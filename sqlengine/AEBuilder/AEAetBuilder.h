@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_AEAETBUILDER_H
 #define KORVA_SQLENGINE_AEAETBUILDER_H
 
-#include "SQLEngine/AETree/AEStatement.h"
+#include "SQLEngine/AETree/Statement/AEStatement.h"
 #include "support/AutoPtr.h"
 
 namespace Korva

@@ -4,9 +4,9 @@
 #include "Relational/AERelationalExprBuilder.h"
 #include "Value/AEValueExprBuilder.h"
 
-#include "SQLEngine/AETree/AESubQuery.h"
 #include "SQLEngine/AETree/AETopNSort.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "SQLEngine/AETree/Relational/AESubQuery.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 namespace Korva
 {

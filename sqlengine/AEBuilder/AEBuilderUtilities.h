@@ -2,7 +2,7 @@
 #ifndef KORVA_SQLENGINE_AEBUILDERUTILITIES_H
 #define KORVA_SQLENGINE_AEBUILDERUTILITIES_H
 
-#include "SQLEngine/AETree/AERelationalExpr.h"
+#include "SQLEngine/AETree/Relational/AERelationalExpr.h"
 #include "SQLEngine/Parser/PSNonTerminalType.h"
 #include "support/AutoPtr.h"
 #include "support/korva_wstring.h"

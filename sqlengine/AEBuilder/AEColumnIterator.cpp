@@ -1,6 +1,6 @@
 #include "AEColumnIterator.h"
 
-#include "SQLEngine/AETree/AENamedRelationalExpr.h"
+#include "SQLEngine/AETree/Relational/AENamedRelationalExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
 
 namespace Korva

@@ -1,15 +1,15 @@
 #include "AEParseTreeVisitor.h"
 
-#include "SQLEngine/Parser/PSFlagParseNode.h"
-#include "SQLEngine/Parser/PSIdentifierParseNode.h"
-#include "SQLEngine/Parser/PSIntervalDataTypeParseNode.h"
-#include "SQLEngine/Parser/PSIntervalLiteralParseNode.h"
-#include "SQLEngine/Parser/PSLiteralParseNode.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
-#include "SQLEngine/Parser/PSNullParseNode.h"
-#include "SQLEngine/Parser/PSParameterParseNode.h"
-#include "SQLEngine/Parser/PSScalarFnParseNode.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/Parser/PSFlagParseNode.h"
+#include "sqlengine/Parser/PSIdentifierParseNode.h"
+#include "sqlengine/Parser/PSIntervalDataTypeParseNode.h"
+#include "sqlengine/Parser/PSIntervalLiteralParseNode.h"
+#include "sqlengine/Parser/PSLiteralParseNode.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/Parser/PSNullParseNode.h"
+#include "sqlengine/Parser/PSParameterParseNode.h"
+#include "sqlengine/Parser/PSScalarFnParseNode.h"
 
 namespace Korva
 {

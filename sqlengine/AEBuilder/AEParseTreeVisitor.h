@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_AEPARSETREEVISITOR_H
 #define KORVA_SQLENGINE_AEPARSETREEVISITOR_H
 
-#include "SQLEngine/Parser/IParseTreeVisitor.h"
+#include "sqlengine/Parser/IParseTreeVisitor.h"
 
 namespace Korva
 {

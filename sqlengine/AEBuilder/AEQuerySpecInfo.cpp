@@ -1,8 +1,8 @@
 #include "AEQuerySpecInfo.h"
 
-#include "SQLEngine/AETree/AEValueExpr.h"
+#include "SQLEngine/AETree/Value/AEValueExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "SQLEngine/SELogicErrorException.h"
+#include "sqlengine/SELogicErrorException.h"
 #include "support/NumberConverter.h"
 
 namespace Korva

@@ -5,7 +5,7 @@
 
 #include "AEQSClauseType.h"
 
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "support/AutoPtr.h"
 #include "support/SharedPtr.h"
 

@@ -5,12 +5,12 @@
 #include "Value/AEColumnBuilder.h"
 #include "Value/AEValueExprBuilder.h"
 
-#include "SQLEngine/AETree/AELiteral.h"
-#include "SQLEngine/AETree/AEQColumnName.h"
-#include "SQLEngine/AETree/AESemantics.h"
-#include "SQLEngine/AETree/AEUtils.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "SQLEngine/AETree/Value/AELiteral.h"
+#include "sqlengine/AETree/AEQColumnName.h"
+#include "sqlengine/AETree/AESemantics.h"
+#include "sqlengine/AETree/AEUtils.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/NumberConverter.h"
 #include "support/ProductException.h"
 

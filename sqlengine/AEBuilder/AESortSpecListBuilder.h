@@ -7,7 +7,7 @@
 
 #include "AEBuilderBaseT.h"
 
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/SESortSpec.h"
 
 #include <vector>

@@ -1,11 +1,11 @@
-#include "SQLEngine/AEManipulator/AEDeMorgansProcessor.h"
+#include "sqlengine/AEManipulator/AEDeMorgansProcessor.h"
 
-#include "SQLEngine/AEManipulator/AETreeManipulator.h"
-#include "SQLEngine/AEOptimizer/AEOptimizerThrow.h"
-#include "SQLEngine/AETree/AEComparison.h"
-#include "SQLEngine/AETree/AENot.h"
-#include "SQLEngine/AETree/AERelationalExpr.h"
+#include "SQLEngine/AETree/Boolean/AEComparison.h"
+#include "SQLEngine/AETree/Boolean/AENot.h"
+#include "SQLEngine/AETree/Relational/AERelationalExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AEManipulator/AETreeManipulator.h"
+#include "sqlengine/AEOptimizer/AEOptimizerThrow.h"
 
 namespace Korva
 {

@@ -1,12 +1,12 @@
-#include "SQLEngine/AEManipulator/AENodeExtractor.h"
+#include "sqlengine/AEManipulator/AENodeExtractor.h"
 
-#include "SQLEngine/AEManipulator/AERelExprSlot.h"
-#include "SQLEngine/AETree/AEAnd.h"
-#include "SQLEngine/AETree/AEBooleanTrue.h"
-#include "SQLEngine/AETree/AEJoin.h"
-#include "SQLEngine/AETree/AESelect.h"
-#include "SQLEngine/AETree/AEUnaryRelationalExpr.h"
+#include "SQLEngine/AETree/Boolean/AEAnd.h"
+#include "SQLEngine/AETree/Boolean/AEBooleanTrue.h"
+#include "SQLEngine/AETree/Relational/AEJoin.h"
+#include "SQLEngine/AETree/Relational/AESelect.h"
+#include "SQLEngine/AETree/Relational/AEUnaryRelationalExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AEManipulator/AERelExprSlot.h"
 
 namespace Korva
 {

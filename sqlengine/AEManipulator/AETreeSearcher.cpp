@@ -1,4 +1,4 @@
-#include "SQLEngine/AEManipulator/AETreeSearcher.h"
+#include "sqlengine/AEManipulator/AETreeSearcher.h"
 
 #include "SQLEngine/AETree/AENode.h"
 #include "SQLEngine/AETree/AETreeWalker.h"

@@ -1,6 +1,6 @@
-#include "SQLEngine/AEOptimizer/AECNFWalker.h"
+#include "sqlengine/AEOptimizer/AECNFWalker.h"
 
-#include "SQLEngine/AETree/AEAnd.h"
+#include "SQLEngine/AETree/Boolean/AEAnd.h"
 #include "SQLEngine/Parser/PSThrow.h"
 
 namespace Korva

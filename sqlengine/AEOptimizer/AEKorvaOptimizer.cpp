@@ -1,12 +1,12 @@
-#include "SQLEngine/AEOptimizer/AEKorvaOptimizer.h"
+#include "sqlengine/AEOptimizer/AEKorvaOptimizer.h"
 
-#include "SQLEngine/AEOptimizer/AEFilterOptimizer.h"
-#include "SQLEngine/AEOptimizer/AEPassdownOpOptimizer.h"
-#include "SQLEngine/AEOptimizer/AEReorderer.h"
-#include "SQLEngine/AETree/AEGraphVizLog.h"
-#include "SQLEngine/AETree/AEStatement.h"
-#include "SQLEngine/AETree/AETreeLog.h"
+#include "SQLEngine/AETree/Statement/AEStatement.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
+#include "sqlengine/AEOptimizer/AEFilterOptimizer.h"
+#include "sqlengine/AEOptimizer/AEPassdownOpOptimizer.h"
+#include "sqlengine/AEOptimizer/AEReorderer.h"
+#include "sqlengine/AETree/AEGraphVizLog.h"
+#include "sqlengine/AETree/AETreeLog.h"
 #include "support/AttributeData.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
-#include "SQLEngine/AEOptimizer/AEOptimizerThrow.h"
+#include "sqlengine/AEOptimizer/AEOptimizerThrow.h"
 
-#include "SQLEngine/SELogicErrorException.h"
+#include "sqlengine/SELogicErrorException.h"
 #include "support/NumberConverter.h"
 
 namespace Korva

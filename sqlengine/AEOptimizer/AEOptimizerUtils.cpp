@@ -1,10 +1,10 @@
-#include "SQLEngine/AEOptimizer/AEOptimizerUtils.h"
+#include "sqlengine/AEOptimizer/AEOptimizerUtils.h"
 
 #include "SQLEngine/AETree/AEBinaryRelationalExpr.h"
-#include "SQLEngine/AETree/AEColumn.h"
-#include "SQLEngine/AETree/AEProxyColumn.h"
-#include "SQLEngine/AETree/AETable.h"
 #include "SQLEngine/AETree/AETreeWalker.h"
+#include "SQLEngine/AETree/Relational/AETable.h"
+#include "SQLEngine/AETree/Value/AEColumn.h"
+#include "SQLEngine/AETree/Value/AEProxyColumn.h"
 #include "SQLEngine/DSIExtResultSet.h"
 #include "SQLEngine/Parser/PSThrow.h"
 

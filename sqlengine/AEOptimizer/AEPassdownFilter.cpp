@@ -1,9 +1,9 @@
-#include "SQLEngine/AEOptimizer/AEPassdownFilter.h"
+#include "sqlengine/AEOptimizer/AEPassdownFilter.h"
 
-#include "SQLEngine/AEOptimizer/AECNFWalker.h"
-#include "SQLEngine/AETree/AEBooleanExpr.h"
+#include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
 #include "SQLEngine/DSIExtResultSet.h"
-#include "SQLEngine/IBooleanExprHandler.h"
+#include "sqlengine/AEOptimizer/AECNFWalker.h"
+#include "sqlengine/IBooleanExprHandler.h"
 
 namespace Korva
 {

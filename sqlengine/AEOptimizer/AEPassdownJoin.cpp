@@ -1,16 +1,16 @@
-#include "SQLEngine/AEOptimizer/AEPassdownJoin.h"
+#include "sqlengine/AEOptimizer/AEPassdownJoin.h"
 
-#include "SQLEngine/AEOptimizer/AEOptimizerThrow.h"
-#include "SQLEngine/AEOptimizer/AEOptimizerUtils.h"
-#include "SQLEngine/AEOptimizer/AEPassdownFilter.h"
-#include "SQLEngine/AETree/AEColumn.h"
-#include "SQLEngine/AETree/AEJoin.h"
-#include "SQLEngine/AETree/AESelect.h"
-#include "SQLEngine/AETree/AETable.h"
 #include "SQLEngine/AETree/AETreeWalker.h"
+#include "SQLEngine/AETree/Relational/AEJoin.h"
+#include "SQLEngine/AETree/Relational/AESelect.h"
+#include "SQLEngine/AETree/Relational/AETable.h"
+#include "SQLEngine/AETree/Value/AEColumn.h"
 #include "SQLEngine/DSIExtOperationHandlerFactory.h"
 #include "SQLEngine/DSIExtResultSet.h"
-#include "SQLEngine/IBooleanExprHandler.h"
+#include "sqlengine/AEOptimizer/AEOptimizerThrow.h"
+#include "sqlengine/AEOptimizer/AEOptimizerUtils.h"
+#include "sqlengine/AEOptimizer/AEPassdownFilter.h"
+#include "sqlengine/IBooleanExprHandler.h"
 
 namespace Korva
 {

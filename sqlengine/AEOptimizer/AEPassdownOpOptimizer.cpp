@@ -1,15 +1,15 @@
-#include "SQLEngine/AEOptimizer/AEPassdownOpOptimizer.h"
+#include "sqlengine/AEOptimizer/AEPassdownOpOptimizer.h"
 
-#include "SQLEngine/AEOptimizer/AEPassdownFilter.h"
-#include "SQLEngine/AEOptimizer/AERelationalExprHandler.h"
-#include "SQLEngine/AETree/AEBooleanTrue.h"
-#include "SQLEngine/AETree/AEQuery.h"
-#include "SQLEngine/AETree/AESearchedDelete.h"
-#include "SQLEngine/AETree/AESearchedUpdate.h"
-#include "SQLEngine/AETree/AETable.h"
+#include "SQLEngine/AETree/Boolean/AEBooleanTrue.h"
+#include "SQLEngine/AETree/Relational/AETable.h"
+#include "SQLEngine/AETree/Statement/AEQuery.h"
+#include "SQLEngine/AETree/Statement/AESearchedDelete.h"
+#include "SQLEngine/AETree/Statement/AESearchedUpdate.h"
 #include "SQLEngine/DSIExtOperationHandlerFactory.h"
 #include "SQLEngine/DSIExtResultSet.h"
-#include "SQLEngine/IBooleanExprHandler.h"
+#include "sqlengine/AEOptimizer/AEPassdownFilter.h"
+#include "sqlengine/AEOptimizer/AERelationalExprHandler.h"
+#include "sqlengine/IBooleanExprHandler.h"
 
 namespace Korva
 {

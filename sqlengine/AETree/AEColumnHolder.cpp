@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEColumnHolder.h"
+#include "sqlengine/AETree/AEColumnHolder.h"
 
 namespace Korva
 {

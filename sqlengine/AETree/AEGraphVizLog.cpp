@@ -1,8 +1,8 @@
-#include "SQLEngine/AETree/AEGraphVizLog.h"
+#include "sqlengine/AETree/AEGraphVizLog.h"
 
-#include "SQLEngine/AETree/AEGraphVizLogVisitor.h"
 #include "SQLEngine/AETree/AENode.h"
 #include "SQLEngine/AETree/AETreeWalker.h"
+#include "sqlengine/AETree/AEGraphVizLogVisitor.h"
 #include "support/KorvaSettingReader.h"
 
 namespace Korva

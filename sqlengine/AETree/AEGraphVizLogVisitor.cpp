@@ -1,7 +1,7 @@
-#include "SQLEngine/AETree/AEGraphVizLogVisitor.h"
+#include "sqlengine/AETree/AEGraphVizLogVisitor.h"
 
-#include "SQLEngine/AETree/AEGraphVizLog.h"
 #include "SQLEngine/AETree/AENode.h"
+#include "sqlengine/AETree/AEGraphVizLog.h"
 #include "support/NumberConverter.h"
 
 #include <cstdint>

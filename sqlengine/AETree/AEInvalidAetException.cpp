@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEInvalidAetException.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
 
 #include "support/NumberConverter.h"
 

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AENumParser.h"
+#include "sqlengine/AETree/AENumParser.h"
 
 #include <string>
 

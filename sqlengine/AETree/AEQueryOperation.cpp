@@ -1,8 +1,8 @@
 #include "SQLEngine/AETree/AEQueryOperation.h"
 
-#include "SQLEngine/AETree/AEColumnHolder.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/DSIResultSetColumns.h"
+#include "sqlengine/AETree/AEColumnHolder.h"
 #include "support/AutoPtr.h"
 
 namespace Korva

@@ -1,9 +1,9 @@
 #include "SQLEngine/AETree/AESort.h"
 
-#include "SQLEngine/AETree/AEInvalidAetException.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/AETree/AESemantics.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
+#include "sqlengine/AETree/AESemantics.h"
 
 namespace Korva
 {

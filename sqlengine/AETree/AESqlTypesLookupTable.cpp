@@ -1,7 +1,7 @@
-#include "SQLEngine/AETree/AESqlTypesLookupTable.h"
+#include "sqlengine/AETree/AESqlTypesLookupTable.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/NumberConverter.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"

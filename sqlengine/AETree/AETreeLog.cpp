@@ -1,8 +1,8 @@
-#include "SQLEngine/AETree/AETreeLog.h"
+#include "sqlengine/AETree/AETreeLog.h"
 
 #include "SQLEngine/AETree/AENode.h"
-#include "SQLEngine/AETree/AETreeLogVisitor.h"
 #include "SQLEngine/AETree/AETreeWalker.h"
+#include "sqlengine/AETree/AETreeLogVisitor.h"
 
 namespace Korva
 {

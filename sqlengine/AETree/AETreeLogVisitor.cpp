@@ -1,7 +1,7 @@
-#include "SQLEngine/AETree/AETreeLogVisitor.h"
+#include "sqlengine/AETree/AETreeLogVisitor.h"
 
 #include "SQLEngine/AETree/AENode.h"
-#include "SQLEngine/AETree/AETreeLog.h"
+#include "sqlengine/AETree/AETreeLog.h"
 
 namespace Korva
 {

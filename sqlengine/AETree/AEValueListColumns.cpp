@@ -1,8 +1,8 @@
-#include "SQLEngine/AETree/AEValueListColumns.h"
+#include "sqlengine/AETree/AEValueListColumns.h"
 
-#include "SQLEngine/AETree/AEInvalidAetException.h"
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETDataRequest.h"
+#include "sqlengine/ETree/ETDataRequest.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 #include "support/AutoPtr.h"

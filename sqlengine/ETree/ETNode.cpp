@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETNode.h"
+#include "sqlengine/ETree/ETNode.h"
 
 namespace Korva
 {

@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETNodeIterator.h"
+#include "sqlengine/ETree/ETNodeIterator.h"
 
-#include "SQLEngine/ETree/ETNode.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETNode.h"
 
 namespace Korva
 {

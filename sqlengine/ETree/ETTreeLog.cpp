@@ -1,8 +1,8 @@
-#include "SQLEngine/ETree/ETTreeLog.h"
+#include "sqlengine/ETree/ETTreeLog.h"
 
-#include "SQLEngine/ETree/ETNode.h"
-#include "SQLEngine/ETree/ETTreeLogVisitor.h"
-#include "SQLEngine/ETree/ETTreeWalker.h"
+#include "sqlengine/ETree/ETNode.h"
+#include "sqlengine/ETree/ETTreeLogVisitor.h"
+#include "sqlengine/ETree/ETTreeWalker.h"
 
 namespace Korva
 {

@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETTreeLogVisitor.h"
+#include "sqlengine/ETree/ETTreeLogVisitor.h"
 
-#include "SQLEngine/ETree/ETNode.h"
-#include "SQLEngine/ETree/ETTreeLog.h"
+#include "sqlengine/ETree/ETNode.h"
+#include "sqlengine/ETree/ETTreeLog.h"
 
 namespace Korva
 {

@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETTreeWalker.h"
+#include "sqlengine/ETree/ETTreeWalker.h"
 
-#include "SQLEngine/ETree/ETNode.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETNode.h"
 
 namespace Korva
 {

@@ -1,6 +1,6 @@
 #include "sqlengine/Execution/ETBPlusTreeIndex.h"
 
-#include "SQLEngine/DSIExtIndexKey.h"
+#include "sqlengine/DSIExtIndexKey.h"
 #include "sqlengine/Execution/ETIndexComparator.h"
 
 namespace Korva

@@ -2,7 +2,7 @@
 #ifndef KORVA_SQLENGINE_ETBINARYCELLCOMPARATOR_H
 #define KORVA_SQLENGINE_ETBINARYCELLCOMPARATOR_H
 
-#include "SQLEngine/ICellComparator.h"
+#include "sqlengine/ICellComparator.h"
 
 namespace Korva
 {

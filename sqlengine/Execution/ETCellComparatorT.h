@@ -2,8 +2,8 @@
 #ifndef KORVA_SQLENGINE_ETCELLCOMPARATORT_H
 #define KORVA_SQLENGINE_ETCELLCOMPARATORT_H
 
-#include "SQLEngine/ETValueOrder.h"
-#include "SQLEngine/ICellComparator.h"
+#include "sqlengine/ETValueOrder.h"
+#include "sqlengine/ICellComparator.h"
 
 #include <cstring>
 

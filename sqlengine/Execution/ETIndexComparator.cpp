@@ -1,10 +1,10 @@
 #include "sqlengine/Execution/ETIndexComparator.h"
 
-#include "SQLEngine/DSIExtIndexKey.h"
-#include "SQLEngine/ICellComparator.h"
 #include "dsi/DSIColumnMetadata.h"
+#include "sqlengine/DSIExtIndexKey.h"
 #include "sqlengine/Execution/ETKeySet.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"
+#include "sqlengine/ICellComparator.h"
 
 namespace Korva
 {

@@ -3,8 +3,8 @@
 #ifndef KORVA_SQLENGINE_ETINDEXEDTEMPORARYTABLE_H
 #define KORVA_SQLENGINE_ETINDEXEDTEMPORARYTABLE_H
 
-#include "SQLEngine/DSIExtIndexKey.h"
 #include "SQLEngine/DSIExtSeekType.h"
+#include "sqlengine/DSIExtIndexKey.h"
 #include "sqlengine/Execution/ETTemporaryTable.h"
 #include "sqlengine/Execution/ITemporaryIndex.h"
 

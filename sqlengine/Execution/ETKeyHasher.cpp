@@ -1,6 +1,6 @@
 #include "sqlengine/Execution/ETKeyHasher.h"
 
-#include "SQLEngine/DSIExtCollator.h"
+#include "sqlengine/DSIExtCollator.h"
 #include "sqlengine/Execution/ETBinaryCellComparator.h"
 #include "sqlengine/Execution/ETCellComparatorT.h"
 #include "sqlengine/Execution/ETKeySet.h"

@@ -1,6 +1,6 @@
 #include "sqlengine/Execution/ETKeyPrefix.h"
 
-#include "SQLEngine/DSIExtCollator.h"
+#include "sqlengine/DSIExtCollator.h"
 #include "sqlengine/Execution/ETCellComparatorT.h"
 #include "sqlengine/Execution/ETTrimCharCellComparator.h"
 

@@ -1,8 +1,8 @@
 #include "sqlengine/Execution/ETLongDataCacheTable.h"
 
-#include "SQLEngine/ETree/ETDataRequest.h"
-#include "SQLEngine/ETree/ETRelationalExpr.h"
 #include "dsi/TemporaryTableInfo.h"
+#include "sqlengine/ETree/ETDataRequest.h"
+#include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 
 namespace Korva
 {

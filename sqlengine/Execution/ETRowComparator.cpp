@@ -1,8 +1,8 @@
 #include "sqlengine/Execution/ETRowComparator.h"
 
-#include "SQLEngine/ICellComparator.h"
 #include "sqlengine/Execution/ETKeySet.h"
 #include "sqlengine/Execution/ETLongKeyReader.h"
+#include "sqlengine/ICellComparator.h"
 
 #include <algorithm>
 #include <cstring>

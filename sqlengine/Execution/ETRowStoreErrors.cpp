@@ -2,8 +2,8 @@
 
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "SQLEngine/SEInvalidOperationException.h"
-#include "SQLEngine/SELogicErrorException.h"
-#include "SQLEngine/SESqlEngineException.h"
+#include "sqlengine/SELogicErrorException.h"
+#include "sqlengine/SESqlEngineException.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "sqlengine/Execution/ETTemporaryTable.h"
 
-#include "SQLEngine/ETree/ETDataRequest.h"
-#include "SQLEngine/ETree/ETRelationalExpr.h"
 #include "dsi/LongDataCacheTable.h"
 #include "dsi/RowBlock.h"
 #include "dsi/SwapManager.h"
 #include "dsi/TemporaryTableInfo.h"
+#include "sqlengine/ETree/ETDataRequest.h"
+#include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 namespace Korva

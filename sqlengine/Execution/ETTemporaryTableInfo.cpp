@@ -1,11 +1,11 @@
 #include "sqlengine/Execution/ETTemporaryTableInfo.h"
 
-#include "SQLEngine/ETree/ETRelationalExpr.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIResultSetColumn.h"
 #include "dsi/IColumn.h"
 #include "dsi/IColumns.h"
 #include "dsi/MemoryManager.h"
+#include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 #include "sqlengine/Execution/ETLongDataCacheTable.h"
 #include "sqlengine/Execution/ETMSSwapAssistant.h"
 #include "support/SingletonWrapperT.h"

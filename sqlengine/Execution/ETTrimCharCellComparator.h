@@ -2,8 +2,8 @@
 #ifndef KORVA_SQLENGINE_ETTRIMCHARCELLCOMPARATOR_H
 #define KORVA_SQLENGINE_ETTRIMCHARCELLCOMPARATOR_H
 
-#include "SQLEngine/ICellComparator.h"
-#include "SQLEngine/ICollator.h"
+#include "sqlengine/ICellComparator.h"
+#include "sqlengine/ICollator.h"
 #include "support/EncodingType.h"
 #include "support/SharedPtr.h"
 

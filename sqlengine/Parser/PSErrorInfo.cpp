@@ -1,4 +1,4 @@
-#include "SQLEngine/Parser/PSErrorInfo.h"
+#include "sqlengine/Parser/PSErrorInfo.h"
 
 namespace Korva
 {

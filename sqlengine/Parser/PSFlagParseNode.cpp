@@ -1,7 +1,7 @@
-#include "SQLEngine/Parser/PSFlagParseNode.h"
+#include "sqlengine/Parser/PSFlagParseNode.h"
 
-#include "SQLEngine/Parser/IParseTreeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/Parser/IParseTreeVisitor.h"
 
 #include <vector>
 

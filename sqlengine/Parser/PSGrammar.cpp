@@ -1,7 +1,7 @@
 #include "sqlengine/Parser/PSGrammar.h"
 
-#include "SQLEngine/Parser/PSParameterParseNode.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/Parser/PSParameterParseNode.h"
+#include "sqlengine/SESqlErrorException.h"
 
 namespace Korva
 {

@@ -4,8 +4,8 @@
 #ifndef KORVA_SQLENGINE_PSGRAMMAR_H
 #define KORVA_SQLENGINE_PSGRAMMAR_H
 
-#include "SQLEngine/Parser/PSLimitChecker.h"
-#include "SQLEngine/Parser/PSParseTreeBuilder.h"
+#include "sqlengine/Parser/PSLimitChecker.h"
+#include "sqlengine/Parser/PSParseTreeBuilder.h"
 
 #include <cstring>
 #include <initializer_list>

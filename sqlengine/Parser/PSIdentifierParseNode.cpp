@@ -1,6 +1,6 @@
-#include "SQLEngine/Parser/PSIdentifierParseNode.h"
+#include "sqlengine/Parser/PSIdentifierParseNode.h"
 
-#include "SQLEngine/Parser/IParseTreeVisitor.h"
+#include "sqlengine/Parser/IParseTreeVisitor.h"
 
 namespace Korva
 {

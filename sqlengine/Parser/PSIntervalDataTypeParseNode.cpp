@@ -1,7 +1,7 @@
-#include "SQLEngine/Parser/PSIntervalDataTypeParseNode.h"
+#include "sqlengine/Parser/PSIntervalDataTypeParseNode.h"
 
-#include "SQLEngine/Parser/IParseTreeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/Parser/IParseTreeVisitor.h"
 #include "support/NumberConverter.h"
 
 namespace Korva

@@ -1,6 +1,6 @@
-#include "SQLEngine/Parser/PSIntervalLiteralParseNode.h"
+#include "sqlengine/Parser/PSIntervalLiteralParseNode.h"
 
-#include "SQLEngine/Parser/IParseTreeVisitor.h"
+#include "sqlengine/Parser/IParseTreeVisitor.h"
 
 namespace Korva
 {

@@ -1,7 +1,7 @@
-#include "SQLEngine/Parser/PSLexer.h"
+#include "sqlengine/Parser/PSLexer.h"
 
-#include "SQLEngine/Parser/PSParserLogicException.h"
 #include "SQLEngine/Parser/PSParserTokens.h"
+#include "sqlengine/Parser/PSParserLogicException.h"
 
 #include "PSSqlLexer.h"
 

@@ -1,7 +1,7 @@
-#include "SQLEngine/Parser/PSLimitChecker.h"
+#include "sqlengine/Parser/PSLimitChecker.h"
 
-#include "SQLEngine/SESqlErrorException.h"
 #include "dsi/IConnection.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/AttributeData.h"
 #include "support/NumberConverter.h"
 

@@ -1,6 +1,6 @@
-#include "SQLEngine/Parser/PSLiteralParseNode.h"
+#include "sqlengine/Parser/PSLiteralParseNode.h"
 
-#include "SQLEngine/Parser/IParseTreeVisitor.h"
+#include "sqlengine/Parser/IParseTreeVisitor.h"
 
 namespace Korva
 {

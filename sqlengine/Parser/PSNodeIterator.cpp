@@ -1,4 +1,4 @@
-#include "SQLEngine/Parser/PSNodeIterator.h"
+#include "sqlengine/Parser/PSNodeIterator.h"
 
 #include "SQLEngine/Parser/PSParseNode.h"
 #include "SQLEngine/Parser/PSThrow.h"

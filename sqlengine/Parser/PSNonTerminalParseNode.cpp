@@ -1,7 +1,7 @@
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
-#include "SQLEngine/Parser/IParseTreeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/Parser/IParseTreeVisitor.h"
 
 #include <vector>
 

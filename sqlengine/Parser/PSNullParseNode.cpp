@@ -1,6 +1,6 @@
-#include "SQLEngine/Parser/PSNullParseNode.h"
+#include "sqlengine/Parser/PSNullParseNode.h"
 
-#include "SQLEngine/Parser/IParseTreeVisitor.h"
+#include "sqlengine/Parser/IParseTreeVisitor.h"
 
 namespace Korva
 {

@@ -1,6 +1,6 @@
-#include "SQLEngine/Parser/PSParameterParseNode.h"
+#include "sqlengine/Parser/PSParameterParseNode.h"
 
-#include "SQLEngine/Parser/IParseTreeVisitor.h"
+#include "sqlengine/Parser/IParseTreeVisitor.h"
 #include "support/NumberConverter.h"
 
 namespace Korva

@@ -1,7 +1,7 @@
 #include "SQLEngine/Parser/PSParseNode.h"
 
-#include "SQLEngine/Parser/PSNodeIterator.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/Parser/PSNodeIterator.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,10 +1,10 @@
-#include "SQLEngine/Parser/PSParseTreeDecorator.h"
+#include "sqlengine/Parser/PSParseTreeDecorator.h"
 
-#include "SQLEngine/Parser/PSIdentifierParseNode.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "SQLEngine/Parser/PSTreeWalker.h"
+#include "sqlengine/Parser/PSIdentifierParseNode.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/Parser/PSTreeWalker.h"
 #include "support/AutoPtr.h"
 
 #include <vector>

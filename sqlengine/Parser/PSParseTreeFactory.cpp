@@ -1,11 +1,11 @@
-#include "SQLEngine/Parser/PSParseTreeFactory.h"
+#include "sqlengine/Parser/PSParseTreeFactory.h"
 
-#include "SQLEngine/Parser/PSFlagParseNode.h"
-#include "SQLEngine/Parser/PSIdentifierParseNode.h"
-#include "SQLEngine/Parser/PSLiteralParseNode.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
-#include "SQLEngine/Parser/PSNullParseNode.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/Parser/PSFlagParseNode.h"
+#include "sqlengine/Parser/PSIdentifierParseNode.h"
+#include "sqlengine/Parser/PSLiteralParseNode.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/Parser/PSNullParseNode.h"
 
 namespace Korva
 {

@@ -1,7 +1,7 @@
-#include "SQLEngine/Parser/PSParseTreeLog.h"
+#include "sqlengine/Parser/PSParseTreeLog.h"
 
 #include "SQLEngine/Parser/PSParseNode.h"
-#include "SQLEngine/Parser/PSParseTreeLogVisitor.h"
+#include "sqlengine/Parser/PSParseTreeLogVisitor.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "SQLEngine/Parser/PSParser.h"
 
-#include "SQLEngine/Parser/PSLimitChecker.h"
-#include "SQLEngine/Parser/PSParseTreeBuilder.h"
+#include "sqlengine/Parser/PSLimitChecker.h"
+#include "sqlengine/Parser/PSParseTreeBuilder.h"
 
 namespace Korva
 {

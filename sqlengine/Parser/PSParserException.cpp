@@ -1,4 +1,4 @@
-#include "SQLEngine/Parser/PSParserException.h"
+#include "sqlengine/Parser/PSParserException.h"
 
 namespace Korva
 {

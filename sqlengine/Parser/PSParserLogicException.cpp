@@ -1,4 +1,4 @@
-#include "SQLEngine/Parser/PSParserLogicException.h"
+#include "sqlengine/Parser/PSParserLogicException.h"
 
 namespace Korva
 {

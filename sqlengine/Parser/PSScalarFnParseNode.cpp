@@ -1,6 +1,6 @@
-#include "SQLEngine/Parser/PSScalarFnParseNode.h"
+#include "sqlengine/Parser/PSScalarFnParseNode.h"
 
-#include "SQLEngine/Parser/IParseTreeVisitor.h"
+#include "sqlengine/Parser/IParseTreeVisitor.h"
 
 namespace Korva
 {

@@ -1,11 +1,11 @@
-#include "SQLEngine/Parser/PSSql92Generator.h"
+#include "sqlengine/Parser/PSSql92Generator.h"
 
-#include "SQLEngine/Parser/PSIdentifierParseNode.h"
-#include "SQLEngine/Parser/PSIntervalLiteralParseNode.h"
-#include "SQLEngine/Parser/PSLiteralParseNode.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
-#include "SQLEngine/Parser/PSSqlWords.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/Parser/PSIdentifierParseNode.h"
+#include "sqlengine/Parser/PSIntervalLiteralParseNode.h"
+#include "sqlengine/Parser/PSLiteralParseNode.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/Parser/PSSqlWords.h"
 #include "support/NumberConverter.h"
 
 // Value expressions, predicates, conditional values, functions and literals.

@@ -14,7 +14,7 @@ int yyparse(Korva::SQLEngine::PSParseTreeBuilder* builder);
 }
 
 %code {
-#include "SQLEngine/Parser/PSLexer.h"
+#include "sqlengine/Parser/PSLexer.h"
 #include "sqlengine/Parser/PSGrammar.h"
 
 using namespace Korva::SQLEngine;

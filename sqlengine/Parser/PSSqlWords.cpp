@@ -1,4 +1,4 @@
-#include "SQLEngine/Parser/PSSqlWords.h"
+#include "sqlengine/Parser/PSSqlWords.h"
 
 namespace Korva
 {

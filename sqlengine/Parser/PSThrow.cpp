@@ -2,7 +2,7 @@
 
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "SQLEngine/SEInvalidOperationException.h"
-#include "SQLEngine/SEInvalidParseTreeException.h"
+#include "sqlengine/SEInvalidParseTreeException.h"
 #include "support/NumberConverter.h"
 
 namespace Korva

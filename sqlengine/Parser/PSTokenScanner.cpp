@@ -1,9 +1,9 @@
 #include "SQLEngine/Parser/PSTokenScanner.h"
 
-#include "SQLEngine/Parser/PSLexer.h"
-#include "SQLEngine/Parser/PSLimitChecker.h"
-#include "SQLEngine/Parser/PSParseTreeBuilder.h"
 #include "SQLEngine/Parser/PSParserTokens.h"
+#include "sqlengine/Parser/PSLexer.h"
+#include "sqlengine/Parser/PSLimitChecker.h"
+#include "sqlengine/Parser/PSParseTreeBuilder.h"
 #include "support/ErrorException.h"
 #include "support/korva_wstring.h"
 

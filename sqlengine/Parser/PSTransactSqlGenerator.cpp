@@ -1,10 +1,10 @@
-#include "SQLEngine/Parser/PSTransactSqlGenerator.h"
+#include "sqlengine/Parser/PSTransactSqlGenerator.h"
 
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
-#include "SQLEngine/Parser/PSSqlWords.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "SQLEngine/SESqlError.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/Parser/PSSqlWords.h"
+#include "sqlengine/SESqlError.h"
+#include "sqlengine/SESqlErrorException.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "SQLEngine/Parser/PSTreeWalker.h"
+#include "sqlengine/Parser/PSTreeWalker.h"
 
 #include "SQLEngine/Parser/PSParseNode.h"
 #include "SQLEngine/Parser/PSThrow.h"

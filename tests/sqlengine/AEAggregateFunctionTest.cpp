@@ -4,8 +4,8 @@
 #include "AETypedValue.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AEAggrFunction.h"
-#include "SQLEngine/AETree/AECountStarAggrFunction.h"
+#include "SQLEngine/AETree/Value/AEAggrFunction.h"
+#include "SQLEngine/AETree/Value/AECountStarAggrFunction.h"
 #include "support/DiagState.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 

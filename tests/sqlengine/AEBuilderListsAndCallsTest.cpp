@@ -4,7 +4,7 @@
 #include "AEBuilderDoubles.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AELiteral.h"
+#include "SQLEngine/AETree/Value/AELiteral.h"
 #include "sqlengine/AEBuilder/AEQueryScope.h"
 #include "sqlengine/AEBuilder/AESortSpecListBuilder.h"
 #include "sqlengine/AEBuilder/Relational/AETableConstructorListBuilder.h"

@@ -5,13 +5,13 @@
 #include "AETypedValue.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AELiteral.h"
-#include "SQLEngine/AETree/AENull.h"
-#include "SQLEngine/AETree/AESearchedCase.h"
-#include "SQLEngine/AETree/AESearchedWhenClause.h"
-#include "SQLEngine/AETree/AESimpleCase.h"
-#include "SQLEngine/AETree/AESimpleWhenClause.h"
-#include "SQLEngine/DSIExtCoercionHandler.h"
+#include "SQLEngine/AETree/Value/AELiteral.h"
+#include "SQLEngine/AETree/Value/AENull.h"
+#include "SQLEngine/AETree/Value/AESearchedCase.h"
+#include "SQLEngine/AETree/Value/AESearchedWhenClause.h"
+#include "SQLEngine/AETree/Value/AESimpleCase.h"
+#include "SQLEngine/AETree/Value/AESimpleWhenClause.h"
+#include "sqlengine/DSIExtCoercionHandler.h"
 
 #include <gtest/gtest.h>
 #include <sql.h>

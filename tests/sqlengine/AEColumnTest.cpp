@@ -3,10 +3,10 @@
 // columns of a materialized outer join.
 #include "AETreeDoubles.h"
 
-#include "SQLEngine/AETree/AEColumn.h"
-#include "SQLEngine/AETree/AESubQuery.h"
-#include "SQLEngine/ETree/ETRelationalExpr.h"
+#include "SQLEngine/AETree/Relational/AESubQuery.h"
+#include "SQLEngine/AETree/Value/AEColumn.h"
 #include "dsi/DSIResultSetColumn.h"
+#include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 
 #include <gtest/gtest.h>
 #include <sql.h>

@@ -4,9 +4,7 @@
 #include "AEBuilderDoubles.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AEParameter.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
-#include "SQLEngine/Parser/PSNullParseNode.h"
+#include "SQLEngine/AETree/Value/AEParameter.h"
 #include "sqlengine/AEBuilder/AEQueryScope.h"
 #include "sqlengine/AEBuilder/Boolean/AEBetweenPredicateBuilder.h"
 #include "sqlengine/AEBuilder/Boolean/AEBooleanExprBuilder.h"
@@ -15,6 +13,8 @@
 #include "sqlengine/AEBuilder/Boolean/AEWhereSearchCondBuilder.h"
 #include "sqlengine/AEBuilder/Relational/AETableRefListBuilder.h"
 #include "sqlengine/AEBuilder/Value/AECaseExprBuilder.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/Parser/PSNullParseNode.h"
 
 #include <gtest/gtest.h>
 

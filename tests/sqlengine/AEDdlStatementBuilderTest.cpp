@@ -4,8 +4,8 @@
 #include "AEBuilderDoubles.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AECreateIndex.h"
-#include "SQLEngine/AETree/AECreateTable.h"
+#include "SQLEngine/AETree/Statement/AECreateIndex.h"
+#include "SQLEngine/AETree/Statement/AECreateTable.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 #include "AEBuilderDoubles.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/ETree/ETResultFactory.h"
-#include "SQLEngine/ETree/ETRowCountResult.h"
 #include "SQLEngine/Parser/PSParser.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
 #include "sqlengine/AEBuilder/AEAetBuilder.h"
+#include "sqlengine/ETree/Result/ETResultFactory.h"
+#include "sqlengine/ETree/Result/ETRowCountResult.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // and the insert-column list protocol.
 #include "AEStatementDoubles.h"
 
-#include "SQLEngine/AETree/AEBooleanTrue.h"
-#include "SQLEngine/AETree/AEDefault.h"
-#include "SQLEngine/AETree/AEInsert.h"
-#include "SQLEngine/AETree/AEInsertDefaults.h"
-#include "SQLEngine/AETree/AESearchedDelete.h"
-#include "SQLEngine/AETree/AESearchedUpdate.h"
-#include "SQLEngine/AETree/AESubQuery.h"
+#include "SQLEngine/AETree/Boolean/AEBooleanTrue.h"
+#include "SQLEngine/AETree/Relational/AESubQuery.h"
+#include "SQLEngine/AETree/Statement/AEInsert.h"
+#include "SQLEngine/AETree/Statement/AEInsertDefaults.h"
+#include "SQLEngine/AETree/Statement/AESearchedDelete.h"
+#include "SQLEngine/AETree/Statement/AESearchedUpdate.h"
+#include "SQLEngine/AETree/Value/AEDefault.h"
 
 #include <gtest/gtest.h>
 

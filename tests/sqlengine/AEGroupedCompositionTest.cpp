@@ -4,14 +4,14 @@
 #include "AEBuilderDoubles.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AERename.h"
 #include "SQLEngine/AETree/AETreeWalker.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "SQLEngine/AETree/Value/AERename.h"
 #include "sqlengine/AEBuilder/AEQueryScope.h"
 #include "sqlengine/AEBuilder/Relational/AETableRefListBuilder.h"
 #include "sqlengine/AEBuilder/Value/AESelectListBuilder.h"
 #include "sqlengine/AEBuilder/Value/AEValueExprBuilder.h"
 #include "sqlengine/AEBuilder/Value/AEValueExprComposer.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 
 #include "../dsi/DSITestSupport.h"
 
-#include "SQLEngine/AEOptimizer/AEKorvaOptimizer.h"
 #include "SQLEngine/DSIExtOperationHandlerFactory.h"
 #include "SQLEngine/DSIExtPassdownInformation.h"
-#include "SQLEngine/IBooleanExprHandler.h"
+#include "sqlengine/AEOptimizer/AEKorvaOptimizer.h"
+#include "sqlengine/IBooleanExprHandler.h"
 #include "support/AttributeData.h"
 #include "support/KorvaSettingReader.h"
 

@@ -1,8 +1,8 @@
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AEMetadataUtils.h"
-#include "SQLEngine/AETree/AESemantics.h"
 #include "dsi/DSIColumnMetadata.h"
+#include "sqlengine/AETree/AEMetadataUtils.h"
+#include "sqlengine/AETree/AESemantics.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 

@@ -2,17 +2,17 @@
 // column lists, result-set replacement, column routing through joins and their errors.
 #include "AETreeDoubles.h"
 
-#include "SQLEngine/AETree/AEColumnHolder.h"
 #include "SQLEngine/AETree/AEColumnInfo.h"
-#include "SQLEngine/AETree/AECrossJoin.h"
-#include "SQLEngine/AETree/AEDummyTable.h"
-#include "SQLEngine/AETree/AEJoin.h"
-#include "SQLEngine/AETree/AEQColumnName.h"
-#include "SQLEngine/AETree/AESubQuery.h"
-#include "SQLEngine/AETree/AETable.h"
-#include "SQLEngine/AETree/AEUtils.h"
+#include "SQLEngine/AETree/Relational/AECrossJoin.h"
+#include "SQLEngine/AETree/Relational/AEDummyTable.h"
+#include "SQLEngine/AETree/Relational/AEJoin.h"
+#include "SQLEngine/AETree/Relational/AESubQuery.h"
+#include "SQLEngine/AETree/Relational/AETable.h"
 #include "SQLEngine/DSIExtResultSet.h"
 #include "dsi/DSIResultSetColumns.h"
+#include "sqlengine/AETree/AEColumnHolder.h"
+#include "sqlengine/AETree/AEQColumnName.h"
+#include "sqlengine/AETree/AEUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // walker reads a condition's AND tree as clauses and removes chosen ones.
 #include "AEOptimizerFixture.h"
 
-#include "SQLEngine/AEManipulator/AEDeMorgansProcessor.h"
-#include "SQLEngine/AEOptimizer/AECNFWalker.h"
-#include "SQLEngine/AETree/AELikePredicate.h"
+#include "SQLEngine/AETree/Boolean/AELikePredicate.h"
+#include "sqlengine/AEManipulator/AEDeMorgansProcessor.h"
+#include "sqlengine/AEOptimizer/AECNFWalker.h"
 
 #include <gtest/gtest.h>
 

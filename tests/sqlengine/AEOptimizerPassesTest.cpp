@@ -5,12 +5,12 @@
 
 #include "../dsi/DSITestSupport.h"
 
-#include "SQLEngine/AEOptimizer/AEFilterOptimizer.h"
-#include "SQLEngine/AEOptimizer/AEKorvaOptimizer.h"
-#include "SQLEngine/AEOptimizer/AEReorderer.h"
-#include "SQLEngine/AETree/AEExistsPredicate.h"
-#include "SQLEngine/AETree/AEProxyColumn.h"
+#include "SQLEngine/AETree/Boolean/AEExistsPredicate.h"
+#include "SQLEngine/AETree/Value/AEProxyColumn.h"
 #include "SQLEngine/DSIExtPassdownInformation.h"
+#include "sqlengine/AEOptimizer/AEFilterOptimizer.h"
+#include "sqlengine/AEOptimizer/AEKorvaOptimizer.h"
+#include "sqlengine/AEOptimizer/AEReorderer.h"
 #include "support/AttributeData.h"
 
 #include <gtest/gtest.h>

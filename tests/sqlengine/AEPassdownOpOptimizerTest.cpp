@@ -3,19 +3,19 @@
 // stays for the engine.
 #include "AEOptimizerFixture.h"
 
-#include "SQLEngine/AEOptimizer/AEPassdownOpOptimizer.h"
-#include "SQLEngine/AETree/AEAggregate.h"
-#include "SQLEngine/AETree/AECountStarAggrFunction.h"
-#include "SQLEngine/AETree/AEProxyColumn.h"
-#include "SQLEngine/AETree/AESearchedDelete.h"
-#include "SQLEngine/AETree/AESearchedUpdate.h"
-#include "SQLEngine/AETree/AESetClause.h"
-#include "SQLEngine/AETree/AESetClauseList.h"
-#include "SQLEngine/AETree/AEUnion.h"
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Relational/AEAggregate.h"
+#include "SQLEngine/AETree/Relational/AEUnion.h"
+#include "SQLEngine/AETree/Statement/AESearchedDelete.h"
+#include "SQLEngine/AETree/Statement/AESearchedUpdate.h"
+#include "SQLEngine/AETree/Statement/AESetClause.h"
+#include "SQLEngine/AETree/Statement/AESetClauseList.h"
+#include "SQLEngine/AETree/Value/AECountStarAggrFunction.h"
+#include "SQLEngine/AETree/Value/AEProxyColumn.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/DSIExtOperationHandlerFactory.h"
-#include "SQLEngine/IAggregationHandler.h"
-#include "SQLEngine/IBooleanExprHandler.h"
+#include "sqlengine/AEOptimizer/AEPassdownOpOptimizer.h"
+#include "sqlengine/IAggregationHandler.h"
+#include "sqlengine/IBooleanExprHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,15 @@
 #include "AETreeDoubles.h"
 #include "AETypedValue.h"
 
-#include "SQLEngine/AETree/AEComparison.h"
-#include "SQLEngine/AETree/AEExistsPredicate.h"
-#include "SQLEngine/AETree/AEInPredicate.h"
-#include "SQLEngine/AETree/AELikePredicate.h"
-#include "SQLEngine/AETree/AELiteral.h"
-#include "SQLEngine/AETree/AENullPredicate.h"
-#include "SQLEngine/AETree/AEQuantifiedComparison.h"
-#include "SQLEngine/AETree/AESubQuery.h"
-#include "SQLEngine/DSIExtCoercionHandler.h"
+#include "SQLEngine/AETree/Boolean/AEComparison.h"
+#include "SQLEngine/AETree/Boolean/AEExistsPredicate.h"
+#include "SQLEngine/AETree/Boolean/AEInPredicate.h"
+#include "SQLEngine/AETree/Boolean/AELikePredicate.h"
+#include "SQLEngine/AETree/Boolean/AENullPredicate.h"
+#include "SQLEngine/AETree/Boolean/AEQuantifiedComparison.h"
+#include "SQLEngine/AETree/Relational/AESubQuery.h"
+#include "SQLEngine/AETree/Value/AELiteral.h"
+#include "sqlengine/DSIExtCoercionHandler.h"
 
 #include <gtest/gtest.h>
 

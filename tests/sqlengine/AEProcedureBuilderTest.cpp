@@ -4,9 +4,9 @@
 #include "AEBuilderDoubles.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AEParameter.h"
-#include "SQLEngine/AETree/AEProcedureCall.h"
+#include "SQLEngine/AETree/Value/AEParameter.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
+#include "sqlengine/AETree/Statement/AEProcedureCall.h"
 
 #include <gtest/gtest.h>
 

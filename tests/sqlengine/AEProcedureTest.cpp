@@ -4,9 +4,9 @@
 #include "AETreeDoubles.h"
 #include "ProcedureDoubles.h"
 
-#include "SQLEngine/AETree/AEParameter.h"
-#include "SQLEngine/AETree/AEProcedure.h"
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Relational/AEProcedure.h"
+#include "SQLEngine/AETree/Value/AEParameter.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 
 #include <gtest/gtest.h>
 

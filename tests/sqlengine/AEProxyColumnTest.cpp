@@ -3,9 +3,9 @@
 #include "AETreeDoubles.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AEProxyColumn.h"
-#include "SQLEngine/AETree/AERename.h"
 #include "SQLEngine/AETree/AETerminalExprT.h"
+#include "SQLEngine/AETree/Value/AEProxyColumn.h"
+#include "SQLEngine/AETree/Value/AERename.h"
 #include "dsi/DSIResultSetColumn.h"
 
 #include <gtest/gtest.h>

@@ -5,14 +5,14 @@
 #include "AEBuilderDoubles.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AECountStarAggrFunction.h"
-#include "SQLEngine/AETree/AEParameter.h"
-#include "SQLEngine/AETree/AESemantics.h"
+#include "SQLEngine/AETree/Value/AECountStarAggrFunction.h"
+#include "SQLEngine/AETree/Value/AEParameter.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
 #include "sqlengine/AEBuilder/AEColumnIterator.h"
 #include "sqlengine/AEBuilder/AEQueryScope.h"
 #include "sqlengine/AEBuilder/Value/AEValueExprBuilder.h"
+#include "sqlengine/AETree/AESemantics.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 #include <gtest/gtest.h>
 

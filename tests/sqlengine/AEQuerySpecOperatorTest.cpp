@@ -2,12 +2,12 @@
 // take-and-set protocol of a selection's condition and a projection's list, and their copies.
 #include "AETreeDoubles.h"
 
-#include "SQLEngine/AETree/AEAggregate.h"
-#include "SQLEngine/AETree/AEDistinct.h"
-#include "SQLEngine/AETree/AEProject.h"
-#include "SQLEngine/AETree/AESelect.h"
-#include "SQLEngine/AETree/AETop.h"
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Relational/AEAggregate.h"
+#include "SQLEngine/AETree/Relational/AEDistinct.h"
+#include "SQLEngine/AETree/Relational/AEProject.h"
+#include "SQLEngine/AETree/Relational/AESelect.h"
+#include "SQLEngine/AETree/Relational/AETop.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 
 #include <gtest/gtest.h>
 

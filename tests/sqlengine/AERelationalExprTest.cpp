@@ -2,10 +2,10 @@
 #include "ErrorExpect.h"
 
 #include "SQLEngine/AETree/AEBinaryRelationalExpr.h"
-#include "SQLEngine/AETree/AEColumnHolder.h"
 #include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/AETree/AETopNSort.h"
 #include "dsi/DSIResultSetColumns.h"
+#include "sqlengine/AETree/AEColumnHolder.h"
 
 #include <gtest/gtest.h>
 

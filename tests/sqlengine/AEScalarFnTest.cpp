@@ -5,10 +5,10 @@
 #include "AETypedValue.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AEScalarFn.h"
+#include "SQLEngine/AETree/Value/AEScalarFn.h"
 #include "SQLEngine/SEScalarFnID.h"
-#include "SQLEngine/SESqlError.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/SESqlError.h"
+#include "sqlengine/SESqlErrorException.h"
 
 #include <gtest/gtest.h>
 #include <sql.h>

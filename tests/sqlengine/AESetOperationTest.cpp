@@ -3,13 +3,13 @@
 #include "AETreeDoubles.h"
 #include "AETypedValue.h"
 
-#include "SQLEngine/AETree/AEExcept.h"
-#include "SQLEngine/AETree/AEIntersect.h"
-#include "SQLEngine/AETree/AEMetadataUtils.h"
-#include "SQLEngine/AETree/AETableConstructor.h"
-#include "SQLEngine/AETree/AEUnion.h"
-#include "SQLEngine/AETree/AEValueList.h"
-#include "SQLEngine/DSIExtCoercionHandler.h"
+#include "SQLEngine/AETree/Relational/AEExcept.h"
+#include "SQLEngine/AETree/Relational/AEIntersect.h"
+#include "SQLEngine/AETree/Relational/AETableConstructor.h"
+#include "SQLEngine/AETree/Relational/AEUnion.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
+#include "sqlengine/AETree/AEMetadataUtils.h"
+#include "sqlengine/DSIExtCoercionHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ErrorExpect.h"
 #include "TypeWorldParamTest.h"
 
-#include "SQLEngine/AETree/AESqlTypesLookupTable.h"
+#include "sqlengine/AETree/AESqlTypesLookupTable.h"
 #include "support/AutoPtr.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"

@@ -7,9 +7,9 @@
 #include "AETreeDoubles.h"
 
 #include "SQLEngine/AETree/AEBinaryRelationalExpr.h"
-#include "SQLEngine/AETree/AELiteral.h"
-#include "SQLEngine/AETree/AETable.h"
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Relational/AETable.h"
+#include "SQLEngine/AETree/Value/AELiteral.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/DSIExtResultSet.h"
 #include "dsi/DSIResultSetColumns.h"
 

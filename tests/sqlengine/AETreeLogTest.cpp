@@ -2,16 +2,16 @@
 
 #include "../dsi/DSITestSupport.h"
 
-#include "SQLEngine/AETree/AEAnd.h"
-#include "SQLEngine/AETree/AEBooleanTrue.h"
-#include "SQLEngine/AETree/AEGraphVizLog.h"
-#include "SQLEngine/AETree/AENot.h"
-#include "SQLEngine/AETree/AEOr.h"
 #include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/AETree/AETopNSort.h"
-#include "SQLEngine/AETree/AETreeLog.h"
 #include "SQLEngine/AETree/AETreeWalker.h"
+#include "SQLEngine/AETree/Boolean/AEAnd.h"
+#include "SQLEngine/AETree/Boolean/AEBooleanTrue.h"
+#include "SQLEngine/AETree/Boolean/AENot.h"
+#include "SQLEngine/AETree/Boolean/AEOr.h"
 #include "SQLEngine/SEInvalidArgumentException.h"
+#include "sqlengine/AETree/AEGraphVizLog.h"
+#include "sqlengine/AETree/AETreeLog.h"
 
 #include <gtest/gtest.h>
 

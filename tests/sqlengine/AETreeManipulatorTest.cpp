@@ -2,11 +2,11 @@
 // nodes, converting joins, and searching trees; each rewrite compared as a tree dump.
 #include "AEOptimizerFixture.h"
 
-#include "SQLEngine/AEManipulator/AENodeExtractor.h"
-#include "SQLEngine/AEManipulator/AETreeManipulator.h"
-#include "SQLEngine/AEManipulator/AETreeSearcher.h"
 #include "SQLEngine/AETree/AETopNSort.h"
 #include "SQLEngine/DSIExtPassdownInformation.h"
+#include "sqlengine/AEManipulator/AENodeExtractor.h"
+#include "sqlengine/AEManipulator/AETreeManipulator.h"
+#include "sqlengine/AEManipulator/AETreeSearcher.h"
 
 #include <gtest/gtest.h>
 

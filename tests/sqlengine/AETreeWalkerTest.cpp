@@ -1,11 +1,11 @@
 #include "AETreeDoubles.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AEAnd.h"
-#include "SQLEngine/AETree/AEBooleanTrue.h"
-#include "SQLEngine/AETree/AENot.h"
-#include "SQLEngine/AETree/AEOr.h"
 #include "SQLEngine/AETree/AETreeWalker.h"
+#include "SQLEngine/AETree/Boolean/AEAnd.h"
+#include "SQLEngine/AETree/Boolean/AEBooleanTrue.h"
+#include "SQLEngine/AETree/Boolean/AENot.h"
+#include "SQLEngine/AETree/Boolean/AEOr.h"
 
 #include <gtest/gtest.h>
 

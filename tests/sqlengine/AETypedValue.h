@@ -6,7 +6,7 @@
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/AETerminalExprT.h"
-#include "SQLEngine/AETree/AEValueExpr.h"
+#include "SQLEngine/AETree/Value/AEValueExpr.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 

@@ -1,8 +1,8 @@
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AEUtils.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIResultSetColumn.h"
+#include "sqlengine/AETree/AEUtils.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 

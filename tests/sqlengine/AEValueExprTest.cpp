@@ -5,11 +5,11 @@
 #include "ErrorExpect.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/AETree/AEQColumnName.h"
 #include "SQLEngine/AETree/AETerminalExprT.h"
-#include "SQLEngine/AETree/AEUnaryValueExpr.h"
-#include "SQLEngine/AETree/AEValueExpr.h"
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Value/AEUnaryValueExpr.h"
+#include "SQLEngine/AETree/Value/AEValueExpr.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
+#include "sqlengine/AETree/AEQColumnName.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 
 #include <gtest/gtest.h>

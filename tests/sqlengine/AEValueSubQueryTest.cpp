@@ -2,7 +2,7 @@
 #include "AETreeDoubles.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AEValueSubQuery.h"
+#include "SQLEngine/AETree/Value/AEValueSubQuery.h"
 
 #include <gtest/gtest.h>
 #include <sql.h>

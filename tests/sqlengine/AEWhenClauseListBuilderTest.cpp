@@ -3,11 +3,11 @@
 #include "AEBuilderDoubles.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AEParameter.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "SQLEngine/AETree/Value/AEParameter.h"
 #include "sqlengine/AEBuilder/AEQueryScope.h"
 #include "sqlengine/AEBuilder/Relational/AETableRefListBuilder.h"
 #include "sqlengine/AEBuilder/Value/AEWhenClauseListBuilder.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 #include <gtest/gtest.h>
 

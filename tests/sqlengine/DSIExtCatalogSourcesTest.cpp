@@ -1,11 +1,11 @@
-#include "SQLEngine/DSIExtCatalogsOnlyMetadataSource.h"
-#include "SQLEngine/DSIExtSchemasOnlyMetadataSource.h"
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 #include "SQLEngine/DSIExtTablesMetadataSource.h"
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "dsi/BadColumnException.h"
 #include "dsi/DSIException.h"
 #include "dsi/IResult.h"
+#include "sqlengine/DSIExtCatalogsOnlyMetadataSource.h"
+#include "sqlengine/DSIExtSchemasOnlyMetadataSource.h"
 #include "support/AttributeData.h"
 
 #include "CatalogSourceDoubles.h"

@@ -1,8 +1,8 @@
-#include "SQLEngine/DSIExtCollator.h"
-#include "SQLEngine/DSIExtCollatorFactory.h"
-#include "SQLEngine/DSIExtUnicodeCollator.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/DSIExtCollator.h"
 #include "dsi/DSICollatingSequence.h"
+#include "sqlengine/DSIExtCollatorFactory.h"
+#include "sqlengine/DSIExtUnicodeCollator.h"
+#include "sqlengine/SESqlErrorException.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include "ErrorExpect.h"
 #include "ParameterDoubles.h"
 
-#include "SQLEngine/ETree/ETDataRequest.h"
 #include "dsi/IColumn.h"
 #include "dsi/IColumns.h"
 #include "dsi/IQueryExecutor.h"
 #include "dsi/IResult.h"
 #include "dsi/IResults.h"
+#include "sqlengine/ETree/ETDataRequest.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 #include <gtest/gtest.h>

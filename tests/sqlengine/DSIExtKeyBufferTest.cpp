@@ -1,8 +1,8 @@
 #include "ErrorExpect.h"
 
-#include "SQLEngine/DSIExtAttachedKeyBuffer.h"
-#include "SQLEngine/DSIExtFixedLengthKeyBuffer.h"
-#include "SQLEngine/DSIExtVarLengthKeyBuffer.h"
+#include "sqlengine/DSIExtAttachedKeyBuffer.h"
+#include "sqlengine/DSIExtFixedLengthKeyBuffer.h"
+#include "sqlengine/DSIExtVarLengthKeyBuffer.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"

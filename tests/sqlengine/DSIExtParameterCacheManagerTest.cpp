@@ -1,5 +1,5 @@
 // The cache of pushed parameter pieces: a clear waits for the last reference.
-#include "SQLEngine/DSIExtParameterCacheManager.h"
+#include "sqlengine/DSIExtParameterCacheManager.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "../dsi/RowStoreTestSupport.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/DSIExtParameterValue.h"
-#include "SQLEngine/ETree/ETNull.h"
-#include "SQLEngine/ETree/ETParameter.h"
+#include "sqlengine/DSIExtParameterValue.h"
+#include "sqlengine/ETree/Value/ETNull.h"
+#include "sqlengine/ETree/Value/ETParameter.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 

@@ -2,12 +2,12 @@
 // column operations, with which arguments, and which are refused.
 #include "AEOptimizerFixture.h"
 
-#include "SQLEngine/AETree/AEAggrFunction.h"
-#include "SQLEngine/AETree/AEAggregate.h"
-#include "SQLEngine/AETree/AEInPredicate.h"
-#include "SQLEngine/AETree/AENegate.h"
-#include "SQLEngine/DSIExtSimpleAggregationHandler.h"
-#include "SQLEngine/DSIExtSimpleBooleanExprHandler.h"
+#include "SQLEngine/AETree/Boolean/AEInPredicate.h"
+#include "SQLEngine/AETree/Relational/AEAggregate.h"
+#include "SQLEngine/AETree/Value/AEAggrFunction.h"
+#include "SQLEngine/AETree/Value/AENegate.h"
+#include "sqlengine/DSIExtSimpleAggregationHandler.h"
+#include "sqlengine/DSIExtSimpleBooleanExprHandler.h"
 
 #include <gtest/gtest.h>
 

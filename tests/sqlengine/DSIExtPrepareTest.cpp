@@ -5,11 +5,11 @@
 #include "ErrorExpect.h"
 #include "ParameterDoubles.h"
 
-#include "SQLEngine/DSIExtQueryExecutor.h"
-#include "SQLEngine/SESqlErrorException.h"
 #include "dsi/IColumns.h"
 #include "dsi/IResult.h"
 #include "dsi/IResults.h"
+#include "sqlengine/DSIExtQueryExecutor.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/AttributeData.h"
 
 #include <gtest/gtest.h>

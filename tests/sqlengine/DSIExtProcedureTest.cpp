@@ -1,13 +1,13 @@
 #include "SQLEngine/DSIExtProcedure.h"
-#include "SQLEngine/DSIExtProcedureColumnsMetadataSource.h"
-#include "SQLEngine/DSIExtProceduresMetadataSource.h"
 #include "SQLEngine/DSIExtSqlDataEngine.h"
-#include "SQLEngine/SELogicErrorException.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIResultSetColumn.h"
 #include "dsi/DSIResultSetColumns.h"
 #include "dsi/DSIResults.h"
 #include "dsi/IResult.h"
+#include "sqlengine/DSIExtProcedureColumnsMetadataSource.h"
+#include "sqlengine/DSIExtProceduresMetadataSource.h"
+#include "sqlengine/SELogicErrorException.h"
 
 #include "CatalogSourceDoubles.h"
 

@@ -5,16 +5,16 @@
 #include "ErrorExpect.h"
 #include "ParameterDoubles.h"
 
-#include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AEColumnInfo.h"
-#include "SQLEngine/AETree/AEInsert.h"
-#include "SQLEngine/AETree/AEParameter.h"
-#include "SQLEngine/AETree/AETable.h"
-#include "SQLEngine/AETree/AETableConstructor.h"
-#include "SQLEngine/AETree/AEValueList.h"
-#include "SQLEngine/DSIExtQueryExecutor.h"
+#include "SQLEngine/AETree/Relational/AETable.h"
+#include "SQLEngine/AETree/Relational/AETableConstructor.h"
+#include "SQLEngine/AETree/Statement/AEInsert.h"
+#include "SQLEngine/AETree/Value/AEColumn.h"
+#include "SQLEngine/AETree/Value/AEParameter.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "dsi/IResult.h"
 #include "dsi/IResults.h"
+#include "sqlengine/DSIExtQueryExecutor.h"
 #include "support/AttributeData.h"
 
 #include <gtest/gtest.h>

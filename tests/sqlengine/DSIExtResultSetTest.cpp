@@ -1,9 +1,9 @@
 #include "ErrorExpect.h"
 
-#include "SQLEngine/DSIExtIndexKey.h"
-#include "SQLEngine/DSIExtIndexMetadata.h"
 #include "SQLEngine/DSIExtSimpleResultSet.h"
 #include "dsi/DSIResultSetColumns.h"
+#include "sqlengine/DSIExtIndexKey.h"
+#include "sqlengine/DSIExtIndexMetadata.h"
 
 #include <gtest/gtest.h>
 

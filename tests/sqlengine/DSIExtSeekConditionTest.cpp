@@ -3,10 +3,10 @@
 #include "ErrorExpect.h"
 #include "IndexDoubles.h"
 
-#include "SQLEngine/DSIExtColumnRangeCondition.h"
-#include "SQLEngine/DSIExtSeekCondition.h"
-#include "SQLEngine/DSIExtSimpleColumnCondition.h"
 #include "dsi/IColumn.h"
+#include "sqlengine/DSIExtColumnRangeCondition.h"
+#include "sqlengine/DSIExtSeekCondition.h"
+#include "sqlengine/DSIExtSimpleColumnCondition.h"
 
 #include <gtest/gtest.h>
 

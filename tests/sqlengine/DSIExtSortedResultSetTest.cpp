@@ -1,4 +1,4 @@
-#include "SQLEngine/DSIExtSortedResultSet.h"
+#include "sqlengine/DSIExtSortedResultSet.h"
 
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "dsi/BasicFilteredMetadataResult.h"

@@ -5,9 +5,9 @@
 #define KORVA_TESTS_SQLENGINE_ETARITHMETICTESTSUPPORT_H
 
 #include "../support/TypeSingletons.h"
-#include "SQLEngine/ETree/ETDataRequest.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
-#include "SQLEngine/ETree/ETValueExpr.h"
+#include "sqlengine/ETree/ETDataRequest.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Value/ETValueExpr.h"
 #include "support/AutoPtr.h"
 #include "support/SharedPtr.h"
 #include "support/TypedDataWrapper/SqlData.h"

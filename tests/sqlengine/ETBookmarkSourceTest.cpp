@@ -5,11 +5,11 @@
 #include "tests/dsi/RowStoreTestSupport.h"
 #include "tests/support/TypeSingletons.h"
 
-#include "SQLEngine/ETree/ETBookmarkSourceIntersection.h"
-#include "SQLEngine/ETree/ETBookmarkSourceUnion.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
-#include "SQLEngine/ETree/ETSortedBookmarkSource.h"
-#include "SQLEngine/IBookmarkComparator.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Relational/ETBookmarkSourceIntersection.h"
+#include "sqlengine/ETree/Relational/ETBookmarkSourceUnion.h"
+#include "sqlengine/ETree/Relational/ETSortedBookmarkSource.h"
+#include "sqlengine/IBookmarkComparator.h"
 
 #include <gtest/gtest.h>
 

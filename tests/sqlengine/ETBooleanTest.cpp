@@ -3,18 +3,18 @@
 // rows whose condition is true.
 #include "ETPredicateTestSupport.h"
 
-#include "SQLEngine/ETree/ETAnd.h"
-#include "SQLEngine/ETree/ETBooleanTrue.h"
-#include "SQLEngine/ETree/ETComparisonFactory.h"
-#include "SQLEngine/ETree/ETExistsPredicate.h"
-#include "SQLEngine/ETree/ETInVLPredicate.h"
-#include "SQLEngine/ETree/ETLikePredicate.h"
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETNot.h"
-#include "SQLEngine/ETree/ETNullPredicate.h"
-#include "SQLEngine/ETree/ETOr.h"
-#include "SQLEngine/ETree/ETSelect.h"
-#include "SQLEngine/ETree/ETValueList.h"
+#include "sqlengine/ETree/Boolean/ETAnd.h"
+#include "sqlengine/ETree/Boolean/ETBooleanTrue.h"
+#include "sqlengine/ETree/Boolean/ETComparisonFactory.h"
+#include "sqlengine/ETree/Boolean/ETExistsPredicate.h"
+#include "sqlengine/ETree/Boolean/ETInVLPredicate.h"
+#include "sqlengine/ETree/Boolean/ETLikePredicate.h"
+#include "sqlengine/ETree/Boolean/ETNot.h"
+#include "sqlengine/ETree/Boolean/ETNullPredicate.h"
+#include "sqlengine/ETree/Boolean/ETOr.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/Relational/ETSelect.h"
+#include "sqlengine/ETree/Value/ETValueList.h"
 
 #include <gtest/gtest.h>
 #include <sql.h>

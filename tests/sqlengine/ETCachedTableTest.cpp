@@ -6,11 +6,11 @@
 #include "EngineStoreDoubles.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AETable.h"
+#include "SQLEngine/AETree/Relational/AETable.h"
 #include "SQLEngine/DSIExtDataEnginePropertyKey.h"
-#include "SQLEngine/ETree/ETCachedTable.h"
-#include "SQLEngine/ETree/ETKorvaMaterializer.h"
-#include "SQLEngine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/Materializer/ETKorvaMaterializer.h"
+#include "sqlengine/ETree/Relational/ETCachedTable.h"
 #include "support/AttributeData.h"
 
 #include <gtest/gtest.h>

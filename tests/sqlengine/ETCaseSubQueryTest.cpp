@@ -2,12 +2,12 @@
 // operand and the conditions are evaluated, WHEN NULL, and when a correlated subquery runs again.
 #include "ETPredicateTestSupport.h"
 
-#include "SQLEngine/ETree/ETExistsPredicate.h"
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETNull.h"
-#include "SQLEngine/ETree/ETSearchedCase.h"
-#include "SQLEngine/ETree/ETSimpleCase.h"
-#include "SQLEngine/ETree/ETSubQuery.h"
+#include "sqlengine/ETree/Boolean/ETExistsPredicate.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/Relational/ETSubQuery.h"
+#include "sqlengine/ETree/Value/ETNull.h"
+#include "sqlengine/ETree/Value/ETSearchedCase.h"
+#include "sqlengine/ETree/Value/ETSimpleCase.h"
 
 #include <gtest/gtest.h>
 #include <sql.h>

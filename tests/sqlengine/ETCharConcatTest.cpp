@@ -4,11 +4,11 @@
 #include "DynamicType.h"
 #include "ETArithmeticTestSupport.h"
 #include "ErrorExpect.h"
-#include "SQLEngine/ETree/ETAddCharFunctorT.h"
-#include "SQLEngine/ETree/ETArithmeticExprFactory.h"
-#include "SQLEngine/ETree/ETBinaryArithmeticExprT.h"
-#include "SQLEngine/ETree/ETStringFn.h"
-#include "SQLEngine/ETree/ETValueList.h"
+#include "sqlengine/ETree/ETAddCharFunctorT.h"
+#include "sqlengine/ETree/ETBinaryArithmeticExprT.h"
+#include "sqlengine/ETree/Value/ETArithmeticExprFactory.h"
+#include "sqlengine/ETree/Value/ETValueList.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETStringFn.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 #include <gtest/gtest.h>

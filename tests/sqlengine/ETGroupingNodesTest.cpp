@@ -7,15 +7,15 @@
 #include "EngineStoreDoubles.h"
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AEValueList.h"
-#include "SQLEngine/ETree/ETAggregation.h"
-#include "SQLEngine/ETree/ETDistinctMove.h"
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETSort.h"
-#include "SQLEngine/ETree/ETTable.h"
-#include "SQLEngine/ETree/ETTop.h"
-#include "SQLEngine/ETree/ETUnionAll.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "dsi/DSIConnPropertyKey.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/Relational/ETAggregation.h"
+#include "sqlengine/ETree/Relational/ETDistinctMove.h"
+#include "sqlengine/ETree/Relational/ETSort.h"
+#include "sqlengine/ETree/Relational/ETTable.h"
+#include "sqlengine/ETree/Relational/ETTop.h"
+#include "sqlengine/ETree/Relational/ETUnionAll.h"
 #include "support/AttributeData.h"
 
 #include <atomic>

@@ -3,13 +3,13 @@
 // decide it for each type (-0 and 0, NULLs, text widths); and the sort in its place when a key
 // cannot be hashed (a store's collation, long values, exact numerics), the rows outgrow memory or
 // the group table does not fit the budget.
-#include "SQLEngine/DSIExtCollatorFactory.h"
 #include "SQLEngine/DSIExtCustomBehaviorProvider.h"
-#include "SQLEngine/DSIExtUnicodeCollator.h"
-#include "SQLEngine/ETree/ETDataRequest.h"
 #include "dsi/DSICollatingSequence.h"
 #include "dsi/MemoryManager.h"
 #include "dsi/SwapManager.h"
+#include "sqlengine/DSIExtCollatorFactory.h"
+#include "sqlengine/DSIExtUnicodeCollator.h"
+#include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/Execution/ETKeySet.h"
 #include "sqlengine/Execution/ETSortedTemporaryTable.h"
 #include "sqlengine/Execution/ETTemporaryTableInfo.h"

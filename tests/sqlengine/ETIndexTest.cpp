@@ -7,15 +7,15 @@
 #include "IndexDoubles.h"
 #include "tests/support/RecordingWarningListener.h"
 
-#include "SQLEngine/ETree/ETBooleanExpr.h"
-#include "SQLEngine/ETree/ETConvertingSeekConditionDataSource.h"
-#include "SQLEngine/ETree/ETIndex.h"
-#include "SQLEngine/ETree/ETIndexBookmarkSource.h"
-#include "SQLEngine/ETree/ETIndexedTable.h"
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETSortedBookmarkSource.h"
-#include "SQLEngine/ETree/ETTable.h"
 #include "dsi/IColumn.h"
+#include "sqlengine/ETree/Boolean/ETBooleanExpr.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/Relational/ETConvertingSeekConditionDataSource.h"
+#include "sqlengine/ETree/Relational/ETIndex.h"
+#include "sqlengine/ETree/Relational/ETIndexBookmarkSource.h"
+#include "sqlengine/ETree/Relational/ETIndexedTable.h"
+#include "sqlengine/ETree/Relational/ETSortedBookmarkSource.h"
+#include "sqlengine/ETree/Relational/ETTable.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 
 #include <gtest/gtest.h>

@@ -10,13 +10,13 @@
 #include "SqliteMirror.h"
 
 #include "SQLEngine/DSIExtPassdownInformation.h"
-#include "SQLEngine/ETree/ETResultFactory.h"
-#include "SQLEngine/ETree/ETResultSet.h"
 #include "SQLEngine/Parser/PSParser.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
 #include "dsi/IColumn.h"
 #include "dsi/IColumns.h"
 #include "sqlengine/AEBuilder/AEAetBuilder.h"
+#include "sqlengine/ETree/Result/ETResultFactory.h"
+#include "sqlengine/ETree/Result/ETResultSet.h"
 #include "support/AttributeData.h"
 #include "support/TypedDataWrapper/SqlData.h"
 

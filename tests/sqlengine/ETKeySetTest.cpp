@@ -1,9 +1,9 @@
 // Key sets and comparators: NULL placement for every null collation and direction, in-place
 // comparisons of binary, signed and unsigned cells, trailing-space trimming and refusals.
 #include "sqlengine/Execution/ETKeySet.h"
-#include "SQLEngine/DSIExtCollatorFactory.h"
 #include "dsi/RowBlock.h"
 #include "dsi/RowBlockProperties.h"
+#include "sqlengine/DSIExtCollatorFactory.h"
 #include "sqlengine/Execution/ETBinaryCellComparator.h"
 #include "sqlengine/Execution/ETRowComparator.h"
 #include "sqlengine/Execution/ETTrimCharCellComparator.h"

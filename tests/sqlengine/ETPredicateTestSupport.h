@@ -5,11 +5,11 @@
 
 #include "ETArithmeticTestSupport.h"
 
-#include "SQLEngine/DSIExtCollatorFactory.h"
-#include "SQLEngine/ETree/ETBooleanExpr.h"
-#include "SQLEngine/ETree/ETRelationalExpr.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSITypeUtilities.h"
+#include "sqlengine/DSIExtCollatorFactory.h"
+#include "sqlengine/ETree/Boolean/ETBooleanExpr.h"
+#include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 #include <cstring>

@@ -2,11 +2,11 @@
 // once, and a sort is taken over only by keys that agree with the wanted ones.
 #include "ErrorExpect.h"
 
-#include "SQLEngine/AETree/AEBooleanTrue.h"
-#include "SQLEngine/AETree/AEDummyTable.h"
-#include "SQLEngine/ETree/ETPushDownContainer.h"
-#include "SQLEngine/ETree/ETPushDownFilter.h"
-#include "SQLEngine/ETree/ETPushDownSort.h"
+#include "SQLEngine/AETree/Boolean/AEBooleanTrue.h"
+#include "SQLEngine/AETree/Relational/AEDummyTable.h"
+#include "sqlengine/ETree/Materializer/ETPushDownContainer.h"
+#include "sqlengine/ETree/Materializer/ETPushDownFilter.h"
+#include "sqlengine/ETree/Materializer/ETPushDownSort.h"
 
 #include <gtest/gtest.h>
 

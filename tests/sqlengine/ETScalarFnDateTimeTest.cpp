@@ -3,7 +3,7 @@
 // across leap years and month ends, the clock read once per execution, IFNULL and NULL.
 #include "ScalarFnTestSupport.h"
 
-#include "SQLEngine/ETree/ETDateTimeFn.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETDateTimeFn.h"
 
 #include <gtest/gtest.h>
 

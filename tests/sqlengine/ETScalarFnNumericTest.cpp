@@ -3,7 +3,7 @@
 // zero test and signs, ROUND and TRUNCATE on exact, floating and integer values.
 #include "ScalarFnTestSupport.h"
 
-#include "SQLEngine/ETree/ETMathFn.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETMathFn.h"
 
 #include <gtest/gtest.h>
 

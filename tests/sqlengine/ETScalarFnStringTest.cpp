@@ -5,10 +5,10 @@
 #include "DynamicType.h"
 #include "ScalarFnTestSupport.h"
 
-#include "SQLEngine/AETree/AEScalarFn.h"
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Value/AEScalarFn.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 
-#include "SQLEngine/ETree/ETStringFn.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETStringFn.h"
 
 #include <gtest/gtest.h>
 

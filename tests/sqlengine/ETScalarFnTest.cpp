@@ -4,9 +4,9 @@
 #include "DynamicType.h"
 #include "ScalarFnTestSupport.h"
 
-#include "SQLEngine/ETree/ETMathFn.h"
-#include "SQLEngine/ETree/ETNumericFn.h"
-#include "SQLEngine/ETree/ETScalarFnWithArgs.h"
+#include "sqlengine/ETree/ETNumericFn.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETMathFn.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETScalarFnWithArgs.h"
 
 #include <gtest/gtest.h>
 

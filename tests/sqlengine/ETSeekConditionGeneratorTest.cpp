@@ -5,11 +5,11 @@
 #include "IndexDoubles.h"
 #include "tests/support/RecordingWarningListener.h"
 
-#include "SQLEngine/DSIExtSimpleColumnCondition.h"
-#include "SQLEngine/ETree/ETConversionlessSeekConditionDataSource.h"
-#include "SQLEngine/ETree/ETConvertingSeekConditionDataSource.h"
-#include "SQLEngine/ETree/ETSeekConditionGenerator.h"
 #include "dsi/IColumn.h"
+#include "sqlengine/DSIExtSimpleColumnCondition.h"
+#include "sqlengine/ETree/Relational/ETConversionlessSeekConditionDataSource.h"
+#include "sqlengine/ETree/Relational/ETConvertingSeekConditionDataSource.h"
+#include "sqlengine/ETree/Relational/ETSeekConditionGenerator.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 
 #include <gtest/gtest.h>

@@ -5,11 +5,11 @@
 
 #include "../dsi/DSITestSupport.h"
 
-#include "SQLEngine/ETree/ETDummyTable.h"
-#include "SQLEngine/ETree/ETQuery.h"
-#include "SQLEngine/ETree/ETTable.h"
-#include "SQLEngine/ETree/ETTreeLog.h"
-#include "SQLEngine/ETree/ETTreeWalker.h"
+#include "sqlengine/ETree/ETTreeLog.h"
+#include "sqlengine/ETree/ETTreeWalker.h"
+#include "sqlengine/ETree/Relational/ETDummyTable.h"
+#include "sqlengine/ETree/Relational/ETTable.h"
+#include "sqlengine/ETree/Statement/ETQuery.h"
 #include "support/KorvaSettingReader.h"
 
 #include <gtest/gtest.h>

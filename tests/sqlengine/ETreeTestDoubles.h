@@ -7,13 +7,13 @@
 #include "../dsi/RowStoreTestSupport.h"
 
 #include "SQLEngine/DSIExtSimpleResultSet.h"
-#include "SQLEngine/ETree/ETBinaryValueExpr.h"
-#include "SQLEngine/ETree/ETDataRequest.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
-#include "SQLEngine/ETree/ETUnaryValueExpr.h"
-#include "SQLEngine/ETree/ETValueExpr.h"
 #include "dsi/DSIResultSetColumns.h"
 #include "dsi/DSITypeUtilities.h"
+#include "sqlengine/ETree/ETDataRequest.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Value/ETBinaryValueExpr.h"
+#include "sqlengine/ETree/Value/ETUnaryValueExpr.h"
+#include "sqlengine/ETree/Value/ETValueExpr.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 #include <cstring>

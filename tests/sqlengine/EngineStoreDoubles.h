@@ -9,10 +9,10 @@
 #include "EngineTestDoubles.h"
 
 #include "SQLEngine/DSIExtDataEngineContext.h"
-#include "SQLEngine/DSIExtExecutorContext.h"
-#include "SQLEngine/DSIExtIndexMetadata.h"
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 #include "SQLEngine/TableSpecification.h"
+#include "sqlengine/DSIExtExecutorContext.h"
+#include "sqlengine/DSIExtIndexMetadata.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlConverterFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"

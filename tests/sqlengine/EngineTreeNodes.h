@@ -5,11 +5,11 @@
 
 #include "EngineStoreDoubles.h"
 
-#include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AEColumnInfo.h"
-#include "SQLEngine/AETree/AELiteral.h"
-#include "SQLEngine/AETree/AETable.h"
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Relational/AETable.h"
+#include "SQLEngine/AETree/Value/AEColumn.h"
+#include "SQLEngine/AETree/Value/AELiteral.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "ErrorExpect.h"
 #include "StubConnection.h"
 
-#include "SQLEngine/Parser/PSLexer.h"
-#include "SQLEngine/Parser/PSLimitChecker.h"
-#include "SQLEngine/Parser/PSParseTreeBuilder.h"
 #include "SQLEngine/Parser/PSParserTokens.h"
+#include "sqlengine/Parser/PSLexer.h"
+#include "sqlengine/Parser/PSLimitChecker.h"
+#include "sqlengine/Parser/PSParseTreeBuilder.h"
 
 #include <gtest/gtest.h>
 

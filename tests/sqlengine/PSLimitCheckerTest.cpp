@@ -1,7 +1,7 @@
 #include "ErrorExpect.h"
 #include "StubConnection.h"
 
-#include "SQLEngine/Parser/PSLimitChecker.h"
+#include "sqlengine/Parser/PSLimitChecker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "ErrorExpect.h"
 #include "ParseTreeNodes.h"
 
-#include "SQLEngine/Parser/IParseTreeVisitor.h"
-#include "SQLEngine/Parser/PSFlagParseNode.h"
-#include "SQLEngine/Parser/PSIntervalDataTypeParseNode.h"
-#include "SQLEngine/Parser/PSIntervalLiteralParseNode.h"
-#include "SQLEngine/Parser/PSLiteralParseNode.h"
-#include "SQLEngine/Parser/PSNullParseNode.h"
-#include "SQLEngine/Parser/PSParameterParseNode.h"
-#include "SQLEngine/Parser/PSScalarFnParseNode.h"
+#include "sqlengine/Parser/IParseTreeVisitor.h"
+#include "sqlengine/Parser/PSFlagParseNode.h"
+#include "sqlengine/Parser/PSIntervalDataTypeParseNode.h"
+#include "sqlengine/Parser/PSIntervalLiteralParseNode.h"
+#include "sqlengine/Parser/PSLiteralParseNode.h"
+#include "sqlengine/Parser/PSNullParseNode.h"
+#include "sqlengine/Parser/PSParameterParseNode.h"
+#include "sqlengine/Parser/PSScalarFnParseNode.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 #include "ParseTreeCompare.h"
 #include "ParseTreeNodes.h"
 
-#include "SQLEngine/Parser/PSIdentifierParseNode.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
-#include "SQLEngine/Parser/PSNullParseNode.h"
-#include "SQLEngine/Parser/PSParseTreeDecorator.h"
-#include "SQLEngine/Parser/PSParseTreeFactory.h"
-#include "SQLEngine/Parser/PSSql92Generator.h"
+#include "sqlengine/Parser/PSIdentifierParseNode.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/Parser/PSNullParseNode.h"
+#include "sqlengine/Parser/PSParseTreeDecorator.h"
+#include "sqlengine/Parser/PSParseTreeFactory.h"
+#include "sqlengine/Parser/PSSql92Generator.h"
 
 #include <gtest/gtest.h>
 

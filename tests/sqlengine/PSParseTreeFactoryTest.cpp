@@ -1,10 +1,10 @@
 #include "ErrorExpect.h"
 #include "ParseTreeNodes.h"
 
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
-#include "SQLEngine/Parser/PSParseTreeFactory.h"
-#include "SQLEngine/Parser/PSSql92Generator.h"
-#include "SQLEngine/Parser/PSTreeWalker.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/Parser/PSParseTreeFactory.h"
+#include "sqlengine/Parser/PSSql92Generator.h"
+#include "sqlengine/Parser/PSTreeWalker.h"
 
 #include <gtest/gtest.h>
 

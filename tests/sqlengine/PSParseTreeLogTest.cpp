@@ -2,11 +2,11 @@
 
 #include "../dsi/DSITestSupport.h"
 
-#include "SQLEngine/Parser/PSFlagParseNode.h"
-#include "SQLEngine/Parser/PSLiteralParseNode.h"
-#include "SQLEngine/Parser/PSNullParseNode.h"
-#include "SQLEngine/Parser/PSParameterParseNode.h"
-#include "SQLEngine/Parser/PSParseTreeLog.h"
+#include "sqlengine/Parser/PSFlagParseNode.h"
+#include "sqlengine/Parser/PSLiteralParseNode.h"
+#include "sqlengine/Parser/PSNullParseNode.h"
+#include "sqlengine/Parser/PSParameterParseNode.h"
+#include "sqlengine/Parser/PSParseTreeLog.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 #include "ParseTreeCompare.h"
 #include "ParseTreeNodes.h"
 
-#include "SQLEngine/Parser/PSLiteralParseNode.h"
-#include "SQLEngine/Parser/PSNullParseNode.h"
-#include "SQLEngine/Parser/PSParameterParseNode.h"
-#include "SQLEngine/Parser/PSParseTreeSqlVisitor.h"
-#include "SQLEngine/Parser/PSScalarFnParseNode.h"
-#include "SQLEngine/Parser/PSSql92Generator.h"
+#include "sqlengine/Parser/PSLiteralParseNode.h"
+#include "sqlengine/Parser/PSNullParseNode.h"
+#include "sqlengine/Parser/PSParameterParseNode.h"
+#include "sqlengine/Parser/PSParseTreeSqlVisitor.h"
+#include "sqlengine/Parser/PSScalarFnParseNode.h"
+#include "sqlengine/Parser/PSSql92Generator.h"
 
 #include <gtest/gtest.h>
 

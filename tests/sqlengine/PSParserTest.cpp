@@ -3,11 +3,11 @@
 
 #include "../dsi/DSITestSupport.h"
 
-#include "SQLEngine/Parser/PSParameterParseNode.h"
-#include "SQLEngine/Parser/PSParseTreeBuilder.h"
-#include "SQLEngine/Parser/PSParseTreeLog.h"
 #include "SQLEngine/Parser/PSParser.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
+#include "sqlengine/Parser/PSParameterParseNode.h"
+#include "sqlengine/Parser/PSParseTreeBuilder.h"
+#include "sqlengine/Parser/PSParseTreeLog.h"
 #include "support/DiagState.h"
 
 #include <gtest/gtest.h>

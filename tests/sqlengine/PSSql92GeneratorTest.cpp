@@ -2,13 +2,13 @@
 #include "ParseTreeCompare.h"
 #include "ParseTreeNodes.h"
 
-#include "SQLEngine/Parser/PSFlagParseNode.h"
-#include "SQLEngine/Parser/PSIntervalLiteralParseNode.h"
-#include "SQLEngine/Parser/PSLiteralParseNode.h"
-#include "SQLEngine/Parser/PSNullParseNode.h"
-#include "SQLEngine/Parser/PSScalarFnParseNode.h"
-#include "SQLEngine/Parser/PSSql92Generator.h"
-#include "SQLEngine/Parser/PSTransactSqlGenerator.h"
+#include "sqlengine/Parser/PSFlagParseNode.h"
+#include "sqlengine/Parser/PSIntervalLiteralParseNode.h"
+#include "sqlengine/Parser/PSLiteralParseNode.h"
+#include "sqlengine/Parser/PSNullParseNode.h"
+#include "sqlengine/Parser/PSScalarFnParseNode.h"
+#include "sqlengine/Parser/PSSql92Generator.h"
+#include "sqlengine/Parser/PSTransactSqlGenerator.h"
 
 #include <gtest/gtest.h>
 

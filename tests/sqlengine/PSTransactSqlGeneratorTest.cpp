@@ -2,9 +2,9 @@
 #include "ParseTreeCompare.h"
 #include "ParseTreeNodes.h"
 
-#include "SQLEngine/Parser/PSLiteralParseNode.h"
-#include "SQLEngine/Parser/PSScalarFnParseNode.h"
-#include "SQLEngine/Parser/PSTransactSqlGenerator.h"
+#include "sqlengine/Parser/PSLiteralParseNode.h"
+#include "sqlengine/Parser/PSScalarFnParseNode.h"
+#include "sqlengine/Parser/PSTransactSqlGenerator.h"
 
 #include <gtest/gtest.h>
 

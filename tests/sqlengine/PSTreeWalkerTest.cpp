@@ -1,10 +1,10 @@
 #include "ErrorExpect.h"
 #include "ParseTreeNodes.h"
 
-#include "SQLEngine/Parser/PSLiteralParseNode.h"
-#include "SQLEngine/Parser/PSNodeIterator.h"
-#include "SQLEngine/Parser/PSNullParseNode.h"
-#include "SQLEngine/Parser/PSTreeWalker.h"
+#include "sqlengine/Parser/PSLiteralParseNode.h"
+#include "sqlengine/Parser/PSNodeIterator.h"
+#include "sqlengine/Parser/PSNullParseNode.h"
+#include "sqlengine/Parser/PSTreeWalker.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 
 #include "StubConnection.h"
 
-#include "SQLEngine/Parser/PSIntervalLiteralParseNode.h"
-#include "SQLEngine/Parser/PSParameterParseNode.h"
 #include "SQLEngine/Parser/PSParseNode.h"
 #include "SQLEngine/Parser/PSParser.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
+#include "sqlengine/Parser/PSIntervalLiteralParseNode.h"
+#include "sqlengine/Parser/PSParameterParseNode.h"
 
 #include <fstream>
 #include <memory>

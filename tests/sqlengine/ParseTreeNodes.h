@@ -3,9 +3,9 @@
 #ifndef KORVA_TESTS_SQLENGINE_PARSETREENODES_H
 #define KORVA_TESTS_SQLENGINE_PARSETREENODES_H
 
-#include "SQLEngine/Parser/PSIdentifierParseNode.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
+#include "sqlengine/Parser/PSIdentifierParseNode.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 #include <initializer_list>
 #include <memory>

@@ -3,13 +3,13 @@
 #ifndef KORVA_TESTS_SQLENGINE_ROWSTOREENGINEDOUBLES_H
 #define KORVA_TESTS_SQLENGINE_ROWSTOREENGINEDOUBLES_H
 
-#include "SQLEngine/DSIExtCollatorFactory.h"
 #include "SQLEngine/DSIExtCustomBehaviorProvider.h"
-#include "SQLEngine/ETree/ETDataRequest.h"
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
-#include "SQLEngine/ETree/ETRelationalExpr.h"
-#include "SQLEngine/ICellComparatorFactory.h"
+#include "sqlengine/DSIExtCollatorFactory.h"
+#include "sqlengine/ETree/ETDataRequest.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Relational/ETRelationalExpr.h"
+#include "sqlengine/ICellComparatorFactory.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 #include <algorithm>

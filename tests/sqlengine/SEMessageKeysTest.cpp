@@ -8,7 +8,7 @@
 // helper that raises the kind it is given (its callers name the kind); a kind chosen into a local and
 // raised in the same function; and SESqlEngineException with a key text. A raise it cannot follow
 // fails the test, so that a new form is taught to it rather than skipped.
-#include "SQLEngine/SESqlError.h"
+#include "sqlengine/SESqlError.h"
 #include "tests/support/MessageKeySources.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include "SQLEngine/SEInvalidArgumentException.h"
 #include "SQLEngine/SEInvalidOperationException.h"
-#include "SQLEngine/SEInvalidParseTreeException.h"
-#include "SQLEngine/SELogicErrorException.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/SEInvalidParseTreeException.h"
+#include "sqlengine/SELogicErrorException.h"
+#include "sqlengine/SESqlErrorException.h"
 
 #include <gtest/gtest.h>
 

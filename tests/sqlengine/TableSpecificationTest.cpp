@@ -1,9 +1,9 @@
 #include "SQLEngine/TableSpecification.h"
 
-#include "SQLEngine/PrimaryKeyConstraint.h"
 #include "SQLEngine/SEInvalidOperationException.h"
-#include "SQLEngine/UniqueConstraint.h"
 #include "dsi/DSIResultSetColumns.h"
+#include "sqlengine/PrimaryKeyConstraint.h"
+#include "sqlengine/UniqueConstraint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "TestStoreEngineTable.h"
 
-#include "SQLEngine/SESqlErrorException.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIException.h"
 #include "dsi/DSIResultSetColumn.h"
 #include "dsi/DSITypeUtilities.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/ConversionResult.h"
 #include "support/TypedDataWrapper/ISqlToSqlConverter.h"

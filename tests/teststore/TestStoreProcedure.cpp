@@ -1,12 +1,12 @@
 #include "TestStoreProcedure.h"
 
-#include "SQLEngine/DSIExtParameterValue.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIResultSetColumn.h"
 #include "dsi/DSIResultSetColumns.h"
 #include "dsi/DSISimpleResultSet.h"
 #include "dsi/DSISimpleRowCountResult.h"
 #include "dsi/DSITypeUtilities.h"
+#include "sqlengine/DSIExtParameterValue.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"

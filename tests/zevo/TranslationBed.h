@@ -12,8 +12,8 @@
 
 #include "tests/sqlengine/AEContextDoubles.h"
 
-#include "SQLEngine/AETree/AEParameter.h"
-#include "SQLEngine/AETree/AEStatement.h"
+#include "SQLEngine/AETree/Statement/AEStatement.h"
+#include "SQLEngine/AETree/Value/AEParameter.h"
 #include "SQLEngine/DSIExtResultSet.h"
 #include "SQLEngine/Parser/PSParser.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"

@@ -1,9 +1,9 @@
 #include "zevo/DataEngine/DravoDataEngine.h"
 
-#include "SQLEngine/AETree/AEStatement.h"
-#include "SQLEngine/AETree/AEStatements.h"
-#include "SQLEngine/AETree/AETable.h"
 #include "SQLEngine/AETree/AETreeWalker.h"
+#include "SQLEngine/AETree/Relational/AETable.h"
+#include "SQLEngine/AETree/Statement/AEStatement.h"
+#include "SQLEngine/AETree/Statement/AEStatements.h"
 #include "SQLEngine/DSIExtDataEnginePropertyKey.h"
 #include "SQLEngine/DSIExtResultSet.h"
 #include "SQLEngine/Parser/PSParser.h"

@@ -3,7 +3,7 @@
 #define KORVA_SQLENGINE_AEBINARYBOOLEANEXPR_H
 
 #include "SQLEngine/AETree/AEBinaryExprT.h"
-#include "SQLEngine/AETree/AEBooleanExpr.h"
+#include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
 #include "support/AutoPtr.h"
 
 namespace Korva

@@ -3,7 +3,7 @@
 #define KORVA_SQLENGINE_AEBINARYRELATIONALEXPR_H
 
 #include "SQLEngine/AETree/AEBinaryExprT.h"
-#include "SQLEngine/AETree/AERelationalExpr.h"
+#include "SQLEngine/AETree/Relational/AERelationalExpr.h"
 #include "support/AutoPtr.h"
 
 namespace Korva

@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_AEROWCOUNTSTATEMENT_H
 #define KORVA_SQLENGINE_AEROWCOUNTSTATEMENT_H
 
-#include "SQLEngine/AETree/AEStatement.h"
+#include "SQLEngine/AETree/Statement/AEStatement.h"
 
 namespace Korva
 {

@@ -4,7 +4,7 @@
 #ifndef KORVA_SQLENGINE_AESORT_H
 #define KORVA_SQLENGINE_AESORT_H
 
-#include "SQLEngine/AETree/AEUnaryRelationalExpr.h"
+#include "SQLEngine/AETree/Relational/AEUnaryRelationalExpr.h"
 #include "SQLEngine/SESortSpec.h"
 
 #include <vector>

@@ -4,11 +4,11 @@
 #include "../AEQueryScope.h"
 #include "../Value/AERowValueListBuilder.h"
 
-#include "SQLEngine/AETree/AEAnd.h"
-#include "SQLEngine/AETree/AEComparison.h"
-#include "SQLEngine/AETree/AEOr.h"
+#include "SQLEngine/AETree/Boolean/AEAnd.h"
+#include "SQLEngine/AETree/Boolean/AEComparison.h"
+#include "SQLEngine/AETree/Boolean/AEOr.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 namespace Korva
 {

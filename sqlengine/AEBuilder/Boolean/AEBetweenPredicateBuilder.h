@@ -5,8 +5,8 @@
 
 #include "../AEBuilderBaseT.h"
 
-#include "SQLEngine/AETree/AEBooleanExpr.h"
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 
 namespace Korva
 {

@@ -9,10 +9,10 @@
 #include "AENullPredicateBuilder.h"
 #include "AEQuantifiedComparisonPredicateBuilder.h"
 
-#include "SQLEngine/AETree/AEAnd.h"
-#include "SQLEngine/AETree/AENot.h"
-#include "SQLEngine/AETree/AEOr.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "SQLEngine/AETree/Boolean/AEAnd.h"
+#include "SQLEngine/AETree/Boolean/AENot.h"
+#include "SQLEngine/AETree/Boolean/AEOr.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 namespace Korva
 {

@@ -2,8 +2,8 @@
 
 #include "../Value/AEValueExprOuterRefProcessor.h"
 
-#include "SQLEngine/AETree/AEBooleanExpr.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
+#include "sqlengine/SESqlErrorException.h"
 
 namespace Korva
 {

@@ -2,7 +2,7 @@
 
 #include "../Value/AEValueExprComposer.h"
 
-#include "SQLEngine/AETree/AEBooleanExpr.h"
+#include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
 
 namespace Korva

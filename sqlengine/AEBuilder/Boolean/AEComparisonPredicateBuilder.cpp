@@ -4,9 +4,9 @@
 #include "../AEQueryScope.h"
 #include "../Value/AERowValueListBuilder.h"
 
-#include "SQLEngine/AETree/AEUtils.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/AETree/AEUtils.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 namespace Korva
 {

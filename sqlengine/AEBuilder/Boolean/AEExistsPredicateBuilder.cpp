@@ -2,7 +2,7 @@
 
 #include "../AEBuilderUtilities.h"
 
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 namespace Korva
 {

@@ -4,7 +4,7 @@
 
 #include "../AEBuilderBaseT.h"
 
-#include "SQLEngine/AETree/AEExistsPredicate.h"
+#include "SQLEngine/AETree/Boolean/AEExistsPredicate.h"
 
 namespace Korva
 {

@@ -5,11 +5,11 @@
 #include "../Value/AERowValueListBuilder.h"
 #include "../Value/AEValueExprBuilder.h"
 
-#include "SQLEngine/AETree/AEInPredicate.h"
-#include "SQLEngine/AETree/AENot.h"
-#include "SQLEngine/AETree/AESemantics.h"
+#include "SQLEngine/AETree/Boolean/AEInPredicate.h"
+#include "SQLEngine/AETree/Boolean/AENot.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/AETree/AESemantics.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 namespace Korva
 {

@@ -4,10 +4,10 @@
 #include "../AEQueryScope.h"
 #include "../Value/AEValueExprBuilder.h"
 
-#include "SQLEngine/AETree/AELikePredicate.h"
-#include "SQLEngine/AETree/AENot.h"
+#include "SQLEngine/AETree/Boolean/AELikePredicate.h"
+#include "SQLEngine/AETree/Boolean/AENot.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 namespace Korva
 {

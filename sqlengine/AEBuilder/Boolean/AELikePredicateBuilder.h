@@ -5,7 +5,7 @@
 
 #include "../AEBuilderBaseT.h"
 
-#include "SQLEngine/AETree/AEBooleanExpr.h"
+#include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
 
 namespace Korva
 {

@@ -4,10 +4,10 @@
 #include "../AEQueryScope.h"
 #include "../Value/AERowValueListBuilder.h"
 
-#include "SQLEngine/AETree/AESemantics.h"
-#include "SQLEngine/AETree/AEUtils.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/AETree/AESemantics.h"
+#include "sqlengine/AETree/AEUtils.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 namespace Korva
 {

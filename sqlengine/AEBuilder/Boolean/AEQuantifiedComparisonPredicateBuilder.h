@@ -4,7 +4,7 @@
 
 #include "../AEBuilderBaseT.h"
 
-#include "SQLEngine/AETree/AEQuantifiedComparison.h"
+#include "SQLEngine/AETree/Boolean/AEQuantifiedComparison.h"
 
 namespace Korva
 {

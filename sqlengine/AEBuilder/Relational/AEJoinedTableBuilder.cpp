@@ -6,9 +6,9 @@
 #include "../Boolean/AEBooleanExprOuterRefProcessor.h"
 #include "AETableRefBuilder.h"
 
-#include "SQLEngine/AETree/AECrossJoin.h"
-#include "SQLEngine/AETree/AEJoin.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "SQLEngine/AETree/Relational/AECrossJoin.h"
+#include "SQLEngine/AETree/Relational/AEJoin.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 namespace Korva
 {

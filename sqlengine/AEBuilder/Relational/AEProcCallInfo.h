@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_AEPROCCALLINFO_H
 #define KORVA_SQLENGINE_AEPROCCALLINFO_H
 
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/DSIExtProcedure.h"
 #include "support/AutoPtr.h"
 #include "support/SharedPtr.h"

@@ -4,13 +4,13 @@
 #include "../AEQueryScope.h"
 #include "../Value/AEValueExprBuilder.h"
 
-#include "SQLEngine/AETree/AEParameter.h"
-#include "SQLEngine/AETree/AEUtils.h"
+#include "SQLEngine/AETree/Value/AEParameter.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/DSIExtParameterMetadata.h"
 #include "SQLEngine/DSIExtSqlDataEngine.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/AETree/AEUtils.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/AttributeData.h"
 
 #include <vector>

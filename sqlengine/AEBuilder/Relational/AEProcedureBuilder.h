@@ -6,7 +6,7 @@
 #include "../AEBuilderBaseT.h"
 #include "AEProcCallInfo.h"
 
-#include "SQLEngine/AETree/AEProcedure.h"
+#include "SQLEngine/AETree/Relational/AEProcedure.h"
 
 namespace Korva
 {

@@ -6,10 +6,10 @@
 
 #include "../AEBuilderBaseT.h"
 
-#include "SQLEngine/AETree/AEAggregate.h"
-#include "SQLEngine/AETree/AEBooleanExpr.h"
-#include "SQLEngine/AETree/AERelationalExpr.h"
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
+#include "SQLEngine/AETree/Relational/AEAggregate.h"
+#include "SQLEngine/AETree/Relational/AERelationalExpr.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/SESortSpec.h"
 
 namespace Korva

@@ -6,8 +6,8 @@
 #include "AESetOperationBuilder.h"
 #include "AETableConstructorListBuilder.h"
 
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/SESqlErrorException.h"
 
 #include <memory>
 

@@ -4,11 +4,11 @@
 #include "../AEQueryScope.h"
 #include "AERelationalExprBuilder.h"
 
-#include "SQLEngine/AETree/AEExcept.h"
-#include "SQLEngine/AETree/AESemantics.h"
-#include "SQLEngine/AETree/AEUnion.h"
+#include "SQLEngine/AETree/Relational/AEExcept.h"
+#include "SQLEngine/AETree/Relational/AEUnion.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/AETree/AESemantics.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 namespace Korva
 {

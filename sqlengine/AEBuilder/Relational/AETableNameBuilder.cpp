@@ -3,12 +3,12 @@
 #include "../AEBuilderUtilities.h"
 #include "../AEQueryScope.h"
 
-#include "SQLEngine/AETree/AETable.h"
-#include "SQLEngine/AETree/AEUtils.h"
+#include "SQLEngine/AETree/Relational/AETable.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/DSIExtSqlDataEngine.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/AETree/AEUtils.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/AttributeData.h"
 
 namespace Korva

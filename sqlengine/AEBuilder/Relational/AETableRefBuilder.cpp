@@ -5,9 +5,9 @@
 #include "AERelationalExprBuilder.h"
 #include "AETableNameBuilder.h"
 
-#include "SQLEngine/AETree/AENamedRelationalExpr.h"
-#include "SQLEngine/AETree/AESubQuery.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "SQLEngine/AETree/Relational/AENamedRelationalExpr.h"
+#include "SQLEngine/AETree/Relational/AESubQuery.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 #include <vector>
 

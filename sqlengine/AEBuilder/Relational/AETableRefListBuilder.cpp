@@ -2,8 +2,8 @@
 
 #include "AETableRefBuilder.h"
 
-#include "SQLEngine/AETree/AECrossJoin.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "SQLEngine/AETree/Relational/AECrossJoin.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 namespace Korva
 {

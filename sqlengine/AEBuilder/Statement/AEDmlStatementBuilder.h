@@ -6,8 +6,8 @@
 
 #include "AEStatementBuilderBase.h"
 
-#include "SQLEngine/AETree/AESetClauseList.h"
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Statement/AESetClauseList.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 
 namespace Korva
 {

@@ -4,9 +4,9 @@
 #include "../AEQueryScope.h"
 #include "../Relational/AERelationalExprBuilder.h"
 
-#include "SQLEngine/AETree/AEQuery.h"
 #include "SQLEngine/AETree/AESort.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "SQLEngine/AETree/Statement/AEQuery.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 namespace Korva
 {

@@ -5,9 +5,9 @@
 #include "AEDmlStatementBuilder.h"
 #include "AEQueryBuilder.h"
 
-#include "SQLEngine/AETree/AEProcedureCall.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/AETree/Statement/AEProcedureCall.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/SESqlErrorException.h"
 
 namespace Korva
 {

@@ -3,12 +3,12 @@
 #include "../AEBuilderUtilities.h"
 #include "../AEQueryScope.h"
 
-#include "SQLEngine/AETree/AEColumn.h"
 #include "SQLEngine/AETree/AEColumnInfo.h"
-#include "SQLEngine/AETree/AEQColumnName.h"
-#include "SQLEngine/AETree/AEUtils.h"
-#include "SQLEngine/Parser/PSIdentifierParseNode.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "SQLEngine/AETree/Value/AEColumn.h"
+#include "sqlengine/AETree/AEQColumnName.h"
+#include "sqlengine/AETree/AEUtils.h"
+#include "sqlengine/Parser/PSIdentifierParseNode.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 namespace Korva
 {

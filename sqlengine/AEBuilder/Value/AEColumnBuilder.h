@@ -5,7 +5,7 @@
 
 #include "../AEBuilderBaseT.h"
 
-#include "SQLEngine/AETree/AEValueExpr.h"
+#include "SQLEngine/AETree/Value/AEValueExpr.h"
 
 namespace Korva
 {

@@ -7,8 +7,8 @@
 
 #include "../AEBuilderBaseT.h"
 
-#include "SQLEngine/AETree/AEAggregate.h"
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Relational/AEAggregate.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 
 #include <vector>
 

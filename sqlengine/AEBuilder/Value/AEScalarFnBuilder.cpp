@@ -6,11 +6,11 @@
 #include "AEScalarFnRule.h"
 #include "AEValueExprBuilder.h"
 
-#include "SQLEngine/AETree/AEScalarFn.h"
-#include "SQLEngine/AETree/AEValueList.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "SQLEngine/AETree/Value/AEScalarFn.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "dsi/DSIColumnMetadata.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 #include <vector>

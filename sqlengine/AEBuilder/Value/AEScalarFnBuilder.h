@@ -6,7 +6,7 @@
 
 #include "../AEBuilderBaseT.h"
 
-#include "SQLEngine/AETree/AEValueExpr.h"
+#include "SQLEngine/AETree/Value/AEValueExpr.h"
 #include "SQLEngine/SEScalarFnID.h"
 
 namespace Korva

@@ -5,8 +5,8 @@
 #ifndef KORVA_SQLENGINE_AESCALARFNMETADATAFACTORY_H
 #define KORVA_SQLENGINE_AESCALARFNMETADATAFACTORY_H
 
-#include "SQLEngine/SEFnArgType.h"
 #include "SQLEngine/SEScalarFnID.h"
+#include "sqlengine/SEFnArgType.h"
 #include "support/AutoPtr.h"
 
 #include <vector>

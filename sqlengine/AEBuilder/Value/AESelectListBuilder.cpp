@@ -4,11 +4,11 @@
 #include "../AEQueryScope.h"
 #include "AEValueExprBuilder.h"
 
-#include "SQLEngine/AETree/AEColumn.h"
-#include "SQLEngine/AETree/AEQTableName.h"
-#include "SQLEngine/AETree/AERename.h"
-#include "SQLEngine/AETree/AEUtils.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "SQLEngine/AETree/Value/AEColumn.h"
+#include "SQLEngine/AETree/Value/AERename.h"
+#include "sqlengine/AETree/AEQTableName.h"
+#include "sqlengine/AETree/AEUtils.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 namespace Korva
 {

@@ -6,7 +6,7 @@
 #include "../AEBuilderBaseT.h"
 #include "../AEColumnIterator.h"
 
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 
 namespace Korva
 {

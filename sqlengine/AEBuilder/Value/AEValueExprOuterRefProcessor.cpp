@@ -3,15 +3,15 @@
 #include "../AEQueryScope.h"
 #include "../Boolean/AEBooleanExprOuterRefProcessor.h"
 
-#include "SQLEngine/AETree/AEAggrFunction.h"
-#include "SQLEngine/AETree/AEColumn.h"
-#include "SQLEngine/AETree/AECountStarAggrFunction.h"
-#include "SQLEngine/AETree/AEProxyColumn.h"
-#include "SQLEngine/AETree/AESemantics.h"
-#include "SQLEngine/AETree/AEUtils.h"
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Value/AEAggrFunction.h"
+#include "SQLEngine/AETree/Value/AEColumn.h"
+#include "SQLEngine/AETree/Value/AECountStarAggrFunction.h"
+#include "SQLEngine/AETree/Value/AEProxyColumn.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/AETree/AESemantics.h"
+#include "sqlengine/AETree/AEUtils.h"
+#include "sqlengine/SESqlErrorException.h"
 
 namespace Korva
 {

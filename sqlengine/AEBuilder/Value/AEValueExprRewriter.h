@@ -6,7 +6,7 @@
 #define KORVA_SQLENGINE_AEVALUEEXPRREWRITER_H
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/AETree/AEValueExpr.h"
+#include "SQLEngine/AETree/Value/AEValueExpr.h"
 #include "support/SharedPtr.h"
 
 namespace Korva

@@ -3,9 +3,9 @@
 #include "../Boolean/AEBooleanExprBuilder.h"
 #include "AEValueExprBuilder.h"
 
-#include "SQLEngine/AETree/AESearchedWhenClause.h"
-#include "SQLEngine/AETree/AESimpleWhenClause.h"
-#include "SQLEngine/Parser/PSNonTerminalParseNode.h"
+#include "SQLEngine/AETree/Value/AESearchedWhenClause.h"
+#include "SQLEngine/AETree/Value/AESimpleWhenClause.h"
+#include "sqlengine/Parser/PSNonTerminalParseNode.h"
 
 namespace Korva
 {

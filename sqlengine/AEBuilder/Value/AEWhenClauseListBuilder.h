@@ -5,7 +5,7 @@
 
 #include "../AEBuilderBaseT.h"
 
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 
 namespace Korva
 {

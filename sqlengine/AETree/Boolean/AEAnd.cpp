@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEAnd.h"
+#include "SQLEngine/AETree/Boolean/AEAnd.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEBooleanExpr.h"
+#include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/DSIColumnMetadata.h"

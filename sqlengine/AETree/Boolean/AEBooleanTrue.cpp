@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEBooleanTrue.h"
+#include "SQLEngine/AETree/Boolean/AEBooleanTrue.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

@@ -1,12 +1,12 @@
-#include "SQLEngine/AETree/AEComparison.h"
+#include "SQLEngine/AETree/Boolean/AEComparison.h"
 
-#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/AETree/AEPredicateTypes.h"
-#include "SQLEngine/AETree/AEUtils.h"
-#include "SQLEngine/ICoercionHandler.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/AETree/AEMetadataUtils.h"
+#include "sqlengine/AETree/AEUtils.h"
+#include "sqlengine/AETree/Boolean/AEPredicateTypes.h"
+#include "sqlengine/ICoercionHandler.h"
+#include "sqlengine/SESqlErrorException.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEExistsPredicate.h"
+#include "SQLEngine/AETree/Boolean/AEExistsPredicate.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

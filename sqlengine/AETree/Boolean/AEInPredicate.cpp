@@ -1,11 +1,11 @@
-#include "SQLEngine/AETree/AEInPredicate.h"
+#include "SQLEngine/AETree/Boolean/AEInPredicate.h"
 
-#include "SQLEngine/AETree/AEInvalidAetException.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/AETree/AEPredicateTypes.h"
-#include "SQLEngine/AETree/AERelationalExpr.h"
-#include "SQLEngine/ICoercionHandler.h"
+#include "SQLEngine/AETree/Relational/AERelationalExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
+#include "sqlengine/AETree/Boolean/AEPredicateTypes.h"
+#include "sqlengine/ICoercionHandler.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AENot.h"
+#include "SQLEngine/AETree/Boolean/AENot.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

@@ -1,7 +1,7 @@
-#include "SQLEngine/AETree/AENullPredicate.h"
+#include "SQLEngine/AETree/Boolean/AENullPredicate.h"
 
-#include "SQLEngine/AETree/AEInvalidAetException.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
 
 namespace Korva
 {

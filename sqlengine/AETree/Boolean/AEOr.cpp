@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEOr.h"
+#include "SQLEngine/AETree/Boolean/AEOr.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

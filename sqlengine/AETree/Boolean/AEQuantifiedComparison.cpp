@@ -1,10 +1,10 @@
-#include "SQLEngine/AETree/AEQuantifiedComparison.h"
+#include "SQLEngine/AETree/Boolean/AEQuantifiedComparison.h"
 
-#include "SQLEngine/AETree/AEInvalidAetException.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/AETree/AEPredicateTypes.h"
-#include "SQLEngine/ICoercionHandler.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
+#include "sqlengine/AETree/Boolean/AEPredicateTypes.h"
+#include "sqlengine/ICoercionHandler.h"
 
 namespace Korva
 {

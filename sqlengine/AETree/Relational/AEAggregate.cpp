@@ -1,10 +1,10 @@
-#include "SQLEngine/AETree/AEAggregate.h"
+#include "SQLEngine/AETree/Relational/AEAggregate.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/AEOperandPtr.h"
-#include "SQLEngine/AETree/AESemantics.h"
-#include "SQLEngine/AETree/AEValueListColumns.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AESemantics.h"
+#include "sqlengine/AETree/AEValueListColumns.h"
 
 namespace Korva
 {

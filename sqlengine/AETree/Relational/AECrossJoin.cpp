@@ -1,7 +1,7 @@
-#include "SQLEngine/AETree/AECrossJoin.h"
+#include "SQLEngine/AETree/Relational/AECrossJoin.h"
 
-#include "SQLEngine/AETree/AEJoinedColumns.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
+#include "sqlengine/AETree/Relational/AEJoinedColumns.h"
 
 namespace Korva
 {

@@ -1,7 +1,7 @@
-#include "SQLEngine/AETree/AEDistinct.h"
+#include "SQLEngine/AETree/Relational/AEDistinct.h"
 
-#include "SQLEngine/AETree/AEInvalidAetException.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEDummyTable.h"
+#include "SQLEngine/AETree/Relational/AEDummyTable.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

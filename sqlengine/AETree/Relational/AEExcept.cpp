@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEExcept.h"
+#include "SQLEngine/AETree/Relational/AEExcept.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEIntersect.h"
+#include "SQLEngine/AETree/Relational/AEIntersect.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

@@ -1,10 +1,10 @@
-#include "SQLEngine/AETree/AEJoin.h"
+#include "SQLEngine/AETree/Relational/AEJoin.h"
 
-#include "SQLEngine/AETree/AEInvalidAetException.h"
-#include "SQLEngine/AETree/AEJoinedColumns.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/AEOperandPtr.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
+#include "sqlengine/AETree/Relational/AEJoinedColumns.h"
 
 namespace Korva
 {

@@ -1,12 +1,12 @@
-#include "SQLEngine/AETree/AEJoinedColumns.h"
+#include "sqlengine/AETree/Relational/AEJoinedColumns.h"
 
 #include "SQLEngine/AETree/AEBinaryRelationalExpr.h"
 #include "SQLEngine/AETree/AEColumnInfo.h"
-#include "SQLEngine/AETree/AEInvalidAetException.h"
-#include "SQLEngine/AETree/AEQColumnName.h"
-#include "SQLEngine/AETree/AEUtils.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
+#include "sqlengine/AETree/AEQColumnName.h"
+#include "sqlengine/AETree/AEUtils.h"
+#include "sqlengine/SESqlErrorException.h"
 
 namespace Korva
 {

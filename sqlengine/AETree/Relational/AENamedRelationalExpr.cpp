@@ -1,10 +1,10 @@
-#include "SQLEngine/AETree/AENamedRelationalExpr.h"
+#include "SQLEngine/AETree/Relational/AENamedRelationalExpr.h"
 
 #include "SQLEngine/AETree/AEColumnInfo.h"
-#include "SQLEngine/AETree/AEQColumnName.h"
-#include "SQLEngine/AETree/AEUtils.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/AETree/AEQColumnName.h"
+#include "sqlengine/AETree/AEUtils.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/NumberConverter.h"
 
 #include <set>

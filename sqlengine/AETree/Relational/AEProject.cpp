@@ -1,11 +1,11 @@
-#include "SQLEngine/AETree/AEProject.h"
+#include "SQLEngine/AETree/Relational/AEProject.h"
 
-#include "SQLEngine/AETree/AEInvalidAetException.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/AEOperandPtr.h"
-#include "SQLEngine/AETree/AEReplaceableChild.h"
-#include "SQLEngine/AETree/AEValueListColumns.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
+#include "sqlengine/AETree/AEReplaceableChild.h"
+#include "sqlengine/AETree/AEValueListColumns.h"
 
 namespace Korva
 {

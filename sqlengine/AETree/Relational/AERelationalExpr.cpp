@@ -1,8 +1,8 @@
-#include "SQLEngine/AETree/AERelationalExpr.h"
+#include "SQLEngine/AETree/Relational/AERelationalExpr.h"
 
-#include "SQLEngine/AETree/AEColumn.h"
-#include "SQLEngine/DSIExtIndexMetadata.h"
+#include "SQLEngine/AETree/Value/AEColumn.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/DSIExtIndexMetadata.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AERenamedColumn.h"
+#include "SQLEngine/AETree/Relational/AERenamedColumn.h"
 
 namespace Korva
 {

@@ -1,10 +1,10 @@
-#include "SQLEngine/AETree/AESelect.h"
+#include "SQLEngine/AETree/Relational/AESelect.h"
 
-#include "SQLEngine/AETree/AEInvalidAetException.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/AEOperandPtr.h"
-#include "SQLEngine/AETree/AEReplaceableChild.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
+#include "sqlengine/AETree/AEReplaceableChild.h"
 
 namespace Korva
 {

@@ -1,7 +1,7 @@
-#include "SQLEngine/AETree/AESetOperation.h"
+#include "SQLEngine/AETree/Relational/AESetOperation.h"
 
-#include "SQLEngine/AETree/AEInvalidAetException.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
 
 namespace Korva
 {

@@ -1,7 +1,7 @@
-#include "SQLEngine/AETree/AESubQuery.h"
+#include "SQLEngine/AETree/Relational/AESubQuery.h"
 
-#include "SQLEngine/AETree/AEInvalidAetException.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
 
 namespace Korva
 {

@@ -1,10 +1,10 @@
-#include "SQLEngine/AETree/AETable.h"
+#include "SQLEngine/AETree/Relational/AETable.h"
 
-#include "SQLEngine/AETree/AEColumnHolder.h"
-#include "SQLEngine/AETree/AEInvalidAetException.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/AETree/AEQTableName.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEColumnHolder.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
+#include "sqlengine/AETree/AEQTableName.h"
 
 // GCC 12 guesses that a released result set may be a bare shared-object base and warns that the
 // base's address is not the allocation's; a result set is always a derived object.

@@ -1,7 +1,7 @@
-#include "SQLEngine/AETree/AETableConstructor.h"
+#include "SQLEngine/AETree/Relational/AETableConstructor.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/AETree/AEValueListColumns.h"
+#include "sqlengine/AETree/AEValueListColumns.h"
 
 namespace Korva
 {

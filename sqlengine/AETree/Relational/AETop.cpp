@@ -1,9 +1,9 @@
-#include "SQLEngine/AETree/AETop.h"
+#include "SQLEngine/AETree/Relational/AETop.h"
 
-#include "SQLEngine/AETree/AEInvalidAetException.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/AEOperandPtr.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
 
 namespace Korva
 {

@@ -1,6 +1,6 @@
-#include "SQLEngine/AETree/AEUnaryRelationalExpr.h"
+#include "SQLEngine/AETree/Relational/AEUnaryRelationalExpr.h"
 
-#include "SQLEngine/AETree/AEInvalidAetException.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
 
 namespace Korva
 {

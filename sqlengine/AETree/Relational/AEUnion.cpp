@@ -1,14 +1,14 @@
-#include "SQLEngine/AETree/AEUnion.h"
+#include "SQLEngine/AETree/Relational/AEUnion.h"
 
-#include "SQLEngine/AETree/AEInvalidAetException.h"
-#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/AETree/AESqlTypesLookupTable.h"
-#include "SQLEngine/ICoercionHandler.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "SQLEngine/SESqlErrorException.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIResultSetColumn.h"
+#include "sqlengine/AETree/AEInvalidAetException.h"
+#include "sqlengine/AETree/AEMetadataUtils.h"
+#include "sqlengine/AETree/AESqlTypesLookupTable.h"
+#include "sqlengine/ICoercionHandler.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 namespace Korva

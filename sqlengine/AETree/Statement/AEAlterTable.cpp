@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEAlterTable.h"
+#include "SQLEngine/AETree/Statement/AEAlterTable.h"
 
 namespace Korva
 {

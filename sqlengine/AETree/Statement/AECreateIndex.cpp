@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AECreateIndex.h"
+#include "SQLEngine/AETree/Statement/AECreateIndex.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AECreateTable.h"
+#include "SQLEngine/AETree/Statement/AECreateTable.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

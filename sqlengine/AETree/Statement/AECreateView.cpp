@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AECreateView.h"
+#include "SQLEngine/AETree/Statement/AECreateView.h"
 
 namespace Korva
 {

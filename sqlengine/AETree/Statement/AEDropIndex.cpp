@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEDropIndex.h"
+#include "SQLEngine/AETree/Statement/AEDropIndex.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEDropTable.h"
+#include "SQLEngine/AETree/Statement/AEDropTable.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEDropView.h"
+#include "SQLEngine/AETree/Statement/AEDropView.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEGrant.h"
+#include "SQLEngine/AETree/Statement/AEGrant.h"
 
 namespace Korva
 {

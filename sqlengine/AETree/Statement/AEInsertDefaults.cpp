@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEInsertDefaults.h"
+#include "SQLEngine/AETree/Statement/AEInsertDefaults.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

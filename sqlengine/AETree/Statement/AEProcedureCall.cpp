@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEProcedureCall.h"
+#include "sqlengine/AETree/Statement/AEProcedureCall.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

@@ -1,10 +1,10 @@
-#include "SQLEngine/AETree/AEQuery.h"
+#include "SQLEngine/AETree/Statement/AEQuery.h"
 
-#include "SQLEngine/AETree/AECloneValidator.h"
-#include "SQLEngine/AETree/AEColumn.h"
-#include "SQLEngine/AETree/AENamedRelationalExpr.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/AETreeWalker.h"
+#include "SQLEngine/AETree/Relational/AENamedRelationalExpr.h"
+#include "SQLEngine/AETree/Value/AEColumn.h"
+#include "sqlengine/AETree/Statement/AECloneValidator.h"
 
 namespace Korva
 {

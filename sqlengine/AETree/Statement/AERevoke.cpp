@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AERevoke.h"
+#include "SQLEngine/AETree/Statement/AERevoke.h"
 
 namespace Korva
 {

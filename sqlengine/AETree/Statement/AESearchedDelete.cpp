@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AESearchedDelete.h"
+#include "SQLEngine/AETree/Statement/AESearchedDelete.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

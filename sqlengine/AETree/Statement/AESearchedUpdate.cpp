@@ -1,7 +1,7 @@
-#include "SQLEngine/AETree/AESearchedUpdate.h"
+#include "SQLEngine/AETree/Statement/AESearchedUpdate.h"
 
-#include "SQLEngine/AETree/AEDefault.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
+#include "SQLEngine/AETree/Value/AEDefault.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AESetCatalog.h"
+#include "SQLEngine/AETree/Statement/AESetCatalog.h"
 
 namespace Korva
 {

@@ -1,7 +1,7 @@
-#include "SQLEngine/AETree/AESetClause.h"
+#include "SQLEngine/AETree/Statement/AESetClause.h"
 
-#include "SQLEngine/AETree/AELiteral.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
+#include "SQLEngine/AETree/Value/AELiteral.h"
 
 namespace Korva
 {

@@ -1,7 +1,7 @@
-#include "SQLEngine/AETree/AESetClauseList.h"
+#include "SQLEngine/AETree/Statement/AESetClauseList.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/SESqlErrorException.h"
 
 #include <set>
 #include <string>

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AESetSchema.h"
+#include "SQLEngine/AETree/Statement/AESetSchema.h"
 
 namespace Korva
 {

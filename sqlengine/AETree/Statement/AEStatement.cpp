@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEStatement.h"
+#include "SQLEngine/AETree/Statement/AEStatement.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 

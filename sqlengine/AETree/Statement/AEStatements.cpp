@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEStatements.h"
+#include "SQLEngine/AETree/Statement/AEStatements.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 

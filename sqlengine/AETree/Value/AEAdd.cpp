@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEAdd.h"
+#include "SQLEngine/AETree/Value/AEAdd.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

@@ -1,9 +1,9 @@
-#include "SQLEngine/AETree/AEColumn.h"
+#include "SQLEngine/AETree/Value/AEColumn.h"
 
-#include "SQLEngine/AETree/AENamedRelationalExpr.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/ETree/ETRelationalExpr.h"
+#include "SQLEngine/AETree/Relational/AENamedRelationalExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AECountStarAggrFunction.h"
+#include "SQLEngine/AETree/Value/AECountStarAggrFunction.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "support/SingletonWrapperT.h"

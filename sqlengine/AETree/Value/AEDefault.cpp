@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEDefault.h"
+#include "SQLEngine/AETree/Value/AEDefault.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEDivide.h"
+#include "SQLEngine/AETree/Value/AEDivide.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "support/SingletonWrapperT.h"

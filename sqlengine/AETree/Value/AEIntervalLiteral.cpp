@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEIntervalLiteral.h"
+#include "SQLEngine/AETree/Value/AEIntervalLiteral.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEMultiply.h"
+#include "SQLEngine/AETree/Value/AEMultiply.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

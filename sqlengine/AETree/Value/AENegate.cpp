@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AENegate.h"
+#include "SQLEngine/AETree/Value/AENegate.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "support/SingletonWrapperT.h"

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AENull.h"
+#include "SQLEngine/AETree/Value/AENull.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "support/EncodingInfo.h"

@@ -1,9 +1,9 @@
-#include "SQLEngine/AETree/AEProxyColumn.h"
+#include "SQLEngine/AETree/Value/AEProxyColumn.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/AETree/AERelationalExpr.h"
+#include "SQLEngine/AETree/Relational/AERelationalExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "SQLEngine/SELogicErrorException.h"
+#include "sqlengine/SELogicErrorException.h"
 #include "support/NumberConverter.h"
 
 namespace Korva

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AERename.h"
+#include "SQLEngine/AETree/Value/AERename.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"

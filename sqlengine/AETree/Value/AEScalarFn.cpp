@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEScalarFn.h"
+#include "SQLEngine/AETree/Value/AEScalarFn.h"
 
 #include "../../AEBuilder/Value/AEScalarFnMetadataFactory.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AESearchedCase.h"
+#include "SQLEngine/AETree/Value/AESearchedCase.h"
 
 #include "AECaseResultType.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AESearchedWhenClause.h"
+#include "SQLEngine/AETree/Value/AESearchedWhenClause.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"

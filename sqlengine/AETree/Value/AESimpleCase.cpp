@@ -1,12 +1,12 @@
-#include "SQLEngine/AETree/AESimpleCase.h"
+#include "SQLEngine/AETree/Value/AESimpleCase.h"
 
 #include "AECaseResultType.h"
-#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/AETree/AESimpleWhenClause.h"
-#include "SQLEngine/AETree/AEUtils.h"
-#include "SQLEngine/ICoercionHandler.h"
+#include "SQLEngine/AETree/Value/AESimpleWhenClause.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEMetadataUtils.h"
+#include "sqlengine/AETree/AEUtils.h"
+#include "sqlengine/ICoercionHandler.h"
 
 #include <memory>
 

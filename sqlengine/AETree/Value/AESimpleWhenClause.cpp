@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AESimpleWhenClause.h"
+#include "SQLEngine/AETree/Value/AESimpleWhenClause.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AESubtract.h"
+#include "SQLEngine/AETree/Value/AESubtract.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEUnaryValueExpr.h"
+#include "SQLEngine/AETree/Value/AEUnaryValueExpr.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 

@@ -1,8 +1,8 @@
-#include "SQLEngine/AETree/AEValueExpr.h"
+#include "SQLEngine/AETree/Value/AEValueExpr.h"
 
-#include "SQLEngine/AETree/AEQColumnName.h"
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEQColumnName.h"
 #include "support/ILogger.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "SQLEngine/AETree/AEValueList.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 

@@ -1,7 +1,7 @@
-#include "SQLEngine/AETree/AEValueSubQuery.h"
+#include "SQLEngine/AETree/Value/AEValueSubQuery.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/AETree/AEUtils.h"
+#include "sqlengine/AETree/AEUtils.h"
 
 namespace Korva
 {

@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETAnd.h"
+#include "sqlengine/ETree/Boolean/ETAnd.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETBinaryBooleanExpr.h"
+#include "sqlengine/ETree/Boolean/ETBinaryBooleanExpr.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETBooleanExpr.h"
+#include "sqlengine/ETree/Boolean/ETBooleanExpr.h"
 
 namespace Korva
 {

@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETCharQuantifiedComparison.h"
+#include "sqlengine/ETree/Boolean/ETCharQuantifiedComparison.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

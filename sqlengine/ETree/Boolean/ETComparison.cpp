@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETComparison.h"
+#include "sqlengine/ETree/Boolean/ETComparison.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 namespace Korva

@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETComplexBooleanExpr.h"
+#include "sqlengine/ETree/Boolean/ETComplexBooleanExpr.h"
 
 namespace Korva
 {

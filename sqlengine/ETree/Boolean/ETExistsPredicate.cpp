@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETExistsPredicate.h"
+#include "sqlengine/ETree/Boolean/ETExistsPredicate.h"
 
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETInSQPredicate.h"
+#include "sqlengine/ETree/Boolean/ETInSQPredicate.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

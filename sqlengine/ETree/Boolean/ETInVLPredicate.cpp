@@ -1,8 +1,8 @@
-#include "SQLEngine/ETree/ETInVLPredicate.h"
+#include "sqlengine/ETree/Boolean/ETInVLPredicate.h"
 
-#include "SQLEngine/ETree/ETComplexBooleanExpr.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/Boolean/ETComplexBooleanExpr.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 namespace Korva

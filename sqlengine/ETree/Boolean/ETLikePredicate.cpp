@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETLikePredicate.h"
+#include "sqlengine/ETree/Boolean/ETLikePredicate.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "dsi/DSIPatternUtilities.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/korva_wstring.h"

@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETNot.h"
+#include "sqlengine/ETree/Boolean/ETNot.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETNullPredicate.h"
+#include "sqlengine/ETree/Boolean/ETNullPredicate.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 namespace Korva

@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETOr.h"
+#include "sqlengine/ETree/Boolean/ETOr.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

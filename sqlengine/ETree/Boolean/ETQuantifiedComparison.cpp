@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETQuantifiedComparison.h"
+#include "sqlengine/ETree/Boolean/ETQuantifiedComparison.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETScreeningPredicate.h"
+#include "sqlengine/ETree/Boolean/ETScreeningPredicate.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 

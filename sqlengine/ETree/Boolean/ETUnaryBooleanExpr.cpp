@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETUnaryBooleanExpr.h"
+#include "sqlengine/ETree/Boolean/ETUnaryBooleanExpr.h"
 
 namespace Korva
 {

@@ -6,7 +6,7 @@
 #ifndef KORVA_SQLENGINE_ETAGGREGATEMATERIALIZER_H
 #define KORVA_SQLENGINE_ETAGGREGATEMATERIALIZER_H
 
-#include "SQLEngine/ETree/ETRelationalExpr.h"
+#include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 #include "support/AutoPtr.h"
 #include "support/SharedPtr.h"
 

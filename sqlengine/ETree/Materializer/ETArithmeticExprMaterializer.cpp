@@ -1,11 +1,11 @@
 #include "ETArithmeticExprMaterializer.h"
 
-#include "SQLEngine/AETree/AEBinaryValueExpr.h"
-#include "SQLEngine/AETree/AENegate.h"
-#include "SQLEngine/DSIExtExecutorContext.h"
-#include "SQLEngine/ETree/ETArithmeticExprFactory.h"
-#include "SQLEngine/ETree/ETMaterializerUtils.h"
+#include "SQLEngine/AETree/Value/AEBinaryValueExpr.h"
+#include "SQLEngine/AETree/Value/AENegate.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/DSIExtExecutorContext.h"
+#include "sqlengine/ETree/Materializer/ETMaterializerUtils.h"
+#include "sqlengine/ETree/Value/ETArithmeticExprFactory.h"
 
 namespace Korva
 {

@@ -4,8 +4,8 @@
 #ifndef KORVA_SQLENGINE_ETARITHMETICEXPRMATERIALIZER_H
 #define KORVA_SQLENGINE_ETARITHMETICEXPRMATERIALIZER_H
 
-#include "SQLEngine/ETree/ETMaterializer.h"
-#include "SQLEngine/SEArithmeticExprType.h"
+#include "sqlengine/ETree/Materializer/ETMaterializer.h"
+#include "sqlengine/SEArithmeticExprType.h"
 
 namespace Korva
 {

@@ -4,7 +4,7 @@
 #ifndef KORVA_SQLENGINE_ETCOMPARISONMATERIALIZER_H
 #define KORVA_SQLENGINE_ETCOMPARISONMATERIALIZER_H
 
-#include "SQLEngine/ETree/ETMaterializer.h"
+#include "sqlengine/ETree/Materializer/ETMaterializer.h"
 
 namespace Korva
 {

@@ -1,15 +1,15 @@
 #include "ETDdlMaterializer.h"
 
-#include "SQLEngine/AETree/AECreateIndex.h"
-#include "SQLEngine/AETree/AECreateTable.h"
-#include "SQLEngine/AETree/AEDropIndex.h"
-#include "SQLEngine/AETree/AEDropTable.h"
-#include "SQLEngine/DSIExtExecutorContext.h"
-#include "SQLEngine/ETree/ETCreateIndexStatement.h"
-#include "SQLEngine/ETree/ETCreateTableStatement.h"
-#include "SQLEngine/ETree/ETDropIndexStatement.h"
-#include "SQLEngine/ETree/ETDropTableStatement.h"
+#include "SQLEngine/AETree/Statement/AECreateIndex.h"
+#include "SQLEngine/AETree/Statement/AECreateTable.h"
+#include "SQLEngine/AETree/Statement/AEDropIndex.h"
+#include "SQLEngine/AETree/Statement/AEDropTable.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/DSIExtExecutorContext.h"
+#include "sqlengine/ETree/Statement/ETCreateIndexStatement.h"
+#include "sqlengine/ETree/Statement/ETCreateTableStatement.h"
+#include "sqlengine/ETree/Statement/ETDropIndexStatement.h"
+#include "sqlengine/ETree/Statement/ETDropTableStatement.h"
 
 namespace Korva
 {

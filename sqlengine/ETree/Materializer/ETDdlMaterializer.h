@@ -3,7 +3,7 @@
 #define KORVA_SQLENGINE_ETDDLMATERIALIZER_H
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/ETree/ETMaterializer.h"
+#include "sqlengine/ETree/Materializer/ETMaterializer.h"
 
 namespace Korva
 {

@@ -4,8 +4,8 @@
 #define KORVA_SQLENGINE_ETDMLMATERIALIZER_H
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/ETree/ETMaterializer.h"
-#include "SQLEngine/ETree/ETTable.h"
+#include "sqlengine/ETree/Materializer/ETMaterializer.h"
+#include "sqlengine/ETree/Relational/ETTable.h"
 
 namespace Korva
 {

@@ -4,7 +4,7 @@
 #ifndef KORVA_SQLENGINE_ETJOINMATERIALIZER_H
 #define KORVA_SQLENGINE_ETJOINMATERIALIZER_H
 
-#include "SQLEngine/ETree/ETRelationalExpr.h"
+#include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 #include "support/AutoPtr.h"
 
 namespace Korva

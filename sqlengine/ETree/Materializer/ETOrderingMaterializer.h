@@ -4,8 +4,8 @@
 #ifndef KORVA_SQLENGINE_ETORDERINGMATERIALIZER_H
 #define KORVA_SQLENGINE_ETORDERINGMATERIALIZER_H
 
-#include "SQLEngine/ETree/ETRelationalExpr.h"
 #include "SQLEngine/SESortSpec.h"
+#include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 #include "support/AutoPtr.h"
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETPushDownContainer.h"
+#include "sqlengine/ETree/Materializer/ETPushDownContainer.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 

@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETPushDownFilter.h"
+#include "sqlengine/ETree/Materializer/ETPushDownFilter.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 

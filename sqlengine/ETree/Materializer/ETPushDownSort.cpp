@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETPushDownSort.h"
+#include "sqlengine/ETree/Materializer/ETPushDownSort.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 

@@ -4,7 +4,7 @@
 #define KORVA_SQLENGINE_ETRELATIONALEXPRMATERIALIZER_H
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
-#include "SQLEngine/ETree/ETMaterializer.h"
+#include "sqlengine/ETree/Materializer/ETMaterializer.h"
 
 namespace Korva
 {

@@ -1,8 +1,8 @@
 #include "ETStatementMaterializer.h"
 
-#include "SQLEngine/AETree/AEProcedureCall.h"
-#include "SQLEngine/AETree/AEStatement.h"
+#include "SQLEngine/AETree/Statement/AEStatement.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/Statement/AEProcedureCall.h"
 
 namespace Korva
 {

@@ -1,10 +1,10 @@
-#include "SQLEngine/ETree/ETAggregation.h"
+#include "sqlengine/ETree/Relational/ETAggregation.h"
 
 #include "../../Execution/ETRowStoreErrors.h"
-#include "SQLEngine/AETree/AEValueExpr.h"
-#include "SQLEngine/AETree/AEValueList.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "SQLEngine/AETree/Value/AEValueExpr.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETBinaryRelationalExpr.h"
+#include "sqlengine/ETree/Relational/ETBinaryRelationalExpr.h"
 
 namespace Korva
 {

@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETBookmarkSource.h"
+#include "sqlengine/ETree/Relational/ETBookmarkSource.h"
 
-#include "SQLEngine/ETree/ETIndex.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/Relational/ETIndex.h"
 
 namespace Korva
 {

@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETBookmarkSourceIntersection.h"
+#include "sqlengine/ETree/Relational/ETBookmarkSourceIntersection.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

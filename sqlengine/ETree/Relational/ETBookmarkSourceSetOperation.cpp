@@ -1,8 +1,8 @@
-#include "SQLEngine/ETree/ETBookmarkSourceSetOperation.h"
+#include "sqlengine/ETree/Relational/ETBookmarkSourceSetOperation.h"
 
-#include "SQLEngine/ETree/ETSortedBookmarkSource.h"
-#include "SQLEngine/IBookmarkComparator.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/Relational/ETSortedBookmarkSource.h"
+#include "sqlengine/IBookmarkComparator.h"
 
 namespace Korva
 {

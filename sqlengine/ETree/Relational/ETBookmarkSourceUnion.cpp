@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETBookmarkSourceUnion.h"
+#include "sqlengine/ETree/Relational/ETBookmarkSourceUnion.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETConversionlessSeekConditionDataSource.h"
+#include "sqlengine/ETree/Relational/ETConversionlessSeekConditionDataSource.h"
 
 namespace Korva
 {

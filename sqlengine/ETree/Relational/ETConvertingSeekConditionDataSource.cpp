@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETConvertingSeekConditionDataSource.h"
+#include "sqlengine/ETree/Relational/ETConvertingSeekConditionDataSource.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/DSIColumnMetadata.h"

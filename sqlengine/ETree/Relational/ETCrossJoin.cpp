@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETCrossJoin.h"
+#include "sqlengine/ETree/Relational/ETCrossJoin.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETFullOuterJoin.h"
+#include "sqlengine/ETree/Relational/ETFullOuterJoin.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "SQLEngine/ETree/ETIndex.h"
+#include "sqlengine/ETree/Relational/ETIndex.h"
 
-#include "SQLEngine/ETree/ETDataRequest.h"
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/IColumns.h"
+#include "sqlengine/ETree/ETDataRequest.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 namespace Korva

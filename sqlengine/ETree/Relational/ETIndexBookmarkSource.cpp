@@ -1,8 +1,8 @@
-#include "SQLEngine/ETree/ETIndexBookmarkSource.h"
+#include "sqlengine/ETree/Relational/ETIndexBookmarkSource.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
-#include "SQLEngine/IIndexMetadata.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/IIndexMetadata.h"
 
 namespace Korva
 {

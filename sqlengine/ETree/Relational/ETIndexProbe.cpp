@@ -1,10 +1,10 @@
-#include "SQLEngine/ETree/ETIndexProbe.h"
+#include "sqlengine/ETree/Relational/ETIndexProbe.h"
 
-#include "SQLEngine/DSIExtIndexKey.h"
-#include "SQLEngine/ETree/ETIndexedResult.h"
-#include "SQLEngine/ETree/ETValueExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/TemporaryTable.h"
+#include "sqlengine/DSIExtIndexKey.h"
+#include "sqlengine/ETree/Relational/ETIndexedResult.h"
+#include "sqlengine/ETree/Value/ETValueExpr.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 

@@ -1,8 +1,8 @@
-#include "SQLEngine/ETree/ETIndexedLeftOuterJoin.h"
+#include "sqlengine/ETree/Relational/ETIndexedLeftOuterJoin.h"
 
-#include "SQLEngine/ETree/ETIndexedResult.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Relational/ETIndexedResult.h"
 
 namespace Korva
 {

@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETIndexedRightOuterJoin.h"
+#include "sqlengine/ETree/Relational/ETIndexedRightOuterJoin.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

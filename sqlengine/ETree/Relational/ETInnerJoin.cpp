@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETInnerJoin.h"
+#include "sqlengine/ETree/Relational/ETInnerJoin.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

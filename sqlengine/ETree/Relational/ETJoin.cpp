@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETJoin.h"
+#include "sqlengine/ETree/Relational/ETJoin.h"
 
-#include "SQLEngine/ETree/ETDataRequest.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETDataRequest.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 namespace Korva

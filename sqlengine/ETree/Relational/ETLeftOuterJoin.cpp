@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETLeftOuterJoin.h"
+#include "sqlengine/ETree/Relational/ETLeftOuterJoin.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

@@ -1,15 +1,15 @@
-#include "SQLEngine/ETree/ETProcedure.h"
+#include "sqlengine/ETree/Relational/ETProcedure.h"
 
 #include "../../Execution/ETRowStoreErrors.h"
-#include "SQLEngine/DSIExtParameterValue.h"
 #include "SQLEngine/DSIExtProcedure.h"
-#include "SQLEngine/ETree/ETDataRequest.h"
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
-#include "SQLEngine/ETree/ETParameter.h"
 #include "dsi/IColumns.h"
 #include "dsi/IResult.h"
 #include "dsi/IResults.h"
+#include "sqlengine/DSIExtParameterValue.h"
+#include "sqlengine/ETree/ETDataRequest.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Value/ETParameter.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 namespace Korva

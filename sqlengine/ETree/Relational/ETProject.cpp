@@ -1,9 +1,9 @@
-#include "SQLEngine/ETree/ETProject.h"
+#include "sqlengine/ETree/Relational/ETProject.h"
 
-#include "SQLEngine/AETree/AEValueExpr.h"
-#include "SQLEngine/AETree/AEValueList.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "SQLEngine/AETree/Value/AEValueExpr.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

@@ -1,12 +1,12 @@
-#include "SQLEngine/ETree/ETRelationalCache.h"
+#include "sqlengine/ETree/Relational/ETRelationalCache.h"
 
 #include "../../Execution/ETRowStoreErrors.h"
 #include "../../Execution/ETTemporaryTable.h"
-#include "SQLEngine/ETree/ETDataRequest.h"
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
-#include "SQLEngine/ETree/ETRelationalRetriever.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETDataRequest.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Relational/ETRelationalRetriever.h"
 
 namespace Korva
 {

@@ -1,8 +1,8 @@
-#include "SQLEngine/ETree/ETRelationalConvert.h"
+#include "sqlengine/ETree/Relational/ETRelationalConvert.h"
 
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/ConversionResult.h"
 #include "support/TypedDataWrapper/ConversionUtilities.h"

@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETRelationalExpr.h"
+#include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 
-#include "SQLEngine/ETree/ETMoveRequest.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETRightOuterJoin.h"
+#include "sqlengine/ETree/Relational/ETRightOuterJoin.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETSeekConditionDataSource.h"
+#include "sqlengine/ETree/Relational/ETSeekConditionDataSource.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 #include "support/TypedDataWrapper/SqlData.h"

@@ -1,10 +1,10 @@
-#include "SQLEngine/ETree/ETSeekConditionGenerator.h"
+#include "sqlengine/ETree/Relational/ETSeekConditionGenerator.h"
 
-#include "SQLEngine/DSIExtSimpleColumnCondition.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
-#include "SQLEngine/IIndexMetadata.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/IColumn.h"
+#include "sqlengine/DSIExtSimpleColumnCondition.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/IIndexMetadata.h"
 
 namespace Korva
 {

@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETSelect.h"
+#include "sqlengine/ETree/Relational/ETSelect.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

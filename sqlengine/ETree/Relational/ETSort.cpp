@@ -1,16 +1,16 @@
-#include "SQLEngine/ETree/ETSort.h"
+#include "sqlengine/ETree/Relational/ETSort.h"
 
 #include "../../Execution/ETRowStoreErrors.h"
 #include "../../Execution/ETSortedTemporaryTable.h"
 #include "../../Execution/ETTemporaryTableInfo.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
-#include "SQLEngine/ETree/ETDataRequest.h"
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
-#include "SQLEngine/ETree/ETRelationalRetriever.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/DSIConnPropertyKey.h"
 #include "dsi/MemoryManager.h"
+#include "sqlengine/ETree/ETDataRequest.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Relational/ETRelationalRetriever.h"
 #include "support/AttributeData.h"
 
 #include <algorithm>

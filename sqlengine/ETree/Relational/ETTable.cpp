@@ -1,11 +1,11 @@
-#include "SQLEngine/ETree/ETTable.h"
+#include "sqlengine/ETree/Relational/ETTable.h"
 
-#include "SQLEngine/ETree/ETDataRequest.h"
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/IColumns.h"
 #include "dsi/IResult.h"
+#include "sqlengine/ETree/ETDataRequest.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 namespace Korva

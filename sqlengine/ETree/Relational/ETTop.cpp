@@ -1,12 +1,12 @@
-#include "SQLEngine/ETree/ETTop.h"
+#include "sqlengine/ETree/Relational/ETTop.h"
 
 #include "../../Execution/ETRowStoreErrors.h"
-#include "SQLEngine/ETree/ETDataRequest.h"
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "SQLEngine/SESqlError.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/ETree/ETDataRequest.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/SESqlError.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/ErrorException.h"
 #include "support/TypedDataWrapper/SqlData.h"
 

@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETUnaryRelationalExpr.h"
+#include "sqlengine/ETree/Relational/ETUnaryRelationalExpr.h"
 
 namespace Korva
 {

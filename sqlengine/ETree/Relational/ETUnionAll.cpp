@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETUnionAll.h"
+#include "sqlengine/ETree/Relational/ETUnionAll.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

@@ -1,13 +1,13 @@
-#include "SQLEngine/ETree/ETProcedureResult.h"
+#include "sqlengine/ETree/Result/ETProcedureResult.h"
 
 #include "../../Execution/ETRowStoreErrors.h"
-#include "SQLEngine/AETree/AEProcedureCall.h"
 #include "SQLEngine/DSIExtProcedure.h"
-#include "SQLEngine/ETree/ETDataRequest.h"
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETProcedureCall.h"
 #include "dsi/IColumns.h"
 #include "dsi/IResults.h"
+#include "sqlengine/AETree/Statement/AEProcedureCall.h"
+#include "sqlengine/ETree/ETDataRequest.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/Statement/ETProcedureCall.h"
 
 namespace Korva
 {

@@ -1,13 +1,13 @@
-#include "SQLEngine/ETree/ETResultSet.h"
+#include "sqlengine/ETree/Result/ETResultSet.h"
 
-#include "SQLEngine/AETree/AEQuery.h"
-#include "SQLEngine/DSIExtExecutorContext.h"
-#include "SQLEngine/ETree/ETDataRequest.h"
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETQuery.h"
+#include "SQLEngine/AETree/Statement/AEQuery.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/DSIException.h"
 #include "dsi/DSIResultSetColumns.h"
+#include "sqlengine/DSIExtExecutorContext.h"
+#include "sqlengine/ETree/ETDataRequest.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/Statement/ETQuery.h"
 
 #include <string>
 

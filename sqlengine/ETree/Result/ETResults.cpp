@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETResults.h"
+#include "sqlengine/ETree/Result/ETResults.h"
 
 #include "dsi/DSISimpleRowCountResult.h"
 

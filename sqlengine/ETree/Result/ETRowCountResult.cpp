@@ -1,8 +1,8 @@
-#include "SQLEngine/ETree/ETRowCountResult.h"
+#include "sqlengine/ETree/Result/ETRowCountResult.h"
 
 #include "SQLEngine/AETree/AERowCountStatement.h"
-#include "SQLEngine/ETree/ETStatement.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/Statement/ETStatement.h"
 
 namespace Korva
 {

@@ -1,11 +1,11 @@
-#include "SQLEngine/ETree/ETCreateIndexStatement.h"
+#include "sqlengine/ETree/Statement/ETCreateIndexStatement.h"
 
 #include "ETDdlSupport.h"
 #include "SQLEngine/DSIExtSqlDataEngine.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "SQLEngine/SESqlError.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/SESqlError.h"
+#include "sqlengine/SESqlErrorException.h"
 
 namespace Korva
 {

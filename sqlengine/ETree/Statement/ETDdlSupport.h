@@ -4,7 +4,7 @@
 #define KORVA_SQLENGINE_ETDDLSUPPORT_H
 
 #include "SQLEngine/DSIExtDataEngineContext.h"
-#include "SQLEngine/DSIExtIndexMetadata.h"
+#include "sqlengine/DSIExtIndexMetadata.h"
 #include "support/AttributeData.h"
 
 #include <sqlext.h>

@@ -3,11 +3,11 @@
 #ifndef KORVA_SQLENGINE_ETDMLSUPPORT_H
 #define KORVA_SQLENGINE_ETDMLSUPPORT_H
 
-#include "SQLEngine/ETree/ETDataRequest.h"
-#include "SQLEngine/ETree/ETTable.h"
-#include "SQLEngine/SESqlError.h"
-#include "SQLEngine/SESqlErrorException.h"
 #include "dsi/DSIDriverSingleton.h"
+#include "sqlengine/ETree/ETDataRequest.h"
+#include "sqlengine/ETree/Relational/ETTable.h"
+#include "sqlengine/SESqlError.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 

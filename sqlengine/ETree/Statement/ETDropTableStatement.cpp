@@ -1,10 +1,10 @@
-#include "SQLEngine/ETree/ETDropTableStatement.h"
+#include "sqlengine/ETree/Statement/ETDropTableStatement.h"
 
 #include "SQLEngine/DSIExtSqlDataEngine.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "SQLEngine/SESqlError.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/SESqlError.h"
+#include "sqlengine/SESqlErrorException.h"
 
 namespace Korva
 {

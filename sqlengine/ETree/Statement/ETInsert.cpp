@@ -1,12 +1,12 @@
-#include "SQLEngine/ETree/ETInsert.h"
+#include "sqlengine/ETree/Statement/ETInsert.h"
 
 #include "../../Execution/ETRowStoreErrors.h"
 #include "ETDmlSupport.h"
-#include "SQLEngine/ETree/ETColumnRef.h"
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/IColumn.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Value/ETColumnRef.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 #include <algorithm>

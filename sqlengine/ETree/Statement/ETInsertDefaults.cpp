@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETInsertDefaults.h"
+#include "sqlengine/ETree/Statement/ETInsertDefaults.h"
 
 #include "ETDmlSupport.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETProcedureCall.h"
+#include "sqlengine/ETree/Statement/ETProcedureCall.h"
 
 #include "../../Execution/ETRowStoreErrors.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

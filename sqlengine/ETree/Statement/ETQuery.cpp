@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETQuery.h"
+#include "sqlengine/ETree/Statement/ETQuery.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

@@ -1,8 +1,8 @@
-#include "SQLEngine/ETree/ETSearchedDelete.h"
+#include "sqlengine/ETree/Statement/ETSearchedDelete.h"
 
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

@@ -1,10 +1,10 @@
-#include "SQLEngine/ETree/ETSearchedUpdate.h"
+#include "sqlengine/ETree/Statement/ETSearchedUpdate.h"
 
 #include "ETDmlSupport.h"
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/IColumn.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 namespace Korva

@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETSetClause.h"
+#include "sqlengine/ETree/Statement/ETSetClause.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETSetClauseList.h"
+#include "sqlengine/ETree/Statement/ETSetClauseList.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

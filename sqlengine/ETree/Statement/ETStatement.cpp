@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETStatement.h"
+#include "sqlengine/ETree/Statement/ETStatement.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 

@@ -1,9 +1,9 @@
-#include "SQLEngine/ETree/ETAggregateFn.h"
+#include "sqlengine/ETree/Value/ETAggregateFn.h"
 
-#include "SQLEngine/ETree/ETAggrAccumulatorT.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
-#include "SQLEngine/SESqlEngineException.h"
 #include "dsi/TemporaryTable.h"
+#include "sqlengine/ETree/ETAggrAccumulatorT.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/SESqlEngineException.h"
 #include "support/DiagState.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"

@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETArithmeticErrors.h"
+#include "sqlengine/ETree/Value/ETArithmeticErrors.h"
 
-#include "SQLEngine/SESqlError.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/SESqlError.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/NumberConverter.h"
 
 namespace Korva

@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETBinaryLiteral.h"
+#include "sqlengine/ETree/Value/ETBinaryLiteral.h"
 
-#include "SQLEngine/ETree/ETDataRequest.h"
 #include "dsi/DSITypeUtilities.h"
+#include "sqlengine/ETree/ETDataRequest.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETBinaryValueExpr.h"
+#include "sqlengine/ETree/Value/ETBinaryValueExpr.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETCachedValueExpr.h"
+#include "sqlengine/ETree/Value/ETCachedValueExpr.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 #include "support/TypedDataWrapper/SqlData.h"

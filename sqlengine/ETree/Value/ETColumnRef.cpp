@@ -1,9 +1,9 @@
-#include "SQLEngine/ETree/ETColumnRef.h"
+#include "sqlengine/ETree/Value/ETColumnRef.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
-#include "SQLEngine/ETree/ETRelationalExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/IColumn.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 #include "support/NumberConverter.h"
 
 namespace Korva

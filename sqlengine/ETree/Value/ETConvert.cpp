@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETConvert.h"
+#include "sqlengine/ETree/Value/ETConvert.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/ConversionResult.h"
 #include "support/TypedDataWrapper/ConversionUtilities.h"

@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETConvertFactory.h"
+#include "sqlengine/ETree/Value/ETConvertFactory.h"
 
-#include "SQLEngine/ETree/ETConvert.h"
-#include "SQLEngine/ETree/ETRelationalConvert.h"
+#include "sqlengine/ETree/Relational/ETRelationalConvert.h"
+#include "sqlengine/ETree/Value/ETConvert.h"
 
 namespace Korva
 {

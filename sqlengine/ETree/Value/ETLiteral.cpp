@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETLiteral.h"
+#include "sqlengine/ETree/Value/ETLiteral.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

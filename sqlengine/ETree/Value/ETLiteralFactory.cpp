@@ -1,8 +1,8 @@
-#include "SQLEngine/ETree/ETLiteralFactory.h"
+#include "sqlengine/ETree/Value/ETLiteralFactory.h"
 
-#include "SQLEngine/ETree/ETBinaryLiteral.h"
-#include "SQLEngine/ETree/ETFixedLiteral.h"
-#include "SQLEngine/ETree/ETVariableLiteral.h"
+#include "sqlengine/ETree/ETFixedLiteral.h"
+#include "sqlengine/ETree/Value/ETBinaryLiteral.h"
+#include "sqlengine/ETree/Value/ETVariableLiteral.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/TDWDate.h"
 #include "support/TypedDataWrapper/TDWDayHourInterval.h"

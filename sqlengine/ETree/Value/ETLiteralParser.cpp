@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETLiteralParser.h"
+#include "sqlengine/ETree/Value/ETLiteralParser.h"
 
 #include "support/NumberConversionOutOfRangeException.h"
 #include "support/NumberConverter.h"

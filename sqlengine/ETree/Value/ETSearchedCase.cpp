@@ -1,8 +1,8 @@
-#include "SQLEngine/ETree/ETSearchedCase.h"
+#include "sqlengine/ETree/Value/ETSearchedCase.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
-#include "SQLEngine/ETree/ETNull.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Value/ETNull.h"
 
 namespace Korva
 {

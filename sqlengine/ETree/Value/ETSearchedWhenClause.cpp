@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETSearchedWhenClause.h"
+#include "sqlengine/ETree/Value/ETSearchedWhenClause.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

@@ -1,10 +1,10 @@
-#include "SQLEngine/ETree/ETSimpleCase.h"
+#include "sqlengine/ETree/Value/ETSimpleCase.h"
 
-#include "SQLEngine/ETree/ETComparisonFactory.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
-#include "SQLEngine/ETree/ETNull.h"
-#include "SQLEngine/ETree/ETNullPredicate.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/Boolean/ETComparisonFactory.h"
+#include "sqlengine/ETree/Boolean/ETNullPredicate.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Value/ETNull.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETUnaryValueExpr.h"
+#include "sqlengine/ETree/Value/ETUnaryValueExpr.h"
 
 namespace Korva
 {

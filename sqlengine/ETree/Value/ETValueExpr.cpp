@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETValueExpr.h"
+#include "sqlengine/ETree/Value/ETValueExpr.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 

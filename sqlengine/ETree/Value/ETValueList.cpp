@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETValueList.h"
+#include "sqlengine/ETree/Value/ETValueList.h"
 
-#include "SQLEngine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
 
 namespace Korva
 {

@@ -1,9 +1,9 @@
-#include "SQLEngine/ETree/ETValueSubQuery.h"
+#include "sqlengine/ETree/Value/ETValueSubQuery.h"
 
-#include "SQLEngine/ETree/ETMoveRequest.h"
-#include "SQLEngine/ETree/ETNodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/ETree/ETMoveRequest.h"
+#include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETVariableLiteral.h"
+#include "sqlengine/ETree/Value/ETVariableLiteral.h"
 
-#include "SQLEngine/ETree/ETDataRequest.h"
+#include "sqlengine/ETree/ETDataRequest.h"
 #include "support/IWStringConverter.h"
 #include "support/Platform.h"
 #include "support/SingletonWrapperT.h"

@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETCountAggrFn.h"
+#include "sqlengine/ETree/Value/AggregateFunctions/ETCountAggrFn.h"
 
 #include <cstring>
 

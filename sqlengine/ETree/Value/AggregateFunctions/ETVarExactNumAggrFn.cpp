@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETVarExactNumAggrFn.h"
+#include "sqlengine/ETree/Value/AggregateFunctions/ETVarExactNumAggrFn.h"
 
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 

@@ -1,8 +1,8 @@
-#include "SQLEngine/ETree/ETDateTimeFn.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETDateTimeFn.h"
 
-#include "SQLEngine/ETree/ETStringUnits.h"
-#include "SQLEngine/SESqlError.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETStringUnits.h"
+#include "sqlengine/SESqlError.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/SupportError.h"
 #include "support/SupportException.h"
 #include "support/TypedDataWrapper/TDWDate.h"

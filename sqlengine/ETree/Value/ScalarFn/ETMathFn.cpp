@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETMathFn.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETMathFn.h"
 
-#include "SQLEngine/ETree/ETRandomGenerator.h"
-#include "SQLEngine/ETree/ETScalarFnChecks.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETRandomGenerator.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETScalarFnChecks.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETNumericOps.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETNumericOps.h"
 
 #include <charconv>
 #include <cstdlib>

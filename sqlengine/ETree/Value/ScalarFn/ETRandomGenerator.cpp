@@ -1,4 +1,4 @@
-#include "SQLEngine/ETree/ETRandomGenerator.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETRandomGenerator.h"
 
 #include <ctime>
 #include <mutex>

@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETScalarFnChecks.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETScalarFnChecks.h"
 
-#include "SQLEngine/SESqlError.h"
-#include "SQLEngine/SESqlErrorException.h"
+#include "sqlengine/SESqlError.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/TypedDataWrapper/TDWExactNumericType.h"
 
 #include <vector>

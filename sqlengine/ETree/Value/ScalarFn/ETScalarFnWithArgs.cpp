@@ -1,7 +1,7 @@
-#include "SQLEngine/ETree/ETScalarFnWithArgs.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETScalarFnWithArgs.h"
 
-#include "SQLEngine/ETree/ETStringUnits.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETStringUnits.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 

@@ -1,9 +1,9 @@
-#include "SQLEngine/ETree/ETStringFn.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETStringFn.h"
 
-#include "SQLEngine/ETree/ETScalarFnChecks.h"
-#include "SQLEngine/SESqlError.h"
-#include "SQLEngine/SESqlErrorException.h"
 #include "dsi/DSITypeUtilities.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETScalarFnChecks.h"
+#include "sqlengine/SESqlError.h"
+#include "sqlengine/SESqlErrorException.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 #include <cctype>

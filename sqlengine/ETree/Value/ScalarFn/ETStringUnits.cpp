@@ -1,6 +1,6 @@
-#include "SQLEngine/ETree/ETStringUnits.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETStringUnits.h"
 
-#include "SQLEngine/ETree/ETScalarFnChecks.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETScalarFnChecks.h"
 #include "support/EncodingInfo.h"
 #include "support/IWStringConverter.h"
 #include "support/Platform.h"

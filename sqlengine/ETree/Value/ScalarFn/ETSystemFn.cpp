@@ -1,9 +1,9 @@
-#include "SQLEngine/ETree/ETSystemFn.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETSystemFn.h"
 
 #include "SQLEngine/DSIExtDataEngineContext.h"
-#include "SQLEngine/ETree/ETStringUnits.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/DSIConnPropertyKey.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETStringUnits.h"
 #include "support/AttributeData.h"
 #include "support/TypedDataWrapper/SqlData.h"
 

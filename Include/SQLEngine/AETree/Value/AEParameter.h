@@ -1,0 +1,150 @@
+// A dynamic parameter marker "?": its number, its direction, the values bound to it before each
+// execution and, above all, its type. The text gives no type, so the node works one out from where
+// it stands in the tree when it is first asked: the expected argument type of a function, the value
+// it is compared or combined with, BIGINT for a TOP count; when nothing tells, INTEGER until an
+// execution gives it the type the application binds.
+#ifndef KORVA_SQLENGINE_AEPARAMETER_H
+#define KORVA_SQLENGINE_AEPARAMETER_H
+
+#include "SQLEngine/AETree/AETerminalExprT.h"
+#include "SQLEngine/AETree/Value/AEValueExpr.h"
+#include "dsi/DSITypes.h"
+
+namespace Korva
+{
+namespace Support
+{
+class SqlData;
+}
+
+namespace DSI
+{
+class IParameterSource;
+}
+
+namespace SQLEngine
+{
+class AEParameter : public AETerminalExprT<AEValueExpr>
+{
+public:
+    // Number 0 raises "InvalidArgument" before the context is read. The maximum literal lengths
+    // of the connection bound the length of an inferred character or binary type.
+    AEParameter(korva_uint16 in_index, bool in_useDefaultValue, DSIExtDataEngineContext* in_context);
+
+    // Keeps every member, the bound values included.
+    AEParameter(const AEParameter& in_other);
+
+    ~AEParameter() override;
+
+    void AcceptVisitor(AENodeVisitor& in_visitor) override;
+    AEParameter* Clone() const override;
+    AENodeType GetNodeType() const override { return AE_NT_PARAMETER; }
+    Support::korva_wstring GetLogString() const override;
+
+    // A parameter of the same number and direction.
+    bool IsEqual(const AENode* in_other) const override;
+
+    // The type, worked out on the first request. A marker that no rule types is described as
+    // INTEGER and reports IsTypedByBinding.
+    Support::SqlTypeMetadata* GetMetadata() override;
+
+    // Whether nothing but the bound value types the marker (SELECT ?, CASE ... THEN ? END alone):
+    // an execution gives it the SQL type of the application's binding.
+    bool IsTypedByBinding() const { return m_isTypedByBinding; }
+
+    AEParameter* GetAsParameter() override { return this; }
+    const AEParameter* GetAsParameter() const override { return this; }
+
+    // Takes the type over (the application's binding); the column length becomes its length.
+    // Null raises "InvalidArgument".
+    void SetMetadata(Support::SqlTypeMetadata* in_metadata);
+
+    // Takes the SQL type, sign, length, precision and scale the application bound.
+    void TypeAsBinding(DSI::IParameterSource& in_source);
+
+    // Asks each value expression above the marker, up to the first that is not one, to type
+    // itself again: after the marker's type changed.
+    void UpdateAncestorsMetadata(DSIExtDataEngineContext* in_context);
+
+    korva_uint16 GetIndex() const { return m_index; }
+
+    // 0 raises "InvalidArgument" and keeps the number.
+    void SetIndex(korva_uint16 in_index);
+
+    DSI::DSIParameterType GetParameterType() const { return m_parameterType; }
+
+    // The bound input value, not owned, and its length in bytes.
+    const void* GetInputData(korva_uint32& out_length) const
+    {
+        out_length = m_inputLength;
+        return m_inputData;
+    }
+    void SetInputData(const void* in_data, korva_uint32 in_length)
+    {
+        m_inputData = in_data;
+        m_inputLength = in_length;
+    }
+
+    // The buffer that receives an output value, not owned.
+    Support::SqlData* GetOutputData() const { return m_outputData; }
+    void SetOutputData(Support::SqlData* in_outputData) { m_outputData = in_outputData; }
+
+    bool HasDefaultValue() const { return m_hasDefaultValue; }
+    bool UseDefaultValue() const { return m_useDefaultValue; }
+    void SetUseDefaultValue(bool in_useDefaultValue) { m_useDefaultValue = in_useDefaultValue; }
+
+    // Works the type out from the parameter's place in the tree.
+    void InitializeMetadata();
+
+    // Types the marker as an operand of ||: character, of the longest literal's length.
+    void TypeAsCharacter();
+
+    // Types the marker as the INSERT target column it fills: the column's type, its character or
+    // binary length raised to the literal maximums.
+    void TypeAsInsertTarget(const Support::SqlTypeMetadata& in_target, korva_uint32 in_columnLength);
+
+    // The type of a value beside the parameter, found from in_node (reached from in_from); null
+    // when nothing beside it has a type, or in_node is a place no rule covers.
+    Support::SqlTypeMetadata* GetSiblingMetadata(AENode* in_node, AENode* in_from);
+
+private:
+    // A new type of that SQL type and sign replaces the held one.
+    Support::SqlTypeMetadata* MakeMetadata(korva_int16 in_sqlType, bool in_isUnsigned);
+
+    // The expected type of a function argument, copied.
+    void CopyExpectedMetadata(const Support::SqlTypeMetadata& in_expected);
+
+    // Character and binary lengths raised to the connection's literal maximums; the octet length
+    // of a wide type follows its length.
+    void RaiseToLiteralLengths(const Support::SqlTypeMetadata& in_type, korva_uint32& io_length,
+                               korva_uint32& io_octetLength) const;
+
+    // The type of a neighbour, with character and binary lengths raised to the literal maximums.
+    void TakeSiblingMetadata(const Support::SqlTypeMetadata& in_sibling);
+
+    // The argument of a scalar-function call; false when the list is not a call's arguments.
+    bool InferFromScalarFn(AENode* in_call);
+
+    // The argument of a procedure call: the declared parameter it fills gives the type, the
+    // direction and the default; the status a procedure without return value leaves is INTEGER.
+    void InferFromProcedure(AENode* in_call);
+
+    // A value of an INSERT's VALUES row: the target column at its position.
+    void InitializeInsertParameter();
+
+    DSI::DSIParameterType m_parameterType;
+    const void* m_inputData;
+    Support::SqlData* m_outputData;
+    korva_uint16 m_index;
+    korva_uint32 m_inputLength;
+    korva_uint32 m_maxCharLiteralLength;
+    korva_uint32 m_maxBinaryLiteralLength;
+    bool m_hasDefaultValue;
+    bool m_useDefaultValue;
+    bool m_isTypedByBinding;
+};
+
+} // namespace SQLEngine
+} // namespace Korva
+
+#endif

@@ -1,0 +1,96 @@
+// Orders the rows of its operand: when opened it copies every operand row into a sorted temporary
+// table of the row store (which spills to swap files beyond its memory budget), sorts it once, and
+// serves every later move, read and bookmark from that table alone. Under GROUP BY and DISTINCT
+// only equal keys need to be side by side: such a sort groups the rows by hashing when it can.
+#ifndef KORVA_SQLENGINE_ETSORT_H
+#define KORVA_SQLENGINE_ETSORT_H
+
+#include "SQLEngine/SESortSpec.h"
+#include "dsi/IColumns.h"
+#include "sqlengine/ETree/Relational/ETUnaryRelationalExpr.h"
+#include "support/AutoPtr.h"
+
+#include <atomic>
+#include <vector>
+
+namespace Korva
+{
+namespace SQLEngine
+{
+class DSIExtCustomBehaviorProvider;
+class DSIExtDataEngineContext;
+class ETSortedTemporaryTable;
+
+class ETSort : public ETUnaryRelationalExpr
+{
+public:
+    // Takes the operand and its column descriptions over (null descriptions raise
+    // "InvalidArgument"). The NULL placement is the connection's SQL_NULL_COLLATION answer read
+    // through the context; without a context NULLs sort low. Without in_isOrderNeeded the rows
+    // come with equal keys together, the groups in any order.
+    ETSort(Support::AutoPtr<ETRelationalExpr> in_operand, Support::AutoPtr<DSI::IColumns> in_columns,
+           const std::vector<SESortSpec>& in_sortSpecs, const std::atomic<bool>& in_isCanceled,
+           DSIExtDataEngineContext* in_context, bool in_isOrderNeeded = true);
+    ~ETSort() override;
+
+    void AcceptVisitor(ETNodeVisitor* in_visitor) override;
+    ETNodeType GetNodeType() const override;
+    Support::korva_wstring GetLogString() const override;
+
+    // Closes the operand and drops the sorted rows.
+    void Close() override;
+    bool IsOpen() const override;
+
+    // The next move starts again at the first sorted row; the operand is not read again.
+    void Reset() override;
+
+    // Reads the whole operand into a new sorted table and sorts it; a cancel seen by a merge of
+    // several row blocks raises "OperationCanceled".
+    void Open(DSI::DSICursorType in_cursorType) override;
+
+    DSI::IColumn* GetColumn(korva_uint16 in_column) override;
+    DSI::IColumns* GetColumns() override;
+    korva_uint16 GetColumnCount() const override;
+
+    // The sorted row count, -1 while not open.
+    korva_int32 GetRowCount() override;
+    bool IsOffsetSupported() override;
+
+    // Without sorted rows "InvalidOperation".
+    bool RetrieveData(korva_uint16 in_column, ETDataRequest& io_request) override;
+
+    // A bookmark is the sorted row number (4 bytes).
+    korva_uint16 GetBookmarkSize() override;
+    void GetBookmark(unsigned char* out_bookmark) override;
+    bool GotoBookmark(const unsigned char* in_bookmark) override;
+
+    // Only the first-move mark: the next move goes to the first row.
+    void ResetThisOnly() { m_isFirstMoveDone = false; }
+
+    // Row blocks of the sorted table, and its resident-block limit and merge fan-in.
+    static const korva_uint32 BLOCK_SIZE = 65536;
+    static const korva_uint32 RESIDENT_BLOCKS = 256;
+
+    // The resident-block limit of a table grouped by hashing, which needs every row in memory: a
+    // quarter of the row store's budget, at least RESIDENT_BLOCKS.
+    static korva_uint64 GetGroupingResidentBlocks();
+
+protected:
+    // A set cancel flag raises "OperationCanceled"; without sorted rows "InvalidOperation". The
+    // first move goes to the first row whatever it asks for.
+    bool DoMove(const ETMoveRequest& in_request) override;
+
+private:
+    Support::AutoPtr<ETSortedTemporaryTable> m_table;
+    Support::AutoPtr<DSI::IColumns> m_columns;
+    std::vector<SESortSpec> m_sortSpecs;
+    bool m_isFirstMoveDone;
+    bool m_isOrderNeeded;
+    const std::atomic<bool>& m_isCanceled;
+    DSIExtCustomBehaviorProvider* m_provider;
+    korva_uint32 m_nullCollation;
+};
+} // namespace SQLEngine
+} // namespace Korva
+
+#endif
