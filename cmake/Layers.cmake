@@ -20,3 +20,14 @@ function(zevo_add_layer name)
   target_compile_options(${name} PRIVATE ${ZEVO_FUZZ_COVERAGE})
   zevo_precompile(${name} ${L_PCH})
 endfunction()
+
+# Generated sources compiled as part of a layer: the generators' output is not ours to keep free of
+# warnings, so a warning there never fails the build; it compiles alone, without the layer's
+# precompiled headers (a generated file's own preamble comes first).
+function(zevo_add_generated_sources layer)
+  target_sources(${layer} PRIVATE ${ARGN})
+  if(ZEVO_WERROR)
+    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -Wno-error)
+  endif()
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
