@@ -1,9 +1,13 @@
 #include "zevo/ZevoClient/DravoTCLIServiceSession.h"
 
 #include "TCLIService.h"
+#include "support/ILogger.h"
+#include "zevo/Core/DravoSettings.h"
+#include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSocket.h"
 
+#include <thrift/Thrift.h>
 #include <thrift/transport/TSocket.h>
 
 #include <exception>
@@ -12,9 +16,20 @@ namespace Korva
 {
 namespace Dravo
 {
-DravoTCLIServiceSession::DravoTCLIServiceSession()
+namespace
+{
+const char* const NS = "Korva::Dravo";
+const char* const CLS = "DravoTCLIServiceClient";
+
+// An HTTP stack is replaced before the request that would follow this many.
+constexpr korva_uint16 MAX_HTTP_REQUESTS = 445;
+} // namespace
+
+DravoTCLIServiceSession::DravoTCLIServiceSession(Support::ILogger& in_log, const DravoSettings& in_settings,
+                                                 DravoZevoClientFactory& in_factory)
     : m_thriftClient(nullptr), m_sessionHandle(nullptr), m_requestCount(0), m_isBroken(false),
-      m_closeSeconds(DravoWaitBound::TIDY_UP_SECONDS), m_socketWaits(std::make_shared<DravoSocketWaits>())
+      m_closeSeconds(DravoWaitBound::TIDY_UP_SECONDS), m_log(in_log), m_settings(in_settings),
+      m_factory(in_factory), m_socketWaits(std::make_shared<DravoSocketWaits>())
 {
 }
 
@@ -47,6 +62,80 @@ DravoTCLIServiceSession::~DravoTCLIServiceSession()
     }
     delete m_sessionHandle;
     delete m_thriftClient;
+}
+
+bool DravoTCLIServiceSession::IsHttp() const
+{
+    return m_settings.m_authMech >= 5 && m_settings.m_authMech <= 8;
+}
+
+CLI::TCLIServiceClient* DravoTCLIServiceSession::GetZevoThriftClient()
+{
+    if (m_thriftClient == nullptr)
+    {
+        CreateZevoThriftClient();
+    }
+    else if (IsBroken() || (IsHttp() && m_requestCount > MAX_HTTP_REQUESTS))
+    {
+        Reconnect();
+    }
+    return m_thriftClient;
+}
+
+CLI::TCLIServiceClient* DravoTCLIServiceSession::GetZevoThriftClientForRequest()
+{
+    CLI::TCLIServiceClient* client = GetZevoThriftClient();
+    if (IsClosedByServer())
+    {
+        m_log.LogDebug(NS, CLS, "GetZevoThriftClientForRequest",
+                       "The server closed the connection; reconnecting before the request.");
+        Reconnect();
+        client = m_thriftClient;
+    }
+    return client;
+}
+
+void DravoTCLIServiceSession::CreateZevoThriftClient()
+{
+    delete m_thriftClient;
+    m_thriftClient = nullptr;
+    m_socket.reset();
+    if (IsHttp())
+    {
+        m_thriftClient =
+            m_factory.CreateZS2ThriftClientForHostedZevo(m_requestCount, &m_socket, m_socketWaits);
+    }
+    else
+    {
+        m_thriftClient = m_factory.CreateZS2ThriftClientForNonHostedZevo(&m_socket, m_socketWaits);
+    }
+    m_closeSeconds = DravoWaitBound::TidyUpSeconds(m_factory.GetConnectionTimeout());
+    m_isBroken = false;
+    m_socketWaits->TakeOutOfStep();
+    m_thriftClient->getInputProtocol()->getTransport()->open();
+}
+
+void DravoTCLIServiceSession::Reconnect()
+{
+    if (m_thriftClient != nullptr)
+    {
+        try
+        {
+            std::shared_ptr<apache::thrift::transport::TTransport> transport =
+                m_thriftClient->getInputProtocol()->getTransport();
+            if (transport->isOpen())
+            {
+                transport->close();
+            }
+        }
+        catch (const apache::thrift::TException&)
+        {
+        }
+        delete m_thriftClient;
+        m_thriftClient = nullptr;
+    }
+    CreateZevoThriftClient();
+    m_requestCount = 0;
 }
 
 bool DravoTCLIServiceSession::IsClosedByServer() const

@@ -1,6 +1,7 @@
 // What the ZevoServer2 clients of one statement share: the transport with its socket, the session
 // on it, and the lock that lets one request/reply exchange at a time onto the transport, whatever
-// thread and whichever result set asks.
+// thread and whichever result set asks. The transport is built here, and built again when it broke
+// or has served its requests.
 #ifndef KORVA_DRAVO_DRAVOTCLISERVICESESSION_H
 #define KORVA_DRAVO_DRAVOTCLISERVICESESSION_H
 
@@ -24,6 +25,10 @@ class TSocket;
 
 namespace Korva
 {
+namespace Support
+{
+class ILogger;
+}
 namespace Dravo
 {
 namespace CLI
@@ -33,11 +38,15 @@ class TSessionHandle;
 } // namespace CLI
 
 class DravoSocketWaits;
+class DravoZevoClientFactory;
+struct DravoSettings;
 
 class DravoTCLIServiceSession
 {
 public:
-    DravoTCLIServiceSession();
+    // Opens nothing: the transport is built for the first request.
+    DravoTCLIServiceSession(Support::ILogger& in_log, const DravoSettings& in_settings,
+                            DravoZevoClientFactory& in_factory);
 
     // Closes the session and the transport, swallowing every failure.
     ~DravoTCLIServiceSession();
@@ -62,6 +71,17 @@ public:
     // What the transport's socket waits under: the bound of the exchange running on it.
     const std::shared_ptr<DravoSocketWaits>& GetSocketWaits() const { return m_socketWaits; }
 
+    // The transport, built first when there is none, and rebuilt when it is broken or, over HTTP,
+    // has served its requests; the caller holds the exchange lock.
+    CLI::TCLIServiceClient* GetZevoThriftClient();
+
+    // GetZevoThriftClient, rebuilding also a transport the server has closed: for a request that
+    // is about to be written.
+    CLI::TCLIServiceClient* GetZevoThriftClientForRequest();
+
+    // Closes the transport as it is and opens a new one.
+    void Reconnect();
+
     CLI::TCLIServiceClient* m_thriftClient;
 
     // The socket at the bottom of the transport stack.
@@ -84,6 +104,14 @@ public:
     korva_uint32 m_closeSeconds;
 
 private:
+    void CreateZevoThriftClient();
+
+    // Whether the transport is HTTP, which is replaced after a number of requests.
+    bool IsHttp() const;
+
+    Support::ILogger& m_log;
+    const DravoSettings& m_settings;
+    DravoZevoClientFactory& m_factory;
     std::recursive_mutex m_exchangeLock;
     std::shared_ptr<DravoSocketWaits> m_socketWaits;
     DravoWaitBound m_closeBound;

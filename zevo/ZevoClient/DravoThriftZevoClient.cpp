@@ -16,7 +16,7 @@
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/DravoRetrievalCell.h"
-#include "zevo/ZevoClient/DravoTCLIServiceClient.h"
+#include "zevo/ZevoClient/DravoTCLIServiceExecution.h"
 #include "zevo/ZevoClient/DravoThriftErrors.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
@@ -447,7 +447,7 @@ void DravoThriftZevoClient::Execute(const std::string& in_query)
                 {
                     DravoUtils::ThrowConnectionLost(e.what());
                 }
-                if (!DravoTCLIServiceClient::IsQuery(in_query))
+                if (!DravoTCLIServiceExecution::IsQuery(in_query))
                 {
                     DravoUtils::ThrowConnectionLostNotSent(e.what());
                 }

@@ -1,0 +1,446 @@
+#include "zevo/ZevoClient/DravoTCLIServiceExecution.h"
+
+#include "TCLIService.h"
+#include "support/ErrorException.h"
+#include "support/ILogger.h"
+#include "zevo/Core/DravoSettings.h"
+#include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/DravoTCLIServiceChannel.h"
+#include "zevo/ZevoClient/DravoTCLIServiceClient.h"
+#include "zevo/ZevoClient/DravoThriftErrors.h"
+
+#include <thrift/transport/TTransportException.h>
+
+#include <cctype>
+#include <cxxabi.h>
+#include <strings.h>
+
+namespace Korva
+{
+namespace Dravo
+{
+using apache::thrift::TException;
+using apache::thrift::transport::TTransportException;
+using Support::ErrorException;
+
+namespace
+{
+const char* const NS = "Korva::Dravo";
+const char* const CLS = "DravoTCLIServiceClient";
+const char* const USE_KEYWORD = "use";
+const char* const ZEVO_SYSTEM_SCHEMA = "ZEVO_SYSTEM";
+const char* const USE_DATABASE_KEY = "use:database";
+const char* const DEFAULT_DATABASE = "default";
+
+const char* const TOperationStateNames[] = {"INITIALIZED_STATE", "RUNNING_STATE", "FINISHED_STATE",
+                                            "CANCELED_STATE",    "CLOSED_STATE",  "ERROR_STATE",
+                                            "UKNOWN_STATE",      "PENDING_STATE", "TIMEDOUT_STATE"};
+
+std::string OperationStateName(int in_state)
+{
+    if (in_state >= 0 && in_state < 9)
+    {
+        return TOperationStateNames[in_state];
+    }
+    return "OPERATION_STATE_" + std::to_string(in_state);
+}
+
+// A state at which the server has stopped working on the operation.
+bool IsFinalState(int in_state)
+{
+    return in_state != CLI::TOperationState::INITIALIZED_STATE &&
+           in_state != CLI::TOperationState::RUNNING_STATE && in_state != CLI::TOperationState::PENDING_STATE;
+}
+
+// Whether the statement is a "set" (any letter case, after blanks).
+bool IsSetStatement(const std::string& in_statement)
+{
+    const size_t start = in_statement.find_first_not_of(" \t\r\n");
+    return (std::string::npos != start) && (0 == strncasecmp(in_statement.c_str() + start, "set", 3)) &&
+           ((start + 3 == in_statement.size()) ||
+            std::isspace(static_cast<unsigned char>(in_statement[start + 3])));
+}
+
+// Whether a statement may change its session's schema: it holds the word "use" anywhere (a
+// comment before it, any letter case), which errs only towards one "use" more.
+bool MayChangeSchema(const std::string& in_statement)
+{
+    auto isNameByte = [](char in_byte)
+    {
+        const unsigned char byte = static_cast<unsigned char>(in_byte);
+        return std::isalnum(byte) || (byte == '_') || (byte >= 0x80);
+    };
+    for (size_t at = 0; at + 3 <= in_statement.size(); ++at)
+    {
+        if ((0 == strncasecmp(in_statement.c_str() + at, "use", 3)) &&
+            ((0 == at) || !isNameByte(in_statement[at - 1])) &&
+            ((at + 3 == in_statement.size()) || !isNameByte(in_statement[at + 3])))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a word that changes data or tables stands anywhere in the text outside quoted strings
+// and backquoted names: a WITH clause may lead any statement ("WITH q AS (...) INSERT ...").
+bool HasChangingWord(const std::string& in_text, size_t in_start)
+{
+    static const char* const CHANGING_WORDS[] = {"INSERT", "UPDATE", "DELETE",   "MERGE", "CREATE",
+                                                 "DROP",   "ALTER",  "TRUNCATE", "LOAD"};
+    size_t i = in_start;
+    while (i < in_text.size())
+    {
+        const char c = in_text[i];
+        if (c == '\'' || c == '"' || c == '`')
+        {
+            // Backslash escapes inside strings; a backquote is doubled inside a name.
+            for (++i; i < in_text.size() && in_text[i] != c; ++i)
+            {
+                if (c != '`' && in_text[i] == '\\')
+                {
+                    ++i;
+                }
+            }
+            ++i;
+            continue;
+        }
+        if (!std::isalpha(static_cast<unsigned char>(c)) && c != '_')
+        {
+            ++i;
+            continue;
+        }
+        const size_t begin = i;
+        while (i < in_text.size() &&
+               (std::isalnum(static_cast<unsigned char>(in_text[i])) || in_text[i] == '_'))
+        {
+            ++i;
+        }
+        for (const char* word : CHANGING_WORDS)
+        {
+            const size_t length = std::char_traits<char>::length(word);
+            if (i - begin == length && strncasecmp(in_text.c_str() + begin, word, length) == 0)
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+} // namespace
+
+DravoTCLIServiceExecution::DravoTCLIServiceExecution(Support::ILogger& in_log, DravoSettings& in_settings,
+                                                     DravoTCLIServiceChannel& io_channel)
+    : m_log(in_log), m_settings(in_settings), m_channel(io_channel), m_isExecuted(false),
+      m_hasOpenOperation(false)
+{
+}
+
+void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementReq& in_request,
+                                        CLI::TExecuteStatementResp& out_reply, ExecuteFate& io_fate)
+{
+    DravoTCLIServiceSession& session = m_channel.Session();
+    io_fate = EXECUTE_NOT_SENT;
+    {
+        DravoTCLIServiceExchange exchange = m_channel.Exchange();
+        CLI::TCLIServiceClient* client = session.GetZevoThriftClientForRequest();
+        client->send_ExecuteStatement(in_request);
+        io_fate = EXECUTE_SENT;
+        client->recv_ExecuteStatement(out_reply);
+        io_fate = EXECUTE_ANSWERED;
+    }
+
+    const bool poll =
+        out_reply.status.statusCode == CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS ||
+        (in_request.runAsync && out_reply.status.statusCode == CLI::TStatusCode::SUCCESS_STATUS);
+    if (!poll)
+    {
+        return;
+    }
+
+    CLI::TGetOperationStatusReq statusRequest;
+    statusRequest.operationHandle = out_reply.operationHandle;
+    CLI::TGetOperationStatusResp answer;
+    io_fate = EXECUTE_POLLED;
+    while (true)
+    {
+        answer = CLI::TGetOperationStatusResp();
+        try
+        {
+            // The sleep between polls ends with the call's bound: a status that stays RUNNING is
+            // polled only until the time-out or a cancel, and the server is then asked to stop.
+            m_channel.WaitBound().Sleep(m_settings.m_asyncExecPollInterval);
+            DravoTCLIServiceExchange exchange = m_channel.Exchange();
+            session.GetZevoThriftClient()->GetOperationStatus(answer, statusRequest);
+        }
+        catch (const ErrorException&)
+        {
+            if (m_channel.WaitBound().GetEnd() != DravoWaitBound::NOT_ENDED)
+            {
+                m_channel.TidyUpEndedOperation(statusRequest.operationHandle);
+            }
+            throw;
+        }
+        // A missing state cannot be waited on; it counts as unknown, which ends the wait.
+        // A state this driver does not know counts as final too: the wait ends with it named.
+        const int state =
+            answer.__isset.operationState ? answer.operationState : CLI::TOperationState::UKNOWN_STATE;
+        if (!answer.__isset.operationState)
+        {
+            answer.operationState = state;
+        }
+        // Any final state ends the wait, whatever status came with it.
+        if (IsFinalState(state))
+        {
+            break;
+        }
+        if (answer.status.statusCode != CLI::TStatusCode::SUCCESS_STATUS &&
+            answer.status.statusCode != CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS)
+        {
+            break;
+        }
+    }
+    out_reply.status = answer.status;
+    if (answer.operationState != CLI::TOperationState::FINISHED_STATE)
+    {
+        out_reply.status.statusCode = CLI::TStatusCode::ERROR_STATUS;
+        out_reply.status.errorMessage =
+            "ExecuteStatement finished with operation state: " + OperationStateName(answer.operationState);
+        out_reply.status.__isset.errorMessage = true;
+    }
+}
+
+void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
+                                        const std::string& in_statement)
+{
+    m_channel.LogSignature("Execute", "Execute()", "");
+    ExecuteFate fate = EXECUTE_NOT_SENT;
+    // What escapes after the statement reached the server may have run it: a lost connection
+    // then is no proof it did not.
+    auto onThrift = [&fate](const TException& in_exception)
+    {
+        if (dynamic_cast<const TTransportException*>(&in_exception) != nullptr)
+        {
+            if (fate == EXECUTE_NOT_SENT)
+            {
+                DravoUtils::ThrowConnectionLostNotSent(in_exception.what());
+            }
+            DravoUtils::ThrowConnectionLost(in_exception.what());
+        }
+        DravoThriftErrors::ThrowZevoError(in_exception);
+    };
+    DravoThriftErrors::Translate(
+        [&]
+        {
+            CLI::TExecuteStatementReq request;
+            request.sessionHandle = m_channel.GetSessionHandle(false);
+            request.statement = in_statement;
+            request.__isset.confOverlay = true;
+            request.runAsync = m_settings.m_asyncExecEnabled;
+            request.__isset.runAsync = true;
+
+            // A statement is sent again only when it provably never reached the server, and only
+            // when it just reads: a statement that changes data, or one the server may have run, is
+            // never sent twice.
+            const bool onlyReads = IsQuery(in_statement);
+            try
+            {
+                Execute(request, out_reply, fate);
+            }
+            catch (const TTransportException& e)
+            {
+                if (fate != EXECUTE_NOT_SENT)
+                {
+                    DravoUtils::ThrowConnectionLost(e.what());
+                }
+                if (!onlyReads)
+                {
+                    DravoUtils::ThrowConnectionLostNotSent(e.what());
+                }
+                Execute(request, out_reply, fate);
+            }
+
+            // The session is gone and the server said so before running the statement.
+            if (fate == EXECUTE_ANSWERED &&
+                out_reply.status.statusCode == CLI::TStatusCode::INVALID_HANDLE_STATUS)
+            {
+                request.sessionHandle = m_channel.GetSessionHandle(true);
+                if (onlyReads)
+                {
+                    Execute(request, out_reply, fate);
+                }
+            }
+            if (out_reply.status.statusCode != CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS)
+            {
+                DravoTCLIServiceClient::ThrowOnNotSuccess(out_reply.status, "ExecuteStatement", m_log);
+            }
+            // Without the handle nothing of the statement can be read, polled or closed: that is no
+            // statement "without a result set".
+            if (!out_reply.__isset.operationHandle)
+            {
+                DravoThriftErrors::ThrowReplyFieldMissing("ExecuteStatement", "operation handle");
+            }
+        },
+        onThrift, "DravoExecuteQueryError", {DravoUtils::FromUTF8(in_statement)});
+}
+
+void DravoTCLIServiceExecution::ExecuteUseDatabaseQuery()
+{
+    m_channel.LogSignature("ExecuteUseDatabaseQuery", "ExecuteUseDatabaseQuery()", "");
+    if (strcasecmp(m_settings.m_schema.c_str(), ZEVO_SYSTEM_SCHEMA) == 0)
+    {
+        return;
+    }
+    DravoTCLIServiceSession& session = m_channel.Session();
+    DravoThriftErrors::Translate(
+        [&]
+        {
+            std::string current;
+            {
+                DravoTCLIServiceExchange exchange = m_channel.Exchange();
+                // The session this statement opens starts in the default database unless its
+                // configuration chooses another.
+                const bool isChosen = !m_settings.m_applySspWithQueries &&
+                                      (0 != m_settings.m_serverSideProperties.count(USE_DATABASE_KEY));
+                current = (nullptr != session.m_sessionHandle)
+                              ? session.m_usedSchema
+                              : (isChosen ? std::string() : DEFAULT_DATABASE);
+            }
+            if (!current.empty() && (current == m_settings.m_schema))
+            {
+                // The session is in the schema already: asking again changes nothing.
+                return;
+            }
+            CLI::TExecuteStatementResp reply;
+            Execute(reply, std::string(USE_KEYWORD) + " " + DravoUtils::QuoteIdentifier(m_settings.m_schema));
+            // The use is done: a close the server does not answer does not stop the statement.
+            m_channel.CloseOperationQuietly(reply.operationHandle);
+            session.m_usedSchema = m_settings.m_schema;
+        },
+        DravoThriftErrors::ThrowZevoError, "DravoExecuteQueryError", {DravoUtils::FromUTF8(m_query)});
+}
+
+void DravoTCLIServiceExecution::Execute()
+{
+    m_channel.LogSignature("Execute", "Execute()", "");
+    if (m_query.empty())
+    {
+        ThrowDravoError("DravoExecuteNullQueryError", {});
+    }
+    DravoClientWaits& waits = m_channel.Waits();
+    DravoWaitBoundScope scope(waits.GetBound(), waits.StatementSeconds(), waits.StatementKind());
+    CloseOwnOperation();
+    if (!IsSetStatement(m_query))
+    {
+        // A "set" reads or changes the session's configuration, whatever its database.
+        ExecuteUseDatabaseQuery();
+    }
+    CLI::TExecuteStatementResp reply;
+    if (MayChangeSchema(m_query))
+    {
+        // Whatever the server makes of it, the session's schema is no longer known.
+        m_channel.Session().m_usedSchema.clear();
+    }
+    Execute(reply, m_query);
+    m_operationHandle = reply.operationHandle;
+    m_hasOpenOperation = true;
+    m_isExecuted = true;
+}
+
+void DravoTCLIServiceExecution::CloseExecutedOperation()
+{
+    m_channel.LogSignature("CloseExecutedOperation", "CloseExecutedOperation()", "");
+    m_isExecuted = false;
+    // The operation is this client's own: once closed here, no later close (the next query, the
+    // client's end) may send it again.
+    if (!m_hasOpenOperation)
+    {
+        return;
+    }
+    m_hasOpenOperation = false;
+    const CLI::TOperationHandle handle = m_operationHandle;
+    m_operationHandle = CLI::TOperationHandle();
+    DravoWaitBoundScope scope(m_channel.WaitBound(),
+                              DravoWaitBound::TidyUpSeconds(m_channel.Waits().ConnectionSeconds()),
+                              DravoWaitBound::CONNECTION_TIMEOUT);
+    // The statement itself succeeded; the server ends a session's operations with the session.
+    m_channel.CloseOperationQuietly(handle);
+}
+
+void DravoTCLIServiceExecution::SetQuery(const std::string& in_query)
+{
+    // The previous query's operation is done with; a failure to close it does not stop the next.
+    CloseOwnOperationQuietly();
+    m_isExecuted = false;
+    m_query = in_query;
+}
+
+void DravoTCLIServiceExecution::CloseOwnOperation()
+{
+    if (!m_hasOpenOperation)
+    {
+        return;
+    }
+    m_hasOpenOperation = false;
+    m_channel.CloseOperation(m_operationHandle);
+}
+
+void DravoTCLIServiceExecution::CloseOwnOperationQuietly()
+{
+    DravoTCLIServiceChannel::TidyUpScope tidyUp(m_channel);
+    try
+    {
+        CloseOwnOperation();
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        m_log.LogWarning(NS, CLS, "CloseOwnOperationQuietly", "CloseOperation failed.");
+    }
+}
+
+void DravoTCLIServiceExecution::TidyUpIfEnded()
+{
+    if (m_channel.WaitBound().GetEnd() != DravoWaitBound::NOT_ENDED && m_hasOpenOperation)
+    {
+        m_hasOpenOperation = false;
+        m_channel.TidyUpEndedOperation(m_operationHandle);
+    }
+}
+
+bool DravoTCLIServiceExecution::IsQuery(const std::string& in_statement)
+{
+    static const char* const QUERY_KEYWORDS[] = {"SELECT",  "WITH", "SHOW", "DESCRIBE",
+                                                 "EXPLAIN", "SET",  "USE"};
+    size_t start = 0;
+    while (start < in_statement.size() &&
+           (std::isspace(static_cast<unsigned char>(in_statement[start])) || in_statement[start] == '('))
+    {
+        ++start;
+    }
+    for (const char* keyword : QUERY_KEYWORDS)
+    {
+        const size_t length = std::char_traits<char>::length(keyword);
+        if (in_statement.size() - start < length ||
+            strncasecmp(in_statement.c_str() + start, keyword, length) != 0)
+        {
+            continue;
+        }
+        const size_t next = start + length;
+        if (next < in_statement.size())
+        {
+            const unsigned char c = static_cast<unsigned char>(in_statement[next]);
+            if (std::isalnum(c) || c == '_')
+            {
+                continue;
+            }
+        }
+        return keyword != QUERY_KEYWORDS[1] || !HasChangingWord(in_statement, next);
+    }
+    return false;
+}
+} // namespace Dravo
+} // namespace Korva

@@ -1,0 +1,101 @@
+// The statements of one ZevoServer2 client: its stored query and the operation it opened, the
+// "use" before it, ExecuteStatement with status polling under the statement's bound, the retries a
+// statement may have, and the closing of its operation.
+#ifndef KORVA_DRAVO_DRAVOTCLISERVICEEXECUTION_H
+#define KORVA_DRAVO_DRAVOTCLISERVICEEXECUTION_H
+
+#include "TCLIService_types.h"
+
+#include <string>
+
+namespace Korva
+{
+namespace Support
+{
+class ILogger;
+}
+namespace Dravo
+{
+class DravoTCLIServiceChannel;
+struct DravoSettings;
+
+class DravoTCLIServiceExecution
+{
+public:
+    DravoTCLIServiceExecution(Support::ILogger& in_log, DravoSettings& in_settings,
+                              DravoTCLIServiceChannel& io_channel);
+
+    DravoTCLIServiceExecution(const DravoTCLIServiceExecution&) = delete;
+    DravoTCLIServiceExecution& operator=(const DravoTCLIServiceExecution&) = delete;
+
+    // Stores the next query; the previous query's operation is closed first, and a failure to
+    // close it does not stop the next.
+    void SetQuery(const std::string& in_query);
+
+    const std::string& GetQuery() const { return m_query; }
+
+    // Runs the stored query after the "use" statement; its operation stays open.
+    void Execute();
+
+    bool IsExecuted() const { return m_isExecuted; }
+
+    // The reader has reached the end of the rows: the next read runs the query again.
+    void OnEndOfData() { m_isExecuted = false; }
+
+    // Closes the executed query's operation once; a failure to close it is swallowed.
+    void CloseExecutedOperation();
+
+    // The stored query's operation, and whether it is open on the server.
+    const CLI::TOperationHandle& GetOperationHandle() const { return m_operationHandle; }
+    bool HasOpenOperation() const { return m_hasOpenOperation; }
+
+    // Closes the stored query's operation when it is open.
+    void CloseOwnOperation();
+
+    // After a call on the stored query's operation whose wait a cancel or a time-out ended: the
+    // server is asked to cancel the operation, which is closed.
+    void TidyUpIfEnded();
+
+    // A statement in the current session, with its retries; the reply's handle names its
+    // operation, which the caller closes.
+    void Execute(CLI::TExecuteStatementResp& out_reply, const std::string& in_statement);
+
+    // The "use" statement for the connection's schema, unless the session is in it already.
+    void ExecuteUseDatabaseQuery();
+
+    // True for text that only reads (SELECT, WITH, SHOW, DESCRIBE, EXPLAIN, SET, USE), which may
+    // safely run a second time after a lost connection.
+    static bool IsQuery(const std::string& in_statement);
+
+private:
+    // How far one ExecuteStatement got.
+    enum ExecuteFate
+    {
+        EXECUTE_NOT_SENT, // the request was not written whole: the server cannot have run it
+        EXECUTE_SENT,     // written, no answer read
+        EXECUTE_ANSWERED, // the server answered the request itself
+        EXECUTE_POLLED    // the answer is the last status poll's
+    };
+
+    // One ExecuteStatement with status polling; io_fate tells how far it got.
+    void Execute(CLI::TExecuteStatementReq& in_request, CLI::TExecuteStatementResp& out_reply,
+                 ExecuteFate& io_fate);
+
+    // Closes the stored query's operation under the bound for tidying up; never raises.
+    void CloseOwnOperationQuietly();
+
+    Support::ILogger& m_log;
+    DravoSettings& m_settings;
+    DravoTCLIServiceChannel& m_channel;
+    std::string m_query;
+    bool m_isExecuted;
+
+    // The stored query's operation is open on the server: closed at the end of its rows, before
+    // another query runs, or with the client.
+    bool m_hasOpenOperation;
+    CLI::TOperationHandle m_operationHandle;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif

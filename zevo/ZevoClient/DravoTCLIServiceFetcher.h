@@ -1,0 +1,82 @@
+// The rows of one ZevoServer2 client: FetchResults into the fetch thread's buffers (the failure of
+// a block kept in the buffer until its reader takes it), the key-value rows split in place, and
+// each value read into the column's SqlData by the reader chosen for its column.
+#ifndef KORVA_DRAVO_DRAVOTCLISERVICEFETCHER_H
+#define KORVA_DRAVO_DRAVOTCLISERVICEFETCHER_H
+
+#include "TCLIService_types.h"
+#include "support/KorvaTypes.h"
+
+#include <string>
+#include <vector>
+
+namespace Korva
+{
+namespace Support
+{
+class ILogger;
+class IWarningListener;
+class SqlData;
+} // namespace Support
+
+namespace Dravo
+{
+struct DravoResultSetCurrentRowContext;
+struct DravoRowSetBuffer;
+class DravoTCLIServiceChannel;
+class DravoTCLIServiceExecution;
+struct DravoSettings;
+
+class DravoTCLIServiceFetcher
+{
+public:
+    // in_retrievalListener takes the warnings of the conversions of retrieved values.
+    DravoTCLIServiceFetcher(Support::ILogger& in_log, DravoSettings& in_settings,
+                            DravoTCLIServiceChannel& io_channel, DravoTCLIServiceExecution& io_execution,
+                            Support::IWarningListener& in_retrievalListener);
+
+    DravoTCLIServiceFetcher(const DravoTCLIServiceFetcher&) = delete;
+    DravoTCLIServiceFetcher& operator=(const DravoTCLIServiceFetcher&) = delete;
+
+    // The next block of the executed query's rows; a failure is kept in the buffer.
+    void FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount);
+    void ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer);
+
+    // One FetchResults call into the buffer, its rows into the compact block or into the reply. True
+    // when the operation has no more rows (none came, or the status is no success): the caller
+    // closes it. A cancel may break the wait for the reply.
+    bool FetchNRowsInternal(DravoRowSetBuffer& io_buffer, CLI::TFetchResultsReq& in_request,
+                            bool in_checkStatus, bool in_isCompact);
+
+    // A request for the next block of the operation's rows.
+    void InitializeFetchResultsReq(CLI::TFetchResultsReq& out_request,
+                                   const CLI::TOperationHandle& in_handle);
+
+    // No rows have been fetched for the stored query.
+    void ForgetRows() { m_hasFetchedRows = false; }
+
+    void AddSysEnvTableRowTorBuffer(const std::string& in_key, const std::string& in_value,
+                                    DravoRowSetBuffer& io_buffer);
+    void ParseCurrentRow(DravoResultSetCurrentRowContext& io_context, bool in_isKeyValueRow);
+    bool RetrieveData(korva_int32 in_row, korva_int16 in_column, Support::SqlData* io_data,
+                      korva_int32 in_offset, korva_int32 in_maxSize,
+                      DravoResultSetCurrentRowContext& io_context);
+
+private:
+    void InitializeFetchResultsReq(CLI::TFetchResultsReq& out_request);
+
+    // The values of the current row, for splitting a key-value row in place.
+    static std::vector<CLI::TColumnValue>& KeyValueRow(DravoResultSetCurrentRowContext& io_context);
+
+    Support::ILogger& m_log;
+    DravoSettings& m_settings;
+    DravoTCLIServiceChannel& m_channel;
+    DravoTCLIServiceExecution& m_execution;
+    Support::IWarningListener& m_retrievalListener;
+    bool m_hasFetchedRows;
+    CLI::TFetchResultsReq m_fetchRequest;
+};
+} // namespace Dravo
+} // namespace Korva
+
+#endif
