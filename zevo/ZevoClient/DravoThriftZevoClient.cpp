@@ -830,15 +830,6 @@ void DravoThriftZevoClient::ParseCurrentRow(DravoResultSetCurrentRowContext& io_
     }
 }
 
-void DravoThriftZevoClient::PostWarning(const char* in_key, const std::vector<korva_wstring>& in_params,
-                                        korva_int32 in_row, korva_int32 in_column)
-{
-    Support::IWarningListener& listener =
-        (m_statementWarningListener != nullptr) ? *m_statementWarningListener : m_warningListener;
-    listener.PostWarning(Support::DIAG_01000, DRAVO_COMPONENT_ID, korva_wstring(in_key), in_params, in_row,
-                         in_column);
-}
-
 bool DravoThriftZevoClient::RetrieveData(korva_int32 in_row, korva_int16 in_column, Support::SqlData* io_data,
                                          korva_int32 in_offset, korva_int32 in_maxSize,
                                          DravoResultSetCurrentRowContext& io_context)

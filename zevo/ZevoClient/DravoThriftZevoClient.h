@@ -155,9 +155,6 @@ private:
     // could not read is raised as 08S01 naming it.
     template <typename Call> void InStep(Call in_call);
 
-    void PostWarning(const char* in_key, const std::vector<Support::korva_wstring>& in_params,
-                     korva_int32 in_row, korva_int32 in_column);
-
     // The deadline and cancel of this client's calls and the time-outs they take, and what its
     // socket waits under.
     DravoClientWaits m_waits;
