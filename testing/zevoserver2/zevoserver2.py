@@ -15,11 +15,17 @@ again on every request, makes chosen calls fail:
    "column_codes": {"c_binary": 2004}, # JDBC type codes GetColumns reports instead of the usual ones
    "faults": [{"id": "a", "method": "ExecuteStatement", "match": "insert", "times": 1, "after": 0,
                "action": "status" | "drop" | "drop_after_reply" | "lose_reply" | "delay" |
-                         "state_status" | "omit" | "rewrite" | "hang" | "trickle" | "cut",
+                         "state_status" | "omit" | "rewrite" | "hang" | "trickle" | "cut" |
+                         "misreply",
                "status_code": 3, "error_message": "...", "error_code": 1, "sql_state": "42000",
                "seconds": 0.5, "fields": ["results"],
                "values": {"status_code": 99, "operation_state": 99, "type_id": 9999}}]}
 
+"match" is looked for, without regard to case, in the statement: the request's own for
+ExecuteStatement, that of the operation a request names for GetOperationStatus,
+GetResultSetMetadata, FetchResults, CancelOperation and CloseOperation (so that a fault meant for
+one statement's fetch is not taken by another's); a request with no statement (an operation not
+known, a catalog call) matches only a fault without "match".
 "after" lets that many matching requests pass before the fault applies (the third FetchResults
 of a result fails with "after": 2). "drop" closes the TCP connection without answering (after recording the request), and
 "drop_after_reply" closes it right after answering, then records "ConnectionDropped"; "delay"
@@ -33,7 +39,9 @@ GetResultSetMetadata answer.
 On the binary transport, "hang" takes the request and never answers
 (until the client closes the connection, or for "seconds", 600 by default; the request does not
 run), "trickle" writes the answer one byte each "seconds" (1 by default), and "cut" writes the
-first half of the answer and closes the connection. CancelOperation is recorded and ends the
+first half of the answer and closes the connection. "misreply" (binary and HTTP) serves the
+request and answers with the reply's header changed as "as" says: "name" a reply to another call,
+"seqid" another sequence id, "type" a message that is no reply. CancelOperation is recorded and ends the
 operation in CANCELED_STATE.
 
 Tables stored as delimited text (the driver's temporary tables) are created, loaded from the test
@@ -50,6 +58,7 @@ import math
 import os
 import re
 import socket
+import struct
 import sys
 import threading
 import time
@@ -271,7 +280,7 @@ def apply_fault(fault):
     if action == "hang":
         data.hang_until_closed(LOCAL.client, float(fault.get("seconds", 600)))
         raise DropConnection(message="hung by script")
-    if action in ("trickle", "cut"):
+    if action in ("trickle", "cut", "misreply"):
         LOCAL.reply_fault = fault
         return None
     if action == "status":
@@ -301,6 +310,22 @@ def omit_fields(fault, reply):
     return reply
 
 
+def misreply(fault, data):
+    """The answer's bytes with its message header changed as a "misreply" fault's "as" says: "name"
+    a reply to another call (CloseOperation), "seqid" a reply of another sequence id, "type" a
+    call (message type 1) in place of the reply. The body is left as it was."""
+    how = fault.get("as", "name")
+    name_length = struct.unpack_from(">i", data, 4)[0]
+    header_end = 8 + name_length + 4
+    seqid = struct.unpack_from(">i", data, 8 + name_length)[0]
+    if how == "type":
+        return data[:3] + bytes([1]) + data[4:]
+    if how == "seqid":
+        return data[:8 + name_length] + struct.pack(">i", seqid + 7) + data[header_end:]
+    other = b"CloseOperation"
+    return data[:4] + struct.pack(">i", len(other)) + other + struct.pack(">i", seqid) + data[header_end:]
+
+
 class ReplyFaults(TTransport.TTransportBase):
     """The answer side of a binary connection: each answer goes out whole, or as the fault its
     request took asks (LOCAL.reply_fault): "trickle" a byte at a time, "cut" half of it and then
@@ -323,6 +348,9 @@ class ReplyFaults(TTransport.TTransportBase):
         LOCAL.reply_fault = None
         if fault is None:
             self.client.write(data)
+            return
+        if fault.get("action") == "misreply":
+            self.client.write(misreply(fault, data))
             return
         if fault.get("action") == "cut":
             self.client.write(data[:len(data) // 2])
@@ -385,7 +413,8 @@ def string_type(name):
 
 
 class Operation(object):
-    def __init__(self, op_type, columns, rows, polls, final_state):
+    def __init__(self, op_type, columns, rows, polls, final_state, statement=""):
+        self.statement = statement
         self.handle = TOperationHandle(operationId=new_handle(), operationType=op_type,
                                        hasResultSet=columns is not None)
         self.columns = columns or []
@@ -454,7 +483,8 @@ class Handler(object):
         polls = script.get("running_polls", 0) if scripted else 0
         final_state = getattr(TOperationState, script.get("final_state", "FINISHED_STATE")) \
             if scripted else TOperationState.FINISHED_STATE
-        operation = Operation(TOperationType.EXECUTE_STATEMENT, columns, rows, polls, final_state)
+        operation = Operation(TOperationType.EXECUTE_STATEMENT, columns, rows, polls, final_state,
+                              req.statement)
         if self.is_replay(req.statement):
             operation.replay = self.replay.start()
         with LOCK:
@@ -520,9 +550,16 @@ class Handler(object):
                         return zevo_type
         return None
 
+    def statement_of(self, handle):
+        """The statement of the operation the handle names ("" for none known, or a catalog call's)."""
+        guid = handle.operationId.guid if handle is not None and handle.operationId is not None else None
+        with LOCK:
+            operation = self.operations.get(guid)
+        return operation.statement if operation is not None else ""
+
     def GetOperationStatus(self, req):
         record("GetOperationStatus", req)
-        fault = take_fault("GetOperationStatus")
+        fault = take_fault("GetOperationStatus", self.statement_of(req.operationHandle))
         failure = apply_fault(fault)
         with LOCK:
             operation = self.operations.get(req.operationHandle.operationId.guid)
@@ -544,7 +581,7 @@ class Handler(object):
 
     def GetResultSetMetadata(self, req):
         record("GetResultSetMetadata", req)
-        fault = take_fault("GetResultSetMetadata")
+        fault = take_fault("GetResultSetMetadata", self.statement_of(req.operationHandle))
         failure = apply_fault(fault)
         if failure:
             return TGetResultSetMetadataResp(status=failure)
@@ -557,7 +594,7 @@ class Handler(object):
                                                             schema=TTableSchema(columns=operation.columns)))
 
     def FetchResults(self, req):
-        fault = take_fault("FetchResults")
+        fault = take_fault("FetchResults", self.statement_of(req.operationHandle))
         if fault is not None:
             record("FetchResults", req)
             failure = apply_fault(fault)
@@ -617,14 +654,14 @@ class Handler(object):
         with LOCK:
             is_open = guid in self.operations
         record("CloseOperation", req, open=is_open)
-        apply_fault(take_fault("CloseOperation"))
+        apply_fault(take_fault("CloseOperation", self.statement_of(req.operationHandle)))
         with LOCK:
             self.operations.pop(guid, None)
         return TCloseOperationResp(status=ok())
 
     def CancelOperation(self, req):
         record("CancelOperation", req)
-        apply_fault(take_fault("CancelOperation"))
+        apply_fault(take_fault("CancelOperation", self.statement_of(req.operationHandle)))
         with LOCK:
             operation = self.operations.get(req.operationHandle.operationId.guid)
             if operation is not None:
@@ -758,6 +795,10 @@ class Server(object):
             except DropConnection:
                 return None
             reply = otrans.getvalue()
+            fault = getattr(LOCAL, "reply_fault", None)
+            LOCAL.reply_fault = None
+            if fault is not None and fault.get("action") == "misreply":
+                reply = misreply(fault, reply)
             return reply
 
         connection = transports.HttpConnection(client, ARGS.http_path, USERS, record, load_script)

@@ -487,3 +487,115 @@ INSTANTIATE_TEST_SUITE_P(BothServerTypes, ZevoEnvironmentTableDriverManagerTest,
                          [](const ::testing::TestParamInfo<int>& in_info)
                          { return "ZevoServer" + std::to_string(in_info.param); });
 } // namespace
+
+namespace
+{
+// A reply whose header answers another call, carries another sequence id, or is no reply at all:
+// the reply the statement waits for, on the transport of the fixture.
+struct MisreplyCase
+{
+    const char* m_method; // the request whose reply is changed
+    const char* m_as;     // how: "name", "seqid" or "type"
+    const char* m_failingCall;
+};
+
+const MisreplyCase MISREPLY_CASES[] = {
+    {"ExecuteStatement", "name", "execute"},      {"ExecuteStatement", "seqid", "execute"},
+    {"ExecuteStatement", "type", "execute"},      {"GetResultSetMetadata", "name", "execute"},
+    {"GetResultSetMetadata", "seqid", "execute"}, {"FetchResults", "name", "fetch"},
+    {"FetchResults", "seqid", "fetch"},           {"FetchResults", "type", "fetch"},
+};
+} // namespace
+
+// A reply that does not answer the call just written is refused before its body is read: the
+// statement fails at once with 08S01 naming the call (not after the bytes that would never come),
+// it is not sent again, and the next statement runs on a new connection.
+class ZevoMisreplyDriverManagerTest : public ZevoReliabilityDriverManagerTest
+{
+protected:
+    virtual bool OverHttp() const { return false; }
+
+    void ConnectToTheServer()
+    {
+        if (!OverHttp())
+        {
+            Connect("UseNativeQuery=1;");
+            return;
+        }
+        std::u16string text = ZevoDriverManager::U("DRIVER={Zevo};ZevoServerType=2;AuthMech=7;HTTPPath=cli;"
+                                                   "Host=127.0.0.1;UseNativeQuery=1;Port=" +
+                                                   std::to_string(m_server.Port()) + ";");
+        SQLWCHAR output[1024] = {0};
+        SQLSMALLINT length = 0;
+        ASSERT_TRUE(
+            SQL_SUCCEEDED(SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                            SQL_NTS, output, 1024, &length, SQL_DRIVER_NOPROMPT)))
+            << Diagnostic(SQL_HANDLE_DBC, m_connection);
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
+    }
+
+    void RunTheCases()
+    {
+        ASSERT_NO_FATAL_FAILURE(ConnectToTheServer());
+        int index = 0;
+        for (const MisreplyCase& c : MISREPLY_CASES)
+        {
+            SCOPED_TRACE(std::string(c.m_method) + " answered with another " + c.m_as);
+            const std::string tag = "misreply " + std::to_string(++index);
+            const std::string select = "SELECT n FROM numbers WHERE n < 4 -- " + tag;
+            // The fault is matched to this statement's own calls: a block the statement before
+            // asked for ahead may reach the server after the script is written, and must not
+            // take it.
+            m_server.WriteScript(std::string(R"({"faults": [{"id": ")") + tag + R"(", "method": ")" +
+                                 c.m_method + R"(", "match": ")" + tag +
+                                 R"(", "action": "misreply", "as": ")" + c.m_as + R"("}]})");
+            m_server.ClearRecords();
+            std::string failedAt = "nowhere";
+            std::string record;
+            ZevoDriverManager::RunBounded(
+                select,
+                [&]
+                {
+                    if (!SQL_SUCCEEDED(SQLExecDirect(m_statement, (SQLCHAR*)select.c_str(), SQL_NTS)))
+                    {
+                        failedAt = "execute";
+                    }
+                    else if (CountRows() < 0)
+                    {
+                        failedAt = "fetch";
+                    }
+                    record = FirstRecord(m_statement);
+                    SQLFreeStmt(m_statement, SQL_CLOSE);
+                },
+                [&] { m_server.Stop(); });
+            m_server.WriteScript("{}");
+            EXPECT_EQ(c.m_failingCall, failedAt) << record;
+            EXPECT_EQ("08S01", record.substr(0, 5)) << record;
+            EXPECT_NE(std::string::npos, record.find(std::string(c.m_method) + " reply could not be read"))
+                << record;
+            EXPECT_EQ(1, TimesSent(tag)) << ::testing::PrintToString(m_server.Summary());
+            // The next statement works, on a connection in step with its replies.
+            EXPECT_EQ("2", Value("SELECT n FROM numbers WHERE n = 2"));
+        }
+    }
+};
+
+TEST_F(ZevoMisreplyDriverManagerTest, AReplyToAnotherCallFailsTheStatementOnceWith08S01)
+{
+    RunTheCases();
+}
+
+class ZevoMisreplyOverHttpDriverManagerTest : public ZevoMisreplyDriverManagerTest
+{
+protected:
+    bool OverHttp() const override { return true; }
+    std::vector<std::string> ServerArguments() const override
+    {
+        return {"--transport", "http", "--http-path", "/cli"};
+    }
+};
+
+TEST_F(ZevoMisreplyOverHttpDriverManagerTest, AReplyToAnotherCallFailsTheStatementOnceWith08S01)
+{
+    RunTheCases();
+}

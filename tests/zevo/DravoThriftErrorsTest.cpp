@@ -5,6 +5,7 @@
 
 #include "ThriftZevo.h"
 #include "support/ErrorException.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoReplyCheckingProtocol.h"
 
 #include <gtest/gtest.h>
 #include <thrift/TApplicationException.h>
@@ -126,6 +127,15 @@ TEST(DravoThriftErrorsTest, EachExceptionKindReachesTheApplicationInEachClientsT
          {DIAG_08S01, "DravoConnectionLost", "Invalid data"},
          {DIAG_HY000, "DravoZevoError", "Invalid data"},
          {DIAG_HY000, "DravoThriftZevoClientError", "Invalid data"}},
+        {"a reply refused for answering another call: the connection is out of step",
+         []
+         {
+             throw Korva::Dravo::DravoRefusedReply(TProtocolException::INVALID_DATA, "FetchResults",
+                                                   "a reply to another call");
+         },
+         {DIAG_08S01, "DravoMalformedReply", "FetchResults"},
+         {DIAG_08S01, "DravoMalformedReply", "FetchResults"},
+         {DIAG_08S01, "DravoMalformedReply", "FetchResults"}},
         {"the server's application exception",
          [] { throw TApplicationException(TApplicationException::INTERNAL_ERROR, "Internal error"); },
          {DIAG_HY000, "DravoZevoError", "Internal error"},

@@ -1,6 +1,7 @@
 #include "zevo/ZevoClient/DravoFetchResultsReader.h"
 
 #include "zevo/DataEngine/DravoCompactBlock.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoReplyCheckingProtocol.h"
 #include "zevo/ZevoClient/ThriftTransport/TSaslTransport.h"
 
 #include <thrift/TApplicationException.h>
@@ -47,6 +48,12 @@ public:
         apache::thrift::protocol::TMessageType type;
         int32_t sequence = 0;
         m_protocol.readMessageBegin(name, type, sequence);
+        // Refused before its body is skipped: a message that answers no call written may be
+        // followed by anything, or by nothing at all.
+        if (const auto* check = dynamic_cast<const DravoReplyCheck*>(&m_protocol))
+        {
+            check->CheckReply(name, type, sequence);
+        }
         if (type == apache::thrift::protocol::T_EXCEPTION)
         {
             TApplicationException error;

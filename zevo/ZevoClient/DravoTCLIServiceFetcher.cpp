@@ -14,6 +14,7 @@
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 #include "zevo/ZevoClient/DravoTCLIServiceExecution.h"
 #include "zevo/ZevoClient/DravoThriftErrors.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoReplyCheckingProtocol.h"
 #include "zevo/ZevoClient/ThriftTransport/SaslException.h"
 
 #include <thrift/protocol/TProtocolException.h>
@@ -165,6 +166,19 @@ void DravoTCLIServiceFetcher::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int
     {
         io_buffer.m_isConnectionLost = true;
         io_buffer.m_errorMessage = e.what();
+    }
+    catch (const DravoRefusedReply& e)
+    {
+        // A reply to another call, or no reply: 08S01 naming the fetch; the exchange that read it
+        // has dropped the connection.
+        try
+        {
+            DravoThriftErrors::ThrowMalformedReply(e.GetCall(), e.what());
+        }
+        catch (const ErrorException&)
+        {
+            io_buffer.m_error = std::current_exception();
+        }
     }
     catch (const apache::thrift::protocol::TProtocolException& e)
     {

@@ -3,6 +3,7 @@
 #include "ThriftZevo.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoReplyCheckingProtocol.h"
 
 #include <thrift/protocol/TProtocolException.h>
 #include <thrift/transport/TTransportException.h>
@@ -14,6 +15,18 @@ namespace Dravo
 using apache::thrift::TException;
 using Support::ErrorException;
 using Support::korva_wstring;
+
+namespace
+{
+// A reply the reply check refused, whatever the call: the connection is out of step.
+void ThrowIfRefusedReply(const TException& in_exception)
+{
+    if (const auto* refused = dynamic_cast<const DravoRefusedReply*>(&in_exception))
+    {
+        DravoThriftErrors::ThrowMalformedReply(refused->GetCall(), refused->what());
+    }
+}
+} // namespace
 
 void ThrowDravoError(const char* in_key, const std::vector<korva_wstring>& in_params)
 {
@@ -39,11 +52,13 @@ bool DravoThriftErrors::IsBrokenExchange(const TException& in_exception)
 
 void DravoThriftErrors::ThrowZevoError(const TException& in_exception)
 {
+    ThrowIfRefusedReply(in_exception);
     ThrowDravoError("DravoZevoError", {DravoUtils::FromUTF8(in_exception.what())});
 }
 
 void DravoThriftErrors::ThrowStatementPhaseError(const TException& in_exception)
 {
+    ThrowIfRefusedReply(in_exception);
     if (IsBrokenExchange(in_exception))
     {
         DravoUtils::ThrowConnectionLost(in_exception.what());
@@ -53,6 +68,7 @@ void DravoThriftErrors::ThrowStatementPhaseError(const TException& in_exception)
 
 void DravoThriftErrors::ThrowZevoServer1Error(const TException& in_exception)
 {
+    ThrowIfRefusedReply(in_exception);
     if (dynamic_cast<const apache::thrift::transport::TTransportException*>(&in_exception) != nullptr)
     {
         DravoUtils::ThrowConnectionLost(in_exception.what());

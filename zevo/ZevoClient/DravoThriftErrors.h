@@ -65,6 +65,9 @@ public:
     // be read.
     static bool IsBrokenExchange(const apache::thrift::TException& in_exception);
 
+    // In each client's terms below, a reply the reply check refused is ThrowMalformedReply naming
+    // the call it refused the reply to.
+
     // ZevoServer2, an exception that is no lost connection: "DravoZevoError" with its text.
     [[noreturn]] static void ThrowZevoError(const apache::thrift::TException& in_exception);
 

@@ -320,7 +320,7 @@ std::string DravoThriftZevoClient::AwaitedReply() const
     const auto* protocol =
         (m_thriftClient == nullptr)
             ? nullptr
-            : dynamic_cast<const DravoReplyCheckingProtocol*>(m_thriftClient->getOutputProtocol().get());
+            : dynamic_cast<const DravoReplyCheck*>(m_thriftClient->getOutputProtocol().get());
     return (protocol == nullptr || protocol->GetAwaited().empty()) ? std::string("last")
                                                                    : protocol->GetAwaited();
 }
@@ -630,8 +630,7 @@ void DravoThriftZevoClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32
                 ZS1::ThriftZevoClient* client = GetThriftZevoClient();
                 // A block holds at most the rows asked for: a reply claiming more is refused before
                 // anything is kept for it.
-                if (auto* protocol =
-                        dynamic_cast<DravoReplyCheckingProtocol*>(client->getOutputProtocol().get()))
+                if (auto* protocol = dynamic_cast<DravoReplyCheck*>(client->getOutputProtocol().get()))
                 {
                     protocol->LimitListsOfNextReply(in_rowCount);
                 }

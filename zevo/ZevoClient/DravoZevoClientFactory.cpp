@@ -125,6 +125,15 @@ MakeBinaryProtocol(std::shared_ptr<Transport> in_transport, const DravoSettings&
         false, true);
 }
 
+// As MakeBinaryProtocol, for a client's connection: a reply must answer the call just written.
+template <typename Transport>
+std::shared_ptr<apache::thrift::protocol::TProtocol>
+MakeCheckingProtocol(std::shared_ptr<Transport> in_transport, const DravoSettings& in_settings)
+{
+    return std::make_shared<DravoReplyCheckingProtocolT<Transport>>(
+        std::move(in_transport), MAX_STRING_SIZE, DravoZevoClientFactory::GetContainerSizeLimit(in_settings));
+}
+
 std::shared_ptr<apache::thrift::protocol::TProtocol>
 CreateTProtocolForNonHostedZevo(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
                                 Support::ILogger& in_log, const std::shared_ptr<DravoSocketWaits>& in_waits,
@@ -140,19 +149,13 @@ CreateTProtocolForNonHostedZevo(DravoZevoClientFactory& in_factory, const DravoS
     }
     if (in_settings.m_zevoServerType == 2 && in_settings.m_authMech >= 1 && in_settings.m_authMech <= 4)
     {
-        return MakeBinaryProtocol<apache::thrift::transport::TSaslTransport>(
+        return MakeCheckingProtocol<apache::thrift::transport::TSaslTransport>(
             std::make_shared<DravoTSaslClientTransport>(socket, in_settings, &in_log), in_settings);
     }
-    auto transport = std::make_shared<apache::thrift::transport::TBufferedTransport>(socket, READ_BUFFER_SIZE,
-                                                                                     WRITE_BUFFER_SIZE);
-    if (in_settings.m_zevoServerType == 1)
-    {
-        // Its generated client would read a reply to another call as this one's.
-        return std::make_shared<DravoReplyCheckingProtocol>(
-            std::move(transport), MAX_STRING_SIZE,
-            DravoZevoClientFactory::GetContainerSizeLimit(in_settings));
-    }
-    return MakeBinaryProtocol(std::move(transport), in_settings);
+    // The generated clients would read a reply to another call as this one's.
+    return MakeCheckingProtocol(std::make_shared<apache::thrift::transport::TBufferedTransport>(
+                                    socket, READ_BUFFER_SIZE, WRITE_BUFFER_SIZE),
+                                in_settings);
 }
 } // namespace
 
@@ -290,7 +293,7 @@ CLI::TCLIServiceClient* DravoZevoClientFactory::CreateZS2ThriftClientForHostedZe
         socket, GetHttpHostHeader(m_settings),
         UsesTls(m_settings) ? m_settings.m_basicCredentials : std::string(), m_settings.m_httpPath,
         io_requestCount);
-    return new CLI::TCLIServiceClient(CreateTProtocol(transport, m_settings));
+    return new CLI::TCLIServiceClient(MakeCheckingProtocol(transport, m_settings));
 }
 } // namespace Dravo
 } // namespace Korva
