@@ -59,7 +59,9 @@ private:
 
     korva_uint16 m_leftColumnCount;
     Support::AutoPtr<ETBooleanExpr> m_condition;
-    korva_int32 m_rightPosition;
+    // The right row's position in the current read, -1 before its first: 64 bits, since a right
+    // operand (a join of its own, a server's table) can deliver more rows than 32 bits count.
+    korva_int64 m_rightPosition;
     std::vector<unsigned char> m_marks;
     bool m_matched;
     bool m_moveLeft;
