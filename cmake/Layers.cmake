@@ -1,8 +1,51 @@
 # One static library per layer, with the layer's heavy headers (PCH) precompiled. Sources are found
 # by folder so that adding a class needs no edit here; a layer that has no sources yet still exists
 # as a target.
+#
+# A layer sees its own headers and those of the layers it links, never those of a layer above it:
+# no include root spans the tree. Each layer has include roots of its own in the build folder, with a
+# symbolic link per source folder, named as includes spell it:
+#   layer-include/<layer>          the folders it exports (support/ and driversupport/, dsi/, odbc/,
+#                                  SQLEngine/ for Include/SQLEngine, zevo/), PUBLIC: the layers
+#                                  above see it through the link graph, the layers below never do;
+#   layer-include/<layer>-private  the folders only its own sources include (the engine's
+#                                  sqlengine/), PRIVATE.
+# Links rather than copies: headers are edited in place, and the compiler, ninja's recorded
+# dependencies and ccache read them through the links (a tool comparing header paths with source
+# paths resolves them first).
+#
+#   zevo_add_layer(<name> DIRS <folders> [EXPORTS <folders>] [LIBS <libraries>] [PCH <headers>])
+# DIRS are searched for sources; EXPORTS (by default DIRS) are the folders the layers above may
+# include from; a folder of DIRS that is not exported is the layer's own.
+set(ZEVO_LAYER_INCLUDE_DIR ${CMAKE_BINARY_DIR}/layer-include)
+set_property(GLOBAL PROPERTY ZEVO_LAYERS "")
+
+# A root holding exactly one link per folder; links left from an earlier configuration go, and so
+# does a root left with none.
+function(zevo_layer_include_root root)
+  file(MAKE_DIRECTORY ${root})
+  set(wanted)
+  foreach(folder IN LISTS ARGN)
+    get_filename_component(link_name ${folder} NAME)
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${link_name} SYMBOLIC)
+    list(APPEND wanted ${root}/${link_name})
+  endforeach()
+  file(GLOB present LIST_DIRECTORIES true ${root}/*)
+  foreach(entry IN LISTS present)
+    if(NOT entry IN_LIST wanted)
+      file(REMOVE ${entry})
+    endif()
+  endforeach()
+  if(NOT wanted)
+    file(REMOVE_RECURSE ${root})
+  endif()
+endfunction()
+
 function(zevo_add_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;LIBS;PCH" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;EXPORTS;LIBS;PCH" ${ARGN})
+  if(NOT DEFINED L_EXPORTS)
+    set(L_EXPORTS ${L_DIRS})
+  endif()
   set(sources)
   foreach(dir IN LISTS L_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -15,11 +58,25 @@ function(zevo_add_layer name)
     set(sources ${placeholder})
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Include)
+  set(own ${L_DIRS})
+  list(REMOVE_ITEM own ${L_EXPORTS})
+  zevo_layer_include_root(${ZEVO_LAYER_INCLUDE_DIR}/${name} ${L_EXPORTS})
+  target_include_directories(${name} PUBLIC ${ZEVO_LAYER_INCLUDE_DIR}/${name})
+  zevo_layer_include_root(${ZEVO_LAYER_INCLUDE_DIR}/${name}-private ${own})
+  if(own)
+    target_include_directories(${name} PRIVATE ${ZEVO_LAYER_INCLUDE_DIR}/${name}-private)
+  endif()
   target_link_libraries(${name} PUBLIC ${L_LIBS})
   target_compile_options(${name} PRIVATE ${ZEVO_FUZZ_COVERAGE})
   zevo_precompile(${name} ${L_PCH})
+  set_property(GLOBAL APPEND PROPERTY ZEVO_LAYERS ${name})
 endfunction()
+
+# Tests, benchmarks, fuzz harnesses and the test stores are not layers: they test any layer's
+# insides, so the folders building them see the whole tree, as includes spell it.
+macro(zevo_see_whole_tree)
+  include_directories(${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Include)
+endmacro()
 
 # Generated sources compiled as part of a layer: the generators' output is not ours to keep free of
 # warnings, so a warning there never fails the build; it compiles alone, without the layer's
