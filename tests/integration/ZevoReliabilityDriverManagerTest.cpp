@@ -12,8 +12,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -196,6 +198,27 @@ TEST_F(ZevoReliabilityDriverManagerTest, AReadWhoseSessionIsGoneRunsInANewSessio
                                            "status_code": 4, "error_message": "Invalid SessionHandle"}]})js");
     EXPECT_EQ("7", Value("SELECT n FROM numbers WHERE n = 7"));
     EXPECT_EQ(2, TimesSent("n = 7"));
+}
+
+// A new session starts in the server's default database, not in the one the lost session was
+// told: the read sent again in it goes after the "use" of the connection's schema, as the first
+// did, or it would read another schema's table of that name.
+TEST_F(ZevoReliabilityDriverManagerTest, AReadSentAgainInANewSessionRunsInTheConnectionsSchema)
+{
+    Connect("UseNativeQuery=1;Schema=sales;");
+    m_server.WriteScript(R"js({"faults": [{"method": "ExecuteStatement", "match": "from orders", "times": 1,
+                                           "status_code": 4, "error_message": "Invalid SessionHandle"}]})js");
+    m_server.ClearRecords();
+    EXPECT_EQ("0", Value("SELECT COUNT(*) FROM orders"));
+    const std::vector<std::string> summary = m_server.Summary();
+    const auto opened = std::find(summary.rbegin(), summary.rend(), "OpenSession");
+    ASSERT_NE(summary.rend(), opened) << ::testing::PrintToString(summary);
+    std::vector<std::string> inNewSession;
+    std::copy_if(opened.base(), summary.end(), std::back_inserter(inNewSession),
+                 [](const std::string& in_request) { return in_request.rfind("ExecuteStatement:", 0) == 0; });
+    EXPECT_THAT(inNewSession, ::testing::ElementsAre("ExecuteStatement:use `sales`",
+                                                     "ExecuteStatement:SELECT COUNT(*) FROM orders"))
+        << ::testing::PrintToString(summary);
 }
 
 // A connection the server closed between two statements: the next statement sees the close

@@ -267,6 +267,8 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
                 request.sessionHandle = m_channel.GetSessionHandle(true);
                 if (onlyReads)
                 {
+                    EnterSchemaOfNewSession(in_statement);
+                    request.sessionHandle = m_channel.GetSessionHandle(false);
                     Execute(request, out_reply, fate);
                 }
             }
@@ -282,6 +284,25 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
             }
         },
         onThrift, "DravoExecuteQueryError", {DravoUtils::FromUTF8(in_statement)});
+}
+
+void DravoTCLIServiceExecution::EnterSchemaOfNewSession(const std::string& in_statement)
+{
+    // A "set" needs no database, and the "use" itself brings the session there.
+    if (IsSetStatement(in_statement) || (in_statement == UseStatement()))
+    {
+        return;
+    }
+    ExecuteUseDatabaseQuery();
+    if (MayChangeSchema(in_statement))
+    {
+        m_channel.Session().m_usedSchema.clear();
+    }
+}
+
+std::string DravoTCLIServiceExecution::UseStatement() const
+{
+    return std::string(USE_KEYWORD) + " " + DravoUtils::QuoteIdentifier(m_settings.m_schema);
 }
 
 void DravoTCLIServiceExecution::ExecuteUseDatabaseQuery()
@@ -312,7 +333,7 @@ void DravoTCLIServiceExecution::ExecuteUseDatabaseQuery()
                 return;
             }
             CLI::TExecuteStatementResp reply;
-            Execute(reply, std::string(USE_KEYWORD) + " " + DravoUtils::QuoteIdentifier(m_settings.m_schema));
+            Execute(reply, UseStatement());
             // The use is done: a close the server does not answer does not stop the statement.
             m_channel.CloseOperationQuietly(reply.operationHandle);
             session.m_usedSchema = m_settings.m_schema;

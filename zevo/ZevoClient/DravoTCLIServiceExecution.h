@@ -81,6 +81,14 @@ private:
     void Execute(CLI::TExecuteStatementReq& in_request, CLI::TExecuteStatementResp& out_reply,
                  ExecuteFate& io_fate);
 
+    // A session opened in place of one the server no longer knows starts in its default
+    // database: before a statement is sent again in it, it is told the connection's schema as
+    // the lost one was (not for a "set", nor for that "use" itself).
+    void EnterSchemaOfNewSession(const std::string& in_statement);
+
+    // The "use" statement of the connection's schema.
+    std::string UseStatement() const;
+
     // Closes the stored query's operation under the bound for tidying up; never raises.
     void CloseOwnOperationQuietly();
 
