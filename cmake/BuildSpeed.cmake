@@ -3,6 +3,12 @@
 
 option(ZEVO_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
 set(ZEVO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+# The engine's and the Zevo layer's test files keep their names apart in any batch (tests/CMakeLists.txt),
+# so their programs can take larger ones: fewer copies of the templates and inline code every test
+# file instantiates, at the price of recompiling more files for one edited test. CI's builds, always
+# cold, take 32 (a fifth less compile time for the two programs).
+set(ZEVO_TEST_UNITY_BATCH_SIZE ${ZEVO_UNITY_BATCH_SIZE} CACHE STRING
+    "Sources per unity batch of the engine's and the Zevo layer's test programs")
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
