@@ -408,5 +408,22 @@ DravoColumnReader ChooseDravoTextColumnReader(Support::TDWType in_type)
     }
     return DravoColumnReader{in_type, read};
 }
+
+const DravoColumnReader& HeldDravoColumnReader(DravoResultSetCurrentRowContext& io_context, size_t in_column,
+                                               DravoColumnReader (*in_choose)(Support::TDWType))
+{
+    const Support::TDWType type = io_context.m_columnTypes[in_column];
+    std::vector<DravoColumnReader>& readers = io_context.m_columnReaders;
+    if (readers.size() <= in_column)
+    {
+        // A column not read yet holds the reader of no type, which raises if ever called.
+        readers.resize(in_column + 1, in_choose(Support::TDW_SQL_NOTYPE));
+    }
+    if (readers[in_column].m_type != type)
+    {
+        readers[in_column] = in_choose(type);
+    }
+    return readers[in_column];
+}
 } // namespace Dravo
 } // namespace Korva

@@ -49,6 +49,11 @@ DravoColumnReader ChooseDravoColumnReader(Support::TDWType in_type);
 // null marker, which the client reads as NULL whatever the type). A type the client does not read
 // gets a reader that raises DravoUnknownType for each cell.
 DravoColumnReader ChooseDravoTextColumnReader(Support::TDWType in_type);
+
+// The reader the row context holds for the column, chosen by in_choose the first time the column
+// is read and again only when the column's type has changed since.
+const DravoColumnReader& HeldDravoColumnReader(DravoResultSetCurrentRowContext& io_context, size_t in_column,
+                                               DravoColumnReader (*in_choose)(Support::TDWType));
 } // namespace Dravo
 } // namespace Korva
 

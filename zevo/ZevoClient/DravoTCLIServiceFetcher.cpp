@@ -362,18 +362,8 @@ bool DravoTCLIServiceFetcher::RetrieveData(korva_int32 in_row, korva_int16 in_co
     }
     DravoRetrievalCell cell = (cells != nullptr) ? DravoRetrievalCell::Of(buffer.m_block, cells[in_column])
                                                  : DravoRetrievalCell::Of(values[in_column]);
-    const size_t column = static_cast<size_t>(in_column);
-    const Support::TDWType type = io_context.m_columnTypes[column];
-    std::vector<DravoColumnReader>& readers = io_context.m_columnReaders;
-    if (readers.size() <= column)
-    {
-        // A column not read yet holds the reader of no type, which raises if ever called.
-        readers.resize(column + 1, ChooseDravoColumnReader(Support::TDW_SQL_NOTYPE));
-    }
-    if (readers[column].m_type != type)
-    {
-        readers[column] = ChooseDravoColumnReader(type);
-    }
+    const DravoColumnReader& reader =
+        HeldDravoColumnReader(io_context, static_cast<size_t>(in_column), &ChooseDravoColumnReader);
     DravoCellRead read{cell,
                        *io_data,
                        in_offset,
@@ -383,7 +373,7 @@ bool DravoTCLIServiceFetcher::RetrieveData(korva_int32 in_row, korva_int16 in_co
                        in_column,
                        m_retrievalListener,
                        static_cast<korva_int16>(m_settings.m_decimalColumnScale)};
-    return readers[column].m_read(read);
+    return reader.m_read(read);
 }
 } // namespace Dravo
 } // namespace Korva

@@ -842,17 +842,7 @@ bool DravoThriftZevoClient::RetrieveData(korva_int32 in_row, korva_int16 in_colu
         io_data->SetNull(true);
         return false;
     }
-    const Support::TDWType type = io_context.m_columnTypes[column];
-    std::vector<DravoColumnReader>& readers = io_context.m_columnReaders;
-    if (readers.size() <= column)
-    {
-        // A column not read yet holds the reader of no type, which raises if ever called.
-        readers.resize(column + 1, ChooseDravoTextColumnReader(Support::TDW_SQL_NOTYPE));
-    }
-    if (readers[column].m_type != type)
-    {
-        readers[column] = ChooseDravoTextColumnReader(type);
-    }
+    const DravoColumnReader& reader = HeldDravoColumnReader(io_context, column, &ChooseDravoTextColumnReader);
     DravoRetrievalCell cell;
     cell.m_kind = DravoCellKind::STRING;
     cell.m_hasValue = true;
@@ -868,7 +858,7 @@ bool DravoThriftZevoClient::RetrieveData(korva_int32 in_row, korva_int16 in_colu
                        (m_statementWarningListener != nullptr) ? *m_statementWarningListener
                                                                : m_warningListener,
                        static_cast<korva_int16>(m_settings.m_decimalColumnScale)};
-    return readers[column].m_read(read);
+    return reader.m_read(read);
 }
 } // namespace Dravo
 } // namespace Korva
