@@ -16,7 +16,7 @@
 
 #include <gmock/gmock.h>
 
-#include <sql.h>
+#include <sqlext.h>
 
 #include <algorithm>
 

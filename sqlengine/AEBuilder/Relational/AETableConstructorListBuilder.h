@@ -12,6 +12,10 @@
 
 namespace Korva
 {
+namespace Support
+{
+class SqlTypeMetadata;
+}
 namespace SQLEngine
 {
 class AEQueryScope;

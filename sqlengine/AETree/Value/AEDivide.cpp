@@ -4,7 +4,7 @@
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 
-#include <sql.h>
+#include <sqlext.h>
 
 namespace Korva
 {

@@ -57,7 +57,7 @@ SharedPtr<ETLiteral> ETLiteralFactory::MakeNewLiteral(const korva_wstring& in_te
 {
     if (in_type->IsCharacterType() || in_type->IsWideCharacterType())
     {
-        return SharedPtr<ETLiteral>(new ETVariableLiteral(in_text, in_listener));
+        return SharedPtr<ETLiteral>(new ETVariableLiteral(in_text));
     }
     switch (in_type->GetSqlType())
     {

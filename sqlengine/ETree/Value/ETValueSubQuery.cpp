@@ -15,8 +15,7 @@ namespace SQLEngine
 {
 ETValueSubQuery::ETValueSubQuery(Support::AutoPtr<ETRelationalExpr> in_subQuery,
                                  Support::SqlTypeMetadata* in_resultType, bool in_isCorrelated)
-    : m_subQuery(in_subQuery), m_value(in_resultType, true), m_resultType(in_resultType),
-      m_isCorrelated(in_isCorrelated)
+    : m_subQuery(in_subQuery), m_value(in_resultType, true), m_isCorrelated(in_isCorrelated)
 {
     if (m_subQuery.IsNull())
     {

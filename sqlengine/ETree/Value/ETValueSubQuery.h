@@ -51,7 +51,6 @@ private:
 
     Support::AutoPtr<ETRelationalExpr> m_subQuery;
     ETDataRequest m_value;
-    Support::SqlTypeMetadata* m_resultType;
     bool m_isCorrelated;
 };
 

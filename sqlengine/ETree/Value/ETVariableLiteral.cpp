@@ -41,11 +41,7 @@ bool WriteInto(ETDataRequest& io_request, const void* in_bytes, korva_uint32 in_
 }
 } // namespace
 
-ETVariableLiteral::ETVariableLiteral(const Support::korva_wstring& in_text,
-                                     Support::IWarningListener* in_listener)
-    : m_listener(in_listener), m_text(in_text)
-{
-}
+ETVariableLiteral::ETVariableLiteral(const Support::korva_wstring& in_text) : m_text(in_text) {}
 
 ETVariableLiteral::~ETVariableLiteral()
 {

@@ -12,7 +12,6 @@ namespace Korva
 {
 namespace Support
 {
-class IWarningListener;
 class SqlData;
 class SqlTypeMetadata;
 } // namespace Support
@@ -21,8 +20,7 @@ namespace SQLEngine
 class ETVariableLiteral : public ETLiteral
 {
 public:
-    // The listener is not owned.
-    ETVariableLiteral(const Support::korva_wstring& in_text, Support::IWarningListener* in_listener);
+    explicit ETVariableLiteral(const Support::korva_wstring& in_text);
     ~ETVariableLiteral() override;
 
     Support::korva_wstring GetLogString() const override;
@@ -38,7 +36,6 @@ private:
 
     Support::AutoPtr<Support::SqlData> m_convertedValue;
     Support::AutoPtr<Support::SqlTypeMetadata> m_convertedType;
-    Support::IWarningListener* m_listener;
     Support::korva_wstring m_text;
 };
 
