@@ -112,8 +112,7 @@ protected:
 TEST_F(ETConvertTest, AConstantIsConvertedOnceAndItsWarningPostedOnEveryRow)
 {
     std::unique_ptr<SqlTypeMetadata> doubleType = ConvTestType(SQL_DOUBLE);
-    SharedPtr<ETValueExpr> literal(
-        ETLiteralFactory::MakeNewLiteral(korva_wstring("1.5"), doubleType.get(), &m_store.m_warnings));
+    SharedPtr<ETValueExpr> literal(ETLiteralFactory::MakeNewLiteral(korva_wstring("1.5"), doubleType.get()));
     ETConvert convert(doubleType.get(), literal, &m_store.m_warnings);
     EXPECT_TRUE(convert.IsConstantOperand());
     convert.Open();
@@ -134,8 +133,7 @@ TEST_F(ETConvertTest, AConstantIsConvertedOnceAndItsWarningPostedOnEveryRow)
 TEST_F(ETConvertTest, AConstantThatCannotConvertFailsOnEveryRow)
 {
     std::unique_ptr<SqlTypeMetadata> charType = ConvTestType(SQL_VARCHAR, 3);
-    SharedPtr<ETValueExpr> literal(
-        ETLiteralFactory::MakeNewLiteral(korva_wstring("abc"), charType.get(), &m_store.m_warnings));
+    SharedPtr<ETValueExpr> literal(ETLiteralFactory::MakeNewLiteral(korva_wstring("abc"), charType.get()));
     ETConvert convert(charType.get(), literal, &m_store.m_warnings);
     ETDataRequest request(SQL_INTEGER, false);
     for (int row = 0; row < 3; ++row)

@@ -202,7 +202,7 @@ TEST_P(ETLiteralTypeTest, ParsesOnceAndCopiesTheValue)
         (SQL_INTERVAL_DAY_TO_SECOND == c.m_sqlType) ? 2
                                                     : request.GetMetadata()->GetLengthOrIntervalPrecision());
     SharedPtr<ETLiteral> literal =
-        ETLiteralFactory::MakeNewLiteral(korva_wstring(c.m_text), request.GetMetadata(), nullptr);
+        ETLiteralFactory::MakeNewLiteral(korva_wstring(c.m_text), request.GetMetadata());
     ASSERT_FALSE(literal.IsNull());
     EXPECT_EQ(ET_NT_LITERAL, literal->GetNodeType());
     // A value of a fixed-size type is written whole whatever piece is asked for; a binary value
@@ -262,8 +262,7 @@ TEST_P(ETLiteralErrorTest, InvalidTextFailsWhenTheNodeIsMade)
     type->SetLengthOrIntervalPrecision(
         (SQL_INTERVAL_DAY == c.m_sqlType) ? 2 : type->GetLengthOrIntervalPrecision());
     EXPECT_EQ(c.m_key,
-              ErrorExpect::Run(
-                  [&] { ETLiteralFactory::MakeNewLiteral(korva_wstring(c.m_text), type.Get(), nullptr); })
+              ErrorExpect::Run([&] { ETLiteralFactory::MakeNewLiteral(korva_wstring(c.m_text), type.Get()); })
                   .m_key);
 }
 
@@ -289,8 +288,7 @@ TEST_F(ETValueTest, CharacterLiteralIsConvertedWholeAndGivesThePieceAskedFor)
     SharedPtr<ETLiteral> literal;
     {
         ETDataRequest type(SQL_WVARCHAR, false);
-        literal =
-            ETLiteralFactory::MakeNewLiteral(korva_wstring("h\xC3\xA9llo"), type.GetMetadata(), nullptr);
+        literal = ETLiteralFactory::MakeNewLiteral(korva_wstring("h\xC3\xA9llo"), type.GetMetadata());
     }
     ETDataRequest utf16(SQL_WVARCHAR, false);
     utf16.GetMetadata()->SetEncoding(Support::ENC_UTF16_LE);
@@ -312,8 +310,7 @@ TEST_F(ETValueTest, CharacterLiteralIsConvertedWholeAndGivesThePieceAskedFor)
     EXPECT_EQ("h\xC3\xA9llo", ValueBytes(utf8));
     EXPECT_EQ(6u, utf8.GetSqlData()->GetConvertedLength());
 
-    SharedPtr<ETLiteral> empty =
-        ETLiteralFactory::MakeNewLiteral(korva_wstring(""), utf8.GetMetadata(), nullptr);
+    SharedPtr<ETLiteral> empty = ETLiteralFactory::MakeNewLiteral(korva_wstring(""), utf8.GetMetadata());
     utf8.GetSqlData()->SetNull(true);
     EXPECT_FALSE(empty->RetrieveData(utf8));
     EXPECT_FALSE(utf8.GetSqlData()->IsNull());
@@ -324,8 +321,7 @@ TEST_F(ETValueTest, TypeWithoutLiteralNodeGivesNone)
 {
     ETDataRequest request(SQL_INTEGER, false);
     request.GetMetadata()->SetSqlType(SQL_UNKNOWN_TYPE);
-    EXPECT_TRUE(
-        ETLiteralFactory::MakeNewLiteral(korva_wstring("1"), request.GetMetadata(), nullptr).IsNull());
+    EXPECT_TRUE(ETLiteralFactory::MakeNewLiteral(korva_wstring("1"), request.GetMetadata()).IsNull());
 }
 
 TEST_F(ETValueTest, NullMarksTheValueAndDefaultOnlyTheRequest)

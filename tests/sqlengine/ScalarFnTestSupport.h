@@ -165,8 +165,8 @@ public:
             m_call.m_expectedArgTypes.push_back(type);
             if (arg.m_text)
             {
-                list->Append(SQLEngine::ETLiteralFactory::MakeNewLiteral(Support::korva_wstring(*arg.m_text),
-                                                                         type, nullptr));
+                list->Append(
+                    SQLEngine::ETLiteralFactory::MakeNewLiteral(Support::korva_wstring(*arg.m_text), type));
             }
             else
             {

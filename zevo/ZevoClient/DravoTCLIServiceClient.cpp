@@ -10,7 +10,6 @@
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Utils/DravoUtils.h"
-#include "zevo/ZevoClient/DravoRetrievalCell.h"
 #include "zevo/ZevoClient/DravoTCLIServiceSession.h"
 #include "zevo/ZevoClient/DravoThriftErrors.h"
 
@@ -137,7 +136,6 @@ void DravoTCLIServiceClient::SetQuery(const std::string& in_query)
     DravoUtils::LogString(&m_log, NS, CLS, "SetQuery", in_query, Support::LOG_TRACE);
     m_execution.SetQuery(in_query);
     m_catalog.ForgetResultSetSchema();
-    m_fetcher.ForgetRows();
 }
 
 void DravoTCLIServiceClient::TestConnection()
@@ -284,23 +282,6 @@ void DravoTCLIServiceClient::ThrowOnNotSuccess(const CLI::TStatus& in_status, co
                              -1, -1);
     }
     ThrowDravoError("ErrorFromZevoWithEmptyErrorMsg", {DravoUtils::FromUTF8(in_operation + " " + text)});
-}
-
-void DravoTCLIServiceClient::CoerceToNumericVal(const CLI::TColumnValue& in_value, double& out_value,
-                                                bool& out_isSet)
-{
-    DravoRetrievalCell::Of(in_value).ToNumber(out_value, out_isSet);
-}
-
-void DravoTCLIServiceClient::CoerceToStringVal(CLI::TColumnValue& io_value)
-{
-    io_value.stringVal.__isset.value = false;
-    std::string text;
-    if (DravoRetrievalCell::Of(io_value).ToText(text))
-    {
-        io_value.stringVal.value = text;
-        io_value.stringVal.__isset.value = true;
-    }
 }
 } // namespace Dravo
 } // namespace Korva

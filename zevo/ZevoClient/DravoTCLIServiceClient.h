@@ -96,12 +96,6 @@ public:
     static void AppendResultColumns(const CLI::TTableSchema& in_schema, const DravoSettings& in_settings,
                                     DSI::DSIResultSetColumns& io_columns);
 
-    // Fills the double from whichever member of the value is set; out_isSet tells whether one was.
-    static void CoerceToNumericVal(const CLI::TColumnValue& in_value, double& out_value, bool& out_isSet);
-
-    // Fills the string member from whichever other member is set; unset when none is.
-    static void CoerceToStringVal(CLI::TColumnValue& io_value);
-
     // TCLIService type id to ODBC SQL type code, for result columns. Beside the catalog calls.
     static const std::map<int, korva_int16> ZEVO_TYPE_TO_SQL_TYPE_MAP;
 

@@ -12,7 +12,6 @@
 #include <thrift/transport/TTransportException.h>
 
 #include <cctype>
-#include <cxxabi.h>
 #include <strings.h>
 
 namespace Korva
@@ -408,19 +407,12 @@ void DravoTCLIServiceExecution::CloseOwnOperation()
 
 void DravoTCLIServiceExecution::CloseOwnOperationQuietly()
 {
-    DravoTCLIServiceChannel::TidyUpScope tidyUp(m_channel);
-    try
+    if (!m_hasOpenOperation)
     {
-        CloseOwnOperation();
+        return;
     }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        m_log.LogWarning(NS, CLS, "CloseOwnOperationQuietly", "CloseOperation failed.");
-    }
+    m_hasOpenOperation = false;
+    m_channel.CloseOperationQuietly(m_operationHandle);
 }
 
 void DravoTCLIServiceExecution::TidyUpIfEnded()

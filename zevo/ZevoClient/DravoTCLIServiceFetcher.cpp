@@ -38,7 +38,7 @@ DravoTCLIServiceFetcher::DravoTCLIServiceFetcher(Support::ILogger& in_log, Dravo
                                                  DravoTCLIServiceExecution& io_execution,
                                                  Support::IWarningListener& in_retrievalListener)
     : m_log(in_log), m_settings(in_settings), m_channel(io_channel), m_execution(io_execution),
-      m_retrievalListener(in_retrievalListener), m_hasFetchedRows(false)
+      m_retrievalListener(in_retrievalListener)
 {
     InitializeFetchResultsReq(m_fetchRequest);
 }
@@ -120,7 +120,6 @@ bool DravoTCLIServiceFetcher::FetchNRowsInternal(DravoRowSetBuffer& io_buffer,
             return false;
         }
     }
-    m_hasFetchedRows = false;
     return true;
 }
 
@@ -148,10 +147,6 @@ void DravoTCLIServiceFetcher::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int
         }
         // The end of the data is left for the reader to mark (OnEndOfData): clearing the executed
         // flag here would let a reader still on the last block run the query again.
-        if (io_buffer.m_hasRows)
-        {
-            m_hasFetchedRows = true;
-        }
     }
     catch (const sasl::SaslExceedRecBufSizeException&)
     {

@@ -52,9 +52,6 @@ public:
     void InitializeFetchResultsReq(CLI::TFetchResultsReq& out_request,
                                    const CLI::TOperationHandle& in_handle);
 
-    // No rows have been fetched for the stored query.
-    void ForgetRows() { m_hasFetchedRows = false; }
-
     void AddSysEnvTableRowTorBuffer(const std::string& in_key, const std::string& in_value,
                                     DravoRowSetBuffer& io_buffer);
     void ParseCurrentRow(DravoResultSetCurrentRowContext& io_context, bool in_isKeyValueRow);
@@ -73,7 +70,6 @@ private:
     DravoTCLIServiceChannel& m_channel;
     DravoTCLIServiceExecution& m_execution;
     Support::IWarningListener& m_retrievalListener;
-    bool m_hasFetchedRows;
     CLI::TFetchResultsReq m_fetchRequest;
 };
 } // namespace Dravo

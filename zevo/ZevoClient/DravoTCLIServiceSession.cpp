@@ -152,11 +152,6 @@ bool DravoTCLIServiceSession::IsBroken()
     return m_isBroken;
 }
 
-bool DravoTCLIServiceSession::Interrupt()
-{
-    return m_socketWaits->Interrupt();
-}
-
 DravoTCLIServiceExchange::DravoTCLIServiceExchange(DravoTCLIServiceSession& in_session,
                                                    DravoWaitBound& in_bound)
     : m_session(in_session), m_guard(in_session.GetExchangeLock()),

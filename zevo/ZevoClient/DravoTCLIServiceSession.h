@@ -61,9 +61,6 @@ public:
     // a request written now would provably never reach it.
     bool IsClosedByServer() const;
 
-    // Ends the exchange under way from any thread, as cancelled; false when none runs.
-    bool Interrupt();
-
     // True when the transport must be rebuilt before its next request: an exchange ended part
     // way (also in a thread cancelled inside it).
     bool IsBroken();
@@ -98,9 +95,6 @@ public:
     // what is left on the connection cannot be trusted, so the transport is rebuilt first.
     bool m_isBroken;
 
-    // Bounds the closing of the session at its end (the connection's time-out, or the
-    // driver's bound for tidying up without one).
-    DravoWaitBound& GetCloseBound() { return m_closeBound; }
     korva_uint32 m_closeSeconds;
 
 private:

@@ -151,10 +151,12 @@ DravoThriftZevoClient::DravoThriftZevoClient(Support::ILogger& in_log, DravoSett
                                              Support::IWarningListener* in_statementWarningListener,
                                              DravoZevoClientFactory& in_factory)
     : m_waits(in_factory), m_socketWaits(std::make_shared<DravoSocketWaits>()), m_log(in_log),
-      m_settings(in_settings), m_warningListener(in_warningListener),
+      m_settings(in_settings),
+      m_retrievalListener((in_statementWarningListener != nullptr) ? *in_statementWarningListener
+                                                                   : in_warningListener),
       m_statementWarningListener(in_statementWarningListener), m_factory(in_factory), m_isExecuted(false),
-      m_hasFetchedRows(false), m_hasFunctions(false), m_thriftClient(nullptr), m_resultSetSchema(nullptr),
-      m_isUseDatabaseDone(false), m_isOpen(false)
+      m_hasFunctions(false), m_thriftClient(nullptr), m_resultSetSchema(nullptr), m_isUseDatabaseDone(false),
+      m_isOpen(false)
 {
     m_log.LogFunctionEntrance(NS, CLS, "DravoThriftZevoClient");
     // The client has its transport to itself: every exchange on it runs under this client's bound.
@@ -311,7 +313,6 @@ void DravoThriftZevoClient::Reconnect()
     }
     m_isOpen = false;
     m_isUseDatabaseDone = false;
-    m_hasFetchedRows = false;
     m_thriftClient = m_factory.CreateZS1ThriftClient(&m_socket, m_socketWaits);
 }
 
@@ -504,7 +505,6 @@ void DravoThriftZevoClient::SetQuery(const std::string& in_query)
     DravoUtils::LogString(&m_log, NS, CLS, "SetQuery", in_query, Support::LOG_TRACE);
     m_query = in_query;
     m_isExecuted = false;
-    m_hasFetchedRows = false;
     delete m_resultSetSchema;
     m_resultSetSchema = nullptr;
 }
@@ -638,10 +638,6 @@ void DravoThriftZevoClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32
             });
         io_buffer.m_numRows = static_cast<korva_int32>(io_buffer.m_rows.size());
         io_buffer.m_hasRows = io_buffer.m_numRows > 0;
-        if (io_buffer.m_hasRows)
-        {
-            m_hasFetchedRows = true;
-        }
     }
     catch (const ErrorException&)
     {
@@ -704,7 +700,6 @@ const std::vector<std::string>& DravoThriftZevoClient::GetFunctions()
             // The function list replaced the stored query's cursor on the server: that query has
             // to run again before its rows or columns are read.
             m_isExecuted = false;
-            m_hasFetchedRows = false;
             delete m_resultSetSchema;
             m_resultSetSchema = nullptr;
             InStep([&] { GetThriftZevoClient()->fetchAll(m_functionNames); });
@@ -855,8 +850,7 @@ bool DravoThriftZevoClient::RetrieveData(korva_int32 in_row, korva_int16 in_colu
                        io_context,
                        in_row,
                        in_column,
-                       (m_statementWarningListener != nullptr) ? *m_statementWarningListener
-                                                               : m_warningListener,
+                       m_retrievalListener,
                        static_cast<korva_int16>(m_settings.m_decimalColumnScale)};
     return reader.m_read(read);
 }

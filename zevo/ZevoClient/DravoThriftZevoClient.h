@@ -162,11 +162,12 @@ private:
 
     Support::ILogger& m_log;
     DravoSettings& m_settings;
-    Support::IWarningListener& m_warningListener;
+    // Where the cells' warnings go: the statement's listener when there is one, else the
+    // connection's.
+    Support::IWarningListener& m_retrievalListener;
     Support::IWarningListener* m_statementWarningListener;
     DravoZevoClientFactory& m_factory;
     bool m_isExecuted;
-    bool m_hasFetchedRows;
     bool m_hasFunctions;
     std::string m_query;
     ZS1::ThriftZevoClient* m_thriftClient;

@@ -403,14 +403,14 @@ Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeDivide(AEDivide*
 
 Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeLiteral(AELiteral* in_node)
 {
-    return Support::SharedPtr<ETValueExpr>(ETLiteralFactory::MakeNewLiteral(
-        in_node->GetLiteralValue(), in_node->GetMetadata(), m_executorContext->GetWarningListener()));
+    return Support::SharedPtr<ETValueExpr>(
+        ETLiteralFactory::MakeNewLiteral(in_node->GetLiteralValue(), in_node->GetMetadata()));
 }
 
 Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeIntervalLiteral(AEIntervalLiteral* in_node)
 {
-    return Support::SharedPtr<ETValueExpr>(ETLiteralFactory::MakeNewLiteral(
-        in_node->GetLiteralValue(), in_node->GetMetadata(), m_executorContext->GetWarningListener()));
+    return Support::SharedPtr<ETValueExpr>(
+        ETLiteralFactory::MakeNewLiteral(in_node->GetLiteralValue(), in_node->GetMetadata()));
 }
 
 Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeMultiply(AEMultiply* in_node)

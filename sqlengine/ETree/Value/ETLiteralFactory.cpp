@@ -52,8 +52,7 @@ SharedPtr<ETLiteral> MakeInteger(const korva_wstring& in_text, const Support::Sq
 } // namespace
 
 SharedPtr<ETLiteral> ETLiteralFactory::MakeNewLiteral(const korva_wstring& in_text,
-                                                      Support::SqlTypeMetadata* in_type,
-                                                      Support::IWarningListener* in_listener)
+                                                      Support::SqlTypeMetadata* in_type)
 {
     if (in_type->IsCharacterType() || in_type->IsWideCharacterType())
     {

@@ -9,7 +9,6 @@ namespace Korva
 {
 namespace Support
 {
-class IWarningListener;
 class SqlTypeMetadata;
 } // namespace Support
 namespace SQLEngine
@@ -24,8 +23,7 @@ public:
     // BIT, binary and GUID their own nodes; any other type none (an empty pointer). Invalid text
     // raises the parser's error here, before any row is read.
     static Support::SharedPtr<ETLiteral> MakeNewLiteral(const Support::korva_wstring& in_text,
-                                                        Support::SqlTypeMetadata* in_type,
-                                                        Support::IWarningListener* in_listener);
+                                                        Support::SqlTypeMetadata* in_type);
 };
 
 } // namespace SQLEngine

@@ -23,25 +23,32 @@ void DravoReplyCheck::NoteCall(const std::string& in_name, int32_t in_seqid)
 void DravoReplyCheck::CheckReply(const std::string& in_name, apache::thrift::protocol::TMessageType in_type,
                                  int32_t in_seqid) const
 {
-    const std::string awaited = m_hasCall ? m_awaited : std::string("no call");
     if (in_type != apache::thrift::protocol::T_REPLY && in_type != apache::thrift::protocol::T_EXCEPTION)
     {
+        const std::string awaited = AwaitedName();
         throw DravoRefusedReply(TProtocolException::INVALID_DATA, awaited,
                                 "a message of type " + std::to_string(static_cast<int>(in_type)) +
                                     " where the reply to " + awaited + " was awaited");
     }
     if (!m_hasCall || in_name != m_awaited)
     {
+        const std::string awaited = AwaitedName();
         throw DravoRefusedReply(TProtocolException::INVALID_DATA, awaited,
                                 "a reply to another call where the reply to " + awaited + " was awaited");
     }
     if (in_seqid != m_awaitedSeqid)
     {
+        const std::string awaited = AwaitedName();
         throw DravoRefusedReply(TProtocolException::INVALID_DATA, awaited,
                                 "a reply of sequence id " + std::to_string(in_seqid) +
                                     " where the reply to " + awaited + " of sequence id " +
                                     std::to_string(m_awaitedSeqid) + " was awaited");
     }
+}
+
+std::string DravoReplyCheck::AwaitedName() const
+{
+    return m_hasCall ? m_awaited : std::string("no call");
 }
 
 void DravoReplyCheck::CheckList(uint32_t in_size) const

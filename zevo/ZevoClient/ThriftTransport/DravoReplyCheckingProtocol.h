@@ -62,6 +62,9 @@ public:
     void CheckList(uint32_t in_size) const;
 
 private:
+    // The awaited call's name for a refusal's message, "no call" before the first.
+    std::string AwaitedName() const;
+
     std::string m_awaited;
     int32_t m_awaitedSeqid = 0;
     bool m_hasCall = false;
@@ -108,9 +111,6 @@ public:
         return size;
     }
 };
-
-// ZevoServer1's connections: the binary protocol over a buffered socket.
-using DravoReplyCheckingProtocol = DravoReplyCheckingProtocolT<apache::thrift::transport::TBufferedTransport>;
 } // namespace Dravo
 } // namespace Korva
 
