@@ -24,8 +24,6 @@ using Support::ErrorException;
 
 namespace
 {
-const char* const NS = "Korva::Dravo";
-const char* const CLS = "DravoTCLIServiceClient";
 const char* const USE_KEYWORD = "use";
 const char* const ZEVO_SYSTEM_SCHEMA = "ZEVO_SYSTEM";
 const char* const USE_DATABASE_KEY = "use:database";
