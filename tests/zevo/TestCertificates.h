@@ -13,7 +13,8 @@ namespace ZevoTest
 {
 
 // The certificates: a test CA, server certificates it signed (for this host by DNS and IP name,
-// for another name, by common name only, for this host but expired) and a self-signed one.
+// for another name, by common name only, by a common name beside another DNS name, by a bare
+// wildcard, for this host but expired) and a self-signed one.
 class TestCertificates
 {
 public:
@@ -39,6 +40,10 @@ public:
             "issue right '/CN=ignored.example' 'DNS:localhost,IP:127.0.0.1'; "
             "issue other '/CN=other.example' 'DNS:other.example'; "
             "issue cnonly '/CN=LOCALHOST' ''; "
+            // The common name is this host's, but the DNS name, which alone counts, another's.
+            "issue cnhost '/CN=localhost' 'DNS:other.example'; "
+            // A wildcard alone, which would cover any one-label host.
+            "issue star '/CN=star.example' 'DNS:*'; "
             // Signed by the CA for this host, but its validity ended before it began.
             "openssl x509 -req -in right.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out expired.pem -days "
             "-1 "

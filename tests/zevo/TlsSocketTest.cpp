@@ -3,11 +3,12 @@
 #include "TestCertificates.h"
 #include "support/ErrorException.h"
 #include "zevo/Core/DravoSettings.h"
-#include "zevo/ZevoClient/ThriftTransport/DravoSSLAccessManager.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.h"
 
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -187,6 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
         TlsCase{"CommonNameOnlyInAnotherCase", "cnonly", "localhost", 8, false, false, ""},
         TlsCase{"OtherNameRefusedForHttps", "other", "localhost", 8, false, true,
                 "does not name the host localhost"},
+        TlsCase{"CommonNameIgnoredBesideAnotherDnsName", "cnhost", "localhost", 8, false, false,
+                "does not name the host localhost"},
+        TlsCase{"BareWildcardRefused", "star", "localhost", 8, false, false,
+                "does not name the host localhost"},
         TlsCase{"OtherNameRefusedForSsl", "other", "localhost", 4, false, false,
                 "does not name the host localhost"},
         TlsCase{"OtherNameAcceptedWhenMismatchAllowed", "other", "localhost", 4, false, true, ""},
@@ -237,28 +243,70 @@ TEST(TlsTrustedCertificates, AGivenFileMustBeReadableAndTheDefaultFallsBackToThe
     std::remove(notPem.c_str());
 }
 
-// The name rule alone: case-insensitive, a wildcard covers one label.
-TEST(TlsNameRule, WildcardCoversOneLabel)
+// The name rule alone, over certificates made here with the names of each case: the host as the
+// user gave it is the reference, a DNS subjectAltName hides the common name, and a wildcard is one
+// whole left-most label over a domain that is not a public suffix.
+TEST(TlsNameRule, TheCertificateMustNameTheHostAsRfc6125Says)
 {
-    DravoSettings settings;
-    Korva::Dravo::DravoSSLAccessManager manager(settings);
-    using apache::thrift::transport::AccessManager;
     const struct
     {
         const char* m_host;
-        const char* m_name;
-        AccessManager::Decision m_decision;
+        const char* m_commonName;   // empty: none
+        const char* m_alternatives; // subjectAltName as the openssl command writes it; empty: none
+        bool m_names;
     } cases[] = {
-        {"db.example.test", "*.example.test", AccessManager::ALLOW},
-        {"deep.db.example.test", "*.example.test", AccessManager::SKIP},
-        {"DB.Example.Test", "db.example.test", AccessManager::ALLOW},
-        {"db.example.test", "other.example.test", AccessManager::SKIP},
-        {"", "db.example.test", AccessManager::SKIP},
+        {"localhost", "localhost", "", true},
+        {"localhost", "localhost", "DNS:other.example", false},
+        {"localhost", "other.example", "DNS:other.example,DNS:localhost", true},
+        {"localhost", "localhost", "IP:127.0.0.1", true},
+        {"localhost", "other.example", "IP:127.0.0.1", false},
+        {"localhost", "", "", false},
+        {"", "localhost", "DNS:localhost", false},
+        {"DB.Example.Test", "", "DNS:db.example.test", true},
+        {"db.example.test", "", "DNS:DB.EXAMPLE.TEST", true},
+        {"db.example.test", "", "DNS:other.example.test", false},
+        {"localhost", "", "DNS:*", false},
+        {"db", "", "DNS:*", false},
+        {"db.example.test", "", "DNS:*", false},
+        {"db.example.test", "", "DNS:*.example.test", true},
+        {"deep.db.example.test", "", "DNS:*.example.test", false},
+        {"example.test", "", "DNS:*.example.test", false},
+        {"example.test", "", "DNS:*.test", false},
+        {"example.com", "", "DNS:*.com", false},
+        {"example.co.uk", "", "DNS:*.co.uk", false},
+        {"db.example.co.uk", "", "DNS:*.example.co.uk", true},
+        {"example.co.uk", "", "DNS:*.co.uk,DNS:example.co.uk", true},
+        {"db1.example.test", "", "DNS:db*.example.test", false},
+        {"foo.example.test", "", "DNS:f*o.example.test", false},
+        {"a.b.example.test", "", "DNS:a.*.example.test", false},
+        {"db.example.test", "*.example.test", "", true},
+        {"db.example.test", "*.example.test", "DNS:other.example.test", false},
+        {"127.0.0.1", "", "IP:127.0.0.1", true},
+        {"127.0.0.1", "", "IP:127.0.0.2", false},
+        {"127.0.0.1", "127.0.0.1", "", false},
+        {"127.0.0.1", "", "DNS:127.0.0.1", false},
+        {"::1", "", "IP:::1", true},
+        {"::1", "", "IP:127.0.0.1", false},
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(c.m_decision, manager.verify(c.m_host, c.m_name, static_cast<int>(std::strlen(c.m_name))))
-            << c.m_host << " / " << c.m_name;
+        std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+        ASSERT_NE(nullptr, certificate);
+        if (*c.m_commonName)
+        {
+            X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate.get()), "CN", MBSTRING_UTF8,
+                                       reinterpret_cast<const unsigned char*>(c.m_commonName), -1, -1, 0);
+        }
+        if (*c.m_alternatives)
+        {
+            X509_EXTENSION* extension =
+                X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, c.m_alternatives);
+            ASSERT_NE(nullptr, extension) << c.m_alternatives;
+            X509_add_ext(certificate.get(), extension, -1);
+            X509_EXTENSION_free(extension);
+        }
+        EXPECT_EQ(c.m_names, Korva::Dravo::DravoTSSLSocket::NamesHost(certificate.get(), c.m_host))
+            << "host " << c.m_host << ", CN " << c.m_commonName << ", " << c.m_alternatives;
     }
 }
 

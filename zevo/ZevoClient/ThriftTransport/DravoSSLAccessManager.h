@@ -1,5 +1,6 @@
-// Decides whether a name from the server's certificate names the host the client asked for: the
-// library's client rule (case-insensitive, "*" matching one label).
+// The access manager of the TLS sockets: its address rule is asked first (it never decides alone);
+// whether the certificate names the host is the socket's own check (DravoTSSLSocket::NamesHost),
+// the rule of RFC 6125 rather than the library's looser one.
 #ifndef KORVA_DRAVO_DRAVOSSLACCESSMANAGER_H
 #define KORVA_DRAVO_DRAVOSSLACCESSMANAGER_H
 

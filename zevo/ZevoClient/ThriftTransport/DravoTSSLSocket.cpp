@@ -5,12 +5,16 @@
 #include "zevo/ZevoClient/ThriftTransport/DravoSigPipeGuard.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 
+#include <libpsl.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstring>
 
 namespace Korva
@@ -24,6 +28,29 @@ using apache::thrift::transport::TSSLException;
 namespace
 {
 const korva_uint32 AUTHMECH_USER_PASSWORD_SSL = 4;
+
+// Whether a certificate name is a wildcard over a public suffix ("*.co.uk"), which would cover
+// every domain registered under it.
+bool IsPublicSuffixWildcard(const char* in_name)
+{
+    if ('*' != in_name[0] || '.' != in_name[1])
+    {
+        return false;
+    }
+    std::string suffix(in_name + 2);
+    for (char& c : suffix)
+    {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    // The list installed with the system when it is newer than the library's own copy.
+    static const psl_ctx_t* const s_list = []
+    {
+        const psl_ctx_t* latest = psl_latest(nullptr);
+        return nullptr != latest ? latest : psl_builtin();
+    }();
+    // Without a list, every wildcard is refused rather than any accepted blindly.
+    return nullptr == s_list || 1 == psl_is_public_suffix2(s_list, suffix.c_str(), PSL_TYPE_ICANN);
+}
 
 bool IsSelfSigned(long in_result)
 {
@@ -200,54 +227,40 @@ AccessManager::Decision DravoTSSLSocket::CheckNames(X509* in_certificate)
     {
         address.ss_family = AF_UNSPEC;
     }
-    AccessManager::Decision decision = access_->verify(address);
+    const AccessManager::Decision decision = access_->verify(address);
     if (AccessManager::SKIP != decision)
     {
         return decision;
     }
+    return NamesHost(in_certificate, getHost()) ? AccessManager::ALLOW : AccessManager::SKIP;
+}
 
-    const std::string host = getHost();
-    STACK_OF(GENERAL_NAME)* alternatives = static_cast<STACK_OF(GENERAL_NAME)*>(
-        X509_get_ext_d2i(in_certificate, NID_subject_alt_name, nullptr, nullptr));
-    if (alternatives)
+bool DravoTSSLSocket::NamesHost(X509* in_certificate, const std::string& in_host)
+{
+    if (in_host.empty())
     {
-        const int count = sk_GENERAL_NAME_num(alternatives);
-        for (int i = 0; i < count && AccessManager::SKIP == decision; ++i)
-        {
-            const GENERAL_NAME* name = sk_GENERAL_NAME_value(alternatives, i);
-            const unsigned char* data = ASN1_STRING_get0_data(name->d.ia5);
-            const int length = ASN1_STRING_length(name->d.ia5);
-            if (GEN_DNS == name->type)
-            {
-                decision = access_->verify(host, reinterpret_cast<const char*>(data), length);
-            }
-            else if (GEN_IPADD == name->type)
-            {
-                decision = access_->verify(address, reinterpret_cast<const char*>(data), length);
-            }
-        }
-        sk_GENERAL_NAME_pop_free(alternatives, GENERAL_NAME_free);
+        return false;
     }
-    if (AccessManager::SKIP != decision)
+    // The name the user gave is the reference: an address is never matched by a DNS name or the
+    // common name, and a host name never by the address it resolved to.
+    unsigned char address[sizeof(in6_addr)];
+    if (1 == inet_pton(AF_INET, in_host.c_str(), address) ||
+        1 == inet_pton(AF_INET6, in_host.c_str(), address))
     {
-        return decision;
+        return 1 == X509_check_ip_asc(in_certificate, in_host.c_str(), 0);
     }
-
-    X509_NAME* subject = X509_get_subject_name(in_certificate);
-    for (int index = X509_NAME_get_index_by_NID(subject, NID_commonName, -1);
-         index >= 0 && AccessManager::SKIP == decision;
-         index = X509_NAME_get_index_by_NID(subject, NID_commonName, index))
+    char* matched = nullptr;
+    int result = X509_check_host(in_certificate, in_host.data(), in_host.size(),
+                                 X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS, &matched);
+    if (1 == result && nullptr != matched && IsPublicSuffixWildcard(matched))
     {
-        ASN1_STRING* text = X509_NAME_ENTRY_get_data(X509_NAME_get_entry(subject, index));
-        unsigned char* utf8 = nullptr;
-        const int length = ASN1_STRING_to_UTF8(&utf8, text);
-        if (length >= 0 && utf8)
-        {
-            decision = access_->verify(host, reinterpret_cast<const char*>(utf8), length);
-        }
-        OPENSSL_free(utf8);
+        // Only one wildcard can cover a host, the one for its parent domain; that domain being a
+        // public suffix, only a name spelt out in full may match.
+        result = X509_check_host(in_certificate, in_host.data(), in_host.size(), X509_CHECK_FLAG_NO_WILDCARDS,
+                                 nullptr);
     }
-    return decision;
+    OPENSSL_free(matched);
+    return 1 == result;
 }
 
 void DravoTSSLSocket::authorize()

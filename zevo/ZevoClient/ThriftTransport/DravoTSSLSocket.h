@@ -42,6 +42,12 @@ public:
     uint32_t write_partial(const uint8_t* in_buffer, uint32_t in_length) override;
     void flush() override;
 
+    // Whether the certificate names in_host, by the rules of RFC 6125: an address literal only by
+    // an IP address entry; a host name by a DNS subjectAltName, the common name counting only when
+    // there is none; a wildcard only as the whole left-most label of a name of three labels or
+    // more whose rest is not a public suffix.
+    static bool NamesHost(X509* in_certificate, const std::string& in_host);
+
     // Whether the TLS handshake and the checks of the server's certificate went through.
     bool IsHandshakeDone() const { return m_handshakeDone; }
 
@@ -53,7 +59,8 @@ protected:
     void authorize() override;
 
 private:
-    // ALLOW when a subjectAltName or common name of the certificate names the host.
+    // ALLOW when the certificate names the host (NamesHost), DENY when the access manager's
+    // address rule refuses the peer, SKIP otherwise.
     apache::thrift::transport::AccessManager::Decision CheckNames(X509* in_certificate);
     void Warn(const std::string& in_message) const;
     // A failed handshake said in words: what the certificate check refused and the key that
