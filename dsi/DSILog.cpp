@@ -9,8 +9,10 @@
 
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 
@@ -28,6 +30,52 @@ const char* const LOG_LEVEL_NAMES[] = {"Off", "Fatal", "Error", "Warning", "Info
 
 const char LOG_PREFIX[] = "LOG_";
 const std::size_t LOG_PREFIX_LENGTH = sizeof(LOG_PREFIX) - 1;
+
+// Opens (or creates) the log file for appending, only as a regular file of this process's user
+// that no one else may read: logs hold statements and connection details, and the log folder may
+// be shared, where another user could plant a link or a file to catch them. A new file is 0600
+// whatever the umask; a wider existing one is narrowed to that. On failure returns -1 and says why.
+int OpenOwnFile(const std::string& in_path, std::string& out_failure)
+{
+    // O_NONBLOCK: a planted FIFO must not hold the open.
+    const int descriptor =
+        open(in_path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (descriptor < 0)
+    {
+        out_failure = in_path + ": " + (ELOOP == errno ? "it is a symbolic link" : std::strerror(errno));
+        return -1;
+    }
+    struct stat info;
+    const char* refusal = nullptr;
+    if (0 != fstat(descriptor, &info))
+    {
+        refusal = std::strerror(errno);
+    }
+    else if (!S_ISREG(info.st_mode))
+    {
+        refusal = "it is not a regular file";
+    }
+    else if (info.st_uid != geteuid())
+    {
+        refusal = "it belongs to another user";
+    }
+    else if (0 != (info.st_mode & (S_IRWXG | S_IRWXO)) && 0 != fchmod(descriptor, S_IRUSR | S_IWUSR))
+    {
+        refusal = "its mode, open to other users, could not be narrowed to 0600";
+    }
+    if (nullptr != refusal)
+    {
+        out_failure = in_path + ": " + refusal;
+        close(descriptor);
+        return -1;
+    }
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (flags >= 0)
+    {
+        fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+    }
+    return descriptor;
+}
 } // namespace
 
 DSILog::DSILog(const korva_wstring& in_fileName) : m_file(nullptr), m_level(LOG_OFF), m_ownsFile(false)
@@ -56,6 +104,11 @@ DSILog::DSILog(const std::string& in_fileName, LogLevel in_level, const std::str
 DSILog::~DSILog()
 {
     ReleaseOStream();
+}
+
+const std::string& DSILog::GetOpenFailure() const
+{
+    return m_openFailure;
 }
 
 const std::string& DSILog::GetLocale() const
@@ -286,18 +339,18 @@ void DSILog::PrepareOStream()
 
     if (0 != m_fileName.GetLength())
     {
-        // Logs hold statements and connection details: a new file is the user's alone, whatever the
-        // process's umask.
-        const int descriptor =
-            open(m_fileName.GetAsPlatformString().c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        const std::string path = m_fileName.GetAsPlatformString();
+        const int descriptor = OpenOwnFile(path, m_openFailure);
         if (descriptor >= 0)
         {
             m_file = fdopen(descriptor, "a+");
             if (nullptr != m_file)
             {
                 m_ownsFile = true;
+                m_openFailure.clear();
                 return;
             }
+            m_openFailure = path + ": " + std::strerror(errno);
             close(descriptor);
         }
     }

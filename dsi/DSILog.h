@@ -15,7 +15,8 @@ namespace Korva
 namespace DSI
 {
 // Writes one line per call to a file in the log folder, opened for appending, or to standard
-// error when the file cannot be opened. Calls below the level or outside the namespace filter
+// error when the file cannot be opened or is refused (a link, another user's file, not a regular
+// file). Calls below the level or outside the namespace filter
 // return before anything is formatted.
 class DSILog : public Support::ILogger
 {
@@ -31,6 +32,10 @@ public:
 
     DSILog(const DSILog&) = delete;
     DSILog& operator=(const DSILog&) = delete;
+
+    // Empty while the file is open (or none is named); else the file and why it could not be
+    // used, for the application to be told.
+    const std::string& GetOpenFailure() const;
 
     const std::string& GetLocale() const override;
     Support::LogLevel GetLogLevel() const override;
@@ -94,6 +99,7 @@ private:
     Support::CriticalSection m_lock;
     bool m_ownsFile;
     std::string m_locale;
+    std::string m_openFailure;
 };
 } // namespace DSI
 } // namespace Korva

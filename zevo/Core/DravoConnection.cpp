@@ -1,11 +1,13 @@
 #include "zevo/Core/DravoConnection.h"
 
 #include "driversupport/Product/DSProductHelper.h"
+#include "dsi/DSIDriverSingleton.h"
 #include "dsi/DSIExceptionUtilities.h"
 #include "dsi/DSILog.h"
 #include "dsi/DSIPropertyUtilities.h"
 #include "dsi/IColumn.h"
 #include "dsi/IColumns.h"
+#include "dsi/IDriver.h"
 #include "support/AttributeData.h"
 #include "support/ConnectionSetting.h"
 #include "support/ErrorException.h"
@@ -33,6 +35,7 @@
 #include <boost/uuid/uuid_io.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -789,6 +792,40 @@ void DravoConnection::WarnOfRefusedValues(const DSIConnSettingRequestMap& in_map
     }
 }
 
+void DravoConnection::WarnOfUnopenedLog()
+{
+    // Told once in the process: every connection's log lies in the same folder, and an
+    // application that connects often would otherwise collect the same warning on each.
+    static std::atomic<bool> s_told(false);
+    if (s_told.load())
+    {
+        return;
+    }
+    std::string failure;
+    DSI::IDriver* driver = DSI::DSIDriverSingleton::GetDSIDriver();
+    const DSI::DSILog* driverLog =
+        driver != nullptr ? dynamic_cast<const DSI::DSILog*>(driver->GetDriverLog()) : nullptr;
+    if (driverLog != nullptr)
+    {
+        failure = driverLog->GetOpenFailure();
+    }
+    GetLog();
+    if (failure.empty())
+    {
+        failure = m_log->GetOpenFailure();
+    }
+    if (failure.empty() || s_told.exchange(true))
+    {
+        return;
+    }
+    Support::IWarningListener* listener = GetWarningListener();
+    if (listener != nullptr)
+    {
+        listener->PostWarning(Support::DIAG_01000, DRAVO_COMPONENT_ID, korva_wstring("LogFileUnopened"),
+                              {DravoUtils::FromUTF8(failure)}, -1, -1);
+    }
+}
+
 void DravoConnection::WarnOfIgnoredSettings(const DSIConnSettingRequestMap& in_map)
 {
     // Connecting goes on as before; the log and a warning record say what was not used.
@@ -809,6 +846,7 @@ void DravoConnection::WarnOfIgnoredSettings(const DSIConnSettingRequestMap& in_m
                                   korva_wstring("UnknownConnectionSetting"), {entry.first}, -1, -1);
         }
     }
+    WarnOfUnopenedLog();
     const char* named = std::getenv("KORVAINI");
     struct stat info;
     if (named != nullptr && *named != '\0' && stat(named, &info) != 0)

@@ -107,6 +107,8 @@ public:
     // Logs and posts a warning for each setting the driver does not know and for a driver-wide
     // file that KORVAINI names but that does not exist.
     void WarnOfIgnoredSettings(const DSI::DSIConnSettingRequestMap& in_map);
+    // 01000 once in the process when the driver's or this connection's log file was refused.
+    void WarnOfUnopenedLog();
 
     // Posts 01S00 for each value that its key does not take, naming the key, the value given and
     // the value used (the default); a value that would change results is never used.
