@@ -377,7 +377,9 @@ DSI::IColumns* DravoResultSetBase::GetSelectColumns()
     }
     if (!m_settings.m_fastSqlPrepare && MayExecuteBeforeExecution())
     {
-        ExecuteQueryAtMostOnce();
+        // Only sent: the execution waits for the run, under the time-out in force then.
+        m_client->StartAtMostOnce();
+        InitializeColumnInfo();
         if (m_selectColumns != nullptr)
         {
             return m_selectColumns;

@@ -106,9 +106,18 @@ void DravoTCLIServiceClient::Execute()
 void DravoTCLIServiceClient::ExecuteAtMostOnce()
 {
     m_channel.LogSignature("ExecuteAtMostOnce", "ExecuteAtMostOnce()", "");
-    if (!m_execution.IsExecuted())
+    if (!m_execution.IsExecuted() || m_execution.IsRunning())
     {
         Execute();
+    }
+}
+
+void DravoTCLIServiceClient::StartAtMostOnce()
+{
+    m_channel.LogSignature("StartAtMostOnce", "StartAtMostOnce()", "");
+    if (!m_execution.IsExecuted())
+    {
+        m_execution.Start();
     }
 }
 

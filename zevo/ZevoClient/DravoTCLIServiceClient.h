@@ -55,6 +55,7 @@ public:
     void AddSysEnvTableRowTorBuffer(const std::string& in_key, const std::string& in_value,
                                     DravoRowSetBuffer& io_buffer) override;
     void ExecuteAtMostOnce() override;
+    void StartAtMostOnce() override;
     void CloseExecutedOperation() override;
     void FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount) override;
     const std::vector<std::string>& GetFunctions() override;

@@ -128,13 +128,14 @@ bool HasChangingWord(const std::string& in_text, size_t in_start)
 
 DravoTCLIServiceExecution::DravoTCLIServiceExecution(Support::ILogger& in_log, DravoSettings& in_settings,
                                                      DravoTCLIServiceChannel& io_channel)
-    : m_log(in_log), m_settings(in_settings), m_channel(io_channel), m_isExecuted(false),
+    : m_log(in_log), m_settings(in_settings), m_channel(io_channel), m_isExecuted(false), m_isRunning(false),
       m_hasOpenOperation(false)
 {
 }
 
 void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementReq& in_request,
-                                        CLI::TExecuteStatementResp& out_reply, ExecuteFate& io_fate)
+                                        CLI::TExecuteStatementResp& out_reply, ExecuteFate& io_fate,
+                                        bool in_isStartOnly)
 {
     DravoTCLIServiceSession& session = m_channel.Session();
     io_fate = EXECUTE_NOT_SENT;
@@ -150,15 +151,21 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementReq& in_request,
     const bool poll =
         out_reply.status.statusCode == CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS ||
         (in_request.runAsync && out_reply.status.statusCode == CLI::TStatusCode::SUCCESS_STATUS);
-    if (!poll)
+    if (!poll || in_isStartOnly)
     {
         return;
     }
-
-    CLI::TGetOperationStatusReq statusRequest;
-    statusRequest.operationHandle = out_reply.operationHandle;
-    CLI::TGetOperationStatusResp answer;
     io_fate = EXECUTE_POLLED;
+    PollUntilFinal(out_reply.operationHandle, out_reply.status);
+}
+
+void DravoTCLIServiceExecution::PollUntilFinal(const CLI::TOperationHandle& in_operation,
+                                               CLI::TStatus& out_status)
+{
+    DravoTCLIServiceSession& session = m_channel.Session();
+    CLI::TGetOperationStatusReq statusRequest;
+    statusRequest.operationHandle = in_operation;
+    CLI::TGetOperationStatusResp answer;
     while (true)
     {
         answer = CLI::TGetOperationStatusResp();
@@ -197,20 +204,29 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementReq& in_request,
             break;
         }
     }
-    out_reply.status = answer.status;
+    out_status = answer.status;
     if (answer.operationState != CLI::TOperationState::FINISHED_STATE)
     {
-        out_reply.status.statusCode = CLI::TStatusCode::ERROR_STATUS;
-        out_reply.status.errorMessage =
+        out_status.statusCode = CLI::TStatusCode::ERROR_STATUS;
+        out_status.errorMessage =
             "ExecuteStatement finished with operation state: " + OperationStateName(answer.operationState);
-        out_reply.status.__isset.errorMessage = true;
+        out_status.__isset.errorMessage = true;
     }
 }
 
 void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
                                         const std::string& in_statement)
 {
+    bool isRunning = false;
+    Execute(out_reply, in_statement, false, isRunning);
+}
+
+void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
+                                        const std::string& in_statement, bool in_isStartOnly,
+                                        bool& out_isRunning)
+{
     m_channel.LogSignature("Execute", "Execute()", "");
+    out_isRunning = false;
     ExecuteFate fate = EXECUTE_NOT_SENT;
     // What escapes after the statement reached the server may have run it: a lost connection
     // then is no proof it did not.
@@ -242,7 +258,7 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
             const bool onlyReads = IsQuery(in_statement);
             try
             {
-                Execute(request, out_reply, fate);
+                Execute(request, out_reply, fate, in_isStartOnly);
             }
             catch (const TTransportException& e)
             {
@@ -254,7 +270,7 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
                 {
                     DravoUtils::ThrowConnectionLostNotSent(e.what());
                 }
-                Execute(request, out_reply, fate);
+                Execute(request, out_reply, fate, in_isStartOnly);
             }
 
             // The session is gone and the server said so before running the statement.
@@ -266,7 +282,7 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
                 {
                     EnterSchemaOfNewSession(in_statement);
                     request.sessionHandle = m_channel.GetSessionHandle(false);
-                    Execute(request, out_reply, fate);
+                    Execute(request, out_reply, fate, in_isStartOnly);
                 }
             }
             if (out_reply.status.statusCode != CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS)
@@ -279,6 +295,8 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
             {
                 DravoThriftErrors::ThrowReplyFieldMissing("ExecuteStatement", "operation handle");
             }
+            out_isRunning = (fate == EXECUTE_ANSWERED) && request.runAsync &&
+                            (out_reply.status.statusCode == CLI::TStatusCode::SUCCESS_STATUS);
         },
         onThrift, "DravoExecuteQueryError", {DravoUtils::FromUTF8(in_statement)});
 }
@@ -341,6 +359,63 @@ void DravoTCLIServiceExecution::ExecuteUseDatabaseQuery()
 void DravoTCLIServiceExecution::Execute()
 {
     m_channel.LogSignature("Execute", "Execute()", "");
+    if (m_isRunning)
+    {
+        WaitForRun();
+        return;
+    }
+    SendQuery(false);
+}
+
+void DravoTCLIServiceExecution::Start()
+{
+    m_channel.LogSignature("Start", "Start()", "");
+    SendQuery(true);
+}
+
+void DravoTCLIServiceExecution::WaitForRun()
+{
+    DravoClientWaits& waits = m_channel.Waits();
+    DravoWaitBoundScope scope(waits.GetBound(), waits.StatementSeconds(), waits.StatementKind());
+    // Whatever the wait ends with, the run is no longer waited for: an operation whose wait a
+    // time-out or a cancel ended is cancelled and closed on the server, and a failed one is done.
+    m_isRunning = false;
+    CLI::TStatus status;
+    try
+    {
+        DravoThriftErrors::Translate(
+            [&]
+            {
+                PollUntilFinal(m_operationHandle, status);
+                if (status.statusCode != CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS)
+                {
+                    DravoTCLIServiceClient::ThrowOnNotSuccess(status, "ExecuteStatement", m_log);
+                }
+            },
+            [](const TException& in_exception)
+            {
+                if (dynamic_cast<const TTransportException*>(&in_exception) != nullptr)
+                {
+                    DravoUtils::ThrowConnectionLost(in_exception.what());
+                }
+                DravoThriftErrors::ThrowZevoError(in_exception);
+            },
+            "DravoExecuteQueryError", {DravoUtils::FromUTF8(m_query)});
+    }
+    catch (...)
+    {
+        // PollUntilFinal has had an operation whose wait ended cancelled and closed.
+        if (m_channel.WaitBound().GetEnd() != DravoWaitBound::NOT_ENDED)
+        {
+            m_hasOpenOperation = false;
+        }
+        m_isExecuted = false;
+        throw;
+    }
+}
+
+void DravoTCLIServiceExecution::SendQuery(bool in_isStartOnly)
+{
     if (m_query.empty())
     {
         ThrowDravoError("DravoExecuteNullQueryError", {});
@@ -359,16 +434,19 @@ void DravoTCLIServiceExecution::Execute()
         // Whatever the server makes of it, the session's schema is no longer known.
         m_channel.Session().m_usedSchema.clear();
     }
-    Execute(reply, m_query);
+    bool isRunning = false;
+    Execute(reply, m_query, in_isStartOnly, isRunning);
     m_operationHandle = reply.operationHandle;
     m_hasOpenOperation = true;
     m_isExecuted = true;
+    m_isRunning = isRunning;
 }
 
 void DravoTCLIServiceExecution::CloseExecutedOperation()
 {
     m_channel.LogSignature("CloseExecutedOperation", "CloseExecutedOperation()", "");
     m_isExecuted = false;
+    m_isRunning = false;
     // The operation is this client's own: once closed here, no later close (the next query, the
     // client's end) may send it again.
     if (!m_hasOpenOperation)
@@ -390,6 +468,7 @@ void DravoTCLIServiceExecution::SetQuery(const std::string& in_query)
     // The previous query's operation is done with; a failure to close it does not stop the next.
     CloseOwnOperationQuietly();
     m_isExecuted = false;
+    m_isRunning = false;
     m_query = in_query;
 }
 

@@ -34,10 +34,19 @@ public:
 
     const std::string& GetQuery() const { return m_query; }
 
-    // Runs the stored query after the "use" statement; its operation stays open.
+    // Runs the stored query after the "use" statement, or waits for the run of the one Start
+    // sent, under the statement's bound of this call; its operation stays open.
     void Execute();
 
+    // Sends the stored query so that its columns can be read, and leaves the wait for its run to
+    // Execute when the server runs it asynchronously: the time-out in force then bounds it. A
+    // server that runs it at once answers only when it has run.
+    void Start();
+
+    // The stored query was sent (its operation and columns can be read); its run may still be
+    // under way (IsRunning).
     bool IsExecuted() const { return m_isExecuted; }
+    bool IsRunning() const { return m_isRunning; }
 
     // The reader has reached the end of the rows: the next read runs the query again.
     void OnEndOfData() { m_isExecuted = false; }
@@ -77,9 +86,26 @@ private:
         EXECUTE_POLLED    // the answer is the last status poll's
     };
 
-    // One ExecuteStatement with status polling; io_fate tells how far it got.
+    // One ExecuteStatement with status polling (unless in_isStartOnly); io_fate tells how far it
+    // got.
     void Execute(CLI::TExecuteStatementReq& in_request, CLI::TExecuteStatementResp& out_reply,
-                 ExecuteFate& io_fate);
+                 ExecuteFate& io_fate, bool in_isStartOnly);
+
+    // Asks for the operation's state until the server has stopped working on it; the answer's
+    // status, an error unless the state is FINISHED_STATE. A wait that the bound ends has the
+    // operation cancelled and closed on the server.
+    void PollUntilFinal(const CLI::TOperationHandle& in_operation, CLI::TStatus& out_status);
+
+    // As the public Execute of a statement; in_isStartOnly leaves the run of an asynchronous
+    // statement to PollUntilFinal, and out_isRunning says whether it is left so.
+    void Execute(CLI::TExecuteStatementResp& out_reply, const std::string& in_statement, bool in_isStartOnly,
+                 bool& out_isRunning);
+
+    // Sends the stored query after the "use" statement, under the statement's bound of this call.
+    void SendQuery(bool in_isStartOnly);
+
+    // Waits for the run of the stored query that Start left running.
+    void WaitForRun();
 
     // A session opened in place of one the server no longer knows starts in its default
     // database: before a statement is sent again in it, it is told the connection's schema as
@@ -97,6 +123,8 @@ private:
     DravoTCLIServiceChannel& m_channel;
     std::string m_query;
     bool m_isExecuted;
+    // The stored query's operation was started asynchronously and its run not yet waited for.
+    bool m_isRunning;
 
     // The stored query's operation is open on the server: closed at the end of its rows, before
     // another query runs, or with the client.

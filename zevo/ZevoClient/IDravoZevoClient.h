@@ -68,8 +68,13 @@ public:
     // connection's time-out.
     virtual void SetQueryTimeoutSource(const std::atomic<korva_uint32>* in_seconds) { (void)in_seconds; }
 
-    // Executes the stored query unless it already ran.
+    // Executes the stored query unless it already ran, or waits for the run StartAtMostOnce left.
     virtual void ExecuteAtMostOnce() = 0;
+
+    // Sends the stored query unless it was sent, so that its columns can be read: a client whose
+    // server runs statements asynchronously leaves the wait for the run to ExecuteAtMostOnce,
+    // under the time-out in force then; any other runs it now.
+    virtual void StartAtMostOnce() { ExecuteAtMostOnce(); }
 
     // Ends the server's operation of an executed statement whose rows nobody reads (a CREATE,
     // LOAD DATA or DROP the driver sends itself); never raises. A client without operations has
