@@ -147,6 +147,18 @@ void WideStreamConverter::CarryToPartial(unsigned char* in_from)
     m_bytesWritten -= count;
 }
 
+unsigned char* WideStreamConverter::WholeUnitsEnd(unsigned char* in_codePointStart) const
+{
+    if (in_codePointStart != m_targetStart)
+    {
+        return in_codePointStart;
+    }
+    // Nothing else went into this target: the code point is split after its whole code units
+    // that fit (a UTF-16 surrogate pair, a UTF-8 sequence), so that every part brings at least one.
+    const korva_int32 unit = m_targetCodeUnitSize;
+    return in_codePointStart + ((m_targetPosition - in_codePointStart) / unit) * unit;
+}
+
 void WideStreamConverter::DoConvert()
 {
     if (BulkEncode(m_targetStart + m_targetLength))
@@ -178,7 +190,18 @@ void WideStreamConverter::DoConvertWithNul()
     {
         if (m_partialCount > roomEnd - m_targetPosition)
         {
-            // Not even the carried bytes fit; the target still gets its terminator.
+            // Not even the carried bytes fit: as many of their whole code units as there is room
+            // for go now, so that a target that holds one unit always gets one; the target still
+            // gets its terminator.
+            const korva_int32 fit = static_cast<korva_int32>((roomEnd - m_targetPosition) / unit) * unit;
+            if (fit > 0)
+            {
+                std::memcpy(m_targetPosition, m_partial, static_cast<size_t>(fit));
+                std::memmove(m_partial, m_partial + fit, static_cast<size_t>(m_partialCount - fit));
+                m_partialCount = static_cast<korva_uint8>(m_partialCount - fit);
+                m_targetPosition += fit;
+                m_bytesWritten += fit;
+            }
             m_isTargetFull = true;
             m_isDataPending = true;
             std::memset(m_targetPosition, 0, static_cast<size_t>(unit));
@@ -200,7 +223,7 @@ void WideStreamConverter::DoConvertWithNul()
         m_targetPosition = reinterpret_cast<unsigned char*>(target);
         if (U_BUFFER_OVERFLOW_ERROR == status)
         {
-            CarryToPartial(stepStart);
+            CarryToPartial(WholeUnitsEnd(stepStart));
             m_isTargetFull = true;
             m_isDataPending = true;
             std::memset(m_targetPosition, 0, static_cast<size_t>(unit));
@@ -260,7 +283,7 @@ void WideStreamConverter::DoConvertWithNul()
             m_targetPosition = reinterpret_cast<unsigned char*>(target);
             if (U_BUFFER_OVERFLOW_ERROR == status)
             {
-                CarryToPartial(callStart);
+                CarryToPartial(WholeUnitsEnd(callStart));
                 m_isTargetFull = true;
                 m_isDataPending = true;
                 break;

@@ -48,6 +48,10 @@ private:
     // Moves the bytes written from in_from to the position back into the partial buffer.
     void CarryToPartial(unsigned char* in_from);
 
+    // Where the bytes of a code point that did not fit whole, written from in_codePointStart, are
+    // cut for the next target: at its start, unless it is the first thing in this target.
+    unsigned char* WholeUnitsEnd(unsigned char* in_codePointStart) const;
+
     UConverter* m_sourceConverter;
     UConverter* m_targetConverter;
     std::unique_ptr<UChar[]> m_intermediate;

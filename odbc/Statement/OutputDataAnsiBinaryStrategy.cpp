@@ -12,6 +12,8 @@
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/korva_wstring.h"
 
+#include <cstring>
+
 namespace Korva
 {
 namespace ODBC
@@ -29,6 +31,7 @@ void OutputDataAnsiBinaryStrategy::ChildReInitialize()
 {
     m_totalLength = 0;
     m_sourceLength = -1;
+    m_isLowDigitPending = false;
 }
 
 SQLLEN OutputDataAnsiBinaryStrategy::LengthToEnd(korva_int32 in_start)
@@ -69,9 +72,84 @@ korva_int32 OutputDataAnsiBinaryStrategy::GetSourceBytesPerPart() const
     return bufferLength;
 }
 
+korva_int32 OutputDataAnsiBinaryStrategy::DigitSize() const
+{
+    if (SQL_C_CHAR == m_cType)
+    {
+        return 1;
+    }
+    if (SQL_C_WCHAR == m_cType)
+    {
+        return Support::EncodingInfo::GetNumBytesInCodeUnit(Support::korva_wstring::s_driverManagerEncoding);
+    }
+    return 0;
+}
+
+bool OutputDataAnsiBinaryStrategy::ConvertOneDigit(SQLLEN* out_length, SQLLEN* out_indicator)
+{
+    Support::SqlData* data = m_adaptor->GetData(m_offset, 1);
+    if (data->IsNull())
+    {
+        return HandleNull(out_indicator);
+    }
+    const bool isLow = m_isLowDigitPending;
+    const korva_int32 unit = DigitSize();
+    const unsigned char byte = *static_cast<const unsigned char*>(data->GetBuffer());
+    const bool isMoreAfterByte = m_adaptor->IsDataAvailable();
+    // The indicator first: the length may be written to the same place.
+    if (nullptr != out_indicator)
+    {
+        WriteAppLength(out_indicator, 0);
+    }
+    if (nullptr != out_length)
+    {
+        // The digits left before this part: the low digit of a split byte counts alone.
+        WriteAppLength(out_length, LengthToEnd(m_offset) - (isLow ? unit : 0));
+    }
+    const unsigned int nibble = isLow ? (byte & 0x0F) : (byte >> 4);
+    const char32_t digit = static_cast<char32_t>((nibble < 10) ? ('0' + nibble) : ('A' + nibble - 10));
+    unsigned char* target = TargetAddress();
+    std::memset(target, 0, static_cast<size_t>(2 * unit));
+    if (1 == unit)
+    {
+        target[0] = static_cast<unsigned char>(digit);
+    }
+    else if (2 == unit)
+    {
+        const char16_t wide = static_cast<char16_t>(digit);
+        std::memcpy(target, &wide, sizeof(wide));
+    }
+    else
+    {
+        std::memcpy(target, &digit, sizeof(digit));
+    }
+    m_target->SetConvertedLength(static_cast<korva_uint32>(unit));
+    m_totalLength += static_cast<korva_uint32>(unit);
+    m_isLowDigitPending = !isLow;
+    if (isLow)
+    {
+        m_offset += 1;
+    }
+    m_hasMoreData = m_isLowDigitPending || isMoreAfterByte;
+    if (!m_hasMoreData && (nullptr != out_length))
+    {
+        WriteAppLength(out_length, (out_length == out_indicator) ? static_cast<SQLLEN>(unit)
+                                                                 : static_cast<SQLLEN>(m_totalLength));
+    }
+    return m_hasMoreData;
+}
+
 bool OutputDataAnsiBinaryStrategy::Convert(SQLLEN* out_length, SQLLEN* out_indicator)
 {
     const korva_int32 size = GetSourceBytesPerPart();
+    const korva_int32 unit = DigitSize();
+    // A buffer with room for one digit and its terminator, not for a byte's two, gets one digit a
+    // part: every part moves on. A byte split so ends with its low digit alone.
+    if (m_isLowDigitPending || ((0 == size) && (0 != unit) && (TargetLength() >= 2 * unit) &&
+                                (m_adaptor->GetData(m_offset, -1)->GetLength() > 0)))
+    {
+        return ConvertOneDigit(out_length, out_indicator);
+    }
     Support::SqlData* data = m_adaptor->GetData(m_offset, size);
     m_hasMoreData = m_adaptor->IsDataAvailable();
     if (data->IsNull())

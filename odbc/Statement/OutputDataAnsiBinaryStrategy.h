@@ -28,6 +28,12 @@ private:
     // The source bytes one part takes: two hexadecimal digits per byte for text targets.
     korva_int32 GetSourceBytesPerPart() const;
 
+    // The bytes of one hexadecimal digit in the C type: 0 for SQL_C_BINARY.
+    korva_int32 DigitSize() const;
+
+    // Writes one hexadecimal digit of the byte at the offset, the high one first.
+    bool ConvertOneDigit(SQLLEN* out_length, SQLLEN* out_indicator);
+
     // The target bytes of the value from source byte in_start to its end.
     SQLLEN LengthToEnd(korva_int32 in_start);
 
@@ -36,6 +42,9 @@ private:
 
     // The value's whole length in source bytes once a cut part asked for it; -1 before.
     korva_int64 m_sourceLength;
+
+    // A byte's high digit went alone into the last part; its low digit comes next.
+    bool m_isLowDigitPending = false;
 };
 } // namespace ODBC
 } // namespace Korva
