@@ -176,10 +176,16 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, AMismatchOfServerTypeSaslOrTlsGetsThe
     ZevoTest::ZevoTestServer sasl;
     ZevoTest::ZevoTestServer tls;
     ZevoTest::ZevoTestServer http;
+    ZevoTest::ZevoTestServer https;
+    ZevoTest::ZevoTestServer zevoServer1;
     ASSERT_TRUE(sasl.Start({"--transport", "sasl", "--user", "u:p"}));
     ASSERT_TRUE(tls.Start({"--transport", "sasl", "--user", "u:p", "--tls-cert",
                            certificates.Path("right.pem"), "--tls-key", certificates.Path("right.key")}));
-    ASSERT_TRUE(http.Start({"--transport", "http"}));
+    ASSERT_TRUE(http.Start({"--transport", "http", "--http-path", "/cliservice"}));
+    ASSERT_TRUE(https.Start({"--transport", "http", "--http-path", "/zevo2", "--tls-cert",
+                             certificates.Path("right.pem"), "--tls-key", certificates.Path("right.key")}));
+    zevoServer1.SetServerType(1);
+    ASSERT_TRUE(zevoServer1.Start());
     const std::string ca = "TrustedCerts=" + certificates.Path("ca.pem") + ";";
     struct Case
     {
@@ -224,11 +230,27 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, AMismatchOfServerTypeSaslOrTlsGetsThe
         {"binary against an HTTP server",
          http.Port(),
          "ZevoServerType=2;AuthMech=0;",
-         {"no reply to the session request", "AuthMech=7"}},
+         {"no reply to the session request", "AuthMech=7", "may be hung or overloaded"}},
         {"HTTP against a SASL server",
          sasl.Port(),
-         "ZevoServerType=2;AuthMech=7;",
+         "ZevoServerType=2;AuthMech=7;HTTPPath=cliservice;",
          {"HTTP request", "did not answer in HTTP", "AuthMech=3"}},
+        {"HTTP against an HTTPS server",
+         https.Port(),
+         "ZevoServerType=2;AuthMech=7;",
+         {"HTTP request", "takes HTTPS", "AuthMech=8"}},
+        {"a wrong HTTPPath",
+         http.Port(),
+         "ZevoServerType=2;AuthMech=7;HTTPPath=zevo;",
+         {"answered 404 Not Found to the HTTP request for the path /zevo", "set HTTPPath"}},
+        {"no HTTPPath where the server has one",
+         http.Port(),
+         "ZevoServerType=2;AuthMech=7;",
+         {"answered 404 Not Found to the HTTP request for the path /:", "set HTTPPath"}},
+        {"ZevoServerType=2 against a ZevoServer1",
+         zevoServer1.Port(),
+         "ZevoServerType=2;AuthMech=0;",
+         {"may be a ZevoServer1", "ZevoServerType=1"}},
     };
     for (const Case& c : cases)
     {
@@ -247,7 +269,10 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, AMismatchOfServerTypeSaslOrTlsGetsThe
         {m_server.Port(), "ZevoServerType=2;AuthMech=0;"},
         {sasl.Port(), "ZevoServerType=2;AuthMech=3;UID=u;PWD=p;"},
         {tls.Port(), "ZevoServerType=2;AuthMech=4;UID=u;PWD=p;" + ca},
-        {http.Port(), "ZevoServerType=2;AuthMech=7;"}};
+        {http.Port(), "ZevoServerType=2;AuthMech=7;HTTPPath=/cliservice;"},
+        {http.Port(), "ZevoServerType=2;AuthMech=7;HTTPPath=cliservice;"},
+        {https.Port(), "ZevoServerType=2;AuthMech=8;UID=u;PWD=p;" + ca},
+        {zevoServer1.Port(), "ZevoServerType=1;AuthMech=0;"}};
     for (const auto& entry : matching)
     {
         const std::pair<SQLRETURN, std::string> good = TryConnect(entry.second + Server(entry.first));
@@ -413,13 +438,15 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, EachBoundEndsAConnectToASilentServerO
          "ZevoServerType=2;ConnectionTestTimeout=1;",
          1,
          "08001",
-         {"no reply to the session request within 1 seconds", "ConnectionTestTimeout"}},
+         {"no reply to the session request within 1 seconds", "ConnectionTestTimeout",
+          "may be hung or overloaded"}},
         {"the default server type",
          0,
          "ConnectionTestTimeout=1;",
          1,
          "08001",
-         {"no reply to the first request within 1 seconds", "ConnectionTestTimeout"}},
+         {"no reply to the first request within 1 seconds", "ConnectionTestTimeout", "AuthMech=7",
+          "may be hung or overloaded"}},
     };
     for (const Case& c : cases)
     {

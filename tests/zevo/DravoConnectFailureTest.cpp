@@ -97,8 +97,11 @@ TEST(DravoConnectFailure, TheTransportsWordsGiveTheKindAndTheState)
          DravoConnectFailure::LOGIN_REFUSED, Korva::Support::DIAG_28000, "ConnectLoginRefused"},
         {"HTTP refusal", [] { throw TTransportException("Bad Status: HTTP/1.1 401 Unauthorized"); },
          DravoConnectFailure::LOGIN_REFUSED, Korva::Support::DIAG_28000, "ConnectLoginRefused"},
-        {"HTTP other status", [] { throw TTransportException("Bad Status: HTTP/1.1 404 Not Found"); },
-         DravoConnectFailure::OTHER_PROTOCOL, Korva::Support::DIAG_08001, "ConnectOtherProtocol"},
+        {"HTTP path not found", [] { throw TTransportException("Bad Status: HTTP/1.1 404 Not Found"); },
+         DravoConnectFailure::HTTP_NOT_FOUND, Korva::Support::DIAG_08001, "ConnectHttpNotFound"},
+        {"HTTP other status",
+         [] { throw TTransportException("Bad Status: HTTP/1.1 503 Service Unavailable"); },
+         DravoConnectFailure::HTTP_STATUS, Korva::Support::DIAG_08001, "ConnectHttpStatus"},
         {"certificate",
          []
          {
@@ -184,7 +187,17 @@ TEST(DravoConnectFailure, EachMismatchGetsTheHintThatFixesIt)
         {2, 4, DravoConnectFailure::NO_REPLY, false, "THRIFT_POLL (timed out)", "ConnectHintNoTls"},
         {2, 4, DravoConnectFailure::CLOSED, false, "Connection reset by peer", "ConnectHintNoTls"},
         {2, 4, DravoConnectFailure::NO_REPLY, true, "timed out", nullptr},
-        {2, 7, DravoConnectFailure::OTHER_PROTOCOL, false, "Could not refill buffer", "ConnectHintNotHttp"},
+        {2, 7, DravoConnectFailure::OTHER_PROTOCOL, false, "Could not refill buffer",
+         "ConnectHintNotPlainHttp"},
+        {2, 8, DravoConnectFailure::OTHER_PROTOCOL, true, "Could not refill buffer", "ConnectHintNotHttp"},
+        {2, 0, DravoConnectFailure::OTHER_PROTOCOL, false, "Unknown function OpenSession",
+         "ConnectHintServerType1"},
+        {2, 0, DravoConnectFailure::OTHER_PROTOCOL, false, "Invalid method name: 'OpenSession'",
+         "ConnectHintServerType1"},
+        {2, 1, DravoConnectFailure::OTHER, false,
+         "GSSAPI Error: No credentials were supplied (No Kerberos credentials available)",
+         "ConnectHintKinit"},
+        {2, 7, DravoConnectFailure::HTTP_NOT_FOUND, false, "Bad Status: HTTP/1.1 404 Not Found", nullptr},
         {2, 8, DravoConnectFailure::NO_REPLY, false, "timed out", "ConnectHintNoTls"},
         {2, 0, DravoConnectFailure::NO_TCP, false, "Connection refused", nullptr},
         {2, 3, DravoConnectFailure::LOGIN_REFUSED, false, "sasl Peer indicated failure", nullptr},
@@ -196,6 +209,29 @@ TEST(DravoConnectFailure, EachMismatchGetsTheHintThatFixesIt)
         EXPECT_STREQ(c.m_hint, hint) << "ZevoServerType=" << c.m_serverType << " AuthMech=" << c.m_authMech
                                      << " " << c.m_text;
     }
+}
+
+// An HTTP status names the status and the path posted to; the path is the one the settings give.
+TEST(DravoConnectFailure, AnHttpStatusNamesTheStatusAndThePath)
+{
+    DravoSettings settings = Settings(2, 7);
+    settings.m_httpPath = "/cliservice";
+    const DravoConnectFailure failure =
+        Caught(TTransportException("Bad Status: HTTP/1.1 404 Not Found"), settings);
+    ASSERT_EQ(3u, failure.GetMessageParams().size());
+    EXPECT_EQ("404 Not Found", failure.GetMessageParams()[1].GetAsUTF8());
+    EXPECT_EQ("/cliservice", failure.GetMessageParams()[2].GetAsUTF8());
+    EXPECT_FALSE(failure.HasHint());
+}
+
+// Silence has a hint whatever the settings: the server may be hung, also where the settings match.
+TEST(DravoConnectFailure, NoReplyAlwaysHasAHint)
+{
+    DravoSettings settings = Settings(2, 4);
+    const DravoConnectFailure failure = Caught(
+        TTransportException(TTransportException::TIMED_OUT, "THRIFT_EAGAIN (timed out)"), settings, true);
+    EXPECT_EQ(nullptr, DravoConnectFailure::HintKey(failure.GetKind(), settings, true, "timed out"));
+    EXPECT_TRUE(failure.HasHint());
 }
 
 TEST(DravoConnectFailure, AnIpv6AddressIsBracketedInTheEndpoint)

@@ -550,6 +550,11 @@ TEST_P(KerberosTest, AuthenticatesWithTheTicketAndRunsAStatement)
     {
         EXPECT_THAT(error, HasSubstr("GSSAPI Error: "));
         EXPECT_THAT(error, HasSubstr(c.m_error));
+        if (!c.m_withTicket)
+        {
+            // The user is told how to get a ticket.
+            EXPECT_THAT(error, HasSubstr("kinit"));
+        }
         EXPECT_TRUE(RecordsOf(m_server, "OpenSession").empty());
         return;
     }

@@ -35,6 +35,27 @@ bool TextHasAny(const std::string& in_text, std::initializer_list<const char*> i
     return false;
 }
 
+// "404 Not Found" of "Bad Status: HTTP/1.1 404 Not Found": the status line after its protocol.
+std::string HttpStatusOf(const std::string& in_text)
+{
+    const size_t protocol = in_text.find("HTTP/");
+    if (protocol == std::string::npos)
+    {
+        return std::string();
+    }
+    const size_t blank = in_text.find(' ', protocol);
+    if (blank == std::string::npos)
+    {
+        return std::string();
+    }
+    std::string status = in_text.substr(blank + 1);
+    while (!status.empty() && (status.back() == '\r' || status.back() == '\n' || status.back() == ' '))
+    {
+        status.pop_back();
+    }
+    return status;
+}
+
 bool ConnectUsesTls(const DravoSettings& in_settings)
 {
     return in_settings.m_authMech == 4 || in_settings.m_authMech == 6 || in_settings.m_authMech == 8;
@@ -105,7 +126,7 @@ bool DravoConnectFailure::HasHint() const
     DravoSettings settings;
     settings.m_zevoServerType = m_serverType;
     settings.m_authMech = m_authMech;
-    return HintKey(m_kind, settings, m_tlsHandshakeDone, m_text) != nullptr;
+    return m_kind == NO_REPLY || HintKey(m_kind, settings, m_tlsHandshakeDone, m_text) != nullptr;
 }
 
 korva_wstring DravoConnectFailure::HintText(Support::IMessageSource* in_messages,
@@ -115,11 +136,17 @@ korva_wstring DravoConnectFailure::HintText(Support::IMessageSource* in_messages
     settings.m_zevoServerType = m_serverType;
     settings.m_authMech = m_authMech;
     korva_wstring hint;
-    if (HasHint())
+    const char* key = HintKey(m_kind, settings, m_tlsHandshakeDone, m_text);
+    if (key != nullptr)
     {
-        in_messages->LoadMessage(in_locale,
-                                 korva_wstring(HintKey(m_kind, settings, m_tlsHandshakeDone, m_text)),
-                                 DRAVO_COMPONENT_ID, hint);
+        in_messages->LoadMessage(in_locale, korva_wstring(key), DRAVO_COMPONENT_ID, hint);
+    }
+    // Silence fits a mismatch of settings and a server that hangs alike: say both.
+    if (m_kind == NO_REPLY)
+    {
+        korva_wstring hung;
+        in_messages->LoadMessage(in_locale, korva_wstring("ConnectHintHung"), DRAVO_COMPONENT_ID, hung);
+        hint = hint.GetLength() == 0 ? hung : hint + korva_wstring(" ") + hung;
     }
     return hint;
 }
@@ -140,6 +167,10 @@ const char* DravoConnectFailure::MessageKeyOf(Kind in_kind)
         return "ConnectClosed";
     case OTHER_PROTOCOL:
         return "ConnectOtherProtocol";
+    case HTTP_NOT_FOUND:
+        return "ConnectHttpNotFound";
+    case HTTP_STATUS:
+        return "ConnectHttpStatus";
     case LOGIN_REFUSED:
         return "ConnectLoginRefused";
     case TLS_REFUSED:
@@ -172,6 +203,11 @@ DravoConnectFailure::Kind DravoConnectFailure::Classify(const std::exception& in
                           "HTTP/1.0 403"}))
     {
         return LOGIN_REFUSED;
+    }
+    // The server answered in HTTP, only not with success: that is no other protocol.
+    if (TextHasAny(text, {"Bad Status: HTTP/"}))
+    {
+        return HttpStatusOf(text).compare(0, 3, "404") == 0 ? HTTP_NOT_FOUND : HTTP_STATUS;
     }
     if (TextHasAny(text, {"certificate"}) && dynamic_cast<const TTransportException*>(&in_error) != nullptr)
     {
@@ -215,6 +251,13 @@ const char* DravoConnectFailure::HintKey(Kind in_kind, const DravoSettings& in_s
                                          bool in_tlsHandshakeDone, const std::string& in_text)
 {
     const bool tlsStep = ConnectUsesTls(in_settings) && !in_tlsHandshakeDone;
+    // GSSAPI finds no ticket in the credentials cache: the user has not logged in to Kerberos.
+    if (in_settings.m_authMech == 1 &&
+        TextHasAny(in_text, {"No Kerberos credentials available", "No credentials cache found",
+                             "No credentials were supplied"}))
+    {
+        return "ConnectHintKinit";
+    }
     if (in_kind != NO_REPLY && in_kind != CLOSED && in_kind != OTHER_PROTOCOL)
     {
         return nullptr;
@@ -235,13 +278,19 @@ const char* DravoConnectFailure::HintKey(Kind in_kind, const DravoSettings& in_s
         }
         return nullptr;
     }
+    // A ZevoServer1 does not know the calls of a ZevoServer2 session.
+    if (in_kind == OTHER_PROTOCOL && TextHasAny(in_text, {"Unknown function", "Invalid method name"}))
+    {
+        return "ConnectHintServerType1";
+    }
     if (tlsStep)
     {
         return "ConnectHintNoTls";
     }
     if (ConnectUsesHttp(in_settings))
     {
-        return "ConnectHintNotHttp";
+        // A server that takes HTTPS drops a request in the clear, as a binary server does.
+        return ConnectUsesTls(in_settings) ? "ConnectHintNotHttp" : "ConnectHintNotPlainHttp";
     }
     if (ConnectUsesSasl(in_settings))
     {
@@ -309,6 +358,11 @@ void DravoConnectFailure::Throw(const std::exception& in_error, const DravoSetti
     case LOGIN_REFUSED:
         state = Support::DIAG_28000;
         params = {endpoint, words};
+        break;
+    case HTTP_NOT_FOUND:
+    case HTTP_STATUS:
+        params = {endpoint, DravoUtils::FromUTF8(HttpStatusOf(text)),
+                  DravoUtils::FromUTF8(in_settings.m_httpPath)};
         break;
     case CLOSED:
     case OTHER_PROTOCOL:

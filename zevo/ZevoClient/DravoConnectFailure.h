@@ -35,6 +35,8 @@ public:
         NO_REPLY,       // connected, nothing came back within the bound
         CLOSED,         // connected, the server closed without a reply
         OTHER_PROTOCOL, // a reply this transport cannot read
+        HTTP_NOT_FOUND, // an HTTP server that has nothing at the path posted to
+        HTTP_STATUS,    // an HTTP server that answered with another status
         LOGIN_REFUSED,  // the server refused the credentials
         TLS_REFUSED,    // the server's certificate was refused
         OTHER
@@ -46,7 +48,8 @@ public:
 
     Kind GetKind() const { return m_kind; }
 
-    // Whether the failure has a hint, and its text in the locale.
+    // Whether the failure has a hint, and its text in the locale. A server that never answered
+    // also gets the note that it may be hung, whatever the settings.
     bool HasHint() const;
     Support::korva_wstring HintText(Support::IMessageSource* in_messages, const std::string& in_locale) const;
 
