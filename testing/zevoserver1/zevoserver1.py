@@ -49,13 +49,15 @@ import time
 
 
 def parse_args():
-    parser = argparse.ArgumentParser()
+    parser = argparse.ArgumentParser(
+        description="A test ZevoServer1 on 127.0.0.1 (plain binary protocol; the driver connects with "
+                    "ZevoServerType=1;AuthMech=0), answering from an SQLite database in memory.")
     parser.add_argument("--gen-dir", required=True, help="folder of the generated Python package")
-    parser.add_argument("--port-file", required=True)
-    parser.add_argument("--record", required=True)
-    parser.add_argument("--script", default="")
+    parser.add_argument("--port-file", required=True, help="file to write the port to once listening")
+    parser.add_argument("--record", required=True, help="file to append each request to, one JSON line each")
+    parser.add_argument("--script", default="", help="JSON file of scripted failures, read on every request")
     parser.add_argument("--lifetime", type=float, default=600.0,
-                        help="seconds after which the server exits on its own")
+                        help="seconds after which the server exits on its own (default 600)")
     parser.add_argument("--bench-rows", type=int, default=0,
                         help="rows of the benchmark table bench (mixed types)")
     return parser.parse_args()

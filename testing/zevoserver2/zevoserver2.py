@@ -110,19 +110,28 @@ def parse_args():
                         help="rows in each encoded reply of the replayed result")
     # Transports: plain binary protocol over TCP (default), SASL framing, or HTTP POST bodies;
     # any of them over TLS when a certificate is given.
-    parser.add_argument("--transport", choices=["binary", "sasl", "http"], default="binary")
-    parser.add_argument("--sasl-mechanism", choices=["PLAIN", "GSSAPI"], default="PLAIN")
+    parser.add_argument("--transport", choices=["binary", "sasl", "http"], default="binary",
+                        help="binary: the plain protocol (AuthMech=0); sasl: SASL framing (AuthMech=1 to 4); "
+                             "http: HTTP POST bodies (AuthMech=5 to 8) (default: binary)")
+    parser.add_argument("--sasl-mechanism", choices=["PLAIN", "GSSAPI"], default="PLAIN",
+                        help="the SASL mechanism taken with --transport sasl (default: PLAIN)")
     parser.add_argument("--user", action="append", default=[],
                         help="user:password accepted by SASL PLAIN and HTTP Basic (repeatable)")
     parser.add_argument("--gss-layers", type=int, default=7,
                         help="GSSAPI security layers offered: 1 none, 2 integrity, 4 confidentiality")
     parser.add_argument("--keytab", default="", help="keytab of the GSSAPI service principal")
-    parser.add_argument("--http-path", default="/")
-    parser.add_argument("--tls-cert", default="")
-    parser.add_argument("--tls-key", default="")
+    parser.add_argument("--http-path", default="/",
+                        help="the path that --transport http takes POSTs at, with or without its "
+                             "leading / (default: /)")
+    parser.add_argument("--tls-cert", default="",
+                        help="PEM certificate file: the chosen transport is served over TLS")
+    parser.add_argument("--tls-key", default="", help="PEM private key file of --tls-cert")
     parser.add_argument("--hdfs-root", default="",
                         help="local folder of the test WebHDFS service, where LOAD DATA reads its files")
-    return parser.parse_args()
+    args = parser.parse_args()
+    if not args.http_path.startswith("/"):
+        args.http_path = "/" + args.http_path
+    return args
 
 
 ARGS = parse_args()

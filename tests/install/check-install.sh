@@ -82,6 +82,11 @@ odbcinst -q -d -n Zevo | grep -qx "Driver=$prefix/lib/libzevoodbc.so" || fail "t
 sed -e "s/^Host=.*/Host=127.0.0.1/" -e "s/^Port=.*/Port=$port/" "$share/odbc.ini" >"$work/dsn.ini"
 odbcinst -i -s -l -f "$work/dsn.ini" >/dev/null
 odbcinst -q -s | grep -qx "\[ZevoDSN\]" || fail "the data source is not registered"
+grep -qx "\[ZevoDSN\]" "$ODBCSYSINI/odbc.ini" || fail "odbcinst -l did not write the system odbc.ini"
+# -h writes a data source of the user's own (the README gives both).
+sed "s/ZevoDSN/ZevoUserDSN/" "$work/dsn.ini" >"$work/user-dsn.ini"
+odbcinst -i -s -h -f "$work/user-dsn.ini" >/dev/null
+grep -qx "\[ZevoUserDSN\]" "$ODBCINI" || fail "odbcinst -h did not write the user's odbc.ini"
 
 query="select n from numbers where n <= 3"
 expect_rows() { # tool output
