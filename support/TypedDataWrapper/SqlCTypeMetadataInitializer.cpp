@@ -65,8 +65,8 @@ const korva_uint32 TIME = TypeMetadata::TC_TIME;
 const korva_uint32 WIDE = TypeMetadata::TC_WIDE_CHARACTER;
 } // namespace Classes
 
-// SQL_C_TINYINT shares the unsigned id with SQL_C_UTINYINT, while the plain
-// short and long codes share the signed ids. The interval rows take their
+// SQL_C_TINYINT shares the signed id with SQL_C_STINYINT, as the plain short and
+// long codes share the signed ids: ODBC 2 defined it as a signed char. The interval rows take their
 // sizes from SetupIntervalMetadata and SetupIntervalSecondsMetadata.
 const CTypeDefaults C_TYPE_DEFAULTS[] = {
     {SQL_C_CHAR, TDW_SQL_C_CHAR, SHAPE_ROW, Classes::CHARACTER, false, 0, 1, 1, 0, 0, KEEP_SCALE},
@@ -74,7 +74,7 @@ const CTypeDefaults C_TYPE_DEFAULTS[] = {
      KEEP_LENGTH_PRECISION_SCALE},
     {SQL_C_BINARY, TDW_SQL_C_BINARY, SHAPE_ROW, Classes::BINARY, false, 0, 1, 1, 0, 0, KEEP_SCALE},
     {SQL_C_BIT, TDW_SQL_C_BIT, SHAPE_ROW, Classes::NONE, true, 1, 0, 0, 0, 0, KEEP_LENGTH_PRECISION_SCALE},
-    {SQL_C_TINYINT, TDW_SQL_C_UTINYINT, SHAPE_ROW, Classes::INTEGER, true, 1, 0, 0, 0, 0,
+    {SQL_C_TINYINT, TDW_SQL_C_STINYINT, SHAPE_ROW, Classes::INTEGER, true, 1, 0, 0, 0, 0,
      KEEP_LENGTH_PRECISION_SCALE},
     {SQL_C_STINYINT, TDW_SQL_C_STINYINT, SHAPE_ROW, Classes::INTEGER, true, 1, 0, 0, 0, 0,
      KEEP_LENGTH_PRECISION_SCALE},

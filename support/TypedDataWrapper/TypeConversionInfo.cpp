@@ -184,8 +184,8 @@ const CodeToType SQL_CODE_TO_TDW[] = {
 };
 static_assert(std::size(SQL_CODE_TO_TDW) == 39, "39 SQL codes have an id");
 
-// SQL_C_TINYINT shares the unsigned id, SQL_C_SHORT and SQL_C_LONG the signed
-// ones; nothing maps to the plain tinyint, short and long ids or to XML.
+// SQL_C_TINYINT, SQL_C_SHORT and SQL_C_LONG share the signed ids (ODBC 2 defined
+// them signed); nothing maps to the plain tinyint, short and long ids or to XML.
 const CodeToType C_CODE_TO_TDW[] = {
     {SQL_C_UTINYINT, TDW_SQL_C_UTINYINT},
     {SQL_C_UBIGINT, TDW_SQL_C_UBIGINT},
@@ -198,7 +198,7 @@ const CodeToType C_CODE_TO_TDW[] = {
     {SQL_C_GUID, TDW_SQL_C_GUID},
     {SQL_C_WCHAR, TDW_SQL_C_WCHAR},
     {SQL_C_BIT, TDW_SQL_C_BIT},
-    {SQL_C_TINYINT, TDW_SQL_C_UTINYINT},
+    {SQL_C_TINYINT, TDW_SQL_C_STINYINT},
     {SQL_C_BINARY, TDW_SQL_C_BINARY},
     {SQL_C_CHAR, TDW_SQL_C_CHAR},
     {SQL_C_NUMERIC, TDW_SQL_C_NUMERIC},

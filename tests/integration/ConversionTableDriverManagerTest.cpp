@@ -145,10 +145,14 @@ const CType C_TYPES[] = {
     {SQL_C_BIT, "BIT", 1},
     {SQL_C_STINYINT, "STINYINT", 1},
     {SQL_C_UTINYINT, "UTINYINT", 1},
+    // The ODBC 2 codes without a sign: signed, as ODBC 2 defined them.
+    {SQL_C_TINYINT, "TINYINT", 1},
     {SQL_C_SSHORT, "SSHORT", 2},
     {SQL_C_USHORT, "USHORT", 2},
+    {SQL_C_SHORT, "SHORT", 2},
     {SQL_C_SLONG, "SLONG", 4},
     {SQL_C_ULONG, "ULONG", 4},
+    {SQL_C_LONG, "LONG", 4},
     {SQL_C_SBIGINT, "SBIGINT", 8},
     {SQL_C_UBIGINT, "UBIGINT", 8},
     {SQL_C_FLOAT, "FLOAT", 4},
@@ -255,14 +259,17 @@ Expected NumberTarget(SQLSMALLINT in_cType, double in_number, long long in_integ
     switch (in_cType)
     {
     case SQL_C_STINYINT:
+    case SQL_C_TINYINT:
         return IntegerTarget<signed char>(in_number, in_integer, in_isExact);
     case SQL_C_UTINYINT:
         return IntegerTarget<unsigned char>(in_number, in_integer, in_isExact);
     case SQL_C_SSHORT:
+    case SQL_C_SHORT:
         return IntegerTarget<SQLSMALLINT>(in_number, in_integer, in_isExact);
     case SQL_C_USHORT:
         return IntegerTarget<SQLUSMALLINT>(in_number, in_integer, in_isExact);
     case SQL_C_SLONG:
+    case SQL_C_LONG:
         return IntegerTarget<SQLINTEGER>(in_number, in_integer, in_isExact);
     case SQL_C_ULONG:
         return IntegerTarget<SQLUINTEGER>(in_number, in_integer, in_isExact);

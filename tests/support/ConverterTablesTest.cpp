@@ -743,7 +743,17 @@ TEST_F(ConverterTables, ConversionsThroughTheFactory)
         EXPECT_EQ(42, target.Get<long>());
     }
     {
+        // SQL_C_TINYINT is signed, as ODBC 2 defined it: the byte 0xC8 is -56.
         AppValue source(SQL_C_TINYINT);
+        source.Set<unsigned char>(200);
+        SqlNumber<char> target(0, SQL_TINYINT);
+        AutoPtr<ICToSqlConverter> converter =
+            m_factory.CreateNewCToSqlConverter(source.Data(), target.Data(), nullptr);
+        ExpectResult(Result(converter->Convert(source.Data(), target.Data())), CLEAN);
+        EXPECT_EQ(-56, static_cast<signed char>(target.Get()));
+    }
+    {
+        AppValue source(SQL_C_UTINYINT);
         source.Set<unsigned char>(200);
         SqlNumber<char> target(0, SQL_TINYINT);
         AutoPtr<ICToSqlConverter> converter =

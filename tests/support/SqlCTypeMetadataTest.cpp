@@ -40,7 +40,7 @@ const CDefaults C_DEFAULTS[] = {
     {-8, "SQL_C_WCHAR", 2, "W", false, 0, 0, 0, 0, 0, false},
     {-2, "SQL_C_BINARY", 3, "B", false, 0, 1, 1, 0, 0, false},
     {-7, "SQL_C_BIT", 1, "", true, 1, 0, 0, 0, 0, true},
-    {-6, "SQL_C_TINYINT", 6, "I", true, 1, 0, 0, 0, 0, false},
+    {-6, "SQL_C_TINYINT", 5, "I", true, 1, 0, 0, 0, 0, false},
     {-26, "SQL_C_STINYINT", 5, "I", true, 1, 0, 0, 0, 0, false},
     {-28, "SQL_C_UTINYINT", 6, "I", true, 1, 0, 0, 0, 0, false},
     {5, "SQL_C_SHORT", 10, "I", true, 2, 0, 0, 0, 0, false},
