@@ -191,6 +191,11 @@ void ImplRowDescriptor::GetRecordField(IWarningListener* in_listener, DSI::IColu
         {
             length *= EncodingInfo::GetNumBytesInCodeUnit(metadata->GetEncoding());
         }
+        else if (metadata->IsExactNumericType())
+        {
+            // Its text, as the display size counts it.
+            length = metadata->GetDisplaySize(in_column->GetColumnSize());
+        }
         else if (!metadata->IsCharacterType() && !metadata->IsBinaryType())
         {
             length = metadata->GetOctetLength();

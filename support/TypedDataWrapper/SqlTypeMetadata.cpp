@@ -143,8 +143,11 @@ korva_uint32 SqlTypeMetadata::GetDisplaySize(korva_uint32 in_length) const
     }
     if (m_isExactNumericType)
     {
-        // A sign and a decimal point besides the digits.
-        return static_cast<korva_uint32>(m_precision) + 2;
+        // A sign and a decimal point besides the digits, and the zero before the point when every
+        // digit is a fraction digit: the widest text, -0.99 for DECIMAL(2,2), is what the value
+        // reads as.
+        return static_cast<korva_uint32>(m_precision) + 2 +
+               (((m_scale == m_precision) && (m_precision > 0)) ? 1 : 0);
     }
     if ((TDW_SQL_TYPE_TIMESTAMP == m_tdwType) || (TDW_SQL_TYPE_TIME == m_tdwType))
     {

@@ -118,6 +118,69 @@ TEST_F(ValueBuffersDriverManagerTest, DecimalsAreDescribedWithTheServersPrecisio
     }
 }
 
+// A decimal's display size and octet length hold its widest text: a sign, the integer digits (a
+// zero when the scale is the precision), a point and the fraction digits; every value's text fits
+// a bound buffer of that size and its terminator.
+TEST_F(ValueBuffersDriverManagerTest, EveryDecimalTextFitsItsDisplaySize)
+{
+    for (const char* settings : {"UseNativeQuery=1;", "UseNativeQuery=0;"})
+    {
+        SCOPED_TRACE(settings);
+        TearDown();
+        SetUp();
+        ASSERT_NO_FATAL_FAILURE(Connect(settings));
+        ExecDirect("select d38_38, d38_0, d30_15, d10_2 from decimals");
+        SQLLEN displaySizes[4] = {0};
+        for (SQLUSMALLINT column = 1; column <= 4; ++column)
+        {
+            SCOPED_TRACE(column);
+            SQLLEN precision = 0;
+            SQLLEN scale = 0;
+            SQLLEN octets = 0;
+            ASSERT_EQ(SQL_SUCCESS, SQLColAttribute(m_statement, column, SQL_DESC_PRECISION, nullptr, 0,
+                                                   nullptr, &precision));
+            ASSERT_EQ(SQL_SUCCESS,
+                      SQLColAttribute(m_statement, column, SQL_DESC_SCALE, nullptr, 0, nullptr, &scale));
+            ASSERT_EQ(SQL_SUCCESS, SQLColAttribute(m_statement, column, SQL_DESC_DISPLAY_SIZE, nullptr, 0,
+                                                   nullptr, &displaySizes[column - 1]));
+            ASSERT_EQ(SQL_SUCCESS, SQLColAttribute(m_statement, column, SQL_DESC_OCTET_LENGTH, nullptr, 0,
+                                                   nullptr, &octets));
+            // ODBC's precision and two, unless the widest text needs more.
+            const SQLLEN widest = 1 + std::max<SQLLEN>(precision - scale, 1) + ((scale > 0) ? 1 + scale : 0);
+            EXPECT_EQ(std::max(precision + 2, widest), displaySizes[column - 1]);
+            EXPECT_EQ(displaySizes[column - 1], octets);
+        }
+        // Bound into buffers of the display size and the terminator, read whole (not d10_2, whose
+        // 1e400 fails its row with 22003).
+        std::vector<std::vector<char>> buffers;
+        SQLLEN lengths[3] = {0};
+        for (SQLUSMALLINT column = 1; column <= 3; ++column)
+        {
+            buffers.emplace_back(static_cast<size_t>(displaySizes[column - 1]) + 1, '\0');
+            ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, column, SQL_C_CHAR, buffers.back().data(),
+                                              displaySizes[column - 1] + 1, &lengths[column - 1]));
+        }
+        SQLRETURN result;
+        int rows = 0;
+        while (SQL_SUCCEEDED(result = SQLFetch(m_statement)) && (rows < 10))
+        {
+            ++rows;
+            for (SQLUSMALLINT column = 1; column <= 3; ++column)
+            {
+                SCOPED_TRACE(std::string(buffers[column - 1].data()));
+                EXPECT_TRUE((SQL_NULL_DATA == lengths[column - 1]) ||
+                            (lengths[column - 1] <= displaySizes[column - 1]));
+            }
+            // The row's warnings are the values' own (01S07 of a value beyond its scale), never a cut text.
+            EXPECT_NE(std::string("01004"), (SQL_SUCCESS_WITH_INFO == result) ? State() : std::string());
+        }
+        EXPECT_EQ(SQL_NO_DATA, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ(4, rows);
+        SQLFreeStmt(m_statement, SQL_UNBIND);
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+    }
+}
+
 // An empty text is a value, not NULL: it reads as "" with length 0, narrow and wide (the server's
 // block holds no bytes for it).
 TEST_F(ValueBuffersDriverManagerTest, AnEmptyTextReadsAsEmptyWithLengthZero)
