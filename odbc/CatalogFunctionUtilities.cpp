@@ -10,6 +10,7 @@
 #include "support/AttributeData.h"
 #include "support/DiagState.h"
 #include "support/ErrorException.h"
+#include "support/TypedDataWrapper/TypeConversionInfo.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -208,7 +209,16 @@ void CatalogFunctionUtilities::ValidateParametersForCatalogFunction(Statement* i
         first = 1;
         break;
     case 13:
+    {
+        // SQL_ALL_TYPES or an SQL type: a number that names none is refused, as ODBC says.
+        const korva_int16 type = a.empty() ? SQL_ALL_TYPES : a[0].GetInt16Value();
+        if ((SQL_ALL_TYPES != type) && !Support::TypeConversionInfo::s_instance.IsSupportedSQLType(type))
+        {
+            throw ErrorException(Support::DIAG_HY004, ODBC_COMPONENT_ID, korva_wstring("SqlTypeNotSupported"),
+                                 -1, -1);
+        }
         return;
+    }
     default:
         if (static_cast<int>(in_function) > 13)
         {

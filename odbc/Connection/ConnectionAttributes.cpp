@@ -123,6 +123,15 @@ void ConnectionAttributes::SetAttribute(korva_int32 in_attribute, SQLPOINTER in_
                                                             korva_wstring("OptAttrValChangedWarn"), -1, -1);
                 return;
             }
+            if (StatementAttributes::IsOnlyItsDefault(in_attribute))
+            {
+                std::vector<korva_wstring> parameters;
+                parameters.push_back(NumberConverter::ConvertInt32ToWString(in_attribute));
+                parameters.push_back(NumberConverter::ConvertUInt64ToWString(
+                    static_cast<korva_uint64>(value->GetUIntNativeValue())));
+                throw ErrorException(DIAG_HYC00, ODBC_COMPONENT, korva_wstring("AttrValueNotSupported"),
+                                     parameters, -1, -1);
+            }
             throw ErrorException(DIAG_HY024, ODBC_COMPONENT, korva_wstring("InvalidAttrVal"), -1, -1);
         }
         Keep(in_attribute, value.release());

@@ -186,9 +186,23 @@ bool StatementAttributes::IsValueSupported(korva_int32 in_attribute, const Attri
         const korva_unsigned_native value = in_value->GetUIntNativeValue();
         return (SQL_UNSPECIFIED == value) || (SQL_INSENSITIVE == value);
     }
+    // Their defaults: calls run synchronously, and a forward-only cursor has no keyset and
+    // updates nothing.
+    case SQL_ATTR_ASYNC_ENABLE:
+        return SQL_ASYNC_ENABLE_OFF == in_value->GetUIntNativeValue();
+    case SQL_ATTR_KEYSET_SIZE:
+        return 0 == in_value->GetUIntNativeValue();
+    case SQL_ATTR_SIMULATE_CURSOR:
+        return SQL_SC_UNIQUE == in_value->GetUIntNativeValue();
     default:
         return true;
     }
+}
+
+bool StatementAttributes::IsOnlyItsDefault(korva_int32 in_attribute)
+{
+    return (SQL_ATTR_ASYNC_ENABLE == in_attribute) || (SQL_ATTR_KEYSET_SIZE == in_attribute) ||
+           (SQL_ATTR_SIMULATE_CURSOR == in_attribute);
 }
 
 AttributeData* StatementAttributes::GetNewODBCSpecDefaultValue(korva_int32 in_attribute)
@@ -207,7 +221,13 @@ AttributeData* StatementAttributes::GetNewODBCSpecDefaultValue(korva_int32 in_at
     case SQL_ATTR_ROW_NUMBER:
     case SQL_ATTR_ENABLE_AUTO_IPD:
     case SQL_ATTR_METADATA_ID:
+    case SQL_ATTR_KEYSET_SIZE:
         return AttributeData::MakeNewUIntNativeAttributeData(0);
+    case SQL_ATTR_SIMULATE_CURSOR:
+        return AttributeData::MakeNewUIntNativeAttributeData(SQL_SC_UNIQUE);
+    case SQL_ATTR_FETCH_BOOKMARK_PTR:
+        // Kept for SQLGetStmtAttr; a forward-only cursor refuses SQL_FETCH_BOOKMARK itself.
+        return AttributeData::MakeNewPointerAttributeData(0);
     case SQL_ATTR_CONCURRENCY:
     case SQL_ATTR_RETRIEVE_DATA:
         return AttributeData::MakeNewUIntNativeAttributeData(1);
@@ -382,8 +402,12 @@ void StatementAttributes::SetAttribute(korva_int32 in_attribute, SQLPOINTER in_v
         throw ErrorException(Support::DIAG_HY017, ODBC_COMPONENT_ID, korva_wstring("CannotSetImpDescHandle"),
                              -1, -1);
     case SQL_ATTR_ASYNC_ENABLE:
-        throw ErrorException(Support::DIAG_HYC00, ODBC_COMPONENT_ID,
-                             korva_wstring("SetAsyncEnabNotSupported"), -1, -1);
+        if (SQL_ASYNC_ENABLE_OFF != reinterpret_cast<SQLULEN>(in_value))
+        {
+            throw ErrorException(Support::DIAG_HYC00, ODBC_COMPONENT_ID,
+                                 korva_wstring("SetAsyncEnabNotSupported"), -1, -1);
+        }
+        break;
     case SQL_ATTR_ROW_NUMBER:
         throw ErrorException(Support::DIAG_HY092, ODBC_COMPONENT_ID, korva_wstring("CannotSetReadOnlyAttr"),
                              -1, -1);
@@ -423,7 +447,8 @@ void StatementAttributes::SetAttribute(korva_int32 in_attribute, SQLPOINTER in_v
         {
             throw ODBCInternalException(korva_wstring("ObtainCheckingConnAttrFailed"));
         }
-        if (0 == autoIPD)
+        // Off, as the connection has it, stays settable.
+        if ((0 == autoIPD) && (SQL_FALSE != reinterpret_cast<SQLULEN>(in_value)))
         {
             throw ErrorException(Support::DIAG_HYC00, ODBC_COMPONENT_ID,
                                  korva_wstring("AutoPopIpdNotSupported"), -1, -1);
@@ -464,6 +489,16 @@ void StatementAttributes::SetAttribute(korva_int32 in_attribute, SQLPOINTER in_v
             m_statement->GetDiagManager()->PostWarning(Support::DIAG_01S02, ODBC_COMPONENT_ID,
                                                        korva_wstring("OptAttrValChangedWarn"), -1, -1);
             return;
+        }
+        if (IsOnlyItsDefault(in_attribute))
+        {
+            // A valid attribute whose other values the driver does not support.
+            std::vector<korva_wstring> parameters;
+            parameters.push_back(Support::NumberConverter::ConvertInt32ToWString(in_attribute));
+            parameters.push_back(Support::NumberConverter::ConvertUInt64ToWString(
+                static_cast<korva_uint64>(value->GetUIntNativeValue())));
+            throw ErrorException(Support::DIAG_HYC00, ODBC_COMPONENT_ID,
+                                 korva_wstring("AttrValueNotSupported"), parameters, -1, -1);
         }
         throw ErrorException(Support::DIAG_HY024, ODBC_COMPONENT_ID, korva_wstring("InvalidAttrVal"), -1, -1);
     }

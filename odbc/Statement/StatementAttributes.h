@@ -47,8 +47,12 @@ public:
 
     // SQL_ATTR_CURSOR_TYPE only forward-only; SQL_ATTR_CONCURRENCY only read-only;
     // SQL_ATTR_CURSOR_SENSITIVITY unspecified or insensitive; SQL_ATTR_USE_BOOKMARKS and
-    // SQL_ATTR_CURSOR_SCROLLABLE only off; anything else.
+    // SQL_ATTR_CURSOR_SCROLLABLE only off; SQL_ATTR_ASYNC_ENABLE, SQL_ATTR_KEYSET_SIZE and
+    // SQL_ATTR_SIMULATE_CURSOR only their defaults; anything else.
     static bool IsValueSupported(korva_int32 in_attribute, const Support::AttributeData* in_value);
+
+    // The attributes whose only supported value is their default: another is HYC00.
+    static bool IsOnlyItsDefault(korva_int32 in_attribute);
 
     // Whether the data store's statement has a custom property of that id.
     bool IsCustomAttribute(korva_int32 in_attribute);

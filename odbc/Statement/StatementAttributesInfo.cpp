@@ -22,16 +22,16 @@ bool Holds(const std::vector<korva_int32>& in_sorted, korva_int32 in_attribute)
 StatementAttributesInfo StatementAttributesInfo::s_instance;
 
 StatementAttributesInfo::StatementAttributesInfo()
-    : m_odbcOnly{-2, -1, 2, 4, 6, 7, 9, 12, 14, 15, 10014}, m_dsiOnly{0, 1, 3, 11},
+    : m_odbcOnly{-2, -1, 2, 4, 6, 7, 8, 9, 10, 12, 14, 15, 16, 10014}, m_dsiOnly{0, 1, 3, 11},
       m_descHeader{5, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}, m_descHandle{10010, 10011, 10012, 10013},
-      m_readOnly{4, 14, 10012, 10013}, m_modifiable{0, 1, 3, 6, 7, 11, 27}
+      m_readOnly{14, 10012, 10013}, m_modifiable{0, 1, 3, 6, 7, 11, 27}
 {
-    for (korva_int32 id : {-2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 11, 12, 14, 15, 18, 22, 27, 10014})
+    for (korva_int32 id : {-2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 14, 15, 18, 22, 27, 10014})
     {
         m_types[id] = ATTR_UINT_NATIVE;
     }
     m_types[9] = ATTR_UINT32;
-    for (korva_int32 id : {17, 19, 20, 21, 23, 24, 25, 26, 10010, 10011, 10012, 10013})
+    for (korva_int32 id : {16, 17, 19, 20, 21, 23, 24, 25, 26, 10010, 10011, 10012, 10013})
     {
         m_types[id] = ATTR_POINTER;
     }

@@ -1,8 +1,11 @@
 #include "odbc/Statement/StatementStatePrepared.h"
 
 #include "odbc/Descriptors/ImplParamDescriptor.h"
+#include "odbc/ODBCMessageKeys.h"
+#include "odbc/Statement/QueryManager.h"
 #include "odbc/Statement/Statement.h"
 #include "odbc/Statement/StatementState1.h"
+#include "support/ErrorException.h"
 
 namespace Korva
 {
@@ -23,6 +26,12 @@ void StatementStatePrepared::SQLDescribeParam(SQLUSMALLINT in_parameter, SQLSMAL
                                               SQLSMALLINT* out_nullable)
 {
     LogEntry(CLASS_NAME, "SQLDescribeParam");
+    // A number beyond the statement's parameters names no descriptor record.
+    QueryManager* queryManager = m_statement->GetQueryManager();
+    if ((0 == in_parameter) || ((nullptr != queryManager) && (in_parameter > queryManager->GetNumParams())))
+    {
+        throw Support::ErrorException(Support::DIAG_07009, ODBC_COMPONENT_ID, "InvalidDescIndex", -1, -1);
+    }
     ImplParamDescriptor* ipd = m_statement->GetIPD();
     SQLSMALLINT type = 0;
     ipd->GetField(nullptr, in_parameter, SQL_DESC_CONCISE_TYPE, &type, 0, nullptr, false);

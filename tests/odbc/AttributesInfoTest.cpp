@@ -79,7 +79,9 @@ TEST(StatementAttributesInfoTest, ListsAndKinds)
     {
         count += info.IsStatementAttribute(id) ? 1 : 0;
     }
-    EXPECT_EQ(31, count);
+    // With SQL_ATTR_KEYSET_SIZE, SQL_ATTR_SIMULATE_CURSOR and SQL_ATTR_FETCH_BOOKMARK_PTR, which a
+    // forward-only cursor keeps at their defaults.
+    EXPECT_EQ(34, count);
     EXPECT_EQ(ATTR_UINT32, info.GetAttributeType(SQL_ROWSET_SIZE));
     EXPECT_EQ(ATTR_POINTER, info.GetAttributeType(SQL_ATTR_ROW_STATUS_PTR));
     EXPECT_EQ(ATTR_UINT_NATIVE, info.GetAttributeType(SQL_ATTR_CURSOR_TYPE));
@@ -87,7 +89,10 @@ TEST(StatementAttributesInfoTest, ListsAndKinds)
     EXPECT_TRUE(info.IsNonDSIAttribute(SQL_ATTR_METADATA_ID));
     EXPECT_TRUE(info.IsDSIOnlyAttribute(SQL_ATTR_QUERY_TIMEOUT));
     EXPECT_TRUE(info.IsDescHandleAttribute(SQL_ATTR_APP_ROW_DESC));
-    EXPECT_FALSE(info.IsStatementAttribute(SQL_ATTR_KEYSET_SIZE));
+    EXPECT_TRUE(info.IsNonDSIAttribute(SQL_ATTR_KEYSET_SIZE));
+    EXPECT_EQ(ATTR_POINTER, info.GetAttributeType(SQL_ATTR_FETCH_BOOKMARK_PTR));
+    EXPECT_FALSE(info.IsReadOnlyAttribute(SQL_ATTR_ASYNC_ENABLE));
+    EXPECT_FALSE(info.IsStatementAttribute(13));
 }
 
 TEST(StatementAttributesTest, AcceptsOnlyWhatTheCursorDoes)
@@ -108,7 +113,12 @@ TEST(StatementAttributesTest, AcceptsOnlyWhatTheCursorDoes)
           Case{SQL_ATTR_CURSOR_SENSITIVITY, SQL_INSENSITIVE, true},
           Case{SQL_ATTR_CURSOR_SENSITIVITY, SQL_SENSITIVE, false},
           Case{SQL_ATTR_USE_BOOKMARKS, SQL_UB_VARIABLE, false},
-          Case{SQL_ATTR_CURSOR_SCROLLABLE, SQL_NONSCROLLABLE, true}, Case{SQL_ATTR_MAX_ROWS, 12345, true}})
+          Case{SQL_ATTR_CURSOR_SCROLLABLE, SQL_NONSCROLLABLE, true}, Case{SQL_ATTR_MAX_ROWS, 12345, true},
+          // Only their defaults.
+          Case{SQL_ATTR_ASYNC_ENABLE, SQL_ASYNC_ENABLE_OFF, true},
+          Case{SQL_ATTR_ASYNC_ENABLE, SQL_ASYNC_ENABLE_ON, false}, Case{SQL_ATTR_KEYSET_SIZE, 0, true},
+          Case{SQL_ATTR_KEYSET_SIZE, 5, false}, Case{SQL_ATTR_SIMULATE_CURSOR, SQL_SC_UNIQUE, true},
+          Case{SQL_ATTR_SIMULATE_CURSOR, SQL_SC_NON_UNIQUE, false}})
     {
         std::unique_ptr<AttributeData> value(AttributeData::MakeNewUIntNativeAttributeData(c.value));
         EXPECT_EQ(c.isSupported, StatementAttributes::IsValueSupported(c.id, value.get())) << c.id;

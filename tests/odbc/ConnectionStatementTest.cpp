@@ -194,8 +194,9 @@ TEST_F(ConnectionStatementTest, StatementAttributesSetOnTheConnectionReachItsSta
         EXPECT_EQ(SQL_SUCCESS, SQLGetStmtAttr(statement, SQL_ATTR_METADATA_ID, &metadataId, 0, nullptr));
         EXPECT_EQ(static_cast<SQLULEN>(SQL_TRUE), metadataId) << (statement == before ? "before" : "after");
     }
-    // The statements refuse every set of SQL_ATTR_ASYNC_ENABLE, so passing it on fails.
-    EXPECT_EQ(SQL_ERROR, SetAttribute(SQL_ATTR_ASYNC_ENABLE, SQL_ASYNC_ENABLE_OFF));
+    // The statements take SQL_ATTR_ASYNC_ENABLE at its default, off, and refuse it on.
+    EXPECT_EQ(SQL_SUCCESS, SetAttribute(SQL_ATTR_ASYNC_ENABLE, SQL_ASYNC_ENABLE_OFF));
+    EXPECT_EQ(SQL_ERROR, SetAttribute(SQL_ATTR_ASYNC_ENABLE, SQL_ASYNC_ENABLE_ON));
     EXPECT_EQ("HYC00", State());
 }
 

@@ -333,7 +333,9 @@ TEST_F(StatementTest, SetsAreKeptSubstitutedOrRefused)
         {SQL_ATTR_CURSOR_SENSITIVITY, SQL_SENSITIVE, "-1 HY024", SQL_UNSPECIFIED},
         {SQL_ATTR_USE_BOOKMARKS, SQL_UB_VARIABLE, "-1 HY024", SQL_UB_OFF},
         {SQL_ATTR_CURSOR_SCROLLABLE, SQL_SCROLLABLE, "-1 HY024", SQL_NONSCROLLABLE},
-        {SQL_ATTR_ASYNC_ENABLE, SQL_ASYNC_ENABLE_OFF, "-1 HYC00", SQL_ASYNC_ENABLE_OFF},
+        // Asynchronous execution only at its default, off.
+        {SQL_ATTR_ASYNC_ENABLE, SQL_ASYNC_ENABLE_OFF, "0 ", SQL_ASYNC_ENABLE_OFF},
+        {SQL_ATTR_ASYNC_ENABLE, SQL_ASYNC_ENABLE_ON, "-1 HYC00", SQL_ASYNC_ENABLE_OFF},
         {SQL_ATTR_ROW_NUMBER, 3, "-1 HY092", 0},
         {SQL_ATTR_NOSCAN, SQL_NOSCAN_ON, "0 ", SQL_NOSCAN_ON},
         {SQL_ATTR_METADATA_ID, SQL_TRUE, "0 ", SQL_TRUE},
@@ -368,7 +370,10 @@ TEST_F(StatementTest, AutomaticParameterDescriptionFollowsTheDataStore)
     m_statement = AllocateStatement();
     ASSERT_NE(nullptr, m_statement);
     EXPECT_EQ(static_cast<SQLULEN>(SQL_FALSE), GetNative(SQL_ATTR_ENABLE_AUTO_IPD));
-    EXPECT_EQ("-1 HYC00", Outcome(Set(SQL_ATTR_ENABLE_AUTO_IPD, SQL_FALSE)));
+    // Off, as it is, stays settable; on the data store cannot do.
+    EXPECT_EQ("0 ", Outcome(Set(SQL_ATTR_ENABLE_AUTO_IPD, SQL_FALSE)));
+    EXPECT_EQ("-1 HYC00", Outcome(Set(SQL_ATTR_ENABLE_AUTO_IPD, SQL_TRUE)));
+    EXPECT_EQ(static_cast<SQLULEN>(SQL_FALSE), GetNative(SQL_ATTR_ENABLE_AUTO_IPD));
 }
 
 TEST_F(StatementTest, PointerAttributesAreTheDescriptorsHeaderFields)
@@ -406,7 +411,19 @@ TEST_F(StatementTest, PointerAttributesAreTheDescriptorsHeaderFields)
 
 TEST_F(StatementTest, AnUnknownAttributeIsNamedInTheRefusal)
 {
-    EXPECT_EQ("-1 HY092", Outcome(Set(SQL_ATTR_KEYSET_SIZE, 1)));
+    EXPECT_EQ("-1 HY092", Outcome(Set(9998, 1)));
+    try
+    {
+        m_statement->GetAttributes()->SetAttribute(9998, Value(1), 0);
+        ADD_FAILURE() << "accepted";
+    }
+    catch (Support::ErrorException& e)
+    {
+        ASSERT_EQ(1u, e.GetMessageParams().size());
+        EXPECT_EQ("9998", e.GetMessageParams()[0].GetAsUTF8());
+    }
+    // A valid attribute at a value the driver lacks is named with the value.
+    EXPECT_EQ("-1 HYC00", Outcome(Set(SQL_ATTR_KEYSET_SIZE, 1)));
     try
     {
         m_statement->GetAttributes()->SetAttribute(SQL_ATTR_KEYSET_SIZE, Value(1), 0);
@@ -414,8 +431,9 @@ TEST_F(StatementTest, AnUnknownAttributeIsNamedInTheRefusal)
     }
     catch (Support::ErrorException& e)
     {
-        ASSERT_EQ(1u, e.GetMessageParams().size());
+        ASSERT_EQ(2u, e.GetMessageParams().size());
         EXPECT_EQ("8", e.GetMessageParams()[0].GetAsUTF8());
+        EXPECT_EQ("1", e.GetMessageParams()[1].GetAsUTF8());
     }
     SQLULEN value = 0;
     EXPECT_EQ("-1 HY092", Outcome(m_statement->SQLGetStmtAttrW(9999, &value, 0, nullptr)));
@@ -454,10 +472,12 @@ TEST_F(StatementTest, StatementAttributesSetOnTheConnectionReachOldAndNewStateme
     EXPECT_EQ(7u, value);
 }
 
-TEST_F(StatementTest, AConnectionWithStatementsRefusesTheAsynchronousExecutionAttribute)
+TEST_F(StatementTest, AConnectionWithStatementsRefusesAsynchronousExecutionOnly)
 {
-    // The statements hear of the change and refuse it, so the connection's call fails.
-    EXPECT_EQ(SQL_ERROR, SetAttribute(SQL_ATTR_ASYNC_ENABLE, SQL_ASYNC_ENABLE_OFF));
+    // The statements hear of the change: off, the default, they take; on they refuse, so the
+    // connection's call fails.
+    EXPECT_EQ(SQL_SUCCESS, SetAttribute(SQL_ATTR_ASYNC_ENABLE, SQL_ASYNC_ENABLE_OFF));
+    EXPECT_EQ(SQL_ERROR, SetAttribute(SQL_ATTR_ASYNC_ENABLE, SQL_ASYNC_ENABLE_ON));
     EXPECT_EQ("HYC00", State());
 }
 
