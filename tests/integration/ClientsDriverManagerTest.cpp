@@ -202,4 +202,33 @@ TEST_F(ClientsDriverManagerTest, PhpOdbcReadsALongBinaryValue)
                    "echo 'read ', implode(' ', $sizes), \"\\n\";\n",
                    "read 40000 70000\n");
 }
+
+// PHP binds a text column by its column size and reads a longer text's whole length out of that
+// buffer (its own over-read): with DefaultStringColumnLength raised, as docs/using.md says, a text
+// of 1,000 characters comes whole.
+TEST_F(ClientsDriverManagerTest, PhpOdbcReadsALongTextWithTheColumnLengthRaised)
+{
+    if (!IsInstalled("command -v php && php -r 'exit(function_exists(\"odbc_connect\") ? 0 : 1);'"))
+    {
+        GTEST_SKIP() << "php with its odbc module (php-cli, php-odbc) is not installed";
+    }
+    if ('\0' != ZEVO_SANITIZER_PRELOAD[0])
+    {
+        GTEST_SKIP() << "php loads its modules with RTLD_DEEPBIND, which the sanitizer runtime refuses";
+    }
+    const ShellCommandRun run = RunScript(
+        "php", "text.php",
+        "<?php\n"
+        "$connection = odbc_connect($argv[1], '', '');\n"
+        "if (!$connection) { fwrite(STDERR, odbc_errormsg()); exit(1); }\n"
+        "$result = odbc_exec($connection, \"select repeat('abcdefghij', 100)\");\n"
+        "odbc_fetch_row($result);\n"
+        "$value = odbc_result($result, 1);\n"
+        "echo strlen($value), ' ', ($value === str_repeat('abcdefghij', 100)) ? 'whole' : 'garbled', "
+        "\"\\n\";\n"
+        "odbc_close($connection);\n",
+        "DefaultStringColumnLength=65535;", "exact");
+    EXPECT_EQ(0, run.m_status) << run.m_output;
+    EXPECT_NE(std::string::npos, run.m_output.find("1000 whole\n")) << run.m_output;
+}
 } // namespace
