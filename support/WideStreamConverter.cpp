@@ -149,12 +149,10 @@ void WideStreamConverter::CarryToPartial(unsigned char* in_from)
 
 unsigned char* WideStreamConverter::WholeUnitsEnd(unsigned char* in_codePointStart) const
 {
-    if (in_codePointStart != m_targetStart)
-    {
-        return in_codePointStart;
-    }
-    // Nothing else went into this target: the code point is split after its whole code units
-    // that fit (a UTF-16 surrogate pair, a UTF-8 sequence), so that every part brings at least one.
+    // The code point is split after its whole code units that fit (a UTF-16 surrogate pair, a
+    // UTF-8 sequence): a cut part fills its buffer to the terminator, as ODBC has it and as
+    // applications that count a cut part's bytes by the buffer's length rely on, and every part
+    // brings at least one unit.
     const korva_int32 unit = m_targetCodeUnitSize;
     return in_codePointStart + ((m_targetPosition - in_codePointStart) / unit) * unit;
 }

@@ -49,7 +49,7 @@ private:
     void CarryToPartial(unsigned char* in_from);
 
     // Where the bytes of a code point that did not fit whole, written from in_codePointStart, are
-    // cut for the next target: at its start, unless it is the first thing in this target.
+    // cut for the next target: after its whole code units.
     unsigned char* WholeUnitsEnd(unsigned char* in_codePointStart) const;
 
     UConverter* m_sourceConverter;

@@ -1,9 +1,9 @@
 // SQLGetData in pieces always makes progress, through unixODBC and through iODBC: every call into
 // a buffer with room for one code unit besides the terminator writes at least one (a UTF-16
 // surrogate pair, a UTF-8 sequence and the two hexadecimal digits of a byte may be split between
-// calls), tells the length of what was left before it (or SQL_NO_TOTAL), and the pieces joined are
-// the whole value; the loop of calls ends with SQL_SUCCESS and then SQL_NO_DATA. Every loop here
-// has a bound on its calls.
+// calls), a cut part of text fills its buffer, each tells the length of what was left before it
+// (or SQL_NO_TOTAL), and the pieces joined are the whole value; the loop of calls ends with
+// SQL_SUCCESS and then SQL_NO_DATA. Every loop here has a bound on its calls.
 #include "ZevoDriverManagerFixture.h"
 
 #include <sql.h>
@@ -54,6 +54,10 @@ const PieceCase PIECE_CASES[] = {
      "b"},
     {"wide text outside the BMP, three units a call", "UseNativeQuery=1;",
      "SELECT 'ab\xF0\x9F\x98\x80\xF0\x9F\x98\x81'", SQL_C_WCHAR, 8, "ab\xF0\x9F\x98\x80\xF0\x9F\x98\x81"},
+    // Pairs into an odd number of units: each cut part ends with a pair's first half.
+    {"wide text of pairs only, five units a call", "UseNativeQuery=1;",
+     "SELECT '\xF0\x9F\x98\x80\xF0\x9F\x98\x81\xF0\x9F\x98\x82\xF0\x9F\x98\x83\xF0\x9F\x98\x84'", SQL_C_WCHAR,
+     12, "\xF0\x9F\x98\x80\xF0\x9F\x98\x81\xF0\x9F\x98\x82\xF0\x9F\x98\x83\xF0\x9F\x98\x84"},
     {"wide text outside the BMP on the translated road", "UseNativeQuery=0;", "SELECT 'x\xF0\x9F\x98\x80y'",
      SQL_C_WCHAR, 4, "x\xF0\x9F\x98\x80y"},
     // One byte and the terminator: a UTF-8 sequence comes a byte a call.
@@ -145,6 +149,12 @@ size_t TerminatedLength(const unsigned char* in_buffer, size_t in_room, size_t i
     return in_room;
 }
 
+// Whether the case reads text (not binary as hexadecimal digits, which move on by whole bytes).
+bool IsText(const PieceCase& in_case)
+{
+    return std::string(in_case.m_sql).find("c_binary") == std::string::npos;
+}
+
 // The SQLGetData of one driver manager, and its diagnostics.
 using GetDataCall = SQLRETURN (*)(SQLHSTMT, SQLUSMALLINT, SQLSMALLINT, SQLPOINTER, SQLLEN, SQLLEN*);
 
@@ -194,6 +204,12 @@ std::string ReadInPieces(GetDataCall in_getData, SQLHSTMT in_statement, const Pi
             return joined;
         }
         EXPECT_EQ("01004", in_state()) << "call " << call;
+        if (IsText(in_case))
+        {
+            // A cut part of text fills its buffer to the terminator, in whole code units: ODBC's
+            // rule, by which applications (pyodbc) count a cut part's bytes.
+            EXPECT_EQ(room - room % terminator, written) << "call " << call << " left room unfilled";
+        }
         if (0 == written)
         {
             ADD_FAILURE() << "call " << call << " wrote nothing into room for " << room << " bytes";
