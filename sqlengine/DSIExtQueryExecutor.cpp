@@ -13,6 +13,7 @@
 #include "dsi/IParameterSetIter.h"
 #include "dsi/IParameterSetStatusSet.h"
 #include "dsi/IParameterSource.h"
+#include "sqlengine/AETree/AEBoundTypes.h"
 #include "sqlengine/ETree/Materializer/ETKorvaMaterializer.h"
 #include "sqlengine/ETree/Result/ETResultFactory.h"
 #include "sqlengine/ETree/Result/ETResults.h"
@@ -26,6 +27,7 @@
 
 #include <cstring>
 #include <limits>
+#include <sql.h>
 
 namespace Korva
 {
@@ -79,6 +81,15 @@ DSI::IParameterSource* FindExecutorSource(const std::vector<DSI::IParameterSourc
         }
     }
     ThrowETInvalidArgument(EXECUTOR_SOURCE, __LINE__);
+}
+
+// The length a marker typed only by its binding is described with: the connection's longest
+// character literal, or a column's default length when it sets none.
+korva_uint32 ExecutorDescribedTextLength(DSIExtDataEngineContext* in_context)
+{
+    const Support::AttributeData* value = in_context->GetProperty(DSI::DSI_MAX_CHAR_LITERAL_LEN);
+    const korva_uint32 length = (nullptr == value) ? 0 : value->GetUInt32Value();
+    return (0 == length) ? 255 : length;
 }
 
 // A new type from the application's binding of the parameter.
@@ -211,9 +222,19 @@ void DSIExtQueryExecutor::PopulateParameters(DSI::IParameterManager* in_manager)
             source->SetUnnamed(false);
         }
         Support::SqlTypeMetadata* metadata = parameter->GetMetadata();
+        source->SetParameterType(parameter->GetParameterType());
+        if (parameter->IsTypedByBinding() && (DSI::DSI_PARAM_INPUT == parameter->GetParameterType()))
+        {
+            // Described as an INTEGER, a marker would refuse the text an application binds by the
+            // description; its binding gives it its type at execution, and every value converts
+            // into text.
+            source->SetSQLType(SQL_VARCHAR);
+            source->SetUnsigned(false);
+            source->SetLength(ExecutorDescribedTextLength(context));
+            continue;
+        }
         source->SetSQLType(metadata->GetSqlType());
         source->SetUnsigned(metadata->IsUnsigned());
-        source->SetParameterType(parameter->GetParameterType());
         if (metadata->IsIntervalType())
         {
             source->SetIntervalPrecision(static_cast<korva_int32>(metadata->GetLengthOrIntervalPrecision()));
@@ -513,6 +534,10 @@ void DSIExtQueryExecutor::UpdateAETrees()
     for (const Support::SharedPtr<AEParameter>& parameter : context->GetParameters())
     {
         parameter->UpdateAncestorsMetadata(context);
+    }
+    for (korva_uint32 index = 0; index < m_statements->GetCount(); ++index)
+    {
+        AEBoundTypes::RetypePredicates(m_statements->GetStatement(index), context);
     }
 }
 } // namespace SQLEngine

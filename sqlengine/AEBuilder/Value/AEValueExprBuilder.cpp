@@ -18,6 +18,7 @@
 #include "SQLEngine/AETree/Value/AENegate.h"
 #include "SQLEngine/AETree/Value/AENull.h"
 #include "SQLEngine/AETree/Value/AEParameter.h"
+#include "SQLEngine/AETree/Value/AESearchedCase.h"
 #include "SQLEngine/AETree/Value/AESubtract.h"
 #include "SQLEngine/AETree/Value/AEValueSubQuery.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
@@ -64,6 +65,49 @@ private:
     AEQueryScope* m_scope;
     bool m_saved;
 };
+
+// An operand of ||: a marker there is a text, whatever stands beside it; so is a CASE (COALESCE,
+// NULLIF) branch that is a marker nothing else types, and the CASE is typed again over them.
+void TypeConcatOperandMarkers(AEValueExpr* in_operand)
+{
+    switch (in_operand->GetNodeType())
+    {
+    case AE_NT_PARAMETER:
+        in_operand->GetAsParameter()->TypeAsCharacter();
+        return;
+    case AE_NT_SEARCHED_CASE:
+    {
+        AESearchedCase* searched = in_operand->GetAsSearchedCase();
+        bool isRetyped = false;
+        std::vector<AEValueExpr*> branches;
+        AEValueList* clauses = searched->GetWhenClauseList();
+        for (korva_uint32 i = 0; (nullptr != clauses) && (i < clauses->GetChildCount()); ++i)
+        {
+            branches.push_back(clauses->GetChild(i)->GetChild(1)->GetAsValueExpr());
+        }
+        if (searched->HasElseClause())
+        {
+            branches.push_back(searched->GetElseClause());
+        }
+        for (AEValueExpr* branch : branches)
+        {
+            if ((AE_NT_PARAMETER == branch->GetNodeType()) && (branch->GetMetadata() != nullptr) &&
+                branch->GetAsParameter()->IsTypedByBinding())
+            {
+                branch->GetAsParameter()->TypeAsCharacter();
+                isRetyped = true;
+            }
+        }
+        if (isRetyped)
+        {
+            searched->InitializeMetadata();
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
 } // namespace
 
 void AEValueExprBuilder::VisitNonTerminalParseNode(PSNonTerminalParseNode* in_node)
@@ -314,14 +358,9 @@ void AEValueExprBuilder::BuildBinaryArithmetic(PSNonTerminalParseNode* in_node)
     }
     if (PS_NT_CONCAT_SIGN == in_node->GetNonTerminalType())
     {
-        // The operands of || are texts: a marker there is one, whatever stands beside it.
-        for (AEValueExpr* operand : {left.Get(), right.Get()})
-        {
-            if (AE_NT_PARAMETER == operand->GetNodeType())
-            {
-                operand->GetAsParameter()->TypeAsCharacter();
-            }
-        }
+        // The operands of || are texts.
+        TypeConcatOperandMarkers(left.Get());
+        TypeConcatOperandMarkers(right.Get());
     }
     ICoercionHandler* handler = m_scope->GetContext()->GetCoercionHandler();
     switch (in_node->GetNonTerminalType())

@@ -99,6 +99,7 @@ void AEComparison::InitializeMetadata(ICoercionHandler* in_coercionHandler)
                                   {korva_wstring("comparison")});
     }
     // Each position is typed against its own partner: (i, v) = (1, 'x') compares v as text.
+    m_positions.clear();
     for (korva_uint32 i = 0; i < width; ++i)
     {
         AEValueExpr* leftValue = left->GetChild(i)->GetAsValueExpr();

@@ -1,6 +1,8 @@
 #include "SQLEngine/AETree/Relational/AEUnion.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
+#include "SQLEngine/AETree/Value/AEParameter.h"
+#include "SQLEngine/AETree/Value/AEValueExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIResultSetColumn.h"
@@ -47,6 +49,22 @@ AutoPtr<SqlTypeMetadata> UnionRuleType(const SqlTypeMetadata& in_left, const Sql
         }
     }
     return AutoPtr<SqlTypeMetadata>();
+}
+// The marker a branch's column is (under its name) when nothing but its binding types it, else null.
+AEParameter* UntypedMarkerColumn(DSI::IColumn* in_column)
+{
+    AENode* node = dynamic_cast<AEValueExpr*>(in_column);
+    while ((nullptr != node) && (AE_NT_RENAME == node->GetNodeType()))
+    {
+        node = node->GetChild(0);
+    }
+    if ((nullptr == node) || (AE_NT_PARAMETER != node->GetNodeType()))
+    {
+        return nullptr;
+    }
+    AEParameter* marker = node->GetAsValueExpr()->GetAsParameter();
+    marker->GetMetadata();
+    return marker->IsTypedByBinding() ? marker : nullptr;
 }
 } // namespace
 
@@ -168,6 +186,18 @@ void AEUnion::InitializeMetadata()
     {
         DSI::IColumn* leftColumn = left->GetColumn(i);
         DSI::IColumn* rightColumn = right->GetColumn(i);
+        // A branch's marker that nothing types takes the other branch's column type, as a marker
+        // compared with a value takes that value's.
+        AEParameter* leftMarker = UntypedMarkerColumn(leftColumn);
+        AEParameter* rightMarker = UntypedMarkerColumn(rightColumn);
+        if ((nullptr != leftMarker) && (nullptr == rightMarker))
+        {
+            leftMarker->TypeAsSibling(*rightColumn->GetMetadata());
+        }
+        else if ((nullptr != rightMarker) && (nullptr == leftMarker))
+        {
+            rightMarker->TypeAsSibling(*leftColumn->GetMetadata());
+        }
         SqlTypeMetadata* leftType = leftColumn->GetMetadata();
         SqlTypeMetadata* rightType = rightColumn->GetMetadata();
 

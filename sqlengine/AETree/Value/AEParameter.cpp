@@ -17,6 +17,7 @@
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/IColumn.h"
 #include "dsi/IParameterSource.h"
+#include "sqlengine/AETree/AEBoundTypes.h"
 #include "sqlengine/AETree/AEUtils.h"
 #include "sqlengine/SELogicErrorException.h"
 #include "support/AttributeData.h"
@@ -41,6 +42,10 @@ using Support::SqlTypeMetadata;
 namespace
 {
 const char* const SOURCE_PATH = "AETree/Value/AEParameter";
+
+// The length of a text marker where the connection gives no longest character literal: a text
+// column's default length.
+const korva_uint32 PARAMETER_TEXT_LENGTH = 255;
 
 [[noreturn]] void RaiseParameterLogicError(int in_line)
 {
@@ -207,17 +212,7 @@ void AEParameter::TypeAsBinding(DSI::IParameterSource& in_source)
 
 void AEParameter::UpdateAncestorsMetadata(DSIExtDataEngineContext* in_context)
 {
-    for (AENode* node = GetParent(); nullptr != node; node = node->GetParent())
-    {
-        if (AE_NT_VALUE_LIST == node->GetNodeType())
-        {
-            continue;
-        }
-        if (!node->IsValueExpr() || !node->GetAsValueExpr()->UpdateMetadata(in_context))
-        {
-            break;
-        }
-    }
+    AEBoundTypes::RetypeAbove(this, in_context);
 }
 
 void AEParameter::SetIndex(korva_uint16 in_index)
@@ -285,6 +280,13 @@ void AEParameter::TakeSiblingMetadata(const SqlTypeMetadata& in_sibling)
     type->SetLengthOrIntervalPrecision(length);
     type->SetOctetLength(octetLength);
     SetOwnMetadata(type);
+}
+
+void AEParameter::TypeAsSibling(const SqlTypeMetadata& in_sibling)
+{
+    TakeSiblingMetadata(in_sibling);
+    GetOwnColumnMetadata().m_columnLength = GetOwnMetadata()->GetLengthOrIntervalPrecision();
+    m_isTypedByBinding = false;
 }
 
 bool AEParameter::InferFromScalarFn(AENode* in_call)
@@ -401,7 +403,9 @@ void AEParameter::InitializeInsertParameter()
 void AEParameter::TypeAsCharacter()
 {
     SqlTypeMetadata* type = MakeMetadata(SQL_VARCHAR, false);
-    korva_uint32 length = m_maxCharLiteralLength;
+    // A connection without a longest literal (0) would describe the marker as text of no length,
+    // which refuses every value bound by the description.
+    korva_uint32 length = (0 == m_maxCharLiteralLength) ? PARAMETER_TEXT_LENGTH : m_maxCharLiteralLength;
     korva_uint32 octetLength = m_maxCharLiteralLength;
     RaiseToLiteralLengths(*type, length, octetLength);
     type->SetLengthOrIntervalPrecision(length);

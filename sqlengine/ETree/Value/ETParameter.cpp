@@ -3,7 +3,13 @@
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/ConversionResult.h"
+#include "support/TypedDataWrapper/ConversionUtilities.h"
+#include "support/TypedDataWrapper/ISqlToSqlConverter.h"
+#include "support/TypedDataWrapper/SqlConverterFactory.h"
 #include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,10 +18,62 @@ namespace Korva
 {
 namespace SQLEngine
 {
+namespace
+{
+// Whether values of the two types are held alike, so that the bytes of one are a value of the
+// other: the same type id (CHAR and VARCHAR, DECIMAL and NUMERIC count as one), and for text the
+// same encoding.
+int ETParameterLayout(Support::TDWType in_type)
+{
+    switch (in_type)
+    {
+    case Support::TDW_SQL_VARCHAR:
+    case Support::TDW_SQL_LONGVARCHAR:
+        return Support::TDW_SQL_CHAR;
+    case Support::TDW_SQL_WVARCHAR:
+    case Support::TDW_SQL_WLONGVARCHAR:
+        return Support::TDW_SQL_WCHAR;
+    case Support::TDW_SQL_VARBINARY:
+    case Support::TDW_SQL_LONGVARBINARY:
+        return Support::TDW_SQL_BINARY;
+    case Support::TDW_SQL_DECIMAL:
+        return Support::TDW_SQL_NUMERIC;
+    case Support::TDW_SQL_FLOAT:
+        return Support::TDW_SQL_DOUBLE;
+    default:
+        return in_type;
+    }
+}
+
+bool IsETParameterLayoutAlike(const Support::SqlTypeMetadata& in_input,
+                              const Support::SqlTypeMetadata& in_asked)
+{
+    if (ETParameterLayout(in_input.GetTDWType()) != ETParameterLayout(in_asked.GetTDWType()))
+    {
+        return false;
+    }
+    const bool isText = in_input.IsCharacterType() || in_input.IsWideCharacterType();
+    return !isText || (in_input.GetEncoding() == in_asked.GetEncoding());
+}
+} // namespace
+
 ETParameter::ETParameter(const void* in_input, korva_uint32 in_length, bool in_isDefaultValue,
                          Support::SqlData* in_output)
-    : m_hasInput(false), m_isDefaultValue(in_isDefaultValue), m_output(in_output)
+    : ETParameter(in_input, in_length, in_isDefaultValue, in_output, nullptr, nullptr)
 {
+}
+
+ETParameter::ETParameter(const void* in_input, korva_uint32 in_length, bool in_isDefaultValue,
+                         Support::SqlData* in_output, Support::SqlTypeMetadata* in_inputType,
+                         Support::IWarningListener* in_listener)
+    : m_hasInput(false), m_isDefaultValue(in_isDefaultValue), m_output(in_output), m_listener(in_listener),
+      m_convertedType(Support::TDW_UNASSIGNED), m_isConvertedNull(true)
+{
+    if (nullptr != in_inputType)
+    {
+        m_inputRequest.Attach(new ETDataRequest(in_inputType, true));
+        m_inputRequest->SetMaxSize(-1);
+    }
     SetInputData(in_input, in_length);
 }
 
@@ -63,7 +121,52 @@ bool ETParameter::RetrieveData(ETDataRequest& io_request)
         data->SetNull(true);
         return false;
     }
-    return io_request.WritePiece(m_input.data(), static_cast<korva_uint32>(m_input.size()));
+    if (m_inputRequest.IsNull() ||
+        IsETParameterLayoutAlike(*m_inputRequest->GetSqlData()->GetMetadata(), *data->GetMetadata()))
+    {
+        return io_request.WritePiece(m_input.data(), static_cast<korva_uint32>(m_input.size()));
+    }
+    // A later piece comes from the value converted for the first.
+    const korva_int32 asked = data->GetMetadata()->GetTDWType();
+    if ((asked != m_convertedType) || (0 >= io_request.GetOffset()))
+    {
+        if (asked != m_convertedType)
+        {
+            ConvertInput(data);
+        }
+        if (!m_conversionResult.IsNull())
+        {
+            Support::ConversionUtilities::CheckConversionResultUnsafe(m_listener, m_conversionResult.Get());
+        }
+    }
+    if (m_isConvertedNull)
+    {
+        data->SetNull(true);
+        return false;
+    }
+    return io_request.WritePiece(m_converted.data(), static_cast<korva_uint32>(m_converted.size()));
+}
+
+void ETParameter::ConvertInput(Support::SqlData* io_target)
+{
+    m_convertedType = Support::TDW_UNASSIGNED;
+    m_conversionResult.Attach(nullptr);
+    Support::SqlData* source = m_inputRequest->GetSqlData();
+    m_inputRequest->SetOffset(0);
+    m_inputRequest->SetMaxSize(-1);
+    m_inputRequest->WritePiece(m_input.data(), static_cast<korva_uint32>(m_input.size()));
+    m_converter =
+        Support::SingletonWrapperT<Support::SqlConverterFactory>::s_instance->CreateNewSqlToSqlConverter(
+            *source, *io_target, m_listener);
+    m_conversionResult.Attach(m_converter->Convert(*source, *io_target));
+    m_isConvertedNull = io_target->IsNull();
+    m_converted.clear();
+    if (!m_isConvertedNull)
+    {
+        const unsigned char* bytes = static_cast<const unsigned char*>(io_target->GetBuffer());
+        m_converted.assign(bytes, bytes + io_target->GetLength());
+    }
+    m_convertedType = io_target->GetMetadata()->GetTDWType();
 }
 
 ETParameter* ETParameter::GetAsParameter()
@@ -83,6 +186,7 @@ bool ETParameter::IsDefaultValue() const
 
 void ETParameter::SetInputData(const void* in_input, korva_uint32 in_length)
 {
+    m_convertedType = Support::TDW_UNASSIGNED;
     m_hasInput = (nullptr != in_input);
     if (m_hasInput)
     {

@@ -1,10 +1,14 @@
 // The value of a dynamic parameter for one execution: a private copy of the input bytes (none for
 // NULL), the flag that the application asked for the parameter's default, and the buffer that
-// receives an output value (not owned: it belongs to the statement's parameter source).
+// receives an output value (not owned: it belongs to the statement's parameter source). The bytes
+// are of the type the parameter was bound as; a request in another type gets them converted, never
+// reinterpreted.
 #ifndef KORVA_SQLENGINE_ETPARAMETER_H
 #define KORVA_SQLENGINE_ETPARAMETER_H
 
+#include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/Value/ETValueExpr.h"
+#include "support/AutoPtr.h"
 
 #include <vector>
 
@@ -12,8 +16,12 @@ namespace Korva
 {
 namespace Support
 {
+class ConversionResult;
+class ISqlToSqlConverter;
+class IWarningListener;
 class SqlData;
-}
+class SqlTypeMetadata;
+} // namespace Support
 namespace SQLEngine
 {
 class ETParameter : public ETValueExpr
@@ -22,6 +30,12 @@ public:
     // Copies in_length bytes when in_input is given; without it the parameter reads as NULL.
     ETParameter(const void* in_input, korva_uint32 in_length, bool in_isDefaultValue,
                 Support::SqlData* in_output);
+
+    // As above, with the type the input bytes are of (copied) and the listener (not owned) that
+    // receives the warnings of a conversion into another type.
+    ETParameter(const void* in_input, korva_uint32 in_length, bool in_isDefaultValue,
+                Support::SqlData* in_output, Support::SqlTypeMetadata* in_inputType,
+                Support::IWarningListener* in_listener);
     ~ETParameter() override;
 
     void AcceptVisitor(ETNodeVisitor* in_visitor) override;
@@ -36,7 +50,8 @@ public:
     void Close() override;
     bool IsOpen() const override;
 
-    // The whole input value, whatever offset and size limit the request carries; false.
+    // The input value, the piece the request asks for; converted when the request holds another
+    // type than the input's (a value that does not convert raises its error).
     bool RetrieveData(ETDataRequest& io_request) override;
 
     ETParameter* GetAsParameter() override;
@@ -51,10 +66,23 @@ public:
     Support::SqlData* GetOutputData() const { return m_output; }
 
 private:
+    // Converts the input into io_target's type and holds the result.
+    void ConvertInput(Support::SqlData* io_target);
+
     bool m_hasInput;
     std::vector<unsigned char> m_input;
     bool m_isDefaultValue;
     Support::SqlData* m_output;
+
+    // The input's own type (none: the bytes are taken as of whatever type is asked) and what a
+    // conversion into another type made, kept while that type is asked.
+    Support::AutoPtr<ETDataRequest> m_inputRequest;
+    Support::IWarningListener* m_listener;
+    Support::AutoPtr<Support::ISqlToSqlConverter> m_converter;
+    korva_int32 m_convertedType;
+    std::vector<unsigned char> m_converted;
+    bool m_isConvertedNull;
+    Support::AutoPtr<Support::ConversionResult> m_conversionResult;
 };
 
 } // namespace SQLEngine

@@ -56,6 +56,9 @@ public:
     Support::SqlTypeMetadata* GetPositionMetadata(korva_uint32 in_position);
     DSI::DSIColumnMetadata* GetPositionColumnMetadata(korva_uint32 in_position);
 
+    // Types every position again from its operands (after a marker took its bound type).
+    void RetypeOperands(ICoercionHandler* in_coercionHandler) { InitializeMetadata(in_coercionHandler); }
+
 private:
     struct Position
     {

@@ -37,6 +37,9 @@ public:
     AEInPredicate* GetAsInPredicate() override { return this; }
     const AEInPredicate* GetAsInPredicate() const override { return this; }
 
+    // Types the predicate again from its operands (after a marker took its bound type).
+    void RetypeOperands(ICoercionHandler* in_coercionHandler) { InitializeMetadata(in_coercionHandler); }
+
 private:
     void InitializeMetadata(ICoercionHandler* in_coercionHandler);
 };

@@ -47,6 +47,9 @@ public:
     SEComparisonType GetComparisonOp() const { return m_comparisonOp; }
     SEQuantifierType GetQuantifierType() const { return m_quantifier; }
 
+    // Types the predicate again from its operands (after a marker took its bound type).
+    void RetypeOperands(ICoercionHandler* in_coercionHandler) { InitializeMetadata(in_coercionHandler); }
+
 private:
     void InitializeMetadata(ICoercionHandler* in_coercionHandler);
 

@@ -59,11 +59,15 @@ public:
     // Null raises "InvalidArgument".
     void SetMetadata(Support::SqlTypeMetadata* in_metadata);
 
+    // Takes the type of a value beside it (a set operation's other branch), character and binary
+    // lengths raised to the literal maximums; the marker is then typed by its place.
+    void TypeAsSibling(const Support::SqlTypeMetadata& in_sibling);
+
     // Takes the SQL type, sign, length, precision and scale the application bound.
     void TypeAsBinding(DSI::IParameterSource& in_source);
 
-    // Asks each value expression above the marker, up to the first that is not one, to type
-    // itself again: after the marker's type changed.
+    // Asks the nodes above the marker to type themselves again (values, CASE, aggregates, set
+    // operations, the common type of a comparison): after the marker's type changed.
     void UpdateAncestorsMetadata(DSIExtDataEngineContext* in_context);
 
     korva_uint16 GetIndex() const { return m_index; }
