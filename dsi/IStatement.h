@@ -69,6 +69,11 @@ public:
 
     // Takes ownership of in_value.
     virtual void SetProperty(DSIStmtPropertyKey in_key, Support::AttributeData* in_value) = 0;
+
+    // From another thread, while a call of the statement runs that has no query executor to
+    // cancel (a catalog function, a prepare): ends what that call waits for in the data store,
+    // which then fails with HY008. A store whose calls do not wait has nothing to end.
+    virtual void CancelWaits() {}
 };
 } // namespace DSI
 } // namespace Korva

@@ -141,6 +141,15 @@ protected:
         return true;
     }
 
+    // Whether calls other than the caller's own in_ownHolds hold the handle now; changes nothing.
+    bool IsHeld(void* in_handle, int in_ownHolds)
+    {
+        Support::CriticalSectionGuard guard(m_lock);
+        auto it = m_holds.find(in_handle);
+        return ((m_holds.end() != it) ? it->second : 0) + ThreadHoldSlot::Count(this, in_handle) >
+               in_ownHolds;
+    }
+
     void Restore(const std::vector<void*>& in_handles)
     {
         Support::CriticalSectionGuard guard(m_lock);

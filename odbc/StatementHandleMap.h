@@ -31,6 +31,9 @@ public:
     }
     void RestoreStatements(const std::vector<void*>& in_handles) { Restore(in_handles); }
 
+    // Whether another call than the caller's own in_ownHolds holds the handle (see HandleMap::IsHeld).
+    bool IsStatementHeld(void* in_handle, int in_ownHolds) { return IsHeld(in_handle, in_ownHolds); }
+
     // A new handle for an object about to be built; registered afterwards with AddStatement.
     void* GenerateStatementHandle() { return Generate(); }
 

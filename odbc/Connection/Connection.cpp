@@ -621,6 +621,21 @@ SQLRETURN Connection::SQLAllocHandle(SQLSMALLINT in_handleType, SQLHANDLE in_inp
 
 SQLRETURN Connection::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_handle)
 {
+    // The statement's own call on another thread (an execution or a catalog function waiting for
+    // the server) may last as long as its time-outs allow: the free is refused at once, as
+    // SQLDisconnect is, instead of waiting for the connection's call lock that call holds.
+    const std::uintptr_t owner = m_callOwner.load();
+    if ((SQL_HANDLE_STMT == in_handleType) && (owner != 0) &&
+        (owner != static_cast<std::uintptr_t>(pthread_self())) &&
+        Driver::GetDriver()->GetStatementHandleMap().IsStatementHeld(in_handle, 1))
+    {
+        // The statement's records are its running call's: the refusal goes on the connection's.
+        LogEntrance(m_log, NS, CLASS_NAME, "SQLFreeHandle");
+        m_diagManager.ClearRecords();
+        ErrorException busy(DIAG_HY010, ODBC_COMPONENT, korva_wstring("StmtCallRunning"), -1, -1);
+        m_diagManager.AddError(busy);
+        return SQL_ERROR;
+    }
     CallScope scope(*this, CALL_SHORT);
     LogEntrance(m_log, NS, CLASS_NAME, "SQLFreeHandle");
     m_diagManager.ClearRecords();

@@ -610,6 +610,12 @@ SQLRETURN Statement::SQLCancel()
         m_isCancelRequested = true;
         LogEntrance(m_log, NAMESPACE, CLASS_NAME, "SQLCancel");
         StatementState* nextState = m_state->SQLCancel(isCallRunning);
+        if (isCallRunning && (nullptr == m_queryManager))
+        {
+            // A catalog function or a prepare runs: it has no query manager yet (ReplaceQueryManager
+            // takes this lock), so its waits are ended in the data store directly.
+            m_dsiStatement->CancelWaits();
+        }
         if (nullptr != nextState)
         {
             if (isCallRunning)

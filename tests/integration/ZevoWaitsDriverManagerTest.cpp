@@ -69,6 +69,64 @@ protected:
         return outcome;
     }
 
+    // A catalog function, called now: "ok" or the SQLSTATE it failed with.
+    enum CatalogCall
+    {
+        TABLES_OF_DEFAULT,
+        ALL_SCHEMAS,
+        COLUMNS_OF_DEFAULT
+    };
+    std::string CatalogOutcomeNow(CatalogCall in_call)
+    {
+        SQLRETURN result = SQL_ERROR;
+        switch (in_call)
+        {
+        case TABLES_OF_DEFAULT:
+            result = SQLTables(m_statement, nullptr, 0, (SQLCHAR*)"default", SQL_NTS, (SQLCHAR*)"%", SQL_NTS,
+                               nullptr, 0);
+            break;
+        case ALL_SCHEMAS:
+            result = SQLTables(m_statement, (SQLCHAR*)"", SQL_NTS, (SQLCHAR*)"%", SQL_NTS, (SQLCHAR*)"",
+                               SQL_NTS, nullptr, 0);
+            break;
+        case COLUMNS_OF_DEFAULT:
+            result = SQLColumns(m_statement, nullptr, 0, (SQLCHAR*)"default", SQL_NTS, (SQLCHAR*)"%", SQL_NTS,
+                                (SQLCHAR*)"%", SQL_NTS);
+            break;
+        }
+        const std::string outcome = SQL_SUCCEEDED(result) ? OK : State();
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        return outcome;
+    }
+
+    // Each catalog function waiting for a request never answered, ended by SQLCancel from another
+    // thread: HY008, and the connection answers the same call next.
+    struct CatalogCancelCase
+    {
+        const char* m_what;
+        const char* m_script;
+        const char* m_method;
+        CatalogCall m_call;
+    };
+    void ExpectSQLCancelEndsCatalogWaits(const std::vector<CatalogCancelCase>& in_cases)
+    {
+        for (const CatalogCancelCase& c : in_cases)
+        {
+            SCOPED_TRACE(c.m_what);
+            TearDown();
+            SetUp();
+            Connect("UseNativeQuery=1;");
+            m_server.WriteScript(c.m_script);
+            EXPECT_EQ("HY008", CancelDuring(c.m_method, [&] { return CatalogOutcomeNow(c.m_call); }));
+            m_server.WriteScript("{}");
+            std::string again = "<hung>";
+            ZevoDriverManager::RunBounded(
+                c.m_what, [&] { again = CatalogOutcomeNow(c.m_call); }, [&] { m_server.Stop(); },
+                std::chrono::seconds(30));
+            EXPECT_EQ(OK, again);
+        }
+    }
+
     // SQLTables of every table of "default", bounded like RunAndRead: "ok" or the SQLSTATE it
     // failed with.
     std::string TablesOutcome()
@@ -248,6 +306,22 @@ TEST_F(ZevoWaitsDriverManagerTest, SQLCancelEndsAnyWaitOfAStatementWithHY008)
     }
 }
 
+// Without a connection time-out, a catalog function's waits (its request, the rows of its
+// result) go on until SQLCancel ends them, as a statement's do.
+TEST_F(ZevoWaitsDriverManagerTest, SQLCancelEndsACatalogFunctionsWaitWithHY008)
+{
+    ExpectSQLCancelEndsCatalogWaits({
+        {"a GetTables of SQLTables never answered",
+         R"({"faults": [{"method": "GetTables", "action": "hang"}]})", "GetTables", TABLES_OF_DEFAULT},
+        {"the FetchResults of SQLTables never answered",
+         R"({"faults": [{"method": "FetchResults", "action": "hang"}]})", "FetchResults", TABLES_OF_DEFAULT},
+        {"a GetColumns of SQLColumns never answered",
+         R"({"faults": [{"method": "GetColumns", "action": "hang"}]})", "GetColumns", COLUMNS_OF_DEFAULT},
+        {"the FetchResults of SQLColumns never answered",
+         R"({"faults": [{"method": "FetchResults", "action": "hang"}]})", "FetchResults", COLUMNS_OF_DEFAULT},
+    });
+}
+
 // Requests that are not statement work wait no longer than the connection time-out.
 TEST_F(ZevoWaitsDriverManagerTest, TheConnectionTimeOutEndsCatalogAndCloseWaits)
 {
@@ -338,6 +412,64 @@ TEST_F(ZevoWaitsDriverManagerTest, ADisconnectWhileAStatementWaitsIsRefusedAtOnc
     SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
     m_statement = nullptr;
     EXPECT_EQ(SQL_SUCCESS, SQLDisconnect(m_connection)) << Diagnostic(SQL_HANDLE_DBC, m_connection);
+}
+
+// SQLFreeHandle of a statement from another thread while the statement's own call waits for the
+// server does not wait for it either: HY010 at once, on the connection (the statement's records are
+// the running call's, which ends with its own HY008); once a cancel has ended the call, the
+// statement is freed.
+TEST_F(ZevoWaitsDriverManagerTest, AFreeHandleOfAStatementWhileItWaitsIsRefusedAtOnceWithHY010)
+{
+    struct Case
+    {
+        const char* m_what;
+        const char* m_script;
+        const char* m_method;
+        bool m_isCatalog;
+    };
+    const Case cases[] = {
+        {"an ExecuteStatement never answered",
+         R"({"faults": [{"method": "ExecuteStatement", "match": "n = 7", "action": "hang"}]})",
+         "ExecuteStatement", false},
+        {"a GetTables of SQLTables never answered",
+         R"({"faults": [{"method": "GetTables", "action": "hang"}]})", "GetTables", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_what);
+        TearDown();
+        SetUp();
+        Connect("UseNativeQuery=1;");
+        m_server.WriteScript(c.m_script);
+        std::future<std::string> call =
+            std::async(std::launch::async,
+                       [&]
+                       {
+                           return c.m_isCatalog ? CatalogOutcomeNow(TABLES_OF_DEFAULT)
+                                                : RunAndReadNow("SELECT n FROM numbers WHERE n = 7");
+                       });
+        ASSERT_TRUE(m_server.WaitForRequest(c.m_method));
+        SQLRETURN refused = SQL_SUCCESS;
+        ZevoDriverManager::RunBounded(
+            "SQLFreeHandle", [&] { refused = SQLFreeHandle(SQL_HANDLE_STMT, m_statement); },
+            [&] { SQLCancel(m_statement); }, std::chrono::seconds(10));
+        EXPECT_EQ(SQL_ERROR, refused);
+        // The statement's records are its running call's; the refusal is the connection's.
+        SQLCHAR state[6] = {0};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        SQLGetDiagRec(SQL_HANDLE_DBC, m_connection, 1, state, &native, nullptr, 0, &length);
+        EXPECT_STREQ("HY010", reinterpret_cast<char*>(state));
+        EXPECT_EQ(SQL_SUCCESS, SQLCancel(m_statement));
+        if (call.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
+        {
+            ADD_FAILURE() << "the cancel did not end the call";
+            m_server.Stop();
+        }
+        EXPECT_EQ("HY008", call.get());
+        EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_STMT, m_statement));
+        m_statement = nullptr;
+    }
 }
 
 // pthread_cancel of an application thread inside a call that waits for the server unwinds
@@ -493,5 +625,17 @@ TEST_F(ZevoServer1WaitsDriverManagerTest, TheQueryTimeOutAndSQLCancelEndExecuteA
         SQLFreeStmt(m_statement, SQL_CLOSE);
         EXPECT_EQ(OK, RunAndRead("SELECT n FROM numbers WHERE n = 2"));
     }
+}
+// ZevoServer1's catalog calls end with SQLCancel too.
+TEST_F(ZevoServer1WaitsDriverManagerTest, SQLCancelEndsACatalogFunctionsWaitWithHY008)
+{
+    ExpectSQLCancelEndsCatalogWaits({
+        {"a get_all_tables of SQLTables never answered",
+         R"({"faults": [{"method": "get_all_tables", "action": "hang"}]})", "get_all_tables",
+         TABLES_OF_DEFAULT},
+        {"a get_all_databases of SQLTables never answered",
+         R"({"faults": [{"method": "get_all_databases", "action": "hang"}]})", "get_all_databases",
+         ALL_SCHEMAS},
+    });
 }
 } // namespace

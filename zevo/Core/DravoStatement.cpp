@@ -43,7 +43,7 @@ void DravoStatement::SetProperty(DSI::DSIStmtPropertyKey in_key, Support::Attrib
 DravoStatement::~DravoStatement()
 {
     GetLog()->LogFunctionEntrance(NS, CLS, "~DravoStatement");
-    delete m_client;
+    delete m_client.load();
 }
 
 DSI::IDataEngine* DravoStatement::CreateDataEngine()
@@ -66,11 +66,22 @@ DravoTemporaryTableManager* DravoStatement::GetTemporaryTableManager()
 
 IDravoZevoClient* DravoStatement::GetClient()
 {
-    if (m_client == nullptr)
+    if (m_client.load() == nullptr)
     {
         m_client = CreateClient().Detach();
     }
-    return m_client;
+    return m_client.load();
+}
+
+void DravoStatement::CancelWaits()
+{
+    GetLog()->LogFunctionEntrance(NS, CLS, "CancelWaits");
+    EndWebHdfsWaits();
+    IDravoZevoClient* client = m_client.load();
+    if (nullptr != client)
+    {
+        client->InterruptWait();
+    }
 }
 } // namespace Dravo
 } // namespace Korva

@@ -39,8 +39,12 @@ public:
     // beside the one this statement's client runs.
     Support::AutoPtr<IDravoZevoClient> CreateClient();
 
-    // Null until a client was asked for.
-    IDravoZevoClient* PeekClient() const { return m_client; }
+    // Null until a client was asked for; from any thread.
+    IDravoZevoClient* PeekClient() const { return m_client.load(); }
+
+    // Ends the waits of a catalog function or a prepare under way: the client's and its WebHDFS
+    // requests'.
+    void CancelWaits() override;
 
     DravoSettings& GetSettings() { return m_settings; }
 
@@ -70,7 +74,8 @@ private:
     // their fetch threads.
     std::atomic<korva_uint32> m_queryTimeout{0};
     DravoWaitBound m_webHdfsBound;
-    IDravoZevoClient* m_client;
+    // Made by the statement's call, read by a cancel from another thread.
+    std::atomic<IDravoZevoClient*> m_client;
     DravoSettings& m_settings;
     DravoZevoClientFactory& m_clientFactory;
     DravoConnection* m_connection;
