@@ -502,6 +502,108 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, TheServersSettingsQueryIsBoundedByThe
     EXPECT_TRUE(asked) << "the connect did not ask for the server's settings";
 }
 
+// The server's settings only inform the connect: a "set -v" that fails, whatever way, leaves the
+// connect successful with SQL_SUCCESS_WITH_INFO and a 01000 record naming the step and why, within
+// the smaller of ConnectionTestTimeout and the login time-out (a byte trickled each second is no
+// way around it). Each case is bounded.
+struct UnreadSettingsCase
+{
+    const char* m_what;
+    const char* m_settings;
+    const char* m_script;
+    const char* m_why;
+};
+
+class ZevoConnectSettingsDriverManagerTest : public ZevoConnectErrorsDriverManagerTest
+{
+protected:
+    void ExpectConnectWarnsOfUnreadSettings(const std::vector<UnreadSettingsCase>& in_cases)
+    {
+        for (const UnreadSettingsCase& c : in_cases)
+        {
+            SCOPED_TRACE(c.m_what);
+            TearDown();
+            SetUp();
+            m_server.WriteScript(c.m_script);
+            std::future<std::pair<SQLRETURN, std::string>> connect =
+                std::async(std::launch::async,
+                           [&]
+                           {
+                               return TryConnect("ZevoServerType=" + std::to_string(ServerType()) + ";" +
+                                                 c.m_settings + Server(m_server.Port()));
+                           });
+            const bool ended = connect.wait_for(std::chrono::seconds(40)) == std::future_status::ready;
+            EXPECT_TRUE(ended) << "the settings query outlasted its bound";
+            if (!ended)
+            {
+                m_server.Stop();
+            }
+            const std::pair<SQLRETURN, std::string> outcome = connect.get();
+            EXPECT_EQ(SQL_SUCCESS_WITH_INFO, outcome.first) << outcome.second;
+            EXPECT_EQ("01000", outcome.second.substr(0, 5)) << outcome.second;
+            EXPECT_THAT(outcome.second, HasSubstr("settings (\"set -v\") could not be read"))
+                << outcome.second;
+            EXPECT_THAT(outcome.second, HasSubstr(c.m_why)) << outcome.second;
+        }
+    }
+};
+
+TEST_F(ZevoConnectSettingsDriverManagerTest, AFailedSettingsQueryWarnsAndTheConnectSucceeds)
+{
+    ExpectConnectWarnsOfUnreadSettings({
+        {"set -v never answered", "ConnectionTestTimeout=2;",
+         R"({"faults": [{"method": "ExecuteStatement", "match": "set -v", "action": "hang"}]})",
+         "within 2 seconds"},
+        {"set -v answered a byte a second", "ConnectionTestTimeout=2;",
+         R"({"faults": [{"method": "ExecuteStatement", "match": "set -v", "action": "trickle", "seconds": 1}]})",
+         "within 2 seconds"},
+        {"its rows never sent", "ConnectionTestTimeout=2;",
+         R"({"faults": [{"method": "FetchResults", "match": "set -v", "action": "hang"}]})",
+         "within 2 seconds"},
+        {"its rows sent a byte a second", "ConnectionTestTimeout=2;",
+         R"({"faults": [{"method": "FetchResults", "match": "set -v", "action": "trickle", "seconds": 1}]})",
+         "within 2 seconds"},
+        {"the login time-out the smaller bound", "ConnectionTestTimeout=30;LoginTimeout=2;",
+         R"({"faults": [{"method": "ExecuteStatement", "match": "set -v", "action": "hang"}]})",
+         "within 2 seconds"},
+        {"the connection test the smaller bound", "ConnectionTestTimeout=2;LoginTimeout=60;",
+         R"({"faults": [{"method": "ExecuteStatement", "match": "set -v", "action": "hang"}]})",
+         "within 2 seconds"},
+        {"its answer cut half way", "",
+         R"({"faults": [{"method": "ExecuteStatement", "match": "set -v", "times": 5, "action": "cut"}]})",
+         "set -v"},
+        {"an error answer", "",
+         R"({"faults": [{"method": "ExecuteStatement", "match": "set -v", "times": 5, "action": "status",
+             "status_code": 3, "error_message": "no settings today"}]})",
+         "no settings today"},
+        {"the connection closed", "",
+         R"({"faults": [{"method": "ExecuteStatement", "match": "set -v", "times": 5, "action": "drop"}]})",
+         "set -v"},
+    });
+}
+
+class ZevoServer1ConnectSettingsDriverManagerTest : public ZevoConnectSettingsDriverManagerTest
+{
+protected:
+    int ServerType() const override { return 1; }
+};
+
+TEST_F(ZevoServer1ConnectSettingsDriverManagerTest, AFailedSettingsQueryWarnsAndTheConnectSucceeds)
+{
+    ExpectConnectWarnsOfUnreadSettings({
+        {"set -v never answered", "ConnectionTestTimeout=2;",
+         R"({"faults": [{"method": "execute", "match": "set -v", "action": "hang"}]})", "within 2 seconds"},
+        {"its rows never sent", "ConnectionTestTimeout=30;LoginTimeout=2;",
+         R"({"faults": [{"method": "fetchN", "match": "set -v", "action": "hang"},
+                        {"method": "fetchAll", "match": "set -v", "action": "hang"}]})",
+         "within 2 seconds"},
+        {"an error answer", "",
+         R"({"faults": [{"method": "execute", "match": "set -v", "times": 5, "action": "error",
+             "message": "no settings today"}]})",
+         "no settings today"},
+    });
+}
+
 // A value its key does not take keeps the key's default: the connect answers 01S00 naming the
 // key, the value given and the value used, and a value that would change results is never used.
 TEST_F(ZevoConnectErrorsDriverManagerTest, AValueItsKeyDoesNotTakeWarnsAndTheDefaultIsUsed)

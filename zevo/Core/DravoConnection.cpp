@@ -1195,8 +1195,29 @@ void DravoConnection::SetConnectionPropertiesUsingZevoSysEnvTable()
     bool versionFound = false;
 
     // The server's environment is read through the environment table on a statement client of its
-    // own, as any query of that table would; the table absorbs a failing "set -v".
+    // own, as any query of that table would; the table absorbs a failing "set -v", which the
+    // connect reports as a warning: the settings only inform it. Their whole wait, however the
+    // reply comes (a byte at a time too), is bounded by the connection test's time-out or what is
+    // left of the login time-out, the smaller.
     DravoStatement statement(this, m_settings, *GetClientFactory());
+    korva_uint32 bound = (m_settings.m_connectionTestTimeout > 0)
+                             ? static_cast<korva_uint32>(m_settings.m_connectionTestTimeout)
+                             : 0;
+    if (m_settings.m_hasLoginDeadline)
+    {
+        const long long left = std::chrono::duration_cast<std::chrono::seconds>(
+                                   m_settings.m_loginDeadline - std::chrono::steady_clock::now() +
+                                   std::chrono::milliseconds(999))
+                                   .count();
+        const korva_uint32 loginLeft = static_cast<korva_uint32>(
+            std::min<long long>(std::max<long long>(left, 1), DravoStatement::MAX_QUERY_TIMEOUT));
+        bound = (bound > 0) ? std::min(bound, loginLeft) : loginLeft;
+    }
+    if (bound > 0)
+    {
+        statement.SetProperty(DSI::DSI_STMT_QUERY_TIMEOUT,
+                              AttributeData::MakeNewUIntNativeAttributeData(bound));
+    }
     DravoMetadataCache cache(*GetClientFactory()->GetConnectionClient());
     DravoSysEnvTable table(statement, m_settings, cache, DRAVO_ZEVO_CATALOG, SYS_ENV_SCHEMA, SYS_ENV_TABLE);
     table.SetServerRowsOptional(true);
@@ -1238,6 +1259,38 @@ void DravoConnection::SetConnectionPropertiesUsingZevoSysEnvTable()
                 vendorFound = true;
             }
         }
+    }
+    if (table.GetServerRowsFailure())
+    {
+        WarnOfUnreadServerSettings(table.GetServerRowsFailure(), bound);
+    }
+}
+
+void DravoConnection::WarnOfUnreadServerSettings(const std::exception_ptr& in_failure, korva_uint32 in_bound)
+{
+    std::string why;
+    try
+    {
+        std::rethrow_exception(in_failure);
+    }
+    catch (const Support::ErrorException& e)
+    {
+        // The bound is the connect's, not a query time-out the application set.
+        why = (e.GetStateKey() == Support::DIAG_HYT00)
+                  ? "no whole answer came within " + std::to_string(in_bound) + " seconds"
+                  : e.GetMessageText(GetMessageSource(), GetLocale()).GetAsUTF8();
+    }
+    catch (const std::exception& e)
+    {
+        why = e.what();
+    }
+    GetLog()->LogWarning(NS, CLS, "Connect", "The server's settings (set -v) were not read: %s", why.c_str());
+    Support::IWarningListener* listener = GetWarningListener();
+    if (listener != nullptr)
+    {
+        listener->PostWarning(Support::DIAG_01000, DRAVO_COMPONENT_ID,
+                              korva_wstring("DravoServerSettingsUnread"), {DravoUtils::FromUTF8(why)}, -1,
+                              -1);
     }
 }
 

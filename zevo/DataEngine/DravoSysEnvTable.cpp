@@ -7,6 +7,8 @@
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
+#include <cxxabi.h>
+
 namespace Korva
 {
 namespace Dravo
@@ -66,12 +68,17 @@ bool DravoSysEnvTable::MoveToNextRow()
                 return true;
             }
         }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
         catch (...)
         {
             if (!m_isServerRowsOptional)
             {
                 throw;
             }
+            m_serverRowsFailure = std::current_exception();
             InitializeColumnInfo();
         }
         context.m_currentBuffer = &m_localRows;

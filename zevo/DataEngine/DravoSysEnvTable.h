@@ -6,6 +6,8 @@
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
 #include "zevo/DataEngine/DravoTable.h"
 
+#include <exception>
+
 namespace Korva
 {
 namespace Dravo
@@ -29,6 +31,9 @@ public:
     // server, which must not fail for it. A query of the table fails with the server's error.
     void SetServerRowsOptional(bool in_optional) { m_isServerRowsOptional = in_optional; }
 
+    // What left the server's rows out, when they were optional; null while nothing did.
+    const std::exception_ptr& GetServerRowsFailure() const { return m_serverRowsFailure; }
+
 protected:
     // The server's rows, then the local ones. A failing server query raises its error (a table
     // with some of its rows is no answer), unless the server's rows are optional: then only the
@@ -39,6 +44,7 @@ private:
     DravoRowSetBuffer m_localRows;
     bool m_isReadingLocalRows;
     bool m_isServerRowsOptional = false;
+    std::exception_ptr m_serverRowsFailure;
 };
 } // namespace Dravo
 } // namespace Korva
