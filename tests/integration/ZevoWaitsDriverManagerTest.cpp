@@ -365,6 +365,26 @@ TEST_F(ZevoWaitsDriverManagerTest, ACatalogCallOnABrokenConnectionIs08S01)
     }
 }
 
+// A close lost with its connection after every row has come only tidies up: the catalog call or
+// the fetch succeeds with all its rows (never HY000), and the next request opens a new connection.
+TEST_F(ZevoWaitsDriverManagerTest, ACloseLostAfterEveryRowCameFailsNothing)
+{
+    Connect("UseNativeQuery=1;");
+    m_server.WriteScript(R"({"faults": [{"method": "CloseOperation", "action": "drop", "id": "tables"}]})");
+    EXPECT_EQ(OK, TablesOutcome());
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    m_server.WriteScript(
+        R"({"faults": [{"method": "CloseOperation", "match": "n = 2", "action": "drop", "id": "fetch"}]})");
+    EXPECT_EQ(OK, RunAndRead("SELECT n FROM numbers WHERE n = 2"));
+    EXPECT_EQ(OK, RunAndRead("SELECT n FROM numbers WHERE n = 3"));
+    bool dropped = false;
+    for (const ZevoTest::RecordedRequest& request : m_server.Records())
+    {
+        dropped = dropped || request.m_method == "CloseOperation";
+    }
+    EXPECT_TRUE(dropped) << "no close reached the server";
+}
+
 // A query time-out beyond what the driver keeps is answered with 01S02 and the largest it keeps.
 TEST_F(ZevoWaitsDriverManagerTest, AQueryTimeOutBeyondTheLargestKeptIsChangedWith01S02)
 {

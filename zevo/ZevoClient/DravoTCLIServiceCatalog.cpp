@@ -296,7 +296,9 @@ void DravoTCLIServiceCatalog::VisitCatalogRows(const CLI::TOperationHandle& in_h
     {
         if (m_fetcher.FetchNRowsInternal(buffer, request, true, false))
         {
-            m_channel.CloseOperation(in_handle);
+            // Every row has come: a close that fails (a lost connection) only tidies up, it does
+            // not fail the catalog call.
+            m_channel.CloseOperationQuietly(in_handle);
         }
     };
     fetch();

@@ -422,7 +422,9 @@ void DravoTCLIServiceExecution::SendQuery(bool in_isStartOnly)
     }
     DravoClientWaits& waits = m_channel.Waits();
     DravoWaitBoundScope scope(waits.GetBound(), waits.StatementSeconds(), waits.StatementKind());
-    CloseOwnOperation();
+    // Closing the last run's operation only tidies up: a lost connection there is not this run's
+    // failure (the next request rebuilds the transport).
+    CloseOwnOperationQuietly();
     if (!IsSetStatement(m_query))
     {
         // A "set" reads or changes the session's configuration, whatever its database.

@@ -72,6 +72,9 @@ public:
     // The "use" statement for the connection's schema, unless the session is in it already.
     void ExecuteUseDatabaseQuery();
 
+    // Closes the stored query's operation under the bound for tidying up; never raises.
+    void CloseOwnOperationQuietly();
+
     // True for text that only reads (SELECT, WITH, SHOW, DESCRIBE, EXPLAIN, SET, USE), which may
     // safely run a second time after a lost connection.
     static bool IsQuery(const std::string& in_statement);
@@ -114,9 +117,6 @@ private:
 
     // The "use" statement of the connection's schema.
     std::string UseStatement() const;
-
-    // Closes the stored query's operation under the bound for tidying up; never raises.
-    void CloseOwnOperationQuietly();
 
     Support::ILogger& m_log;
     DravoSettings& m_settings;

@@ -143,7 +143,8 @@ void DravoTCLIServiceFetcher::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int
         m_fetchRequest.operationHandle = m_execution.GetOperationHandle();
         if (FetchNRowsInternal(io_buffer, m_fetchRequest, false, true))
         {
-            m_execution.CloseOwnOperation();
+            // Every row has come: a close that fails only tidies up, it does not fail the fetch.
+            m_execution.CloseOwnOperationQuietly();
         }
         // The end of the data is left for the reader to mark (OnEndOfData): clearing the executed
         // flag here would let a reader still on the last block run the query again.
