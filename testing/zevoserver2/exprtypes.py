@@ -270,10 +270,17 @@ class Typer(object):
             self.expression()
             self.expect("as")
             _, name = self.take()
+            qualifiers = []
             if self.peek()[1] == "(":
+                start = self.at
                 self.skip_parenthesis()
+                qualifiers = [text for kind, text in self.items[start + 1:self.at - 1] if kind == "number"]
             self.expect(")")
-            return CAST_TYPES.get(name.lower())
+            kind = CAST_TYPES.get(name.lower())
+            if kind == "decimal" and len(qualifiers) == 2:
+                # A decimal of a given precision and scale is sent with them.
+                return "decimal(%s,%s)" % tuple(qualifiers)
+            return kind
         if self.peek()[1] == "(":
             return self.function(lower, self.arguments())
         self.at -= 1
@@ -343,7 +350,11 @@ class Typer(object):
 def common_type(kinds):
     """The type of a value that is one of several (CASE's branches): the widest of numbers, else
     the first known type."""
-    known = [base(kind) for kind in kinds if kind is not None]
+    typed = [kind for kind in kinds if kind is not None]
+    if typed and all(kind == typed[0] for kind in typed):
+        # Branches of one type (a decimal's precision and scale too) keep it.
+        return typed[0]
+    known = [base(kind) for kind in typed]
     if known and all(kind in NUMBERS for kind in known):
         widest = known[0]
         for kind in known[1:]:

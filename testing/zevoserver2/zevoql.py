@@ -4,19 +4,21 @@ the result columns that such a query names by generated aliases.
 The driver writes names in backquotes (which SQLite reads as well) with the Zevo database first
 (`default`.`t`): a known Zevo database, quoted or not, becomes its attached SQLite database. Date and time
 literals come as from_utc_timestamp('<timestamp>', 'UTC+00:00'), kept as the text; CAST(... AS
-STRING) becomes CAST(... AS TEXT) (SQLite would read STRING as a number type). A select-list item
+STRING) becomes CAST(... AS TEXT) (SQLite would read STRING as a number type), and a literal cast to
+DECIMAL(p,s) keeps its exact text (SQLite's cast would make a double of it). A select-list item
 `x`.`c_int` AS `c_6162_1` keeps the Zevo type of the column it reads.
 
 String literals are Zevo's: in single or double quotes, with backslash escapes ('it\\'s', "a\\tb"),
 adjacent ones joined into one ('it''s' is its); each is rewritten as the SQLite literal of the same
 text. The scalar functions the driver writes that SQLite lacks (UCASE, LCASE, CONCAT, LOCATE,
 CURRENT_DATE(), TIMESTAMPADD ...) are defined here with Zevo's meaning; the names SQLite reads as
-keywords when a parenthesis follows (LEFT, RIGHT, INSERT, CURRENT_DATE ...) are renamed to the
-functions defined for them.
+keywords when a parenthesis follows (CURRENT_DATE ...) are renamed to the functions defined for
+them. The ODBC functions that the dialect lacks are refused as the server refuses them: LEFT, RIGHT
+and INSERT are keywords there and do not parse as calls, TRUNCATE and COT are no functions.
 """
 
 import datetime
-import math
+import decimal
 import random
 import re
 
@@ -25,11 +27,19 @@ import zevotestdata as data
 QUALIFIED = re.compile(r"`((?:[^`]|``)*)`\.`")
 BARE_QUALIFIED = re.compile(r"(?<![`\w.])(\w+)\.(?=\w|`)")
 CAST_STRING = re.compile(r"\bAS\s+STRING\s*\)", re.I)
+# A literal cast to a decimal of a given precision and scale, once its literal is a placeholder.
+CAST_DECIMAL = re.compile(r"\bCAST\s*\(\s*\x01(\d+)\x02\s+AS\s+DECIMAL\s*\(\s*(\d+)\s*,\s*(\d+)\s*\)\s*\)", re.I)
 ALIASED_COLUMN = re.compile(r"`((?:[^`]|``)*)`\s+AS\s+`((?:[^`]|``)*)`", re.I)
 
 # Names that SQLite takes for keywords even before a parenthesis: called under another name.
 KEYWORD_FUNCTIONS = re.compile(
-    r"(?<![\w`.])(LEFT|RIGHT|INSERT|CURRENT_DATE|CURRENT_TIME|CURRENT_TIMESTAMP)\s*\(", re.I)
+    r"(?<![\w`.])(CURRENT_DATE|CURRENT_TIME|CURRENT_TIMESTAMP)\s*\(", re.I)
+
+# Keywords of the dialect that name no function there: a call of one does not parse.
+KEYWORD_CALLS = re.compile(r"(?<![\w`.])(LEFT|RIGHT|INSERT)\s*\(", re.I)
+
+# ODBC functions the dialect lacks: SQLite has some of them, the server refuses them all.
+MISSING_FUNCTIONS = re.compile(r"(?<![\w`.])(TRUNCATE|COT)\s*\(", re.I)
 
 # Zevo's backslash escapes; any other escaped character stands for itself, but for % and _,
 # which keep their backslash so that LIKE still reads them as escaped.
@@ -112,9 +122,34 @@ def to_sqlite(text):
     text, literals = split_literals(text)
     text = QUALIFIED.sub(database, text)
     text = BARE_QUALIFIED.sub(bare_database, text)
+    text = CAST_DECIMAL.sub(lambda m: decimal_cast(literals[int(m.group(1))], int(m.group(2)), int(m.group(3))), text)
     text = CAST_STRING.sub("AS TEXT)", text)
+    call = KEYWORD_CALLS.search(text)
+    if call:
+        raise ValueError("ParseException: cannot recognize input near '%s' '('" % call.group(1))
+    call = MISSING_FUNCTIONS.search(text)
+    if call:
+        raise ValueError("SemanticException: Invalid function '%s'" % call.group(1))
     text = KEYWORD_FUNCTIONS.sub(lambda m: "zevo_%s(" % m.group(1).lower(), text)
     return PLACEHOLDERS.sub(lambda m: sqlite_literal(literals[int(m.group(1))]), text)
+
+
+def decimal_cast(text, precision, scale):
+    """CAST('<text>' AS DECIMAL(p,s)) as SQLite keeps it: the exact text rounded to the scale, which
+    SQLite's own cast would turn into a double; NULL for a text that is no number or a value of
+    more whole digits than the type holds, as a server answers them."""
+    try:
+        value = decimal.Decimal(text.strip())
+    except decimal.InvalidOperation:
+        return "NULL"
+    if not value.is_finite() or precision < 1 or scale > precision:
+        return "NULL"
+    value = value.quantize(decimal.Decimal(1).scaleb(-scale), rounding=decimal.ROUND_HALF_UP,
+                           context=decimal.Context(prec=precision + 2))
+    if value.adjusted() >= precision - scale:
+        return "NULL"
+    # Text affinity, as a decimal column has: a number compared with it is compared by value.
+    return "(CAST(%s AS TEXT) COLLATE zevo_decimal)" % sqlite_literal(format(value, "f"))
 
 
 def aliased_columns(text):
@@ -141,19 +176,6 @@ def locate(needle, haystack, start=1):
     if start < 1:
         return 0
     return text_of(haystack).find(text_of(needle), int(start) - 1) + 1
-
-
-def insert(text, start, length, replacement):
-    text = text_of(text)
-    start, length = int(start), int(length)
-    if start < 1 or start > len(text) + 1 or length < 0:
-        return text
-    return text[:start - 1] + text_of(replacement) + text[start - 1 + length:]
-
-
-def truncate(number, digits=0):
-    scale = 10.0 ** int(digits)
-    return math.trunc(number * scale) / scale
 
 
 def parse_moment(value):
@@ -253,12 +275,6 @@ FUNCTIONS = [
     ("locate", 3, nulls_give_null(locate)),
     ("repeat", 2, nulls_give_null(lambda s, n: text_of(s) * max(int(n), 0))),
     ("space", 1, nulls_give_null(lambda n: " " * max(int(n), 0))),
-    ("zevo_left", 2, nulls_give_null(lambda s, n: text_of(s)[:max(int(n), 0)])),
-    ("zevo_right", 2, nulls_give_null(lambda s, n: text_of(s)[len(text_of(s)) - int(n):] if int(n) > 0 else "")),
-    ("zevo_insert", 4, nulls_give_null(insert)),
-    ("cot", 1, nulls_give_null(lambda x: 1.0 / math.tan(x))),
-    ("truncate", 1, nulls_give_null(truncate)),
-    ("truncate", 2, nulls_give_null(truncate)),
     ("rand", 0, lambda: random.random()),
     ("rand", 1, lambda seed: random.Random(seed).random()),
     ("curdate", 0, lambda: now().strftime("%Y-%m-%d")),

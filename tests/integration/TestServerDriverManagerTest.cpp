@@ -1,7 +1,8 @@
 // The test servers of testing/ as a user meets them through unixODBC: the test ZevoServer2 answers
-// the scalar functions the translated road writes and reads Zevo's string literals (backslash
-// escapes), so that what fails against it is the driver's; started by hand, the servers listen on
-// the port asked for and their --help lists the tables served.
+// the scalar functions the translated road writes that ZevoQL has, refuses those it lacks, and
+// reads Zevo's string literals (backslash escapes), so that what fails against it fails against a
+// server; started by hand, the servers listen on the port asked for and their --help lists the
+// tables served.
 #include "ShellCommand.h"
 #include "ZevoDriverManagerFixture.h"
 #include "tests/zevo/PythonTestPeer.h"
@@ -85,9 +86,6 @@ TEST_F(TestServerDriverManagerTest, ScalarFunctionsTheTranslatedRoadWritesAreAns
          {{"ONE", "mixed", "ONE", "abc"}}},
         {"SELECT {fn CONCAT(name, '-')}, name || '+' || name FROM sample ORDER BY id",
          {{"one-", "one+one"}, {"two-", "two+two"}}},
-        {"SELECT {fn LEFT(name, 2)}, {fn RIGHT(name, 2)}, {fn INSERT(name, 2, 1, 'XY')} FROM sample WHERE id "
-         "= 2",
-         {{"tw", "wo", "tXYo"}}},
         {"SELECT {fn LOCATE('o', name)}, {fn LOCATE('o', name, 3)}, {fn REPEAT(name, 2)}, "
          "{fn ASCII(name)} FROM sample WHERE id = 2",
          {{"3", "3", "twotwo", "116"}}},
@@ -111,6 +109,32 @@ TEST_F(TestServerDriverManagerTest, ScalarFunctionsTheTranslatedRoadWritesAreAns
         const std::vector<std::string> statements = Statements();
         ASSERT_EQ(1u, statements.size()) << c.first;
         EXPECT_NE(std::string::npos, statements[0].find("`c_")) << statements[0];
+    }
+}
+
+// The ODBC functions that ZevoQL lacks (SQLGetInfo claims none of them) go out under their ODBC
+// names and are refused as the server refuses them: LEFT, RIGHT and INSERT are keywords there and
+// do not parse as calls, TRUNCATE and COT are no functions. The error is the server's, and the
+// statement went out once.
+TEST_F(TestServerDriverManagerTest, FunctionsTheDialectLacksAreRefusedAsTheServerRefusesThem)
+{
+    Connect("UseNativeQuery=0;");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"{fn LEFT(name, 2)}", "cannot recognize input near 'LEFT'"},
+        {"{fn RIGHT(name, 2)}", "cannot recognize input near 'RIGHT'"},
+        {"{fn INSERT(name, 2, 1, 'XY')}", "cannot recognize input near 'INSERT'"},
+        {"{fn TRUNCATE(id, 1)}", "Invalid function 'TRUNCATE'"},
+        {"{fn COT(id)}", "Invalid function 'COT'"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string sql = "SELECT " + c.first + " FROM sample WHERE id = 2";
+        SCOPED_TRACE(sql);
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        m_server.ClearRecords();
+        EXPECT_EQ(SQL_ERROR, SQLExecDirect(m_statement, (SQLCHAR*)sql.c_str(), SQL_NTS));
+        EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, m_statement), ::testing::HasSubstr(c.second));
+        EXPECT_EQ(1u, Statements().size()) << ::testing::PrintToString(Statements());
     }
 }
 

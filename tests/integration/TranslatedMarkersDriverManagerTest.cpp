@@ -246,7 +246,8 @@ TEST_F(TranslatedMarkersDriverManagerTest, ASelectListMarkerTakesTheBoundType)
         {Bound(SQL_C_SSHORT, SQL_SMALLINT, SQLSMALLINT(300)), "300", SQL_SMALLINT},
         {Bound(SQL_C_STINYINT, SQL_TINYINT, static_cast<signed char>(-5)), "-5", SQL_TINYINT},
         {Text(SQL_DOUBLE, "1.75"), "1.75", SQL_DOUBLE},
-        {{SQL_C_CHAR, SQL_DECIMAL, 10, 2, "12.50"}, "12.50", SQL_DECIMAL},
+        // Decimals as typed literals: a bare number is a BIGINT or a DOUBLE in ZevoQL.
+        {{SQL_C_CHAR, SQL_DECIMAL, 10, 2, "12.50"}, "CAST('12.50' AS DECIMAL(10,2))", SQL_DECIMAL},
         {Bound(SQL_C_BIT, SQL_BIT, static_cast<unsigned char>(1)), "true", SQL_BIT},
         {Text(SQL_WVARCHAR, "wide"), "'wide'", SQL_VARCHAR},
         {Text(SQL_LONGVARCHAR, "long"), "'long'", SQL_VARCHAR},
@@ -260,7 +261,7 @@ TEST_F(TranslatedMarkersDriverManagerTest, ASelectListMarkerTakesTheBoundType)
          "from_utc_timestamp('2024-02-29 13:45:30.12', 'UTC+00:00')",
          SQL_TYPE_TIMESTAMP},
         // NUMERIC is described as Zevo's DECIMAL, and ODBC's FLOAT is a double.
-        {{SQL_C_CHAR, SQL_NUMERIC, 10, 2, "12.50"}, "12.50", SQL_DECIMAL},
+        {{SQL_C_CHAR, SQL_NUMERIC, 10, 2, "12.50"}, "CAST('12.50' AS DECIMAL(10,2))", SQL_DECIMAL},
         {Bound(SQL_C_DOUBLE, SQL_FLOAT, 2.5), "2.5", SQL_DOUBLE},
         {Bound(SQL_C_ULONG, SQL_INTEGER, SQLUINTEGER(7)), "7", SQL_INTEGER},
     };

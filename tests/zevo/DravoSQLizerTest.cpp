@@ -804,12 +804,13 @@ TEST_F(DravoSQLizerTest, ParameterValuesAreWrittenIntoTheText)
         {GenParameterSource::Of<double>(SQL_DOUBLE, 1e300), "1e+300"},
         {GenParameterSource::Of<double>(SQL_DOUBLE, 5e-324), "5e-324"},
         {GenParameterSource::Of<double>(SQL_FLOAT, 2.5), "2.5E0"},
-        // Decimals exact to their scale; dates, times and timestamps as their literals are
-        // written, every fraction digit the value has; bytes through unhex.
+        // Decimals exact to their scale, typed so that no digit is lost; dates, times and timestamps as their
+        // literals are written, every fraction digit the value has; bytes through unhex.
         {GenParameterSource::Of(SQL_DECIMAL,
                                 Korva::Support::TDWExactNumericType("-1234567890123456789012.0100", true)),
-         "-1234567890123456789012.0100"},
-        {GenParameterSource::Of(SQL_NUMERIC, Korva::Support::TDWExactNumericType("0.5", true)), "0.5"},
+         "CAST('-1234567890123456789012.0100' AS DECIMAL(26,4))"},
+        {GenParameterSource::Of(SQL_NUMERIC, Korva::Support::TDWExactNumericType("0.5", true)),
+         "CAST('0.5' AS DECIMAL(1,1))"},
         {GenParameterSource::Of(SQL_TYPE_DATE, Korva::Support::TDWDate(2024, 2, 29)),
          "from_utc_timestamp('2024-02-29 00:00:00', 'UTC+00:00')"},
         {GenParameterSource::Of(SQL_TYPE_TIME, Korva::Support::TDWTime(13, 45, 30, 0)),

@@ -30,6 +30,7 @@
 #include "support/TypedDataWrapper/TypeConversionInfo.h"
 #include "zevo/Core/DravoConnection.h"
 #include "zevo/Core/DravoDriver.h"
+#include "zevo/Core/DravoSettings.h"
 #include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/SQLizer/DravoAETreeAnalyzer.h"
 #include "zevo/SQLizer/SQLizerPropertyManager.h"
@@ -40,6 +41,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -158,6 +160,46 @@ std::string HexForSqlizer(const void* in_data, korva_uint32 in_length)
         text += DIGITS[bytes[i] & 0x0F];
     }
     return text;
+}
+
+// A decimal as a typed literal: ZevoQL reads a bare number as an INT, a BIGINT or a DOUBLE, which
+// would cut or round a value beyond 64 bits or 15 digits. The type is the declared precision, or
+// the value's own when it needs more, and the value's scale; Zevo's decimals stop at 38 digits.
+std::string DecimalLiteralForSqlizer(const std::string& in_text, korva_int16 in_declaredPrecision,
+                                     korva_uint16 in_number)
+{
+    const size_t point = in_text.find('.');
+    const size_t fraction = (std::string::npos == point) ? 0 : in_text.size() - point - 1;
+    size_t digits = 0;
+    bool isLeading = true;
+    for (const char c : in_text)
+    {
+        // Zeros before the first significant digit of the whole part take no precision.
+        if (('0' <= c) && (c <= '9') && !(isLeading && ('0' == c)))
+        {
+            ++digits;
+            isLeading = false;
+        }
+        else if ('.' == c)
+        {
+            isLeading = false;
+        }
+    }
+    const size_t whole = (digits > fraction) ? digits - fraction : 0;
+    const size_t needed = std::max<size_t>(whole + fraction, 1);
+    if (needed > static_cast<size_t>(DRAVO_DECIMAL_PRECISION))
+    {
+        throw Support::ErrorException(
+            Support::DIAG_22003, DRAVO_COMPONENT_ID, korva_wstring("DravoDecimalParameterTooLong"),
+            {korva_wstring(std::to_string(in_number)), korva_wstring(std::to_string(needed)),
+             korva_wstring(std::to_string(DRAVO_DECIMAL_PRECISION))},
+            -1, -1);
+    }
+    const size_t declared = (in_declaredPrecision > 0) ? static_cast<size_t>(in_declaredPrecision) : 0;
+    const size_t precision =
+        std::min(std::max(needed, declared), static_cast<size_t>(DRAVO_DECIMAL_PRECISION));
+    return std::string(HQL_KEYWORD_CAST) + "('" + in_text + "' AS DECIMAL(" + std::to_string(precision) +
+           "," + std::to_string(fraction) + "))";
 }
 
 template <typename T> std::string IntegerTextForSqlizer(const void* in_data, korva_uint32 in_length)
@@ -643,8 +685,9 @@ void DravoSQLizer::WriteParameterText(DSI::IParameterSource& in_source, korva_ui
     }
     case SQL_DECIMAL:
     case SQL_NUMERIC:
-        // Exact, with every digit of the value's scale.
-        io_text = ParameterObjectForSqlizer<Support::TDWExactNumericType>(data, length).ToString();
+        io_text = DecimalLiteralForSqlizer(
+            ParameterObjectForSqlizer<Support::TDWExactNumericType>(data, length).ToString(),
+            source->GetPrecision(), index);
         return;
     case SQL_TYPE_DATE:
     case SQL_DATE:
