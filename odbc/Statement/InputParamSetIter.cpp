@@ -9,12 +9,15 @@
 #include "support/EncodingInfo.h"
 #include "support/ErrorException.h"
 #include "support/IWStreamConverterFactory.h"
+#include "support/IWStringConverter.h"
 #include "support/Platform.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlCData.h"
 #include "support/TypedDataWrapper/SqlConverterFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/korva_wstring.h"
+
+#include <cstring>
 
 namespace Korva
 {
@@ -114,15 +117,30 @@ void InputParamSetIter::ConvertText(ExecuteParamSource* io_source, AppDescriptor
     const korva_uint16 parameter = io_source->GetParameterNumber();
     Support::SqlData* value = io_source->GetSqlData();
     const Support::EncodingType targetEncoding = value->GetMetadata()->GetEncoding();
-    // A character may take several code units in the parameter's encoding: the declared length
-    // counts characters, the room counts bytes.
-    const korva_uint32 capacity =
-        static_cast<korva_uint32>(Support::EncodingInfo::GetNumBytesInCodeUnit(targetEncoding) *
-                                  Support::EncodingInfo::GetMaxCodeUnitsInCodePoint(targetEncoding)) *
-        value->GetMetadata()->GetLengthOrIntervalPrecision();
-    value->SetLength(capacity);
     const Support::EncodingType sourceEncoding =
         (SQL_C_CHAR == in_cType) ? korva_wstring::s_appCharEncoding : korva_wstring::s_driverManagerEncoding;
+    void* data = ParamValueConverter::GetDataAddress(in_record->GetSqlCData());
+    SQLLEN sourceLength = ParamValueConverter::GetLengthOfSourceData(
+        data, ParamValueConverter::GetLengthAddress(in_record), in_row, parameter);
+    if (SQL_NTS == sourceLength)
+    {
+        sourceLength =
+            (SQL_C_CHAR == in_cType)
+                ? static_cast<SQLLEN>(std::strlen(static_cast<const char*>(data)))
+                : static_cast<SQLLEN>(
+                      Support::Platform::s_platform->GetWStringConverter()->GetNulTerminatedStringLength(
+                          data, sourceEncoding));
+    }
+    // Room for the whole text in the parameter's encoding (a character of one byte may take four
+    // there); the declared size, in characters, is checked on the converted text, so a longer
+    // value is refused rather than cut.
+    const korva_uint64 room = static_cast<korva_uint64>(sourceLength) * 4 + 4;
+    if (room > 0x7FFFFFFFu)
+    {
+        ParamValueConverter::ThrowTooLong(in_row, parameter);
+    }
+    const korva_uint32 capacity = static_cast<korva_uint32>(room);
+    value->SetLength(capacity);
     std::unique_ptr<Support::IWStreamConverter>& converter = m_streamConverters[parameter];
     if (converter && converter->CanConvert(sourceEncoding, targetEncoding))
     {
@@ -133,9 +151,6 @@ void InputParamSetIter::ConvertText(ExecuteParamSource* io_source, AppDescriptor
         converter.reset(Support::Platform::s_platform->GetWStreamConverterFactory()->MakeNewWStreamConverter(
             sourceEncoding, targetEncoding, false));
     }
-    void* data = ParamValueConverter::GetDataAddress(in_record->GetSqlCData());
-    const SQLLEN sourceLength = ParamValueConverter::GetLengthOfSourceData(
-        data, ParamValueConverter::GetLengthAddress(in_record), in_row, parameter);
     converter->SetSource(data, static_cast<korva_int32>(sourceLength));
     converter->SetTarget(value->GetBuffer(), static_cast<korva_int32>(capacity));
     const korva_int32 written = converter->Convert(true);
@@ -147,10 +162,9 @@ void InputParamSetIter::ConvertText(ExecuteParamSource* io_source, AppDescriptor
     value->SetLength(static_cast<korva_uint32>(written));
     if (converter->HasTargetDataLeft())
     {
-        throw Support::ErrorException(Support::DIAG_22001, ODBC_COMPONENT_ID,
-                                      korva_wstring(L"StrRightTruncErr"), static_cast<korva_int32>(in_row),
-                                      parameter);
+        ParamValueConverter::ThrowTooLong(in_row, parameter);
     }
+    ParamValueConverter::CheckDeclaredSize(*value, in_row, parameter);
 }
 
 korva_uint16 InputParamSetIter::GetBoundParameterCount()

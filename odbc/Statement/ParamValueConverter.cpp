@@ -11,6 +11,7 @@
 #include "support/ErrorException.h"
 #include "support/IWStringConverter.h"
 #include "support/Platform.h"
+#include "support/TypedDataWrapper/CharacterBoundaries.h"
 #include "support/TypedDataWrapper/ConversionResult.h"
 #include "support/TypedDataWrapper/ConversionUtilities.h"
 #include "support/TypedDataWrapper/ICToSqlConverter.h"
@@ -18,6 +19,7 @@
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/korva_wstring.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Korva
@@ -38,6 +40,19 @@ namespace
 bool IsTextOrBinaryCType(korva_int16 in_cType)
 {
     return (SQL_C_CHAR == in_cType) || (SQL_C_WCHAR == in_cType) || (SQL_C_BINARY == in_cType);
+}
+
+// Bytes enough for the whole converted value: text and bytes keep or halve their length, but for
+// a change of encoding (at most four bytes for one); any other C type reads as a short text.
+korva_uint32 RoomForWholeValue(const Support::SqlCData& in_cValue, const Support::SqlTypeMetadata& in_target)
+{
+    const korva_uint32 TEXT_OF_A_FIXED_VALUE = 128;
+    const korva_uint32 bytesPerUnit =
+        static_cast<korva_uint32>(Support::EncodingInfo::GetNumBytesInCodeUnit(in_target.GetEncoding()));
+    const korva_uint32 length =
+        IsTextOrBinaryCType(in_cValue.GetMetadata()->GetSqlCType()) ? in_cValue.GetDataLength() : 0;
+    const korva_uint64 room = static_cast<korva_uint64>(length) * 4 + TEXT_OF_A_FIXED_VALUE * bytesPerUnit;
+    return static_cast<korva_uint32>(std::min<korva_uint64>(room, 0xFFFFFFFFu));
 }
 } // namespace
 
@@ -169,18 +184,66 @@ void ParamValueConverter::ConvertInputParamValue(SQLLEN* in_length, SQLLEN* in_i
         }
         io_cValue->SetDataLength(static_cast<korva_uint32>(length));
     }
+    const bool isSized = IsSizedSqlType(*sqlMetadata);
     korva_uint32 capacity = sqlMetadata->GetLengthOrIntervalPrecision();
     if (sqlMetadata->IsWideCharacterType())
     {
         capacity *= static_cast<korva_uint32>(
             Support::EncodingInfo::GetNumBytesInCodeUnit(sqlMetadata->GetEncoding()));
     }
+    if (isSized && !isNull)
+    {
+        // Room for the whole value, whatever size was declared: a value is sent whole or not at
+        // all, never cut to fit.
+        capacity = std::max(capacity, RoomForWholeValue(*io_cValue, *sqlMetadata));
+    }
     value->SetLength(capacity);
     Support::AutoPtr<Support::ConversionResult> result(in_converter->Convert(*io_cValue, *value));
     if (!result.IsNull())
     {
+        if (isSized && (Support::CONV_STRING_RIGHT_TRUNCATION_WARNING == result->GetConversionResult()))
+        {
+            ThrowTooLong(in_row, in_parameter);
+        }
         Support::ConversionUtilities::CheckConversionResultUnsafe(in_diagManager, result.Get());
     }
+    if (isSized && !value->IsNull())
+    {
+        CheckDeclaredSize(*value, in_row, in_parameter);
+    }
+}
+
+bool ParamValueConverter::IsSizedSqlType(const Support::SqlTypeMetadata& in_metadata)
+{
+    return in_metadata.IsCharacterType() || in_metadata.IsWideCharacterType() || in_metadata.IsBinaryType();
+}
+
+void ParamValueConverter::CheckDeclaredSize(Support::SqlData& in_value, korva_uint32 in_row,
+                                            korva_uint16 in_parameter)
+{
+    const Support::SqlTypeMetadata* metadata = in_value.GetMetadata();
+    // A column size of 0 declares no limit (applications give it for long and variable types).
+    const korva_uint32 declared = metadata->GetLengthOrIntervalPrecision();
+    if (0 == declared)
+    {
+        return;
+    }
+    const korva_uint32 length = in_value.GetLength();
+    // Binary sizes count bytes, text sizes characters.
+    const korva_uint32 size = metadata->IsBinaryType()
+                                  ? length
+                                  : Support::CharacterBoundaries::CountCharacters(
+                                        metadata->GetEncoding(), in_value.GetBuffer(), length);
+    if (size > declared)
+    {
+        ThrowTooLong(in_row, in_parameter);
+    }
+}
+
+void ParamValueConverter::ThrowTooLong(korva_uint32 in_row, korva_uint16 in_parameter)
+{
+    throw Support::ErrorException(Support::DIAG_22001, ODBC_COMPONENT_ID, korva_wstring(L"StrRightTruncErr"),
+                                  static_cast<korva_int32>(in_row), in_parameter);
 }
 SQLUSMALLINT* ParamValueConverter::GetOperationArray(AppDescriptor* in_apd)
 {

@@ -14,6 +14,8 @@ namespace Support
 {
 class ICToSqlConverter;
 class SqlCData;
+class SqlData;
+class SqlTypeMetadata;
 } // namespace Support
 
 namespace ODBC
@@ -37,6 +39,16 @@ public:
                                        korva_uint32 in_row, korva_uint16 in_parameter,
                                        DataParamSource* io_target, DiagManager* in_diagManager,
                                        Support::ICToSqlConverter* in_converter);
+
+    // Character, wide-character and binary SQL types: their values are held to a declared size.
+    static bool IsSizedSqlType(const Support::SqlTypeMetadata& in_metadata);
+
+    // 22001 when the value holds more characters (text) or bytes (binary) than its type's
+    // declared non-zero size; a size of 0 declares no limit.
+    static void CheckDeclaredSize(Support::SqlData& in_value, korva_uint32 in_row, korva_uint16 in_parameter);
+
+    // 22001 "StrRightTruncErr" for the value of that row and parameter.
+    [[noreturn]] static void ThrowTooLong(korva_uint32 in_row, korva_uint16 in_parameter);
 
     // The APD's operation array (SQL_DESC_ARRAY_STATUS_PTR); null when there is none.
     static SQLUSMALLINT* GetOperationArray(AppDescriptor* in_apd);

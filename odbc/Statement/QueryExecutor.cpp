@@ -27,6 +27,7 @@
 #include "support/IWStreamConverterFactory.h"
 #include "support/Platform.h"
 #include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/CharacterBoundaries.h"
 #include "support/TypedDataWrapper/SqlCDataPool.h"
 #include "support/TypedDataWrapper/SqlConverterFactory.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
@@ -65,8 +66,7 @@ SQLSMALLINT ParameterType(ImplParamDescriptor* in_ipd, korva_uint16 in_parameter
 QueryExecutor::QueryExecutor(DSI::IQueryExecutor* in_executor, Statement* in_statement)
     : m_executor(in_executor), m_statement(in_statement), m_isNeedDataActive(false),
       m_isNullOrDefaultPut(false), m_arePiecesAllowed(false), m_needDataRow(0), m_needDataParameter(0),
-      m_chunkSize(ChunkSize()), m_bytesLeft(0), m_isChunkHandedOver(false), m_bytesPerCodeUnit(1),
-      m_isDataPut(false)
+      m_chunkSize(ChunkSize()), m_sizeLeft(-1), m_isChunkHandedOver(false), m_isDataPut(false)
 {
     if ((nullptr == in_executor) || (nullptr == in_statement))
     {
@@ -186,7 +186,6 @@ void QueryExecutor::SetNeedDataValueInfo(korva_uint32 in_row, korva_uint16 in_pa
     const bool isTextOrBinary = isText || metadata->IsBinaryType();
     m_arePiecesAllowed = isTextOrBinary && ((SQL_C_BINARY == cType) || (SQL_C_CHAR == cType) ||
                                             (SQL_C_WCHAR == cType) || (SQL_C_DEFAULT == cType));
-    korva_int32 maxUnitsPerCharacter = 1;
     if (((SQL_C_CHAR == cType) || (SQL_C_WCHAR == cType) || (SQL_C_DEFAULT == cType)) && isText)
     {
         const Support::EncodingType source = (SQL_C_WCHAR == cType) ? korva_wstring::s_driverManagerEncoding
@@ -194,23 +193,13 @@ void QueryExecutor::SetNeedDataValueInfo(korva_uint32 in_row, korva_uint16 in_pa
         m_streamConverter.reset(
             Support::Platform::s_platform->GetWStreamConverterFactory()->MakeNewWStreamConverter(
                 source, metadata->GetEncoding(), false));
-        m_bytesPerCodeUnit =
-            static_cast<korva_uint8>(Support::EncodingInfo::GetNumBytesInCodeUnit(metadata->GetEncoding()));
-        // The declared length counts characters; one may take several code units.
-        maxUnitsPerCharacter = Support::EncodingInfo::GetMaxCodeUnitsInCodePoint(metadata->GetEncoding());
     }
-    if (isTextOrBinary)
+    // The declared size counts characters for text, bytes for binary; 0 declares no limit.
+    const korva_uint32 declared = metadata->GetLengthOrIntervalPrecision();
+    m_sizeLeft = (isTextOrBinary && (0 != declared)) ? static_cast<korva_int64>(declared) : -1;
+    if (m_streamConverter)
     {
-        if (!m_streamConverter)
-        {
-            m_bytesPerCodeUnit = 1;
-        }
-        m_bytesLeft = static_cast<korva_int32>(m_bytesPerCodeUnit * maxUnitsPerCharacter *
-                                               metadata->GetLengthOrIntervalPrecision());
-        if (m_streamConverter)
-        {
-            ResetWStreamTarget();
-        }
+        ResetWStreamTarget();
     }
     SQLULEN* processed = nullptr;
     m_statement->GetIPD()->GetHeaderField(SQL_DESC_ROWS_PROCESSED_PTR, &processed, nullptr);
@@ -227,7 +216,7 @@ void QueryExecutor::ResetWStreamTarget()
         m_chunkBuffer.resize(static_cast<std::size_t>(m_chunkSize));
     }
     m_isChunkHandedOver = false;
-    m_streamConverter->SetTarget(m_chunkBuffer.data(), std::min(m_bytesLeft, m_chunkSize));
+    m_streamConverter->SetTarget(m_chunkBuffer.data(), m_chunkSize);
 }
 
 void QueryExecutor::ThrowForCurrent(Support::DiagState in_state, const wchar_t* in_key)
@@ -236,15 +225,20 @@ void QueryExecutor::ThrowForCurrent(Support::DiagState in_state, const wchar_t* 
                                   static_cast<korva_int32>(m_needDataRow), m_needDataParameter);
 }
 
-void QueryExecutor::AdjustBytesLeft(korva_int16 in_sqlType, korva_int32 in_count)
+void QueryExecutor::AdjustSizeLeft(const void* in_bytes, korva_int32 in_count)
 {
-    if (!Support::SingletonWrapperT<Support::SqlDataTypeUtilities>::s_instance->IsCharacterOrBinaryType(
-            in_sqlType))
+    if ((m_sizeLeft < 0) || (in_count <= 0))
     {
         return;
     }
-    m_bytesLeft -= in_count;
-    if (m_bytesLeft < 0)
+    const Support::SqlTypeMetadata* metadata =
+        m_statement->GetIPD()->GetRecordOrDefault(m_needDataParameter)->GetMetadata();
+    const korva_uint32 count = static_cast<korva_uint32>(in_count);
+    m_sizeLeft -=
+        metadata->IsBinaryType()
+            ? count
+            : Support::CharacterBoundaries::CountCharacters(metadata->GetEncoding(), in_bytes, count);
+    if (m_sizeLeft < 0)
     {
         ThrowForCurrent(Support::DIAG_22001, L"StrRightTruncErr");
     }
@@ -325,7 +319,6 @@ void QueryExecutor::PutData(void* in_data, SQLLEN in_length)
         throw ODBCInternalException(korva_wstring(L"NoDataAtExecParameter"));
     }
     CheckPutDataErrors(in_data, in_length);
-    const korva_int16 sqlType = ipd->GetRecordOrDefault(m_needDataParameter)->GetMetadata()->GetSqlType();
     if (m_streamConverter && (SQL_NULL_DATA != in_length) && (SQL_DEFAULT_PARAM != in_length) &&
         (nullptr != in_data))
     {
@@ -348,15 +341,11 @@ void QueryExecutor::PutData(void* in_data, SQLLEN in_length)
             {
                 throw ODBCInternalException(korva_wstring(L"InvalidConvResult"));
             }
-            AdjustBytesLeft(sqlType, written);
+            AdjustSizeLeft(m_chunkBuffer.data(), written);
             PushChunk(written);
             if (!m_streamConverter->HasTargetDataLeft())
             {
                 break;
-            }
-            if (0 == m_bytesLeft)
-            {
-                ThrowForCurrent(Support::DIAG_22001, L"StrRightTruncErr");
             }
             ResetWStreamTarget();
         }
@@ -392,7 +381,8 @@ void QueryExecutor::PutData(void* in_data, SQLLEN in_length)
         }
         else
         {
-            AdjustBytesLeft(sqlType, static_cast<korva_int32>(source->GetSqlData()->GetLength()));
+            AdjustSizeLeft(source->GetSqlData()->GetBuffer(),
+                           static_cast<korva_int32>(source->GetSqlData()->GetLength()));
         }
         Push(source.get());
     }
@@ -409,9 +399,7 @@ void QueryExecutor::FlushWStreamData()
         {
             throw ODBCInternalException(korva_wstring(L"FlushFailed"));
         }
-        AdjustBytesLeft(
-            m_statement->GetIPD()->GetRecordOrDefault(m_needDataParameter)->GetMetadata()->GetSqlType(),
-            written);
+        AdjustSizeLeft(m_chunkBuffer.data(), written);
         PushChunk(written);
         if (m_streamConverter->HasTargetDataLeft())
         {

@@ -83,7 +83,9 @@ private:
 
     void SetNeedDataValueInfo(korva_uint32 in_row, korva_uint16 in_parameter);
     void ResetWStreamTarget();
-    void AdjustBytesLeft(korva_int16 in_sqlType, korva_int32 in_count);
+    // Takes in_count bytes of the value (in its SQL encoding) off what its declared size leaves:
+    // characters for text, bytes for binary; 22001 once the value passes its size.
+    void AdjustSizeLeft(const void* in_bytes, korva_int32 in_count);
     void FlushWStreamData();
     void CheckPutDataErrors(void* in_data, SQLLEN in_length);
 
@@ -106,9 +108,9 @@ private:
     korva_int32 m_chunkSize;
     std::unique_ptr<Support::IWStreamConverter> m_streamConverter;
     std::vector<unsigned char> m_chunkBuffer;
-    korva_int32 m_bytesLeft;
+    // Characters (text) or bytes (binary) the value may still take; -1 when no size was declared.
+    korva_int64 m_sizeLeft;
     bool m_isChunkHandedOver;
-    korva_uint8 m_bytesPerCodeUnit;
     bool m_isDataPut;
 };
 } // namespace ODBC

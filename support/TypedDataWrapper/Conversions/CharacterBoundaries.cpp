@@ -67,5 +67,35 @@ korva_uint32 CharacterBoundaries::WholeCharacterLength(EncodingType in_encoding,
     }
     return length;
 }
+
+korva_uint32 CharacterBoundaries::CountCharacters(EncodingType in_encoding, const void* in_bytes,
+                                                  korva_uint32 in_length)
+{
+    const korva_uint8* bytes = static_cast<const korva_uint8*>(in_bytes);
+    korva_uint32 count = 0;
+    switch (in_encoding)
+    {
+    case ENC_UTF8:
+        for (korva_uint32 i = 0; i < in_length; ++i)
+        {
+            count += ((bytes[i] & 0xC0) != 0x80) ? 1 : 0;
+        }
+        return count;
+    case ENC_UTF16_LE:
+    case ENC_UTF16_BE:
+        for (korva_uint32 i = 0; i + 1 < in_length; i += 2)
+        {
+            const korva_uint8 high = (ENC_UTF16_LE == in_encoding) ? bytes[i + 1] : bytes[i];
+            // A low surrogate ends a pair already counted.
+            count += ((high & 0xFC) != 0xDC) ? 1 : 0;
+        }
+        return count;
+    case ENC_UTF32_LE:
+    case ENC_UTF32_BE:
+        return in_length / 4;
+    default:
+        return in_length;
+    }
+}
 } // namespace Support
 } // namespace Korva
