@@ -14,7 +14,8 @@ every request, makes chosen calls fail:
    "vendor_key": "...",             # an extra "set -v" row (key=value text)
    "env_rows": ["k=v", ...],        # "set -v" rows instead of the jar, port and JAVA_HOME rows
    "faults": [{"method": "fetchN", "match": "select", "times": 1, "after": 0,
-               "action": "error" | "drop" | "drop_after_reply" | "lose_reply" | "delay" | "hang",
+               "action": "error" | "drop" | "drop_after_reply" | "lose_reply" | "delay" | "hang" |
+                         "short_rows" | "malformed",
                "message": "...", "exception": "UnknownTableException", "seconds": 0.5}]}
 
 Methods are named as on the wire (execute, fetchN, fetchAll, getSchema, get_all_databases,
@@ -26,6 +27,9 @@ exception with "message" (get_schema may name UnknownTableException or UnknownDB
 "drop_after_reply" right after answering (then records "ConnectionDropped"); "lose_reply" serves the request (an execute runs its statement) and closes the connection in place of
 the reply; "delay" sleeps before answering; "hang" takes the request and never answers (until
 the client closes the connection, or for "seconds", 600 by default).
+
+"short_rows" (fetchN) serves the rows with only their first "fields" values each, as a server
+that breaks the protocol would.
 
 "malformed" serves the request and writes a broken reply in its place, then keeps the connection
 open (a client that reads the rest as the next reply is out of step); "close": true closes it
@@ -146,6 +150,8 @@ class Handler(object):
             LOCAL.lose_reply = True
         elif action == "malformed":
             LOCAL.malformed = fault
+        elif action == "short_rows":
+            LOCAL.short_rows = int(fault.get("fields", 1))
         elif action == "hang":
             # Recorded now: a method that records itself after answering never gets there.
             LOG.record(method, {}, hung=True)
@@ -219,6 +225,10 @@ class Handler(object):
     def fetchN(self, numRows):
         self.fault("fetchN", ZevoServerException)
         rows = self.take_rows(max(numRows, 0))
+        fields = getattr(LOCAL, "short_rows", None)
+        if fields is not None:
+            LOCAL.short_rows = None
+            rows = ["\t".join(row.split("\t")[:fields]) for row in rows]
         LOG.record("fetchN", {"numRows": numRows}, returned=len(rows))
         return rows
 
@@ -313,6 +323,7 @@ def handle(client, number):
     LOCAL.client = client
     LOCAL.drop_after_reply = False
     LOCAL.malformed = None
+    LOCAL.short_rows = None
     iprot = TBinaryProtocol.TBinaryProtocol(TTransport.TBufferedTransport(client))
     oprot = TBinaryProtocol.TBinaryProtocol(MalformedReplies(client))
     data.process_until_closed(PROCESSOR, client, iprot, oprot, LOCAL, "zevoserver1",

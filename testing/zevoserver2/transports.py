@@ -256,6 +256,11 @@ class HttpConnection(object):
             reply = process(body)
             if reply is None:
                 return
+            if isinstance(reply, tuple):
+                # A whole response written as it is, broken on purpose.
+                self.client.write(reply[0])
+                self.client.flush()
+                continue
             self.respond("200 OK", reply, bool(self.script().get("http_chunked")))
             if end_after_reply():
                 shutdown(self.client)

@@ -16,7 +16,7 @@ again on every request, makes chosen calls fail:
    "faults": [{"id": "a", "method": "ExecuteStatement", "match": "insert", "times": 1, "after": 0,
                "action": "status" | "drop" | "drop_after_reply" | "lose_reply" | "delay" |
                          "state_status" | "omit" | "rewrite" | "hang" | "trickle" | "cut" |
-                         "misreply",
+                         "misreply" | "http_body",
                "status_code": 3, "error_message": "...", "error_code": 1, "sql_state": "42000",
                "seconds": 0.5, "fields": ["results"],
                "values": {"status_code": 99, "operation_state": 99, "type_id": 9999}}]}
@@ -30,7 +30,7 @@ known, a catalog call) matches only a fault without "match".
 of a result fails with "after": 2). "drop" closes the TCP connection without answering (after recording the request), and
 "drop_after_reply" closes it right after answering, then records "ConnectionDropped"; "delay"
 sleeps before answering; "lose_reply" serves the request (the statement runs, the rows are taken)
-and closes the connection in place of the reply; "omit" answers a successful ExecuteStatement or
+and closes the connection in place of the reply; "omit" answers a successful OpenSession, ExecuteStatement or
 FetchResults without the reply's "fields" that the protocol requires (operationHandle, results).
 "rewrite" answers as usual with numbers that the protocol does not define put in the reply's
 enum fields, as "values" says: "status_code" the status's code (any reply), "operation_state" the
@@ -39,7 +39,9 @@ GetResultSetMetadata answer.
 On the binary transport, "hang" takes the request and never answers
 (until the client closes the connection, or for "seconds", 600 by default; the request does not
 run), "trickle" writes the answer one byte each "seconds" (1 by default), and "cut" writes the
-first half of the answer and closes the connection. "misreply" (binary and HTTP) serves the
+first half of the answer and closes the connection. On HTTP, "http_body" serves the request and
+answers with a broken chunked body ("body": "garbage" or "bad_chunk_size", see broken_http_body),
+keeping the connection open. "misreply" (binary and HTTP) serves the
 request and answers with the reply's header changed as "as" says: "name" a reply to another call,
 "seqid" another sequence id, "type" a message that is no reply. CancelOperation is recorded and ends the
 operation in CANCELED_STATE.
@@ -289,7 +291,7 @@ def apply_fault(fault):
     if action == "hang":
         data.hang_until_closed(LOCAL.client, float(fault.get("seconds", 600)))
         raise DropConnection(message="hung by script")
-    if action in ("trickle", "cut", "misreply"):
+    if action in ("trickle", "cut", "misreply", "http_body"):
         LOCAL.reply_fault = fault
         return None
     if action == "status":
@@ -317,6 +319,20 @@ def omit_fields(fault, reply):
             for column in reply.schema.columns:
                 column.typeDesc.types[0].primitiveEntry.type = int(values["type_id"])
     return reply
+
+
+def broken_http_body(fault, reply):
+    """A whole HTTP response with a chunked body broken as an "http_body" fault's "body" says:
+    "garbage" the reply's message header followed by a field whose length is far beyond any limit,
+    "bad_chunk_size" the reply in a chunk whose size line is no hexadecimal number (and no last
+    chunk after it)."""
+    head = b"HTTP/1.1 200 OK\r\nContent-Type: application/x-thrift\r\nTransfer-Encoding: chunked\r\n\r\n"
+    if fault.get("body", "garbage") == "bad_chunk_size":
+        return head + b"zz\r\n" + reply + b"\r\n"
+    name_length = struct.unpack(">i", reply[4:8])[0]
+    header = reply[:8 + name_length + 4]
+    body = header + b"\x0c\x00\x01" + b"\x0b\x00\x05\x7f\xff\xff\xf0" + b"\xab" * 32
+    return head + b"%x\r\n%s\r\n0\r\n\r\n" % (len(body), body)
 
 
 def misreply(fault, data):
@@ -450,7 +466,8 @@ class Handler(object):
     # Sessions ------------------------------------------------------------------------------
     def OpenSession(self, req):
         record("OpenSession", req)
-        failure = apply_fault(take_fault("OpenSession"))
+        fault = take_fault("OpenSession")
+        failure = apply_fault(fault)
         if failure:
             return TOpenSessionResp(status=failure,
                                     serverProtocolVersion=TProtocolVersion.ZEVO_CLI_SERVICE_PROTOCOL_V1)
@@ -458,8 +475,8 @@ class Handler(object):
         with LOCK:
             self.sessions[handle.sessionId.guid] = {"schema": "default",
                                                     "conf": dict(req.configuration or {})}
-        return TOpenSessionResp(status=ok(), sessionHandle=handle,
-                                serverProtocolVersion=TProtocolVersion.ZEVO_CLI_SERVICE_PROTOCOL_V1)
+        return omit_fields(fault, TOpenSessionResp(status=ok(), sessionHandle=handle,
+                                                   serverProtocolVersion=TProtocolVersion.ZEVO_CLI_SERVICE_PROTOCOL_V1))
 
     def CloseSession(self, req):
         record("CloseSession", req)
@@ -808,6 +825,8 @@ class Server(object):
             LOCAL.reply_fault = None
             if fault is not None and fault.get("action") == "misreply":
                 reply = misreply(fault, reply)
+            if fault is not None and fault.get("action") == "http_body":
+                return (broken_http_body(fault, reply),)
             return reply
 
         connection = transports.HttpConnection(client, ARGS.http_path, USERS, record, load_script)

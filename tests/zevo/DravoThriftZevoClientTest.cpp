@@ -5,6 +5,7 @@
 #include "TypedValueText.h"
 #include "dsi/DSIResultSetColumns.h"
 #include "dsi/IColumn.h"
+#include "support/ErrorException.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"
@@ -414,15 +415,27 @@ TEST_F(DravoThriftZevoClientTest, RowsSplitAtTabsOrAtEqualsSigns)
     };
     const std::string marker = "<marker NULL>";
     const Case cases[] = {
-        {"a\tb", 3, false, {"a", "b", marker}}, {"a\tb\tc\td", 2, false, {"a", "b"}},
-        {"", 2, false, {"", marker}},           {"a\t\t", 3, false, {"a", "", ""}},
-        {"k=v", 2, true, {"k", "v"}},           {"k=a=b", 2, true, {"k", "a"}},
-        {"plain", 2, true, {"plain", marker}},  {"a\tb=c", 2, true, {"a\tb", "c"}},
+        {"a\tb\tc\td", 2, false, {"a", "b"}},  {"a\t\t", 3, false, {"a", "", ""}},
+        {"k=v", 2, true, {"k", "v"}},          {"k=a=b", 2, true, {"k", "a"}},
+        {"plain", 2, true, {"plain", marker}}, {"a\tb=c", 2, true, {"a\tb", "c"}},
     };
     IDravoZevoClient* client = Client();
     for (const Case& c : cases)
     {
         EXPECT_EQ(Parse(client, c.m_row, c.m_count, c.m_keyValue), c.m_fields) << c.m_row;
+    }
+    // The server writes every value (NULL as its text): a row of fewer is broken, never NULLs.
+    for (const auto& [row, count] : {std::pair<std::string, korva_uint32>{"a\tb", 3}, {"", 2}})
+    {
+        try
+        {
+            Parse(client, row, count, false);
+            ADD_FAILURE() << "a row of too few values was read: " << row;
+        }
+        catch (const Korva::Support::ErrorException& e)
+        {
+            EXPECT_EQ("DravoRowTooShort", e.GetMessageKeyOrText().GetAsUTF8()) << row;
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #include "zevo/ZevoClient/DravoTCLIServiceChannel.h"
 
 #include "TCLIService.h"
+#include "support/ErrorException.h"
 #include "support/ILogger.h"
+#include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
@@ -95,6 +97,12 @@ CLI::TSessionHandle DravoTCLIServiceChannel::GetSessionHandle(bool in_forceNew)
     CLI::TOpenSessionResp reply;
     m_session->GetZevoThriftClientForRequest()->OpenSession(reply, request);
     DravoTCLIServiceClient::ThrowOnNotSuccess(reply.status, "OpenSession", m_log);
+    // Without its handle the reply opened no session that a request could name.
+    if (!reply.__isset.sessionHandle)
+    {
+        throw Support::ErrorException(Support::DIAG_08S01, DRAVO_COMPONENT_ID,
+                                      Support::korva_wstring("DravoSessionHandleMissing"), {}, -1, -1);
+    }
 
     CLI::TSessionHandle* handle = new CLI::TSessionHandle(reply.sessionHandle);
     delete sessionHandle;

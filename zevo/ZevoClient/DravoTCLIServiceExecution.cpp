@@ -230,17 +230,14 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
     ExecuteFate fate = EXECUTE_NOT_SENT;
     // What escapes after the statement reached the server may have run it: a lost connection
     // then is no proof it did not.
+    // A reply that could not be read is such a loss too: the request went out whole.
     auto onThrift = [&fate](const TException& in_exception)
     {
-        if (dynamic_cast<const TTransportException*>(&in_exception) != nullptr)
+        if (fate == EXECUTE_NOT_SENT && dynamic_cast<const TTransportException*>(&in_exception) != nullptr)
         {
-            if (fate == EXECUTE_NOT_SENT)
-            {
-                DravoUtils::ThrowConnectionLostNotSent(in_exception.what());
-            }
-            DravoUtils::ThrowConnectionLost(in_exception.what());
+            DravoUtils::ThrowConnectionLostNotSent(in_exception.what());
         }
-        DravoThriftErrors::ThrowZevoError(in_exception);
+        DravoThriftErrors::ThrowStatementPhaseError(in_exception);
     };
     DravoThriftErrors::Translate(
         [&]

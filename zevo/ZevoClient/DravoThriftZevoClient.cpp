@@ -817,6 +817,14 @@ void DravoThriftZevoClient::ParseCurrentRow(DravoResultSetCurrentRowContext& io_
         io_context.m_columnLengths[fields] = static_cast<korva_uint32>(row.size() - start);
         ++fields;
     }
+    // The server writes every value, NULL as its text: a row with fewer is broken, and reading
+    // its missing values as NULL would report data the server never sent. A "set -v" line
+    // without a value keeps its key.
+    if (fields < count && !in_isKeyValueRow)
+    {
+        ThrowDravoError("DravoRowTooShort",
+                        {korva_wstring(std::to_string(fields)), korva_wstring(std::to_string(count))});
+    }
     for (; fields < count; ++fields)
     {
         io_context.m_columnStarts[fields] = NULL_MARKER;

@@ -4,6 +4,7 @@
 
 #include <strings.h>
 
+#include <cctype>
 #include <cstring>
 #include <limits>
 
@@ -123,6 +124,93 @@ void THttpClient::parseHeader(char* in_header)
         chunked_ = false;
         contentLength_ = ParseContentLength(value);
     }
+}
+
+uint32_t THttpClient::ParseChunkSizeLine(const char* in_line)
+{
+    const char* position = in_line;
+    uint64_t size = 0;
+    for (; std::isxdigit(static_cast<unsigned char>(*position)) != 0; ++position)
+    {
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(*position)));
+        size = size * 16 + static_cast<uint64_t>(c <= '9' ? c - '0' : c - 'a' + 10);
+        if (size > std::numeric_limits<uint32_t>::max())
+        {
+            throw TTransportException(TTransportException::CORRUPTED_DATA,
+                                      "HTTP chunk size too large in the response body");
+        }
+    }
+    const bool hasDigits = position != in_line;
+    while (' ' == *position || '\t' == *position)
+    {
+        ++position;
+    }
+    if (!hasDigits || ('\0' != *position && ';' != *position))
+    {
+        throw TTransportException(
+            TTransportException::CORRUPTED_DATA,
+            "the response body's HTTP chunk framing is broken (a chunk-size line that is "
+            "not a hexadecimal size)");
+    }
+    return static_cast<uint32_t>(size);
+}
+
+uint32_t THttpClient::read_virt(uint8_t* out_buffer, uint32_t in_length)
+{
+    checkReadBytesAvailable(in_length);
+    if (0 == readBuffer_.available_read())
+    {
+        readBuffer_.resetBuffer();
+        if (0 == ReadMoreBody())
+        {
+            return 0;
+        }
+    }
+    return readBuffer_.read(out_buffer, in_length);
+}
+
+uint32_t THttpClient::readAll_virt(uint8_t* out_buffer, uint32_t in_length)
+{
+    // Through read_virt, not the base's own read.
+    return apache::thrift::transport::readAll(static_cast<apache::thrift::transport::TTransport&>(*this),
+                                              out_buffer, in_length);
+}
+
+uint32_t THttpClient::ReadMoreBody()
+{
+    if (httpPos_ == httpBufLen_)
+    {
+        refill();
+    }
+    if (readHeaders_)
+    {
+        readHeaders();
+    }
+    if (chunked_)
+    {
+        return ReadCheckedChunk();
+    }
+    const uint32_t size = readContent(contentLength_);
+    readHeaders_ = true;
+    return size;
+}
+
+uint32_t THttpClient::ReadCheckedChunk()
+{
+    const uint32_t size = ParseChunkSizeLine(readLine());
+    if (0 == size)
+    {
+        readChunkedFooters();
+        return 0;
+    }
+    const uint32_t length = readContent(size);
+    if ('\0' != *readLine())
+    {
+        throw TTransportException(
+            TTransportException::CORRUPTED_DATA,
+            "the response body's HTTP chunk framing is broken (a chunk longer than its size)");
+    }
+    return length;
 }
 
 bool THttpClient::parseStatusLine(char* in_status)

@@ -30,6 +30,16 @@ public:
     // Sends the bytes written since the last flush as one request.
     void flush() override;
 
+    // The response body, read as the base class reads it, but with every chunk's framing checked:
+    // a size line that is not hexadecimal, or a chunk not followed by its line end, fails the
+    // read at once (instead of being read as the last chunk, whose trailer may never end).
+    uint32_t read_virt(uint8_t* out_buffer, uint32_t in_length) override;
+    uint32_t readAll_virt(uint8_t* out_buffer, uint32_t in_length) override;
+
+    // The size a chunk-size line gives (hexadecimal digits, then blanks or an extension after
+    // ";"); throws TTransportException (CORRUPTED_DATA) for any other line.
+    static uint32_t ParseChunkSizeLine(const char* in_line);
+
     // The transport beneath, a socket or TLS socket.
     std::shared_ptr<apache::thrift::transport::TTransport> getUnderlyingTransport() const
     {
@@ -40,6 +50,10 @@ protected:
     void parseHeader(char* in_header) override;
     // True for the final status 200, false for 100 (continue); any other status is an error.
     bool parseStatusLine(char* in_status) override;
+
+    // The next piece of the body into readBuffer_ (0 at its end).
+    uint32_t ReadMoreBody();
+    uint32_t ReadCheckedChunk();
 
     std::string m_host;
     std::string m_path;
