@@ -11,6 +11,7 @@
 #include "support/NumberConverter.h"
 
 #include <sqlext.h>
+#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <climits>
@@ -31,6 +32,11 @@ namespace
 {
 const korva_wstring INVALID_DIAG_IDENT_KEY("InvalidDiagIdent");
 const korva_wstring NO_BINARY_DIAG_FIELDS_KEY("NoBinaryDiagFields");
+
+// The longest text a record holds, in UTF-16 units, and what ends a text cut to it (plain dots: the
+// application's ANSI code page may have no ellipsis character).
+const korva_int32 MAX_RECORD_TEXT_LENGTH = 4096;
+const char* const RECORD_TEXT_CUT_MARK = "...";
 
 bool IsErrorState(DiagState in_state)
 {
@@ -136,6 +142,21 @@ void DiagManager::AddRecord(korva_int32 in_row, korva_int32 in_column, DiagState
                             const SQLState& in_sqlState, korva_int32 in_nativeError,
                             const korva_wstring& in_text, bool in_copyText, bool in_isError)
 {
+    // A server's message can be of any length. Some clients grow a buffer to the length a record
+    // reports and fail near the largest that ODBC allows, so a record keeps the first part of a
+    // long text and says it was cut; the whole text went to the log where the error was caught.
+    if (in_text.GetLength() > MAX_RECORD_TEXT_LENGTH)
+    {
+        const korva_wstring mark(RECORD_TEXT_CUT_MARK);
+        korva_int32 kept = MAX_RECORD_TEXT_LENGTH - mark.GetLength();
+        if (U16_IS_LEAD(in_text.GetConstBuffer()[kept - 1]))
+        {
+            --kept;
+        }
+        const korva_wstring capped = in_text.Substr(0, kept) + mark;
+        AddRecord(in_row, in_column, in_state, in_sqlState, in_nativeError, capped, true, in_isError);
+        return;
+    }
     CriticalSectionGuard guard(m_mutex);
     // Room first, then the record filled, then made current: a failure on the way leaves the
     // current records as they were.

@@ -613,14 +613,44 @@ TEST_F(DiagManagerTest, DiagRecRecordNumbers)
 }
 
 // A text longer than a SQLSMALLINT can count reports the largest count, never a wrapped one.
-TEST_F(DiagManagerTest, LongTextLengthIsClampedNotWrapped)
+// A record keeps at most 4,096 characters of its text, the last three "..." when it was cut: some
+// clients size a buffer from the length reported and fail near ODBC's largest. A pair of
+// surrogates is never split.
+TEST_F(DiagManagerTest, ALongTextIsCutWithAMark)
 {
-    const std::string longText(40000, 'x');
-    Manager().PostPreformattedWarning(DIAG_01000, 1, korva_wstring(longText), -1, -1);
-    SQLSMALLINT length = 0;
-    EXPECT_EQ(SQL_SUCCESS, Manager().SQLGetDiagRecW(1, nullptr, nullptr, nullptr, 0, &length));
-    EXPECT_EQ(SHRT_MAX, length);
-    EXPECT_EQ(SQL_SUCCESS, Manager().SQLGetDiagFieldW(1, SQL_DIAG_MESSAGE_TEXT, nullptr, 0, &length));
-    EXPECT_EQ(SHRT_MAX, length);
+    const struct
+    {
+        std::string m_text;    // UTF-8
+        std::size_t m_units;   // its length in UTF-16 units
+        std::u16string m_kept; // without the mark
+    } cases[] = {
+        {std::string(40000, 'x'), 40000, std::u16string(4093, u'x')},
+        {std::string(4092, 'x') + "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 4098,
+         std::u16string(4092, u'x')},
+        {std::string(4091, 'x') + "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 4095,
+         std::u16string(4091, u'x') + u"\U0001F600\U0001F600"},
+        {std::string(4096, 'y'), 4096, std::u16string(4096, u'y')},
+    };
+    for (const auto& c : cases)
+    {
+        Manager().ClearRecords();
+        Manager().PostPreformattedWarning(
+            DIAG_01000, 1,
+            korva_wstring(reinterpret_cast<const unsigned char*>(c.m_text.data()),
+                          static_cast<korva_int32>(c.m_text.size()), Korva::Support::ENC_UTF8),
+            -1, -1);
+        const bool isCut = c.m_units > 4096;
+        const std::u16string expected = c.m_kept + (isCut ? u"..." : u"");
+        SQLSMALLINT length = 0;
+        EXPECT_EQ(SQL_SUCCESS, Manager().SQLGetDiagRecW(1, nullptr, nullptr, nullptr, 0, &length));
+        EXPECT_EQ(static_cast<SQLSMALLINT>(expected.size()), length);
+        std::vector<SQLWCHAR> text(5000, 0);
+        EXPECT_EQ(SQL_SUCCESS, Manager().SQLGetDiagRecW(1, nullptr, nullptr, text.data(),
+                                                        static_cast<SQLSMALLINT>(text.size()), &length));
+        EXPECT_TRUE(std::u16string(reinterpret_cast<const char16_t*>(text.data()),
+                                   static_cast<size_t>(length)) == expected);
+        EXPECT_EQ(SQL_SUCCESS, Manager().SQLGetDiagFieldW(1, SQL_DIAG_MESSAGE_TEXT, nullptr, 0, &length));
+        EXPECT_EQ(static_cast<SQLSMALLINT>(expected.size() * sizeof(SQLWCHAR)), length);
+    }
 }
 } // namespace
