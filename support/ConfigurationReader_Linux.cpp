@@ -88,6 +88,9 @@ int ParseLine(std::string in_line, std::string& out_key, std::string& out_value)
     return LINE_KEY_VALUE;
 }
 
+// The most a configuration file may hold.
+const korva_uint64 MAX_CONFIGURATION_FILE_BYTES = 1024 * 1024;
+
 [[noreturn]] void ThrowParseError(const korva_wstring& in_fileName, korva_uint32 in_lineNumber)
 {
     std::vector<korva_wstring> params;
@@ -187,9 +190,20 @@ void ConfigurationReader::LoadConfiguration(SectionConfigurationMap& io_sections
         std::string line;
         std::string key;
         std::string value;
-        while (file->ReadLine(line))
+        korva_uint64 bytesRead = 0;
+        while (file->ReadLine(line, MAX_CONFIGURATION_FILE_BYTES - bytesRead + 1))
         {
             ++lineNumber;
+            // An endless or huge file (a device, a log named by mistake) is refused at the cap
+            // instead of being read into memory for ever.
+            bytesRead += line.size() + 1;
+            if (bytesRead > MAX_CONFIGURATION_FILE_BYTES)
+            {
+                file->Close();
+                throw ProductException(
+                    korva_wstring("IniFileTooLarge"),
+                    {file->GetName(), korva_wstring(std::to_string(MAX_CONFIGURATION_FILE_BYTES))});
+            }
             switch (ParseLine(line, key, value))
             {
             case LINE_SECTION:
@@ -211,6 +225,15 @@ void ConfigurationReader::LoadConfiguration(SectionConfigurationMap& io_sections
                 break;
             }
         }
+    }
+    catch (ProductException& e)
+    {
+        if (e.GetMessageKeyOrText() == korva_wstring("IniFileTooLarge"))
+        {
+            throw;
+        }
+        file->Close();
+        ThrowParseError(in_fileName, lineNumber);
     }
     catch (std::exception&)
     {

@@ -1,5 +1,7 @@
 #include "support/TextFile.h"
 
+#include <limits>
+
 #include "support/FileUtils.h"
 
 #include <cerrno>
@@ -85,6 +87,11 @@ korva_int64 TextFile::Write(const char* in_buffer, korva_int64 in_count)
 
 bool TextFile::ReadLine(std::string& out_line)
 {
+    return ReadLine(out_line, std::numeric_limits<std::size_t>::max());
+}
+
+bool TextFile::ReadLine(std::string& out_line, std::size_t in_maxLength)
+{
     out_line.clear();
     if (nullptr == m_stream)
     {
@@ -98,6 +105,10 @@ bool TextFile::ReadLine(std::string& out_line)
     while ((EOF != byte) && ('\n' != byte))
     {
         out_line.push_back(static_cast<char>(byte));
+        if (out_line.size() >= in_maxLength)
+        {
+            break;
+        }
         byte = getc(m_stream);
     }
     return true;

@@ -5,6 +5,7 @@
 #include "support/IFile.h"
 #include "support/korva_wstring.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -44,6 +45,10 @@ public:
     // Reads the next line without its newline (a carriage return stays); false when no
     // line is left.
     bool ReadLine(std::string& out_line);
+
+    // As ReadLine, but stops after in_maxLength bytes of a longer line; the rest of it is read
+    // as the next line.
+    bool ReadLine(std::string& out_line, std::size_t in_maxLength);
 
     // Write text as it is.
     void WriteString(const char* in_text, unsigned int in_length);

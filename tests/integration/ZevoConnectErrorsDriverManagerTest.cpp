@@ -4,6 +4,7 @@
 // host:port, what did not answer and the key that bounds the wait, the hint that fixes a
 // mismatch of server type, SASL or TLS, the TLS checks in words, and a warning for a setting the
 // driver does not know or a value its key does not take.
+#include "HangBound.h"
 #include "ZevoDriverManagerFixture.h"
 #include "tests/zevo/TestCertificates.h"
 
@@ -662,6 +663,58 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, AValueItsKeyDoesNotTakeWarnsAndTheDef
     const std::pair<SQLRETURN, std::string> large =
         TryConnect("ZevoServerType=2;ConnectionTestTimeout=2147484;" + Server(m_server.Port()));
     EXPECT_EQ(SQL_SUCCESS, large.first) << large.second;
+}
+
+// A driver-wide file without end (a device named by mistake) is refused at a cap at the first
+// connect, which fails at once instead of reading it into memory for ever. (Without the file the
+// messages folder is the installed one: the record names the message's key where that is missing
+// from the build tree, and the file where it is installed.)
+TEST_F(ZevoConnectErrorsDriverManagerTest, AnEndlessDriverWideFileIsRefused)
+{
+    m_configuration->SetEnvironment("KORVAINI", "/dev/zero");
+    HangBound bound(60, "a connect with KORVAINI=/dev/zero");
+    const std::pair<SQLRETURN, std::string> outcome =
+        TryConnect("ZevoServerType=2;LoginTimeout=5;" + Server(m_server.Port()));
+    EXPECT_EQ(SQL_ERROR, outcome.first) << outcome.second;
+    EXPECT_THAT(outcome.second, HasSubstr("IniFileTooLarge")) << outcome.second;
+}
+
+// Many unknown keys give one 01S00 record naming the first twenty and counting the rest, however
+// many there are: a record each would bury the application under thousands.
+TEST_F(ZevoConnectErrorsDriverManagerTest, ManyUnknownSettingsGiveOneRecordNamingThem)
+{
+    auto count = [](const std::string& in_records, const std::string& in_text)
+    {
+        std::size_t found = 0;
+        for (std::size_t at = in_records.find(in_text); at != std::string::npos;
+             at = in_records.find(in_text, at + 1))
+        {
+            ++found;
+        }
+        return found;
+    };
+    const struct
+    {
+        int m_keys;
+        const char* m_last; // the last key named
+        const char* m_more; // the count of the rest, empty when all are named
+    } cases[] = {{3, "UNKNOWNKEY2", ""}, {1000, "UNKNOWNKEY10", "and 980 more"}};
+    for (const auto& c : cases)
+    {
+        std::string keys;
+        for (int i = 0; i < c.m_keys; ++i)
+        {
+            keys += "UnknownKey" + std::to_string(i) + "=v;";
+        }
+        const std::pair<SQLRETURN, std::string> outcome =
+            TryConnect("ZevoServerType=2;" + keys + Server(m_server.Port()));
+        EXPECT_EQ(SQL_SUCCESS_WITH_INFO, outcome.first) << outcome.second.substr(0, 500);
+        EXPECT_EQ(1u, count(outcome.second, "01S00")) << outcome.second.substr(0, 500);
+        EXPECT_THAT(outcome.second, HasSubstr("UNKNOWNKEY0, UNKNOWNKEY1")) << c.m_keys;
+        EXPECT_THAT(outcome.second, HasSubstr(c.m_last)) << c.m_keys;
+        EXPECT_THAT(outcome.second, HasSubstr(c.m_more)) << c.m_keys;
+        EXPECT_THAT(outcome.second, HasSubstr("are not known to the driver")) << c.m_keys;
+    }
 }
 
 TEST_F(ZevoConnectErrorsDriverManagerTest, AnUnknownSettingOrAMissingDriverWideFileWarnsAndConnects)

@@ -133,6 +133,50 @@ TEST_F(SettingReaderTest, MalformedLineFailsOnceThenReadsEmpty)
     EXPECT_EQ("en-US", KorvaSettingReader::GetDriverLocale());
 }
 
+// A file without end, or far larger than any settings need, is refused at a cap, naming it, instead
+// of being read into memory for ever; a file just within the cap is read.
+TEST_F(SettingReaderTest, AnEndlessOrHugeFileIsRefusedNamingIt)
+{
+    const std::string huge = m_scratch.Path() + "/huge.ini";
+    const std::string large = m_scratch.Path() + "/large.ini";
+    {
+        std::ofstream out(huge);
+        out << "[Driver]\n";
+        for (int i = 0; i < 100000; ++i)
+        {
+            out << "Key" << i << "=value\n";
+        }
+        std::ofstream within(large);
+        within << "[Driver]\nLogLevel=4\n" << std::string(1000000, ';') << "\n";
+    }
+    for (const std::string& path : {std::string("/dev/zero"), huge})
+    {
+        KorvaSettingReader::Finalize();
+        KorvaSettingReader::InitializeInstance(korva_wstring("korva.ini"), korva_wstring("KORVAINI"),
+                                               korva_wstring("Driver"));
+        ScopedEnv korvaIni("KORVAINI", path.c_str());
+        // Bounded: an endless file read without a cap would hold the test for ever.
+        alarm(60);
+        try
+        {
+            KorvaSettingReader::GetLogLevel();
+            ADD_FAILURE() << path << ": no error";
+        }
+        catch (ProductException& e)
+        {
+            EXPECT_EQ("IniFileTooLarge", KeyOf(e)) << path;
+            EXPECT_EQ((std::vector<std::string>{path, "1048576"}), ParamsOf(e));
+        }
+        alarm(0);
+        EXPECT_EQ("", KorvaSettingReader::GetLogLevel()) << path;
+    }
+    KorvaSettingReader::Finalize();
+    KorvaSettingReader::InitializeInstance(korva_wstring("korva.ini"), korva_wstring("KORVAINI"),
+                                           korva_wstring("Driver"));
+    ScopedEnv korvaIni("KORVAINI", large.c_str());
+    EXPECT_EQ("4", KorvaSettingReader::GetLogLevel());
+}
+
 TEST_F(SettingReaderTest, DefaultsWithoutFile)
 {
     EXPECT_EQ("", KorvaSettingReader::GetMemoryLimit());

@@ -830,6 +830,12 @@ void DravoConnection::WarnOfIgnoredSettings(const DSIConnSettingRequestMap& in_m
 {
     // Connecting goes on as before; the log and a warning record say what was not used.
     Support::IWarningListener* listener = GetWarningListener();
+    // One record for them all: a string of thousands of unknown keys gives one warning, naming the
+    // first few, instead of thousands.
+    const std::size_t NAMED_KEYS = 20;
+    std::vector<korva_wstring> unknown;
+    std::string namedKeys;
+    std::size_t count = 0;
     for (const auto& entry : in_map)
     {
         const std::string key = entry.first.GetAsUTF8();
@@ -840,11 +846,29 @@ void DravoConnection::WarnOfIgnoredSettings(const DSIConnSettingRequestMap& in_m
         GetLog()->LogWarning(NS, CLS, "Connect",
                              "The connection setting %s is not known to the driver; it is ignored.",
                              key.c_str());
-        if (listener != nullptr)
+        if (++count == 1)
         {
-            listener->PostWarning(Support::DIAG_01S00, DRAVO_COMPONENT_ID,
-                                  korva_wstring("UnknownConnectionSetting"), {entry.first}, -1, -1);
+            unknown.push_back(entry.first);
         }
+        if (count <= NAMED_KEYS)
+        {
+            namedKeys += (namedKeys.empty() ? "" : ", ") + key;
+        }
+    }
+    if (listener != nullptr && count == 1)
+    {
+        listener->PostWarning(Support::DIAG_01S00, DRAVO_COMPONENT_ID,
+                              korva_wstring("UnknownConnectionSetting"), unknown, -1, -1);
+    }
+    else if (listener != nullptr && count > 1)
+    {
+        if (count > NAMED_KEYS)
+        {
+            namedKeys += " and " + std::to_string(count - NAMED_KEYS) + " more";
+        }
+        listener->PostWarning(Support::DIAG_01S00, DRAVO_COMPONENT_ID,
+                              korva_wstring("UnknownConnectionSettings"), {DravoUtils::FromUTF8(namedKeys)},
+                              -1, -1);
     }
     WarnOfUnopenedLog();
     const char* named = std::getenv("KORVAINI");
