@@ -109,7 +109,7 @@ bool OutputDataAnsiBinaryStrategy::ConvertOneDigit(SQLLEN* out_length, SQLLEN* o
     const unsigned int nibble = isLow ? (byte & 0x0F) : (byte >> 4);
     const char32_t digit = static_cast<char32_t>((nibble < 10) ? ('0' + nibble) : ('A' + nibble - 10));
     unsigned char* target = TargetAddress();
-    std::memset(target, 0, static_cast<size_t>(2 * unit));
+    std::memset(target, 0, 2 * static_cast<size_t>(unit));
     if (1 == unit)
     {
         target[0] = static_cast<unsigned char>(digit);
