@@ -493,4 +493,51 @@ TEST_F(ZevoEngineMarkersDriverManagerTest, MarkersOnlyTheBindingTypesAreAccepted
     EXPECT_EQ(SQL_VARCHAR, type);
     EXPECT_LT(0u, size);
 }
+
+// One prepared statement bound again with other types between executions: each execution types
+// and describes the column from its own binding, digits included (a DECIMAL's scale does not stay
+// on the INTEGER bound after it).
+TEST_F(ZevoEngineMarkersDriverManagerTest, ARebindingTypesTheNextExecutionAnew)
+{
+    const HangBound bound(60, "rebinding a prepared statement");
+    const std::string sql = OverEnv("SELECT MAX(?)");
+    ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)sql.c_str(), SQL_NTS));
+    struct Rebinding
+    {
+        Binding m_value;
+        SQLSMALLINT m_type;
+        SQLSMALLINT m_digits;
+        std::string m_read;
+    };
+    const Rebinding bindings[] = {
+        {DecimalText("1.25", 3, 2), SQL_DECIMAL, 2, "1.25"},
+        {Integer(7), SQL_INTEGER, 0, "7"},
+        {Narrow("abc"), SQL_VARCHAR, 0, "abc"},
+        {Double(0.5), SQL_DOUBLE, 0, "0.5"},
+    };
+    for (const Rebinding& rebinding : bindings)
+    {
+        SCOPED_TRACE(rebinding.m_read);
+        Binding value = rebinding.m_value;
+        SQLLEN length = (SQL_C_CHAR == value.m_cType) ? static_cast<SQLLEN>(value.m_bytes.size()) : 0;
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, value.m_cType, value.m_sqlType,
+                                   value.m_size, value.m_digits, value.m_bytes.data(),
+                                   static_cast<SQLLEN>(value.m_bytes.size()), &length));
+        ASSERT_EQ(SQL_SUCCESS, SQLExecute(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        SQLCHAR name[64];
+        SQLSMALLINT nameLength = 0;
+        SQLSMALLINT type = 0;
+        SQLULEN size = 0;
+        SQLSMALLINT digits = -1;
+        SQLSMALLINT nullable = 0;
+        ASSERT_EQ(SQL_SUCCESS, SQLDescribeCol(m_statement, 1, name, sizeof(name), &nameLength, &type, &size,
+                                              &digits, &nullable));
+        EXPECT_EQ(rebinding.m_type, type);
+        EXPECT_EQ(rebinding.m_digits, digits);
+        ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_TRUE(IsSameCell(rebinding.m_read, CharData(1))) << CharData(1);
+        ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+    }
+}
 } // namespace

@@ -14,6 +14,9 @@
 #include "sqlengine/ETree/Value/ETParameter.h"
 #include "sqlengine/ETree/Value/ETValueList.h"
 #include "sqlengine/ETree/Value/ETValueSubQuery.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlConverterFactory.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 #include "support/TypedDataWrapper/TDWDate.h"
 #include "support/TypedDataWrapper/TDWDaySecondInterval.h"
 #include "support/TypedDataWrapper/TDWExactNumericType.h"
@@ -390,6 +393,67 @@ TEST_F(ETValueTest, FixedSizeParameterNeverWritesPastItsValue)
     ETDataRequest request(SQL_INTEGER, false);
     parameter.RetrieveData(request);
     EXPECT_EQ(4u, request.GetSqlData()->GetLength());
+}
+
+// A parameter knows the type its bytes are of (the application's binding): asked in another
+// type it converts the value, or raises the conversion's error, and never hands the bytes over as
+// a value of the type asked.
+TEST_F(ETValueTest, AParameterAskedInAnotherTypeConvertsItsValue)
+{
+    const bool ownsConverters =
+        (nullptr == Support::SingletonWrapperT<Support::SqlConverterFactory>::s_instance);
+    if (ownsConverters)
+    {
+        Support::SingletonWrapperT<Support::SqlConverterFactory>::SetInstance(
+            new Support::SqlConverterFactory());
+    }
+    Support::SqlTypeMetadataFactory& types =
+        *Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance;
+    AutoPtr<SqlTypeMetadata> text(
+        types.CreateNewSqlTypeMetadata(SQL_VARCHAR, false, Support::TDW_BUFFER_OWNED));
+    AutoPtr<SqlTypeMetadata> real(
+        types.CreateNewSqlTypeMetadata(SQL_DOUBLE, false, Support::TDW_BUFFER_OWNED));
+
+    ETDataRequest number(SQL_INTEGER, false);
+    ETParameter twelve("12", 2, false, nullptr, text.Get(), nullptr);
+    EXPECT_FALSE(twelve.RetrieveData(number));
+    EXPECT_EQ(12, *static_cast<const korva_int32*>(number.GetSqlData()->GetBuffer()));
+
+    // The bytes of "abc" are no INTEGER 6513249: the text does not convert.
+    ETParameter word("abc", 3, false, nullptr, text.Get(), nullptr);
+    const ErrorExpect::Raised raised = ErrorExpect::Run([&] { word.RetrieveData(number); });
+    EXPECT_TRUE(raised.m_raised);
+    EXPECT_EQ(Support::DIAG_22018, raised.m_state);
+
+    // A double asked as text reads its digits, in pieces too.
+    const double value = 2.5;
+    ETParameter fraction(&value, sizeof(value), false, nullptr, real.Get(), nullptr);
+    ETDataRequest digits(SQL_VARCHAR, false);
+    digits.SetMaxSize(-1);
+    EXPECT_FALSE(fraction.RetrieveData(digits));
+    EXPECT_EQ("2.5", ValueBytes(digits));
+    digits.SetOffset(1);
+    digits.SetMaxSize(1);
+    EXPECT_TRUE(fraction.RetrieveData(digits));
+    EXPECT_EQ(".", ValueBytes(digits));
+
+    // Asked in its own type (or one held alike), the value is its bytes.
+    ETDataRequest same(SQL_DOUBLE, false);
+    EXPECT_FALSE(fraction.RetrieveData(same));
+    EXPECT_EQ(2.5, *static_cast<const double*>(same.GetSqlData()->GetBuffer()));
+    ETDataRequest longText(SQL_LONGVARCHAR, false);
+    longText.SetMaxSize(-1);
+    EXPECT_FALSE(word.RetrieveData(longText));
+    EXPECT_EQ("abc", ValueBytes(longText));
+
+    // NULL stays NULL in any type.
+    ETParameter none(nullptr, 0, false, nullptr, text.Get(), nullptr);
+    EXPECT_FALSE(none.RetrieveData(number));
+    EXPECT_TRUE(number.GetSqlData()->IsNull());
+    if (ownsConverters)
+    {
+        Support::SingletonWrapperT<Support::SqlConverterFactory>::Destroy();
+    }
 }
 
 TEST_F(ETValueTest, CachedValueReadsItsOperandOncePerRow)

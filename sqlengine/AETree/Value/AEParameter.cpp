@@ -205,8 +205,13 @@ void AEParameter::TypeAsBinding(DSI::IParameterSource& in_source)
     {
         type->SetLengthOrIntervalPrecision(in_source.GetLength());
     }
-    type->SetScale(in_source.GetScale());
-    type->SetPrecision(in_source.GetPrecision());
+    // Digits count only where the type has them: a binding keeps the scale an earlier DECIMAL
+    // binding left in its descriptor, which no INTEGER or text has.
+    if (type->IsExactNumericType() || type->IsTimeType() || type->IsIntervalType())
+    {
+        type->SetScale(in_source.GetScale());
+        type->SetPrecision(in_source.GetPrecision());
+    }
     SetMetadata(type.Detach());
 }
 
