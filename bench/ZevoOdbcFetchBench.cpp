@@ -196,8 +196,11 @@ int main(int argc, char** argv)
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("driver (%s, %d threads): %llu rows in %.3f s: %.0f rows/s, peak RSS %ld KiB\n", mode.c_str(),
-                threads, total, seconds, static_cast<double>(total) / seconds, usage.ru_maxrss);
+    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    std::printf("driver (%s, %d threads): %llu rows in %.3f s: %.0f rows/s, peak RSS %ld KiB, CPU %.3f s\n",
+                mode.c_str(), threads, total, seconds, static_cast<double>(total) / seconds, usage.ru_maxrss,
+                cpu);
     SQLFreeHandle(SQL_HANDLE_ENV, environment);
     return 0;
 }

@@ -300,10 +300,12 @@ int Run(std::shared_ptr<Transport> in_transport, int64_t in_rowsPerFetch, const 
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("bare Thrift: %llu rows in %.3f s: %.0f rows/s, peak RSS %ld KiB (checksum %.0f, %llu text "
-                "bytes, %llu NULLs)\n",
+    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    std::printf("bare Thrift: %llu rows in %.3f s: %.0f rows/s, peak RSS %ld KiB, CPU %.3f s (checksum %.0f, "
+                "%llu text bytes, %llu NULLs)\n",
                 static_cast<unsigned long long>(rows), seconds,
-                (seconds > 0) ? static_cast<double>(rows) / seconds : 0.0, usage.ru_maxrss, totals.m_sum,
+                (seconds > 0) ? static_cast<double>(rows) / seconds : 0.0, usage.ru_maxrss, cpu, totals.m_sum,
                 static_cast<unsigned long long>(totals.m_textBytes),
                 static_cast<unsigned long long>(totals.m_nulls));
     return 0;

@@ -1,6 +1,9 @@
 #include "zevo/Utils/DravoUtils.h"
 #include "CapturingLogger.h"
 #include "ZevoTestEnvironment.h"
+#include "support/ErrorException.h"
+#include "support/TypedDataWrapper/TDWExactNumericType.h"
+#include "tests/support/RecordingWarningListener.h"
 #include "tests/support/ScratchEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +309,64 @@ TEST(DravoUtilsTest, CatalogPatternsKeepWildcardsAndEscapeLiterals)
         SCOPED_TRACE(std::string(c.m_text) + " escape " + c.m_escape);
         EXPECT_EQ(c.m_expected, c.m_isPattern ? DravoUtils::ToCatalogPattern(c.m_text, c.m_escape)
                                               : DravoUtils::EscapeCatalogPattern(c.m_text));
+    }
+}
+// A decimal the server sent keeps its column's precision and scale: more fraction digits than the
+// scale are cut with 01S07, more integer digits than precision minus scale are 22003 for that value;
+// leading zeros and the sign count for nothing, and an exponent moves digits across the point.
+TEST(DravoUtilsDecimalTest, ValuesAreFittedToTheColumnsPrecisionAndScale)
+{
+    struct Case
+    {
+        const char* m_text;
+        korva_int16 m_precision;
+        korva_int16 m_scale;
+        const char* m_expected; // the fitted value, or "22003"
+        bool m_isCut;
+    };
+    const Case cases[] = {
+        {"123.45", 5, 2, "123.45", false},
+        {"-000123.45", 5, 2, "-123.45", false},
+        {"+0.5", 5, 2, "0.5", false},
+        {".25", 5, 2, "0.25", false},
+        {"000", 5, 2, "0", false},
+        {"999", 3, 0, "999", false},
+        {"1000", 3, 0, "22003", false},
+        {"1234.5", 5, 2, "22003", false},
+        {"-1234", 5, 2, "22003", false},
+        {"12.345", 5, 2, "12.34", true},
+        {"-0.001", 5, 2, "0.00", true},
+        {"1E2", 5, 2, "100", false},
+        {"1E3", 5, 2, "22003", false},
+        {"12345E-4", 5, 2, "1.23", true},
+        {"0.1234567890123456789012345678901234567", 38, 38, "0.1234567890123456789012345678901234567", false},
+        {"1.5", 38, 38, "22003", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.m_text) + " in (" + std::to_string(c.m_precision) + "," +
+                     std::to_string(c.m_scale) + ")");
+        RecordingWarningListener listener;
+        Korva::Support::TDWExactNumericType value(std::string(c.m_text), true);
+        const korva_uint32 length = static_cast<korva_uint32>(std::string(c.m_text).size());
+        std::string fitted;
+        try
+        {
+            DravoUtils::FitDecimalToColumn(value, c.m_precision, c.m_scale, c.m_text, length, listener, 3, 1);
+            fitted = value.ToString();
+        }
+        catch (const Korva::Support::ErrorException& e)
+        {
+            EXPECT_EQ(Korva::Support::DIAG_22003, e.GetStateKey());
+            fitted = "22003";
+        }
+        EXPECT_EQ(c.m_expected, fitted);
+        ASSERT_EQ(c.m_isCut ? 1u : 0u, listener.m_warnings.size());
+        if (c.m_isCut)
+        {
+            EXPECT_EQ(Korva::Support::DIAG_01S07, listener.m_warnings[0].m_state);
+            EXPECT_EQ(std::vector<std::string>{c.m_text}, listener.m_warnings[0].m_params);
+        }
     }
 }
 } // namespace ZEVO_UNITY_ID

@@ -99,16 +99,6 @@ namespace
 // The most digits a decimal register holds: longer text takes the converting road.
 constexpr korva_uint32 MOST_PASSED_DECIMAL_DIGITS = 38;
 
-// The digits before the point of a text that IsPrintedDecimalText accepted.
-korva_int32 IntegerDigitsOfPrintedDecimal(const char* in_text, korva_uint32 in_length)
-{
-    const korva_uint32 start = ((0 < in_length) && ('-' == in_text[0])) ? 1 : 0;
-    const void* point = std::memchr(in_text, '.', in_length);
-    const korva_uint32 end =
-        (nullptr == point) ? in_length : static_cast<korva_uint32>(static_cast<const char*>(point) - in_text);
-    return static_cast<korva_int32>(end - start);
-}
-
 // An integer of one of the integer kinds, for a target of in_bytes bytes that holds it whole.
 bool FitsIntegerTarget(DravoCellKind in_kind, int in_bytes)
 {
@@ -133,7 +123,7 @@ bool FitsIntegerTarget(DravoCellKind in_kind, int in_bytes)
 } // namespace
 
 bool DravoResultSetBase::IsPrintedDecimalText(const char* in_text, korva_uint32 in_length,
-                                              korva_int32 in_maxScale)
+                                              korva_int32 in_maxScale, korva_int32 in_maxIntegerDigits)
 {
     korva_uint32 i = 0;
     const bool isNegative = (i < in_length) && ('-' == in_text[i]);
@@ -147,7 +137,8 @@ bool DravoResultSetBase::IsPrintedDecimalText(const char* in_text, korva_uint32 
         ++i;
     }
     const korva_uint32 integerDigits = i - integerStart;
-    if ((0 == integerDigits) || ((integerDigits > 1) && ('0' == in_text[integerStart])))
+    if ((0 == integerDigits) || ((integerDigits > 1) && ('0' == in_text[integerStart])) ||
+        (static_cast<korva_int64>(integerDigits) > in_maxIntegerDigits))
     {
         return false;
     }
@@ -275,8 +266,7 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, 
         // The text and its NUL must fit, and the value its column: a cut number or one beyond the
         // column takes the converting road (01004, 01S07, 22003).
         if ((static_cast<korva_int64>(cell.m_textLength) >= in_bufferLength) ||
-            !IsPrintedDecimalText(text, cell.m_textLength, scale) ||
-            (IntegerDigitsOfPrintedDecimal(text, cell.m_textLength) > precision - scale))
+            !IsPrintedDecimalText(text, cell.m_textLength, scale, precision - scale))
         {
             return DSI::DSI_DIRECT_NOT_SERVED;
         }

@@ -52,9 +52,10 @@ public:
 
     // Whether a decimal's text is the text the driver would print for its value (an optional
     // minus, no leading zeros and none before the point of a value below 1, every fraction digit
-    // kept, at most in_maxScale of them; zero as 0),
-    // so that it may be handed on as it is.
-    static bool IsPrintedDecimalText(const char* in_text, korva_uint32 in_length, korva_int32 in_maxScale);
+    // kept, at most in_maxScale of them; zero as 0), with at most in_maxIntegerDigits digits before
+    // the point, so that it may be handed on as it is.
+    static bool IsPrintedDecimalText(const char* in_text, korva_uint32 in_length, korva_int32 in_maxScale,
+                                     korva_int32 in_maxIntegerDigits = INT32_MAX);
 
     bool HasRowCount() override;
 

@@ -533,16 +533,60 @@ void DravoUtils::ThrowNumericValueOutOfRange(const std::string& in_value, korva_
         in_row, in_column + 1);
 }
 
+namespace
+{
+// The integer digits of a decimal text the value was just parsed from, leading zeros left out, when
+// the text is plain ([sign] digits [point digits]); false for any other form (an exponent), whose
+// digits the value itself must count. Every cell of a DECIMAL column is fitted: no formatting here.
+bool CountPlainIntegerDigits(const char* in_text, korva_uint32 in_length, korva_int32& out_digits)
+{
+    korva_uint32 position = 0;
+    if ((position < in_length) && (('-' == in_text[position]) || ('+' == in_text[position])))
+    {
+        ++position;
+    }
+    while ((position < in_length) && ('0' == in_text[position]))
+    {
+        ++position;
+    }
+    const korva_uint32 start = position;
+    while ((position < in_length) && ('0' <= in_text[position]) && (in_text[position] <= '9'))
+    {
+        ++position;
+    }
+    out_digits = static_cast<korva_int32>(position - start);
+    if ((position < in_length) && ('.' == in_text[position]))
+    {
+        ++position;
+        while ((position < in_length) && ('0' <= in_text[position]) && (in_text[position] <= '9'))
+        {
+            ++position;
+        }
+    }
+    return position == in_length;
+}
+} // namespace
+
 void DravoUtils::FitDecimalToColumn(Support::TDWExactNumericType& io_value, korva_int16 in_precision,
                                     korva_int16 in_scale, const char* in_text, korva_uint32 in_length,
                                     Support::IWarningListener& in_listener, korva_int32 in_row,
                                     korva_int16 in_column)
 {
     const korva_int32 valueScale = (io_value.exponent < 0) ? -static_cast<korva_int32>(io_value.exponent) : 0;
-    const korva_int32 integerDigits = static_cast<korva_int32>(io_value.GetPrecision()) - valueScale;
-    if (integerDigits > static_cast<korva_int32>(in_precision) - in_scale)
+    const korva_int32 integerRoom = static_cast<korva_int32>(in_precision) - in_scale;
+    // A text no longer than the room cannot hold more integer digits, unless an exponent moved
+    // digits before the point (a positive exponent): nothing to count, as for most cells.
+    if ((io_value.exponent > 0) || (static_cast<korva_int64>(in_length) > integerRoom))
     {
-        ThrowNumericValueOutOfRange(std::string(in_text, in_length), in_row, in_column);
+        korva_int32 integerDigits = 0;
+        if (!CountPlainIntegerDigits(in_text, in_length, integerDigits))
+        {
+            integerDigits = static_cast<korva_int32>(io_value.GetPrecision()) - valueScale;
+        }
+        if (integerDigits > integerRoom)
+        {
+            ThrowNumericValueOutOfRange(std::string(in_text, in_length), in_row, in_column);
+        }
     }
     if (valueScale > in_scale)
     {

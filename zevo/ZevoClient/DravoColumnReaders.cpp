@@ -409,8 +409,9 @@ DravoColumnReader ChooseDravoTextColumnReader(Support::TDWType in_type)
     return DravoColumnReader{in_type, read};
 }
 
-const DravoColumnReader& HeldDravoColumnReader(DravoResultSetCurrentRowContext& io_context, size_t in_column,
-                                               DravoColumnReader (*in_choose)(Support::TDWType))
+const DravoColumnReader& ChooseHeldDravoColumnReader(DravoResultSetCurrentRowContext& io_context,
+                                                     size_t in_column,
+                                                     DravoColumnReader (*in_choose)(Support::TDWType))
 {
     const Support::TDWType type = io_context.m_columnTypes[in_column];
     std::vector<DravoColumnReader>& readers = io_context.m_columnReaders;

@@ -50,10 +50,25 @@ DravoColumnReader ChooseDravoColumnReader(Support::TDWType in_type);
 // gets a reader that raises DravoUnknownType for each cell.
 DravoColumnReader ChooseDravoTextColumnReader(Support::TDWType in_type);
 
+// Chooses the column's reader with in_choose and keeps it in the context (the first read of a
+// column, or one after its type changed).
+const DravoColumnReader& ChooseHeldDravoColumnReader(DravoResultSetCurrentRowContext& io_context,
+                                                     size_t in_column,
+                                                     DravoColumnReader (*in_choose)(Support::TDWType));
+
 // The reader the row context holds for the column, chosen by in_choose the first time the column
-// is read and again only when the column's type has changed since.
-const DravoColumnReader& HeldDravoColumnReader(DravoResultSetCurrentRowContext& io_context, size_t in_column,
-                                               DravoColumnReader (*in_choose)(Support::TDWType));
+// is read and again only when the column's type has changed since. Inline: every cell asks.
+inline const DravoColumnReader& HeldDravoColumnReader(DravoResultSetCurrentRowContext& io_context,
+                                                      size_t in_column,
+                                                      DravoColumnReader (*in_choose)(Support::TDWType))
+{
+    const std::vector<DravoColumnReader>& readers = io_context.m_columnReaders;
+    if ((in_column < readers.size()) && (readers[in_column].m_type == io_context.m_columnTypes[in_column]))
+    {
+        return readers[in_column];
+    }
+    return ChooseHeldDravoColumnReader(io_context, in_column, in_choose);
+}
 } // namespace Dravo
 } // namespace Korva
 
