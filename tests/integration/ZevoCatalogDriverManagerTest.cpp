@@ -330,8 +330,8 @@ TEST_F(ZevoCatalogDriverManagerTest, ColumnsOfTheEnvironmentTableNeedNoServer)
 }
 
 // Zevo tables have neither primary keys nor indexes nor a row count: SQLPrimaryKeys and
-// SQLStatistics give their columns and no rows, and opening the table runs no query. A table of
-// another catalog, or of none, does not exist: no rows either, not an error.
+// SQLStatistics give their columns and no rows without a request to the server (a table that does
+// not exist has none either). A table of another catalog, or of none, gives no rows, not an error.
 TEST_F(ZevoCatalogDriverManagerTest, PrimaryKeysAndStatisticsOfZevoTablesAreEmpty)
 {
     struct Case
@@ -346,6 +346,7 @@ TEST_F(ZevoCatalogDriverManagerTest, PrimaryKeysAndStatisticsOfZevoTablesAreEmpt
         {"", "default", "alltypes"},
     };
     Connect();
+    const std::vector<std::string> connected = Methods();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.m_catalog ? c.m_catalog : "<null>") + " " + c.m_schema + " " + c.m_table);
@@ -363,7 +364,7 @@ TEST_F(ZevoCatalogDriverManagerTest, PrimaryKeysAndStatisticsOfZevoTablesAreEmpt
             EXPECT_EQ(std::vector<std::string>{}, JoinedRows(13));
         }
     }
-    EXPECT_THAT(Methods(), ::testing::Not(::testing::Contains("ExecuteStatement")));
+    EXPECT_EQ(connected, Methods());
 
     // Both need a table name.
     EXPECT_EQ(SQL_ERROR, SQLPrimaryKeys(m_statement, nullptr, 0, Text("default"), SQL_NTS, nullptr, 0));

@@ -214,17 +214,9 @@ DSI::DSIMetadataSource* DravoDataEngine::MakeNewMetadataTable(DSI::DSIMetadataTa
     }
     if ((DSI::DSI_PRIMARY_KEYS_METADATA == in_tableId) || (DSI::DSI_STATISTICS_METADATA == in_tableId))
     {
-        // These sources open the table their arguments name, and OpenTable refuses a catalog other
-        // than ZEVO. No table lives in another catalog: the answer is an empty result, not an error.
-        const DSI::DSIOutputMetadataColumnTag catalogTag = (DSI::DSI_PRIMARY_KEYS_METADATA == in_tableId)
-                                                               ? DSI::DSI_PK_CATALOG_NAME_COLUMN_TAG
-                                                               : DSI::DSI_CATALOG_NAME_COLUMN_TAG;
-        const auto catalog = in_restrictions.find(catalogTag);
-        if ((in_restrictions.end() != catalog) && (nullptr != catalog->second.GetConstBuffer()) &&
-            !catalog->second.IsEqual(korva_wstring(DRAVO_ZEVO_CATALOG), false))
-        {
-            return new DSI::DSIEmptyMetadataSource(in_restrictions);
-        }
+        // Zevo tables have neither keys nor indexes, and a table that does not exist has none
+        // either: the answer is empty whatever the arguments, without asking the server.
+        return new DSI::DSIEmptyMetadataSource(in_restrictions);
     }
     return nullptr;
 }
