@@ -7,7 +7,10 @@
 // faster) and each side's growth per 10x rows. A size whose engine time, foreseen from the last
 // growth, passes the budget (--budget seconds, 20 by default) is skipped and marked so. --only NAME
 // runs one query (for a profile), --rows N one size, --memory MB the row store's budget (by default
-// the driver's).
+// the driver's). SQLite runs twice, with its default temporary store ("sqlite") and with it in
+// memory (PRAGMA temp_store = MEMORY, "mem"): the ratio is to the faster, both times are printed.
+// Peak memory (MB) is the most a side's resident set grew over its runs of the query, beside the
+// tables it holds (the peak reset through /proc/self/clear_refs before them).
 #include "tests/sqlengine/EngineStoreDoubles.h"
 
 #include "SQLEngine/DSIExtPassdownInformation.h"
@@ -56,6 +59,7 @@ const BenchQuery QUERIES[] = {
     {"filter", "SELECT id, s FROM t WHERE k < {g2}"},
     {"group by", "SELECT k, COUNT(*), SUM(id) FROM t GROUP BY k"},
     {"order by", "SELECT id, k, s FROM t ORDER BY s"},
+    {"order by limit", "SELECT id, k, s FROM t ORDER BY k DESC, id LIMIT 100"},
     {"distinct", "SELECT DISTINCT k FROM t"},
     {"in subquery", "SELECT id FROM t WHERE k IN (SELECT id FROM u)"},
     {"not in subquery", "SELECT id FROM t WHERE k NOT IN (SELECT id FROM u)"},
@@ -133,6 +137,13 @@ public:
         Execute("COMMIT");
     }
     ~SqliteSide() { sqlite3_close(m_database); }
+
+    // Temporary tables and indexes (a sort's, a join's) in memory, or where SQLite keeps them by
+    // default (a file beyond its cache).
+    void SetTempStoreInMemory(bool in_isInMemory)
+    {
+        Execute(in_isInMemory ? "PRAGMA temp_store = MEMORY" : "PRAGMA temp_store = DEFAULT");
+    }
 
     // Prepares, steps through every row and reads every cell; the row count.
     long Run(const std::string& in_sql)
@@ -289,6 +300,53 @@ struct Figures
     double m_engine = 0;
     double m_sqlite = 0;
 };
+
+// A field of /proc/self/status in KiB (VmRSS, VmHWM), 0 when it cannot be read.
+long StatusKiB(const char* in_field)
+{
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (nullptr == status)
+    {
+        return 0;
+    }
+    char line[256];
+    long value = 0;
+    const size_t length = std::strlen(in_field);
+    while (nullptr != std::fgets(line, sizeof(line), status))
+    {
+        if ((0 == std::strncmp(line, in_field, length)) && (':' == line[length]))
+        {
+            value = std::atol(line + length + 1);
+            break;
+        }
+    }
+    std::fclose(status);
+    return value;
+}
+
+// Measures how far the resident set grows over a stretch: the peak is reset at the start.
+class PeakMemory
+{
+public:
+    PeakMemory()
+    {
+        if (FILE* clear = std::fopen("/proc/self/clear_refs", "w"))
+        {
+            std::fputs("5", clear);
+            std::fclose(clear);
+        }
+        m_start = StatusKiB("VmRSS");
+    }
+
+    // MB above the resident set at the start.
+    double GrowthMB() const
+    {
+        return static_cast<double>(std::max(0L, StatusKiB("VmHWM") - m_start)) / 1024.0;
+    }
+
+private:
+    long m_start = 0;
+};
 } // namespace
 
 int main(int argc, char** argv)
@@ -344,8 +402,9 @@ int main(int argc, char** argv)
     }
     const size_t queryCount = sizeof(QUERIES) / sizeof(QUERIES[0]);
     std::vector<std::map<long, Figures>> figures(queryCount);
-    std::printf("%-16s %8s %8s %11s %11s %8s %9s %9s\n", "query", "rows", "result", "engine s", "sqlite s",
-                "ratio", "engine/10x", "sqlite/10x");
+    std::printf("%-16s %8s %8s %11s %11s %11s %8s %9s %9s %9s %9s %9s\n", "query", "rows", "result",
+                "engine s", "sqlite s", "sqlite mem", "ratio", "engine MB", "sqlite MB", "mem MB",
+                "engine/10x", "sqlite/10x");
     try
     {
         for (long rows : sizes)
@@ -381,16 +440,38 @@ int main(int argc, char** argv)
                 long engineRows = 0;
                 long sqliteRows = 0;
                 Figures& now = figures[q][rows];
-                now.m_engine = BestOf(*engine, sql, engineRows);
-                now.m_sqlite = BestOf(*sqlite, sql, sqliteRows);
+                double engineMB = 0;
+                {
+                    const PeakMemory peak;
+                    now.m_engine = BestOf(*engine, sql, engineRows);
+                    engineMB = peak.GrowthMB();
+                }
+                double sqliteDefault = 0;
+                double sqliteInMemory = 0;
+                double sqliteDefaultMB = 0;
+                double sqliteMB = 0;
+                {
+                    const PeakMemory peak;
+                    sqliteDefault = BestOf(*sqlite, sql, sqliteRows);
+                    sqliteDefaultMB = peak.GrowthMB();
+                }
+                {
+                    const PeakMemory peak;
+                    sqlite->SetTempStoreInMemory(true);
+                    sqliteInMemory = BestOf(*sqlite, sql, sqliteRows);
+                    sqlite->SetTempStoreInMemory(false);
+                    sqliteMB = peak.GrowthMB();
+                }
+                now.m_sqlite = std::min(sqliteDefault, sqliteInMemory);
                 if (engineRows != sqliteRows)
                 {
                     std::fprintf(stderr, "%s at %ld rows: the engine gave %ld rows, SQLite %ld\n",
                                  QUERIES[q].m_name, rows, engineRows, sqliteRows);
                     return 1;
                 }
-                std::printf("%-16s %8ld %8ld %11.5f %11.5f %8.2f", QUERIES[q].m_name, rows, engineRows,
-                            now.m_engine, now.m_sqlite, now.m_sqlite / now.m_engine);
+                std::printf("%-16s %8ld %8ld %11.5f %11.5f %11.5f %8.2f %9.1f %9.1f %9.1f", QUERIES[q].m_name,
+                            rows, engineRows, now.m_engine, sqliteDefault, sqliteInMemory,
+                            now.m_sqlite / now.m_engine, engineMB, sqliteDefaultMB, sqliteMB);
                 if ((figures[q].end() != last) && (0 < last->second.m_engine))
                 {
                     std::printf(" %9.1fx %9.1fx", now.m_engine / last->second.m_engine,

@@ -33,6 +33,13 @@ public:
     // row or the block is full.
     bool AppendRow(korva_uint64 in_row);
 
+    // Drops the last row (the block must hold one).
+    void RemoveLastRow()
+    {
+        --m_rowCount;
+        m_isChanged = true;
+    }
+
     // Makes table row in_row current; false when the block does not hold it.
     bool MoveToRow(korva_uint64 in_row);
 

@@ -170,6 +170,17 @@ RowBlock* SwapManager::AppendRow()
     return m_appendBlock;
 }
 
+void SwapManager::RemoveLastRow()
+{
+    if ((nullptr == m_appendBlock) || (m_appendBlock->GetRowCount() < 2) ||
+        (m_appendBlock->GetFirstRow() + m_appendBlock->GetRowCount() != m_rowCount))
+    {
+        ThrowRowStoreError("SwapInvalidRowNum");
+    }
+    m_appendBlock->RemoveLastRow();
+    --m_rowCount;
+}
+
 bool SwapManager::MoveToRow(RowBlock*& io_block, korva_uint64 in_row)
 {
     if (in_row >= m_rowCount)

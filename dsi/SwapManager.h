@@ -37,6 +37,10 @@ public:
     // Appends a row; returns the block holding it, whose current row is the new row.
     RowBlock* AppendRow();
 
+    // Drops the row appended last, which must not be the only row of its block: the block being
+    // appended to loses it ("SwapInvalidRowNum" otherwise).
+    void RemoveLastRow();
+
     // Makes in_row current in io_block, loading its block when needed; true when io_block now
     // names a different block. A row not below the row count raises "SwapInvalidRowNum".
     bool MoveToRow(RowBlock*& io_block, korva_uint64 in_row);

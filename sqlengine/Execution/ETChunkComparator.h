@@ -22,7 +22,8 @@ public:
     // they differ.
     void SetUsesPrefix(bool in_usesPrefix) { m_usesPrefix = in_usesPrefix; }
 
-    // True when y's current row orders strictly before x's.
+    // True when y's current row orders strictly before x's, or their keys are equal and y's run
+    // comes first (the runs hold the rows in the order they came: the merge is stable).
     bool operator()(const ETChunk* in_x, const ETChunk* in_y) const;
 
 private:

@@ -191,7 +191,8 @@ void ETMergeSort::SortBlock(RowBlock* io_block)
     const korva_uint64 count = io_block->GetRowCount();
     if (!m_usesPrefix)
     {
-        std::sort(offsets, offsets + count, m_rowComparator);
+        // Stable: rows of equal keys keep the order they came in (see ETChunkComparator).
+        std::stable_sort(offsets, offsets + count, m_rowComparator);
         return;
     }
     // Digests side by side decide most comparisons without reading the rows.
@@ -202,13 +203,13 @@ void ETMergeSort::SortBlock(RowBlock* io_block)
         m_sortEntries[i] = std::make_pair(m_rowComparator.GetPrefix(bytes + offsets[i]), offsets[i]);
     }
     const ETRowComparator& rows = m_rowComparator;
-    std::sort(m_sortEntries.begin(), m_sortEntries.end(),
-              [&rows](const std::pair<korva_uint64, korva_uint64>& in_lhs,
-                      const std::pair<korva_uint64, korva_uint64>& in_rhs)
-              {
-                  return (in_lhs.first != in_rhs.first) ? (in_lhs.first < in_rhs.first)
-                                                        : rows(in_lhs.second, in_rhs.second);
-              });
+    std::stable_sort(m_sortEntries.begin(), m_sortEntries.end(),
+                     [&rows](const std::pair<korva_uint64, korva_uint64>& in_lhs,
+                             const std::pair<korva_uint64, korva_uint64>& in_rhs)
+                     {
+                         return (in_lhs.first != in_rhs.first) ? (in_lhs.first < in_rhs.first)
+                                                               : rows(in_lhs.second, in_rhs.second);
+                     });
     for (korva_uint64 i = 0; i < count; ++i)
     {
         offsets[i] = m_sortEntries[i].second;

@@ -85,13 +85,13 @@ korva_int32 ETRowComparator::CompareCells(korva_uint32 in_key, const char* in_lh
     return comparator->Compare(in_lhsBytes, in_lhsLength, in_rhsBytes, in_rhsLength);
 }
 
-bool ETRowComparator::operator()(korva_uint64 in_lhsOffset, korva_uint64 in_rhsOffset) const
+korva_int32 ETRowComparator::Order(korva_uint64 in_lhsOffset, korva_uint64 in_rhsOffset) const
 {
     const char* lhsRow = m_lhsBuffer + in_lhsOffset;
     const char* rhsRow = m_rhsBuffer + in_rhsOffset;
     if (lhsRow == rhsRow)
     {
-        return false;
+        return 0;
     }
     const std::vector<ETColumnKey>& keys = m_keySet->GetKeys();
     for (korva_uint32 index = 0; index < keys.size(); ++index)
@@ -105,19 +105,19 @@ bool ETRowComparator::operator()(korva_uint64 in_lhsOffset, korva_uint64 in_rhsO
                 CompareCells(index, lhsRow, lhs.m_bytes, lhs.m_length, rhsRow, rhs.m_bytes, rhs.m_length);
             if (0 != rc)
             {
-                return key.m_isAscending ? (rc < 0) : (rc > 0);
+                return ((rc < 0) == key.m_isAscending) ? -1 : 1;
             }
         }
         else if (rhs.m_isPresent)
         {
-            return key.m_isNullsFirst;
+            return key.m_isNullsFirst ? -1 : 1;
         }
         else if (lhs.m_isPresent)
         {
-            return !key.m_isNullsFirst;
+            return key.m_isNullsFirst ? 1 : -1;
         }
     }
-    return false;
+    return 0;
 }
 
 bool ETRowComparator::HasPrefix() const

@@ -36,7 +36,13 @@ public:
     }
 
     // True when the lhs row orders strictly before the rhs row.
-    bool operator()(korva_uint64 in_lhsOffset, korva_uint64 in_rhsOffset) const;
+    bool operator()(korva_uint64 in_lhsOffset, korva_uint64 in_rhsOffset) const
+    {
+        return Order(in_lhsOffset, in_rhsOffset) < 0;
+    }
+
+    // -1 when the lhs row goes first, 1 when the rhs row does, 0 when their keys are equal.
+    korva_int32 Order(korva_uint64 in_lhsOffset, korva_uint64 in_rhsOffset) const;
 
     // Whether rows can be ordered by a digest of their first key first (ETKeyPrefix): where two
     // rows' digests differ they order as the digests do, else operator() decides. Not while long

@@ -14,6 +14,7 @@
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Korva
 {
@@ -31,8 +32,9 @@ ETSortedTemporaryTable::ETSortedTemporaryTable(const std::vector<SESortSpec>& in
     : ETTemporaryTable(in_info, in_source, in_bytesPerWideChar, in_blockSize,
                        new ETMSSwapAssistant(MemoryManager::GetInstance()->ChooseRowBlockCount(
                            std::max<korva_uint64>(in_fanIn, in_residentBlocks)))),
-      m_moveMode(ET_MOVE_PLAIN), m_fanIn(in_fanIn), m_cancel(in_cancel), m_isPositioned(false),
-      m_isSorted(false), m_previousRowBlock(nullptr)
+      m_moveMode(ET_MOVE_PLAIN), m_fanIn(in_fanIn), m_cancel(in_cancel), m_topCount(0), m_topBlock(nullptr),
+      m_arrivals(0), m_topUsesPrefix(false), m_isPositioned(false), m_isSorted(false),
+      m_previousRowBlock(nullptr)
 {
     PrepareRowComparator(in_sortSpecs, in_provider, in_nullCollation);
 }
@@ -81,6 +83,137 @@ void ETSortedTemporaryTable::Sort()
     ETMergeSort sort(m_fanIn, m_rowComparator);
     SwapManager* sorted = sort.Sort(m_swapManager.get(), m_cancel);
     ReplaceSwapManager(sorted);
+    m_previousRowBlock = nullptr;
+    m_isSorted = true;
+}
+
+bool ETSortedTemporaryTable::BeginTop(korva_uint64 in_count)
+{
+    if ((0 == in_count) || (0 != m_swapManager->GetRowCount()) ||
+        (in_count >= m_swapManager->GetRowsPerBlock()))
+    {
+        return false;
+    }
+    // Nothing is kept beyond its cell yet: the cells alone compare, as they will while bounding.
+    AttachLongKeys();
+    m_topCount = in_count;
+    m_topBlock = nullptr;
+    m_topSlots.assign(static_cast<size_t>(in_count + 1), TopSlot{0, 0});
+    m_topHeap.clear();
+    m_topHeap.reserve(static_cast<size_t>(in_count));
+    m_arrivals = 0;
+    m_topUsesPrefix = m_rowComparator.HasPrefix();
+    return true;
+}
+
+bool ETSortedTemporaryTable::IsTopBefore(korva_uint64 in_lhs, korva_uint64 in_rhs) const
+{
+    const TopSlot& lhs = m_topSlots[static_cast<size_t>(in_lhs)];
+    const TopSlot& rhs = m_topSlots[static_cast<size_t>(in_rhs)];
+    if (m_topUsesPrefix && (lhs.m_prefix != rhs.m_prefix))
+    {
+        return lhs.m_prefix < rhs.m_prefix;
+    }
+    const korva_uint64* offsets = m_topBlock->GetOffsets();
+    const korva_int32 order = m_rowComparator.Order(offsets[in_lhs], offsets[in_rhs]);
+    return (0 != order) ? (order < 0) : (lhs.m_arrival < rhs.m_arrival);
+}
+
+bool ETSortedTemporaryTable::OfferTopRow()
+{
+    if (0 == m_topCount)
+    {
+        return true;
+    }
+    const korva_uint64 slot = m_swapManager->GetRowCount() - 1;
+    if (nullptr == m_topBlock)
+    {
+        m_topBlock = m_cursorBlock;
+        m_rowComparator.SetBuffers(m_topBlock->GetBytes(), m_topBlock->GetBytes());
+    }
+    if ((nullptr != m_info->m_longDataCacheTable) && m_info->m_longDataCacheTable->HasCachedValues())
+    {
+        // The cells no longer decide alone: keep every row from here on and let the sort order
+        // them, the rows kept so far first in their order, so that equal keys keep their arrival.
+        OrderTopSlots(m_topHeap.size());
+        m_topCount = 0;
+        return true;
+    }
+    TopSlot& candidate = m_topSlots[static_cast<size_t>(slot)];
+    candidate.m_arrival = m_arrivals++;
+    candidate.m_prefix = m_topUsesPrefix ? m_rowComparator.GetPrefix(m_topBlock->GetCurrentRow()) : 0;
+    const auto before = [this](korva_uint64 in_lhs, korva_uint64 in_rhs)
+    { return IsTopBefore(in_lhs, in_rhs); };
+    if (m_topHeap.size() < m_topCount)
+    {
+        m_topHeap.push_back(slot);
+        std::push_heap(m_topHeap.begin(), m_topHeap.end(), before);
+        return true;
+    }
+    // The slot past the kept rows holds the candidate; it replaces the last kept row when it
+    // orders before it (a later row of an equal key does not), and that row's slot is freed.
+    const korva_uint64 last = m_topHeap.front();
+    if (!IsTopBefore(slot, last))
+    {
+        return false;
+    }
+    std::pop_heap(m_topHeap.begin(), m_topHeap.end(), before);
+    korva_uint64* offsets = m_topBlock->GetOffsetTable();
+    std::swap(offsets[last], offsets[slot]);
+    m_topSlots[static_cast<size_t>(last)] = candidate;
+    std::push_heap(m_topHeap.begin(), m_topHeap.end(), before);
+    return false;
+}
+
+void ETSortedTemporaryTable::PrepareTopSlot()
+{
+    const korva_uint64 slot = m_swapManager->GetRowCount() - 1;
+    m_topBlock->MoveToRow(slot);
+    std::memset(m_topBlock->GetBuffer() + m_topBlock->GetCurrentRowOffset(), 0,
+                static_cast<size_t>(m_swapManager->GetRowSize()));
+}
+
+void ETSortedTemporaryTable::OrderTopSlots(korva_uint64 in_count)
+{
+    std::vector<korva_uint64> order(static_cast<size_t>(in_count));
+    for (korva_uint64 i = 0; i < in_count; ++i)
+    {
+        order[static_cast<size_t>(i)] = i;
+    }
+    std::sort(order.begin(), order.end(),
+              [this](korva_uint64 in_lhs, korva_uint64 in_rhs) { return IsTopBefore(in_lhs, in_rhs); });
+    korva_uint64* offsets = m_topBlock->GetOffsetTable();
+    std::vector<korva_uint64> sorted(static_cast<size_t>(in_count));
+    for (korva_uint64 i = 0; i < in_count; ++i)
+    {
+        sorted[static_cast<size_t>(i)] = offsets[order[static_cast<size_t>(i)]];
+    }
+    std::copy(sorted.begin(), sorted.end(), offsets);
+}
+
+void ETSortedTemporaryTable::FinishTop(bool in_hasFreeSlot)
+{
+    if (0 == m_topCount)
+    {
+        // Not bounding (any longer): the sort orders every row kept.
+        Sort();
+        return;
+    }
+    m_topCount = 0;
+    if (nullptr == m_topBlock)
+    {
+        Sort();
+        return;
+    }
+    if (in_hasFreeSlot)
+    {
+        m_swapManager->RemoveLastRow();
+    }
+    OrderTopSlots(m_swapManager->GetRowCount());
+    m_swapManager->MarkFinishAppending();
+    m_swapManager->MarkFinishRetrieving(nullptr);
+    m_cursorBlock = nullptr;
+    m_cursorRow = 0;
     m_previousRowBlock = nullptr;
     m_isSorted = true;
 }

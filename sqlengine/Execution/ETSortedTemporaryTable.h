@@ -41,6 +41,25 @@ public:
     // the keys can be hashed and every row is in memory, else by sorting.
     void Group();
 
+    // Bounded top-n: of the rows appended from now on (into an empty table) only the in_count that
+    // come first in the sort's order are kept, rows of equal keys in the order they came, as the
+    // sort keeps them. They stay in one block: false, and nothing changes, when in_count + 1 rows do
+    // not fit in one (or in_count is 0).
+    bool BeginTop(korva_uint64 in_count);
+
+    // After each row appended and written in top-n mode: whether the next row needs an append of
+    // its own. False: the row's slot is free again, to be written after PrepareTopSlot. A row that
+    // kept a value beyond its cell ends the bounding: that row and all later ones are kept, and
+    // the sort orders them.
+    bool OfferTopRow();
+
+    // Makes the free slot the cursor row again, emptied.
+    void PrepareTopSlot();
+
+    // Ends the top-n mode and puts the rows kept in order (the table is then sorted); in_hasFreeSlot
+    // drops the free slot, as the last OfferTopRow said.
+    void FinishTop(bool in_hasFreeSlot);
+
     // Whether Group can hash keys of these columns and comparators (a data store's own comparator
     // or collation, a locale collation and long values cannot be).
     static bool CanGroupByHash(const std::vector<SESortSpec>& in_sortSpecs, DSI::IColumns* in_columns,
@@ -65,6 +84,11 @@ private:
                               DSIExtCustomBehaviorProvider* in_provider, korva_uint32 in_nullCollation);
     // Gives the row comparator the long-key reader when a cell may be cut; at every sort or grouping.
     void AttachLongKeys();
+    // Top-n: whether slot in_lhs orders before slot in_rhs (equal keys by arrival).
+    bool IsTopBefore(korva_uint64 in_lhs, korva_uint64 in_rhs) const;
+    // Puts slots [0, in_count) in order by rewriting the block's offset table.
+    void OrderTopSlots(korva_uint64 in_count);
+
     bool DistinctMove();
     bool DistinctSeqMove();
     bool DistinctRelatedMove();
@@ -80,6 +104,19 @@ private:
     std::unique_ptr<ETKeyHasher> m_hasher;
     ETRowComparator m_rowComparator;
     const std::atomic<bool>& m_cancel;
+    // Top-n state: the bound (0: off), the one block, each slot's arrival number and first-key
+    // digest, and a max-heap of the kept slots whose top is the last in order.
+    struct TopSlot
+    {
+        korva_uint64 m_arrival;
+        korva_uint64 m_prefix;
+    };
+    korva_uint64 m_topCount;
+    DSI::RowBlock* m_topBlock;
+    std::vector<TopSlot> m_topSlots;
+    std::vector<korva_uint64> m_topHeap;
+    korva_uint64 m_arrivals;
+    bool m_topUsesPrefix;
     bool m_isPositioned;
     bool m_isSorted;
     DSI::RowBlock* m_previousRowBlock;

@@ -393,4 +393,174 @@ TEST(MergeSortMemoryTest, RowsBeyondTheWholeBudgetSpillAndMerge)
     }
 }
 } // namespace
+// Rows of (key, arrival number): equal keys must leave in the order they came, by the full sort
+// (over several passes) and by the bounded top-n alike, whose rows are the full sort's first n.
+class ArrivalFixture
+{
+public:
+    ArrivalFixture(bool in_isAscending, korva_uint32 in_nullCollation, korva_uint32 in_blockSize)
+        : m_columns(MakeColumns({{SQL_INTEGER, 0}, {SQL_INTEGER, 0}})),
+          m_table(new ETSortedTemporaryTable(
+              {SESortSpec{0, in_isAscending}},
+              Support::AutoPtr<TemporaryTableInfo>(new ETTemporaryTableInfo(m_columns.get(), nullptr, false)),
+              nullptr, 2, in_blockSize, 4, m_cancel, nullptr, in_nullCollation)),
+          m_key(m_columns->GetColumn(0)->GetMetadata()), m_arrival(m_columns->GetColumn(1)->GetMetadata())
+    {
+    }
+
+    void Write(const Key& in_key, korva_int32 in_arrival)
+    {
+        m_key.SetNull(!in_key.has_value());
+        if (in_key)
+        {
+            *static_cast<korva_int32*>(m_key.GetBuffer()) = *in_key;
+        }
+        m_table->WriteData(0, &m_key, 0);
+        *static_cast<korva_int32*>(m_arrival.GetBuffer()) = in_arrival;
+        m_arrival.SetNull(false);
+        m_table->WriteData(1, &m_arrival, 0);
+    }
+
+    // Every key appended, then sorted.
+    void SortAll(const std::vector<Key>& in_keys)
+    {
+        for (size_t i = 0; i < in_keys.size(); ++i)
+        {
+            m_table->AppendRow(true);
+            Write(in_keys[i], static_cast<korva_int32>(i));
+        }
+        m_table->Sort();
+    }
+
+    // The keys offered to a top-n of in_count rows, as the engine's retriever offers them.
+    void KeepTop(const std::vector<Key>& in_keys, korva_uint64 in_count)
+    {
+        ASSERT_TRUE(m_table->BeginTop(in_count));
+        bool needsRow = true;
+        for (size_t i = 0; i < in_keys.size(); ++i)
+        {
+            if (needsRow)
+            {
+                m_table->AppendRow(true);
+            }
+            else
+            {
+                m_table->PrepareTopSlot();
+            }
+            Write(in_keys[i], static_cast<korva_int32>(i));
+            needsRow = m_table->OfferTopRow();
+        }
+        m_table->FinishTop(!needsRow);
+    }
+
+    std::vector<std::pair<Key, korva_int32>> ReadAll()
+    {
+        std::vector<std::pair<Key, korva_int32>> rows;
+        while (m_table->Move(DSI_DIR_NEXT, 0))
+        {
+            m_key.SetNull(false);
+            m_arrival.SetNull(false);
+            m_table->RetrieveData(0, &m_key, 0, -1);
+            m_table->RetrieveData(1, &m_arrival, 0, -1);
+            Key key;
+            if (!m_key.IsNull())
+            {
+                key = *static_cast<korva_int32*>(m_key.GetBuffer());
+            }
+            rows.emplace_back(key, *static_cast<korva_int32*>(m_arrival.GetBuffer()));
+        }
+        return rows;
+    }
+
+    std::atomic<bool> m_cancel{false};
+    std::unique_ptr<DSIResultSetColumns> m_columns;
+    std::unique_ptr<ETSortedTemporaryTable> m_table;
+    Support::SqlFixedLengthType<korva_int32> m_key;
+    Support::SqlFixedLengthType<korva_int32> m_arrival;
+};
+
+// The stable oracle: keys in order, NULLs placed as asked, equal keys by arrival.
+std::vector<std::pair<Key, korva_int32>> StableOracle(const std::vector<Key>& in_keys, bool in_isAscending,
+                                                      bool in_isNullsFirst)
+{
+    std::vector<std::pair<Key, korva_int32>> rows;
+    for (size_t i = 0; i < in_keys.size(); ++i)
+    {
+        rows.emplace_back(in_keys[i], static_cast<korva_int32>(i));
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const std::pair<Key, korva_int32>& in_lhs, const std::pair<Key, korva_int32>& in_rhs)
+                     {
+                         const Key& lhs = in_lhs.first;
+                         const Key& rhs = in_rhs.first;
+                         if (!lhs || !rhs)
+                         {
+                             return (!lhs && rhs) ? in_isNullsFirst
+                                                  : ((lhs && !rhs) ? !in_isNullsFirst : false);
+                         }
+                         return in_isAscending ? (*lhs < *rhs) : (*rhs < *lhs);
+                     });
+    return rows;
+}
+
+TEST_F(MergeSortTest, EqualKeysKeepTheirArrivalOrderOverManyPasses)
+{
+    // 20,000 rows of 12 keys and NULLs, 1 KiB blocks and a fan-in of 4: many runs, several passes.
+    const std::vector<Key> keys = RandomKeys(20000, 12, 10, 3);
+    for (bool ascending : {true, false})
+    {
+        ArrivalFixture sort(ascending, ET_NC_HIGH, 1024);
+        sort.SortAll(keys);
+        EXPECT_TRUE(StableOracle(keys, ascending, !ascending) == sort.ReadAll()) << ascending;
+    }
+}
+
+TEST_F(MergeSortTest, BoundedTopKeepsTheFullSortsFirstRows)
+{
+    struct Input
+    {
+        const char* m_name;
+        std::vector<Key> m_keys;
+    };
+    std::vector<Key> rising;
+    std::vector<Key> falling;
+    for (korva_int32 i = 0; i < 3000; ++i)
+    {
+        rising.push_back(i);
+        falling.push_back(3000 - i);
+    }
+    const Input inputs[] = {
+        {"random, many ties and NULLs", RandomKeys(3000, 20, 15, 5)},
+        {"random, few ties", RandomKeys(3000, 1000000, 1, 9)},
+        {"rising", rising},
+        {"falling", falling},
+        {"all equal", std::vector<Key>(3000, Key(7))},
+        {"all NULL", std::vector<Key>(3000, std::nullopt)},
+        {"fewer rows than the bound", RandomKeys(40, 5, 20, 13)},
+    };
+    for (const Input& input : inputs)
+    {
+        for (bool ascending : {true, false})
+        {
+            const std::vector<std::pair<Key, korva_int32>> all =
+                StableOracle(input.m_keys, ascending, ascending);
+            for (korva_uint64 count : {1, 2, 7, 100, 2999, 3000, 3001})
+            {
+                SCOPED_TRACE(std::string(input.m_name) + (ascending ? " ascending" : " descending") +
+                             ", top " + std::to_string(count));
+                ArrivalFixture top(ascending, ET_NC_LOW, 262144);
+                top.KeepTop(input.m_keys, count);
+                const size_t kept = std::min<size_t>(count, all.size());
+                const std::vector<std::pair<Key, korva_int32>> first(all.begin(), all.begin() + kept);
+                EXPECT_TRUE(first == top.ReadAll());
+                EXPECT_EQ(kept, top.m_table->GetRowCount());
+            }
+        }
+    }
+    // A bound whose rows and one more do not fit one block is refused, the table left as it was.
+    ArrivalFixture small(true, ET_NC_LOW, 1024);
+    EXPECT_FALSE(small.m_table->BeginTop(1000));
+    EXPECT_FALSE(small.m_table->BeginTop(0));
+}
+
 } // namespace ZEVO_UNITY_ID

@@ -114,7 +114,10 @@ Support::AutoPtr<ETRelationalExpr> ETOrderingMaterializer::Materialize(AETopNSor
     Support::AutoPtr<ETRelationalExpr> sort(
         MakeSort(m_materializer->MaterializeRelationalExpr(operandNode, nullptr), operandNode,
                  in_node->GetSortSpecs()));
+    ETSort* boundedSort = static_cast<ETSort*>(sort.Get());
     Support::AutoPtr<ETRelationalExpr> top(MakeTop(sort, in_node->GetValueExpr(), in_node->IsPercent()));
+    // TOP n reads n sorted rows: the sort keeps only those that may be among them.
+    static_cast<ETTop*>(top.Get())->SetBoundedSort(boundedSort);
     in_node->SetMaterializedExpr(top.Get());
     return top;
 }

@@ -7,6 +7,7 @@
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 #include "sqlengine/Execution/ETMSSwapAssistant.h"
+#include "sqlengine/Execution/ETSortedTemporaryTable.h"
 #include "sqlengine/Execution/ETTemporaryTable.h"
 #include "sqlengine/Execution/ETTemporaryTableInfo.h"
 #include "sqlengine/SESqlEngineException.h"
@@ -96,5 +97,35 @@ void ETRelationalRetriever::RetrieveAll(DSI::IColumns* in_columns, ETRelationalE
     }
 }
 
+void ETRelationalRetriever::RetrieveTop(DSI::IColumns* in_columns, ETRelationalExpr* in_source,
+                                        ETSortedTemporaryTable* io_table, const std::atomic<bool>& in_cancel)
+{
+    const korva_uint16 count = in_columns->GetColumnCount();
+    std::vector<ETDataRequest> requests(count);
+    InitDataRequests(in_columns, requests);
+    const ETMoveRequest next(DSI::DSI_DIR_NEXT, 1);
+    bool needsRow = true;
+    while (!in_cancel.load(std::memory_order_relaxed) && in_source->Move(next))
+    {
+        if (needsRow)
+        {
+            io_table->AppendRow(true);
+        }
+        else
+        {
+            io_table->PrepareTopSlot();
+        }
+        for (korva_uint16 column = 0; column < count; ++column)
+        {
+            ETDataRequest& request = requests[column];
+            request.GetSqlData()->SetNull(false);
+            in_source->RetrieveData(column, request);
+            WriteCell(io_table, column, in_columns->GetColumn(column), request.GetSqlData(),
+                      static_cast<korva_uint32>(request.GetOffset()));
+        }
+        needsRow = io_table->OfferTopRow();
+    }
+    io_table->FinishTop(!needsRow);
+}
 } // namespace SQLEngine
 } // namespace Korva

@@ -24,6 +24,7 @@ class SqlData;
 namespace SQLEngine
 {
 class ETRelationalExpr;
+class ETSortedTemporaryTable;
 class ETTemporaryTable;
 
 class ETRelationalRetriever
@@ -54,6 +55,11 @@ public:
     // copy keeps the rows copied so far.
     static void RetrieveAll(DSI::IColumns* in_columns, ETRelationalExpr* in_source,
                             DSI::TemporaryTable* io_table, const std::atomic<bool>& in_cancel);
+
+    // RetrieveAll into a table in top-n mode (ETSortedTemporaryTable::BeginTop), which keeps only
+    // the rows that may be among the first; ends the mode, leaving the rows kept in order.
+    static void RetrieveTop(DSI::IColumns* in_columns, ETRelationalExpr* in_source,
+                            ETSortedTemporaryTable* io_table, const std::atomic<bool>& in_cancel);
 };
 
 } // namespace SQLEngine

@@ -7,6 +7,8 @@
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/DSIConnPropertyKey.h"
 #include "dsi/MemoryManager.h"
+#include "dsi/RowBlockProperties.h"
+#include "dsi/SwapManager.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
@@ -35,8 +37,8 @@ ETSort::ETSort(Support::AutoPtr<ETRelationalExpr> in_operand, Support::AutoPtr<D
                const std::vector<SESortSpec>& in_sortSpecs, const std::atomic<bool>& in_isCanceled,
                DSIExtDataEngineContext* in_context, bool in_isOrderNeeded)
     : ETUnaryRelationalExpr(in_operand), m_columns(in_columns), m_sortSpecs(in_sortSpecs),
-      m_isFirstMoveDone(false), m_isOrderNeeded(in_isOrderNeeded), m_isCanceled(in_isCanceled),
-      m_provider(nullptr), m_nullCollation(ET_NC_LOW)
+      m_isFirstMoveDone(false), m_isOrderNeeded(in_isOrderNeeded), m_rowLimit(ROW_LIMIT_NONE),
+      m_isCanceled(in_isCanceled), m_provider(nullptr), m_nullCollation(ET_NC_LOW)
 {
     if (m_columns.IsNull())
     {
@@ -101,6 +103,12 @@ void ETSort::Open(DSI::DSICursorType in_cursorType)
     // time, and more resident blocks only cost it fresh memory.
     const bool isHashed =
         !m_isOrderNeeded && ETSortedTemporaryTable::CanGroupByHash(m_sortSpecs, m_columns.Get(), m_provider);
+    if (m_isOrderNeeded && (ROW_LIMIT_NONE != m_rowLimit) && OpenBounded(info))
+    {
+        ETRelationalRetriever::RetrieveTop(m_columns.Get(), m_operand.Get(), m_table.Get(), m_isCanceled);
+        m_table->SetCursorType(in_cursorType);
+        return;
+    }
     m_table.Attach(new ETSortedTemporaryTable(m_sortSpecs, info, m_operand.Get(), ET_SORT_BYTES_PER_WIDE_CHAR,
                                               BLOCK_SIZE, RESIDENT_BLOCKS, m_isCanceled, m_provider,
                                               m_nullCollation, isHashed ? GetGroupingResidentBlocks() : 0));
@@ -114,6 +122,41 @@ void ETSort::Open(DSI::DSICursorType in_cursorType)
         m_table->Group();
     }
     m_table->SetCursorType(in_cursorType);
+}
+
+bool ETSort::OpenBounded(Support::AutoPtr<DSI::TemporaryTableInfo>& io_info)
+{
+    if (0 == m_rowLimit)
+    {
+        return false;
+    }
+    // The rows and their offsets in one block, rounded up to whole blocks of the usual size; the
+    // table never merges, and two resident blocks are the least its assistant takes.
+    Support::AutoPtr<DSI::TemporaryTableInfo> probeInfo(
+        new ETTemporaryTableInfo(m_columns.Get(), m_operand.Get(), true));
+    ETSortedTemporaryTable probe(m_sortSpecs, probeInfo, m_operand.Get(), ET_SORT_BYTES_PER_WIDE_CHAR,
+                                 BLOCK_SIZE, 2, m_isCanceled, m_provider, m_nullCollation);
+    const DSI::RowBlockProperties& layout = probe.GetSwapManager()->GetLayout();
+    const korva_uint64 budgetShare = DSI::MemoryManager::GetInstance()->GetMemoryLimit() / 8;
+    const korva_uint64 limit = std::min<korva_uint64>(TOP_BLOCK_LIMIT, budgetShare);
+    const korva_uint64 perRow = layout.m_rowSize + sizeof(korva_uint64);
+    if (m_rowLimit >= limit / perRow)
+    {
+        return false;
+    }
+    const korva_uint64 needed = (m_rowLimit + 1) * perRow + BLOCK_SIZE;
+    const korva_uint64 blockSize =
+        std::min<korva_uint64>(limit, (needed + BLOCK_SIZE - 1) / BLOCK_SIZE * BLOCK_SIZE);
+    m_table.Attach(new ETSortedTemporaryTable(
+        m_sortSpecs, io_info, m_operand.Get(), ET_SORT_BYTES_PER_WIDE_CHAR,
+        static_cast<korva_uint32>(blockSize), 2, m_isCanceled, m_provider, m_nullCollation));
+    if (!m_table->BeginTop(m_rowLimit))
+    {
+        m_table.Attach(nullptr);
+        io_info.Attach(new ETTemporaryTableInfo(m_columns.Get(), m_operand.Get(), true));
+        return false;
+    }
+    return true;
 }
 
 korva_uint64 ETSort::GetGroupingResidentBlocks()

@@ -20,6 +20,13 @@ namespace SQLEngine
 class DSIExtCustomBehaviorProvider;
 class DSIExtDataEngineContext;
 class ETSortedTemporaryTable;
+} // namespace SQLEngine
+namespace DSI
+{
+class TemporaryTableInfo;
+} // namespace DSI
+namespace SQLEngine
+{
 
 class ETSort : public ETUnaryRelationalExpr
 {
@@ -67,6 +74,18 @@ public:
     // Only the first-move mark: the next move goes to the first row.
     void ResetThisOnly() { m_isFirstMoveDone = false; }
 
+    // Only the first in_count rows will be read (the TOP n or LIMIT n above this sort), from the next
+    // Open on: while in_count + 1 rows fit in one block of at most TOP_BLOCK_LIMIT bytes, the sort
+    // keeps only the rows that may be among them (a heap of in_count rows, in memory) instead of
+    // sorting every row; the rows it then serves are the first in_count rows of the full sort,
+    // equal keys included. Beyond that, or with ROW_LIMIT_NONE, every row is sorted.
+    void SetRowLimit(korva_uint64 in_count) { m_rowLimit = in_count; }
+
+    static const korva_uint64 ROW_LIMIT_NONE = ~static_cast<korva_uint64>(0);
+
+    // The largest block a bounded sort takes, also at most an eighth of the row store's budget.
+    static const korva_uint32 TOP_BLOCK_LIMIT = 16 * 1024 * 1024;
+
     // Row blocks of the sorted table, and its resident-block limit and merge fan-in.
     static const korva_uint32 BLOCK_SIZE = 65536;
     static const korva_uint32 RESIDENT_BLOCKS = 256;
@@ -81,11 +100,16 @@ protected:
     bool DoMove(const ETMoveRequest& in_request) override;
 
 private:
+    // Makes m_table a bounded top-n table of m_rowLimit rows, taking the info over; false, with a
+    // new info in io_info, when the rows would not fit one block.
+    bool OpenBounded(Support::AutoPtr<DSI::TemporaryTableInfo>& io_info);
+
     Support::AutoPtr<ETSortedTemporaryTable> m_table;
     Support::AutoPtr<DSI::IColumns> m_columns;
     std::vector<SESortSpec> m_sortSpecs;
     bool m_isFirstMoveDone;
     bool m_isOrderNeeded;
+    korva_uint64 m_rowLimit;
     const std::atomic<bool>& m_isCanceled;
     DSIExtCustomBehaviorProvider* m_provider;
     korva_uint32 m_nullCollation;

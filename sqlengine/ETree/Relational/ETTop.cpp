@@ -5,6 +5,7 @@
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Relational/ETSort.h"
 #include "sqlengine/SESqlError.h"
 #include "sqlengine/SESqlErrorException.h"
 #include "support/ErrorException.h"
@@ -25,7 +26,7 @@ const char* const ET_TOP_SOURCE = "ETree/Relational/ETTop";
 ETTop::ETTop(Support::AutoPtr<ETRelationalExpr> in_operand, Support::SharedPtr<ETValueExpr> in_count,
              bool in_isPercent)
     : ETUnaryRelationalExpr(in_operand), m_count(in_count), m_position(0), m_isPercent(in_isPercent),
-      m_rowLimit(0), m_percentage(0)
+      m_rowLimit(0), m_percentage(0), m_boundedSort(nullptr)
 {
     if (m_count.IsNull())
     {
@@ -72,6 +73,13 @@ void ETTop::Open(DSI::DSICursorType in_cursorType)
 {
     m_position = 0;
     m_count->Open();
+    if (!m_isPercent && (nullptr != m_boundedSort))
+    {
+        ComputeRowLimit();
+        m_boundedSort->SetRowLimit(m_rowLimit);
+        m_operand->Open(in_cursorType);
+        return;
+    }
     m_operand->Open(in_cursorType);
     if (m_isPercent)
     {

@@ -11,6 +11,8 @@ namespace Korva
 {
 namespace SQLEngine
 {
+class ETSort;
+
 class ETTop : public ETUnaryRelationalExpr
 {
 public:
@@ -44,6 +46,10 @@ public:
     bool RetrieveData(korva_uint16 in_column, ETDataRequest& io_request) override;
 
     ETValueExpr* GetValueExpr() const { return m_count.Get(); }
+
+    // The sort that is this top's operand (not owned), for TOP n: the count is then read before
+    // the operand opens, and the sort told to keep that many rows only.
+    void SetBoundedSort(ETSort* in_sort) { m_boundedSort = in_sort; }
     korva_uint64 GetRowLimit() const { return m_rowLimit; }
 
 protected:
@@ -58,6 +64,7 @@ private:
     bool m_isPercent;
     korva_uint64 m_rowLimit;
     double m_percentage;
+    ETSort* m_boundedSort;
 };
 } // namespace SQLEngine
 } // namespace Korva
