@@ -2,6 +2,7 @@
 
 #include "zevo/DataEngine/DravoCompactBlock.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoReplyCheckingProtocol.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTHttpClient.h"
 #include "zevo/ZevoClient/ThriftTransport/TSaslTransport.h"
 
 #include <thrift/TApplicationException.h>
@@ -389,7 +390,7 @@ private:
 };
 
 // Runs in_read with the reader of the protocol's concrete type: the stacks the client factory
-// builds, else the binary protocol over any transport.
+// builds (buffered, SASL and HTTP), else the binary protocol over any transport.
 template <typename Read>
 void WithFetchReplyReader(apache::thrift::protocol::TProtocol& in_protocol, DravoCompactBlock& io_block,
                           Read in_read)
@@ -406,6 +407,12 @@ void WithFetchReplyReader(apache::thrift::protocol::TProtocol& in_protocol, Drav
     if (auto* sasl = dynamic_cast<TBinaryProtocolT<TSaslTransport>*>(&in_protocol))
     {
         FetchReplyReader<TSaslTransport> reader(*sasl, io_block);
+        in_read(reader);
+        return;
+    }
+    if (auto* http = dynamic_cast<TBinaryProtocolT<DravoTHttpClient>*>(&in_protocol))
+    {
+        FetchReplyReader<DravoTHttpClient> reader(*http, io_block);
         in_read(reader);
         return;
     }

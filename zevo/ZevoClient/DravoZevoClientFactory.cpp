@@ -289,7 +289,9 @@ CLI::TCLIServiceClient* DravoZevoClientFactory::CreateZS2ThriftClientForHostedZe
     {
         *out_socket = socket;
     }
-    std::shared_ptr<apache::thrift::transport::TTransport> transport = std::make_shared<DravoTHttpClient>(
+    // The protocol of the concrete transport: the fetch reads replies through it without a virtual
+    // call per field (DravoFetchResultsReader).
+    std::shared_ptr<DravoTHttpClient> transport = std::make_shared<DravoTHttpClient>(
         socket, GetHttpHostHeader(m_settings),
         UsesTls(m_settings) ? m_settings.m_basicCredentials : std::string(), m_settings.m_httpPath,
         io_requestCount);
