@@ -59,6 +59,7 @@ void ETSortedTemporaryTable::PrepareRowComparator(const std::vector<SESortSpec>&
         hasLongKey = hasLongKey || ((spec.m_column < m_info->m_longDataFlags.size()) &&
                                     (LONG_DATA_NONE != m_info->m_longDataFlags[spec.m_column]));
     }
+    m_keyColumns = keyColumns;
     m_keySet.reset(new ETKeySet(keyInfos, in_provider, in_nullCollation));
     m_rowComparator.SetKeySet(m_keySet.get());
     m_hasher = ETKeyHasher::Make(*m_keySet, keyTypes);
@@ -163,6 +164,21 @@ bool ETSortedTemporaryTable::OfferTopRow()
     m_topSlots[static_cast<size_t>(last)] = candidate;
     std::push_heap(m_topHeap.begin(), m_topHeap.end(), before);
     return false;
+}
+
+bool ETSortedTemporaryTable::IsTopCandidate()
+{
+    if ((0 == m_topCount) || (nullptr == m_topBlock) || (m_topHeap.size() < m_topCount) ||
+        ((nullptr != m_info->m_longDataCacheTable) && m_info->m_longDataCacheTable->HasCachedValues()))
+    {
+        return true;
+    }
+    // The candidate would arrive next: a later row of an equal key does not come first.
+    const korva_uint64 slot = m_swapManager->GetRowCount() - 1;
+    TopSlot& candidate = m_topSlots[static_cast<size_t>(slot)];
+    candidate.m_arrival = m_arrivals;
+    candidate.m_prefix = m_topUsesPrefix ? m_rowComparator.GetPrefix(m_topBlock->GetCurrentRow()) : 0;
+    return IsTopBefore(slot, m_topHeap.front());
 }
 
 void ETSortedTemporaryTable::PrepareTopSlot()

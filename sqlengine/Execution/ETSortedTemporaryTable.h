@@ -53,6 +53,13 @@ public:
     // the sort orders them.
     bool OfferTopRow();
 
+    // With only the key columns of the row written: whether it may be kept, so that the other
+    // columns need writing (false: the slot is free again, as after an OfferTopRow that said so).
+    bool IsTopCandidate();
+
+    // The columns the rows are ordered by.
+    const std::vector<korva_uint16>& GetKeyColumns() const { return m_keyColumns; }
+
     // Makes the free slot the cursor row again, emptied.
     void PrepareTopSlot();
 
@@ -97,6 +104,7 @@ private:
     ETMoveMode m_moveMode;
     korva_uint32 m_fanIn;
     std::unique_ptr<ETKeySet> m_keySet;
+    std::vector<korva_uint16> m_keyColumns;
     // Present when a key is a long column, or text or binary, whose whole values the table keeps
     // apart.
     std::unique_ptr<ETLongKeyReader> m_longKeys;

@@ -103,6 +103,21 @@ void ETRelationalRetriever::RetrieveTop(DSI::IColumns* in_columns, ETRelationalE
     const korva_uint16 count = in_columns->GetColumnCount();
     std::vector<ETDataRequest> requests(count);
     InitDataRequests(in_columns, requests);
+    // The keys are read first: a row that cannot be among the first is left before its other
+    // columns are read.
+    std::vector<bool> isKey(count, false);
+    for (korva_uint16 column : io_table->GetKeyColumns())
+    {
+        isKey[column] = true;
+    }
+    const auto write = [&](korva_uint16 in_column)
+    {
+        ETDataRequest& request = requests[in_column];
+        request.GetSqlData()->SetNull(false);
+        in_source->RetrieveData(in_column, request);
+        WriteCell(io_table, in_column, in_columns->GetColumn(in_column), request.GetSqlData(),
+                  static_cast<korva_uint32>(request.GetOffset()));
+    };
     const ETMoveRequest next(DSI::DSI_DIR_NEXT, 1);
     bool needsRow = true;
     while (!in_cancel.load(std::memory_order_relaxed) && in_source->Move(next))
@@ -117,11 +132,22 @@ void ETRelationalRetriever::RetrieveTop(DSI::IColumns* in_columns, ETRelationalE
         }
         for (korva_uint16 column = 0; column < count; ++column)
         {
-            ETDataRequest& request = requests[column];
-            request.GetSqlData()->SetNull(false);
-            in_source->RetrieveData(column, request);
-            WriteCell(io_table, column, in_columns->GetColumn(column), request.GetSqlData(),
-                      static_cast<korva_uint32>(request.GetOffset()));
+            if (isKey[column])
+            {
+                write(column);
+            }
+        }
+        if (!io_table->IsTopCandidate())
+        {
+            needsRow = false;
+            continue;
+        }
+        for (korva_uint16 column = 0; column < count; ++column)
+        {
+            if (!isKey[column])
+            {
+                write(column);
+            }
         }
         needsRow = io_table->OfferTopRow();
     }
