@@ -107,7 +107,10 @@ TEST_P(ClientFactoryStackTest, BuildsTheStackOfTheMechanismClosed)
                         apache::thrift::protocol::TBinaryProtocolT<Transport::TSaslTransport>>(protocol));
             break;
         case Kind::HTTP:
-            EXPECT_TRUE(std::dynamic_pointer_cast<apache::thrift::protocol::TBinaryProtocol>(protocol));
+            // The fetch reads replies through it without a virtual call per field.
+            EXPECT_TRUE(
+                std::dynamic_pointer_cast<
+                    apache::thrift::protocol::TBinaryProtocolT<Korva::Dravo::DravoTHttpClient>>(protocol));
             break;
         }
         std::shared_ptr<Transport::TTransport> transport = client->getInputProtocol()->getTransport();

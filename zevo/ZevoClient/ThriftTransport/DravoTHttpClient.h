@@ -24,6 +24,18 @@ public:
     // Sends the request, then counts it; a failed send is not counted.
     void flush() override;
 
+    // Bytes of the reply body already buffered are copied inline; the rest as the base reads it.
+    // The fetch reads every field through the protocol of this concrete type
+    // (DravoFetchResultsReader), and the base's read is an out-of-line call for each.
+    uint32_t readAll(uint8_t* out_buffer, uint32_t in_length)
+    {
+        if (readBuffer_.available_read() >= in_length)
+        {
+            return readBuffer_.read(out_buffer, in_length);
+        }
+        return THttpClient::readAll(out_buffer, in_length);
+    }
+
 protected:
     bool parseStatusLine(char* in_status) override;
 
