@@ -1,6 +1,7 @@
-// The string functions in their narrow (bytes) and wide (UTF-16 code units) forms, driven through
-// the factory on literal arguments: one rule for both forms where the two used to differ (LOCATE of
-// an empty string, LENGTH and the trims on blanks only), non-ASCII text, NULLs and clamped counts.
+// The string functions in their narrow (bytes, decoded where a value is UTF-8 beyond ASCII) and
+// wide (UTF-16 code units) forms, driven through the factory on literal arguments: one rule for both
+// forms where the two used to differ (LOCATE of an empty string, LENGTH and the trims on blanks
+// only), non-ASCII text counted in characters by both, NULLs and clamped counts.
 #include "AETypedValue.h"
 #include "DynamicType.h"
 #include "ScalarFnTestSupport.h"
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Ok(SE_FN_ASCII, INT_R, {N("A")}, "65"), Ok(SE_FN_ASCII, INT_R, {W("A")}, "65"),
         Ok(SE_FN_ASCII, INT_R, {N("")}, "<null>"), Ok(SE_FN_ASCII, INT_R, {W("")}, "<null>"),
-        Ok(SE_FN_ASCII, INT_R, {N(E_ACUTE)}, "195"), Ok(SE_FN_ASCII, INT_R, {W(E_ACUTE)}, "233"),
+        Ok(SE_FN_ASCII, INT_R, {N(E_ACUTE)}, "233"), Ok(SE_FN_ASCII, INT_R, {W(E_ACUTE)}, "233"),
         Ok(SE_FN_ASCII, INT_R, {W("\xE2\x82\xAC")}, "63"), Ok(SE_FN_ASCII, INT_R, {W(EMOJI)}, "63"),
         Ok(SE_FN_CHAR, N_R, {I("65")}, "A"), Ok(SE_FN_CHAR, N_R, {I("256")}, "<null>"),
         Ok(SE_FN_CHAR, N_R, {I("-1")}, "<null>"), Ok(SE_FN_CHAR, N_R, {Null(SQL_INTEGER)}, "<null>"),
@@ -63,14 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
         Ok(SE_FN_LENGTH, INT_R, {N("   ")}, "0"), Ok(SE_FN_LENGTH, INT_R, {W("abc  ")}, "3"),
         // Trailing blanks only, in both forms: a trailing tab counts.
         Ok(SE_FN_LENGTH, INT_R, {N("abc\t")}, "4"), Ok(SE_FN_LENGTH, INT_R, {W("abc\t")}, "4"),
-        Ok(SE_FN_LENGTH, INT_R, {N(E_ACUTE)}, "2"), Ok(SE_FN_LENGTH, INT_R, {W(E_ACUTE)}, "1"),
+        Ok(SE_FN_LENGTH, INT_R, {N(E_ACUTE)}, "1"), Ok(SE_FN_LENGTH, INT_R, {W(E_ACUTE)}, "1"),
         Ok(SE_FN_LENGTH, INT_R, {W(EMOJI)}, "2"), Ok(SE_FN_LENGTH, INT_R, {Null(SQL_VARCHAR)}, "<null>"),
         Ok(SE_FN_LOCATE2, INT_R, {N("b"), N("abc")}, "2"), Ok(SE_FN_LOCATE2, INT_R, {W("b"), W("abc")}, "2"),
         Ok(SE_FN_LOCATE2, INT_R, {N("x"), N("abc")}, "0"),
         // An empty string is found at the start in both forms.
         Ok(SE_FN_LOCATE2, INT_R, {N(""), N("abc")}, "1"), Ok(SE_FN_LOCATE2, INT_R, {W(""), W("abc")}, "1"),
         Ok(SE_FN_LOCATE2, INT_R, {W("b"), W(E_ACUTE + "b")}, "2"),
-        Ok(SE_FN_LOCATE2, INT_R, {N("b"), N(E_ACUTE + "b")}, "3"),
+        Ok(SE_FN_LOCATE2, INT_R, {N("b"), N(E_ACUTE + "b")}, "2"),
         Ok(SE_FN_LOCATE3, INT_R, {N("a"), N("banana"), I("3")}, "4"),
         Ok(SE_FN_LOCATE3, INT_R, {W("a"), W("banana"), I("3")}, "4"),
         Ok(SE_FN_LOCATE3, INT_R, {N("a"), N("banana"), I("-5")}, "2"),
@@ -104,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         Ok(SE_FN_LEFT, N_R, {N("abc"), I("-3")}, ""),
         Ok(SE_FN_LEFT, N_R, {Null(SQL_VARCHAR), I("0")}, "<null>"),
         Ok(SE_FN_LEFT, W_R, {W(E_ACUTE + "x"), I("1")}, E_ACUTE),
+        Ok(SE_FN_LEFT, N_R, {N(E_ACUTE + "x"), I("1")}, E_ACUTE),
+        Ok(SE_FN_RIGHT, N_R, {N("x" + E_ACUTE), I("1")}, E_ACUTE),
         Ok(SE_FN_RIGHT, N_R, {N("abcde"), I("2")}, "de"), Ok(SE_FN_RIGHT, W_R, {W("abc"), I("10")}, "abc"),
         Ok(SE_FN_RIGHT, N_R, {N("abc"), I("-1")}, ""),
         Ok(SE_FN_SUBSTRING2, N_R, {N("abcde"), I("2")}, "bcde"),
@@ -113,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ok(SE_FN_SUBSTRING3, W_R, {W("abcde"), I("4"), I("10")}, "de"),
         Ok(SE_FN_SUBSTRING3, N_R, {N("abcde"), I("2"), I("-1")}, ""),
         Ok(SE_FN_SUBSTRING3, W_R, {W("x" + E_ACUTE + "y"), I("2"), I("1")}, E_ACUTE),
+        Ok(SE_FN_SUBSTRING3, N_R, {N("x" + E_ACUTE + "y"), I("2"), I("1")}, E_ACUTE),
         Ok(SE_FN_INSERT, N_R, {N("abcdef"), I("3"), I("2"), N("XYZ")}, "abXYZef"),
         Ok(SE_FN_INSERT, W_R, {W("abcdef"), I("3"), I("2"), W("XYZ")}, "abXYZef"),
         Ok(SE_FN_INSERT, N_R, {N("abc"), I("-2147483648"), I("0"), N("X")}, "Xabc"),

@@ -4,7 +4,9 @@
 #include "sqlengine/ETree/Value/ScalarFn/ETScalarFnChecks.h"
 #include "sqlengine/SESqlError.h"
 #include "sqlengine/SESqlErrorException.h"
+#include "support/EncodingInfo.h"
 #include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 #include <cctype>
 #include <cstring>
@@ -39,7 +41,93 @@ char SoundExTransform(unsigned char in_byte)
     }
     return '0';
 }
+
+// Whether in_bytes are whole UTF-8 sequences (no lone continuation byte, no cut sequence, no
+// overlong or out-of-range form): only such text is decoded; other bytes stay bytes.
+bool IsWellFormedUtf8(const unsigned char* in_bytes, korva_uint32 in_length)
+{
+    korva_uint32 at = 0;
+    while (at < in_length)
+    {
+        const unsigned char lead = in_bytes[at];
+        korva_uint32 count = 0;
+        UChar32 point = 0;
+        if (lead < 0x80)
+        {
+            ++at;
+            continue;
+        }
+        if ((lead & 0xE0) == 0xC0)
+        {
+            count = 1;
+            point = lead & 0x1F;
+        }
+        else if ((lead & 0xF0) == 0xE0)
+        {
+            count = 2;
+            point = lead & 0x0F;
+        }
+        else if ((lead & 0xF8) == 0xF0)
+        {
+            count = 3;
+            point = lead & 0x07;
+        }
+        else
+        {
+            return false;
+        }
+        if (in_length - at <= count)
+        {
+            return false;
+        }
+        for (korva_uint32 i = 1; i <= count; ++i)
+        {
+            if ((in_bytes[at + i] & 0xC0) != 0x80)
+            {
+                return false;
+            }
+            point = (point << 6) | (in_bytes[at + i] & 0x3F);
+        }
+        static const UChar32 s_smallest[] = {0, 0x80, 0x800, 0x10000};
+        if ((point < s_smallest[count]) || (0x10FFFF < point) || ((0xD800 <= point) && (point <= 0xDFFF)))
+        {
+            return false;
+        }
+        at += count + 1;
+    }
+    return true;
+}
 } // namespace
+
+bool ETHoldsMultiByteText(SqlData* in_data)
+{
+    const korva_uint32 length = in_data->GetLength();
+    if (in_data->IsNull() || (0 == length))
+    {
+        return false;
+    }
+    const unsigned char* bytes = static_cast<const unsigned char*>(in_data->GetBuffer());
+    korva_uint32 first = 0;
+    while ((first < length) && (bytes[first] < 0x80))
+    {
+        ++first;
+    }
+    if (first == length)
+    {
+        return false;
+    }
+    const Support::EncodingType encoding = in_data->GetMetadata()->GetEncoding();
+    if (1 == Support::EncodingInfo::GetMaxCodeUnitsInCodePoint(encoding))
+    {
+        // A single-byte code page: every byte is a character already.
+        return false;
+    }
+    if (Support::ENC_UTF8 == encoding)
+    {
+        return IsWellFormedUtf8(bytes + first, length - first);
+    }
+    return true;
+}
 
 std::string ETSoundExCode(std::string in_text)
 {

@@ -1,8 +1,11 @@
 // The string functions. Most are written once over the narrow form (std::string: bytes) and the
 // wide form (korva_wstring: UTF-16 code units of the decoded text); the factory picks the form by
-// the tested type. Positions are 1-based and counts are pulled into the value, never refused. One
-// rule holds for both forms: LOCATE finds an empty string at its start, LENGTH leaves out trailing
-// blanks only, LTRIM and RTRIM remove blanks only.
+// the tested type. Both count characters: a narrow instance works on the bytes while every value
+// it is given is ASCII, and on the decoded text as soon as one holds a character its encoding
+// stores in several bytes (a column value or a marker arriving as UTF-8), so that no character is
+// counted twice or cut in two. Positions are 1-based and counts are pulled into the value, never
+// refused. One rule holds for both forms: LOCATE finds an empty string at its start, LENGTH leaves
+// out trailing blanks only, LTRIM and RTRIM remove blanks only.
 #ifndef KORVA_SQLENGINE_ETSTRINGFN_H
 #define KORVA_SQLENGINE_ETSTRINGFN_H
 
@@ -28,8 +31,12 @@ inline korva_int32 ETClampUnits(korva_int64 in_value, korva_int32 in_low, korva_
     return static_cast<korva_int32>(std::min<korva_int64>(std::max<korva_int64>(in_value, in_low), in_high));
 }
 
-// A string function of one character argument, computed by Op over the form S.
-template <typename S, typename Op> class ETStringUnaryFnT : public ETUnaryFnT<unsigned char>
+// Whether a narrow instance must read the value as decoded text: some byte of it is not ASCII.
+bool ETHoldsMultiByteText(Support::SqlData* in_data);
+
+// A string function of one character argument, computed by Op over the form S, or over decoded
+// text when a narrow value is not all ASCII.
+template <typename S, template <typename> class Op> class ETStringUnaryFnT : public ETUnaryFnT<unsigned char>
 {
 public:
     ETStringUnaryFnT(const std::vector<Support::SqlTypeMetadata*>& in_argTypes,
@@ -38,7 +45,7 @@ public:
     {
     }
 
-    Support::korva_wstring GetLogString() const override { return Support::korva_wstring(Op::Name()); }
+    Support::korva_wstring GetLogString() const override { return Support::korva_wstring(Op<S>::Name()); }
 
     bool RetrieveData(ETDataRequest& io_request) override
     {
@@ -46,7 +53,15 @@ public:
         {
             return false;
         }
-        return Op::Compute(ETStringUnits<S>::Read(GetArgData(0)), io_request);
+        if constexpr (std::is_same_v<S, std::string>)
+        {
+            if (ETHoldsMultiByteText(GetArgData(0)))
+            {
+                using Wide = Support::korva_wstring;
+                return Op<Wide>::Compute(ETStringUnits<Wide>::Read(GetArgData(0)), io_request);
+            }
+        }
+        return Op<S>::Compute(ETStringUnits<S>::Read(GetArgData(0)), io_request);
     }
 };
 
@@ -159,16 +174,21 @@ template <typename S> struct ETSoundExOp
     }
 };
 
-template <typename S> using ETAsciiFn = ETStringUnaryFnT<S, ETAsciiOp<S>>;
-template <typename S> using ETLengthFn = ETStringUnaryFnT<S, ETLengthOp<S>>;
-template <typename S> using ETLTrimFn = ETStringUnaryFnT<S, ETTrimOp<S, true>>;
-template <typename S> using ETRTrimFn = ETStringUnaryFnT<S, ETTrimOp<S, false>>;
-template <typename S> using ETSoundExFn = ETStringUnaryFnT<S, ETSoundExOp<S>>;
+template <typename S> using ETLTrimOp = ETTrimOp<S, true>;
+template <typename S> using ETRTrimOp = ETTrimOp<S, false>;
+template <typename S> using ETLCaseOp = ETCaseOp<false>;
+template <typename S> using ETUCaseOp = ETCaseOp<true>;
+
+template <typename S> using ETAsciiFn = ETStringUnaryFnT<S, ETAsciiOp>;
+template <typename S> using ETLengthFn = ETStringUnaryFnT<S, ETLengthOp>;
+template <typename S> using ETLTrimFn = ETStringUnaryFnT<S, ETLTrimOp>;
+template <typename S> using ETRTrimFn = ETStringUnaryFnT<S, ETRTrimOp>;
+template <typename S> using ETSoundExFn = ETStringUnaryFnT<S, ETSoundExOp>;
 
 // LCASE and UCASE map decoded text in both forms (bytes alone cannot tell where a character
 // ends), so the narrow and the wide instance are one class.
-template <typename S> using ETLCaseFn = ETStringUnaryFnT<Support::korva_wstring, ETCaseOp<false>>;
-template <typename S> using ETUCaseFn = ETStringUnaryFnT<Support::korva_wstring, ETCaseOp<true>>;
+template <typename S> using ETLCaseFn = ETStringUnaryFnT<Support::korva_wstring, ETLCaseOp>;
+template <typename S> using ETUCaseFn = ETStringUnaryFnT<Support::korva_wstring, ETUCaseOp>;
 
 // LOCATE(sought, searched) and LOCATE(sought, searched, start): the 1-based position or 0.
 template <typename S>
@@ -197,10 +217,25 @@ public:
     {
         if (FetchArguments(io_request))
         {
-            *static_cast<korva_int32*>(io_request.GetSqlData()->GetBuffer()) = ETLocateUnits<S>(
-                ETStringUnits<S>::Read(GetArgData(0)), ETStringUnits<S>::Read(GetArgData(1)), 1);
+            *static_cast<korva_int32*>(io_request.GetSqlData()->GetBuffer()) = Position(1);
         }
         return false;
+    }
+
+private:
+    korva_int32 Position(korva_int64 in_start)
+    {
+        if constexpr (std::is_same_v<S, std::string>)
+        {
+            if (ETHoldsMultiByteText(GetArgData(0)) || ETHoldsMultiByteText(GetArgData(1)))
+            {
+                using Wide = Support::korva_wstring;
+                return ETLocateUnits<Wide>(ETStringUnits<Wide>::Read(GetArgData(0)),
+                                           ETStringUnits<Wide>::Read(GetArgData(1)), in_start);
+            }
+        }
+        return ETLocateUnits<S>(ETStringUnits<S>::Read(GetArgData(0)), ETStringUnits<S>::Read(GetArgData(1)),
+                                in_start);
     }
 };
 
@@ -217,10 +252,25 @@ public:
     {
         if (FetchArguments(io_request))
         {
-            *static_cast<korva_int32*>(io_request.GetSqlData()->GetBuffer()) = ETLocateUnits<S>(
-                ETStringUnits<S>::Read(GetArgData(0)), ETStringUnits<S>::Read(GetArgData(1)), *m_argValue3);
+            *static_cast<korva_int32*>(io_request.GetSqlData()->GetBuffer()) = Position(*m_argValue3);
         }
         return false;
+    }
+
+private:
+    korva_int32 Position(korva_int64 in_start)
+    {
+        if constexpr (std::is_same_v<S, std::string>)
+        {
+            if (ETHoldsMultiByteText(GetArgData(0)) || ETHoldsMultiByteText(GetArgData(1)))
+            {
+                using Wide = Support::korva_wstring;
+                return ETLocateUnits<Wide>(ETStringUnits<Wide>::Read(GetArgData(0)),
+                                           ETStringUnits<Wide>::Read(GetArgData(1)), in_start);
+            }
+        }
+        return ETLocateUnits<S>(ETStringUnits<S>::Read(GetArgData(0)), ETStringUnits<S>::Read(GetArgData(1)),
+                                in_start);
     }
 };
 
@@ -257,7 +307,8 @@ template <typename S> struct ETSubstring2Op
     }
 };
 
-template <typename S, typename Op> class ETStringCountFnT : public ETBinaryFnT<unsigned char, int>
+template <typename S, template <typename> class Op>
+class ETStringCountFnT : public ETBinaryFnT<unsigned char, int>
 {
 public:
     ETStringCountFnT(const std::vector<Support::SqlTypeMetadata*>& in_argTypes,
@@ -265,21 +316,34 @@ public:
         : ETBinaryFnT<unsigned char, int>(in_argTypes, in_args)
     {
     }
-    Support::korva_wstring GetLogString() const override { return Support::korva_wstring(Op::Name()); }
+    Support::korva_wstring GetLogString() const override { return Support::korva_wstring(Op<S>::Name()); }
     bool RetrieveData(ETDataRequest& io_request) override
     {
-        if (FetchArguments(io_request))
+        if (!FetchArguments(io_request))
         {
-            return ETStringUnits<S>::Write(Op::Compute(ETStringUnits<S>::Read(GetArgData(0)), *m_argValue2),
-                                           io_request);
+            return false;
         }
-        return false;
+        if constexpr (std::is_same_v<S, std::string>)
+        {
+            if (ETHoldsMultiByteText(GetArgData(0)))
+            {
+                return Run<Support::korva_wstring>(io_request);
+            }
+        }
+        return Run<S>(io_request);
+    }
+
+private:
+    template <typename T> bool Run(ETDataRequest& io_request)
+    {
+        return ETStringUnits<T>::Write(Op<T>::Compute(ETStringUnits<T>::Read(GetArgData(0)), *m_argValue2),
+                                       io_request);
     }
 };
 
-template <typename S> using ETLeftFn = ETStringCountFnT<S, ETLeftOp<S>>;
-template <typename S> using ETRightFn = ETStringCountFnT<S, ETRightOp<S>>;
-template <typename S> using ETSubstring2Fn = ETStringCountFnT<S, ETSubstring2Op<S>>;
+template <typename S> using ETLeftFn = ETStringCountFnT<S, ETLeftOp>;
+template <typename S> using ETRightFn = ETStringCountFnT<S, ETRightOp>;
+template <typename S> using ETSubstring2Fn = ETStringCountFnT<S, ETSubstring2Op>;
 
 template <typename S> class ETSubstring3Fn : public ETTernaryFnT<unsigned char, int, int>
 {
@@ -292,15 +356,28 @@ public:
     Support::korva_wstring GetLogString() const override { return Support::korva_wstring("ETSubstring3Fn"); }
     bool RetrieveData(ETDataRequest& io_request) override
     {
-        if (FetchArguments(io_request))
+        if (!FetchArguments(io_request))
         {
-            S value = ETStringUnits<S>::Read(GetArgData(0));
-            const korva_int32 length = ETStringUnits<S>::Length(value);
-            const korva_int32 from = ETClampUnits(static_cast<korva_int64>(*m_argValue2) - 1, 0, length);
-            const korva_int32 count = ETClampUnits(*m_argValue3, 0, length - from);
-            return ETStringUnits<S>::Write(ETStringUnits<S>::Sub(value, from, count), io_request);
+            return false;
         }
-        return false;
+        if constexpr (std::is_same_v<S, std::string>)
+        {
+            if (ETHoldsMultiByteText(GetArgData(0)))
+            {
+                return Run<Support::korva_wstring>(io_request);
+            }
+        }
+        return Run<S>(io_request);
+    }
+
+private:
+    template <typename T> bool Run(ETDataRequest& io_request)
+    {
+        T value = ETStringUnits<T>::Read(GetArgData(0));
+        const korva_int32 length = ETStringUnits<T>::Length(value);
+        const korva_int32 from = ETClampUnits(static_cast<korva_int64>(*m_argValue2) - 1, 0, length);
+        const korva_int32 count = ETClampUnits(*m_argValue3, 0, length - from);
+        return ETStringUnits<T>::Write(ETStringUnits<T>::Sub(value, from, count), io_request);
     }
 };
 
@@ -316,18 +393,31 @@ public:
     Support::korva_wstring GetLogString() const override { return Support::korva_wstring("ETInsertFn"); }
     bool RetrieveData(ETDataRequest& io_request) override
     {
-        if (FetchArguments(io_request))
+        if (!FetchArguments(io_request))
         {
-            S value = ETStringUnits<S>::Read(GetArgData(0));
-            const korva_int32 length = ETStringUnits<S>::Length(value);
-            const korva_int32 from = ETClampUnits(static_cast<korva_int64>(*m_argValue2) - 1, 0, length);
-            const korva_int32 count = ETClampUnits(*m_argValue3, 0, length - from);
-            S result = ETStringUnits<S>::Sub(value, 0, from);
-            result += ETStringUnits<S>::Read(GetArgData(3));
-            result += ETStringUnits<S>::Sub(value, from + count, length - from - count);
-            return ETStringUnits<S>::Write(result, io_request);
+            return false;
         }
-        return false;
+        if constexpr (std::is_same_v<S, std::string>)
+        {
+            if (ETHoldsMultiByteText(GetArgData(0)) || ETHoldsMultiByteText(GetArgData(3)))
+            {
+                return Run<Support::korva_wstring>(io_request);
+            }
+        }
+        return Run<S>(io_request);
+    }
+
+private:
+    template <typename T> bool Run(ETDataRequest& io_request)
+    {
+        T value = ETStringUnits<T>::Read(GetArgData(0));
+        const korva_int32 length = ETStringUnits<T>::Length(value);
+        const korva_int32 from = ETClampUnits(static_cast<korva_int64>(*m_argValue2) - 1, 0, length);
+        const korva_int32 count = ETClampUnits(*m_argValue3, 0, length - from);
+        T result = ETStringUnits<T>::Sub(value, 0, from);
+        result += ETStringUnits<T>::Read(GetArgData(3));
+        result += ETStringUnits<T>::Sub(value, from + count, length - from - count);
+        return ETStringUnits<T>::Write(result, io_request);
     }
 };
 
@@ -343,30 +433,44 @@ public:
     Support::korva_wstring GetLogString() const override { return Support::korva_wstring("ETReplaceFn"); }
     bool RetrieveData(ETDataRequest& io_request) override
     {
-        if (FetchArguments(io_request))
+        if (!FetchArguments(io_request))
         {
-            S value = ETStringUnits<S>::Read(GetArgData(0));
-            S sought = ETStringUnits<S>::Read(GetArgData(1));
-            S replacement = ETStringUnits<S>::Read(GetArgData(2));
-            const korva_int32 soughtLength = ETStringUnits<S>::Length(sought);
-            if (0 == soughtLength)
-            {
-                return ETStringUnits<S>::Write(value, io_request);
-            }
-            const korva_int32 length = ETStringUnits<S>::Length(value);
-            S result = ETStringUnits<S>::Sub(value, 0, 0);
-            korva_int32 scan = 0;
-            for (korva_int32 found = ETStringUnits<S>::Find(value, sought, 0); 0 <= found;
-                 found = ETStringUnits<S>::Find(value, sought, scan))
-            {
-                result += ETStringUnits<S>::Sub(value, scan, found - scan);
-                result += replacement;
-                scan = found + soughtLength;
-            }
-            result += ETStringUnits<S>::Sub(value, scan, length - scan);
-            return ETStringUnits<S>::Write(result, io_request);
+            return false;
         }
-        return false;
+        if constexpr (std::is_same_v<S, std::string>)
+        {
+            if (ETHoldsMultiByteText(GetArgData(0)) || ETHoldsMultiByteText(GetArgData(1)) ||
+                ETHoldsMultiByteText(GetArgData(2)))
+            {
+                return Run<Support::korva_wstring>(io_request);
+            }
+        }
+        return Run<S>(io_request);
+    }
+
+private:
+    template <typename T> bool Run(ETDataRequest& io_request)
+    {
+        T value = ETStringUnits<T>::Read(GetArgData(0));
+        T sought = ETStringUnits<T>::Read(GetArgData(1));
+        T replacement = ETStringUnits<T>::Read(GetArgData(2));
+        const korva_int32 soughtLength = ETStringUnits<T>::Length(sought);
+        if (0 == soughtLength)
+        {
+            return ETStringUnits<T>::Write(value, io_request);
+        }
+        const korva_int32 length = ETStringUnits<T>::Length(value);
+        T result = ETStringUnits<T>::Sub(value, 0, 0);
+        korva_int32 scan = 0;
+        for (korva_int32 found = ETStringUnits<T>::Find(value, sought, 0); 0 <= found;
+             found = ETStringUnits<T>::Find(value, sought, scan))
+        {
+            result += ETStringUnits<T>::Sub(value, scan, found - scan);
+            result += replacement;
+            scan = found + soughtLength;
+        }
+        result += ETStringUnits<T>::Sub(value, scan, length - scan);
+        return ETStringUnits<T>::Write(result, io_request);
     }
 };
 
