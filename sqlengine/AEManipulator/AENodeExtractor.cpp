@@ -78,6 +78,19 @@ AENode* CheckedAndParent(AEAnd* in_and)
     }
     return parent;
 }
+
+// Whether the AND is a conjunct of a selection's or a join's whole condition: only ANDs stand
+// between them. A conjunct under a NOT or an OR further up is no filter of the rows.
+bool IsConjunctOfCondition(AEAnd* in_and)
+{
+    AENode* parent = in_and->GetParent();
+    while ((nullptr != parent) && (AE_NT_AND == parent->GetNodeType()))
+    {
+        parent = parent->GetParent();
+    }
+    return (nullptr != parent) &&
+           ((AE_NT_SELECT == parent->GetNodeType()) || (AE_NT_JOIN == parent->GetNodeType()));
+}
 } // namespace
 
 AutoPtr<AEBooleanExpr> AENodeExtractor::ExtractFilterFromBooleanExpr(AEBooleanExpr* in_parent,
@@ -88,8 +101,11 @@ AutoPtr<AEBooleanExpr> AENodeExtractor::ExtractFilterFromBooleanExpr(AEBooleanEx
     case AE_NT_AND:
     {
         AEAnd* conjunction = in_parent->GetAsAnd();
-        // The AND's place is checked before its operand leaves it.
-        CheckedAndParent(conjunction);
+        if (!IsConjunctOfCondition(conjunction))
+        {
+            // NOT (a AND b) or (a AND b) OR c: neither operand holds for the rows on its own.
+            return AutoPtr<AEBooleanExpr>();
+        }
         if (conjunction->GetLeftOperand()->IsEquivalent(in_filter))
         {
             AutoPtr<AEBooleanExpr> result = conjunction->TakeLeftOperand();

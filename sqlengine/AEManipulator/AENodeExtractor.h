@@ -22,7 +22,8 @@ public:
     AENodeExtractor() = delete;
 
     // Takes the operand of in_parent (an AND) equivalent to in_filter, the left one first, and
-    // dissolves the AND; under a NOT or an OR nothing is taken and the result is empty.
+    // dissolves the AND; under a NOT or an OR, or an AND standing under one, nothing is taken and
+    // the result is empty.
     static Support::AutoPtr<AEBooleanExpr> ExtractFilterFromBooleanExpr(AEBooleanExpr* in_parent,
                                                                         AEBooleanExpr* in_filter);
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <sstream>
 
 namespace ZEVO_UNITY_ID
@@ -96,6 +97,50 @@ TEST_F(AETreeManipulatorTest, NothingIsExtractedFromUnderNotOrOr)
     // And under the ProcessFilter of the toolkit, such a filter stays, marked.
     EXPECT_TRUE(AETreeManipulator::ProcessFilter(second).IsNull());
     EXPECT_TRUE(second->HasBeenOptimized());
+}
+
+// A conjunct of an AND that stands under a NOT or an OR, however deep, holds for no row on its
+// own: it stays where it is, and nothing is raised.
+TEST_F(AETreeManipulatorTest, NothingIsExtractedFromAnAndUnderNotOrOr)
+{
+    struct Case
+    {
+        std::string m_name;
+        std::function<Cond(AETreeManipulatorTest&)> m_condition;
+    };
+    const std::vector<Case> cases = {
+        {"NOT(AND(a, b))", [](auto& t) { return t.m_kit.Not(t.m_kit.And(t.C(1), t.C(2))); }},
+        {"AND(c, NOT(AND(a, b)))",
+         [](auto& t) { return t.m_kit.And(t.C(3), t.m_kit.Not(t.m_kit.And(t.C(1), t.C(2)))); }},
+        {"OR(AND(AND(a, b), c), d)",
+         [](auto& t) { return t.m_kit.Or(t.m_kit.And(t.m_kit.And(t.C(1), t.C(2)), t.C(3)), t.C(4)); }},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_name);
+        Rel table = m_kit.Table("A");
+        Rel select = m_kit.Select(table, test.m_condition(*this));
+        const std::string before = Dump(select.Get());
+        for (int n = 0; n < 4; ++n)
+        {
+            AENode* found = Find(select.Get(), Korva::SQLEngine::AE_NT_COMPARISON, n);
+            if ((nullptr == found) || (Korva::SQLEngine::AE_NT_AND != found->GetParent()->GetNodeType()))
+            {
+                continue;
+            }
+            if ((Korva::SQLEngine::AE_NT_SELECT == found->GetParent()->GetParent()->GetNodeType()))
+            {
+                // The outer AND's own operand is a filter: only those under the NOT or OR count.
+                continue;
+            }
+            AEBooleanExpr* filter = found->GetAsBooleanExpr();
+            EXPECT_TRUE(AETreeManipulator::ProcessFilter(filter).IsNull()) << n;
+            EXPECT_TRUE(filter->HasBeenOptimized()) << n;
+        }
+        // Only the marks of the filters offered change.
+        EXPECT_EQ(before, std::regex_replace(Dump(select.Get()), std::regex(" \\[opt\\]"), ""));
+        ExpectParentLinks(select.Get());
+    }
 }
 
 TEST_F(AETreeManipulatorTest, ExtractingRelationalConditions)
