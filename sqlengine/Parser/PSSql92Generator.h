@@ -181,8 +181,10 @@ protected:
     // The node rendered through the visitor.
     Support::korva_wstring Visit(PSParseNode* in_node);
 
-    // The value and the target type of a CAST, or false when the call is no two-argument CAST.
-    bool IsCast(PSNonTerminalParseNode* in_node, PSParseNode*& out_value, PSParseNode*& out_type);
+    // The value and the target type of a CAST (with the type's attributes, as in DECIMAL(10,2), or
+    // null without them), or false when the call is no CAST.
+    bool IsCast(PSNonTerminalParseNode* in_node, PSParseNode*& out_value, PSParseNode*& out_type,
+                PSParseNode*& out_attributes);
 
     // A scalar function's name as SQL: written as it stands when it is one plain word, otherwise
     // quoted, so a name taken from a delimited identifier cannot end the call early.
@@ -197,8 +199,10 @@ protected:
     // True when the name is a letter followed by letters, digits and underscores only.
     static bool IsPlainWord(const Support::korva_wstring& in_name);
 
-    // The text of a CAST call: "CAST(", the value, " AS ", the type, ")".
-    Support::korva_wstring RenderCast(PSParseNode* in_value, const Support::korva_wstring& in_type);
+    // The text of a CAST call: "CAST(", the value, " AS ", the type and its attributes (when not
+    // null) between parentheses, ")".
+    Support::korva_wstring RenderCast(PSParseNode* in_value, const Support::korva_wstring& in_type,
+                                      PSParseNode* in_attributes);
 
 private:
     // "DATE ", "TIME " or "TIMESTAMP " and the quoted value of the node's literal.

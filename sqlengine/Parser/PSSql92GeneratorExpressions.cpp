@@ -510,28 +510,50 @@ korva_wstring PSSql92Generator::ProcessSetFunction(PSNonTerminalParseNode* in_no
 // ---- Functions ----
 
 bool PSSql92Generator::IsCast(PSNonTerminalParseNode* in_node, PSParseNode*& out_value,
-                              PSParseNode*& out_type)
+                              PSParseNode*& out_type, PSParseNode*& out_attributes)
 {
     PSParseNode* call = in_node->GetChild(0);
     korva_wstring name = call->GetChild(0)->ToString();
     PSParseNode* arguments = call->GetChild(1);
     if ((0 != name.ToUpper().Compare(PS_SF_CAST_STR)) || IsAbsent(arguments) ||
-        (2 != arguments->GetChildCount()))
+        (2 > arguments->GetChildCount()) || (3 < arguments->GetChildCount()))
     {
         return false;
     }
     out_value = arguments->GetChild(0);
     out_type = arguments->GetChild(1);
+    out_attributes = (3 == arguments->GetChildCount()) ? arguments->GetChild(2) : nullptr;
     return true;
 }
 
-korva_wstring PSSql92Generator::RenderCast(PSParseNode* in_value, const korva_wstring& in_type)
+korva_wstring PSSql92Generator::RenderCast(PSParseNode* in_value, const korva_wstring& in_type,
+                                           PSParseNode* in_attributes)
 {
     korva_wstring text(PS_SF_CAST_STR);
     AddWord(text, PS_LPAREN_STR);
     AddWordWithSpace(text, Visit(in_value));
     AddWordWithSpace(text, PS_AS_STR);
     AddWord(text, in_type);
+    if ((nullptr != in_attributes) && !IsAbsent(in_attributes))
+    {
+        // The attributes are numbers or names: a name is quoted unless it is one plain word.
+        AddWord(text, PS_LPAREN_STR);
+        for (korva_uint32 i = 0; i < in_attributes->GetChildCount(); ++i)
+        {
+            PSParseNode* attribute = in_attributes->GetChild(i);
+            const korva_wstring value =
+                ((nullptr == attribute) || IsAbsent(attribute)) ? korva_wstring() : attribute->ToString();
+            if (0 != i)
+            {
+                AddWordWithSpace(text, PS_COMMA_STR);
+            }
+            AddWord(text, ((nullptr != attribute) && (PS_DT_IDENTIFIER == attribute->GetDataType()) &&
+                           !IsPlainWord(value))
+                              ? QuoteIdentifier(value)
+                              : value);
+        }
+        AddWord(text, PS_RPAREN_STR);
+    }
     AddWord(text, PS_RPAREN_STR);
     return text;
 }
@@ -541,11 +563,12 @@ korva_wstring PSSql92Generator::GenerateScalarFn(PSNonTerminalParseNode* in_node
     CheckKind(in_node, PS_NT_SCALAR_FN, __LINE__);
     PSParseNode* value = nullptr;
     PSParseNode* type = nullptr;
-    if (IsCast(in_node, value, type))
+    PSParseNode* attributes = nullptr;
+    if (IsCast(in_node, value, type, attributes))
     {
         // CAST separates its operands with AS; its type is a type name, not a column.
         korva_wstring typeName = type->ToString();
-        return RenderCast(value, IsPlainWord(typeName) ? typeName : QuoteIdentifier(typeName));
+        return RenderCast(value, IsPlainWord(typeName) ? typeName : QuoteIdentifier(typeName), attributes);
     }
     PSParseNode* call = in_node->GetChild(0);
     korva_wstring text = FunctionName(call->GetChild(0)->ToString());

@@ -1025,6 +1025,8 @@ CastParams
         { PS_TRY($$ = PS_MAKE(PS_NT_PARAMETER_LIST, $1, PS_LIT($3, PS_LITERAL_DATATYPE))); }
     | Expression T_AS Identifier
         { PS_TRY($$ = PS_MAKE(PS_NT_PARAMETER_LIST, $1, PS_ID($3))); }
+    | Expression T_AS Identifier '(' DataTypeAttributeList ')'
+        { PS_TRY($$ = PS_MAKE(PS_NT_PARAMETER_LIST, $1, PS_ID($3), $5)); }
     ;
 
 ValueVS

@@ -105,14 +105,15 @@ korva_wstring PSTransactSqlGenerator::GenerateScalarFn(PSNonTerminalParseNode* i
     }
     PSParseNode* value = nullptr;
     PSParseNode* type = nullptr;
-    if (IsCast(in_node, value, type))
+    PSParseNode* attributes = nullptr;
+    if (IsCast(in_node, value, type, attributes))
     {
         // An ODBC type name becomes the Transact-SQL type, as in CONVERT.
         korva_wstring typeName = type->ToString();
         korva_wstring written = (PS_DT_LITERAL == type->GetDataType()) ? GetMappedTransactType(typeName)
                                 : IsPlainWord(typeName)                ? typeName
                                                                        : QuoteIdentifier(typeName);
-        korva_wstring text = RenderCast(value, written);
+        korva_wstring text = RenderCast(value, written, attributes);
         AddWord(text, PS_SPACE_STR);
         return text;
     }

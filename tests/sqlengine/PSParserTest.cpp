@@ -258,10 +258,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "ParsingFailure",
                         DIAG_42000,
                         {"syntax error", "UPDATE t SET s.<<< ??? >>>a = 1"}},
-        ParserErrorCase{"SELECT CAST(a AS VARCHAR(10)) FROM t",
+        ParserErrorCase{"SELECT CAST(a AS DECIMAL(10,)) FROM t",
                         "ParsingFailure",
                         DIAG_42000,
-                        {"syntax error", "SELECT CAST(a AS VARCHAR(<<< ??? >>>10)) FROM t"}},
+                        {"syntax error", "SELECT CAST(a AS DECIMAL(10,)<<< ??? >>>) FROM t"}},
         ParserErrorCase{"CALL p", "ParsingFailure", DIAG_42000, {"syntax error", "CALL<<< ??? >>> p"}}));
 
 // An expression nested past the parser's stack ends with "memory exhausted", not a crash.

@@ -264,6 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{
             "SELECT CAST(a AS SQL_INTEGER), CAST(a AS INTEGER), {fn TIMESTAMPADD(SQL_TSI_DAY, 1, d)}",
             "SELECT CAST(\"a\" AS SQL_INTEGER), CAST(\"a\" AS INTEGER), TIMESTAMPADD(SQL_TSI_DAY, 1, \"d\")"},
+        LayoutCase{"SELECT CAST(a AS DECIMAL(10,2)), CAST(a AS NUMERIC (4))",
+                   "SELECT CAST(\"a\" AS DECIMAL(10, 2)), CAST(\"a\" AS NUMERIC(4))"},
         // A function name from a delimited identifier stays quoted.
         LayoutCase{"SELECT \"x(1) FROM s --\"(a)", "SELECT \"x(1) FROM s --\"(\"a\")"},
         LayoutCase{"SELECT \"a\"\"b\", 'it''s', '', 1.5E3, NULL, ?",

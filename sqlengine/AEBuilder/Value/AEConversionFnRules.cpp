@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace Korva
 {
@@ -165,6 +167,66 @@ korva_int16 CfrDigitsAfterFullStop(const korva_wstring& in_text)
     return static_cast<korva_int16>(korva_wstring(text.substr(stop + 1)).GetLength());
 }
 
+// The most digits an exact number of the engine holds.
+const korva_int64 CFR_MAX_EXACT_PRECISION = 38;
+
+// The value of a CAST type attribute (the 10 and the 2 of DECIMAL(10, 2)), -1 when it is no
+// unsigned whole number.
+korva_int64 CfrAttributeValue(AEValueExpr* in_attribute)
+{
+    if ((AE_NT_LITERAL != in_attribute->GetNodeType()) ||
+        (PS_LITERAL_USINT != in_attribute->GetAsLiteral()->GetLiteralType()))
+    {
+        return -1;
+    }
+    const std::string text = in_attribute->GetAsLiteral()->GetLiteralValue().GetAsUTF8();
+    if (text.empty() || (18 < text.size()) || (std::string::npos != text.find_first_not_of("0123456789")))
+    {
+        return -1;
+    }
+    return std::stoll(text);
+}
+
+// CAST(x AS DECIMAL(p, s)) and NUMERIC(p, s): the attributes after the type name give the result's
+// precision and scale. Any other type with attributes (a length, VARCHAR(10), is not taken: the
+// value would have to be cut to it), or a value out of range (a precision of 0 or above 38, a scale
+// above the precision), is refused with the type as written.
+void CfrApplyTypeAttributes(korva_int16 in_targetType, AEValueList* in_arguments, SqlTypeMetadata& io_result)
+{
+    Support::SqlDataTypeUtilities& types = CfrTypes();
+    const korva_uint32 count = in_arguments->GetChildCount();
+    std::vector<korva_int64> values;
+    korva_wstring written = AEScalarFnArgs::Get(in_arguments, 2)->GetAsLiteral()->GetLiteralValue();
+    written += korva_wstring("(");
+    for (korva_uint32 i = 3; i <= count; ++i)
+    {
+        AEValueExpr* attribute = AEScalarFnArgs::Get(in_arguments, i);
+        values.push_back(CfrAttributeValue(attribute));
+        written += korva_wstring((3 < i) ? "," : "");
+        written += (AE_NT_LITERAL == attribute->GetNodeType()) ? attribute->GetAsLiteral()->GetLiteralValue()
+                                                               : korva_wstring("?");
+    }
+    written += korva_wstring(")");
+    bool valid = false;
+    if (types.IsExactNumericType(in_targetType))
+    {
+        const korva_int64 precision = values[0];
+        const korva_int64 scale = (2 == values.size()) ? values[1] : 0;
+        valid = (1 <= precision) && (precision <= CFR_MAX_EXACT_PRECISION) && (0 <= scale) &&
+                (scale <= precision);
+        if (valid)
+        {
+            io_result.SetPrecision(static_cast<korva_int16>(precision));
+            io_result.SetScale(static_cast<korva_int16>(scale));
+            io_result.SetLengthOrIntervalPrecision(static_cast<korva_uint32>(precision));
+        }
+    }
+    if (!valid)
+    {
+        throw SESqlErrorException(SESqlError(SE_ERR_INVALID_SQL_DATA_TYPE_SPECIFIED), {written});
+    }
+}
+
 // A metadata copy whose objects the caller owns, for the expected-type vector.
 void CfrAppend(std::vector<SqlTypeMetadata*>& io_expected, AutoPtr<SqlTypeMetadata> in_type)
 {
@@ -187,7 +249,9 @@ korva_int16 AEConversionFnRules::GetTargetType(DSIExtDataEngineContext* in_conte
                                                AEValueList* in_arguments)
 {
     const bool isCast = (SE_FN_CAST == in_id);
-    if ((nullptr == in_arguments) || (2 != in_arguments->GetChildCount()))
+    const korva_uint32 count = (nullptr == in_arguments) ? 0 : in_arguments->GetChildCount();
+    // CAST's type may carry one or two attributes: DECIMAL(10, 2), VARCHAR(20).
+    if ((2 != count) && !(isCast && (3 <= count) && (count <= 4)))
     {
         throw SESqlErrorException(SESqlError(SE_ERR_INVALID_SCALAR_FN_ARG_COUNT),
                                   {korva_wstring(isCast ? "CAST" : "CONVERT")});
@@ -340,11 +404,21 @@ void AEConversionFnRules::MakeConversionMetadata(korva_int16 in_targetType, AEVa
             out_columnMetadata->m_columnLength = CFR_DEFAULT_LENGTH;
         }
     }
+    if (2 < in_arguments->GetChildCount())
+    {
+        CfrApplyTypeAttributes(in_targetType, in_arguments, *result);
+    }
     CfrAppend(out_expectedArgMetadata, AEUtils::CloneMetadata(*result));
     AutoPtr<SqlTypeMetadata> typeName = AEScalarFnArgs::NewType(SQL_CHAR);
     typeName->SetLengthOrIntervalPrecision(CFR_DEFAULT_LENGTH);
     typeName->SetOctetLength(CFR_DEFAULT_LENGTH);
     CfrAppend(out_expectedArgMetadata, typeName);
+    for (korva_uint32 i = 3; i <= in_arguments->GetChildCount(); ++i)
+    {
+        // One expected type for each argument: the type's attributes are what they were written as.
+        CfrAppend(out_expectedArgMetadata,
+                  AEUtils::CloneMetadata(*AEScalarFnArgs::Get(in_arguments, i)->GetMetadata()));
+    }
     out_metadata = result;
 }
 

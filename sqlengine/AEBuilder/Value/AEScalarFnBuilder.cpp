@@ -151,6 +151,21 @@ void AEScalarFnBuilder::BuildScalarFn(PSNonTerminalParseNode* in_node)
             {
                 argument = TypeNameArgument(id, argument);
             }
+            if ((SE_FN_CAST == id) && (2 == i) &&
+                IsNonTerminalOfType(argument, PS_NT_DATA_TYPE_ATTRIBUTE_LIST))
+            {
+                // CAST(x AS DECIMAL(10, 2)): the type's attributes follow its name as arguments.
+                for (korva_uint32 a = 0; a < argument->GetChildCount(); ++a)
+                {
+                    PSParseNode* attribute = argument->GetChild(a);
+                    if ((nullptr == attribute) || (PS_DT_LITERAL != attribute->GetDataType()))
+                    {
+                        throw SESqlErrorException(SESqlError(SE_ERR_INVALID_SECOND_ARG_FOR_CAST_FN));
+                    }
+                    arguments->AddNode(builder.Build(attribute));
+                }
+                continue;
+            }
             arguments->AddNode(builder.Build(argument));
         }
     }

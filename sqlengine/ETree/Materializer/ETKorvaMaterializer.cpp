@@ -462,16 +462,27 @@ Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeScalarFn(AEScala
     const SEScalarFnID id = in_node->GetScalarFnID();
     if ((SE_FN_CONVERT == id) || (SE_FN_CAST == id))
     {
-        // Only the type code decides: the consumer asks for the function's own type.
+        // The type code decides (the consumer asks for the function's own type), and for an
+        // exact number its precision and scale too: CAST(m AS DECIMAL(6,1)) rounds m.
         AEValueExpr* argument = in_node->GetArguments()->GetChild(0)->GetAsValueExpr();
         Support::SharedPtr<ETValueExpr> node(MaterializeValueExpr(argument));
         Support::SqlTypeMetadata* own = argument->GetMetadata();
-        if (own->GetSqlType() == in_node->GetExpectedArgMetadata().at(0)->GetSqlType())
+        const Support::SqlTypeMetadata* target = in_node->GetExpectedArgMetadata().at(0);
+        const bool exactTarget = target->IsExactNumericType();
+        if ((own->GetSqlType() == target->GetSqlType()) &&
+            (!exactTarget ||
+             ((own->GetScale() == target->GetScale()) && (own->GetPrecision() <= target->GetPrecision()))))
         {
             return node;
         }
-        return Support::SharedPtr<ETValueExpr>(
-            ETConvertFactory::MakeNewConvertNode(own, node, m_executorContext->GetWarningListener()));
+        ETConvert* convert =
+            ETConvertFactory::MakeNewConvertNode(own, node, m_executorContext->GetWarningListener());
+        Support::SharedPtr<ETValueExpr> converted(convert);
+        if (exactTarget)
+        {
+            convert->SetRoundsSilently();
+        }
+        return converted;
     }
     Support::AutoPtr<ETValueList> arguments;
     if (in_node->HasArguments())

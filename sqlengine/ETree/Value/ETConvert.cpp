@@ -56,7 +56,8 @@ Support::korva_wstring ETConvert::GetLogString() const
 
 void ETConvert::CheckResult(const Support::ConversionResult* in_result)
 {
-    if (nullptr != in_result)
+    if ((nullptr != in_result) &&
+        !(m_roundsSilently && (Support::CONV_FRACTIONAL_TRUNCATION == in_result->GetConversionResult())))
     {
         Support::ConversionUtilities::CheckConversionResultUnsafe(m_listener, in_result);
     }

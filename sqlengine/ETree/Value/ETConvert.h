@@ -45,6 +45,10 @@ public:
 
     bool IsConstantOperand() const { return m_isConstantOperand; }
 
+    // A CAST or CONVERT to an exact number rounds to the scale it names, as SQL's CAST does: the
+    // fraction left out is no warning there.
+    void SetRoundsSilently() { m_roundsSilently = true; }
+
 private:
     // Posts or raises what a conversion result says.
     void CheckResult(const Support::ConversionResult* in_result);
@@ -67,6 +71,7 @@ private:
     };
     HeldResult m_held;
     bool m_isConstantOperand;
+    bool m_roundsSilently = false;
 };
 } // namespace SQLEngine
 } // namespace Korva
