@@ -1,0 +1,292 @@
+// The engine road's answers through unixODBC against the test ZevoServer2 and its WebHDFS peer.
+// Text beyond ASCII: the environment table's values (set through SSP_ keys, arriving from the
+// server as UTF-8), a temporary table's values and markers bound as narrow and as wide text go
+// through every string function, comparison and LIKE counting characters, never the bytes UTF-8
+// stores them in; each answer is read narrow and wide. Statements SQL allows are answered: CAST
+// to DECIMAL(p,s), described so, and a join whose condition holds an AND under a NOT. Every call
+// that could hang runs with a bound.
+#include "BoundedCall.h"
+#include "EngineRoadText.h"
+#include "ZevoDriverManagerFixture.h"
+#include "tests/zevo/WebHdfsTestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using EngineRoadText::ReadCell;
+using EngineRoadText::TextParameter;
+
+typedef std::vector<std::optional<std::string>> TextRow;
+
+class ZevoEngineRoadAnswersTest : public ZevoDriverManager::ZevoDriverManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_hdfs.Start());
+        ZevoDriverManagerFixture::SetUp();
+        // The SSP_ values reach the environment table as the server keeps them, in UTF-8.
+        std::string failure;
+        ASSERT_TRUE(EngineRoadText::ConnectUtf8(
+            m_connection,
+            "DRIVER={Zevo};ZevoServerType=2;AuthMech=0;Host=127.0.0.1;Port=" +
+                std::to_string(m_server.Port()) + ";UseNativeQuery=0;WebHDFSHost=127.0.0.1;WebHDFSPort=" +
+                std::to_string(m_hdfs.NameNodePort()) +
+                ";SSP_tx.a=été;SSP_tx.b=a日b;SSP_tx.c=Ab;SSP_tx.n=-12.3456789",
+            m_statement, failure))
+            << failure;
+    }
+
+    std::vector<std::string> ServerArguments() const override { return {"--hdfs-root", m_hdfs.Root()}; }
+
+    void Run(const std::string& in_sql)
+    {
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        ZevoDriverManager::RunBounded(
+            in_sql,
+            [&]
+            {
+                ASSERT_TRUE(SQL_SUCCEEDED(EngineRoadText::ExecuteUtf8(m_statement, in_sql)))
+                    << in_sql << "\n"
+                    << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            },
+            [&] { m_server.Stop(); });
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+    }
+
+    // The rows of in_sql with the text markers bound (narrow or wide), every cell read narrow or
+    // wide; a failing call fails the test and gives no rows.
+    std::vector<TextRow> Rows(const std::string& in_sql, std::vector<TextParameter> in_parameters,
+                              bool in_wideRead)
+    {
+        std::vector<TextRow> rows;
+        ZevoDriverManager::RunBounded(
+            in_sql,
+            [&]
+            {
+                SQLFreeStmt(m_statement, SQL_CLOSE);
+                SQLFreeStmt(m_statement, SQL_RESET_PARAMS);
+                ASSERT_EQ(SQL_SUCCESS, EngineRoadText::PrepareUtf8(m_statement, in_sql))
+                    << in_sql << "\n"
+                    << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                for (std::size_t p = 0; p < in_parameters.size(); ++p)
+                {
+                    ASSERT_EQ(SQL_SUCCESS,
+                              in_parameters[p].Bind(m_statement, static_cast<SQLUSMALLINT>(p + 1)));
+                }
+                ASSERT_EQ(SQL_SUCCESS, SQLExecute(m_statement)) << in_sql << "\n"
+                                                                << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                SQLSMALLINT count = 0;
+                SQLNumResultCols(m_statement, &count);
+                SQLRETURN fetched;
+                while (SQL_SUCCEEDED(fetched = SQLFetch(m_statement)))
+                {
+                    TextRow row;
+                    for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(count); ++c)
+                    {
+                        SQLRETURN read = SQL_SUCCESS;
+                        row.push_back(ReadCell(m_statement, c, in_wideRead, read));
+                        EXPECT_EQ(SQL_SUCCESS, read) << in_sql << " column " << c << "\n"
+                                                     << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                    }
+                    rows.push_back(row);
+                }
+                EXPECT_EQ(SQL_NO_DATA, fetched) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            },
+            [&] { m_server.Stop(); });
+        return rows;
+    }
+
+    // The SQL type, column size and decimal digits SQLDescribeCol gives each column of in_sql.
+    std::vector<std::vector<SQLULEN>> Described(const std::string& in_sql)
+    {
+        std::vector<std::vector<SQLULEN>> columns;
+        ZevoDriverManager::RunBounded(
+            in_sql,
+            [&]
+            {
+                SQLFreeStmt(m_statement, SQL_CLOSE);
+                ASSERT_EQ(SQL_SUCCESS, EngineRoadText::PrepareUtf8(m_statement, in_sql))
+                    << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                SQLSMALLINT count = 0;
+                SQLNumResultCols(m_statement, &count);
+                for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(count); ++c)
+                {
+                    SQLCHAR name[64] = {0};
+                    SQLSMALLINT nameLength = 0;
+                    SQLSMALLINT type = 0;
+                    SQLULEN size = 0;
+                    SQLSMALLINT digits = 0;
+                    SQLSMALLINT nullable = 0;
+                    ASSERT_EQ(SQL_SUCCESS, SQLDescribeCol(m_statement, c, name, sizeof(name), &nameLength,
+                                                          &type, &size, &digits, &nullable));
+                    columns.push_back({static_cast<SQLULEN>(type), size, static_cast<SQLULEN>(digits)});
+                }
+            },
+            [&] { m_server.Stop(); });
+        return columns;
+    }
+
+    ZevoTest::WebHdfsTestServer m_hdfs;
+};
+
+TextRow Texts(std::initializer_list<const char*> in_cells)
+{
+    TextRow row;
+    for (const char* cell : in_cells)
+    {
+        row.push_back(nullptr == cell ? std::nullopt : std::optional<std::string>(cell));
+    }
+    return row;
+}
+
+// Every string function over column values that arrived as UTF-8, read narrow and wide.
+TEST_F(ZevoEngineRoadAnswersTest, StringFunctionsCountTheCharactersOfColumnValues)
+{
+    const std::string sql =
+        "SELECT ENVKEY, {fn LENGTH(ENVVALUE)}, {fn LEFT(ENVVALUE, 2)}, {fn RIGHT(ENVVALUE, 2)}, "
+        "{fn SUBSTRING(ENVVALUE, 2, 1)}, {fn SUBSTRING(ENVVALUE, 3)}, {fn LOCATE('b', ENVVALUE)}, "
+        "{fn LOCATE('é', ENVVALUE, 2)}, {fn INSERT(ENVVALUE, 2, 1, 'X')}, {fn REPLACE(ENVVALUE, 'é', 'e')}, "
+        "{fn UCASE(ENVVALUE)}, {fn LCASE(ENVVALUE)}, {fn LTRIM(ENVVALUE)}, {fn RTRIM(ENVVALUE)}, "
+        "{fn LOCATE('日', ENVVALUE)} FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY IN ('tx.a', 'tx.b') ORDER BY "
+        "ENVKEY";
+    const std::vector<TextRow> expected = {
+        Texts({"tx.a", "3", "ét", "té", "t", "é", "0", "3", "éXé", "ete", "ÉTÉ", "été", "été", "été", "0"}),
+        Texts({"tx.b", "3", "a日", "日b", "日", "b", "3", "0", "aXb", "a日b", "A日B", "a日b", "a日b", "a日b",
+               "2"})};
+    for (const bool wide : {false, true})
+    {
+        SCOPED_TRACE(wide ? "read wide" : "read narrow");
+        EXPECT_EQ(expected, Rows(sql, {}, wide));
+    }
+}
+
+// Markers bound to text beyond ASCII, narrow and wide, in functions and in comparisons with
+// column values: each counts characters and compares the same text as equal.
+TEST_F(ZevoEngineRoadAnswersTest, MarkersAndComparisonsWorkOnCharacters)
+{
+    for (const bool wideBinding : {false, true})
+    {
+        SCOPED_TRACE(wideBinding ? "bound wide" : "bound narrow");
+        EXPECT_EQ(
+            (std::vector<TextRow>{Texts({"3", "é", "t", "2"})}),
+            Rows("SELECT {fn LENGTH(?)}, {fn SUBSTRING(?, 3, 2)}, {fn RIGHT(?, 1)}, {fn LOCATE('t', ?)} "
+                 "FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'tx.a'",
+                 {TextParameter("été", wideBinding), TextParameter("été", wideBinding),
+                  TextParameter("ét", wideBinding), TextParameter("été", wideBinding)},
+                 false));
+        EXPECT_EQ((std::vector<TextRow>{Texts({"tx.a"})}),
+                  Rows("SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVVALUE = ? AND "
+                       "{fn LENGTH(ENVVALUE)} = {fn LENGTH(?)}",
+                       {TextParameter("été", wideBinding), TextParameter("été", wideBinding)}, true));
+        EXPECT_EQ((std::vector<TextRow>{Texts({"tx.b"})}),
+                  Rows("SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY LIKE 'tx.%' AND ENVVALUE > ? "
+                       "AND {fn SUBSTRING(ENVVALUE, 2, 1)} = ?",
+                       {TextParameter("Az", wideBinding), TextParameter("日", wideBinding)}, false));
+    }
+    // LIKE's _ stands for one character, however many bytes it takes, the pattern bound too.
+    for (const bool wideBinding : {false, true})
+    {
+        EXPECT_EQ((std::vector<TextRow>{Texts({"tx.a"})}),
+                  Rows("SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVVALUE LIKE ?",
+                       {TextParameter("_t_", wideBinding)}, false))
+            << (wideBinding ? "bound wide" : "bound narrow");
+    }
+    EXPECT_EQ(
+        (std::vector<TextRow>{Texts({"tx.a"}), Texts({"tx.b"})}),
+        Rows("SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVVALUE LIKE '_t_' OR ENVVALUE LIKE 'a_b' "
+             "ORDER BY ENVKEY",
+             {}, false));
+}
+
+// A temporary table's values come back from WebHDFS as UTF-8 too; read beside the environment
+// table, the engine answers the statement, and counts characters there as well.
+TEST_F(ZevoEngineRoadAnswersTest, TemporaryTableValuesAreCountedInCharacters)
+{
+    Run("CREATE TABLE `#u` (n INT, v STRING, c CHAR(3))");
+    Run("INSERT INTO `#u` VALUES (1, 'été', 'été'), (2, 'a日b', 'a日b'), (3, 'Ab', 'Abc')");
+    const std::string sql = "SELECT u.n, {fn LENGTH(u.v)}, {fn RIGHT(u.v, 2)}, {fn SUBSTRING(u.c, 2, 2)}, "
+                            "{fn LENGTH(u.c)}, {fn UCASE(u.c)} FROM `#u` u, ZEVO_SYSTEM.ZEVO_SYSTEM e "
+                            "WHERE e.ENVKEY = 'tx.c' AND u.v <> e.ENVVALUE ORDER BY u.n";
+    const std::vector<TextRow> expected = {Texts({"1", "3", "té", "té", "3", "ÉTÉ"}),
+                                           Texts({"2", "3", "日b", "日b", "3", "A日B"})};
+    for (const bool wide : {false, true})
+    {
+        SCOPED_TRACE(wide ? "read wide" : "read narrow");
+        EXPECT_EQ(expected, Rows(sql, {}, wide));
+    }
+    Run("DROP TABLE `#u`");
+}
+// A CAST to DECIMAL(p,s) or NUMERIC(p) is described with the precision and scale it names: clients
+// size their buffers by what is described.
+TEST_F(ZevoEngineRoadAnswersTest, CastsAreDescribedWithTheirPrecisionAndScale)
+{
+    const std::string sql = "SELECT CAST(ENVVALUE AS DECIMAL(10,2)), CAST(2.5 AS NUMERIC(4)) "
+                            "FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'tx.n'";
+    EXPECT_EQ((std::vector<std::vector<SQLULEN>>{{SQL_DECIMAL, 10, 2}, {SQL_NUMERIC, 4, 0}}), Described(sql));
+    EXPECT_EQ((std::vector<TextRow>{Texts({"-12.34", "2"})}), Rows(sql, {}, false));
+    // A marker beside a decimal literal takes its kind and scale, not its size.
+    EXPECT_EQ((std::vector<TextRow>{Texts({"1"})}),
+              Rows("SELECT COUNT(*) FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'tx.n' AND (? = 2.20 OR "
+                   "-12.34 IN (?, 3.5))",
+                   {TextParameter("18.94", false), TextParameter("-12.34", false)}, false));
+}
+
+// Statements SQL allows, once refused: CAST to a type with its precision and scale, and a join
+// condition whose AND stands under a NOT (neither conjunct may leave it for one side of the join).
+TEST_F(ZevoEngineRoadAnswersTest, CastsWithTypeAttributesAndConditionsUnderNotAreAnswered)
+{
+    EXPECT_EQ((std::vector<TextRow>{Texts({"tx.a", "tx.a"}), Texts({"tx.c", "tx.c"})}),
+              Rows("SELECT a.ENVKEY, b.ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM a, ZEVO_SYSTEM.ZEVO_SYSTEM b "
+                   "WHERE a.ENVKEY = b.ENVKEY AND a.ENVKEY IN ('tx.a', 'tx.b', 'tx.c') AND "
+                   "NOT (a.ENVKEY = 'tx.b' AND b.ENVVALUE = 'a日b') ORDER BY 1",
+                   {}, false));
+    // Cut toward zero to the scale named, without a warning (a read with one fails).
+    EXPECT_EQ((std::vector<TextRow>{Texts({"-12.34", "-12.3456", "-12", "2", "-2"})}),
+              Rows("SELECT CAST(ENVVALUE AS DECIMAL(10,2)), CAST(ENVVALUE AS NUMERIC(8, 4)), "
+                   "CAST(ENVVALUE AS DECIMAL(5)), CAST(2.5 AS NUMERIC(4)), CAST(-2.5 AS DECIMAL(3,0)) "
+                   "FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'tx.n'",
+                   {}, true));
+    Run("CREATE TABLE `#c` (m DECIMAL(10,2), v STRING)");
+    Run("INSERT INTO `#c` VALUES (1.25, '2.005'), (-3.5, '7')");
+    EXPECT_EQ(
+        (std::vector<TextRow>{Texts({"-3.50", "7.0"}), Texts({"1.25", "2.0"})}),
+        Rows("SELECT CAST(m AS DECIMAL(6,2)), CAST(v AS DECIMAL(4,1)) FROM `#c` ORDER BY m", {}, false));
+    Run("DROP TABLE `#c`");
+    // Attributes SQL does not give those types, and a value beyond the precision named.
+    const std::pair<const char*, const char*> refused[] = {
+        {"CAST(1 AS DECIMAL(0))", "42000"},         {"CAST(1 AS DECIMAL(5,6))", "42000"},
+        {"CAST(1 AS DECIMAL(39,2))", "42000"},      {"CAST(1 AS INTEGER(4))", "42000"},
+        {"CAST(ENVVALUE AS VARCHAR(10))", "42000"}, {"CAST(ENVVALUE AS DECIMAL(3,2))", "22003"}};
+    for (const auto& c : refused)
+    {
+        const std::string sql =
+            std::string("SELECT ") + c.first + " FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'tx.n'";
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        SQLRETURN result = SQLExecDirect(m_statement, (SQLCHAR*)sql.c_str(), SQL_NTS);
+        if (SQL_SUCCEEDED(result))
+        {
+            // A value's error comes when the row is fetched, or when the value is read.
+            result = SQLFetch(m_statement);
+            if (SQL_SUCCEEDED(result))
+            {
+                char buffer[64] = {0};
+                SQLLEN indicator = 0;
+                result = SQLGetData(m_statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &indicator);
+            }
+        }
+        EXPECT_EQ(SQL_ERROR, result) << sql;
+        EXPECT_EQ(c.second, State()) << sql << "\n" << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+    }
+}
+} // namespace
