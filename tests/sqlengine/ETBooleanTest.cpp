@@ -200,9 +200,13 @@ TEST(ETBooleanTest, LikeMatchesUnitByUnit)
     ETLikePredicate wideLike(wide.Get(), false, Val(Utf16("ab ")), Val(Utf16("a_")),
                              SharedPtr<ETValueExpr>());
     EXPECT_EQ('T', Truth(wideLike));
+    // Narrow UTF-8 text too: a two-byte character is one character.
     ETLikePredicate narrowTwoBytes(text.Get(), false, Val(Cell("\xC3\xA9")), Val(Cell("_")),
                                    SharedPtr<ETValueExpr>());
-    EXPECT_EQ('F', Truth(narrowTwoBytes));
+    EXPECT_EQ('T', Truth(narrowTwoBytes));
+    ETLikePredicate narrowTwoUnderscores(text.Get(), false, Val(Cell("\xC3\xA9")), Val(Cell("__")),
+                                         SharedPtr<ETValueExpr>());
+    EXPECT_EQ('F', Truth(narrowTwoUnderscores));
 }
 
 namespace

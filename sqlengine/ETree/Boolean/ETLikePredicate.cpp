@@ -2,6 +2,7 @@
 
 #include "dsi/DSIPatternUtilities.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETStringFn.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/korva_wstring.h"
@@ -127,7 +128,11 @@ bool ETLikePredicate::Evaluate()
     }
     // A NULL escape reads as empty: no escape character.
     const bool hasEscape = m_escapeData && !m_escapeData->GetSqlData()->IsNull();
-    if (m_isWide)
+    // A narrow value or pattern beyond ASCII (UTF-8) is matched as text, so that _ stands for one
+    // character however many bytes it takes.
+    if (m_isWide || ETHoldsMultiByteText(m_valueData.GetSqlData()) ||
+        ETHoldsMultiByteText(m_patternData.GetSqlData()) ||
+        (hasEscape && ETHoldsMultiByteText(m_escapeData->GetSqlData())))
     {
         const std::wstring escape = hasEscape ? LikeWideText(*m_escapeData) : std::wstring();
         return Known(DSI::DSIPatternUtilities::LikeCompare(LikeWideText(m_valueData).c_str(),
