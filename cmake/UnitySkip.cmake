@@ -24,6 +24,7 @@ set(ZEVO_UNITY_SKIP
   tests/integration/ClientsDriverManagerTest.cpp
   tests/integration/ConversionTableDriverManagerTest.cpp
   tests/integration/DriverExportsTest.cpp
+  tests/integration/EngineRoadDifferentialDriverManagerTest.cpp
   tests/integration/SecureTransportDriverManagerTest.cpp
   tests/integration/TranslatedDifferentialDriverManagerTest.cpp
   tests/integration/TranslatedTypingDriverManagerTest.cpp
