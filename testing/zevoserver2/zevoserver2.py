@@ -44,7 +44,9 @@ answers with a broken chunked body ("body": "garbage" or "bad_chunk_size", see b
 keeping the connection open. "misreply" (binary and HTTP) serves the
 request and answers with the reply's header changed as "as" says: "name" a reply to another call,
 "seqid" another sequence id, "type" a message that is no reply. CancelOperation is recorded and ends the
-operation in CANCELED_STATE.
+operation in CANCELED_STATE. A fault whose "method" is "Connect" applies to each new connection:
+"drop" closes it before reading anything (the TLS or SASL handshake, a request) and records
+"ConnectionRefused".
 
 Tables stored as delimited text (the driver's temporary tables) are created, loaded from the test
 WebHDFS service's folder (--hdfs-root) and dropped as delimited.py describes.
@@ -781,6 +783,12 @@ class Server(object):
         LOCAL.client = client
         LOCAL.drop_after_reply = False
         LOCAL.reply_fault = None
+        # A "Connect" fault takes a new connection and closes it before reading anything from it.
+        fault = take_fault("Connect")
+        if fault is not None and fault.get("action") == "drop":
+            record("ConnectionRefused", {})
+            client.close()
+            return
         try:
             if ARGS.tls_cert:
                 try:

@@ -40,6 +40,15 @@ protected:
         return count;
     }
 
+    // How many records of the method the server holds.
+    int Count(const std::string& in_method) const
+    {
+        const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
+        return static_cast<int>(std::count_if(records.begin(), records.end(),
+                                              [&](const ZevoTest::RecordedRequest& in_request)
+                                              { return in_request.m_method == in_method; }));
+    }
+
     // The first value of a one-value query, on a statement of its own.
     std::string Value(const std::string& in_sql)
     {
@@ -71,6 +80,19 @@ protected:
         SQLSMALLINT length = 0;
         SQLGetDiagRec(SQL_HANDLE_STMT, in_statement, 1, state, &native, message, sizeof(message), &length);
         return std::string(reinterpret_cast<char*>(state)) + " " + reinterpret_cast<char*>(message);
+    }
+
+    // An outcome's SQLSTATE, native code and words up to the transport's, without the vendor's
+    // prefix: "08S01 (100190) The connection ... it did not run"; any other outcome as it is.
+    static std::string Essence(const std::string& in_outcome)
+    {
+        const std::regex record("^(\\w{5}) (?:\\[[^\\]]*\\])*\\s*(\\(\\d+\\))? ?([^:]*)(:.*)?$");
+        std::smatch parts;
+        if (!std::regex_match(in_outcome, parts, record))
+        {
+            return in_outcome;
+        }
+        return parts[1].str() + " " + parts[2].str() + " " + parts[3].str();
     }
 
     // The outcome of one statement: "ok" or its first record, with a bound.
@@ -235,6 +257,131 @@ TEST_F(ZevoReliabilityDriverManagerTest, AConnectionClosedBetweenStatementsIsOpe
     EXPECT_EQ("ok", Run("INSERT INTO numbers VALUES (109)"));
     EXPECT_EQ(1, TimesSent("(109)"));
     EXPECT_EQ("1", Value("SELECT COUNT(*) FROM numbers WHERE n = 109"));
+}
+
+// A connection lost while the statement's session was being opened (a statement's first, or a new
+// one after the server said it no longer knew the old): nothing of the statement ran, so a read
+// is written on a new connection in a new session and runs once; a write is not sent again and
+// the message says it did not run.
+TEST_F(ZevoReliabilityDriverManagerTest, AReadWhoseOpenSessionWasLostIsWrittenOnANewConnection)
+{
+    struct Case
+    {
+        const char* m_sql;
+        const char* m_match;
+        bool m_isSessionGone; // the server answers the statement first that it knows no such session
+        const char* m_outcome;
+        int m_sent;
+    };
+    const Case cases[] = {
+        {"SELECT COUNT(*) FROM numbers WHERE n < 141", "n < 141", false, "ok", 1},
+        {"SELECT COUNT(*) FROM numbers WHERE n < 142", "n < 142", true, "ok", 2},
+        {"INSERT INTO numbers VALUES (143)", "(143", false,
+         "08S01 (100190) The connection to the Zevo server was lost before the statement was sent; it did "
+         "not run and was not sent again",
+         0},
+        {"INSERT INTO numbers VALUES (144)", "(144", true,
+         "08S01 (100190) The connection to the Zevo server was lost before the statement was sent; it did "
+         "not run and was not sent again",
+         1},
+    };
+    Connect("UseNativeQuery=1;");
+    for (const Case& c : cases)
+    {
+        // A new statement opens its own session; one that has run has it already.
+        SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
+        if (c.m_isSessionGone)
+        {
+            EXPECT_EQ("ok", Run("SELECT 1"));
+        }
+        const std::string gone =
+            std::string(R"js({"method": "ExecuteStatement", "match": ")js") + c.m_match +
+            R"js(", "times": 1, "status_code": 4, "error_message": "Invalid SessionHandle"},)js";
+        m_server.WriteScript(std::string(R"js({"faults": [)js") + (c.m_isSessionGone ? gone : "") +
+                             R"js({"id": ")js" + c.m_match +
+                             R"js(", "method": "OpenSession", "times": 1, "action": "drop"}]})js");
+        m_server.ClearRecords();
+        const std::string outcome = Run(c.m_sql);
+        m_server.WriteScript("{}");
+        EXPECT_EQ(c.m_outcome, Essence(outcome)) << c.m_sql << ": " << outcome;
+        EXPECT_EQ(c.m_sent, TimesSent(c.m_match)) << c.m_sql << ::testing::PrintToString(m_server.Summary());
+        // A read opens its session again on a new connection; a write does not.
+        EXPECT_EQ(c.m_outcome == std::string("ok") ? 2 : 1, Count("OpenSession"))
+            << c.m_sql << ::testing::PrintToString(m_server.Summary());
+        EXPECT_EQ("0", Value("SELECT COUNT(*) FROM numbers WHERE n IN (143, 144)")) << c.m_sql;
+    }
+}
+
+// The server closes each new connection before reading anything from it (the SASL handshake):
+// a read that never reached the server is written on a new connection, three connections in
+// turn at most, then fails with 08S01 saying it did not run; a write is never sent again.
+class ZevoLostBeforeSentDriverManagerTest : public ZevoReliabilityDriverManagerTest
+{
+protected:
+    std::vector<std::string> ServerArguments() const override
+    {
+        return {"--transport", "sasl", "--user", "u:p"};
+    }
+
+    void ConnectSasl()
+    {
+        std::u16string text = ZevoDriverManager::U("DRIVER={Zevo};ZevoServerType=2;AuthMech=3;UID=u;PWD=p;"
+                                                   "UseNativeQuery=1;Host=127.0.0.1;Port=" +
+                                                   std::to_string(m_server.Port()) + ";");
+        SQLWCHAR output[1024] = {0};
+        SQLSMALLINT length = 0;
+        const SQLRETURN result =
+            SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS,
+                              output, 1024, &length, SQL_DRIVER_NOPROMPT);
+        ASSERT_TRUE(SQL_SUCCEEDED(result)) << Diagnostic(SQL_HANDLE_DBC, m_connection);
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
+    }
+};
+
+TEST_F(ZevoLostBeforeSentDriverManagerTest, AReadLostBeforeItWasWrittenIsWrittenOnANewConnection)
+{
+    struct Case
+    {
+        const char* m_sql;
+        const char* m_match;
+        int m_refusals; // how many new connections the server closes
+        const char* m_outcome;
+        int m_refused; // connections closed before the statement was written
+        int m_sent;
+    };
+    const Case cases[] = {
+        {"SELECT COUNT(*) FROM numbers WHERE n < 131", "n < 131", 1, "ok", 1, 1},
+        {"SELECT COUNT(*) FROM numbers WHERE n < 132", "n < 132", 2, "ok", 2, 1},
+        {"SELECT COUNT(*) FROM numbers WHERE n < 133", "n < 133", 9,
+         "08S01 (100194) The connection to the Zevo server was lost before the statement "
+         "was sent, on each of the 3 connections tried in turn; it did not run",
+         3, 0},
+        {"INSERT INTO numbers VALUES (134)", "(134", 1,
+         "08S01 (100190) The connection to the Zevo server was lost before the statement was sent; it did "
+         "not run and was not sent again",
+         1, 0},
+    };
+    ConnectSasl();
+    for (const Case& c : cases)
+    {
+        // The server drops the connection under a statement; the next one opens a new connection.
+        m_server.WriteScript(R"js({"faults": [{"id": ")js" + std::string(c.m_match) +
+                             R"js(", "method": "ExecuteStatement", "match": "drop_first",
+                                              "times": 1, "action": "drop"}]})js");
+        EXPECT_EQ("08S01", Run("SELECT 1 AS drop_first").substr(0, 5));
+        m_server.WriteScript(R"js({"faults": [{"id": ")js" + std::string(c.m_match) +
+                             R"js(", "method": "Connect", "action": "drop", "times": )js" +
+                             std::to_string(c.m_refusals) + "}]}");
+        m_server.ClearRecords();
+        const std::string outcome = Run(c.m_sql);
+        m_server.WriteScript("{}");
+        EXPECT_EQ(c.m_outcome, Essence(outcome)) << c.m_sql << ": " << outcome;
+        EXPECT_EQ(c.m_refused, Count("ConnectionRefused")) << c.m_sql;
+        EXPECT_EQ(c.m_sent, TimesSent(c.m_match)) << c.m_sql;
+        // The connection serves the next statement.
+        EXPECT_EQ("0", Value("SELECT COUNT(*) FROM numbers WHERE n = 134")) << c.m_sql;
+    }
 }
 
 // Errors a program can act on: the server's syntax errors with its words and 42000, a connection

@@ -524,6 +524,14 @@ void DravoUtils::ThrowConnectionLostNotSent(const std::string& in_text)
                                   std::vector<korva_wstring>{FromUTF8(in_text)}, -1, -1);
 }
 
+void DravoUtils::ThrowConnectionLostNotSentOnEach(int in_connections, const std::string& in_text)
+{
+    throw Support::ErrorException(
+        Support::DIAG_08S01, DRAVO_COMPONENT_ID, korva_wstring("DravoConnectionLostNotSentOnEach"),
+        std::vector<korva_wstring>{korva_wstring(std::to_string(in_connections).c_str()), FromUTF8(in_text)},
+        -1, -1);
+}
+
 void DravoUtils::ThrowNumericValueOutOfRange(const std::string& in_value, korva_int32 in_row,
                                              korva_int16 in_column)
 {

@@ -127,6 +127,10 @@ public:
     // it did not run; in_text tells what failed.
     [[noreturn]] static void ThrowConnectionLostNotSent(const std::string& in_text);
 
+    // 08S01 for a read whose connection was lost before it was written on each of in_connections
+    // connections tried in turn; in_text is the last loss's words.
+    [[noreturn]] static void ThrowConnectionLostNotSentOnEach(int in_connections, const std::string& in_text);
+
     // Raises the error of a value that does not fit its column's type (22003); in_column counts
     // from 0.
     [[noreturn]] static void ThrowNumericValueOutOfRange(const std::string& in_value, korva_int32 in_row,

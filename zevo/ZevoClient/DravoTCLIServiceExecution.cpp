@@ -28,6 +28,11 @@ const char* const USE_KEYWORD = "use";
 const char* const ZEVO_SYSTEM_SCHEMA = "ZEVO_SYSTEM";
 const char* const USE_DATABASE_KEY = "use:database";
 const char* const DEFAULT_DATABASE = "default";
+const char* const NS = "Korva::Dravo";
+const char* const CLS = "DravoTCLIServiceExecution";
+
+// A read lost before it was written is written on a new connection, up to this many connections.
+constexpr int MAX_LOST_BEFORE_SENT = 3;
 
 const char* const TOperationStateNames[] = {"INITIALIZED_STATE", "RUNNING_STATE", "FINISHED_STATE",
                                             "CANCELED_STATE",    "CLOSED_STATE",  "ERROR_STATE",
@@ -243,7 +248,6 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
         [&]
         {
             CLI::TExecuteStatementReq request;
-            request.sessionHandle = m_channel.GetSessionHandle(false);
             request.statement = in_statement;
             request.__isset.confOverlay = true;
             request.runAsync = m_settings.m_asyncExecEnabled;
@@ -251,36 +255,67 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
 
             // A statement is sent again only when it provably never reached the server, and only
             // when it just reads: a statement that changes data, or one the server may have run, is
-            // never sent twice.
+            // never sent twice. A connection lost before the statement was written (while opening
+            // it, its session or the session's "use", or writing the request) proves that; such a
+            // read is written on a new connection, a bounded number of times within the call's
+            // bound.
             const bool onlyReads = IsQuery(in_statement);
-            try
+            bool renewSession = false; // the server said it no longer knows the session
+            bool isRenewed = false;
+            int lostConnections = 0;
+            while (true)
             {
-                Execute(request, out_reply, fate, in_isStartOnly);
-            }
-            catch (const TTransportException& e)
-            {
-                if (fate != EXECUTE_NOT_SENT)
+                try
                 {
-                    DravoUtils::ThrowConnectionLost(e.what());
-                }
-                if (!onlyReads)
-                {
-                    DravoUtils::ThrowConnectionLostNotSent(e.what());
-                }
-                Execute(request, out_reply, fate, in_isStartOnly);
-            }
-
-            // The session is gone and the server said so before running the statement.
-            if (fate == EXECUTE_ANSWERED &&
-                out_reply.status.statusCode == CLI::TStatusCode::INVALID_HANDLE_STATUS)
-            {
-                request.sessionHandle = m_channel.GetSessionHandle(true);
-                if (onlyReads)
-                {
-                    EnterSchemaOfNewSession(in_statement);
+                    fate = EXECUTE_NOT_SENT;
+                    if (renewSession)
+                    {
+                        // A new session serves the next statement, and this one too when it
+                        // only reads; a write is answered with the server's words.
+                        m_channel.GetSessionHandle(true);
+                        renewSession = false;
+                        isRenewed = true;
+                        if (!onlyReads)
+                        {
+                            break;
+                        }
+                        EnterSchemaOfNewSession(in_statement);
+                    }
                     request.sessionHandle = m_channel.GetSessionHandle(false);
                     Execute(request, out_reply, fate, in_isStartOnly);
                 }
+                catch (const TTransportException& e)
+                {
+                    if (fate != EXECUTE_NOT_SENT)
+                    {
+                        DravoUtils::ThrowConnectionLost(e.what());
+                    }
+                    if (!onlyReads)
+                    {
+                        DravoUtils::ThrowConnectionLostNotSent(e.what());
+                    }
+                    ++lostConnections;
+                    if (m_channel.WaitBound().GetEnd() != DravoWaitBound::NOT_ENDED)
+                    {
+                        DravoUtils::ThrowConnectionLostNotSent(e.what());
+                    }
+                    if (lostConnections >= MAX_LOST_BEFORE_SENT)
+                    {
+                        DravoUtils::ThrowConnectionLostNotSentOnEach(lostConnections, e.what());
+                    }
+                    m_log.LogDebug(NS, CLS, "Execute",
+                                   "The connection was lost before the statement was written; writing "
+                                   "it on a new connection.");
+                    continue;
+                }
+                // The session is gone and the server said so before running the statement.
+                if ((fate == EXECUTE_ANSWERED) && !isRenewed &&
+                    (out_reply.status.statusCode == CLI::TStatusCode::INVALID_HANDLE_STATUS))
+                {
+                    renewSession = true;
+                    continue;
+                }
+                break;
             }
             if (out_reply.status.statusCode != CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS)
             {
