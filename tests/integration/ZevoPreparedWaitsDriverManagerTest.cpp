@@ -82,6 +82,17 @@ protected:
         return count;
     }
 
+    // Ends the connection, so that the next Connect reads the server's version anew.
+    void Disconnect()
+    {
+        if (nullptr != m_statement)
+        {
+            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+            m_statement = nullptr;
+        }
+        SQLDisconnect(m_connection);
+    }
+
     int Requests(const std::string& in_method) const
     {
         int count = 0;
@@ -116,6 +127,68 @@ TEST_F(ZevoPreparedWaitsDriverManagerTest, ATimeOutSetAfterPrepareBoundsTheExecu
     SetTimeout(0);
     EXPECT_EQ(OK, Execute());
     EXPECT_EQ(std::vector<std::string>{"3"}, Rows());
+}
+
+// With the default settings (EnableAsyncExec=0) the query SQLPrepare sends is still started
+// asynchronously on a server that can run it so: the time-out set after SQLPrepare bounds the
+// execution's wait, which ends with HYT00 at about its bound, the query sent once.
+TEST_F(ZevoPreparedWaitsDriverManagerTest, ByDefaultATimeOutSetAfterPrepareBoundsTheExecution)
+{
+    Connect("UseNativeQuery=1;");
+    m_server.WriteScript(RUNS_LONG);
+    EXPECT_EQ(OK, Prepare(QUERY));
+    SetTimeout(2);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ("HYT00", Execute());
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(1500)) << "the wait ended before its time-out";
+    EXPECT_LT(waited, std::chrono::seconds(10)) << "the wait outlasted its time-out";
+    EXPECT_EQ(1, TimesSent("n = 3")) << "the statement was sent again";
+    EXPECT_EQ(1, Requests("CancelOperation")) << "the server was not asked to cancel the operation";
+
+    // Still prepared; the executions EnableAsyncExec=0 governs run synchronously.
+    m_server.WriteScript("{}");
+    SetTimeout(0);
+    EXPECT_EQ(OK, Execute());
+    EXPECT_EQ(std::vector<std::string>{"3"}, Rows());
+    EXPECT_EQ(2, TimesSent("n = 3"));
+}
+
+// Where the prepare's query cannot be started asynchronously (ForceSynchronousExec=1, or a server
+// older than 0.12) SQLPrepare waits for its run, as the server answers only then: a time-out set
+// after SQLPrepare has nothing left to bound, and SQLExecute gives the rows of that run.
+TEST_F(ZevoPreparedWaitsDriverManagerTest, WithoutAsynchronousStartThePrepareWaitsForTheRun)
+{
+    struct Case
+    {
+        const char* m_settings;
+        const char* m_version;
+    };
+    const Case cases[] = {{"UseNativeQuery=1;ForceSynchronousExec=1;", "0.13.0"},
+                          {"UseNativeQuery=1;ForceSynchronousExec=1;EnableAsyncExec=1;", "0.13.0"},
+                          {"UseNativeQuery=1;", "0.11.0"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.m_settings) + " server " + c.m_version);
+        Disconnect();
+        m_server.WriteScript(std::string(R"({"version": ")") + c.m_version + R"("})");
+        Connect(c.m_settings);
+        m_server.WriteScript(std::string(R"({"version": ")") + c.m_version +
+                             R"(", "async_match": "n = 3", "running_polls": 1000000000, "faults": [)"
+                             R"({"id": ")" +
+                             std::string(c.m_settings) + c.m_version +
+                             R"(", "method": "ExecuteStatement", "match": "n = 3", "action": "delay",)"
+                             R"( "seconds": 2}]})");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(OK, Prepare(QUERY));
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1900))
+            << "the prepare did not wait for the run";
+        SetTimeout(1);
+        EXPECT_EQ(OK, Execute());
+        EXPECT_EQ(std::vector<std::string>{"3"}, Rows());
+        EXPECT_EQ(1, TimesSent("n = 3"));
+        EXPECT_EQ(0, Requests("GetOperationStatus")) << "the query was run asynchronously";
+    }
 }
 
 // A time-out set before SQLPrepare: the prepare learns the columns without waiting for the run,

@@ -1180,6 +1180,7 @@ void DravoConnection::EnableDisableAsyncExec(const DSIConnSettingRequestMap& in_
     {
         return;
     }
+    const bool serverRunsAsync = m_zevoMinorVersion > 11;
     if (s.m_authMech == 5 || s.m_authMech == 6)
     {
         s.m_asyncExecEnabled = true;
@@ -1188,12 +1189,16 @@ void DravoConnection::EnableDisableAsyncExec(const DSIConnSettingRequestMap& in_
     {
         korva_int32 enable = 0;
         if (ReadOptionalInt32Setting(DRAVO_ENABLE_ASYNC_EXEC_KEY, in_map, enable, first) && enable == 1 &&
-            m_zevoMinorVersion > 11)
+            serverRunsAsync)
         {
             s.m_asyncExecEnabled = true;
         }
     }
-    if (s.m_asyncExecEnabled)
+    // The query SQLPrepare sends is started asynchronously wherever the server can run it so,
+    // whatever EnableAsyncExec says: SQLPrepare then does not wait for the run, and the time-out in
+    // force at SQLExecute bounds that wait.
+    s.m_asyncStartAtPrepare = s.m_asyncExecEnabled || serverRunsAsync;
+    if (s.m_asyncStartAtPrepare)
     {
         ReadOptionalUInt32Setting(DRAVO_ASYNC_EXEC_POLL_INTERVAL_KEY, in_map, s.m_asyncExecPollInterval,
                                   first);

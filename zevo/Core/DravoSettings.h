@@ -159,6 +159,9 @@ struct DravoSettings
     bool m_selfSignedCertSeen = false;
     bool m_tempTablesEnabled = false;
     bool m_asyncExecEnabled = false;
+    // The query SQLPrepare sends on the native road is started asynchronously (the server can run
+    // it so, and ForceSynchronousExec does not forbid it), even with m_asyncExecEnabled off.
+    bool m_asyncStartAtPrepare = false;
     bool m_driverConfigTakePrecedence = false;
     korva_uint32 m_authMech = 0;
 };

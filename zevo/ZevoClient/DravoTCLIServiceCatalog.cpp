@@ -210,7 +210,8 @@ void DravoTCLIServiceCatalog::GetResultSetSchema(DSI::DSIResultSetColumns& io_co
         {
             try
             {
-                if (!m_settings.m_asyncExecEnabled && !m_execution.GetOperationHandle().hasResultSet)
+                if (!m_settings.m_asyncExecEnabled && !m_execution.IsSentAsync() &&
+                    !m_execution.GetOperationHandle().hasResultSet)
                 {
                     return;
                 }

@@ -134,7 +134,7 @@ bool HasChangingWord(const std::string& in_text, size_t in_start)
 DravoTCLIServiceExecution::DravoTCLIServiceExecution(Support::ILogger& in_log, DravoSettings& in_settings,
                                                      DravoTCLIServiceChannel& io_channel)
     : m_log(in_log), m_settings(in_settings), m_channel(io_channel), m_isExecuted(false), m_isRunning(false),
-      m_hasOpenOperation(false)
+      m_isSentAsync(false), m_hasOpenOperation(false)
 {
 }
 
@@ -250,7 +250,7 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
             CLI::TExecuteStatementReq request;
             request.statement = in_statement;
             request.__isset.confOverlay = true;
-            request.runAsync = m_settings.m_asyncExecEnabled;
+            request.runAsync = RunsAsync(in_isStartOnly);
             request.__isset.runAsync = true;
 
             // A statement is sent again only when it provably never reached the server, and only
@@ -331,6 +331,11 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
                             (out_reply.status.statusCode == CLI::TStatusCode::SUCCESS_STATUS);
         },
         onThrift, "DravoExecuteQueryError", {DravoUtils::FromUTF8(in_statement)});
+}
+
+bool DravoTCLIServiceExecution::RunsAsync(bool in_isStartOnly) const
+{
+    return m_settings.m_asyncExecEnabled || (in_isStartOnly && m_settings.m_asyncStartAtPrepare);
 }
 
 void DravoTCLIServiceExecution::EnterSchemaOfNewSession(const std::string& in_statement)
@@ -469,7 +474,9 @@ void DravoTCLIServiceExecution::SendQuery(bool in_isStartOnly)
         m_channel.Session().m_usedSchema.clear();
     }
     bool isRunning = false;
+    m_isSentAsync = false;
     Execute(reply, m_query, in_isStartOnly, isRunning);
+    m_isSentAsync = RunsAsync(in_isStartOnly);
     m_operationHandle = reply.operationHandle;
     m_hasOpenOperation = true;
     m_isExecuted = true;
@@ -503,6 +510,7 @@ void DravoTCLIServiceExecution::SetQuery(const std::string& in_query)
     CloseOwnOperationQuietly();
     m_isExecuted = false;
     m_isRunning = false;
+    m_isSentAsync = false;
     m_query = in_query;
 }
 

@@ -48,6 +48,10 @@ public:
     bool IsExecuted() const { return m_isExecuted; }
     bool IsRunning() const { return m_isRunning; }
 
+    // The stored query's operation was asked to run asynchronously: the server's answer may not yet
+    // say whether it has a result set.
+    bool IsSentAsync() const { return m_isSentAsync; }
+
     // The reader has reached the end of the rows: the next read runs the query again.
     void OnEndOfData() { m_isExecuted = false; }
 
@@ -107,6 +111,10 @@ private:
     // Sends the stored query after the "use" statement, under the statement's bound of this call.
     void SendQuery(bool in_isStartOnly);
 
+    // Whether the stored query is asked to run asynchronously: with EnableAsyncExec, or when only
+    // started (SQLPrepare's) on a server that can run it so.
+    bool RunsAsync(bool in_isStartOnly) const;
+
     // Waits for the run of the stored query that Start left running.
     void WaitForRun();
 
@@ -125,6 +133,7 @@ private:
     bool m_isExecuted;
     // The stored query's operation was started asynchronously and its run not yet waited for.
     bool m_isRunning;
+    bool m_isSentAsync;
 
     // The stored query's operation is open on the server: closed at the end of its rows, before
     // another query runs, or with the client.
