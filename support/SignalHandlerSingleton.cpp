@@ -30,6 +30,7 @@ void SignalHandlerSingleton::DestroyInstance()
 
 SignalHandlerSingleton::~SignalHandlerSingleton()
 {
+    ReleaseSpentActions();
     for (std::map<int, ISignalAction*>::iterator it = m_signalActions.begin(); it != m_signalActions.end();
          ++it)
     {
@@ -44,6 +45,7 @@ SignalHandlerSingleton::~SignalHandlerSingleton()
 
 void SignalHandlerSingleton::SetSignalAction(int in_signal, ISignalAction* in_action, bool in_overwrite)
 {
+    ReleaseSpentActions();
     if (!in_overwrite && SignalHandlerImpl::IsHandlerSet(in_signal))
     {
         return;
@@ -73,6 +75,7 @@ void SignalHandlerSingleton::SetSignalAction(int in_signal, ISignalAction* in_ac
 
 void SignalHandlerSingleton::UnSetSignalAction(int in_signal)
 {
+    ReleaseSpentActions();
     std::map<int, ISignalAction*>::iterator found = m_signalActions.find(in_signal);
     if (found != m_signalActions.end())
     {
@@ -102,8 +105,29 @@ void SignalHandlerSingleton::HandleSignal(int in_signal)
     else
     {
         SignalHandlerImpl::UnSetSignalHandler(in_signal);
-        m_signalActions.erase(in_signal);
-        DecreaseActionCount(action);
+        if (in_signal > 0 && in_signal < NSIG)
+        {
+            m_spent[in_signal] = 1;
+        }
+    }
+}
+
+void SignalHandlerSingleton::ReleaseSpentActions()
+{
+    for (int signal = 1; signal < NSIG; ++signal)
+    {
+        if (0 == m_spent[signal])
+        {
+            continue;
+        }
+        m_spent[signal] = 0;
+        std::map<int, ISignalAction*>::iterator found = m_signalActions.find(signal);
+        if (found != m_signalActions.end())
+        {
+            ISignalAction* action = found->second;
+            m_signalActions.erase(found);
+            DecreaseActionCount(action);
+        }
     }
 }
 

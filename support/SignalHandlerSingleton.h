@@ -4,6 +4,7 @@
 
 #include "support/KorvaTypes.h"
 
+#include <csignal>
 #include <map>
 
 namespace Korva
@@ -31,8 +32,13 @@ public:
     // Restores the default disposition of in_signal.
     void UnSetSignalAction(int in_signal);
 
-    // Runs the action of in_signal.
+    // Runs the action of in_signal. Inside the handler nothing is allocated or freed: a one-shot
+    // action's signal gets its default back, and the action is released later, outside it.
     void HandleSignal(int in_signal);
+
+    // Releases the one-shot actions that have run (their signals' entries, and each action with
+    // its last signal). Called by the other operations; never from a signal handler.
+    void ReleaseSpentActions();
 
     // The function installed for every handled signal.
     static void StaticHandler(int in_signal);
@@ -48,6 +54,8 @@ private:
 
     std::map<int, ISignalAction*> m_signalActions;
     std::map<ISignalAction*, korva_uint32> m_actionCounts;
+    // Set by the handler when a one-shot action of that signal has run.
+    volatile std::sig_atomic_t m_spent[NSIG] = {};
 };
 } // namespace Support
 } // namespace Korva

@@ -324,8 +324,11 @@ TEST_F(SignalHandlerTest, OneShotActionRestoresDefaultAndIsReleased)
         SIGUSR2, new RecordingAction(false, &runs, &deletions), true);
     raise(SIGUSR2);
     EXPECT_EQ(1, runs);
-    EXPECT_EQ(1, deletions);
+    // Freeing memory is not safe in a signal handler: the action goes outside it.
+    EXPECT_EQ(0, deletions);
     EXPECT_FALSE(SignalHandlerImpl::IsHandlerSet(SIGUSR2));
+    SignalHandlerSingleton::GetInstance()->ReleaseSpentActions();
+    EXPECT_EQ(1, deletions);
 }
 
 TEST_F(SignalHandlerTest, ExistingDispositionIsKeptWithoutOverwrite)
@@ -355,8 +358,12 @@ TEST_F(SignalHandlerTest, SharedActionIsDeletedWithItsLastSignal)
     handler->SetSignalAction(SIGUSR1, action, true);
     handler->SetSignalAction(SIGUSR2, action, true);
     raise(SIGUSR1);
+    handler->ReleaseSpentActions();
     EXPECT_EQ(0, deletions);
     raise(SIGUSR2);
     EXPECT_EQ(2, runs);
+    EXPECT_EQ(0, deletions);
+    // The next operation outside the handler releases it.
+    handler->UnSetSignalAction(SIGTERM);
     EXPECT_EQ(1, deletions);
 }
