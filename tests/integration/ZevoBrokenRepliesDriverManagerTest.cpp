@@ -19,7 +19,7 @@ struct BrokenReplyCase
     // Connection string keywords before the fixture's own (the first of a key counts).
     const char* m_settings;
     const char* m_script;
-    // Where it fails: "connect", "execute" or "fetch".
+    // Where it fails: "connect", "execute" (or "tables": SQLTables) or "fetch".
     const char* m_call;
     const char* m_state;
     const char* m_text;
@@ -73,8 +73,11 @@ TEST_P(ZevoBrokenRepliesDriverManagerTest, FailsTheCallWithTheStateThatSaysWhatH
     ASSERT_EQ(SQL_SUCCESS,
               SQLSetStmtAttr(m_statement, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(15), 0));
     m_server.WriteScript(c.m_script);
-    const SQLRETURN executed = SQLExecDirect(m_statement, (SQLCHAR*)"SELECT id, name FROM sample", SQL_NTS);
-    if (call == "execute")
+    const SQLRETURN executed =
+        call == "tables"
+            ? SQLTables(m_statement, nullptr, 0, nullptr, 0, (SQLCHAR*)"sample", SQL_NTS, nullptr, 0)
+            : SQLExecDirect(m_statement, (SQLCHAR*)"SELECT id, name FROM sample", SQL_NTS);
+    if (call == "execute" || call == "tables")
     {
         ASSERT_EQ(SQL_ERROR, executed);
     }
@@ -113,6 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
             "connect",
             "08S01",
             "OpenSession reply says success but carries no session handle"},
+        // A catalog request is sent again once on a new connection; when that is lost too, the
+        // message says so.
+        BrokenReplyCase{"CatalogRequestLostTwice",
+                        2,
+                        {},
+                        "",
+                        R"({"faults": [{"method": "GetTables", "action": "drop", "times": 2}]})",
+                        "tables",
+                        "08S01",
+                        "it was sent again once on a new connection, and that connection was lost too"},
         BrokenReplyCase{
             "HttpGarbageBodyForExecuteStatement",
             2,

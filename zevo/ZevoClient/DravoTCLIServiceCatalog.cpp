@@ -6,6 +6,7 @@
 #include "dsi/DSIResultSetColumns.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
+#include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
 #include "zevo/Utils/DravoUtils.h"
@@ -339,7 +340,17 @@ void DravoTCLIServiceCatalog::CallCatalog(Request& io_request, Reply& out_reply,
     {
         DravoTCLIServiceExchange exchange = m_channel.Exchange();
         out_reply = Reply();
-        (session.GetZevoThriftClient()->*in_call)(out_reply, io_request);
+        try
+        {
+            (session.GetZevoThriftClient()->*in_call)(out_reply, io_request);
+        }
+        catch (const TTransportException& e)
+        {
+            // Said as it happened: the request went out twice, and both connections were lost.
+            throw Support::ErrorException(
+                Support::DIAG_08S01, DRAVO_COMPONENT_ID, korva_wstring("DravoCatalogLostTwice"),
+                {korva_wstring(in_operation), DravoUtils::FromUTF8(e.what())}, -1, -1);
+        }
     }
     if (out_reply.status.statusCode != CLI::TStatusCode::SUCCESS_STATUS)
     {
