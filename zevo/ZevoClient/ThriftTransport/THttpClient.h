@@ -35,6 +35,16 @@ public:
     // read at once (instead of being read as the last chunk, whose trailer may never end).
     uint32_t read_virt(uint8_t* out_buffer, uint32_t in_length) override;
     uint32_t readAll_virt(uint8_t* out_buffer, uint32_t in_length) override;
+    // The same for callers that name this type (a protocol over a concrete transport), in place
+    // of the base's unchecked ones.
+    uint32_t read(uint8_t* out_buffer, uint32_t in_length)
+    {
+        return THttpClient::read_virt(out_buffer, in_length);
+    }
+    uint32_t readAll(uint8_t* out_buffer, uint32_t in_length)
+    {
+        return THttpClient::readAll_virt(out_buffer, in_length);
+    }
 
     // The size a chunk-size line gives (hexadecimal digits, then blanks or an extension after
     // ";"); throws TTransportException (CORRUPTED_DATA) for any other line.
