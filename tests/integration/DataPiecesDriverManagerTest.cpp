@@ -253,14 +253,9 @@ TEST_F(DataPiecesDriverManagerTest, EveryPieceMakesProgressAndThePiecesMakeTheVa
 class IodbcLibrary
 {
 public:
+    // The library stays loaded to the process's end: iODBC keeps what it allocates in its own
+    // globals, which an unload would turn into leaks for LeakSanitizer.
     IodbcLibrary() : m_handle(dlopen("libiodbc.so.2", RTLD_NOW | RTLD_LOCAL)) {}
-    ~IodbcLibrary()
-    {
-        if (nullptr != m_handle)
-        {
-            dlclose(m_handle);
-        }
-    }
     IodbcLibrary(const IodbcLibrary&) = delete;
     IodbcLibrary& operator=(const IodbcLibrary&) = delete;
 

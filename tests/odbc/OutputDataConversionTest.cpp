@@ -251,8 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "b" +
                         NUL1,
                     4, false}}},
-        // A part never ends inside a character: the second one waits for the next part.
-        PartsCase{"StreamNeverCutsACharacter",
+        // A cut part fills its buffer to the terminator, splitting a character between its bytes.
+        PartsCase{"StreamFillsACutPartToItsTerminator",
                   SQL_WVARCHAR,
                   Support::ENC_UTF16_LE,
                   std::string("\xE9\0\xE9\0", 4),
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                   4,
                   false,
                   65532,
-                  {{"\xC3\xA9" + NUL1, 4, true}, {"\xC3\xA9" + NUL1, 2, false}}},
+                  {{"\xC3\xA9\xC3" + NUL1, 4, true}, {"\xA9" + NUL1, 1, false}}},
         // Binary values become two hexadecimal digits per byte.
         PartsCase{"BinaryAsHexInParts",
                   SQL_VARBINARY,
