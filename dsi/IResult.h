@@ -68,6 +68,10 @@ public:
     // The columns, owned by the result; null for a row count.
     virtual IColumns* GetSelectColumns() = 0;
 
+    // Whether a prepared statement's columns are asked for only when the application reads them
+    // (learning them costs the store a request), rather than at prepare.
+    virtual bool IsDescribedOnDemand() { return false; }
+
     virtual void SetCursorType(DSICursorType in_cursorType) = 0;
 
     virtual void SetFetchRowsetSize(korva_uint32 in_rowsetSize) = 0;

@@ -2,6 +2,7 @@
 
 #include "dsi/IColumn.h"
 #include "dsi/IColumns.h"
+#include "dsi/IResult.h"
 #include "odbc/Descriptors/DescriptorHelper.h"
 #include "odbc/Exceptions/NoDataException.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
@@ -45,7 +46,7 @@ ImplRowDescriptor::ImplRowDescriptor(SQLHANDLE in_handle, IMessageSource* in_mes
                                      Statement* in_statement)
     : Descriptor(in_handle, in_messageSource, in_log,
                  (nullptr != in_statement) ? in_statement->GetParentConnection() : nullptr),
-      m_columns(nullptr), m_isPopulated(false), m_statement(in_statement)
+      m_columns(nullptr), m_pendingResult(nullptr), m_isPopulated(false), m_statement(in_statement)
 {
     m_header.SetCount(0);
     m_header.SetArrayStatusPtr(nullptr);
@@ -58,13 +59,36 @@ ImplRowDescriptor::~ImplRowDescriptor() {}
 void ImplRowDescriptor::PopulateRecords(DSI::IColumns* in_columns)
 {
     CriticalSectionGuard guard(GetLock());
+    m_pendingResult = nullptr;
     m_columns = in_columns;
     m_header.SetCount((nullptr == in_columns) ? 0 : in_columns->GetColumnCount());
     m_isPopulated = true;
 }
 
+void ImplRowDescriptor::PopulateRecordsOnDemand(DSI::IResult* in_result)
+{
+    CriticalSectionGuard guard(GetLock());
+    m_columns = nullptr;
+    m_header.SetCount(0);
+    m_pendingResult = in_result;
+    m_isPopulated = true;
+}
+
+void ImplRowDescriptor::DescribePending()
+{
+    if (nullptr == m_pendingResult)
+    {
+        return;
+    }
+    DSI::IColumns* columns = m_pendingResult->GetSelectColumns();
+    m_pendingResult = nullptr;
+    m_columns = columns;
+    m_header.SetCount((nullptr == columns) ? 0 : columns->GetColumnCount());
+}
+
 bool ImplRowDescriptor::HasRecord(SQLUSMALLINT in_record)
 {
+    DescribePending();
     return (1 <= in_record) && (in_record <= m_header.GetCount());
 }
 
@@ -74,6 +98,7 @@ DSI::IColumn* ImplRowDescriptor::GetColumn(SQLUSMALLINT in_record)
     {
         throw NoDataException("DescRecNotFound");
     }
+    DescribePending();
     return m_columns->GetColumn(static_cast<korva_uint16>(in_record - 1));
 }
 
@@ -150,6 +175,7 @@ void ImplRowDescriptor::GetField(IWarningListener* in_listener, SQLUSMALLINT in_
         {
             throw ErrorException(DIAG_HY007, ODBC_COMPONENT_ID, "StmtNotPrep", -1, -1);
         }
+        DescribePending();
         if (0 == m_header.GetCount())
         {
             throw NoDataException("InvalidDescCount");

@@ -12,6 +12,7 @@ namespace DSI
 {
 class IColumn;
 class IColumns;
+class IResult;
 } // namespace DSI
 
 namespace ODBC
@@ -30,6 +31,11 @@ public:
     // Answers from these columns from now on (none for a null pointer); they are not owned and
     // must outlive their use here.
     void PopulateRecords(DSI::IColumns* in_columns);
+
+    // Answers from the columns of this result, asked for only when a field is first read: a
+    // prepared statement is described when the application wants its columns, not at SQLPrepare.
+    // The result is not owned and must outlive its use here (a later population replaces it).
+    void PopulateRecordsOnDemand(DSI::IResult* in_result);
 
     // Whether a column of that number exists (1 to the count).
     bool HasRecord(SQLUSMALLINT in_record);
@@ -66,7 +72,11 @@ private:
     // 07009 for the bookmark column, HY007 before the first population.
     void CheckRecordAccess(SQLUSMALLINT in_record) const;
 
+    // Asks the pending result for its columns; its errors reach the call that read the field.
+    void DescribePending();
+
     DSI::IColumns* m_columns;
+    DSI::IResult* m_pendingResult;
     bool m_isPopulated;
     [[maybe_unused]] Statement* m_statement;
 };

@@ -997,9 +997,18 @@ QueryManager* StatementState::InternalPrepare(SQLWCHAR* in_text, SQLINTEGER in_l
                 ipd->DropRecords();
                 ipd->PopulateParameters(executor);
             }
+            // A store that must ask its server to learn the columns may have them asked for only
+            // when the application reads them: then nothing is sent at SQLPrepare.
             DSI::IResult* result = queryManager->GetCurrentResult();
-            m_statement->GetIRD()->PopulateRecords((nullptr != result) ? result->GetSelectColumns()
-                                                                       : nullptr);
+            if ((nullptr != result) && result->IsDescribedOnDemand())
+            {
+                m_statement->GetIRD()->PopulateRecordsOnDemand(result);
+            }
+            else
+            {
+                m_statement->GetIRD()->PopulateRecords((nullptr != result) ? result->GetSelectColumns()
+                                                                           : nullptr);
+            }
         }
     }
     catch (const std::bad_alloc&)

@@ -324,10 +324,37 @@ TEST(DravoIsRowCountResultTest, FirstWordGuessesBeforeExecution)
         {"create table t (a int)", true},
         {"", true},
         {"sel", true},
+        // A WITH is what its statement after the common table expressions is.
+        {"WITH x AS (SELECT a FROM t WHERE w > 2) SELECT COUNT(*) FROM x", false},
+        {"with x(a) as (select 1), y as (select ')insert' from x) from y select *", false},
+        {"WITH x AS (SELECT a FROM t) INSERT INTO u SELECT a FROM x", true},
+        {"with `select` as (select 1) -- select\n insert into u select * from `select`", true},
+        {"withheld", true},
+        {"WITH", true},
     };
     for (const auto& c : cases)
     {
         EXPECT_EQ(c.second, DravoResultSet::IsRowCountResult(c.first)) << c.first;
+    }
+}
+
+// A query's text with markers is described by a text that returns no rows; any other is never
+// sent to be described.
+TEST(DravoIsRowCountResultTest, OnlyAQueryGetsADescribingText)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"SELECT a FROM t WHERE b = NULL -- why", "SELECT * FROM (SELECT a FROM t WHERE b = NULL -- why\n) "
+                                                  "zevo_described LIMIT 0"},
+        {" WITH x AS (SELECT a FROM t) SELECT a FROM x",
+         " WITH x AS (SELECT a FROM t) SELECT * FROM (SELECT a FROM x\n) zevo_described LIMIT 0"},
+        {"WITH x AS (SELECT a FROM t) INSERT INTO u SELECT a FROM x", ""},
+        {"INSERT OVERWRITE TABLE t SELECT a FROM u WHERE b = NULL", ""},
+        {"selected", ""},
+        {"show tables", ""},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.second, DravoResultSet::DescribingQuery(c.first)) << c.first;
     }
 }
 

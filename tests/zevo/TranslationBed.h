@@ -40,6 +40,7 @@
 #include "zevo/DataEngine/DravoQueryExecutor.h"
 #include "zevo/DataEngine/DravoResultTyping.h"
 #include "zevo/SQLizer/DravoEscapeRewriter.h"
+#include "zevo/SQLizer/DravoFallbackText.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
 
@@ -483,8 +484,12 @@ public:
             // The text the data engine sends instead, SQL_ATTR_NOSCAN off (its markers not needed here).
             try
             {
-                const std::string text = Korva::Dravo::DravoEscapeRewriter::Rewrite(
-                    Korva::Dravo::DravoDataEngine::RemoveCatalogQualifier(in_sql));
+                std::vector<korva_uint16> markerNumbers;
+                const std::string text = Korva::Dravo::DravoFallbackText::WriteQuotedNames(
+                    Korva::Dravo::DravoFallbackText::WriteTopAsLimit(
+                        Korva::Dravo::DravoEscapeRewriter::Rewrite(
+                            Korva::Dravo::DravoDataEngine::RemoveCatalogQualifier(in_sql)),
+                        markerNumbers));
                 std::vector<size_t> markers;
                 translation.m_text = Korva::Dravo::DravoEscapeRewriter::WriteStringLiterals(text, markers);
             }

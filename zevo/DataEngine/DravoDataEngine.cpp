@@ -34,6 +34,7 @@
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
 #include "zevo/SQLizer/DravoAETreeXmlGenerator.h"
 #include "zevo/SQLizer/DravoEscapeRewriter.h"
+#include "zevo/SQLizer/DravoFallbackText.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
 #include "zevo/Utils/DravoUtils.h"
 
@@ -694,6 +695,20 @@ DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql)
                                       Support::LOG_INFO, ' ', false);
         }
     }
+    // ODBC's TOP is ZevoQL's LIMIT, and the name quote SQLGetInfo gives is '"' where ZevoQL's is
+    // '`'. A TOP count's marker moves to the end and keeps its parameter number.
+    std::vector<korva_uint16> markerNumbers;
+    if (!IsNoScan())
+    {
+        const std::string limited = DravoFallbackText::WriteTopAsLimit(text, markerNumbers);
+        const std::string quoted = DravoFallbackText::WriteQuotedNames(limited);
+        if (quoted != text)
+        {
+            text = quoted;
+            DravoUtils::LogLongString(m_log, "", "", (label + " (TOP and quoted names as ZevoQL)").c_str(),
+                                      text, Support::LOG_INFO, ' ', false);
+        }
+    }
     std::vector<size_t> markers = FindParameterMarkers(text);
     // Zevo reads a backslash in a literal as an escape and a doubled quote as two literals: each
     // literal is written as the translated road writes it, unless the text was to go as written.
@@ -707,7 +722,7 @@ DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql)
                                       Support::LOG_INFO, ' ', false);
         }
     }
-    return new DravoQueryExecutor(text, markers, true, m_statement, m_settings);
+    return new DravoQueryExecutor(text, markers, true, m_statement, m_settings, markerNumbers);
 }
 
 std::vector<size_t> DravoDataEngine::FindParameterMarkers(const std::string& in_text)

@@ -30,6 +30,8 @@
 #include <sql.h>
 
 #include <algorithm>
+#include <cctype>
+#include <strings.h>
 
 namespace Korva
 {
@@ -39,6 +41,18 @@ namespace
 {
 const char* const NS = "Korva::Dravo";
 const char* const CLS = "DravoQueryExecutor";
+
+// Whether the text written so far ends in the word LIMIT: a marker after it is a row count.
+bool IsLimitCount(const std::string& in_text)
+{
+    const size_t end = in_text.find_last_not_of(" \t\r\n");
+    if ((end == std::string::npos) || (end < 4) || (0 != strncasecmp(in_text.c_str() + end - 4, "LIMIT", 5)))
+    {
+        return false;
+    }
+    return (end == 4) ||
+           !(std::isalnum(static_cast<unsigned char>(in_text[end - 5])) || ('_' == in_text[end - 5]));
+}
 } // namespace
 
 DravoQueryExecutor::DravoQueryExecutor(const std::string& in_query, DravoStatement& in_statement,
@@ -54,21 +68,21 @@ DravoQueryExecutor::DravoQueryExecutor(const std::string& in_query, DravoStateme
 
 DravoQueryExecutor::DravoQueryExecutor(const std::string& in_query, const std::vector<size_t>& in_markers,
                                        bool in_writesValues, DravoStatement& in_statement,
-                                       DravoSettings& in_settings)
+                                       DravoSettings& in_settings,
+                                       const std::vector<korva_uint16>& in_markerNumbers)
     : m_statement(in_statement), m_results(new DSI::DSIResults()), m_client(nullptr), m_settings(in_settings),
-      m_query(in_query), m_markers(in_markers), m_numParams(0), m_isNativeQuery(true), m_hasExecuted(false),
-      m_writesMarkerValues(in_writesValues)
+      m_query(in_query), m_markers(in_markers), m_markerNumbers(in_markerNumbers), m_numParams(0),
+      m_isNativeQuery(true), m_hasExecuted(false), m_writesMarkerValues(in_writesValues)
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "DravoQueryExecutor");
+    if (m_markerNumbers.size() != m_markers.size())
+    {
+        m_markerNumbers.clear();
+    }
     // With UseNativeQuery=1 the markers are counted too, so that an application binds its values
     // and hears why they cannot go with the text, rather than a count that does not match.
     m_numParams = static_cast<korva_uint32>(m_markers.size());
-    AddResultSet(m_writesMarkerValues ? WriteMarkerValues(nullptr) : m_query);
-    if (!m_writesMarkerValues && !m_markers.empty())
-    {
-        // Sending the markers to learn the columns would only give the server's error.
-        static_cast<DravoResultSet*>(m_results->GetCurrentResult())->SetRunsAtExecutionOnly();
-    }
+    AddPrepareResultSet();
     m_client = static_cast<DravoResultSetBase*>(m_results->GetCurrentResult())->GetZevoClient();
 }
 
@@ -124,6 +138,34 @@ DravoQueryExecutor::~DravoQueryExecutor()
     m_statements = nullptr;
     m_results = nullptr;
     m_columns = nullptr;
+}
+
+void DravoQueryExecutor::AddPrepareResultSet()
+{
+    m_isDescribeOnly = false;
+    if (m_markers.empty())
+    {
+        // Run at most once: for its columns at prepare (unless FastSQLPrepare), else at execution.
+        AddResultSet(m_query);
+        return;
+    }
+    if (m_writesMarkerValues)
+    {
+        // Its values come at execution, where it runs once. The columns asked for before that
+        // come from a text that returns no rows, and only a query is sent to be described.
+        const std::string describing = DravoResultSet::DescribingQuery(WriteMarkerValues(nullptr));
+        if (!describing.empty())
+        {
+            AddResultSet(describing);
+            static_cast<DravoResultSet*>(m_results->GetCurrentResult())->SetDescribesOnly();
+            m_isDescribeOnly = true;
+            return;
+        }
+    }
+    // Sending the markers to learn the columns would only give the server's error, and a text
+    // that is no query may write.
+    AddResultSet(m_writesMarkerValues ? WriteMarkerValues(nullptr) : m_query);
+    static_cast<DravoResultSet*>(m_results->GetCurrentResult())->SetRunsAtExecutionOnly();
 }
 
 void DravoQueryExecutor::AddResultSet(const std::string& in_query)
@@ -251,7 +293,8 @@ std::string DravoQueryExecutor::WriteMarkerValues(const std::vector<DSI::IParame
     {
         text.append(m_query, copied, m_markers[i] - copied);
         copied = m_markers[i] + 1;
-        const korva_uint16 number = static_cast<korva_uint16>(i + 1);
+        const korva_uint16 number =
+            m_markerNumbers.empty() ? static_cast<korva_uint16>(i + 1) : m_markerNumbers[i];
         DSI::IParameterSource* source = nullptr;
         if (nullptr != in_sources)
         {
@@ -264,11 +307,11 @@ std::string DravoQueryExecutor::WriteMarkerValues(const std::vector<DSI::IParame
             }
         }
         // Without a value (before execution, or a parameter bound for output only) the marker
-        // reads NULL.
+        // reads NULL, but for a row count, which cannot be NULL: none.
         std::string value;
         if (nullptr == source)
         {
-            value = "NULL";
+            value = IsLimitCount(text) ? "0" : "NULL";
         }
         else
         {
@@ -283,6 +326,7 @@ std::string DravoQueryExecutor::WriteMarkerValues(const std::vector<DSI::IParame
 void DravoQueryExecutor::GenerateNativeParameterSetQueries(DSI::IParameterSetIter* in_inputParams)
 {
     m_results = new DSI::DSIResults();
+    m_isDescribeOnly = false;
     // The columns described before execution came from the text with NULL over its markers; the
     // server types the text with the bound values otherwise (CASE WHEN ... THEN ? bound to 2.5 is no
     // INTEGER), so the executed text describes its own.
@@ -422,12 +466,18 @@ void DravoQueryExecutor::Execute(Support::IWarningListener* in_warningListener,
         }
         m_pushedValues.clear();
     }
-    else if (m_hasExecuted)
+    else if (m_hasExecuted || m_isDescribeOnly)
     {
         // A result set runs its query at most once in its life; an execution after the first
-        // gets new ones, or it would return nothing.
+        // gets new ones, or it would return nothing. The text that only described the columns
+        // never runs as the statement.
         m_results->Clear();
         m_queries.clear();
+        if (m_isDescribeOnly)
+        {
+            m_columns = nullptr;
+            m_isDescribeOnly = false;
+        }
         AddResultSet(m_writesMarkerValues ? WriteMarkerValues(nullptr) : m_query);
     }
     m_hasExecuted = true;

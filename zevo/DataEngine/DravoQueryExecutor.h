@@ -49,9 +49,13 @@ public:
     // whose value the driver writes into the text, one text per parameter set, and the text run
     // before execution for its columns has NULL in their place. Without it (UseNativeQuery=1) the
     // statement has no parameters, and executing it with parameters bound is refused: the values
-    // would never reach the server.
+    // would never reach the server. in_markerNumbers, when given, are the parameter numbers of
+    // the markers in text order (a TOP count moved to the end of its query keeps its number).
+    // Nothing is sent before execution but, when its columns are asked for first, a query
+    // that describes a text with markers without returning rows (see AddPrepareResultSet).
     DravoQueryExecutor(const std::string& in_query, const std::vector<size_t>& in_markers,
-                       bool in_writesValues, DravoStatement& in_statement, DravoSettings& in_settings);
+                       bool in_writesValues, DravoStatement& in_statement, DravoSettings& in_settings,
+                       const std::vector<korva_uint16>& in_markerNumbers = {});
 
     // The translated road: takes over the statements and the generator that wrote in_query from
     // them; the result columns come from the first statement's query.
@@ -102,6 +106,11 @@ public:
 private:
     void AddResultSet(const std::string& in_query);
 
+    // The result set of a native text before execution: the text itself when it has no markers
+    // (run at most once, for its columns or at execution); for a text whose values the driver
+    // writes, a query that describes it and returns no rows; else the text, run at execution only.
+    void AddPrepareResultSet();
+
     // The native text with the values of one parameter set (or NULL, without one) written over
     // its markers.
     std::string WriteMarkerValues(const std::vector<DSI::IParameterSource*>* in_sources) const;
@@ -148,6 +157,8 @@ private:
     std::vector<DravoTemporaryTable*> m_temporaryTables;
     // The byte offsets of a native text's parameter markers.
     std::vector<size_t> m_markers;
+    // The parameter number of each marker, in text order; empty when they are numbered in order.
+    std::vector<korva_uint16> m_markerNumbers;
     // The values sent at execution time for the coming execution, by parameter set and number.
     std::map<std::pair<korva_uint32, korva_uint16>, PushedValue> m_pushedValues;
     korva_uint32 m_numParams;
@@ -155,6 +166,8 @@ private:
     bool m_hasExecuted;
     // The driver writes the markers' values into a native text (else they are refused).
     bool m_writesMarkerValues = false;
+    // The only result set describes the columns of a text with markers: it is no execution.
+    bool m_isDescribeOnly = false;
 
     // A cancel came while the call could not be stopped: the execution ends as usual and says so
     // with a warning. Set from the cancelling thread.

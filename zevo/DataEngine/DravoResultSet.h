@@ -31,12 +31,24 @@ public:
 
     bool HasRowCount() override;
 
-    // Whether a text returns rows by its first word: SELECT, SHOW, DESCRIBE, FROM or SET -V.
+    // Whether a text returns rows by its first word: SELECT, SHOW, DESCRIBE, FROM or SET -V, or a
+    // WITH whose statement after its common table expressions is SELECT or FROM.
     static bool IsRowCountResult(const std::string& in_query);
+
+    // A query that the server answers with the columns of in_query and no rows (its SELECT, after
+    // any common table expressions, wrapped and limited to none); empty for a text that is no
+    // SELECT, which is never sent to be described.
+    static std::string DescribingQuery(const std::string& in_query);
 
     // The text is sent at execution only (a native text with parameter markers, which the server
     // cannot run before their values are known).
     void SetRunsAtExecutionOnly() { m_runsAtExecutionOnly = true; }
+
+    // The text only describes the statement's columns (it returns no rows): it is sent when the
+    // application first reads them, never at prepare.
+    void SetDescribesOnly() { m_describesOnly = true; }
+
+    bool IsDescribedOnDemand() override { return m_describesOnly; }
 
 protected:
     bool InitializeSelectColumns() override;
@@ -50,6 +62,7 @@ private:
     Support::AutoPtr<DSI::DSIResultSetColumns>& m_resultColumns;
     bool m_isRowCountResult;
     bool m_runsAtExecutionOnly = false;
+    bool m_describesOnly = false;
 };
 } // namespace Dravo
 } // namespace Korva
