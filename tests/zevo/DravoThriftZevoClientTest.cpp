@@ -631,11 +631,13 @@ TEST_F(DravoThriftZevoClientTest, CatalogCallsListDatabasesTablesAndColumns)
     EXPECT_EQ(8, columns.GetColumn(1)->GetMetadata()->GetSqlType());
     EXPECT_THAT(m_server.Summary(), ElementsAre("get_all_databases", "get_all_tables", "get_schema"));
 
-    std::unique_ptr<ErrorException> error =
-        ErrorOf([&] { client->GetTableSchema(columns, "ZEVO", "default", "ghost"); });
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->GetMessageKeyOrText().GetAsUTF8(), "DravoThriftZevoClientError");
-    EXPECT_THAT(MessageText(*error), HasSubstr("Table not found: ghost"));
+    // A table or database the server does not know has no columns; only failures are errors.
+    for (const char* schema : {"default", "nowhere"})
+    {
+        Korva::DSI::DSIResultSetColumns unknown;
+        EXPECT_NO_THROW(client->GetTableSchema(unknown, "ZEVO", schema, "ghost")) << schema;
+        EXPECT_EQ(0, unknown.GetColumnCount()) << schema;
+    }
 }
 
 TEST_F(DravoThriftZevoClientTest, EnvironmentTableColumnsNeedNoServer)

@@ -449,6 +449,7 @@ void DravoDataEngine::LogAETreeXML(SQLEngine::AEStatement* in_statement)
 
 DSI::IQueryExecutor* DravoDataEngine::PrepareInEngine()
 {
+    m_metadataCache->ForgetServerFailure();
     try
     {
         std::unique_ptr<SQLEngine::PSRootParseNode> tree;
@@ -480,6 +481,13 @@ DSI::IQueryExecutor* DravoDataEngine::PrepareInEngine()
         {
             // Sent to Zevo it would fail there or, worse, read a table of the same name.
             throw;
+        }
+        // Only the engine's and the generator's refusals choose the text as written: a server
+        // or network failure while the tables were looked up is the application's to hear, and
+        // a statement's road never depends on a transient failure.
+        if (const ErrorException* failure = m_metadataCache->GetServerFailure())
+        {
+            throw ErrorException(*failure);
         }
         LogPrepareFailure(e);
         return nullptr;

@@ -15,6 +15,19 @@ DravoMetadataCache::DravoMetadataCache(IDravoZevoClient& in_client) : m_client(i
 
 DravoMetadataCache::~DravoMetadataCache() {}
 
+template <typename Request> void DravoMetadataCache::AskServer(Request in_request)
+{
+    try
+    {
+        in_request();
+    }
+    catch (const Support::ErrorException& e)
+    {
+        m_serverFailure = std::make_unique<Support::ErrorException>(e);
+        throw;
+    }
+}
+
 const std::vector<std::string>& DravoMetadataCache::GetSchemas()
 {
     if (m_schemasCache.m_isSchemaListLoaded)
@@ -22,7 +35,7 @@ const std::vector<std::string>& DravoMetadataCache::GetSchemas()
         return m_schemasCache.m_schemaNames;
     }
     std::vector<std::string> names;
-    m_client.GetSchemaNames(names);
+    AskServer([&] { m_client.GetSchemaNames(names); });
     names.push_back(SYS_ENV_SCHEMA);
     m_schemasCache.m_schemaNames.swap(names);
 
@@ -83,7 +96,7 @@ DravoTablesMetadataCache& DravoMetadataCache::GetSortedTableList(const std::stri
     DravoTablesMetadataCache& record = GetTablesMetaCache(in_schema);
     if (!record.m_isTableListLoaded)
     {
-        GetTablesFromZevo(in_schema, record.m_tableNames);
+        AskServer([&] { GetTablesFromZevo(in_schema, record.m_tableNames); });
         std::sort(record.m_tableNames.begin(), record.m_tableNames.end());
         record.m_isTableListLoaded = true;
     }
@@ -229,12 +242,11 @@ DSI::DSIResultSetColumns* DravoMetadataCache::GetTableColumns(const std::string&
     {
         return found->second;
     }
-    // Stored before it is filled: a table Zevo does not know, or a failed request, is not asked
-    // for again.
-    DSI::DSIResultSetColumns* columns = new DSI::DSIResultSetColumns();
-    record.m_tableColumns[key] = columns;
-    GetColumnsMetadataFromZevo(in_catalog, in_schema, in_table, *columns);
-    return columns;
+    // A table Zevo does not know is not asked for again; a failed request is, the next time.
+    std::unique_ptr<DSI::DSIResultSetColumns> columns(new DSI::DSIResultSetColumns());
+    AskServer([&] { GetColumnsMetadataFromZevo(in_catalog, in_schema, in_table, *columns); });
+    record.m_tableColumns[key] = columns.get();
+    return columns.release();
 }
 
 std::string DravoMetadataCache::GetTableColumnsKey(const std::string&, const std::string& in_table)
@@ -251,7 +263,9 @@ void DravoMetadataCache::GetColumnsMetadataFromZevo(const std::string& in_catalo
 
 const std::vector<std::string>& DravoMetadataCache::GetFunctions()
 {
-    return m_client.GetFunctions();
+    const std::vector<std::string>* functions = nullptr;
+    AskServer([&] { functions = &m_client.GetFunctions(); });
+    return *functions;
 }
 
 bool DravoMetadataCache::HasProcedure(const std::string& in_name)

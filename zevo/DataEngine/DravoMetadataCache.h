@@ -3,9 +3,11 @@
 #ifndef KORVA_DRAVO_DRAVOMETADATACACHE_H
 #define KORVA_DRAVO_DRAVOMETADATACACHE_H
 
+#include "support/ErrorException.h"
 #include "zevo/DataEngine/DravoSchemasMetadataCache.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,13 @@ public:
     // Whether the name matches the catalog pattern, without regard to ASCII case.
     static bool MatchesCatalogPattern(const std::string& in_name, const std::string& in_pattern);
 
+    // The failure of the last request for schemas, tables, columns or functions that failed since
+    // ForgetServerFailure, null when none did: a statement prepared over it is reported with the
+    // server's or the network's error, not sent as written as if the engine could not read it.
+    const Support::ErrorException* GetServerFailure() const { return m_serverFailure.get(); }
+
+    void ForgetServerFailure() { m_serverFailure.reset(); }
+
 protected:
     IDravoZevoClient& GetClient() { return m_client; }
 
@@ -94,8 +103,12 @@ private:
     DravoMetadataCache(const DravoMetadataCache&) = delete;
     DravoMetadataCache& operator=(const DravoMetadataCache&) = delete;
 
+    // Runs a request of the server, keeping its failure before passing it on.
+    template <typename Request> void AskServer(Request in_request);
+
     IDravoZevoClient& m_client;
     DravoSchemasMetadataCache m_schemasCache;
+    std::unique_ptr<Support::ErrorException> m_serverFailure;
 };
 } // namespace Dravo
 } // namespace Korva

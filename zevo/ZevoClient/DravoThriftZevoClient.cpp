@@ -774,7 +774,20 @@ void DravoThriftZevoClient::GetTableSchema(DSI::DSIResultSetColumns& io_columns,
                     [&](ZS1::ThriftZevoClient& in_client)
                     {
                         fields.clear();
-                        in_client.get_schema(fields, in_schema, in_table);
+                        try
+                        {
+                            in_client.get_schema(fields, in_schema, in_table);
+                        }
+                        catch (const ZS1::UnknownTableException&)
+                        {
+                            // A table the server does not know has no columns, as ZevoServer2's
+                            // GetColumns answers: the server's failures are the errors.
+                            fields.clear();
+                        }
+                        catch (const ZS1::UnknownDBException&)
+                        {
+                            fields.clear();
+                        }
                     });
             },
             "DravoGetTableSchemaError", {DravoUtils::FromUTF8(in_schema), DravoUtils::FromUTF8(in_table)});
