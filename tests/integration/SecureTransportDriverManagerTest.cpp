@@ -79,6 +79,7 @@ protected:
         {
             SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
         }
+        m_server.ExpectNoStatementSentTwice();
         m_server.Stop();
     }
 

@@ -1235,7 +1235,16 @@ protected:
         }
         std::vector<CaseRow> driverRows;
         std::string failure;
-        if (!RunDriver(in_statement, driverRows, failure))
+        m_server.ClearRecords();
+        const bool isRun = RunDriver(in_statement, driverRows, failure);
+        // What reached the server, from its request log: the statement once (a text that only
+        // describes its columns returns no rows and is no run), and no TOP, which ZevoQL lacks.
+        const std::string sent = SentFaults();
+        if (!sent.empty())
+        {
+            return sent + (isRun ? std::string() : "\n" + failure);
+        }
+        if (!isRun)
         {
             return failure;
         }
@@ -1250,6 +1259,35 @@ protected:
             return std::string();
         }
         return "SQLite: " + RowsText(expected) + "\ndriver: " + RowsText(actual);
+    }
+
+    // The faults of the texts the server was asked to run since the records were cleared: more
+    // than one run, or a TOP left in a text; empty when there is none.
+    std::string SentFaults()
+    {
+        static const std::regex s_top("\\bTOP\\b", std::regex::icase);
+        std::vector<std::string> runs;
+        std::string faults;
+        for (const std::string& statement : Statements())
+        {
+            if (std::regex_search(statement, s_top))
+            {
+                faults += "TOP reached the server: " + statement + "\n";
+            }
+            if (statement.size() < 8 || statement.compare(statement.size() - 8, 8, " LIMIT 0") != 0)
+            {
+                runs.push_back(statement);
+            }
+        }
+        if (runs.size() > 1)
+        {
+            faults += "sent " + std::to_string(runs.size()) + " times:";
+            for (const std::string& run : runs)
+            {
+                faults += "\n  " + run;
+            }
+        }
+        return faults;
     }
 
     static std::string Described(const Statement& in_statement)

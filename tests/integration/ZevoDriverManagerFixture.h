@@ -57,6 +57,8 @@ protected:
         {
             SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
         }
+        // Whatever the test looked at, no statement reached the server twice for one execution.
+        m_server.ExpectNoStatementSentTwice();
         m_server.Stop();
     }
 

@@ -5,14 +5,18 @@
 
 #include "PythonTestPeer.h"
 
+#include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -125,15 +129,159 @@ public:
         std::rename(temporary.c_str(), ScriptPath().c_str());
     }
 
-    // Forgets what was recorded so far.
-    void ClearRecords() { std::remove(RecordPath().c_str()); }
-
-    std::vector<RecordedRequest> Records() const
+    // Forgets what was recorded so far (StatementsSentTwice still reads it).
+    void ClearRecords()
     {
-        std::vector<RecordedRequest> records;
         std::ifstream in(RecordPath());
         std::string line;
         while (std::getline(in, line))
+        {
+            m_history.push_back(line);
+        }
+        in.close();
+        std::remove(RecordPath().c_str());
+    }
+
+    std::vector<RecordedRequest> Records() const { return Parse(ReadLines(RecordPath())); }
+
+    // Every statement the server was asked to run twice for one execution: a text run with NULL
+    // where its values go (to learn its columns), then on the same connection, before anything
+    // was fetched from it, the same text with the values. Over every request since the server
+    // started, cleared ones too; a session's "use" and "set" statements, and a text that
+    // describes a query without rows (ending in LIMIT 0), are not counted. The same text sent
+    // again is not counted either: an application's execution again and the driver's retry of a
+    // request whose session or connection was lost look so.
+    std::vector<std::string> StatementsSentTwice() const
+    {
+        std::vector<std::string> lines = m_history;
+        const std::vector<std::string> current = ReadLines(RecordPath());
+        lines.insert(lines.end(), current.begin(), current.end());
+        struct Last
+        {
+            std::string m_statement;
+            bool m_isFetched = true;
+        };
+        std::map<int, Last> last;
+        std::vector<std::string> twice;
+        for (const RecordedRequest& request : Parse(lines))
+        {
+            Last& previous = last[request.m_connection];
+            if ((request.m_method == "FetchResults") || (request.m_method == "fetchOne") ||
+                (request.m_method == "fetchN") || (request.m_method == "fetchAll"))
+            {
+                previous.m_isFetched = true;
+                continue;
+            }
+            if ((request.m_method != "ExecuteStatement") && (request.m_method != "execute"))
+            {
+                continue;
+            }
+            const std::string statement = request.Statement();
+            if (IsSessionOrDescribing(statement))
+            {
+                continue;
+            }
+            if (!previous.m_isFetched && IsNullFilled(previous.m_statement, statement))
+            {
+                twice.push_back(previous.m_statement + "\n  then: " + statement);
+            }
+            previous.m_statement = statement;
+            previous.m_isFetched = false;
+        }
+        return twice;
+    }
+
+    // Fails the test for each statement StatementsSentTwice finds.
+    void ExpectNoStatementSentTwice() const
+    {
+        for (const std::string& pair : StatementsSentTwice())
+        {
+            ADD_FAILURE() << "a statement was sent twice:\n  " << pair;
+        }
+    }
+
+private:
+    static std::vector<std::string> ReadLines(const std::string& in_path)
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(in_path);
+        std::string line;
+        while (std::getline(in, line))
+        {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // A session's "use" or "set" statement, or a text ending in "LIMIT 0".
+    static bool IsSessionOrDescribing(const std::string& in_statement)
+    {
+        const size_t first = in_statement.find_first_not_of(" \t\r\n");
+        const size_t last = in_statement.find_last_not_of(" \t\r\n;");
+        if ((first == std::string::npos) || (last == std::string::npos))
+        {
+            return false;
+        }
+        std::string head = in_statement.substr(first, 4);
+        std::string tail =
+            in_statement.substr(last + 1 >= 8 ? last + 1 - 8 : 0, last + 1 >= 8 ? 8 : last + 1);
+        for (std::string* text : {&head, &tail})
+        {
+            for (char& c : *text)
+            {
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+        }
+        return (head == "use ") || (head == "set ") || (head == "use") || (tail == " limit 0") ||
+               (tail == "\nlimit 0");
+    }
+
+    // Whether in_then is in_first with a value in place of each of its NULLs (at least one).
+    static bool IsNullFilled(const std::string& in_first, const std::string& in_then)
+    {
+        static const std::regex s_null("\\bNULL\\b", std::regex::icase);
+        if (in_first == in_then)
+        {
+            return false;
+        }
+        std::vector<std::string> parts;
+        size_t copied = 0;
+        for (std::sregex_iterator match(in_first.begin(), in_first.end(), s_null), end; match != end; ++match)
+        {
+            const size_t at = static_cast<size_t>(match->position());
+            parts.push_back(in_first.substr(copied, at - copied));
+            copied = at + 4;
+        }
+        if (parts.empty())
+        {
+            return false;
+        }
+        parts.push_back(in_first.substr(copied));
+        // Each part in order, a value of at least one byte between two; the leftmost place of
+        // each leaves the most room for the rest.
+        if (in_then.compare(0, parts.front().size(), parts.front()) != 0)
+        {
+            return false;
+        }
+        size_t at = parts.front().size();
+        for (size_t i = 1; i + 1 < parts.size(); ++i)
+        {
+            const size_t found = in_then.find(parts[i], at + 1);
+            if (found == std::string::npos)
+            {
+                return false;
+            }
+            at = found + parts[i].size();
+        }
+        const std::string& last = parts.back();
+        return (in_then.size() >= last.size() + at + 1) &&
+               (in_then.compare(in_then.size() - last.size(), last.size(), last) == 0);
+    }
+
+    static std::vector<RecordedRequest> Parse(const std::vector<std::string>& in_lines)
+    {
+        std::vector<RecordedRequest> records;
+        for (const std::string& line : in_lines)
         {
             RecordedRequest request;
             request.m_document = std::make_shared<rapidjson::Document>();
@@ -149,6 +297,7 @@ public:
         return records;
     }
 
+public:
     // "Method" or "Method:statement" per request, in order.
     std::vector<std::string> Summary() const
     {
@@ -184,6 +333,8 @@ private:
     std::string ScriptPath() const { return m_folder + "/script.json"; }
 
     int m_serverType = 2;
+    // The request lines of the records cleared so far.
+    std::vector<std::string> m_history;
     pid_t m_pid = -1;
     int m_port = 0;
     std::string m_folder;
