@@ -12,7 +12,7 @@
 #
 # Usage: bench/fetch_vs_thrift.sh [build folder] [rows] [repeats]
 # ZEVO_REFERENCE_DRIVERS="name=/path/libzevoodbc.so ..." adds other builds of the driver, measured
-# with this tree's programs and server (build one with `git worktree add --detach /work/ref-<hash>
+# with this tree's programs and server (build one with `git worktree add --detach ../ref-<hash>
 # <hash>` and `cmake --build build --target zevoodbc`). ZEVO_FETCH_TRANSPORTS picks the transports
 # (default "plain sasl http"). Run the whole script under `taskset -c N` for figures per CPU (the
 # server, the client and the driver's fetch thread then share one CPU), on several CPUs for figures
