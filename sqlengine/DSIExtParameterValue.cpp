@@ -25,29 +25,6 @@ namespace
 {
 const char* const PARAMETER_VALUE_SOURCE = "DSIExtParameterValue";
 
-// Each value kind has one accessor: the length variants of a type share their base type's.
-TDWType NormalizeParameterValueKind(TDWType in_type)
-{
-    switch (in_type)
-    {
-    case Support::TDW_SQL_VARCHAR:
-    case Support::TDW_SQL_LONGVARCHAR:
-        return Support::TDW_SQL_CHAR;
-    case Support::TDW_SQL_WVARCHAR:
-    case Support::TDW_SQL_WLONGVARCHAR:
-        return Support::TDW_SQL_WCHAR;
-    case Support::TDW_SQL_VARBINARY:
-    case Support::TDW_SQL_LONGVARBINARY:
-        return Support::TDW_SQL_BINARY;
-    case Support::TDW_SQL_DECIMAL:
-        return Support::TDW_SQL_NUMERIC;
-    case Support::TDW_SQL_FLOAT:
-        return Support::TDW_SQL_DOUBLE;
-    default:
-        return in_type;
-    }
-}
-
 void CheckType(TDWType in_expected, TDWType in_held)
 {
     if (in_expected != in_held)
@@ -76,10 +53,32 @@ void CheckDefault(bool in_isDefault)
 }
 } // namespace
 
+TDWType DSIExtParameterValue::ValueKindOf(TDWType in_type)
+{
+    switch (in_type)
+    {
+    case Support::TDW_SQL_VARCHAR:
+    case Support::TDW_SQL_LONGVARCHAR:
+        return Support::TDW_SQL_CHAR;
+    case Support::TDW_SQL_WVARCHAR:
+    case Support::TDW_SQL_WLONGVARCHAR:
+        return Support::TDW_SQL_WCHAR;
+    case Support::TDW_SQL_VARBINARY:
+    case Support::TDW_SQL_LONGVARBINARY:
+        return Support::TDW_SQL_BINARY;
+    case Support::TDW_SQL_DECIMAL:
+        return Support::TDW_SQL_NUMERIC;
+    case Support::TDW_SQL_FLOAT:
+        return Support::TDW_SQL_DOUBLE;
+    default:
+        return in_type;
+    }
+}
+
 DSIExtParameterValue::DSIExtParameterValue(Support::SqlTypeMetadata* in_metadata, ETValueExpr* in_value,
                                            bool in_isDefault)
     : m_request(in_metadata, false), m_value(in_value),
-      m_kind(NormalizeParameterValueKind(in_metadata->GetTDWType())), m_isNull(false),
+      m_kind(DSIExtParameterValue::ValueKindOf(in_metadata->GetTDWType())), m_isNull(false),
       m_isDefault(in_isDefault)
 {
     m_request.SetMaxSize(-1);
@@ -135,7 +134,7 @@ Support::SqlData* DSIExtParameterValue::FindOutput(TDWType in_kind)
     }
     Support::SqlData* output = node->GetAsParameter()->GetOutputData();
     if ((nullptr != output) && (nullptr != output->GetMetadata()) &&
-        (NormalizeParameterValueKind(output->GetMetadata()->GetTDWType()) != in_kind))
+        (DSIExtParameterValue::ValueKindOf(output->GetMetadata()->GetTDWType()) != in_kind))
     {
         // A value of another kind would be written past the buffer's end.
         PSThrow::InvalidOperation("CheckType", PARAMETER_VALUE_SOURCE, __LINE__);

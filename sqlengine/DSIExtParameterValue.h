@@ -51,6 +51,10 @@ public:
     // The kind every accessor of this value must match: the type with its length variants folded.
     Support::TDWType GetValueKind() const { return m_kind; }
 
+    // The kind values of a type are held as: the length variants of a type (VARCHAR, LONGVARCHAR
+    // of CHAR, ...), DECIMAL of NUMERIC and FLOAT of DOUBLE share their base type's.
+    static Support::TDWType ValueKindOf(Support::TDWType in_type);
+
     // Getters: "InvalidOperation" for another kind, "CannotRetrieveDefaultParam" for a default
     // argument; a NULL gives the kind's empty value and sets the null flag (the two text getters
     // leave the caller's text as it was then).

@@ -1,5 +1,7 @@
 #include "sqlengine/ETree/Value/ETParameter.h"
 
+#include "sqlengine/DSIExtParameterValue.h"
+
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
@@ -21,34 +23,13 @@ namespace SQLEngine
 namespace
 {
 // Whether values of the two types are held alike, so that the bytes of one are a value of the
-// other: the same type id (CHAR and VARCHAR, DECIMAL and NUMERIC count as one), and for text the
+// other: the same value kind (CHAR and VARCHAR, DECIMAL and NUMERIC count as one), and for text the
 // same encoding.
-int ETParameterLayout(Support::TDWType in_type)
-{
-    switch (in_type)
-    {
-    case Support::TDW_SQL_VARCHAR:
-    case Support::TDW_SQL_LONGVARCHAR:
-        return Support::TDW_SQL_CHAR;
-    case Support::TDW_SQL_WVARCHAR:
-    case Support::TDW_SQL_WLONGVARCHAR:
-        return Support::TDW_SQL_WCHAR;
-    case Support::TDW_SQL_VARBINARY:
-    case Support::TDW_SQL_LONGVARBINARY:
-        return Support::TDW_SQL_BINARY;
-    case Support::TDW_SQL_DECIMAL:
-        return Support::TDW_SQL_NUMERIC;
-    case Support::TDW_SQL_FLOAT:
-        return Support::TDW_SQL_DOUBLE;
-    default:
-        return in_type;
-    }
-}
-
 bool IsETParameterLayoutAlike(const Support::SqlTypeMetadata& in_input,
                               const Support::SqlTypeMetadata& in_asked)
 {
-    if (ETParameterLayout(in_input.GetTDWType()) != ETParameterLayout(in_asked.GetTDWType()))
+    if (DSIExtParameterValue::ValueKindOf(in_input.GetTDWType()) !=
+        DSIExtParameterValue::ValueKindOf(in_asked.GetTDWType()))
     {
         return false;
     }
