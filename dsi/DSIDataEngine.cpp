@@ -16,6 +16,8 @@
 #include "support/AttributeData.h"
 #include "support/NumberConverter.h"
 
+#include <sqlext.h>
+
 namespace Korva
 {
 namespace DSI
@@ -73,24 +75,24 @@ korva_int16 DSIDataEngine::ProcessFilterValue(korva_int16 in_value)
     {
         switch (in_value)
         {
-        case 9:
-            return 91;
-        case 10:
-            return 92;
-        case 11:
-            return 93;
+        case SQL_DATE:
+            return SQL_TYPE_DATE;
+        case SQL_TIME:
+            return SQL_TYPE_TIME;
+        case SQL_TIMESTAMP:
+            return SQL_TYPE_TIMESTAMP;
         default:
             return in_value;
         }
     }
     switch (in_value)
     {
-    case 91:
-        return 9;
-    case 92:
-        return 10;
-    case 93:
-        return 11;
+    case SQL_TYPE_DATE:
+        return SQL_DATE;
+    case SQL_TYPE_TIME:
+        return SQL_TIME;
+    case SQL_TYPE_TIMESTAMP:
+        return SQL_TIMESTAMP;
     default:
         return in_value;
     }

@@ -19,6 +19,17 @@ namespace DSI
 {
 class IEnvironment;
 
+// The codes an exported function sends to the event callback: a start code with the handle's DSI
+// object once the handle is found, and the end code with the SQL_API function number however the
+// call leaves.
+enum DSIEventCode : korva_int32
+{
+    EVENT_START_ENVIRONMENT_FUNCTION = 2,
+    EVENT_START_CONNECTION_FUNCTION = 3,
+    EVENT_START_STATEMENT_FUNCTION = 4,
+    EVENT_END_ODBC_FUNCTION = 5
+};
+
 // A data store's event callback: an event code and a pointer-sized value.
 typedef void (*DSIEventHandler)(korva_int32 in_event, korva_unsigned_native in_value);
 

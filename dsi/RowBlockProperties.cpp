@@ -4,6 +4,8 @@
 #include "dsi/IColumns.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
+#include <sqlext.h>
+
 namespace Korva
 {
 namespace DSI
@@ -14,34 +16,28 @@ namespace
 {
 constexpr korva_uint64 OFFSET_ENTRY_SIZE = 8;
 
-// ODBC SQL type codes the layout tests by number.
-constexpr korva_int16 SQL_TYPE_BIGINT = -5;
-constexpr korva_int16 SQL_TYPE_GUID = -11;
-constexpr korva_int16 SQL_TYPE_TIME = 10;
-constexpr korva_int16 SQL_TYPE_TYPE_TIME = 92;
-
-// Bytes of the stored interval value, by its SQL type code (101 YEAR to 113 MINUTE TO SECOND).
+// Bytes of the stored interval value, by its SQL type code.
 korva_uint32 GetIntervalWidth(korva_int16 in_sqlType)
 {
     switch (in_sqlType)
     {
-    case 101: // YEAR
-    case 102: // MONTH
-    case 103: // DAY
-    case 104: // HOUR
-    case 105: // MINUTE
+    case SQL_INTERVAL_YEAR:
+    case SQL_INTERVAL_MONTH:
+    case SQL_INTERVAL_DAY:
+    case SQL_INTERVAL_HOUR:
+    case SQL_INTERVAL_MINUTE:
         return 8;
-    case 106: // SECOND
-    case 107: // YEAR TO MONTH
-    case 108: // DAY TO HOUR
-    case 111: // HOUR TO MINUTE
+    case SQL_INTERVAL_SECOND:
+    case SQL_INTERVAL_YEAR_TO_MONTH:
+    case SQL_INTERVAL_DAY_TO_HOUR:
+    case SQL_INTERVAL_HOUR_TO_MINUTE:
         return 12;
-    case 109: // DAY TO MINUTE
-    case 113: // MINUTE TO SECOND
+    case SQL_INTERVAL_DAY_TO_MINUTE:
+    case SQL_INTERVAL_MINUTE_TO_SECOND:
         return 16;
-    case 112: // HOUR TO SECOND
+    case SQL_INTERVAL_HOUR_TO_SECOND:
         return 20;
-    case 110: // DAY TO SECOND
+    case SQL_INTERVAL_DAY_TO_SECOND:
         return 24;
     default:
         return 0;
@@ -84,7 +80,7 @@ void RowBlockProperties::GetSlotWidth(const SqlTypeMetadata& in_metadata, korva_
     {
         out_dataWidth = GetIntervalWidth(sqlType);
     }
-    else if (SQL_TYPE_BIGINT == sqlType)
+    else if (SQL_BIGINT == sqlType)
     {
         out_dataWidth = 8;
     }
@@ -92,11 +88,11 @@ void RowBlockProperties::GetSlotWidth(const SqlTypeMetadata& in_metadata, korva_
     {
         out_dataWidth = 38;
     }
-    else if (SQL_TYPE_GUID == sqlType)
+    else if (SQL_GUID == sqlType)
     {
         out_dataWidth = 20;
     }
-    else if ((SQL_TYPE_TIME == sqlType) || (SQL_TYPE_TYPE_TIME == sqlType))
+    else if ((SQL_TIME == sqlType) || (SQL_TYPE_TIME == sqlType))
     {
         out_dataWidth = 12;
     }

@@ -27,7 +27,7 @@ template <typename T> struct HandleKind;
 
 template <> struct HandleKind<Environment>
 {
-    static constexpr korva_int32 START_EVENT = 2;
+    static constexpr DSI::DSIEventCode START_EVENT = DSI::EVENT_START_ENVIRONMENT_FUNCTION;
     static constexpr const char* INVALID_TEXT = "Invalid environment handle.";
     static Environment* Find(SQLHANDLE in_handle) { return Driver::s_driver.GetEnvironment(in_handle); }
     static Environment* Hold(SQLHANDLE in_handle, ThreadHoldSlot*&) { return Find(in_handle); }
@@ -38,7 +38,7 @@ template <> struct HandleKind<Environment>
 
 template <> struct HandleKind<Connection>
 {
-    static constexpr korva_int32 START_EVENT = 3;
+    static constexpr DSI::DSIEventCode START_EVENT = DSI::EVENT_START_CONNECTION_FUNCTION;
     static constexpr const char* INVALID_TEXT = "Invalid connection handle.";
     static Connection* Find(SQLHANDLE in_handle)
     {
@@ -55,7 +55,7 @@ template <> struct HandleKind<Connection>
 
 template <> struct HandleKind<Statement>
 {
-    static constexpr korva_int32 START_EVENT = 4;
+    static constexpr DSI::DSIEventCode START_EVENT = DSI::EVENT_START_STATEMENT_FUNCTION;
     static constexpr const char* INVALID_TEXT = "Invalid statement handle.";
     static Statement* Find(SQLHANDLE in_handle)
     {
@@ -80,7 +80,7 @@ template <> struct HandleKind<Statement>
 template <> struct HandleKind<Descriptor>
 {
     // Descriptor calls report the descriptor's connection.
-    static constexpr korva_int32 START_EVENT = 3;
+    static constexpr DSI::DSIEventCode START_EVENT = DSI::EVENT_START_CONNECTION_FUNCTION;
     static constexpr const char* INVALID_TEXT = "Invalid descriptor handle.";
     static Descriptor* Find(SQLHANDLE in_handle) { return Driver::s_driver.GetDescriptor(in_handle); }
     static Descriptor* Hold(SQLHANDLE in_handle, ThreadHoldSlot*&) { return Find(in_handle); }
@@ -119,7 +119,7 @@ public:
         {
             if (nullptr != m_handler)
             {
-                m_handler(5, m_functionId);
+                m_handler(DSI::EVENT_END_ODBC_FUNCTION, m_functionId);
             }
         }
         EndEvent(const EndEvent&) = delete;

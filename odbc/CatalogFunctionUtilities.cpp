@@ -205,10 +205,10 @@ void CatalogFunctionUtilities::ValidateParametersForCatalogFunction(Statement* i
     std::size_t first = 0;
     switch (static_cast<int>(in_function))
     {
-    case 9:
+    case CATALOG_FUNCTION_SPECIAL_COLUMNS:
         first = 1;
         break;
-    case 13:
+    case CATALOG_FUNCTION_TYPE_INFO:
     {
         // SQL_ALL_TYPES or an SQL type: a number that names none is refused, as ODBC says.
         const korva_int16 type = a.empty() ? SQL_ALL_TYPES : a[0].GetInt16Value();
@@ -220,7 +220,7 @@ void CatalogFunctionUtilities::ValidateParametersForCatalogFunction(Statement* i
         return;
     }
     default:
-        if (static_cast<int>(in_function) > 13)
+        if (static_cast<int>(in_function) > CATALOG_FUNCTION_TYPE_INFO)
         {
             throw ODBCInternalException(korva_wstring("InvalidCatalogFuncID"));
         }
@@ -229,31 +229,31 @@ void CatalogFunctionUtilities::ValidateParametersForCatalogFunction(Statement* i
     CheckInvalidUseOfNullPointerForSchemaName(in_statement, Argument(a, first + 1), in_isMetadataId);
     switch (static_cast<int>(in_function))
     {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
+    case CATALOG_FUNCTION_TABLES:
+    case CATALOG_FUNCTION_CATALOG_ONLY:
+    case CATALOG_FUNCTION_SCHEMA_ONLY:
+    case CATALOG_FUNCTION_TABLETYPE_ONLY:
+    case CATALOG_FUNCTION_TABLE_PRIVILEGES:
         if (in_isMetadataId)
         {
             RequireNotNull(Argument(a, 2), "InvalidNullTableName");
         }
         break;
-    case 5:
+    case CATALOG_FUNCTION_COLUMNS:
         if (in_isMetadataId)
         {
             RequireNotNull(Argument(a, 2), "InvalidNullTableName");
             RequireNotNull(Argument(a, 3), "InvalidNullColumnName");
         }
         break;
-    case 6:
+    case CATALOG_FUNCTION_COLUMN_PRIVILEGES:
         RequireNotNull(Argument(a, 2), "InvalidNullTableName");
         if (in_isMetadataId)
         {
             RequireNotNull(Argument(a, 3), "InvalidNullColumnName");
         }
         break;
-    case 7:
+    case CATALOG_FUNCTION_FOREIGN_KEYS:
         if (in_isMetadataId)
         {
             RequireNotNull(Argument(a, 2), "InvalidNullTableName");
@@ -264,20 +264,20 @@ void CatalogFunctionUtilities::ValidateParametersForCatalogFunction(Statement* i
             Fail(Support::DIAG_HY009, "InvalidNullTableName");
         }
         break;
-    case 8:
-    case 10:
+    case CATALOG_FUNCTION_PRIMARY_KEYS:
+    case CATALOG_FUNCTION_STATISTICS:
         RequireNotNull(Argument(a, 2), "InvalidNullTableName");
         break;
-    case 9:
+    case CATALOG_FUNCTION_SPECIAL_COLUMNS:
         RequireNotNull(Argument(a, 3), "InvalidNullTableName");
         break;
-    case 11:
+    case CATALOG_FUNCTION_PROCEDURES:
         if (in_isMetadataId)
         {
             RequireNotNull(Argument(a, 2), "InvalidNullProcName");
         }
         break;
-    case 12:
+    case CATALOG_FUNCTION_PROCEDURE_COLUMNS:
         if (in_isMetadataId)
         {
             RequireNotNull(Argument(a, 2), "InvalidNullProcName");
@@ -287,7 +287,8 @@ void CatalogFunctionUtilities::ValidateParametersForCatalogFunction(Statement* i
     }
     CheckInvalidCatalogNameLength(in_statement, Argument(a, first));
     CheckInvalidSchemaNameLength(in_statement, Argument(a, first + 1));
-    const bool isProcedure = (11 == static_cast<int>(in_function)) || (12 == static_cast<int>(in_function));
+    const bool isProcedure =
+        (CATALOG_FUNCTION_PROCEDURES == in_function) || (CATALOG_FUNCTION_PROCEDURE_COLUMNS == in_function);
     if (isProcedure)
     {
         CheckInvalidProcedureNameLength(in_statement, Argument(a, 2));
@@ -298,12 +299,12 @@ void CatalogFunctionUtilities::ValidateParametersForCatalogFunction(Statement* i
     }
     switch (static_cast<int>(in_function))
     {
-    case 5:
-    case 6:
-    case 12:
+    case CATALOG_FUNCTION_COLUMNS:
+    case CATALOG_FUNCTION_COLUMN_PRIVILEGES:
+    case CATALOG_FUNCTION_PROCEDURE_COLUMNS:
         CheckInvalidColumnNameLength(in_statement, Argument(a, 3));
         break;
-    case 7:
+    case CATALOG_FUNCTION_FOREIGN_KEYS:
         CheckInvalidUseOfNullPointerForCatalogName(in_statement, Argument(a, 3), in_isMetadataId);
         CheckInvalidUseOfNullPointerForSchemaName(in_statement, Argument(a, 4), in_isMetadataId);
         CheckInvalidCatalogNameLength(in_statement, Argument(a, 3));
@@ -317,16 +318,16 @@ void CatalogFunctionUtilities::CheckOptionalFeaturesSupportedForCatalogFunction(
     Statement* in_statement, CatalogFunctionId in_function, const std::vector<Variant>& in_arguments)
 {
     const int function = static_cast<int>(in_function);
-    if (function > 13)
+    if (function > CATALOG_FUNCTION_TYPE_INFO)
     {
         throw ODBCInternalException(korva_wstring("InvalidCatalogFuncID"));
     }
-    if (13 != function)
+    if (CATALOG_FUNCTION_TYPE_INFO != function)
     {
-        const std::size_t first = (9 == function) ? 1 : 0;
+        const std::size_t first = (CATALOG_FUNCTION_SPECIAL_COLUMNS == function) ? 1 : 0;
         CheckCatalogSpecifiedButNotSupported(in_statement, Argument(in_arguments, first));
         CheckSchemaSpecifiedButNotSupported(in_statement, Argument(in_arguments, first + 1));
-        if (7 == function)
+        if (CATALOG_FUNCTION_FOREIGN_KEYS == function)
         {
             CheckCatalogSpecifiedButNotSupported(in_statement, Argument(in_arguments, 3));
             CheckSchemaSpecifiedButNotSupported(in_statement, Argument(in_arguments, 4));

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <sqlext.h>
+
 using namespace Korva::Support;
 
 namespace Korva
@@ -22,16 +24,68 @@ bool Holds(const std::vector<korva_int32>& in_sorted, korva_int32 in_attribute)
 StatementAttributesInfo StatementAttributesInfo::s_instance;
 
 StatementAttributesInfo::StatementAttributesInfo()
-    : m_odbcOnly{-2, -1, 2, 4, 6, 7, 8, 9, 10, 12, 14, 15, 16, 10014}, m_dsiOnly{0, 1, 3, 11},
-      m_descHeader{5, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}, m_descHandle{10010, 10011, 10012, 10013},
-      m_readOnly{14, 10012, 10013}, m_modifiable{0, 1, 3, 6, 7, 11, 27}
+    : m_odbcOnly{SQL_ATTR_CURSOR_SENSITIVITY,
+                 SQL_ATTR_CURSOR_SCROLLABLE,
+                 SQL_ATTR_NOSCAN,
+                 SQL_ATTR_ASYNC_ENABLE,
+                 SQL_ATTR_CURSOR_TYPE,
+                 SQL_ATTR_CONCURRENCY,
+                 SQL_ATTR_KEYSET_SIZE,
+                 SQL_ROWSET_SIZE,
+                 SQL_ATTR_SIMULATE_CURSOR,
+                 SQL_ATTR_USE_BOOKMARKS,
+                 SQL_ATTR_ROW_NUMBER,
+                 SQL_ATTR_ENABLE_AUTO_IPD,
+                 SQL_ATTR_FETCH_BOOKMARK_PTR,
+                 SQL_ATTR_METADATA_ID},
+      m_dsiOnly{SQL_ATTR_QUERY_TIMEOUT, SQL_ATTR_MAX_ROWS, SQL_ATTR_MAX_LENGTH, SQL_ATTR_RETRIEVE_DATA},
+      m_descHeader{
+          SQL_ATTR_ROW_BIND_TYPE,       SQL_ATTR_PARAM_BIND_OFFSET_PTR, SQL_ATTR_PARAM_BIND_TYPE,
+          SQL_ATTR_PARAM_OPERATION_PTR, SQL_ATTR_PARAM_STATUS_PTR,      SQL_ATTR_PARAMS_PROCESSED_PTR,
+          SQL_ATTR_PARAMSET_SIZE,       SQL_ATTR_ROW_BIND_OFFSET_PTR,   SQL_ATTR_ROW_OPERATION_PTR,
+          SQL_ATTR_ROW_STATUS_PTR,      SQL_ATTR_ROWS_FETCHED_PTR,      SQL_ATTR_ROW_ARRAY_SIZE},
+      m_descHandle{SQL_ATTR_APP_ROW_DESC, SQL_ATTR_APP_PARAM_DESC, SQL_ATTR_IMP_ROW_DESC,
+                   SQL_ATTR_IMP_PARAM_DESC},
+      m_readOnly{SQL_ATTR_ROW_NUMBER, SQL_ATTR_IMP_ROW_DESC, SQL_ATTR_IMP_PARAM_DESC},
+      m_modifiable{SQL_ATTR_QUERY_TIMEOUT, SQL_ATTR_MAX_ROWS,    SQL_ATTR_MAX_LENGTH,
+                   SQL_ATTR_CURSOR_TYPE,   SQL_ATTR_CONCURRENCY, SQL_ATTR_RETRIEVE_DATA,
+                   SQL_ATTR_ROW_ARRAY_SIZE}
 {
-    for (korva_int32 id : {-2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 14, 15, 18, 22, 27, 10014})
+    // The lists are searched by value.
+    for (std::vector<korva_int32>* list :
+         {&m_odbcOnly, &m_dsiOnly, &m_descHeader, &m_descHandle, &m_readOnly, &m_modifiable})
+    {
+        std::sort(list->begin(), list->end());
+    }
+    for (korva_int32 id : {SQL_ATTR_CURSOR_SENSITIVITY,
+                           SQL_ATTR_CURSOR_SCROLLABLE,
+                           SQL_ATTR_QUERY_TIMEOUT,
+                           SQL_ATTR_MAX_ROWS,
+                           SQL_ATTR_NOSCAN,
+                           SQL_ATTR_MAX_LENGTH,
+                           SQL_ATTR_ASYNC_ENABLE,
+                           SQL_ATTR_ROW_BIND_TYPE,
+                           SQL_ATTR_CURSOR_TYPE,
+                           SQL_ATTR_CONCURRENCY,
+                           SQL_ATTR_KEYSET_SIZE,
+                           SQL_ATTR_SIMULATE_CURSOR,
+                           SQL_ATTR_RETRIEVE_DATA,
+                           SQL_ATTR_USE_BOOKMARKS,
+                           SQL_ATTR_ROW_NUMBER,
+                           SQL_ATTR_ENABLE_AUTO_IPD,
+                           SQL_ATTR_PARAM_BIND_TYPE,
+                           SQL_ATTR_PARAMSET_SIZE,
+                           SQL_ATTR_ROW_ARRAY_SIZE,
+                           SQL_ATTR_METADATA_ID})
     {
         m_types[id] = ATTR_UINT_NATIVE;
     }
-    m_types[9] = ATTR_UINT32;
-    for (korva_int32 id : {16, 17, 19, 20, 21, 23, 24, 25, 26, 10010, 10011, 10012, 10013})
+    m_types[SQL_ROWSET_SIZE] = ATTR_UINT32;
+    for (korva_int32 id :
+         {SQL_ATTR_FETCH_BOOKMARK_PTR, SQL_ATTR_PARAM_BIND_OFFSET_PTR, SQL_ATTR_PARAM_OPERATION_PTR,
+          SQL_ATTR_PARAM_STATUS_PTR, SQL_ATTR_PARAMS_PROCESSED_PTR, SQL_ATTR_ROW_BIND_OFFSET_PTR,
+          SQL_ATTR_ROW_OPERATION_PTR, SQL_ATTR_ROW_STATUS_PTR, SQL_ATTR_ROWS_FETCHED_PTR,
+          SQL_ATTR_APP_ROW_DESC, SQL_ATTR_APP_PARAM_DESC, SQL_ATTR_IMP_ROW_DESC, SQL_ATTR_IMP_PARAM_DESC})
     {
         m_types[id] = ATTR_POINTER;
     }

@@ -1053,7 +1053,7 @@ void StatementState::DoExecuteCatalogFunction(CatalogFunctionId in_function,
     const CatalogFunctionId function = CheckForSQLTablesSpecialCases(in_function, io_arguments, isMetadataId);
     const DSI::DSIMetadataTableID tableId =
         CatalogFunctionInfo::GetInstance().GetDSIMetadataTableIdForCatalogFunctionId(function);
-    if ((2 == static_cast<int>(tableId)) && !io_arguments.empty())
+    if ((DSI::DSI_SCHEMAONLY_METADATA == tableId) && !io_arguments.empty())
     {
         io_arguments[0] = Support::Variant(CatalogFunctionUtilities::GetCurrentCatalog(m_statement, false));
     }

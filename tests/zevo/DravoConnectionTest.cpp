@@ -187,6 +187,70 @@ TEST_F(DravoConnectTest, PropertiesAnswerZevoAndTheDetectedVersion)
     EXPECT_EQ(m_connection->GetSettings().m_connectionTestTimeout, 0);
 }
 
+// SQLGetInfo's masks and codes as the driver has always answered them, in numbers: the source
+// spells them with the ODBC names, and a misspelt or missing flag shows here.
+TEST_F(DravoConnectTest, InfoMasksKeepTheirValues)
+{
+    using namespace Korva::DSI;
+    struct Case
+    {
+        DSIConnPropertyKey m_key;
+        korva_uint32 m_value;
+    };
+    const Case uint32s[] = {{DSI_AGGREGATE_FUNCTIONS, 127u},
+                            {DSI_CATALOG_USAGE, 1u},
+                            {DSI_CONN_AUTO_IPD, 1u},
+                            {DSI_CONN_AUTOCOMMIT, 1u},
+                            {DSI_CONVERT_FUNCTIONS, 1u},
+                            {DSI_CREATE_TABLE, 1u},
+                            {DSI_DROP_TABLE, 1u},
+                            {DSI_INSERT_STATEMENT, 1u},
+                            {DSI_NUMERIC_FUNCTIONS, 8386415u},
+                            {DSI_OJ_CAPABILITIES, 7u},
+                            {DSI_SCHEMA_USAGE, 5u},
+                            {DSI_SQL_CONFORMANCE, 1u},
+                            {DSI_SQL92_PREDICATES, 5638u},
+                            {DSI_SQL92_RELATIONAL_JOIN_OPERATORS, 346u},
+                            {DSI_SQL92_ROW_VALUE_CONSTRUCTOR, 1u},
+                            {DSI_SQL92_STRING_FUNCTIONS, 207u},
+                            {DSI_SQL92_VALUE_EXPRESSIONS, 2u},
+                            {DSI_STRING_FUNCTIONS, 277753u},
+                            {DSI_UNION, 2u},
+                            {DSI_CONN_CONNECTION_DEAD, 0u}};
+    for (const Case& c : uint32s)
+    {
+        EXPECT_EQ(m_connection->GetProperty(c.m_key)->GetUInt32Value(), c.m_value) << c.m_key;
+    }
+    const Case uint16s[] = {{DSI_CATALOG_LOCATION, 1u},
+                            {DSI_CORRELATION_NAME, 2u},
+                            {DSI_CURSOR_COMMIT_BEHAVIOR, 1u},
+                            {DSI_CURSOR_ROLLBACK_BEHAVIOR, 1u},
+                            {DSI_GROUP_BY, 2u},
+                            {DSI_IDENTIFIER_CASE, 2u},
+                            {DSI_NULL_COLLATION, 1u},
+                            {DSI_QUOTED_IDENTIFIER_CASE, 2u},
+                            {DSI_CONCAT_NULL_BEHAVIOR, 0u},
+                            {DSI_TXN_CAPABLE, 0u}};
+    for (const Case& c : uint16s)
+    {
+        EXPECT_EQ(m_connection->GetProperty(c.m_key)->GetUInt16Value(), c.m_value) << c.m_key;
+    }
+    EXPECT_EQ(m_connection->GetProperty(DSI_ODBC_SQL_CONFORMANCE)->GetInt16Value(), 1);
+    EXPECT_EQ(m_connection->GetProperty(DSI_CONN_ANSI_APP)->GetInt32Value(), 0);
+    EXPECT_EQ(m_connection->GetProperty(DSI_CURSOR_SENSITIVITY)->GetUIntNativeValue(), 0u);
+
+    // The conversions follow the server's version: without and with BINARY and TIMESTAMP.
+    for (const auto& [version, mask] :
+         {std::pair<const char*, korva_uint32>{"0.7.1", 29150u}, {"0.12.0", 162270u}})
+    {
+        m_server.WriteScript(std::string(R"({"version": ")") + version + "\"}");
+        std::unique_ptr<Korva::Dravo::DravoConnection> connection(NewConnection());
+        connection->Connect(Request());
+        EXPECT_EQ(connection->GetProperty(DSI_CONVERT_BIGINT)->GetUInt32Value(), mask) << version;
+        EXPECT_EQ(connection->GetProperty(DSI_CONVERT_VARCHAR)->GetUInt32Value(), mask) << version;
+    }
+}
+
 TEST_F(DravoConnectTest, VendorWordFollowedByEIsNoVendor)
 {
     m_server.WriteScript(R"({"version": "0.7.1", "vendor_key": "build.by=takredo"})");

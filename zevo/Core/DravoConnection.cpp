@@ -31,6 +31,8 @@
 #include "zevo/DataEngine/DravoSysEnvTable.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
 
+#include <sqlext.h>
+
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
@@ -424,32 +426,45 @@ void DravoConnection::SetConnectionPropertyValues()
     }
 
     static const NumberProperty UINT32S[] = {
-        {DSI_AGGREGATE_FUNCTIONS, 127},
-        {DSI_CATALOG_USAGE, 1},
-        {DSI_CONN_AUTO_IPD, 1},
-        {DSI_CONN_AUTOCOMMIT, 1},
+        {DSI_AGGREGATE_FUNCTIONS,
+         SQL_AF_AVG | SQL_AF_COUNT | SQL_AF_MAX | SQL_AF_MIN | SQL_AF_SUM | SQL_AF_DISTINCT | SQL_AF_ALL},
+        {DSI_CATALOG_USAGE, SQL_CU_DML_STATEMENTS},
+        {DSI_CONN_AUTO_IPD, SQL_TRUE},
+        {DSI_CONN_AUTOCOMMIT, SQL_AUTOCOMMIT_ON},
         {DSI_CONN_PACKET_SIZE, 1024},
-        {DSI_CONVERT_FUNCTIONS, 1},
-        {DSI_CREATE_TABLE, 1},
-        {DSI_DROP_TABLE, 1},
-        {DSI_INSERT_STATEMENT, 1},
-        {DSI_NUMERIC_FUNCTIONS, 8386415},
-        {DSI_OJ_CAPABILITIES, 7},
-        {DSI_SCHEMA_USAGE, 5},
-        {DSI_SQL_CONFORMANCE, 1},
-        {DSI_SQL92_PREDICATES, 5638},
-        {DSI_SQL92_RELATIONAL_JOIN_OPERATORS, 346},
-        {DSI_SQL92_ROW_VALUE_CONSTRUCTOR, 1},
-        {DSI_SQL92_STRING_FUNCTIONS, 207},
-        {DSI_SQL92_VALUE_EXPRESSIONS, 2},
-        {DSI_STRING_FUNCTIONS, 277753},
-        {DSI_UNION, 2},
+        {DSI_CONVERT_FUNCTIONS, SQL_FN_CVT_CONVERT},
+        {DSI_CREATE_TABLE, SQL_CT_CREATE_TABLE},
+        {DSI_DROP_TABLE, SQL_DT_DROP_TABLE},
+        {DSI_INSERT_STATEMENT, SQL_IS_INSERT_LITERALS},
+        {DSI_NUMERIC_FUNCTIONS, SQL_FN_NUM_ABS | SQL_FN_NUM_ACOS | SQL_FN_NUM_ASIN | SQL_FN_NUM_ATAN |
+                                    SQL_FN_NUM_CEILING | SQL_FN_NUM_COS | SQL_FN_NUM_EXP | SQL_FN_NUM_FLOOR |
+                                    SQL_FN_NUM_LOG | SQL_FN_NUM_SIGN | SQL_FN_NUM_SIN | SQL_FN_NUM_SQRT |
+                                    SQL_FN_NUM_TAN | SQL_FN_NUM_PI | SQL_FN_NUM_RAND | SQL_FN_NUM_DEGREES |
+                                    SQL_FN_NUM_LOG10 | SQL_FN_NUM_POWER | SQL_FN_NUM_RADIANS |
+                                    SQL_FN_NUM_ROUND},
+        {DSI_OJ_CAPABILITIES, SQL_OJ_LEFT | SQL_OJ_RIGHT | SQL_OJ_FULL},
+        {DSI_SCHEMA_USAGE, SQL_SU_DML_STATEMENTS | SQL_SU_TABLE_DEFINITION},
+        {DSI_SQL_CONFORMANCE, SQL_SC_SQL92_ENTRY},
+        {DSI_SQL92_PREDICATES,
+         SQL_SP_ISNOTNULL | SQL_SP_ISNULL | SQL_SP_LIKE | SQL_SP_IN | SQL_SP_COMPARISON},
+        {DSI_SQL92_RELATIONAL_JOIN_OPERATORS, SQL_SRJO_CROSS_JOIN | SQL_SRJO_FULL_OUTER_JOIN |
+                                                  SQL_SRJO_INNER_JOIN | SQL_SRJO_LEFT_OUTER_JOIN |
+                                                  SQL_SRJO_RIGHT_OUTER_JOIN},
+        {DSI_SQL92_ROW_VALUE_CONSTRUCTOR, SQL_SRVC_VALUE_EXPRESSION},
+        {DSI_SQL92_STRING_FUNCTIONS, SQL_SSF_CONVERT | SQL_SSF_LOWER | SQL_SSF_UPPER | SQL_SSF_SUBSTRING |
+                                         SQL_SSF_TRIM_LEADING | SQL_SSF_TRIM_TRAILING},
+        {DSI_SQL92_VALUE_EXPRESSIONS, SQL_SVE_CAST},
+        {DSI_STRING_FUNCTIONS, SQL_FN_STR_CONCAT | SQL_FN_STR_LTRIM | SQL_FN_STR_LENGTH | SQL_FN_STR_LOCATE |
+                                   SQL_FN_STR_LCASE | SQL_FN_STR_REPEAT | SQL_FN_STR_RTRIM |
+                                   SQL_FN_STR_SUBSTRING | SQL_FN_STR_UCASE | SQL_FN_STR_ASCII |
+                                   SQL_FN_STR_SPACE},
+        {DSI_UNION, SQL_U_UNION_ALL},
         {DSI_ALTER_DOMAIN, 0},
         {DSI_ALTER_TABLE, 0},
         {DSI_BATCH_ROW_COUNT, 0},
         {DSI_BATCH_SUPPORT, 0},
         {DSI_BOOKMARK_PERSISTENCE, 0},
-        {DSI_CONN_CONNECTION_DEAD, 0},
+        {DSI_CONN_CONNECTION_DEAD, SQL_CD_FALSE},
         {DSI_CONN_CONNECTION_TIMEOUT, 0},
         {DSI_CONN_LOGIN_TIMEOUT, 0},
         {DSI_CONN_TXN_ISOLATION, 0},
@@ -506,21 +521,21 @@ void DravoConnection::SetConnectionPropertyValues()
     }
 
     static const NumberProperty UINT16S[] = {
-        {DSI_CATALOG_LOCATION, 1},
-        {DSI_CORRELATION_NAME, 2},
-        {DSI_CURSOR_COMMIT_BEHAVIOR, 1},
-        {DSI_CURSOR_ROLLBACK_BEHAVIOR, 1},
-        {DSI_GROUP_BY, 2},
-        {DSI_IDENTIFIER_CASE, 2},
+        {DSI_CATALOG_LOCATION, SQL_CL_START},
+        {DSI_CORRELATION_NAME, SQL_CN_ANY},
+        {DSI_CURSOR_COMMIT_BEHAVIOR, SQL_CB_CLOSE},
+        {DSI_CURSOR_ROLLBACK_BEHAVIOR, SQL_CB_CLOSE},
+        {DSI_GROUP_BY, SQL_GB_GROUP_BY_CONTAINS_SELECT},
+        {DSI_IDENTIFIER_CASE, SQL_IC_LOWER},
         {DSI_MAX_CATALOG_NAME_LEN, 128},
         {DSI_MAX_COLUMN_NAME_LEN, 128},
         {DSI_MAX_IDENTIFIER_LEN, 128},
         {DSI_MAX_SCHEMA_NAME_LEN, 128},
         {DSI_MAX_TABLE_NAME_LEN, 128},
-        {DSI_NULL_COLLATION, 1},
-        {DSI_QUOTED_IDENTIFIER_CASE, 2},
+        {DSI_NULL_COLLATION, SQL_NC_LOW},
+        {DSI_QUOTED_IDENTIFIER_CASE, SQL_IC_LOWER},
         {DSI_CONN_KEY_3, 0},
-        {DSI_CONCAT_NULL_BEHAVIOR, 0},
+        {DSI_CONCAT_NULL_BEHAVIOR, SQL_CB_NULL},
         {DSI_MAX_COLUMNS_IN_GROUP_BY, 0},
         {DSI_MAX_COLUMNS_IN_INDEX, 0},
         {DSI_MAX_COLUMNS_IN_ORDER_BY, 0},
@@ -531,17 +546,17 @@ void DravoConnection::SetConnectionPropertyValues()
         {DSI_MAX_TABLES_IN_SELECT, 0},
         {DSI_MAX_USER_NAME_LEN, 0},
         {DSI_NON_NULLABLE_COLUMNS, 0},
-        {DSI_TXN_CAPABLE, 0},
+        {DSI_TXN_CAPABLE, SQL_TC_NONE},
     };
     for (const NumberProperty& p : UINT16S)
     {
         SetProperty(p.m_key, AttributeData::MakeNewUInt16AttributeData(static_cast<korva_uint16>(p.m_value)));
     }
 
-    SetProperty(DSI_CONN_ANSI_APP, AttributeData::MakeNewInt32AttributeData(0));
+    SetProperty(DSI_CONN_ANSI_APP, AttributeData::MakeNewInt32AttributeData(SQL_AA_FALSE));
     SetProperty(DSI_CONN_QUIET_MODE, AttributeData::MakeNewUIntNativeAttributeData(0));
-    SetProperty(DSI_CURSOR_SENSITIVITY, AttributeData::MakeNewUIntNativeAttributeData(0));
-    SetProperty(DSI_ODBC_SQL_CONFORMANCE, AttributeData::MakeNewInt16AttributeData(1));
+    SetProperty(DSI_CURSOR_SENSITIVITY, AttributeData::MakeNewUIntNativeAttributeData(SQL_UNSPECIFIED));
+    SetProperty(DSI_ODBC_SQL_CONFORMANCE, AttributeData::MakeNewInt16AttributeData(SQL_OSC_CORE));
 }
 
 Support::ILogger* DravoConnection::GetLog()
@@ -1368,7 +1383,12 @@ void DravoConnection::UpdateSQLtoSQLConversionsConnectionProperties()
 {
     using namespace DSI;
     const bool binaryAndTimestamp = IsBinaryAndTimestampTypesSupported();
-    const korva_uint32 mask = binaryAndTimestamp ? 162270u : 29150u;
+    // The types a Zevo value converts to; VARBINARY and TIMESTAMP only where the server has them.
+    constexpr korva_uint32 CAST_TARGETS = SQL_CVT_NUMERIC | SQL_CVT_DECIMAL | SQL_CVT_INTEGER |
+                                          SQL_CVT_SMALLINT | SQL_CVT_REAL | SQL_CVT_DOUBLE | SQL_CVT_VARCHAR |
+                                          SQL_CVT_BIT | SQL_CVT_TINYINT | SQL_CVT_BIGINT;
+    const korva_uint32 mask =
+        binaryAndTimestamp ? (CAST_TARGETS | SQL_CVT_VARBINARY | SQL_CVT_TIMESTAMP) : CAST_TARGETS;
     const DSIConnPropertyKey masked[] = {DSI_CONVERT_BIGINT,  DSI_CONVERT_BIT,    DSI_CONVERT_DOUBLE,
                                          DSI_CONVERT_INTEGER, DSI_CONVERT_REAL,   DSI_CONVERT_SMALLINT,
                                          DSI_CONVERT_TINYINT, DSI_CONVERT_VARCHAR};

@@ -3,6 +3,8 @@
 #include "support/ILogger.h"
 #include "zevo/Core/DravoSettings.h"
 
+#include <sqlext.h>
+
 namespace Korva
 {
 namespace Dravo
@@ -29,41 +31,41 @@ korva_int32 DravoTypeInfoMetadataSource::PrepareType(SQLEngine::SqlTypeInfo& io_
     bool byVersion = false;
     switch (io_typeInfo.m_sqlType)
     {
-    case 12:
+    case SQL_VARCHAR:
         name = ZEVO_TYPE_NAME_STRING;
         io_typeInfo.m_columnSize = m_settings.m_defaultStringColumnLength;
         break;
-    case -7:
+    case SQL_BIT:
         name = ZEVO_TYPE_NAME_BOOLEAN;
         break;
-    case -6:
+    case SQL_TINYINT:
         name = ZEVO_TYPE_NAME_TINYINT;
         break;
-    case 5:
+    case SQL_SMALLINT:
         name = ZEVO_TYPE_NAME_SMALLINT;
         break;
-    case 4:
+    case SQL_INTEGER:
         name = ZEVO_TYPE_NAME_INT;
         break;
-    case -5:
+    case SQL_BIGINT:
         name = ZEVO_TYPE_NAME_BIGINT;
         break;
-    case 7:
+    case SQL_REAL:
         name = ZEVO_TYPE_NAME_FLOAT;
         break;
-    case 8:
+    case SQL_DOUBLE:
         name = ZEVO_TYPE_NAME_DOUBLE;
         break;
-    case 3:
+    case SQL_DECIMAL:
         name = ZEVO_TYPE_NAME_DECIMAL;
         byVersion = true;
         break;
-    case 11:
-    case 93:
+    case SQL_TIMESTAMP:
+    case SQL_TYPE_TIMESTAMP:
         name = ZEVO_TYPE_NAME_TIMESTAMP;
         byVersion = true;
         break;
-    case -3:
+    case SQL_VARBINARY:
         name = ZEVO_TYPE_NAME_BINARY;
         byVersion = true;
         io_typeInfo.m_columnSize = m_settings.m_binaryColumnLength;
