@@ -51,7 +51,7 @@ public:
         }
     }
 
-    void AddSysEnvTableRowTorBuffer(const std::string&, const std::string&, DravoRowSetBuffer&) override {}
+    void AddSysEnvTableRowToBuffer(const std::string&, const std::string&, DravoRowSetBuffer&) override {}
     void ExecuteAtMostOnce() override {}
     const std::vector<std::string>& GetFunctions() override { return m_functionNames; }
     void GetSchemaNames(std::vector<std::string>&) override {}

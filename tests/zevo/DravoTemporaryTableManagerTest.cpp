@@ -416,7 +416,7 @@ TEST_F(TemporaryTableManagerTest, TableExistenceErrorsNameTemporaryTablesInFull)
                                                    {Korva::Support::korva_wstring(c.m_param)}, -1, -1);
         std::string fullName;
         EXPECT_EQ(c.m_expected,
-                  DravoTemporaryTableManager::IsTempTableExistanceError(error, fullName, "sales"));
+                  DravoTemporaryTableManager::IsTempTableExistenceError(error, fullName, "sales"));
         if (c.m_expected)
         {
             EXPECT_EQ(c.m_fullName, fullName);
@@ -425,7 +425,7 @@ TEST_F(TemporaryTableManagerTest, TableExistenceErrorsNameTemporaryTablesInFull)
     const Korva::Support::ErrorException noParameter(Korva::Support::DIAG_42S02, 100,
                                                      Korva::Support::korva_wstring("x"), -1, -1);
     std::string fullName;
-    EXPECT_FALSE(DravoTemporaryTableManager::IsTempTableExistanceError(noParameter, fullName, "sales"));
+    EXPECT_FALSE(DravoTemporaryTableManager::IsTempTableExistenceError(noParameter, fullName, "sales"));
 }
 
 // At disconnect the session's tables go, then other sessions' expired tables and files: a data

@@ -496,7 +496,7 @@ TEST_F(DravoValueRetrievalTest, KeyValueRowsSplitAtTheFirstEquals)
     {
         SCOPED_TRACE(c.first);
         Korva::Dravo::DravoRowSetBuffer buffer;
-        client->AddSysEnvTableRowTorBuffer(
+        client->AddSysEnvTableRowToBuffer(
             c.first.substr(0, c.first.find('=')),
             c.first.find('=') == std::string::npos ? "" : c.first.substr(c.first.find('=') + 1), buffer);
         // A row without "=" is only possible from the server; put it in by hand.

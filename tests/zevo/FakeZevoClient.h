@@ -29,10 +29,10 @@ inline Korva::DSI::DSIResultSetColumn* MakeFakeColumn(const std::string& in_name
 class FakeZevoClient : public Korva::Dravo::IDravoZevoClient
 {
 public:
-    void AddSysEnvTableRowTorBuffer(const std::string&, const std::string&,
-                                    Korva::Dravo::DravoRowSetBuffer&) override
+    void AddSysEnvTableRowToBuffer(const std::string&, const std::string&,
+                                   Korva::Dravo::DravoRowSetBuffer&) override
     {
-        Unexpected("AddSysEnvTableRowTorBuffer");
+        Unexpected("AddSysEnvTableRowToBuffer");
     }
     void ExecuteAtMostOnce() override { m_executed.push_back(m_query); }
     void CloseExecutedOperation() override { ++m_closed; }

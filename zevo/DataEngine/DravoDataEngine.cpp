@@ -164,7 +164,7 @@ void DravoDataEngine::ThrowIfTempTableError(const ErrorException& in_error, cons
     }
     // A missing or existing "#" table is the session's to report: Zevo never sees that name.
     std::string name;
-    if (DravoTemporaryTableManager::IsTempTableExistanceError(in_error, name, in_settings.m_schema))
+    if (DravoTemporaryTableManager::IsTempTableExistenceError(in_error, name, in_settings.m_schema))
     {
         const bool isMissing = in_error.GetStateKey() == Support::DIAG_42S02;
         throw ErrorException(

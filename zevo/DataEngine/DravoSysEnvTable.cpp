@@ -31,9 +31,9 @@ DravoSysEnvTable::DravoSysEnvTable(DravoStatement& in_statement, DravoSettings& 
                                     ->GetProperty(DSI::DSI_DBMS_VER)
                                     ->GetWStringValue()
                                     ->GetAsPlatformString();
-    m_client->AddSysEnvTableRowTorBuffer(ENV_KEY_ZEVO_VERSION, version, m_localRows);
-    m_client->AddSysEnvTableRowTorBuffer(ENV_KEY_ZEVO_DISTRIBUTION_VENDOR,
-                                         m_settings.m_zevoDistributionVendor, m_localRows);
+    m_client->AddSysEnvTableRowToBuffer(ENV_KEY_ZEVO_VERSION, version, m_localRows);
+    m_client->AddSysEnvTableRowToBuffer(ENV_KEY_ZEVO_DISTRIBUTION_VENDOR, m_settings.m_zevoDistributionVendor,
+                                        m_localRows);
     m_localRows.m_hasRows = true;
     m_localRows.m_numRows = 2;
 }

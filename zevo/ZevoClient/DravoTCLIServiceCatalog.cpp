@@ -130,7 +130,7 @@ DravoTCLIServiceCatalog::~DravoTCLIServiceCatalog()
     delete m_resultSetMetadata;
 }
 
-CLI::TGetResultSetMetadataResp* DravoTCLIServiceCatalog::GetZevoResultSetSchem()
+CLI::TGetResultSetMetadataResp* DravoTCLIServiceCatalog::GetZevoResultSetSchema()
 {
     if (!m_execution.IsExecuted())
     {
@@ -216,7 +216,7 @@ void DravoTCLIServiceCatalog::GetResultSetSchema(DSI::DSIResultSetColumns& io_co
                 {
                     return;
                 }
-                CLI::TGetResultSetMetadataResp* metadata = GetZevoResultSetSchem();
+                CLI::TGetResultSetMetadataResp* metadata = GetZevoResultSetSchema();
                 if (metadata == nullptr)
                 {
                     return;

@@ -65,7 +65,7 @@ public:
 
 private:
     // The cached result schema of the executed query; null before execution.
-    CLI::TGetResultSetMetadataResp* GetZevoResultSetSchem();
+    CLI::TGetResultSetMetadataResp* GetZevoResultSetSchema();
 
     // Every row of a catalog operation, block by block, until the server has no more; the
     // operation is then closed.

@@ -164,11 +164,10 @@ void DravoTCLIServiceClient::TestConnection()
     m_execution.ExecuteUseDatabaseQuery();
 }
 
-void DravoTCLIServiceClient::AddSysEnvTableRowTorBuffer(const std::string& in_key,
-                                                        const std::string& in_value,
-                                                        DravoRowSetBuffer& io_buffer)
+void DravoTCLIServiceClient::AddSysEnvTableRowToBuffer(const std::string& in_key, const std::string& in_value,
+                                                       DravoRowSetBuffer& io_buffer)
 {
-    m_fetcher.AddSysEnvTableRowTorBuffer(in_key, in_value, io_buffer);
+    m_fetcher.AddSysEnvTableRowToBuffer(in_key, in_value, io_buffer);
 }
 
 void DravoTCLIServiceClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount)

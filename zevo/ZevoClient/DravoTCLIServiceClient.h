@@ -52,8 +52,8 @@ public:
     void EndOwnWaits() override;
     void SetQueryTimeoutSource(const std::atomic<korva_uint32>* in_seconds) override;
 
-    void AddSysEnvTableRowTorBuffer(const std::string& in_key, const std::string& in_value,
-                                    DravoRowSetBuffer& io_buffer) override;
+    void AddSysEnvTableRowToBuffer(const std::string& in_key, const std::string& in_value,
+                                   DravoRowSetBuffer& io_buffer) override;
     void ExecuteAtMostOnce() override;
     void StartAtMostOnce() override;
     void CloseExecutedOperation() override;

@@ -230,7 +230,8 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
                                         const std::string& in_statement, bool in_isStartOnly,
                                         bool& out_isRunning)
 {
-    m_channel.LogSignature("Execute", "Execute()", "");
+    // Named apart from the other Execute overloads, so that a log line tells which one ran.
+    m_channel.LogSignature("ExecuteWithRetries", "ExecuteWithRetries()", "");
     out_isRunning = false;
     ExecuteFate fate = EXECUTE_NOT_SENT;
     // What escapes after the statement reached the server may have run it: a lost connection
@@ -303,7 +304,7 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
                     {
                         DravoUtils::ThrowConnectionLostNotSentOnEach(lostConnections, e.what());
                     }
-                    m_log.LogDebug(NS, CLS, "Execute",
+                    m_log.LogDebug(NS, CLS, "ExecuteWithRetries",
                                    "The connection was lost before the statement was written; writing "
                                    "it on a new connection.");
                     continue;

@@ -43,9 +43,9 @@ DravoTCLIServiceFetcher::DravoTCLIServiceFetcher(Support::ILogger& in_log, Dravo
     InitializeFetchResultsReq(m_fetchRequest);
 }
 
-void DravoTCLIServiceFetcher::AddSysEnvTableRowTorBuffer(const std::string& in_key,
-                                                         const std::string& in_value,
-                                                         DravoRowSetBuffer& io_buffer)
+void DravoTCLIServiceFetcher::AddSysEnvTableRowToBuffer(const std::string& in_key,
+                                                        const std::string& in_value,
+                                                        DravoRowSetBuffer& io_buffer)
 {
     CLI::TRow row;
     CLI::TColumnValue value;

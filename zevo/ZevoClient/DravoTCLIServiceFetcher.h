@@ -52,8 +52,8 @@ public:
     void InitializeFetchResultsReq(CLI::TFetchResultsReq& out_request,
                                    const CLI::TOperationHandle& in_handle);
 
-    void AddSysEnvTableRowTorBuffer(const std::string& in_key, const std::string& in_value,
-                                    DravoRowSetBuffer& io_buffer);
+    void AddSysEnvTableRowToBuffer(const std::string& in_key, const std::string& in_value,
+                                   DravoRowSetBuffer& io_buffer);
     void ParseCurrentRow(DravoResultSetCurrentRowContext& io_context, bool in_isKeyValueRow);
     bool RetrieveData(korva_int32 in_row, korva_int16 in_column, Support::SqlData* io_data,
                       korva_int32 in_offset, korva_int32 in_maxSize,

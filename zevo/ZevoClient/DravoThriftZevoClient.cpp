@@ -604,8 +604,8 @@ void DravoThriftZevoClient::GetResultSetSchema(DSI::DSIResultSetColumns& io_colu
         "DravoGetRSSchemaError", {});
 }
 
-void DravoThriftZevoClient::AddSysEnvTableRowTorBuffer(const std::string& in_key, const std::string& in_value,
-                                                       DravoRowSetBuffer& io_buffer)
+void DravoThriftZevoClient::AddSysEnvTableRowToBuffer(const std::string& in_key, const std::string& in_value,
+                                                      DravoRowSetBuffer& io_buffer)
 {
     io_buffer.m_rows.push_back(in_key + "=" + in_value);
 }

@@ -60,8 +60,8 @@ public:
     DravoThriftZevoClient(const DravoThriftZevoClient&) = delete;
     DravoThriftZevoClient& operator=(const DravoThriftZevoClient&) = delete;
 
-    void AddSysEnvTableRowTorBuffer(const std::string& in_key, const std::string& in_value,
-                                    DravoRowSetBuffer& io_buffer) override;
+    void AddSysEnvTableRowToBuffer(const std::string& in_key, const std::string& in_value,
+                                   DravoRowSetBuffer& io_buffer) override;
     // A client with a connection of its own: the server runs one query per connection.
     Support::AutoPtr<IDravoZevoClient> CreateOperationClient() override;
 

@@ -43,8 +43,8 @@ public:
     virtual ~IDravoZevoClient() {}
 
     // Appends the row key "=" value in the form this client reads back.
-    virtual void AddSysEnvTableRowTorBuffer(const std::string& in_key, const std::string& in_value,
-                                            DravoRowSetBuffer& io_buffer) = 0;
+    virtual void AddSysEnvTableRowToBuffer(const std::string& in_key, const std::string& in_value,
+                                           DravoRowSetBuffer& io_buffer) = 0;
 
     // Another client over this one's session and transport, with a query and an operation of
     // its own, owned by the caller; where the server runs one query per connection, a client

@@ -195,7 +195,7 @@ bool DravoTemporaryTableManager::ExtractTempTableGuidAndTimestamp(const std::str
     return true;
 }
 
-bool DravoTemporaryTableManager::IsTempTableExistanceError(const Support::ErrorException& in_error,
+bool DravoTemporaryTableManager::IsTempTableExistenceError(const Support::ErrorException& in_error,
                                                            std::string& out_fullName,
                                                            const std::string& in_defaultSchema)
 {

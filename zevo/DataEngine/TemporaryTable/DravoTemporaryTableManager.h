@@ -56,7 +56,7 @@ public:
 
     // Whether the error reports a missing (42S02) or existing (42S01) table whose name begins with
     // "#"; out_fullName is the name completed with "ZEVO" and in_defaultSchema where parts are empty.
-    static bool IsTempTableExistanceError(const Support::ErrorException& in_error, std::string& out_fullName,
+    static bool IsTempTableExistenceError(const Support::ErrorException& in_error, std::string& out_fullName,
                                           const std::string& in_defaultSchema);
 
     // The slot of the name, made empty when missing.
