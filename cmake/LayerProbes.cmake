@@ -1,20 +1,30 @@
-# The layers' include boundaries, tested by building. A probe is one source that includes one header,
+# The layers' include boundaries, tested by compiling. A probe is one source that includes one header,
 # compiled with exactly what its layer compiles with (the layer's own include roots and those it
-# inherits from the layers it links). A probe of a forbidden direction passes only when the compiler
-# stops because that header is not found; a control includes the same header from a layer that may
-# see it and must build, which shows the header exists and compiles alone. Probes are built by their
-# tests only (EXCLUDE_FROM_ALL), one at a time: each test runs the build tool on this build folder.
+# inherits from the layers it links, its definitions and options). A probe of a forbidden direction
+# passes only when the compiler stops because that header is not found; a control includes the same
+# header from a layer that may see it and must compile, which shows the header exists and compiles
+# alone. Each probe is one run of the compiler (syntax only) by its test, over a flags file written at
+# generation: nothing of the layer is built first, so a probe in a fresh build folder takes as long as
+# one compile, and the probes run side by side.
 set(ZEVO_LAYER_PROBE_DIR ${CMAKE_BINARY_DIR}/layer-probes)
+list(TRANSFORM CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1"
+     OUTPUT_VARIABLE ZEVO_IMPLICIT_INCLUDES)
+list(JOIN ZEVO_IMPLICIT_INCLUDES "|" ZEVO_IMPLICIT_INCLUDES)
+set(ZEVO_IMPLICIT_INCLUDES "^(${ZEVO_IMPLICIT_INCLUDES})/?$")
 
 function(zevo_add_layer_probe layer verdict header)
   string(MAKE_C_IDENTIFIER "${layer}_${verdict}_${header}" id)
-  set(target layer_probe_${id})
   set(source ${ZEVO_LAYER_PROBE_DIR}/${id}.cpp)
+  set(flags ${ZEVO_LAYER_PROBE_DIR}/${id}.flags)
   file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
-  add_library(${target} OBJECT EXCLUDE_FROM_ALL ${source})
-  target_link_libraries(${target} PRIVATE ${layer})
-  target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${layer},INCLUDE_DIRECTORIES>)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+  # The layer's compile line, one argument a line, in the compiler's response-file form.
+  # Less the compiler's own directories, which the build leaves out too (an -I of one would move it
+  # before the compiler's headers).
+  set(includes "$<FILTER:$<TARGET_PROPERTY:${layer},INCLUDE_DIRECTORIES>,EXCLUDE,${ZEVO_IMPLICIT_INCLUDES}>")
+  set(definitions "$<TARGET_PROPERTY:${layer},COMPILE_DEFINITIONS>")
+  set(options "$<TARGET_PROPERTY:${layer},COMPILE_OPTIONS>")
+  file(GENERATE OUTPUT ${flags} CONTENT
+    "${CMAKE_CXX_FLAGS}\n-std=c++${CMAKE_CXX_STANDARD}\n$<JOIN:${options},\n>\n$<$<BOOL:${definitions}>:\"-D$<JOIN:${definitions},\"\n\"-D>\">\n$<$<BOOL:${includes}>:\"-I$<JOIN:${includes},\"\n\"-I>\">\n")
   # The header's file in the tree: a probe of a header that moved away would pass for the wrong
   # reason, so its test checks that the file is still there.
   if(header MATCHES "^SQLEngine/")
@@ -28,9 +38,10 @@ function(zevo_add_layer_probe layer verdict header)
     set(name "LayerBoundary.${layer}CannotSee:${header}")
   endif()
   add_test(NAME ${name}
-    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DTARGET=${target} -DHEADER=${header}
-            -DHEADER_FILE=${file} -DVERDICT=${verdict} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayerProbe.cmake)
-  set_tests_properties(${name} PROPERTIES LABELS "unit;layers" TIMEOUT 300 RESOURCE_LOCK zevo_build_folder)
+    COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DFLAGS_FILE=${flags} -DSOURCE=${source}
+            -DHEADER=${header} -DHEADER_FILE=${file} -DVERDICT=${verdict}
+            -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayerProbe.cmake)
+  set_tests_properties(${name} PROPERTIES LABELS "unit;layers" TIMEOUT 120)
 endfunction()
 
 # One header of each layer's, probed from below and seen from the layer itself or one above.
