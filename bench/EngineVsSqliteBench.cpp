@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -330,6 +331,9 @@ class PeakMemory
 public:
     PeakMemory()
     {
+        // Heap the other side freed goes back to the system first: reused, it would hide this side's
+        // growth (SQLite's runs after the engine's showed none at all).
+        malloc_trim(0);
         if (FILE* clear = std::fopen("/proc/self/clear_refs", "w"))
         {
             std::fputs("5", clear);

@@ -63,6 +63,13 @@ korva_uint64 ETIndexComparator::GetPrefix(const DSIExtIndexKey* in_key) const
     return (nullptr == segment.first) ? 0 : ETKeyPrefix::Of(m_prefixKind, segment.first, segment.second);
 }
 
+korva_int32 ETIndexComparator::CompareValues(korva_uint32 in_column, const void* in_lhs,
+                                             korva_uint32 in_lhsLength, const void* in_rhs,
+                                             korva_uint32 in_rhsLength) const
+{
+    return m_comparators[in_column]->Compare(in_lhs, in_lhsLength, in_rhs, in_rhsLength);
+}
+
 korva_int32 ETIndexComparator::Compare(const DSIExtIndexKey* in_lhs, const DSIExtIndexKey* in_rhs) const
 {
     const korva_uint32 count = in_lhs->GetSegmentCount();

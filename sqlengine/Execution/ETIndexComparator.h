@@ -44,6 +44,13 @@ public:
     // column has no digest.
     korva_uint64 GetPrefix(const DSIExtIndexKey* in_key) const;
 
+    // The digest kind of the first key column.
+    ETKeyPrefix::Kind GetPrefixKind() const { return m_prefixKind; }
+
+    // The order of two present values of key column in_column.
+    korva_int32 CompareValues(korva_uint32 in_column, const void* in_lhs, korva_uint32 in_lhsLength,
+                              const void* in_rhs, korva_uint32 in_rhsLength) const;
+
 private:
     ETIndexComparator(const ETIndexComparator&) = delete;
     ETIndexComparator& operator=(const ETIndexComparator&) = delete;

@@ -19,7 +19,7 @@ ETIndexedTemporaryTable::ETIndexedTemporaryTable(Support::AutoPtr<TemporaryTable
                                                  ETRelationalExpr* in_source, korva_uint8 in_bytesPerWideChar,
                                                  korva_uint32 in_blockSize, ISwapAssistant* in_assistant)
     : ETTemporaryTable(in_info, in_source, in_bytesPerWideChar, in_blockSize, in_assistant),
-      m_pendingSegments(nullptr), m_keyColumnCount(0)
+      m_keyColumnCount(0), m_hasPendingKey(false)
 {
 }
 
@@ -30,16 +30,17 @@ ETIndexedTemporaryTable::~ETIndexedTemporaryTable()
 
 void ETIndexedTemporaryTable::ClearPending()
 {
-    if (nullptr == m_pendingSegments)
+    if (nullptr == m_pendingKey)
     {
         return;
     }
-    for (DSIExtIndexKey::Segment& segment : *m_pendingSegments)
+    // The bytes are the buffers', not the key's.
+    for (korva_uint32 i = 0; i < m_pendingKey->GetSegmentCount(); ++i)
     {
-        delete[] segment.first;
+        m_pendingKey->GetSegmentToWrite(i) = DSIExtIndexKey::Segment(nullptr, 0);
     }
-    delete m_pendingSegments;
-    m_pendingSegments = nullptr;
+    m_pendingKey.reset();
+    m_hasPendingKey = false;
 }
 
 ETIndexComparator*
@@ -51,6 +52,12 @@ ETIndexedTemporaryTable::SetIndexToCreate(const std::vector<Support::SqlTypeMeta
         new ETIndexComparator(in_keyTypes, in_keyColumns, in_provider));
     m_keyColumnCount = static_cast<korva_uint16>(in_keyTypes.size());
     ETIndexComparator* kept = comparator.Get();
+    ClearPending();
+    m_pendingKey.reset(new DSIExtIndexKey(
+        new std::vector<DSIExtIndexKey::Segment>(m_keyColumnCount, DSIExtIndexKey::Segment(nullptr, 0))));
+    m_buffers.clear();
+    m_buffers.resize(m_keyColumnCount);
+    m_capacities.assign(m_keyColumnCount, 0);
     m_index = ETTemporaryIndexFactory::CreateIndexImpl();
     m_index->SetKeyComparator(comparator);
     return kept;
@@ -58,48 +65,45 @@ ETIndexedTemporaryTable::SetIndexToCreate(const std::vector<Support::SqlTypeMeta
 
 void ETIndexedTemporaryTable::WriteIndexData(korva_uint16 in_keyColumn, Support::SqlData* in_value)
 {
-    if ((nullptr == m_pendingSegments) || (in_keyColumn >= m_pendingSegments->size()))
+    if (!m_hasPendingKey || (in_keyColumn >= m_keyColumnCount))
     {
         ThrowETInvalidArgument("ETIndexedTemporaryTable", __LINE__);
     }
-    DSIExtIndexKey::Segment& segment = (*m_pendingSegments)[in_keyColumn];
-    delete[] segment.first;
-    segment = DSIExtIndexKey::Segment(nullptr, 0);
+    DSIExtIndexKey::Segment& segment = m_pendingKey->GetSegmentToWrite(in_keyColumn);
     if (in_value->IsNull())
     {
+        segment = DSIExtIndexKey::Segment(nullptr, 0);
         return;
     }
     const korva_uint32 length = in_value->GetLength();
     // A non-NULL empty value still needs bytes to tell it from NULL.
-    unsigned char* bytes = new unsigned char[(0 == length) ? 1 : length];
+    const korva_uint32 needed = (0 == length) ? 1 : length;
+    if (m_capacities[in_keyColumn] < needed)
+    {
+        segment = DSIExtIndexKey::Segment(nullptr, 0);
+        m_buffers[in_keyColumn].reset(new unsigned char[needed]);
+        m_capacities[in_keyColumn] = needed;
+    }
     if (0 != length)
     {
-        std::memcpy(bytes, in_value->GetBuffer(), length);
+        std::memcpy(m_buffers[in_keyColumn].get(), in_value->GetBuffer(), length);
     }
-    segment = DSIExtIndexKey::Segment(bytes, length);
+    segment = DSIExtIndexKey::Segment(m_buffers[in_keyColumn].get(), length);
 }
 
 DSIExtIndexKey* ETIndexedTemporaryTable::GetCurrentKey()
 {
-    if ((nullptr == m_currentKey) && (nullptr != m_pendingSegments))
-    {
-        m_currentKey.reset(new DSIExtIndexKey(m_pendingSegments));
-        m_pendingSegments = nullptr;
-    }
-    return m_currentKey.get();
+    return m_hasPendingKey ? m_pendingKey.get() : nullptr;
 }
 
 void ETIndexedTemporaryTable::InsertIndexKey()
 {
-    const korva_uint64 rowCount = m_swapManager->GetRowCount();
-    if ((0 == rowCount) || ((nullptr == m_currentKey) && (nullptr == m_pendingSegments)))
+    if (!m_hasPendingKey || (0 == m_swapManager->GetRowCount()))
     {
         return;
     }
-    Support::AutoPtr<DSIExtIndexKey> key((nullptr != m_currentKey) ? m_currentKey.release()
-                                                                   : new DSIExtIndexKey(m_pendingSegments));
-    m_pendingSegments = nullptr;
-    m_index->Insert(key, static_cast<korva_uint32>(rowCount - 1));
+    m_index->Insert(*m_pendingKey, static_cast<korva_uint32>(m_swapManager->GetRowCount() - 1));
+    m_hasPendingKey = false;
 }
 
 void ETIndexedTemporaryTable::AppendRow(bool in_moveCursor)
@@ -107,10 +111,14 @@ void ETIndexedTemporaryTable::AppendRow(bool in_moveCursor)
     if (!m_index.IsNull())
     {
         InsertIndexKey();
-        ClearPending();
-        m_pendingSegments = new Segments(m_keyColumnCount, DSIExtIndexKey::Segment(nullptr, 0));
+        // Key columns not written are NULL.
+        for (korva_uint16 i = 0; i < m_keyColumnCount; ++i)
+        {
+            m_pendingKey->GetSegmentToWrite(i) = DSIExtIndexKey::Segment(nullptr, 0);
+        }
     }
     ETTemporaryTable::AppendRow(in_moveCursor);
+    m_hasPendingKey = !m_index.IsNull();
 }
 
 void ETIndexedTemporaryTable::OnFinishedInsertion()

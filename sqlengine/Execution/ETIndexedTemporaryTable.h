@@ -44,7 +44,7 @@ public:
     // Sets a key column of the row being written; a NULL value stores NULL.
     void WriteIndexData(korva_uint16 in_keyColumn, Support::SqlData* in_value);
 
-    // The key of the row being written, still owned by the table.
+    // The key of the row being written, still owned by the table; null before the first row.
     DSIExtIndexKey* GetCurrentKey();
 
     // Completes the previous row's key first.
@@ -60,15 +60,17 @@ public:
     bool Move(DSI::DSIDirection in_direction, korva_int32 in_offset) override;
 
 private:
-    typedef std::vector<DSIExtIndexKey::Segment> Segments;
-
     void InsertIndexKey();
+    // Lets go of the pending key, whose segments point into the table's buffers.
     void ClearPending();
 
     Support::AutoPtr<ITemporaryIndex> m_index;
-    Segments* m_pendingSegments;
     korva_uint16 m_keyColumnCount;
-    std::unique_ptr<DSIExtIndexKey> m_currentKey;
+    // One key refilled for every row: its segments point into the buffers, which only grow.
+    std::unique_ptr<DSIExtIndexKey> m_pendingKey;
+    std::vector<std::unique_ptr<unsigned char[]>> m_buffers;
+    std::vector<korva_uint32> m_capacities;
+    bool m_hasPendingKey;
 };
 } // namespace SQLEngine
 } // namespace Korva

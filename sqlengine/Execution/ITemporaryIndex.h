@@ -18,8 +18,8 @@ class ITemporaryIndex
 public:
     virtual ~ITemporaryIndex() {}
 
-    // Adds a row for the key; the index takes the key over.
-    virtual void Insert(Support::AutoPtr<DSIExtIndexKey> in_key, korva_uint32 in_row) = 0;
+    // Adds a row for the key; the index copies what it keeps of the key.
+    virtual void Insert(const DSIExtIndexKey& in_key, korva_uint32 in_row) = 0;
 
     // The next row in key order after a seek; false when none remains.
     virtual bool Next(korva_uint32& out_row) = 0;

@@ -1,6 +1,6 @@
-// The B+tree index against a std::multimap oracle on 10^5 keys for all six seek kinds, its
-// shape at the first split, and the indexed temporary table that fills it.
-#include "sqlengine/Execution/ETBPlusTreeIndex.h"
+// The sorted key index against a std::multimap oracle on 10^5 keys for all six seek kinds, its size
+// and the heap it takes, and the indexed temporary table that fills it.
+#include "sqlengine/Execution/ETSortedKeyIndex.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "sqlengine/Execution/ETCellComparatorT.h"
 #include "sqlengine/Execution/ETIndexComparator.h"
@@ -12,6 +12,7 @@
 #include "RowStoreEngineDoubles.h"
 #include "tests/dsi/RowStoreTestSupport.h"
 
+#include <malloc.h>
 #include <map>
 #include <optional>
 #include <random>
@@ -44,10 +45,10 @@ DSIExtIndexKey* MakeKey(const Key& in_key)
     return new DSIExtIndexKey(segments);
 }
 
-class BPlusTreeTest : public ::testing::Test
+class SortedKeyIndexTest : public ::testing::Test
 {
 protected:
-    BPlusTreeTest() : m_columns(MakeColumns({{SQL_INTEGER, 0}}))
+    SortedKeyIndexTest() : m_columns(MakeColumns({{SQL_INTEGER, 0}}))
     {
         m_index.SetKeyComparator(Support::AutoPtr<ETIndexComparator>(
             new ETIndexComparator({m_columns->GetColumn(0)->GetMetadata()}, {&m_description}, &m_provider)));
@@ -55,7 +56,7 @@ protected:
 
     void Insert(const Key& in_key, korva_uint32 in_row)
     {
-        m_index.Insert(Support::AutoPtr<DSIExtIndexKey>(MakeKey(in_key)), in_row);
+        m_index.Insert(*std::unique_ptr<DSIExtIndexKey>(MakeKey(in_key)), in_row);
         m_oracle.insert(std::make_pair(in_key, in_row));
     }
 
@@ -91,11 +92,11 @@ protected:
     std::unique_ptr<DSIResultSetColumns> m_columns;
     DSIColumnMetadata m_description;
     TestProvider m_provider;
-    ETBPlusTreeIndex m_index;
+    ETSortedKeyIndex m_index;
     std::multimap<Key, korva_uint32> m_oracle;
 };
 
-TEST_F(BPlusTreeTest, HundredThousandKeysMatchTheMultimapForEverySeek)
+TEST_F(SortedKeyIndexTest, HundredThousandKeysMatchTheMultimapForEverySeek)
 {
     std::mt19937 random(22);
     for (korva_uint32 row = 0; row < 100000; ++row)
@@ -105,7 +106,9 @@ TEST_F(BPlusTreeTest, HundredThousandKeysMatchTheMultimapForEverySeek)
             (0 == random() % 50) ? Key() : Key(static_cast<korva_int32>(random() % 40000) * 2 - 40000);
         Insert(key, row);
     }
-    EXPECT_GE(m_index.GetHeight(), 4u);
+    // Sixteen bytes a row in blocks of 65,536 entries; an integer key keeps no bytes of its own.
+    EXPECT_EQ(2u * ETSortedKeyIndex::ENTRIES_PER_BLOCK * sizeof(ETSortedKeyIndex::Entry),
+              m_index.GetBytesHeld());
 
     // The whole index in order from the first row.
     Check(DSIEXT_SEEK_FIRST, Key(), m_oracle.begin(), 100000);
@@ -140,14 +143,14 @@ TEST_F(BPlusTreeTest, HundredThousandKeysMatchTheMultimapForEverySeek)
 
 // Text keys, most sharing their first eight bytes (which the nodes keep as digests) so that the
 // rest decides, with trailing spaces that do not count, against a multimap of the trimmed texts.
-TEST(BPlusTreeTextTest, TextKeysMatchTheMultimapOfTheirTrimmedTexts)
+TEST(SortedKeyIndexTextTest, TextKeysMatchTheMultimapOfTheirTrimmedTexts)
 {
     auto columns = MakeColumns({{SQL_VARCHAR, 40}});
     DSIColumnMetadata description;
     TestProvider provider;
     auto* comparator =
         new ETIndexComparator({columns->GetColumn(0)->GetMetadata()}, {&description}, &provider);
-    ETBPlusTreeIndex index;
+    ETSortedKeyIndex index;
     index.SetKeyComparator(Support::AutoPtr<ETIndexComparator>(comparator));
     auto makeKey = [](const std::string& in_text)
     {
@@ -182,12 +185,12 @@ TEST(BPlusTreeTextTest, TextKeysMatchTheMultimapOfTheirTrimmedTexts)
     for (korva_uint32 row = 0; row < 20000; ++row)
     {
         const std::string text = randomText();
-        index.Insert(Support::AutoPtr<DSIExtIndexKey>(makeKey(text)), row);
+        index.Insert(*std::unique_ptr<DSIExtIndexKey>(makeKey(text)), row);
         oracle.insert(std::make_pair(trimmed(text), row));
     }
     {
         std::unique_ptr<DSIExtIndexKey> key(makeKey("customer"));
-        ASSERT_NE(0u, comparator->GetPrefix(key.get())) << "the nodes keep no digests of text";
+        ASSERT_NE(0u, comparator->GetPrefix(key.get())) << "the entries keep no digests of text";
     }
     for (int probe = 0; probe < 2000; ++probe)
     {
@@ -222,9 +225,107 @@ TEST(BPlusTreeTextTest, TextKeysMatchTheMultimapOfTheirTrimmedTexts)
     }
 }
 
+// Two-column keys (an integer, then text with trailing spaces that do not count), NULLs in either
+// column, in scattered order: the packed keys sort and seek as a multimap of (value, trimmed text)
+// with NULL first in each column.
+TEST(SortedKeyIndexTwoColumnTest, PackedKeysMatchTheMultimap)
+{
+    auto columns = MakeColumns({{SQL_INTEGER, 0}, {SQL_VARCHAR, 20}});
+    DSIColumnMetadata description;
+    TestProvider provider;
+    ETSortedKeyIndex index;
+    index.SetKeyComparator(Support::AutoPtr<ETIndexComparator>(
+        new ETIndexComparator({columns->GetColumn(0)->GetMetadata(), columns->GetColumn(1)->GetMetadata()},
+                              {&description, &description}, &provider)));
+    typedef std::pair<std::optional<korva_int32>, std::optional<std::string>> PairKey;
+    auto makeKey = [](const PairKey& in_key)
+    {
+        auto* segments = new std::vector<DSIExtIndexKey::Segment>(2, DSIExtIndexKey::Segment(nullptr, 0));
+        if (in_key.first)
+        {
+            (*segments)[0].first = new unsigned char[4];
+            std::memcpy((*segments)[0].first, &*in_key.first, 4);
+            (*segments)[0].second = 4;
+        }
+        if (in_key.second)
+        {
+            (*segments)[1].first = new unsigned char[in_key.second->size() + 1];
+            std::memcpy((*segments)[1].first, in_key.second->data(), in_key.second->size());
+            (*segments)[1].second = static_cast<korva_uint32>(in_key.second->size());
+        }
+        return std::unique_ptr<DSIExtIndexKey>(new DSIExtIndexKey(segments));
+    };
+    auto trimmed = [](const PairKey& in_key)
+    {
+        PairKey key = in_key;
+        while (key.second && !key.second->empty() && (' ' == key.second->back()))
+        {
+            key.second->pop_back();
+        }
+        return key;
+    };
+    std::mt19937 random(31);
+    auto randomKey = [&random]()
+    {
+        static const char* const texts[] = {"", "a", "ab", "ab  ", "b", "abcdefghij", "abcdefghik"};
+        PairKey key;
+        if (0 != random() % 20)
+        {
+            key.first = static_cast<korva_int32>(random() % 50) - 25;
+        }
+        if (0 != random() % 10)
+        {
+            key.second = std::string(texts[random() % 7]);
+        }
+        return key;
+    };
+    // std::optional orders an empty value first, as the index orders NULL.
+    std::multimap<PairKey, korva_uint32> oracle;
+    for (korva_uint32 row = 0; row < 20000; ++row)
+    {
+        const PairKey key = randomKey();
+        index.Insert(*makeKey(key), row);
+        oracle.insert(std::make_pair(trimmed(key), row));
+    }
+    index.OnFinishedInsertion();
+    for (int probe = 0; probe < 1000; ++probe)
+    {
+        const PairKey key = randomKey();
+        const PairKey wanted = trimmed(key);
+        const struct
+        {
+            DSIExtSeekType m_type;
+            std::multimap<PairKey, korva_uint32>::const_iterator m_from;
+        } seeks[] = {
+            {DSIEXT_SEEK_EQUAL, (0 == oracle.count(wanted)) ? oracle.end() : oracle.lower_bound(wanted)},
+            {DSIEXT_SEEK_GREATER, oracle.upper_bound(wanted)},
+            {DSIEXT_SEEK_GREATER_OR_EQUAL, oracle.lower_bound(wanted)}};
+        for (const auto& seek : seeks)
+        {
+            korva_uint32 row = 0;
+            const bool found = index.Seek(*makeKey(key), seek.m_type, row);
+            ASSERT_EQ(oracle.end() != seek.m_from, found) << "seek " << seek.m_type << " probe " << probe;
+            if (!found)
+            {
+                continue;
+            }
+            auto expected = seek.m_from;
+            ASSERT_EQ(expected->second, row) << "seek " << seek.m_type << " probe " << probe;
+            for (int more = 0; (more < 10) && (oracle.end() != ++expected); ++more)
+            {
+                ASSERT_TRUE(index.Next(row));
+                ASSERT_EQ(expected->second, row) << "after seek " << seek.m_type << " probe " << probe;
+            }
+        }
+    }
+    korva_uint32 row = 0;
+    ASSERT_TRUE(index.SeekFirstNotNull(row));
+    EXPECT_EQ(oracle.upper_bound(PairKey())->second, row);
+}
+
 // Keys in ascending order, runs of equal keys among them, then keys below and between them: the
-// tree built mostly at its end answers as the multimap does.
-TEST_F(BPlusTreeTest, AscendingKeysThenOthersMatchTheMultimap)
+// entries sorted at the first seek answer as the multimap does.
+TEST_F(SortedKeyIndexTest, AscendingKeysThenOthersMatchTheMultimap)
 {
     korva_uint32 row = 0;
     Insert(Key(), row++);
@@ -259,21 +360,7 @@ TEST_F(BPlusTreeTest, AscendingKeysThenOthersMatchTheMultimap)
     }
 }
 
-TEST_F(BPlusTreeTest, FirstSplitMakesARootOverTwelveAndThirteen)
-{
-    for (korva_int32 i = 0; i < 24; ++i)
-    {
-        Insert(Key(i), static_cast<korva_uint32>(i));
-    }
-    EXPECT_EQ(1u, m_index.GetHeight());
-    Insert(Key(24), 24);
-    EXPECT_EQ(2u, m_index.GetHeight());
-    // A greater seek for the last key of the first leaf lands on the first key of the second.
-    Check(DSIEXT_SEEK_GREATER, Key(11), m_oracle.find(Key(12)), 13);
-    Check(DSIEXT_SEEK_EQUAL, Key(12), m_oracle.find(Key(12)), 0);
-}
-
-TEST_F(BPlusTreeTest, RowsOfOneKeyComeInInsertionOrder)
+TEST_F(SortedKeyIndexTest, RowsOfOneKeyComeInInsertionOrder)
 {
     Insert(Key(5), 7);
     Insert(Key(5), 3);
@@ -284,7 +371,7 @@ TEST_F(BPlusTreeTest, RowsOfOneKeyComeInInsertionOrder)
     Check(DSIEXT_SEEK_EQUAL, Key(4), m_oracle.end(), 0);
 }
 
-TEST_F(BPlusTreeTest, EmptyIndexAndNullOnlyKeys)
+TEST_F(SortedKeyIndexTest, EmptyIndexAndNullOnlyKeys)
 {
     korva_uint32 row = 0;
     std::unique_ptr<DSIExtIndexKey> key(MakeKey(Key(1)));
@@ -425,6 +512,44 @@ TEST_F(IndexedTableTest, OneRowAndNoIndex)
     EXPECT_EQ(1, CurrentId());
     EXPECT_TRUE(m_table->Move(DSI_DIR_NEXT, 0));
     EXPECT_EQ(2, CurrentId());
+}
+
+// Bytes the heap hands out now, mapped blocks included.
+long long HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+
+// 10^5 rows in scattered key order: what the index takes from the heap is charged to the row
+// store's budget in blocks, not allocated row by row (the tree it replaced took five allocations
+// and about 200 bytes of heap a row beside the budget), and the sorted index still finds them.
+TEST_F(IndexedTableTest, AHundredThousandRowsTakeNoHeapBesideTheBudget)
+{
+    MemoryScope memory{64 << 20};
+    m_table.reset(new ETIndexedTemporaryTable(
+        Support::AutoPtr<TemporaryTableInfo>(new ETTemporaryTableInfo(m_columns.get(), nullptr, false)),
+        nullptr, 2, 1 << 20, new ETMSSwapAssistant(0)));
+    SetIndex();
+    const korva_int32 rows = 100000;
+    const long long heapBefore = HeapInUse();
+    const long long chargedBefore = MemoryManager::GetInstance()->GetBytesInUse();
+    for (korva_int32 i = 0; i < rows; ++i)
+    {
+        AddRow(i, Key(static_cast<korva_int32>((static_cast<long long>(i) * 7919) % rows)));
+    }
+    m_table->OnFinishedInsertion();
+    const long long uncharged =
+        (HeapInUse() - heapBefore) - (MemoryManager::GetInstance()->GetBytesInUse() - chargedBefore);
+    EXPECT_LT(uncharged, 256 * 1024) << "bytes of heap the budget does not see, for " << rows << " rows";
+    for (korva_int32 key : {0, 1, 4242, rows - 1})
+    {
+        std::unique_ptr<DSIExtIndexKey> sought(MakeKey(Key(key)));
+        ASSERT_TRUE(m_table->Seek(*sought, DSIEXT_SEEK_EQUAL)) << key;
+        m_table->RetrieveData(1, &m_value, 0, -1);
+        EXPECT_EQ(key, *static_cast<korva_int32*>(m_value.GetBuffer()));
+        EXPECT_FALSE(m_table->Move(DSI_DIR_NEXT, 0) && (key == rows - 1)) << "rows after the last key";
+    }
 }
 } // namespace
 } // namespace ZEVO_UNITY_ID
