@@ -409,6 +409,11 @@ korva_int32 ComparePlaces(const SqlTypeMetadata& in_type)
                : 0;
 }
 
+bool IsTextType(const SqlTypeMetadata& in_type)
+{
+    return in_type.IsCharacterType() || in_type.IsWideCharacterType();
+}
+
 bool IsCharacterStringLiteral(const AEValueExpr* in_value)
 {
     return (AE_NT_LITERAL == in_value->GetNodeType()) &&
@@ -463,9 +468,14 @@ AutoPtr<SqlTypeMetadata> AEMetadataUtils::CoerceComparisonType(const SqlTypeMeta
         // digits of each and the larger scale; where that passes the largest precision, places give
         // way, never integer digits. (Capped at 38 with the scale kept, a quotient's 37 places left
         // one integer digit, and 10.5 compared with 0 failed to convert.)
-        const korva_int32 integerDigits =
-            std::max(CompareIntegerDigits(in_left), CompareIntegerDigits(in_right));
+        korva_int32 integerDigits = std::max(CompareIntegerDigits(in_left), CompareIntegerDigits(in_right));
         const korva_int32 places = std::max(ComparePlaces(in_left), ComparePlaces(in_right));
+        if (IsTextType(in_left) || IsTextType(in_right))
+        {
+            // Text holds a number of any size (a column, or a marker bound as text): the other
+            // side's digits, a literal's those of its text, must not bound it ('18.94' = 2.20).
+            integerDigits = std::max(integerDigits, MAX_COMPARE_PRECISION - places);
+        }
         const korva_int32 digits = std::min(integerDigits + places, MAX_RESULT_PRECISION);
         precision = static_cast<korva_int16>(digits);
         scale = static_cast<korva_int16>(std::max<korva_int32>(0, std::min(places, digits - integerDigits)));

@@ -150,6 +150,60 @@ std::string FormatReal(double in_value)
 
 } // namespace
 
+std::string DescribedTypeText(SQLSMALLINT in_sqlType, SQLULEN in_size, SQLSMALLINT in_digits)
+{
+    static const std::vector<std::pair<SQLSMALLINT, const char*>> names = {
+        {SQL_BIT, "BIT"},
+        {SQL_TINYINT, "TINYINT"},
+        {SQL_SMALLINT, "SMALLINT"},
+        {SQL_INTEGER, "INTEGER"},
+        {SQL_BIGINT, "BIGINT"},
+        {SQL_REAL, "REAL"},
+        {SQL_FLOAT, "FLOAT"},
+        {SQL_DOUBLE, "DOUBLE"},
+        {SQL_DECIMAL, "DECIMAL"},
+        {SQL_NUMERIC, "NUMERIC"},
+        {SQL_CHAR, "CHAR"},
+        {SQL_VARCHAR, "VARCHAR"},
+        {SQL_LONGVARCHAR, "LONGVARCHAR"},
+        {SQL_WCHAR, "WCHAR"},
+        {SQL_WVARCHAR, "WVARCHAR"},
+        {SQL_WLONGVARCHAR, "WLONGVARCHAR"},
+        {SQL_BINARY, "BINARY"},
+        {SQL_VARBINARY, "VARBINARY"},
+        {SQL_LONGVARBINARY, "LONGVARBINARY"},
+        {SQL_TYPE_DATE, "DATE"},
+        {SQL_TYPE_TIME, "TIME"},
+        {SQL_TYPE_TIMESTAMP, "TIMESTAMP"},
+        {SQL_GUID, "GUID"},
+    };
+    const auto found = std::find_if(names.begin(), names.end(),
+                                    [&](const auto& in_entry) { return in_entry.first == in_sqlType; });
+    if (names.end() == found)
+    {
+        return "SQL type " + std::to_string(in_sqlType);
+    }
+    const std::string name = found->second;
+    switch (in_sqlType)
+    {
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+        return name + "(" + std::to_string(in_size) + "," + std::to_string(in_digits) + ")";
+    case SQL_CHAR:
+    case SQL_VARCHAR:
+    case SQL_LONGVARCHAR:
+    case SQL_WCHAR:
+    case SQL_WVARCHAR:
+    case SQL_WLONGVARCHAR:
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY:
+        return name + "(" + std::to_string(in_size) + ")";
+    default:
+        return name;
+    }
+}
+
 std::string DescribeRows(const std::vector<CaseRow>& in_rows)
 {
     std::string text;
@@ -388,6 +442,22 @@ std::vector<CaseOutcome> EngineCaseFixture::RunRepeated(const std::string& in_sq
         }
         else
         {
+            SQLSMALLINT columns = 0;
+            SQLNumResultCols(statement, &columns);
+            for (SQLUSMALLINT column = 1; column <= columns; ++column)
+            {
+                SQLSMALLINT type = 0;
+                SQLULEN size = 0;
+                SQLSMALLINT digits = 0;
+                SQLSMALLINT nullable = 0;
+                SQLSMALLINT nameLength = 0;
+                SQLCHAR name[256] = {0};
+                const SQLRETURN described = SQLDescribeCol(statement, column, name, sizeof(name), &nameLength,
+                                                           &type, &size, &digits, &nullable);
+                outcome.m_describedTypes.push_back(SQL_SUCCEEDED(described)
+                                                       ? DescribedTypeText(type, size, digits)
+                                                       : "SQLDescribeCol " + std::to_string(described));
+            }
             ReadResults(statement, in_columnTypes, outcome);
             // Output values are there once every result has been read.
             for (std::size_t set = 0; !outcome.m_failed && (set < sets); ++set)
@@ -583,6 +653,13 @@ void EngineCaseFixture::RunCase(const EngineCase& in_case, const std::string& in
             if (in_case.m_rowSort)
             {
                 std::sort(outcome.m_rows.begin(), outcome.m_rows.end());
+            }
+            if (!in_case.m_describedTypes.empty())
+            {
+                EXPECT_TRUE(in_case.m_describedTypes == outcome.m_describedTypes)
+                    << run << "expected the columns described as:\n"
+                    << DescribeRows({in_case.m_describedTypes}) << "got:\n"
+                    << DescribeRows({outcome.m_describedTypes});
             }
             EXPECT_TRUE(expected == outcome.m_rows) << run << "expected:\n"
                                                     << DescribeRows(expected) << "got:\n"

@@ -28,7 +28,14 @@ struct CaseOutcome
     std::vector<long long> m_rowCounts;
     // Per parameter set, the values of the markers bound for output, in marker order.
     std::vector<CaseRow> m_outputs;
+    // What SQLDescribeCol said of each column of the first result once executed, as the case
+    // format writes it ("DECIMAL(13,4)", "VARCHAR(10)", "DOUBLE").
+    CaseRow m_describedTypes;
 };
+
+// A described column type as the case format writes it: the type's name, with (size,digits) for
+// NUMERIC and DECIMAL and (size) for the character and binary types.
+std::string DescribedTypeText(SQLSMALLINT in_sqlType, SQLULEN in_size, SQLSMALLINT in_digits);
 
 // The two values of the engine's optimizer property: on, then off.
 constexpr const char* OPTIMIZER_SETTINGS[] = {"Y", "N"};

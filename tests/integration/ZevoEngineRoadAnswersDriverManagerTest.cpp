@@ -241,6 +241,85 @@ TEST_F(ZevoEngineRoadAnswersTest, CastsAreDescribedWithTheirPrecisionAndScale)
                    {TextParameter("18.94", false), TextParameter("-12.34", false)}, false));
 }
 
+// A decimal literal is described by its text, and so is the arithmetic over literals: a client that
+// sizes its buffers by SQLDescribeCol (digits, a sign and a point) reads each value whole, by
+// SQLGetData narrow and wide and through columns bound narrow and wide.
+TEST_F(ZevoEngineRoadAnswersTest, LiteralArithmeticIsDescribedByTheLiteralsText)
+{
+    const std::string sql = "SELECT 12345678.25 + 1.2345, 1.25 * 1.5, ROUND(0.99999, 4), 1.25 / 0.5, -0.05 "
+                            "FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'tx.n'";
+    const std::vector<std::vector<SQLULEN>> described = Described(sql);
+    EXPECT_EQ((std::vector<std::vector<SQLULEN>>{{SQL_DECIMAL, 13, 4},
+                                                 {SQL_DECIMAL, 6, 3},
+                                                 {SQL_DECIMAL, 7, 5},
+                                                 {SQL_DECIMAL, 8, 6},
+                                                 {SQL_DECIMAL, 3, 2}}),
+              described);
+    const TextRow expected = Texts({"12345679.4845", "1.875", "1.0000", "2.500000", "-0.05"});
+    for (const bool wide : {false, true})
+    {
+        EXPECT_EQ((std::vector<TextRow>{expected}), Rows(sql, {}, wide)) << (wide ? "wide" : "narrow");
+    }
+    ASSERT_EQ(expected.size(), described.size());
+    for (const bool wide : {false, true})
+    {
+        ZevoDriverManager::RunBounded(
+            sql,
+            [&]
+            {
+                SQLFreeStmt(m_statement, SQL_CLOSE);
+                SQLFreeStmt(m_statement, SQL_UNBIND);
+                ASSERT_EQ(SQL_SUCCESS, EngineRoadText::PrepareUtf8(m_statement, sql))
+                    << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                // Each buffer as a client sizes it from the description: the digits, a sign, a
+                // point and the terminator.
+                std::vector<std::vector<char>> narrow(described.size());
+                std::vector<std::vector<SQLWCHAR>> wideBuffers(described.size());
+                std::vector<SQLLEN> lengths(described.size(), 0);
+                for (std::size_t c = 0; c < described.size(); ++c)
+                {
+                    const SQLULEN room = described[c][1] + 3;
+                    const SQLUSMALLINT column = static_cast<SQLUSMALLINT>(c + 1);
+                    if (wide)
+                    {
+                        wideBuffers[c].assign(room, 0);
+                        ASSERT_EQ(SQL_SUCCESS,
+                                  SQLBindCol(m_statement, column, SQL_C_WCHAR, wideBuffers[c].data(),
+                                             static_cast<SQLLEN>(room * sizeof(SQLWCHAR)), &lengths[c]));
+                    }
+                    else
+                    {
+                        narrow[c].assign(room, '\0');
+                        ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, column, SQL_C_CHAR, narrow[c].data(),
+                                                          static_cast<SQLLEN>(room), &lengths[c]));
+                    }
+                }
+                ASSERT_EQ(SQL_SUCCESS, SQLExecute(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                // SQL_SUCCESS, not 01004: nothing is cut.
+                ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                for (std::size_t c = 0; c < described.size(); ++c)
+                {
+                    const std::string value =
+                        wide ? EngineRoadText::Utf8(
+                                   std::u16string(reinterpret_cast<const char16_t*>(wideBuffers[c].data()),
+                                                  static_cast<std::size_t>(lengths[c]) / sizeof(SQLWCHAR)))
+                             : std::string(narrow[c].data(), static_cast<std::size_t>(lengths[c]));
+                    EXPECT_EQ(expected[c].value(), value)
+                        << "column " << (c + 1) << (wide ? " wide" : " narrow");
+                }
+                EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement));
+                SQLFreeStmt(m_statement, SQL_CLOSE);
+                SQLFreeStmt(m_statement, SQL_UNBIND);
+            },
+            [&] { m_server.Stop(); });
+    }
+    // A marker beside a literal holds a value with more integer digits than the literal's text.
+    EXPECT_EQ((std::vector<TextRow>{Texts({"1"})}),
+              Rows("SELECT COUNT(*) FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'tx.n' AND 2.20 < ? AND "
+                   "? > -0.5",
+                   {TextParameter("18.94", false), TextParameter("12342.50", true)}, false));
+}
+
 // Statements SQL allows, once refused: CAST to a type with its precision and scale, and a join
 // condition whose AND stands under a NOT (neither conjunct may leave it for one side of the join).
 TEST_F(ZevoEngineRoadAnswersTest, CastsWithTypeAttributesAndConditionsUnderNotAreAnswered)

@@ -118,12 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
                    4},
         TypingCase{PS_LITERAL_USINT, "32768", false, false, SQL_BIGINT, PS_LITERAL_USINT, NOT_SET, 0, NOT_SET,
                    8},
-        // Exact numbers: DECIMAL of the factory's precision with the written scale, DOUBLE above
-        // 38 significant digits; an exponent form is read as the same number.
-        TypingCase{PS_LITERAL_DECIMAL, "123.45", false, true, SQL_DECIMAL, PS_LITERAL_DECIMAL, 38, 2, NOT_SET,
-                   38},
-        TypingCase{PS_LITERAL_APPROXNUM, "1.5E3", false, true, SQL_DECIMAL, PS_LITERAL_DECIMAL, 38, 0,
-                   NOT_SET, 38},
+        // Exact numbers: DECIMAL of the text's digits and places, a fraction with its integer digit,
+        // DOUBLE above 38 significant digits; an exponent form is read as the same number.
+        TypingCase{PS_LITERAL_DECIMAL, "123.45", false, true, SQL_DECIMAL, PS_LITERAL_DECIMAL, 5, 2, NOT_SET,
+                   5},
+        TypingCase{PS_LITERAL_DECIMAL, "0.05", false, true, SQL_DECIMAL, PS_LITERAL_DECIMAL, 3, 2, NOT_SET,
+                   3},
+        TypingCase{PS_LITERAL_DECIMAL, "0.000", false, true, SQL_DECIMAL, PS_LITERAL_DECIMAL, 4, 3, NOT_SET,
+                   4},
+        TypingCase{PS_LITERAL_DECIMAL, "12345678901234567890123456789012345678", false, true, SQL_DECIMAL,
+                   PS_LITERAL_DECIMAL, 38, 0, NOT_SET, 38},
+        TypingCase{PS_LITERAL_APPROXNUM, "1.5E3", false, true, SQL_DECIMAL, PS_LITERAL_DECIMAL, 4, 0, NOT_SET,
+                   4},
         TypingCase{PS_LITERAL_DECIMAL, "123456789012345678901234567890123456789", false, true, SQL_DOUBLE,
                    PS_LITERAL_APPROXNUM, NOT_SET, 0, NOT_SET, 53},
         // A zero with fraction zeros and an exponent, which the exact parser refuses, stays DOUBLE.
@@ -131,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                    NOT_SET, 53},
         TypingCase{PS_LITERAL_APPROXNUM, "00.e-3", false, true, SQL_DOUBLE, PS_LITERAL_APPROXNUM, NOT_SET, 0,
                    NOT_SET, 53},
-        TypingCase{PS_LITERAL_APPROXNUM, "0E5", false, true, SQL_DECIMAL, PS_LITERAL_DECIMAL, 38, 0, NOT_SET,
-                   38},
+        TypingCase{PS_LITERAL_APPROXNUM, "0E5", false, true, SQL_DECIMAL, PS_LITERAL_DECIMAL, 1, 0, NOT_SET,
+                   1},
         // Character, keyword and binary literals: the length of the text without its quotes.
         TypingCase{PS_LITERAL_CHARSTR, "'abc'", true, true, SQL_WCHAR, PS_LITERAL_CHARSTR, NOT_SET, 0, 3, 3},
         TypingCase{PS_LITERAL_CHARSTR, "'abc'", false, true, SQL_CHAR, PS_LITERAL_CHARSTR, NOT_SET, 0, 3, 3},
@@ -200,7 +206,8 @@ TEST_F(AELiteralTest, RetypingFollowsTheTargetType)
     EXPECT_EQ(SQL_DECIMAL, one->GetMetadata()->GetSqlType());
     EXPECT_EQ(0, one->GetMetadata()->GetScale());
     EXPECT_EQ(PS_LITERAL_DECIMAL, one->GetLiteralType());
-    EXPECT_EQ(38u, one->GetColumnSize());
+    EXPECT_EQ(1, one->GetMetadata()->GetPrecision());
+    EXPECT_EQ(1u, one->GetColumnSize());
 
     // A text that is no number keeps its type when a number is asked for.
     SharedPtr<AELiteral> word = Literal(PS_LITERAL_CHARSTR, "'abc'");

@@ -19,6 +19,7 @@ namespace
 const char* const CASE_ROWS_MARK = "----";
 const char* const CASE_PARAMETER_MARK = "? ";
 const char* const CASE_OUTPUT_MARK = "=> ";
+const char* const CASE_TYPES_MARK = "types ";
 
 struct CaseLine
 {
@@ -280,9 +281,22 @@ void ParseBlock(const std::vector<CaseLine>& in_block, std::vector<EngineCase>& 
             parsed.m_outputSets.push_back(ParseRow(text.substr(3)));
             continue;
         }
+        if ((CASE_QUERY == parsed.m_kind) && !sql.empty() && (0 == text.rfind(CASE_TYPES_MARK, 0)))
+        {
+            if (!parsed.m_describedTypes.empty())
+            {
+                ThrowCaseError(in_fileName, in_block[index].m_number, "a query has one 'types ' line");
+            }
+            parsed.m_describedTypes = ParseRow(Trim(text.substr(std::string(CASE_TYPES_MARK).size())));
+            continue;
+        }
         if (!parsed.m_parameterSets.empty())
         {
             ThrowCaseError(in_fileName, in_block[index].m_number, "parameter lines end the SQL text");
+        }
+        if (!parsed.m_describedTypes.empty())
+        {
+            ThrowCaseError(in_fileName, in_block[index].m_number, "a 'types ' line ends the SQL text");
         }
         sql += (sql.empty() ? "" : "\n") + text;
     }
@@ -331,6 +345,12 @@ void ParseBlock(const std::vector<CaseLine>& in_block, std::vector<EngineCase>& 
     if (!parsed.m_outputSets.empty() && (parsed.m_outputSets.size() != parsed.m_parameterSets.size()))
     {
         ThrowCaseError(in_fileName, parsed.m_line, "one '=> ' line of output values per parameter set");
+    }
+    if (!parsed.m_describedTypes.empty() && (parsed.m_describedTypes.size() != width))
+    {
+        ThrowCaseError(in_fileName, parsed.m_line,
+                       "the 'types ' line has " + std::to_string(parsed.m_describedTypes.size()) +
+                           " cells for " + std::to_string(width) + " columns");
     }
     for (std::size_t row = 0; row < parsed.m_rows.size(); ++row)
     {

@@ -53,6 +53,12 @@
 //   ----                                     as a multiset
 //   1	x
 //
+//   query TT                                 a "types " line after the SQL (and its parameter
+//   SELECT 1.25 * 1.5, b FROM t              lines): what SQLDescribeCol says of each column after
+//   types DECIMAL(6,3)	VARCHAR(10)           every execution, one cell per column: the type's name,
+//   ----                                     with (size,digits) for an exact number and (size) for
+//   1.875	x                                 text and binary types
+//
 //   query IT                                 parameter values: each "? " line after the SQL is one
 //   SELECT a, b FROM t WHERE a = ?           parameter set (one cell per marker), bound as text;
 //   ? 1                                      several lines run the statement as a parameter array
@@ -144,6 +150,10 @@ struct EngineCase
     // A query's column letters and whether its rows compare as a multiset.
     std::string m_columnTypes;
     bool m_rowSort = false;
+
+    // A query's described column types, one cell per column ("DECIMAL(13,4)", "VARCHAR(10)",
+    // "DOUBLE"), checked when given.
+    CaseRow m_describedTypes;
 
     // A table's or a query's rows.
     std::vector<CaseRow> m_rows;

@@ -89,6 +89,23 @@ TEST(EngineCaseFileTest, ReadsEveryKindOfBlock)
     EXPECT_EQ(1u, cases[5].m_rows.size());
 }
 
+TEST(EngineCaseFileTest, ReadsTheDescribedTypesOfAQuery)
+{
+    const std::vector<EngineCase> cases =
+        ParseEngineCases("query TT\nSELECT 1.5 * ?, b\nFROM t\n? 2\ntypes DECIMAL(6,3)\tINTERVAL DAY TO "
+                         "SECOND\n----\n3.0\tx\n\n"
+                         "query T\nSELECT 1.5\ntypes  DECIMAL(2,1) \n",
+                         "types.test");
+    ASSERT_EQ(2u, cases.size());
+    EXPECT_EQ("SELECT 1.5 * ?, b\nFROM t", cases[0].m_sql);
+    EXPECT_EQ((CaseRow{std::string("DECIMAL(6,3)"), std::string("INTERVAL DAY TO SECOND")}),
+              cases[0].m_describedTypes);
+    EXPECT_EQ(1u, cases[0].m_parameterSets.size());
+    EXPECT_EQ(1u, cases[0].m_rows.size());
+    EXPECT_EQ((CaseRow{std::string("DECIMAL(2,1)")}), cases[1].m_describedTypes);
+    EXPECT_TRUE(cases[1].m_rows.empty());
+}
+
 TEST(EngineCaseFileTest, ReadsRowCountsRepeatsCallsAndConnections)
 {
     const std::vector<EngineCase> cases = ParseEngineCases(
@@ -221,6 +238,12 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"query I\nSELECT ?\n? 1\n? 1\t2\n",
                       "bad.test:1: every parameter set needs the same number of values"},
         MalformedCase{"query I\nSELECT ?\n? 1\nFROM t\n", "bad.test:4: parameter lines end the SQL text"},
+        MalformedCase{"query I\nSELECT 1\ntypes INTEGER\nFROM t\n",
+                      "bad.test:4: a 'types ' line ends the SQL text"},
+        MalformedCase{"query I\nSELECT 1\ntypes INTEGER\ntypes INTEGER\n",
+                      "bad.test:4: a query has one 'types ' line"},
+        MalformedCase{"query II\nSELECT 1, 2\ntypes INTEGER\n",
+                      "bad.test:1: the 'types ' line has 1 cells for 2 columns"},
         MalformedCase{"statement ok\n{call p(?)}\n? out:\n? out:\n=> 1\n",
                       "bad.test:1: one '=> ' line of output values per parameter set"}));
 

@@ -39,6 +39,8 @@ const korva_uint32 SFC_PARAMETER_LENGTH = 255;
 const korva_uint32 SFC_REPEAT_LENGTH = 4096;
 const korva_uint32 SFC_REPLACE_LENGTH = 4096;
 const korva_uint32 SFC_REPLACE_LONG_LENGTH = 2147483647;
+// The most digits a decimal value holds.
+const korva_int16 SFC_MAX_EXACT_PRECISION = 38;
 
 Support::SqlDataTypeUtilities* SfcTypeUtilities()
 {
@@ -164,6 +166,19 @@ public:
                                                                    : SfcNumberCopy(Arg(in_spec.m_arg));
         case AE_FN_TYPE_NUMBER_COPY:
             return SfcNumberCopy(Arg(in_spec.m_arg));
+        case AE_FN_TYPE_NUMBER_CARRY:
+        {
+            if (AEScalarFnArgs::IsParameter(Arg(in_spec.m_arg)))
+            {
+                return AEScalarFnArgs::NewType(SQL_DOUBLE);
+            }
+            AutoPtr<SqlTypeMetadata> type = SfcNumberCopy(Arg(in_spec.m_arg));
+            if (type->IsExactNumericType())
+            {
+                type->SetPrecision(std::min<korva_int16>(type->GetPrecision() + 1, SFC_MAX_EXACT_PRECISION));
+            }
+            return type;
+        }
         case AE_FN_TYPE_TIMESTAMP_OF:
             return SfcTimestamp(SfcFractionPrecision(*Arg(in_spec.m_arg)->GetMetadata()));
         case AE_FN_TYPE_TIMESTAMP_PRECISION:

@@ -19,6 +19,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <string>
 
 namespace Korva
@@ -428,6 +429,11 @@ void AELiteral::UpdateSqlType(korva_int16 in_sqlType, korva_int16 in_scale, korv
     }
     else if (metadata->IsExactNumericType())
     {
+        // A literal is described by its text (1.25 is DECIMAL(3,2)), so that what it meets is typed
+        // from the digits it has. A fraction keeps its integer digit (0.05 is DECIMAL(3,2)): a
+        // negative one is written -0.05, which a client sizing its buffer by DECIMAL(2,2) cuts.
+        metadata->SetPrecision(std::clamp<korva_int16>(std::max<korva_int16>(in_precision, in_scale + 1), 1,
+                                                       static_cast<korva_int16>(MAX_DECIMAL_PRECISION)));
         metadata->SetScale(in_scale);
         m_literalType = PS_LITERAL_DECIMAL;
     }

@@ -47,6 +47,9 @@ const char* const SOURCE_PATH = "AETree/Value/AEParameter";
 // column's default length.
 const korva_uint32 PARAMETER_TEXT_LENGTH = 255;
 
+// The most digits a decimal value holds.
+const korva_int16 MAX_EXACT_PRECISION = 38;
+
 [[noreturn]] void RaiseParameterLogicError(int in_line)
 {
     throw SELogicErrorException(
@@ -79,9 +82,9 @@ bool IsTypedBranch(const AENode* in_node)
            (AE_NT_NULL != in_node->GetNodeType());
 }
 
-// The type of the first typed THEN value of a searched CASE other than the one of in_skip, else of
-// its ELSE value when that is not in_skip; null when no branch has a type.
-SqlTypeMetadata* SearchedCaseBranchMetadata(AESearchedCase* in_case, const AENode* in_skip)
+// The first typed THEN value of a searched CASE other than the one of in_skip, else its ELSE value
+// when that is not in_skip; null when no branch has a type.
+AENode* SearchedCaseTypedBranch(AESearchedCase* in_case, const AENode* in_skip)
 {
     AEValueList* clauses = in_case->GetWhenClauseList();
     for (korva_uint32 i = 0; (nullptr != clauses) && (i < clauses->GetChildCount()); ++i)
@@ -89,13 +92,13 @@ SqlTypeMetadata* SearchedCaseBranchMetadata(AESearchedCase* in_case, const AENod
         AENode* clause = clauses->GetChild(i);
         if ((clause != in_skip) && IsTypedBranch(clause->GetChild(1)))
         {
-            return clause->GetChild(1)->GetAsValueExpr()->GetMetadata();
+            return clause->GetChild(1);
         }
     }
     AEValueExpr* elseValue = in_case->HasElseClause() ? in_case->GetElseClause() : nullptr;
     if ((elseValue != in_skip) && IsTypedBranch(elseValue))
     {
-        return elseValue->GetMetadata();
+        return elseValue;
     }
     return nullptr;
 }
@@ -120,7 +123,7 @@ const Support::SqlDataTypeUtilities& ParameterTypeUtilities()
 AEParameter::AEParameter(korva_uint16 in_index, bool in_useDefaultValue, DSIExtDataEngineContext* in_context)
     : m_parameterType(DSI::DSI_PARAM_INPUT), m_inputData(nullptr), m_outputData(nullptr), m_index(in_index),
       m_inputLength(0), m_maxCharLiteralLength(0), m_maxBinaryLiteralLength(0), m_hasDefaultValue(false),
-      m_useDefaultValue(in_useDefaultValue), m_isTypedByBinding(false)
+      m_useDefaultValue(in_useDefaultValue), m_isTypedByBinding(false), m_isSiblingLiteral(false)
 {
     if ((0 == in_index) || (nullptr == in_context))
     {
@@ -139,7 +142,7 @@ AEParameter::AEParameter(const AEParameter& in_other)
       m_maxCharLiteralLength(in_other.m_maxCharLiteralLength),
       m_maxBinaryLiteralLength(in_other.m_maxBinaryLiteralLength),
       m_hasDefaultValue(in_other.m_hasDefaultValue), m_useDefaultValue(in_other.m_useDefaultValue),
-      m_isTypedByBinding(in_other.m_isTypedByBinding)
+      m_isTypedByBinding(in_other.m_isTypedByBinding), m_isSiblingLiteral(in_other.m_isSiblingLiteral)
 {
 }
 
@@ -482,16 +485,38 @@ void AEParameter::InitializeMetadata()
         MakeMetadata(isPercent ? SQL_DOUBLE : SQL_BIGINT, true);
         return;
     }
+    m_isSiblingLiteral = false;
     SqlTypeMetadata* sibling = (nullptr == parent) ? nullptr : GetSiblingMetadata(parent, this);
     if (nullptr != sibling)
     {
         TakeSiblingMetadata(*sibling);
+        if (m_isSiblingLiteral && GetOwnMetadata()->IsExactNumericType())
+        {
+            // A literal's precision is that of its text; the value bound here is not, so it keeps
+            // the literal's scale with every integer digit a decimal can have (2.20 = ? bound 18.94).
+            GetOwnMetadata()->SetPrecision(MAX_EXACT_PRECISION);
+        }
         return;
     }
     // Nothing beside the marker gives a type: it is described as INTEGER until an execution
     // gives it the type the application binds.
     MakeMetadata(SQL_INTEGER, false);
     m_isTypedByBinding = true;
+}
+
+SqlTypeMetadata* AEParameter::SiblingValueMetadata(AENode* in_value)
+{
+    if (nullptr == in_value)
+    {
+        return nullptr;
+    }
+    const AENode* value = in_value;
+    while ((AE_NT_NEGATE == value->GetNodeType()) && (1 == value->GetChildCount()))
+    {
+        value = value->GetChild(0);
+    }
+    m_isSiblingLiteral = (AE_NT_LITERAL == value->GetNodeType());
+    return in_value->GetAsValueExpr()->GetMetadata();
 }
 
 SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_from)
@@ -532,7 +557,7 @@ SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_fro
         {
             return GetSiblingMetadata(other, in_node);
         }
-        return other->GetAsValueExpr()->GetMetadata();
+        return SiblingValueMetadata(other);
     }
     case AE_NT_NEGATE:
     case AE_NT_RENAME:
@@ -563,14 +588,14 @@ SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_fro
             // A WHEN value is compared with the operand; an operand that is a parameter too says
             // nothing (it is typed from the WHEN values).
             AEValueExpr* operand = simpleCase->GetCaseOperand();
-            return AEUtils::IsDynamicParameter(operand) ? nullptr : operand->GetMetadata();
+            return AEUtils::IsDynamicParameter(operand) ? nullptr : SiblingValueMetadata(operand);
         }
         // A THEN value: another THEN value of the CASE, else the ELSE.
         SqlTypeMetadata* sibling = GetSiblingMetadata(simpleCase->GetWhenClauseList(), in_node);
         if ((nullptr == sibling) && simpleCase->HasElseClause() &&
             !AEUtils::IsDynamicParameter(simpleCase->GetElseClause()))
         {
-            sibling = simpleCase->GetElseClause()->GetMetadata();
+            sibling = SiblingValueMetadata(simpleCase->GetElseClause());
         }
         return sibling;
     }
@@ -587,7 +612,7 @@ SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_fro
                 AENode* member = in_node->GetChild(i);
                 if ((member != in_from) && !IsUntypedSibling(member))
                 {
-                    return member->GetAsValueExpr()->GetMetadata();
+                    return SiblingValueMetadata(member);
                 }
             }
         }
@@ -606,7 +631,8 @@ SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_fro
         return in_node->GetChild(0)->GetAsValueExpr()->GetMetadata();
     case AE_NT_SEARCHED_CASE:
         // The ELSE value: typed as the THEN values.
-        return SearchedCaseBranchMetadata(in_node->GetAsValueExpr()->GetAsSearchedCase(), in_from);
+        return SiblingValueMetadata(
+            SearchedCaseTypedBranch(in_node->GetAsValueExpr()->GetAsSearchedCase(), in_from));
     case AE_NT_SEARCHED_WHEN_CLAUSE:
     {
         // A THEN value: another THEN value of the CASE, else the ELSE (a COALESCE argument takes
@@ -618,7 +644,8 @@ SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_fro
         {
             return nullptr;
         }
-        return SearchedCaseBranchMetadata(owner->GetAsValueExpr()->GetAsSearchedCase(), in_node);
+        return SiblingValueMetadata(
+            SearchedCaseTypedBranch(owner->GetAsValueExpr()->GetAsSearchedCase(), in_node));
     }
     default:
         // No rule for this place: the marker takes the type the application binds.

@@ -126,6 +126,9 @@ private:
     // The type of a neighbour, with character and binary lengths raised to the literal maximums.
     void TakeSiblingMetadata(const Support::SqlTypeMetadata& in_sibling);
 
+    // The type of the value beside the marker (null for none); notes whether it is a literal.
+    Support::SqlTypeMetadata* SiblingValueMetadata(AENode* in_value);
+
     // The argument of a scalar-function call; false when the list is not a call's arguments.
     bool InferFromScalarFn(AENode* in_call);
 
@@ -146,6 +149,8 @@ private:
     bool m_hasDefaultValue;
     bool m_useDefaultValue;
     bool m_isTypedByBinding;
+    // Whether the last value GetSiblingMetadata typed the marker from is a literal.
+    bool m_isSiblingLiteral;
 };
 
 } // namespace SQLEngine
