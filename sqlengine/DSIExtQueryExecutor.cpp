@@ -1,6 +1,5 @@
 #include "sqlengine/DSIExtQueryExecutor.h"
 
-#include "Execution/ETRowStoreErrors.h"
 #include "SQLEngine/AETree/Statement/AEStatement.h"
 #include "SQLEngine/AETree/Value/AEParameter.h"
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
@@ -17,6 +16,7 @@
 #include "sqlengine/ETree/Materializer/ETKorvaMaterializer.h"
 #include "sqlengine/ETree/Result/ETResultFactory.h"
 #include "sqlengine/ETree/Result/ETResults.h"
+#include "sqlengine/Execution/ETRowStoreErrors.h"
 #include "sqlengine/SESqlErrorException.h"
 #include "support/AttributeData.h"
 #include "support/NumberConverter.h"

@@ -1,6 +1,5 @@
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 
-#include "AEBuilder/AEAetBuilder.h"
 #include "SQLEngine/AETree/Value/AEParameter.h"
 #include "SQLEngine/DSIExtColumnsMetadataSource.h"
 #include "SQLEngine/DSIExtTablesMetadataSource.h"
@@ -17,6 +16,7 @@
 #include "dsi/IConnection.h"
 #include "dsi/IStatement.h"
 #include "dsi/NullColumnsMetadataResult.h"
+#include "sqlengine/AEBuilder/AEAetBuilder.h"
 #include "sqlengine/AETree/AEGraphVizLog.h"
 #include "sqlengine/AETree/AETreeLog.h"
 #include "sqlengine/DSIExtCatalogsOnlyMetadataSource.h"

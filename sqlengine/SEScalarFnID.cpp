@@ -1,9 +1,9 @@
 #include "SQLEngine/SEScalarFnID.h"
 
-#include "AEBuilder/Value/AEConversionFnRules.h"
-#include "AEBuilder/Value/AEScalarFnBuilder.h"
-#include "AEBuilder/Value/AEScalarFnRule.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AEBuilder/Value/AEConversionFnRules.h"
+#include "sqlengine/AEBuilder/Value/AEScalarFnBuilder.h"
+#include "sqlengine/AEBuilder/Value/AEScalarFnRule.h"
 #include "sqlengine/SESqlErrorException.h"
 
 namespace Korva

@@ -1,6 +1,6 @@
-#include "AEAetBuilder.h"
+#include "sqlengine/AEBuilder/AEAetBuilder.h"
 
-#include "Statement/AEStatementBuilder.h"
+#include "sqlengine/AEBuilder/Statement/AEStatementBuilder.h"
 
 namespace Korva
 {

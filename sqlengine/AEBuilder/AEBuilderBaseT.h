@@ -4,7 +4,7 @@
 #ifndef KORVA_SQLENGINE_AEBUILDERBASET_H
 #define KORVA_SQLENGINE_AEBUILDERBASET_H
 
-#include "AEParseTreeVisitor.h"
+#include "sqlengine/AEBuilder/AEParseTreeVisitor.h"
 
 #include "SQLEngine/Parser/PSParseNode.h"
 #include "SQLEngine/Parser/PSThrow.h"

@@ -1,8 +1,8 @@
-#include "AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
 
-#include "AEQueryScope.h"
-#include "Relational/AERelationalExprBuilder.h"
-#include "Value/AEValueExprBuilder.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Relational/AERelationalExprBuilder.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprBuilder.h"
 
 #include "SQLEngine/AETree/AETopNSort.h"
 #include "SQLEngine/AETree/Relational/AESubQuery.h"

@@ -1,4 +1,4 @@
-#include "AEColumnIterator.h"
+#include "sqlengine/AEBuilder/AEColumnIterator.h"
 
 #include "SQLEngine/AETree/Relational/AENamedRelationalExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"

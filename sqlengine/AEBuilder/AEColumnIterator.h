@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_AECOLUMNITERATOR_H
 #define KORVA_SQLENGINE_AECOLUMNITERATOR_H
 
-#include "AETableSymbols.h"
+#include "sqlengine/AEBuilder/AETableSymbols.h"
 
 #include "SQLEngine/AETree/AEColumnInfo.h"
 

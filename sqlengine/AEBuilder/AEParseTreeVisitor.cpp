@@ -1,4 +1,4 @@
-#include "AEParseTreeVisitor.h"
+#include "sqlengine/AEBuilder/AEParseTreeVisitor.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/Parser/PSFlagParseNode.h"

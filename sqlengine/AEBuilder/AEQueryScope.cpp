@@ -1,4 +1,4 @@
-#include "AEQueryScope.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
 
 #include "SQLEngine/AETree/AEColumnInfo.h"
 #include "SQLEngine/AETree/Relational/AEJoin.h"

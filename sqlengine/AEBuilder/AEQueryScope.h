@@ -4,10 +4,10 @@
 #ifndef KORVA_SQLENGINE_AEQUERYSCOPE_H
 #define KORVA_SQLENGINE_AEQUERYSCOPE_H
 
-#include "AEColumnIterator.h"
-#include "AEQSClauseType.h"
-#include "AEQuerySpecInfo.h"
-#include "AETableSymbols.h"
+#include "sqlengine/AEBuilder/AEColumnIterator.h"
+#include "sqlengine/AEBuilder/AEQSClauseType.h"
+#include "sqlengine/AEBuilder/AEQuerySpecInfo.h"
+#include "sqlengine/AEBuilder/AETableSymbols.h"
 
 #include "SQLEngine/DSIExtTableOpenType.h"
 #include "SQLEngine/SESortSpec.h"

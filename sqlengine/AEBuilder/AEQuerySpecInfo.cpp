@@ -1,4 +1,4 @@
-#include "AEQuerySpecInfo.h"
+#include "sqlengine/AEBuilder/AEQuerySpecInfo.h"
 
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"

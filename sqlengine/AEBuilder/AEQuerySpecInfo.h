@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_AEQUERYSPECINFO_H
 #define KORVA_SQLENGINE_AEQUERYSPECINFO_H
 
-#include "AEQSClauseType.h"
+#include "sqlengine/AEBuilder/AEQSClauseType.h"
 
 #include "SQLEngine/AETree/Value/AEValueList.h"
 #include "support/AutoPtr.h"

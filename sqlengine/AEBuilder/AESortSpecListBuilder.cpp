@@ -1,9 +1,9 @@
-#include "AESortSpecListBuilder.h"
+#include "sqlengine/AEBuilder/AESortSpecListBuilder.h"
 
-#include "AEBuilderUtilities.h"
-#include "AEQueryScope.h"
-#include "Value/AEColumnBuilder.h"
-#include "Value/AEValueExprBuilder.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Value/AEColumnBuilder.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprBuilder.h"
 
 #include "SQLEngine/AETree/Value/AELiteral.h"
 #include "sqlengine/AETree/AEQColumnName.h"

@@ -5,7 +5,7 @@
 #ifndef KORVA_SQLENGINE_AESORTSPECLISTBUILDER_H
 #define KORVA_SQLENGINE_AESORTSPECLISTBUILDER_H
 
-#include "AEBuilderBaseT.h"
+#include "sqlengine/AEBuilder/AEBuilderBaseT.h"
 
 #include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/SESortSpec.h"

@@ -1,4 +1,4 @@
-#include "AETableSymbols.h"
+#include "sqlengine/AEBuilder/AETableSymbols.h"
 
 #include "SQLEngine/AETree/AEColumnInfo.h"
 #include "SQLEngine/AETree/Relational/AENamedRelationalExpr.h"

@@ -8,8 +8,8 @@
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"
 
-#include "../support/TypeSingletons.h"
 #include "CatalogDoubles.h"
+#include "tests/support/TypeSingletons.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/WideStringConverter.h"
 
-#include "../support/TypeSingletons.h"
+#include "tests/support/TypeSingletons.h"
 
 #include <gtest/gtest.h>
 

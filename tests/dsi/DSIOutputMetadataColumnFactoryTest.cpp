@@ -8,8 +8,8 @@
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 
-#include "../support/TypeSingletons.h"
 #include "CatalogDoubles.h"
+#include "tests/support/TypeSingletons.h"
 
 #include <gtest/gtest.h>
 

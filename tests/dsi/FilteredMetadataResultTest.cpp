@@ -18,8 +18,8 @@
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 #include "support/WideStringConverter.h"
 
-#include "../support/TypeSingletons.h"
 #include "CatalogDoubles.h"
+#include "tests/support/TypeSingletons.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "AEStatementFacts.h"
 #include "ProcedureDoubles.h"
 
-#include "../dsi/DSITestSupport.h"
+#include "tests/dsi/DSITestSupport.h"
 
 #include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/AETree/AETopNSort.h"

@@ -3,7 +3,7 @@
 #include "AEContextDoubles.h"
 #include "AEOptimizerFixture.h"
 
-#include "../dsi/DSITestSupport.h"
+#include "tests/dsi/DSITestSupport.h"
 
 #include "SQLEngine/DSIExtOperationHandlerFactory.h"
 #include "SQLEngine/DSIExtPassdownInformation.h"

@@ -1,8 +1,8 @@
 // Literal nodes: the SQL type, precision, scale, length and column size a literal gets from its kind
 // and text, re-typing, equality, log texts, and the interval, NULL and DEFAULT leaves.
-#include "../support/TypeSingletons.h"
 #include "AETreeDoubles.h"
 #include "ErrorExpect.h"
+#include "tests/support/TypeSingletons.h"
 
 #include "SQLEngine/AETree/Value/AEDefault.h"
 #include "SQLEngine/AETree/Value/AEIntervalLiteral.h"

@@ -3,7 +3,7 @@
 #include "AEContextDoubles.h"
 #include "AEOptimizerFixture.h"
 
-#include "../dsi/DSITestSupport.h"
+#include "tests/dsi/DSITestSupport.h"
 
 #include "SQLEngine/AETree/Boolean/AEExistsPredicate.h"
 #include "SQLEngine/AETree/Value/AEProxyColumn.h"

@@ -8,7 +8,6 @@
 #include "sqlengine/AEBuilder/Value/AEScalarFnMetadataFactory.h"
 #include "sqlengine/AEBuilder/Value/AEScalarFnRule.h"
 
-#include "../support/TypeSingletons.h"
 #include "SQLEngine/AETree/Value/AELiteral.h"
 #include "SQLEngine/AETree/Value/AENegate.h"
 #include "SQLEngine/AETree/Value/AENull.h"
@@ -20,6 +19,7 @@
 #include "support/AttributeData.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
+#include "tests/support/TypeSingletons.h"
 
 #include <gtest/gtest.h>
 #include <sql.h>

@@ -5,8 +5,8 @@
 #ifndef KORVA_TESTS_SQLENGINE_AETREEDOUBLES_H
 #define KORVA_TESTS_SQLENGINE_AETREEDOUBLES_H
 
-#include "../support/TypeSingletons.h"
 #include "ErrorExpect.h"
+#include "tests/support/TypeSingletons.h"
 
 #include "SQLEngine/AETree/AEBinaryExprT.h"
 #include "SQLEngine/AETree/AENodeListT.h"

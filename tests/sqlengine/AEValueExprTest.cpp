@@ -1,8 +1,8 @@
 // The value-expression base: the column description a value node answers by default, naming and
 // name matching, dynamic-parameter marks, copies, the one-operand base and the value list.
-#include "../support/TypeSingletons.h"
 #include "AETreeDoubles.h"
 #include "ErrorExpect.h"
+#include "tests/support/TypeSingletons.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/AETerminalExprT.h"

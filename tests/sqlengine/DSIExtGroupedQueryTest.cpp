@@ -2,11 +2,11 @@
 // memory tables: GROUP BY with every aggregate, their DISTINCT forms, NULL groups and NULL values,
 // HAVING, ORDER BY over the groups, scalar aggregation over no rows, re-execution, and grouping
 // beyond the row store's memory budget giving the same rows.
-#include "../dsi/DSITestSupport.h"
-#include "../dsi/RowStoreTestSupport.h"
 #include "EngineStoreDoubles.h"
 #include "ErrorExpect.h"
 #include "ParameterDoubles.h"
+#include "tests/dsi/DSITestSupport.h"
+#include "tests/dsi/RowStoreTestSupport.h"
 
 #include "dsi/IColumn.h"
 #include "dsi/IColumns.h"

@@ -1,7 +1,7 @@
 // The value holder of a procedure's arguments: strict accessors per kind, NULL and default
 // arguments, and output values written into the parameter's output buffer.
-#include "../dsi/RowStoreTestSupport.h"
 #include "ErrorExpect.h"
+#include "tests/dsi/RowStoreTestSupport.h"
 
 #include "sqlengine/DSIExtParameterValue.h"
 #include "sqlengine/ETree/Value/ETNull.h"

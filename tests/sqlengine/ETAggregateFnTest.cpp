@@ -2,11 +2,11 @@
 // COUNT(*), SUM, AVG, MIN, MAX over every type family, VAR and STDDEV (sample and population) over
 // doubles and exact decimals, their NULL and empty-group answers, checked integer and interval sums,
 // DISTINCT groups beyond the memory budget, cancels, and the factory's rejections.
-#include "../dsi/RowStoreTestSupport.h"
-#include "../support/TypeSingletons.h"
 #include "AETypedValue.h"
 #include "ETreeTestDoubles.h"
 #include "ErrorExpect.h"
+#include "tests/dsi/RowStoreTestSupport.h"
+#include "tests/support/TypeSingletons.h"
 
 #include "SQLEngine/AETree/Value/AEAggrFunction.h"
 #include "sqlengine/ETree/Value/AggregateFunctions/ETCountStarAggrFn.h"

@@ -4,7 +4,6 @@
 #ifndef KORVA_TESTS_SQLENGINE_ETARITHMETICTESTSUPPORT_H
 #define KORVA_TESTS_SQLENGINE_ETARITHMETICTESTSUPPORT_H
 
-#include "../support/TypeSingletons.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/ETree/Value/ETValueExpr.h"
@@ -13,6 +12,7 @@
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+#include "tests/support/TypeSingletons.h"
 
 #include <cstring>
 #include <optional>

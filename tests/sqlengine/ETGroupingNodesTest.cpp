@@ -2,10 +2,10 @@
 // and NULL placement for every NULL-collation answer, cancels during a sort, runs of equal keys told to a
 // listener, row limits and their errors, one row of ungrouped aggregation over an empty input, and
 // concatenation with bookmarks.
-#include "../dsi/RowStoreTestSupport.h"
 #include "ETreeTestDoubles.h"
 #include "EngineStoreDoubles.h"
 #include "ErrorExpect.h"
+#include "tests/dsi/RowStoreTestSupport.h"
 
 #include "SQLEngine/AETree/Value/AEValueList.h"
 #include "dsi/DSIConnPropertyKey.h"

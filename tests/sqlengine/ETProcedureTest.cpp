@@ -1,8 +1,8 @@
 // The procedure operator and its statement: which argument each declared parameter receives (with
 // and without the {? = ...} marker, with and without a declared return value), one run per opening,
 // the walk over the procedure's results, and the faults of misuse.
-#include "../dsi/RowStoreTestSupport.h"
 #include "ErrorExpect.h"
+#include "tests/dsi/RowStoreTestSupport.h"
 
 #include "SQLEngine/DSIExtProcedure.h"
 #include "dsi/DSIResults.h"

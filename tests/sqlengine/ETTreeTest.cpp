@@ -3,7 +3,7 @@
 #include "ETreeTestDoubles.h"
 #include "ErrorExpect.h"
 
-#include "../dsi/DSITestSupport.h"
+#include "tests/dsi/DSITestSupport.h"
 
 #include "sqlengine/ETree/ETTreeLog.h"
 #include "sqlengine/ETree/ETTreeWalker.h"

@@ -4,7 +4,7 @@
 #ifndef KORVA_TESTS_SQLENGINE_ETREETESTDOUBLES_H
 #define KORVA_TESTS_SQLENGINE_ETREETESTDOUBLES_H
 
-#include "../dsi/RowStoreTestSupport.h"
+#include "tests/dsi/RowStoreTestSupport.h"
 
 #include "SQLEngine/DSIExtSimpleResultSet.h"
 #include "dsi/DSIResultSetColumns.h"

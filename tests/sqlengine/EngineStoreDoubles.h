@@ -4,9 +4,9 @@
 #ifndef KORVA_TESTS_SQLENGINE_ENGINESTOREDOUBLES_H
 #define KORVA_TESTS_SQLENGINE_ENGINESTOREDOUBLES_H
 
-#include "../support/RecordingWarningListener.h"
 #include "ETreeTestDoubles.h"
 #include "EngineTestDoubles.h"
+#include "tests/support/RecordingWarningListener.h"
 
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/DSIExtSqlDataEngine.h"

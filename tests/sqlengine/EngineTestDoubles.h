@@ -11,9 +11,9 @@
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/WideStringConverter.h"
 
-#include "../dsi/CatalogDoubles.h"
-#include "../dsi/DSIBaseDoubles.h"
-#include "../support/TypeSingletons.h"
+#include "tests/dsi/CatalogDoubles.h"
+#include "tests/dsi/DSIBaseDoubles.h"
+#include "tests/support/TypeSingletons.h"
 
 #include <cstring>
 #include <map>

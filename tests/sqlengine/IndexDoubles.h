@@ -3,7 +3,7 @@
 #ifndef KORVA_TESTS_SQLENGINE_INDEXDOUBLES_H
 #define KORVA_TESTS_SQLENGINE_INDEXDOUBLES_H
 
-#include "../dsi/RowStoreTestSupport.h"
+#include "tests/dsi/RowStoreTestSupport.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/DSIResultSetColumns.h"

@@ -1,6 +1,6 @@
 #include "ParseTreeNodes.h"
 
-#include "../dsi/DSITestSupport.h"
+#include "tests/dsi/DSITestSupport.h"
 
 #include "sqlengine/Parser/PSFlagParseNode.h"
 #include "sqlengine/Parser/PSLiteralParseNode.h"

@@ -1,7 +1,7 @@
 #include "ErrorExpect.h"
 #include "StubConnection.h"
 
-#include "../dsi/DSITestSupport.h"
+#include "tests/dsi/DSITestSupport.h"
 
 #include "SQLEngine/Parser/PSParser.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"

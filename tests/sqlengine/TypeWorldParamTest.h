@@ -3,7 +3,7 @@
 #ifndef KORVA_TESTS_SQLENGINE_TYPEWORLDPARAMTEST_H
 #define KORVA_TESTS_SQLENGINE_TYPEWORLDPARAMTEST_H
 
-#include "../support/TypeSingletons.h"
+#include "tests/support/TypeSingletons.h"
 
 #include <gtest/gtest.h>
 

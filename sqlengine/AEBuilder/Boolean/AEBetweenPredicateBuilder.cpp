@@ -1,8 +1,8 @@
-#include "AEBetweenPredicateBuilder.h"
+#include "sqlengine/AEBuilder/Boolean/AEBetweenPredicateBuilder.h"
 
-#include "../AEBuilderUtilities.h"
-#include "../AEQueryScope.h"
-#include "../Value/AERowValueListBuilder.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Value/AERowValueListBuilder.h"
 
 #include "SQLEngine/AETree/Boolean/AEAnd.h"
 #include "SQLEngine/AETree/Boolean/AEComparison.h"

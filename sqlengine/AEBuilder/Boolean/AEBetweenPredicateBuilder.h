@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_AEBETWEENPREDICATEBUILDER_H
 #define KORVA_SQLENGINE_AEBETWEENPREDICATEBUILDER_H
 
-#include "../AEBuilderBaseT.h"
+#include "sqlengine/AEBuilder/AEBuilderBaseT.h"
 
 #include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"

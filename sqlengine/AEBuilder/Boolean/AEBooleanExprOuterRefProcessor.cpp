@@ -1,6 +1,6 @@
-#include "AEBooleanExprOuterRefProcessor.h"
+#include "sqlengine/AEBuilder/Boolean/AEBooleanExprOuterRefProcessor.h"
 
-#include "../Value/AEValueExprOuterRefProcessor.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprOuterRefProcessor.h"
 
 #include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
 #include "sqlengine/SESqlErrorException.h"

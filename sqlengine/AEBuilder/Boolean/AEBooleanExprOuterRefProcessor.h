@@ -2,7 +2,7 @@
 #ifndef KORVA_SQLENGINE_AEBOOLEANEXPROUTERREFPROCESSOR_H
 #define KORVA_SQLENGINE_AEBOOLEANEXPROUTERREFPROCESSOR_H
 
-#include "AEBooleanExprValueWalker.h"
+#include "sqlengine/AEBuilder/Boolean/AEBooleanExprValueWalker.h"
 
 namespace Korva
 {

@@ -1,6 +1,6 @@
-#include "AEBooleanExprProcessor.h"
+#include "sqlengine/AEBuilder/Boolean/AEBooleanExprProcessor.h"
 
-#include "../Value/AEValueExprComposer.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprComposer.h"
 
 #include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"

@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_AEBOOLEANEXPRPROCESSOR_H
 #define KORVA_SQLENGINE_AEBOOLEANEXPRPROCESSOR_H
 
-#include "AEBooleanExprValueWalker.h"
+#include "sqlengine/AEBuilder/Boolean/AEBooleanExprValueWalker.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "AEBooleanExprValueWalker.h"
+#include "sqlengine/AEBuilder/Boolean/AEBooleanExprValueWalker.h"
 
 #include "SQLEngine/AETree/Boolean/AEAnd.h"
 #include "SQLEngine/AETree/Boolean/AEComparison.h"

@@ -1,6 +1,6 @@
-#include "AEExistsPredicateBuilder.h"
+#include "sqlengine/AEBuilder/Boolean/AEExistsPredicateBuilder.h"
 
-#include "../AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
 
 #include "sqlengine/Parser/PSNonTerminalParseNode.h"
 

@@ -1,9 +1,9 @@
-#include "AEInPredicateBuilder.h"
+#include "sqlengine/AEBuilder/Boolean/AEInPredicateBuilder.h"
 
-#include "../AEBuilderUtilities.h"
-#include "../AEQueryScope.h"
-#include "../Value/AERowValueListBuilder.h"
-#include "../Value/AEValueExprBuilder.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Value/AERowValueListBuilder.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprBuilder.h"
 
 #include "SQLEngine/AETree/Boolean/AEInPredicate.h"
 #include "SQLEngine/AETree/Boolean/AENot.h"

@@ -1,8 +1,8 @@
-#include "AELikePredicateBuilder.h"
+#include "sqlengine/AEBuilder/Boolean/AELikePredicateBuilder.h"
 
-#include "../AEBuilderUtilities.h"
-#include "../AEQueryScope.h"
-#include "../Value/AEValueExprBuilder.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprBuilder.h"
 
 #include "SQLEngine/AETree/Boolean/AELikePredicate.h"
 #include "SQLEngine/AETree/Boolean/AENot.h"

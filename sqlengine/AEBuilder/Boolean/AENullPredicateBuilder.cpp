@@ -1,7 +1,7 @@
-#include "AENullPredicateBuilder.h"
+#include "sqlengine/AEBuilder/Boolean/AENullPredicateBuilder.h"
 
-#include "../AEBuilderUtilities.h"
-#include "../Value/AERowValueListBuilder.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/Value/AERowValueListBuilder.h"
 
 #include "SQLEngine/AETree/Boolean/AEAnd.h"
 #include "SQLEngine/AETree/Boolean/AENot.h"

@@ -1,8 +1,8 @@
-#include "AEQuantifiedComparisonPredicateBuilder.h"
+#include "sqlengine/AEBuilder/Boolean/AEQuantifiedComparisonPredicateBuilder.h"
 
-#include "../AEBuilderUtilities.h"
-#include "../AEQueryScope.h"
-#include "../Value/AERowValueListBuilder.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Value/AERowValueListBuilder.h"
 
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "sqlengine/AETree/AESemantics.h"

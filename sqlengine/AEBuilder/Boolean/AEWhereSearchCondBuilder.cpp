@@ -1,6 +1,6 @@
-#include "AEWhereSearchCondBuilder.h"
+#include "sqlengine/AEBuilder/Boolean/AEWhereSearchCondBuilder.h"
 
-#include "AEBooleanExprBuilder.h"
+#include "sqlengine/AEBuilder/Boolean/AEBooleanExprBuilder.h"
 
 #include "sqlengine/Parser/PSNonTerminalParseNode.h"
 

@@ -1,10 +1,10 @@
-#include "AEJoinedTableBuilder.h"
+#include "sqlengine/AEBuilder/Relational/AEJoinedTableBuilder.h"
 
-#include "../AEBuilderUtilities.h"
-#include "../AEQueryScope.h"
-#include "../Boolean/AEBooleanExprBuilder.h"
-#include "../Boolean/AEBooleanExprOuterRefProcessor.h"
-#include "AETableRefBuilder.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Boolean/AEBooleanExprBuilder.h"
+#include "sqlengine/AEBuilder/Boolean/AEBooleanExprOuterRefProcessor.h"
+#include "sqlengine/AEBuilder/Relational/AETableRefBuilder.h"
 
 #include "SQLEngine/AETree/Relational/AECrossJoin.h"
 #include "SQLEngine/AETree/Relational/AEJoin.h"

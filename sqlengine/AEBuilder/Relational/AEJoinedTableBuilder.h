@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_AEJOINEDTABLEBUILDER_H
 #define KORVA_SQLENGINE_AEJOINEDTABLEBUILDER_H
 
-#include "../AEBuilderBaseT.h"
+#include "sqlengine/AEBuilder/AEBuilderBaseT.h"
 
 #include "SQLEngine/AETree/Relational/AERelationalExpr.h"
 

@@ -1,8 +1,8 @@
-#include "AEProcedureBuilder.h"
+#include "sqlengine/AEBuilder/Relational/AEProcedureBuilder.h"
 
-#include "../AEBuilderUtilities.h"
-#include "../AEQueryScope.h"
-#include "../Value/AEValueExprBuilder.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprBuilder.h"
 
 #include "SQLEngine/AETree/Value/AEParameter.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"

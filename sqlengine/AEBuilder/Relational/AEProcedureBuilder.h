@@ -3,8 +3,8 @@
 #ifndef KORVA_SQLENGINE_AEPROCEDUREBUILDER_H
 #define KORVA_SQLENGINE_AEPROCEDUREBUILDER_H
 
-#include "../AEBuilderBaseT.h"
-#include "AEProcCallInfo.h"
+#include "sqlengine/AEBuilder/AEBuilderBaseT.h"
+#include "sqlengine/AEBuilder/Relational/AEProcCallInfo.h"
 
 #include "SQLEngine/AETree/Relational/AEProcedure.h"
 

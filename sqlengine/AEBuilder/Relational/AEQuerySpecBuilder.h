@@ -4,7 +4,7 @@
 #ifndef KORVA_SQLENGINE_AEQUERYSPECBUILDER_H
 #define KORVA_SQLENGINE_AEQUERYSPECBUILDER_H
 
-#include "../AEBuilderBaseT.h"
+#include "sqlengine/AEBuilder/AEBuilderBaseT.h"
 
 #include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
 #include "SQLEngine/AETree/Relational/AEAggregate.h"

@@ -1,10 +1,10 @@
-#include "AERelationalExprBuilder.h"
+#include "sqlengine/AEBuilder/Relational/AERelationalExprBuilder.h"
 
-#include "../AEBuilderUtilities.h"
-#include "../AEQueryScope.h"
-#include "AEQuerySpecBuilder.h"
-#include "AESetOperationBuilder.h"
-#include "AETableConstructorListBuilder.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Relational/AEQuerySpecBuilder.h"
+#include "sqlengine/AEBuilder/Relational/AESetOperationBuilder.h"
+#include "sqlengine/AEBuilder/Relational/AETableConstructorListBuilder.h"
 
 #include "sqlengine/Parser/PSNonTerminalParseNode.h"
 #include "sqlengine/SESqlErrorException.h"

@@ -1,8 +1,8 @@
-#include "AESetOperationBuilder.h"
+#include "sqlengine/AEBuilder/Relational/AESetOperationBuilder.h"
 
-#include "../AEBuilderUtilities.h"
-#include "../AEQueryScope.h"
-#include "AERelationalExprBuilder.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Relational/AERelationalExprBuilder.h"
 
 #include "SQLEngine/AETree/Relational/AEExcept.h"
 #include "SQLEngine/AETree/Relational/AEUnion.h"

@@ -1,7 +1,7 @@
-#include "AETableConstructorListBuilder.h"
+#include "sqlengine/AEBuilder/Relational/AETableConstructorListBuilder.h"
 
-#include "../AEQueryScope.h"
-#include "../Value/AERowValueListBuilder.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Value/AERowValueListBuilder.h"
 
 #include "SQLEngine/AETree/Relational/AETableConstructor.h"
 #include "SQLEngine/AETree/Relational/AEUnion.h"

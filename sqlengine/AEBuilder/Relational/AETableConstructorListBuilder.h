@@ -4,7 +4,7 @@
 #ifndef KORVA_SQLENGINE_AETABLECONSTRUCTORLISTBUILDER_H
 #define KORVA_SQLENGINE_AETABLECONSTRUCTORLISTBUILDER_H
 
-#include "../AEBuilderBaseT.h"
+#include "sqlengine/AEBuilder/AEBuilderBaseT.h"
 
 #include "SQLEngine/AETree/Relational/AERelationalExpr.h"
 

@@ -1,7 +1,7 @@
-#include "AETableNameBuilder.h"
+#include "sqlengine/AEBuilder/Relational/AETableNameBuilder.h"
 
-#include "../AEBuilderUtilities.h"
-#include "../AEQueryScope.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
 
 #include "SQLEngine/AETree/Relational/AETable.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"

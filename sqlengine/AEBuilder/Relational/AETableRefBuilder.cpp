@@ -1,9 +1,9 @@
-#include "AETableRefBuilder.h"
+#include "sqlengine/AEBuilder/Relational/AETableRefBuilder.h"
 
-#include "../AEQueryScope.h"
-#include "AEJoinedTableBuilder.h"
-#include "AERelationalExprBuilder.h"
-#include "AETableNameBuilder.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Relational/AEJoinedTableBuilder.h"
+#include "sqlengine/AEBuilder/Relational/AERelationalExprBuilder.h"
+#include "sqlengine/AEBuilder/Relational/AETableNameBuilder.h"
 
 #include "SQLEngine/AETree/Relational/AENamedRelationalExpr.h"
 #include "SQLEngine/AETree/Relational/AESubQuery.h"

@@ -1,6 +1,6 @@
-#include "AETableRefListBuilder.h"
+#include "sqlengine/AEBuilder/Relational/AETableRefListBuilder.h"
 
-#include "AETableRefBuilder.h"
+#include "sqlengine/AEBuilder/Relational/AETableRefBuilder.h"
 
 #include "SQLEngine/AETree/Relational/AECrossJoin.h"
 #include "sqlengine/Parser/PSNonTerminalParseNode.h"

@@ -1,6 +1,6 @@
-#include "AEDdlStatementBuilder.h"
+#include "sqlengine/AEBuilder/Statement/AEDdlStatementBuilder.h"
 
-#include "../AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
 
 #include "SQLEngine/AETree/Statement/AECreateIndex.h"
 #include "SQLEngine/AETree/Statement/AECreateTable.h"

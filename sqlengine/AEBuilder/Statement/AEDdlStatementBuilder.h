@@ -4,7 +4,7 @@
 #ifndef KORVA_SQLENGINE_AEDDLSTATEMENTBUILDER_H
 #define KORVA_SQLENGINE_AEDDLSTATEMENTBUILDER_H
 
-#include "AEStatementBuilderBase.h"
+#include "sqlengine/AEBuilder/Statement/AEStatementBuilderBase.h"
 
 #include "SQLEngine/TableConstraint.h"
 #include "dsi/IColumn.h"

@@ -4,7 +4,7 @@
 #ifndef KORVA_SQLENGINE_AEDMLSTATEMENTBUILDER_H
 #define KORVA_SQLENGINE_AEDMLSTATEMENTBUILDER_H
 
-#include "AEStatementBuilderBase.h"
+#include "sqlengine/AEBuilder/Statement/AEStatementBuilderBase.h"
 
 #include "SQLEngine/AETree/Statement/AESetClauseList.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"

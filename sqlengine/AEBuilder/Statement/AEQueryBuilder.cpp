@@ -1,8 +1,8 @@
-#include "AEQueryBuilder.h"
+#include "sqlengine/AEBuilder/Statement/AEQueryBuilder.h"
 
-#include "../AEBuilderUtilities.h"
-#include "../AEQueryScope.h"
-#include "../Relational/AERelationalExprBuilder.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Relational/AERelationalExprBuilder.h"
 
 #include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/AETree/Statement/AEQuery.h"

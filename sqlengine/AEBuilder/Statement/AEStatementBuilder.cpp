@@ -1,9 +1,9 @@
-#include "AEStatementBuilder.h"
+#include "sqlengine/AEBuilder/Statement/AEStatementBuilder.h"
 
-#include "../Relational/AEProcedureBuilder.h"
-#include "AEDdlStatementBuilder.h"
-#include "AEDmlStatementBuilder.h"
-#include "AEQueryBuilder.h"
+#include "sqlengine/AEBuilder/Relational/AEProcedureBuilder.h"
+#include "sqlengine/AEBuilder/Statement/AEDdlStatementBuilder.h"
+#include "sqlengine/AEBuilder/Statement/AEDmlStatementBuilder.h"
+#include "sqlengine/AEBuilder/Statement/AEQueryBuilder.h"
 
 #include "sqlengine/AETree/Statement/AEProcedureCall.h"
 #include "sqlengine/Parser/PSNonTerminalParseNode.h"

@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_AESTATEMENTBUILDER_H
 #define KORVA_SQLENGINE_AESTATEMENTBUILDER_H
 
-#include "AEStatementBuilderBase.h"
+#include "sqlengine/AEBuilder/Statement/AEStatementBuilderBase.h"
 
 namespace Korva
 {

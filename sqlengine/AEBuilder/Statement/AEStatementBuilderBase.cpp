@@ -1,4 +1,4 @@
-#include "AEStatementBuilderBase.h"
+#include "sqlengine/AEBuilder/Statement/AEStatementBuilderBase.h"
 
 namespace Korva
 {

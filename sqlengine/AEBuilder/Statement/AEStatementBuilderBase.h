@@ -2,7 +2,7 @@
 #ifndef KORVA_SQLENGINE_AESTATEMENTBUILDERBASE_H
 #define KORVA_SQLENGINE_AESTATEMENTBUILDERBASE_H
 
-#include "../AEBuilderBaseT.h"
+#include "sqlengine/AEBuilder/AEBuilderBaseT.h"
 
 #include "SQLEngine/AETree/Statement/AEStatement.h"
 

@@ -1,10 +1,10 @@
-#include "AECaseExprBuilder.h"
+#include "sqlengine/AEBuilder/Value/AECaseExprBuilder.h"
 
-#include "../AEBuilderUtilities.h"
-#include "../AEQueryScope.h"
-#include "AERowValueListBuilder.h"
-#include "AEValueExprBuilder.h"
-#include "AEWhenClauseListBuilder.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Value/AERowValueListBuilder.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprBuilder.h"
+#include "sqlengine/AEBuilder/Value/AEWhenClauseListBuilder.h"
 
 #include "SQLEngine/AETree/Boolean/AEComparison.h"
 #include "SQLEngine/AETree/Boolean/AENot.h"

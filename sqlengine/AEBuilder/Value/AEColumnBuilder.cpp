@@ -1,7 +1,7 @@
-#include "AEColumnBuilder.h"
+#include "sqlengine/AEBuilder/Value/AEColumnBuilder.h"
 
-#include "../AEBuilderUtilities.h"
-#include "../AEQueryScope.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
 
 #include "SQLEngine/AETree/AEColumnInfo.h"
 #include "SQLEngine/AETree/Value/AEColumn.h"

@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_AECOLUMNBUILDER_H
 #define KORVA_SQLENGINE_AECOLUMNBUILDER_H
 
-#include "../AEBuilderBaseT.h"
+#include "sqlengine/AEBuilder/AEBuilderBaseT.h"
 
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
 

@@ -1,6 +1,6 @@
-#include "AEConversionFnRules.h"
+#include "sqlengine/AEBuilder/Value/AEConversionFnRules.h"
 
-#include "AEScalarFnArgs.h"
+#include "sqlengine/AEBuilder/Value/AEScalarFnArgs.h"
 
 #include "SQLEngine/AETree/Value/AELiteral.h"
 #include "SQLEngine/AETree/Value/AEValueExpr.h"

@@ -5,7 +5,7 @@
 #ifndef KORVA_SQLENGINE_AEGROUPLISTBUILDER_H
 #define KORVA_SQLENGINE_AEGROUPLISTBUILDER_H
 
-#include "../AEBuilderBaseT.h"
+#include "sqlengine/AEBuilder/AEBuilderBaseT.h"
 
 #include "SQLEngine/AETree/Relational/AEAggregate.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"

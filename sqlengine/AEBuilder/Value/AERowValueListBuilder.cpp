@@ -1,6 +1,6 @@
-#include "AERowValueListBuilder.h"
+#include "sqlengine/AEBuilder/Value/AERowValueListBuilder.h"
 
-#include "AEValueExprBuilder.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprBuilder.h"
 
 #include "sqlengine/Parser/PSNonTerminalParseNode.h"
 

@@ -1,4 +1,4 @@
-#include "AEScalarFnArgs.h"
+#include "sqlengine/AEBuilder/Value/AEScalarFnArgs.h"
 
 #include "SQLEngine/AETree/Value/AELiteral.h"
 #include "SQLEngine/AETree/Value/AEValueExpr.h"

@@ -1,10 +1,10 @@
-#include "AEScalarFnBuilder.h"
+#include "sqlengine/AEBuilder/Value/AEScalarFnBuilder.h"
 
-#include "../AEBuilderUtilities.h"
-#include "../AEQueryScope.h"
-#include "AEScalarFnMetadataFactory.h"
-#include "AEScalarFnRule.h"
-#include "AEValueExprBuilder.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Value/AEScalarFnMetadataFactory.h"
+#include "sqlengine/AEBuilder/Value/AEScalarFnRule.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprBuilder.h"
 
 #include "SQLEngine/AETree/Value/AEScalarFn.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"

@@ -1,4 +1,4 @@
-#include "AEScalarFnRule.h"
+#include "sqlengine/AEBuilder/Value/AEScalarFnRule.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
 

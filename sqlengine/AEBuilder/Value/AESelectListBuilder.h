@@ -3,8 +3,8 @@
 #ifndef KORVA_SQLENGINE_AESELECTLISTBUILDER_H
 #define KORVA_SQLENGINE_AESELECTLISTBUILDER_H
 
-#include "../AEBuilderBaseT.h"
-#include "../AEColumnIterator.h"
+#include "sqlengine/AEBuilder/AEBuilderBaseT.h"
+#include "sqlengine/AEBuilder/AEColumnIterator.h"
 
 #include "SQLEngine/AETree/Value/AEValueList.h"
 

@@ -1,11 +1,11 @@
-#include "AEValueExprBuilder.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprBuilder.h"
 
-#include "../AEBuilderUtilities.h"
-#include "../AEQueryScope.h"
-#include "../Relational/AERelationalExprBuilder.h"
-#include "AECaseExprBuilder.h"
-#include "AEColumnBuilder.h"
-#include "AEScalarFnBuilder.h"
+#include "sqlengine/AEBuilder/AEBuilderUtilities.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Relational/AERelationalExprBuilder.h"
+#include "sqlengine/AEBuilder/Value/AECaseExprBuilder.h"
+#include "sqlengine/AEBuilder/Value/AEColumnBuilder.h"
+#include "sqlengine/AEBuilder/Value/AEScalarFnBuilder.h"
 
 #include "SQLEngine/AETree/Value/AEAdd.h"
 #include "SQLEngine/AETree/Value/AEAggrFunction.h"

@@ -4,7 +4,7 @@
 #ifndef KORVA_SQLENGINE_AEVALUEEXPRBUILDER_H
 #define KORVA_SQLENGINE_AEVALUEEXPRBUILDER_H
 
-#include "../AEBuilderBaseT.h"
+#include "sqlengine/AEBuilder/AEBuilderBaseT.h"
 
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
 #include "SQLEngine/Parser/PSLiteralType.h"

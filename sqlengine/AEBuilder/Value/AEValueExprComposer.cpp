@@ -1,7 +1,7 @@
-#include "AEValueExprComposer.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprComposer.h"
 
-#include "../AEQueryScope.h"
-#include "../Boolean/AEBooleanExprProcessor.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Boolean/AEBooleanExprProcessor.h"
 
 #include "SQLEngine/AETree/Value/AEAggrFunction.h"
 #include "SQLEngine/AETree/Value/AEColumn.h"

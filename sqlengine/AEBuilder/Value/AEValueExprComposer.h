@@ -4,7 +4,7 @@
 #ifndef KORVA_SQLENGINE_AEVALUEEXPRCOMPOSER_H
 #define KORVA_SQLENGINE_AEVALUEEXPRCOMPOSER_H
 
-#include "AEValueExprRewriter.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprRewriter.h"
 
 namespace Korva
 {

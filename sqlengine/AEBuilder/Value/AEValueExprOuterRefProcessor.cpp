@@ -1,7 +1,7 @@
-#include "AEValueExprOuterRefProcessor.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprOuterRefProcessor.h"
 
-#include "../AEQueryScope.h"
-#include "../Boolean/AEBooleanExprOuterRefProcessor.h"
+#include "sqlengine/AEBuilder/AEQueryScope.h"
+#include "sqlengine/AEBuilder/Boolean/AEBooleanExprOuterRefProcessor.h"
 
 #include "SQLEngine/AETree/Value/AEAggrFunction.h"
 #include "SQLEngine/AETree/Value/AEColumn.h"

@@ -6,7 +6,7 @@
 #ifndef KORVA_SQLENGINE_AEVALUEEXPROUTERREFPROCESSOR_H
 #define KORVA_SQLENGINE_AEVALUEEXPROUTERREFPROCESSOR_H
 
-#include "AEValueExprRewriter.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprRewriter.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "AEValueExprRewriter.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprRewriter.h"
 
 #include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
 #include "SQLEngine/AETree/Value/AEAdd.h"

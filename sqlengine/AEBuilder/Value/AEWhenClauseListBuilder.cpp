@@ -1,7 +1,7 @@
-#include "AEWhenClauseListBuilder.h"
+#include "sqlengine/AEBuilder/Value/AEWhenClauseListBuilder.h"
 
-#include "../Boolean/AEBooleanExprBuilder.h"
-#include "AEValueExprBuilder.h"
+#include "sqlengine/AEBuilder/Boolean/AEBooleanExprBuilder.h"
+#include "sqlengine/AEBuilder/Value/AEValueExprBuilder.h"
 
 #include "SQLEngine/AETree/Value/AESearchedWhenClause.h"
 #include "SQLEngine/AETree/Value/AESimpleWhenClause.h"

@@ -1,4 +1,4 @@
-#include "AECaseResultType.h"
+#include "sqlengine/AETree/Value/AECaseResultType.h"
 
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"

@@ -1,8 +1,8 @@
 #include "SQLEngine/AETree/Value/AEScalarFn.h"
 
-#include "../../AEBuilder/Value/AEScalarFnMetadataFactory.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AEBuilder/Value/AEScalarFnMetadataFactory.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "SQLEngine/AETree/Value/AESearchedCase.h"
 
-#include "AECaseResultType.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/Value/AECaseResultType.h"
 
 namespace Korva
 {

@@ -1,4 +1,4 @@
-#include "ETAggregateMaterializer.h"
+#include "sqlengine/ETree/Materializer/ETAggregateMaterializer.h"
 
 #include "SQLEngine/AETree/Relational/AEAggregate.h"
 #include "SQLEngine/AETree/Relational/AEProject.h"

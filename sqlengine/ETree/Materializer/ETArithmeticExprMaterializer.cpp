@@ -1,4 +1,4 @@
-#include "ETArithmeticExprMaterializer.h"
+#include "sqlengine/ETree/Materializer/ETArithmeticExprMaterializer.h"
 
 #include "SQLEngine/AETree/Value/AEBinaryValueExpr.h"
 #include "SQLEngine/AETree/Value/AENegate.h"

@@ -1,4 +1,4 @@
-#include "ETBooleanExprMaterializer.h"
+#include "sqlengine/ETree/Materializer/ETBooleanExprMaterializer.h"
 
 #include "SQLEngine/AETree/Boolean/AEAnd.h"
 #include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"

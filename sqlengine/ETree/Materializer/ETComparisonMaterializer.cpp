@@ -1,4 +1,4 @@
-#include "ETComparisonMaterializer.h"
+#include "sqlengine/ETree/Materializer/ETComparisonMaterializer.h"
 
 #include "SQLEngine/AETree/Boolean/AEComparison.h"
 #include "SQLEngine/AETree/Boolean/AEInPredicate.h"

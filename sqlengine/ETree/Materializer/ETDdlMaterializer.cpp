@@ -1,4 +1,4 @@
-#include "ETDdlMaterializer.h"
+#include "sqlengine/ETree/Materializer/ETDdlMaterializer.h"
 
 #include "SQLEngine/AETree/Statement/AECreateIndex.h"
 #include "SQLEngine/AETree/Statement/AECreateTable.h"

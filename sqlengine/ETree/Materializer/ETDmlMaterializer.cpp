@@ -1,4 +1,4 @@
-#include "ETDmlMaterializer.h"
+#include "sqlengine/ETree/Materializer/ETDmlMaterializer.h"
 
 #include "SQLEngine/AETree/Relational/AETable.h"
 #include "SQLEngine/AETree/Statement/AEInsert.h"

@@ -1,4 +1,4 @@
-#include "ETExceptMaterializer.h"
+#include "sqlengine/ETree/Materializer/ETExceptMaterializer.h"
 
 #include "SQLEngine/AETree/Relational/AEExcept.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"

@@ -1,4 +1,4 @@
-#include "ETJoinMaterializer.h"
+#include "sqlengine/ETree/Materializer/ETJoinMaterializer.h"
 
 #include "SQLEngine/AETree/Relational/AECrossJoin.h"
 #include "SQLEngine/AETree/Relational/AEJoin.h"

@@ -1,4 +1,4 @@
-#include "ETOrderingMaterializer.h"
+#include "sqlengine/ETree/Materializer/ETOrderingMaterializer.h"
 
 #include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/AETree/AETopNSort.h"

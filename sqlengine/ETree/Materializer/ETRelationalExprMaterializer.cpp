@@ -1,4 +1,4 @@
-#include "ETRelationalExprMaterializer.h"
+#include "sqlengine/ETree/Materializer/ETRelationalExprMaterializer.h"
 
 #include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/AETree/AETopNSort.h"

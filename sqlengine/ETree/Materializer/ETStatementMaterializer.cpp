@@ -1,4 +1,4 @@
-#include "ETStatementMaterializer.h"
+#include "sqlengine/ETree/Materializer/ETStatementMaterializer.h"
 
 #include "SQLEngine/AETree/Statement/AEStatement.h"
 #include "SQLEngine/Parser/PSThrow.h"

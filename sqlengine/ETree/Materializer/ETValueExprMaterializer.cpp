@@ -1,4 +1,4 @@
-#include "ETValueExprMaterializer.h"
+#include "sqlengine/ETree/Materializer/ETValueExprMaterializer.h"
 
 #include "SQLEngine/AETree/Value/AEAdd.h"
 #include "SQLEngine/AETree/Value/AEAggrFunction.h"

@@ -1,10 +1,10 @@
 #include "sqlengine/ETree/Relational/ETAggregation.h"
 
-#include "../../Execution/ETRowStoreErrors.h"
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/Execution/ETRowStoreErrors.h"
 
 namespace Korva
 {

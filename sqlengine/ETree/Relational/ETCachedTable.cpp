@@ -1,11 +1,11 @@
 #include "sqlengine/ETree/Relational/ETCachedTable.h"
 
-#include "../../Execution/ETTemporaryTable.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/IColumn.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/ETree/Relational/ETRelationalRetriever.h"
+#include "sqlengine/Execution/ETTemporaryTable.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 

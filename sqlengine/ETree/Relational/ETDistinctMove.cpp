@@ -1,12 +1,12 @@
 #include "sqlengine/ETree/Relational/ETDistinctMove.h"
 
-#include "../../Execution/ETKeySet.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/DSITypeUtilities.h"
 #include "dsi/IColumn.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/Execution/ETKeySet.h"
 #include "sqlengine/ICellComparator.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"

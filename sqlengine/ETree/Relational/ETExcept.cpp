@@ -1,6 +1,5 @@
 #include "sqlengine/ETree/Relational/ETExcept.h"
 
-#include "../../Execution/ETKeySet.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/DSIConnPropertyKey.h"
@@ -8,6 +7,7 @@
 #include "dsi/IColumns.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/Execution/ETKeySet.h"
 #include "sqlengine/ICellComparator.h"
 #include "support/AttributeData.h"
 #include "support/TypedDataWrapper/SqlData.h"

@@ -1,6 +1,5 @@
 #include "sqlengine/ETree/Relational/ETProcedure.h"
 
-#include "../../Execution/ETRowStoreErrors.h"
 #include "SQLEngine/DSIExtProcedure.h"
 #include "dsi/IColumns.h"
 #include "dsi/IResult.h"
@@ -10,6 +9,7 @@
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/ETree/Value/ETParameter.h"
+#include "sqlengine/Execution/ETRowStoreErrors.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 namespace Korva

@@ -1,12 +1,12 @@
 #include "sqlengine/ETree/Relational/ETRelationalCache.h"
 
-#include "../../Execution/ETRowStoreErrors.h"
-#include "../../Execution/ETTemporaryTable.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/ETree/Relational/ETRelationalRetriever.h"
+#include "sqlengine/Execution/ETRowStoreErrors.h"
+#include "sqlengine/Execution/ETTemporaryTable.h"
 
 namespace Korva
 {

@@ -1,8 +1,5 @@
 #include "sqlengine/ETree/Relational/ETSort.h"
 
-#include "../../Execution/ETRowStoreErrors.h"
-#include "../../Execution/ETSortedTemporaryTable.h"
-#include "../../Execution/ETTemporaryTableInfo.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/DSIConnPropertyKey.h"
@@ -13,6 +10,9 @@
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/ETree/Relational/ETRelationalRetriever.h"
+#include "sqlengine/Execution/ETRowStoreErrors.h"
+#include "sqlengine/Execution/ETSortedTemporaryTable.h"
+#include "sqlengine/Execution/ETTemporaryTableInfo.h"
 #include "support/AttributeData.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "sqlengine/ETree/Relational/ETTop.h"
 
-#include "../../Execution/ETRowStoreErrors.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/ETree/Relational/ETSort.h"
+#include "sqlengine/Execution/ETRowStoreErrors.h"
 #include "sqlengine/SESqlError.h"
 #include "sqlengine/SESqlErrorException.h"
 #include "support/ErrorException.h"

@@ -1,6 +1,5 @@
 #include "sqlengine/ETree/Result/ETProcedureResult.h"
 
-#include "../../Execution/ETRowStoreErrors.h"
 #include "SQLEngine/DSIExtProcedure.h"
 #include "dsi/IColumns.h"
 #include "dsi/IResults.h"
@@ -8,6 +7,7 @@
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/Statement/ETProcedureCall.h"
+#include "sqlengine/Execution/ETRowStoreErrors.h"
 
 namespace Korva
 {

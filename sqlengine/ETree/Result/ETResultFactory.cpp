@@ -1,6 +1,5 @@
 #include "sqlengine/ETree/Result/ETResultFactory.h"
 
-#include "../../Execution/ETRowStoreErrors.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/Statement/AECreateIndex.h"
 #include "SQLEngine/AETree/Statement/AECreateTable.h"
@@ -14,6 +13,7 @@
 #include "sqlengine/ETree/Result/ETProcedureResult.h"
 #include "sqlengine/ETree/Result/ETResultSet.h"
 #include "sqlengine/ETree/Result/ETRowCountResult.h"
+#include "sqlengine/Execution/ETRowStoreErrors.h"
 #include "sqlengine/SELogicErrorException.h"
 
 namespace Korva

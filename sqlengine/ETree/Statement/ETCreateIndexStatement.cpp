@@ -1,9 +1,9 @@
 #include "sqlengine/ETree/Statement/ETCreateIndexStatement.h"
 
-#include "ETDdlSupport.h"
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Statement/ETDdlSupport.h"
 #include "sqlengine/SESqlError.h"
 #include "sqlengine/SESqlErrorException.h"
 

@@ -1,12 +1,12 @@
 #include "sqlengine/ETree/Statement/ETInsert.h"
 
-#include "../../Execution/ETRowStoreErrors.h"
-#include "ETDmlSupport.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/IColumn.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Statement/ETDmlSupport.h"
 #include "sqlengine/ETree/Value/ETColumnRef.h"
+#include "sqlengine/Execution/ETRowStoreErrors.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "sqlengine/ETree/Statement/ETInsertDefaults.h"
 
-#include "ETDmlSupport.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Statement/ETDmlSupport.h"
 
 namespace Korva
 {

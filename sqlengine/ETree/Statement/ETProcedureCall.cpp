@@ -1,7 +1,7 @@
 #include "sqlengine/ETree/Statement/ETProcedureCall.h"
 
-#include "../../Execution/ETRowStoreErrors.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/Execution/ETRowStoreErrors.h"
 
 namespace Korva
 {

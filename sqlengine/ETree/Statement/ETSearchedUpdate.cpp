@@ -1,10 +1,10 @@
 #include "sqlengine/ETree/Statement/ETSearchedUpdate.h"
 
-#include "ETDmlSupport.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/IColumn.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Statement/ETDmlSupport.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 namespace Korva
