@@ -14,7 +14,9 @@
 #include "support/korva_wstring.h"
 
 #include <cstdint>
+
 #include <cstdio>
+#include <sqlext.h>
 #include <string>
 #include <vector>
 
@@ -76,12 +78,12 @@ DSIDriver::~DSIDriver()
 void DSIDriver::SetDefaultPropertyValues()
 {
     SetProperty(DSI_ACTIVE_ENVIRONMENTS, AttributeData::MakeNewUInt16AttributeData(0));
-    SetProperty(DSI_ASYNC_MODE, AttributeData::MakeNewUInt32AttributeData(0));
+    SetProperty(DSI_ASYNC_MODE, AttributeData::MakeNewUInt32AttributeData(SQL_AM_NONE));
     SetDefaultDriverVersion(9, 1, 11, 1017);
     SetProperty(DSI_DRIVER_NAME, AttributeData::MakeNewWStringAttributeData(new korva_wstring("")));
     SetProperty(DSI_DRIVER_ODBC_VER, AttributeData::MakeNewWStringAttributeData(new korva_wstring("03.52")));
     SetProperty(DSI_XOPEN_CLI_YEAR, AttributeData::MakeNewWStringAttributeData(new korva_wstring("1995")));
-    SetProperty(DSI_FILE_USAGE, AttributeData::MakeNewUInt16AttributeData(0));
+    SetProperty(DSI_FILE_USAGE, AttributeData::MakeNewUInt16AttributeData(SQL_FILE_NOT_SUPPORTED));
     SetProperty(DSI_MAX_EXTRA_RETRIEVE_DATA_CHUNK_SIZE,
                 AttributeData::MakeNewInt32AttributeData(DEFAULT_CHUNK_SIZE));
     SetProperty(DSI_MAX_RETRIEVE_DATA_CHUNK_SIZE,
@@ -89,9 +91,9 @@ void DSIDriver::SetDefaultPropertyValues()
     SetProperty(DSI_MAX_PUSH_PARAM_DATA_CHUNK_SIZE,
                 AttributeData::MakeNewInt32AttributeData(DEFAULT_CHUNK_SIZE));
     SetProperty(DSI_NATIVE_SQL_BEFORE_PREPARE, AttributeData::MakeNewInt32AttributeData(0));
-    SetProperty(DSI_ODBC_INTERFACE_CONFORMANCE, AttributeData::MakeNewUInt32AttributeData(1));
+    SetProperty(DSI_ODBC_INTERFACE_CONFORMANCE, AttributeData::MakeNewUInt32AttributeData(SQL_OIC_CORE));
     SetProperty(DSI_GETDATA_EXTENSIONS_SWITCH, AttributeData::MakeNewInt16AttributeData(0));
-    SetProperty(DSI_STANDARD_CLI_CONFORMANCE, AttributeData::MakeNewUInt32AttributeData(2));
+    SetProperty(DSI_STANDARD_CLI_CONFORMANCE, AttributeData::MakeNewUInt32AttributeData(SQL_SCC_ISO92_CLI));
     SetProperty(DSI_KEEP_NUMSTRING_LEADING_ZERO, AttributeData::MakeNewUInt32AttributeData(0));
     SetProperty(DSI_PAD_INTERVAL_LEADING_FIELD, AttributeData::MakeNewUInt32AttributeData(0));
     SetProperty(DSI_FILTER_METADATA_RESULTS, AttributeData::MakeNewUInt32AttributeData(1));

@@ -2,6 +2,8 @@
 
 #include "dsi/DSIPropertyMaps.h"
 
+#include <sqlext.h>
+
 namespace Korva
 {
 namespace DSI
@@ -15,15 +17,15 @@ DSIDriverProperties::DSIDriverProperties()
 
 void DSIDriverProperties::InitializeMap()
 {
-    m_infoMap[116] = DSI_ACTIVE_ENVIRONMENTS;
-    m_infoMap[10021] = DSI_ASYNC_MODE;
-    m_infoMap[6] = DSI_DRIVER_NAME;
-    m_infoMap[77] = DSI_DRIVER_ODBC_VER;
-    m_infoMap[7] = DSI_DRIVER_VER;
-    m_infoMap[84] = DSI_FILE_USAGE;
-    m_infoMap[152] = DSI_ODBC_INTERFACE_CONFORMANCE;
-    m_infoMap[166] = DSI_STANDARD_CLI_CONFORMANCE;
-    m_infoMap[10000] = DSI_XOPEN_CLI_YEAR;
+    m_infoMap[SQL_ACTIVE_ENVIRONMENTS] = DSI_ACTIVE_ENVIRONMENTS;
+    m_infoMap[SQL_ASYNC_MODE] = DSI_ASYNC_MODE;
+    m_infoMap[SQL_DRIVER_NAME] = DSI_DRIVER_NAME;
+    m_infoMap[SQL_DRIVER_ODBC_VER] = DSI_DRIVER_ODBC_VER;
+    m_infoMap[SQL_DRIVER_VER] = DSI_DRIVER_VER;
+    m_infoMap[SQL_FILE_USAGE] = DSI_FILE_USAGE;
+    m_infoMap[SQL_ODBC_INTERFACE_CONFORMANCE] = DSI_ODBC_INTERFACE_CONFORMANCE;
+    m_infoMap[SQL_STANDARD_CLI_CONFORMANCE] = DSI_STANDARD_CLI_CONFORMANCE;
+    m_infoMap[SQL_XOPEN_CLI_YEAR] = DSI_XOPEN_CLI_YEAR;
 }
 
 bool DSIDriverProperties::MapDriverInfoKeyToDSIDriverPropKey(korva_uint32 in_infoType,

@@ -2,6 +2,8 @@
 
 #include "dsi/DSIPropertyMaps.h"
 
+#include <sqlext.h>
+
 namespace Korva
 {
 namespace DSI
@@ -16,13 +18,13 @@ DSIEnvProperties::DSIEnvProperties()
 
 void DSIEnvProperties::InitializeAttrMap()
 {
-    m_attrMap[10001] = DSI_ENV_OUTPUT_NTS;
-    m_attrMap[200] = DSI_ENV_ODBC_VERSION;
+    m_attrMap[SQL_ATTR_OUTPUT_NTS] = DSI_ENV_OUTPUT_NTS;
+    m_attrMap[SQL_ATTR_ODBC_VERSION] = DSI_ENV_ODBC_VERSION;
 }
 
 void DSIEnvProperties::InitializeInfoMap()
 {
-    m_infoMap[0] = DSI_ENV_MAX_DRIVER_CONNECTIONS;
+    m_infoMap[SQL_MAX_DRIVER_CONNECTIONS] = DSI_ENV_MAX_DRIVER_CONNECTIONS;
 }
 
 bool DSIEnvProperties::MapEnvAttrKeyToDSIEnvPropKey(korva_int32 in_attribute,

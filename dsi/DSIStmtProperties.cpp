@@ -2,6 +2,8 @@
 
 #include "dsi/DSIPropertyMaps.h"
 
+#include <sqlext.h>
+
 #include <cstdint>
 
 namespace Korva
@@ -23,10 +25,10 @@ DSIStmtProperties::DSIStmtProperties()
                      DSI_STMT_QUERY_TIMEOUT_MAX,
                      DSI_STMT_QUERY_TIMEOUT_MIN}
 {
-    m_attrMap[3] = DSI_STMT_MAX_LENGTH;
-    m_attrMap[1] = DSI_STMT_MAX_ROWS;
-    m_attrMap[0] = DSI_STMT_QUERY_TIMEOUT;
-    m_attrMap[11] = DSI_STMT_RETRIEVE_DATA;
+    m_attrMap[SQL_ATTR_MAX_LENGTH] = DSI_STMT_MAX_LENGTH;
+    m_attrMap[SQL_ATTR_MAX_ROWS] = DSI_STMT_MAX_ROWS;
+    m_attrMap[SQL_ATTR_QUERY_TIMEOUT] = DSI_STMT_QUERY_TIMEOUT;
+    m_attrMap[SQL_ATTR_RETRIEVE_DATA] = DSI_STMT_RETRIEVE_DATA;
     m_limitMap[DSI_STMT_MAX_LENGTH] =
         DSIStmtPropertyLimitKeys(DSI_STMT_MAX_LENGTH_MAX, DSI_STMT_MAX_LENGTH_MIN);
     m_limitMap[DSI_STMT_MAX_ROWS] = DSIStmtPropertyLimitKeys(DSI_STMT_MAX_ROWS_MAX, DSI_STMT_MAX_ROWS_MIN);

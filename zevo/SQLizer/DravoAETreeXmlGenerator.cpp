@@ -107,12 +107,12 @@ const char* AggrFunctionNameForXml(SEAggrFunctionID in_id)
 // The catalogue's name, except for the functions the log has no name for.
 std::string ScalarFnNameForXml(SEScalarFnID in_id)
 {
-    const int id = static_cast<int>(in_id);
-    if (74 == id)
+    if (SE_FN_UNKNOWN == in_id)
     {
         return "CUSTOM";
     }
-    if ((id < 2) || (id > 70) || (10 == id) || (14 == id))
+    if ((in_id < SE_FN_CONCAT) || (in_id > SE_FN_CONVERT) || (SE_FN_REPEAT == in_id) ||
+        (SE_FN_SOUNDEX == in_id))
     {
         return "UNKNOWN";
     }
