@@ -71,6 +71,66 @@ protected:
         return JoinedRows(18);
     }
 
+    // Tables a pattern read wrongly would mix up: a backslash before a letter, an underscore, and
+    // the names either would be read as. Then SQLTables and SQLColumns in schema default, with
+    // SQL_ATTR_METADATA_ID off and on: the escape stands before '%', '_' or itself only, before
+    // anything else it is a character of the name; a quote is a character like any other.
+    void ExpectPatternsAreReadWhole()
+    {
+        // The tables are made as the server itself names them.
+        Connect("UseNativeQuery=1;");
+        for (const char* name : {"it\\ems", "items", "it_ems", "itxems"})
+        {
+            ExecDirect(std::string("CREATE TABLE `") + name + "` (id INT)");
+        }
+        struct Case
+        {
+            bool m_isMetadataId;
+            const char* m_table;
+            std::vector<std::string> m_names;
+        };
+        const Case cases[] = {
+            {false, "it\\ems", {"it\\ems"}},
+            {false, "it\\_ems", {"it_ems"}},
+            {false, "it_ems", {"it\\ems", "it_ems", "itxems"}},
+            {false, "it\\\\ems", {"it\\ems"}},
+            {false, "%' OR '1'='1", {}},
+            {false, "it%", {"it\\ems", "it_ems", "items", "itxems"}},
+            {true, "IT\\EMS", {"it\\ems"}},
+            {true, "it_ems", {"it_ems"}},
+            {true, "%' OR '1'='1", {}},
+            {true, "it%", {}},
+        };
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.m_isMetadataId ? "identifier " : "pattern ") + c.m_table);
+            ASSERT_EQ(SQL_SUCCESS,
+                      SQLSetStmtAttr(m_statement, SQL_ATTR_METADATA_ID,
+                                     reinterpret_cast<SQLPOINTER>(c.m_isMetadataId ? SQL_TRUE : SQL_FALSE),
+                                     0));
+            // Under SQL_ATTR_METADATA_ID a null catalog or column name is refused.
+            const char* catalog = c.m_isMetadataId ? "ZEVO" : nullptr;
+            std::vector<std::string> expected;
+            for (const std::string& name : c.m_names)
+            {
+                expected.push_back("ZEVO|default|" + name + "|TABLE|" + NULL_TEXT);
+            }
+            EXPECT_EQ(expected, Tables(catalog, "default", c.m_table, nullptr));
+            std::vector<std::string> columns;
+            for (const std::string& row :
+                 Columns(catalog, "default", c.m_table, c.m_isMetadataId ? "ID" : "%"))
+            {
+                columns.push_back(row.substr(0, row.find("|id|")));
+            }
+            std::vector<std::string> tables;
+            for (const std::string& name : c.m_names)
+            {
+                tables.push_back("ZEVO|default|" + name);
+            }
+            EXPECT_EQ(tables, columns);
+        }
+    }
+
     // The remote calls of the server's record, without the statement's session set-up.
     std::vector<std::string> Methods()
     {
@@ -596,6 +656,11 @@ TEST_F(ZevoCatalogDriverManagerTest, TablesTakesIdentifiersUnderMetadataId)
     EXPECT_EQ("HY009", State());
 }
 
+TEST_F(ZevoCatalogDriverManagerTest, APatternOrANameIsReadWholeAsOdbcDefinesIt)
+{
+    ExpectPatternsAreReadWhole();
+}
+
 // A catalog request the server refuses (also on the client's second try in a new session) fails the
 // catalog function with the server's text; the statement stays usable and the next call asks again.
 TEST_F(ZevoCatalogDriverManagerTest, ARefusedCatalogRequestFailsTheCallAndIsAskedAgainNextTime)
@@ -710,4 +775,10 @@ TEST_F(ZevoServer1CatalogDriverManagerTest, TablesColumnsAndTypesComeFromTheMeta
                 ::testing::IsSupersetOf({"BOOLEAN", "INT", "STRING", "TIMESTAMP", "BINARY", "DECIMAL"}));
     std::vector<std::string> methods = Methods();
     EXPECT_THAT(methods, ::testing::IsSupersetOf({"get_all_databases", "get_all_tables", "get_schema"}));
+}
+
+// ZevoServer1 lists a schema's tables whole: the driver matches them by the same rule.
+TEST_F(ZevoServer1CatalogDriverManagerTest, APatternOrANameIsReadWholeAsOdbcDefinesIt)
+{
+    ExpectPatternsAreReadWhole();
 }

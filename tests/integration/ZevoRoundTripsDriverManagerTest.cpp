@@ -134,6 +134,27 @@ TEST_P(ZevoRoundTripsDriverManagerTest, ACatalogCallIsOneRequestForWhatItNames)
         {"ColumnsByIdentifiers", true, true, "default", "a_b", Operation("GetColumns(DEFAULT,A\\_B)", false)},
         {"ColumnsOfTheEnvironmentTable", false, true, "ZEVO\\_SYSTEM", "ZEVO\\_SYSTEM", {}},
         {"NoTableHasAnEmptySchema", false, false, "", nullptr, {}},
+        // Whole, whatever it holds: a quote is a character, a backslash before a letter too.
+        {"TablesQuoteInAPattern", false, false, "default", "%' OR '1'='1",
+         Operation("GetTables(default,%' OR '1'='1)", false)},
+        {"TablesBackslashBeforeALetter", false, false, "default", "it\\ems",
+         Operation("GetTables(default,it\\\\ems)", false)},
+        {"TablesEscapedUnderscore", false, false, "default", "it\\_ems",
+         Operation("GetTables(default,it\\_ems)", false)},
+        {"TablesPrefix", false, false, "default", "a%", Operation("GetTables(default,a%)")},
+        {"TablesQuoteInAnIdentifier", true, false, "default", "%' OR '1'='1",
+         Operation("GetTables(DEFAULT,\\%' OR '1'='1)", false)},
+        {"TablesBackslashInAnIdentifier", true, false, "default", "it\\ems",
+         Operation("GetTables(DEFAULT,IT\\\\EMS)", false)},
+        {"TablesUnderscoreAfterABackslashInAnIdentifier", true, false, "default", "it\\_ems",
+         Operation("GetTables(DEFAULT,IT\\\\\\_EMS)", false)},
+        {"TablesPrefixAsAnIdentifier", true, false, "default", "a%",
+         Operation("GetTables(DEFAULT,A\\%)", false)},
+        {"ColumnsQuoteInAPattern", false, true, "default", "%' OR '1'='1",
+         Operation("GetColumns(default,%' OR '1'='1)", false)},
+        {"ColumnsBackslashBeforeALetter", false, true, "default", "it\\ems",
+         Operation("GetColumns(default,it\\\\ems)", false)},
+        {"ColumnsPrefix", false, true, "default", "a%", Operation("GetColumns(default,a%)")},
     };
     Connect();
     // The statement's session is opened by its first call.

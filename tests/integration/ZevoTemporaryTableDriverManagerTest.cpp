@@ -619,6 +619,78 @@ TEST_F(ZevoTemporaryTableSqlTest, ExistingAndMissingNamesGiveTheirStates)
     ExecDirect("CREATE TABLE `#t` (k INT)");
 }
 
+// A catalog pattern reaches the server whole, never widened to every table, and the session's
+// temporary tables are listed wherever the same pattern matches their names.
+TEST_F(ZevoTemporaryTableSqlTest, APatternReachesTheServerWholeAndListsTheTemporaryTablesItMatches)
+{
+    ExecDirect("CREATE TABLE `#t1` (a INT)");
+    Close();
+    ExecDirect("CREATE TABLE `#x2` (b INT)");
+    Close();
+    struct Case
+    {
+        bool m_isColumns;
+        bool m_isMetadataId;
+        const char* m_schema;
+        const char* m_table;
+        const char* m_request; // "Method(schema,table)" as the server got it
+        std::vector<std::string> m_rows;
+    };
+    const Case cases[] = {
+        {false, false, "default", "#%", "GetTables(default,#%)", {"default|#t1", "default|#x2"}},
+        {false, false, "default", "_t1", "GetTables(default,_t1)", {"default|#t1"}},
+        {false, false, "default", "%1", "GetTables(default,%1)", {"default|#t1"}},
+        {false, false, nullptr, "#t%", "GetTables(%,#t%)", {"default|#t1"}},
+        {false, false, "default", "%' OR '1'='1", "GetTables(default,%' OR '1'='1)", {}},
+        {false, false, "default", "a%", "GetTables(default,a%)", {"default|alltypes"}},
+        {false, false, "sales", "%", "GetTables(sales,%)", {"sales|orders"}},
+        {false, true, "default", "#T1", "GetTables(DEFAULT,#T1)", {"default|#t1"}},
+        {true, false, "default", "#%", "GetColumns(default,#%)", {"default|#t1|a", "default|#x2|b"}},
+        {true, true, "default", "#X2", "GetColumns(DEFAULT,#X2)", {"default|#x2|b"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.m_isColumns ? "columns " : "tables ") + c.m_table);
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLSetStmtAttr(m_statement, SQL_ATTR_METADATA_ID,
+                                 reinterpret_cast<SQLPOINTER>(c.m_isMetadataId ? SQL_TRUE : SQL_FALSE), 0));
+        // Under SQL_ATTR_METADATA_ID a null catalog or column name is refused.
+        SQLCHAR* catalog = c.m_isMetadataId ? (SQLCHAR*)"ZEVO" : nullptr;
+        SQLCHAR* column = c.m_isMetadataId ? (SQLCHAR*)"%" : nullptr;
+        if (c.m_isMetadataId && c.m_isColumns)
+        {
+            column = (SQLCHAR*)"B";
+        }
+        m_server.ClearRecords();
+        const SQLRETURN result = c.m_isColumns
+                                     ? SQLColumns(m_statement, catalog, SQL_NTS, (SQLCHAR*)c.m_schema,
+                                                  SQL_NTS, (SQLCHAR*)c.m_table, SQL_NTS, column, SQL_NTS)
+                                     : SQLTables(m_statement, catalog, SQL_NTS, (SQLCHAR*)c.m_schema, SQL_NTS,
+                                                 (SQLCHAR*)c.m_table, SQL_NTS, nullptr, 0);
+        ASSERT_EQ(SQL_SUCCESS, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        std::vector<std::string> rows;
+        for (const std::string& row : JoinedRows(c.m_isColumns ? 4 : 3))
+        {
+            rows.push_back(row.substr(row.find('|') + 1));
+        }
+        Close();
+        EXPECT_EQ(c.m_rows, rows);
+        std::vector<std::string> requests;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            const rapidjson::Value& fields = request.Fields();
+            // A temporary table's columns are asked for by its generated name, as any table's.
+            if (((request.m_method == "GetTables") || (request.m_method == "GetColumns")) &&
+                (std::string(fields["tableName"].GetString()).rfind("korvatemp", 0) != 0))
+            {
+                requests.push_back(request.m_method + "(" + fields["schemaName"].GetString() + "," +
+                                   fields["tableName"].GetString() + ")");
+            }
+        }
+        EXPECT_EQ(std::vector<std::string>{c.m_request}, requests);
+    }
+}
+
 // A temporary table takes rows by INSERT only: UPDATE and DELETE, executed at once or prepared and
 // executed twice, are refused with HYC00 naming the statement kind and the table, before anything
 // reaches WebHDFS or Zevo, and the rows stay as they were.

@@ -278,7 +278,7 @@ TEST(DravoUtilsConfigTest, BrandingAndDefaultCertificates)
 
 // Names and ODBC search patterns as a catalog request's patterns, whose escape is '\': a name
 // matches only itself; a pattern keeps its wildcards and its escaped characters stay literal,
-// whatever the ODBC escape was.
+// whatever the ODBC escape was; an escape before any other character is itself, never dropped.
 TEST(DravoUtilsTest, CatalogPatternsKeepWildcardsAndEscapeLiterals)
 {
     struct Case
@@ -300,6 +300,11 @@ TEST(DravoUtilsTest, CatalogPatternsKeepWildcardsAndEscapeLiterals)
         {"a\\\\b", "\\", true, "a\\\\b"},
         {"a\\%", "\\", true, "a\\%"},
         {"x\\", "\\", true, "x\\\\"},
+        {"it\\ems", "\\", true, "it\\\\ems"},
+        {"it\\_ems", "\\", true, "it\\_ems"},
+        {"%' OR '1'='1", "\\", true, "%' OR '1'='1"},
+        {"a!b!", "!", true, "a!b!"},
+        {"a!!b", "!", true, "a!b"},
         {"a!_b%", "!", true, "a\\_b%"},
         {"a\\b_", "!", true, "a\\\\b_"},
         {"a_b", "", true, "a_b"},

@@ -151,13 +151,12 @@ void DravoMetadataCache::ListTables(const std::string& in_schemaPattern, const s
         }
         return;
     }
-    const std::string tablePattern = ServerTablePattern(in_tablePattern);
     bool isAnswered = false;
     if (in_withColumns)
     {
         std::vector<DravoTableColumns> described;
         isAnswered =
-            m_client.GetColumnsMatching(described, DRAVO_ZEVO_CATALOG, in_schemaPattern, tablePattern);
+            m_client.GetColumnsMatching(described, DRAVO_ZEVO_CATALOG, in_schemaPattern, in_tablePattern);
         for (DravoTableColumns& table : described)
         {
             DravoTablesMetadataCache& record = GetTablesMetaCache(table.m_schema);
@@ -171,7 +170,7 @@ void DravoMetadataCache::ListTables(const std::string& in_schemaPattern, const s
     }
     else
     {
-        isAnswered = m_client.GetTablesMatching(out_tables, in_schemaPattern, tablePattern);
+        isAnswered = m_client.GetTablesMatching(out_tables, in_schemaPattern, in_tablePattern);
     }
     if (isAnswered)
     {

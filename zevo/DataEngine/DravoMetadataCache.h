@@ -93,9 +93,6 @@ public:
 protected:
     IDravoZevoClient& GetClient() { return m_client; }
 
-    // The table pattern sent to the server for a listing of in_tablePattern.
-    virtual std::string ServerTablePattern(const std::string& in_tablePattern) { return in_tablePattern; }
-
     // Adjusts what the server listed before the catalog call sees it.
     virtual void AdjustListing(const std::string&, const std::string&, std::vector<DravoTableName>&) {}
 

@@ -461,10 +461,24 @@ std::string DravoUtils::ToCatalogPattern(const std::string& in_pattern, const st
     {
         if (!in_escape.empty() && (0 == in_pattern.compare(i, in_escape.size(), in_escape)))
         {
-            // The escape takes the next character literally; one at the very end is itself.
-            i += in_escape.size();
-            pattern +=
-                EscapeCatalogPattern(i < in_pattern.size() ? std::string(1, in_pattern[i]) : in_escape);
+            // The escape stands before a wildcard or itself only; before anything else, or at the
+            // very end, it is a character of the name.
+            const size_t next = i + in_escape.size();
+            if ((next < in_pattern.size()) && ((in_pattern[next] == '%') || (in_pattern[next] == '_')))
+            {
+                pattern += EscapeCatalogPattern(std::string(1, in_pattern[next]));
+                i = next;
+            }
+            else if (0 == in_pattern.compare(next, in_escape.size(), in_escape))
+            {
+                pattern += EscapeCatalogPattern(in_escape);
+                i = next + in_escape.size() - 1;
+            }
+            else
+            {
+                pattern += EscapeCatalogPattern(in_escape);
+                i = next - 1;
+            }
             continue;
         }
         const char c = in_pattern[i];

@@ -112,8 +112,8 @@ public:
     static std::string EscapeCatalogPattern(const std::string& in_name);
 
     // An ODBC search pattern, whose escape is in_escape (none when empty), as a catalog request's
-    // pattern: '%' and '_' stay wildcards, an escaped character and a '\' of the name match only
-    // themselves.
+    // pattern: '%' and '_' stay wildcards, an escaped '%', '_' or escape and a '\' of the name match
+    // only themselves; an escape before any other character is a character of the name.
     static std::string ToCatalogPattern(const std::string& in_pattern, const std::string& in_escape);
 
     // True when the bytes are well-formed UTF-8.

@@ -42,14 +42,6 @@ bool DravoTempTableMetadataCache::HasTable(const std::string& in_schema, const s
     return DravoMetadataCache::HasTable(in_schema, in_table);
 }
 
-std::string DravoTempTableMetadataCache::ServerTablePattern(const std::string& in_tablePattern)
-{
-    const bool mayMatchTempName = in_tablePattern.empty() || (in_tablePattern[0] == '%') ||
-                                  (in_tablePattern[0] == '_') || (in_tablePattern[0] == '#') ||
-                                  (0 == in_tablePattern.compare(0, 2, "\\#"));
-    return mayMatchTempName ? std::string("%") : in_tablePattern;
-}
-
 void DravoTempTableMetadataCache::AdjustListing(const std::string& in_schemaPattern,
                                                 const std::string& in_tablePattern,
                                                 std::vector<DravoTableName>& io_tables)
@@ -59,21 +51,36 @@ void DravoTempTableMetadataCache::AdjustListing(const std::string& in_schemaPatt
     {
         bySchema[table.m_schema].push_back(std::move(table.m_table));
     }
+    // The session's tables are the driver's own: no server lists them under their "#" names, so
+    // every schema holding one is looked at, whatever the server listed there.
+    for (const std::string& schema : m_manager.GetTempTableSchemas())
+    {
+        if (MatchesCatalogPattern(schema, in_schemaPattern))
+        {
+            bySchema.try_emplace(schema);
+        }
+    }
+    const bool isEveryTable =
+        !in_tablePattern.empty() && (std::string::npos == in_tablePattern.find_first_not_of('%'));
     io_tables.clear();
     for (auto& schema : bySchema)
     {
         if (SYS_ENV_SCHEMA != schema.first)
         {
-            m_manager.FilterTempTables(schema.first, schema.second);
-            m_manager.AppendTempTablesOdbcNames(schema.first, schema.second);
+            m_manager.FilterTempTables(schema.first, schema.second, isEveryTable);
+            std::vector<std::string> temporary;
+            m_manager.AppendTempTablesOdbcNames(schema.first, temporary);
+            for (std::string& table : temporary)
+            {
+                if (MatchesCatalogPattern(table, in_tablePattern))
+                {
+                    schema.second.push_back(std::move(table));
+                }
+            }
         }
-        const bool isSchemaMatched = MatchesCatalogPattern(schema.first, in_schemaPattern);
         for (std::string& table : schema.second)
         {
-            if (isSchemaMatched && MatchesCatalogPattern(table, in_tablePattern))
-            {
-                io_tables.push_back(DravoTableName{schema.first, std::move(table)});
-            }
+            io_tables.push_back(DravoTableName{schema.first, std::move(table)});
         }
     }
 }

@@ -46,11 +46,8 @@ public:
     void GetTablesFromZevo(const std::string& in_schema, std::vector<std::string>& io_tables) override;
 
 protected:
-    // A pattern that may match a "#" name asks for every table of the matching schemas: the
-    // generated names tell in which schemas the session's tables are. Any other goes as it is.
-    std::string ServerTablePattern(const std::string& in_tablePattern) override;
-
-    // Without any session's generated names, with the session's tables of the listed schemas.
+    // Without any session's generated names, with the session's tables that match the patterns
+    // (the server was asked for the patterns as they are).
     void AdjustListing(const std::string& in_schemaPattern, const std::string& in_tablePattern,
                        std::vector<DravoTableName>& io_tables) override;
 

@@ -327,10 +327,24 @@ bool DravoTemporaryTableManager::IsOtherSessionTableName(const std::string& in_n
            pieces[1] != m_settings.m_sessionId;
 }
 
-void DravoTemporaryTableManager::FilterTempTables(const std::string& in_schema,
-                                                  std::vector<std::string>& io_names)
+std::vector<std::string> DravoTemporaryTableManager::GetTempTableSchemas()
 {
-    if (in_schema == m_settings.m_schema)
+    Support::CriticalSectionGuard guard(m_registryLock);
+    std::vector<std::string> schemas;
+    for (const auto& [schema, record] : m_registry)
+    {
+        if (!record->m_tableNames.empty())
+        {
+            schemas.push_back(schema);
+        }
+    }
+    return schemas;
+}
+
+void DravoTemporaryTableManager::FilterTempTables(const std::string& in_schema,
+                                                  std::vector<std::string>& io_names, bool in_isWholeSchema)
+{
+    if (in_isWholeSchema && (in_schema == m_settings.m_schema))
     {
         m_isDefaultSchemaListed = true;
     }

@@ -84,8 +84,14 @@ public:
     // Appends the schema's table names in ascending order.
     void AppendTempTablesOdbcNames(const std::string& in_schema, std::vector<std::string>& io_names);
 
-    // Removes generated names from a listing of Zevo tables and records other sessions' tables.
-    void FilterTempTables(const std::string& in_schema, std::vector<std::string>& io_names);
+    // The schemas in which the session has a temporary table, in ascending order.
+    std::vector<std::string> GetTempTableSchemas();
+
+    // Removes generated names from a listing of Zevo tables and records other sessions' tables;
+    // in_isWholeSchema when the listing holds every table of the schema, so that the clean-up at
+    // the session's end need not list it again.
+    void FilterTempTables(const std::string& in_schema, std::vector<std::string>& io_names,
+                          bool in_isWholeSchema = true);
 
     // The name node's time now, in milliseconds, read by rewriting the session's timestamp file.
     korva_uint64 GetHdfsTimestamp();
