@@ -19,7 +19,8 @@ every request, makes chosen calls fail:
                "message": "...", "exception": "UnknownTableException", "seconds": 0.5}]}
 
 Methods are named as on the wire (execute, fetchN, fetchAll, getSchema, get_all_databases,
-get_all_tables, get_schema). "match" is looked for in the query of execute and in the names given
+get_all_tables, get_schema); "Connect" with "drop" closes a new connection before reading anything
+from it (recorded as "ConnectionRefused"). "match" is looked for in the query of execute and in the names given
 to the metastore calls; for the other methods it matches the connection's last query. "after" lets
 that many matching requests pass before the fault applies. "error" raises the method's declared
 exception with "message" (get_schema may name UnknownTableException or UnknownDBException);
@@ -324,6 +325,12 @@ def handle(client, number):
     LOCAL.drop_after_reply = False
     LOCAL.malformed = None
     LOCAL.short_rows = None
+    # A "Connect" fault takes a new connection and closes it before reading anything from it.
+    fault = LOG.take_fault("Connect")
+    if fault is not None and fault.get("action") == "drop":
+        LOG.record("ConnectionRefused", {})
+        client.close()
+        return
     iprot = TBinaryProtocol.TBinaryProtocol(TTransport.TBufferedTransport(client))
     oprot = TBinaryProtocol.TBinaryProtocol(MalformedReplies(client))
     data.process_until_closed(PROCESSOR, client, iprot, oprot, LOCAL, "zevoserver1",

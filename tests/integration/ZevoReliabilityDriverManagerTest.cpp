@@ -31,7 +31,7 @@ protected:
         int count = 0;
         for (const ZevoTest::RecordedRequest& request : m_server.Records())
         {
-            if (request.m_method == "ExecuteStatement" &&
+            if ((request.m_method == "ExecuteStatement" || request.m_method == "execute") &&
                 request.Statement().find(in_text) != std::string::npos)
             {
                 ++count;
@@ -93,6 +93,53 @@ protected:
             return in_outcome;
         }
         return parts[1].str() + " " + parts[2].str() + " " + parts[3].str();
+    }
+
+    // With each new connection closed by the server before it reads anything, a read is written
+    // on a new connection, three connections in turn at most, and a write is never sent again;
+    // in_execute names the server's method that runs a statement.
+    void ExpectAReadLostBeforeItWasWrittenIsWrittenOnANewConnection(const std::string& in_execute)
+    {
+        struct Case
+        {
+            const char* m_sql;
+            const char* m_match;
+            int m_refusals; // how many new connections the server closes
+            const char* m_outcome;
+            int m_refused; // connections closed before the statement was written
+            int m_sent;
+        };
+        const Case cases[] = {
+            {"SELECT COUNT(*) FROM numbers WHERE n < 131", "n < 131", 1, "ok", 1, 1},
+            {"SELECT COUNT(*) FROM numbers WHERE n < 132", "n < 132", 2, "ok", 2, 1},
+            {"SELECT COUNT(*) FROM numbers WHERE n < 133", "n < 133", 9,
+             "08S01 (100194) The connection to the Zevo server was lost before the statement "
+             "was sent, on each of the 3 connections tried in turn; it did not run",
+             3, 0},
+            {"INSERT INTO numbers VALUES (134)", "(134", 1,
+             "08S01 (100190) The connection to the Zevo server was lost before the statement was sent; it "
+             "did not run and was not sent again",
+             1, 0},
+        };
+        for (const Case& c : cases)
+        {
+            // The server drops the connection under a statement; the next one opens a new connection.
+            m_server.WriteScript(R"js({"faults": [{"id": ")js" + std::string(c.m_match) +
+                                 R"js(", "method": ")js" + in_execute + R"js(", "match": "drop_first",
+                                              "times": 1, "action": "drop"}]})js");
+            EXPECT_EQ("08S01", Run("SELECT 1 AS drop_first").substr(0, 5));
+            m_server.WriteScript(R"js({"faults": [{"id": ")js" + std::string(c.m_match) +
+                                 R"js(", "method": "Connect", "action": "drop", "times": )js" +
+                                 std::to_string(c.m_refusals) + "}]}");
+            m_server.ClearRecords();
+            const std::string outcome = Run(c.m_sql);
+            m_server.WriteScript("{}");
+            EXPECT_EQ(c.m_outcome, Essence(outcome)) << c.m_sql << ": " << outcome;
+            EXPECT_EQ(c.m_refused, Count("ConnectionRefused")) << c.m_sql;
+            EXPECT_EQ(c.m_sent, TimesSent(c.m_match)) << c.m_sql;
+            // The connection serves the next statement.
+            EXPECT_EQ("0", Value("SELECT COUNT(*) FROM numbers WHERE n = 134")) << c.m_sql;
+        }
     }
 
     // The outcome of one statement: "ok" or its first record, with a bound.
@@ -341,47 +388,22 @@ protected:
 
 TEST_F(ZevoLostBeforeSentDriverManagerTest, AReadLostBeforeItWasWrittenIsWrittenOnANewConnection)
 {
-    struct Case
-    {
-        const char* m_sql;
-        const char* m_match;
-        int m_refusals; // how many new connections the server closes
-        const char* m_outcome;
-        int m_refused; // connections closed before the statement was written
-        int m_sent;
-    };
-    const Case cases[] = {
-        {"SELECT COUNT(*) FROM numbers WHERE n < 131", "n < 131", 1, "ok", 1, 1},
-        {"SELECT COUNT(*) FROM numbers WHERE n < 132", "n < 132", 2, "ok", 2, 1},
-        {"SELECT COUNT(*) FROM numbers WHERE n < 133", "n < 133", 9,
-         "08S01 (100194) The connection to the Zevo server was lost before the statement "
-         "was sent, on each of the 3 connections tried in turn; it did not run",
-         3, 0},
-        {"INSERT INTO numbers VALUES (134)", "(134", 1,
-         "08S01 (100190) The connection to the Zevo server was lost before the statement was sent; it did "
-         "not run and was not sent again",
-         1, 0},
-    };
     ConnectSasl();
-    for (const Case& c : cases)
-    {
-        // The server drops the connection under a statement; the next one opens a new connection.
-        m_server.WriteScript(R"js({"faults": [{"id": ")js" + std::string(c.m_match) +
-                             R"js(", "method": "ExecuteStatement", "match": "drop_first",
-                                              "times": 1, "action": "drop"}]})js");
-        EXPECT_EQ("08S01", Run("SELECT 1 AS drop_first").substr(0, 5));
-        m_server.WriteScript(R"js({"faults": [{"id": ")js" + std::string(c.m_match) +
-                             R"js(", "method": "Connect", "action": "drop", "times": )js" +
-                             std::to_string(c.m_refusals) + "}]}");
-        m_server.ClearRecords();
-        const std::string outcome = Run(c.m_sql);
-        m_server.WriteScript("{}");
-        EXPECT_EQ(c.m_outcome, Essence(outcome)) << c.m_sql << ": " << outcome;
-        EXPECT_EQ(c.m_refused, Count("ConnectionRefused")) << c.m_sql;
-        EXPECT_EQ(c.m_sent, TimesSent(c.m_match)) << c.m_sql;
-        // The connection serves the next statement.
-        EXPECT_EQ("0", Value("SELECT COUNT(*) FROM numbers WHERE n = 134")) << c.m_sql;
-    }
+    ExpectAReadLostBeforeItWasWrittenIsWrittenOnANewConnection("ExecuteStatement");
+}
+
+// The same on ZevoServer1, whose connection has no handshake: the server closes each new
+// connection before reading its first request (the connection's "use").
+class ZevoServer1LostBeforeSentDriverManagerTest : public ZevoReliabilityDriverManagerTest
+{
+protected:
+    int ServerType() const override { return 1; }
+};
+
+TEST_F(ZevoServer1LostBeforeSentDriverManagerTest, AReadLostBeforeItWasWrittenIsWrittenOnANewConnection)
+{
+    Connect("UseNativeQuery=1;");
+    ExpectAReadLostBeforeItWasWrittenIsWrittenOnANewConnection("execute");
 }
 
 // Errors a program can act on: the server's syntax errors with its words and 42000, a connection

@@ -5,6 +5,7 @@
 #include "support/ILogger.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/DravoLostBeforeSent.h"
 #include "zevo/ZevoClient/DravoTCLIServiceChannel.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 #include "zevo/ZevoClient/DravoThriftErrors.h"
@@ -28,11 +29,7 @@ const char* const USE_KEYWORD = "use";
 const char* const ZEVO_SYSTEM_SCHEMA = "ZEVO_SYSTEM";
 const char* const USE_DATABASE_KEY = "use:database";
 const char* const DEFAULT_DATABASE = "default";
-const char* const NS = "Korva::Dravo";
 const char* const CLS = "DravoTCLIServiceExecution";
-
-// A read lost before it was written is written on a new connection, up to this many connections.
-constexpr int MAX_LOST_BEFORE_SENT = 3;
 
 const char* const TOperationStateNames[] = {"INITIALIZED_STATE", "RUNNING_STATE", "FINISHED_STATE",
                                             "CANCELED_STATE",    "CLOSED_STATE",  "ERROR_STATE",
@@ -261,9 +258,9 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
             // read is written on a new connection, a bounded number of times within the call's
             // bound.
             const bool onlyReads = IsQuery(in_statement);
+            DravoLostBeforeSent lost(onlyReads, m_channel.WaitBound(), m_log, CLS, "ExecuteWithRetries");
             bool renewSession = false; // the server said it no longer knows the session
             bool isRenewed = false;
-            int lostConnections = 0;
             while (true)
             {
                 try
@@ -287,26 +284,7 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
                 }
                 catch (const TTransportException& e)
                 {
-                    if (fate != EXECUTE_NOT_SENT)
-                    {
-                        DravoUtils::ThrowConnectionLost(e.what());
-                    }
-                    if (!onlyReads)
-                    {
-                        DravoUtils::ThrowConnectionLostNotSent(e.what());
-                    }
-                    ++lostConnections;
-                    if (m_channel.WaitBound().GetEnd() != DravoWaitBound::NOT_ENDED)
-                    {
-                        DravoUtils::ThrowConnectionLostNotSent(e.what());
-                    }
-                    if (lostConnections >= MAX_LOST_BEFORE_SENT)
-                    {
-                        DravoUtils::ThrowConnectionLostNotSentOnEach(lostConnections, e.what());
-                    }
-                    m_log.LogDebug(NS, CLS, "ExecuteWithRetries",
-                                   "The connection was lost before the statement was written; writing "
-                                   "it on a new connection.");
+                    lost.OnLost(fate != EXECUTE_NOT_SENT, e.what());
                     continue;
                 }
                 // The session is gone and the server said so before running the statement.

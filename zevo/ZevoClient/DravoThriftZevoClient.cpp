@@ -15,6 +15,7 @@
 #include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
 #include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/DravoLostBeforeSent.h"
 #include "zevo/ZevoClient/DravoRetrievalCell.h"
 #include "zevo/ZevoClient/DravoTCLIServiceExecution.h"
 #include "zevo/ZevoClient/DravoThriftErrors.h"
@@ -222,6 +223,13 @@ DravoThriftZevoClient::~DravoThriftZevoClient()
 
 ZS1::ThriftZevoClient* DravoThriftZevoClient::GetThriftZevoClient()
 {
+    ZS1::ThriftZevoClient* client = nullptr;
+    Translate([&] { client = OpenThriftZevoClient(); }, "DravoInitZevoClientError", {});
+    return client;
+}
+
+ZS1::ThriftZevoClient* DravoThriftZevoClient::OpenThriftZevoClient()
+{
     if (m_thriftClient == nullptr)
     {
         m_thriftClient = m_factory.CreateZS1ThriftClient(&m_socket, m_socketWaits);
@@ -230,60 +238,56 @@ ZS1::ThriftZevoClient* DravoThriftZevoClient::GetThriftZevoClient()
     {
         Reconnect();
     }
-    if (!m_isOpen)
+    if (m_isOpen)
     {
-        Translate(
-            [&]
-            {
-                try
-                {
-                    try
-                    {
-                        m_thriftClient->getInputProtocol()->getTransport()->open();
-                    }
-                    catch (const TTransportException& e)
-                    {
-                        // Not reaching the server is not a lost connection: the client's error.
-                        ThrowClientError(DravoThriftErrors::ZevoServer1Text(e));
-                    }
-                    try
-                    {
-                        ApplyServerSideProperties();
-                    }
-                    catch (const TException& e)
-                    {
-                        // A reply the client refused is no word of the server's.
-                        if (!IsMalformedReply(e))
-                        {
-                            throw;
-                        }
-                        DravoThriftErrors::ThrowMalformedReply("execute", e.what());
-                    }
-                }
-                catch (const abi::__forced_unwind&)
-                {
-                    throw;
-                }
-                catch (...)
-                {
-                    // The next call opens afresh.
-                    try
-                    {
-                        m_thriftClient->getInputProtocol()->getTransport()->close();
-                    }
-                    catch (const abi::__forced_unwind&)
-                    {
-                        throw;
-                    }
-                    catch (...)
-                    {
-                    }
-                    throw;
-                }
-            },
-            "DravoInitZevoClientError", {});
-        m_isOpen = true;
+        return m_thriftClient;
     }
+    try
+    {
+        try
+        {
+            m_thriftClient->getInputProtocol()->getTransport()->open();
+        }
+        catch (const TTransportException& e)
+        {
+            // Not reaching the server is not a lost connection: the client's error.
+            ThrowClientError(DravoThriftErrors::ZevoServer1Text(e));
+        }
+        try
+        {
+            ApplyServerSideProperties();
+        }
+        catch (const TException& e)
+        {
+            // A reply the client refused is no word of the server's.
+            if (!IsMalformedReply(e))
+            {
+                throw;
+            }
+            DravoThriftErrors::ThrowMalformedReply("execute", e.what());
+        }
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        // The next call opens afresh.
+        try
+        {
+            m_thriftClient->getInputProtocol()->getTransport()->close();
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
+        catch (...)
+        {
+        }
+        throw;
+    }
+    m_isOpen = true;
     return m_thriftClient;
 }
 
@@ -378,28 +382,11 @@ template <typename Call> void DravoThriftZevoClient::CallWithReconnect(Call in_c
     }
 }
 
-void DravoThriftZevoClient::ExecuteUseDatabaseQuery()
+std::string DravoThriftZevoClient::UseDatabaseStatement() const
 {
-    LogSignature(m_log, "ExecuteUseDatabaseQuery", "ExecuteUseDatabaseQuery()", "");
-    if (strcasecmp(m_settings.m_schema.c_str(), ZEVO_SYSTEM) != 0)
-    {
-        const std::string statement =
-            std::string(USE_KEYWORD) + " " + DravoUtils::QuoteIdentifier(m_settings.m_schema);
-        Translate(
-            [&]
-            { CallWithReconnect([&](ZS1::ThriftZevoClient& in_client) { in_client.execute(statement); }); },
-            "DravoExecuteQueryError", {DravoUtils::FromUTF8(statement)});
-    }
-    m_isUseDatabaseDone = true;
-}
-
-void DravoThriftZevoClient::ExecuteUseDatabaseQueryAtMostOnce()
-{
-    LogSignature(m_log, "ExecuteUseDatabaseQueryAtMostOnce", "ExecuteUseDatabaseQueryAtMostOnce()", "");
-    if (!m_isUseDatabaseDone)
-    {
-        ExecuteUseDatabaseQuery();
-    }
+    return (strcasecmp(m_settings.m_schema.c_str(), ZEVO_SYSTEM) == 0)
+               ? std::string()
+               : std::string(USE_KEYWORD) + " " + DravoUtils::QuoteIdentifier(m_settings.m_schema);
 }
 
 bool DravoThriftZevoClient::IsClosedByServer() const
@@ -416,8 +403,20 @@ void DravoThriftZevoClient::ExecuteOnce(const std::string& in_query, bool& io_re
     {
         Reconnect();
     }
-    ExecuteUseDatabaseQueryAtMostOnce();
-    ZS1::ThriftZevoClient* client = GetThriftZevoClient();
+    // Opening the connection, its server-side properties and its "use" come before the statement
+    // is written: a connection lost in any of them reaches the caller as it is, for it to tell.
+    // A failure there leaves the transport out of step: the next attempt starts on a new one.
+    ZS1::ThriftZevoClient* client = nullptr;
+    InStep([&] { client = OpenThriftZevoClient(); });
+    if (!m_isUseDatabaseDone)
+    {
+        const std::string use = UseDatabaseStatement();
+        if (!use.empty())
+        {
+            InStep([&] { client->execute(use); });
+        }
+        m_isUseDatabaseDone = true;
+    }
     InStep(
         [&]
         {
@@ -435,24 +434,22 @@ void DravoThriftZevoClient::Execute(const std::string& in_query)
     Translate(
         [&]
         {
-            bool reachedServer = false;
-            try
+            // As on ZevoServer2: written on a new connection only when it provably never reached
+            // the server and only reads, a bounded number of times within the call's bound.
+            DravoLostBeforeSent lost(DravoTCLIServiceExecution::IsQuery(in_query), m_waits.GetBound(), m_log,
+                                     CLS, "Execute");
+            while (true)
             {
-                ExecuteOnce(in_query, reachedServer);
-            }
-            catch (const TTransportException& e)
-            {
-                // As on ZevoServer2: sent again only when it provably never reached the server
-                // and only reads; the server may have run anything that reached it.
-                if (reachedServer)
+                bool reachedServer = false;
+                try
                 {
-                    DravoUtils::ThrowConnectionLost(e.what());
+                    ExecuteOnce(in_query, reachedServer);
+                    return;
                 }
-                if (!DravoTCLIServiceExecution::IsQuery(in_query))
+                catch (const TTransportException& e)
                 {
-                    DravoUtils::ThrowConnectionLostNotSent(e.what());
+                    lost.OnLost(reachedServer, e.what());
                 }
-                ExecuteOnce(in_query, reachedServer);
             }
         },
         "DravoExecuteQueryError", {DravoUtils::FromUTF8(m_query)});

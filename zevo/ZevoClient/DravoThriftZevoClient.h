@@ -125,14 +125,18 @@ private:
     // One "execute" on the open transport; io_reachedServer turns true once it was written whole.
     void ExecuteOnce(const std::string& in_query, bool& io_reachedServer);
 
-    void ExecuteUseDatabaseQuery();
-    void ExecuteUseDatabaseQueryAtMostOnce();
+    // The "use" of the connection's schema; empty for the environment schema, which no server has.
+    std::string UseDatabaseStatement() const;
 
     // The result columns of the executed query, read once; null before execution.
     ZS1::Schema* GetZevoResultSetSchema();
 
     // The service client with its transport open and the server-side properties applied.
     ZS1::ThriftZevoClient* GetThriftZevoClient();
+
+    // The same, what escapes untranslated: a connection lost while applying the properties is a
+    // TTransportException still.
+    ZS1::ThriftZevoClient* OpenThriftZevoClient();
 
     void ApplyServerSideProperties();
 
