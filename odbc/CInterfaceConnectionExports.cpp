@@ -10,6 +10,8 @@
 #include "odbc/Statement/StatementAttributesInfo.h"
 #include "support/NumberConverter.h"
 
+#include <climits>
+
 using namespace Korva::ODBC;
 
 namespace
@@ -21,7 +23,9 @@ SQLWCHAR* Wide(ANSIInputText& in_text)
 
 SQLSMALLINT ShortLength(const ANSIInputText& in_text)
 {
-    return CInterface::Clamp<SQLSMALLINT>(in_text.GetLength());
+    // The converted text ends in a NUL: one longer than a short length can say goes whole.
+    return (in_text.GetLength() > SHRT_MAX) ? static_cast<SQLSMALLINT>(SQL_NTS)
+                                            : CInterface::Clamp<SQLSMALLINT>(in_text.GetLength());
 }
 
 // Whether an attribute's value is text: the connection table, then the statement table (the

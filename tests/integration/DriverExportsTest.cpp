@@ -516,6 +516,15 @@ TEST_F(DriverExportsTest, AnsiConnectionCallsConvertTheirTextByteExactly)
     EXPECT_EQ(23, length);
     EXPECT_EQ("01004", WideRecord(SQL_HANDLE_DBC, connection, 1).first);
 
+    // A string longer than a short length can say, given as SQL_NTS, is read whole, not cut at
+    // 32,767 characters (which left this brace open).
+    SQLHANDLE longer = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, environment, &longer));
+    std::string longText = "DSN=Nowhere;HOST={" + std::string(40000, 'h') + "}";
+    EXPECT_EQ(SQL_SUCCESS, SQLDriverConnect(longer, nullptr, reinterpret_cast<SQLCHAR*>(longText.data()),
+                                            SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT))
+        << WideRecord(SQL_HANDLE_DBC, longer, 1).second;
+
     // Text answers in bytes of the application's encoding, cut byte-exactly at an odd length.
     char text[32];
     std::memset(text, 'x', sizeof(text));
