@@ -42,8 +42,9 @@ public:
     const uint8_t* unwrap(const uint8_t* in_bytes, uint32_t in_offset, uint32_t in_length,
                           uint32_t* out_length);
 
-    // The negotiated security strength factor; 0 when it cannot be read.
-    int GetNegotiatedSSF();
+    // The negotiated security strength factor; 0 when it cannot be read. Virtual so that the frame
+    // reader of a security layer can be driven without a Kerberos realm (the fuzz harness).
+    virtual int GetNegotiatedSSF();
 
     // The largest security-layer buffer unwrap accepts.
     uint32_t GetMaxRecvBufSize() const { return m_maxRecvBufSize; }
