@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,8 @@ public:
         }
         const uint32_t count =
             std::min<uint32_t>(in_length, static_cast<uint32_t>(m_script.size() - m_readPos));
+        ++m_reads;
+        m_largestRead = std::max(m_largestRead, in_length);
         std::memcpy(out_buffer, m_script.data() + m_readPos, count);
         m_readPos += count;
         return count;
@@ -62,6 +66,8 @@ public:
     std::string m_written;
     std::string m_script;
     size_t m_readPos = 0;
+    int m_reads = 0;
+    uint32_t m_largestRead = 0;
     int m_flushes = 0;
     bool m_open = false;
     bool m_failReads = false;
@@ -362,6 +368,48 @@ TEST_F(HttpClientTest, ReadsLengthAndChunkedBodiesWithHeadersInAnyCase)
         EXPECT_EQ(response.second, ReadBody(*client, static_cast<uint32_t>(response.second.size())));
         client->readEnd();
     }
+}
+
+// A fetch reply is about a megabyte: the socket is asked for large pieces of it, as the binary
+// transports ask, not for a kilobyte or two at a time.
+TEST_F(HttpClientTest, LargeBodiesAreReadInFewReadsOfThePeer)
+{
+    const std::string body(1 << 20, 'x');
+    std::ostringstream size;
+    size << std::hex << body.size();
+    const std::pair<std::string, std::string> responses[] = {
+        {"length",
+         Response("HTTP/1.1 200 OK", "Content-Length: " + std::to_string(body.size()) + "\r\n", body)},
+        {"chunked", Response("HTTP/1.1 200 OK", "Transfer-Encoding: chunked\r\n",
+                             size.str() + "\r\n" + body + "\r\n0\r\n\r\n")},
+    };
+    for (const auto& response : responses)
+    {
+        std::shared_ptr<Korva::Dravo::DravoTHttpClient> client = Make("");
+        Send(*client, "q");
+        m_peer->m_reads = 0;
+        m_peer->Script(response.second);
+        EXPECT_EQ(body, ReadBody(*client, static_cast<uint32_t>(body.size()))) << response.first;
+        client->readEnd();
+        EXPECT_GE(8, m_peer->m_reads) << response.first;
+    }
+}
+
+// Replies that end in the last quarter of the read buffer, one after another on one connection:
+// the buffer is reused from its start, never doubled for the next reply.
+TEST_F(HttpClientTest, ManyRepliesKeepTheReadBufferItsSize)
+{
+    std::shared_ptr<Korva::Dravo::DravoTHttpClient> client = Make("");
+    const std::string body(200 * 1024, 'y');
+    for (int i = 0; i < 12; ++i)
+    {
+        Send(*client, "q");
+        m_peer->Script(
+            Response("HTTP/1.1 200 OK", "Content-Length: " + std::to_string(body.size()) + "\r\n", body));
+        ASSERT_EQ(body, ReadBody(*client, static_cast<uint32_t>(body.size()))) << i;
+        client->readEnd();
+    }
+    EXPECT_GE(256u * 1024u, m_peer->m_largestRead);
 }
 
 TEST_F(HttpClientTest, RefusedStatusReportsTheWholeLine)

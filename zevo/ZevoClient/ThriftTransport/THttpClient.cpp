@@ -5,8 +5,10 @@
 #include <strings.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace Korva
 {
@@ -18,6 +20,10 @@ using apache::thrift::transport::TTransportException;
 namespace
 {
 const char* const CRLF_TEXT = "\r\n";
+
+// Bytes asked of the socket at once. The base starts with 1 KiB and grows only while a header
+// line does not fit, so a reply body of a megabyte took about a thousand reads.
+constexpr uint32_t HTTP_READ_BUFFER_SIZE = 256 * 1024;
 
 bool StartsWithNoCase(const char* in_text, const char* in_prefix)
 {
@@ -57,15 +63,29 @@ THttpClient::THttpClient(std::shared_ptr<apache::thrift::transport::TTransport> 
                          const std::string& in_path)
     : THttpTransport(std::move(in_transport)), m_host(in_host), m_path(in_path), m_credentials(in_credentials)
 {
+    GrowReadBuffer();
 }
 
 THttpClient::THttpClient(const std::string& in_host, int in_port, const std::string& in_path)
     : THttpTransport(std::make_shared<apache::thrift::transport::TSocket>(in_host, in_port)), m_host(in_host),
       m_path(in_path)
 {
+    GrowReadBuffer();
 }
 
 THttpClient::~THttpClient() {}
+
+void THttpClient::GrowReadBuffer()
+{
+    // Nothing is read yet; the base frees the buffer with free() and keeps a byte for a NUL.
+    char* grown = static_cast<char*>(std::realloc(httpBuf_, HTTP_READ_BUFFER_SIZE + 1));
+    if (nullptr == grown)
+    {
+        throw std::bad_alloc();
+    }
+    httpBuf_ = grown;
+    httpBufSize_ = HTTP_READ_BUFFER_SIZE;
+}
 
 void THttpClient::flush()
 {
@@ -180,6 +200,12 @@ uint32_t THttpClient::ReadMoreBody()
 {
     if (httpPos_ == httpBufLen_)
     {
+        // Nothing read is left: the next bytes go to the start. The base's refill doubles the
+        // buffer whenever less than a quarter of it is free, so refilling after the end of the
+        // last reply doubled it for about one reply in four, without bound, until the asked
+        // size passed the largest message and the connection was given up.
+        httpPos_ = 0;
+        httpBufLen_ = 0;
         refill();
     }
     if (readHeaders_)

@@ -68,6 +68,10 @@ protected:
     std::string m_host;
     std::string m_path;
     std::string m_credentials;
+
+private:
+    // The socket is read 256 KiB at a time, as the binary transports read it.
+    void GrowReadBuffer();
 };
 
 } // namespace Dravo
