@@ -56,6 +56,10 @@ public:
         return DSI_DIRECT_NOT_SERVED;
     }
 
+    // Whether RetrieveDirect may serve a value at all; a result that never does is not asked
+    // for the bound columns of every row.
+    virtual bool HasDirectRetrieval() const { return false; }
+
     virtual void MarkCell(korva_uint16 in_column) = 0;
 
     virtual DSIResultType GetResultType() = 0;

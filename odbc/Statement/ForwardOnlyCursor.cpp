@@ -121,6 +121,7 @@ ForwardOnlyCursor::ForwardOnlyCursor(DSI::IResult* in_result, DiagManager* in_di
     m_multipartConverters.resize(m_columnCount + 1);
     m_fixedWidthConverters.resize(m_columnCount + 1);
     m_directTargets.assign(m_columnCount + 1, DirectTarget{0, 0, DSI::DSI_DIRECT_NONE});
+    m_boundDirectTargets.assign(m_columnCount + 1, DirectTarget{0, 0, DSI::DSI_DIRECT_NONE});
     m_boundRecords.assign(m_columnCount + 1, nullptr);
     m_boundTargets.assign(m_columnCount + 1, nullptr);
 }
@@ -150,9 +151,22 @@ void ForwardOnlyCursor::RebuildBoundColumns(AppDescriptor* in_ard)
         {
             m_fixedWidthConverters[i]->Clear();
         }
+        m_boundDirectTargets[i] = DirectTarget{0, 0, DSI::DSI_DIRECT_NONE};
         if (nullptr != m_boundTargets[i])
         {
             SetUpBoundConverter(i);
+            if (m_result->HasDirectRetrieval())
+            {
+                const Support::SqlCTypeMetadata* metadata = m_boundTargets[i]->GetMetadata();
+                DirectTarget& direct = m_boundDirectTargets[i];
+                direct.m_cType = metadata->GetSqlCType();
+                direct.m_form = DirectFormOf(m_columnTypes[i - 1], direct.m_cType, direct.m_fractionDigits);
+                if (DSI::DSI_DIRECT_TIMESTAMP == direct.m_form)
+                {
+                    // The converter keeps the fraction digits of the bound record.
+                    direct.m_fractionDigits = metadata->GetPrecision();
+                }
+            }
         }
     }
     in_ard->SetModifiedBoundColumns(false);
@@ -378,6 +392,11 @@ void ForwardOnlyCursor::FetchColumn(korva_uint16 in_column, SQLULEN in_row, korv
     SQLLEN* length = AppLengthAt(record->GetOctetLengthPtr(), lengthOffset);
     SQLLEN* indicator = AppLengthAt(record->GetIndicatorPtr(), lengthOffset);
     const korva_int32 row = static_cast<korva_int32>(in_row);
+    if ((DSI::DSI_DIRECT_NONE != m_boundDirectTargets[in_column].m_form) &&
+        FetchColumnDirect(in_column, target, length, indicator))
+    {
+        return;
+    }
 
     // SQLGetData may have used or dropped this column's converter since the last rebuild; a
     // converter still pointed at the bound target is as the rebuild left it.
@@ -406,6 +425,40 @@ void ForwardOnlyCursor::FetchColumn(korva_uint16 in_column, SQLULEN in_row, korv
     {
         throw multipart->MakeTruncationWarning();
     }
+}
+
+bool ForwardOnlyCursor::FetchColumnDirect(korva_uint16 in_column, SqlCData* io_target, SQLLEN* out_length,
+                                          SQLLEN* out_indicator)
+{
+    if (nullptr == io_target->GetBuffer())
+    {
+        return false;
+    }
+    const DirectTarget& direct = m_boundDirectTargets[in_column];
+    const Support::SqlCTypeMetadata* metadata = io_target->GetMetadata();
+    void* buffer = static_cast<char*>(io_target->GetBuffer()) + io_target->GetOffset();
+    const korva_int64 bufferLength =
+        metadata->IsFixedLength() ? metadata->GetOctetLength() : metadata->GetBufferLength();
+    korva_int64 written = 0;
+    // A NULL, a cut, a warning or a value of another kind is the converter's to write, with the
+    // same lengths, indicator and diagnostics as ever.
+    if (DSI::DSI_DIRECT_WRITTEN != m_result->RetrieveDirect(static_cast<korva_uint16>(in_column - 1),
+                                                            direct.m_form, direct.m_fractionDigits, buffer,
+                                                            bufferLength, written))
+    {
+        return false;
+    }
+    // As the copying converter of a character column writes them: the indicator 0, then the
+    // length; the fixed-width converter writes the length alone.
+    if ((nullptr != out_indicator) && m_columnTypes[in_column - 1].m_isCharOrBinary)
+    {
+        WriteAppLength(out_indicator, 0);
+    }
+    if (nullptr != out_length)
+    {
+        WriteAppLength(out_length, static_cast<SQLLEN>(written));
+    }
+    return true;
 }
 
 SQLLEN ForwardOnlyCursor::GetCurrentRow()

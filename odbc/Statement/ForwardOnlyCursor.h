@@ -55,6 +55,11 @@ private:
     // Converts one bound column of a row; errors propagate to FetchRow.
     void FetchColumn(korva_uint16 in_column, SQLULEN in_row, korva_uint32 in_bindType);
 
+    // Writes a bound column's value straight into its buffer at the row's offsets when the result
+    // serves it so (as SQLGetData's direct road does); false when the converter must write it.
+    bool FetchColumnDirect(korva_uint16 in_column, Support::SqlCData* io_target, SQLLEN* out_length,
+                           SQLLEN* out_indicator);
+
     // The SQLGetData refusals, in their order.
     void CheckForGetDataErrors(SQLUSMALLINT in_column);
 
@@ -74,6 +79,9 @@ private:
     };
 
     std::vector<DirectTarget> m_directTargets;
+    // The direct form of each bound column for its bound C type, set when the bindings are
+    // rebuilt (DSI_DIRECT_NONE: the converter writes every value).
+    std::vector<DirectTarget> m_boundDirectTargets;
     std::vector<AppDescriptorRecord*> m_boundRecords;
     std::vector<Support::SqlCData*> m_boundTargets;
     std::vector<std::unique_ptr<OutputDataMultipartConverter>> m_multipartConverters;

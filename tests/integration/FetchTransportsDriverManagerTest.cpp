@@ -10,6 +10,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -219,6 +220,77 @@ TEST_P(FetchTransportsDriverManagerTest, BoundColumnArraysGetEveryRow)
             ExpectRow(rows, ReplayRow{bigints[r], ints[r], doubles[r], text(strings, 3), text(decimals, 4),
                                       timestamps[r], booleans[r], text(varchars, 7)});
             ++rows;
+        }
+        if (HasFailure())
+        {
+            return;
+        }
+    }
+    EXPECT_EQ(REPLAY_ROWS, rows);
+}
+
+// Bound arrays whose values the fetched block serves straight and the ones it leaves to the
+// converters, side by side in one rowset: a decimal cut to its buffer (01004), a NULL without an
+// indicator (22002, the row in error), an integer whose length and indicator are apart.
+TEST_P(FetchTransportsDriverManagerTest, BoundArraysAnswerEachValueAsTheConvertingRoadWould)
+{
+    constexpr SQLULEN ROWSET = 100;
+    constexpr SQLLEN DECIMAL_BUFFER = 5;
+    std::vector<SQLINTEGER> ints(ROWSET);
+    std::vector<SQLLEN> intLengths(ROWSET), intIndicators(ROWSET);
+    std::vector<char> decimals(ROWSET * DECIMAL_BUFFER), varchars(ROWSET * 16);
+    std::vector<SQLLEN> decimalLengths(ROWSET);
+    std::vector<SQLUSMALLINT> statuses(ROWSET);
+    SQLULEN fetched = 0;
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(ROWSET), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_STATUS_PTR, statuses.data(), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, 2, SQL_C_SLONG, ints.data(), 0, nullptr));
+    SQLHDESC ard = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLGetStmtAttr(m_statement, SQL_ATTR_APP_ROW_DESC, &ard, 0, nullptr));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetDescField(ard, 2, SQL_DESC_OCTET_LENGTH_PTR, intLengths.data(), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetDescField(ard, 2, SQL_DESC_INDICATOR_PTR, intIndicators.data(), 0));
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLBindCol(m_statement, 5, SQL_C_CHAR, decimals.data(), DECIMAL_BUFFER, decimalLengths.data()));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, 8, SQL_C_CHAR, varchars.data(), 16, nullptr));
+    int rows = 0;
+    for (;;)
+    {
+        std::fill(intIndicators.begin(), intIndicators.end(), -9);
+        const SQLRETURN result = SQLFetch(m_statement);
+        if (SQL_NO_DATA == result)
+        {
+            break;
+        }
+        ASSERT_TRUE(SQL_SUCCEEDED(result)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        for (SQLULEN r = 0; r < fetched; ++r, ++rows)
+        {
+            const ReplayRow expected = ExpectedRow(rows);
+            const bool isCut = static_cast<SQLLEN>(expected.m_decimal.size()) >= DECIMAL_BUFFER;
+            const bool isNull = expected.m_varchar.empty();
+            const SQLUSMALLINT status =
+                isNull ? SQL_ROW_ERROR : (isCut ? SQL_ROW_SUCCESS_WITH_INFO : SQL_ROW_SUCCESS);
+            ASSERT_EQ(status, statuses[r]) << "row " << rows;
+            EXPECT_EQ(expected.m_int, ints[r]) << "row " << rows;
+            EXPECT_EQ(4, intLengths[r]) << "row " << rows;
+            EXPECT_EQ(-9, intIndicators[r]) << "row " << rows;
+            std::string decimal = expected.m_decimal;
+            if (isCut)
+            {
+                // The point goes with the last fraction digit kept.
+                decimal = decimal.substr(0, DECIMAL_BUFFER - 1);
+                if (decimal.back() == '.')
+                {
+                    decimal.pop_back();
+                }
+            }
+            EXPECT_EQ(decimal, std::string(&decimals[r * DECIMAL_BUFFER])) << "row " << rows;
+            EXPECT_EQ(static_cast<SQLLEN>(expected.m_decimal.size()), decimalLengths[r]) << "row " << rows;
+            if (!isNull)
+            {
+                EXPECT_EQ(expected.m_varchar, std::string(&varchars[r * 16])) << "row " << rows;
+            }
         }
         if (HasFailure())
         {

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -478,6 +480,96 @@ TEST_F(CursorTest, GetDataOfAnotherKindOnABoundColumnLeavesTheBindingAlone)
     EXPECT_EQ(SQL_SUCCESS, Fetch(1));
     EXPECT_STREQ("8", bound);
     EXPECT_EQ(1, length);
+}
+
+// A result that writes whole integers and fitting text straight into the application's buffer;
+// NULLs and what does not fit are left to the converters. Records the row of every cell read
+// through RetrieveData.
+class DirectResult : public ScriptedResult
+{
+public:
+    using ScriptedResult::ScriptedResult;
+
+    bool HasDirectRetrieval() const override { return true; }
+
+    DSI::DSIDirectResult RetrieveDirect(korva_uint16 in_column, DSI::DSIDirectForm in_form, korva_int16,
+                                        void* out_buffer, korva_int64 in_bufferLength,
+                                        korva_int64& out_length) override
+    {
+        ++m_directCalls;
+        const Cell& cell = m_rows.at(m_current).at(in_column);
+        if (cell.m_isNull)
+        {
+            return DSI::DSI_DIRECT_NULL;
+        }
+        if ((DSI::DSI_DIRECT_INT32 == in_form) ||
+            ((DSI::DSI_DIRECT_TEXT == in_form) &&
+             (static_cast<korva_int64>(cell.m_bytes.size()) < in_bufferLength)))
+        {
+            std::memcpy(out_buffer, cell.m_bytes.data(), cell.m_bytes.size());
+            if (DSI::DSI_DIRECT_TEXT == in_form)
+            {
+                static_cast<char*>(out_buffer)[cell.m_bytes.size()] = '\0';
+            }
+            out_length = static_cast<korva_int64>(cell.m_bytes.size());
+            return DSI::DSI_DIRECT_WRITTEN;
+        }
+        return DSI::DSI_DIRECT_NOT_SERVED;
+    }
+
+    bool RetrieveData(korva_uint16 in_column, Support::SqlData* io_data, korva_int32 in_offset,
+                      korva_int32 in_maxSize) override
+    {
+        m_convertedCells.insert({m_current, in_column});
+        return ScriptedResult::RetrieveData(in_column, io_data, in_offset, in_maxSize);
+    }
+
+    int m_directCalls = 0;
+    std::set<std::pair<std::size_t, korva_uint16>> m_convertedCells;
+};
+
+// Bound columns in their natural C types are written as SQLGetData's direct road writes them;
+// a NULL and a cut value take the converters, with the same lengths, indicators and states.
+TEST_F(CursorTest, BoundNaturalTypesAreWrittenDirectlyAndTheRestConverted)
+{
+    m_cursor.reset();
+    DirectResult* result =
+        new DirectResult({INT_COLUMN, CHAR_COLUMN}, {{Value<korva_int32>(1), ExecTest::Text("ab")},
+                                                     {Null(), ExecTest::Text("longer text")},
+                                                     {Value<korva_int32>(3), Null()}});
+    m_result.reset(result);
+    m_cursor.reset(new ODBC::ForwardOnlyCursor(m_result.get(), m_diag.get(), false, true));
+    korva_int32 values[3] = {0, 0, 0};
+    SQLLEN lengths[3] = {-9, -9, -9};
+    SQLLEN indicators[3] = {-9, -9, -9};
+    char texts[3][8] = {};
+    SQLLEN textLengths[3] = {-9, -9, -9};
+    Bind(1, SQL_C_SLONG, values, 0, lengths, indicators);
+    Bind(2, SQL_C_CHAR, texts, 8, textLengths, textLengths);
+    SQLUSMALLINT status[3] = {9, 9, 9};
+    EXPECT_EQ(SQL_SUCCESS_WITH_INFO, Fetch(3, status));
+    EXPECT_EQ(1, values[0]);
+    EXPECT_EQ(3, values[2]);
+    EXPECT_EQ(4, lengths[0]);
+    EXPECT_EQ(4, lengths[2]);
+    EXPECT_EQ(-9, indicators[0]) << "a value's indicator is its length's to write";
+    EXPECT_EQ(SQL_NULL_DATA, indicators[1]);
+    EXPECT_STREQ("ab", texts[0]);
+    EXPECT_EQ(2, textLengths[0]);
+    EXPECT_STREQ("longer ", texts[1]);
+    EXPECT_EQ(11, textLengths[1]);
+    EXPECT_EQ(SQL_NULL_DATA, textLengths[2]);
+    EXPECT_EQ(SQL_ROW_SUCCESS, status[0]);
+    EXPECT_EQ(SQL_ROW_SUCCESS_WITH_INFO, status[1]);
+    EXPECT_EQ(SQL_ROW_SUCCESS, status[2]);
+    std::vector<Record> records = ReadRecords(*m_diag);
+    ASSERT_EQ(1u, records.size());
+    EXPECT_EQ("01004", records[0].m_state);
+    EXPECT_EQ(2, records[0].m_row);
+    EXPECT_EQ(2, records[0].m_column);
+    EXPECT_EQ(6, result->m_directCalls);
+    const std::set<std::pair<std::size_t, korva_uint16>> converted = {{1, 0}, {1, 1}, {2, 1}};
+    EXPECT_EQ(converted, result->m_convertedCells);
 }
 
 TEST_F(CursorTest, DestroyingTheCursorClosesTheResult)

@@ -50,6 +50,9 @@ public:
                                         korva_int16 in_fractionDigits, void* out_buffer,
                                         korva_int64 in_bufferLength, korva_int64& out_length) override;
 
+    // A ZevoServer1 row is text to be split: never served directly.
+    bool HasDirectRetrieval() const override { return !m_isRowParsingRequired; }
+
     // Whether a decimal's text is the text the driver would print for its value (an optional
     // minus, no leading zeros and none before the point of a value below 1, every fraction digit
     // kept, at most in_maxScale of them; zero as 0), with at most in_maxIntegerDigits digits before
