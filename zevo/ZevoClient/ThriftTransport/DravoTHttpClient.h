@@ -26,8 +26,9 @@ public:
 
     // Bytes of the reply body already buffered are copied inline; the rest as the base reads it.
     // The fetch reads every field through the protocol of this concrete type
-    // (DravoFetchResultsReader), and the base's read is an out-of-line call for each.
-    uint32_t readAll(uint8_t* out_buffer, uint32_t in_length)
+    // (DravoFetchResultsReader), and the base's read is an out-of-line call for each. Inlined
+    // into every field's read, so that the copy of a field's few bytes is not a memcpy call.
+    [[gnu::always_inline]] uint32_t readAll(uint8_t* out_buffer, uint32_t in_length)
     {
         if (readBuffer_.available_read() >= in_length)
         {
