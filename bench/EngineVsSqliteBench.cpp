@@ -66,6 +66,8 @@ const BenchQuery QUERIES[] = {
     {"not in subquery", "SELECT id FROM t WHERE k NOT IN (SELECT id FROM u)"},
     {"equi-join", "SELECT t.id, u.k FROM t JOIN u ON t.id = u.id"},
     {"left join", "SELECT t.id, u.k FROM t LEFT OUTER JOIN u ON t.id = u.id"},
+    {"decimal arithmetic", "SELECT id * 1.25 + 0.5, id / 0.5, ROUND(id * 0.05, 1) FROM t"},
+    {"decimal filter", "SELECT id, k FROM t WHERE k / 0.5 - 2.25 < {g2}"},
 };
 
 // The rows: t holds n rows, id 1..n, k a scattered group number below n / 10, s a text whose order
