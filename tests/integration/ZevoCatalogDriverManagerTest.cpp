@@ -116,6 +116,17 @@ protected:
                 expected.push_back("ZEVO|default|" + name + "|TABLE|" + NULL_TEXT);
             }
             EXPECT_EQ(expected, Tables(catalog, "default", c.m_table, nullptr));
+            // The same names in wide text.
+            std::u16string wideCatalog = ZevoDriverManager::U(catalog ? catalog : "");
+            std::u16string wideSchema = ZevoDriverManager::U("default");
+            std::u16string wideTable = ZevoDriverManager::U(c.m_table);
+            ASSERT_EQ(SQL_SUCCESS,
+                      SQLTablesW(m_statement,
+                                 catalog ? reinterpret_cast<SQLWCHAR*>(wideCatalog.data()) : nullptr, SQL_NTS,
+                                 reinterpret_cast<SQLWCHAR*>(wideSchema.data()), SQL_NTS,
+                                 reinterpret_cast<SQLWCHAR*>(wideTable.data()), SQL_NTS, nullptr, 0))
+                << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            EXPECT_EQ(expected, JoinedRows(5)) << "wide";
             std::vector<std::string> columns;
             for (const std::string& row :
                  Columns(catalog, "default", c.m_table, c.m_isMetadataId ? "ID" : "%"))
