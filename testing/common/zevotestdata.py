@@ -79,6 +79,21 @@ SCHEMAS = {"default": "main", "sales": "sales"}
 DECLARED_TABLES = {}
 
 
+def unhex(text):
+    """The bytes that hexadecimal text spells (how a binary parameter arrives), as text when they
+    are UTF-8: the test tables keep binary values as text."""
+    if text is None:
+        return None
+    try:
+        data = bytes.fromhex(str(text))
+    except ValueError:
+        return None
+    try:
+        return data.decode("utf-8")
+    except UnicodeDecodeError:
+        return data
+
+
 # Values compared as a server compares them -------------------------------------------------------
 # Decimals, dates and timestamps are kept as text (SQLite has no exact decimal and no date type),
 # so SQLite alone would compare them as text: '9.5' above '10.25', '2024-02-29' below the

@@ -118,6 +118,8 @@ def cell_text(value, zevo_type):
 class Handler(object):
     def __init__(self):
         self.db = data.build_database(ARGS.bench_rows)
+        # A binary parameter arrives as unhex('...') whatever the server's version.
+        self.db.create_function("unhex", 1, data.unhex, deterministic=True)
 
     # Per TCP connection ----------------------------------------------------------------------
     @staticmethod

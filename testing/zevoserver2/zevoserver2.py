@@ -226,21 +226,6 @@ class BinaryStringValue(TStringValue):
         oprot.writeStructEnd()
 
 
-def unhex(text):
-    """The bytes that hexadecimal text spells (how a binary parameter arrives), as text when they
-    are UTF-8: the test tables keep binary values as text."""
-    if text is None:
-        return None
-    try:
-        data = bytes.fromhex(str(text))
-    except ValueError:
-        return None
-    try:
-        return data.decode("utf-8")
-    except UnicodeDecodeError:
-        return data
-
-
 def fitting_type(zevo_type, values):
     """The type itself, or the next one whose member carries every value: BIGINT for a narrower
     integer type, DOUBLE beyond 64 bits (the test server computes integers in 64 bits and may
@@ -456,7 +441,7 @@ class Handler(object):
     def __init__(self):
         self.db = data.build_database(ARGS.bench_rows, ARGS.value_tables, ARGS.tables)
         zevoql.register_functions(self.db)
-        self.db.create_function("unhex", 1, unhex, deterministic=True)
+        self.db.create_function("unhex", 1, data.unhex, deterministic=True)
         self.replay = replay.ReplaySource(ARGS.replay_rows, ARGS.replay_block) if ARGS.replay_rows > 0 else None
         self.schemas = dict(data.SCHEMAS)
         # Listed only: no rows behind them.

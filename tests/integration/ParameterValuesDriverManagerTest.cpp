@@ -3,8 +3,9 @@
 // written) and on the engine road (a statement over the environment table): a value longer than
 // its declared column size (in characters for text, in bytes for binary) fails with 22001 and
 // nothing is sent; a column size of 0 declares no limit; whatever the C type, no value is cut or
-// sent as NULL with a warning. A decimal arrives with every digit, and a marker beside a binary
-// column is described as binary. The request log shows what went out, once.
+// sent as NULL with a warning. A decimal arrives with every digit, and a marker beside a column
+// is described as that column (a BINARY column's as VARBINARY of BinaryColumnLength) on both
+// servers, also where the statement goes as written. The request log shows what went out, once.
 #include "HangBound.h"
 #include "ZevoDriverManagerFixture.h"
 
@@ -317,4 +318,148 @@ TEST_F(ParameterValuesDriverManagerTest, PiecesSentAtExecutionTimeAreHeldToTheDe
         EXPECT_EQ(value.m_read, ReadFirst(isBinary ? SQL_C_BINARY : SQL_C_CHAR));
     }
 }
+
+// A statement with a marker beside a BINARY column goes to the server as written (the engine
+// compares no binary values), on a connection whose BinaryColumnLength is 300.
+class MarkerBesideColumnDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture,
+                                            public ::testing::WithParamInterface<int>
+{
+protected:
+    int ServerType() const override { return GetParam(); }
+
+    void SetUp() override
+    {
+        ZevoDriverManagerFixture::SetUp();
+        Connect("UseNativeQuery=0;BinaryColumnLength=300;");
+    }
+
+    // The SQL type and column size SQLDescribeParam gives for each of the prepared markers.
+    std::vector<std::pair<SQLSMALLINT, SQLULEN>> Described()
+    {
+        std::vector<std::pair<SQLSMALLINT, SQLULEN>> described;
+        SQLSMALLINT count = 0;
+        EXPECT_EQ(SQL_SUCCESS, SQLNumParams(m_statement, &count));
+        for (SQLUSMALLINT number = 1; number <= static_cast<SQLUSMALLINT>(count); ++number)
+        {
+            SQLSMALLINT type = 0;
+            SQLULEN size = 0;
+            SQLSMALLINT digits = 0;
+            SQLSMALLINT nullable = 0;
+            EXPECT_EQ(SQL_SUCCESS, SQLDescribeParam(m_statement, number, &type, &size, &digits, &nullable))
+                << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            described.emplace_back(type, size);
+        }
+        return described;
+    }
+};
+
+const std::pair<SQLSMALLINT, SQLULEN> BINARY_300 = {SQL_VARBINARY, 300};
+const std::pair<SQLSMALLINT, SQLULEN> TEXT_255 = {SQL_VARCHAR, 255};
+const std::pair<SQLSMALLINT, SQLULEN> INTEGER_10 = {SQL_INTEGER, 10};
+// Not checked: the servers' types differ there.
+const std::pair<SQLSMALLINT, SQLULEN> ANY = {0, 0};
+
+// SQLDescribeParam: a marker compared with a column, in an IN list beside one or in an INSERT's
+// VALUES is described as that column; a marker in an expression, in the select list or beside a
+// name that could be another column (unqualified in a self-join, of a derived table) stays text.
+TEST_P(MarkerBesideColumnDriverManagerTest, AMarkerBesideAColumnIsDescribedAsTheColumn)
+{
+    struct Case
+    {
+        const char* m_sql;
+        std::vector<std::pair<SQLSMALLINT, SQLULEN>> m_described;
+    };
+    const std::vector<Case> cases = {
+        {"SELECT c_int FROM alltypes WHERE c_binary = ?", {BINARY_300}},
+        {"SELECT c_int FROM alltypes WHERE ? = c_binary AND c_int = ?", {BINARY_300, INTEGER_10}},
+        {"SELECT c_int FROM alltypes a WHERE a.c_binary IN (?, ?) OR \"c_binary\" NOT IN (?, 'x')",
+         {BINARY_300, BINARY_300, BINARY_300}},
+        {"SELECT c_int, ? FROM alltypes WHERE c_binary <> ? AND c_string = ? AND c_bigint >= ?",
+         {TEXT_255, BINARY_300, TEXT_255, {SQL_BIGINT, 19}}},
+        {"SELECT c_int FROM default.alltypes WHERE c_binary = ? || 'x' AND c_int = ? + 1 AND c_binary = ?",
+         {TEXT_255, TEXT_255, BINARY_300}},
+        {"SELECT a.c_int FROM alltypes a JOIN alltypes b ON a.c_int = b.c_int WHERE c_binary = ? AND "
+         "b.c_binary = ?",
+         {TEXT_255, BINARY_300}},
+        {"SELECT t.k FROM (SELECT c_int AS k, c_binary FROM alltypes) t WHERE c_binary = ?", {TEXT_255}},
+        {"INSERT INTO TABLE alltypes (c_int, c_binary) VALUES (?, ?)", {INTEGER_10, BINARY_300}},
+        {"INSERT INTO TABLE alltypes VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+         {{SQL_BIT, 1}, ANY, ANY, INTEGER_10, ANY, ANY, ANY, TEXT_255, ANY, ANY, ANY, ANY, ANY, BINARY_300}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.m_sql);
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)test.m_sql, SQL_NTS))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        std::vector<std::pair<SQLSMALLINT, SQLULEN>> described = Described();
+        ASSERT_EQ(test.m_described.size(), described.size());
+        for (size_t i = 0; i < described.size(); ++i)
+        {
+            if (ANY != test.m_described[i])
+            {
+                EXPECT_EQ(test.m_described[i], described[i]) << "marker " << (i + 1);
+            }
+        }
+    }
+    EXPECT_THAT(Statements(), ::testing::IsEmpty()) << "a prepare sent a statement";
+}
+
+// Bound as described (node's odbc binds a Buffer so), a binary value of up to BinaryColumnLength
+// bytes goes out whole, once, and finds its row; a longer one fails with 22001 and nothing is sent.
+TEST_P(MarkerBesideColumnDriverManagerTest, ABinaryValueBoundAsDescribedGoesOutWholeOrIsRefused)
+{
+    struct Case
+    {
+        const char* m_name;
+        std::string m_value;
+        std::string m_state;
+        std::vector<std::string> m_rows;
+    };
+    std::string everyByte;
+    for (int i = 0; i < 300; ++i)
+    {
+        everyByte += static_cast<char>(i % 256);
+    }
+    const std::vector<Case> cases = {
+        {"the row's value", "bin", "", {"2147483647"}},
+        {"300 bytes, every byte value", everyByte, "", {}},
+        {"301 bytes", everyByte + "x", "22001", {}},
+    };
+    for (const Case& value : cases)
+    {
+        SCOPED_TRACE(value.m_name);
+        const HangBound bound(60, value.m_name);
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        SQLFreeStmt(m_statement, SQL_RESET_PARAMS);
+        ASSERT_EQ(
+            SQL_SUCCESS,
+            SQLPrepare(m_statement, (SQLCHAR*)"SELECT c_int FROM alltypes WHERE c_binary = ?", SQL_NTS));
+        const std::vector<std::pair<SQLSMALLINT, SQLULEN>> described = Described();
+        ASSERT_EQ(1u, described.size());
+        std::string bytes = value.m_value;
+        SQLLEN length = static_cast<SQLLEN>(bytes.size());
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_BINARY, described[0].first,
+                                   described[0].second, 0, bytes.data(), length, &length));
+        m_server.ClearRecords();
+        const SQLRETURN result = SQLExecute(m_statement);
+        if (!value.m_state.empty())
+        {
+            EXPECT_EQ(SQL_ERROR, result);
+            EXPECT_EQ(value.m_state, State()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            EXPECT_THAT(Statements(), ::testing::IsEmpty()) << "sent with a value it was refused";
+            continue;
+        }
+        ASSERT_EQ(SQL_SUCCESS, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ(value.m_rows, JoinedRows(1));
+        EXPECT_THAT(Statements(),
+                    ::testing::ElementsAre("SELECT c_int FROM alltypes WHERE c_binary = unhex('" +
+                                           Hex(value.m_value) + "')"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothServers, MarkerBesideColumnDriverManagerTest, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& in_info)
+                         { return "ZevoServer" + std::to_string(in_info.param); });
 } // namespace

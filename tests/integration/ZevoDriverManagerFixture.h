@@ -105,8 +105,10 @@ protected:
         for (const ZevoTest::RecordedRequest& request : m_server.Records())
         {
             const std::string statement = request.Statement();
-            if ((request.m_method == "ExecuteStatement") && (statement.rfind("use ", 0) != 0) &&
-                (statement.rfind("set ", 0) != 0))
+            // ZevoServer2 runs a statement with ExecuteStatement, ZevoServer1 with execute.
+            const bool isExecution =
+                (request.m_method == "ExecuteStatement") || (request.m_method == "execute");
+            if (isExecution && (statement.rfind("use ", 0) != 0) && (statement.rfind("set ", 0) != 0))
             {
                 statements.push_back(statement);
             }

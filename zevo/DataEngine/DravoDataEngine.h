@@ -6,6 +6,7 @@
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 #include "support/AutoPtr.h"
 #include "support/korva_wstring.h"
+#include "zevo/DataEngine/DravoQueryExecutor.h"
 
 #include <memory>
 #include <string>
@@ -158,6 +159,14 @@ private:
     // The byte offsets of the text's parameter markers, found by the SQL lexer (a "?" in a string
     // literal or a comment is none); none when the lexer cannot read the text.
     std::vector<size_t> FindParameterMarkers(const std::string& in_text);
+
+    // The description of each parameter of a text sent as written, by number from 1: a marker
+    // beside a column of a table the text names is described as that column (a BINARY column's
+    // as VARBINARY of BinaryColumnLength), every other as text. in_markerNumbers are the markers'
+    // numbers in text order, empty when they are numbered in order.
+    std::vector<DravoQueryExecutor::MarkerType>
+    DescribeMarkersByColumns(const std::string& in_text, const std::vector<size_t>& in_markers,
+                             const std::vector<korva_uint16>& in_markerNumbers);
 
     Support::AutoPtr<DravoMetadataCache> m_metadataCache;
     Support::AutoPtr<DravoAETreeXmlGenerator> m_xmlGenerator;

@@ -69,9 +69,11 @@ DravoQueryExecutor::DravoQueryExecutor(const std::string& in_query, DravoStateme
 DravoQueryExecutor::DravoQueryExecutor(const std::string& in_query, const std::vector<size_t>& in_markers,
                                        bool in_writesValues, DravoStatement& in_statement,
                                        DravoSettings& in_settings,
-                                       const std::vector<korva_uint16>& in_markerNumbers)
+                                       const std::vector<korva_uint16>& in_markerNumbers,
+                                       const std::vector<MarkerType>& in_markerTypes)
     : m_statement(in_statement), m_results(new DSI::DSIResults()), m_client(nullptr), m_settings(in_settings),
-      m_query(in_query), m_markers(in_markers), m_markerNumbers(in_markerNumbers), m_numParams(0),
+      m_query(in_query), m_markers(in_markers), m_markerNumbers(in_markerNumbers),
+      m_markerTypes(in_writesValues ? in_markerTypes : std::vector<MarkerType>()), m_numParams(0),
       m_isNativeQuery(true), m_hasExecuted(false), m_writesMarkerValues(in_writesValues)
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "DravoQueryExecutor");
@@ -404,9 +406,21 @@ void DravoQueryExecutor::PopulateParameters(DSI::IParameterManager* in_manager)
     for (korva_uint32 number = 1; number <= m_numParams; ++number)
     {
         DSI::IParameterSource* source = in_manager->RegisterParameter(static_cast<korva_uint16>(number));
-        source->SetSQLType(SQL_VARCHAR);
         source->SetParameterType(DSI::DSI_PARAM_INPUT);
-        source->SetLength(static_cast<korva_uint32>(m_settings.m_defaultStringColumnLength));
+        const MarkerType* type = (number <= m_markerTypes.size()) ? &m_markerTypes[number - 1] : nullptr;
+        if ((nullptr == type) || (0 == type->m_sqlType))
+        {
+            source->SetSQLType(SQL_VARCHAR);
+            source->SetLength(static_cast<korva_uint32>(m_settings.m_defaultStringColumnLength));
+            continue;
+        }
+        // An application that binds by the description (node's odbc does) binds the column's type:
+        // a BINARY column's marker described as text would turn every byte value into a string.
+        source->SetSQLType(type->m_sqlType);
+        source->SetUnsigned(type->m_isUnsigned);
+        source->SetLength(type->m_length);
+        source->SetPrecision(type->m_precision);
+        source->SetScale(type->m_scale);
     }
 }
 

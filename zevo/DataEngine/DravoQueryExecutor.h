@@ -41,6 +41,17 @@ struct DravoSettings;
 class DravoQueryExecutor : public DSI::IQueryExecutor
 {
 public:
+    // How a marker of a text sent as written is described: as the column it stands beside. An
+    // m_sqlType of 0 is a marker beside no known column, described as text.
+    struct MarkerType
+    {
+        korva_int16 m_sqlType = 0;
+        korva_uint32 m_length = 0;
+        korva_int16 m_precision = 0;
+        korva_int16 m_scale = 0;
+        bool m_isUnsigned = false;
+    };
+
     // The native road: the text goes to Zevo as given.
     DravoQueryExecutor(const std::string& in_query, DravoStatement& in_statement, DravoSettings& in_settings);
 
@@ -53,9 +64,12 @@ public:
     // the markers in text order (a TOP count moved to the end of its query keeps its number).
     // Nothing is sent before execution but, when its columns are asked for first, a query
     // that describes a text with markers without returning rows (see AddPrepareResultSet).
+    // in_markerTypes, by parameter number from 1, describe the markers that stand beside a
+    // column; every other is described as a VARCHAR of DefaultStringColumnLength.
     DravoQueryExecutor(const std::string& in_query, const std::vector<size_t>& in_markers,
                        bool in_writesValues, DravoStatement& in_statement, DravoSettings& in_settings,
-                       const std::vector<korva_uint16>& in_markerNumbers = {});
+                       const std::vector<korva_uint16>& in_markerNumbers = {},
+                       const std::vector<MarkerType>& in_markerTypes = {});
 
     // The translated road: takes over the statements and the generator that wrote in_query from
     // them; the result columns come from the first statement's query.
@@ -73,7 +87,8 @@ public:
     void ClearCancel() override;
 
     // Describes the translated statement's parameters, or a native text's markers whose values
-    // the driver writes (as VARCHAR: nothing types them); a native statement has none.
+    // the driver writes (each as the column it stands beside, else as VARCHAR); a native
+    // statement has none.
     void PopulateParameters(DSI::IParameterManager* in_manager) override;
 
     void PushParamData(korva_uint32 in_parameterSet, DSI::IParameterSource* in_source) override;
@@ -159,6 +174,8 @@ private:
     std::vector<size_t> m_markers;
     // The parameter number of each marker, in text order; empty when they are numbered in order.
     std::vector<korva_uint16> m_markerNumbers;
+    // The description of each parameter of a text whose values the driver writes, by number from 1.
+    std::vector<MarkerType> m_markerTypes;
     // The values sent at execution time for the coming execution, by parameter set and number.
     std::map<std::pair<korva_uint32, korva_uint16>, PushedValue> m_pushedValues;
     korva_uint32 m_numParams;
