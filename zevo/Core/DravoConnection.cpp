@@ -1306,11 +1306,16 @@ void DravoConnection::SetConnectionPropertiesUsingZevoSysEnvTable()
     }
     if (table.GetServerRowsFailure())
     {
-        WarnOfUnreadServerSettings(table.GetServerRowsFailure(), bound);
+        // The sockets of the connect stop waiting at the login deadline, which the bound rounds up
+        // to whole seconds: a read that ran out there failed for want of time, as at the bound.
+        const bool loginTimeSpent =
+            m_settings.m_hasLoginDeadline && std::chrono::steady_clock::now() >= m_settings.m_loginDeadline;
+        WarnOfUnreadServerSettings(table.GetServerRowsFailure(), bound, loginTimeSpent);
     }
 }
 
-void DravoConnection::WarnOfUnreadServerSettings(const std::exception_ptr& in_failure, korva_uint32 in_bound)
+void DravoConnection::WarnOfUnreadServerSettings(const std::exception_ptr& in_failure, korva_uint32 in_bound,
+                                                 bool in_isTimeSpent)
 {
     std::string why;
     try
@@ -1320,7 +1325,7 @@ void DravoConnection::WarnOfUnreadServerSettings(const std::exception_ptr& in_fa
     catch (const Support::ErrorException& e)
     {
         // The bound is the connect's, not a query time-out the application set.
-        why = (e.GetStateKey() == Support::DIAG_HYT00)
+        why = (in_isTimeSpent || e.GetStateKey() == Support::DIAG_HYT00)
                   ? "no whole answer came within " + std::to_string(in_bound) + " seconds"
                   : e.GetMessageText(GetMessageSource(), GetLocale()).GetAsUTF8();
     }

@@ -132,8 +132,9 @@ private:
     void SetConnectionPropertiesUsingZevoSysEnvTable();
 
     // Posts 01000 for a "set -v" that failed at the end of the connect (in_bound: the seconds its
-    // wait had), naming the step and why.
-    void WarnOfUnreadServerSettings(const std::exception_ptr& in_failure, korva_uint32 in_bound);
+    // wait had; in_isTimeSpent: the login time-out ran out meanwhile), naming the step and why.
+    void WarnOfUnreadServerSettings(const std::exception_ptr& in_failure, korva_uint32 in_bound,
+                                    bool in_isTimeSpent);
     // The whole text of a column of the table's current row; empty when NULL.
     void RetrieveAllDataFromZevoSysTable(DravoSysEnvTable& in_table, Support::SqlData* io_data,
                                          korva_uint16 in_column, std::string& out_value);
