@@ -1,6 +1,6 @@
 #include "sqlengine/Execution/ETTemporaryIndexFactory.h"
 
-#include "sqlengine/Execution/ETSortedKeyIndex.h"
+#include "sqlengine/Execution/ETBPlusTreeIndex.h"
 
 namespace Korva
 {
@@ -8,7 +8,7 @@ namespace SQLEngine
 {
 Support::AutoPtr<ITemporaryIndex> ETTemporaryIndexFactory::CreateIndexImpl()
 {
-    return Support::AutoPtr<ITemporaryIndex>(new ETSortedKeyIndex());
+    return Support::AutoPtr<ITemporaryIndex>(new ETBPlusTreeIndex());
 }
 } // namespace SQLEngine
 } // namespace Korva

@@ -11,7 +11,7 @@ namespace SQLEngine
 class ETTemporaryIndexFactory
 {
 public:
-    // A new sorted index of key digests and row numbers.
+    // A new B+tree index.
     static Support::AutoPtr<ITemporaryIndex> CreateIndexImpl();
 };
 } // namespace SQLEngine

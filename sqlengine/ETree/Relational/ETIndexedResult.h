@@ -1,5 +1,5 @@
-// The indexed side of an indexed join: reads its operand into a temporary table with a sorted index
-// of key values computed from each row, and serves seeks on it. The first seek streams: rows that
+// The indexed side of an indexed join: reads its operand into a temporary table with a B+tree over
+// key values computed from each row, and serves seeks on it. The first seek streams: rows that
 // match come back while the operand is still being read; later seeks and moves use the index.
 #ifndef KORVA_SQLENGINE_ETINDEXEDRESULT_H
 #define KORVA_SQLENGINE_ETINDEXEDRESULT_H

@@ -1,6 +1,7 @@
-// The sorted key index against a std::multimap oracle on 10^5 keys for all six seek kinds, its size
-// and the heap it takes, and the indexed temporary table that fills it.
-#include "sqlengine/Execution/ETSortedKeyIndex.h"
+// The B+tree index against std::multimap oracles (10^5 integer keys for all six seek kinds, text
+// keys, two-column keys), its shape at the first split, its size and the heap it takes, and the
+// indexed temporary table that fills it.
+#include "sqlengine/Execution/ETBPlusTreeIndex.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "sqlengine/Execution/ETCellComparatorT.h"
 #include "sqlengine/Execution/ETIndexComparator.h"
@@ -45,10 +46,10 @@ DSIExtIndexKey* MakeKey(const Key& in_key)
     return new DSIExtIndexKey(segments);
 }
 
-class SortedKeyIndexTest : public ::testing::Test
+class BPlusTreeTest : public ::testing::Test
 {
 protected:
-    SortedKeyIndexTest() : m_columns(MakeColumns({{SQL_INTEGER, 0}}))
+    BPlusTreeTest() : m_columns(MakeColumns({{SQL_INTEGER, 0}}))
     {
         m_index.SetKeyComparator(Support::AutoPtr<ETIndexComparator>(
             new ETIndexComparator({m_columns->GetColumn(0)->GetMetadata()}, {&m_description}, &m_provider)));
@@ -92,11 +93,11 @@ protected:
     std::unique_ptr<DSIResultSetColumns> m_columns;
     DSIColumnMetadata m_description;
     TestProvider m_provider;
-    ETSortedKeyIndex m_index;
+    ETBPlusTreeIndex m_index;
     std::multimap<Key, korva_uint32> m_oracle;
 };
 
-TEST_F(SortedKeyIndexTest, HundredThousandKeysMatchTheMultimapForEverySeek)
+TEST_F(BPlusTreeTest, HundredThousandKeysMatchTheMultimapForEverySeek)
 {
     std::mt19937 random(22);
     for (korva_uint32 row = 0; row < 100000; ++row)
@@ -106,9 +107,10 @@ TEST_F(SortedKeyIndexTest, HundredThousandKeysMatchTheMultimapForEverySeek)
             (0 == random() % 50) ? Key() : Key(static_cast<korva_int32>(random() % 40000) * 2 - 40000);
         Insert(key, row);
     }
-    // Sixteen bytes a row in blocks of 65,536 entries; an integer key keeps no bytes of its own.
-    EXPECT_EQ(2u * ETSortedKeyIndex::ENTRIES_PER_BLOCK * sizeof(ETSortedKeyIndex::Entry),
-              m_index.GetBytesHeld());
+    EXPECT_GE(m_index.GetHeight(), 4u);
+    // Leaves and row blocks from their pools; an integer key keeps no bytes of its own.
+    EXPECT_LE(m_index.GetBytesHeld(), 100000u * 32u);
+    EXPECT_EQ(0u, m_index.GetBytesHeld() % ETBPlusTreeIndex::CHUNK_SIZE);
 
     // The whole index in order from the first row.
     Check(DSIEXT_SEEK_FIRST, Key(), m_oracle.begin(), 100000);
@@ -143,14 +145,14 @@ TEST_F(SortedKeyIndexTest, HundredThousandKeysMatchTheMultimapForEverySeek)
 
 // Text keys, most sharing their first eight bytes (which the nodes keep as digests) so that the
 // rest decides, with trailing spaces that do not count, against a multimap of the trimmed texts.
-TEST(SortedKeyIndexTextTest, TextKeysMatchTheMultimapOfTheirTrimmedTexts)
+TEST(BPlusTreeTextTest, TextKeysMatchTheMultimapOfTheirTrimmedTexts)
 {
     auto columns = MakeColumns({{SQL_VARCHAR, 40}});
     DSIColumnMetadata description;
     TestProvider provider;
     auto* comparator =
         new ETIndexComparator({columns->GetColumn(0)->GetMetadata()}, {&description}, &provider);
-    ETSortedKeyIndex index;
+    ETBPlusTreeIndex index;
     index.SetKeyComparator(Support::AutoPtr<ETIndexComparator>(comparator));
     auto makeKey = [](const std::string& in_text)
     {
@@ -190,7 +192,7 @@ TEST(SortedKeyIndexTextTest, TextKeysMatchTheMultimapOfTheirTrimmedTexts)
     }
     {
         std::unique_ptr<DSIExtIndexKey> key(makeKey("customer"));
-        ASSERT_NE(0u, comparator->GetPrefix(key.get())) << "the entries keep no digests of text";
+        ASSERT_NE(0u, comparator->GetPrefix(key.get())) << "the nodes keep no digests of text";
     }
     for (int probe = 0; probe < 2000; ++probe)
     {
@@ -228,12 +230,12 @@ TEST(SortedKeyIndexTextTest, TextKeysMatchTheMultimapOfTheirTrimmedTexts)
 // Two-column keys (an integer, then text with trailing spaces that do not count), NULLs in either
 // column, in scattered order: the packed keys sort and seek as a multimap of (value, trimmed text)
 // with NULL first in each column.
-TEST(SortedKeyIndexTwoColumnTest, PackedKeysMatchTheMultimap)
+TEST(BPlusTreeTwoColumnTest, PackedKeysMatchTheMultimap)
 {
     auto columns = MakeColumns({{SQL_INTEGER, 0}, {SQL_VARCHAR, 20}});
     DSIColumnMetadata description;
     TestProvider provider;
-    ETSortedKeyIndex index;
+    ETBPlusTreeIndex index;
     index.SetKeyComparator(Support::AutoPtr<ETIndexComparator>(
         new ETIndexComparator({columns->GetColumn(0)->GetMetadata(), columns->GetColumn(1)->GetMetadata()},
                               {&description, &description}, &provider)));
@@ -324,8 +326,8 @@ TEST(SortedKeyIndexTwoColumnTest, PackedKeysMatchTheMultimap)
 }
 
 // Keys in ascending order, runs of equal keys among them, then keys below and between them: the
-// entries sorted at the first seek answer as the multimap does.
-TEST_F(SortedKeyIndexTest, AscendingKeysThenOthersMatchTheMultimap)
+// tree built mostly at its end answers as the multimap does.
+TEST_F(BPlusTreeTest, AscendingKeysThenOthersMatchTheMultimap)
 {
     korva_uint32 row = 0;
     Insert(Key(), row++);
@@ -360,7 +362,21 @@ TEST_F(SortedKeyIndexTest, AscendingKeysThenOthersMatchTheMultimap)
     }
 }
 
-TEST_F(SortedKeyIndexTest, RowsOfOneKeyComeInInsertionOrder)
+TEST_F(BPlusTreeTest, FirstSplitMakesARootOverTwelveAndThirteen)
+{
+    for (korva_int32 i = 0; i < 24; ++i)
+    {
+        Insert(Key(i), static_cast<korva_uint32>(i));
+    }
+    EXPECT_EQ(1u, m_index.GetHeight());
+    Insert(Key(24), 24);
+    EXPECT_EQ(2u, m_index.GetHeight());
+    // A greater seek for the last key of the first leaf lands on the first key of the second.
+    Check(DSIEXT_SEEK_GREATER, Key(11), m_oracle.find(Key(12)), 13);
+    Check(DSIEXT_SEEK_EQUAL, Key(12), m_oracle.find(Key(12)), 0);
+}
+
+TEST_F(BPlusTreeTest, RowsOfOneKeyComeInInsertionOrder)
 {
     Insert(Key(5), 7);
     Insert(Key(5), 3);
@@ -371,7 +387,34 @@ TEST_F(SortedKeyIndexTest, RowsOfOneKeyComeInInsertionOrder)
     Check(DSIEXT_SEEK_EQUAL, Key(4), m_oracle.end(), 0);
 }
 
-TEST_F(SortedKeyIndexTest, EmptyIndexAndNullOnlyKeys)
+// Keys with more rows than a row block holds, their rows inserted among other keys' and the leaves
+// splitting under them: each key's rows come back in insertion order, across its chain of blocks.
+TEST_F(BPlusTreeTest, LongRowListsKeepTheirOrderThroughSplits)
+{
+    std::mt19937 random(3);
+    for (korva_uint32 row = 0; row < 5000; ++row)
+    {
+        const korva_int32 key = (0 == row % 3) ? 1000 : static_cast<korva_int32>(random() % 300) * 7;
+        Insert(Key(key), 100000 - row);
+    }
+    Check(DSIEXT_SEEK_FIRST, Key(), m_oracle.begin(), 5000);
+    for (korva_int32 probe = -1; probe < 2200; probe += 3)
+    {
+        Check(DSIEXT_SEEK_EQUAL, Key(probe),
+              m_oracle.count(Key(probe)) ? m_oracle.lower_bound(Key(probe)) : m_oracle.end(), 40);
+        Check(DSIEXT_SEEK_GREATER, Key(probe), m_oracle.upper_bound(Key(probe)), 40);
+        if (HasFatalFailure())
+        {
+            return;
+        }
+    }
+    korva_uint32 row = 0;
+    ASSERT_TRUE(m_index.SeekLast(row));
+    EXPECT_EQ(std::prev(m_oracle.end())->second, row);
+    EXPECT_FALSE(m_index.Next(row));
+}
+
+TEST_F(BPlusTreeTest, EmptyIndexAndNullOnlyKeys)
 {
     korva_uint32 row = 0;
     std::unique_ptr<DSIExtIndexKey> key(MakeKey(Key(1)));
@@ -522,8 +565,9 @@ long long HeapInUse()
 }
 
 // 10^5 rows in scattered key order: what the index takes from the heap is charged to the row
-// store's budget in blocks, not allocated row by row (the tree it replaced took five allocations
-// and about 200 bytes of heap a row beside the budget), and the sorted index still finds them.
+// store's budget in blocks, not allocated row by row (a tree of heap-allocated keys and row lists
+// took five allocations and about 200 bytes of heap a row beside the budget), and the index still
+// finds them.
 TEST_F(IndexedTableTest, AHundredThousandRowsTakeNoHeapBesideTheBudget)
 {
     MemoryScope memory{64 << 20};
