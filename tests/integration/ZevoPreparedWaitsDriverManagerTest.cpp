@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace PreparedWaits
@@ -102,6 +103,26 @@ protected:
         }
         return count;
     }
+
+    // The tidy-up of an ended wait runs beside the call, which has returned: its cancel and close
+    // are waited for, ten seconds at most.
+    bool WaitForCancelAndClose() const
+    {
+        for (int attempt = 0; attempt < 400; ++attempt)
+        {
+            bool isCancelled = false;
+            for (const ZevoTest::RecordedRequest& request : m_server.Records())
+            {
+                isCancelled = isCancelled || (request.m_method == "CancelOperation");
+                if (isCancelled && request.m_method == "CloseOperation")
+                {
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return false;
+    }
 };
 
 // The time-out set between SQLPrepare and SQLExecute bounds the run of the query the prepare sent.
@@ -119,6 +140,7 @@ TEST_F(ZevoPreparedWaitsDriverManagerTest, ATimeOutSetAfterPrepareBoundsTheExecu
     EXPECT_EQ("HYT00", Execute());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
     EXPECT_EQ(1, TimesSent("n = 3")) << "the statement was sent again";
+    EXPECT_TRUE(WaitForCancelAndClose());
     EXPECT_EQ(1, Requests("CancelOperation")) << "the server was not asked to cancel the operation";
     EXPECT_LE(1, Requests("CloseOperation")) << "the operation was not closed";
 
@@ -144,6 +166,7 @@ TEST_F(ZevoPreparedWaitsDriverManagerTest, ByDefaultATimeOutSetAfterPrepareBound
     EXPECT_GE(waited, std::chrono::milliseconds(1500)) << "the wait ended before its time-out";
     EXPECT_LT(waited, std::chrono::seconds(10)) << "the wait outlasted its time-out";
     EXPECT_EQ(1, TimesSent("n = 3")) << "the statement was sent again";
+    EXPECT_TRUE(WaitForCancelAndClose());
     EXPECT_EQ(1, Requests("CancelOperation")) << "the server was not asked to cancel the operation";
 
     // Still prepared; the executions EnableAsyncExec=0 governs run synchronously.

@@ -176,6 +176,53 @@ protected:
         return cancels == 1 && closedNext;
     }
 
+    // The operation a request names (its handle's id), empty when it names none.
+    static std::string OperationOf(const ZevoTest::RecordedRequest& in_request)
+    {
+        const rapidjson::Value& fields = in_request.Fields();
+        if (!fields.IsObject() || !fields.HasMember("operationHandle") ||
+            !fields["operationHandle"].IsObject())
+        {
+            return std::string();
+        }
+        const rapidjson::Value& handle = fields["operationHandle"];
+        if (!handle.HasMember("operationId") || !handle["operationId"].IsObject())
+        {
+            return std::string();
+        }
+        const rapidjson::Value& id = handle["operationId"];
+        return (id.HasMember("guid") && id["guid"].IsString()) ? id["guid"].GetString() : std::string();
+    }
+
+    // The requests of in_method the server has recorded for in_operation.
+    std::vector<ZevoTest::RecordedRequest> RequestsFor(const std::string& in_method,
+                                                       const std::string& in_operation) const
+    {
+        std::vector<ZevoTest::RecordedRequest> found;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            if (request.m_method == in_method && OperationOf(request) == in_operation)
+            {
+                found.push_back(request);
+            }
+        }
+        return found;
+    }
+
+    // Waits ten seconds at most for a request of in_method for in_operation; true once there is one.
+    bool WaitForRequestFor(const std::string& in_method, const std::string& in_operation) const
+    {
+        for (int attempt = 0; attempt < 400; ++attempt)
+        {
+            if (!RequestsFor(in_method, in_operation).empty())
+            {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return false;
+    }
+
     // Cancels the statement once the server has taken a request of in_method while in_call runs
     // on another thread; the call's outcome.
     template <typename Call> std::string CancelDuring(const std::string& in_method, Call in_call)
@@ -254,20 +301,273 @@ TEST_F(ZevoWaitsDriverManagerTest, TheQueryTimeOutEndsEveryWaitOfStatementWorkAn
 }
 
 // A status that stays RUNNING until the time-out: the server is asked to cancel the operation
-// and to close it.
+// and to close it (beside the call, which has returned: the records are waited for).
 TEST_F(ZevoWaitsDriverManagerTest, AnOperationWhoseWaitEndedIsCancelledAndClosedOnTheServer)
 {
     Connect("UseNativeQuery=1;EnableAsyncExec=1;AsyncExecPollInterval=20;");
     SetStatementNumber(SQL_ATTR_QUERY_TIMEOUT, 1);
     m_server.WriteScript(R"({"async_match": "n = 4", "running_polls": 1000000000})");
     EXPECT_EQ("HYT00", RunAndRead("SELECT n FROM numbers WHERE n = 4"));
+    EXPECT_TRUE(m_server.WaitForRequest("CancelOperation"));
+    EXPECT_TRUE(WaitForRequestFor("CloseOperation", OperationOf(m_server.Records().back())));
     EXPECT_TRUE(WasCancelledThenClosed()) << ::testing::PrintToString(m_server.Summary());
 
     // A FetchResults never answered: its operation is cancelled and closed over a new connection.
     m_server.WriteScript(R"({"faults": [{"method": "FetchResults", "action": "hang"}]})");
     m_server.ClearRecords();
     EXPECT_EQ("HYT00", RunAndRead("SELECT n FROM numbers WHERE n = 5"));
+    EXPECT_TRUE(m_server.WaitForRequest("CancelOperation"));
+    EXPECT_TRUE(WaitForRequestFor("CloseOperation", OperationOf(m_server.Records().back())));
     EXPECT_TRUE(WasCancelledThenClosed()) << ::testing::PrintToString(m_server.Summary());
+}
+
+// How the application's wait ends in a tidy-up case.
+enum WaitEnd
+{
+    BY_QUERY_TIMEOUT,
+    BY_SQLCANCEL,
+    // the server's process stopped (SIGSTOP) between two blocks of a fetch, under the time-out
+    BY_FROZEN_SERVER
+};
+
+struct TidyUpCase
+{
+    const char* m_what;
+    const char* m_settings;
+    const char* m_script;
+    const char* m_sql;
+    WaitEnd m_end;
+    // The query time-out, or when SQLCancel comes, in seconds from the execution's start.
+    int m_seconds;
+    // The request whose wait the application's bound ends.
+    const char* m_waitMethod;
+    const char* m_state;
+    // The wait ended inside an exchange, so the statement's next request needs a new connection.
+    bool m_isLeftOutOfStep;
+    // The server answers the tidy-up's cancel, so its close follows.
+    bool m_isCancelAnswered;
+};
+
+const TidyUpCase TIDY_UPS[] = {
+    {"a GetOperationStatus and its CancelOperation never answered, the query time-out",
+     "EnableAsyncExec=1;AsyncExecPollInterval=5;",
+     R"({"faults": [{"method": "GetOperationStatus", "match": "n = 9", "action": "hang"},
+                    {"method": "CancelOperation", "match": "n = 9", "action": "hang"}]})",
+     "SELECT n FROM numbers WHERE n = 9", BY_QUERY_TIMEOUT, 5, "GetOperationStatus", "HYT00", true, false},
+    {"a GetOperationStatus and its CancelOperation never answered, SQLCancel",
+     "EnableAsyncExec=1;AsyncExecPollInterval=5;",
+     R"({"faults": [{"method": "GetOperationStatus", "match": "n = 9", "action": "hang"},
+                    {"method": "CancelOperation", "match": "n = 9", "action": "hang"}]})",
+     "SELECT n FROM numbers WHERE n = 9", BY_SQLCANCEL, 3, "GetOperationStatus", "HY008", true, false},
+    {"a status that stays RUNNING and a CancelOperation never answered",
+     "EnableAsyncExec=1;AsyncExecPollInterval=20;",
+     R"({"async_match": "n = 9", "running_polls": 1000000000,
+         "faults": [{"method": "CancelOperation", "match": "n = 9", "action": "hang"}]})",
+     "SELECT n FROM numbers WHERE n = 9", BY_QUERY_TIMEOUT, 2, "GetOperationStatus", "HYT00", false, false},
+    {"a FetchResults and its CancelOperation never answered", "",
+     R"({"faults": [{"method": "FetchResults", "match": "n = 9", "action": "hang"},
+                    {"method": "CancelOperation", "match": "n = 9", "action": "hang"}]})",
+     "SELECT n FROM numbers WHERE n = 9", BY_QUERY_TIMEOUT, 2, "FetchResults", "HYT00", true, false},
+    {"the server frozen between two blocks of a fetch", "RowsFetchedPerBlock=1;", "{}",
+     "SELECT n FROM numbers WHERE n > 0", BY_FROZEN_SERVER, 5, "FetchResults", "HYT00", true, true},
+};
+
+// The cancel and close of an operation whose wait ended do not hold the application's call:
+// the call returns at its own bound, however long the server takes over them; they are sent once,
+// over a connection of their own; the statement's next request goes over a new connection when
+// the ended wait left its own out of step; and SQLDisconnect ends a tidy-up still waiting instead
+// of waiting for it.
+TEST_F(ZevoWaitsDriverManagerTest, TheTidyUpOfAnEndedWaitHoldsNeitherTheCallNorTheDisconnect)
+{
+    using Clock = std::chrono::steady_clock;
+    // Beyond each bound: what a loaded machine may add (the tidy-up's own bound is 10 seconds).
+    const std::chrono::milliseconds slack(1000);
+    for (const TidyUpCase& c : TIDY_UPS)
+    {
+        SCOPED_TRACE(c.m_what);
+        TearDown();
+        SetUp();
+        Connect(std::string("UseNativeQuery=1;") + c.m_settings);
+        m_server.WriteScript(c.m_script);
+        const std::chrono::seconds bound(c.m_seconds);
+        std::string outcome = "<hung>";
+        Clock::duration waited{};
+        switch (c.m_end)
+        {
+        case BY_QUERY_TIMEOUT:
+        {
+            SetStatementNumber(SQL_ATTR_QUERY_TIMEOUT, static_cast<SQLULEN>(c.m_seconds));
+            const Clock::time_point start = Clock::now();
+            outcome = RunAndRead(c.m_sql);
+            waited = Clock::now() - start;
+            break;
+        }
+        case BY_SQLCANCEL:
+        {
+            const Clock::time_point start = Clock::now();
+            std::future<std::string> call =
+                std::async(std::launch::async, [&] { return RunAndReadNow(c.m_sql); });
+            EXPECT_TRUE(m_server.WaitForRequest(c.m_waitMethod));
+            std::this_thread::sleep_until(start + bound);
+            EXPECT_EQ(SQL_SUCCESS, SQLCancel(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            if (call.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
+            {
+                ADD_FAILURE() << "the cancel did not end the wait";
+                m_server.Stop();
+            }
+            outcome = call.get();
+            waited = Clock::now() - start;
+            break;
+        }
+        case BY_FROZEN_SERVER:
+        {
+            SetStatementNumber(SQL_ATTR_QUERY_TIMEOUT, static_cast<SQLULEN>(c.m_seconds));
+            ZevoDriverManager::RunBounded(
+                c.m_what,
+                [&]
+                {
+                    ExecDirect(c.m_sql);
+                    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                    m_server.Freeze();
+                    const Clock::time_point start = Clock::now();
+                    SQLRETURN result = SQL_SUCCESS;
+                    while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+                    {
+                    }
+                    waited = Clock::now() - start;
+                    outcome = (result == SQL_NO_DATA) ? "the whole result was read ahead" : State();
+                },
+                [&] { m_server.Stop(); }, std::chrono::seconds(30));
+            m_server.Thaw();
+            SQLFreeStmt(m_statement, SQL_CLOSE);
+            break;
+        }
+        }
+        EXPECT_EQ(c.m_state, outcome);
+        EXPECT_LT(waited, bound + slack)
+            << "the call waited " << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()
+            << " ms for a bound of " << c.m_seconds << " s";
+
+        // The tidy-up reaches the server beside the application: the cancel, over a connection of
+        // its own, and the close once the cancel is answered.
+        std::string operation;
+        int waitConnection = -1;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            if (request.m_method == c.m_waitMethod)
+            {
+                operation = OperationOf(request);
+                waitConnection = request.m_connection;
+            }
+        }
+        ASSERT_FALSE(operation.empty()) << ::testing::PrintToString(m_server.Summary());
+        EXPECT_TRUE(WaitForRequestFor("CancelOperation", operation))
+            << ::testing::PrintToString(m_server.Summary());
+        if (c.m_isCancelAnswered)
+        {
+            EXPECT_TRUE(WaitForRequestFor("CloseOperation", operation))
+                << ::testing::PrintToString(m_server.Summary());
+        }
+        m_server.WriteScript("{}");
+
+        // The statement's next request: a new connection when the ended wait left its own out of
+        // step.
+        EXPECT_EQ(OK, RunAndRead("SELECT n FROM numbers WHERE n = 2"));
+        int nextConnection = -1;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            if (request.m_method == "ExecuteStatement" &&
+                request.Statement().find("n = 2") != std::string::npos)
+            {
+                nextConnection = request.m_connection;
+            }
+        }
+        EXPECT_NE(-1, nextConnection);
+        if (c.m_isLeftOutOfStep)
+        {
+            EXPECT_NE(waitConnection, nextConnection);
+        }
+
+        // The disconnect right after ends a tidy-up still waiting for the server.
+        SQLRETURN disconnected = SQL_ERROR;
+        const Clock::time_point start = Clock::now();
+        ZevoDriverManager::RunBounded(
+            "SQLDisconnect",
+            [&]
+            {
+                SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+                m_statement = nullptr;
+                disconnected = SQLDisconnect(m_connection);
+            },
+            [&] { m_server.Stop(); }, std::chrono::seconds(30));
+        const Clock::duration disconnecting = Clock::now() - start;
+        EXPECT_EQ(SQL_SUCCESS, disconnected) << Diagnostic(SQL_HANDLE_DBC, m_connection);
+        EXPECT_LT(disconnecting, std::chrono::milliseconds(2000))
+            << "the disconnect took "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(disconnecting).count() << " ms";
+
+        // Sent once each, the cancel over a connection that is neither the ended wait's nor the
+        // statement's next one.
+        const std::vector<ZevoTest::RecordedRequest> cancels = RequestsFor("CancelOperation", operation);
+        ASSERT_EQ(1u, cancels.size()) << ::testing::PrintToString(m_server.Summary());
+        EXPECT_NE(waitConnection, cancels[0].m_connection);
+        EXPECT_NE(nextConnection, cancels[0].m_connection);
+        EXPECT_EQ(c.m_isCancelAnswered ? 1u : 0u, RequestsFor("CloseOperation", operation).size())
+            << ::testing::PrintToString(m_server.Summary());
+        EXPECT_EQ(1, TimesSent(c.m_sql));
+    }
+}
+
+// A process that ends (exit, static objects destroyed) while a tidy-up still waits for the
+// server ends at once and cleanly: the tidy-up's thread is ended and joined before the driver's
+// objects go.
+TEST_F(ZevoWaitsDriverManagerTest, AProcessEndingWhileATidyUpWaitsEndsCleanly)
+{
+    Connect("UseNativeQuery=1;EnableAsyncExec=1;AsyncExecPollInterval=5;");
+    SetStatementNumber(SQL_ATTR_QUERY_TIMEOUT, 1);
+    m_server.WriteScript(R"({"faults": [{"method": "GetOperationStatus", "match": "n = 9", "action": "hang"},
+                                        {"method": "CancelOperation", "match": "n = 9", "action": "hang"}]})");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_NE(-1, child);
+    if (child == 0)
+    {
+        alarm(60);
+        if (RunAndReadNow("SELECT n FROM numbers WHERE n = 9") != "HYT00")
+        {
+            _exit(10);
+        }
+        if (!m_server.WaitForRequest("CancelOperation"))
+        {
+            _exit(11);
+        }
+        // exit, not _exit: the static objects are destroyed with the tidy-up's thread still
+        // waiting, and the connection is left open, as a program that forgets to disconnect.
+        std::exit(0);
+    }
+    int status = 0;
+    pid_t ended = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int attempt = 0; attempt < 600 && ended == 0; ++attempt)
+    {
+        ended = waitpid(child, &status, WNOHANG);
+        if (ended == 0)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    if (ended == 0)
+    {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        ADD_FAILURE() << "the process did not end";
+    }
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal "
+                                   << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "");
+    EXPECT_EQ(0, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    // The time-out's second and the tidy-up's end, far below the tidy-up's own 10 seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    m_server.WriteScript("{}");
 }
 
 // Without a query time-out, waits of statement work go on until SQLCancel ends them.
@@ -646,6 +946,54 @@ TEST_F(ZevoServer1WaitsDriverManagerTest, TheQueryTimeOutAndSQLCancelEndExecuteA
         EXPECT_EQ(OK, RunAndRead("SELECT n FROM numbers WHERE n = 2"));
     }
 }
+// A ZevoServer1 frozen (SIGSTOP) between two blocks of a fetch: HYT00 at the query time-out, with
+// nothing sent to tidy up after it (the protocol has no cancel or close of a query; the next call
+// connects anew), the next statement served once the server runs again, the disconnect at once.
+TEST_F(ZevoServer1WaitsDriverManagerTest, AServerFrozenMidFetchEndsTheFetchAtTheQueryTimeOut)
+{
+    using Clock = std::chrono::steady_clock;
+    Connect("UseNativeQuery=1;RowsFetchedPerBlock=1;");
+    SetStatementNumber(SQL_ATTR_QUERY_TIMEOUT, 2);
+    std::string outcome = "<hung>";
+    Clock::duration waited{};
+    ZevoDriverManager::RunBounded(
+        "the fetch",
+        [&]
+        {
+            ExecDirect("SELECT n FROM numbers WHERE n > 0");
+            ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            m_server.Freeze();
+            const Clock::time_point start = Clock::now();
+            SQLRETURN result = SQL_SUCCESS;
+            while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+            {
+            }
+            waited = Clock::now() - start;
+            outcome = (result == SQL_NO_DATA) ? "the whole result was read ahead" : State();
+        },
+        [&] { m_server.Stop(); }, std::chrono::seconds(30));
+    m_server.Thaw();
+    EXPECT_EQ("HYT00", outcome);
+    EXPECT_LT(waited, std::chrono::seconds(3)) << "the fetch waited beyond its bound";
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    EXPECT_EQ(OK, RunAndRead("SELECT n FROM numbers WHERE n = 2"));
+
+    const Clock::time_point start = Clock::now();
+    SQLRETURN disconnected = SQL_ERROR;
+    ZevoDriverManager::RunBounded(
+        "SQLDisconnect",
+        [&]
+        {
+            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+            m_statement = nullptr;
+            disconnected = SQLDisconnect(m_connection);
+        },
+        [&] { m_server.Stop(); }, std::chrono::seconds(30));
+    EXPECT_EQ(SQL_SUCCESS, disconnected) << Diagnostic(SQL_HANDLE_DBC, m_connection);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(1, TimesSent("n > 0"));
+}
+
 // ZevoServer1's catalog calls end with SQLCancel too.
 TEST_F(ZevoServer1WaitsDriverManagerTest, SQLCancelEndsACatalogFunctionsWaitWithHY008)
 {

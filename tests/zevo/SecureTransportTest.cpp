@@ -440,8 +440,10 @@ TEST_P(HttpTransportTest, NewConnectionAfterTheRequestCount)
         {
             continue;
         }
+        // The statement's own connections: those its statements went over (a tidy-up of the
+        // connect may still send its cancel and close over a connection of its own).
         std::set<int> seen;
-        for (const ZevoTest::RecordedRequest& request : RecordsOf(m_server, "HttpRequest"))
+        for (const ZevoTest::RecordedRequest& request : RecordsOf(m_server, "ExecuteStatement"))
         {
             seen.insert(request.m_connection);
         }

@@ -102,6 +102,7 @@ public:
 
     void Stop()
     {
+        Thaw();
         StopPythonPeer(m_pid);
         if (!m_folder.empty())
         {
@@ -111,6 +112,25 @@ public:
             rmdir(m_folder.c_str());
             m_folder.clear();
         }
+    }
+
+    // Stops the server's process where it is (SIGSTOP), as a server that froze: its connections stay
+    // open and new ones are accepted by the system, but nothing is answered until Thaw.
+    void Freeze()
+    {
+        if (m_pid > 0 && kill(m_pid, SIGSTOP) == 0)
+        {
+            m_isFrozen = true;
+        }
+    }
+
+    void Thaw()
+    {
+        if (m_isFrozen && m_pid > 0)
+        {
+            kill(m_pid, SIGCONT);
+        }
+        m_isFrozen = false;
     }
 
     // 2 (the default) for the test ZevoServer2, 1 for the test ZevoServer1; chosen before Start.
@@ -336,6 +356,7 @@ private:
     // The request lines of the records cleared so far.
     std::vector<std::string> m_history;
     pid_t m_pid = -1;
+    bool m_isFrozen = false;
     int m_port = 0;
     std::string m_folder;
 };

@@ -80,7 +80,9 @@ public:
     void CloseOperationQuietly(const CLI::TOperationHandle& in_handle);
 
     // After a wait that a cancel or a time-out ended: asks the server to cancel the operation and
-    // closes it, under a bound of their own; failures are swallowed.
+    // closes it, on a thread and over a connection of their own under a bound of their own, so
+    // that the call returns at once; failures are swallowed. The session's transport is left as it
+    // is: one the ended wait left out of step is rebuilt for its next request.
     void TidyUpEndedOperation(const CLI::TOperationHandle& in_handle);
 
     // The entrance record of a client function and its signature text at DEBUG.
@@ -90,6 +92,7 @@ public:
 private:
     Support::ILogger& m_log;
     DravoSettings& m_settings;
+    DravoZevoClientFactory& m_factory;
     DravoClientWaits m_waits;
     DravoWaitBound m_tidyBound;
 

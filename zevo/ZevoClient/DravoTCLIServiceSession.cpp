@@ -64,9 +64,9 @@ DravoTCLIServiceSession::~DravoTCLIServiceSession()
     delete m_thriftClient;
 }
 
-bool DravoTCLIServiceSession::IsHttp() const
+bool DravoTCLIServiceSession::IsHttp(const DravoSettings& in_settings)
 {
-    return m_settings.m_authMech >= 5 && m_settings.m_authMech <= 8;
+    return in_settings.m_authMech >= 5 && in_settings.m_authMech <= 8;
 }
 
 CLI::TCLIServiceClient* DravoTCLIServiceSession::GetZevoThriftClient()
@@ -75,7 +75,7 @@ CLI::TCLIServiceClient* DravoTCLIServiceSession::GetZevoThriftClient()
     {
         CreateZevoThriftClient();
     }
-    else if (IsBroken() || (IsHttp() && m_requestCount > MAX_HTTP_REQUESTS))
+    else if (IsBroken() || (IsHttp(m_settings) && m_requestCount > MAX_HTTP_REQUESTS))
     {
         Reconnect();
     }
@@ -100,7 +100,7 @@ void DravoTCLIServiceSession::CreateZevoThriftClient()
     delete m_thriftClient;
     m_thriftClient = nullptr;
     m_socket.reset();
-    if (IsHttp())
+    if (IsHttp(m_settings))
     {
         m_thriftClient =
             m_factory.CreateZS2ThriftClientForHostedZevo(m_requestCount, &m_socket, m_socketWaits);

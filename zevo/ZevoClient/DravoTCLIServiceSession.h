@@ -79,6 +79,9 @@ public:
     // Closes the transport as it is and opens a new one.
     void Reconnect();
 
+    // Whether in_settings choose the HTTP transport, which is replaced after a number of requests.
+    static bool IsHttp(const DravoSettings& in_settings);
+
     CLI::TCLIServiceClient* m_thriftClient;
 
     // The socket at the bottom of the transport stack.
@@ -99,9 +102,6 @@ public:
 
 private:
     void CreateZevoThriftClient();
-
-    // Whether the transport is HTTP, which is replaced after a number of requests.
-    bool IsHttp() const;
 
     Support::ILogger& m_log;
     const DravoSettings& m_settings;

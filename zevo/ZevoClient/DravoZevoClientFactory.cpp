@@ -162,13 +162,16 @@ CreateTProtocolForNonHostedZevo(DravoZevoClientFactory& in_factory, const DravoS
 DravoZevoClientFactory::DravoZevoClientFactory(DravoSettings& in_settings, Support::ILogger& in_log,
                                                Support::IWarningListener& in_warningListener)
     : m_connectionClient(nullptr), m_sslSocketFactory(nullptr), m_settings(in_settings), m_log(in_log),
-      m_warningListener(in_warningListener)
+      m_warningListener(in_warningListener), m_tidyUps(in_log)
 {
     RouteThriftOutput();
 }
 
 DravoZevoClientFactory::~DravoZevoClientFactory()
 {
+    // A tidy-up uses the settings, the log and the TLS socket factory: it ends before them (the
+    // server ends a session's operations with the session anyway).
+    m_tidyUps.EndAll();
     delete m_connectionClient;
     delete m_sslSocketFactory;
 }

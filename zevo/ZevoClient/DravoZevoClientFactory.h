@@ -6,6 +6,7 @@
 #include "support/AutoPtr.h"
 #include "support/CriticalSection.h"
 #include "support/KorvaTypes.h"
+#include "zevo/ZevoClient/DravoTidyUpRunner.h"
 
 #include <atomic>
 #include <memory>
@@ -57,8 +58,8 @@ public:
     DravoZevoClientFactory(DravoSettings& in_settings, Support::ILogger& in_log,
                            Support::IWarningListener& in_warningListener);
 
-    // Deletes the connection client, which closes its session and transport, then the TLS socket
-    // factory.
+    // Ends the tidy-ups still running, deletes the connection client, which closes its session and
+    // transport, then the TLS socket factory.
     ~DravoZevoClientFactory();
 
     DravoZevoClientFactory(const DravoZevoClientFactory&) = delete;
@@ -110,6 +111,9 @@ public:
     // The connection's TLS socket factory, made on the first TLS socket and kept.
     DravoTSSLSocketFactory* GetTSslSocketFactory();
 
+    // The tidy-ups of the connection's clients that run beside the application's calls.
+    DravoTidyUpRunner& GetTidyUps() { return m_tidyUps; }
+
     // The connection log, handed to the transports that log.
     Support::ILogger& GetLog() { return m_log; }
 
@@ -142,6 +146,8 @@ private:
     Support::ILogger& m_log;
     Support::IWarningListener& m_warningListener;
     Support::CriticalSection m_criticalSection;
+    // Declared last: destroyed first, though the destructor ends it before anything else.
+    DravoTidyUpRunner m_tidyUps;
 };
 } // namespace Dravo
 } // namespace Korva
