@@ -374,17 +374,15 @@ void AEMetadataUtils::CalcOctetLength(SEOperatorID in_operator, korva_uint32 in_
     io_result->SetOctetLength(octetLength);
 }
 
-namespace
+korva_int16 AEMetadataUtils::IntegerDigits(const SqlTypeMetadata& in_type)
 {
-// The integer digits an exact or integer value of the type can hold; 0 for other types.
-korva_int32 CompareIntegerDigits(const SqlTypeMetadata& in_type)
-{
+    if (in_type.IsExactNumericType())
+    {
+        return static_cast<korva_int16>(in_type.GetPrecision() -
+                                        std::max<korva_int16>(0, in_type.GetScale()));
+    }
     switch (in_type.GetSqlType())
     {
-    case SQL_DECIMAL:
-    case SQL_NUMERIC:
-        return std::max<korva_int32>(1,
-                                     in_type.GetPrecision() - std::max<korva_int16>(0, in_type.GetScale()));
     case SQL_BIT:
         return 1;
     case SQL_TINYINT:
@@ -398,6 +396,16 @@ korva_int32 CompareIntegerDigits(const SqlTypeMetadata& in_type)
     default:
         return 0;
     }
+}
+
+namespace
+{
+// The integer digits an exact or integer value of the type can hold, a fraction's one among them; 0
+// for other types.
+korva_int32 CompareIntegerDigits(const SqlTypeMetadata& in_type)
+{
+    const korva_int32 digits = AEMetadataUtils::IntegerDigits(in_type);
+    return in_type.IsExactNumericType() ? std::max<korva_int32>(1, digits) : digits;
 }
 
 // The places after the point an exact value of the type has; 0 for other types.

@@ -32,6 +32,9 @@ public:
 
     // Precision of an exact-numeric result of the operator, at most 74; "InvalidArgument" for an
     // operator other than add, subtract, multiply, divide and union.
+    // The integer digits a value of an exact, integer or bit type can have; 0 for other types.
+    static korva_int16 IntegerDigits(const Support::SqlTypeMetadata& in_type);
+
     static korva_int16 CalcPrecision(SEOperatorID in_operator, korva_int16 in_leftPrecision,
                                      korva_int16 in_rightPrecision, korva_int16 in_leftScale,
                                      korva_int16 in_rightScale);

@@ -3,6 +3,7 @@
 #include "SQLEngine/AETree/Value/AEBinaryValueExpr.h"
 #include "SQLEngine/AETree/Value/AENegate.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/DSIExtExecutorContext.h"
 #include "sqlengine/ETree/Materializer/ETMaterializerUtils.h"
 #include "sqlengine/ETree/Value/ETArithmeticExprFactory.h"
@@ -22,31 +23,6 @@ namespace
 // The most digits an exact value computed here holds.
 const korva_int16 MAX_COMPUTED_PRECISION = 74;
 
-// The integer digits a value of an exact, integer or bit type can have; 0 for other types.
-korva_int16 IntegerDigits(const Support::SqlTypeMetadata& in_type)
-{
-    if (in_type.IsExactNumericType())
-    {
-        return static_cast<korva_int16>(in_type.GetPrecision() -
-                                        std::max<korva_int16>(0, in_type.GetScale()));
-    }
-    switch (in_type.GetSqlType())
-    {
-    case SQL_BIT:
-        return 1;
-    case SQL_TINYINT:
-        return 3;
-    case SQL_SMALLINT:
-        return 5;
-    case SQL_INTEGER:
-        return 10;
-    case SQL_BIGINT:
-        return in_type.IsUnsigned() ? 20 : 19;
-    default:
-        return 0;
-    }
-}
-
 // The type an operand of an exact quotient is converted to: the quotient's holds the quotient, not
 // always the operand (2.5 / k is DECIMAL(13,12) while k may be 20), so an operand with more integer
 // digits gets them beside the quotient's scale. Null where the result's own type holds the operand.
@@ -59,7 +35,7 @@ Support::AutoPtr<Support::SqlTypeMetadata> QuotientOperandType(SEArithmeticExprT
         return Support::AutoPtr<Support::SqlTypeMetadata>();
     }
     const korva_int16 scale = std::max<korva_int16>(0, in_result.GetScale());
-    const korva_int16 digits = IntegerDigits(in_operand);
+    const korva_int16 digits = AEMetadataUtils::IntegerDigits(in_operand);
     if (digits <= in_result.GetPrecision() - scale)
     {
         return Support::AutoPtr<Support::SqlTypeMetadata>();
