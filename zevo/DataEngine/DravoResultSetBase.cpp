@@ -33,6 +33,13 @@ DSI::DSIResultSetColumns& EmptySelectColumns()
     return s_emptySelectColumns;
 }
 
+// A bound buffer may lie anywhere in a packed row-wise structure: values are copied in, never
+// stored through a pointer that needs the type's alignment.
+template <typename T> void StoreUnaligned(void* out_buffer, T in_value)
+{
+    std::memcpy(out_buffer, &in_value, sizeof(in_value));
+}
+
 [[noreturn]] void ThrowIllegalOperation()
 {
     throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
@@ -218,7 +225,7 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, 
         {
             return DSI::DSI_DIRECT_NOT_SERVED;
         }
-        *static_cast<korva_int16*>(out_buffer) = static_cast<korva_int16>(cell.m_integer);
+        StoreUnaligned(out_buffer, static_cast<korva_int16>(cell.m_integer));
         out_length = 2;
         return DSI::DSI_DIRECT_WRITTEN;
     case DSI::DSI_DIRECT_INT32:
@@ -226,7 +233,7 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, 
         {
             return DSI::DSI_DIRECT_NOT_SERVED;
         }
-        *static_cast<korva_int32*>(out_buffer) = static_cast<korva_int32>(cell.m_integer);
+        StoreUnaligned(out_buffer, static_cast<korva_int32>(cell.m_integer));
         out_length = 4;
         return DSI::DSI_DIRECT_WRITTEN;
     case DSI::DSI_DIRECT_INT64:
@@ -234,7 +241,7 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, 
         {
             return DSI::DSI_DIRECT_NOT_SERVED;
         }
-        *static_cast<korva_int64*>(out_buffer) = cell.m_integer;
+        StoreUnaligned(out_buffer, cell.m_integer);
         out_length = 8;
         return DSI::DSI_DIRECT_WRITTEN;
     case DSI::DSI_DIRECT_DOUBLE:
@@ -242,7 +249,7 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, 
         {
             return DSI::DSI_DIRECT_NOT_SERVED;
         }
-        *static_cast<double*>(out_buffer) = cell.m_double;
+        StoreUnaligned(out_buffer, cell.m_double);
         out_length = static_cast<korva_int64>(sizeof(double));
         return DSI::DSI_DIRECT_WRITTEN;
     case DSI::DSI_DIRECT_BIT:
