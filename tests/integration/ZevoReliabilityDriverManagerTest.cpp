@@ -541,11 +541,9 @@ TEST_F(ZevoReliabilityDriverManagerTest, AnEnumValueTheProtocolDoesNotDefineIsRe
     {
         SCOPED_TRACE(std::string(c.m_method) + " " + c.m_values);
         const std::string select = std::string("SELECT n FROM numbers -- ") + c.m_method + " " + c.m_values;
-        // The server matches only statements against a fault's text; the other requests take the
-        // fault once, and this statement is the only one under way.
-        const std::string match = (std::string(c.m_method) == "ExecuteStatement")
-                                      ? std::string(R"("match": "-- )") + c.m_method + R"(", )"
-                                      : std::string();
+        // The fault names this statement: a request of another operation (the connect's settings
+        // query may still be fetching or being tidied up beside it) does not take it.
+        const std::string match = std::string(R"("match": "-- )") + c.m_method + R"(", )";
         m_server.WriteScript(std::string(R"({"faults": [{"method": ")") + c.m_method + R"(", )" + match +
                              R"("action": "rewrite", "values": {)" + c.m_values + "}}]}");
         m_server.ClearRecords();
