@@ -6,7 +6,8 @@
 // manager's own handling of the string is what its road adds over the export. Usage:
 //   ConnectKeysBench <driver library> <port> [rounds]
 // with the driver-manager files the caller's (ODBCSYSINI/ODBCINI), the driver registered as "Zevo".
-#include <dlfcn.h>
+#include "OdbcCheck.h"
+
 #include <sql.h>
 #include <sqlext.h>
 
@@ -29,16 +30,7 @@ struct Api
     decltype(&::SQLDisconnect) m_disconnect;
 };
 
-template <typename F> F Symbol(void* in_library, const char* in_name)
-{
-    void* symbol = dlsym(in_library, in_name);
-    if (nullptr == symbol)
-    {
-        std::fprintf(stderr, "%s: %s\n", in_name, dlerror());
-        std::exit(1);
-    }
-    return reinterpret_cast<F>(symbol);
-}
+using OdbcBench::Symbol;
 
 // Seconds of one connect and disconnect; exits on a failed connect.
 double TimeConnect(const Api& in_api, SQLHENV in_environment, const std::string& in_text)

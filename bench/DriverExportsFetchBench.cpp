@@ -5,11 +5,11 @@
 // dlopen) and through unixODBC's driver manager. The store makes each row's values from the row
 // number, so the figures are the driver's cost over a data store that costs almost nothing.
 #include "ColumnWiseRows.h"
+#include "OdbcCheck.h"
 #include "TestStoreScript.h"
 
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
 #include <sql.h>
 #include <sqlext.h>
 #include <stdlib.h>
@@ -66,16 +66,7 @@ std::string WriteConfiguration()
     return folder;
 }
 
-template <typename F> F Symbol(void* in_library, const char* in_name)
-{
-    void* symbol = dlsym(in_library, in_name);
-    if (nullptr == symbol)
-    {
-        std::fprintf(stderr, "%s: %s\n", in_name, dlerror());
-        std::exit(1);
-    }
-    return reinterpret_cast<F>(symbol);
-}
+using OdbcBench::Symbol;
 
 #define DRIVER_SYMBOL(name) Symbol<decltype(&::name)>(library, #name)
 
