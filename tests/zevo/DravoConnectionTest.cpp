@@ -483,8 +483,9 @@ TEST_F(DravoConnectTest, ASlowReaderOfAMultiBlockEnvironmentRunsItOnce)
               1);
 }
 
-// The environment is read on a session of its own, which is closed before Connect returns however
-// the reading ended; the shared session stays open.
+// The environment is read on a session of its own, which is closed however the reading ended: a
+// reading stopped while a block was still coming leaves its transport out of step, so that close
+// goes over a connection of its own, after Connect has returned. The shared session stays open.
 TEST_F(DravoConnectTest, TheEnvironmentSessionIsClosedAfterReadingIt)
 {
     auto session = [](const ZevoTest::RecordedRequest& in_request)
@@ -505,7 +506,17 @@ TEST_F(DravoConnectTest, TheEnvironmentSessionIsClosedAfterReadingIt)
         std::set<std::string> environment;
         std::set<std::string> shared;
         std::set<std::string> closed;
-        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
+        while (std::none_of(records.begin(), records.end(),
+                            [](const ZevoTest::RecordedRequest& in_request)
+                            { return in_request.m_method == "CloseSession"; }) &&
+               std::chrono::steady_clock::now() < deadline)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            records = m_server.Records();
+        }
+        for (const ZevoTest::RecordedRequest& request : records)
         {
             if (request.Statement() == "set -v")
             {

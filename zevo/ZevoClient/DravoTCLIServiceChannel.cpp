@@ -8,14 +8,10 @@
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 #include "zevo/ZevoClient/DravoThriftErrors.h"
-#include "zevo/ZevoClient/DravoTidyUpRunner.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 
-#include <thrift/transport/TSocket.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cxxabi.h>
 #include <memory>
 
@@ -32,64 +28,6 @@ const char* const USE_DATABASE_KEY = "use:database";
 const char* const DEFAULT_DATABASE = "default";
 const char* const PROXY_USER_KEY = "zevo.server2.proxy.user";
 
-// Cancels and closes an operation over a connection of its own, every wait (its connect too)
-// under the tidy-up's bound; what fails is logged and dropped.
-void CancelAndClose(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
-                    const CLI::TOperationHandle& in_handle, DravoTidyUpRunner::Waits& io_waits)
-{
-    Support::ILogger& log = in_factory.GetLog();
-    std::shared_ptr<apache::thrift::transport::TSocket> socket;
-    std::unique_ptr<CLI::TCLIServiceClient> client;
-    try
-    {
-        korva_uint16 requestCount = 0;
-        client.reset(
-            DravoTCLIServiceSession::IsHttp(in_settings)
-                ? in_factory.CreateZS2ThriftClientForHostedZevo(requestCount, &socket, io_waits.m_socketWaits)
-                : in_factory.CreateZS2ThriftClientForNonHostedZevo(&socket, io_waits.m_socketWaits));
-        int connectMilliseconds = io_waits.m_bound.RemainingMilliseconds();
-        if (in_settings.m_hasLoginDeadline)
-        {
-            const long long loginLeft = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            in_settings.m_loginDeadline - std::chrono::steady_clock::now())
-                                            .count();
-            connectMilliseconds =
-                static_cast<int>(std::max<long long>(1, std::min<long long>(connectMilliseconds, loginLeft)));
-        }
-        socket->setConnTimeout(connectMilliseconds);
-        client->getInputProtocol()->getTransport()->open();
-        CLI::TCancelOperationReq cancel;
-        cancel.operationHandle = in_handle;
-        CLI::TCancelOperationResp cancelReply;
-        client->CancelOperation(cancelReply, cancel);
-        CLI::TCloseOperationReq close;
-        close.operationHandle = in_handle;
-        CLI::TCloseOperationResp closeReply;
-        client->CloseOperation(closeReply, close);
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        log.LogWarning(NS, CLS, "TidyUpEndedOperation", "The operation could not be cancelled or closed.");
-    }
-    try
-    {
-        if (client)
-        {
-            client->getInputProtocol()->getTransport()->close();
-        }
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-    }
-}
 } // namespace
 
 DravoTCLIServiceChannel::DravoTCLIServiceChannel(Support::ILogger& in_log, DravoSettings& in_settings,
@@ -233,22 +171,19 @@ void DravoTCLIServiceChannel::CloseOperationQuietly(const CLI::TOperationHandle&
 
 void DravoTCLIServiceChannel::TidyUpEndedOperation(const CLI::TOperationHandle& in_handle)
 {
-    DravoZevoClientFactory& factory = m_factory;
-    const DravoSettings& settings = m_settings;
-    const korva_uint32 seconds = DravoWaitBound::TidyUpSeconds(m_waits.ConnectionSeconds());
-    if (m_settings.m_hasLoginDeadline)
-    {
-        // Inside a connect, whose settings are still being written: the tidy-up runs here, within
-        // what is left of the login time-out that bounds the whole connect.
-        DravoTidyUpRunner::Waits waits;
-        DravoWaitBoundScope scope(waits.m_bound, seconds, DravoWaitBound::CONNECTION_TIMEOUT);
-        waits.m_socketWaits->SetBound(&waits.m_bound);
-        CancelAndClose(factory, settings, in_handle, waits);
-        return;
-    }
-    if (!m_factory.GetTidyUps().Start(
-            seconds, [&factory, &settings, handle = in_handle](DravoTidyUpRunner::Waits& io_waits)
-            { CancelAndClose(factory, settings, handle, io_waits); }))
+    if (!DravoTCLIServiceSession::TidyUpOverANewConnection(
+            m_factory, m_settings, DravoWaitBound::TidyUpSeconds(m_waits.ConnectionSeconds()),
+            [handle = in_handle](CLI::TCLIServiceClient& io_client)
+            {
+                CLI::TCancelOperationReq cancel;
+                cancel.operationHandle = handle;
+                CLI::TCancelOperationResp cancelReply;
+                io_client.CancelOperation(cancelReply, cancel);
+                CLI::TCloseOperationReq close;
+                close.operationHandle = handle;
+                CLI::TCloseOperationResp closeReply;
+                io_client.CloseOperation(closeReply, close);
+            }))
     {
         m_log.LogWarning(NS, CLS, "TidyUpEndedOperation", "The operation is left to end with its session.");
     }

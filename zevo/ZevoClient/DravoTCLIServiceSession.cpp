@@ -3,6 +3,7 @@
 #include "TCLIService.h"
 #include "support/ILogger.h"
 #include "zevo/Core/DravoSettings.h"
+#include "zevo/ZevoClient/DravoTidyUpRunner.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSocket.h"
@@ -10,6 +11,9 @@
 #include <thrift/Thrift.h>
 #include <thrift/transport/TSocket.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cxxabi.h>
 #include <exception>
 
 namespace Korva
@@ -23,6 +27,60 @@ const char* const CLS = "DravoTCLIServiceClient";
 
 // An HTTP stack is replaced before the request that would follow this many.
 constexpr korva_uint16 MAX_HTTP_REQUESTS = 445;
+
+// Opens a connection of its own under io_waits (its connect too) and runs in_work on it; what fails
+// is logged and dropped.
+void RunOverANewConnection(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
+                           const std::function<void(CLI::TCLIServiceClient&)>& in_work,
+                           DravoTidyUpRunner::Waits& io_waits)
+{
+    Support::ILogger& log = in_factory.GetLog();
+    std::shared_ptr<apache::thrift::transport::TSocket> socket;
+    std::unique_ptr<CLI::TCLIServiceClient> client;
+    try
+    {
+        korva_uint16 requestCount = 0;
+        client.reset(
+            DravoTCLIServiceSession::IsHttp(in_settings)
+                ? in_factory.CreateZS2ThriftClientForHostedZevo(requestCount, &socket, io_waits.m_socketWaits)
+                : in_factory.CreateZS2ThriftClientForNonHostedZevo(&socket, io_waits.m_socketWaits));
+        int connectMilliseconds = io_waits.m_bound.RemainingMilliseconds();
+        if (in_settings.m_hasLoginDeadline)
+        {
+            const long long loginLeft = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            in_settings.m_loginDeadline - std::chrono::steady_clock::now())
+                                            .count();
+            connectMilliseconds =
+                static_cast<int>(std::max<long long>(1, std::min<long long>(connectMilliseconds, loginLeft)));
+        }
+        socket->setConnTimeout(connectMilliseconds);
+        client->getInputProtocol()->getTransport()->open();
+        in_work(*client);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        log.LogWarning(NS, CLS, "TidyUpOverANewConnection",
+                       "The operation or session could not be tidied up.");
+    }
+    try
+    {
+        if (client)
+        {
+            client->getInputProtocol()->getTransport()->close();
+        }
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+    }
+}
 } // namespace
 
 DravoTCLIServiceSession::DravoTCLIServiceSession(Support::ILogger& in_log, const DravoSettings& in_settings,
@@ -37,7 +95,24 @@ DravoTCLIServiceSession::~DravoTCLIServiceSession()
 {
     try
     {
-        if (m_sessionHandle != nullptr && m_thriftClient != nullptr && !IsBroken())
+        if (m_sessionHandle != nullptr && m_thriftClient != nullptr && IsBroken())
+        {
+            // What is left on this transport cannot be trusted: the close goes on a new one.
+            const CLI::TSessionHandle handle = *m_sessionHandle;
+            if (!TidyUpOverANewConnection(m_factory, m_settings, m_closeSeconds,
+                                          [handle](CLI::TCLIServiceClient& io_client)
+                                          {
+                                              CLI::TCloseSessionReq request;
+                                              request.sessionHandle = handle;
+                                              CLI::TCloseSessionResp reply;
+                                              io_client.CloseSession(reply, request);
+                                          }))
+            {
+                m_log.LogWarning(NS, CLS, "~DravoTCLIServiceSession",
+                                 "The session is left to the server to end.");
+            }
+        }
+        else if (m_sessionHandle != nullptr && m_thriftClient != nullptr)
         {
             DravoWaitBoundScope scope(m_closeBound, m_closeSeconds, DravoWaitBound::CONNECTION_TIMEOUT);
             DravoTCLIServiceExchange exchange(*this, m_closeBound);
@@ -62,6 +137,28 @@ DravoTCLIServiceSession::~DravoTCLIServiceSession()
     }
     delete m_sessionHandle;
     delete m_thriftClient;
+}
+
+bool DravoTCLIServiceSession::TidyUpOverANewConnection(DravoZevoClientFactory& in_factory,
+                                                       const DravoSettings& in_settings,
+                                                       korva_uint32 in_seconds,
+                                                       std::function<void(CLI::TCLIServiceClient&)> in_work)
+{
+    if (in_settings.m_hasLoginDeadline)
+    {
+        // Inside a connect, whose settings are still being written: the tidy-up runs here, within
+        // what is left of the login time-out that bounds the whole connect.
+        DravoTidyUpRunner::Waits waits;
+        DravoWaitBoundScope scope(waits.m_bound, in_seconds, DravoWaitBound::CONNECTION_TIMEOUT);
+        waits.m_socketWaits->SetBound(&waits.m_bound);
+        RunOverANewConnection(in_factory, in_settings, in_work, waits);
+        return true;
+    }
+    DravoZevoClientFactory& factory = in_factory;
+    const DravoSettings& settings = in_settings;
+    return in_factory.GetTidyUps().Start(
+        in_seconds, [&factory, &settings, work = std::move(in_work)](DravoTidyUpRunner::Waits& io_waits)
+        { RunOverANewConnection(factory, settings, work, io_waits); });
 }
 
 bool DravoTCLIServiceSession::IsHttp(const DravoSettings& in_settings)

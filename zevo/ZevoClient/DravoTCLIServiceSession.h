@@ -8,6 +8,7 @@
 #include "support/KorvaTypes.h"
 #include "zevo/ZevoClient/DravoWaitBound.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -48,7 +49,8 @@ public:
     DravoTCLIServiceSession(Support::ILogger& in_log, const DravoSettings& in_settings,
                             DravoZevoClientFactory& in_factory);
 
-    // Closes the session and the transport, swallowing every failure.
+    // Closes the session and the transport, swallowing every failure. A session whose transport an
+    // ended wait left out of step is closed over a connection of its own, as an ended operation is.
     ~DravoTCLIServiceSession();
 
     DravoTCLIServiceSession(const DravoTCLIServiceSession&) = delete;
@@ -78,6 +80,14 @@ public:
 
     // Closes the transport as it is and opens a new one.
     void Reconnect();
+
+    // Runs in_work (which may throw) over a connection of its own whose every wait, its connect
+    // too, is bounded by in_seconds: inside a connect, in the call and within what is left of the
+    // login time-out; otherwise on the connection's tidy-up thread, so that the call returns at
+    // once. Failures are logged and dropped; false when the tidy-up was left out.
+    static bool TidyUpOverANewConnection(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
+                                         korva_uint32 in_seconds,
+                                         std::function<void(CLI::TCLIServiceClient&)> in_work);
 
     // Whether in_settings choose the HTTP transport, which is replaced after a number of requests.
     static bool IsHttp(const DravoSettings& in_settings);
