@@ -2,14 +2,14 @@
 #include "DravoConnectionFixture.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
-#include "zevo/ZevoClient/DravoTCLIServiceExecution.h"
+#include "zevo/ZevoClient/DravoStatementText.h"
 
 #include <gmock/gmock.h>
 
 namespace ZEVO_UNITY_ID
 {
 using Korva::Dravo::DravoStatement;
-using Korva::Dravo::DravoTCLIServiceExecution;
+using Korva::Dravo::DravoStatementText;
 using Korva::Dravo::IDravoZevoClient;
 using ::testing::ElementsAre;
 
@@ -247,7 +247,7 @@ TEST(DravoStatementKindTest, QueriesAreTheReadingStatements)
                           {"with inserted as (select 1) select * from inserted", true}};
     for (const Case& c : cases)
     {
-        EXPECT_EQ(DravoTCLIServiceExecution::IsQuery(c.m_text), c.m_query) << c.m_text;
+        EXPECT_EQ(DravoStatementText::IsQuery(c.m_text), c.m_query) << c.m_text;
     }
 }
 } // namespace ZEVO_UNITY_ID

@@ -549,7 +549,7 @@ void DravoTCLIServiceCatalog::GetFunctions(std::vector<std::string>& out_names)
                       [&]
                       {
                           CLI::TExecuteStatementResp reply;
-                          m_execution.Execute(reply, SHOW_FUNCTIONS);
+                          m_execution.ExecuteStatement(reply, SHOW_FUNCTIONS);
                           FetchEntireStringColumn(reply.operationHandle, 0, out_names);
                           std::sort(out_names.begin(), out_names.end());
                       });

@@ -26,14 +26,13 @@ namespace
 const char* const NS = "Korva::Dravo";
 const char* const CLS = "DravoTCLIServiceClient";
 
-const char* const TSTATUS_CODE_NAMES[] = {"SUCCESS_STATUS", "SUCCESS_WITH_INFO_STATUS",
-                                          "STILL_EXECUTING_STATUS", "ERROR_STATUS", "INVALID_HANDLE_STATUS"};
-
+// The generated name of a status code; a code the IDL does not name, by its number.
 std::string StatusCodeName(int in_code)
 {
-    if (in_code >= 0 && in_code < 5)
+    const auto it = CLI::_TStatusCode_VALUES_TO_NAMES.find(in_code);
+    if (it != CLI::_TStatusCode_VALUES_TO_NAMES.end())
     {
-        return TSTATUS_CODE_NAMES[in_code];
+        return it->second;
     }
     return "STATUS_CODE_" + std::to_string(in_code);
 }

@@ -6,14 +6,12 @@
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/DravoLostBeforeSent.h"
+#include "zevo/ZevoClient/DravoStatementText.h"
 #include "zevo/ZevoClient/DravoTCLIServiceChannel.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 #include "zevo/ZevoClient/DravoThriftErrors.h"
 
 #include <thrift/transport/TTransportException.h>
-
-#include <cctype>
-#include <strings.h>
 
 namespace Korva
 {
@@ -25,21 +23,17 @@ using Support::ErrorException;
 
 namespace
 {
-const char* const USE_KEYWORD = "use";
-const char* const ZEVO_SYSTEM_SCHEMA = "ZEVO_SYSTEM";
 const char* const USE_DATABASE_KEY = "use:database";
 const char* const DEFAULT_DATABASE = "default";
 const char* const CLS = "DravoTCLIServiceExecution";
 
-const char* const TOperationStateNames[] = {"INITIALIZED_STATE", "RUNNING_STATE", "FINISHED_STATE",
-                                            "CANCELED_STATE",    "CLOSED_STATE",  "ERROR_STATE",
-                                            "UKNOWN_STATE",      "PENDING_STATE", "TIMEDOUT_STATE"};
-
+// The generated name of an operation state; a state the IDL does not name, by its number.
 std::string OperationStateName(int in_state)
 {
-    if (in_state >= 0 && in_state < 9)
+    const auto it = CLI::_TOperationState_VALUES_TO_NAMES.find(in_state);
+    if (it != CLI::_TOperationState_VALUES_TO_NAMES.end())
     {
-        return TOperationStateNames[in_state];
+        return it->second;
     }
     return "OPERATION_STATE_" + std::to_string(in_state);
 }
@@ -51,81 +45,6 @@ bool IsFinalState(int in_state)
            in_state != CLI::TOperationState::RUNNING_STATE && in_state != CLI::TOperationState::PENDING_STATE;
 }
 
-// Whether the statement is a "set" (any letter case, after blanks).
-bool IsSetStatement(const std::string& in_statement)
-{
-    const size_t start = in_statement.find_first_not_of(" \t\r\n");
-    return (std::string::npos != start) && (0 == strncasecmp(in_statement.c_str() + start, "set", 3)) &&
-           ((start + 3 == in_statement.size()) ||
-            std::isspace(static_cast<unsigned char>(in_statement[start + 3])));
-}
-
-// Whether a statement may change its session's schema: it holds the word "use" anywhere (a
-// comment before it, any letter case), which errs only towards one "use" more.
-bool MayChangeSchema(const std::string& in_statement)
-{
-    auto isNameByte = [](char in_byte)
-    {
-        const unsigned char byte = static_cast<unsigned char>(in_byte);
-        return std::isalnum(byte) || (byte == '_') || (byte >= 0x80);
-    };
-    for (size_t at = 0; at + 3 <= in_statement.size(); ++at)
-    {
-        if ((0 == strncasecmp(in_statement.c_str() + at, "use", 3)) &&
-            ((0 == at) || !isNameByte(in_statement[at - 1])) &&
-            ((at + 3 == in_statement.size()) || !isNameByte(in_statement[at + 3])))
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Whether a word that changes data or tables stands anywhere in the text outside quoted strings
-// and backquoted names: a WITH clause may lead any statement ("WITH q AS (...) INSERT ...").
-bool HasChangingWord(const std::string& in_text, size_t in_start)
-{
-    static const char* const CHANGING_WORDS[] = {"INSERT", "UPDATE", "DELETE",   "MERGE", "CREATE",
-                                                 "DROP",   "ALTER",  "TRUNCATE", "LOAD"};
-    size_t i = in_start;
-    while (i < in_text.size())
-    {
-        const char c = in_text[i];
-        if (c == '\'' || c == '"' || c == '`')
-        {
-            // Backslash escapes inside strings; a backquote is doubled inside a name.
-            for (++i; i < in_text.size() && in_text[i] != c; ++i)
-            {
-                if (c != '`' && in_text[i] == '\\')
-                {
-                    ++i;
-                }
-            }
-            ++i;
-            continue;
-        }
-        if (!std::isalpha(static_cast<unsigned char>(c)) && c != '_')
-        {
-            ++i;
-            continue;
-        }
-        const size_t begin = i;
-        while (i < in_text.size() &&
-               (std::isalnum(static_cast<unsigned char>(in_text[i])) || in_text[i] == '_'))
-        {
-            ++i;
-        }
-        for (const char* word : CHANGING_WORDS)
-        {
-            const size_t length = std::char_traits<char>::length(word);
-            if (i - begin == length && strncasecmp(in_text.c_str() + begin, word, length) == 0)
-            {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 } // namespace
 
 DravoTCLIServiceExecution::DravoTCLIServiceExecution(Support::ILogger& in_log, DravoSettings& in_settings,
@@ -135,9 +54,9 @@ DravoTCLIServiceExecution::DravoTCLIServiceExecution(Support::ILogger& in_log, D
 {
 }
 
-void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementReq& in_request,
-                                        CLI::TExecuteStatementResp& out_reply, ExecuteFate& io_fate,
-                                        bool in_isStartOnly)
+void DravoTCLIServiceExecution::SendStatement(CLI::TExecuteStatementReq& in_request,
+                                              CLI::TExecuteStatementResp& out_reply, ExecuteFate& io_fate,
+                                              bool in_isStartOnly)
 {
     DravoTCLIServiceSession& session = m_channel.Session();
     io_fate = EXECUTE_NOT_SENT;
@@ -216,18 +135,17 @@ void DravoTCLIServiceExecution::PollUntilFinal(const CLI::TOperationHandle& in_o
     }
 }
 
-void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
-                                        const std::string& in_statement)
+void DravoTCLIServiceExecution::ExecuteStatement(CLI::TExecuteStatementResp& out_reply,
+                                                 const std::string& in_statement)
 {
     bool isRunning = false;
-    Execute(out_reply, in_statement, false, isRunning);
+    ExecuteWithRetries(out_reply, in_statement, false, isRunning);
 }
 
-void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
-                                        const std::string& in_statement, bool in_isStartOnly,
-                                        bool& out_isRunning)
+void DravoTCLIServiceExecution::ExecuteWithRetries(CLI::TExecuteStatementResp& out_reply,
+                                                   const std::string& in_statement, bool in_isStartOnly,
+                                                   bool& out_isRunning)
 {
-    // Named apart from the other Execute overloads, so that a log line tells which one ran.
     m_channel.LogSignature("ExecuteWithRetries", "ExecuteWithRetries()", "");
     out_isRunning = false;
     ExecuteFate fate = EXECUTE_NOT_SENT;
@@ -257,7 +175,7 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
             // it, its session or the session's "use", or writing the request) proves that; such a
             // read is written on a new connection, a bounded number of times within the call's
             // bound.
-            const bool onlyReads = IsQuery(in_statement);
+            const bool onlyReads = DravoStatementText::IsQuery(in_statement);
             DravoLostBeforeSent lost(onlyReads, m_channel.WaitBound(), m_log, CLS, "ExecuteWithRetries");
             bool renewSession = false; // the server said it no longer knows the session
             bool isRenewed = false;
@@ -280,7 +198,7 @@ void DravoTCLIServiceExecution::Execute(CLI::TExecuteStatementResp& out_reply,
                         EnterSchemaOfNewSession(in_statement);
                     }
                     request.sessionHandle = m_channel.GetSessionHandle(false);
-                    Execute(request, out_reply, fate, in_isStartOnly);
+                    SendStatement(request, out_reply, fate, in_isStartOnly);
                 }
                 catch (const TTransportException& e)
                 {
@@ -320,12 +238,12 @@ bool DravoTCLIServiceExecution::RunsAsync(bool in_isStartOnly) const
 void DravoTCLIServiceExecution::EnterSchemaOfNewSession(const std::string& in_statement)
 {
     // A "set" needs no database, and the "use" itself brings the session there.
-    if (IsSetStatement(in_statement) || (in_statement == UseStatement()))
+    if (DravoStatementText::IsSetStatement(in_statement) || (in_statement == UseStatement()))
     {
         return;
     }
     ExecuteUseDatabaseQuery();
-    if (MayChangeSchema(in_statement))
+    if (DravoStatementText::MayChangeSchema(in_statement))
     {
         m_channel.Session().m_usedSchema.clear();
     }
@@ -333,13 +251,13 @@ void DravoTCLIServiceExecution::EnterSchemaOfNewSession(const std::string& in_st
 
 std::string DravoTCLIServiceExecution::UseStatement() const
 {
-    return std::string(USE_KEYWORD) + " " + DravoUtils::QuoteIdentifier(m_settings.m_schema);
+    return DravoStatementText::UseStatement(m_settings.m_schema);
 }
 
 void DravoTCLIServiceExecution::ExecuteUseDatabaseQuery()
 {
     m_channel.LogSignature("ExecuteUseDatabaseQuery", "ExecuteUseDatabaseQuery()", "");
-    if (strcasecmp(m_settings.m_schema.c_str(), ZEVO_SYSTEM_SCHEMA) == 0)
+    if (DravoStatementText::IsEnvironmentSchema(m_settings.m_schema))
     {
         return;
     }
@@ -364,7 +282,7 @@ void DravoTCLIServiceExecution::ExecuteUseDatabaseQuery()
                 return;
             }
             CLI::TExecuteStatementResp reply;
-            Execute(reply, UseStatement());
+            ExecuteStatement(reply, UseStatement());
             // The use is done: a close the server does not answer does not stop the statement.
             m_channel.CloseOperationQuietly(reply.operationHandle);
             session.m_usedSchema = m_settings.m_schema;
@@ -441,20 +359,20 @@ void DravoTCLIServiceExecution::SendQuery(bool in_isStartOnly)
     // Closing the last run's operation only tidies up: a lost connection there is not this run's
     // failure (the next request rebuilds the transport).
     CloseOwnOperationQuietly();
-    if (!IsSetStatement(m_query))
+    if (!DravoStatementText::IsSetStatement(m_query))
     {
         // A "set" reads or changes the session's configuration, whatever its database.
         ExecuteUseDatabaseQuery();
     }
     CLI::TExecuteStatementResp reply;
-    if (MayChangeSchema(m_query))
+    if (DravoStatementText::MayChangeSchema(m_query))
     {
         // Whatever the server makes of it, the session's schema is no longer known.
         m_channel.Session().m_usedSchema.clear();
     }
     bool isRunning = false;
     m_isSentAsync = false;
-    Execute(reply, m_query, in_isStartOnly, isRunning);
+    ExecuteWithRetries(reply, m_query, in_isStartOnly, isRunning);
     m_isSentAsync = RunsAsync(in_isStartOnly);
     m_operationHandle = reply.operationHandle;
     m_hasOpenOperation = true;
@@ -522,36 +440,5 @@ void DravoTCLIServiceExecution::TidyUpIfEnded()
     }
 }
 
-bool DravoTCLIServiceExecution::IsQuery(const std::string& in_statement)
-{
-    static const char* const QUERY_KEYWORDS[] = {"SELECT",  "WITH", "SHOW", "DESCRIBE",
-                                                 "EXPLAIN", "SET",  "USE"};
-    size_t start = 0;
-    while (start < in_statement.size() &&
-           (std::isspace(static_cast<unsigned char>(in_statement[start])) || in_statement[start] == '('))
-    {
-        ++start;
-    }
-    for (const char* keyword : QUERY_KEYWORDS)
-    {
-        const size_t length = std::char_traits<char>::length(keyword);
-        if (in_statement.size() - start < length ||
-            strncasecmp(in_statement.c_str() + start, keyword, length) != 0)
-        {
-            continue;
-        }
-        const size_t next = start + length;
-        if (next < in_statement.size())
-        {
-            const unsigned char c = static_cast<unsigned char>(in_statement[next]);
-            if (std::isalnum(c) || c == '_')
-            {
-                continue;
-            }
-        }
-        return keyword != QUERY_KEYWORDS[1] || !HasChangingWord(in_statement, next);
-    }
-    return false;
-}
 } // namespace Dravo
 } // namespace Korva

@@ -71,17 +71,13 @@ public:
 
     // A statement in the current session, with its retries; the reply's handle names its
     // operation, which the caller closes.
-    void Execute(CLI::TExecuteStatementResp& out_reply, const std::string& in_statement);
+    void ExecuteStatement(CLI::TExecuteStatementResp& out_reply, const std::string& in_statement);
 
     // The "use" statement for the connection's schema, unless the session is in it already.
     void ExecuteUseDatabaseQuery();
 
     // Closes the stored query's operation under the bound for tidying up; never raises.
     void CloseOwnOperationQuietly();
-
-    // True for text that only reads (SELECT, WITH, SHOW, DESCRIBE, EXPLAIN, SET, USE), which may
-    // safely run a second time after a lost connection.
-    static bool IsQuery(const std::string& in_statement);
 
 private:
     // How far one ExecuteStatement got.
@@ -95,18 +91,18 @@ private:
 
     // One ExecuteStatement with status polling (unless in_isStartOnly); io_fate tells how far it
     // got.
-    void Execute(CLI::TExecuteStatementReq& in_request, CLI::TExecuteStatementResp& out_reply,
-                 ExecuteFate& io_fate, bool in_isStartOnly);
+    void SendStatement(CLI::TExecuteStatementReq& in_request, CLI::TExecuteStatementResp& out_reply,
+                       ExecuteFate& io_fate, bool in_isStartOnly);
 
     // Asks for the operation's state until the server has stopped working on it; the answer's
     // status, an error unless the state is FINISHED_STATE. A wait that the bound ends has the
     // operation cancelled and closed on the server.
     void PollUntilFinal(const CLI::TOperationHandle& in_operation, CLI::TStatus& out_status);
 
-    // As the public Execute of a statement; in_isStartOnly leaves the run of an asynchronous
-    // statement to PollUntilFinal, and out_isRunning says whether it is left so.
-    void Execute(CLI::TExecuteStatementResp& out_reply, const std::string& in_statement, bool in_isStartOnly,
-                 bool& out_isRunning);
+    // As ExecuteStatement; in_isStartOnly leaves the run of an asynchronous statement to
+    // PollUntilFinal, and out_isRunning says whether it is left so.
+    void ExecuteWithRetries(CLI::TExecuteStatementResp& out_reply, const std::string& in_statement,
+                            bool in_isStartOnly, bool& out_isRunning);
 
     // Sends the stored query after the "use" statement, under the statement's bound of this call.
     void SendQuery(bool in_isStartOnly);

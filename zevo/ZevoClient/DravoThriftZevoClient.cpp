@@ -17,7 +17,7 @@
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/DravoLostBeforeSent.h"
 #include "zevo/ZevoClient/DravoRetrievalCell.h"
-#include "zevo/ZevoClient/DravoTCLIServiceExecution.h"
+#include "zevo/ZevoClient/DravoStatementText.h"
 #include "zevo/ZevoClient/DravoThriftErrors.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
@@ -53,7 +53,6 @@ namespace
 {
 const char* const NS = "Korva::Dravo";
 const char* const CLS = "DravoThriftZevoClient";
-const char* const USE_KEYWORD = "use";
 const char* const SET_PREFIX = "set ";
 const char* const SHOW_FUNCTIONS = "SHOW FUNCTIONS";
 const char* const NULL_MARKER = "NULL";
@@ -384,9 +383,9 @@ template <typename Call> void DravoThriftZevoClient::CallWithReconnect(Call in_c
 
 std::string DravoThriftZevoClient::UseDatabaseStatement() const
 {
-    return (strcasecmp(m_settings.m_schema.c_str(), ZEVO_SYSTEM) == 0)
+    return DravoStatementText::IsEnvironmentSchema(m_settings.m_schema)
                ? std::string()
-               : std::string(USE_KEYWORD) + " " + DravoUtils::QuoteIdentifier(m_settings.m_schema);
+               : DravoStatementText::UseStatement(m_settings.m_schema);
 }
 
 bool DravoThriftZevoClient::IsClosedByServer() const
@@ -426,18 +425,18 @@ void DravoThriftZevoClient::ExecuteOnce(const std::string& in_query, bool& io_re
         });
 }
 
-void DravoThriftZevoClient::Execute(const std::string& in_query)
+void DravoThriftZevoClient::ExecuteStatement(const std::string& in_query)
 {
-    LogSignature(m_log, "Execute", "Execute(const korva_string& in_query)", "");
+    LogSignature(m_log, "ExecuteStatement", "ExecuteStatement(const korva_string& in_query)", "");
     // The text may hold the values of bound parameters: only a TRACE log shows it.
-    DravoUtils::LogString(&m_log, NS, CLS, "Execute", in_query, Support::LOG_TRACE);
+    DravoUtils::LogString(&m_log, NS, CLS, "ExecuteStatement", in_query, Support::LOG_TRACE);
     Translate(
         [&]
         {
             // As on ZevoServer2: written on a new connection only when it provably never reached
             // the server and only reads, a bounded number of times within the call's bound.
-            DravoLostBeforeSent lost(DravoTCLIServiceExecution::IsQuery(in_query), m_waits.GetBound(), m_log,
-                                     CLS, "Execute");
+            DravoLostBeforeSent lost(DravoStatementText::IsQuery(in_query), m_waits.GetBound(), m_log, CLS,
+                                     "ExecuteStatement");
             while (true)
             {
                 bool reachedServer = false;
@@ -464,7 +463,7 @@ void DravoThriftZevoClient::Execute()
     {
         ThrowDravoError("DravoExecuteNullQueryError", {});
     }
-    Execute(m_query);
+    ExecuteStatement(m_query);
 }
 
 Support::AutoPtr<IDravoZevoClient> DravoThriftZevoClient::CreateOperationClient()
@@ -523,10 +522,10 @@ void DravoThriftZevoClient::TestConnection()
             m_isOpen = true;
             ApplyServerSideProperties();
         }
-        if (strcasecmp(m_settings.m_schema.c_str(), ZEVO_SYSTEM) != 0)
+        const std::string use = UseDatabaseStatement();
+        if (!use.empty())
         {
-            m_thriftClient->execute(std::string(USE_KEYWORD) + " " +
-                                    DravoUtils::QuoteIdentifier(m_settings.m_schema));
+            m_thriftClient->execute(use);
         }
         m_isUseDatabaseDone = true;
     }
@@ -693,7 +692,7 @@ const std::vector<std::string>& DravoThriftZevoClient::GetFunctions()
     Translate(
         [&]
         {
-            Execute(SHOW_FUNCTIONS);
+            ExecuteStatement(SHOW_FUNCTIONS);
             // The function list replaced the stored query's cursor on the server: that query has
             // to run again before its rows or columns are read.
             m_isExecuted = false;

@@ -98,9 +98,9 @@ public:
     // Runs the stored query after the "use" statement.
     void Execute();
 
-    // Runs in_query after the "use" statement; resent once on a new transport when the
-    // connection drops, unless it may have run and is not a query.
-    void Execute(const std::string& in_query);
+    // Runs in_query after the "use" statement; written again on a new connection only when the
+    // connection was lost before the statement reached the server and it only reads.
+    void ExecuteStatement(const std::string& in_query);
 
     // Zevo type name to ODBC SQL type code; any other name is VARCHAR.
     static const std::map<std::string, korva_int16> ZEVO_TYPE_TO_SQL_TYPE_MAP;
