@@ -322,6 +322,7 @@ public:
                   korva_int32 in_connectionTestTimeout)
         : m_settings(io_settings), m_factory(in_factory), m_connectionTestTimeout(in_connectionTestTimeout)
     {
+        m_settings.m_isConnecting = true;
         m_settings.m_hasLoginDeadline = (in_seconds > 0);
         m_settings.m_loginDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(in_seconds);
     }
@@ -339,6 +340,7 @@ public:
 
     void End()
     {
+        m_settings.m_isConnecting = false;
         if (m_settings.m_hasLoginDeadline)
         {
             m_settings.m_hasLoginDeadline = false;

@@ -138,6 +138,9 @@ struct DravoSettings
     // it wait no longer than what is left.
     std::chrono::steady_clock::time_point m_loginDeadline{};
     bool m_hasLoginDeadline = false;
+    // While a connect runs (whatever its login time-out): the settings may still change, so nothing
+    // reads them from another thread; tidy-ups stay in the call.
+    bool m_isConnecting = false;
     // The login time-out's seconds (0 for none) and whether the LoginTimeout key gave it (until
     // the connect starts: the key's value).
     korva_uint32 m_loginTimeout = 0;

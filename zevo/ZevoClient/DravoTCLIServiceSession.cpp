@@ -144,12 +144,18 @@ bool DravoTCLIServiceSession::TidyUpOverANewConnection(DravoZevoClientFactory& i
                                                        korva_uint32 in_seconds,
                                                        std::function<void(CLI::TCLIServiceClient&)> in_work)
 {
-    if (in_settings.m_hasLoginDeadline)
+    if (in_settings.m_isConnecting)
     {
         // Inside a connect, whose settings are still being written: the tidy-up runs here, within
-        // what is left of the login time-out that bounds the whole connect.
+        // the connection test's bound and what is left of the login time-out, which bound the
+        // whole connect.
+        korva_uint32 seconds = in_seconds;
+        if (in_settings.m_connectionTestTimeout > 0)
+        {
+            seconds = std::min(seconds, static_cast<korva_uint32>(in_settings.m_connectionTestTimeout));
+        }
         DravoTidyUpRunner::Waits waits;
-        DravoWaitBoundScope scope(waits.m_bound, in_seconds, DravoWaitBound::CONNECTION_TIMEOUT);
+        DravoWaitBoundScope scope(waits.m_bound, seconds, DravoWaitBound::CONNECTION_TIMEOUT);
         waits.m_socketWaits->SetBound(&waits.m_bound);
         RunOverANewConnection(in_factory, in_settings, in_work, waits);
         return true;

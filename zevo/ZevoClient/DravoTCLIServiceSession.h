@@ -82,9 +82,9 @@ public:
     void Reconnect();
 
     // Runs in_work (which may throw) over a connection of its own whose every wait, its connect
-    // too, is bounded by in_seconds: inside a connect, in the call and within what is left of the
-    // login time-out; otherwise on the connection's tidy-up thread, so that the call returns at
-    // once. Failures are logged and dropped; false when the tidy-up was left out.
+    // too, is bounded by in_seconds: inside a connect, in the call and within the connection
+    // test's bound and what is left of the login time-out; otherwise on the connection's tidy-up thread, so
+    // that the call returns at once. Failures are logged and dropped; false when the tidy-up was left out.
     static bool TidyUpOverANewConnection(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
                                          korva_uint32 in_seconds,
                                          std::function<void(CLI::TCLIServiceClient&)> in_work);
