@@ -10,6 +10,7 @@
 #include "support/EncodingInfo.h"
 #include "support/ErrorException.h"
 #include "support/IWStringConverter.h"
+#include "support/NumberConverter.h"
 #include "support/Platform.h"
 #include "support/TypedDataWrapper/CharacterBoundaries.h"
 #include "support/TypedDataWrapper/ConversionResult.h"
@@ -242,7 +243,11 @@ void ParamValueConverter::CheckDeclaredSize(Support::SqlData& in_value, korva_ui
 
 void ParamValueConverter::ThrowTooLong(korva_uint32 in_row, korva_uint16 in_parameter)
 {
-    throw Support::ErrorException(Support::DIAG_22001, ODBC_COMPONENT_ID, korva_wstring(L"StrRightTruncErr"),
+    // The text names the parameter and row, as the record's row and column numbers do, for the
+    // applications that show only the message.
+    throw Support::ErrorException(Support::DIAG_22001, ODBC_COMPONENT_ID, korva_wstring(L"ParamValueTooLong"),
+                                  {Support::NumberConverter::ConvertToWString(in_parameter),
+                                   Support::NumberConverter::ConvertToWString(in_row)},
                                   static_cast<korva_int32>(in_row), in_parameter);
 }
 SQLUSMALLINT* ParamValueConverter::GetOperationArray(AppDescriptor* in_apd)

@@ -47,7 +47,7 @@ public:
     // declared non-zero size; a size of 0 declares no limit.
     static void CheckDeclaredSize(Support::SqlData& in_value, korva_uint32 in_row, korva_uint16 in_parameter);
 
-    // 22001 "StrRightTruncErr" for the value of that row and parameter.
+    // 22001 "ParamValueTooLong" for the value of that row and parameter, naming both.
     [[noreturn]] static void ThrowTooLong(korva_uint32 in_row, korva_uint16 in_parameter);
 
     // The APD's operation array (SQL_DESC_ARRAY_STATUS_PTR); null when there is none.

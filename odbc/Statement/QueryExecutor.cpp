@@ -240,7 +240,7 @@ void QueryExecutor::AdjustSizeLeft(const void* in_bytes, korva_int32 in_count)
             : Support::CharacterBoundaries::CountCharacters(metadata->GetEncoding(), in_bytes, count);
     if (m_sizeLeft < 0)
     {
-        ThrowForCurrent(Support::DIAG_22001, L"StrRightTruncErr");
+        ParamValueConverter::ThrowTooLong(m_needDataRow, m_needDataParameter);
     }
 }
 

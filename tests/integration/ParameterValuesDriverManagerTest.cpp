@@ -211,6 +211,9 @@ TEST_F(ParameterValuesDriverManagerTest, AValueIsSentWholeOrRefusedWhateverItsCT
             {
                 EXPECT_EQ(SQL_ERROR, result);
                 EXPECT_EQ(value.m_state, State()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                // The text names the parameter, for applications that show only the message.
+                EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, m_statement),
+                            ::testing::HasSubstr("the value of parameter 1 (row 1 of the parameter set)"));
                 EXPECT_THAT(Statements(), ::testing::IsEmpty()) << "sent with a value it was refused";
                 continue;
             }
@@ -307,6 +310,8 @@ TEST_F(ParameterValuesDriverManagerTest, PiecesSentAtExecutionTimeAreHeldToTheDe
             }
             EXPECT_EQ(SQL_ERROR, result);
             EXPECT_EQ(value.m_state, State()) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, m_statement),
+                        ::testing::HasSubstr("the value of parameter 1 (row 1 of the parameter set)"));
             SQLCancel(m_statement);
             EXPECT_THAT(Statements(), ::testing::IsEmpty()) << "sent with a value it was refused";
             continue;

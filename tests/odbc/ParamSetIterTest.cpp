@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"TenNonAsciiCharactersFit", SQL_C_CHAR, SQL_VARCHAR, 10, TEN_E_ACUTE, SQL_NTS, "ok",
                  TEN_E_ACUTE},
         TextCase{"LongerThanTheRoomIsCut", SQL_C_CHAR, SQL_VARCHAR, 2, "abcdefghij", SQL_NTS,
-                 "30 StrRightTruncErr 1 1", ""},
+                 "30 ParamValueTooLong 1 1", ""},
         TextCase{"GivenLength", SQL_C_CHAR, SQL_VARCHAR, 10, "abcdef", 3, "ok", "abc"},
         TextCase{"WideIntoVarchar", SQL_C_WCHAR, SQL_VARCHAR, 10, std::string("h\0i\0", 4), 4, "ok", "hi"},
         TextCase{"NegativeLength", SQL_C_CHAR, SQL_VARCHAR, 10, "abc", -7, "83 InvalidStrOrBuffLen 1 1", ""},

@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                 SQL_VARCHAR,
                 2,
                 {{"abcdefgh", 8}, {"i", 1}},
-                "30 StrRightTruncErr"},
+                "30 ParamValueTooLong"},
         PutCase{"SecondPieceOfANumber",
                 SQL_C_SLONG,
                 SQL_INTEGER,
