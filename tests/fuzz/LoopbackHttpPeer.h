@@ -5,8 +5,8 @@
 #ifndef KORVA_TESTS_FUZZ_LOOPBACKHTTPPEER_H
 #define KORVA_TESTS_FUZZ_LOOPBACKHTTPPEER_H
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include "LoopbackSocket.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -27,19 +27,7 @@ class LoopbackHttpPeer
 public:
     LoopbackHttpPeer()
     {
-        m_listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-            listen(m_listener, 16) != 0 ||
-            getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        {
-            std::perror("loopback peer");
-            std::abort();
-        }
-        m_port = ntohs(address.sin_port);
+        m_listener = ListenOnLoopback(m_port);
         const std::string proxy = "http://127.0.0.1:" + std::to_string(m_port);
         for (const char* name :
              {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"})
@@ -133,21 +121,7 @@ private:
                 }
                 ++m_next;
             }
-            for (size_t sent = 0; sent < reply.size();)
-            {
-                pollfd ready = {connection, POLLOUT, 0};
-                if (poll(&ready, 1, 1000) <= 0)
-                {
-                    break;
-                }
-                const ssize_t count =
-                    send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
-                if (count <= 0)
-                {
-                    break;
-                }
-                sent += static_cast<size_t>(count);
-            }
+            SendAll(connection, reply);
             // The end of the reply is the end of the connection; the request was read whole, so
             // closing sends no reset over the reply.
             shutdown(connection, SHUT_WR);

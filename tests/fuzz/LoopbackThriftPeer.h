@@ -7,8 +7,8 @@
 #ifndef KORVA_TESTS_FUZZ_LOOPBACKTHRIFTPEER_H
 #define KORVA_TESTS_FUZZ_LOOPBACKTHRIFTPEER_H
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include "LoopbackSocket.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,8 +16,6 @@
 #include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/transport/TBufferTransports.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -43,19 +41,7 @@ public:
 
     LoopbackThriftPeer()
     {
-        m_listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-            listen(m_listener, 16) != 0 ||
-            getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        {
-            std::perror("loopback peer");
-            std::abort();
-        }
-        m_port = ntohs(address.sin_port);
+        m_listener = ListenOnLoopback(m_port);
         // Lives as long as the process, as the peer does.
         std::thread([this] { Serve(); }).detach();
     }
@@ -123,25 +109,6 @@ private:
             *out_seqid = seqid;
         }
         return static_cast<long>(in_bytes.size() - buffer->available_read());
-    }
-
-    static void SendAll(int in_socket, const std::string& in_bytes)
-    {
-        for (size_t sent = 0; sent < in_bytes.size();)
-        {
-            pollfd ready = {in_socket, POLLOUT, 0};
-            if (poll(&ready, 1, 1000) <= 0)
-            {
-                return;
-            }
-            const ssize_t count =
-                send(in_socket, in_bytes.data() + sent, in_bytes.size() - sent, MSG_NOSIGNAL);
-            if (count <= 0)
-            {
-                return;
-            }
-            sent += static_cast<size_t>(count);
-        }
     }
 
     // Answers the call; false when the connection is to be closed.
@@ -267,7 +234,7 @@ private:
     }
 
     int m_listener = -1;
-    int m_port = 0;
+    unsigned short m_port = 0;
     std::mutex m_mutex;
     std::vector<Reply> m_replies;
     size_t m_next = 0;
