@@ -241,7 +241,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
     buffer.m_hasRows = buffer.m_numRows > 0;
     try
     {
-        s_context->m_client->ThrowOnFetchFailure(buffer);
+        // As the fetch takes it: a reply whose status is no success fails the block.
+        Dravo::DravoTCLIServiceClient::ThrowOnNotSuccess(buffer.m_fetchResultsResp.status, "FetchResults",
+                                                         *s_context->m_log);
     }
     catch (const Support::ErrorException&)
     {

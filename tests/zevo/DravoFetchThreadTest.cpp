@@ -41,16 +41,6 @@ public:
         io_buffer.m_hasRows = io_buffer.m_numRows > 0;
     }
 
-    void ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer) override
-    {
-        if (io_buffer.m_hasGenericError)
-        {
-            throw Korva::Support::ErrorException(Korva::Support::DIAG_HY000, Korva::Dravo::DRAVO_COMPONENT_ID,
-                                                 Korva::Support::korva_wstring("DravoGenericFetchError"), -1,
-                                                 -1);
-        }
-    }
-
     void AddSysEnvTableRowToBuffer(const std::string&, const std::string&, DravoRowSetBuffer&) override {}
     void ExecuteAtMostOnce() override {}
     const std::vector<std::string>& GetFunctions() override { return m_functionNames; }

@@ -79,7 +79,7 @@ TEST_F(DravoExecutionTest, FetchingReadsRowsThenClosesTheOperation)
     Korva::Dravo::DravoRowSetBuffer buffer;
     EXPECT_TRUE(buffer.m_hasRows);
     client->FetchNRows(buffer, 10);
-    client->ThrowOnFetchFailure(buffer);
+    buffer.ThrowFailure();
     EXPECT_EQ(buffer.m_numRows, 2);
     client->FetchNRows(buffer, 10);
     EXPECT_FALSE(buffer.m_hasRows);

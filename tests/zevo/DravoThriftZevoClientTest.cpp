@@ -169,7 +169,7 @@ protected:
         context.m_columnCount = count;
         DravoRowSetBuffer buffer;
         in_client->FetchNRows(buffer, 100);
-        in_client->ThrowOnFetchFailure(buffer);
+        buffer.ThrowFailure();
         context.m_currentBuffer = &buffer;
         std::vector<std::vector<std::string>> rows;
         for (korva_int32 r = 0; r < buffer.m_numRows; ++r)
@@ -383,11 +383,11 @@ TEST_F(DravoThriftZevoClientTest, ADropDuringAFetchFailsItAndTheQueryIsNotRunAga
         if (c.m_rowsBefore > 0)
         {
             client->FetchNRows(buffer, 4);
-            client->ThrowOnFetchFailure(buffer);
+            buffer.ThrowFailure();
             EXPECT_EQ(buffer.m_numRows, c.m_rowsBefore);
         }
         client->FetchNRows(buffer, 4);
-        EXPECT_NE(Outcome([&] { client->ThrowOnFetchFailure(buffer); }), "ok");
+        EXPECT_NE(Outcome([&] { buffer.ThrowFailure(); }), "ok");
         EXPECT_EQ(Count(Statements(), "select n from numbers"), 1u);
     }
 }
@@ -399,7 +399,7 @@ TEST_F(DravoThriftZevoClientTest, EmptyBlockEndsTheData)
     DravoRowSetBuffer buffer;
     client->FetchNRows(buffer, 10);
     client->FetchNRows(buffer, 10);
-    client->ThrowOnFetchFailure(buffer);
+    buffer.ThrowFailure();
     EXPECT_FALSE(buffer.m_hasRows);
     EXPECT_EQ(buffer.m_numRows, 0);
 }

@@ -82,7 +82,6 @@ public:
     }
     void SetQuery(const std::string& in_query) override { m_query = in_query; }
     void TestConnection() override { Unexpected("TestConnection"); }
-    void ThrowOnFetchFailure(Korva::Dravo::DravoRowSetBuffer&) override { Unexpected("ThrowOnFetchFailure"); }
 
     std::vector<std::string> m_schemas;
     std::map<std::string, std::vector<std::string>> m_tables;

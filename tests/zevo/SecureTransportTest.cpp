@@ -99,7 +99,7 @@ protected:
         client->ExecuteAtMostOnce();
         Korva::Dravo::DravoRowSetBuffer buffer;
         client->FetchNRows(buffer, 10);
-        client->ThrowOnFetchFailure(buffer);
+        buffer.ThrowFailure();
         return buffer.m_numRows;
     }
 

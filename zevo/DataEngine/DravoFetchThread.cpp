@@ -95,7 +95,7 @@ bool DravoFetchThread::GetNextBuffer(DravoRowSetBuffer*& out_buffer)
     m_readIndex = static_cast<korva_uint8>(1 - m_readIndex);
     try
     {
-        m_client->ThrowOnFetchFailure(*out_buffer);
+        out_buffer->ThrowFailure();
     }
     catch (...)
     {

@@ -174,11 +174,6 @@ void DravoTCLIServiceClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int3
     m_fetcher.FetchNRows(io_buffer, in_rowCount);
 }
 
-void DravoTCLIServiceClient::ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer)
-{
-    m_fetcher.ThrowOnFetchFailure(io_buffer);
-}
-
 bool DravoTCLIServiceClient::IsRowParsingRequired()
 {
     return false;

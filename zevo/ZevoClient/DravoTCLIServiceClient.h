@@ -80,8 +80,6 @@ public:
     // Opens the transport and the session, then runs the "use" statement.
     void TestConnection() override;
 
-    void ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer) override;
-
     // Runs the stored query after the "use" statement.
     virtual void Execute();
 

@@ -128,10 +128,7 @@ void DravoTCLIServiceFetcher::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int
     m_channel.LogSignature("FetchNRows",
                            "FetchNRows(std::vector<korva_string>& out_rows, korva_int32 in_numRows)",
                            "in_numRows=\"" + std::to_string(in_rowCount) + "\"");
-    io_buffer.m_isFetchSizeTooBig = false;
-    io_buffer.m_hasGenericError = false;
-    io_buffer.m_error = nullptr;
-    io_buffer.m_isConnectionLost = false;
+    io_buffer.ClearFailure();
     // Often on the fetch thread, outside any call of the application's: the query time-out
     // bounds each block's wait from the moment it is asked for.
     DravoClientWaits& waits = m_channel.Waits();
@@ -148,10 +145,11 @@ void DravoTCLIServiceFetcher::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int
         }
         // The end of the data is left for the reader to mark (OnEndOfData): clearing the executed
         // flag here would let a reader still on the last block run the query again.
+        KeepStatusFailure(io_buffer);
     }
     catch (const sasl::SaslExceedRecBufSizeException&)
     {
-        io_buffer.m_isFetchSizeTooBig = true;
+        io_buffer.KeepFailure([] { ThrowDravoError("DravoFetchSizeTooBig", {}); });
     }
     catch (const ErrorException&)
     {
@@ -160,27 +158,18 @@ void DravoTCLIServiceFetcher::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int
     }
     catch (const TTransportException& e)
     {
-        io_buffer.m_isConnectionLost = true;
-        io_buffer.m_errorMessage = e.what();
+        io_buffer.KeepFailure([&] { DravoUtils::ThrowConnectionLost(e.what()); });
     }
     catch (const DravoRefusedReply& e)
     {
         // A reply to another call, or no reply: 08S01 naming the fetch; the exchange that read it
         // has dropped the connection.
-        try
-        {
-            DravoThriftErrors::ThrowMalformedReply(e.GetCall(), e.what());
-        }
-        catch (const ErrorException&)
-        {
-            io_buffer.m_error = std::current_exception();
-        }
+        io_buffer.KeepFailure([&] { DravoThriftErrors::ThrowMalformedReply(e.GetCall(), e.what()); });
     }
     catch (const apache::thrift::protocol::TProtocolException& e)
     {
         // A reply that cannot be read leaves the connection out of step: it is broken.
-        io_buffer.m_isConnectionLost = true;
-        io_buffer.m_errorMessage = e.what();
+        io_buffer.KeepFailure([&] { DravoUtils::ThrowConnectionLost(e.what()); });
     }
     catch (const TException& e)
     {
@@ -192,6 +181,7 @@ void DravoTCLIServiceFetcher::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int
             status.errorMessage = e.what();
             status.__isset.errorMessage = true;
         }
+        KeepStatusFailure(io_buffer);
     }
     catch (const abi::__forced_unwind&)
     {
@@ -199,33 +189,24 @@ void DravoTCLIServiceFetcher::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int
     }
     catch (...)
     {
+        // A failing status the reply brought before it broke off is the failure it tells.
+        KeepStatusFailure(io_buffer);
         io_buffer.m_hasGenericError = true;
     }
 }
 
-void DravoTCLIServiceFetcher::ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer)
+void DravoTCLIServiceFetcher::KeepStatusFailure(DravoRowSetBuffer& io_buffer)
 {
-    if (io_buffer.m_isFetchSizeTooBig)
-    {
-        ThrowDravoError("DravoFetchSizeTooBig", {});
-    }
-    if (io_buffer.m_error)
-    {
-        std::rethrow_exception(io_buffer.m_error);
-    }
-    if (io_buffer.m_isConnectionLost)
-    {
-        DravoUtils::ThrowConnectionLost(io_buffer.m_errorMessage);
-    }
-    DravoTCLIServiceClient::ThrowOnNotSuccess(io_buffer.m_fetchResultsResp.status, "FetchResults", m_log);
-    if (io_buffer.m_isRowSetMissing)
-    {
-        DravoThriftErrors::ThrowReplyFieldMissing("FetchResults", "row set (results)");
-    }
-    if (io_buffer.m_hasGenericError)
-    {
-        ThrowDravoError("DravoGenericFetchError", {});
-    }
+    io_buffer.KeepFailure(
+        [&]
+        {
+            DravoTCLIServiceClient::ThrowOnNotSuccess(io_buffer.m_fetchResultsResp.status, "FetchResults",
+                                                      m_log);
+            if (io_buffer.m_isRowSetMissing)
+            {
+                DravoThriftErrors::ThrowReplyFieldMissing("FetchResults", "row set (results)");
+            }
+        });
 }
 
 void DravoTCLIServiceFetcher::ParseCurrentRow(DravoResultSetCurrentRowContext& io_context,

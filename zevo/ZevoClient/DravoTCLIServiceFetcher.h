@@ -38,9 +38,9 @@ public:
     DravoTCLIServiceFetcher(const DravoTCLIServiceFetcher&) = delete;
     DravoTCLIServiceFetcher& operator=(const DravoTCLIServiceFetcher&) = delete;
 
-    // The next block of the executed query's rows; a failure is kept in the buffer.
+    // The next block of the executed query's rows; a failure is kept in the buffer as the
+    // driver's error.
     void FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount);
-    void ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer);
 
     // One FetchResults call into the buffer, its rows into the compact block or into the reply. True
     // when the operation has no more rows (none came, or the status is no success): the caller
@@ -61,6 +61,9 @@ public:
 
 private:
     void InitializeFetchResultsReq(CLI::TFetchResultsReq& out_request);
+
+    // Keeps the failure of a reply whose status is no success, or that lacked its row set.
+    void KeepStatusFailure(DravoRowSetBuffer& io_buffer);
 
     // The values of the current row, for splitting a key-value row in place.
     static std::vector<CLI::TColumnValue>& KeyValueRow(DravoResultSetCurrentRowContext& io_context);

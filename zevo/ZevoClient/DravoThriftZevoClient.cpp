@@ -612,10 +612,7 @@ void DravoThriftZevoClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32
                  "FetchNRows(std::vector<korva_string>& out_rows, korva_int32 in_numRows)",
                  "in_numRows=\"" + std::to_string(in_rowCount) + "\"");
     BoundedCall bounded(*this, true);
-    io_buffer.m_error = nullptr;
-    io_buffer.m_hasClientError = false;
-    io_buffer.m_hasGenericError = false;
-    io_buffer.m_errorMessage.clear();
+    io_buffer.ClearFailure();
     try
     {
         // The server's cursor goes with a lost connection, and the query is never run again for
@@ -642,19 +639,11 @@ void DravoThriftZevoClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32
     catch (const TTransportException& e)
     {
         // The rows already read stay read, and the fetch is not made again: the connection is lost.
-        try
-        {
-            DravoUtils::ThrowConnectionLost(e.what());
-        }
-        catch (const ErrorException&)
-        {
-            io_buffer.m_error = std::current_exception();
-        }
+        io_buffer.KeepFailure([&] { DravoUtils::ThrowConnectionLost(e.what()); });
     }
     catch (const TException& e)
     {
-        io_buffer.m_errorMessage = DravoThriftErrors::ZevoServer1Text(e);
-        io_buffer.m_hasClientError = true;
+        io_buffer.KeepFailure([&] { ThrowClientError(DravoThriftErrors::ZevoServer1Text(e)); });
     }
     catch (const abi::__forced_unwind&)
     {
@@ -663,22 +652,6 @@ void DravoThriftZevoClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32
     catch (...)
     {
         io_buffer.m_hasGenericError = true;
-    }
-}
-
-void DravoThriftZevoClient::ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer)
-{
-    if (io_buffer.m_error)
-    {
-        std::rethrow_exception(io_buffer.m_error);
-    }
-    if (io_buffer.m_hasGenericError)
-    {
-        ThrowDravoError("DravoGenericFetchError", {});
-    }
-    if (io_buffer.m_hasClientError)
-    {
-        ThrowClientError(io_buffer.m_errorMessage);
     }
 }
 

@@ -93,8 +93,6 @@ public:
     // then runs the "use" statement.
     void TestConnection() override;
 
-    void ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer) override;
-
     // Runs the stored query after the "use" statement.
     void Execute();
 

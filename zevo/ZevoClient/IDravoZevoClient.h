@@ -81,7 +81,8 @@ public:
     // nothing to end.
     virtual void CloseExecutedOperation() {}
 
-    // Fetches the next block into io_buffer; a failure is recorded there, never raised.
+    // Fetches the next block into io_buffer; a failure is recorded there as the driver's error
+    // (DravoRowSetBuffer::ThrowFailure raises it to the reader), never raised.
     virtual void FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount) = 0;
 
     // The server's function names, sorted; asked for once.
@@ -141,9 +142,6 @@ public:
 
     // Reaches the server and runs the "use" statement for the schema.
     virtual void TestConnection() = 0;
-
-    // Raises the failure recorded in the buffer, if any.
-    virtual void ThrowOnFetchFailure(DravoRowSetBuffer& io_buffer) = 0;
 
 protected:
     // Sorted function names, filled by GetFunctions.
