@@ -21,6 +21,7 @@
 #include "support/AttributeData.h"
 
 #include "EngineTestDoubles.h"
+#include "tests/dsi/DSITestSupport.h"
 
 #include <gtest/gtest.h>
 #include <sql.h>
@@ -397,6 +398,10 @@ TEST_F(DataEngineContextTest, EnginePropertiesStayAsAtPrepareWhicheverWayTheEngi
          }},
         {"the engine deleted", [](std::unique_ptr<TestEngine>& io_engine) { io_engine.reset(); }},
     };
+    // The parse tree the prepares log goes to a folder of the test's own, not the working folder.
+    Korva::DSITest::SettingsScope settings;
+    Korva::DSITest::TempFolder folder;
+    Korva::Support::KorvaSettingReader::SetLogPath(folder.Path());
     for (const auto& change : changes)
     {
         std::unique_ptr<TestEngine> engine(new TestEngine(&m_chain.m_statement));
