@@ -107,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "fetch",
                         "HY000",
                         "a row of 1 values for a result of 2 columns"},
+        // ZevoServer1 has no sessions.
         BrokenReplyCase{
             "OpenSessionWithoutSessionHandle",
             2,
@@ -126,6 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "tables",
                         "08S01",
                         "it was sent again once on a new connection, and that connection was lost too"},
+        BrokenReplyCase{"ZevoServer1CatalogRequestLostTwice",
+                        1,
+                        {},
+                        "",
+                        R"({"faults": [{"method": "get_all_tables", "action": "drop", "times": 2}]})",
+                        "tables",
+                        "08S01",
+                        "it was sent again once on a new connection, and that connection was lost too"},
+        // ZevoServer1 has no HTTP transport: the cases below are ZevoServer2's.
         BrokenReplyCase{
             "HttpGarbageBodyForExecuteStatement",
             2,

@@ -377,7 +377,32 @@ template <typename Call> void DravoThriftZevoClient::CallWithReconnect(Call in_c
     }
     catch (const TTransportException&)
     {
-        InStep([&] { in_call(*GetThriftZevoClient()); });
+        // The call the new transport writes, named before a second loss replaces the transport.
+        std::string call = "metastore";
+        try
+        {
+            InStep(
+                [&]
+                {
+                    ZS1::ThriftZevoClient& client = *GetThriftZevoClient();
+                    try
+                    {
+                        in_call(client);
+                    }
+                    catch (const TTransportException&)
+                    {
+                        call = AwaitedReply();
+                        throw;
+                    }
+                });
+        }
+        catch (const TTransportException& e)
+        {
+            // Said as it happened: the request went out twice, and both connections were lost.
+            throw ErrorException(Support::DIAG_08S01, DRAVO_COMPONENT_ID,
+                                 korva_wstring("DravoCatalogLostTwice"),
+                                 {DravoUtils::FromUTF8(call), DravoUtils::FromUTF8(e.what())}, -1, -1);
+        }
     }
 }
 

@@ -145,7 +145,8 @@ private:
     // then could not reach it.
     bool IsClosedByServer() const;
 
-    // A metastore call, made once more on a new transport when the connection drops.
+    // A metastore call, made once more on a new transport when the connection drops; 08S01 saying
+    // so when the second connection is lost too.
     template <typename Call> void CallWithReconnect(Call in_call);
 
     // The call whose reply the transport awaits ("last" when it cannot tell).
