@@ -33,6 +33,22 @@ Support::SqlDataTypeUtilities& Types()
     return *SingletonWrapperT<Support::SqlDataTypeUtilities>::s_instance;
 }
 
+// Whether a table's open failed because the call itself did (it was cancelled, its time-out
+// expired, its connection was lost), which says nothing of the table.
+bool IsFailureOfTheCall(const Support::ErrorException& in_error)
+{
+    switch (in_error.GetStateKey())
+    {
+    case Support::DIAG_HY008:
+    case Support::DIAG_HYT00:
+    case Support::DIAG_HYT01:
+    case Support::DIAG_08S01:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // DATA_TYPE in the codes of the application's ODBC version: an ODBC 2 application knows the date,
 // time and timestamp types only by their ODBC 2 codes, and its type-information rows carry those.
 korva_int16 ConciseTypeForVersion(korva_int16 in_sqlType, bool in_isODBC3)
@@ -109,9 +125,14 @@ bool DSIExtColumnsMetadataSource::Move(DSIDirection in_direction, korva_int32)
                 table = m_dataEngine->OpenTable(current.m_catalog, current.m_schema, current.m_name,
                                                 DSIEXT_TABLE_OPEN_READ_ONLY);
             }
-            catch (const Support::ErrorException&)
+            catch (const Support::ErrorException& e)
             {
-                // A table that cannot be opened is left out of the listing.
+                // A table that cannot be opened is left out of the listing; a failure of the call
+                // ends it, or the listing would lack the rest of the tables unseen.
+                if (IsFailureOfTheCall(e))
+                {
+                    throw;
+                }
                 table.Reset();
             }
         } while (table.IsNull());

@@ -15,19 +15,29 @@ every request, makes chosen calls fail:
    "env_rows": ["k=v", ...],        # "set -v" rows instead of the jar, port and JAVA_HOME rows
    "faults": [{"method": "fetchN", "match": "select", "times": 1, "after": 0,
                "action": "error" | "drop" | "drop_after_reply" | "lose_reply" | "delay" | "hang" |
-                         "short_rows" | "malformed",
+                         "trickle" | "cut" | "misreply" | "omit" | "short_rows" | "malformed",
                "message": "...", "exception": "UnknownTableException", "seconds": 0.5}]}
 
 Methods are named as on the wire (execute, fetchN, fetchAll, getSchema, get_all_databases,
 get_all_tables, get_schema); "Connect" with "drop" closes a new connection before reading anything
-from it (recorded as "ConnectionRefused"). "match" is looked for in the query of execute and in the names given
-to the metastore calls; for the other methods it matches the connection's last query. "after" lets
-that many matching requests pass before the fault applies. "error" raises the method's declared
-exception with "message" (get_schema may name UnknownTableException or UnknownDBException);
-"drop" closes the TCP connection without answering (after recording the request),
-"drop_after_reply" right after answering (then records "ConnectionDropped"); "lose_reply" serves the request (an execute runs its statement) and closes the connection in place of
-the reply; "delay" sleeps before answering; "hang" takes the request and never answers (until
-the client closes the connection, or for "seconds", 600 by default).
+from it (recorded as "ConnectionRefused"). "match" is looked for in the query of execute and in the
+names given to the metastore calls; for the other methods it matches the connection's last query.
+"after" lets that many matching requests pass before the fault applies. "error" raises the
+method's declared exception with "message" (get_schema may name UnknownTableException or
+UnknownDBException); "drop" closes the TCP connection without answering (after recording the
+request), "drop_after_reply" right after answering (then records "ConnectionDropped");
+"lose_reply" serves the request (an execute runs its statement) and closes the connection in place
+of the reply; "delay" sleeps before answering (a fetchN or fetchAll is then recorded on arrival);
+"hang" takes the request and never answers (until the client closes the connection, or for
+"seconds", 600 by default); "trickle" writes the answer one byte each "seconds" (1 by default);
+"cut" writes the first half of the answer and closes the connection. "misreply" serves the
+request and answers with the reply's header changed as "as" says: "name" a reply to another
+call, "seqid" another sequence id, "type" a message that is no reply. "omit" answers fetchN,
+fetchAll, getSchema or a metastore call as a success without its result, as a server that breaks
+the protocol would.
+
+Statements are read as the test ZevoServer2 reads the driver's ZevoQL (backquoted names,
+database-qualified tables, Zevo's literals and functions).
 
 "short_rows" (fetchN) serves the rows with only their first "fields" values each, as a server
 that breaks the protocol would.
@@ -71,9 +81,12 @@ def parse_args():
 ARGS = parse_args()
 sys.path.insert(0, ARGS.gen_dir)
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+# The driver's ZevoQL is read as the test ZevoServer2 reads it.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zevoserver2"))
 
 from thrift.protocol import TBinaryProtocol  # noqa: E402
 from thrift.transport import TTransport  # noqa: E402
+import zevoql  # noqa: E402
 import zevotestdata as data  # noqa: E402
 from zevo_thrift import ThriftZevo  # noqa: E402
 from zevo_thrift.ttypes import (  # noqa: E402
@@ -115,9 +128,26 @@ def cell_text(value, zevo_type):
     return str(value)
 
 
+def record_answered(method, request, **extra):
+    """Records a request once answered, unless a "delay" recorded it on arrival."""
+    if getattr(LOCAL, "recorded", False):
+        LOCAL.recorded = False
+        return
+    LOG.record(method, request, **extra)
+
+
+def omitted(result):
+    """The result, or None (a reply without it) once an "omit" fault was taken for the request."""
+    if getattr(LOCAL, "omit", False):
+        LOCAL.omit = False
+        return None
+    return result
+
+
 class Handler(object):
     def __init__(self):
         self.db = data.build_database(ARGS.bench_rows)
+        zevoql.register_functions(self.db)
         # A binary parameter arrives as unhex('...') whatever the server's version.
         self.db.create_function("unhex", 1, data.unhex, deterministic=True)
 
@@ -140,6 +170,10 @@ class Handler(object):
             return
         action = fault.get("action", "error")
         if action == "delay":
+            if method in ("fetchN", "fetchAll"):
+                # Recorded on arrival, as the other methods are, so that a test sees it waiting.
+                LOG.record(method, {}, delayed=True)
+                LOCAL.recorded = True
             time.sleep(float(fault.get("seconds", 0.2)))
         elif action == "drop":
             try:
@@ -151,8 +185,10 @@ class Handler(object):
             LOCAL.drop_after_reply = True
         elif action == "lose_reply":
             LOCAL.lose_reply = True
-        elif action == "malformed":
+        elif action in ("malformed", "trickle", "cut", "misreply"):
             LOCAL.malformed = fault
+        elif action == "omit":
+            LOCAL.omit = True
         elif action == "short_rows":
             LOCAL.short_rows = int(fault.get("fields", 1))
         elif action == "hang":
@@ -201,7 +237,7 @@ class Handler(object):
         if lower == "show functions":
             return [("tab_name", "string")], [[name] for name in data.FUNCTIONS]
         with LOCK:
-            cursor = self.db.execute(text)
+            cursor = self.db.execute(zevoql.to_sqlite(text))
             rows = cursor.fetchall()
             description = cursor.description
         if description is None:
@@ -232,31 +268,31 @@ class Handler(object):
         if fields is not None:
             LOCAL.short_rows = None
             rows = ["\t".join(row.split("\t")[:fields]) for row in rows]
-        LOG.record("fetchN", {"numRows": numRows}, returned=len(rows))
-        return rows
+        record_answered("fetchN", {"numRows": numRows}, returned=len(rows))
+        return omitted(rows)
 
     def fetchAll(self):
         self.fault("fetchAll", ZevoServerException)
         rows = self.take_rows(len(self.state().rows))
-        LOG.record("fetchAll", {}, returned=len(rows))
-        return rows
+        record_answered("fetchAll", {}, returned=len(rows))
+        return omitted(rows)
 
     def getSchema(self):
         LOG.record("getSchema", {})
         self.fault("getSchema", ZevoServerException)
-        return Schema(fieldSchemas=[FieldSchema(name=name, type=zevo_type, comment="")
-                                    for name, zevo_type in self.state().columns], properties={})
+        return omitted(Schema(fieldSchemas=[FieldSchema(name=name, type=zevo_type, comment="")
+                                    for name, zevo_type in self.state().columns], properties={}))
 
     # ThriftZevoMetastore ---------------------------------------------------------------------
     def get_all_databases(self):
         LOG.record("get_all_databases", {})
         self.fault("get_all_databases", MetaException, "")
-        return sorted(data.SCHEMAS)
+        return omitted(sorted(data.SCHEMAS))
 
     def get_all_tables(self, db_name):
         LOG.record("get_all_tables", {"db_name": db_name})
         self.fault("get_all_tables", MetaException, db_name)
-        return data.table_names(self.db, LOCK, db_name)
+        return omitted(data.table_names(self.db, LOCK, db_name))
 
     def get_schema(self, db_name, table_name):
         LOG.record("get_schema", {"db_name": db_name, "table_name": table_name})
@@ -266,7 +302,24 @@ class Handler(object):
             raise UnknownDBException(message="Database does not exist: " + db_name)
         if not columns:
             raise UnknownTableException(message="Table not found: " + table_name)
-        return [FieldSchema(name=name, type=zevo_type, comment="") for name, zevo_type, _, _ in columns]
+        return omitted([FieldSchema(name=name, type=zevo_type, comment="")
+                        for name, zevo_type, _, _ in columns])
+
+
+def misreply(fault, reply):
+    """The reply's bytes with its message header changed as a "misreply" fault's "as" says: "name"
+    a reply to another call, "seqid" another sequence id, "type" a call (message type 1) in place
+    of the reply. The body is left as it was."""
+    how = fault.get("as", "name")
+    name_length = struct.unpack_from(">i", reply, 4)[0]
+    header_end = 8 + name_length + 4
+    seqid = struct.unpack_from(">i", reply, 8 + name_length)[0]
+    if how == "type":
+        return reply[:3] + bytes([1]) + reply[4:]
+    if how == "seqid":
+        return reply[:8 + name_length] + struct.pack(">i", seqid + 7) + reply[header_end:]
+    other = b"fetchAll" if reply[8:8 + name_length] != b"fetchAll" else b"fetchOne"
+    return reply[:4] + struct.pack(">i", len(other)) + other + struct.pack(">i", seqid) + reply[header_end:]
 
 
 def broken_reply(reply, fault):
@@ -291,7 +344,8 @@ def broken_reply(reply, fault):
 
 class MalformedReplies(TTransport.TTransportBase):
     """The answer side of a connection: each answer goes out whole, or broken as the fault its
-    request took asks (LOCAL.malformed)."""
+    request took asks (LOCAL.malformed): "trickle" a byte at a time, "cut" half of it and then the
+    connection closed, "misreply" with another header, "malformed" with a broken body."""
 
     def __init__(self, client):
         self.client = client
@@ -311,6 +365,23 @@ class MalformedReplies(TTransport.TTransportBase):
         if fault is None:
             self.client.write(reply)
             return
+        action = fault.get("action")
+        if action == "misreply":
+            self.client.write(misreply(fault, reply))
+            return
+        if action == "cut":
+            self.client.write(reply[:len(reply) // 2])
+            try:
+                self.client.handle.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            raise DropConnection(message="cut by script")
+        if action == "trickle":
+            pause = float(fault.get("seconds", 1.0))
+            for index in range(len(reply)):
+                self.client.write(reply[index:index + 1])
+                time.sleep(pause)
+            return
         LOG.record("MalformedReply", {"reply": fault.get("reply", "garbage")})
         self.client.write(broken_reply(reply, fault))
         if fault.get("close"):
@@ -326,6 +397,8 @@ def handle(client, number):
     LOCAL.client = client
     LOCAL.drop_after_reply = False
     LOCAL.malformed = None
+    LOCAL.omit = False
+    LOCAL.recorded = False
     LOCAL.short_rows = None
     # A "Connect" fault takes a new connection and closes it before reading anything from it.
     fault = LOG.take_fault("Connect")

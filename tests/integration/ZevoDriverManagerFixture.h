@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ZevoDriverManager
@@ -27,6 +28,11 @@ inline std::u16string U(const std::string& in_text)
 
 // What the value readers return for SQL_NULL_DATA.
 const char* const NULL_TEXT = "<null>";
+
+// ZevoServer2's calls and the ZevoServer1 calls that do their work.
+const std::pair<const char*, const char*> ZEVO_SERVER1_METHODS[] = {
+    {"ExecuteStatement", "execute"},     {"GetResultSetMetadata", "getSchema"}, {"FetchResults", "fetchN"},
+    {"GetSchemas", "get_all_databases"}, {"GetTables", "get_all_tables"},       {"GetColumns", "get_schema"}};
 
 class ZevoDriverManagerFixture : public ::testing::Test
 {
@@ -76,6 +82,43 @@ protected:
 
     // 2 for ZevoServer2, 1 for ZevoServer1: the test server started and the ZevoServerType asked for.
     virtual int ServerType() const { return 2; }
+
+    // The name on this test's server of a call named as ZevoServer2 names it: ZevoServer1's
+    // execute, getSchema, fetchN and metastore calls stand for ExecuteStatement,
+    // GetResultSetMetadata, FetchResults and the catalog requests; a call ZevoServer1 lacks keeps
+    // its name (and no request of it ever comes).
+    std::string Method(const std::string& in_zevoServer2Method) const
+    {
+        if (ServerType() != 1)
+        {
+            return in_zevoServer2Method;
+        }
+        for (const auto& [zevoServer2, zevoServer1] : ZEVO_SERVER1_METHODS)
+        {
+            if (in_zevoServer2Method == zevoServer2)
+            {
+                return zevoServer1;
+            }
+        }
+        return in_zevoServer2Method;
+    }
+
+    // A fault script written with ZevoServer2's call names, each "name" in quotes named as this
+    // test's server names it (see Method).
+    std::string OnServer(const std::string& in_script) const
+    {
+        std::string script = in_script;
+        for (const auto& [zevoServer2, zevoServer1] : ZEVO_SERVER1_METHODS)
+        {
+            const std::string quoted = std::string("\"") + zevoServer2 + "\"";
+            for (size_t at = script.find(quoted); at != std::string::npos; at = script.find(quoted, at))
+            {
+                script.replace(at, quoted.size(), "\"" + Method(zevoServer2) + "\"");
+                at += 1;
+            }
+        }
+        return script;
+    }
 
     // The test server's extra options.
     virtual std::vector<std::string> ServerArguments() const { return {}; }
@@ -262,6 +305,24 @@ protected:
     SQLHDBC m_connection = nullptr;
     SQLHSTMT m_statement = nullptr;
 };
+// A fixture run over either server type, the test's parameter (2 or 1), instantiated with
+// BOTH_SERVER_TYPES.
+template <typename Fixture> class OnEitherServer : public Fixture, public ::testing::WithParamInterface<int>
+{
+protected:
+    int ServerType() const override { return this->GetParam(); }
+};
+
+// The instances' names: ZevoServer2, ZevoServer1.
+inline std::string ServerTypeName(const ::testing::TestParamInfo<int>& in_info)
+{
+    return "ZevoServer" + std::to_string(in_info.param);
+}
 } // namespace ZevoDriverManager
+
+// Instantiates the TEST_Ps of a fixture made with OnEitherServer for each server type.
+#define BOTH_SERVER_TYPES(fixture)                                                                           \
+    INSTANTIATE_TEST_SUITE_P(BothServerTypes, fixture, ::testing::Values(2, 1),                              \
+                             ZevoDriverManager::ServerTypeName)
 
 #endif

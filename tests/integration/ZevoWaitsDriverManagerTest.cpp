@@ -116,8 +116,9 @@ protected:
             TearDown();
             SetUp();
             Connect("UseNativeQuery=1;");
-            m_server.WriteScript(c.m_script);
-            EXPECT_EQ("HY008", CancelDuring(c.m_method, [&] { return CatalogOutcomeNow(c.m_call); }));
+            m_server.WriteScript(OnServer(c.m_script));
+            EXPECT_EQ("HY008", CancelDuring(Method(c.m_method), [&] { return CatalogOutcomeNow(c.m_call); }))
+                << ::testing::PrintToString(m_server.Summary());
             m_server.WriteScript("{}");
             std::string again = "<hung>";
             ZevoDriverManager::RunBounded(
@@ -239,6 +240,10 @@ protected:
     }
 };
 
+// The tests that run over both server types, each script written with ZevoServer2's call names
+// (OnServer names them as ZevoServer1 does).
+using ZevoWaitsOnEitherServerTest = ZevoDriverManager::OnEitherServer<ZevoWaitsDriverManagerTest>;
+
 // A wait of statement work, bounded by a query time-out of 1 second, under each fault.
 struct StatementWaitCase
 {
@@ -249,49 +254,55 @@ struct StatementWaitCase
     const char* m_state;
     // How often the statement reached the server: once, or never when the wait before it ended.
     int m_timesSent;
+    // ZevoServer1 has the calls too (it has no asynchronous execution, so no operation status).
+    bool m_isOnZevoServer1;
 };
 
 const StatementWaitCase STATEMENT_WAITS[] = {
     {"an ExecuteStatement never answered", "",
      R"({"faults": [{"method": "ExecuteStatement", "match": "n = 3", "action": "hang"}]})",
-     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1},
+     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1, true},
     {"an ExecuteStatement answered a byte a second", "",
      R"({"faults": [{"method": "ExecuteStatement", "match": "n = 3", "action": "trickle", "seconds": 1}]})",
-     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1},
+     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1, true},
     {"a GetResultSetMetadata never answered", "",
      R"({"faults": [{"method": "GetResultSetMetadata", "action": "hang"}]})",
-     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1},
+     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1, true},
     {"a FetchResults never answered", "", R"({"faults": [{"method": "FetchResults", "action": "hang"}]})",
-     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1},
+     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1, true},
     {"a FetchResults answered a byte a second", "",
      R"({"faults": [{"method": "FetchResults", "action": "trickle", "seconds": 1}]})",
-     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1},
+     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1, true},
     {"a status that stays RUNNING", "EnableAsyncExec=1;AsyncExecPollInterval=20;",
      R"({"async_match": "n = 3", "running_polls": 1000000000})", "SELECT n FROM numbers WHERE n = 3", "HYT00",
-     1},
+     1, false},
     {"a GetOperationStatus never answered", "EnableAsyncExec=1;AsyncExecPollInterval=5;",
      R"({"faults": [{"method": "GetOperationStatus", "action": "hang"}]})",
-     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1},
+     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1, false},
     {"an ExecuteStatement answer cut half way", "",
      R"({"faults": [{"method": "ExecuteStatement", "match": "n = 3", "action": "cut"}]})",
-     "SELECT n FROM numbers WHERE n = 3", "08S01", 1},
+     "SELECT n FROM numbers WHERE n = 3", "08S01", 1, true},
     {"a FetchResults answer cut half way", "", R"({"faults": [{"method": "FetchResults", "action": "cut"}]})",
-     "SELECT n FROM numbers WHERE n = 3", "08S01", 1},
+     "SELECT n FROM numbers WHERE n = 3", "08S01", 1, true},
     {"the translated road's statement never answered", "UseNativeQuery=0;",
      R"({"faults": [{"method": "ExecuteStatement", "match": "= 3", "action": "hang"}]})",
-     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1},
+     "SELECT n FROM numbers WHERE n = 3", "HYT00", 1, true},
 };
 
-TEST_F(ZevoWaitsDriverManagerTest, TheQueryTimeOutEndsEveryWaitOfStatementWorkAndNothingIsSentAgain)
+TEST_P(ZevoWaitsOnEitherServerTest, TheQueryTimeOutEndsEveryWaitOfStatementWorkAndNothingIsSentAgain)
 {
     for (const StatementWaitCase& c : STATEMENT_WAITS)
     {
+        if (GetParam() == 1 && !c.m_isOnZevoServer1)
+        {
+            continue;
+        }
         SCOPED_TRACE(c.m_what);
         TearDown();
         SetUp();
         Connect(std::string("UseNativeQuery=1;") + c.m_settings);
         SetStatementNumber(SQL_ATTR_QUERY_TIMEOUT, 1);
-        m_server.WriteScript(c.m_script);
+        m_server.WriteScript(OnServer(c.m_script));
         EXPECT_EQ(c.m_state, RunAndRead(c.m_sql));
         m_server.WriteScript("{}");
         EXPECT_EQ(c.m_timesSent, TimesSent("= 3")) << "the statement was sent again";
@@ -571,7 +582,7 @@ TEST_F(ZevoWaitsDriverManagerTest, AProcessEndingWhileATidyUpWaitsEndsCleanly)
 }
 
 // Without a query time-out, waits of statement work go on until SQLCancel ends them.
-TEST_F(ZevoWaitsDriverManagerTest, SQLCancelEndsAnyWaitOfAStatementWithHY008)
+TEST_P(ZevoWaitsOnEitherServerTest, SQLCancelEndsAnyWaitOfAStatementWithHY008)
 {
     struct Case
     {
@@ -579,25 +590,35 @@ TEST_F(ZevoWaitsDriverManagerTest, SQLCancelEndsAnyWaitOfAStatementWithHY008)
         const char* m_settings;
         const char* m_script;
         const char* m_method;
+        bool m_isOnZevoServer1;
     };
     const Case cases[] = {
         {"an ExecuteStatement never answered", "",
          R"({"faults": [{"method": "ExecuteStatement", "match": "n = 6", "action": "hang"}]})",
-         "ExecuteStatement"},
+         "ExecuteStatement", true},
+        // ZevoServer1 has no asynchronous execution.
         {"a status that stays RUNNING", "EnableAsyncExec=1;AsyncExecPollInterval=20;",
-         R"({"async_match": "n = 6", "running_polls": 1000000000})", "GetOperationStatus"},
+         R"({"async_match": "n = 6", "running_polls": 1000000000})", "GetOperationStatus", false},
         {"a GetResultSetMetadata never answered", "",
-         R"({"faults": [{"method": "GetResultSetMetadata", "action": "hang"}]})", "GetResultSetMetadata"},
+         R"({"faults": [{"method": "GetResultSetMetadata", "action": "hang"}]})", "GetResultSetMetadata",
+         true},
+        {"a FetchResults never answered", "",
+         R"({"faults": [{"method": "FetchResults", "match": "n = 6", "action": "hang"}]})", "FetchResults",
+         true},
     };
     for (const Case& c : cases)
     {
+        if (GetParam() == 1 && !c.m_isOnZevoServer1)
+        {
+            continue;
+        }
         SCOPED_TRACE(c.m_what);
         TearDown();
         SetUp();
         Connect(std::string("UseNativeQuery=1;") + c.m_settings);
-        m_server.WriteScript(c.m_script);
-        const std::string outcome =
-            CancelDuring(c.m_method, [&] { return RunAndReadNow("SELECT n FROM numbers WHERE n = 6"); });
+        m_server.WriteScript(OnServer(c.m_script));
+        const std::string outcome = CancelDuring(
+            Method(c.m_method), [&] { return RunAndReadNow("SELECT n FROM numbers WHERE n = 6"); });
         EXPECT_EQ("HY008", outcome);
         m_server.WriteScript("{}");
         SQLFreeStmt(m_statement, SQL_CLOSE);
@@ -608,29 +629,57 @@ TEST_F(ZevoWaitsDriverManagerTest, SQLCancelEndsAnyWaitOfAStatementWithHY008)
 
 // Without a connection time-out, a catalog function's waits (its request, the rows of its
 // result) go on until SQLCancel ends them, as a statement's do.
-TEST_F(ZevoWaitsDriverManagerTest, SQLCancelEndsACatalogFunctionsWaitWithHY008)
+TEST_P(ZevoWaitsOnEitherServerTest, SQLCancelEndsACatalogFunctionsWaitWithHY008)
 {
-    ExpectSQLCancelEndsCatalogWaits({
+    std::vector<CatalogCancelCase> cases = {
         {"a GetTables of SQLTables never answered",
          R"({"faults": [{"method": "GetTables", "action": "hang"}]})", "GetTables", TABLES_OF_DEFAULT},
-        {"the FetchResults of SQLTables never answered",
-         R"({"faults": [{"method": "FetchResults", "action": "hang"}]})", "FetchResults", TABLES_OF_DEFAULT},
         {"a GetColumns of SQLColumns never answered",
          R"({"faults": [{"method": "GetColumns", "action": "hang"}]})", "GetColumns", COLUMNS_OF_DEFAULT},
-        {"the FetchResults of SQLColumns never answered",
-         R"({"faults": [{"method": "FetchResults", "action": "hang"}]})", "FetchResults", COLUMNS_OF_DEFAULT},
-    });
+    };
+    if (GetParam() == 2)
+    {
+        // ZevoServer1's catalog calls answer with their whole lists: no fetch of their rows.
+        cases.push_back({"the FetchResults of SQLTables never answered",
+                         R"({"faults": [{"method": "FetchResults", "action": "hang"}]})", "FetchResults",
+                         TABLES_OF_DEFAULT});
+        cases.push_back({"the FetchResults of SQLColumns never answered",
+                         R"({"faults": [{"method": "FetchResults", "action": "hang"}]})", "FetchResults",
+                         COLUMNS_OF_DEFAULT});
+    }
+    else
+    {
+        // ZevoServer2 lists the schemas with the GetTables above.
+        cases.push_back({"a get_all_databases of SQLTables never answered",
+                         R"({"faults": [{"method": "get_all_databases", "action": "hang"}]})",
+                         "get_all_databases", ALL_SCHEMAS});
+    }
+    ExpectSQLCancelEndsCatalogWaits(cases);
 }
 
 // Requests that are not statement work wait no longer than the connection time-out.
-TEST_F(ZevoWaitsDriverManagerTest, TheConnectionTimeOutEndsCatalogAndCloseWaits)
+TEST_P(ZevoWaitsOnEitherServerTest, TheConnectionTimeOutEndsCatalogAndCloseWaits)
 {
     Connect("UseNativeQuery=1;");
     ASSERT_TRUE(SQL_SUCCEEDED(
         SQLSetConnectAttr(m_connection, SQL_ATTR_CONNECTION_TIMEOUT, reinterpret_cast<SQLPOINTER>(1), 0)));
-    m_server.WriteScript(R"({"faults": [{"method": "GetTables", "action": "hang"}]})");
+    m_server.WriteScript(OnServer(R"({"faults": [{"method": "GetTables", "action": "hang"}]})"));
     EXPECT_EQ("HYT00", TablesOutcome());
     SQLFreeStmt(m_statement, SQL_CLOSE);
+    // So does a request of SQLColumns (ZevoServer1 asks for each table's columns apart): the
+    // listing ends with it, never without that table's columns.
+    m_server.WriteScript(OnServer(R"({"faults": [{"method": "GetColumns", "action": "hang"}]})"));
+    std::string columns = "<hung>";
+    ZevoDriverManager::RunBounded(
+        "SQLColumns", [&] { columns = CatalogOutcomeNow(COLUMNS_OF_DEFAULT); }, [&] { m_server.Stop(); },
+        std::chrono::seconds(30));
+    EXPECT_EQ("HYT00", columns) << ::testing::PrintToString(m_server.Summary());
+    m_server.WriteScript("{}");
+    EXPECT_EQ(OK, RunAndRead("SELECT n FROM numbers WHERE n = 2"));
+    if (GetParam() == 1)
+    {
+        return; // ZevoServer1 has no close of an operation.
+    }
 
     // A close the server never answers (the use's before the statement, then the statement's
     // own) ends the cursor all the same: the operation is the server's to drop with the session.
@@ -649,14 +698,14 @@ TEST_F(ZevoWaitsDriverManagerTest, TheConnectionTimeOutEndsCatalogAndCloseWaits)
 
 // A catalog call whose connection is lost, or whose answer is cut half way, also when sent again
 // on a new connection, is 08S01 with the transport's words, not an error of the server's.
-TEST_F(ZevoWaitsDriverManagerTest, ACatalogCallOnABrokenConnectionIs08S01)
+TEST_P(ZevoWaitsOnEitherServerTest, ACatalogCallOnABrokenConnectionIs08S01)
 {
     Connect("UseNativeQuery=1;");
     for (const char* action : {"drop", "cut"})
     {
         SCOPED_TRACE(action);
-        m_server.WriteScript(std::string(R"({"faults": [{"method": "GetTables", "times": 2, "action": ")") +
-                             action + R"(", "id": ")" + action + R"("}]})");
+        m_server.WriteScript(std::string(R"({"faults": [{"method": ")") + Method("GetTables") +
+                             R"(", "times": 2, "action": ")" + action + R"(", "id": ")" + action + R"("}]})");
         const std::string outcome = TablesOutcome();
         SQLFreeStmt(m_statement, SQL_CLOSE);
         EXPECT_EQ("08S01", outcome);
@@ -704,14 +753,14 @@ TEST_F(ZevoWaitsDriverManagerTest, AQueryTimeOutBeyondTheLargestKeptIsChangedWit
 
 // SQLDisconnect from another thread while a statement waits for the server does not wait for it:
 // HY010 at once; after the wait ends (here by a cancel) the disconnect succeeds.
-TEST_F(ZevoWaitsDriverManagerTest, ADisconnectWhileAStatementWaitsIsRefusedAtOnceWithHY010)
+TEST_P(ZevoWaitsOnEitherServerTest, ADisconnectWhileAStatementWaitsIsRefusedAtOnceWithHY010)
 {
     Connect("UseNativeQuery=1;");
     m_server.WriteScript(
-        R"({"faults": [{"method": "ExecuteStatement", "match": "n = 7", "action": "hang"}]})");
+        OnServer(R"({"faults": [{"method": "ExecuteStatement", "match": "n = 7", "action": "hang"}]})"));
     std::future<std::string> call =
         std::async(std::launch::async, [&] { return RunAndReadNow("SELECT n FROM numbers WHERE n = 7"); });
-    ASSERT_TRUE(m_server.WaitForRequest("ExecuteStatement"));
+    ASSERT_TRUE(m_server.WaitForRequest(Method("ExecuteStatement")));
     SQLRETURN refused = SQL_SUCCESS;
     ZevoDriverManager::RunBounded(
         "SQLDisconnect", [&] { refused = SQLDisconnect(m_connection); }, [&] { SQLCancel(m_statement); },
@@ -738,7 +787,7 @@ TEST_F(ZevoWaitsDriverManagerTest, ADisconnectWhileAStatementWaitsIsRefusedAtOnc
 // server does not wait for it either: HY010 at once, on the connection (the statement's records are
 // the running call's, which ends with its own HY008); once a cancel has ended the call, the
 // statement is freed.
-TEST_F(ZevoWaitsDriverManagerTest, AFreeHandleOfAStatementWhileItWaitsIsRefusedAtOnceWithHY010)
+TEST_P(ZevoWaitsOnEitherServerTest, AFreeHandleOfAStatementWhileItWaitsIsRefusedAtOnceWithHY010)
 {
     struct Case
     {
@@ -760,7 +809,7 @@ TEST_F(ZevoWaitsDriverManagerTest, AFreeHandleOfAStatementWhileItWaitsIsRefusedA
         TearDown();
         SetUp();
         Connect("UseNativeQuery=1;");
-        m_server.WriteScript(c.m_script);
+        m_server.WriteScript(OnServer(c.m_script));
         std::future<std::string> call =
             std::async(std::launch::async,
                        [&]
@@ -768,7 +817,7 @@ TEST_F(ZevoWaitsDriverManagerTest, AFreeHandleOfAStatementWhileItWaitsIsRefusedA
                            return c.m_isCatalog ? CatalogOutcomeNow(TABLES_OF_DEFAULT)
                                                 : RunAndReadNow("SELECT n FROM numbers WHERE n = 7");
                        });
-        ASSERT_TRUE(m_server.WaitForRequest(c.m_method));
+        ASSERT_TRUE(m_server.WaitForRequest(Method(c.m_method)));
         SQLRETURN refused = SQL_SUCCESS;
         ZevoDriverManager::RunBounded(
             "SQLFreeHandle", [&] { refused = SQLFreeHandle(SQL_HANDLE_STMT, m_statement); },
@@ -796,7 +845,7 @@ TEST_F(ZevoWaitsDriverManagerTest, AFreeHandleOfAStatementWhileItWaitsIsRefusedA
 // through the driver (no "exception not rethrown" abort) and leaves nothing held: the statement
 // is freed and the connection ended from another thread. Each case runs in a process of its own,
 // bounded, so that an abort fails only the case.
-TEST_F(ZevoWaitsDriverManagerTest, AThreadCancelledInsideAWaitUnwindsAndReleasesWhatTheCallHeld)
+TEST_P(ZevoWaitsOnEitherServerTest, AThreadCancelledInsideAWaitUnwindsAndReleasesWhatTheCallHeld)
 {
     // What the cancelled thread calls.
     using Call = void (*)(SQLHSTMT);
@@ -820,25 +869,32 @@ TEST_F(ZevoWaitsDriverManagerTest, AThreadCancelledInsideAWaitUnwindsAndReleases
         const char* m_script;
         const char* m_method;
         Call m_call;
+        bool m_isOnZevoServer1;
     };
     const Case cases[] = {
         {"an ExecuteStatement never answered", "",
          R"({"faults": [{"method": "ExecuteStatement", "match": "n = 8", "action": "hang"}]})",
-         "ExecuteStatement", query},
+         "ExecuteStatement", query, true},
         {"a FetchResults never answered", "", R"({"faults": [{"method": "FetchResults", "action": "hang"}]})",
-         "FetchResults", query},
+         "FetchResults", query, true},
+        // ZevoServer1 has no asynchronous execution.
         {"a status that stays RUNNING", "EnableAsyncExec=1;AsyncExecPollInterval=20;",
-         R"({"async_match": "n = 8", "running_polls": 1000000000})", "GetOperationStatus", query},
+         R"({"async_match": "n = 8", "running_polls": 1000000000})", "GetOperationStatus", query, false},
         {"a GetTables of SQLTables never answered", "",
-         R"({"faults": [{"method": "GetTables", "action": "hang"}]})", "GetTables", tables},
+         R"({"faults": [{"method": "GetTables", "action": "hang"}]})", "GetTables", tables, true},
         {"a GetColumns of SQLColumns never answered", "",
-         R"({"faults": [{"method": "GetColumns", "action": "hang"}]})", "GetColumns", columns},
+         R"({"faults": [{"method": "GetColumns", "action": "hang"}]})", "GetColumns", columns, true},
     };
     for (const Case& c : cases)
     {
+        if (GetParam() == 1 && !c.m_isOnZevoServer1)
+        {
+            continue;
+        }
         SCOPED_TRACE(c.m_what);
         Connect(std::string("UseNativeQuery=1;") + c.m_settings);
-        m_server.WriteScript(c.m_script);
+        m_server.WriteScript(OnServer(c.m_script));
+        const std::string method = Method(c.m_method);
         std::fflush(nullptr);
         const pid_t child = fork();
         ASSERT_NE(-1, child);
@@ -862,7 +918,7 @@ TEST_F(ZevoWaitsDriverManagerTest, AThreadCancelledInsideAWaitUnwindsAndReleases
             {
                 _exit(10);
             }
-            if (!m_server.WaitForRequest(c.m_method))
+            if (!m_server.WaitForRequest(method))
             {
                 _exit(11);
             }
@@ -905,47 +961,13 @@ TEST_F(ZevoWaitsDriverManagerTest, AThreadCancelledInsideAWaitUnwindsAndReleases
     }
 }
 
-// The same bounds over ZevoServer1: its execute and fetchN.
+// ZevoServer1's own form of the tidy-up cases, which has nothing to tidy up.
 class ZevoServer1WaitsDriverManagerTest : public ZevoWaitsDriverManagerTest
 {
 protected:
     int ServerType() const override { return 1; }
 };
 
-TEST_F(ZevoServer1WaitsDriverManagerTest, TheQueryTimeOutAndSQLCancelEndExecuteAndFetchWaits)
-{
-    const char* const scripts[] = {
-        R"({"faults": [{"method": "execute", "match": "n = 3", "action": "hang"}]})",
-        R"({"faults": [{"method": "fetchN", "match": "n = 3", "action": "hang"}]})",
-    };
-    for (const char* script : scripts)
-    {
-        SCOPED_TRACE(script);
-        TearDown();
-        SetUp();
-        Connect("UseNativeQuery=1;");
-        SetStatementNumber(SQL_ATTR_QUERY_TIMEOUT, 1);
-        m_server.WriteScript(script);
-        EXPECT_EQ("HYT00", RunAndRead("SELECT n FROM numbers WHERE n = 3"));
-        m_server.WriteScript("{}");
-        EXPECT_EQ(1, TimesSent("n = 3"));
-        EXPECT_EQ(OK, RunAndRead("SELECT n FROM numbers WHERE n = 2"));
-
-        // The same fault once more (a fault is used up by name), now ended by a cancel.
-        SetStatementNumber(SQL_ATTR_QUERY_TIMEOUT, 0);
-        std::string again = script;
-        again.insert(again.find("\"method\""), "\"id\": \"again\", ");
-        m_server.WriteScript(again);
-        m_server.ClearRecords();
-        const std::string method =
-            (std::string(script).find("fetchN") != std::string::npos) ? "fetchN" : "execute";
-        EXPECT_EQ("HY008",
-                  CancelDuring(method, [&] { return RunAndReadNow("SELECT n FROM numbers WHERE n = 3"); }));
-        m_server.WriteScript("{}");
-        SQLFreeStmt(m_statement, SQL_CLOSE);
-        EXPECT_EQ(OK, RunAndRead("SELECT n FROM numbers WHERE n = 2"));
-    }
-}
 // A ZevoServer1 frozen (SIGSTOP) between two blocks of a fetch: HYT00 at the query time-out, with
 // nothing sent to tidy up after it (the protocol has no cancel or close of a query; the next call
 // connects anew), the next statement served once the server runs again, the disconnect at once.
@@ -994,16 +1016,5 @@ TEST_F(ZevoServer1WaitsDriverManagerTest, AServerFrozenMidFetchEndsTheFetchAtThe
     EXPECT_EQ(1, TimesSent("n > 0"));
 }
 
-// ZevoServer1's catalog calls end with SQLCancel too.
-TEST_F(ZevoServer1WaitsDriverManagerTest, SQLCancelEndsACatalogFunctionsWaitWithHY008)
-{
-    ExpectSQLCancelEndsCatalogWaits({
-        {"a get_all_tables of SQLTables never answered",
-         R"({"faults": [{"method": "get_all_tables", "action": "hang"}]})", "get_all_tables",
-         TABLES_OF_DEFAULT},
-        {"a get_all_databases of SQLTables never answered",
-         R"({"faults": [{"method": "get_all_databases", "action": "hang"}]})", "get_all_databases",
-         ALL_SCHEMAS},
-    });
-}
+BOTH_SERVER_TYPES(ZevoWaitsOnEitherServerTest);
 } // namespace
