@@ -74,7 +74,7 @@ protected:
         int count = 0;
         for (const ZevoTest::RecordedRequest& request : m_server.Records())
         {
-            if ((request.m_method == "ExecuteStatement") &&
+            if ((request.m_method == Method("ExecuteStatement")) &&
                 request.Statement().find(in_text) != std::string::npos)
             {
                 ++count;
@@ -177,19 +177,28 @@ TEST_F(ZevoPreparedWaitsDriverManagerTest, ByDefaultATimeOutSetAfterPrepareBound
     EXPECT_EQ(2, TimesSent("n = 3"));
 }
 
-// Where the prepare's query cannot be started asynchronously (ForceSynchronousExec=1, or a server
-// older than 0.12) SQLPrepare waits for its run, as the server answers only then: a time-out set
-// after SQLPrepare has nothing left to bound, and SQLExecute gives the rows of that run.
-TEST_F(ZevoPreparedWaitsDriverManagerTest, WithoutAsynchronousStartThePrepareWaitsForTheRun)
+// The tests that run over both server types. ZevoServer1 has no asynchronous execution: the
+// tests of a time-out set after the prepare's query was started do not apply to it.
+using ZevoPreparedWaitsOnEitherServerTest =
+    ZevoDriverManager::OnEitherServer<ZevoPreparedWaitsDriverManagerTest>;
+
+// Where the prepare's query cannot be started asynchronously (ForceSynchronousExec=1, a server
+// older than 0.12, or ZevoServer1, which answers execute once the statement has run) SQLPrepare
+// waits for its run, as the server answers only then: a time-out set after SQLPrepare has nothing
+// left to bound, and SQLExecute gives the rows of that run.
+TEST_P(ZevoPreparedWaitsOnEitherServerTest, WithoutAsynchronousStartThePrepareWaitsForTheRun)
 {
     struct Case
     {
         const char* m_settings;
         const char* m_version;
     };
-    const Case cases[] = {{"UseNativeQuery=1;ForceSynchronousExec=1;", "0.13.0"},
-                          {"UseNativeQuery=1;ForceSynchronousExec=1;EnableAsyncExec=1;", "0.13.0"},
-                          {"UseNativeQuery=1;", "0.11.0"}};
+    const std::vector<Case> cases =
+        (GetParam() == 1)
+            ? std::vector<Case>{{"UseNativeQuery=1;EnableAsyncExec=1;", "0.13.0"}}
+            : std::vector<Case>{{"UseNativeQuery=1;ForceSynchronousExec=1;", "0.13.0"},
+                                {"UseNativeQuery=1;ForceSynchronousExec=1;EnableAsyncExec=1;", "0.13.0"},
+                                {"UseNativeQuery=1;", "0.11.0"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.m_settings) + " server " + c.m_version);
@@ -199,8 +208,9 @@ TEST_F(ZevoPreparedWaitsDriverManagerTest, WithoutAsynchronousStartThePrepareWai
         m_server.WriteScript(std::string(R"({"version": ")") + c.m_version +
                              R"(", "async_match": "n = 3", "running_polls": 1000000000, "faults": [)"
                              R"({"id": ")" +
-                             std::string(c.m_settings) + c.m_version +
-                             R"(", "method": "ExecuteStatement", "match": "n = 3", "action": "delay",)"
+                             std::string(c.m_settings) + c.m_version + R"(", "method": ")" +
+                             Method("ExecuteStatement") +
+                             R"(", "match": "n = 3", "action": "delay",)"
                              R"( "seconds": 2}]})");
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(OK, Prepare(QUERY));
@@ -231,7 +241,7 @@ TEST_F(ZevoPreparedWaitsDriverManagerTest, ATimeOutSetBeforePrepareBoundsTheExec
 
 // A run that ends within the time-out set after SQLPrepare gives its rows, and the query is sent
 // once, at the prepare.
-TEST_F(ZevoPreparedWaitsDriverManagerTest, ARunWithinTheTimeOutGivesItsRowsAndIsSentOnce)
+TEST_P(ZevoPreparedWaitsOnEitherServerTest, ARunWithinTheTimeOutGivesItsRowsAndIsSentOnce)
 {
     Connect(ASYNC);
     m_server.WriteScript(R"({"async_match": "n = 3", "running_polls": 5})");
@@ -247,11 +257,11 @@ TEST_F(ZevoPreparedWaitsDriverManagerTest, ARunWithinTheTimeOutGivesItsRowsAndIs
 // statement and never answers it): the statement is plainly not prepared (the driver manager
 // refuses SQLExecute with HY010, as after any failed prepare), and it prepares and runs again as
 // usual once the server answers.
-TEST_F(ZevoPreparedWaitsDriverManagerTest, APrepareThatTimesOutLeavesTheStatementUnprepared)
+TEST_P(ZevoPreparedWaitsOnEitherServerTest, APrepareThatTimesOutLeavesTheStatementUnprepared)
 {
     Connect("UseNativeQuery=1;");
     m_server.WriteScript(
-        R"({"faults": [{"method": "ExecuteStatement", "match": "n = 3", "action": "hang"}]})");
+        OnServer(R"({"faults": [{"method": "ExecuteStatement", "match": "n = 3", "action": "hang"}]})"));
     SetTimeout(1);
     EXPECT_EQ("HYT00", Prepare(QUERY));
     EXPECT_EQ("HY010", Execute());
@@ -260,4 +270,6 @@ TEST_F(ZevoPreparedWaitsDriverManagerTest, APrepareThatTimesOutLeavesTheStatemen
     EXPECT_EQ(OK, Execute());
     EXPECT_EQ(std::vector<std::string>{"3"}, Rows());
 }
+
+BOTH_SERVER_TYPES(ZevoPreparedWaitsOnEitherServerTest);
 } // namespace PreparedWaits

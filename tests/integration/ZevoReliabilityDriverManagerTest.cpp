@@ -1,9 +1,9 @@
 // What the driver promises when the server or the connection fails, through unixODBC against the
-// test ZevoServer2's scripted states: a statement is sent again only when it provably never
-// reached the server and only reads, so the server runs every statement at most once; errors
-// carry the SQLSTATE a program can act on (08S01 with the transport's words, 42000 for the
-// server's syntax errors, 22018 for a parameter that is not UTF-8); SQLCancel breaks off a wait
-// on the server. Calls that could hang run with a bound.
+// test servers' scripted states (ZevoServer2's, and ZevoServer1's where it has the call): a
+// statement is sent again only when it provably never reached the server and only reads, so the
+// server runs every statement at most once; errors carry the SQLSTATE a program can act on (08S01
+// with the transport's words, 42000 for ZevoServer2's syntax errors, 22018 for a parameter that is
+// not UTF-8); SQLCancel breaks off a wait on the server. Calls that could hang run with a bound.
 #include "BoundedCall.h"
 #include "ZevoDriverManagerFixture.h"
 
@@ -161,41 +161,57 @@ protected:
 
 // Each statement under a scripted failure: how often the server was asked to run it, how often it
 // ran (its row is in the table), and the SQLSTATE the application gets.
-TEST_F(ZevoReliabilityDriverManagerTest, AStatementRunsAtMostOnceWhateverTheServerAnswers)
+using ZevoReliabilityOnEitherServerTest = ZevoDriverManager::OnEitherServer<ZevoReliabilityDriverManagerTest>;
+
+TEST_P(ZevoReliabilityOnEitherServerTest, AStatementRunsAtMostOnceWhateverTheServerAnswers)
 {
     struct Case
     {
         const char* m_what;
-        const char* m_value;  // the value the INSERT writes into numbers
-        std::string m_script; // the server's script while it runs
+        const char* m_value; // the value the INSERT writes into numbers
+        // The server's script while it runs, on ZevoServer2 and on ZevoServer1 (nullptr: the
+        // server has no such answer).
+        const char* m_zevoServer2Script;
+        const char* m_zevoServer1Script;
         int m_sent;
         int m_ran;
         const char* m_state;
     };
     const Case cases[] = {
-        {"ended in ERROR_STATE", "101", R"js({"async_match": "(101", "final_state": "ERROR_STATE"})js", 1, 1,
-         "HY000"},
+        // ZevoServer1 has no operation states: its execute answers once the statement has run.
+        {"ended in ERROR_STATE", "101", R"js({"async_match": "(101", "final_state": "ERROR_STATE"})js",
+         nullptr, 1, 1, "HY000"},
         {"ended in CANCELED_STATE", "102", R"js({"async_match": "(102", "final_state": "CANCELED_STATE"})js",
-         1, 1, "HY000"},
+         nullptr, 1, 1, "HY000"},
         {"refused by the server", "103",
          R"js({"faults": [{"method": "ExecuteStatement", "match": "(103", "error_message": "refused"}]})js",
-         1, 0, "HY000"},
+         R"js({"faults": [{"method": "execute", "match": "(103", "message": "refused"}]})js", 1, 0, "HY000"},
         {"connection dropped after the request was written", "104",
-         R"js({"faults": [{"method": "ExecuteStatement", "match": "(104", "action": "drop"}]})js", 1, 0,
-         "08S01"},
+         R"js({"faults": [{"method": "ExecuteStatement", "match": "(104", "action": "drop"}]})js",
+         R"js({"faults": [{"method": "execute", "match": "(104", "action": "drop"}]})js", 1, 0, "08S01"},
         {"reply lost after it ran", "106",
-         R"js({"faults": [{"method": "ExecuteStatement", "match": "(106", "action": "lose_reply"}]})js", 1, 1,
+         R"js({"faults": [{"method": "ExecuteStatement", "match": "(106", "action": "lose_reply"}]})js",
+         R"js({"faults": [{"method": "execute", "match": "(106", "action": "lose_reply"}]})js", 1, 1,
          "08S01"},
+        {"reply cut half way after it ran", "110",
+         R"js({"faults": [{"method": "ExecuteStatement", "match": "(110", "action": "cut"}]})js",
+         R"js({"faults": [{"method": "execute", "match": "(110", "action": "cut"}]})js", 1, 1, "08S01"},
+        // ZevoServer1 has no sessions.
         {"session gone before it ran", "105",
          R"js({"faults": [{"method": "ExecuteStatement", "match": "(105", "status_code": 4,
                            "error_message": "Invalid SessionHandle"}]})js",
-         1, 0, "HY000"},
+         nullptr, 1, 0, "HY000"},
     };
     Connect("UseNativeQuery=1;EnableAsyncExec=1;AsyncExecPollInterval=5;");
     for (const Case& c : cases)
     {
+        const char* script = (GetParam() == 1) ? c.m_zevoServer1Script : c.m_zevoServer2Script;
+        if (script == nullptr)
+        {
+            continue;
+        }
         const std::string insert = std::string("INSERT INTO numbers VALUES (") + c.m_value + ")";
-        m_server.WriteScript(c.m_script);
+        m_server.WriteScript(script);
         m_server.ClearRecords();
         const std::string outcome = Run(insert);
         m_server.WriteScript("{}");
@@ -209,24 +225,34 @@ TEST_F(ZevoReliabilityDriverManagerTest, AStatementRunsAtMostOnceWhateverTheServ
 
 // A successful reply without what the protocol requires of it is an error naming the reply, never a
 // statement without rows nor the end of the data; the statement is sent once.
-TEST_F(ZevoReliabilityDriverManagerTest, AReplyLackingARequiredFieldIsAnErrorNamingIt)
+TEST_P(ZevoReliabilityOnEitherServerTest, AReplyLackingARequiredFieldIsAnErrorNamingIt)
 {
     struct Case
     {
+        int m_serverType;
         const char* m_method;
         const char* m_field;
         const char* m_failingCall; // "execute" or "fetch"
-        const char* m_words;       // in the message
-        const char* m_match;       // what the fault looks for in the statement
+        const char* m_state;
+        const char* m_words; // in the message
+        const char* m_match; // what the fault looks for in the statement
     };
     const Case cases[] = {
-        {"ExecuteStatement", "operationHandle", "execute",
+        {2, "ExecuteStatement", "operationHandle", "execute", "HY000",
          "ExecuteStatement reply says success but lacks its operation handle", "n < 4"},
-        {"FetchResults", "results", "fetch", "FetchResults reply says success but lacks its row set", ""},
+        {2, "FetchResults", "results", "fetch", "HY000",
+         "FetchResults reply says success but lacks its row set", ""},
+        // ZevoServer1's execute has no result; its getSchema and fetchN answer without theirs.
+        {1, "getSchema", "success", "execute", "08S01", "getSchema", "n < 4"},
+        {1, "fetchN", "success", "fetch", "08S01", "fetchN", "n < 4"},
     };
     Connect("UseNativeQuery=1;");
     for (const Case& c : cases)
     {
+        if (c.m_serverType != GetParam())
+        {
+            continue;
+        }
         SCOPED_TRACE(c.m_method);
         const std::string select = std::string("SELECT n FROM numbers WHERE n < 4 -- ") + c.m_method;
         m_server.WriteScript(std::string(R"({"faults": [{"method": ")") + c.m_method + R"(", "match": ")" +
@@ -252,9 +278,10 @@ TEST_F(ZevoReliabilityDriverManagerTest, AReplyLackingARequiredFieldIsAnErrorNam
             [&] { m_server.Stop(); });
         m_server.WriteScript("{}");
         EXPECT_EQ(c.m_failingCall, failedAt);
-        EXPECT_EQ("HY000", record.substr(0, 5)) << record;
+        EXPECT_EQ(c.m_state, record.substr(0, 5)) << record;
         EXPECT_NE(std::string::npos, record.find(c.m_words)) << record;
         EXPECT_EQ(1, TimesSent("n < 4")) << ::testing::PrintToString(m_server.Summary());
+        EXPECT_EQ("10", Value("SELECT COUNT(*) FROM numbers"));
     }
 }
 
@@ -292,10 +319,12 @@ TEST_F(ZevoReliabilityDriverManagerTest, AReadSentAgainInANewSessionRunsInTheCon
 
 // A connection the server closed between two statements: the next statement sees the close
 // before it writes its request, so it is written once, on a new connection, and runs once.
-TEST_F(ZevoReliabilityDriverManagerTest, AConnectionClosedBetweenStatementsIsOpenedAgainBeforeWriting)
+TEST_P(ZevoReliabilityOnEitherServerTest, AConnectionClosedBetweenStatementsIsOpenedAgainBeforeWriting)
 {
     Connect("UseNativeQuery=1;");
-    m_server.WriteScript(R"js({"faults": [{"method": "ExecuteStatement", "match": "(108", "times": 1,
+    // After the statement's last request: ZevoServer1 is asked for the columns after every execute.
+    const std::string last = (GetParam() == 1) ? "getSchema" : "ExecuteStatement";
+    m_server.WriteScript(R"js({"faults": [{"method": ")js" + last + R"js(", "match": "(108", "times": 1,
                                            "action": "drop_after_reply"}]})js");
     EXPECT_EQ("ok", Run("INSERT INTO numbers VALUES (108)"));
     ASSERT_TRUE(m_server.WaitForRequest("ConnectionDropped"));
@@ -409,14 +438,16 @@ TEST_F(ZevoServer1LostBeforeSentDriverManagerTest, AReadLostBeforeItWasWrittenIs
 // Errors a program can act on: the server's syntax errors with its words and 42000, a connection
 // lost during a fetch with 08S01 and the transport's words, a parameter that is not UTF-8 refused
 // with 22018 before anything is sent.
-TEST_F(ZevoReliabilityDriverManagerTest, ErrorsCarryTheStateAProgramCanActOn)
+TEST_P(ZevoReliabilityOnEitherServerTest, ErrorsCarryTheStateAProgramCanActOn)
 {
     Connect("UseNativeQuery=1;");
     const std::string refused = Run("SELECT * FROM no_such_table");
-    EXPECT_EQ("42000", refused.substr(0, 5)) << refused;
+    // ZevoServer1's exception gives the driver its message alone: a general error.
+    EXPECT_EQ((GetParam() == 1) ? "HY000" : "42000", refused.substr(0, 5)) << refused;
     EXPECT_NE(std::string::npos, refused.find("no_such_table")) << refused;
 
-    m_server.WriteScript(R"({"faults": [{"method": "FetchResults", "times": 1, "action": "drop"}]})");
+    m_server.WriteScript(
+        OnServer(R"({"faults": [{"method": "FetchResults", "times": 1, "action": "drop"}]})"));
     std::string lost;
     ZevoDriverManager::RunBounded(
         "a fetch on a dropped connection",
@@ -461,11 +492,11 @@ TEST_F(ZevoReliabilityDriverManagerTest, ErrorsCarryTheStateAProgramCanActOn)
 // SQLCancel from another thread: a fetch that waits for a reply the server never sends ends as
 // cancelled, and the connection serves the next statement; so does a statement whose answer the
 // server never sends, which is not sent again.
-TEST_F(ZevoReliabilityDriverManagerTest, CancelBreaksOffAWaitingFetchAndAWaitingStatement)
+TEST_P(ZevoReliabilityOnEitherServerTest, CancelBreaksOffAWaitingFetchAndAWaitingStatement)
 {
     Connect("UseNativeQuery=1;");
-    m_server.WriteScript(
-        R"({"faults": [{"method": "FetchResults", "times": 1, "action": "delay", "seconds": 120}]})");
+    m_server.WriteScript(OnServer(
+        R"({"faults": [{"method": "FetchResults", "times": 1, "action": "delay", "seconds": 120}]})"));
     ExecDirect("SELECT n FROM numbers");
     std::future<std::string> fetch =
         std::async(std::launch::async,
@@ -474,7 +505,7 @@ TEST_F(ZevoReliabilityDriverManagerTest, CancelBreaksOffAWaitingFetchAndAWaiting
                        const SQLRETURN result = SQLFetch(m_statement);
                        return (SQL_ERROR == result) ? FirstRecord(m_statement) : std::to_string(result);
                    });
-    ASSERT_TRUE(m_server.WaitForRequest("FetchResults"));
+    ASSERT_TRUE(m_server.WaitForRequest(Method("FetchResults")));
     EXPECT_EQ(SQL_SUCCESS, SQLCancel(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
     if (fetch.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
     {
@@ -489,7 +520,7 @@ TEST_F(ZevoReliabilityDriverManagerTest, CancelBreaksOffAWaitingFetchAndAWaiting
     EXPECT_EQ("10", Value("SELECT COUNT(*) FROM numbers"));
 
     m_server.WriteScript(
-        R"js({"faults": [{"method": "ExecuteStatement", "match": "(107", "action": "hang"}]})js");
+        OnServer(R"js({"faults": [{"method": "ExecuteStatement", "match": "(107", "action": "hang"}]})js"));
     m_server.ClearRecords();
     std::future<std::string> insert =
         std::async(std::launch::async,
@@ -499,7 +530,7 @@ TEST_F(ZevoReliabilityDriverManagerTest, CancelBreaksOffAWaitingFetchAndAWaiting
                            SQLExecDirect(m_statement, (SQLCHAR*)"INSERT INTO numbers VALUES (107)", SQL_NTS);
                        return std::to_string(result) + " " + FirstRecord(m_statement);
                    });
-    ASSERT_TRUE(m_server.WaitForRequest("ExecuteStatement"));
+    ASSERT_TRUE(m_server.WaitForRequest(Method("ExecuteStatement")));
     EXPECT_EQ(SQL_SUCCESS, SQLCancel(m_statement));
     if (insert.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
     {
@@ -513,6 +544,8 @@ TEST_F(ZevoReliabilityDriverManagerTest, CancelBreaksOffAWaitingFetchAndAWaiting
     EXPECT_EQ(1, TimesSent("(107")) << "the statement was sent again";
     EXPECT_EQ("0", Value("SELECT COUNT(*) FROM numbers WHERE n = 107"));
 }
+
+BOTH_SERVER_TYPES(ZevoReliabilityOnEitherServerTest);
 } // namespace
 
 namespace
@@ -737,7 +770,7 @@ protected:
             // asked for ahead may reach the server after the script is written, and must not
             // take it.
             m_server.WriteScript(std::string(R"({"faults": [{"id": ")") + tag + R"(", "method": ")" +
-                                 c.m_method + R"(", "match": ")" + tag +
+                                 Method(c.m_method) + R"(", "match": ")" + tag +
                                  R"(", "action": "misreply", "as": ")" + c.m_as + R"("}]})");
             m_server.ClearRecords();
             std::string failedAt = "nowhere";
@@ -761,7 +794,7 @@ protected:
             m_server.WriteScript("{}");
             EXPECT_EQ(c.m_failingCall, failedAt) << record;
             EXPECT_EQ("08S01", record.substr(0, 5)) << record;
-            EXPECT_NE(std::string::npos, record.find(std::string(c.m_method) + " reply could not be read"))
+            EXPECT_NE(std::string::npos, record.find(Method(c.m_method) + " reply could not be read"))
                 << record;
             EXPECT_EQ(1, TimesSent(tag)) << ::testing::PrintToString(m_server.Summary());
             // The next statement works, on a connection in step with its replies.
@@ -786,6 +819,18 @@ protected:
 };
 
 TEST_F(ZevoMisreplyOverHttpDriverManagerTest, AReplyToAnotherCallFailsTheStatementOnceWith08S01)
+{
+    RunTheCases();
+}
+
+// The same over ZevoServer1: its execute, getSchema and fetchN.
+class ZevoServer1MisreplyDriverManagerTest : public ZevoMisreplyDriverManagerTest
+{
+protected:
+    int ServerType() const override { return 1; }
+};
+
+TEST_F(ZevoServer1MisreplyDriverManagerTest, AReplyToAnotherCallFailsTheStatementOnceWith08S01)
 {
     RunTheCases();
 }

@@ -1,5 +1,5 @@
-// Connect, query, fetch all and disconnect, over and over through unixODBC against the test
-// ZevoServer2: every connection's sockets, fetch threads and sessions must go with it. The long
+// Connect, query, fetch all and disconnect, over and over through unixODBC against each test
+// server: every connection's sockets, fetch threads and sessions must go with it. The long
 // form with memory figures is bench/soak.sh.
 #include "SoakCycle.h"
 #include "ZevoDriverManagerFixture.h"
@@ -14,19 +14,22 @@ namespace
 const int WARM_UP_CYCLES = 20;
 const int CYCLES = 500;
 
-class ZevoSoakDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture
+class ZevoSoakDriverManagerFixture : public ZevoDriverManager::ZevoDriverManagerFixture
 {
 protected:
     std::string ConnectionString() const
     {
-        return "DRIVER={Zevo};ZevoServerType=2;AuthMech=0;Host=127.0.0.1;Port=" +
-               std::to_string(m_server.Port()) + ";RowsFetchedPerBlock=3;";
+        return "DRIVER={Zevo};ZevoServerType=" + std::to_string(ServerType()) +
+               ";AuthMech=0;Host=127.0.0.1;Port=" + std::to_string(m_server.Port()) +
+               ";RowsFetchedPerBlock=3;";
     }
 };
 
+using ZevoSoakDriverManagerTest = ZevoDriverManager::OnEitherServer<ZevoSoakDriverManagerFixture>;
+
 // The first cycles load the driver and make its process-wide objects; from then on nothing may
 // grow. Blocks of three rows make every query use the fetch thread for several blocks.
-TEST_F(ZevoSoakDriverManagerTest, FiveHundredCyclesLeaveNoDescriptorOrThreadBehind)
+TEST_P(ZevoSoakDriverManagerTest, FiveHundredCyclesLeaveNoDescriptorOrThreadBehind)
 {
     const std::string query = "select n from numbers";
     for (int cycle = 0; cycle < WARM_UP_CYCLES; ++cycle)
@@ -45,7 +48,7 @@ TEST_F(ZevoSoakDriverManagerTest, FiveHundredCyclesLeaveNoDescriptorOrThreadBehi
 }
 
 // Statements on one connection, each read to its end and freed.
-TEST_F(ZevoSoakDriverManagerTest, FiveHundredStatementsOnOneConnectionLeaveNoDescriptorOrThreadBehind)
+TEST_P(ZevoSoakDriverManagerTest, FiveHundredStatementsOnOneConnectionLeaveNoDescriptorOrThreadBehind)
 {
     Connect("RowsFetchedPerBlock=3;");
     const std::string query = "select n from numbers";
@@ -64,7 +67,7 @@ TEST_F(ZevoSoakDriverManagerTest, FiveHundredStatementsOnOneConnectionLeaveNoDes
 }
 // Several connections on several threads at once, each with its own fetch thread: every cycle
 // succeeds and nothing is left behind (ThreadSanitizer runs this one too).
-TEST_F(ZevoSoakDriverManagerTest, ConnectionsOnSeveralThreadsAtOnceAllSucceed)
+TEST_P(ZevoSoakDriverManagerTest, ConnectionsOnSeveralThreadsAtOnceAllSucceed)
 {
     const std::string query = "select n from numbers";
     ASSERT_EQ("", ZevoSoak::ConnectQueryDisconnect(m_environment, ConnectionString(), query));
@@ -95,4 +98,6 @@ TEST_F(ZevoSoakDriverManagerTest, ConnectionsOnSeveralThreadsAtOnceAllSucceed)
     EXPECT_LE(after.m_descriptors, before.m_descriptors);
     EXPECT_LE(after.m_threads, before.m_threads);
 }
+
+BOTH_SERVER_TYPES(ZevoSoakDriverManagerTest);
 } // namespace
