@@ -24,53 +24,28 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Korva;
 
 namespace
 {
-const char* const KEYS[] = {"Host",
-                            "Port",
-                            "Schema",
-                            "Database",
-                            "DefaultStringColumnLength",
-                            "BinaryColumnLength",
-                            "DecimalColumnScale",
-                            "FastSQLPrepare",
-                            "RowsFetchedPerBlock",
-                            "UseNativeQuery",
-                            "FixUnquotedDefaultSchemaNameInQuery",
-                            "ZevoServerType",
-                            "AuthMech",
-                            "KrbServiceName",
-                            "KrbRealm",
-                            "KrbHostFQDN",
-                            "ConnectionTestTimeout",
-                            "LoginTimeout",
-                            "TSaslTransportBufSize",
-                            "ApplySSPWithQueries",
-                            "HTTPPath",
-                            "TrustedCerts",
-                            "UID",
-                            "PWD",
-                            "Password",
-                            "DelegationUID",
-                            "SysTblRowLimit",
-                            "CAIssuedCertNamesMismatch",
-                            "AllowSelfSignedServerCert",
-                            "AsyncExecPollInterval",
-                            "ForceSynchronousExec",
-                            "EnableAsyncExec",
-                            "WebHDFSHost",
-                            "WebHDFSPort",
-                            "HDFSTempTableDir",
-                            "HDFSUser",
-                            "TempTableTTL",
-                            "DriverConfigTakePrecedence",
-                            "PlainAuthPlaceholder",
-                            "SSP_zevo.exec.mode",
-                            "LOCALE",
-                            "DSN"};
+// The keys a line without "=" chooses from: every key of the driver's table and its aliases, and
+// keys that fill no setting.
+const std::vector<std::string>& Keys()
+{
+    static const std::vector<std::string> s_keys = []
+    {
+        std::vector<std::string> keys = {"Database", "SSP_zevo.exec.mode", "LOCALE", "DSN"};
+        for (const Dravo::DravoConnectionKey& key : Dravo::GetConnectionKeys())
+        {
+            keys.push_back(key.m_name);
+            keys.insert(keys.end(), key.m_aliases.begin(), key.m_aliases.end());
+        }
+        return keys;
+    }();
+    return s_keys;
+}
 
 struct Context
 {
@@ -136,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
         }
         else
         {
-            key = KEYS[static_cast<uint8_t>(line[0]) % (sizeof(KEYS) / sizeof(KEYS[0]))];
+            key = Keys()[static_cast<uint8_t>(line[0]) % Keys().size()];
             value = line.substr(1);
         }
         const Support::korva_wstring wideKey =

@@ -1,6 +1,6 @@
-// docs/connection-keys.md is the users' reference of the connection keys: every key the driver
-// defines is in it with its aliases, every key in it is one the driver reads, each default it gives
-// is what the driver uses when the key is absent, and the odbc.ini template agrees with it.
+// docs/connection-keys.md is the users' reference of the connection keys: every row of the driver's
+// key table is in it with its aliases, type and default, every key in it has a row, each default it
+// gives is what the driver uses when the key is absent, and the odbc.ini template agrees with it.
 #include "ZevoTestEnvironment.h"
 #include "dsi/DSIDriverFactory.h"
 #include "dsi/DSIDriverSingleton.h"
@@ -21,11 +21,15 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace ZEVO_UNITY_ID
 {
 using Korva::Dravo::DravoConnection;
+using Korva::Dravo::DravoConnectionKey;
+using Korva::Dravo::DravoKeyType;
 using Korva::Dravo::DravoSettings;
 using Korva::DSI::DSIConnSettingRequestMap;
 using Korva::Support::korva_wstring;
@@ -39,12 +43,20 @@ std::string ReadFile(const std::string& in_path)
     return text.str();
 }
 
-// One row of a key table: the key, its default as written, the whole row.
+// One row of a key table: the key, its type and default as written, the whole row.
 struct DocRow
 {
+    std::string m_type;
     std::string m_default;
     std::string m_row;
 };
+
+std::string Trim(const std::string& in_text)
+{
+    const size_t first = in_text.find_first_not_of(' ');
+    const size_t last = in_text.find_last_not_of(' ');
+    return (first == std::string::npos) ? std::string() : in_text.substr(first, last - first + 1);
+}
 
 // The rows of the key tables, up to the driver manager's keys (the driver-wide [Driver] table
 // after them holds no connection keys).
@@ -53,7 +65,7 @@ std::map<std::string, DocRow> DocumentedKeys()
     const std::string text = ReadFile(std::string(ZEVO_SOURCE_DIR) + "/docs/connection-keys.md");
     const std::string keys = text.substr(0, text.find("## Driver manager keys"));
     std::map<std::string, DocRow> rows;
-    static const std::regex ROW(R"(^\| `([^`]+)` \| [^|]+ \| ([^|]+) \|.*$)");
+    static const std::regex ROW(R"(^\| `([^`]+)` \| ([^|]+) \| ([^|]+) \|.*$)");
     std::istringstream lines(keys);
     std::string line;
     while (std::getline(lines, line))
@@ -61,7 +73,7 @@ std::map<std::string, DocRow> DocumentedKeys()
         std::smatch match;
         if (std::regex_match(line, match, ROW))
         {
-            rows[match[1]] = DocRow{match[2], line};
+            rows[match[1]] = DocRow{Trim(match[2]), match[3], line};
         }
     }
     return rows;
@@ -76,8 +88,8 @@ std::string LiteralDefault(const std::string& in_written)
     return std::regex_match(in_written, match, LITERAL) ? std::string(match[1]) : std::string();
 }
 
-// The key names the driver defines.
-std::set<std::string> DriverKeys()
+// The key names the driver's header defines as constants.
+std::set<std::string> HeaderKeys()
 {
     const std::string header = ReadFile(std::string(ZEVO_SOURCE_DIR) + "/zevo/Core/DravoSettings.h");
     static const std::regex KEY(R"re(constexpr const char\* DRAVO_\w+_KEY = "([^"]+)")re");
@@ -89,20 +101,54 @@ std::set<std::string> DriverKeys()
     return keys;
 }
 
-// Every setting but the session's random identifier and what is made from it.
+const char* TypeName(DravoKeyType in_type)
+{
+    switch (in_type)
+    {
+    case DravoKeyType::TEXT:
+        return "text";
+    case DravoKeyType::INTEGER:
+        return "integer";
+    case DravoKeyType::PORT:
+        return "port";
+    case DravoKeyType::FLAG:
+        return "flag";
+    }
+    return "";
+}
+
+// A member's value as text.
+std::string MemberText(const DravoConnectionKey& in_key, const DravoSettings& in_settings)
+{
+    return std::visit(
+        [&](auto in_member) -> std::string
+        {
+            const auto& value = in_settings.*in_member;
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+            {
+                return value;
+            }
+            else
+            {
+                return std::to_string(value);
+            }
+        },
+        in_key.m_member);
+}
+
+// Every member a key fills and what the connect makes of the keys, but the session's random
+// identifier and what is made from it.
 auto Comparable(const DravoSettings& s)
 {
-    return std::make_tuple(
-        s.m_serverSideProperties, s.m_zevoTypeNames, s.m_host, s.m_schema, s.m_zevoDistributionVendor,
-        s.m_krbRealm, s.m_krbServiceName, s.m_uid, s.m_pwd, s.m_delegationUid, s.m_basicCredentials,
-        s.m_krbHostFqdn, s.m_trustedCerts, s.m_httpPath, s.m_hdfsTempTableDir, s.m_encodedHdfsTempTableDir,
-        s.m_hdfsUser, s.m_tableRowTerminator, s.m_tableFieldDelimiter, s.m_webHdfsHost,
-        s.m_defaultStringColumnLength, s.m_binaryColumnLength, s.m_rowsFetchedPerBlock,
-        s.m_connectionTestTimeout, s.m_tSaslTransportBufSize, s.m_decimalColumnScale, s.m_sysTblRowLimit,
-        s.m_asyncExecPollInterval, s.m_tempTableTtl, s.m_zevoServerType, s.m_webHdfsPort, s.m_port,
-        s.m_fastSqlPrepare, s.m_useNativeQuery, s.m_fixUnquotedDefaultSchemaName, s.m_applySspWithQueries,
-        s.m_caIssuedCertNamesMismatch, s.m_allowSelfSignedServerCert, s.m_tempTablesEnabled,
-        s.m_asyncExecEnabled, s.m_driverConfigTakePrecedence, s.m_authMech);
+    std::vector<std::string> members;
+    for (const DravoConnectionKey& key : Korva::Dravo::GetConnectionKeys())
+    {
+        members.push_back(std::string(key.m_name) + "=" + MemberText(key, s));
+    }
+    return std::make_tuple(members, s.m_serverSideProperties, s.m_zevoTypeNames, s.m_zevoDistributionVendor,
+                           s.m_basicCredentials, s.m_trustedCertsDefault, s.m_encodedHdfsTempTableDir,
+                           s.m_tableRowTerminator, s.m_tableFieldDelimiter, s.m_tempTablesEnabled,
+                           s.m_asyncExecEnabled, s.m_asyncStartAtPrepare);
 }
 
 class ConnectionKeysDocTest : public ::testing::Test
@@ -141,36 +187,96 @@ protected:
     std::unique_ptr<Korva::DSI::IEnvironment> m_environment;
 };
 
-TEST_F(ConnectionKeysDocTest, EveryKeyOfTheDriverIsDocumentedWithItsAliases)
+// Each row of the key table is documented under its name, with its aliases, its type and, where
+// the document gives one value, its default; each documented key has a row.
+TEST_F(ConnectionKeysDocTest, EveryRowIsDocumentedWithItsAliasesTypeAndDefault)
 {
     const std::map<std::string, DocRow> documented = DocumentedKeys();
     ASSERT_GT(documented.size(), 30u);
-    const std::set<std::string> driverKeys = DriverKeys();
-    ASSERT_GT(driverKeys.size(), 30u);
-
-    // Aliases are documented in the row of the key they stand for.
-    std::set<std::string> aliases;
-    for (const auto& row : documented)
+    const std::vector<DravoConnectionKey>& rows = Korva::Dravo::GetConnectionKeys();
+    ASSERT_GT(rows.size(), 30u);
+    const DravoSettings defaults;
+    std::set<std::string> names;
+    for (const DravoConnectionKey& key : rows)
     {
-        const std::vector<std::string>* keyAliases = Korva::Dravo::GetConnectionKeyAliases(row.first);
-        for (const std::string& alias : (keyAliases != nullptr) ? *keyAliases : std::vector<std::string>())
+        names.insert(key.m_name);
+        const auto doc = documented.find(key.m_name);
+        if (doc == documented.end())
         {
-            EXPECT_NE(std::string::npos, row.second.m_row.find("`" + alias + "`"))
-                << "alias " << alias << " of " << row.first;
-            aliases.insert(alias);
+            ADD_FAILURE() << key.m_name << " is not documented";
+            continue;
         }
-    }
-    for (const std::string& key : driverKeys)
-    {
-        EXPECT_TRUE(documented.count(key) != 0 || aliases.count(key) != 0) << key << " is not documented";
+        for (const std::string& alias : key.m_aliases)
+        {
+            EXPECT_NE(std::string::npos, doc->second.m_row.find("`" + alias + "`"))
+                << "alias " << alias << " of " << key.m_name;
+        }
+        EXPECT_EQ(doc->second.m_type, TypeName(key.m_type)) << key.m_name;
+        // A literal default in the document is the row's; a key whose default is another key's
+        // value or a file's says so in words.
+        const std::string written = LiteralDefault(doc->second.m_default);
+        if (key.m_default != nullptr)
+        {
+            EXPECT_EQ(written, key.m_default) << key.m_name;
+            EXPECT_EQ(MemberText(key, defaults), key.m_default)
+                << key.m_name << ": the settings do not start at the row's default";
+        }
+        else if (!written.empty())
+        {
+            ADD_FAILURE() << key.m_name << " is documented with the default " << written << " but has none";
+        }
     }
     for (const auto& row : documented)
     {
         if (row.first != std::string(Korva::Dravo::SSP_PREFIX) + "<name>")
         {
-            EXPECT_EQ(1u, driverKeys.count(row.first))
-                << row.first << " is documented but not a key of the driver";
+            EXPECT_EQ(1u, names.count(row.first)) << row.first << " is documented but has no row";
         }
+    }
+}
+
+// A row's member is of its type, a range is a number's, and a key the header names has a row (or
+// is an alias).
+TEST_F(ConnectionKeysDocTest, RowsAgreeWithTheirMembersAndTheHeader)
+{
+    for (const DravoConnectionKey& key : Korva::Dravo::GetConnectionKeys())
+    {
+        const DravoKeyType memberType = std::visit(
+            [](auto in_member)
+            {
+                using Value = std::remove_reference_t<decltype(DravoSettings().*in_member)>;
+                if constexpr (std::is_same_v<Value, std::string>)
+                {
+                    return DravoKeyType::TEXT;
+                }
+                else if constexpr (std::is_same_v<Value, bool>)
+                {
+                    return DravoKeyType::FLAG;
+                }
+                else if constexpr (std::is_same_v<Value, korva_uint16>)
+                {
+                    return DravoKeyType::PORT;
+                }
+                else
+                {
+                    return DravoKeyType::INTEGER;
+                }
+            },
+            key.m_member);
+        EXPECT_EQ(TypeName(memberType), std::string(TypeName(key.m_type))) << key.m_name;
+        EXPECT_TRUE(std::visit([](auto in_member) { return in_member != nullptr; }, key.m_member))
+            << key.m_name;
+        if (key.m_takes != nullptr || key.m_min != 0 || key.m_max != 0)
+        {
+            EXPECT_NE(key.m_type, DravoKeyType::TEXT) << key.m_name << ": a range on text";
+            EXPECT_LE(key.m_min, key.m_max) << key.m_name;
+        }
+        EXPECT_EQ(Korva::Dravo::FindConnectionKey(key.m_name), &key) << key.m_name;
+    }
+    for (const std::string& name : HeaderKeys())
+    {
+        const DravoConnectionKey* key = Korva::Dravo::FindConnectionKey(name);
+        EXPECT_NE(key, nullptr) << name << " is named in DravoSettings.h but has no row";
     }
 }
 

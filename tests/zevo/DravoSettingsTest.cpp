@@ -1,3 +1,4 @@
+#include "CapturingLogger.h"
 #include "ZevoTestEnvironment.h"
 #include "dsi/DSIDriverFactory.h"
 #include "dsi/DSIDriverSingleton.h"
@@ -266,6 +267,71 @@ TEST_F(DravoSettingsTest, PasswordsNeverReachTheLog)
     for (const char* secret : {"pw-one-9f3", "pw-two-7c1", "pw-three-2b8"})
     {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+    }
+}
+// The connection log's lines of the settings: Host, Port, then the server's vendor and version;
+// the lines of the mechanism's keys only; no secret, whatever the mechanism.
+TEST_F(DravoSettingsTest, TheSettingsLogShowsTheMechanismsKeysAndNoSecret)
+{
+    struct Case
+    {
+        std::vector<std::pair<std::string, std::string>> m_request;
+        std::vector<std::string> m_shown;
+        std::vector<std::string> m_hidden;
+    };
+    const std::vector<std::pair<std::string, std::string>> secrets = {
+        {"PWD", "pw-one-4d2"}, {"DelegationUID", "pw-two-8e1"}, {"SSP_fs.key", "pw-three-5a7"}};
+    const Case cases[] = {
+        {{{"AuthMech", "0"}},
+         {"Authentication Mechanism: No Authentication", "Connection Test Timeout: 30 seconds",
+          "Delegation UID: ****", "   fs.key=****"},
+         {"User name:", "HTTP path:", "Trusted certs:", "Realm:"}},
+        {{{"AuthMech", "1"}, {"KrbHostFQDN", "kdc"}, {"KrbServiceName", "zevo"}, {"KrbRealm", "R"}},
+         {"Realm: R", "Host FQDN: kdc", "Service name: zevo"},
+         {"User name:", "HTTP path:"}},
+        {{{"AuthMech", "3"}, {"UID", "ann"}}, {"User name: ann"}, {"HTTP path:", "Trusted certs:"}},
+        {{{"AuthMech", "5"}, {"HTTPPath", "cli"}}, {"HTTP path: /cli"}, {"User name:", "Trusted certs:"}},
+        {{{"AuthMech", "8"}, {"UID", "ann"}, {"TrustedCerts", "/ca.pem"}, {"HTTPPath", "cli"}},
+         {"User name: ann", "Trusted certs: /ca.pem", "WebHDFS Host: "},
+         {"HTTP path:"}},
+        {{{"AuthMech", "0"}, {"ConnectionTestTimeout", "0"}, {"FastSQLPrepare", "1"}},
+         {"Connection Test Timeout: No Timeout", "Fast SQLPrepare: enabled", "Native Query: disabled"},
+         {}},
+    };
+    for (const Case& c : cases)
+    {
+        m_connection.reset(static_cast<DravoConnection*>(m_environment->CreateConnection()));
+        std::vector<std::pair<std::string, std::string>> request = {{"ZevoServerType", "2"}};
+        request.insert(request.end(), secrets.begin(), secrets.end());
+        request.insert(request.end(), c.m_request.begin(), c.m_request.end());
+        CapturingLogger log;
+        Korva::Dravo::LogConnectionKeys(Read(request), "3.1.0", log);
+        std::vector<std::string> lines;
+        for (const CapturingLogger::Line& line : log.m_lines)
+        {
+            lines.push_back(line.m_text);
+        }
+        const std::string context = ::testing::PrintToString(c.m_request);
+        ASSERT_GE(lines.size(), 5u) << context;
+        EXPECT_THAT(std::vector<std::string>(lines.begin(), lines.begin() + 5),
+                    ::testing::ElementsAre("Host: h", "Port: 1", "Zevo vendor: UNKNOWN",
+                                           "Zevo version: 3.1.0", "Schema: default"))
+            << context;
+        for (const std::string& shown : c.m_shown)
+        {
+            EXPECT_THAT(lines, ::testing::Contains(::testing::StartsWith(shown))) << context;
+        }
+        for (const std::string& hidden : c.m_hidden)
+        {
+            EXPECT_THAT(lines, ::testing::Not(::testing::Contains(::testing::StartsWith(hidden)))) << context;
+        }
+        for (const auto& secret : secrets)
+        {
+            for (const std::string& line : lines)
+            {
+                EXPECT_EQ(line.find(secret.second), std::string::npos) << line;
+            }
+        }
     }
 }
 } // namespace ZEVO_UNITY_ID

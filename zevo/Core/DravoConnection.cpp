@@ -2,14 +2,12 @@
 
 #include "driversupport/Product/DSProductHelper.h"
 #include "dsi/DSIDriverSingleton.h"
-#include "dsi/DSIExceptionUtilities.h"
 #include "dsi/DSILog.h"
 #include "dsi/DSIPropertyUtilities.h"
 #include "dsi/IColumn.h"
 #include "dsi/IColumns.h"
 #include "dsi/IDriver.h"
 #include "support/AttributeData.h"
-#include "support/ConnectionSetting.h"
 #include "support/ErrorException.h"
 #include "support/IMessageSource.h"
 #include "support/IWarningListener.h"
@@ -33,19 +31,12 @@
 
 #include <sqlext.h>
 
-#include <boost/uuid/random_generator.hpp>
-#include <boost/uuid/uuid_io.hpp>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <initializer_list>
-#include <limits>
 #include <strings.h>
 #include <sys/stat.h>
 
@@ -65,7 +56,6 @@ namespace
 const char* const NS = "Korva::Dravo";
 const char* const CLS = "DravoConnection";
 const char* const CONNECTION_LOG_NAME_PART = "_connection_";
-const char* const PASSWORD_MASK = "****";
 
 struct VersionPattern
 {
@@ -148,158 +138,6 @@ bool ContainsVendor(const std::string& in_text, const VendorPattern& in_pattern)
         }
     }
     return false;
-}
-
-// Keys whose values are secrets and never reach a log: the passwords, the server-side
-// properties (often storage credentials) and the user the session acts for.
-bool IsSecretKey(const std::string& in_key)
-{
-    return strcasecmp(in_key.c_str(), DRAVO_PWD_KEY) == 0 ||
-           strcasecmp(in_key.c_str(), DRAVO_PWD_ALIAS_KEY) == 0 ||
-           strcasecmp(in_key.c_str(), DRAVO_SASL_PLAIN_DEFAULT_UIDPWD_KEY) == 0 ||
-           strcasecmp(in_key.c_str(), DRAVO_DELEGATION_UID_KEY) == 0 ||
-           strncasecmp(in_key.c_str(), SSP_PREFIX, strlen(SSP_PREFIX)) == 0;
-}
-
-bool GetDriverWideSettingAsUtf8(const std::string& in_key, std::string& out_value)
-{
-    if (DravoUtils::ReadDriverConfigurationUTF8(korva_wstring(in_key), out_value))
-    {
-        return true;
-    }
-    if (const std::vector<std::string>* aliases = GetConnectionKeyAliases(in_key))
-    {
-        for (const std::string& alias : *aliases)
-        {
-            if (DravoUtils::ReadDriverConfigurationUTF8(korva_wstring(alias), out_value))
-            {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool FindInRequest(const std::string& in_key, const DSIConnSettingRequestMap& in_map, std::string& out_value)
-{
-    DSIConnSettingRequestMap::const_iterator it = in_map.find(korva_wstring(in_key));
-    if (it == in_map.end())
-    {
-        return false;
-    }
-    out_value = it->second.GetWStringValue().GetAsUTF8();
-    return true;
-}
-
-bool GetConnectionWideSettingAsUtf8(const std::string& in_key, const DSIConnSettingRequestMap& in_map,
-                                    std::string& out_value)
-{
-    if (FindInRequest(in_key, in_map, out_value))
-    {
-        return true;
-    }
-    if (const std::vector<std::string>* aliases = GetConnectionKeyAliases(in_key))
-    {
-        for (const std::string& alias : *aliases)
-        {
-            if (FindInRequest(alias, in_map, out_value))
-            {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// The text of a setting from the first source that has it (or one of its aliases).
-bool ReadOptionalStringSetting(const std::string& in_key, const DSIConnSettingRequestMap& in_map,
-                               std::string& out_value, bool in_driverConfigFirst)
-{
-    if (in_driverConfigFirst)
-    {
-        return GetDriverWideSettingAsUtf8(in_key, out_value) ||
-               GetConnectionWideSettingAsUtf8(in_key, in_map, out_value);
-    }
-    return GetConnectionWideSettingAsUtf8(in_key, in_map, out_value) ||
-           GetDriverWideSettingAsUtf8(in_key, out_value);
-}
-
-template <typename T, typename Parse>
-bool ReadOptionalNumber(const std::string& in_key, const DSIConnSettingRequestMap& in_map, T& out_value,
-                        bool in_driverConfigFirst, Parse in_parse)
-{
-    std::string text;
-    if (!ReadOptionalStringSetting(in_key, in_map, text, in_driverConfigFirst))
-    {
-        return false;
-    }
-    try
-    {
-        out_value = in_parse(text);
-        return true;
-    }
-    catch (const Support::ErrorException&)
-    {
-        return false;
-    }
-}
-
-bool ReadOptionalInt32Setting(const std::string& in_key, const DSIConnSettingRequestMap& in_map,
-                              korva_int32& out_value, bool in_driverConfigFirst)
-{
-    return ReadOptionalNumber(in_key, in_map, out_value, in_driverConfigFirst,
-                              [](const std::string& in_text)
-                              { return Support::NumberConverter::ConvertStringToInt32(in_text, true); });
-}
-
-bool ReadOptionalUInt32Setting(const std::string& in_key, const DSIConnSettingRequestMap& in_map,
-                               korva_uint32& out_value, bool in_driverConfigFirst)
-{
-    return ReadOptionalNumber(in_key, in_map, out_value, in_driverConfigFirst,
-                              [](const std::string& in_text)
-                              { return Support::NumberConverter::ConvertStringToUInt32(in_text, true); });
-}
-
-bool ReadOptionalUInt16Setting(const std::string& in_key, const DSIConnSettingRequestMap& in_map,
-                               korva_uint16& out_value, bool in_driverConfigFirst)
-{
-    return ReadOptionalNumber(in_key, in_map, out_value, in_driverConfigFirst,
-                              [](const std::string& in_text)
-                              { return Support::NumberConverter::ConvertStringToUInt16(in_text, true); });
-}
-
-// A 0-or-1 setting changes the field only on those two values.
-void ReadOptionalBoolSetting(const std::string& in_key, const DSIConnSettingRequestMap& in_map,
-                             bool& io_value, bool in_driverConfigFirst)
-{
-    korva_int32 value = 0;
-    if (ReadOptionalInt32Setting(in_key, in_map, value, in_driverConfigFirst) && (value == 0 || value == 1))
-    {
-        io_value = (value == 1);
-    }
-}
-
-void ReadRequiredStringSetting(const std::string& in_key, const DSIConnSettingRequestMap& in_map,
-                               std::string& out_value, bool in_driverConfigFirst)
-{
-    if (!ReadOptionalStringSetting(in_key, in_map, out_value, in_driverConfigFirst))
-    {
-        DSI::DSIExceptionUtilities::DSIThrowRequiredSettingNotFoundException(korva_wstring(in_key));
-    }
-}
-
-void ExtractServerSideProperty(const korva_wstring& in_key, const korva_wstring& in_value,
-                               std::map<std::string, std::string>& io_properties)
-{
-    korva_wstring key = in_key;
-    key.LTrim();
-    key.ToLower();
-    const std::string name = key.GetAsUTF8();
-    if (name.size() <= 4 || name.compare(0, 4, "ssp_") != 0)
-    {
-        return;
-    }
-    io_properties[name.substr(4)] = in_value.GetAsUTF8();
 }
 
 struct StringProperty
@@ -731,82 +569,7 @@ void DravoConnection::ConnectWithSettings(const DSIConnSettingRequestMap& in_con
 
 void DravoConnection::WarnOfRefusedValues(const DSIConnSettingRequestMap& in_map)
 {
-    DravoSettings& s = m_settings;
-    const bool first = s.m_driverConfigTakePrecedence;
-    Support::IWarningListener* listener = GetWarningListener();
-    // A value outside [in_min, in_max] (or no number) keeps the default, which in_reset puts back
-    // where reading took the value; the warning names the key, the value given and the value used.
-    auto check = [&](const char* in_key, long long in_min, long long in_max, const std::string& in_takes,
-                     const std::function<std::string()>& in_used, const std::function<void()>& in_reset)
-    {
-        std::string text;
-        if (!ReadOptionalStringSetting(in_key, in_map, text, first))
-        {
-            return;
-        }
-        errno = 0;
-        char* end = nullptr;
-        const long long value = std::strtoll(text.c_str(), &end, 10);
-        const bool isNumber = !text.empty() && errno == 0 && end != nullptr && *end == '\0' &&
-                              !std::isspace(static_cast<unsigned char>(text.front()));
-        if (isNumber && value >= in_min && value <= in_max)
-        {
-            return;
-        }
-        if (in_reset)
-        {
-            in_reset();
-        }
-        const std::string used = in_used();
-        GetLog()->LogWarning(NS, CLS, "Connect",
-                             "The connection setting %s is '%s', which it does not take (%s); %s is used.",
-                             in_key, text.c_str(), in_takes.c_str(), used.c_str());
-        if (listener != nullptr)
-        {
-            listener->PostWarning(Support::DIAG_01S00, DRAVO_COMPONENT_ID,
-                                  korva_wstring("InvalidSettingValue"),
-                                  {korva_wstring(in_key), DravoUtils::FromUTF8(text), korva_wstring(in_takes),
-                                   DravoUtils::FromUTF8(used)},
-                                  -1, -1);
-        }
-    };
-    const DravoSettings defaults;
-    const long long int32Max = std::numeric_limits<korva_int32>::max();
-    check(
-        DRAVO_ZEVO_SERVER_TYPE_KEY, 1, 2, "1 or 2", [&] { return std::to_string(s.m_zevoServerType); },
-        nullptr);
-    check(
-        DRAVO_AUTHMECH_KEY, 0, 8, "a number from 0 to 8", [&] { return std::to_string(s.m_authMech); },
-        nullptr);
-    // Fewer than one row a block would end every result at once.
-    check(
-        DRAVO_ROWS_FETCHED_PER_BLOCK_KEY, 1, int32Max, "a number of rows from 1",
-        [&] { return std::to_string(s.m_rowsFetchedPerBlock); },
-        [&] { s.m_rowsFetchedPerBlock = defaults.m_rowsFetchedPerBlock; });
-    check(
-        DRAVO_CONNECTIONTEST_TIMEOUT_KEY, 0, int32Max, "seconds from 0, 0 for no time-out",
-        [&] { return std::to_string(s.m_connectionTestTimeout); },
-        [&] { s.m_connectionTestTimeout = defaults.m_connectionTestTimeout; });
-    check(
-        DRAVO_LOGIN_TIMEOUT_KEY, 0, int32Max, "seconds from 0, 0 for no time-out",
-        [&] { return std::to_string(s.m_loginTimeout); }, [&] { s.m_loginTimeout = 0; });
-    struct Flag
-    {
-        const char* m_key;
-        const bool* m_value;
-    };
-    const Flag flags[] = {{DRAVO_DRIVER_CONFIG_TAKE_PRECEDENCE_KEY, &s.m_driverConfigTakePrecedence},
-                          {DRAVO_FAST_SQL_PREPARE_KEY, &s.m_fastSqlPrepare},
-                          {DRAVO_USE_NATIVE_QUERY_KEY, &s.m_useNativeQuery},
-                          {DRAVO_FIX_UNQUOTED_DEFAULT_SCHEMA_NAME_KEY, &s.m_fixUnquotedDefaultSchemaName},
-                          {DRAVO_APPLY_SSP_WITH_QUERIES_KEY, &s.m_applySspWithQueries},
-                          {DRAVO_CA_ISSUED_CERT_NAMES_MISMATCH_KEY, &s.m_caIssuedCertNamesMismatch},
-                          {DRAVO_ALLOW_SELF_SIGNED_SERVER_CERT_KEY, &s.m_allowSelfSignedServerCert}};
-    for (const Flag& flag : flags)
-    {
-        check(
-            flag.m_key, 0, 1, "0 or 1", [&] { return std::string(*flag.m_value ? "1" : "0"); }, nullptr);
-    }
+    WarnOfRefusedConnectionKeys(in_map, m_settings, *GetLog(), GetWarningListener());
 }
 
 void DravoConnection::WarnOfUnopenedLog()
@@ -962,181 +725,12 @@ void DravoConnection::RethrowConnectFailure(const Support::ErrorException& in_er
 
 void DravoConnection::ReadSettings(const DSIConnSettingRequestMap& in_map)
 {
-    DravoSettings& s = m_settings;
-    ReadOptionalBoolSetting(DRAVO_DRIVER_CONFIG_TAKE_PRECEDENCE_KEY, in_map, s.m_driverConfigTakePrecedence,
-                            s.m_driverConfigTakePrecedence);
-    const bool first = s.m_driverConfigTakePrecedence;
-
-    ReadRequiredStringSetting(DRAVO_HOST_KEY, in_map, s.m_host, first);
-    std::string port;
-    ReadRequiredStringSetting(DRAVO_PORT_KEY, in_map, port, first);
-    if (!ReadOptionalUInt16Setting(DRAVO_PORT_KEY, in_map, s.m_port, first))
-    {
-        // Present but not a number a port can have: the same state as a missing port, with the
-        // value shown.
-        throw Support::ErrorException(Support::DIAG_28000, DRAVO_COMPONENT_ID,
-                                      korva_wstring("InvalidPortSetting"),
-                                      {korva_wstring(DRAVO_PORT_KEY), korva_wstring(port)}, -1, -1);
-    }
-
-    ReadOptionalStringSetting(DRAVO_DATABASE_KEY, in_map, s.m_schema, first);
-    std::transform(s.m_schema.begin(), s.m_schema.end(), s.m_schema.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-
-    s.m_defaultStringColumnLength = 255;
-    ReadOptionalInt32Setting(DRAVO_DEFAULT_STRING_COLUMN_LENGTH_KEY, in_map, s.m_defaultStringColumnLength,
-                             first);
-    ReadOptionalInt32Setting(DRAVO_DECIMAL_COLUMN_SCALE_KEY, in_map, s.m_decimalColumnScale, first);
-    if (s.m_decimalColumnScale > 38)
-    {
-        s.m_decimalColumnScale = 38;
-    }
-    ReadOptionalInt32Setting(DRAVO_BINARY_COLUMN_LENGTH_KEY, in_map, s.m_binaryColumnLength, first);
-    if (s.m_binaryColumnLength < 1)
-    {
-        s.m_binaryColumnLength = 32767;
-    }
-
-    ReadOptionalBoolSetting(DRAVO_FAST_SQL_PREPARE_KEY, in_map, s.m_fastSqlPrepare, first);
-    ReadOptionalBoolSetting(DRAVO_USE_NATIVE_QUERY_KEY, in_map, s.m_useNativeQuery, first);
+    ReadConnectionKeys(in_map, m_settings);
     SetProperty(DSI::DSI_IDENTIFIER_QUOTE_CHAR,
-                AttributeData::MakeNewWStringAttributeData(
-                    new korva_wstring(s.m_useNativeQuery ? DRAVO_NATIVE_QUERY_IDENTIFIER_QUOTE_CHAR
-                                                         : DRAVO_NON_NATIVE_QUERY_IDENTIFIER_QUOTE_CHAR)));
-    ReadOptionalInt32Setting(DRAVO_ROWS_FETCHED_PER_BLOCK_KEY, in_map, s.m_rowsFetchedPerBlock, first);
-    ReadOptionalBoolSetting(DRAVO_FIX_UNQUOTED_DEFAULT_SCHEMA_NAME_KEY, in_map,
-                            s.m_fixUnquotedDefaultSchemaName, first);
-
-    ReadOptionalInt32Setting(DRAVO_CONNECTIONTEST_TIMEOUT_KEY, in_map, s.m_connectionTestTimeout, first);
-    ReadOptionalUInt32Setting(DRAVO_LOGIN_TIMEOUT_KEY, in_map, s.m_loginTimeout, first);
-    ReadOptionalUInt32Setting(DRAVO_TSASLTRANSPORT_BUF_SIZE_KEY, in_map, s.m_tSaslTransportBufSize, first);
-    ReadOptionalUInt32Setting(DRAVO_ZEVO_SYS_TABLE_ROW_LIMIT_KEY, in_map, s.m_sysTblRowLimit, first);
-    ReadOptionalBoolSetting(DRAVO_APPLY_SSP_WITH_QUERIES_KEY, in_map, s.m_applySspWithQueries, first);
-
-    ExtractServerSideProperties(in_map, first);
-
-    korva_uint32 serverType = 0;
-    if (ReadOptionalUInt32Setting(DRAVO_ZEVO_SERVER_TYPE_KEY, in_map, serverType, first) &&
-        (serverType == 1 || serverType == 2))
-    {
-        s.m_zevoServerType = serverType;
-    }
-
-    if (s.m_zevoServerType == 2)
-    {
-        korva_uint32 authMech = 0;
-        if (ReadOptionalUInt32Setting(DRAVO_AUTHMECH_KEY, in_map, authMech, first) && authMech <= 8)
-        {
-            s.m_authMech = authMech;
-        }
-        ReadOptionalStringSetting(DRAVO_DELEGATION_UID_KEY, in_map, s.m_delegationUid, first);
-    }
-
-    if (s.m_authMech != 6 && s.m_authMech != 8)
-    {
-        ReadTemporaryTableSettings(in_map);
-    }
-    ReadAuthenticationSettings(in_map);
+                AttributeData::MakeNewWStringAttributeData(new korva_wstring(
+                    m_settings.m_useNativeQuery ? DRAVO_NATIVE_QUERY_IDENTIFIER_QUOTE_CHAR
+                                                : DRAVO_NON_NATIVE_QUERY_IDENTIFIER_QUOTE_CHAR)));
     ValidateSettings();
-}
-
-void DravoConnection::ReadTemporaryTableSettings(const DSIConnSettingRequestMap& in_map)
-{
-    DravoSettings& s = m_settings;
-    const bool first = s.m_driverConfigTakePrecedence;
-    s.m_tempTablesEnabled = true;
-
-    std::string uuid = boost::uuids::to_string(boost::uuids::random_generator()());
-    uuid.erase(std::remove(uuid.begin(), uuid.end(), '-'), uuid.end());
-    s.m_sessionId = uuid;
-
-    s.m_webHdfsHost = s.m_host;
-    ReadOptionalStringSetting(DRAVO_WEBHDFS_HOST_KEY, in_map, s.m_webHdfsHost, first);
-    ReadOptionalUInt16Setting(DRAVO_WEBHDFS_PORT_KEY, in_map, s.m_webHdfsPort, first);
-    ReadOptionalStringSetting(DRAVO_HDFS_TEMP_TABLE_DIR_KEY, in_map, s.m_hdfsTempTableDir, first);
-    HDFSFileManager::UrlEncodeHdfsPath(s.m_hdfsTempTableDir, s.m_encodedHdfsTempTableDir);
-
-    s.m_hdfsTimestampFilePath = s.m_encodedHdfsTempTableDir;
-    DravoUtils::Concat(s.m_hdfsTimestampFilePath, ZEVO_TEMP_TABLE_PREFIX, HDFS_PATH_SEPARATOR[0]);
-    s.m_hdfsTimestampFilePath += s.m_sessionId + TEMP_TABLE_NAME_DELIMITER + HDFS_TIMESTAMP_FILE_SUFFIX;
-
-    ReadOptionalUInt32Setting(DRAVO_TEMP_TABLE_TTL_KEY, in_map, s.m_tempTableTtl, first);
-    ReadOptionalStringSetting(DRAVO_HDFS_USER_KEY, in_map, s.m_hdfsUser, first);
-}
-
-void DravoConnection::ReadAuthenticationSettings(const DSIConnSettingRequestMap& in_map)
-{
-    DravoSettings& s = m_settings;
-    const bool first = s.m_driverConfigTakePrecedence;
-    switch (s.m_authMech)
-    {
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    {
-        std::string path;
-        ReadOptionalStringSetting(DRAVO_HTTP_PATH_KEY, in_map, path, first);
-        s.m_httpPath = (s.m_authMech == 5 || s.m_authMech == 7) ? DRAVO_DEFAULT_HOSTED_ZEVO_HTTP_PATH
-                                                                : DRAVO_DEFAULT_HOSTED_ZEVO_SERVICE_HTTP_PATH;
-        // Exactly one "/" between the prefix and the path, whichever of them brings it.
-        const bool prefixEnds = !s.m_httpPath.empty() && s.m_httpPath.back() == '/';
-        const bool pathStarts = !path.empty() && path.front() == '/';
-        if (prefixEnds && pathStarts)
-        {
-            path.erase(0, 1);
-        }
-        else if (!path.empty() && !prefixEnds && !pathStarts)
-        {
-            s.m_httpPath += "/";
-        }
-        s.m_httpPath += path;
-        break;
-    }
-    case 1:
-        ReadRequiredStringSetting(DRAVO_KRB_HOST_FQDN_KEY, in_map, s.m_krbHostFqdn, first);
-        ReadRequiredStringSetting(DRAVO_KRB_SERVICE_KEY, in_map, s.m_krbServiceName, first);
-        ReadOptionalStringSetting(DRAVO_KRB_REALM_KEY, in_map, s.m_krbRealm, first);
-        break;
-    case 2:
-    {
-        std::string placeholder = DRAVO_SASL_PLAIN_DEFAULT_UIDPWD;
-        ReadOptionalStringSetting(DRAVO_SASL_PLAIN_DEFAULT_UIDPWD_KEY, in_map, placeholder, first);
-        ReadOptionalStringSetting(DRAVO_UID_KEY, in_map, s.m_uid, first);
-        if (s.m_uid.empty())
-        {
-            s.m_uid = placeholder;
-        }
-        s.m_pwd = placeholder;
-        break;
-    }
-    default:
-        break;
-    }
-    if (s.m_authMech == 3 || s.m_authMech == 4 || s.m_authMech == 6 || s.m_authMech == 8)
-    {
-        ReadRequiredStringSetting(DRAVO_UID_KEY, in_map, s.m_uid, first);
-        ReadRequiredStringSetting(DRAVO_PWD_KEY, in_map, s.m_pwd, first);
-        if (s.m_authMech == 6 || s.m_authMech == 8)
-        {
-            const std::string credentials = s.m_uid + ":" + s.m_pwd;
-            s.m_basicCredentials.clear();
-            DravoUtils::AppendBase64(credentials.data(), credentials.size(), s.m_basicCredentials);
-        }
-    }
-    if (s.m_authMech == 4 || s.m_authMech == 6 || s.m_authMech == 8)
-    {
-        ReadOptionalStringSetting(DRAVO_TRUSTED_CERTS_KEY, in_map, s.m_trustedCerts, first);
-        s.m_trustedCertsDefault = s.m_trustedCerts.empty();
-        if (s.m_trustedCerts.empty())
-        {
-            s.m_trustedCerts = DravoUtils::GetDefaultTrustedCertsPath().GetAsPlatformString();
-        }
-        ReadOptionalBoolSetting(DRAVO_CA_ISSUED_CERT_NAMES_MISMATCH_KEY, in_map,
-                                s.m_caIssuedCertNamesMismatch, first);
-        ReadOptionalBoolSetting(DRAVO_ALLOW_SELF_SIGNED_SERVER_CERT_KEY, in_map,
-                                s.m_allowSelfSignedServerCert, first);
-    }
 }
 
 void DravoConnection::ValidateSettings()
@@ -1151,75 +745,22 @@ void DravoConnection::ValidateSettings()
     }
 }
 
-void DravoConnection::ExtractServerSideProperties(const DSIConnSettingRequestMap& in_map,
-                                                  bool in_driverConfigFirst)
-{
-    std::map<std::string, std::string>& properties = m_settings.m_serverSideProperties;
-    const Support::ConfigurationMap& driverWide = DravoUtils::GetDriverConfigurations();
-    auto extractConnectionWide = [&]()
-    {
-        for (const auto& entry : in_map)
-        {
-            ExtractServerSideProperty(entry.first, entry.second.GetWStringValue(), properties);
-        }
-    };
-    auto extractDriverWide = [&]()
-    {
-        for (const auto& entry : driverWide)
-        {
-            ExtractServerSideProperty(entry.first, entry.second.GetWStringValue(), properties);
-        }
-    };
-    // The preferred source is written last, so that it wins.
-    if (in_driverConfigFirst)
-    {
-        extractConnectionWide();
-        extractDriverWide();
-    }
-    else
-    {
-        extractDriverWide();
-        extractConnectionWide();
-    }
-}
-
 void DravoConnection::EnableDisableAsyncExec(const DSIConnSettingRequestMap& in_map)
 {
     DravoSettings& s = m_settings;
-    if (s.m_zevoServerType != 2)
-    {
-        return;
-    }
-    const bool first = s.m_driverConfigTakePrecedence;
-    korva_int32 forceSync = 0;
-    if (ReadOptionalInt32Setting(DRAVO_FORCE_SYNCHRONOUS_EXEC_KEY, in_map, forceSync, first) &&
-        forceSync == 1)
+    if (s.m_zevoServerType != 2 || s.m_forceSynchronousExec)
     {
         return;
     }
     const bool serverRunsAsync = m_zevoMinorVersion > 11;
-    if (s.m_authMech == 5 || s.m_authMech == 6)
-    {
-        s.m_asyncExecEnabled = true;
-    }
-    else
-    {
-        korva_int32 enable = 0;
-        if (ReadOptionalInt32Setting(DRAVO_ENABLE_ASYNC_EXEC_KEY, in_map, enable, first) && enable == 1 &&
-            serverRunsAsync)
-        {
-            s.m_asyncExecEnabled = true;
-        }
-    }
+    s.m_asyncExecEnabled =
+        (s.m_authMech == 5 || s.m_authMech == 6) || (s.m_enableAsyncExec && serverRunsAsync);
     // The query SQLPrepare sends is started asynchronously wherever the server can run it so,
     // whatever EnableAsyncExec says: SQLPrepare then does not wait for the run, and the time-out in
     // force at SQLExecute bounds that wait.
     s.m_asyncStartAtPrepare = s.m_asyncExecEnabled || serverRunsAsync;
-    if (s.m_asyncStartAtPrepare)
-    {
-        ReadOptionalUInt32Setting(DRAVO_ASYNC_EXEC_POLL_INTERVAL_KEY, in_map, s.m_asyncExecPollInterval,
-                                  first);
-    }
+    // The poll interval counts only where statements are polled.
+    ReadConnectionKey(DRAVO_ASYNC_EXEC_POLL_INTERVAL_KEY, in_map, s);
 }
 
 void DravoConnection::SetConnectionPropertiesUsingZevoSysEnvTable()
@@ -1445,137 +986,24 @@ void DravoConnection::UpdateConnectionSettings(const DSIConnSettingRequestMap& i
                                                DSIConnSettingResponseMap& out_response)
 {
     GetLog()->LogFunctionEntrance(NS, CLS, "UpdateConnectionSettings");
-    auto optional = [&](const char* in_key)
-    { VerifyOptionalSetting(korva_wstring(in_key), in_map, out_response); };
-    auto required = [&](const char* in_key) { VerifyRequiredSettingInternal(in_key, in_map, out_response); };
-    const bool first = m_settings.m_driverConfigTakePrecedence;
-
-    optional(DRAVO_DRIVER_CONFIG_TAKE_PRECEDENCE_KEY);
-    required(DRAVO_HOST_KEY);
-    required(DRAVO_PORT_KEY);
-
-    korva_uint32 serverType = 0;
-    if (ReadOptionalUInt32Setting(DRAVO_ZEVO_SERVER_TYPE_KEY, in_map, serverType, first) && serverType == 2)
+    for (const auto& [key, required] : BrowseConnectionKeys(in_map, m_settings.m_driverConfigTakePrecedence))
     {
-        korva_uint32 authMech = 0;
-        if (ReadOptionalUInt32Setting(DRAVO_AUTHMECH_KEY, in_map, authMech, first) && authMech <= 8)
+        if (required)
         {
-            if (authMech == 3 || authMech == 4)
-            {
-                required(DRAVO_UID_KEY);
-                VerifyRequiredSetting(korva_wstring(DRAVO_PWD_KEY), in_map, out_response);
-            }
-            else if (authMech == 6 || authMech == 8)
-            {
-                required(DRAVO_UID_KEY);
-                required(DRAVO_PWD_KEY);
-            }
-            if (authMech == 4 || authMech == 6 || authMech == 8)
-            {
-                optional(DRAVO_TRUSTED_CERTS_KEY);
-            }
-            if (authMech >= 5)
-            {
-                optional(DRAVO_HTTP_PATH_KEY);
-            }
-            else if (authMech == 1)
-            {
-                required(DRAVO_KRB_HOST_FQDN_KEY);
-                required(DRAVO_KRB_SERVICE_KEY);
-                optional(DRAVO_KRB_REALM_KEY);
-            }
-            else if (authMech == 2)
-            {
-                optional(DRAVO_UID_KEY);
-            }
+            VerifyRequiredSetting(korva_wstring(key), in_map, out_response);
         }
-        optional(DRAVO_ASYNC_EXEC_POLL_INTERVAL_KEY);
-        optional(DRAVO_FORCE_SYNCHRONOUS_EXEC_KEY);
-        optional(DRAVO_DELEGATION_UID_KEY);
-    }
-
-    for (const char* key : {DRAVO_WEBHDFS_HOST_KEY, DRAVO_WEBHDFS_PORT_KEY, DRAVO_TEMP_TABLE_TTL_KEY,
-                            DRAVO_HDFS_USER_KEY, DRAVO_HDFS_TEMP_TABLE_DIR_KEY})
-    {
-        optional(key);
-    }
-    for (const char* key : {DRAVO_DATABASE_KEY, DRAVO_FAST_SQL_PREPARE_KEY, DRAVO_BINARY_COLUMN_LENGTH_KEY,
-                            DRAVO_DEFAULT_STRING_COLUMN_LENGTH_KEY, DRAVO_ROWS_FETCHED_PER_BLOCK_KEY,
-                            DRAVO_ZEVO_SERVER_TYPE_KEY, DRAVO_AUTHMECH_KEY, DRAVO_DECIMAL_COLUMN_SCALE_KEY,
-                            DRAVO_CONNECTIONTEST_TIMEOUT_KEY, DRAVO_APPLY_SSP_WITH_QUERIES_KEY,
-                            DRAVO_ZEVO_SYS_TABLE_ROW_LIMIT_KEY})
-    {
-        optional(key);
-    }
-    LogSettingMaps(in_map, out_response);
-}
-
-void DravoConnection::VerifyRequiredSettingInternal(const char* in_key,
-                                                    const DSIConnSettingRequestMap& in_map,
-                                                    DSIConnSettingResponseMap& out_response)
-{
-    const korva_wstring key(in_key);
-    if (DravoUtils::ReadDriverConfiguration(key) != nullptr)
-    {
-        VerifyOptionalSetting(key, in_map, out_response);
-        return;
-    }
-    const std::vector<std::string>* aliases = GetConnectionKeyAliases(in_key);
-    if (aliases != nullptr)
-    {
-        for (const std::string& alias : *aliases)
+        else
         {
-            if (in_map.find(korva_wstring(alias)) != in_map.end() ||
-                DravoUtils::ReadDriverConfiguration(korva_wstring(alias)) != nullptr)
-            {
-                VerifyOptionalSetting(key, in_map, out_response);
-                return;
-            }
+            VerifyOptionalSetting(korva_wstring(key), in_map, out_response);
         }
     }
-    VerifyRequiredSetting(key, in_map, out_response);
-}
-
-void DravoConnection::LogSettingMaps(const DSIConnSettingRequestMap& in_map,
-                                     const DSIConnSettingResponseMap& in_response)
-{
-    Support::ILogger* log = GetLog();
-    const Support::LogLevel level = log->GetLogLevel();
-    if (level != Support::LOG_DEBUG && level != Support::LOG_TRACE)
-    {
-        return;
-    }
-    const char* fn = "LogConnectionSettings";
-    log->LogDebug(NS, CLS, fn, "DSIConnSettingRequestMap: ");
-    for (const auto& entry : in_map)
-    {
-        const std::string key = entry.first.GetAsUTF8();
-        const std::string value =
-            IsSecretKey(key) ? PASSWORD_MASK : entry.second.GetWStringValue().GetAsUTF8();
-        log->LogDebug(NS, CLS, fn, "%s=%s", key.c_str(), value.c_str());
-    }
-    log->LogDebug(NS, CLS, fn, "End of DSIConnSettingRequestMap.");
-    log->LogDebug(NS, CLS, fn, "DSIConnSettingResponseMap: ");
-    for (const auto& entry : in_response)
-    {
-        const std::string key = entry.first.GetAsUTF8();
-        const std::vector<Support::Variant>& values = entry.second->GetValues();
-        const std::string value =
-            values.empty() ? std::string() : values.front().GetWStringValue().GetAsUTF8();
-        log->LogDebug(NS, CLS, fn, "%s setting: %s=%s",
-                      entry.second->GetStatus() == Support::SETTING_REQUIRED ? "Required" : "Optional",
-                      key.c_str(), value.c_str());
-    }
-    log->LogDebug(NS, CLS, fn, "End of DSIConnSettingResponseMap.");
+    LogConnectionSettingMaps(in_map, out_response, *GetLog());
 }
 
 void DravoConnection::LogConnectionSettings(korva_int32 in_connectionTestTimeout)
 {
     Support::ILogger* log = GetLog();
-    const DravoSettings& s = m_settings;
     const char* fn = "Connect";
-    auto onOff = [](bool in_flag) { return in_flag ? ENABLED_STR : DISABLED_STR; };
-
     // No driver manager here tells the application's name: the process's own, and the width this
     // build was made for.
     const std::string application =
@@ -1585,73 +1013,10 @@ void DravoConnection::LogConnectionSettings(korva_int32 in_connectionTestTimeout
     DravoUtils::LogString(log, NS, CLS, fn,
                           application + " loaded this " + std::to_string(sizeof(void*) * 8) + "-bit driver",
                           Support::LOG_INFO);
-    log->LogInfo(NS, CLS, fn, "Host: %s", s.m_host.c_str());
-    log->LogInfo(NS, CLS, fn, "Port: %d", static_cast<int>(s.m_port));
-    log->LogInfo(NS, CLS, fn, "Zevo vendor: %s", s.m_zevoDistributionVendor.c_str());
-    const std::string version = GetProperty(DSI::DSI_DBMS_VER)->GetWStringValue()->GetAsUTF8();
-    log->LogInfo(NS, CLS, fn, "Zevo version: %s", version.c_str());
-    log->LogInfo(NS, CLS, fn, "Schema: %s", s.m_schema.c_str());
-    log->LogInfo(NS, CLS, fn, "Default string column length: %d", s.m_defaultStringColumnLength);
-    log->LogInfo(NS, CLS, fn, "Decimal column scale: %d", s.m_decimalColumnScale);
-    log->LogInfo(NS, CLS, fn, "Binary column length: %d", s.m_binaryColumnLength);
-    log->LogInfo(NS, CLS, fn, "Number of rows per result set fetch block: %d", s.m_rowsFetchedPerBlock);
-    log->LogInfo(NS, CLS, fn, "Native Query: %s", onOff(s.m_useNativeQuery));
-    log->LogInfo(NS, CLS, fn, "Fast SQLPrepare: %s", onOff(s.m_fastSqlPrepare));
-    log->LogInfo(NS, CLS, fn, "Fix unquoted default schema name: %s",
-                 onOff(s.m_fixUnquotedDefaultSchemaName));
-    log->LogInfo(NS, CLS, fn, "Zevo Server Type: %s",
-                 DRAVO_ZEVO_SERVER_TYPE_NAMES[(s.m_zevoServerType == 2) ? 1 : 0]);
-    log->LogInfo(NS, CLS, fn, "Authentication Mechanism: %s",
-                 (s.m_authMech <= 8) ? DRAVO_AUTH_MECH_DISPLAY_NAMES[s.m_authMech] : "");
-    switch (s.m_authMech)
-    {
-    case 1:
-        log->LogInfo(NS, CLS, fn, "Realm: %s", s.m_krbRealm.c_str());
-        log->LogInfo(NS, CLS, fn, "Host FQDN: %s", s.m_krbHostFqdn.c_str());
-        log->LogInfo(NS, CLS, fn, "Service name: %s", s.m_krbServiceName.c_str());
-        break;
-    case 2:
-    case 3:
-    case 4:
-    case 6:
-    case 8:
-        log->LogInfo(NS, CLS, fn, "User name: %s", s.m_uid.c_str());
-        break;
-    case 5:
-    case 7:
-        log->LogInfo(NS, CLS, fn, "HTTP path: %s", s.m_httpPath.c_str());
-        break;
-    default:
-        break;
-    }
-    if (s.m_authMech == 4 || s.m_authMech == 6 || s.m_authMech == 8)
-    {
-        log->LogInfo(NS, CLS, fn, "Trusted certs: %s", s.m_trustedCerts.c_str());
-    }
-    if (in_connectionTestTimeout == 0)
-    {
-        log->LogInfo(NS, CLS, fn, "Connection Test Timeout: No Timeout");
-    }
-    else
-    {
-        log->LogInfo(NS, CLS, fn, "Connection Test Timeout: %d seconds", in_connectionTestTimeout);
-    }
-    log->LogInfo(NS, CLS, fn, "System environment table row limit: %d", static_cast<int>(s.m_sysTblRowLimit));
-    log->LogInfo(NS, CLS, fn, "Async exec poll interval: %d milliseconds",
-                 static_cast<int>(s.m_asyncExecPollInterval));
-    log->LogInfo(NS, CLS, fn, "WebHDFS Host: %s", s.m_webHdfsHost.c_str());
-    log->LogInfo(NS, CLS, fn, "WebHDFS Port: %d", static_cast<int>(s.m_webHdfsPort));
-    log->LogInfo(NS, CLS, fn, "HDFS temp table dir: %s", s.m_hdfsTempTableDir.c_str());
-    log->LogInfo(NS, CLS, fn, "HDFS user name: %s", s.m_hdfsUser.c_str());
-    if (s.m_zevoServerType == 2)
-    {
-        log->LogInfo(NS, CLS, fn, "Delegation UID: %s", s.m_delegationUid.empty() ? "" : PASSWORD_MASK);
-    }
-    log->LogInfo(NS, CLS, fn, "Server side properties:");
-    for (const auto& property : s.m_serverSideProperties)
-    {
-        log->LogInfo(NS, CLS, fn, "   %s=%s", property.first.c_str(), PASSWORD_MASK);
-    }
+    // The connection test's time-out as the connect had it: it is lifted once the connect is done.
+    DravoSettings shown = m_settings;
+    shown.m_connectionTestTimeout = in_connectionTestTimeout;
+    LogConnectionKeys(shown, GetProperty(DSI::DSI_DBMS_VER)->GetWStringValue()->GetAsUTF8(), *log);
 }
 } // namespace Dravo
 } // namespace Korva

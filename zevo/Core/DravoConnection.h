@@ -98,10 +98,6 @@ public:
     // Throws on an invalid combination of server type and AuthMech.
     void ValidateSettings();
 
-    // Copies every "SSP_" setting of both sources into the settings record, the preferred source last.
-    void ExtractServerSideProperties(const DSI::DSIConnSettingRequestMap& in_connectionSettings,
-                                     bool in_driverConfigFirst);
-
     // The steps of Connect, which undoes what they made when one fails.
     void ConnectWithSettings(const DSI::DSIConnSettingRequestMap& in_connectionSettings);
 
@@ -121,13 +117,12 @@ public:
     [[noreturn]] void RethrowConnectFailure(const Support::ErrorException& in_error,
                                             bool in_loginTimeoutExpired);
 
-    // Reads every setting into the record, ending with ValidateSettings.
+    // Reads every connection key into the record (by the key table of DravoSettings.cpp), ending
+    // with ValidateSettings.
     void ReadSettings(const DSI::DSIConnSettingRequestMap& in_connectionSettings);
 
 private:
     void SetConnectionPropertyValues();
-    void ReadTemporaryTableSettings(const DSI::DSIConnSettingRequestMap& in_connectionSettings);
-    void ReadAuthenticationSettings(const DSI::DSIConnSettingRequestMap& in_connectionSettings);
     void EnableDisableAsyncExec(const DSI::DSIConnSettingRequestMap& in_connectionSettings);
     void SetConnectionPropertiesUsingZevoSysEnvTable();
 
@@ -142,11 +137,6 @@ private:
     void UpdateSQLtoSQLConversionsConnectionProperties();
     void AddZevoVersionSpecificDataTypes();
     void LogConnectionSettings(korva_int32 in_connectionTestTimeout);
-    void VerifyRequiredSettingInternal(const char* in_key,
-                                       const DSI::DSIConnSettingRequestMap& in_connectionSettings,
-                                       DSI::DSIConnSettingResponseMap& out_responseSettings);
-    void LogSettingMaps(const DSI::DSIConnSettingRequestMap& in_connectionSettings,
-                        const DSI::DSIConnSettingResponseMap& in_responseSettings);
 
     DravoSettings m_settings;
     DSI::DSILog* m_log;

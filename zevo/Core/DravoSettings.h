@@ -1,17 +1,28 @@
-// The settings of one Zevo connection, the keys they are read from and their name tables.
+// The settings of one Zevo connection, the keys they are read from (one descriptor row per key)
+// and their name tables.
 #ifndef KORVA_DRAVO_DRAVOSETTINGS_H
 #define KORVA_DRAVO_DRAVOSETTINGS_H
 
+#include "dsi/DSITypes.h"
 #include "support/KorvaTypes.h"
 
 #include <chrono>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace Korva
 {
+namespace Support
+{
+class ILogger;
+class IWarningListener;
+} // namespace Support
+
 namespace Dravo
 {
 // Setting keys, compared without regard to case.
@@ -95,25 +106,23 @@ extern const char* const DRAVO_AUTH_MECH_NAMES[5];
 // Server kind names by ZevoServerType minus 1.
 extern const char* const DRAVO_ZEVO_SERVER_TYPE_NAMES[2];
 
-// Whether a connection reads the key (or it belongs to the ODBC layer, the driver manager's data
-// source sections or the driver-wide file): an unknown key is logged, never refused.
-bool IsKnownConnectionKey(const std::string& in_key);
-
-// The aliases of a key, tried in order.
-const std::vector<std::string>* GetConnectionKeyAliases(const std::string& in_key);
-
-// The settings of one connection; text fields are UTF-8.
+// The settings of one connection; text fields are UTF-8. A member that a connection key fills
+// starts at the default of the key's row (DravoSettings.cpp), which the constructor gives it.
 struct DravoSettings
 {
+    DravoSettings();
+
     std::map<std::string, std::string> m_serverSideProperties;
     std::set<std::string> m_zevoTypeNames;
     std::string m_host;
-    std::string m_schema = "default";
+    std::string m_schema;
     std::string m_zevoDistributionVendor = "UNKNOWN";
     std::string m_krbRealm;
     std::string m_krbServiceName;
     std::string m_uid;
     std::string m_pwd;
+    // AuthMech 2: the word sent as user name when none is given, and as password.
+    std::string m_plainAuthPlaceholder;
     std::string m_delegationUid;
     std::string m_basicCredentials;
     std::string m_krbHostFqdn;
@@ -122,18 +131,18 @@ struct DravoSettings
     // trust store.
     bool m_trustedCertsDefault = false;
     std::string m_httpPath;
-    std::string m_hdfsTempTableDir = "/tmp/korva";
+    std::string m_hdfsTempTableDir;
     std::string m_encodedHdfsTempTableDir;
-    std::string m_hdfsUser = "hdfs";
+    std::string m_hdfsUser;
     std::string m_sessionId;
     std::string m_tableRowTerminator = "\n";
     std::string m_tableFieldDelimiter = "\t";
     std::string m_webHdfsHost;
     std::string m_hdfsTimestampFilePath;
-    korva_int32 m_defaultStringColumnLength = 255;
-    korva_int32 m_binaryColumnLength = 32767;
-    korva_int32 m_rowsFetchedPerBlock = 10000;
-    korva_int32 m_connectionTestTimeout = 30;
+    korva_int32 m_defaultStringColumnLength = 0;
+    korva_int32 m_binaryColumnLength = 0;
+    korva_int32 m_rowsFetchedPerBlock = 0;
+    korva_int32 m_connectionTestTimeout = 0;
     // While a connect with a login time-out runs: when it must have ended. Sockets built before
     // it wait no longer than what is left.
     std::chrono::steady_clock::time_point m_loginDeadline{};
@@ -145,29 +154,138 @@ struct DravoSettings
     // the connect starts: the key's value).
     korva_uint32 m_loginTimeout = 0;
     bool m_loginTimeoutFromKey = false;
-    korva_uint32 m_tSaslTransportBufSize = 2048;
-    korva_int32 m_decimalColumnScale = 10;
-    korva_uint32 m_sysTblRowLimit = 2048;
-    korva_uint32 m_asyncExecPollInterval = 100;
-    korva_uint32 m_tempTableTtl = 10;
-    korva_uint32 m_zevoServerType = 1;
-    korva_uint16 m_webHdfsPort = 50070;
+    korva_uint32 m_tSaslTransportBufSize = 0;
+    korva_int32 m_decimalColumnScale = 0;
+    korva_uint32 m_sysTblRowLimit = 0;
+    korva_uint32 m_asyncExecPollInterval = 0;
+    korva_uint32 m_tempTableTtl = 0;
+    korva_uint32 m_zevoServerType = 0;
+    korva_uint16 m_webHdfsPort = 0;
     korva_uint16 m_port = 0;
     bool m_fastSqlPrepare = false;
     bool m_useNativeQuery = false;
-    bool m_fixUnquotedDefaultSchemaName = true;
-    bool m_applySspWithQueries = true;
+    bool m_fixUnquotedDefaultSchemaName = false;
+    bool m_applySspWithQueries = false;
     bool m_caIssuedCertNamesMismatch = false;
     bool m_allowSelfSignedServerCert = false;
     bool m_selfSignedCertSeen = false;
     bool m_tempTablesEnabled = false;
     bool m_asyncExecEnabled = false;
+    // EnableAsyncExec and ForceSynchronousExec as given; the connect decides m_asyncExecEnabled
+    // and m_asyncStartAtPrepare from them and the server's version.
+    bool m_enableAsyncExec = false;
+    bool m_forceSynchronousExec = false;
     // The query SQLPrepare sends on the native road is started asynchronously (the server can run
     // it so, and ForceSynchronousExec does not forbid it), even with m_asyncExecEnabled off.
     bool m_asyncStartAtPrepare = false;
     bool m_driverConfigTakePrecedence = false;
     korva_uint32 m_authMech = 0;
 };
+
+// The kinds of value a key takes, as docs/connection-keys.md names them: text; integer; port;
+// flag (1 on, 0 off).
+enum class DravoKeyType
+{
+    TEXT,
+    INTEGER,
+    PORT,
+    FLAG
+};
+
+// A condition on the settings read so far (the server type and AuthMech come before the keys
+// that depend on them).
+using DravoKeyCondition = bool (*)(const DravoSettings&);
+
+// The member a key fills; its type is how the key's text is read.
+using DravoSettingsMember =
+    std::variant<std::string DravoSettings::*, korva_int32 DravoSettings::*, korva_uint32 DravoSettings::*,
+                 korva_uint16 DravoSettings::*, bool DravoSettings::*>;
+
+// One connection key: reading it, checking its range, SQLBrowseConnect's list, the connection log
+// and what docs/connection-keys.md says of it all go by its row.
+struct DravoConnectionKey
+{
+    const char* m_name = nullptr;
+    // Other names of the key, tried in order after it.
+    std::vector<std::string> m_aliases = {};
+    DravoKeyType m_type = DravoKeyType::TEXT;
+    DravoSettingsMember m_member = {};
+    // The member's value while the key is absent, as written in a connection string; nullptr for
+    // none (an empty text, 0).
+    const char* m_default = nullptr;
+    // The default is this member's value, read before.
+    std::string DravoSettings::*m_defaultFrom = nullptr;
+    // A number outside [m_min, m_max] is not taken: the member keeps its default.
+    long long m_min = 0;
+    long long m_max = 0;
+    // What the key takes, in the warning (01S00) on a value it refuses; nullptr: refused silently.
+    const char* m_takes = nullptr;
+    // When the key is read (nullptr: always) and when it must be given (nullptr: never).
+    DravoKeyCondition m_readWhen = nullptr;
+    DravoKeyCondition m_requiredWhen = nullptr;
+    // When SQLBrowseConnect lists it (nullptr: never). A required key that the driver-wide file or
+    // an alias gives is listed as optional, except when m_browseOwnNameWhen holds.
+    DravoKeyCondition m_browseWhen = nullptr;
+    DravoKeyCondition m_browseOwnNameWhen = nullptr;
+    // The value never reaches a log, under the key's name or an alias.
+    bool m_secret = false;
+    // The label of its line in the connection log (nullptr: no line) and when the line is written
+    // (nullptr: never).
+    const char* m_logLabel = nullptr;
+    DravoKeyCondition m_logWhen = nullptr;
+    // Written after the value, and instead of the value and unit when it is 0.
+    const char* m_logUnit = "";
+    const char* m_logZero = nullptr;
+    // Names the log shows instead of the numbers m_logNamesFrom and up.
+    std::span<const char* const> m_logNames = {};
+    korva_uint32 m_logNamesFrom = 0;
+};
+
+// Every connection key, in the order the keys are read and logged.
+const std::vector<DravoConnectionKey>& GetConnectionKeys();
+
+// The row of a key or of one of its aliases, without regard to case; nullptr for another key.
+const DravoConnectionKey* FindConnectionKey(const std::string& in_name);
+
+// Whether a connection reads the key (or it belongs to the ODBC layer, the driver manager's data
+// source sections or the driver-wide file): an unknown key is logged, never refused.
+bool IsKnownConnectionKey(const std::string& in_key);
+
+// The aliases of a key, tried in order.
+const std::vector<std::string>* GetConnectionKeyAliases(const std::string& in_key);
+
+// Keys whose values are secrets and never reach a log: the passwords, the server-side properties
+// (often storage credentials) and the user the session acts for.
+bool IsSecretConnectionKey(const std::string& in_key);
+
+// Reads every key its row's condition asks for from the connection settings and the driver-wide
+// file (in the order DriverConfigTakePrecedence gives), then what follows from them; throws for a
+// required key that is missing and for a port that is not one.
+void ReadConnectionKeys(const DSI::DSIConnSettingRequestMap& in_map, DravoSettings& io_settings);
+
+// Reads one key again, when its row's condition holds now.
+void ReadConnectionKey(const char* in_name, const DSI::DSIConnSettingRequestMap& in_map,
+                       DravoSettings& io_settings);
+
+// Logs and posts 01S00 for each value that its key does not take, naming the key, the value
+// given, what it takes and the value used.
+void WarnOfRefusedConnectionKeys(const DSI::DSIConnSettingRequestMap& in_map,
+                                 const DravoSettings& in_settings, Support::ILogger& in_log,
+                                 Support::IWarningListener* in_listener);
+
+// SQLBrowseConnect's list for the server type and AuthMech given: each key to ask for, and
+// whether it is required.
+std::vector<std::pair<const char*, bool>> BrowseConnectionKeys(const DSI::DSIConnSettingRequestMap& in_map,
+                                                               bool in_driverConfigFirst);
+
+// The connection log's lines of the settings, secrets masked; the server's vendor and version
+// (in_serverVersion) follow its address.
+void LogConnectionKeys(const DravoSettings& in_settings, const std::string& in_serverVersion,
+                       Support::ILogger& in_log);
+
+// At DEBUG and TRACE: the settings given and the ones still asked for, secrets masked.
+void LogConnectionSettingMaps(const DSI::DSIConnSettingRequestMap& in_map,
+                              const DSI::DSIConnSettingResponseMap& in_response, Support::ILogger& in_log);
 } // namespace Dravo
 } // namespace Korva
 
