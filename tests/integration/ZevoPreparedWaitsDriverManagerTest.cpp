@@ -126,6 +126,7 @@ protected:
 };
 
 // The time-out set between SQLPrepare and SQLExecute bounds the run of the query the prepare sent.
+// ZevoServer2 only: ZevoServer1 has no asynchronous start.
 TEST_F(ZevoPreparedWaitsDriverManagerTest, ATimeOutSetAfterPrepareBoundsTheExecution)
 {
     Connect(ASYNC);
@@ -154,6 +155,7 @@ TEST_F(ZevoPreparedWaitsDriverManagerTest, ATimeOutSetAfterPrepareBoundsTheExecu
 // With the default settings (EnableAsyncExec=0) the query SQLPrepare sends is still started
 // asynchronously on a server that can run it so: the time-out set after SQLPrepare bounds the
 // execution's wait, which ends with HYT00 at about its bound, the query sent once.
+// ZevoServer2 only: ZevoServer1 has no asynchronous start.
 TEST_F(ZevoPreparedWaitsDriverManagerTest, ByDefaultATimeOutSetAfterPrepareBoundsTheExecution)
 {
     Connect("UseNativeQuery=1;");
@@ -226,6 +228,7 @@ TEST_P(ZevoPreparedWaitsOnEitherServerTest, WithoutAsynchronousStartThePrepareWa
 
 // A time-out set before SQLPrepare: the prepare learns the columns without waiting for the run,
 // and the execution's wait ends with HYT00; the statement stays prepared.
+// ZevoServer2 only: ZevoServer1 has no asynchronous start.
 TEST_F(ZevoPreparedWaitsDriverManagerTest, ATimeOutSetBeforePrepareBoundsTheExecutionNotThePrepare)
 {
     Connect(ASYNC);

@@ -287,6 +287,7 @@ TEST_P(ZevoReliabilityOnEitherServerTest, AReplyLackingARequiredFieldIsAnErrorNa
 
 // A read whose session the server no longer knows runs again in a new session: the server said so
 // before running it, and running it cannot change data.
+// ZevoServer2 only: ZevoServer1 has no sessions.
 TEST_F(ZevoReliabilityDriverManagerTest, AReadWhoseSessionIsGoneRunsInANewSession)
 {
     Connect("UseNativeQuery=1;");
@@ -299,6 +300,7 @@ TEST_F(ZevoReliabilityDriverManagerTest, AReadWhoseSessionIsGoneRunsInANewSessio
 // A new session starts in the server's default database, not in the one the lost session was
 // told: the read sent again in it goes after the "use" of the connection's schema, as the first
 // did, or it would read another schema's table of that name.
+// ZevoServer2 only: ZevoServer1 has no sessions (its new connection's "use": ZevoServer1DriverManagerTest).
 TEST_F(ZevoReliabilityDriverManagerTest, AReadSentAgainInANewSessionRunsInTheConnectionsSchema)
 {
     Connect("UseNativeQuery=1;Schema=sales;");
@@ -339,6 +341,7 @@ TEST_P(ZevoReliabilityOnEitherServerTest, AConnectionClosedBetweenStatementsIsOp
 // one after the server said it no longer knew the old): nothing of the statement ran, so a read
 // is written on a new connection in a new session and runs once; a write is not sent again and
 // the message says it did not run.
+// ZevoServer2 only: ZevoServer1 has no OpenSession (its lost connect: ZevoServer1LostBeforeSent...).
 TEST_F(ZevoReliabilityDriverManagerTest, AReadWhoseOpenSessionWasLostIsWrittenOnANewConnection)
 {
     struct Case
@@ -553,6 +556,7 @@ namespace
 // Numbers the protocol does not define, put in a reply's enum fields, are refused with an error
 // naming the number: never read as one of the values it defines, never a crash or a stop of the
 // sanitizers. The connection serves the next statement.
+// ZevoServer2 only: ZevoServer1's replies have no enum fields.
 TEST_F(ZevoReliabilityDriverManagerTest, AnEnumValueTheProtocolDoesNotDefineIsRefusedNamingIt)
 {
     struct Case
@@ -818,6 +822,7 @@ protected:
     }
 };
 
+// ZevoServer2 only: ZevoServer1 has no HTTP transport.
 TEST_F(ZevoMisreplyOverHttpDriverManagerTest, AReplyToAnotherCallFailsTheStatementOnceWith08S01)
 {
     RunTheCases();

@@ -1,7 +1,7 @@
-// The requests each user call sends to the test ZevoServer2, counted in its request log: a catalog
-// call asks once, for what it names, whatever the number of schemas; a translated statement asks
-// for the tables it names and nothing for a schema's whole table list; a prepared statement's
-// executions ask nothing again.
+// The requests each user call sends to the test servers, counted in their request logs: a catalog
+// call asks ZevoServer2 once, for what it names, whatever the number of schemas; a translated
+// statement asks either server for the columns of the tables it names and nothing for a schema's
+// whole table list; a prepared statement's executions ask nothing again.
 #include "ZevoDriverManagerFixture.h"
 
 #include <sql.h>
@@ -23,28 +23,70 @@ SQLCHAR* Text(const char* in_text)
     return reinterpret_cast<SQLCHAR*>(const_cast<char*>(in_text));
 }
 
-// The catalog requests the server got: "Method(schema,table)", a field the request left out as "-".
+// The catalog requests the server got: "Method(schema,table)", a field the request left out as "-"
+// (ZevoServer1's metastore calls name them db_name and table_name).
 std::string CatalogRequest(const ZevoTest::RecordedRequest& in_request)
 {
     const rapidjson::Value& fields = in_request.Fields();
-    auto field = [&fields](const char* in_name) -> std::string
-    { return (fields.HasMember(in_name) && fields[in_name].IsString()) ? fields[in_name].GetString() : "-"; };
-    return in_request.m_method + "(" + field("schemaName") + "," + field("tableName") + ")";
+    auto field = [&fields](const char* in_name, const char* in_zevoServer1Name) -> std::string
+    {
+        for (const char* name : {in_name, in_zevoServer1Name})
+        {
+            if (fields.HasMember(name) && fields[name].IsString())
+            {
+                return fields[name].GetString();
+            }
+        }
+        return "-";
+    };
+    return in_request.m_method + "(" + field("schemaName", "db_name") + "," +
+           field("tableName", "table_name") + ")";
 }
 
 bool IsCatalogMethod(const std::string& in_method)
 {
-    return (in_method == "GetSchemas") || (in_method == "GetTables") || (in_method == "GetColumns");
+    return (in_method == "GetSchemas") || (in_method == "GetTables") || (in_method == "GetColumns") ||
+           (in_method == "get_all_databases") || (in_method == "get_all_tables") ||
+           (in_method == "get_schema");
 }
 
+// The server a test runs against, and the extra empty schemas ZevoServer2 lists beside its own
+// three.
+struct RoundTripServer
+{
+    int m_serverType;
+    int m_extraSchemas;
+};
+
 class ZevoRoundTripsDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture,
-                                        public ::testing::WithParamInterface<int>
+                                        public ::testing::WithParamInterface<RoundTripServer>
 {
 protected:
-    // The extra empty schemas the server lists beside its own three.
+    int ServerType() const override { return GetParam().m_serverType; }
+
     std::vector<std::string> ServerArguments() const override
     {
-        return {"--extra-schemas", std::to_string(GetParam())};
+        if (ServerType() == 1)
+        {
+            return {};
+        }
+        return {"--extra-schemas", std::to_string(GetParam().m_extraSchemas)};
+    }
+
+    // The request that asks for the columns of one table by its name: ZevoServer2's GetColumns
+    // with the name as an escaped pattern, ZevoServer1's get_schema with the name.
+    std::string ColumnsRequest(const std::string& in_schema, const std::string& in_table) const
+    {
+        if (ServerType() == 1)
+        {
+            return "get_schema(" + in_schema + "," + in_table + ")";
+        }
+        std::string pattern;
+        for (const char c : in_table)
+        {
+            pattern += ((c == '_') || (c == '%')) ? std::string("\\") + c : std::string(1, c);
+        }
+        return "GetColumns(" + in_schema + "," + pattern + ")";
     }
 
     // Every request since the records were cleared, catalog requests with their names.
@@ -114,6 +156,10 @@ std::vector<std::string> Operation(const std::string& in_request, bool in_hasRow
 // escaped names) and its fetches, however many schemas the server has.
 TEST_P(ZevoRoundTripsDriverManagerTest, ACatalogCallIsOneRequestForWhatItNames)
 {
+    if (ServerType() == 1)
+    {
+        GTEST_SKIP() << "ZevoServer1's metastore calls take no patterns: the driver lists and matches";
+    }
     struct Case
     {
         const char* m_name;
@@ -208,8 +254,14 @@ TEST_P(ZevoRoundTripsDriverManagerTest, AnUnderscoreInANameMatchesOnlyItself)
     ASSERT_EQ(SQL_SUCCESS, SQLNumResultCols(m_statement, &count));
     EXPECT_EQ(1, count);
     Drain();
-    EXPECT_EQ((std::vector<std::string>{"GetColumns(default,a\\_b)", "GetColumns(default,a\\_b)"}),
-              CatalogRequests());
+    // Only that table's columns were asked for (ZevoServer1 is asked for the lists it matches in).
+    std::vector<std::string> columnRequests = CatalogRequests();
+    columnRequests.erase(std::remove_if(columnRequests.begin(), columnRequests.end(),
+                                        [](const std::string& in_request)
+                                        { return in_request.rfind("get_all_", 0) == 0; }),
+                         columnRequests.end());
+    EXPECT_EQ((std::vector<std::string>{ColumnsRequest("default", "a_b"), ColumnsRequest("default", "a_b")}),
+              columnRequests);
 }
 
 // A translated statement asks for the columns of each table it names, once, by exact name, and
@@ -224,14 +276,14 @@ TEST_P(ZevoRoundTripsDriverManagerTest, ATranslatedStatementAsksOnlyForTheTables
         std::vector<std::string> m_catalogRequests;
     };
     const Case cases[] = {
-        {"OneTable", "SELECT id, name FROM sample WHERE id > 0", {"GetColumns(default,sample)"}},
-        {"QualifiedTable", "SELECT id FROM sales.orders", {"GetColumns(sales,orders)"}},
+        {"OneTable", "SELECT id, name FROM sample WHERE id > 0", {ColumnsRequest("default", "sample")}},
+        {"QualifiedTable", "SELECT id FROM sales.orders", {ColumnsRequest("sales", "orders")}},
         {"TwoTables",
          "SELECT s.id FROM sample s JOIN numbers n ON s.id = n.n",
-         {"GetColumns(default,numbers)", "GetColumns(default,sample)"}},
+         {ColumnsRequest("default", "numbers"), ColumnsRequest("default", "sample")}},
         {"OneTableTwice",
          "SELECT a.id FROM sample a, sample b WHERE a.id = b.id",
-         {"GetColumns(default,sample)"}},
+         {ColumnsRequest("default", "sample")}},
     };
     Connect();
     for (const Case& c : cases)
@@ -262,7 +314,8 @@ TEST_P(ZevoRoundTripsDriverManagerTest, ADirectStatementAsksForItsTableOnce)
         m_server.ClearRecords();
         ExecDirect("SELECT id FROM sample");
         Drain();
-        EXPECT_EQ(std::vector<std::string>{"GetColumns(default,sample)"}, CatalogRequests()) << "run " << run;
+        EXPECT_EQ(std::vector<std::string>{ColumnsRequest("default", "sample")}, CatalogRequests())
+            << "run " << run;
     }
 }
 
@@ -272,10 +325,16 @@ TEST_P(ZevoRoundTripsDriverManagerTest, AMissingTableIsToldByOneQuestion)
 {
     Connect();
     EXPECT_EQ(SQL_ERROR, SQLExecDirect(m_statement, Text("SELECT id FROM no_such_table"), SQL_NTS));
-    EXPECT_EQ(std::vector<std::string>{"GetColumns(default,no\\_such\\_table)"}, CatalogRequests());
+    EXPECT_EQ(std::vector<std::string>{ColumnsRequest("default", "no_such_table")}, CatalogRequests());
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemas, ZevoRoundTripsDriverManagerTest, ::testing::Values(0, 53),
-                         [](const ::testing::TestParamInfo<int>& in_info)
-                         { return "ExtraSchemas" + std::to_string(in_info.param); });
+INSTANTIATE_TEST_SUITE_P(Schemas, ZevoRoundTripsDriverManagerTest,
+                         ::testing::Values(RoundTripServer{2, 0}, RoundTripServer{2, 53},
+                                           RoundTripServer{1, 0}),
+                         [](const ::testing::TestParamInfo<RoundTripServer>& in_info)
+                         {
+                             return (in_info.param.m_serverType == 1)
+                                        ? std::string("ZevoServer1")
+                                        : "ExtraSchemas" + std::to_string(in_info.param.m_extraSchemas);
+                         });
 } // namespace ZevoRoundTrips

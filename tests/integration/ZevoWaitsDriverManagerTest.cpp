@@ -313,6 +313,7 @@ TEST_P(ZevoWaitsOnEitherServerTest, TheQueryTimeOutEndsEveryWaitOfStatementWorkA
 
 // A status that stays RUNNING until the time-out: the server is asked to cancel the operation
 // and to close it (beside the call, which has returned: the records are waited for).
+// ZevoServer2 only: ZevoServer1 has no CancelOperation or CloseOperation.
 TEST_F(ZevoWaitsDriverManagerTest, AnOperationWhoseWaitEndedIsCancelledAndClosedOnTheServer)
 {
     Connect("UseNativeQuery=1;EnableAsyncExec=1;AsyncExecPollInterval=20;");
@@ -388,6 +389,7 @@ const TidyUpCase TIDY_UPS[] = {
 // over a connection of their own; the statement's next request goes over a new connection when
 // the ended wait left its own out of step; and SQLDisconnect ends a tidy-up still waiting instead
 // of waiting for it.
+// ZevoServer2 only: ZevoServer1 has nothing to tidy up (its frozen fetch: ZevoServer1WaitsDriverManagerTest).
 TEST_F(ZevoWaitsDriverManagerTest, TheTidyUpOfAnEndedWaitHoldsNeitherTheCallNorTheDisconnect)
 {
     using Clock = std::chrono::steady_clock;
@@ -532,6 +534,7 @@ TEST_F(ZevoWaitsDriverManagerTest, TheTidyUpOfAnEndedWaitHoldsNeitherTheCallNorT
 // A process that ends (exit, static objects destroyed) while a tidy-up still waits for the
 // server ends at once and cleanly: the tidy-up's thread is ended and joined before the driver's
 // objects go.
+// ZevoServer2 only: ZevoServer1 has no tidy-up.
 TEST_F(ZevoWaitsDriverManagerTest, AProcessEndingWhileATidyUpWaitsEndsCleanly)
 {
     Connect("UseNativeQuery=1;EnableAsyncExec=1;AsyncExecPollInterval=5;");
@@ -716,6 +719,7 @@ TEST_P(ZevoWaitsOnEitherServerTest, ACatalogCallOnABrokenConnectionIs08S01)
 
 // A close lost with its connection after every row has come only tidies up: the catalog call or
 // the fetch succeeds with all its rows (never HY000), and the next request opens a new connection.
+// ZevoServer2 only: ZevoServer1 has no CloseOperation.
 TEST_F(ZevoWaitsDriverManagerTest, ACloseLostAfterEveryRowCameFailsNothing)
 {
     Connect("UseNativeQuery=1;");
@@ -735,6 +739,7 @@ TEST_F(ZevoWaitsDriverManagerTest, ACloseLostAfterEveryRowCameFailsNothing)
 }
 
 // A query time-out beyond what the driver keeps is answered with 01S02 and the largest it keeps.
+// No server call: one server is enough.
 TEST_F(ZevoWaitsDriverManagerTest, AQueryTimeOutBeyondTheLargestKeptIsChangedWith01S02)
 {
     Connect();
