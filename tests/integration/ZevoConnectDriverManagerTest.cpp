@@ -1,6 +1,7 @@
 // The built driver connects through unixODBC to the test ZevoServer2 over a plain socket: the
 // requests the connect sends, server-side properties and delegation, the refusals of a missing
-// host and of a dead port, and the DBMS name a connected application reads.
+// host and of a dead port, the DBMS name a connected application reads, and what SQLBrowseConnect
+// asks for.
 #include "TestDriverLibrary.h"
 #include "tests/zevo/ZevoTestServer.h"
 
@@ -202,4 +203,69 @@ TEST_F(ZevoConnectDriverManagerTest, ADeadPortFailsTheConnectWith08001NamingTheS
     EXPECT_EQ("08001", diagnostic.first) << diagnostic.second;
     EXPECT_THAT(diagnostic.second, HasSubstr("Could not connect to 127.0.0.1:" + port));
     EXPECT_THAT(diagnostic.second, HasSubstr("Connection refused"));
+}
+
+// SQLBrowseConnect through the driver manager asks for what the server type and AuthMech need,
+// Host and Port first, and connects once they are given.
+TEST_F(ZevoConnectDriverManagerTest, BrowseConnectAsksForWhatTheMechanismNeedsThenConnects)
+{
+    auto browse = [this](SQLHDBC in_connection, const std::string& in_text, std::string& out_asked)
+    {
+        std::u16string text = U(in_text);
+        std::vector<SQLWCHAR> output(4096, 0);
+        SQLSMALLINT length = 0;
+        const SQLRETURN result =
+            SQLBrowseConnectW(in_connection, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS, output.data(),
+                              static_cast<SQLSMALLINT>(output.size()), &length);
+        out_asked = Narrow(output.data(), length);
+        return result;
+    };
+    std::string asked;
+    ASSERT_EQ(SQL_NEED_DATA, browse(m_connection, "DRIVER={Zevo};ZevoServerType=2", asked));
+    EXPECT_THAT(asked, HasSubstr("Host:Host=?;"));
+    EXPECT_THAT(asked, HasSubstr("Port:Port=?;"));
+    // ZevoServer2's own keys are offered; a mechanism's are not, without one.
+    EXPECT_THAT(asked, HasSubstr("*DelegationUID:DelegationUID=?;"));
+    EXPECT_THAT(asked, HasSubstr("*Schema:Schema=?;"));
+    EXPECT_THAT(asked, ::testing::Not(HasSubstr("UID:UID")));
+    EXPECT_EQ(SQL_SUCCESS, browse(m_connection, HostAndPort() + "AuthMech=0", asked));
+    EXPECT_THAT(asked, HasSubstr("HOST=127.0.0.1;"));
+    EXPECT_THAT(FirstConnectionSummary(), ::testing::Contains("OpenSession"));
+
+    // A mechanism with a password asks for both names; Kerberos for its host and service.
+    struct Case
+    {
+        const char* m_mechanism;
+        std::vector<const char*> m_required;
+        std::vector<const char*> m_optional;
+    };
+    const Case cases[] = {
+        {"AuthMech=3", {"UID:UID=?;", "PWD:PWD=?;"}, {}},
+        // The password given by its alias is still asked for under its own name for SASL.
+        {"AuthMech=3;Password=p", {"UID:UID=?;", "PWD:PWD=?;"}, {}},
+        {"AuthMech=4;UID=u", {"PWD:PWD=?;"}, {"*TrustedCerts:TrustedCerts=?;"}},
+        {"AuthMech=1",
+         {"KrbHostFQDN:KrbHostFQDN=?;", "KrbServiceName:KrbServiceName=?;"},
+         {"*KrbRealm:KrbRealm=?;"}},
+        {"AuthMech=8;UID=u", {"PWD:PWD=?;"}, {"*HTTPPath:HTTPPath=?;", "*TrustedCerts:TrustedCerts=?;"}},
+    };
+    for (const Case& c : cases)
+    {
+        SQLHDBC connection = nullptr;
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &connection));
+        const SQLRETURN result =
+            browse(connection, "DRIVER={Zevo};ZevoServerType=2;" + HostAndPort() + c.m_mechanism, asked);
+        EXPECT_EQ(SQL_NEED_DATA, result) << c.m_mechanism;
+        for (const char* key : c.m_required)
+        {
+            EXPECT_THAT(asked, HasSubstr(key)) << c.m_mechanism;
+            EXPECT_THAT(asked, ::testing::Not(HasSubstr(std::string("*") + key))) << c.m_mechanism;
+        }
+        for (const char* key : c.m_optional)
+        {
+            EXPECT_THAT(asked, HasSubstr(key)) << c.m_mechanism;
+        }
+        SQLDisconnect(connection);
+        SQLFreeHandle(SQL_HANDLE_DBC, connection);
+    }
 }
