@@ -5,6 +5,7 @@
 #include "odbc/CInterface.h"
 #include "odbc/Connection/Connection.h"
 #include "odbc/Descriptors/Descriptor.h"
+#include "odbc/Statement/Statement.h"
 #include "support/Platform.h"
 
 #include <cxxabi.h>
@@ -225,19 +226,19 @@ SQLRETURN SQL_API SQLEndTran(SQLSMALLINT HandleType, SQLHANDLE Handle, SQLSMALLI
 
 SQLRETURN SQL_API SQLFreeStmt(SQLHSTMT StatementHandle, SQLUSMALLINT Option)
 {
-    return CInterface::Run<Statement>(
-        "SQLFreeStmt", SQL_API_SQLFREESTMT, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        {
-            Connection* connection = HandleObjects::GetParentConnection(in_statement);
-            SQLRETURN result = connection->SQLFreeStmt(in_statement, Option);
-            // SQL_DROP frees the handle once the statement accepted it.
-            if ((SQL_DROP == Option) && SQL_SUCCEEDED(result))
-            {
-                result = connection->SQLFreeHandle(SQL_HANDLE_STMT, StatementHandle);
-            }
-            return result;
-        });
+    return CInterface::Run<Statement>("SQLFreeStmt", SQL_API_SQLFREESTMT, StatementHandle,
+                                      CInterface::CATCH_GENERAL,
+                                      [&](Statement* in_statement)
+                                      {
+                                          SQLRETURN result = in_statement->SQLFreeStmt(Option);
+                                          // SQL_DROP frees the handle once the statement accepted it.
+                                          if ((SQL_DROP == Option) && SQL_SUCCEEDED(result))
+                                          {
+                                              result = HandleObjects::GetParentConnection(in_statement)
+                                                           ->SQLFreeHandle(SQL_HANDLE_STMT, StatementHandle);
+                                          }
+                                          return result;
+                                      });
 }
 
 SQLRETURN SQL_API SQLCancel(SQLHSTMT StatementHandle)
@@ -252,6 +253,5 @@ SQLRETURN SQL_API SQLCloseCursor(SQLHSTMT StatementHandle)
 {
     return CInterface::Run<Statement>(
         "SQLCloseCursor", SQL_API_SQLCLOSECURSOR, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        { return HandleObjects::GetParentConnection(in_statement)->SQLCloseCursor(in_statement); });
+        [&](Statement* in_statement) { return in_statement->SQLCloseCursor(); });
 }

@@ -271,10 +271,9 @@ SQLRETURN SQL_API SQLSetStmtOption(SQLHSTMT StatementHandle, SQLUSMALLINT Option
 
 SQLRETURN SQL_API SQLExecute(SQLHSTMT StatementHandle)
 {
-    return CInterface::Run<Statement>(
-        "SQLExecute", SQL_API_SQLEXECUTE, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        { return HandleObjects::GetParentConnection(in_statement)->SQLExecute(in_statement); });
+    return CInterface::Run<Statement>("SQLExecute", SQL_API_SQLEXECUTE, StatementHandle,
+                                      CInterface::CATCH_GENERAL,
+                                      [&](Statement* in_statement) { return in_statement->SQLExecute(); });
 }
 
 SQLRETURN SQL_API SQLExecDirect(SQLHSTMT StatementHandle, SQLCHAR* StatementText, SQLINTEGER TextLength)
@@ -285,59 +284,49 @@ SQLRETURN SQL_API SQLExecDirect(SQLHSTMT StatementHandle, SQLCHAR* StatementText
                                       {
                                           return CInterface::WithInputText(
                                               name, in_statement, StatementText, TextLength, false,
-                                              [&](ANSIInputText& text)
-                                              {
-                                                  return HandleObjects::GetParentConnection(in_statement)
-                                                      ->SQLExecDirectW(in_statement,
-                                                                       static_cast<SQLWCHAR*>(text.GetText()),
-                                                                       text.GetLength());
+                                              [&](ANSIInputText& text) {
+                                                  return in_statement->SQLExecDirectW(
+                                                      static_cast<SQLWCHAR*>(text.GetText()),
+                                                      text.GetLength());
                                               });
                                       });
 }
 
 SQLRETURN SQL_API SQLExecDirectW(SQLHSTMT hstmt, SQLWCHAR* szSqlStr, SQLINTEGER cbSqlStr)
 {
-    return CInterface::Run<Statement>("SQLExecDirectW", SQL_API_SQLEXECDIRECT, hstmt,
-                                      CInterface::CATCH_GENERAL,
-                                      [&](Statement* in_statement)
-                                      {
-                                          return HandleObjects::GetParentConnection(in_statement)
-                                              ->SQLExecDirectW(in_statement, szSqlStr, cbSqlStr);
-                                      });
+    return CInterface::Run<Statement>(
+        "SQLExecDirectW", SQL_API_SQLEXECDIRECT, hstmt, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement) { return in_statement->SQLExecDirectW(szSqlStr, cbSqlStr); });
 }
 
 SQLRETURN SQL_API SQLPrepare(SQLHSTMT StatementHandle, SQLCHAR* StatementText, SQLINTEGER TextLength)
 {
     const char* const name = "SQLPrepare";
-    return CInterface::Run<Statement>(
-        name, SQL_API_SQLPREPARE, StatementHandle, CInterface::CATCH_MEMORY,
-        [&](Statement* in_statement)
-        {
-            return CInterface::WithInputText(
-                name, in_statement, StatementText, TextLength, false,
-                [&](ANSIInputText& text)
-                {
-                    return HandleObjects::GetParentConnection(in_statement)
-                        ->SQLPrepareW(in_statement, static_cast<SQLWCHAR*>(text.GetText()), text.GetLength());
-                });
-        });
+    return CInterface::Run<Statement>(name, SQL_API_SQLPREPARE, StatementHandle, CInterface::CATCH_MEMORY,
+                                      [&](Statement* in_statement)
+                                      {
+                                          return CInterface::WithInputText(
+                                              name, in_statement, StatementText, TextLength, false,
+                                              [&](ANSIInputText& text) {
+                                                  return in_statement->SQLPrepareW(
+                                                      static_cast<SQLWCHAR*>(text.GetText()),
+                                                      text.GetLength());
+                                              });
+                                      });
 }
 
 SQLRETURN SQL_API SQLPrepareW(SQLHSTMT hstmt, SQLWCHAR* szSqlStr, SQLINTEGER cbSqlStr)
 {
     return CInterface::Run<Statement>("SQLPrepareW", SQL_API_SQLPREPARE, hstmt, CInterface::CATCH_GENERAL,
-                                      [&](Statement* in_statement) {
-                                          return HandleObjects::GetParentConnection(in_statement)
-                                              ->SQLPrepareW(in_statement, szSqlStr, cbSqlStr);
-                                      });
+                                      [&](Statement* in_statement)
+                                      { return in_statement->SQLPrepareW(szSqlStr, cbSqlStr); });
 }
 
 SQLRETURN SQL_API SQLMoreResults(SQLHSTMT hstmt)
 {
     return CInterface::Run<Statement>(
         "SQLMoreResults", SQL_API_SQLMORERESULTS, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        { return HandleObjects::GetParentConnection(in_statement)->SQLMoreResults(in_statement); });
+        [&](Statement* in_statement) { return in_statement->SQLMoreResults(); });
 }
 
 SQLRETURN SQL_API SQLSetCursorName(SQLHSTMT StatementHandle, SQLCHAR* CursorName, SQLSMALLINT NameLength)

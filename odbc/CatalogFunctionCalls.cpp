@@ -29,8 +29,7 @@ namespace
 SQLRETURN Run(Statement* in_statement, CatalogFunctionId in_function,
               const std::vector<Variant>& in_arguments)
 {
-    return HandleObjects::GetParentConnection(in_statement)
-        ->ExecuteCatalogFunction(in_statement, in_function, in_arguments);
+    return in_statement->ExecuteCatalogFunction(in_function, in_arguments);
 }
 
 // A name argument: a null pointer gives the null string and 0 the empty string; in_convert reads

@@ -109,45 +109,14 @@ void HandleObjects::SetCursorName(Statement* in_statement, const Support::korva_
     in_statement->SetCursorName(in_name);
 }
 
-SQLRETURN HandleObjects::SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length)
-{
-    return in_statement->SQLPrepareW(in_text, in_length);
-}
-
-SQLRETURN HandleObjects::SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length)
-{
-    return in_statement->SQLExecDirectW(in_text, in_length);
-}
-
-SQLRETURN HandleObjects::SQLExecute(Statement* in_statement)
-{
-    return in_statement->SQLExecute();
-}
-
-SQLRETURN HandleObjects::SQLMoreResults(Statement* in_statement)
-{
-    return in_statement->SQLMoreResults();
-}
-
 SQLRETURN HandleObjects::SQLCloseCursor(Statement* in_statement)
 {
     return in_statement->SQLCloseCursor();
 }
 
-SQLRETURN HandleObjects::SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_option)
-{
-    return in_statement->SQLFreeStmt(in_option);
-}
-
 SQLRETURN HandleObjects::SQLCancel(Statement* in_statement)
 {
     return in_statement->SQLCancel();
-}
-
-SQLRETURN HandleObjects::ExecuteCatalogFunction(Statement* in_statement, CatalogFunctionId in_function,
-                                                const std::vector<Support::Variant>& in_arguments)
-{
-    return in_statement->ExecuteCatalogFunction(in_function, in_arguments);
 }
 
 DSI::IStatement* HandleObjects::GetDSIStatement(Statement* in_statement)

@@ -3,12 +3,8 @@
 #ifndef KORVA_ODBC_HANDLEOBJECTS_H
 #define KORVA_ODBC_HANDLEOBJECTS_H
 
-#include "odbc/Statement/CatalogFunctionId.h"
 #include "support/KorvaTypes.h"
-#include "support/Variant.h"
 #include "support/korva_wstring.h"
-
-#include <vector>
 
 #include <sql.h>
 
@@ -55,8 +51,8 @@ public:
     static Connection* GetParentConnection(Statement* in_statement);
 
     // What a connection asks of its statements. A statement handle is made for the connection
-    // (its handle already generated) and deleted through these, and the statement calls that
-    // pass through the connection reach the statement here.
+    // (its handle already generated) and deleted through these; SQLDisconnect closes cursors and
+    // SQLCancel reaches the statement here.
     static Statement* MakeStatement(void* in_handle, Connection* in_connection);
     static void DeleteStatement(Statement* in_statement);
     static void* GetHandle(Statement* in_statement);
@@ -65,15 +61,8 @@ public:
                                bool in_completionFlag);
     static const Support::korva_wstring& GetCursorName(Statement* in_statement);
     static void SetCursorName(Statement* in_statement, const Support::korva_wstring& in_name);
-    static SQLRETURN SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length);
-    static SQLRETURN SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length);
-    static SQLRETURN SQLExecute(Statement* in_statement);
-    static SQLRETURN SQLMoreResults(Statement* in_statement);
     static SQLRETURN SQLCloseCursor(Statement* in_statement);
-    static SQLRETURN SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_option);
     static SQLRETURN SQLCancel(Statement* in_statement);
-    static SQLRETURN ExecuteCatalogFunction(Statement* in_statement, CatalogFunctionId in_function,
-                                            const std::vector<Support::Variant>& in_arguments);
 
     static DiagManager* GetDiagManager(Descriptor* in_descriptor);
     static Connection* GetParentConnection(Descriptor* in_descriptor);

@@ -6,7 +6,6 @@
 #include "dsi/IConnection.h"
 #include "dsi/IDriver.h"
 #include "dsi/IEnvironment.h"
-#include "odbc/CatalogFunctionInfo.h"
 #include "odbc/Connection/ConnectionAttributes.h"
 #include "odbc/Connection/ConnectionState2.h"
 #include "odbc/Descriptors/AppDescriptor.h"
@@ -68,46 +67,33 @@ void FillFixedAnswers(std::map<korva_uint16, AttributeData*>& io_overrides, bool
 }
 } // namespace
 
-// Takes the locks of one call and keeps the in-cancelable-function flag. A call made inside another
-// one on the same thread (SQLDisconnect closing cursors) hands the flag back as it found it.
-class Connection::CallScope
+// A call made inside another one on the same thread (SQLDisconnect closing cursors) hands the flag
+// back as it found it.
+Connection::CallScope::CallScope(Connection& io_connection, CallKind in_kind)
+    : m_connection(io_connection), m_kind(in_kind)
 {
-public:
-    CallScope(Connection& io_connection, CallKind in_kind) : m_connection(io_connection), m_kind(in_kind)
+    m_connection.m_callLock.Lock();
+    m_outerOwner = m_connection.m_callOwner.exchange(static_cast<std::uintptr_t>(pthread_self()));
+    m_connection.m_flagLock.Lock();
+    m_wasInCancelableFunction = m_connection.m_isInCancelableFunction;
+    m_connection.m_isInCancelableFunction = (CALL_CANCELABLE == m_kind);
+    if (CALL_CANCELABLE == m_kind)
     {
-        m_connection.m_callLock.Lock();
-        m_outerOwner = m_connection.m_callOwner.exchange(static_cast<std::uintptr_t>(pthread_self()));
-        m_connection.m_flagLock.Lock();
-        m_wasInCancelableFunction = m_connection.m_isInCancelableFunction;
-        m_connection.m_isInCancelableFunction = (CALL_CANCELABLE == m_kind);
-        if (CALL_CANCELABLE == m_kind)
-        {
-            m_connection.m_flagLock.Unlock();
-        }
-    }
-
-    ~CallScope()
-    {
-        if (CALL_CANCELABLE == m_kind)
-        {
-            m_connection.m_flagLock.Lock();
-        }
-        m_connection.m_isInCancelableFunction = m_wasInCancelableFunction;
         m_connection.m_flagLock.Unlock();
-        m_connection.m_callOwner.store(m_outerOwner);
-        m_connection.m_callLock.Unlock();
     }
+}
 
-    CallScope(const CallScope&) = delete;
-    CallScope& operator=(const CallScope&) = delete;
-
-private:
-    Connection& m_connection;
-    CallKind m_kind;
-    bool m_wasInCancelableFunction;
-    // The holder before this call's take: 0, or this thread for a call inside another.
-    std::uintptr_t m_outerOwner;
-};
+Connection::CallScope::~CallScope()
+{
+    if (CALL_CANCELABLE == m_kind)
+    {
+        m_connection.m_flagLock.Lock();
+    }
+    m_connection.m_isInCancelableFunction = m_wasInCancelableFunction;
+    m_connection.m_flagLock.Unlock();
+    m_connection.m_callOwner.store(m_outerOwner);
+    m_connection.m_callLock.Unlock();
+}
 
 Connection::Connection(Environment* in_environment, IConnection* in_dsiConnection,
                        AutoPtr<LocalIntegratedSecurityManager>& io_securityManager)
@@ -656,86 +642,12 @@ SQLRETURN Connection::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_hand
     }
 }
 
-template <typename Operation>
-SQLRETURN Connection::RunStatementCall(CallKind in_kind, const char* in_functionName,
-                                       Operation&& in_operation)
+void Connection::FinishStatementCall(StatementCall in_call, SQLUSMALLINT in_option, SQLRETURN in_result)
 {
-    CallScope scope(*this, in_kind);
-    LogEntrance(m_log, NS, CLASS_NAME, in_functionName);
-    m_diagManager.ClearRecords();
-    try
+    if (SQL_ERROR != in_result)
     {
-        ConnectionState* next = nullptr;
-        SQLRETURN result = in_operation(next);
-        InstallState(next);
-        return WithWarnings(result);
+        InstallState(m_state->AfterStatementCall(in_call, in_option));
     }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        return RecordFailure(in_functionName);
-    }
-}
-
-SQLRETURN Connection::SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length)
-{
-    return RunStatementCall(CALL_CANCELABLE, "SQLPrepareW",
-                            [&](ConnectionState*& out_next)
-                            { return m_state->SQLPrepareW(in_statement, in_text, in_length, out_next); });
-}
-
-SQLRETURN Connection::SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length)
-{
-    return RunStatementCall(CALL_CANCELABLE, "SQLExecDirectW",
-                            [&](ConnectionState*& out_next)
-                            { return m_state->SQLExecDirectW(in_statement, in_text, in_length, out_next); });
-}
-
-SQLRETURN Connection::SQLExecute(Statement* in_statement)
-{
-    return RunStatementCall(CALL_CANCELABLE, "SQLExecute",
-                            [&](ConnectionState*& out_next)
-                            { return m_state->SQLExecute(in_statement, out_next); });
-}
-
-SQLRETURN Connection::SQLMoreResults(Statement* in_statement)
-{
-    return RunStatementCall(CALL_CANCELABLE, "SQLMoreResults",
-                            [&](ConnectionState*& out_next)
-                            { return m_state->SQLMoreResults(in_statement, out_next); });
-}
-
-SQLRETURN Connection::SQLCloseCursor(Statement* in_statement)
-{
-    return RunStatementCall(CALL_SHORT, "SQLCloseCursor",
-                            [&](ConnectionState*& out_next)
-                            { return m_state->SQLCloseCursor(in_statement, out_next); });
-}
-
-SQLRETURN Connection::SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_option)
-{
-    return RunStatementCall(CALL_SHORT, "SQLFreeStmt",
-                            [&](ConnectionState*& out_next)
-                            { return m_state->SQLFreeStmt(in_statement, in_option, out_next); });
-}
-
-SQLRETURN Connection::ExecuteCatalogFunction(Statement* in_statement, CatalogFunctionId in_function,
-                                             const std::vector<Variant>& in_arguments)
-{
-    return RunStatementCall(CALL_CANCELABLE, "ExecuteCatalogFunction",
-                            [&](ConnectionState*& out_next)
-                            {
-                                if ((nullptr != m_log) && (m_log->GetLogLevel() >= LOG_INFO))
-                                {
-                                    m_log->LogInfo(NS, CLASS_NAME, "ExecuteCatalogFunction", "%s",
-                                                   CatalogFunctionInfo::GetInstance().GetString(in_function));
-                                }
-                                return m_state->ExecuteCatalogFunction(in_statement, in_function,
-                                                                       in_arguments, out_next);
-                            });
 }
 
 SQLRETURN Connection::SQLCancel(Statement* in_statement)
@@ -1025,7 +937,7 @@ void Connection::CloseOpenCursors()
     {
         if (HandleObjects::HasCursor(statement))
         {
-            SQLCloseCursor(statement);
+            HandleObjects::SQLCloseCursor(statement);
         }
     }
 }

@@ -1,12 +1,14 @@
 // The object behind an ODBC connection handle: one call frame around every connection call,
 // the current connection state, the attributes, the SQLGetInfo answers with the connection's own
-// overrides, the explicit descriptors and the transaction bookkeeping the states share.
+// overrides, the explicit descriptors and the transaction bookkeeping the states share. Statement
+// calls run in the statement's own frame, which holds the connection's call scope and asks the
+// connection for the transaction and the state change where the call needs them.
 #ifndef KORVA_ODBC_CONNECTION_H
 #define KORVA_ODBC_CONNECTION_H
 
 #include "dsi/ITransactionStateListener.h"
+#include "odbc/Connection/StatementCall.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
-#include "odbc/Statement/CatalogFunctionId.h"
 #include "support/AutoPtr.h"
 #include "support/CriticalSection.h"
 #include "support/KorvaTypes.h"
@@ -84,20 +86,40 @@ public:
     SQLRETURN SQLAllocHandle(SQLSMALLINT in_handleType, SQLHANDLE in_inputHandle, SQLHANDLE* out_handle);
     SQLRETURN SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_handle);
 
-    // Statement calls that can change the connection's state; the statement comes first.
-    SQLRETURN SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length);
-    SQLRETURN SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length);
-    SQLRETURN SQLExecute(Statement* in_statement);
-    SQLRETURN SQLMoreResults(Statement* in_statement);
-    SQLRETURN SQLCloseCursor(Statement* in_statement);
-    SQLRETURN SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_option);
-
     // Takes only the flag mutex, so it reaches a cancelable call running on another thread.
     SQLRETURN SQLCancel(Statement* in_statement);
 
-    // A catalog function on the statement, with the arguments in the function's order.
-    SQLRETURN ExecuteCatalogFunction(Statement* in_statement, CatalogFunctionId in_function,
-                                     const std::vector<Support::Variant>& in_arguments);
+    enum CallKind
+    {
+        CALL_CANCELABLE,
+        CALL_SHORT
+    };
+
+    // Holds the connection for one call: the call lock, the calling thread as its owner (so that
+    // SQLDisconnect and SQLFreeHandle on another thread refuse at once) and the in-cancelable-call
+    // flag that SQLCancel reads. A statement call that can change the connection's state holds it
+    // around the statement's own lock, in that order.
+    class CallScope
+    {
+    public:
+        CallScope(Connection& io_connection, CallKind in_kind);
+        ~CallScope();
+
+        CallScope(const CallScope&) = delete;
+        CallScope& operator=(const CallScope&) = delete;
+
+    private:
+        Connection& m_connection;
+        CallKind m_kind;
+        bool m_wasInCancelableFunction;
+        // The holder before this call's take: 0, or this thread for a call inside another.
+        std::uintptr_t m_outerOwner;
+    };
+
+    // Installs the state that the statement call's end leaves (C5 or C6); nothing after a
+    // failure. in_option is SQLFreeStmt's option. The caller holds a CallScope, not the
+    // statement's lock.
+    void FinishStatementCall(StatementCall in_call, SQLUSMALLINT in_option, SQLRETURN in_result);
 
     Environment* GetParentEnvironment() { return m_environment; }
     ConnectionAttributes* GetAttributes() { return m_attributes; }
@@ -172,18 +194,6 @@ private:
     // Commits (SQL_COMMIT) or rolls back the transaction in progress, if any, and tells the
     // statements.
     void EndAllTransactions(SQLSMALLINT in_completionType, bool in_completionFlag);
-
-    enum CallKind
-    {
-        CALL_CANCELABLE,
-        CALL_SHORT
-    };
-
-    class CallScope;
-
-    // Runs one statement call that passes through the connection in the given discipline.
-    template <typename Operation>
-    SQLRETURN RunStatementCall(CallKind in_kind, const char* in_functionName, Operation&& in_operation);
 
     void InstallState(ConnectionState* in_nextState);
 

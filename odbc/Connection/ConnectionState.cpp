@@ -302,41 +302,9 @@ SQLRETURN ConnectionState::SQLCancel(Statement*, ConnectionState*&)
     return SQL_INVALID_HANDLE;
 }
 
-SQLRETURN ConnectionState::SQLCloseCursor(Statement*, ConnectionState*&)
+ConnectionState* ConnectionState::AfterStatementCall(StatementCall, SQLUSMALLINT)
 {
-    return SQL_INVALID_HANDLE;
-}
-
-SQLRETURN ConnectionState::SQLExecute(Statement*, ConnectionState*&)
-{
-    return SQL_INVALID_HANDLE;
-}
-
-SQLRETURN ConnectionState::SQLExecDirectW(Statement*, SQLWCHAR*, SQLINTEGER, ConnectionState*&)
-{
-    return SQL_INVALID_HANDLE;
-}
-
-SQLRETURN ConnectionState::SQLFreeStmt(Statement*, SQLUSMALLINT, ConnectionState*&)
-{
-    return SQL_INVALID_HANDLE;
-}
-
-SQLRETURN ConnectionState::SQLMoreResults(Statement*, ConnectionState*&)
-{
-    return SQL_INVALID_HANDLE;
-}
-
-SQLRETURN ConnectionState::SQLPrepareW(Statement*, SQLWCHAR*, SQLINTEGER, ConnectionState*&)
-{
-    return SQL_INVALID_HANDLE;
-}
-
-SQLRETURN ConnectionState::ExecuteCatalogFunction(Statement*, CatalogFunctionId, const std::vector<Variant>&,
-                                                  ConnectionState*&)
-{
-    LogEntry(CLASS_NAME, "ExecuteCatalogFunction");
-    Refuse(DIAG_HY010, "FuncSeqErr");
+    return nullptr;
 }
 } // namespace ODBC
 } // namespace Korva

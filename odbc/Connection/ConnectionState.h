@@ -4,7 +4,7 @@
 #ifndef KORVA_ODBC_CONNECTIONSTATE_H
 #define KORVA_ODBC_CONNECTIONSTATE_H
 
-#include "odbc/Statement/CatalogFunctionId.h"
+#include "odbc/Connection/StatementCall.h"
 #include "support/DiagState.h"
 #include "support/Variant.h"
 #include "support/korva_wstring.h"
@@ -77,23 +77,13 @@ public:
     virtual void SQLSetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_length,
                                    ConnectionState*& out_nextState);
 
-    // Statement calls that pass through the connection. Without statements (C2 to C4) they answer
-    // SQL_INVALID_HANDLE and post nothing.
+    // The statement calls reach the connection only through SQLCancel; without statements (C2 to
+    // C4) it answers SQL_INVALID_HANDLE and posts nothing.
     virtual SQLRETURN SQLCancel(Statement* in_statement, ConnectionState*& out_nextState);
-    virtual SQLRETURN SQLCloseCursor(Statement* in_statement, ConnectionState*& out_nextState);
-    virtual SQLRETURN SQLExecute(Statement* in_statement, ConnectionState*& out_nextState);
-    virtual SQLRETURN SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length,
-                                     ConnectionState*& out_nextState);
-    virtual SQLRETURN SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_option,
-                                  ConnectionState*& out_nextState);
-    virtual SQLRETURN SQLMoreResults(Statement* in_statement, ConnectionState*& out_nextState);
-    virtual SQLRETURN SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length,
-                                  ConnectionState*& out_nextState);
 
-    // HY010 until the connection has statements.
-    virtual SQLRETURN ExecuteCatalogFunction(Statement* in_statement, CatalogFunctionId in_function,
-                                             const std::vector<Support::Variant>& in_arguments,
-                                             ConnectionState*& out_nextState);
+    // The state that the end of a statement call that did not fail leaves (null to stay); the
+    // states without statements never see one. in_option is SQLFreeStmt's option.
+    virtual ConnectionState* AfterStatementCall(StatementCall in_call, SQLUSMALLINT in_option);
 
 protected:
     void LogEntry(const char* in_className, const char* in_functionName);

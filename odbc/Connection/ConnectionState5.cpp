@@ -60,28 +60,8 @@ void ConnectionState5::SQLSetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER in_
     }
     ConnectionState::SQLSetConnectAttr(in_attribute, in_value, in_length, out_nextState);
 }
-SQLRETURN ConnectionState5::SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length,
-                                        ConnectionState*& out_nextState)
+ConnectionState* ConnectionState5::AfterExecution()
 {
-    LogEntry(CLASS_NAME, "SQLPrepareW");
-    if (!m_connection->BeginTransaction(in_statement))
-    {
-        return SQL_ERROR;
-    }
-    const SQLRETURN result = HandleObjects::SQLPrepareW(in_statement, in_text, in_length);
-    if ((SQL_ERROR != result) && m_connection->IsTransactionInProgress())
-    {
-        out_nextState = new ConnectionState6(m_connection);
-    }
-    return result;
-}
-
-ConnectionState* ConnectionState5::AfterExecution(SQLRETURN in_result)
-{
-    if (SQL_ERROR == in_result)
-    {
-        return nullptr;
-    }
     if (m_connection->IsTransactionInProgress())
     {
         return new ConnectionState6(m_connection);
@@ -94,61 +74,27 @@ ConnectionState* ConnectionState5::AfterExecution(SQLRETURN in_result)
     return nullptr;
 }
 
-SQLRETURN ConnectionState5::SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length,
-                                           ConnectionState*& out_nextState)
+ConnectionState* ConnectionState5::AfterStatementCall(StatementCall in_call, SQLUSMALLINT)
 {
-    return ExecuteInTransaction(
-        CLASS_NAME, "SQLExecDirectW", in_statement,
-        [&]() { return HandleObjects::SQLExecDirectW(in_statement, in_text, in_length); }, out_nextState);
-}
-
-SQLRETURN ConnectionState5::SQLExecute(Statement* in_statement, ConnectionState*& out_nextState)
-{
-    return ExecuteInTransaction(
-        CLASS_NAME, "SQLExecute", in_statement, [&]() { return HandleObjects::SQLExecute(in_statement); },
-        out_nextState);
-}
-
-SQLRETURN ConnectionState5::SQLMoreResults(Statement* in_statement, ConnectionState*& out_nextState)
-{
-    LogEntry(CLASS_NAME, "SQLMoreResults");
-    if (!m_connection->BeginTransaction(in_statement))
+    switch (in_call)
     {
-        return SQL_ERROR;
+    case STATEMENT_CALL_PREPARE:
+        return m_connection->IsTransactionInProgress() ? new ConnectionState6(m_connection) : nullptr;
+    case STATEMENT_CALL_EXECUTE:
+        return AfterExecution();
+    case STATEMENT_CALL_MORE_RESULTS:
+        return (m_connection->IsAutocommitEnabled() && m_connection->HasOpenCursors())
+                   ? new ConnectionState6(m_connection)
+                   : nullptr;
+    case STATEMENT_CALL_CATALOG:
+        return (!m_connection->IsAutocommitEnabled() && m_connection->IsTransactionInProgress())
+                   ? new ConnectionState6(m_connection)
+                   : nullptr;
+    case STATEMENT_CALL_CLOSE_CURSOR:
+    case STATEMENT_CALL_FREE_STMT:
+        return nullptr;
     }
-    const SQLRETURN result = HandleObjects::SQLMoreResults(in_statement);
-    if ((SQL_ERROR != result) && m_connection->IsAutocommitEnabled() && m_connection->HasOpenCursors())
-    {
-        out_nextState = new ConnectionState6(m_connection);
-    }
-    return result;
-}
-
-SQLRETURN ConnectionState5::ExecuteCatalogFunction(Statement* in_statement, CatalogFunctionId in_function,
-                                                   const std::vector<Support::Variant>& in_arguments,
-                                                   ConnectionState*& out_nextState)
-{
-    LogEntry(CLASS_NAME, "ExecuteCatalogFunction");
-    const SQLRETURN result = ConnectionStateStatement::ExecuteCatalogFunction(in_statement, in_function,
-                                                                              in_arguments, out_nextState);
-    if ((SQL_ERROR != result) && !m_connection->IsAutocommitEnabled() &&
-        m_connection->IsTransactionInProgress())
-    {
-        out_nextState = new ConnectionState6(m_connection);
-    }
-    return result;
-}
-
-SQLRETURN ConnectionState5::SQLCloseCursor(Statement* in_statement, ConnectionState*&)
-{
-    LogEntry(CLASS_NAME, "SQLCloseCursor");
-    return HandleObjects::SQLCloseCursor(in_statement);
-}
-
-SQLRETURN ConnectionState5::SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_option, ConnectionState*&)
-{
-    LogEntry(CLASS_NAME, "SQLFreeStmt");
-    return HandleObjects::SQLFreeStmt(in_statement, in_option);
+    return nullptr;
 }
 
 SQLRETURN ConnectionState5::SQLCancel(Statement* in_statement, ConnectionState*&)

@@ -16,21 +16,8 @@ public:
     bool IsConnected() override { return true; }
 
     SQLRETURN SQLCancel(Statement* in_statement, ConnectionState*& out_nextState) override;
-    SQLRETURN SQLCloseCursor(Statement* in_statement, ConnectionState*& out_nextState) override;
-    SQLRETURN SQLExecute(Statement* in_statement, ConnectionState*& out_nextState) override;
-    SQLRETURN SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length,
-                             ConnectionState*& out_nextState) override;
-    SQLRETURN SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_option,
-                          ConnectionState*& out_nextState) override;
-    SQLRETURN SQLMoreResults(Statement* in_statement, ConnectionState*& out_nextState) override;
-    SQLRETURN SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length,
-                          ConnectionState*& out_nextState) override;
-
-    // C6 when it did not fail and a transaction began with autocommit off.
-    SQLRETURN ExecuteCatalogFunction(Statement* in_statement, CatalogFunctionId in_function,
-                                     const std::vector<Support::Variant>& in_arguments,
-                                     ConnectionState*& out_nextState) override;
-
+    // C6 when a transaction began, or when autocommit is on and a cursor is open.
+    ConnectionState* AfterStatementCall(StatementCall in_call, SQLUSMALLINT in_option) override;
     SQLRETURN SQLDisconnect(SQLHDBC in_handle, ConnectionState*& out_nextState) override;
 
     // Commits or rolls back; HY012 for another completion type.
@@ -43,9 +30,9 @@ public:
     void SQLSetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_length,
                            ConnectionState*& out_nextState) override;
 
-protected:
+private:
     // What an execution leaves: C6 while a transaction or, with autocommit, a cursor is open.
-    ConnectionState* AfterExecution(SQLRETURN in_result) override;
+    ConnectionState* AfterExecution();
 };
 } // namespace ODBC
 } // namespace Korva

@@ -108,20 +108,9 @@ ConnectionState* ConnectionState6::DoCloseCursor()
     }
     return nullptr;
 }
-SQLRETURN ConnectionState6::SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length,
-                                        ConnectionState*&)
+ConnectionState* ConnectionState6::AfterExecution()
 {
-    LogEntry(CLASS_NAME, "SQLPrepareW");
-    if (!m_connection->BeginTransaction(in_statement))
-    {
-        return SQL_ERROR;
-    }
-    return HandleObjects::SQLPrepareW(in_statement, in_text, in_length);
-}
-
-ConnectionState* ConnectionState6::AfterExecution(SQLRETURN in_result)
-{
-    if ((SQL_ERROR == in_result) || m_connection->IsTransactionInProgress())
+    if (m_connection->IsTransactionInProgress())
     {
         return nullptr;
     }
@@ -129,57 +118,25 @@ ConnectionState* ConnectionState6::AfterExecution(SQLRETURN in_result)
     return m_connection->HasOpenCursors() ? nullptr : new ConnectionState5(m_connection);
 }
 
-SQLRETURN ConnectionState6::SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length,
-                                           ConnectionState*& out_nextState)
+ConnectionState* ConnectionState6::AfterStatementCall(StatementCall in_call, SQLUSMALLINT in_option)
 {
-    return ExecuteInTransaction(
-        CLASS_NAME, "SQLExecDirectW", in_statement,
-        [&]() { return HandleObjects::SQLExecDirectW(in_statement, in_text, in_length); }, out_nextState);
-}
-
-SQLRETURN ConnectionState6::SQLExecute(Statement* in_statement, ConnectionState*& out_nextState)
-{
-    return ExecuteInTransaction(
-        CLASS_NAME, "SQLExecute", in_statement, [&]() { return HandleObjects::SQLExecute(in_statement); },
-        out_nextState);
-}
-
-SQLRETURN ConnectionState6::SQLMoreResults(Statement* in_statement, ConnectionState*& out_nextState)
-{
-    LogEntry(CLASS_NAME, "SQLMoreResults");
-    if (!m_connection->BeginTransaction(in_statement))
+    switch (in_call)
     {
-        return SQL_ERROR;
+    case STATEMENT_CALL_PREPARE:
+    case STATEMENT_CALL_CATALOG:
+        return nullptr;
+    case STATEMENT_CALL_EXECUTE:
+        return AfterExecution();
+    case STATEMENT_CALL_MORE_RESULTS:
+        return (m_connection->IsAutocommitEnabled() && !m_connection->HasOpenCursors())
+                   ? new ConnectionState5(m_connection)
+                   : nullptr;
+    case STATEMENT_CALL_CLOSE_CURSOR:
+        return DoCloseCursor();
+    case STATEMENT_CALL_FREE_STMT:
+        return (SQL_CLOSE == in_option) ? DoCloseCursor() : nullptr;
     }
-    const SQLRETURN result = HandleObjects::SQLMoreResults(in_statement);
-    if ((SQL_ERROR != result) && m_connection->IsAutocommitEnabled() && !m_connection->HasOpenCursors())
-    {
-        out_nextState = new ConnectionState5(m_connection);
-    }
-    return result;
-}
-
-SQLRETURN ConnectionState6::SQLCloseCursor(Statement* in_statement, ConnectionState*& out_nextState)
-{
-    LogEntry(CLASS_NAME, "SQLCloseCursor");
-    const SQLRETURN result = HandleObjects::SQLCloseCursor(in_statement);
-    if (SQL_ERROR != result)
-    {
-        out_nextState = DoCloseCursor();
-    }
-    return result;
-}
-
-SQLRETURN ConnectionState6::SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_option,
-                                        ConnectionState*& out_nextState)
-{
-    LogEntry(CLASS_NAME, "SQLFreeStmt");
-    const SQLRETURN result = HandleObjects::SQLFreeStmt(in_statement, in_option);
-    if ((SQL_CLOSE == in_option) && (SQL_ERROR != result))
-    {
-        out_nextState = DoCloseCursor();
-    }
-    return result;
+    return nullptr;
 }
 
 SQLRETURN ConnectionState6::SQLCancel(Statement* in_statement, ConnectionState*& out_nextState)

@@ -16,16 +16,8 @@ public:
     bool IsConnected() override { return true; }
 
     SQLRETURN SQLCancel(Statement* in_statement, ConnectionState*& out_nextState) override;
-    SQLRETURN SQLCloseCursor(Statement* in_statement, ConnectionState*& out_nextState) override;
-    SQLRETURN SQLExecute(Statement* in_statement, ConnectionState*& out_nextState) override;
-    SQLRETURN SQLExecDirectW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length,
-                             ConnectionState*& out_nextState) override;
-    SQLRETURN SQLFreeStmt(Statement* in_statement, SQLUSMALLINT in_option,
-                          ConnectionState*& out_nextState) override;
-    SQLRETURN SQLMoreResults(Statement* in_statement, ConnectionState*& out_nextState) override;
-    SQLRETURN SQLPrepareW(Statement* in_statement, SQLWCHAR* in_text, SQLINTEGER in_length,
-                          ConnectionState*& out_nextState) override;
-
+    // C5 once the transaction ended, or autocommit is on, and no cursor stays open.
+    ConnectionState* AfterStatementCall(StatementCall in_call, SQLUSMALLINT in_option) override;
     // 25000: the transaction must end first.
     SQLRETURN SQLDisconnect(SQLHDBC in_handle, ConnectionState*& out_nextState) override;
 
@@ -41,9 +33,9 @@ public:
     // C5 when autocommit is on and no cursor is open; null otherwise.
     ConnectionState* DoCloseCursor();
 
-protected:
+private:
     // What an execution leaves: C5 once it ended the transaction and no cursor stays open.
-    ConnectionState* AfterExecution(SQLRETURN in_result) override;
+    ConnectionState* AfterExecution();
 };
 } // namespace ODBC
 } // namespace Korva

@@ -1,7 +1,6 @@
 #include "odbc/Connection/ConnectionStateStatement.h"
 
 #include "odbc/Connection/Connection.h"
-#include "odbc/HandleObjects.h"
 
 namespace Korva
 {
@@ -24,34 +23,6 @@ SQLRETURN ConnectionStateStatement::SQLDriverConnectW(SQLHWND, SQLWCHAR*, SQLSMA
 {
     Refuse(Support::DIAG_08002, "ConnAlreadyEst");
 }
-SQLRETURN ConnectionStateStatement::ExecuteCatalogFunction(Statement* in_statement,
-                                                           CatalogFunctionId in_function,
-                                                           const std::vector<Support::Variant>& in_arguments,
-                                                           ConnectionState*&)
-{
-    LogEntry("ConnectionStateStatement", "ExecuteCatalogFunction");
-    if (!m_connection->BeginTransaction(in_statement))
-    {
-        return SQL_ERROR;
-    }
-    return HandleObjects::ExecuteCatalogFunction(in_statement, in_function, in_arguments);
-}
-
-SQLRETURN ConnectionStateStatement::ExecuteInTransaction(const char* in_className,
-                                                         const char* in_functionName, Statement* in_statement,
-                                                         const std::function<SQLRETURN()>& in_execute,
-                                                         ConnectionState*& out_nextState)
-{
-    LogEntry(in_className, in_functionName);
-    if (!m_connection->BeginTransaction(in_statement))
-    {
-        return SQL_ERROR;
-    }
-    const SQLRETURN result = in_execute();
-    out_nextState = AfterExecution(result);
-    return result;
-}
-
 void ConnectionStateStatement::EndAllTransactions(SQLSMALLINT in_completionType)
 {
     if (SQL_COMMIT == in_completionType)

@@ -4,6 +4,7 @@
 #include "dsi/IDataEngine.h"
 #include "dsi/IStatement.h"
 #include "dsi/OperationCanceledException.h"
+#include "odbc/CatalogFunctionInfo.h"
 #include "odbc/Connection/Connection.h"
 #include "odbc/Descriptors/ImplParamDescriptor.h"
 #include "odbc/Descriptors/ImplRowDescriptor.h"
@@ -23,6 +24,7 @@
 
 #include <cxxabi.h>
 #include <new>
+#include <optional>
 
 namespace Korva
 {
@@ -467,15 +469,28 @@ void Statement::RecordEscaped(const char* in_functionName, FrameCatch in_catch)
 
 template <Statement::FrameKind KIND, typename Operation>
 SQLRETURN Statement::RunFrame(const char* in_functionName, bool in_refreshDataEngine, FrameCatch in_catch,
-                              Operation&& in_operation)
+                              Operation&& in_operation, const ConnectionCall* in_connectionCall)
 {
-    CallScope<KIND> scope(this);
+    // The connection first, then the statement: the order every call that holds both keeps.
+    std::optional<Connection::CallScope> connectionScope;
+    if (nullptr != in_connectionCall)
+    {
+        connectionScope.emplace(*m_parentConnection,
+                                (FRAME_SHORT == KIND) ? Connection::CALL_SHORT : Connection::CALL_CANCELABLE);
+    }
+    std::optional<CallScope<KIND>> scope(std::in_place, this);
     try
     {
         LogEntrance(m_log, NAMESPACE, CLASS_NAME, in_functionName);
         if (m_diagManager.HasErrorRecords() || m_diagManager.HasWarningRecords())
         {
             m_diagManager.ClearRecords();
+        }
+        // A failed begin is on this statement's records; the call then does nothing.
+        if ((nullptr != in_connectionCall) && in_connectionCall->m_beginsTransaction &&
+            !m_parentConnection->BeginTransaction(this))
+        {
+            return SQL_ERROR;
         }
         if (in_refreshDataEngine)
         {
@@ -487,7 +502,16 @@ SQLRETURN Statement::RunFrame(const char* in_functionName, bool in_refreshDataEn
             CriticalSectionGuard guard(m_flagLock);
             InstallState(transition.m_nextState);
         }
-        return WithWarnings(transition.m_returnCode);
+        const SQLRETURN result = WithWarnings(transition.m_returnCode);
+        if (nullptr != in_connectionCall)
+        {
+            // The connection's next state asks every statement whether it has a cursor, so this
+            // statement's lock goes first; the connection's scope still keeps other calls out.
+            scope.reset();
+            m_parentConnection->FinishStatementCall(in_connectionCall->m_call, in_connectionCall->m_option,
+                                                    result);
+        }
+        return result;
     }
     catch (NoDataException&)
     {
@@ -534,49 +558,67 @@ SQLRETURN Statement::EndTransaction(SQLSMALLINT in_completionType, bool in_flag)
 
 SQLRETURN Statement::SQLPrepareW(SQLWCHAR* in_text, SQLINTEGER in_length)
 {
-    return RunFrame<FRAME_CANCELABLE>("SQLPrepareW", true, CATCH_DEFAULT,
-                                      [&]() { return m_state->SQLPrepareW(in_text, in_length); });
+    const ConnectionCall call{STATEMENT_CALL_PREPARE, true, 0};
+    return RunFrame<FRAME_CANCELABLE>(
+        "SQLPrepareW", true, CATCH_DEFAULT, [&]() { return m_state->SQLPrepareW(in_text, in_length); },
+        &call);
 }
 
 SQLRETURN Statement::SQLExecDirectW(SQLWCHAR* in_text, SQLINTEGER in_length)
 {
-    return RunFrame<FRAME_CANCELABLE>("SQLExecDirectW", true, CATCH_DEFAULT,
-                                      [&]() { return m_state->SQLExecDirectW(in_text, in_length); });
+    const ConnectionCall call{STATEMENT_CALL_EXECUTE, true, 0};
+    return RunFrame<FRAME_CANCELABLE>(
+        "SQLExecDirectW", true, CATCH_DEFAULT, [&]() { return m_state->SQLExecDirectW(in_text, in_length); },
+        &call);
 }
 
 SQLRETURN Statement::ExecuteCatalogFunction(CatalogFunctionId in_function,
                                             const std::vector<Support::Variant>& in_arguments)
 {
-    return RunFrame<FRAME_CANCELABLE>("ExecuteCatalogFunction", true, CATCH_DEFAULT,
-                                      [&]()
-                                      {
-                                          std::vector<Support::Variant> arguments(in_arguments);
-                                          return m_state->ExecuteCatalogFunction(in_function, arguments);
-                                      });
+    const ConnectionCall call{STATEMENT_CALL_CATALOG, true, 0};
+    return RunFrame<FRAME_CANCELABLE>(
+        "ExecuteCatalogFunction", true, CATCH_DEFAULT,
+        [&]()
+        {
+            if ((nullptr != m_log) && (m_log->GetLogLevel() >= Support::LOG_INFO))
+            {
+                m_log->LogInfo(NAMESPACE, CLASS_NAME, "ExecuteCatalogFunction", "%s",
+                               CatalogFunctionInfo::GetInstance().GetString(in_function));
+            }
+            std::vector<Support::Variant> arguments(in_arguments);
+            return m_state->ExecuteCatalogFunction(in_function, arguments);
+        },
+        &call);
 }
 
 SQLRETURN Statement::SQLExecute()
 {
-    return RunFrame<FRAME_CANCELABLE>("SQLExecute", false, CATCH_DEFAULT,
-                                      [&]() { return m_state->SQLExecute(); });
+    const ConnectionCall call{STATEMENT_CALL_EXECUTE, true, 0};
+    return RunFrame<FRAME_CANCELABLE>(
+        "SQLExecute", false, CATCH_DEFAULT, [&]() { return m_state->SQLExecute(); }, &call);
 }
 
 SQLRETURN Statement::SQLMoreResults()
 {
-    return RunFrame<FRAME_CANCELABLE>("SQLMoreResults", false, CATCH_DEFAULT,
-                                      [&]() { return m_state->SQLMoreResults(); });
+    const ConnectionCall call{STATEMENT_CALL_MORE_RESULTS, true, 0};
+    return RunFrame<FRAME_CANCELABLE>(
+        "SQLMoreResults", false, CATCH_DEFAULT, [&]() { return m_state->SQLMoreResults(); }, &call);
 }
 
 SQLRETURN Statement::SQLCloseCursor()
 {
-    return RunFrame<FRAME_SHORT>("SQLCloseCursor", false, CATCH_DEFAULT,
-                                 [&]() { return StateOnly(m_state->SQLCloseCursor()); });
+    const ConnectionCall call{STATEMENT_CALL_CLOSE_CURSOR, false, 0};
+    return RunFrame<FRAME_SHORT>(
+        "SQLCloseCursor", false, CATCH_DEFAULT, [&]() { return StateOnly(m_state->SQLCloseCursor()); },
+        &call);
 }
 
 SQLRETURN Statement::SQLFreeStmt(SQLUSMALLINT in_option)
 {
-    return RunFrame<FRAME_SHORT>("SQLFreeStmt", false, CATCH_DEFAULT,
-                                 [&]() { return StateOnly(m_state->SQLFreeStmt(in_option)); });
+    const ConnectionCall call{STATEMENT_CALL_FREE_STMT, false, in_option};
+    return RunFrame<FRAME_SHORT>(
+        "SQLFreeStmt", false, CATCH_DEFAULT, [&]() { return StateOnly(m_state->SQLFreeStmt(in_option)); },
+        &call);
 }
 
 namespace

@@ -1,9 +1,10 @@
-// The object behind one ODBC statement handle: the call frames around every statement call,
+// The object behind one ODBC statement handle: the call frame around every statement call,
 // the current state, the data store's statement, the attributes, the diagnostics, the four
 // implicit descriptors (and the explicit ones in use), the query manager and the cursor name.
 #ifndef KORVA_ODBC_STATEMENT_H
 #define KORVA_ODBC_STATEMENT_H
 
+#include "odbc/Connection/StatementCall.h"
 #include "odbc/Descriptors/IDescriptorListener.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "odbc/Statement/CatalogFunctionId.h"
@@ -104,7 +105,8 @@ public:
     // The connection's transaction ended (completion type SQL_COMMIT or SQL_ROLLBACK).
     SQLRETURN EndTransaction(SQLSMALLINT in_completionType, bool in_flag);
 
-    // Calls that arrive through the connection.
+    // Calls that can begin a transaction or move the connection between C5 and C6: their frame
+    // holds the connection too.
     SQLRETURN SQLPrepareW(SQLWCHAR* in_text, SQLINTEGER in_length);
     SQLRETURN SQLExecDirectW(SQLWCHAR* in_text, SQLINTEGER in_length);
     SQLRETURN ExecuteCatalogFunction(CatalogFunctionId in_function,
@@ -113,9 +115,11 @@ public:
     SQLRETURN SQLMoreResults();
     SQLRETURN SQLCloseCursor();
     SQLRETURN SQLFreeStmt(SQLUSMALLINT in_option);
+
+    // Reached through the connection, which SQLCancel must not wait for.
     SQLRETURN SQLCancel();
 
-    // Calls that arrive directly from the exported functions.
+    // Calls of the statement alone.
     SQLRETURN SQLFetch();
     SQLRETURN SQLFetchScroll(SQLSMALLINT in_orientation, SQLLEN in_offset);
     SQLRETURN SQLExtendedFetch(SQLUSMALLINT in_orientation, SQLLEN in_offset, SQLULEN* out_rowCount,
@@ -175,11 +179,23 @@ private:
     // The kind is the frame's template argument: a retrieval call's frame is then its own code.
     template <auto KIND> class CallScope;
 
+    // What a call that concerns the connection asks of it.
+    struct ConnectionCall
+    {
+        StatementCall m_call;
+        // Begins the transaction first when autocommit is off (a prepare, an execution, a catalog
+        // function, SQLMoreResults).
+        bool m_beginsTransaction;
+        SQLUSMALLINT m_option;
+    };
+
     // Runs one statement call: locks and flags by kind, entry log, cleared diagnostics, the state
-    // operation, installation of the state it returns, and escaped failures as records.
+    // operation, installation of the state it returns, and escaped failures as records. With
+    // in_connectionCall the connection's call scope is held around all of it, the transaction is
+    // begun before the operation and the connection's next state installed after it.
     template <FrameKind KIND, typename Operation>
     SQLRETURN RunFrame(const char* in_functionName, bool in_refreshDataEngine, FrameCatch in_catch,
-                       Operation&& in_operation);
+                       Operation&& in_operation, const ConnectionCall* in_connectionCall = nullptr);
 
     // Records an escaped exception on the diagnostics and logs it; call inside a catch block.
     void RecordEscaped(const char* in_functionName, FrameCatch in_catch);

@@ -113,6 +113,22 @@ TEST_F(ConnectionStatementTest, AStatementCallBeginsTheTransactionThatEndTranEnd
     EXPECT_EQ(SQL_SUCCESS, SQLDisconnect(m_handle));
 }
 
+TEST_F(ConnectionStatementTest, AStatementCallLeavesTheConnectionsRecordsAlone)
+{
+    ConnectWithoutAutocommit();
+    SQLHANDLE statement = AllocStatement();
+    Prepare(statement);
+    ASSERT_EQ(SQL_ERROR, SQLDisconnect(m_handle));
+    ASSERT_EQ("25000", State());
+    // A call clears the records of its own handle only: the refused disconnect's record stays
+    // for the application to read after the statement's next calls, whatever they answer.
+    Prepare(statement);
+    EXPECT_EQ(SQL_SUCCESS, SQLFreeStmt(statement, SQL_CLOSE));
+    EXPECT_EQ("25000", State());
+    EXPECT_EQ(SQL_SUCCESS, SQLEndTran(SQL_HANDLE_DBC, m_handle, SQL_ROLLBACK));
+    EXPECT_EQ(SQL_SUCCESS, SQLDisconnect(m_handle));
+}
+
 TEST_F(ConnectionStatementTest, AFailedBeginIsReportedOnTheStatement)
 {
     ConnectWithoutAutocommit();
@@ -141,21 +157,17 @@ TEST_F(ConnectionStatementTest, CursorNamesAreCheckedAcrossTheConnectionsStateme
     EXPECT_EQ(SQL_SUCCESS, SetCursorName(first, "abcde"));
 }
 
-TEST_F(ConnectionStatementTest, CatalogFunctionsNeedAStatementAndBeginTheirTransaction)
+TEST_F(ConnectionStatementTest, CatalogFunctionsBeginTheirTransaction)
 {
-    const std::vector<Support::Variant> none;
-    EXPECT_EQ(SQL_ERROR, m_connection->ExecuteCatalogFunction(nullptr, ODBC::CATALOG_FUNCTION_TABLES, none));
-    EXPECT_EQ("HY010", State());
     ConnectWithoutAutocommit();
-    EXPECT_EQ(SQL_ERROR,
-              m_connection->ExecuteCatalogFunction(nullptr, ODBC::CATALOG_FUNCTION_TYPE_INFO, none));
-    EXPECT_EQ("HY010", State());
-    ODBC::Statement* statement =
-        ODBC::Driver::s_driver.GetStatementHandleMap().MapStatementHandle(AllocStatement());
-    ASSERT_NE(nullptr, statement);
-    m_connection->ExecuteCatalogFunction(statement, ODBC::CATALOG_FUNCTION_TYPE_INFO, none);
+    SQLHANDLE statement = AllocStatement();
+    // The begin comes before the catalog function's own work, whatever that answers.
+    SQLGetTypeInfo(statement, SQL_ALL_TYPES);
     EXPECT_TRUE(m_connection->IsTransactionInProgress());
     EXPECT_EQ(1, TestStore::GetScript().m_begins);
+    // C6 while the transaction is open: a disconnect is refused until it ends.
+    EXPECT_EQ(SQL_ERROR, SQLDisconnect(m_handle));
+    EXPECT_EQ("25000", State());
 }
 
 TEST(CatalogFunctionInfoTest, EveryCatalogCallHasItsNameAndItsOwnMetadataTable)

@@ -82,15 +82,8 @@ TEST_F(ConnectionTest, AnUnconnectedConnectionRefusesWhatNeedsAConnection)
          SQL_ERROR, "08003"},
         {"end transaction", [&](Connection* c) { return c->SQLEndTran(SQL_HANDLE_DBC, nullptr, 7); },
          SQL_SUCCESS, ""},
-        // The statement calls find no statement before a connection: no record either.
-        {"SQLExecute", [&](Connection* c) { return c->SQLExecute(nullptr); }, SQL_INVALID_HANDLE, ""},
-        {"SQLPrepareW", [&](Connection* c) { return c->SQLPrepareW(nullptr, nullptr, 0); },
-         SQL_INVALID_HANDLE, ""},
-        {"SQLCloseCursor", [&](Connection* c) { return c->SQLCloseCursor(nullptr); }, SQL_INVALID_HANDLE, ""},
-        {"SQLFreeStmt", [&](Connection* c) { return c->SQLFreeStmt(nullptr, SQL_CLOSE); }, SQL_INVALID_HANDLE,
-         ""},
+        // SQLCancel finds no statement before a connection: no record either.
         {"SQLCancel", [&](Connection* c) { return c->SQLCancel(nullptr); }, SQL_INVALID_HANDLE, ""},
-        {"SQLMoreResults", [&](Connection* c) { return c->SQLMoreResults(nullptr); }, SQL_INVALID_HANDLE, ""},
     };
     CheckRefusals(*this, m_connection, cases, [](Connection* c) { return State(c); });
     EXPECT_FALSE(m_connection->IsConnected());

@@ -897,7 +897,7 @@ TEST_F(StatementTest, ATransactionEndFollowsTheCursorBehaviour)
 TEST_F(StatementTest, PreparingWithoutADataEngineFailsAndLeavesTheStatementAllocated)
 {
     WideText text("SELECT 1");
-    EXPECT_EQ("-1 HY000", Outcome(m_connection->SQLPrepareW(m_statement, text.Get(), SQL_NTS)));
+    EXPECT_EQ("-1 HY000", Outcome(m_statement->SQLPrepareW(text.Get(), SQL_NTS)));
     SQLSMALLINT count = 0;
     EXPECT_EQ("-1 HY010", Outcome(m_statement->SQLNumResultCols(&count)));
 }
