@@ -22,6 +22,7 @@
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
+#include "zevo/ZevoClient/DravoRowReader.h"
 #include "zevo/ZevoClient/DravoThriftZevoClient.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
@@ -93,7 +94,8 @@ void ReadCell(Context& io_context, Dravo::DravoResultSetCurrentRowContext& io_ro
         try
         {
             korva_int32 offset = 0;
-            while (io_context.m_client->RetrieveData(in_row, in_column, data.Get(), offset, piece, io_row) &&
+            while (io_context.m_client->GetRowReader().RetrieveData(in_row, in_column, data.Get(), offset,
+                                                                    piece, io_row) &&
                    piece > 0)
             {
                 offset += piece;
@@ -123,7 +125,7 @@ void ReadRows(Context& io_context, Dravo::DravoRowSetBuffer& io_buffer, DSI::DSI
         row.m_currentRow = r;
         try
         {
-            io_context.m_client->ParseCurrentRow(row, in_isKeyValue);
+            io_context.m_client->GetRowReader().ParseCurrentRow(row, in_isKeyValue);
         }
         catch (const Support::ErrorException&)
         {

@@ -25,6 +25,7 @@
 #include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
 #include "zevo/ZevoClient/DravoFetchResultsReader.h"
+#include "zevo/ZevoClient/DravoRowReader.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 
@@ -101,7 +102,8 @@ void ReadCell(Context& io_context, Dravo::DravoResultSetCurrentRowContext& io_ro
         try
         {
             korva_int32 offset = 0;
-            while (io_context.m_client->RetrieveData(in_row, in_column, data.Get(), offset, piece, io_row) &&
+            while (io_context.m_client->GetRowReader().RetrieveData(in_row, in_column, data.Get(), offset,
+                                                                    piece, io_row) &&
                    piece > 0)
             {
                 offset += piece;
@@ -287,7 +289,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
         pair.m_currentRow = r;
         try
         {
-            s_context->m_client->ParseCurrentRow(pair, true);
+            s_context->m_client->GetRowReader().ParseCurrentRow(pair, true);
         }
         catch (const Support::ErrorException&)
         {

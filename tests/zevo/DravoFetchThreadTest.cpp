@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -41,7 +42,6 @@ public:
         io_buffer.m_hasRows = io_buffer.m_numRows > 0;
     }
 
-    void AddSysEnvTableRowToBuffer(const std::string&, const std::string&, DravoRowSetBuffer&) override {}
     void ExecuteAtMostOnce() override {}
     const std::vector<std::string>& GetFunctions() override { return m_functionNames; }
     void GetSchemaNames(std::vector<std::string>&) override {}
@@ -57,13 +57,8 @@ public:
         ++m_endsTaken;
         m_endThread = std::this_thread::get_id();
     }
-    bool IsRowParsingRequired() override { return false; }
-    void ParseCurrentRow(Korva::Dravo::DravoResultSetCurrentRowContext&, bool) override {}
-    bool RetrieveData(korva_int32, korva_int16, Korva::Support::SqlData*, korva_int32, korva_int32,
-                      Korva::Dravo::DravoResultSetCurrentRowContext&) override
-    {
-        return false;
-    }
+    // The fetch thread never reads cells.
+    Korva::Dravo::DravoRowReader& GetRowReader() override { throw std::logic_error("no rows are read"); }
     void SetQuery(const std::string&) override {}
     void TestConnection() override {}
 };

@@ -14,6 +14,7 @@
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
+#include "zevo/ZevoClient/DravoRowReader.h"
 
 #include <gmock/gmock.h>
 
@@ -98,7 +99,7 @@ protected:
         context.m_columnCount = in_count;
         context.m_currentBuffer = &buffer;
         context.m_currentRow = 0;
-        in_client->ParseCurrentRow(context, in_keyValue);
+        in_client->GetRowReader().ParseCurrentRow(context, in_keyValue);
         std::vector<std::string> fields;
         for (korva_uint32 i = 0; i < in_count; ++i)
         {
@@ -126,11 +127,12 @@ protected:
         m_context.m_columnTypes.assign(1, type->GetTDWType());
         m_context.m_currentBuffer = &m_buffer;
         m_context.m_currentRow = 0;
-        in_client->ParseCurrentRow(m_context, false);
+        in_client->GetRowReader().ParseCurrentRow(m_context, false);
         std::string outcome = Outcome(
             [&]
             {
-                const bool more = in_client->RetrieveData(5, 0, data.Get(), in_offset, in_maxSize, m_context);
+                const bool more = in_client->GetRowReader().RetrieveData(5, 0, data.Get(), in_offset,
+                                                                         in_maxSize, m_context);
                 if (out_more != nullptr)
                 {
                     *out_more = more;
@@ -175,7 +177,7 @@ protected:
         for (korva_int32 r = 0; r < buffer.m_numRows; ++r)
         {
             context.m_currentRow = r;
-            in_client->ParseCurrentRow(context, false);
+            in_client->GetRowReader().ParseCurrentRow(context, false);
             std::vector<std::string> texts(count);
             for (bool backwards : {true, false})
             {
@@ -185,8 +187,8 @@ protected:
                     const std::string outcome = Outcome(
                         [&]
                         {
-                            EXPECT_FALSE(in_client->RetrieveData(r, static_cast<korva_int16>(c),
-                                                                 values[c].Get(), 0, -1, context))
+                            EXPECT_FALSE(in_client->GetRowReader().RetrieveData(
+                                r, static_cast<korva_int16>(c), values[c].Get(), 0, -1, context))
                                 << out_columns[c].first;
                         });
                     const std::string text =

@@ -12,6 +12,7 @@
 #include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
 #include "zevo/ZevoClient/DravoFetchResultsReader.h"
+#include "zevo/ZevoClient/DravoRowReader.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 
 #include <gmock/gmock.h>
@@ -171,7 +172,8 @@ protected:
         m_context.m_currentRow = 0;
         try
         {
-            const bool more = in_client->RetrieveData(5, 0, data.Get(), in_offset, in_maxSize, m_context);
+            const bool more =
+                in_client->GetRowReader().RetrieveData(5, 0, data.Get(), in_offset, in_maxSize, m_context);
             if (out_more != nullptr)
             {
                 *out_more = more;
@@ -474,10 +476,10 @@ TEST_F(DravoValueRetrievalTest, FetchedKeyValueRowsSplitLikeAddedOnes)
     for (korva_int32 row = 0; row < 3; ++row)
     {
         context.m_currentRow = row;
-        client->ParseCurrentRow(context, true);
+        client->GetRowReader().ParseCurrentRow(context, true);
         for (korva_int16 column = 0; column < 2; ++column)
         {
-            client->RetrieveData(row, column, data.Get(), 0, -1, context);
+            client->GetRowReader().RetrieveData(row, column, data.Get(), 0, -1, context);
             EXPECT_EQ(expected[row][column], DravoTest::TypedValueText(*data, 0)) << row << "," << column;
         }
     }
@@ -496,7 +498,7 @@ TEST_F(DravoValueRetrievalTest, KeyValueRowsSplitAtTheFirstEquals)
     {
         SCOPED_TRACE(c.first);
         Korva::Dravo::DravoRowSetBuffer buffer;
-        client->AddSysEnvTableRowToBuffer(
+        client->GetRowReader().AddKeyValueRow(
             c.first.substr(0, c.first.find('=')),
             c.first.find('=') == std::string::npos ? "" : c.first.substr(c.first.find('=') + 1), buffer);
         // A row without "=" is only possible from the server; put it in by hand.
@@ -507,7 +509,7 @@ TEST_F(DravoValueRetrievalTest, KeyValueRowsSplitAtTheFirstEquals)
         Korva::Dravo::DravoResultSetCurrentRowContext context;
         context.m_columnCount = 2;
         context.m_currentBuffer = &buffer;
-        client->ParseCurrentRow(context, true);
+        client->GetRowReader().ParseCurrentRow(context, true);
         const std::vector<TColumnValue>& values = buffer.m_fetchResultsResp.results.rows[0].colVals;
         ASSERT_EQ(2u, values.size()) << c.first;
         for (size_t i = 0; i < 2; ++i)
@@ -528,9 +530,9 @@ TEST_F(DravoValueRetrievalTest, RowsWithMissingValuesAreRefusedNotReadPast)
     Korva::Dravo::DravoResultSetCurrentRowContext context = TwoVarcharColumns(buffer);
     Korva::Support::AutoPtr<Korva::Support::SqlTypeMetadata> type;
     Korva::Support::AutoPtr<Korva::Support::SqlData> data = VarcharValue(type);
-    EXPECT_FALSE(client->RetrieveData(0, 0, data.Get(), 0, -1, context));
+    EXPECT_FALSE(client->GetRowReader().RetrieveData(0, 0, data.Get(), 0, -1, context));
     std::unique_ptr<Korva::Support::ErrorException> error =
-        ErrorOf([&] { client->RetrieveData(0, 1, data.Get(), 0, -1, context); });
+        ErrorOf([&] { client->GetRowReader().RetrieveData(0, 1, data.Get(), 0, -1, context); });
     ASSERT_TRUE(error);
     EXPECT_EQ("[Korva][Zevo] (100160) The Zevo server sent a row of 1 values for a result of 2 columns.",
               MessageText(*error));
@@ -538,8 +540,8 @@ TEST_F(DravoValueRetrievalTest, RowsWithMissingValuesAreRefusedNotReadPast)
     // The same row as fetched.
     FillCompact(buffer, {{Text("only")}, {}});
     context.m_currentRow = 0;
-    EXPECT_FALSE(client->RetrieveData(0, 0, data.Get(), 0, -1, context));
-    error = ErrorOf([&] { client->RetrieveData(0, 1, data.Get(), 0, -1, context); });
+    EXPECT_FALSE(client->GetRowReader().RetrieveData(0, 0, data.Get(), 0, -1, context));
+    error = ErrorOf([&] { client->GetRowReader().RetrieveData(0, 1, data.Get(), 0, -1, context); });
     ASSERT_TRUE(error);
     EXPECT_EQ("[Korva][Zevo] (100160) The Zevo server sent a row of 1 values for a result of 2 columns.",
               MessageText(*error));
@@ -547,7 +549,7 @@ TEST_F(DravoValueRetrievalTest, RowsWithMissingValuesAreRefusedNotReadPast)
 
     // A key=value row without any value: an empty key and no value.
     context.m_currentRow = 1;
-    client->ParseCurrentRow(context, true);
+    client->GetRowReader().ParseCurrentRow(context, true);
     const std::vector<TColumnValue>& values = buffer.m_fetchResultsResp.results.rows[1].colVals;
     ASSERT_EQ(2u, values.size());
     EXPECT_EQ("", values[0].stringVal.value);
@@ -644,9 +646,9 @@ TEST_F(DravoValueRetrievalTest, EveryColumnTypeReadsItsValuesAndItsNulls)
                     const std::string expected = (r == 0)   ? column.m_firstText
                                                  : (r == 1) ? column.m_secondText
                                                             : std::string(NULL_TEXT);
-                    EXPECT_FALSE(client->RetrieveData(static_cast<korva_int32>(r),
-                                                      static_cast<korva_int16>(c), values[c].Get(), 0, -1,
-                                                      context));
+                    EXPECT_FALSE(client->GetRowReader().RetrieveData(static_cast<korva_int32>(r),
+                                                                     static_cast<korva_int16>(c),
+                                                                     values[c].Get(), 0, -1, context));
                     EXPECT_EQ(expected, DravoTest::TypedValueText(*values[c], 0))
                         << column.m_name << " row " << r << (compact ? " (fetched)" : "")
                         << (backwards ? " last to first" : "");

@@ -8,6 +8,9 @@
 #include "dsi/DSIResultSetColumns.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+#include "tests/support/RecordingWarningListener.h"
+#include "zevo/Core/DravoSettings.h"
+#include "zevo/ZevoClient/DravoRowReader.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
 #include <map>
@@ -29,11 +32,6 @@ inline Korva::DSI::DSIResultSetColumn* MakeFakeColumn(const std::string& in_name
 class FakeZevoClient : public Korva::Dravo::IDravoZevoClient
 {
 public:
-    void AddSysEnvTableRowToBuffer(const std::string&, const std::string&,
-                                   Korva::Dravo::DravoRowSetBuffer&) override
-    {
-        Unexpected("AddSysEnvTableRowToBuffer");
-    }
     void ExecuteAtMostOnce() override { m_executed.push_back(m_query); }
     void CloseExecutedOperation() override { ++m_closed; }
     void FetchNRows(Korva::Dravo::DravoRowSetBuffer&, korva_int32) override { Unexpected("FetchNRows"); }
@@ -69,17 +67,8 @@ public:
     }
     bool IsExecuted() override { return false; }
     void OnEndOfData() override { Unexpected("OnEndOfData"); }
-    bool IsRowParsingRequired() override { return false; }
-    void ParseCurrentRow(Korva::Dravo::DravoResultSetCurrentRowContext&, bool) override
-    {
-        Unexpected("ParseCurrentRow");
-    }
-    bool RetrieveData(korva_int32, korva_int16, Korva::Support::SqlData*, korva_int32, korva_int32,
-                      Korva::Dravo::DravoResultSetCurrentRowContext&) override
-    {
-        Unexpected("RetrieveData");
-        return false;
-    }
+    // A result set over this client asks for its reader; nothing is read through it.
+    Korva::Dravo::DravoRowReader& GetRowReader() override { return m_rowReader; }
     void SetQuery(const std::string& in_query) override { m_query = in_query; }
     void TestConnection() override { Unexpected("TestConnection"); }
 
@@ -102,6 +91,10 @@ public:
     std::map<std::string, int> m_columnRequests;
 
 private:
+    Korva::Dravo::DravoSettings m_settings;
+    RecordingWarningListener m_listener;
+    Korva::Dravo::DravoRowReader m_rowReader{false, m_settings, m_listener};
+
     [[noreturn]] static void Unexpected(const char* in_call)
     {
         throw std::logic_error(std::string("unexpected client call ") + in_call);

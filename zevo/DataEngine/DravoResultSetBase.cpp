@@ -13,6 +13,7 @@
 #include "zevo/DataEngine/DravoFetchThread.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
 #include "zevo/ZevoClient/DravoRetrievalCell.h"
+#include "zevo/ZevoClient/DravoRowReader.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
 #include <cstring>
@@ -51,10 +52,11 @@ DravoResultSetBase::DravoResultSetBase(DravoStatement& in_statement, DravoSettin
                                        DSI::DSIResultSetColumns* in_columns,
                                        Support::AutoPtr<IDravoZevoClient> in_ownClient)
     : m_ownClient(std::move(in_ownClient)), m_selectColumns(in_columns), m_statement(in_statement),
-      m_client(m_ownClient.IsNull() ? in_statement.GetClient() : m_ownClient.Get()), m_settings(in_settings),
-      m_log(in_statement.GetLog()), m_warningListener(in_statement.GetWarningListener()),
-      m_isKeyValueRows(false), m_fetchThread(nullptr), m_isColumnInfoInitialized(false),
-      m_isRowParsingRequired(m_client->IsRowParsingRequired()), m_isRestartPending(false)
+      m_client(m_ownClient.IsNull() ? in_statement.GetClient() : m_ownClient.Get()),
+      m_rowReader(m_client->GetRowReader()), m_settings(in_settings), m_log(in_statement.GetLog()),
+      m_warningListener(in_statement.GetWarningListener()), m_isKeyValueRows(false), m_fetchThread(nullptr),
+      m_isColumnInfoInitialized(false), m_isRowParsingRequired(m_rowReader.IsRowParsingRequired()),
+      m_isRestartPending(false)
 {
     m_log->LogFunctionEntrance(NS, CLS, "DravoResultSetBase");
 }
@@ -97,8 +99,8 @@ void DravoResultSetBase::ForgetRows()
 bool DravoResultSetBase::RetrieveData(korva_uint16 in_column, Support::SqlData* io_data,
                                       korva_int32 in_offset, korva_int32 in_maxSize)
 {
-    return m_client->RetrieveData(GetCurrentRow(), static_cast<korva_int16>(in_column), io_data, in_offset,
-                                  in_maxSize, m_currentRowContext);
+    return m_rowReader.RetrieveData(GetCurrentRow(), static_cast<korva_int16>(in_column), io_data, in_offset,
+                                    in_maxSize, m_currentRowContext);
 }
 
 namespace
@@ -503,7 +505,7 @@ bool DravoResultSetBase::MoveToNextRow()
     }
     if (m_isRowParsingRequired || m_isKeyValueRows)
     {
-        m_client->ParseCurrentRow(context, m_isKeyValueRows);
+        m_rowReader.ParseCurrentRow(context, m_isKeyValueRows);
     }
     return true;
 }

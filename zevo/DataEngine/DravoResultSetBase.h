@@ -105,6 +105,8 @@ protected:
     DSI::DSIResultSetColumns* m_selectColumns;
     DravoStatement& m_statement;
     IDravoZevoClient* m_client;
+    // The client's: how its rows are split and read.
+    DravoRowReader& m_rowReader;
     DravoSettings& m_settings;
     Support::ILogger* m_log;
     Support::IWarningListener* m_warningListener;

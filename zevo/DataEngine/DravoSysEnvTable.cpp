@@ -5,6 +5,7 @@
 #include "support/ILogger.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Core/DravoStatement.h"
+#include "zevo/ZevoClient/DravoRowReader.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
 #include <cxxabi.h>
@@ -31,9 +32,9 @@ DravoSysEnvTable::DravoSysEnvTable(DravoStatement& in_statement, DravoSettings& 
                                     ->GetProperty(DSI::DSI_DBMS_VER)
                                     ->GetWStringValue()
                                     ->GetAsPlatformString();
-    m_client->AddSysEnvTableRowToBuffer(ENV_KEY_ZEVO_VERSION, version, m_localRows);
-    m_client->AddSysEnvTableRowToBuffer(ENV_KEY_ZEVO_DISTRIBUTION_VENDOR, m_settings.m_zevoDistributionVendor,
-                                        m_localRows);
+    m_rowReader.AddKeyValueRow(ENV_KEY_ZEVO_VERSION, version, m_localRows);
+    m_rowReader.AddKeyValueRow(ENV_KEY_ZEVO_DISTRIBUTION_VENDOR, m_settings.m_zevoDistributionVendor,
+                               m_localRows);
     m_localRows.m_hasRows = true;
     m_localRows.m_numRows = 2;
 }
@@ -90,7 +91,7 @@ bool DravoSysEnvTable::MoveToNextRow()
     {
         return false;
     }
-    m_client->ParseCurrentRow(context, true);
+    m_rowReader.ParseCurrentRow(context, true);
     return true;
 }
 } // namespace Dravo

@@ -46,10 +46,11 @@ DravoTCLIServiceClient::DravoTCLIServiceClient(Support::ILogger& in_log, DravoSe
     : m_log(in_log), m_settings(in_settings), m_warningListener(in_warningListener),
       m_statementWarningListener(in_statementWarningListener), m_factory(in_factory), m_hasFunctions(false),
       m_channel(in_log, in_settings, in_factory, std::move(in_session)),
-      m_execution(in_log, in_settings, m_channel),
-      m_fetcher(in_log, in_settings, m_channel, m_execution,
-                (in_statementWarningListener != nullptr) ? *in_statementWarningListener : in_warningListener),
-      m_catalog(in_log, in_settings, m_channel, m_execution, m_fetcher)
+      m_execution(in_log, in_settings, m_channel), m_fetcher(in_log, in_settings, m_channel, m_execution),
+      m_catalog(in_log, in_settings, m_channel, m_execution, m_fetcher),
+      m_rowReader(false, in_settings,
+                  (in_statementWarningListener != nullptr) ? *in_statementWarningListener
+                                                           : in_warningListener)
 {
     m_log.LogFunctionEntrance(NS, CLS, "DravoTCLIServiceClient");
 }
@@ -163,33 +164,9 @@ void DravoTCLIServiceClient::TestConnection()
     m_execution.ExecuteUseDatabaseQuery();
 }
 
-void DravoTCLIServiceClient::AddSysEnvTableRowToBuffer(const std::string& in_key, const std::string& in_value,
-                                                       DravoRowSetBuffer& io_buffer)
-{
-    m_fetcher.AddSysEnvTableRowToBuffer(in_key, in_value, io_buffer);
-}
-
 void DravoTCLIServiceClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount)
 {
     m_fetcher.FetchNRows(io_buffer, in_rowCount);
-}
-
-bool DravoTCLIServiceClient::IsRowParsingRequired()
-{
-    return false;
-}
-
-void DravoTCLIServiceClient::ParseCurrentRow(DravoResultSetCurrentRowContext& io_context,
-                                             bool in_isKeyValueRow)
-{
-    m_fetcher.ParseCurrentRow(io_context, in_isKeyValueRow);
-}
-
-bool DravoTCLIServiceClient::RetrieveData(korva_int32 in_row, korva_int16 in_column,
-                                          Support::SqlData* io_data, korva_int32 in_offset,
-                                          korva_int32 in_maxSize, DravoResultSetCurrentRowContext& io_context)
-{
-    return m_fetcher.RetrieveData(in_row, in_column, io_data, in_offset, in_maxSize, io_context);
 }
 
 void DravoTCLIServiceClient::GetResultSetSchema(DSI::DSIResultSetColumns& io_columns)

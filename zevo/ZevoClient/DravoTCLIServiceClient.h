@@ -8,6 +8,7 @@
 #include "TCLIService_types.h"
 #include "support/TypedDataWrapper/TDWType.h"
 #include "support/korva_wstring.h"
+#include "zevo/ZevoClient/DravoRowReader.h"
 #include "zevo/ZevoClient/DravoTCLIServiceCatalog.h"
 #include "zevo/ZevoClient/DravoTCLIServiceChannel.h"
 #include "zevo/ZevoClient/DravoTCLIServiceExecution.h"
@@ -52,8 +53,6 @@ public:
     void EndOwnWaits() override;
     void SetQueryTimeoutSource(const std::atomic<korva_uint32>* in_seconds) override;
 
-    void AddSysEnvTableRowToBuffer(const std::string& in_key, const std::string& in_value,
-                                   DravoRowSetBuffer& io_buffer) override;
     void ExecuteAtMostOnce() override;
     void StartAtMostOnce() override;
     void CloseExecutedOperation() override;
@@ -70,11 +69,7 @@ public:
                             const std::string& in_schemaPattern, const std::string& in_tablePattern) override;
     bool IsExecuted() override;
     void OnEndOfData() override;
-    bool IsRowParsingRequired() override;
-    void ParseCurrentRow(DravoResultSetCurrentRowContext& io_context, bool in_isKeyValueRow) override;
-    bool RetrieveData(korva_int32 in_row, korva_int16 in_column, Support::SqlData* io_data,
-                      korva_int32 in_offset, korva_int32 in_maxSize,
-                      DravoResultSetCurrentRowContext& io_context) override;
+    DravoRowReader& GetRowReader() override { return m_rowReader; }
     void SetQuery(const std::string& in_query) override;
 
     // Opens the transport and the session, then runs the "use" statement.
@@ -114,6 +109,7 @@ private:
     DravoTCLIServiceExecution m_execution;
     DravoTCLIServiceFetcher m_fetcher;
     DravoTCLIServiceCatalog m_catalog;
+    DravoRowReader m_rowReader;
 };
 } // namespace Dravo
 } // namespace Korva

@@ -7,9 +7,7 @@
 #include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
 #include "zevo/Utils/DravoUtils.h"
-#include "zevo/ZevoClient/DravoColumnReaders.h"
 #include "zevo/ZevoClient/DravoFetchResultsReader.h"
-#include "zevo/ZevoClient/DravoRetrievalCell.h"
 #include "zevo/ZevoClient/DravoTCLIServiceChannel.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 #include "zevo/ZevoClient/DravoTCLIServiceExecution.h"
@@ -35,25 +33,10 @@ using Support::korva_wstring;
 
 DravoTCLIServiceFetcher::DravoTCLIServiceFetcher(Support::ILogger& in_log, DravoSettings& in_settings,
                                                  DravoTCLIServiceChannel& io_channel,
-                                                 DravoTCLIServiceExecution& io_execution,
-                                                 Support::IWarningListener& in_retrievalListener)
-    : m_log(in_log), m_settings(in_settings), m_channel(io_channel), m_execution(io_execution),
-      m_retrievalListener(in_retrievalListener)
+                                                 DravoTCLIServiceExecution& io_execution)
+    : m_log(in_log), m_settings(in_settings), m_channel(io_channel), m_execution(io_execution)
 {
     InitializeFetchResultsReq(m_fetchRequest);
-}
-
-void DravoTCLIServiceFetcher::AddSysEnvTableRowToBuffer(const std::string& in_key,
-                                                        const std::string& in_value,
-                                                        DravoRowSetBuffer& io_buffer)
-{
-    CLI::TRow row;
-    CLI::TColumnValue value;
-    value.stringVal.value = in_key + "=" + in_value;
-    value.stringVal.__isset.value = true;
-    value.__isset.stringVal = true;
-    row.colVals.push_back(value);
-    io_buffer.m_fetchResultsResp.results.rows.push_back(row);
 }
 
 void DravoTCLIServiceFetcher::InitializeFetchResultsReq(CLI::TFetchResultsReq& out_request)
@@ -209,148 +192,5 @@ void DravoTCLIServiceFetcher::KeepStatusFailure(DravoRowSetBuffer& io_buffer)
         });
 }
 
-void DravoTCLIServiceFetcher::ParseCurrentRow(DravoResultSetCurrentRowContext& io_context,
-                                              bool in_isKeyValueRow)
-{
-    if (!in_isKeyValueRow)
-    {
-        return;
-    }
-    static const char* const NULL_MARKER = "NULL";
-    std::vector<CLI::TColumnValue>& values = KeyValueRow(io_context);
-    // A server's row without any value reads as an empty key without a value.
-    if (values.empty())
-    {
-        values.emplace_back();
-    }
-    values.emplace_back();
-    CLI::TColumnValue& key = values[values.size() - 2];
-    CLI::TColumnValue& value = values.back();
-
-    const std::string text = key.stringVal.value;
-    const korva_uint32 count = io_context.m_columnCount;
-    io_context.m_columnStarts.assign(count, NULL_MARKER);
-    io_context.m_columnLengths.assign(count, 4);
-    std::vector<std::string> pieces;
-    size_t pieceStart = 0;
-    size_t position = 0;
-    for (; position < text.size() && pieces.size() < count; ++position)
-    {
-        if (text[position] == '=')
-        {
-            pieces.push_back(text.substr(pieceStart, position - pieceStart));
-            pieceStart = position + 1;
-        }
-    }
-    if (position >= text.size() && pieces.size() < count)
-    {
-        pieces.push_back(text.substr(std::min(pieceStart, text.size())));
-    }
-
-    // The pieces are kept in the values themselves, which the starts then point into.
-    auto setPiece = [&](CLI::TColumnValue& io_value, size_t in_index)
-    {
-        io_value.__isset.stringVal = true;
-        if (in_index >= pieces.size())
-        {
-            io_value.stringVal.__isset.value = false;
-            io_value.stringVal.value.clear();
-            return;
-        }
-        io_value.stringVal.value = pieces[in_index];
-        io_value.stringVal.__isset.value = true;
-        if (in_index < count)
-        {
-            io_context.m_columnStarts[in_index] = io_value.stringVal.value.data();
-            io_context.m_columnLengths[in_index] = static_cast<korva_uint32>(io_value.stringVal.value.size());
-        }
-    };
-    setPiece(value, 1);
-    setPiece(key, 0);
-}
-
-std::vector<CLI::TColumnValue>&
-DravoTCLIServiceFetcher::KeyValueRow(DravoResultSetCurrentRowContext& io_context)
-{
-    DravoRowSetBuffer& buffer = *io_context.m_currentBuffer;
-    if (!buffer.m_isCompact)
-    {
-        return buffer.m_fetchResultsResp.results.rows[io_context.m_currentRow].colVals;
-    }
-    // A compact row cannot grow a value: the row is split in a copy of its own.
-    std::vector<CLI::TColumnValue>& values = io_context.m_keyValueRow;
-    values.clear();
-    size_t count = 0;
-    const DravoCompactCell* cells =
-        buffer.m_block.GetRow(static_cast<size_t>(io_context.m_currentRow), count);
-    for (size_t i = 0; i < count; ++i)
-    {
-        const DravoRetrievalCell cell = DravoRetrievalCell::Of(buffer.m_block, cells[i]);
-        values.emplace_back();
-        CLI::TStringValue& text = values.back().stringVal;
-        values.back().__isset.stringVal = true;
-        if (cell.m_kind == DravoCellKind::STRING)
-        {
-            text.__isset.value = cell.m_hasValue;
-            text.value.assign(cell.m_text, cell.m_textLength);
-        }
-        else
-        {
-            text.__isset.value = cell.ToText(text.value);
-        }
-    }
-    io_context.m_keyValueBuffer = &buffer;
-    io_context.m_keyValueRowNumber = io_context.m_currentRow;
-    return values;
-}
-
-bool DravoTCLIServiceFetcher::RetrieveData(korva_int32 in_row, korva_int16 in_column,
-                                           Support::SqlData* io_data, korva_int32 in_offset,
-                                           korva_int32 in_maxSize,
-                                           DravoResultSetCurrentRowContext& io_context)
-{
-    const DravoRowSetBuffer& buffer = *io_context.m_currentBuffer;
-    const CLI::TColumnValue* values = nullptr;
-    const DravoCompactCell* cells = nullptr;
-    size_t count = 0;
-    if (!buffer.m_isCompact)
-    {
-        const std::vector<CLI::TColumnValue>& row =
-            buffer.m_fetchResultsResp.results.rows[io_context.m_currentRow].colVals;
-        values = row.data();
-        count = row.size();
-    }
-    else if (io_context.m_keyValueBuffer == &buffer &&
-             io_context.m_keyValueRowNumber == io_context.m_currentRow)
-    {
-        values = io_context.m_keyValueRow.data();
-        count = io_context.m_keyValueRow.size();
-    }
-    else
-    {
-        cells = buffer.m_block.GetRow(static_cast<size_t>(io_context.m_currentRow), count);
-    }
-    // A server may send a row with fewer values than its result has columns; the missing value is
-    // an error, never a read past the row.
-    if (in_column < 0 || static_cast<size_t>(in_column) >= count)
-    {
-        ThrowDravoError("DravoRowTooShort", {korva_wstring(std::to_string(count)),
-                                             korva_wstring(std::to_string(io_context.m_columnCount))});
-    }
-    DravoRetrievalCell cell = (cells != nullptr) ? DravoRetrievalCell::Of(buffer.m_block, cells[in_column])
-                                                 : DravoRetrievalCell::Of(values[in_column]);
-    const DravoColumnReader& reader =
-        HeldDravoColumnReader(io_context, static_cast<size_t>(in_column), &ChooseDravoColumnReader);
-    DravoCellRead read{cell,
-                       *io_data,
-                       in_offset,
-                       in_maxSize,
-                       io_context,
-                       in_row,
-                       in_column,
-                       m_retrievalListener,
-                       static_cast<korva_int16>(m_settings.m_decimalColumnScale)};
-    return reader.m_read(read);
-}
 } // namespace Dravo
 } // namespace Korva

@@ -1,6 +1,5 @@
-// The rows of one ZevoServer2 client: FetchResults into the fetch thread's buffers (the failure of
-// a block kept in the buffer until its reader takes it), the key-value rows split in place, and
-// each value read into the column's SqlData by the reader chosen for its column.
+// The rows of one ZevoServer2 client: FetchResults into the fetch thread's buffers, the failure of
+// a block kept in the buffer until its reader takes it. DravoRowReader reads the rows.
 #ifndef KORVA_DRAVO_DRAVOTCLISERVICEFETCHER_H
 #define KORVA_DRAVO_DRAVOTCLISERVICEFETCHER_H
 
@@ -15,13 +14,10 @@ namespace Korva
 namespace Support
 {
 class ILogger;
-class IWarningListener;
-class SqlData;
 } // namespace Support
 
 namespace Dravo
 {
-struct DravoResultSetCurrentRowContext;
 struct DravoRowSetBuffer;
 class DravoTCLIServiceChannel;
 class DravoTCLIServiceExecution;
@@ -30,10 +26,8 @@ struct DravoSettings;
 class DravoTCLIServiceFetcher
 {
 public:
-    // in_retrievalListener takes the warnings of the conversions of retrieved values.
     DravoTCLIServiceFetcher(Support::ILogger& in_log, DravoSettings& in_settings,
-                            DravoTCLIServiceChannel& io_channel, DravoTCLIServiceExecution& io_execution,
-                            Support::IWarningListener& in_retrievalListener);
+                            DravoTCLIServiceChannel& io_channel, DravoTCLIServiceExecution& io_execution);
 
     DravoTCLIServiceFetcher(const DravoTCLIServiceFetcher&) = delete;
     DravoTCLIServiceFetcher& operator=(const DravoTCLIServiceFetcher&) = delete;
@@ -52,27 +46,16 @@ public:
     void InitializeFetchResultsReq(CLI::TFetchResultsReq& out_request,
                                    const CLI::TOperationHandle& in_handle);
 
-    void AddSysEnvTableRowToBuffer(const std::string& in_key, const std::string& in_value,
-                                   DravoRowSetBuffer& io_buffer);
-    void ParseCurrentRow(DravoResultSetCurrentRowContext& io_context, bool in_isKeyValueRow);
-    bool RetrieveData(korva_int32 in_row, korva_int16 in_column, Support::SqlData* io_data,
-                      korva_int32 in_offset, korva_int32 in_maxSize,
-                      DravoResultSetCurrentRowContext& io_context);
-
 private:
     void InitializeFetchResultsReq(CLI::TFetchResultsReq& out_request);
 
     // Keeps the failure of a reply whose status is no success, or that lacked its row set.
     void KeepStatusFailure(DravoRowSetBuffer& io_buffer);
 
-    // The values of the current row, for splitting a key-value row in place.
-    static std::vector<CLI::TColumnValue>& KeyValueRow(DravoResultSetCurrentRowContext& io_context);
-
     Support::ILogger& m_log;
     DravoSettings& m_settings;
     DravoTCLIServiceChannel& m_channel;
     DravoTCLIServiceExecution& m_execution;
-    Support::IWarningListener& m_retrievalListener;
     CLI::TFetchResultsReq m_fetchRequest;
 };
 } // namespace Dravo

@@ -1,6 +1,5 @@
 #include "zevo/ZevoClient/DravoThriftZevoClient.h"
 
-#include "zevo/ZevoClient/DravoColumnReaders.h"
 #include "zevo/ZevoClient/DravoConnectFailure.h"
 
 #include "ThriftZevo.h"
@@ -9,14 +8,11 @@
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/IWarningListener.h"
-#include "support/TypedDataWrapper/SqlData.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
-#include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
 #include "zevo/DataEngine/DravoRowSetBuffer.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/DravoLostBeforeSent.h"
-#include "zevo/ZevoClient/DravoRetrievalCell.h"
 #include "zevo/ZevoClient/DravoStatementText.h"
 #include "zevo/ZevoClient/DravoThriftErrors.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
@@ -55,7 +51,6 @@ const char* const NS = "Korva::Dravo";
 const char* const CLS = "DravoThriftZevoClient";
 const char* const SET_PREFIX = "set ";
 const char* const SHOW_FUNCTIONS = "SHOW FUNCTIONS";
-const char* const NULL_MARKER = "NULL";
 const char* const ZEVO_SYSTEM = "ZEVO_SYSTEM";
 const char* const SYS_ENV_COLUMN_TYPE = "STRING";
 const char* const DRAVO_CATALOG = "ZEVO";
@@ -133,11 +128,6 @@ Support::AutoPtr<DSI::DSIResultSetColumn> ColumnOf(const std::string& in_catalog
                                                               SqlTypeOf(in_field.type), in_settings);
 }
 
-bool IsNullMarker(const char* in_field, korva_uint32 in_length)
-{
-    return in_length == 4 && std::memcmp(in_field, NULL_MARKER, 4) == 0;
-}
-
 } // namespace
 
 const std::map<std::string, korva_int16> DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP = {
@@ -151,12 +141,12 @@ DravoThriftZevoClient::DravoThriftZevoClient(Support::ILogger& in_log, DravoSett
                                              Support::IWarningListener* in_statementWarningListener,
                                              DravoZevoClientFactory& in_factory)
     : m_waits(in_factory), m_socketWaits(std::make_shared<DravoSocketWaits>()), m_log(in_log),
-      m_settings(in_settings),
-      m_retrievalListener((in_statementWarningListener != nullptr) ? *in_statementWarningListener
-                                                                   : in_warningListener),
-      m_statementWarningListener(in_statementWarningListener), m_factory(in_factory), m_isExecuted(false),
-      m_hasFunctions(false), m_thriftClient(nullptr), m_resultSetSchema(nullptr), m_isUseDatabaseDone(false),
-      m_isOpen(false)
+      m_settings(in_settings), m_statementWarningListener(in_statementWarningListener), m_factory(in_factory),
+      m_isExecuted(false), m_hasFunctions(false), m_thriftClient(nullptr), m_resultSetSchema(nullptr),
+      m_isUseDatabaseDone(false), m_isOpen(false),
+      m_rowReader(true, in_settings,
+                  (in_statementWarningListener != nullptr) ? *in_statementWarningListener
+                                                           : in_warningListener)
 {
     m_log.LogFunctionEntrance(NS, CLS, "DravoThriftZevoClient");
     // The client has its transport to itself: every exchange on it runs under this client's bound.
@@ -625,12 +615,6 @@ void DravoThriftZevoClient::GetResultSetSchema(DSI::DSIResultSetColumns& io_colu
         "DravoGetRSSchemaError", {});
 }
 
-void DravoThriftZevoClient::AddSysEnvTableRowToBuffer(const std::string& in_key, const std::string& in_value,
-                                                      DravoRowSetBuffer& io_buffer)
-{
-    io_buffer.m_rows.push_back(in_key + "=" + in_value);
-}
-
 void DravoThriftZevoClient::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount)
 {
     LogSignature(m_log, "FetchNRows",
@@ -792,82 +776,5 @@ void DravoThriftZevoClient::GetTableSchema(DSI::DSIResultSetColumns& io_columns,
     }
 }
 
-bool DravoThriftZevoClient::IsRowParsingRequired()
-{
-    return true;
-}
-
-void DravoThriftZevoClient::ParseCurrentRow(DravoResultSetCurrentRowContext& io_context,
-                                            bool in_isKeyValueRow)
-{
-    const std::string& row = io_context.m_currentBuffer->m_rows[static_cast<size_t>(io_context.m_currentRow)];
-    const char delimiter = in_isKeyValueRow ? '=' : '\t';
-    const korva_uint32 count = io_context.m_columnCount;
-    io_context.m_columnStarts.resize(count);
-    io_context.m_columnLengths.resize(count);
-    korva_uint32 fields = 0;
-    size_t start = 0;
-    for (size_t position = 0; position < row.size() && fields < count; ++position)
-    {
-        if (row[position] == delimiter)
-        {
-            io_context.m_columnStarts[fields] = row.data() + start;
-            io_context.m_columnLengths[fields] = static_cast<korva_uint32>(position - start);
-            ++fields;
-            start = position + 1;
-        }
-    }
-    // The text after the last delimiter is a field too, empty or not.
-    if (fields < count)
-    {
-        io_context.m_columnStarts[fields] = row.data() + start;
-        io_context.m_columnLengths[fields] = static_cast<korva_uint32>(row.size() - start);
-        ++fields;
-    }
-    // The server writes every value, NULL as its text: a row with fewer is broken, and reading
-    // its missing values as NULL would report data the server never sent. A "set -v" line
-    // without a value keeps its key.
-    if (fields < count && !in_isKeyValueRow)
-    {
-        ThrowDravoError("DravoRowTooShort",
-                        {korva_wstring(std::to_string(fields)), korva_wstring(std::to_string(count))});
-    }
-    for (; fields < count; ++fields)
-    {
-        io_context.m_columnStarts[fields] = NULL_MARKER;
-        io_context.m_columnLengths[fields] = 4;
-    }
-}
-
-bool DravoThriftZevoClient::RetrieveData(korva_int32 in_row, korva_int16 in_column, Support::SqlData* io_data,
-                                         korva_int32 in_offset, korva_int32 in_maxSize,
-                                         DravoResultSetCurrentRowContext& io_context)
-{
-    const size_t column = static_cast<size_t>(in_column);
-    const char* field = io_context.m_columnStarts[column];
-    const korva_uint32 length = io_context.m_columnLengths[column];
-    // The rows are text: a value that is the text NULL cannot be told apart from SQL NULL.
-    if (IsNullMarker(field, length))
-    {
-        io_data->SetNull(true);
-        return false;
-    }
-    const DravoColumnReader& reader = HeldDravoColumnReader(io_context, column, &ChooseDravoTextColumnReader);
-    DravoRetrievalCell cell;
-    cell.m_kind = DravoCellKind::STRING;
-    cell.m_hasValue = true;
-    cell.m_text = field;
-    cell.m_textLength = length;
-    DravoCellRead read{cell,
-                       *io_data,
-                       in_offset,
-                       in_maxSize,
-                       io_context,
-                       in_row,
-                       in_column,
-                       m_retrievalListener,
-                       static_cast<korva_int16>(m_settings.m_decimalColumnScale)};
-    return reader.m_read(read);
-}
 } // namespace Dravo
 } // namespace Korva

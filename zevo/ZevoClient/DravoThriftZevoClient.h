@@ -1,5 +1,5 @@
 // The ZevoServer1 client: the ThriftZevo service over a buffered plain socket. Rows arrive as
-// tab-separated text and result columns as Zevo type names; this client splits the rows and
+// tab-separated text and result columns as Zevo type names; its row reader splits the rows and
 // converts each value on request.
 #ifndef KORVA_DRAVO_DRAVOTHRIFTZEVOCLIENT_H
 #define KORVA_DRAVO_DRAVOTHRIFTZEVOCLIENT_H
@@ -7,6 +7,7 @@
 #include "support/KorvaTypes.h"
 #include "support/korva_wstring.h"
 #include "zevo/ZevoClient/DravoClientWaits.h"
+#include "zevo/ZevoClient/DravoRowReader.h"
 #include "zevo/ZevoClient/DravoWaitBound.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
@@ -60,8 +61,6 @@ public:
     DravoThriftZevoClient(const DravoThriftZevoClient&) = delete;
     DravoThriftZevoClient& operator=(const DravoThriftZevoClient&) = delete;
 
-    void AddSysEnvTableRowToBuffer(const std::string& in_key, const std::string& in_value,
-                                   DravoRowSetBuffer& io_buffer) override;
     // A client with a connection of its own: the server runs one query per connection.
     Support::AutoPtr<IDravoZevoClient> CreateOperationClient() override;
 
@@ -82,11 +81,7 @@ public:
                         const std::string& in_schema, const std::string& in_table) override;
     bool IsExecuted() override;
     void OnEndOfData() override;
-    bool IsRowParsingRequired() override;
-    void ParseCurrentRow(DravoResultSetCurrentRowContext& io_context, bool in_isKeyValueRow) override;
-    bool RetrieveData(korva_int32 in_row, korva_int16 in_column, Support::SqlData* io_data,
-                      korva_int32 in_offset, korva_int32 in_maxSize,
-                      DravoResultSetCurrentRowContext& io_context) override;
+    DravoRowReader& GetRowReader() override { return m_rowReader; }
     void SetQuery(const std::string& in_query) override;
 
     // Opens the transport (so that an unreachable server fails the connect whatever the schema),
@@ -165,9 +160,6 @@ private:
 
     Support::ILogger& m_log;
     DravoSettings& m_settings;
-    // Where the cells' warnings go: the statement's listener when there is one, else the
-    // connection's.
-    Support::IWarningListener& m_retrievalListener;
     Support::IWarningListener* m_statementWarningListener;
     DravoZevoClientFactory& m_factory;
     bool m_isExecuted;
@@ -179,6 +171,9 @@ private:
     ZS1::Schema* m_resultSetSchema;
     bool m_isUseDatabaseDone;
     bool m_isOpen;
+    // The rows are text; the cells' warnings go to the statement's listener when there is one,
+    // else to the connection's.
+    DravoRowReader m_rowReader;
 };
 } // namespace Dravo
 } // namespace Korva

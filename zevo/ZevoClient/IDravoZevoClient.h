@@ -13,13 +13,9 @@
 
 namespace Korva
 {
-namespace Support
-{
-class SqlData;
-}
 namespace Dravo
 {
-struct DravoResultSetCurrentRowContext;
+class DravoRowReader;
 struct DravoRowSetBuffer;
 
 // A table as the server names it.
@@ -41,10 +37,6 @@ class IDravoZevoClient
 {
 public:
     virtual ~IDravoZevoClient() {}
-
-    // Appends the row key "=" value in the form this client reads back.
-    virtual void AddSysEnvTableRowToBuffer(const std::string& in_key, const std::string& in_value,
-                                           DravoRowSetBuffer& io_buffer) = 0;
 
     // Another client over this one's session and transport, with a query and an operation of
     // its own, owned by the caller; where the server runs one query per connection, a client
@@ -126,16 +118,8 @@ public:
     // never by the fetch thread, so that the reader alone decides whether the query runs.
     virtual void OnEndOfData() = 0;
 
-    // Whether rows arrive as text that must be split into columns.
-    virtual bool IsRowParsingRequired() = 0;
-
-    // Splits the current row into the context's column starts and lengths.
-    virtual void ParseCurrentRow(DravoResultSetCurrentRowContext& io_context, bool in_isKeyValueRow) = 0;
-
-    // Writes one cell of the current row; true while more of a long value remains.
-    virtual bool RetrieveData(korva_int32 in_row, korva_int16 in_column, Support::SqlData* io_data,
-                              korva_int32 in_offset, korva_int32 in_maxSize,
-                              DravoResultSetCurrentRowContext& io_context) = 0;
+    // How the rows this client fetches are read: split, and each cell converted on request.
+    virtual DravoRowReader& GetRowReader() = 0;
 
     // Stores the query and forgets the previous execution.
     virtual void SetQuery(const std::string& in_query) = 0;
