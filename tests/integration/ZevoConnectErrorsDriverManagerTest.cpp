@@ -141,6 +141,7 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, RefusedSettingsAreNamedWithTheirState
          "ZevoServerType=2;Host=127.0.0.1;Port=99999",
          "28000",
          {"'99999'", "not a port number"}},
+        {"port 0", "ZevoServerType=2;Host=127.0.0.1;Port=0", "28000", {"'0'", "not a port number"}},
     };
     for (const Case& c : cases)
     {

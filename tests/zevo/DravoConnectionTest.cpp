@@ -101,7 +101,8 @@ TEST_F(DravoConnectTest, MissingOrInvalidRequiredSettingsNameTheCanonicalKey)
     const Case cases[] = {{"Host", "", "Host", "DSIReqSettingNotFound"},
                           {"Port", "", "Port", "DSIReqSettingNotFound"},
                           {"Port", "70000", "Port", "InvalidPortSetting"},
-                          {"Port", "abc", "Port", "InvalidPortSetting"}};
+                          {"Port", "abc", "Port", "InvalidPortSetting"},
+                          {"Port", "0", "Port", "InvalidPortSetting"}};
     for (const Case& c : cases)
     {
         std::unique_ptr<Korva::Dravo::DravoConnection> connection(NewConnection());

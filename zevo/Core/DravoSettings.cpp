@@ -582,10 +582,13 @@ void ReadKey(const DravoConnectionKey& in_key, const DSIConnSettingRequestMap& i
         }
         return;
     }
-    if (!Assign(in_key, text, io_settings) && in_key.m_type == DravoKeyType::PORT &&
-        in_key.m_requiredWhen != nullptr && in_key.m_requiredWhen(io_settings))
+    const bool isAssigned = Assign(in_key, text, io_settings);
+    if (in_key.m_type == DravoKeyType::PORT && in_key.m_requiredWhen != nullptr &&
+        in_key.m_requiredWhen(io_settings) &&
+        (!isAssigned || io_settings.*std::get<korva_uint16 DravoSettings::*>(in_key.m_member) == 0))
     {
-        // A port given but not one: the same state as a missing port, with the value shown.
+        // A port given but not one (0 is none either): the same state as a missing port, with the
+        // value shown.
         throw Support::ErrorException(Support::DIAG_28000, DRAVO_COMPONENT_ID,
                                       korva_wstring("InvalidPortSetting"),
                                       {korva_wstring(in_key.m_name), korva_wstring(text)}, -1, -1);
