@@ -438,6 +438,32 @@ TEST_F(ZevoServer1LostBeforeSentDriverManagerTest, AReadLostBeforeItWasWrittenIs
     ExpectAReadLostBeforeItWasWrittenIsWrittenOnANewConnection("execute");
 }
 
+// ZevoServer1 keeps the current database per connection: a connection the server closed between
+// two statements is opened again and told the connection's schema before the next statement, or
+// it would read another schema's table of that name. (ZevoServer2 keeps it per session:
+// AReadSentAgainInANewSessionRunsInTheConnectionsSchema.)
+TEST_F(ZevoServer1LostBeforeSentDriverManagerTest, AConnectionOpenedAgainRunsInTheConnectionsSchema)
+{
+    Connect("UseNativeQuery=1;Schema=sales;");
+    // After the statement's last request, the columns asked for after every execute.
+    m_server.WriteScript(R"js({"faults": [{"method": "getSchema", "match": "orders", "times": 1,
+                                           "action": "drop_after_reply"}]})js");
+    EXPECT_EQ("ok", Run("INSERT INTO orders VALUES (1, 2.5)"));
+    ASSERT_TRUE(m_server.WaitForRequest("ConnectionDropped"));
+    m_server.WriteScript("{}");
+    m_server.ClearRecords();
+    EXPECT_EQ("1", Value("SELECT COUNT(*) FROM orders"));
+    std::vector<std::string> statements;
+    for (const ZevoTest::RecordedRequest& request : m_server.Records())
+    {
+        if (request.m_method == "execute")
+        {
+            statements.push_back(request.Statement());
+        }
+    }
+    EXPECT_THAT(statements, ::testing::ElementsAre("use `sales`", "SELECT COUNT(*) FROM orders"));
+}
+
 // Errors a program can act on: the server's syntax errors with its words and 42000, a connection
 // lost during a fetch with 08S01 and the transport's words, a parameter that is not UTF-8 refused
 // with 22018 before anything is sent.
