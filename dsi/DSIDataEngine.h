@@ -33,10 +33,6 @@ public:
                                    const Support::korva_wstring& in_escape,
                                    const Support::korva_wstring& in_quote, bool in_isMetadataId) override;
 
-    void SetDirectExecute() override {}
-
-    void SetNoScan(bool in_isNoScan) override { m_isNoScan = in_isNoScan; }
-
     // The data store's row source for the id, or null for none (an empty source is used).
     virtual DSIMetadataSource* MakeNewMetadataTable(DSIMetadataTableID in_tableId,
                                                     DSIMetadataRestrictions& in_restrictions,
@@ -55,9 +51,6 @@ public:
 
 protected:
     Support::ILogger* GetLog();
-
-    // The statement's SQL_ATTR_NOSCAN as told before the current Prepare.
-    bool IsNoScan() const { return m_isNoScan; }
 
     // Reads the environment's ODBC version; only 2 counts as ODBC 2.
     void DetermineODBCVer();
@@ -78,7 +71,6 @@ private:
     DSIDataEngine& operator=(const DSIDataEngine&) = delete;
 
     bool m_isODBCV3;
-    bool m_isNoScan = false;
 };
 } // namespace DSI
 } // namespace Korva

@@ -90,7 +90,6 @@ void DSIDriver::SetDefaultPropertyValues()
                 AttributeData::MakeNewInt32AttributeData(DEFAULT_CHUNK_SIZE));
     SetProperty(DSI_MAX_PUSH_PARAM_DATA_CHUNK_SIZE,
                 AttributeData::MakeNewInt32AttributeData(DEFAULT_CHUNK_SIZE));
-    SetProperty(DSI_NATIVE_SQL_BEFORE_PREPARE, AttributeData::MakeNewInt32AttributeData(0));
     SetProperty(DSI_ODBC_INTERFACE_CONFORMANCE, AttributeData::MakeNewUInt32AttributeData(SQL_OIC_CORE));
     SetProperty(DSI_GETDATA_EXTENSIONS_SWITCH, AttributeData::MakeNewInt16AttributeData(0));
     SetProperty(DSI_STANDARD_CLI_CONFORMANCE, AttributeData::MakeNewUInt32AttributeData(SQL_SCC_ISO92_CLI));

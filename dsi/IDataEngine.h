@@ -3,6 +3,7 @@
 #define KORVA_DSI_IDATAENGINE_H
 
 #include "dsi/DSIMetadataTableID.h"
+#include "dsi/DSIPrepareOptions.h"
 #include "support/Variant.h"
 #include "support/korva_wstring.h"
 
@@ -27,14 +28,8 @@ public:
                                            const Support::korva_wstring& in_quote, bool in_isMetadataId) = 0;
 
     // A new executor for the statement text, owned by the caller.
-    virtual IQueryExecutor* Prepare(const Support::korva_wstring& in_sql) = 0;
-
-    // The next Prepare belongs to a direct execution.
-    virtual void SetDirectExecute() = 0;
-
-    // Whether the next Prepare's text is sent without its ODBC escapes replaced (the statement's
-    // SQL_ATTR_NOSCAN); told before every Prepare.
-    virtual void SetNoScan(bool in_isNoScan) = 0;
+    virtual IQueryExecutor* Prepare(const Support::korva_wstring& in_sql,
+                                    const DSIPrepareOptions& in_options) = 0;
 };
 } // namespace DSI
 } // namespace Korva

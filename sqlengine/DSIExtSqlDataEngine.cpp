@@ -247,7 +247,7 @@ DSIExtDataEngineContext* DSIExtSqlDataEngine::StartContext()
     return m_context.Get();
 }
 
-IQueryExecutor* DSIExtSqlDataEngine::Prepare(const korva_wstring& in_sql)
+IQueryExecutor* DSIExtSqlDataEngine::Prepare(const korva_wstring& in_sql, const DSIPrepareOptions&)
 {
     std::unique_ptr<PSRootParseNode> tree;
     return CreateQueryExecutor(BuildStatements(in_sql, tree));

@@ -51,7 +51,8 @@ public:
 
     // BuildStatements, then CreateQueryExecutor over its statements. Parse and build errors pass
     // unchanged; the new context stays the current one.
-    DSI::IQueryExecutor* Prepare(const Support::korva_wstring& in_sql) override;
+    DSI::IQueryExecutor* Prepare(const Support::korva_wstring& in_sql,
+                                 const DSI::DSIPrepareOptions& in_options) override;
 
     // The default source when the store gave none, the filtering wrapper, then the sort.
     DSI::IResult* GetMetadataResultImplementation(DSI::DSIMetadataTableID in_tableId,

@@ -1,11 +1,8 @@
 #include "odbc/Statement/StatementState.h"
 
-#include "dsi/DSIDriverPropertyKey.h"
-#include "dsi/DSIDriverSingleton.h"
 #include "dsi/IColumns.h"
 #include "dsi/IConnection.h"
 #include "dsi/IDataEngine.h"
-#include "dsi/IDriver.h"
 #include "dsi/IResult.h"
 #include "dsi/IStatement.h"
 #include "odbc/CatalogFunctionInfo.h"
@@ -956,17 +953,6 @@ QueryManager* StatementState::InternalPrepare(SQLWCHAR* in_text, SQLINTEGER in_l
         log->LogInfo(NAMESPACE, CLASS_NAME, "InternalPrepare", "Preparing query: %s",
                      text.GetAsUTF8().c_str());
     }
-    DSI::IDriver* driver = DSI::DSIDriverSingleton::GetDSIDriver();
-    if (nullptr != driver)
-    {
-        Support::AttributeData* nativeFirst = driver->GetProperty(DSI::DSI_NATIVE_SQL_BEFORE_PREPARE);
-        if ((nullptr != nativeFirst) && (1 == ReadUnsigned(nativeFirst)))
-        {
-            korva_wstring native;
-            m_statement->GetDSIStatement()->GetParentConnection()->ToNativeSQL(text, native);
-            text = native;
-        }
-    }
     DSI::IDataEngine* dataEngine = m_statement->GetDataEngine();
     if (nullptr == dataEngine)
     {
@@ -975,13 +961,10 @@ QueryManager* StatementState::InternalPrepare(SQLWCHAR* in_text, SQLINTEGER in_l
     std::unique_ptr<QueryManager> queryManager;
     try
     {
-        if (in_isDirect)
-        {
-            dataEngine->SetDirectExecute();
-        }
         Support::AttributeData* noScan = m_statement->GetAttributes()->GetAttribute(SQL_ATTR_NOSCAN);
-        dataEngine->SetNoScan((nullptr != noScan) && (SQL_NOSCAN_ON == ReadUnsigned(noScan)));
-        DSI::IQueryExecutor* executor = dataEngine->Prepare(text);
+        DSI::DSIPrepareOptions options;
+        options.m_isNoScan = (nullptr != noScan) && (SQL_NOSCAN_ON == ReadUnsigned(noScan));
+        DSI::IQueryExecutor* executor = dataEngine->Prepare(text, options);
         if (nullptr == executor)
         {
             throw ODBCInternalException(korva_wstring("InvalidExecResults"));

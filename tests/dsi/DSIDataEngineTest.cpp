@@ -26,7 +26,7 @@ class TestEngine : public DSIDataEngine
 public:
     explicit TestEngine(IStatement* in_statement) : DSIDataEngine(in_statement) {}
 
-    IQueryExecutor* Prepare(const korva_wstring&) override { return nullptr; }
+    IQueryExecutor* Prepare(const korva_wstring&, const DSIPrepareOptions&) override { return nullptr; }
 
     DSIMetadataSource* MakeNewMetadataTable(DSIMetadataTableID, DSIMetadataRestrictions& in_restrictions,
                                             const korva_wstring&, const korva_wstring&, bool) override

@@ -56,7 +56,7 @@ protected:
 
     std::unique_ptr<DSI::IQueryExecutor> Prepare(const std::string& in_sql)
     {
-        return std::unique_ptr<DSI::IQueryExecutor>(m_store.m_engine.Prepare(korva_wstring(in_sql)));
+        return std::unique_ptr<DSI::IQueryExecutor>(m_store.m_engine.Prepare(korva_wstring(in_sql), {}));
     }
 
     // Runs the prepared query once; its rows as "v:v:..." text (NULL as "-").

@@ -50,7 +50,7 @@ class DSIExtPrepareTest : public ::testing::Test
 protected:
     std::unique_ptr<Korva::DSI::IQueryExecutor> Prepare(const std::string& in_sql)
     {
-        return std::unique_ptr<Korva::DSI::IQueryExecutor>(m_engine.Prepare(korva_wstring(in_sql)));
+        return std::unique_ptr<Korva::DSI::IQueryExecutor>(m_engine.Prepare(korva_wstring(in_sql), {}));
     }
 
     TreeBuilderBed m_bed;

@@ -160,7 +160,7 @@ TEST_F(SqlDataEngineTest, NoContextBeforeTheFirstPrepare)
 TEST_F(SqlDataEngineTest, PrepareBuildsInTheNewContextAndLetsBuildErrorsThrough)
 {
     TestEngine engine(&m_chain.m_statement);
-    DSITest::ExpectThrows<SESqlErrorException>([&] { engine.Prepare(korva_wstring("SELECT a FROM t")); },
+    DSITest::ExpectThrows<SESqlErrorException>([&] { engine.Prepare(korva_wstring("SELECT a FROM t"), {}); },
                                                Support::DIAG_42S02, 4, "TableOrViewNotFound", {"t"});
     EXPECT_NE(nullptr, engine.GetContext());
 }
@@ -170,7 +170,7 @@ TEST_F(SqlDataEngineTest, PrepareLetsParseErrorsThrough)
     TestEngine engine(&m_chain.m_statement);
     try
     {
-        engine.Prepare(korva_wstring("SELEKT FROM"));
+        engine.Prepare(korva_wstring("SELEKT FROM"), {});
         FAIL() << "no exception";
     }
     catch (const SESqlErrorException&)
@@ -354,7 +354,7 @@ class DataEngineContextTest : public SqlDataEngineTest
 protected:
     DSIExtDataEngineContext* Prepare(TestEngine& io_engine)
     {
-        EXPECT_THROW(io_engine.Prepare(korva_wstring("SELECT 1 FROM t")), SESqlErrorException);
+        EXPECT_THROW(io_engine.Prepare(korva_wstring("SELECT 1 FROM t"), {}), SESqlErrorException);
         return io_engine.GetContext();
     }
 };

@@ -301,7 +301,8 @@ DSI::IResult* TestStoreDataEngine::MakeNewMetadataResult(DSI::DSIMetadataTableID
     return new TestStoreResult(script.m_metadataColumns, script.m_metadataRows);
 }
 
-DSI::IQueryExecutor* TestStoreDataEngine::Prepare(const Support::korva_wstring& in_sql)
+DSI::IQueryExecutor* TestStoreDataEngine::Prepare(const Support::korva_wstring& in_sql,
+                                                  const DSI::DSIPrepareOptions&)
 {
     return new TestStoreQueryExecutor(in_sql.GetAsUTF8());
 }

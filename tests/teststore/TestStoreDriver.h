@@ -96,9 +96,7 @@ public:
     DSI::IResult* MakeNewMetadataResult(DSI::DSIMetadataTableID, const std::vector<Support::Variant>&,
                                         const Support::korva_wstring&, const Support::korva_wstring&,
                                         bool) override;
-    DSI::IQueryExecutor* Prepare(const Support::korva_wstring&) override;
-    void SetDirectExecute() override {}
-    void SetNoScan(bool) override {}
+    DSI::IQueryExecutor* Prepare(const Support::korva_wstring&, const DSI::DSIPrepareOptions&) override;
 };
 } // namespace TestStore
 } // namespace Korva

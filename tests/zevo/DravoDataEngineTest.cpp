@@ -159,7 +159,7 @@ protected:
         m_engine.reset(m_statement->CreateDataEngine());
         m_server.ClearRecords();
         std::unique_ptr<Korva::DSI::IQueryExecutor> executor(
-            m_engine->Prepare(Korva::Support::korva_wstring(in_sql.c_str())));
+            m_engine->Prepare(Korva::Support::korva_wstring(in_sql.c_str()), {}));
         executor->Execute(nullptr, nullptr, nullptr, nullptr);
         Korva::DSI::IResult* result = executor->GetResults()->GetCurrentResult();
         int rows = 0;
@@ -211,7 +211,7 @@ TEST_F(DravoDataEngineTest, DefaultSchemaRetryFallsBackToTheUnquotedText)
     m_engine.reset(m_statement->CreateDataEngine());
     m_server.ClearRecords();
     std::unique_ptr<Korva::DSI::IQueryExecutor> executor(
-        m_engine->Prepare(Korva::Support::korva_wstring("select n from Zevo.Default.missing")));
+        m_engine->Prepare(Korva::Support::korva_wstring("select n from Zevo.Default.missing"), {}));
     // The server knows no such table; what matters is the text it was sent.
     ErrorOf([&] { executor->Execute(nullptr, nullptr, nullptr, nullptr); });
     // (A refused statement is tried once more in a new session.)
@@ -255,7 +255,7 @@ TEST_F(DravoDataEngineTest, EnvironmentTableQueryStaysWithTheEngine)
     m_engine.reset(m_statement->CreateDataEngine());
     m_server.ClearRecords();
     std::unique_ptr<Korva::DSI::IQueryExecutor> executor(
-        m_engine->Prepare(Korva::Support::korva_wstring("SELECT * FROM ZEVO_SYSTEM.ZEVO_SYSTEM")));
+        m_engine->Prepare(Korva::Support::korva_wstring("SELECT * FROM ZEVO_SYSTEM.ZEVO_SYSTEM"), {}));
     EXPECT_EQ(nullptr, dynamic_cast<Korva::Dravo::DravoQueryExecutor*>(executor.get()));
     EXPECT_TRUE(Statements().empty());
 }
@@ -289,7 +289,7 @@ TEST_F(DravoDataEngineTest, EnvironmentQueriesTheGeneratorRefusesNeverGoToZevo)
         std::string error;
         try
         {
-            executor.reset(m_engine->Prepare(Korva::Support::korva_wstring(c.m_sql)));
+            executor.reset(m_engine->Prepare(Korva::Support::korva_wstring(c.m_sql), {}));
         }
         catch (const Korva::Support::ErrorException& e)
         {
@@ -312,8 +312,8 @@ TEST_F(DravoDataEngineTest, AnUnquotedTemporaryTableNameIsRefusedWithTheAdvice)
     m_statement.reset(static_cast<DravoStatement*>(m_connection->CreateStatement()));
     m_engine.reset(m_statement->CreateDataEngine());
     m_server.ClearRecords();
-    const auto error =
-        ErrorOf([&] { delete m_engine->Prepare(Korva::Support::korva_wstring("CREATE TABLE #t (a INT)")); });
+    const auto error = ErrorOf(
+        [&] { delete m_engine->Prepare(Korva::Support::korva_wstring("CREATE TABLE #t (a INT)"), {}); });
     ASSERT_NE(nullptr, error);
     EXPECT_EQ("TempTableNameNotQuoted", error->GetMessageKeyOrText().GetAsUTF8());
     EXPECT_EQ("[Korva][Zevo] (100178) The temporary table name #t must be quoted (\"#t\" or `#t`): the SQL "
@@ -392,7 +392,7 @@ TEST_F(DravoDataEngineTest, EveryParameterSetSendsItsOwnText)
     m_statement.reset(static_cast<DravoStatement*>(m_connection->CreateStatement()));
     m_engine.reset(m_statement->CreateDataEngine());
     std::unique_ptr<Korva::DSI::IQueryExecutor> executor(
-        m_engine->Prepare(Korva::Support::korva_wstring("SELECT n FROM numbers WHERE n >= ? AND n < ?")));
+        m_engine->Prepare(Korva::Support::korva_wstring("SELECT n FROM numbers WHERE n >= ? AND n < ?"), {}));
     auto* generated = dynamic_cast<Korva::Dravo::DravoQueryExecutor*>(executor.get());
     ASSERT_NE(nullptr, generated);
     ASSERT_EQ(2, executor->GetNumParams());
@@ -486,12 +486,13 @@ protected:
         m_engine.reset();
         m_statement.reset(static_cast<DravoStatement*>(m_connection->CreateStatement()));
         m_engine.reset(static_cast<DravoDataEngine*>(m_statement->CreateDataEngine()));
-        m_engine->SetNoScan(in_isNoScan);
+        Korva::DSI::DSIPrepareOptions options;
+        options.m_isNoScan = in_isNoScan;
         out_error.clear();
         try
         {
             return std::unique_ptr<Korva::DSI::IQueryExecutor>(
-                m_engine->Prepare(Korva::Support::korva_wstring(in_sql.c_str())));
+                m_engine->Prepare(Korva::Support::korva_wstring(in_sql.c_str()), options));
         }
         catch (const Korva::Support::ErrorException& e)
         {

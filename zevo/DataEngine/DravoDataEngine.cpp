@@ -630,7 +630,8 @@ void DravoDataEngine::LogPrepareFailure(const ErrorException& in_error)
     m_log->LogInfo(NS, CLS, "Prepare", "%s", text.c_str());
 }
 
-DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql)
+DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql,
+                                              const DSI::DSIPrepareOptions& in_options)
 {
     m_log->LogFunctionEntrance(NS, CLS, "Prepare");
     const std::string label = m_settings.m_useNativeQuery ? "Incoming ZevoQL" : "Incoming SQL";
@@ -696,7 +697,7 @@ DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql)
     DravoUtils::LogLongString(m_log, "", "", (label + " (catalog name removed)").c_str(), text,
                               Support::LOG_INFO, ' ', false);
     // ODBC leaves escapes to the driver unless SQL_ATTR_NOSCAN is on: Zevo reads no braces.
-    if (!IsNoScan())
+    if (!in_options.m_isNoScan)
     {
         const std::string rewritten = DravoEscapeRewriter::Rewrite(text);
         if (rewritten != text)
@@ -709,7 +710,7 @@ DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql)
     // ODBC's TOP is ZevoQL's LIMIT, and the name quote SQLGetInfo gives is '"' where ZevoQL's is
     // '`'. A TOP count's marker moves to the end and keeps its parameter number.
     std::vector<korva_uint16> markerNumbers;
-    if (!IsNoScan())
+    if (!in_options.m_isNoScan)
     {
         const std::string limited = DravoFallbackText::WriteTopAsLimit(text, markerNumbers);
         const std::string quoted = DravoFallbackText::WriteQuotedNames(limited);
@@ -723,7 +724,7 @@ DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql)
     std::vector<size_t> markers = FindParameterMarkers(text);
     // Zevo reads a backslash in a literal as an escape and a doubled quote as two literals: each
     // literal is written as the translated road writes it, unless the text was to go as written.
-    if (!IsNoScan())
+    if (!in_options.m_isNoScan)
     {
         const std::string written = DravoEscapeRewriter::WriteStringLiterals(text, markers);
         if (written != text)

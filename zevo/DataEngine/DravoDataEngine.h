@@ -64,7 +64,8 @@ public:
     // become blanks; with UseNativeQuery the text is native; else the SQL engine prepares it (a
     // "#" name must be quoted, and makes the statement the engine's alone) and its tree chooses
     // between translated and engine; a text it cannot prepare falls back.
-    DSI::IQueryExecutor* Prepare(const Support::korva_wstring& in_sql) override;
+    DSI::IQueryExecutor* Prepare(const Support::korva_wstring& in_sql,
+                                 const DSI::DSIPrepareOptions& in_options) override;
 
     // The road the last Prepare chose.
     DravoRoad GetRoad() const { return m_road; }
