@@ -86,8 +86,8 @@ void RunOverANewConnection(DravoZevoClientFactory& in_factory, const DravoSettin
 DravoTCLIServiceSession::DravoTCLIServiceSession(Support::ILogger& in_log, const DravoSettings& in_settings,
                                                  DravoZevoClientFactory& in_factory)
     : m_thriftClient(nullptr), m_sessionHandle(nullptr), m_requestCount(0), m_isBroken(false),
-      m_closeSeconds(DravoWaitBound::TIDY_UP_SECONDS), m_log(in_log), m_settings(in_settings),
-      m_factory(in_factory), m_socketWaits(std::make_shared<DravoSocketWaits>())
+      m_isCutShort(false), m_closeSeconds(DravoWaitBound::TIDY_UP_SECONDS), m_log(in_log),
+      m_settings(in_settings), m_factory(in_factory), m_socketWaits(std::make_shared<DravoSocketWaits>())
 {
 }
 
@@ -95,9 +95,23 @@ DravoTCLIServiceSession::~DravoTCLIServiceSession()
 {
     try
     {
-        if (m_sessionHandle != nullptr && m_thriftClient != nullptr && IsBroken())
+        if (m_sessionHandle == nullptr || m_thriftClient == nullptr)
         {
-            // What is left on this transport cannot be trusted: the close goes on a new one.
+            // No session was opened.
+        }
+        else if (!IsBroken())
+        {
+            DravoWaitBoundScope scope(m_closeBound, m_closeSeconds, DravoWaitBound::CONNECTION_TIMEOUT);
+            DravoTCLIServiceExchange exchange(*this, m_closeBound);
+            CLI::TCloseSessionReq request;
+            request.sessionHandle = *m_sessionHandle;
+            CLI::TCloseSessionResp reply;
+            m_thriftClient->CloseSession(reply, request);
+        }
+        else if (m_isCutShort)
+        {
+            // What is left on this transport cannot be trusted: the close goes on a new one. (A
+            // connection the server lost took the session with it.)
             const CLI::TSessionHandle handle = *m_sessionHandle;
             if (!TidyUpOverANewConnection(m_factory, m_settings, m_closeSeconds,
                                           [handle](CLI::TCLIServiceClient& io_client)
@@ -111,15 +125,6 @@ DravoTCLIServiceSession::~DravoTCLIServiceSession()
                 m_log.LogWarning(NS, CLS, "~DravoTCLIServiceSession",
                                  "The session is left to the server to end.");
             }
-        }
-        else if (m_sessionHandle != nullptr && m_thriftClient != nullptr)
-        {
-            DravoWaitBoundScope scope(m_closeBound, m_closeSeconds, DravoWaitBound::CONNECTION_TIMEOUT);
-            DravoTCLIServiceExchange exchange(*this, m_closeBound);
-            CLI::TCloseSessionReq request;
-            request.sessionHandle = *m_sessionHandle;
-            CLI::TCloseSessionResp reply;
-            m_thriftClient->CloseSession(reply, request);
         }
     }
     catch (...)
@@ -214,6 +219,7 @@ void DravoTCLIServiceSession::CreateZevoThriftClient()
     }
     m_closeSeconds = DravoWaitBound::TidyUpSeconds(m_factory.GetConnectionTimeout());
     m_isBroken = false;
+    m_isCutShort = false;
     m_socketWaits->TakeOutOfStep();
     m_thriftClient->getInputProtocol()->getTransport()->open();
 }
@@ -251,6 +257,7 @@ bool DravoTCLIServiceSession::IsBroken()
     if (m_socketWaits->TakeOutOfStep())
     {
         m_isBroken = true;
+        m_isCutShort = true;
     }
     return m_isBroken;
 }

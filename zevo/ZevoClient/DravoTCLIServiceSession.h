@@ -49,8 +49,8 @@ public:
     DravoTCLIServiceSession(Support::ILogger& in_log, const DravoSettings& in_settings,
                             DravoZevoClientFactory& in_factory);
 
-    // Closes the session and the transport, swallowing every failure. A session whose transport an
-    // ended wait left out of step is closed over a connection of its own, as an ended operation is.
+    // Closes the session and the transport, swallowing every failure. A session whose exchange an
+    // ended wait cut short is closed over a connection of its own, as an ended operation is.
     ~DravoTCLIServiceSession();
 
     DravoTCLIServiceSession(const DravoTCLIServiceSession&) = delete;
@@ -107,6 +107,11 @@ public:
     // An exchange ended part way (a transport failure, a cancel, a reply that could not be read):
     // what is left on the connection cannot be trusted, so the transport is rebuilt first.
     bool m_isBroken;
+
+    // The driver itself cut an exchange short (an ended wait): the server still holds the session,
+    // which is then closed over a connection of its own. A connection the server lost needs no such
+    // close.
+    bool m_isCutShort;
 
     korva_uint32 m_closeSeconds;
 

@@ -79,6 +79,7 @@ void DravoSocketWaits::InterruptIfUnder(const DravoWaitBound* in_bound)
     if (m_bound == in_bound && m_ioSocket >= 0)
     {
         shutdown(m_ioSocket, SHUT_RDWR);
+        m_isOutOfStep = true;
     }
 }
 
@@ -95,6 +96,7 @@ bool DravoSocketWaits::Interrupt()
     if (m_ioSocket >= 0)
     {
         shutdown(m_ioSocket, SHUT_RDWR);
+        m_isOutOfStep = true;
         hasEnded = true;
     }
     return hasEnded;
