@@ -240,8 +240,9 @@ TEST_P(ZevoReliabilityOnEitherServerTest, AReplyLackingARequiredFieldIsAnErrorNa
     const Case cases[] = {
         {2, "ExecuteStatement", "operationHandle", "execute", "HY000",
          "ExecuteStatement reply says success but lacks its operation handle", "n < 4"},
+        // Aimed at this statement's fetch: a block read ahead for the statement before may come after.
         {2, "FetchResults", "results", "fetch", "HY000",
-         "FetchResults reply says success but lacks its row set", ""},
+         "FetchResults reply says success but lacks its row set", "n < 4"},
         // ZevoServer1's execute has no result; its getSchema and fetchN answer without theirs.
         {1, "getSchema", "success", "execute", "08S01", "getSchema", "n < 4"},
         {1, "fetchN", "success", "fetch", "08S01", "fetchN", "n < 4"},
