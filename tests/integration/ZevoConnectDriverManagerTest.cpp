@@ -209,7 +209,7 @@ TEST_F(ZevoConnectDriverManagerTest, ADeadPortFailsTheConnectWith08001NamingTheS
 // Host and Port first, and connects once they are given.
 TEST_F(ZevoConnectDriverManagerTest, BrowseConnectAsksForWhatTheMechanismNeedsThenConnects)
 {
-    auto browse = [this](SQLHDBC in_connection, const std::string& in_text, std::string& out_asked)
+    auto browse = [](SQLHDBC in_connection, const std::string& in_text, std::string& out_asked)
     {
         std::u16string text = U(in_text);
         std::vector<SQLWCHAR> output(4096, 0);
