@@ -6,7 +6,6 @@
 // Each line of the input is one setting: "key=value", or, without "=", a byte choosing one of the
 // driver's keys and the value after it. A refused value is an answer; a crash is the fault.
 #include "FuzzSupport.h"
-#include "NullWarningListener.h"
 #include "dsi/DSIDriverFactory.h"
 #include "dsi/DSIDriverSingleton.h"
 #include "dsi/IDriver.h"
@@ -14,6 +13,7 @@
 #include "support/ErrorException.h"
 #include "support/KorvaSettingReader.h"
 #include "support/Variant.h"
+#include "tests/support/NullWarningListener.h"
 #include "tests/zevo/TypedValueText.h"
 #include "zevo/Core/DravoConnection.h"
 #include "zevo/Core/DravoSettings.h"
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
                                      reinterpret_cast<const uint8_t*>(value.data()), value.size())));
     }
 
-    ZevoFuzz::NullWarningListener listener;
+    NullWarningListener listener;
     std::unique_ptr<Dravo::DravoConnection> connection(
         static_cast<Dravo::DravoConnection*>(s_context->m_environment->CreateConnection()));
     connection->RegisterWarningListener(&listener);

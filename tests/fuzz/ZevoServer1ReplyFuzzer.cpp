@@ -6,7 +6,6 @@
 // The first byte chooses: 0 for a query (then a two-byte big-endian length, the getSchema reply and
 // the fetchN reply), 1 to 4 for get_all_databases, get_all_tables, get_schema and execute.
 #include "FuzzSupport.h"
-#include "NullWarningListener.h"
 #include "ThriftZevo.h"
 #include "dsi/DSILog.h"
 #include "dsi/DSIResultSetColumn.h"
@@ -18,6 +17,7 @@
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "tests/support/NullWarningListener.h"
 #include "tests/support/TypeSingletons.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
@@ -60,7 +60,7 @@ struct Context
     }
 
     Dravo::DravoSettings m_settings;
-    ZevoFuzz::NullWarningListener m_listener;
+    NullWarningListener m_listener;
     std::unique_ptr<DSI::DSILog> m_log;
     std::unique_ptr<Dravo::DravoZevoClientFactory> m_factory;
     std::unique_ptr<Dravo::DravoThriftZevoClient> m_client;

@@ -8,7 +8,6 @@
 // CloseOperation, CloseSession), framed as the server sends it and read by the generated client over
 // the driver's protocol; its status goes through the driver's status check.
 #include "FuzzSupport.h"
-#include "NullWarningListener.h"
 #include "TCLIService.h"
 #include "dsi/DSILog.h"
 #include "dsi/DSIResultSetColumns.h"
@@ -20,6 +19,7 @@
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "tests/support/NullWarningListener.h"
 #include "tests/support/TypeSingletons.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
@@ -66,7 +66,7 @@ struct Context
     }
 
     Dravo::DravoSettings m_settings;
-    ZevoFuzz::NullWarningListener m_listener;
+    NullWarningListener m_listener;
     std::unique_ptr<DSI::DSILog> m_log;
     std::unique_ptr<Dravo::DravoZevoClientFactory> m_factory;
     std::unique_ptr<Dravo::DravoTCLIServiceClient> m_client;

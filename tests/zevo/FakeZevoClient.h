@@ -8,7 +8,7 @@
 #include "dsi/DSIResultSetColumns.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
-#include "tests/support/RecordingWarningListener.h"
+#include "tests/support/NullWarningListener.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/ZevoClient/DravoRowReader.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
@@ -92,7 +92,7 @@ public:
 
 private:
     Korva::Dravo::DravoSettings m_settings;
-    RecordingWarningListener m_listener;
+    NullWarningListener m_listener;
     Korva::Dravo::DravoRowReader m_rowReader{false, m_settings, m_listener};
 
     [[noreturn]] static void Unexpected(const char* in_call)

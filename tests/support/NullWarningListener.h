@@ -1,14 +1,13 @@
-// A warning listener that drops every post: the fuzz harnesses look for crashes, not warnings.
-#ifndef KORVA_TESTS_FUZZ_NULLWARNINGLISTENER_H
-#define KORVA_TESTS_FUZZ_NULLWARNINGLISTENER_H
+// A warning listener that drops every post: for harnesses that look for crashes, not warnings, and
+// doubles that take a listener they never post on. Needs no test framework.
+#ifndef ZEVO_TESTS_SUPPORT_NULLWARNINGLISTENER_H
+#define ZEVO_TESTS_SUPPORT_NULLWARNINGLISTENER_H
 
 #include "support/IWarningListener.h"
 
 #include <string>
 #include <vector>
 
-namespace ZevoFuzz
-{
 class NullWarningListener : public Korva::Support::IWarningListener
 {
 public:
@@ -46,6 +45,5 @@ public:
     void PostWarning(Korva::Support::ErrorException&, SQLState) override {}
     void SetLocale(const std::string&) override {}
 };
-} // namespace ZevoFuzz
 
 #endif
