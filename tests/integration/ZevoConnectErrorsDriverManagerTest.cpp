@@ -627,6 +627,9 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, AValueItsKeyDoesNotTakeWarnsAndTheDef
         {"ConnectionTestTimeout=-5", "ConnectionTestTimeout is '-5'", "30 is used"},
         {"LoginTimeout=soon", "LoginTimeout is 'soon'", "0 is used"},
         {"UseNativeQuery=yes", "UseNativeQuery is 'yes'", "0 is used"},
+        {"DefaultStringColumnLength=-1", "DefaultStringColumnLength is '-1'", "255 is used"},
+        {"DefaultStringColumnLength=0", "DefaultStringColumnLength is '0'", "255 is used"},
+        {"DecimalColumnScale=-3", "DecimalColumnScale is '-3'", "10 is used"},
     };
     for (const Case& c : cases)
     {
