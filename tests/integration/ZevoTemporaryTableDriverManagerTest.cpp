@@ -1074,19 +1074,33 @@ TEST_F(ZevoTemporaryTableSqlTest, EveryOperationIsClosedAndAFailedDropIsReported
     size_t closedOpen = 0;
     size_t closedOther = 0;
     std::string calls;
-    for (const ZevoTest::RecordedRequest& request : m_server.Records())
+    // An operation whose wait a close ended (the cursor closed before its last row) is closed by
+    // the connection's tidy-up after the call returns: its close is waited for, within a bound.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do
     {
-        opened += opening.count(request.m_method);
-        if (request.m_method == "CloseOperation")
+        opened = closedOpen = closedOther = 0;
+        calls.clear();
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
         {
-            const rapidjson::Value& entry = *request.m_document;
-            const bool isOpen = entry.HasMember("open") && entry["open"].IsBool() && entry["open"].GetBool();
-            (isOpen ? closedOpen : closedOther) += 1;
-            calls += isOpen ? "CloseOperation " : "CloseOperation(not open) ";
-            continue;
+            opened += opening.count(request.m_method);
+            if (request.m_method == "CloseOperation")
+            {
+                const rapidjson::Value& entry = *request.m_document;
+                const bool isOpen =
+                    entry.HasMember("open") && entry["open"].IsBool() && entry["open"].GetBool();
+                (isOpen ? closedOpen : closedOther) += 1;
+                calls += isOpen ? "CloseOperation " : "CloseOperation(not open) ";
+                continue;
+            }
+            calls += request.m_method + ":" + request.Statement().substr(0, 12) + " ";
         }
-        calls += request.m_method + ":" + request.Statement().substr(0, 12) + " ";
-    }
+        if (opened == closedOpen)
+        {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < deadline);
     EXPECT_LT(0u, opened);
     EXPECT_EQ(opened, closedOpen) << "every operation opened is closed: " << calls;
     EXPECT_EQ(0u, closedOther) << "none is closed twice: " << calls;
