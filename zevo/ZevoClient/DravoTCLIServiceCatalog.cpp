@@ -12,7 +12,6 @@
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/DravoTCLIServiceChannel.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
-#include "zevo/ZevoClient/DravoTCLIServiceExecution.h"
 #include "zevo/ZevoClient/DravoTCLIServiceFetcher.h"
 #include "zevo/ZevoClient/DravoThriftErrors.h"
 #include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
@@ -36,10 +35,8 @@ using Support::korva_wstring;
 
 namespace
 {
-const char* const ZEVO_SYSTEM_SCHEMA = "ZEVO_SYSTEM";
 const char* const DRAVO_CATALOG = "ZEVO";
 const char* const RESULT_SET_TABLE = "ResultSetTable";
-const char* const SHOW_FUNCTIONS = "SHOW FUNCTIONS";
 } // namespace
 
 // TIMESTAMP_TYPE takes the ODBC 2.x code, which the type-metadata factory reads as the timestamp
@@ -118,53 +115,41 @@ korva_int32 QualifierValue(const CLI::TTypeQualifiers& in_qualifiers, const std:
 
 DravoTCLIServiceCatalog::DravoTCLIServiceCatalog(Support::ILogger& in_log, DravoSettings& in_settings,
                                                  DravoTCLIServiceChannel& io_channel,
-                                                 DravoTCLIServiceExecution& io_execution,
                                                  DravoTCLIServiceFetcher& io_fetcher)
-    : m_log(in_log), m_settings(in_settings), m_channel(io_channel), m_execution(io_execution),
-      m_fetcher(io_fetcher), m_resultSetMetadata(nullptr)
+    : m_log(in_log), m_settings(in_settings), m_channel(io_channel), m_fetcher(io_fetcher)
 {
 }
 
-DravoTCLIServiceCatalog::~DravoTCLIServiceCatalog()
+void DravoTCLIServiceCatalog::GetResultSetSchema(const CLI::TOperationHandle& in_handle,
+                                                 std::unique_ptr<CLI::TGetResultSetMetadataResp>& io_metadata,
+                                                 DSI::DSIResultSetColumns& io_columns)
 {
-    delete m_resultSetMetadata;
-}
-
-CLI::TGetResultSetMetadataResp* DravoTCLIServiceCatalog::GetZevoResultSetSchema()
-{
-    if (!m_execution.IsExecuted())
+    m_channel.LogSignature("GetResultSetSchema", "GetResultSetSchema()", "");
+    if (!io_metadata)
     {
-        return nullptr;
+        // Kept only once read whole and successful, so that a failure is not taken for a result
+        // without columns.
+        auto metadata = std::make_unique<CLI::TGetResultSetMetadataResp>();
+        CLI::TGetResultSetMetadataReq request;
+        request.operationHandle = in_handle;
+        DravoTCLIServiceSession& session = m_channel.Session();
+        // Asking for the columns only reads: it may be asked again on a new connection. The query
+        // itself never runs again for them.
+        try
+        {
+            DravoTCLIServiceExchange exchange = m_channel.Exchange();
+            session.GetZevoThriftClientForRequest()->GetResultSetMetadata(*metadata, request);
+        }
+        catch (const TTransportException&)
+        {
+            DravoTCLIServiceExchange exchange = m_channel.Exchange();
+            *metadata = CLI::TGetResultSetMetadataResp();
+            session.GetZevoThriftClient()->GetResultSetMetadata(*metadata, request);
+        }
+        DravoTCLIServiceClient::ThrowOnNotSuccess(metadata->status, "GetResultSetMetadata", m_log);
+        io_metadata = std::move(metadata);
     }
-    if (m_resultSetMetadata != nullptr)
-    {
-        return m_resultSetMetadata;
-    }
-    m_resultSetMetadata = new CLI::TGetResultSetMetadataResp();
-    CLI::TGetResultSetMetadataReq request;
-    request.operationHandle = m_execution.GetOperationHandle();
-    DravoTCLIServiceSession& session = m_channel.Session();
-    // Asking for the columns only reads: it may be asked again on a new connection. The query
-    // itself never runs again for them.
-    try
-    {
-        DravoTCLIServiceExchange exchange = m_channel.Exchange();
-        session.GetZevoThriftClientForRequest()->GetResultSetMetadata(*m_resultSetMetadata, request);
-    }
-    catch (const TTransportException&)
-    {
-        DravoTCLIServiceExchange exchange = m_channel.Exchange();
-        *m_resultSetMetadata = CLI::TGetResultSetMetadataResp();
-        session.GetZevoThriftClient()->GetResultSetMetadata(*m_resultSetMetadata, request);
-    }
-    if (m_resultSetMetadata->status.statusCode != CLI::TStatusCode::SUCCESS_STATUS)
-    {
-        CLI::TStatus status = m_resultSetMetadata->status;
-        delete m_resultSetMetadata;
-        m_resultSetMetadata = nullptr;
-        DravoTCLIServiceClient::ThrowOnNotSuccess(status, "GetResultSetMetadata", m_log);
-    }
-    return m_resultSetMetadata;
+    DravoTCLIServiceClient::AppendResultColumns(io_metadata->schema, m_settings, io_columns);
 }
 
 void DravoTCLIServiceClient::AppendResultColumns(const CLI::TTableSchema& in_schema,
@@ -199,37 +184,6 @@ void DravoTCLIServiceClient::AppendResultColumns(const CLI::TTableSchema& in_sch
                                  sqlType, in_settings, precision, scale)
                                  .Detach());
     }
-}
-
-void DravoTCLIServiceCatalog::GetResultSetSchema(DSI::DSIResultSetColumns& io_columns)
-{
-    m_channel.LogSignature("GetResultSetSchema", "GetResultSetSchema()", "");
-    DravoClientWaits& waits = m_channel.Waits();
-    DravoWaitBoundScope scope(waits.GetBound(), waits.StatementSeconds(), waits.StatementKind());
-    DravoThriftErrors::Translate(
-        [&]
-        {
-            try
-            {
-                if (!m_settings.m_asyncExecEnabled && !m_execution.IsSentAsync() &&
-                    !m_execution.GetOperationHandle().hasResultSet)
-                {
-                    return;
-                }
-                CLI::TGetResultSetMetadataResp* metadata = GetZevoResultSetSchema();
-                if (metadata == nullptr)
-                {
-                    return;
-                }
-                DravoTCLIServiceClient::AppendResultColumns(metadata->schema, m_settings, io_columns);
-            }
-            catch (const ErrorException&)
-            {
-                m_execution.TidyUpIfEnded();
-                throw;
-            }
-        },
-        DravoThriftErrors::ThrowStatementPhaseError, "DravoGetRSSchemaError", {});
 }
 
 namespace
@@ -364,28 +318,14 @@ void DravoTCLIServiceCatalog::CallCatalog(Request& io_request, Reply& out_reply,
     }
 }
 
-template <typename Request>
-void DravoTCLIServiceCatalog::RunCatalogRequest(const char* in_key,
-                                                const std::vector<korva_wstring>& in_params,
-                                                Request in_request)
-{
-    DravoWaitBoundScope scope(m_channel.WaitBound(), m_channel.Waits().ConnectionSeconds(),
-                              DravoWaitBound::CONNECTION_TIMEOUT);
-    DravoThriftErrors::Translate(in_request, DravoThriftErrors::ThrowStatementPhaseError, in_key, in_params);
-}
-
 void DravoTCLIServiceCatalog::GetSchemaNames(std::vector<std::string>& io_names)
 {
     m_channel.LogSignature("GetAllDatabases", "GetAllDatabases(std::vector<korva_string>& out_databases)",
                            "");
-    RunCatalogRequest("DravoGetSchemaNamesError", {},
-                      [&]
-                      {
-                          CLI::TGetSchemasReq request;
-                          CLI::TGetSchemasResp reply;
-                          CallCatalog(request, reply, &CLI::TCLIServiceClient::GetSchemas, "GetSchemas");
-                          FetchEntireStringColumn(reply.operationHandle, 0, io_names);
-                      });
+    CLI::TGetSchemasReq request;
+    CLI::TGetSchemasResp reply;
+    CallCatalog(request, reply, &CLI::TCLIServiceClient::GetSchemas, "GetSchemas");
+    FetchEntireStringColumn(reply.operationHandle, 0, io_names);
 }
 
 void DravoTCLIServiceCatalog::GetTableNames(std::vector<std::string>& io_names, const std::string& in_schema)
@@ -394,26 +334,22 @@ void DravoTCLIServiceCatalog::GetTableNames(std::vector<std::string>& io_names, 
         "GetAllTablesOfDatabase",
         "GetAllTablesOfDatabase(std::vector<korva_string>& out_tables, const korva_string& in_database)",
         "in_schemaName=\"" + in_schema + "\"");
-    RunCatalogRequest("DravoGetTableNamesError", {DravoUtils::FromUTF8(in_schema)},
-                      [&]
-                      {
-                          // The request takes a pattern: the schema's own name is escaped, so that a '_' in
-                          // it matches only itself.
-                          CLI::TGetTablesReq request;
-                          request.schemaName = DravoUtils::EscapeCatalogPattern(in_schema);
-                          request.__isset.schemaName = true;
-                          CLI::TGetTablesResp reply;
-                          CallCatalog(request, reply, &CLI::TCLIServiceClient::GetTables, "GetTables");
-                          io_names.clear();
-                          VisitCatalogRows(reply.operationHandle,
-                                           [&io_names, &in_schema](const CLI::TRow& in_row)
-                                           {
-                                               if (IsNamed(CatalogCell(in_row, 1), in_schema))
-                                               {
-                                                   io_names.push_back(CatalogCell(in_row, 2));
-                                               }
-                                           });
-                      });
+    // The request takes a pattern: the schema's own name is escaped, so that a '_' in
+    // it matches only itself.
+    CLI::TGetTablesReq request;
+    request.schemaName = DravoUtils::EscapeCatalogPattern(in_schema);
+    request.__isset.schemaName = true;
+    CLI::TGetTablesResp reply;
+    CallCatalog(request, reply, &CLI::TCLIServiceClient::GetTables, "GetTables");
+    io_names.clear();
+    VisitCatalogRows(reply.operationHandle,
+                     [&io_names, &in_schema](const CLI::TRow& in_row)
+                     {
+                         if (IsNamed(CatalogCell(in_row, 1), in_schema))
+                         {
+                             io_names.push_back(CatalogCell(in_row, 2));
+                         }
+                     });
 }
 
 void DravoTCLIServiceCatalog::GetTablesMatching(std::vector<DravoTableName>& io_tables,
@@ -425,23 +361,17 @@ void DravoTCLIServiceCatalog::GetTablesMatching(std::vector<DravoTableName>& io_
                            "in_schemaPattern, const std::string& in_tablePattern)",
                            "in_schemaPattern=\"" + in_schemaPattern + "\" in_tablePattern=\"" +
                                in_tablePattern + "\"");
-    RunCatalogRequest(
-        "DravoGetTableNamesError", {DravoUtils::FromUTF8(in_schemaPattern)},
-        [&]
-        {
-            CLI::TGetTablesReq request;
-            request.schemaName = in_schemaPattern;
-            request.__isset.schemaName = true;
-            request.tableName = in_tablePattern;
-            request.__isset.tableName = true;
-            CLI::TGetTablesResp reply;
-            CallCatalog(request, reply, &CLI::TCLIServiceClient::GetTables, "GetTables");
-            VisitCatalogRows(
-                reply.operationHandle,
-                [&io_tables](const CLI::TRow& in_row) {
-                    io_tables.push_back(DravoTableName{CatalogCell(in_row, 1), CatalogCell(in_row, 2)});
-                });
-        });
+    CLI::TGetTablesReq request;
+    request.schemaName = in_schemaPattern;
+    request.__isset.schemaName = true;
+    request.tableName = in_tablePattern;
+    request.__isset.tableName = true;
+    CLI::TGetTablesResp reply;
+    CallCatalog(request, reply, &CLI::TCLIServiceClient::GetTables, "GetTables");
+    VisitCatalogRows(reply.operationHandle,
+                     [&io_tables](const CLI::TRow& in_row) {
+                         io_tables.push_back(DravoTableName{CatalogCell(in_row, 1), CatalogCell(in_row, 2)});
+                     });
 }
 
 void DravoTCLIServiceCatalog::VisitColumnRows(const std::string& in_schemaPattern,
@@ -467,40 +397,23 @@ void DravoTCLIServiceCatalog::GetTableSchema(DSI::DSIResultSetColumns& io_column
         "GetTableSchema(ZevoTableSchema& out_tableSchema, const korva_string& in_dbName, const "
         "korva_string& in_tableName)",
         "in_dbName=\"" + in_schema + "\" in_tableName=\"" + in_table + "\"");
-    if (strcasecmp(in_schema.c_str(), ZEVO_SYSTEM_SCHEMA) == 0 &&
-        strcasecmp(in_table.c_str(), ZEVO_SYSTEM_SCHEMA) == 0)
-    {
-        for (const char* name : {"ENVKEY", "ENVVALUE"})
-        {
-            io_columns.AddColumn(DravoZevoResultSetUtilities::CreateResultSetColumn(
-                                     in_catalog, in_schema, in_table, name, 12, m_settings)
-                                     .Detach());
-        }
-        return;
-    }
-    RunCatalogRequest(
-        "DravoGetTableSchemaError", {DravoUtils::FromUTF8(in_schema), DravoUtils::FromUTF8(in_table)},
-        [&]
-        {
-            // The names go as patterns with their '_' and '%' escaped, and only the rows of this very
-            // table are kept: "a_b" must not take the columns of "axb".
-            VisitColumnRows(
-                DravoUtils::EscapeCatalogPattern(in_schema), DravoUtils::EscapeCatalogPattern(in_table),
-                [&](const CLI::TRow& in_row)
-                {
-                    if (!IsNamed(CatalogCell(in_row, 1), in_schema) ||
-                        !IsNamed(CatalogCell(in_row, 2), in_table))
+    // The names go as patterns with their '_' and '%' escaped, and only the rows of this very
+    // table are kept: "a_b" must not take the columns of "axb".
+    VisitColumnRows(DravoUtils::EscapeCatalogPattern(in_schema), DravoUtils::EscapeCatalogPattern(in_table),
+                    [&](const CLI::TRow& in_row)
                     {
-                        return;
-                    }
-                    io_columns.AddColumn(
-                        CatalogColumn(in_row,
-                                      Lookup(DravoTCLIServiceClient::JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP,
-                                             CatalogJdbcType(in_row)),
-                                      in_catalog, in_schema, in_table, m_settings)
-                            .Detach());
-                });
-        });
+                        if (!IsNamed(CatalogCell(in_row, 1), in_schema) ||
+                            !IsNamed(CatalogCell(in_row, 2), in_table))
+                        {
+                            return;
+                        }
+                        io_columns.AddColumn(
+                            CatalogColumn(in_row,
+                                          Lookup(DravoTCLIServiceClient::JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP,
+                                                 CatalogJdbcType(in_row)),
+                                          in_catalog, in_schema, in_table, m_settings)
+                                .Detach());
+                    });
 }
 
 void DravoTCLIServiceCatalog::GetColumnsMatching(std::vector<DravoTableColumns>& io_tables,
@@ -513,52 +426,28 @@ void DravoTCLIServiceCatalog::GetColumnsMatching(std::vector<DravoTableColumns>&
         "GetColumnsMatching(std::vector<DravoTableColumns>& io_tables, const std::string& "
         "in_catalog, const std::string& in_schemaPattern, const std::string& in_tablePattern)",
         "in_schemaPattern=\"" + in_schemaPattern + "\" in_tablePattern=\"" + in_tablePattern + "\"");
-    RunCatalogRequest(
-        "DravoGetTableSchemaError",
-        {DravoUtils::FromUTF8(in_schemaPattern), DravoUtils::FromUTF8(in_tablePattern)},
-        [&]
-        {
-            // A server sends a table's columns together; the index keeps one entry per table even
-            // when it does not.
-            std::map<std::pair<std::string, std::string>, size_t> index;
-            VisitColumnRows(
-                in_schemaPattern, in_tablePattern,
-                [&](const CLI::TRow& in_row)
-                {
-                    const std::string schema = CatalogCell(in_row, 1);
-                    const std::string table = CatalogCell(in_row, 2);
-                    auto found = index.emplace(std::make_pair(schema, table), io_tables.size());
-                    if (found.second)
+    // A server sends a table's columns together; the index keeps one entry per table even
+    // when it does not.
+    std::map<std::pair<std::string, std::string>, size_t> index;
+    VisitColumnRows(in_schemaPattern, in_tablePattern,
+                    [&](const CLI::TRow& in_row)
                     {
-                        io_tables.push_back(
-                            DravoTableColumns{schema, table, std::make_unique<DSI::DSIResultSetColumns>()});
-                    }
-                    io_tables[found.first->second].m_columns->AddColumn(
-                        CatalogColumn(in_row,
-                                      Lookup(DravoTCLIServiceClient::JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP,
-                                             CatalogJdbcType(in_row)),
-                                      in_catalog, schema, table, m_settings)
-                            .Detach());
-                });
-        });
+                        const std::string schema = CatalogCell(in_row, 1);
+                        const std::string table = CatalogCell(in_row, 2);
+                        auto found = index.emplace(std::make_pair(schema, table), io_tables.size());
+                        if (found.second)
+                        {
+                            io_tables.push_back(DravoTableColumns{
+                                schema, table, std::make_unique<DSI::DSIResultSetColumns>()});
+                        }
+                        io_tables[found.first->second].m_columns->AddColumn(
+                            CatalogColumn(in_row,
+                                          Lookup(DravoTCLIServiceClient::JDBC_SQL_TYPE_TO_ODBC_SQL_TYPE_MAP,
+                                                 CatalogJdbcType(in_row)),
+                                          in_catalog, schema, table, m_settings)
+                                .Detach());
+                    });
 }
 
-void DravoTCLIServiceCatalog::GetFunctions(std::vector<std::string>& out_names)
-{
-    RunCatalogRequest("DravoGetSchemaNamesError", {},
-                      [&]
-                      {
-                          CLI::TExecuteStatementResp reply;
-                          m_execution.ExecuteStatement(reply, SHOW_FUNCTIONS);
-                          FetchEntireStringColumn(reply.operationHandle, 0, out_names);
-                          std::sort(out_names.begin(), out_names.end());
-                      });
-}
-
-void DravoTCLIServiceCatalog::ForgetResultSetSchema()
-{
-    delete m_resultSetMetadata;
-    m_resultSetMetadata = nullptr;
-}
 } // namespace Dravo
 } // namespace Korva

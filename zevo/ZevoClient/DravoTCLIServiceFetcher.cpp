@@ -10,7 +10,6 @@
 #include "zevo/ZevoClient/DravoFetchResultsReader.h"
 #include "zevo/ZevoClient/DravoTCLIServiceChannel.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
-#include "zevo/ZevoClient/DravoTCLIServiceExecution.h"
 #include "zevo/ZevoClient/DravoThriftErrors.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoReplyCheckingProtocol.h"
 #include "zevo/ZevoClient/ThriftTransport/SaslException.h"
@@ -32,9 +31,8 @@ using Support::ErrorException;
 using Support::korva_wstring;
 
 DravoTCLIServiceFetcher::DravoTCLIServiceFetcher(Support::ILogger& in_log, DravoSettings& in_settings,
-                                                 DravoTCLIServiceChannel& io_channel,
-                                                 DravoTCLIServiceExecution& io_execution)
-    : m_log(in_log), m_settings(in_settings), m_channel(io_channel), m_execution(io_execution)
+                                                 DravoTCLIServiceChannel& io_channel)
+    : m_log(in_log), m_settings(in_settings), m_channel(io_channel)
 {
     InitializeFetchResultsReq(m_fetchRequest);
 }
@@ -106,28 +104,15 @@ bool DravoTCLIServiceFetcher::FetchNRowsInternal(DravoRowSetBuffer& io_buffer,
     return true;
 }
 
-void DravoTCLIServiceFetcher::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount)
+bool DravoTCLIServiceFetcher::FetchNRows(DravoRowSetBuffer& io_buffer, const CLI::TOperationHandle& in_handle,
+                                         bool& out_isDriverError)
 {
-    m_channel.LogSignature("FetchNRows",
-                           "FetchNRows(std::vector<korva_string>& out_rows, korva_int32 in_numRows)",
-                           "in_numRows=\"" + std::to_string(in_rowCount) + "\"");
-    io_buffer.ClearFailure();
-    // Often on the fetch thread, outside any call of the application's: the query time-out
-    // bounds each block's wait from the moment it is asked for.
-    DravoClientWaits& waits = m_channel.Waits();
-    DravoWaitBoundScope scope(waits.GetBound(), waits.StatementSeconds(), waits.StatementKind());
+    bool isEnd = false;
+    out_isDriverError = false;
     try
     {
-        // A fetch is never sent again nor its query run again: the server may have moved past
-        // the rows of a lost reply, and running the query anew would give rows twice.
-        m_fetchRequest.operationHandle = m_execution.GetOperationHandle();
-        if (FetchNRowsInternal(io_buffer, m_fetchRequest, false, true))
-        {
-            // Every row has come: a close that fails only tidies up, it does not fail the fetch.
-            m_execution.CloseOwnOperationQuietly();
-        }
-        // The end of the data is left for the reader to mark (OnEndOfData): clearing the executed
-        // flag here would let a reader still on the last block run the query again.
+        m_fetchRequest.operationHandle = in_handle;
+        isEnd = FetchNRowsInternal(io_buffer, m_fetchRequest, false, true);
         KeepStatusFailure(io_buffer);
     }
     catch (const sasl::SaslExceedRecBufSizeException&)
@@ -136,7 +121,7 @@ void DravoTCLIServiceFetcher::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int
     }
     catch (const ErrorException&)
     {
-        m_execution.TidyUpIfEnded();
+        out_isDriverError = true;
         io_buffer.m_error = std::current_exception();
     }
     catch (const TTransportException& e)
@@ -176,6 +161,7 @@ void DravoTCLIServiceFetcher::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int
         KeepStatusFailure(io_buffer);
         io_buffer.m_hasGenericError = true;
     }
+    return isEnd;
 }
 
 void DravoTCLIServiceFetcher::KeepStatusFailure(DravoRowSetBuffer& io_buffer)

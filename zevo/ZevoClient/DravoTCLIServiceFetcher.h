@@ -20,21 +20,22 @@ namespace Dravo
 {
 struct DravoRowSetBuffer;
 class DravoTCLIServiceChannel;
-class DravoTCLIServiceExecution;
 struct DravoSettings;
 
 class DravoTCLIServiceFetcher
 {
 public:
     DravoTCLIServiceFetcher(Support::ILogger& in_log, DravoSettings& in_settings,
-                            DravoTCLIServiceChannel& io_channel, DravoTCLIServiceExecution& io_execution);
+                            DravoTCLIServiceChannel& io_channel);
 
     DravoTCLIServiceFetcher(const DravoTCLIServiceFetcher&) = delete;
     DravoTCLIServiceFetcher& operator=(const DravoTCLIServiceFetcher&) = delete;
 
-    // The next block of the executed query's rows; a failure is kept in the buffer as the
-    // driver's error.
-    void FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount);
+    // The next block of the operation's rows; a failure is kept in the buffer as the driver's
+    // error. True when the operation has no more rows; out_isDriverError: the failure is the
+    // driver's own (an ended wait among them).
+    bool FetchNRows(DravoRowSetBuffer& io_buffer, const CLI::TOperationHandle& in_handle,
+                    bool& out_isDriverError);
 
     // One FetchResults call into the buffer, its rows into the compact block or into the reply. True
     // when the operation has no more rows (none came, or the status is no success): the caller
@@ -55,7 +56,6 @@ private:
     Support::ILogger& m_log;
     DravoSettings& m_settings;
     DravoTCLIServiceChannel& m_channel;
-    DravoTCLIServiceExecution& m_execution;
     CLI::TFetchResultsReq m_fetchRequest;
 };
 } // namespace Dravo
