@@ -7,6 +7,7 @@
 #include "dsi/IDriver.h"
 #include "odbc/ANSIInputText.h"
 #include "odbc/ANSIOutputText.h"
+#include "odbc/CallFrame.h"
 #include "odbc/Driver.h"
 #include "odbc/Environment.h"
 #include "odbc/HandleObjects.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <cxxabi.h>
 #include <limits>
+#include <type_traits>
 
 #include <sql.h>
 
@@ -330,46 +332,47 @@ public:
         return SQL_ERROR;
     }
 
-    // The common frame: runs in_work(object) on the object of in_handle.
-    template <typename T, typename Work>
+    // The one frame of an export: start-up, entry line, look-up and hold of the handle, start and
+    // end events and in_work(object, frame) (or in_work(object)), with whatever escapes any of them
+    // caught here once: by the statement's rules while a statement part of the call runs (its
+    // locks still held), as in_catches says otherwise; the hold lasts until the error is posted.
+    // Without START_UP for an export that started the driver and wrote its entry line itself,
+    // without LOGS_ENTRY for one that writes none (SQLGetData, called once per value).
+    template <typename T, bool START_UP = true, bool LOGS_ENTRY = START_UP, typename Work>
     static SQLRETURN Run(const char* in_functionName, SQLUSMALLINT in_functionId, SQLHANDLE in_handle,
                          int in_catches, Work&& in_work)
     {
         EndEvent endEvent(in_functionId);
+        HeldHandle<T> held;
+        CallFrame frame;
         try
         {
-            if (!StartUp())
+            if constexpr (START_UP)
             {
-                return SQL_ERROR;
+                if (!StartUp())
+                {
+                    return SQL_ERROR;
+                }
             }
-            LogEntry(in_functionName);
-        }
-        catch (const abi::__forced_unwind&)
-        {
-            throw;
-        }
-        catch (...)
-        {
-            return ReportEscaped<T>(in_functionName, in_handle, in_catches);
-        }
-        return RunOnHandle<T>(in_functionName, endEvent, in_handle, in_catches, in_work);
-    }
-
-    // The frame after start-up and the entry line: look-up, start event, work, error handler.
-    template <typename T, typename Work>
-    static SQLRETURN RunOnHandle(const char* in_functionName, EndEvent& io_endEvent, SQLHANDLE in_handle,
-                                 int in_catches, Work&& in_work)
-    {
-        T* object = nullptr;
-        ThreadHoldSlot* slot = nullptr;
-        try
-        {
-            object = HandleKind<T>::Hold(in_handle, slot);
+            if constexpr (LOGS_ENTRY)
+            {
+                LogEntry(in_functionName);
+            }
+            T* object = held.Hold(in_handle);
             if (nullptr == object)
             {
                 LogInvalidHandle(in_functionName, HandleKind<T>::INVALID_TEXT);
                 return SQL_INVALID_HANDLE;
             }
+            endEvent.SendStart(HandleKind<T>::START_EVENT, HandleKind<T>::GetEventValue(object));
+            if constexpr (std::is_invocable_v<Work, T*, CallFrame&>)
+            {
+                return in_work(object, frame);
+            }
+            else
+            {
+                return in_work(object);
+            }
         }
         catch (const abi::__forced_unwind&)
         {
@@ -377,46 +380,51 @@ public:
         }
         catch (...)
         {
-            return ReportEscaped<T>(in_functionName, in_handle, in_catches);
-        }
-        // The hold lasts until the error, if any, is posted.
-        HeldHandle<T> held(in_handle, slot);
-        try
-        {
-            io_endEvent.SendStart(HandleKind<T>::START_EVENT, HandleKind<T>::GetEventValue(object));
-            return in_work(object);
-        }
-        catch (const abi::__forced_unwind&)
-        {
-            throw;
-        }
-        catch (...)
-        {
+            if (frame.IsInStatement())
+            {
+                return frame.ReportInStatement();
+            }
             return ReportEscaped<T>(in_functionName, in_handle, in_catches);
         }
     }
 
-    // Ends the hold of RunOnHandle.
+    // The hold of a Run, ended when the frame ends.
     template <typename T> class HeldHandle
     {
     public:
-        HeldHandle(SQLHANDLE in_handle, ThreadHoldSlot* in_slot) : m_handle(in_handle), m_slot(in_slot) {}
+        HeldHandle() = default;
         ~HeldHandle()
         {
-            try
+            if (m_isHeld)
             {
-                HandleKind<T>::Release(m_handle, m_slot);
-            }
-            catch (...)
-            {
+                try
+                {
+                    HandleKind<T>::Release(m_handle, m_slot);
+                }
+                catch (...)
+                {
+                }
             }
         }
         HeldHandle(const HeldHandle&) = delete;
         HeldHandle& operator=(const HeldHandle&) = delete;
 
+        // The object of the handle, held; null (and nothing held) for a handle no map has.
+        T* Hold(SQLHANDLE in_handle)
+        {
+            T* object = HandleKind<T>::Hold(in_handle, m_slot);
+            if (nullptr != object)
+            {
+                m_handle = in_handle;
+                m_isHeld = true;
+            }
+            return object;
+        }
+
     private:
-        SQLHANDLE m_handle;
-        ThreadHoldSlot* m_slot;
+        SQLHANDLE m_handle = nullptr;
+        ThreadHoldSlot* m_slot = nullptr;
+        bool m_isHeld = false;
     };
 
     // The error handler of the frame: log, look the handle up again, post there.

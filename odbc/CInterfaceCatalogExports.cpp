@@ -49,8 +49,8 @@ SQLRETURN RunCatalog(const char* in_functionName, SQLUSMALLINT in_functionId, SQ
     constexpr bool isAnsi = (std::is_same_v<Args, NameArgument<SQLCHAR>> || ...);
     return CInterface::Run<Statement>(in_functionName, in_functionId, in_handle,
                                       isAnsi ? CInterface::CATCH_ERROR : CInterface::CATCH_GENERAL,
-                                      [&](Statement* in_statement)
-                                      { return in_call(in_statement, Read(in_args)...); });
+                                      [&](Statement* in_statement, CallFrame& io_frame)
+                                      { return in_call(io_frame, in_statement, Read(in_args)...); });
 }
 } // namespace
 

@@ -47,10 +47,11 @@ SQLRETURN SQL_API SQLAllocHandle(SQLSMALLINT HandleType, SQLHANDLE InputHandle, 
         return SQL_ERROR;
     }
     CInterface::LogEntry(name);
-    CInterface::EndEvent endEvent(SQL_API_SQLALLOCHANDLE);
     switch (HandleType)
     {
     case SQL_HANDLE_ENV:
+    {
+        CInterface::EndEvent endEvent(SQL_API_SQLALLOCHANDLE);
         if (nullptr != InputHandle)
         {
             CInterface::LogInvalidHandle(name, "Invalid non-null handle.");
@@ -63,10 +64,10 @@ SQLRETURN SQL_API SQLAllocHandle(SQLSMALLINT HandleType, SQLHANDLE InputHandle, 
             return SQL_ERROR;
         }
         return Driver::s_driver.CreateEnvironment(OutputHandle);
-
+    }
     case SQL_HANDLE_DBC:
-        return CInterface::RunOnHandle<Environment>(
-            name, endEvent, InputHandle, CInterface::CATCH_GENERAL,
+        return CInterface::Run<Environment, false>(
+            name, SQL_API_SQLALLOCHANDLE, InputHandle, CInterface::CATCH_GENERAL,
             [&](Environment* in_environment)
             {
                 if (nullptr == OutputHandle)
@@ -84,8 +85,8 @@ SQLRETURN SQL_API SQLAllocHandle(SQLSMALLINT HandleType, SQLHANDLE InputHandle, 
 
     case SQL_HANDLE_STMT:
     case SQL_HANDLE_DESC:
-        return CInterface::RunOnHandle<Connection>(
-            name, endEvent, InputHandle, CInterface::CATCH_GENERAL,
+        return CInterface::Run<Connection, false>(
+            name, SQL_API_SQLALLOCHANDLE, InputHandle, CInterface::CATCH_GENERAL,
             [&](Connection* in_connection)
             {
                 if (nullptr == OutputHandle)
@@ -102,7 +103,10 @@ SQLRETURN SQL_API SQLAllocHandle(SQLSMALLINT HandleType, SQLHANDLE InputHandle, 
             });
 
     default:
+    {
+        CInterface::EndEvent endEvent(SQL_API_SQLALLOCHANDLE);
         return SQL_ERROR;
+    }
     }
 }
 
@@ -228,9 +232,9 @@ SQLRETURN SQL_API SQLFreeStmt(SQLHSTMT StatementHandle, SQLUSMALLINT Option)
 {
     return CInterface::Run<Statement>("SQLFreeStmt", SQL_API_SQLFREESTMT, StatementHandle,
                                       CInterface::CATCH_GENERAL,
-                                      [&](Statement* in_statement)
+                                      [&](Statement* in_statement, CallFrame& io_frame)
                                       {
-                                          SQLRETURN result = in_statement->SQLFreeStmt(Option);
+                                          SQLRETURN result = in_statement->SQLFreeStmt(io_frame, Option);
                                           // SQL_DROP frees the handle once the statement accepted it.
                                           if ((SQL_DROP == Option) && SQL_SUCCEEDED(result))
                                           {
@@ -253,5 +257,5 @@ SQLRETURN SQL_API SQLCloseCursor(SQLHSTMT StatementHandle)
 {
     return CInterface::Run<Statement>(
         "SQLCloseCursor", SQL_API_SQLCLOSECURSOR, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return in_statement->SQLCloseCursor(); });
+        [&](Statement* in_statement, CallFrame& io_frame) { return in_statement->SQLCloseCursor(io_frame); });
 }

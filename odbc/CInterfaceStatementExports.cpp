@@ -71,8 +71,9 @@ SQLRETURN SQL_API SQLBindCol(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber
 {
     return CInterface::Run<Statement>(
         "SQLBindCol", SQL_API_SQLBINDCOL, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) {
-            return in_statement->SQLBindCol(ColumnNumber, TargetType, TargetValue, BufferLength,
+        [&](Statement* in_statement, CallFrame& io_frame)
+        {
+            return in_statement->SQLBindCol(io_frame, ColumnNumber, TargetType, TargetValue, BufferLength,
                                             StrLen_or_Ind);
         });
 }
@@ -84,10 +85,10 @@ SQLRETURN SQL_API SQLBindParameter(SQLHSTMT hstmt, SQLUSMALLINT ipar, SQLSMALLIN
 {
     return CInterface::Run<Statement>(
         "SQLBindParameter", SQL_API_SQLBINDPARAMETER, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
+        [&](Statement* in_statement, CallFrame& io_frame)
         {
-            return in_statement->SQLBindParameter(ipar, fParamType, fCType, fSqlType, cbColDef, ibScale,
-                                                  rgbValue, cbValueMax, pcbValue);
+            return in_statement->SQLBindParameter(io_frame, ipar, fParamType, fCType, fSqlType, cbColDef,
+                                                  ibScale, rgbValue, cbValueMax, pcbValue);
         });
 }
 
@@ -98,15 +99,15 @@ SQLRETURN SQL_API SQLColAttribute(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnN
 {
     return CInterface::Run<Statement>(
         "SQLColAttribute", SQL_API_SQLCOLATTRIBUTE, StatementHandle, CInterface::CATCH_MEMORY,
-        [&](Statement* in_statement)
+        [&](Statement* in_statement, CallFrame& io_frame)
         {
             return CInterface::GetPossibleText(
                 in_statement, DescriptorHelper::IsStringField(static_cast<SQLSMALLINT>(FieldIdentifier)),
                 CharacterAttribute, BufferLength, StringLength,
                 [&](SQLPOINTER in_buffer, SQLSMALLINT in_length)
                 {
-                    return in_statement->SQLColAttributeW(ColumnNumber, FieldIdentifier, in_buffer, in_length,
-                                                          StringLength, NumericAttribute);
+                    return in_statement->SQLColAttributeW(io_frame, ColumnNumber, FieldIdentifier, in_buffer,
+                                                          in_length, StringLength, NumericAttribute);
                 });
         });
 }
@@ -115,12 +116,13 @@ SQLRETURN SQL_API SQLColAttributeW(SQLHSTMT hstmt, SQLUSMALLINT iCol, SQLUSMALLI
                                    SQLPOINTER pCharAttr, SQLSMALLINT cbCharAttrMax, SQLSMALLINT* pcbCharAttr,
                                    SQLLEN* pNumAttr)
 {
-    return CInterface::Run<Statement>("SQLColAttributeW", SQL_API_SQLCOLATTRIBUTE, hstmt,
-                                      CInterface::CATCH_GENERAL,
-                                      [&](Statement* in_statement) {
-                                          return in_statement->SQLColAttributeW(
-                                              iCol, iField, pCharAttr, cbCharAttrMax, pcbCharAttr, pNumAttr);
-                                      });
+    return CInterface::Run<Statement>(
+        "SQLColAttributeW", SQL_API_SQLCOLATTRIBUTE, hstmt, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement, CallFrame& io_frame)
+        {
+            return in_statement->SQLColAttributeW(io_frame, iCol, iField, pCharAttr, cbCharAttrMax,
+                                                  pcbCharAttr, pNumAttr);
+        });
 }
 
 SQLRETURN SQL_API SQLDescribeCol(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber, SQLCHAR* ColumnName,
@@ -129,14 +131,15 @@ SQLRETURN SQL_API SQLDescribeCol(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNu
 {
     return CInterface::Run<Statement>(
         "SQLDescribeCol", SQL_API_SQLDESCRIBECOL, StatementHandle, CInterface::CATCH_MEMORY,
-        [&](Statement* in_statement)
+        [&](Statement* in_statement, CallFrame& io_frame)
         {
             return CInterface::ConvertCharacterOutput(
                 in_statement, ColumnName, BufferLength, NameLength, false,
                 [&](SQLWCHAR* in_name, SQLSMALLINT in_nameLength)
                 {
-                    return in_statement->SQLDescribeColW(ColumnNumber, in_name, in_nameLength, NameLength,
-                                                         DataType, ColumnSize, DecimalDigits, Nullable);
+                    return in_statement->SQLDescribeColW(io_frame, ColumnNumber, in_name, in_nameLength,
+                                                         NameLength, DataType, ColumnSize, DecimalDigits,
+                                                         Nullable);
                 });
         });
 }
@@ -147,20 +150,22 @@ SQLRETURN SQL_API SQLDescribeColW(SQLHSTMT hstmt, SQLUSMALLINT icol, SQLWCHAR* s
 {
     return CInterface::Run<Statement>(
         "SQLDescribeColW", SQL_API_SQLDESCRIBECOL, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
+        [&](Statement* in_statement, CallFrame& io_frame)
         {
-            return in_statement->SQLDescribeColW(icol, szColName, cbColNameMax, pcbColName, pfSqlType,
-                                                 pcbColDef, pibScale, pfNullable);
+            return in_statement->SQLDescribeColW(io_frame, icol, szColName, cbColNameMax, pcbColName,
+                                                 pfSqlType, pcbColDef, pibScale, pfNullable);
         });
 }
 
 SQLRETURN SQL_API SQLDescribeParam(SQLHSTMT hstmt, SQLUSMALLINT ipar, SQLSMALLINT* pfSqlType,
                                    SQLULEN* pcbParamDef, SQLSMALLINT* pibScale, SQLSMALLINT* pfNullable)
 {
-    return CInterface::Run<Statement>(
-        "SQLDescribeParam", SQL_API_SQLDESCRIBEPARAM, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        { return in_statement->SQLDescribeParam(ipar, pfSqlType, pcbParamDef, pibScale, pfNullable); });
+    return CInterface::Run<Statement>("SQLDescribeParam", SQL_API_SQLDESCRIBEPARAM, hstmt,
+                                      CInterface::CATCH_GENERAL,
+                                      [&](Statement* in_statement, CallFrame& io_frame) {
+                                          return in_statement->SQLDescribeParam(
+                                              io_frame, ipar, pfSqlType, pcbParamDef, pibScale, pfNullable);
+                                      });
 }
 
 SQLRETURN SQL_API SQLExtendedFetch(SQLHSTMT hstmt, SQLUSMALLINT fFetchType, SQLLEN irow, SQLULEN* pcrow,
@@ -168,22 +173,23 @@ SQLRETURN SQL_API SQLExtendedFetch(SQLHSTMT hstmt, SQLUSMALLINT fFetchType, SQLL
 {
     return CInterface::Run<Statement>(
         "SQLExtendedFetch", SQL_API_SQLEXTENDEDFETCH, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        { return in_statement->SQLExtendedFetch(fFetchType, irow, pcrow, rgfRowStatus); });
+        [&](Statement* in_statement, CallFrame& io_frame)
+        { return in_statement->SQLExtendedFetch(io_frame, fFetchType, irow, pcrow, rgfRowStatus); });
 }
 
 SQLRETURN SQL_API SQLFetch(SQLHSTMT StatementHandle)
 {
-    return CInterface::Run<Statement>("SQLFetch", SQL_API_SQLFETCH, StatementHandle,
-                                      CInterface::CATCH_GENERAL,
-                                      [&](Statement* in_statement) { return in_statement->SQLFetch(); });
+    return CInterface::Run<Statement>(
+        "SQLFetch", SQL_API_SQLFETCH, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement, CallFrame& io_frame) { return in_statement->SQLFetch(io_frame); });
 }
 
 SQLRETURN SQL_API SQLFetchScroll(SQLHSTMT StatementHandle, SQLSMALLINT FetchOrientation, SQLLEN FetchOffset)
 {
     return CInterface::Run<Statement>(
         "SQLFetchScroll", SQL_API_SQLFETCHSCROLL, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return in_statement->SQLFetchScroll(FetchOrientation, FetchOffset); });
+        [&](Statement* in_statement, CallFrame& io_frame)
+        { return in_statement->SQLFetchScroll(io_frame, FetchOrientation, FetchOffset); });
 }
 
 SQLRETURN SQL_API SQLGetCursorName(SQLHSTMT StatementHandle, SQLCHAR* CursorName, SQLSMALLINT BufferLength,
@@ -191,12 +197,12 @@ SQLRETURN SQL_API SQLGetCursorName(SQLHSTMT StatementHandle, SQLCHAR* CursorName
 {
     return CInterface::Run<Statement>(
         "SQLGetCursorName", SQL_API_SQLGETCURSORNAME, StatementHandle, CInterface::CATCH_MEMORY,
-        [&](Statement* in_statement)
+        [&](Statement* in_statement, CallFrame& io_frame)
         {
             return CInterface::ConvertCharacterOutput(
                 in_statement, CursorName, BufferLength, NameLength, false,
                 [&](SQLWCHAR* in_name, SQLSMALLINT in_nameLength)
-                { return in_statement->SQLGetCursorNameW(in_name, in_nameLength, NameLength); });
+                { return in_statement->SQLGetCursorNameW(io_frame, in_name, in_nameLength, NameLength); });
         });
 }
 
@@ -205,15 +211,15 @@ SQLRETURN SQL_API SQLGetCursorNameW(SQLHSTMT hstmt, SQLWCHAR* szCursor, SQLSMALL
 {
     return CInterface::Run<Statement>(
         "SQLGetCursorNameW", SQL_API_SQLGETCURSORNAME, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        { return in_statement->SQLGetCursorNameW(szCursor, cbCursorMax, pcbCursor); });
+        [&](Statement* in_statement, CallFrame& io_frame)
+        { return in_statement->SQLGetCursorNameW(io_frame, szCursor, cbCursorMax, pcbCursor); });
 }
 
 SQLRETURN SQL_API SQLSetPos(SQLHSTMT hstmt, SQLSETPOSIROW irow, SQLUSMALLINT fOption, SQLUSMALLINT fLock)
 {
     return CInterface::Run<Statement>("SQLSetPos", SQL_API_SQLSETPOS, hstmt, CInterface::CATCH_GENERAL,
-                                      [&](Statement* in_statement)
-                                      { return in_statement->SQLSetPos(irow, fOption, fLock); });
+                                      [&](Statement* in_statement, CallFrame& io_frame)
+                                      { return in_statement->SQLSetPos(io_frame, irow, fOption, fLock); });
 }
 
 SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT StatementHandle, SQLINTEGER Attribute, SQLPOINTER Value,
@@ -222,7 +228,7 @@ SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT StatementHandle, SQLINTEGER Attribute,
     const char* const name = "SQLSetStmtAttr";
     return CInterface::Run<Statement>(
         name, SQL_API_SQLSETSTMTATTR, StatementHandle, CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
-        [&](Statement* in_statement)
+        [&](Statement* in_statement, CallFrame& io_frame)
         {
             return CInterface::SetPossibleText(
                 name, in_statement, Value, StringLength,
@@ -230,7 +236,7 @@ SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT StatementHandle, SQLINTEGER Attribute,
                     return Korva::Support::ATTR_WSTRING == GetStatementAttributeType(in_statement, Attribute);
                 },
                 [&](SQLPOINTER in_value, SQLINTEGER in_length)
-                { return in_statement->SQLSetStmtAttrW(Attribute, in_value, in_length); });
+                { return in_statement->SQLSetStmtAttrW(io_frame, Attribute, in_value, in_length); });
         });
 }
 
@@ -239,8 +245,8 @@ SQLRETURN SQL_API SQLSetStmtAttrW(SQLHSTMT hstmt, SQLINTEGER fAttribute, SQLPOIN
 {
     return CInterface::Run<Statement>(
         "SQLSetStmtAttrW", SQL_API_SQLSETSTMTATTR, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        { return in_statement->SQLSetStmtAttrW(fAttribute, rgbValue, cbValueMax); });
+        [&](Statement* in_statement, CallFrame& io_frame)
+        { return in_statement->SQLSetStmtAttrW(io_frame, fAttribute, rgbValue, cbValueMax); });
 }
 
 SQLRETURN SQL_API SQLSetStmtOption(SQLHSTMT StatementHandle, SQLUSMALLINT Option, SQLULEN Value)
@@ -248,13 +254,13 @@ SQLRETURN SQL_API SQLSetStmtOption(SQLHSTMT StatementHandle, SQLUSMALLINT Option
     return CInterface::Run<Statement>(
         "SQLSetStmtOption", SQL_API_SQLSETSTMTOPTION, StatementHandle,
         CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
-        [&](Statement* in_statement)
+        [&](Statement* in_statement, CallFrame& io_frame)
         {
             const SQLINTEGER attribute = static_cast<SQLINTEGER>(Option);
             SQLPOINTER value = reinterpret_cast<SQLPOINTER>(Value);
             if (Korva::Support::ATTR_WSTRING != GetStatementAttributeType(in_statement, attribute))
             {
-                return in_statement->SQLSetStmtAttrW(attribute, value, 0);
+                return in_statement->SQLSetStmtAttrW(io_frame, attribute, value, 0);
             }
             // The ODBC 2 form passes text as NUL-terminated wide text: its code units are as wide as
             // the driver manager's encoding says, so a UTF-16 string is not read four bytes at a time.
@@ -265,28 +271,28 @@ SQLRETURN SQL_API SQLSetStmtOption(SQLHSTMT StatementHandle, SQLUSMALLINT Option
                     Korva::Support::korva_wstring::s_driverManagerEncoding);
                 length = WideTextByteLength(value, unitSize);
             }
-            return in_statement->SQLSetStmtAttrW(attribute, value, length);
+            return in_statement->SQLSetStmtAttrW(io_frame, attribute, value, length);
         });
 }
 
 SQLRETURN SQL_API SQLExecute(SQLHSTMT StatementHandle)
 {
-    return CInterface::Run<Statement>("SQLExecute", SQL_API_SQLEXECUTE, StatementHandle,
-                                      CInterface::CATCH_GENERAL,
-                                      [&](Statement* in_statement) { return in_statement->SQLExecute(); });
+    return CInterface::Run<Statement>(
+        "SQLExecute", SQL_API_SQLEXECUTE, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement, CallFrame& io_frame) { return in_statement->SQLExecute(io_frame); });
 }
 
 SQLRETURN SQL_API SQLExecDirect(SQLHSTMT StatementHandle, SQLCHAR* StatementText, SQLINTEGER TextLength)
 {
     const char* const name = "SQLExecDirect";
     return CInterface::Run<Statement>(name, SQL_API_SQLEXECDIRECT, StatementHandle, CInterface::CATCH_MEMORY,
-                                      [&](Statement* in_statement)
+                                      [&](Statement* in_statement, CallFrame& io_frame)
                                       {
                                           return CInterface::WithInputText(
                                               name, in_statement, StatementText, TextLength, false,
                                               [&](ANSIInputText& text) {
                                                   return in_statement->SQLExecDirectW(
-                                                      static_cast<SQLWCHAR*>(text.GetText()),
+                                                      io_frame, static_cast<SQLWCHAR*>(text.GetText()),
                                                       text.GetLength());
                                               });
                                       });
@@ -294,22 +300,23 @@ SQLRETURN SQL_API SQLExecDirect(SQLHSTMT StatementHandle, SQLCHAR* StatementText
 
 SQLRETURN SQL_API SQLExecDirectW(SQLHSTMT hstmt, SQLWCHAR* szSqlStr, SQLINTEGER cbSqlStr)
 {
-    return CInterface::Run<Statement>(
-        "SQLExecDirectW", SQL_API_SQLEXECDIRECT, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return in_statement->SQLExecDirectW(szSqlStr, cbSqlStr); });
+    return CInterface::Run<Statement>("SQLExecDirectW", SQL_API_SQLEXECDIRECT, hstmt,
+                                      CInterface::CATCH_GENERAL,
+                                      [&](Statement* in_statement, CallFrame& io_frame)
+                                      { return in_statement->SQLExecDirectW(io_frame, szSqlStr, cbSqlStr); });
 }
 
 SQLRETURN SQL_API SQLPrepare(SQLHSTMT StatementHandle, SQLCHAR* StatementText, SQLINTEGER TextLength)
 {
     const char* const name = "SQLPrepare";
     return CInterface::Run<Statement>(name, SQL_API_SQLPREPARE, StatementHandle, CInterface::CATCH_MEMORY,
-                                      [&](Statement* in_statement)
+                                      [&](Statement* in_statement, CallFrame& io_frame)
                                       {
                                           return CInterface::WithInputText(
                                               name, in_statement, StatementText, TextLength, false,
                                               [&](ANSIInputText& text) {
                                                   return in_statement->SQLPrepareW(
-                                                      static_cast<SQLWCHAR*>(text.GetText()),
+                                                      io_frame, static_cast<SQLWCHAR*>(text.GetText()),
                                                       text.GetLength());
                                               });
                                       });
@@ -318,15 +325,15 @@ SQLRETURN SQL_API SQLPrepare(SQLHSTMT StatementHandle, SQLCHAR* StatementText, S
 SQLRETURN SQL_API SQLPrepareW(SQLHSTMT hstmt, SQLWCHAR* szSqlStr, SQLINTEGER cbSqlStr)
 {
     return CInterface::Run<Statement>("SQLPrepareW", SQL_API_SQLPREPARE, hstmt, CInterface::CATCH_GENERAL,
-                                      [&](Statement* in_statement)
-                                      { return in_statement->SQLPrepareW(szSqlStr, cbSqlStr); });
+                                      [&](Statement* in_statement, CallFrame& io_frame)
+                                      { return in_statement->SQLPrepareW(io_frame, szSqlStr, cbSqlStr); });
 }
 
 SQLRETURN SQL_API SQLMoreResults(SQLHSTMT hstmt)
 {
     return CInterface::Run<Statement>(
         "SQLMoreResults", SQL_API_SQLMORERESULTS, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return in_statement->SQLMoreResults(); });
+        [&](Statement* in_statement, CallFrame& io_frame) { return in_statement->SQLMoreResults(io_frame); });
 }
 
 SQLRETURN SQL_API SQLSetCursorName(SQLHSTMT StatementHandle, SQLCHAR* CursorName, SQLSMALLINT NameLength)
@@ -334,13 +341,13 @@ SQLRETURN SQL_API SQLSetCursorName(SQLHSTMT StatementHandle, SQLCHAR* CursorName
     const char* const name = "SQLSetCursorName";
     return CInterface::Run<Statement>(
         name, SQL_API_SQLSETCURSORNAME, StatementHandle, CInterface::CATCH_MEMORY,
-        [&](Statement* in_statement)
+        [&](Statement* in_statement, CallFrame& io_frame)
         {
             return CInterface::WithInputText(name, in_statement, CursorName, NameLength, false,
                                              [&](ANSIInputText& text)
                                              {
                                                  return in_statement->SQLSetCursorNameW(
-                                                     static_cast<SQLWCHAR*>(text.GetText()),
+                                                     io_frame, static_cast<SQLWCHAR*>(text.GetText()),
                                                      static_cast<SQLSMALLINT>(text.GetLength()));
                                              });
         });
@@ -350,42 +357,47 @@ SQLRETURN SQL_API SQLSetCursorNameW(SQLHSTMT hstmt, SQLWCHAR* szCursor, SQLSMALL
 {
     return CInterface::Run<Statement>(
         "SQLSetCursorNameW", SQL_API_SQLSETCURSORNAME, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return in_statement->SQLSetCursorNameW(szCursor, cbCursor); });
+        [&](Statement* in_statement, CallFrame& io_frame)
+        { return in_statement->SQLSetCursorNameW(io_frame, szCursor, cbCursor); });
 }
 
 SQLRETURN SQL_API SQLRowCount(SQLHSTMT StatementHandle, SQLLEN* RowCount)
 {
-    return CInterface::Run<Statement>(
-        "SQLRowCount", SQL_API_SQLROWCOUNT, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return in_statement->SQLRowCount(RowCount); });
+    return CInterface::Run<Statement>("SQLRowCount", SQL_API_SQLROWCOUNT, StatementHandle,
+                                      CInterface::CATCH_GENERAL,
+                                      [&](Statement* in_statement, CallFrame& io_frame)
+                                      { return in_statement->SQLRowCount(io_frame, RowCount); });
 }
 
 SQLRETURN SQL_API SQLPutData(SQLHSTMT StatementHandle, SQLPOINTER Data, SQLLEN StrLen_or_Ind)
 {
-    return CInterface::Run<Statement>(
-        "SQLPutData", SQL_API_SQLPUTDATA, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return in_statement->SQLPutData(Data, StrLen_or_Ind); });
+    return CInterface::Run<Statement>("SQLPutData", SQL_API_SQLPUTDATA, StatementHandle,
+                                      CInterface::CATCH_GENERAL,
+                                      [&](Statement* in_statement, CallFrame& io_frame)
+                                      { return in_statement->SQLPutData(io_frame, Data, StrLen_or_Ind); });
 }
 
 SQLRETURN SQL_API SQLParamData(SQLHSTMT StatementHandle, SQLPOINTER* Value)
 {
-    return CInterface::Run<Statement>(
-        "SQLParamData", SQL_API_SQLPARAMDATA, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return in_statement->SQLParamData(Value); });
+    return CInterface::Run<Statement>("SQLParamData", SQL_API_SQLPARAMDATA, StatementHandle,
+                                      CInterface::CATCH_GENERAL,
+                                      [&](Statement* in_statement, CallFrame& io_frame)
+                                      { return in_statement->SQLParamData(io_frame, Value); });
 }
 
 SQLRETURN SQL_API SQLNumResultCols(SQLHSTMT StatementHandle, SQLSMALLINT* ColumnCount)
 {
-    return CInterface::Run<Statement>(
-        "SQLNumResultCols", SQL_API_SQLNUMRESULTCOLS, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) { return in_statement->SQLNumResultCols(ColumnCount); });
+    return CInterface::Run<Statement>("SQLNumResultCols", SQL_API_SQLNUMRESULTCOLS, StatementHandle,
+                                      CInterface::CATCH_GENERAL,
+                                      [&](Statement* in_statement, CallFrame& io_frame)
+                                      { return in_statement->SQLNumResultCols(io_frame, ColumnCount); });
 }
 
 SQLRETURN SQL_API SQLNumParams(SQLHSTMT hstmt, SQLSMALLINT* pcpar)
 {
     return CInterface::Run<Statement>("SQLNumParams", SQL_API_SQLNUMPARAMS, hstmt, CInterface::CATCH_GENERAL,
-                                      [&](Statement* in_statement)
-                                      { return in_statement->SQLNumParams(pcpar); });
+                                      [&](Statement* in_statement, CallFrame& io_frame)
+                                      { return in_statement->SQLNumParams(io_frame, pcpar); });
 }
 
 SQLRETURN SQL_API SQLGetStmtAttr(SQLHSTMT StatementHandle, SQLINTEGER Attribute, SQLPOINTER Value,
@@ -394,14 +406,16 @@ SQLRETURN SQL_API SQLGetStmtAttr(SQLHSTMT StatementHandle, SQLINTEGER Attribute,
     return CInterface::Run<Statement>(
         "SQLGetStmtAttr", SQL_API_SQLGETSTMTATTR, StatementHandle,
         CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
-        [&](Statement* in_statement)
+        [&](Statement* in_statement, CallFrame& io_frame)
         {
             return CInterface::GetPossibleText(
                 in_statement,
                 Korva::Support::ATTR_WSTRING == GetStatementAttributeType(in_statement, Attribute), Value,
                 BufferLength, StringLength,
-                [&](SQLPOINTER in_buffer, SQLINTEGER in_length)
-                { return in_statement->SQLGetStmtAttrW(Attribute, in_buffer, in_length, StringLength); });
+                [&](SQLPOINTER in_buffer, SQLINTEGER in_length) {
+                    return in_statement->SQLGetStmtAttrW(io_frame, Attribute, in_buffer, in_length,
+                                                         StringLength);
+                });
         });
 }
 
@@ -410,33 +424,18 @@ SQLRETURN SQL_API SQLGetStmtAttrW(SQLHSTMT hstmt, SQLINTEGER fAttribute, SQLPOIN
 {
     return CInterface::Run<Statement>(
         "SQLGetStmtAttrW", SQL_API_SQLGETSTMTATTR, hstmt, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement)
-        { return in_statement->SQLGetStmtAttrW(fAttribute, rgbValue, cbValueMax, pcbValue); });
+        [&](Statement* in_statement, CallFrame& io_frame)
+        { return in_statement->SQLGetStmtAttrW(io_frame, fAttribute, rgbValue, cbValueMax, pcbValue); });
 }
 SQLRETURN SQL_API SQLGetData(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber, SQLSMALLINT TargetType,
                              SQLPOINTER TargetValue, SQLLEN BufferLength, SQLLEN* StrLen_or_Ind)
 {
     // Called once per column and row: no entry line.
-    CInterface::EndEvent endEvent(SQL_API_SQLGETDATA);
-    try
-    {
-        if (!CInterface::StartUp())
+    return CInterface::Run<Statement, true, false>(
+        "SQLGetData", SQL_API_SQLGETDATA, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement, CallFrame& io_frame)
         {
-            return SQL_ERROR;
-        }
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        return SQL_ERROR;
-    }
-    return CInterface::RunOnHandle<Statement>(
-        "SQLGetData", endEvent, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement) {
-            return in_statement->SQLGetData(ColumnNumber, TargetType, TargetValue, BufferLength,
+            return in_statement->SQLGetData(io_frame, ColumnNumber, TargetType, TargetValue, BufferLength,
                                             StrLen_or_Ind);
         });
 }

@@ -1,5 +1,6 @@
 #include "odbc/CatalogFunctionCalls.h"
 
+#include "odbc/CallFrame.h"
 #include "odbc/CatalogFunctionUtilities.h"
 #include "odbc/Connection/Connection.h"
 #include "odbc/Environment.h"
@@ -26,10 +27,10 @@ using Support::Variant;
 
 namespace
 {
-SQLRETURN Run(Statement* in_statement, CatalogFunctionId in_function,
+SQLRETURN Run(CallFrame& io_frame, Statement* in_statement, CatalogFunctionId in_function,
               const std::vector<Variant>& in_arguments)
 {
-    return in_statement->ExecuteCatalogFunction(in_function, in_arguments);
+    return in_statement->ExecuteCatalogFunction(io_frame, in_function, in_arguments);
 }
 
 // A name argument: a null pointer gives the null string and 0 the empty string; in_convert reads
@@ -126,7 +127,7 @@ void AddCatalogParameter(Statement* in_statement, const korva_wstring& in_catalo
 namespace
 {
 // Runs in_function with the catalog argument first and in_rest after it.
-SQLRETURN RunWithCatalog(Statement* in_statement, CatalogFunctionId in_function,
+SQLRETURN RunWithCatalog(CallFrame& io_frame, Statement* in_statement, CatalogFunctionId in_function,
                          const korva_wstring& in_catalog, bool in_escape,
                          std::initializer_list<Variant> in_rest)
 {
@@ -134,60 +135,62 @@ SQLRETURN RunWithCatalog(Statement* in_statement, CatalogFunctionId in_function,
     arguments.reserve(1 + in_rest.size());
     AddCatalogParameter(in_statement, in_catalog, in_escape, arguments);
     arguments.insert(arguments.end(), in_rest);
-    return Run(in_statement, in_function, arguments);
+    return Run(io_frame, in_statement, in_function, arguments);
 }
 } // namespace
 
-SQLRETURN DoTablesW(Statement* in_statement, const korva_wstring& in_catalog, const korva_wstring& in_schema,
-                    const korva_wstring& in_table, const korva_wstring& in_tableType)
+SQLRETURN DoTablesW(CallFrame& io_frame, Statement* in_statement, const korva_wstring& in_catalog,
+                    const korva_wstring& in_schema, const korva_wstring& in_table,
+                    const korva_wstring& in_tableType)
 {
     const bool escape = (in_catalog == korva_wstring()) && !IsODBC2(in_statement);
-    return RunWithCatalog(in_statement, CATALOG_FUNCTION_TABLES, in_catalog, escape,
+    return RunWithCatalog(io_frame, in_statement, CATALOG_FUNCTION_TABLES, in_catalog, escape,
                           {Variant(in_schema), Variant(in_table), Variant(in_tableType)});
 }
 
-SQLRETURN DoTablePrivilegesW(Statement* in_statement, const korva_wstring& in_catalog,
+SQLRETURN DoTablePrivilegesW(CallFrame& io_frame, Statement* in_statement, const korva_wstring& in_catalog,
                              const korva_wstring& in_schema, const korva_wstring& in_table)
 {
-    return RunWithCatalog(in_statement, CATALOG_FUNCTION_TABLE_PRIVILEGES, in_catalog, false,
+    return RunWithCatalog(io_frame, in_statement, CATALOG_FUNCTION_TABLE_PRIVILEGES, in_catalog, false,
                           {Variant(in_schema), Variant(in_table)});
 }
 
-SQLRETURN DoColumnsW(Statement* in_statement, const korva_wstring& in_catalog, const korva_wstring& in_schema,
-                     const korva_wstring& in_table, const korva_wstring& in_column)
+SQLRETURN DoColumnsW(CallFrame& io_frame, Statement* in_statement, const korva_wstring& in_catalog,
+                     const korva_wstring& in_schema, const korva_wstring& in_table,
+                     const korva_wstring& in_column)
 {
-    return RunWithCatalog(in_statement, CATALOG_FUNCTION_COLUMNS, in_catalog, false,
+    return RunWithCatalog(io_frame, in_statement, CATALOG_FUNCTION_COLUMNS, in_catalog, false,
                           {Variant(in_schema), Variant(in_table), Variant(in_column)});
 }
 
-SQLRETURN DoColumnPrivilegesW(Statement* in_statement, const korva_wstring& in_catalog,
+SQLRETURN DoColumnPrivilegesW(CallFrame& io_frame, Statement* in_statement, const korva_wstring& in_catalog,
                               const korva_wstring& in_schema, const korva_wstring& in_table,
                               const korva_wstring& in_column)
 {
-    return RunWithCatalog(in_statement, CATALOG_FUNCTION_COLUMN_PRIVILEGES, in_catalog, false,
+    return RunWithCatalog(io_frame, in_statement, CATALOG_FUNCTION_COLUMN_PRIVILEGES, in_catalog, false,
                           {Variant(in_schema), Variant(in_table), Variant(in_column)});
 }
 
-SQLRETURN DoForeignKeysW(Statement* in_statement, const korva_wstring& in_pkCatalog,
+SQLRETURN DoForeignKeysW(CallFrame& io_frame, Statement* in_statement, const korva_wstring& in_pkCatalog,
                          const korva_wstring& in_pkSchema, const korva_wstring& in_pkTable,
                          const korva_wstring& in_fkCatalog, const korva_wstring& in_fkSchema,
                          const korva_wstring& in_fkTable)
 {
-    return Run(in_statement, CATALOG_FUNCTION_FOREIGN_KEYS,
+    return Run(io_frame, in_statement, CATALOG_FUNCTION_FOREIGN_KEYS,
                {Variant(in_pkCatalog), Variant(in_pkSchema), Variant(in_pkTable), Variant(in_fkCatalog),
                 Variant(in_fkSchema), Variant(in_fkTable)});
 }
 
-SQLRETURN DoPrimaryKeysW(Statement* in_statement, const korva_wstring& in_catalog,
+SQLRETURN DoPrimaryKeysW(CallFrame& io_frame, Statement* in_statement, const korva_wstring& in_catalog,
                          const korva_wstring& in_schema, const korva_wstring& in_table)
 {
-    return RunWithCatalog(in_statement, CATALOG_FUNCTION_PRIMARY_KEYS, in_catalog, false,
+    return RunWithCatalog(io_frame, in_statement, CATALOG_FUNCTION_PRIMARY_KEYS, in_catalog, false,
                           {Variant(in_schema), Variant(in_table)});
 }
 
-SQLRETURN DoSpecialColumnsW(Statement* in_statement, short in_identifierType, const korva_wstring& in_catalog,
-                            const korva_wstring& in_schema, const korva_wstring& in_table, short in_scope,
-                            short in_nullable)
+SQLRETURN DoSpecialColumnsW(CallFrame& io_frame, Statement* in_statement, short in_identifierType,
+                            const korva_wstring& in_catalog, const korva_wstring& in_schema,
+                            const korva_wstring& in_table, short in_scope, short in_nullable)
 {
     // The identifier type comes before the catalog.
     std::vector<Variant> arguments;
@@ -195,35 +198,35 @@ SQLRETURN DoSpecialColumnsW(Statement* in_statement, short in_identifierType, co
     AddCatalogParameter(in_statement, in_catalog, false, arguments);
     arguments.insert(arguments.end(),
                      {Variant(in_schema), Variant(in_table), Variant(in_scope), Variant(in_nullable)});
-    return Run(in_statement, CATALOG_FUNCTION_SPECIAL_COLUMNS, arguments);
+    return Run(io_frame, in_statement, CATALOG_FUNCTION_SPECIAL_COLUMNS, arguments);
 }
 
-SQLRETURN DoStatisticsW(Statement* in_statement, const korva_wstring& in_catalog,
+SQLRETURN DoStatisticsW(CallFrame& io_frame, Statement* in_statement, const korva_wstring& in_catalog,
                         const korva_wstring& in_schema, const korva_wstring& in_table,
                         unsigned short in_unique, unsigned short in_reserved)
 {
-    return RunWithCatalog(in_statement, CATALOG_FUNCTION_STATISTICS, in_catalog, false,
+    return RunWithCatalog(io_frame, in_statement, CATALOG_FUNCTION_STATISTICS, in_catalog, false,
                           {Variant(in_schema), Variant(in_table), Variant(in_unique), Variant(in_reserved)});
 }
 
-SQLRETURN DoProceduresW(Statement* in_statement, const korva_wstring& in_catalog,
+SQLRETURN DoProceduresW(CallFrame& io_frame, Statement* in_statement, const korva_wstring& in_catalog,
                         const korva_wstring& in_schema, const korva_wstring& in_procedure)
 {
-    return RunWithCatalog(in_statement, CATALOG_FUNCTION_PROCEDURES, in_catalog, false,
+    return RunWithCatalog(io_frame, in_statement, CATALOG_FUNCTION_PROCEDURES, in_catalog, false,
                           {Variant(in_schema), Variant(in_procedure)});
 }
 
-SQLRETURN DoProcedureColumnsW(Statement* in_statement, const korva_wstring& in_catalog,
+SQLRETURN DoProcedureColumnsW(CallFrame& io_frame, Statement* in_statement, const korva_wstring& in_catalog,
                               const korva_wstring& in_schema, const korva_wstring& in_procedure,
                               const korva_wstring& in_column)
 {
-    return RunWithCatalog(in_statement, CATALOG_FUNCTION_PROCEDURE_COLUMNS, in_catalog, false,
+    return RunWithCatalog(io_frame, in_statement, CATALOG_FUNCTION_PROCEDURE_COLUMNS, in_catalog, false,
                           {Variant(in_schema), Variant(in_procedure), Variant(in_column)});
 }
 
-SQLRETURN DoGetTypeInfoW(Statement* in_statement, short in_dataType)
+SQLRETURN DoGetTypeInfoW(CallFrame& io_frame, Statement* in_statement, short in_dataType)
 {
-    return Run(in_statement, CATALOG_FUNCTION_TYPE_INFO, {Variant(in_dataType)});
+    return Run(io_frame, in_statement, CATALOG_FUNCTION_TYPE_INFO, {Variant(in_dataType)});
 }
 } // namespace ODBC
 } // namespace Korva

@@ -14,6 +14,7 @@ namespace Korva
 {
 namespace ODBC
 {
+class CallFrame;
 class Statement;
 
 // A catalog name argument: a null pointer gives the null string, SQL_NTS reads to the
@@ -26,36 +27,43 @@ Support::korva_wstring CatalogArgument(const SQLCHAR* in_text, SQLSMALLINT in_le
 void AddCatalogParameter(Statement* in_statement, const Support::korva_wstring& in_catalog, bool in_escape,
                          std::vector<Support::Variant>& io_arguments);
 
-SQLRETURN DoTablesW(Statement* in_statement, const Support::korva_wstring& in_catalog,
+SQLRETURN DoTablesW(CallFrame& io_frame, Statement* in_statement, const Support::korva_wstring& in_catalog,
                     const Support::korva_wstring& in_schema, const Support::korva_wstring& in_table,
                     const Support::korva_wstring& in_tableType);
-SQLRETURN DoTablePrivilegesW(Statement* in_statement, const Support::korva_wstring& in_catalog,
+SQLRETURN DoTablePrivilegesW(CallFrame& io_frame, Statement* in_statement,
+                             const Support::korva_wstring& in_catalog,
                              const Support::korva_wstring& in_schema, const Support::korva_wstring& in_table);
-SQLRETURN DoColumnsW(Statement* in_statement, const Support::korva_wstring& in_catalog,
+SQLRETURN DoColumnsW(CallFrame& io_frame, Statement* in_statement, const Support::korva_wstring& in_catalog,
                      const Support::korva_wstring& in_schema, const Support::korva_wstring& in_table,
                      const Support::korva_wstring& in_column);
-SQLRETURN DoColumnPrivilegesW(Statement* in_statement, const Support::korva_wstring& in_catalog,
+SQLRETURN DoColumnPrivilegesW(CallFrame& io_frame, Statement* in_statement,
+                              const Support::korva_wstring& in_catalog,
                               const Support::korva_wstring& in_schema, const Support::korva_wstring& in_table,
                               const Support::korva_wstring& in_column);
-SQLRETURN DoForeignKeysW(Statement* in_statement, const Support::korva_wstring& in_pkCatalog,
+SQLRETURN DoForeignKeysW(CallFrame& io_frame, Statement* in_statement,
+                         const Support::korva_wstring& in_pkCatalog,
                          const Support::korva_wstring& in_pkSchema, const Support::korva_wstring& in_pkTable,
                          const Support::korva_wstring& in_fkCatalog,
                          const Support::korva_wstring& in_fkSchema, const Support::korva_wstring& in_fkTable);
-SQLRETURN DoPrimaryKeysW(Statement* in_statement, const Support::korva_wstring& in_catalog,
-                         const Support::korva_wstring& in_schema, const Support::korva_wstring& in_table);
-SQLRETURN DoSpecialColumnsW(Statement* in_statement, short in_identifierType,
+SQLRETURN DoPrimaryKeysW(CallFrame& io_frame, Statement* in_statement,
+                         const Support::korva_wstring& in_catalog, const Support::korva_wstring& in_schema,
+                         const Support::korva_wstring& in_table);
+SQLRETURN DoSpecialColumnsW(CallFrame& io_frame, Statement* in_statement, short in_identifierType,
                             const Support::korva_wstring& in_catalog, const Support::korva_wstring& in_schema,
                             const Support::korva_wstring& in_table, short in_scope, short in_nullable);
-SQLRETURN DoStatisticsW(Statement* in_statement, const Support::korva_wstring& in_catalog,
-                        const Support::korva_wstring& in_schema, const Support::korva_wstring& in_table,
-                        unsigned short in_unique, unsigned short in_reserved);
-SQLRETURN DoProceduresW(Statement* in_statement, const Support::korva_wstring& in_catalog,
-                        const Support::korva_wstring& in_schema, const Support::korva_wstring& in_procedure);
-SQLRETURN DoProcedureColumnsW(Statement* in_statement, const Support::korva_wstring& in_catalog,
+SQLRETURN DoStatisticsW(CallFrame& io_frame, Statement* in_statement,
+                        const Support::korva_wstring& in_catalog, const Support::korva_wstring& in_schema,
+                        const Support::korva_wstring& in_table, unsigned short in_unique,
+                        unsigned short in_reserved);
+SQLRETURN DoProceduresW(CallFrame& io_frame, Statement* in_statement,
+                        const Support::korva_wstring& in_catalog, const Support::korva_wstring& in_schema,
+                        const Support::korva_wstring& in_procedure);
+SQLRETURN DoProcedureColumnsW(CallFrame& io_frame, Statement* in_statement,
+                              const Support::korva_wstring& in_catalog,
                               const Support::korva_wstring& in_schema,
                               const Support::korva_wstring& in_procedure,
                               const Support::korva_wstring& in_column);
-SQLRETURN DoGetTypeInfoW(Statement* in_statement, short in_dataType);
+SQLRETURN DoGetTypeInfoW(CallFrame& io_frame, Statement* in_statement, short in_dataType);
 } // namespace ODBC
 } // namespace Korva
 

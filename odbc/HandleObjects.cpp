@@ -1,5 +1,6 @@
 #include "odbc/HandleObjects.h"
 
+#include "odbc/CallFrame.h"
 #include "odbc/Connection/Connection.h"
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/LocalIntegratedSecurityManager.h"
@@ -96,7 +97,9 @@ bool HandleObjects::HasCursor(Statement* in_statement)
 void HandleObjects::EndTransaction(Statement* in_statement, korva_int16 in_completionType,
                                    bool in_completionFlag)
 {
-    in_statement->EndTransaction(in_completionType, in_completionFlag);
+    CallFrame::RunNested(
+        [&](CallFrame& io_frame)
+        { return in_statement->EndTransaction(io_frame, in_completionType, in_completionFlag); });
 }
 
 const Support::korva_wstring& HandleObjects::GetCursorName(Statement* in_statement)
@@ -111,7 +114,7 @@ void HandleObjects::SetCursorName(Statement* in_statement, const Support::korva_
 
 SQLRETURN HandleObjects::SQLCloseCursor(Statement* in_statement)
 {
-    return in_statement->SQLCloseCursor();
+    return CallFrame::RunNested([&](CallFrame& io_frame) { return in_statement->SQLCloseCursor(io_frame); });
 }
 
 SQLRETURN HandleObjects::SQLCancel(Statement* in_statement)

@@ -4,6 +4,7 @@
 #include "dsi/IDataEngine.h"
 #include "dsi/IStatement.h"
 #include "dsi/OperationCanceledException.h"
+#include "odbc/CallFrame.h"
 #include "odbc/CatalogFunctionInfo.h"
 #include "odbc/Connection/Connection.h"
 #include "odbc/Descriptors/ImplParamDescriptor.h"
@@ -50,69 +51,59 @@ bool BeginsWith(const korva_wstring& in_text, const korva_wstring& in_prefix)
 }
 } // namespace
 
-// Holds the call lock (and, for a short call, the flag mutex) and sets the flags; on leaving,
+// Takes the call lock (and, for a short call, the flag mutex) and sets the flags; on leaving,
 // a cancelable call clears its flag under the flag mutex. A retrieval call sets and clears its
 // flag without the flag mutex, so that it takes one lock pair: SQLCancel announces itself before
 // it reads the flag, and the call reads that announcement after setting or clearing the flag (all
 // sequentially consistent), so either the cancel sees the flag as the call left it, or the call
 // waits for the cancel to finish. A retrieval call leaves the cancel request as it is: only
 // execution checks it, and every execution clears it on entry.
-template <auto KIND> class Statement::CallScope
+template <Statement::FrameKind KIND> void Statement::EnterCall(Statement* io_statement)
 {
-public:
-    explicit CallScope(Statement* in_statement) : m_statement(in_statement)
+    io_statement->m_callLock.Lock();
+    if constexpr (FRAME_RETRIEVAL == KIND)
     {
-        m_statement->m_callLock.Lock();
-        if constexpr (FRAME_RETRIEVAL == KIND)
+        io_statement->m_isInCancelableFunction.store(true);
+        if (io_statement->m_isCancelArriving.load())
         {
-            m_statement->m_isInCancelableFunction.store(true);
-            if (m_statement->m_isCancelArriving.load())
-            {
-                CriticalSectionGuard waitForCancel(m_statement->m_flagLock);
-            }
-        }
-        else
-        {
-            m_statement->m_flagLock.Lock();
-            m_statement->m_isCancelRequested = false;
-            m_statement->m_isInCancelableFunction = (FRAME_SHORT != KIND);
-            if constexpr (FRAME_SHORT != KIND)
-            {
-                m_statement->m_flagLock.Unlock();
-            }
+            CriticalSectionGuard waitForCancel(io_statement->m_flagLock);
         }
     }
-
-    ~CallScope()
+    else
     {
-        if constexpr (FRAME_RETRIEVAL == KIND)
+        io_statement->m_flagLock.Lock();
+        io_statement->m_isCancelRequested = false;
+        io_statement->m_isInCancelableFunction = (FRAME_SHORT != KIND);
+        if constexpr (FRAME_SHORT != KIND)
         {
-            m_statement->m_isInCancelableFunction.store(false);
-            if (m_statement->m_isCancelArriving.load())
-            {
-                // A cancel that saw this call running finishes before the call returns.
-                CriticalSectionGuard waitForCancel(m_statement->m_flagLock);
-            }
-            m_statement->m_callLock.Unlock();
-        }
-        else
-        {
-            if constexpr (FRAME_CANCELABLE == KIND)
-            {
-                m_statement->m_flagLock.Lock();
-                m_statement->m_isInCancelableFunction = false;
-            }
-            m_statement->m_flagLock.Unlock();
-            m_statement->m_callLock.Unlock();
+            io_statement->m_flagLock.Unlock();
         }
     }
+}
 
-    CallScope(const CallScope&) = delete;
-    CallScope& operator=(const CallScope&) = delete;
-
-private:
-    Statement* m_statement;
-};
+template <Statement::FrameKind KIND> void Statement::LeaveCall(Statement* io_statement)
+{
+    if constexpr (FRAME_RETRIEVAL == KIND)
+    {
+        io_statement->m_isInCancelableFunction.store(false);
+        if (io_statement->m_isCancelArriving.load())
+        {
+            // A cancel that saw this call running finishes before the call returns.
+            CriticalSectionGuard waitForCancel(io_statement->m_flagLock);
+        }
+        io_statement->m_callLock.Unlock();
+    }
+    else
+    {
+        if constexpr (FRAME_CANCELABLE == KIND)
+        {
+            io_statement->m_flagLock.Lock();
+            io_statement->m_isInCancelableFunction = false;
+        }
+        io_statement->m_flagLock.Unlock();
+        io_statement->m_callLock.Unlock();
+    }
+}
 
 Statement::Statement(void* in_handle, Connection* in_connection)
     : m_state(nullptr), m_dsiStatement(nullptr), m_parentConnection(in_connection), m_attributes(nullptr),
@@ -385,7 +376,13 @@ SQLRETURN Statement::WithWarnings(SQLRETURN in_returnCode)
     return in_returnCode;
 }
 
-void Statement::RecordEscaped(const char* in_functionName, FrameCatch in_catch)
+void Statement::Record(const char* in_functionName, ErrorException& io_error)
+{
+    LogErrorQuietly(m_log, NAMESPACE, CLASS_NAME, in_functionName, io_error);
+    m_diagManager.AddError(io_error);
+}
+
+SQLRETURN Statement::ReportEscaped(const char* in_functionName, int in_catch)
 {
     try
     {
@@ -393,33 +390,36 @@ void Statement::RecordEscaped(const char* in_functionName, FrameCatch in_catch)
         {
             throw;
         }
+        catch (NoDataException& e)
+        {
+            if (CATCH_NO_DATA == in_catch)
+            {
+                return SQL_NO_DATA;
+            }
+            Record(in_functionName, e);
+        }
         catch (InvalidCTypeException& e)
         {
             if (CATCH_INVALID_C_TYPE != in_catch)
             {
-                throw;
+                Record(in_functionName, e);
             }
-            ErrorException error(Support::DIAG_HY003, e.GetComponentId(), e.GetMessageKeyOrText(), -1, -1);
-            LogErrorQuietly(m_log, NAMESPACE, CLASS_NAME, in_functionName, error);
-            try
+            else
             {
-                m_diagManager.AddError(error);
-            }
-            catch (const abi::__forced_unwind&)
-            {
-                throw;
-            }
-            catch (...)
-            {
+                ErrorException error(Support::DIAG_HY003, e.GetComponentId(), e.GetMessageKeyOrText(), -1,
+                                     -1);
+                Record(in_functionName, error);
             }
         }
-    }
-    catch (ErrorException& e)
-    {
-        LogErrorQuietly(m_log, NAMESPACE, CLASS_NAME, in_functionName, e);
-        try
+        catch (ErrorException& e)
         {
-            m_diagManager.AddError(e);
+            Record(in_functionName, e);
+        }
+        catch (const std::bad_alloc&)
+        {
+            ErrorException error(Support::DIAG_HY001, ODBC_COMPONENT_ID, korva_wstring("MemAllocErr"), -1,
+                                 -1);
+            Record(in_functionName, error);
         }
         catch (const abi::__forced_unwind&)
         {
@@ -427,22 +427,8 @@ void Statement::RecordEscaped(const char* in_functionName, FrameCatch in_catch)
         }
         catch (...)
         {
-        }
-    }
-    catch (const std::bad_alloc&)
-    {
-        ErrorException error(Support::DIAG_HY001, ODBC_COMPONENT_ID, korva_wstring("MemAllocErr"), -1, -1);
-        LogErrorQuietly(m_log, NAMESPACE, CLASS_NAME, in_functionName, error);
-        try
-        {
-            m_diagManager.AddError(error);
-        }
-        catch (const abi::__forced_unwind&)
-        {
-            throw;
-        }
-        catch (...)
-        {
+            ErrorException error(Support::DIAG_HY000, ODBC_COMPONENT_ID, korva_wstring("GenErr"), -1, -1);
+            Record(in_functionName, error);
         }
     }
     catch (const abi::__forced_unwind&)
@@ -451,47 +437,34 @@ void Statement::RecordEscaped(const char* in_functionName, FrameCatch in_catch)
     }
     catch (...)
     {
-        try
-        {
-            ErrorException error(Support::DIAG_HY000, ODBC_COMPONENT_ID, korva_wstring("GenErr"), -1, -1);
-            LogErrorQuietly(m_log, NAMESPACE, CLASS_NAME, in_functionName, error);
-            m_diagManager.AddError(error);
-        }
-        catch (const abi::__forced_unwind&)
-        {
-            throw;
-        }
-        catch (...)
-        {
-        }
+        // Reporting never ends the call differently.
     }
+    return SQL_ERROR;
 }
 
 template <Statement::FrameKind KIND, typename Operation>
-SQLRETURN Statement::RunFrame(const char* in_functionName, bool in_refreshDataEngine, FrameCatch in_catch,
-                              Operation&& in_operation, const ConnectionCall* in_connectionCall)
+SQLRETURN Statement::RunFrame(CallFrame& io_frame, const char* in_functionName, bool in_refreshDataEngine,
+                              FrameCatch in_catch, Operation&& in_operation,
+                              const ConnectionCall* in_connectionCall)
 {
     // The connection first, then the statement: the order every call that holds both keeps.
-    std::optional<Connection::CallScope> connectionScope;
     if (nullptr != in_connectionCall)
     {
-        connectionScope.emplace(*m_parentConnection,
+        io_frame.HoldConnection(*m_parentConnection,
                                 (FRAME_SHORT == KIND) ? Connection::CALL_SHORT : Connection::CALL_CANCELABLE);
     }
-    std::optional<CallScope<KIND>> scope(std::in_place, this);
-    try
+    EnterCall<KIND>(this);
+    io_frame.EnterStatement(this, &LeaveCall<KIND>, in_functionName, in_catch);
+    LogEntrance(m_log, NAMESPACE, CLASS_NAME, in_functionName);
+    if (m_diagManager.HasErrorRecords() || m_diagManager.HasWarningRecords())
     {
-        LogEntrance(m_log, NAMESPACE, CLASS_NAME, in_functionName);
-        if (m_diagManager.HasErrorRecords() || m_diagManager.HasWarningRecords())
-        {
-            m_diagManager.ClearRecords();
-        }
-        // A failed begin is on this statement's records; the call then does nothing.
-        if ((nullptr != in_connectionCall) && in_connectionCall->m_beginsTransaction &&
-            !m_parentConnection->BeginTransaction(this))
-        {
-            return SQL_ERROR;
-        }
+        m_diagManager.ClearRecords();
+    }
+    SQLRETURN result = SQL_ERROR;
+    // A failed begin is on this statement's records; the call then does nothing.
+    if ((nullptr == in_connectionCall) || !in_connectionCall->m_beginsTransaction ||
+        m_parentConnection->BeginTransaction(this))
+    {
         if (in_refreshDataEngine)
         {
             RefreshDataEngine();
@@ -502,35 +475,18 @@ SQLRETURN Statement::RunFrame(const char* in_functionName, bool in_refreshDataEn
             CriticalSectionGuard guard(m_flagLock);
             InstallState(transition.m_nextState);
         }
-        const SQLRETURN result = WithWarnings(transition.m_returnCode);
+        result = WithWarnings(transition.m_returnCode);
         if (nullptr != in_connectionCall)
         {
             // The connection's next state asks every statement whether it has a cursor, so this
             // statement's lock goes first; the connection's scope still keeps other calls out.
-            scope.reset();
+            io_frame.UnlockStatement();
             m_parentConnection->FinishStatementCall(in_connectionCall->m_call, in_connectionCall->m_option,
                                                     result);
         }
-        return result;
     }
-    catch (NoDataException&)
-    {
-        if (CATCH_NO_DATA == in_catch)
-        {
-            return SQL_NO_DATA;
-        }
-        RecordEscaped(in_functionName, in_catch);
-        return SQL_ERROR;
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        RecordEscaped(in_functionName, in_catch);
-        return SQL_ERROR;
-    }
+    io_frame.LeaveStatement();
+    return result;
 }
 
 namespace
@@ -550,34 +506,34 @@ StatementTransition Nothing()
 }
 } // namespace
 
-SQLRETURN Statement::EndTransaction(SQLSMALLINT in_completionType, bool in_flag)
+SQLRETURN Statement::EndTransaction(CallFrame& io_frame, SQLSMALLINT in_completionType, bool in_flag)
 {
-    return RunFrame<FRAME_SHORT>("EndTransaction", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_SHORT>(io_frame, "EndTransaction", false, CATCH_DEFAULT,
                                  [&]() { return m_state->EndTransaction(in_completionType, in_flag); });
 }
 
-SQLRETURN Statement::SQLPrepareW(SQLWCHAR* in_text, SQLINTEGER in_length)
+SQLRETURN Statement::SQLPrepareW(CallFrame& io_frame, SQLWCHAR* in_text, SQLINTEGER in_length)
 {
     const ConnectionCall call{STATEMENT_CALL_PREPARE, true, 0};
     return RunFrame<FRAME_CANCELABLE>(
-        "SQLPrepareW", true, CATCH_DEFAULT, [&]() { return m_state->SQLPrepareW(in_text, in_length); },
-        &call);
+        io_frame, "SQLPrepareW", true, CATCH_DEFAULT,
+        [&]() { return m_state->SQLPrepareW(in_text, in_length); }, &call);
 }
 
-SQLRETURN Statement::SQLExecDirectW(SQLWCHAR* in_text, SQLINTEGER in_length)
+SQLRETURN Statement::SQLExecDirectW(CallFrame& io_frame, SQLWCHAR* in_text, SQLINTEGER in_length)
 {
     const ConnectionCall call{STATEMENT_CALL_EXECUTE, true, 0};
     return RunFrame<FRAME_CANCELABLE>(
-        "SQLExecDirectW", true, CATCH_DEFAULT, [&]() { return m_state->SQLExecDirectW(in_text, in_length); },
-        &call);
+        io_frame, "SQLExecDirectW", true, CATCH_DEFAULT,
+        [&]() { return m_state->SQLExecDirectW(in_text, in_length); }, &call);
 }
 
-SQLRETURN Statement::ExecuteCatalogFunction(CatalogFunctionId in_function,
+SQLRETURN Statement::ExecuteCatalogFunction(CallFrame& io_frame, CatalogFunctionId in_function,
                                             const std::vector<Support::Variant>& in_arguments)
 {
     const ConnectionCall call{STATEMENT_CALL_CATALOG, true, 0};
     return RunFrame<FRAME_CANCELABLE>(
-        "ExecuteCatalogFunction", true, CATCH_DEFAULT,
+        io_frame, "ExecuteCatalogFunction", true, CATCH_DEFAULT,
         [&]()
         {
             if ((nullptr != m_log) && (m_log->GetLogLevel() >= Support::LOG_INFO))
@@ -591,39 +547,39 @@ SQLRETURN Statement::ExecuteCatalogFunction(CatalogFunctionId in_function,
         &call);
 }
 
-SQLRETURN Statement::SQLExecute()
+SQLRETURN Statement::SQLExecute(CallFrame& io_frame)
 {
     const ConnectionCall call{STATEMENT_CALL_EXECUTE, true, 0};
     return RunFrame<FRAME_CANCELABLE>(
-        "SQLExecute", false, CATCH_DEFAULT, [&]() { return m_state->SQLExecute(); }, &call);
+        io_frame, "SQLExecute", false, CATCH_DEFAULT, [&]() { return m_state->SQLExecute(); }, &call);
 }
 
-SQLRETURN Statement::SQLMoreResults()
+SQLRETURN Statement::SQLMoreResults(CallFrame& io_frame)
 {
     const ConnectionCall call{STATEMENT_CALL_MORE_RESULTS, true, 0};
     return RunFrame<FRAME_CANCELABLE>(
-        "SQLMoreResults", false, CATCH_DEFAULT, [&]() { return m_state->SQLMoreResults(); }, &call);
+        io_frame, "SQLMoreResults", false, CATCH_DEFAULT, [&]() { return m_state->SQLMoreResults(); }, &call);
 }
 
-SQLRETURN Statement::SQLCloseCursor()
+SQLRETURN Statement::SQLCloseCursor(CallFrame& io_frame)
 {
     const ConnectionCall call{STATEMENT_CALL_CLOSE_CURSOR, false, 0};
     return RunFrame<FRAME_SHORT>(
-        "SQLCloseCursor", false, CATCH_DEFAULT, [&]() { return StateOnly(m_state->SQLCloseCursor()); },
-        &call);
+        io_frame, "SQLCloseCursor", false, CATCH_DEFAULT,
+        [&]() { return StateOnly(m_state->SQLCloseCursor()); }, &call);
 }
 
-SQLRETURN Statement::SQLFreeStmt(SQLUSMALLINT in_option)
+SQLRETURN Statement::SQLFreeStmt(CallFrame& io_frame, SQLUSMALLINT in_option)
 {
     const ConnectionCall call{STATEMENT_CALL_FREE_STMT, false, in_option};
     return RunFrame<FRAME_SHORT>(
-        "SQLFreeStmt", false, CATCH_DEFAULT, [&]() { return StateOnly(m_state->SQLFreeStmt(in_option)); },
-        &call);
+        io_frame, "SQLFreeStmt", false, CATCH_DEFAULT,
+        [&]() { return StateOnly(m_state->SQLFreeStmt(in_option)); }, &call);
 }
 
 namespace
 {
-// Marks a cancel as under way for its whole run (see Statement::CallScope).
+// Marks a cancel as under way for its whole run (see Statement::EnterCall).
 class StatementCancelAnnouncement
 {
 public:
@@ -717,59 +673,61 @@ SQLRETURN Statement::SQLCancel()
     return SQL_ERROR;
 }
 
-SQLRETURN Statement::SQLFetch()
+SQLRETURN Statement::SQLFetch(CallFrame& io_frame)
 {
-    return RunFrame<FRAME_RETRIEVAL>("SQLFetch", false, CATCH_DEFAULT, [&]() { return m_state->SQLFetch(); });
+    return RunFrame<FRAME_RETRIEVAL>(io_frame, "SQLFetch", false, CATCH_DEFAULT,
+                                     [&]() { return m_state->SQLFetch(); });
 }
 
-SQLRETURN Statement::SQLFetchScroll(SQLSMALLINT in_orientation, SQLLEN in_offset)
+SQLRETURN Statement::SQLFetchScroll(CallFrame& io_frame, SQLSMALLINT in_orientation, SQLLEN in_offset)
 {
-    return RunFrame<FRAME_RETRIEVAL>("SQLFetchScroll", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_RETRIEVAL>(io_frame, "SQLFetchScroll", false, CATCH_DEFAULT,
                                      [&]() { return m_state->SQLFetchScroll(in_orientation, in_offset); });
 }
 
-SQLRETURN Statement::SQLExtendedFetch(SQLUSMALLINT in_orientation, SQLLEN in_offset, SQLULEN* out_rowCount,
-                                      SQLUSMALLINT* out_rowStatus)
+SQLRETURN Statement::SQLExtendedFetch(CallFrame& io_frame, SQLUSMALLINT in_orientation, SQLLEN in_offset,
+                                      SQLULEN* out_rowCount, SQLUSMALLINT* out_rowStatus)
 {
     return RunFrame<FRAME_CANCELABLE>(
-        "SQLExtendedFetch", false, CATCH_DEFAULT,
+        io_frame, "SQLExtendedFetch", false, CATCH_DEFAULT,
         [&]() { return m_state->SQLExtendedFetch(in_orientation, in_offset, out_rowCount, out_rowStatus); });
 }
 
-SQLRETURN Statement::SQLGetData(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
-                                SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator)
+SQLRETURN Statement::SQLGetData(CallFrame& io_frame, SQLUSMALLINT in_column, SQLSMALLINT in_cType,
+                                SQLPOINTER out_value, SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator)
 {
-    return RunFrame<FRAME_RETRIEVAL>("SQLGetData", false, CATCH_NO_DATA,
+    return RunFrame<FRAME_RETRIEVAL>(io_frame, "SQLGetData", false, CATCH_NO_DATA,
                                      [&]() {
                                          return m_state->SQLGetData(in_column, in_cType, out_value,
                                                                     in_bufferLength, out_lengthOrIndicator);
                                      });
 }
 
-SQLRETURN Statement::SQLSetPos(SQLSETPOSIROW in_row, SQLUSMALLINT in_operation, SQLUSMALLINT in_lockType)
+SQLRETURN Statement::SQLSetPos(CallFrame& io_frame, SQLSETPOSIROW in_row, SQLUSMALLINT in_operation,
+                               SQLUSMALLINT in_lockType)
 {
-    return RunFrame<FRAME_CANCELABLE>("SQLSetPos", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLSetPos", false, CATCH_DEFAULT,
                                       [&]()
                                       { return m_state->SQLSetPos(in_row, in_operation, in_lockType); });
 }
 
-SQLRETURN Statement::SQLPutData(SQLPOINTER in_data, SQLLEN in_lengthOrIndicator)
+SQLRETURN Statement::SQLPutData(CallFrame& io_frame, SQLPOINTER in_data, SQLLEN in_lengthOrIndicator)
 {
-    return RunFrame<FRAME_CANCELABLE>("SQLPutData", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLPutData", false, CATCH_DEFAULT,
                                       [&]() { return m_state->SQLPutData(in_data, in_lengthOrIndicator); });
 }
 
-SQLRETURN Statement::SQLParamData(SQLPOINTER* out_value)
+SQLRETURN Statement::SQLParamData(CallFrame& io_frame, SQLPOINTER* out_value)
 {
-    return RunFrame<FRAME_CANCELABLE>("SQLParamData", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLParamData", false, CATCH_DEFAULT,
                                       [&]() { return m_state->SQLParamData(out_value); });
 }
 
-SQLRETURN Statement::SQLColAttributeW(SQLUSMALLINT in_column, SQLUSMALLINT in_field,
+SQLRETURN Statement::SQLColAttributeW(CallFrame& io_frame, SQLUSMALLINT in_column, SQLUSMALLINT in_field,
                                       SQLPOINTER out_characterAttribute, SQLSMALLINT in_bufferLength,
                                       SQLSMALLINT* out_stringLength, SQLLEN* out_numericAttribute)
 {
-    return RunFrame<FRAME_CANCELABLE>("SQLColAttributeW", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLColAttributeW", false, CATCH_DEFAULT,
                                       [&]()
                                       {
                                           return m_state->SQLColAttributeW(
@@ -778,12 +736,12 @@ SQLRETURN Statement::SQLColAttributeW(SQLUSMALLINT in_column, SQLUSMALLINT in_fi
                                       });
 }
 
-SQLRETURN Statement::SQLDescribeColW(SQLUSMALLINT in_column, SQLWCHAR* out_name, SQLSMALLINT in_bufferLength,
-                                     SQLSMALLINT* out_nameLength, SQLSMALLINT* out_dataType,
-                                     SQLULEN* out_columnSize, SQLSMALLINT* out_decimalDigits,
-                                     SQLSMALLINT* out_nullable)
+SQLRETURN Statement::SQLDescribeColW(CallFrame& io_frame, SQLUSMALLINT in_column, SQLWCHAR* out_name,
+                                     SQLSMALLINT in_bufferLength, SQLSMALLINT* out_nameLength,
+                                     SQLSMALLINT* out_dataType, SQLULEN* out_columnSize,
+                                     SQLSMALLINT* out_decimalDigits, SQLSMALLINT* out_nullable)
 {
-    return RunFrame<FRAME_CANCELABLE>("SQLDescribeColW", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLDescribeColW", false, CATCH_DEFAULT,
                                       [&]()
                                       {
                                           m_state->SQLDescribeColW(
@@ -793,10 +751,11 @@ SQLRETURN Statement::SQLDescribeColW(SQLUSMALLINT in_column, SQLWCHAR* out_name,
                                       });
 }
 
-SQLRETURN Statement::SQLDescribeParam(SQLUSMALLINT in_parameter, SQLSMALLINT* out_dataType, SQLULEN* out_size,
+SQLRETURN Statement::SQLDescribeParam(CallFrame& io_frame, SQLUSMALLINT in_parameter,
+                                      SQLSMALLINT* out_dataType, SQLULEN* out_size,
                                       SQLSMALLINT* out_decimalDigits, SQLSMALLINT* out_nullable)
 {
-    return RunFrame<FRAME_CANCELABLE>("SQLDescribeParam", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLDescribeParam", false, CATCH_DEFAULT,
                                       [&]()
                                       {
                                           m_state->SQLDescribeParam(in_parameter, out_dataType, out_size,
@@ -805,9 +764,9 @@ SQLRETURN Statement::SQLDescribeParam(SQLUSMALLINT in_parameter, SQLSMALLINT* ou
                                       });
 }
 
-SQLRETURN Statement::SQLNumParams(SQLSMALLINT* out_count)
+SQLRETURN Statement::SQLNumParams(CallFrame& io_frame, SQLSMALLINT* out_count)
 {
-    return RunFrame<FRAME_CANCELABLE>("SQLNumParams", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLNumParams", false, CATCH_DEFAULT,
                                       [&]()
                                       {
                                           m_state->SQLNumParams(out_count);
@@ -815,9 +774,9 @@ SQLRETURN Statement::SQLNumParams(SQLSMALLINT* out_count)
                                       });
 }
 
-SQLRETURN Statement::SQLNumResultCols(SQLSMALLINT* out_count)
+SQLRETURN Statement::SQLNumResultCols(CallFrame& io_frame, SQLSMALLINT* out_count)
 {
-    return RunFrame<FRAME_CANCELABLE>("SQLNumResultCols", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLNumResultCols", false, CATCH_DEFAULT,
                                       [&]()
                                       {
                                           m_state->SQLNumResultCols(out_count);
@@ -825,9 +784,9 @@ SQLRETURN Statement::SQLNumResultCols(SQLSMALLINT* out_count)
                                       });
 }
 
-SQLRETURN Statement::SQLRowCount(SQLLEN* out_rowCount)
+SQLRETURN Statement::SQLRowCount(CallFrame& io_frame, SQLLEN* out_rowCount)
 {
-    return RunFrame<FRAME_SHORT>("SQLRowCount", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_SHORT>(io_frame, "SQLRowCount", false, CATCH_DEFAULT,
                                  [&]()
                                  {
                                      StatementTransition transition;
@@ -836,10 +795,10 @@ SQLRETURN Statement::SQLRowCount(SQLLEN* out_rowCount)
                                  });
 }
 
-SQLRETURN Statement::SQLBindCol(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER in_target,
-                                SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator)
+SQLRETURN Statement::SQLBindCol(CallFrame& io_frame, SQLUSMALLINT in_column, SQLSMALLINT in_cType,
+                                SQLPOINTER in_target, SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator)
 {
-    return RunFrame<FRAME_SHORT>("SQLBindCol", false, CATCH_INVALID_C_TYPE,
+    return RunFrame<FRAME_SHORT>(io_frame, "SQLBindCol", false, CATCH_INVALID_C_TYPE,
                                  [&]()
                                  {
                                      m_state->SQLBindCol(in_column, in_cType, in_target, in_bufferLength,
@@ -848,12 +807,12 @@ SQLRETURN Statement::SQLBindCol(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQ
                                  });
 }
 
-SQLRETURN Statement::SQLBindParameter(SQLUSMALLINT in_parameter, SQLSMALLINT in_ioType, SQLSMALLINT in_cType,
-                                      SQLSMALLINT in_sqlType, SQLULEN in_columnSize,
+SQLRETURN Statement::SQLBindParameter(CallFrame& io_frame, SQLUSMALLINT in_parameter, SQLSMALLINT in_ioType,
+                                      SQLSMALLINT in_cType, SQLSMALLINT in_sqlType, SQLULEN in_columnSize,
                                       SQLSMALLINT in_decimalDigits, SQLPOINTER in_value,
                                       SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator)
 {
-    return RunFrame<FRAME_SHORT>("SQLBindParameter", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_SHORT>(io_frame, "SQLBindParameter", false, CATCH_DEFAULT,
                                  [&]()
                                  {
                                      m_state->SQLBindParameter(in_parameter, in_ioType, in_cType, in_sqlType,
@@ -863,9 +822,10 @@ SQLRETURN Statement::SQLBindParameter(SQLUSMALLINT in_parameter, SQLSMALLINT in_
                                  });
 }
 
-SQLRETURN Statement::SQLSetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_length)
+SQLRETURN Statement::SQLSetStmtAttrW(CallFrame& io_frame, SQLINTEGER in_attribute, SQLPOINTER in_value,
+                                     SQLINTEGER in_length)
 {
-    return RunFrame<FRAME_SHORT>("SQLSetStmtAttrW", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_SHORT>(io_frame, "SQLSetStmtAttrW", false, CATCH_DEFAULT,
                                  [&]()
                                  {
                                      if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_WARNING))
@@ -878,10 +838,10 @@ SQLRETURN Statement::SQLSetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER in_valu
                                  });
 }
 
-SQLRETURN Statement::SQLGetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER out_value,
+SQLRETURN Statement::SQLGetStmtAttrW(CallFrame& io_frame, SQLINTEGER in_attribute, SQLPOINTER out_value,
                                      SQLINTEGER in_bufferLength, SQLINTEGER* out_stringLength)
 {
-    return RunFrame<FRAME_SHORT>("SQLGetStmtAttrW", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_SHORT>(io_frame, "SQLGetStmtAttrW", false, CATCH_DEFAULT,
                                  [&]()
                                  {
                                      if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_WARNING))
@@ -895,12 +855,12 @@ SQLRETURN Statement::SQLGetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER out_val
                                  });
 }
 
-SQLRETURN Statement::SQLSetCursorNameW(SQLWCHAR* in_name, SQLSMALLINT in_length)
+SQLRETURN Statement::SQLSetCursorNameW(CallFrame& io_frame, SQLWCHAR* in_name, SQLSMALLINT in_length)
 {
     // The connection checks the other statements' names under its call lock; taking it before our
     // own keeps the lock order of the calls that pass through the connection.
     CriticalSectionGuard connectionGuard(m_parentConnection->GetCriticalSection());
-    return RunFrame<FRAME_SHORT>("SQLSetCursorNameW", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_SHORT>(io_frame, "SQLSetCursorNameW", false, CATCH_DEFAULT,
                                  [&]()
                                  {
                                      m_state->SQLSetCursorNameW(in_name, in_length);
@@ -908,10 +868,10 @@ SQLRETURN Statement::SQLSetCursorNameW(SQLWCHAR* in_name, SQLSMALLINT in_length)
                                  });
 }
 
-SQLRETURN Statement::SQLGetCursorNameW(SQLWCHAR* out_name, SQLSMALLINT in_bufferLength,
+SQLRETURN Statement::SQLGetCursorNameW(CallFrame& io_frame, SQLWCHAR* out_name, SQLSMALLINT in_bufferLength,
                                        SQLSMALLINT* out_nameLength)
 {
-    return RunFrame<FRAME_SHORT>("SQLGetCursorNameW", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_SHORT>(io_frame, "SQLGetCursorNameW", false, CATCH_DEFAULT,
                                  [&]()
                                  {
                                      m_state->SQLGetCursorNameW(out_name, in_bufferLength, out_nameLength);

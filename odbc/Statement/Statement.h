@@ -1,5 +1,6 @@
-// The object behind one ODBC statement handle: the call frame around every statement call,
-// the current state, the data store's statement, the attributes, the diagnostics, the four
+// The object behind one ODBC statement handle: the statement part of every statement call (its
+// locks, cleared records, state operation and the rules by which its failures are recorded), the
+// current state, the data store's statement, the attributes, the diagnostics, the four
 // implicit descriptors (and the explicit ones in use), the query manager and the cursor name.
 #ifndef KORVA_ODBC_STATEMENT_H
 #define KORVA_ODBC_STATEMENT_H
@@ -23,8 +24,9 @@ namespace Korva
 {
 namespace Support
 {
+class ErrorException;
 class ILogger;
-}
+} // namespace Support
 namespace DSI
 {
 class IDataEngine;
@@ -34,6 +36,7 @@ class IStatement;
 namespace ODBC
 {
 class AppDescriptor;
+class CallFrame;
 class Connection;
 class Descriptor;
 class ImplParamDescriptor;
@@ -103,53 +106,59 @@ public:
     void DropDescriptor(Descriptor* in_descriptor) override;
 
     // The connection's transaction ended (completion type SQL_COMMIT or SQL_ROLLBACK).
-    SQLRETURN EndTransaction(SQLSMALLINT in_completionType, bool in_flag);
+    SQLRETURN EndTransaction(CallFrame& io_frame, SQLSMALLINT in_completionType, bool in_flag);
 
-    // Calls that can begin a transaction or move the connection between C5 and C6: their frame
-    // holds the connection too.
-    SQLRETURN SQLPrepareW(SQLWCHAR* in_text, SQLINTEGER in_length);
-    SQLRETURN SQLExecDirectW(SQLWCHAR* in_text, SQLINTEGER in_length);
-    SQLRETURN ExecuteCatalogFunction(CatalogFunctionId in_function,
+    // The statement parts of the ODBC calls, run inside the call's frame (io_frame), which reports
+    // what escapes them. Calls that can begin a transaction or move the connection between C5 and
+    // C6 hold the connection's call scope too.
+    SQLRETURN SQLPrepareW(CallFrame& io_frame, SQLWCHAR* in_text, SQLINTEGER in_length);
+    SQLRETURN SQLExecDirectW(CallFrame& io_frame, SQLWCHAR* in_text, SQLINTEGER in_length);
+    SQLRETURN ExecuteCatalogFunction(CallFrame& io_frame, CatalogFunctionId in_function,
                                      const std::vector<Support::Variant>& in_arguments);
-    SQLRETURN SQLExecute();
-    SQLRETURN SQLMoreResults();
-    SQLRETURN SQLCloseCursor();
-    SQLRETURN SQLFreeStmt(SQLUSMALLINT in_option);
+    SQLRETURN SQLExecute(CallFrame& io_frame);
+    SQLRETURN SQLMoreResults(CallFrame& io_frame);
+    SQLRETURN SQLCloseCursor(CallFrame& io_frame);
+    SQLRETURN SQLFreeStmt(CallFrame& io_frame, SQLUSMALLINT in_option);
 
     // Reached through the connection, which SQLCancel must not wait for.
     SQLRETURN SQLCancel();
 
     // Calls of the statement alone.
-    SQLRETURN SQLFetch();
-    SQLRETURN SQLFetchScroll(SQLSMALLINT in_orientation, SQLLEN in_offset);
-    SQLRETURN SQLExtendedFetch(SQLUSMALLINT in_orientation, SQLLEN in_offset, SQLULEN* out_rowCount,
-                               SQLUSMALLINT* out_rowStatus);
-    SQLRETURN SQLGetData(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
-                         SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator);
-    SQLRETURN SQLSetPos(SQLSETPOSIROW in_row, SQLUSMALLINT in_operation, SQLUSMALLINT in_lockType);
-    SQLRETURN SQLPutData(SQLPOINTER in_data, SQLLEN in_lengthOrIndicator);
-    SQLRETURN SQLParamData(SQLPOINTER* out_value);
-    SQLRETURN SQLColAttributeW(SQLUSMALLINT in_column, SQLUSMALLINT in_field,
+    SQLRETURN SQLFetch(CallFrame& io_frame);
+    SQLRETURN SQLFetchScroll(CallFrame& io_frame, SQLSMALLINT in_orientation, SQLLEN in_offset);
+    SQLRETURN SQLExtendedFetch(CallFrame& io_frame, SQLUSMALLINT in_orientation, SQLLEN in_offset,
+                               SQLULEN* out_rowCount, SQLUSMALLINT* out_rowStatus);
+    SQLRETURN SQLGetData(CallFrame& io_frame, SQLUSMALLINT in_column, SQLSMALLINT in_cType,
+                         SQLPOINTER out_value, SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator);
+    SQLRETURN SQLSetPos(CallFrame& io_frame, SQLSETPOSIROW in_row, SQLUSMALLINT in_operation,
+                        SQLUSMALLINT in_lockType);
+    SQLRETURN SQLPutData(CallFrame& io_frame, SQLPOINTER in_data, SQLLEN in_lengthOrIndicator);
+    SQLRETURN SQLParamData(CallFrame& io_frame, SQLPOINTER* out_value);
+    SQLRETURN SQLColAttributeW(CallFrame& io_frame, SQLUSMALLINT in_column, SQLUSMALLINT in_field,
                                SQLPOINTER out_characterAttribute, SQLSMALLINT in_bufferLength,
                                SQLSMALLINT* out_stringLength, SQLLEN* out_numericAttribute);
-    SQLRETURN SQLDescribeColW(SQLUSMALLINT in_column, SQLWCHAR* out_name, SQLSMALLINT in_bufferLength,
-                              SQLSMALLINT* out_nameLength, SQLSMALLINT* out_dataType, SQLULEN* out_columnSize,
+    SQLRETURN SQLDescribeColW(CallFrame& io_frame, SQLUSMALLINT in_column, SQLWCHAR* out_name,
+                              SQLSMALLINT in_bufferLength, SQLSMALLINT* out_nameLength,
+                              SQLSMALLINT* out_dataType, SQLULEN* out_columnSize,
                               SQLSMALLINT* out_decimalDigits, SQLSMALLINT* out_nullable);
-    SQLRETURN SQLDescribeParam(SQLUSMALLINT in_parameter, SQLSMALLINT* out_dataType, SQLULEN* out_size,
-                               SQLSMALLINT* out_decimalDigits, SQLSMALLINT* out_nullable);
-    SQLRETURN SQLNumParams(SQLSMALLINT* out_count);
-    SQLRETURN SQLNumResultCols(SQLSMALLINT* out_count);
-    SQLRETURN SQLRowCount(SQLLEN* out_rowCount);
-    SQLRETURN SQLBindCol(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER in_target,
-                         SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator);
-    SQLRETURN SQLBindParameter(SQLUSMALLINT in_parameter, SQLSMALLINT in_ioType, SQLSMALLINT in_cType,
-                               SQLSMALLINT in_sqlType, SQLULEN in_columnSize, SQLSMALLINT in_decimalDigits,
-                               SQLPOINTER in_value, SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator);
-    SQLRETURN SQLSetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_length);
-    SQLRETURN SQLGetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER out_value, SQLINTEGER in_bufferLength,
-                              SQLINTEGER* out_stringLength);
-    SQLRETURN SQLSetCursorNameW(SQLWCHAR* in_name, SQLSMALLINT in_length);
-    SQLRETURN SQLGetCursorNameW(SQLWCHAR* out_name, SQLSMALLINT in_bufferLength, SQLSMALLINT* out_nameLength);
+    SQLRETURN SQLDescribeParam(CallFrame& io_frame, SQLUSMALLINT in_parameter, SQLSMALLINT* out_dataType,
+                               SQLULEN* out_size, SQLSMALLINT* out_decimalDigits, SQLSMALLINT* out_nullable);
+    SQLRETURN SQLNumParams(CallFrame& io_frame, SQLSMALLINT* out_count);
+    SQLRETURN SQLNumResultCols(CallFrame& io_frame, SQLSMALLINT* out_count);
+    SQLRETURN SQLRowCount(CallFrame& io_frame, SQLLEN* out_rowCount);
+    SQLRETURN SQLBindCol(CallFrame& io_frame, SQLUSMALLINT in_column, SQLSMALLINT in_cType,
+                         SQLPOINTER in_target, SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator);
+    SQLRETURN SQLBindParameter(CallFrame& io_frame, SQLUSMALLINT in_parameter, SQLSMALLINT in_ioType,
+                               SQLSMALLINT in_cType, SQLSMALLINT in_sqlType, SQLULEN in_columnSize,
+                               SQLSMALLINT in_decimalDigits, SQLPOINTER in_value, SQLLEN in_bufferLength,
+                               SQLLEN* in_lengthOrIndicator);
+    SQLRETURN SQLSetStmtAttrW(CallFrame& io_frame, SQLINTEGER in_attribute, SQLPOINTER in_value,
+                              SQLINTEGER in_length);
+    SQLRETURN SQLGetStmtAttrW(CallFrame& io_frame, SQLINTEGER in_attribute, SQLPOINTER out_value,
+                              SQLINTEGER in_bufferLength, SQLINTEGER* out_stringLength);
+    SQLRETURN SQLSetCursorNameW(CallFrame& io_frame, SQLWCHAR* in_name, SQLSMALLINT in_length);
+    SQLRETURN SQLGetCursorNameW(CallFrame& io_frame, SQLWCHAR* out_name, SQLSMALLINT in_bufferLength,
+                                SQLSMALLINT* out_nameLength);
 
     // The two prefixes a cursor name may not begin with, in the order they are checked.
     static const std::vector<Support::korva_wstring>& GetReservedCursorNamePrefixes();
@@ -176,8 +185,10 @@ private:
         CATCH_INVALID_C_TYPE // InvalidCTypeException becomes HY003
     };
 
-    // The kind is the frame's template argument: a retrieval call's frame is then its own code.
-    template <auto KIND> class CallScope;
+    // The call lock and the flags a call of the kind takes, and their release; the kind is the
+    // template argument, so that a retrieval call's entry and exit are their own code.
+    template <FrameKind KIND> static void EnterCall(Statement* io_statement);
+    template <FrameKind KIND> static void LeaveCall(Statement* io_statement);
 
     // What a call that concerns the connection asks of it.
     struct ConnectionCall
@@ -189,16 +200,22 @@ private:
         SQLUSMALLINT m_option;
     };
 
-    // Runs one statement call: locks and flags by kind, entry log, cleared diagnostics, the state
-    // operation, installation of the state it returns, and escaped failures as records. With
+    // Runs the statement part of one call inside io_frame: locks and flags by kind, entry log,
+    // cleared diagnostics, the state operation and the installation of the state it returns. From
+    // the lock on, what escapes is io_frame's to report by this statement's rules (in_catch). With
     // in_connectionCall the connection's call scope is held around all of it, the transaction is
     // begun before the operation and the connection's next state installed after it.
     template <FrameKind KIND, typename Operation>
-    SQLRETURN RunFrame(const char* in_functionName, bool in_refreshDataEngine, FrameCatch in_catch,
-                       Operation&& in_operation, const ConnectionCall* in_connectionCall = nullptr);
+    SQLRETURN RunFrame(CallFrame& io_frame, const char* in_functionName, bool in_refreshDataEngine,
+                       FrameCatch in_catch, Operation&& in_operation,
+                       const ConnectionCall* in_connectionCall = nullptr);
 
-    // Records an escaped exception on the diagnostics and logs it; call inside a catch block.
-    void RecordEscaped(const char* in_functionName, FrameCatch in_catch);
+    // Records an escaped exception on the diagnostics and logs it by the rules in_catch (a
+    // FrameCatch) names; call inside a catch block. SQL_ERROR, or SQL_NO_DATA without a record.
+    SQLRETURN ReportEscaped(const char* in_functionName, int in_catch);
+
+    // Logs the error and adds it to the records this call posted.
+    void Record(const char* in_functionName, Support::ErrorException& io_error);
 
     // SQL_SUCCESS_WITH_INFO for a successful call that posted a warning.
     SQLRETURN WithWarnings(SQLRETURN in_returnCode);
@@ -241,6 +258,8 @@ private:
     bool m_isPreparedBySQLPrepare;
     DSI::IDataEngine* m_dataEngine;
     void* m_handle;
+
+    friend class CallFrame;
 };
 } // namespace ODBC
 } // namespace Korva

@@ -7,6 +7,7 @@
 #include "SettingsDataStore.h"
 #include "TestStoreDriver.h"
 #include "TestStoreScript.h"
+#include "odbc/CallFrame.h"
 #include "odbc/Connection/Connection.h"
 #include "odbc/Driver.h"
 #include "odbc/Environment.h"
@@ -212,6 +213,13 @@ protected:
             *out_handle = handle;
         }
         return ODBC::Driver::s_driver.GetStatementHandleMap().MapStatementHandle(handle);
+    }
+
+    // Runs the statement part of one call (in_call(frame)) in a frame of its own, which reports
+    // what escapes it as an export's frame does.
+    template <typename Call> static SQLRETURN Framed(Call&& in_call)
+    {
+        return ODBC::CallFrame::RunNested(in_call);
     }
 
     ODBC::Statement* m_statement = nullptr;

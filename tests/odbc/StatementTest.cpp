@@ -141,28 +141,34 @@ protected:
     SQLULEN GetNative(SQLINTEGER in_attribute, SQLINTEGER* out_length = nullptr)
     {
         SQLULEN value = 0xDEAD;
-        EXPECT_EQ(SQL_SUCCESS, m_statement->SQLGetStmtAttrW(in_attribute, &value, 0, out_length))
+        EXPECT_EQ(SQL_SUCCESS,
+                  Framed([&](ODBC::CallFrame& f)
+                         { return m_statement->SQLGetStmtAttrW(f, in_attribute, &value, 0, out_length); }))
             << in_attribute;
         return value;
     }
 
     SQLRETURN Set(SQLINTEGER in_attribute, std::uintptr_t in_value)
     {
-        return m_statement->SQLSetStmtAttrW(in_attribute, Value(in_value), 0);
+        return Framed([&](ODBC::CallFrame& f)
+                      { return m_statement->SQLSetStmtAttrW(f, in_attribute, Value(in_value), 0); });
     }
 
     std::string CursorName(Statement* in_statement)
     {
         WideBuffer buffer(64);
         SQLSMALLINT length = 0;
-        EXPECT_EQ(SQL_SUCCESS, in_statement->SQLGetCursorNameW(buffer.Get(), 64, &length));
+        EXPECT_EQ(SQL_SUCCESS,
+                  Framed([&](ODBC::CallFrame& f)
+                         { return in_statement->SQLGetCursorNameW(f, buffer.Get(), 64, &length); }));
         return buffer.Text();
     }
 
     SQLRETURN SetCursorName(Statement* in_statement, const std::string& in_name)
     {
         WideText name(in_name);
-        return in_statement->SQLSetCursorNameW(name.Get(), SQL_NTS);
+        return Framed([&](ODBC::CallFrame& f)
+                      { return in_statement->SQLSetCursorNameW(f, name.Get(), SQL_NTS); });
     }
 
     // An SQLLEN-wide or narrower field of a descriptor record, read as the application would.
@@ -242,12 +248,16 @@ TEST_F(StatementTest, ACutCursorNameIsAWarningWithTheFullLength)
     ASSERT_EQ(SQL_SUCCESS, SetCursorName(m_statement, "longername"));
     WideBuffer buffer(16);
     SQLSMALLINT length = 0;
-    EXPECT_EQ("1 01004", Outcome(m_statement->SQLGetCursorNameW(buffer.Get(), 5, &length)));
+    EXPECT_EQ("1 01004",
+              Outcome(Framed([&](ODBC::CallFrame& f)
+                             { return m_statement->SQLGetCursorNameW(f, buffer.Get(), 5, &length); })));
     EXPECT_EQ(10, length);
     EXPECT_EQ("long", buffer.Text());
     EXPECT_EQ(0u, buffer.At(4));
     // The next call starts without the warning.
-    EXPECT_EQ("0 ", Outcome(m_statement->SQLGetCursorNameW(buffer.Get(), 16, &length)));
+    EXPECT_EQ("0 ",
+              Outcome(Framed([&](ODBC::CallFrame& f)
+                             { return m_statement->SQLGetCursorNameW(f, buffer.Get(), 16, &length); })));
 }
 
 TEST_F(StatementTest, AttributesStartAtTheirDefaults)
@@ -282,7 +292,9 @@ TEST_F(StatementTest, AttributesStartAtTheirDefaults)
     }
     SQLUINTEGER rowsetSize = 0;
     SQLINTEGER length = 0;
-    EXPECT_EQ(SQL_SUCCESS, m_statement->SQLGetStmtAttrW(SQL_ROWSET_SIZE, &rowsetSize, 0, &length));
+    EXPECT_EQ(SQL_SUCCESS,
+              Framed([&](ODBC::CallFrame& f)
+                     { return m_statement->SQLGetStmtAttrW(f, SQL_ROWSET_SIZE, &rowsetSize, 0, &length); }));
     EXPECT_EQ(1u, rowsetSize);
     EXPECT_EQ(4, length);
 
@@ -295,7 +307,9 @@ TEST_F(StatementTest, AttributesStartAtTheirDefaults)
           SQL_ATTR_ROW_STATUS_PTR, SQL_ATTR_ROWS_FETCHED_PTR})
     {
         SQLPOINTER pointer = &length;
-        EXPECT_EQ(SQL_SUCCESS, m_statement->SQLGetStmtAttrW(pointerAttribute, &pointer, 0, nullptr))
+        EXPECT_EQ(SQL_SUCCESS,
+                  Framed([&](ODBC::CallFrame& f)
+                         { return m_statement->SQLGetStmtAttrW(f, pointerAttribute, &pointer, 0, nullptr); }))
             << pointerAttribute;
         EXPECT_EQ(nullptr, pointer) << pointerAttribute;
     }
@@ -310,7 +324,10 @@ TEST_F(StatementTest, AttributesStartAtTheirDefaults)
                             Handle{SQL_ATTR_IMP_PARAM_DESC, m_statement->GetIPD()}})
     {
         SQLHANDLE descriptor = nullptr;
-        EXPECT_EQ(SQL_SUCCESS, m_statement->SQLGetStmtAttrW(h.m_attribute, &descriptor, 0, nullptr));
+        EXPECT_EQ(
+            SQL_SUCCESS,
+            Framed([&](ODBC::CallFrame& f)
+                   { return m_statement->SQLGetStmtAttrW(f, h.m_attribute, &descriptor, 0, nullptr); }));
         EXPECT_EQ(h.m_descriptor->GetHandle(), descriptor) << h.m_attribute;
     }
 }
@@ -400,11 +417,16 @@ TEST_F(StatementTest, PointerAttributesAreTheDescriptorsHeaderFields)
     };
     for (const Case& c : cases)
     {
-        ASSERT_EQ(SQL_SUCCESS, m_statement->SQLSetStmtAttrW(c.m_attribute, c.m_pointer, SQL_IS_POINTER))
+        ASSERT_EQ(
+            SQL_SUCCESS,
+            Framed([&](ODBC::CallFrame& f)
+                   { return m_statement->SQLSetStmtAttrW(f, c.m_attribute, c.m_pointer, SQL_IS_POINTER); }))
             << c.m_attribute;
         EXPECT_EQ(c.m_pointer, DescField<SQLPOINTER>(c.m_descriptor, 0, c.m_field)) << c.m_attribute;
         SQLPOINTER readBack = nullptr;
-        EXPECT_EQ(SQL_SUCCESS, m_statement->SQLGetStmtAttrW(c.m_attribute, &readBack, 0, nullptr));
+        EXPECT_EQ(SQL_SUCCESS,
+                  Framed([&](ODBC::CallFrame& f)
+                         { return m_statement->SQLGetStmtAttrW(f, c.m_attribute, &readBack, 0, nullptr); }));
         EXPECT_EQ(c.m_pointer, readBack) << c.m_attribute;
     }
 }
@@ -436,7 +458,9 @@ TEST_F(StatementTest, AnUnknownAttributeIsNamedInTheRefusal)
         EXPECT_EQ("1", e.GetMessageParams()[1].GetAsUTF8());
     }
     SQLULEN value = 0;
-    EXPECT_EQ("-1 HY092", Outcome(m_statement->SQLGetStmtAttrW(9999, &value, 0, nullptr)));
+    EXPECT_EQ("-1 HY092",
+              Outcome(Framed([&](ODBC::CallFrame& f)
+                             { return m_statement->SQLGetStmtAttrW(f, 9999, &value, 0, nullptr); })));
 }
 
 TEST_F(StatementTest, ADataStoreLimitIsSubstitutedAndPutBackWhenTheCursorCloses)
@@ -461,14 +485,18 @@ TEST_F(StatementTest, StatementAttributesSetOnTheConnectionReachOldAndNewStateme
     Statement* later = AllocateStatement();
     ASSERT_NE(nullptr, later);
     SQLULEN value = 0;
-    EXPECT_EQ(SQL_SUCCESS, later->SQLGetStmtAttrW(SQL_ATTR_METADATA_ID, &value, 0, nullptr));
+    EXPECT_EQ(SQL_SUCCESS,
+              Framed([&](ODBC::CallFrame& f)
+                     { return later->SQLGetStmtAttrW(f, SQL_ATTR_METADATA_ID, &value, 0, nullptr); }));
     EXPECT_EQ(static_cast<SQLULEN>(SQL_TRUE), value);
     ASSERT_EQ(SQL_SUCCESS, SetAttribute(SQL_ATTR_NOSCAN, SQL_NOSCAN_ON));
     EXPECT_EQ(static_cast<SQLULEN>(SQL_NOSCAN_ON), GetNative(SQL_ATTR_NOSCAN));
     // A data store's attribute goes to the data store's statements.
     ASSERT_EQ(SQL_SUCCESS, SetAttribute(SQL_ATTR_MAX_ROWS, 7));
     EXPECT_EQ(7u, GetNative(SQL_ATTR_MAX_ROWS));
-    EXPECT_EQ(SQL_SUCCESS, later->SQLGetStmtAttrW(SQL_ATTR_MAX_ROWS, &value, 0, nullptr));
+    EXPECT_EQ(SQL_SUCCESS,
+              Framed([&](ODBC::CallFrame& f)
+                     { return later->SQLGetStmtAttrW(f, SQL_ATTR_MAX_ROWS, &value, 0, nullptr); }));
     EXPECT_EQ(7u, value);
 }
 
@@ -542,38 +570,104 @@ TEST_F(StatementTest, TheAllocatedStateRefusesWhatNeedsAQuery)
         std::string m_outcome;
     };
     const Case cases[] = {
-        {"SQLExecute", [&] { return m_statement->SQLExecute(); }, "-1 HY010"},
-        {"SQLFetch", [&] { return m_statement->SQLFetch(); }, "-1 HY010"},
-        {"SQLFetchScroll", [&] { return m_statement->SQLFetchScroll(SQL_FETCH_NEXT, 0); }, "-1 HY010"},
-        {"SQLExtendedFetch",
-         [&] { return m_statement->SQLExtendedFetch(SQL_FETCH_NEXT, 0, nullptr, nullptr); }, "-1 HY010"},
-        {"SQLGetData", [&] { return m_statement->SQLGetData(1, SQL_C_CHAR, nullptr, 0, nullptr); },
+        {"SQLExecute", [&] { return Framed([&](ODBC::CallFrame& f) { return m_statement->SQLExecute(f); }); },
          "-1 HY010"},
-        {"SQLSetPos", [&] { return m_statement->SQLSetPos(1, SQL_POSITION, SQL_LOCK_NO_CHANGE); },
+        {"SQLFetch", [&] { return Framed([&](ODBC::CallFrame& f) { return m_statement->SQLFetch(f); }); },
          "-1 HY010"},
-        {"SQLNumResultCols", [&] { return m_statement->SQLNumResultCols(&count); }, "-1 HY010"},
-        {"SQLNumParams", [&] { return m_statement->SQLNumParams(&count); }, "-1 HY010"},
-        {"SQLDescribeCol",
+        {"SQLFetchScroll",
          [&] {
-             return m_statement->SQLDescribeColW(1, name.Get(), 20, nullptr, nullptr, nullptr, nullptr,
-                                                 nullptr);
+             return Framed([&](ODBC::CallFrame& f)
+                           { return m_statement->SQLFetchScroll(f, SQL_FETCH_NEXT, 0); });
+         },
+         "-1 HY010"},
+        {"SQLExtendedFetch",
+         [&]
+         {
+             return Framed([&](ODBC::CallFrame& f)
+                           { return m_statement->SQLExtendedFetch(f, SQL_FETCH_NEXT, 0, nullptr, nullptr); });
+         },
+         "-1 HY010"},
+        {"SQLGetData",
+         [&]
+         {
+             return Framed([&](ODBC::CallFrame& f)
+                           { return m_statement->SQLGetData(f, 1, SQL_C_CHAR, nullptr, 0, nullptr); });
+         },
+         "-1 HY010"},
+        {"SQLSetPos",
+         [&]
+         {
+             return Framed([&](ODBC::CallFrame& f)
+                           { return m_statement->SQLSetPos(f, 1, SQL_POSITION, SQL_LOCK_NO_CHANGE); });
+         },
+         "-1 HY010"},
+        {"SQLNumResultCols",
+         [&] { return Framed([&](ODBC::CallFrame& f) { return m_statement->SQLNumResultCols(f, &count); }); },
+         "-1 HY010"},
+        {"SQLNumParams",
+         [&] { return Framed([&](ODBC::CallFrame& f) { return m_statement->SQLNumParams(f, &count); }); },
+         "-1 HY010"},
+        {"SQLDescribeCol",
+         [&]
+         {
+             return Framed(
+                 [&](ODBC::CallFrame& f) {
+                     return m_statement->SQLDescribeColW(f, 1, name.Get(), 20, nullptr, nullptr, nullptr,
+                                                         nullptr, nullptr);
+                 });
          },
          "-1 HY010"},
         {"SQLColAttribute",
-         [&] { return m_statement->SQLColAttributeW(1, SQL_DESC_COUNT, nullptr, 0, nullptr, nullptr); },
+         [&]
+         {
+             return Framed(
+                 [&](ODBC::CallFrame& f) {
+                     return m_statement->SQLColAttributeW(f, 1, SQL_DESC_COUNT, nullptr, 0, nullptr, nullptr);
+                 });
+         },
          "-1 HY010"},
         {"SQLDescribeParam",
-         [&] { return m_statement->SQLDescribeParam(1, nullptr, nullptr, nullptr, nullptr); }, "-1 HY010"},
-        {"SQLRowCount", [&] { return m_statement->SQLRowCount(&rowCount); }, "-1 HY010"},
-        {"SQLParamData", [&] { return m_statement->SQLParamData(nullptr); }, "-1 HY010"},
-        {"SQLPutData", [&] { return m_statement->SQLPutData(nullptr, 0); }, "-1 HY010"},
-        {"SQLCloseCursor", [&] { return m_statement->SQLCloseCursor(); }, "-1 24000"},
+         [&]
+         {
+             return Framed(
+                 [&](ODBC::CallFrame& f)
+                 { return m_statement->SQLDescribeParam(f, 1, nullptr, nullptr, nullptr, nullptr); });
+         },
+         "-1 HY010"},
+        {"SQLRowCount",
+         [&] { return Framed([&](ODBC::CallFrame& f) { return m_statement->SQLRowCount(f, &rowCount); }); },
+         "-1 HY010"},
+        {"SQLParamData",
+         [&] { return Framed([&](ODBC::CallFrame& f) { return m_statement->SQLParamData(f, nullptr); }); },
+         "-1 HY010"},
+        {"SQLPutData",
+         [&] { return Framed([&](ODBC::CallFrame& f) { return m_statement->SQLPutData(f, nullptr, 0); }); },
+         "-1 HY010"},
+        {"SQLCloseCursor",
+         [&] { return Framed([&](ODBC::CallFrame& f) { return m_statement->SQLCloseCursor(f); }); },
+         "-1 24000"},
         {"SQLGetStmtAttr(ROW_NUMBER)",
-         [&] { return m_statement->SQLGetStmtAttrW(SQL_ATTR_ROW_NUMBER, &value, 0, nullptr); }, "-1 24000"},
-        {"SQLMoreResults", [&] { return m_statement->SQLMoreResults(); }, "100 "},
-        {"SQLFreeStmt(SQL_CLOSE)", [&] { return m_statement->SQLFreeStmt(SQL_CLOSE); }, "0 "},
-        {"SQLFreeStmt(4)", [&] { return m_statement->SQLFreeStmt(4); }, "-1 HY092"},
-        {"commit", [&] { return m_statement->EndTransaction(SQL_COMMIT, false); }, "0 "},
+         [&]
+         {
+             return Framed(
+                 [&](ODBC::CallFrame& f)
+                 { return m_statement->SQLGetStmtAttrW(f, SQL_ATTR_ROW_NUMBER, &value, 0, nullptr); });
+         },
+         "-1 24000"},
+        {"SQLMoreResults",
+         [&] { return Framed([&](ODBC::CallFrame& f) { return m_statement->SQLMoreResults(f); }); }, "100 "},
+        {"SQLFreeStmt(SQL_CLOSE)",
+         [&] { return Framed([&](ODBC::CallFrame& f) { return m_statement->SQLFreeStmt(f, SQL_CLOSE); }); },
+         "0 "},
+        {"SQLFreeStmt(4)",
+         [&] { return Framed([&](ODBC::CallFrame& f) { return m_statement->SQLFreeStmt(f, 4); }); },
+         "-1 HY092"},
+        {"commit",
+         [&] {
+             return Framed([&](ODBC::CallFrame& f)
+                           { return m_statement->EndTransaction(f, SQL_COMMIT, false); });
+         },
+         "0 "},
         {"SQLCancel", [&] { return m_statement->SQLCancel(); }, "0 "},
         {"SQLSetStmtAttr(CURSOR_TYPE)", [&] { return Set(SQL_ATTR_CURSOR_TYPE, SQL_CURSOR_FORWARD_ONLY); },
          "0 "},
@@ -592,7 +686,10 @@ TEST_F(StatementTest, BindColWritesTheRowDescriptor)
     char buffer[32];
     SQLLEN indicator = 0;
     AppDescriptor* ard = m_statement->GetARD();
-    ASSERT_EQ(SQL_SUCCESS, m_statement->SQLBindCol(2, SQL_C_CHAR, buffer, sizeof(buffer), &indicator));
+    ASSERT_EQ(
+        SQL_SUCCESS,
+        Framed([&](ODBC::CallFrame& f)
+               { return m_statement->SQLBindCol(f, 2, SQL_C_CHAR, buffer, sizeof(buffer), &indicator); }));
     EXPECT_EQ(2, Count(ard));
     EXPECT_EQ(SQL_C_CHAR, DescField<SQLSMALLINT>(ard, 2, SQL_DESC_CONCISE_TYPE));
     EXPECT_EQ(static_cast<SQLLEN>(sizeof(buffer)), DescField<SQLLEN>(ard, 2, SQL_DESC_OCTET_LENGTH));
@@ -601,16 +698,25 @@ TEST_F(StatementTest, BindColWritesTheRowDescriptor)
     EXPECT_EQ(static_cast<SQLPOINTER>(&indicator), DescField<SQLPOINTER>(ard, 2, SQL_DESC_INDICATOR_PTR));
 
     // A null target unbinds.
-    ASSERT_EQ(SQL_SUCCESS, m_statement->SQLBindCol(2, SQL_C_CHAR, nullptr, 0, nullptr));
+    ASSERT_EQ(SQL_SUCCESS,
+              Framed([&](ODBC::CallFrame& f)
+                     { return m_statement->SQLBindCol(f, 2, SQL_C_CHAR, nullptr, 0, nullptr); }));
     EXPECT_EQ(0, Count(ard));
 
-    EXPECT_EQ("-1 HYC00", Outcome(m_statement->SQLBindCol(0, SQL_C_BOOKMARK, buffer, 4, nullptr)));
-    EXPECT_EQ("-1 HYC00", Outcome(m_statement->SQLBindCol(1, 1234, buffer, 4, nullptr)));
+    EXPECT_EQ("-1 HYC00",
+              Outcome(Framed([&](ODBC::CallFrame& f)
+                             { return m_statement->SQLBindCol(f, 0, SQL_C_BOOKMARK, buffer, 4, nullptr); })));
+    EXPECT_EQ("-1 HYC00",
+              Outcome(Framed([&](ODBC::CallFrame& f)
+                             { return m_statement->SQLBindCol(f, 1, 1234, buffer, 4, nullptr); })));
     EXPECT_EQ(0, Count(ard));
 
     // Without a query, and with no limit on the columns, any column number binds.
-    ASSERT_EQ(SQL_SUCCESS, m_statement->SQLBindCol(900, SQL_C_SLONG, buffer, 4, nullptr));
-    ASSERT_EQ(SQL_SUCCESS, m_statement->SQLFreeStmt(SQL_UNBIND));
+    ASSERT_EQ(SQL_SUCCESS,
+              Framed([&](ODBC::CallFrame& f)
+                     { return m_statement->SQLBindCol(f, 900, SQL_C_SLONG, buffer, 4, nullptr); }));
+    ASSERT_EQ(SQL_SUCCESS,
+              Framed([&](ODBC::CallFrame& f) { return m_statement->SQLFreeStmt(f, SQL_UNBIND); }));
     EXPECT_EQ(0, Count(ard));
     EXPECT_TRUE(ard->IsModifiedBoundColumns());
 }
@@ -621,21 +727,33 @@ TEST_F(StatementTest, BindColChecksTheColumnAgainstTheResultAndTheLimit)
     TestQueryManager* noResult = new TestQueryManager(m_statement, nullptr);
     m_statement->ReplaceQueryManager(noResult);
     // No result set and no limit: nothing to check.
-    EXPECT_EQ("0 ", Outcome(m_statement->SQLBindCol(5, SQL_C_CHAR, buffer, 8, nullptr)));
+    EXPECT_EQ("0 ",
+              Outcome(Framed([&](ODBC::CallFrame& f)
+                             { return m_statement->SQLBindCol(f, 5, SQL_C_CHAR, buffer, 8, nullptr); })));
 
     m_connection->GetDSIConnection()->SetProperty(DSI::DSI_MAX_COLUMNS_IN_SELECT,
                                                   AttributeData::MakeNewUInt16AttributeData(3));
     // No result set under a limit: every column is refused, and the failed column is unbound.
-    EXPECT_EQ("-1 07009", Outcome(m_statement->SQLBindCol(5, SQL_C_CHAR, buffer, 8, nullptr)));
+    EXPECT_EQ("-1 07009",
+              Outcome(Framed([&](ODBC::CallFrame& f)
+                             { return m_statement->SQLBindCol(f, 5, SQL_C_CHAR, buffer, 8, nullptr); })));
     EXPECT_FALSE(m_statement->GetARD()->DynamicHasRecord(5));
 
     GiveResultSet();
-    EXPECT_EQ("0 ", Outcome(m_statement->SQLBindCol(3, SQL_C_CHAR, buffer, 8, nullptr)));
-    EXPECT_EQ("-1 07009", Outcome(m_statement->SQLBindCol(4, SQL_C_CHAR, buffer, 8, nullptr)));
+    EXPECT_EQ("0 ",
+              Outcome(Framed([&](ODBC::CallFrame& f)
+                             { return m_statement->SQLBindCol(f, 3, SQL_C_CHAR, buffer, 8, nullptr); })));
+    EXPECT_EQ("-1 07009",
+              Outcome(Framed([&](ODBC::CallFrame& f)
+                             { return m_statement->SQLBindCol(f, 4, SQL_C_CHAR, buffer, 8, nullptr); })));
     m_connection->GetDSIConnection()->SetProperty(DSI::DSI_MAX_COLUMNS_IN_SELECT,
                                                   AttributeData::MakeNewUInt16AttributeData(0));
-    EXPECT_EQ("0 ", Outcome(m_statement->SQLBindCol(4, SQL_C_CHAR, buffer, 8, nullptr)));
-    EXPECT_EQ("-1 07009", Outcome(m_statement->SQLBindCol(5, SQL_C_CHAR, buffer, 8, nullptr)));
+    EXPECT_EQ("0 ",
+              Outcome(Framed([&](ODBC::CallFrame& f)
+                             { return m_statement->SQLBindCol(f, 4, SQL_C_CHAR, buffer, 8, nullptr); })));
+    EXPECT_EQ("-1 07009",
+              Outcome(Framed([&](ODBC::CallFrame& f)
+                             { return m_statement->SQLBindCol(f, 5, SQL_C_CHAR, buffer, 8, nullptr); })));
 }
 
 TEST_F(StatementTest, BindParameterWritesTheParameterDescriptors)
@@ -644,8 +762,13 @@ TEST_F(StatementTest, BindParameterWritesTheParameterDescriptors)
     SQLLEN indicator = 0;
     AppDescriptor* apd = m_statement->GetAPD();
     ImplParamDescriptor* ipd = m_statement->GetIPD();
-    ASSERT_EQ(SQL_SUCCESS, m_statement->SQLBindParameter(1, SQL_PARAM_INPUT, SQL_C_ULONG, SQL_INTEGER, 0, 0,
-                                                         &value, sizeof(value), &indicator));
+    ASSERT_EQ(SQL_SUCCESS, Framed(
+                               [&](ODBC::CallFrame& f)
+                               {
+                                   return m_statement->SQLBindParameter(f, 1, SQL_PARAM_INPUT, SQL_C_ULONG,
+                                                                        SQL_INTEGER, 0, 0, &value,
+                                                                        sizeof(value), &indicator);
+                               }));
     EXPECT_EQ(SQL_C_ULONG, DescField<SQLSMALLINT>(apd, 1, SQL_DESC_CONCISE_TYPE));
     EXPECT_EQ(static_cast<SQLPOINTER>(&value), DescField<SQLPOINTER>(apd, 1, SQL_DESC_DATA_PTR));
     EXPECT_EQ(static_cast<SQLPOINTER>(&indicator), DescField<SQLPOINTER>(apd, 1, SQL_DESC_INDICATOR_PTR));
@@ -670,29 +793,57 @@ TEST_F(StatementTest, BindParameterWritesTheParameterDescriptors)
     };
     for (const Case& c : cases)
     {
-        ASSERT_EQ(SQL_SUCCESS, m_statement->SQLBindParameter(2, SQL_PARAM_INPUT, c.m_cType, c.m_sqlType,
-                                                             c.m_columnSize, c.m_digits, &value, 0, nullptr))
+        ASSERT_EQ(SQL_SUCCESS, Framed(
+                                   [&](ODBC::CallFrame& f)
+                                   {
+                                       return m_statement->SQLBindParameter(f, 2, SQL_PARAM_INPUT, c.m_cType,
+                                                                            c.m_sqlType, c.m_columnSize,
+                                                                            c.m_digits, &value, 0, nullptr);
+                                   }))
             << c.m_sqlType;
         EXPECT_EQ(c.m_expected, DescField<SQLSMALLINT>(ipd, 2, c.m_field)) << c.m_sqlType << " " << c.m_field;
     }
-    ASSERT_EQ(SQL_SUCCESS, m_statement->SQLBindParameter(3, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 40, 0,
-                                                         &value, 40, nullptr));
+    ASSERT_EQ(SQL_SUCCESS, Framed(
+                               [&](ODBC::CallFrame& f)
+                               {
+                                   return m_statement->SQLBindParameter(f, 3, SQL_PARAM_INPUT, SQL_C_CHAR,
+                                                                        SQL_VARCHAR, 40, 0, &value, 40,
+                                                                        nullptr);
+                               }));
     EXPECT_EQ(40u, DescField<SQLULEN>(ipd, 3, SQL_DESC_LENGTH));
     // A character C type leaves the sign of an integer parameter as it was.
-    ASSERT_EQ(SQL_SUCCESS, m_statement->SQLBindParameter(1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_INTEGER, 0, 0,
-                                                         &value, 0, nullptr));
+    ASSERT_EQ(SQL_SUCCESS, Framed(
+                               [&](ODBC::CallFrame& f)
+                               {
+                                   return m_statement->SQLBindParameter(f, 1, SQL_PARAM_INPUT, SQL_C_CHAR,
+                                                                        SQL_INTEGER, 0, 0, &value, 0,
+                                                                        nullptr);
+                               }));
     EXPECT_EQ(SQL_TRUE, DescField<SQLSMALLINT>(ipd, 1, SQL_DESC_UNSIGNED));
 
-    EXPECT_EQ("-1 HY003", Outcome(m_statement->SQLBindParameter(4, SQL_PARAM_INPUT, 1234, SQL_INTEGER, 0, 0,
-                                                                &value, 0, nullptr)));
-    EXPECT_EQ("-1 HY004", Outcome(m_statement->SQLBindParameter(4, SQL_PARAM_INPUT, SQL_C_CHAR, 1234, 0, 0,
-                                                                &value, 0, nullptr)));
-    EXPECT_EQ("-1 07006", Outcome(m_statement->SQLBindParameter(4, SQL_PARAM_INPUT, SQL_C_TYPE_DATE,
-                                                                SQL_INTEGER, 0, 0, &value, 0, nullptr)));
+    EXPECT_EQ("-1 HY003", Outcome(Framed(
+                              [&](ODBC::CallFrame& f)
+                              {
+                                  return m_statement->SQLBindParameter(f, 4, SQL_PARAM_INPUT, 1234,
+                                                                       SQL_INTEGER, 0, 0, &value, 0, nullptr);
+                              })));
+    EXPECT_EQ("-1 HY004", Outcome(Framed(
+                              [&](ODBC::CallFrame& f)
+                              {
+                                  return m_statement->SQLBindParameter(f, 4, SQL_PARAM_INPUT, SQL_C_CHAR,
+                                                                       1234, 0, 0, &value, 0, nullptr);
+                              })));
+    EXPECT_EQ("-1 07006", Outcome(Framed(
+                              [&](ODBC::CallFrame& f)
+                              {
+                                  return m_statement->SQLBindParameter(f, 4, SQL_PARAM_INPUT, SQL_C_TYPE_DATE,
+                                                                       SQL_INTEGER, 0, 0, &value, 0, nullptr);
+                              })));
     EXPECT_EQ(3, Count(apd));
     EXPECT_EQ(3, Count(ipd));
 
-    ASSERT_EQ(SQL_SUCCESS, m_statement->SQLFreeStmt(SQL_RESET_PARAMS));
+    ASSERT_EQ(SQL_SUCCESS,
+              Framed([&](ODBC::CallFrame& f) { return m_statement->SQLFreeStmt(f, SQL_RESET_PARAMS); }));
     EXPECT_EQ(0, Count(apd));
     EXPECT_EQ(3, Count(ipd));
 }
@@ -702,16 +853,30 @@ TEST_F(StatementTest, AFailedParameterBindingTakesBackOnlyTheRecordsItAdded)
     char value[8];
     AppDescriptor* apd = m_statement->GetAPD();
     ImplParamDescriptor* ipd = m_statement->GetIPD();
-    ASSERT_EQ(SQL_SUCCESS, m_statement->SQLBindParameter(1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0,
-                                                         value, 4, nullptr));
+    ASSERT_EQ(SQL_SUCCESS, Framed(
+                               [&](ODBC::CallFrame& f)
+                               {
+                                   return m_statement->SQLBindParameter(f, 1, SQL_PARAM_INPUT, SQL_C_SLONG,
+                                                                        SQL_INTEGER, 0, 0, value, 4, nullptr);
+                               }));
     // A column size that is a negative precision in 16 bits fails after both records were written.
-    EXPECT_EQ("-1 HY000", Outcome(m_statement->SQLBindParameter(2, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_DECIMAL,
-                                                                40000, 0, value, 8, nullptr)));
+    EXPECT_EQ("-1 HY000", Outcome(Framed(
+                              [&](ODBC::CallFrame& f)
+                              {
+                                  return m_statement->SQLBindParameter(f, 2, SQL_PARAM_INPUT, SQL_C_CHAR,
+                                                                       SQL_DECIMAL, 40000, 0, value, 8,
+                                                                       nullptr);
+                              })));
     EXPECT_EQ(1, Count(apd));
     EXPECT_EQ(1, Count(ipd));
     // On a bound parameter the fields set before the failure stay.
-    EXPECT_EQ("-1 HY000", Outcome(m_statement->SQLBindParameter(1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_DECIMAL,
-                                                                40000, 0, value, 8, nullptr)));
+    EXPECT_EQ("-1 HY000", Outcome(Framed(
+                              [&](ODBC::CallFrame& f)
+                              {
+                                  return m_statement->SQLBindParameter(f, 1, SQL_PARAM_INPUT, SQL_C_CHAR,
+                                                                       SQL_DECIMAL, 40000, 0, value, 8,
+                                                                       nullptr);
+                              })));
     EXPECT_EQ(1, Count(apd));
     EXPECT_EQ(SQL_C_CHAR, DescField<SQLSMALLINT>(apd, 1, SQL_DESC_CONCISE_TYPE));
     EXPECT_EQ(SQL_DECIMAL, DescField<SQLSMALLINT>(ipd, 1, SQL_DESC_CONCISE_TYPE));
@@ -897,9 +1062,11 @@ TEST_F(StatementTest, ATransactionEndFollowsTheCursorBehaviour)
 TEST_F(StatementTest, PreparingWithoutADataEngineFailsAndLeavesTheStatementAllocated)
 {
     WideText text("SELECT 1");
-    EXPECT_EQ("-1 HY000", Outcome(m_statement->SQLPrepareW(text.Get(), SQL_NTS)));
+    EXPECT_EQ("-1 HY000", Outcome(Framed([&](ODBC::CallFrame& f)
+                                         { return m_statement->SQLPrepareW(f, text.Get(), SQL_NTS); })));
     SQLSMALLINT count = 0;
-    EXPECT_EQ("-1 HY010", Outcome(m_statement->SQLNumResultCols(&count)));
+    EXPECT_EQ("-1 HY010",
+              Outcome(Framed([&](ODBC::CallFrame& f) { return m_statement->SQLNumResultCols(f, &count); })));
 }
 
 TEST_F(StatementTest, AFailedPreparationOfAPreparedStatementEndsInTheAllocatedState)
@@ -943,13 +1110,13 @@ TEST_F(StatementTest, ANewDataEngineReplacesTheOldOneOnlyAfterTheQueryManagerIsG
 {
     TestStore::GetScript().m_makeDataEngines = true;
     WideText text("SELECT 1");
-    m_statement->SQLPrepareW(text.Get(), SQL_NTS);
+    Framed([&](ODBC::CallFrame& f) { return m_statement->SQLPrepareW(f, text.Get(), SQL_NTS); });
     ASSERT_EQ(1, TestStore::GetScript().m_dataEnginesMade);
     ASSERT_NE(nullptr, m_statement->GetDataEngine());
 
     int enginesDeletedBefore = -1;
     m_statement->ReplaceQueryManager(new EngineWatchingQueryManager(m_statement, &enginesDeletedBefore));
-    m_statement->SQLPrepareW(text.Get(), SQL_NTS);
+    Framed([&](ODBC::CallFrame& f) { return m_statement->SQLPrepareW(f, text.Get(), SQL_NTS); });
     EXPECT_EQ(0, enginesDeletedBefore) << "the query manager outlived the engine it came from";
     EXPECT_EQ(1, TestStore::GetScript().m_dataEnginesDeleted);
     EXPECT_EQ(2, TestStore::GetScript().m_dataEnginesMade);
@@ -992,14 +1159,19 @@ TEST_F(StatementTest, AnExplicitDescriptorSharedByTwoStatementsIsTakenFromBothWh
     AppDescriptor* firstARD = m_statement->GetARD();
     AppDescriptor* otherARD = other->GetARD();
     const SQLPOINTER value = reinterpret_cast<SQLPOINTER>(explicitHandle);
-    ASSERT_EQ(SQL_SUCCESS, m_statement->SQLSetStmtAttrW(SQL_ATTR_APP_ROW_DESC, value, 0));
-    ASSERT_EQ(SQL_SUCCESS, other->SQLSetStmtAttrW(SQL_ATTR_APP_ROW_DESC, value, 0));
+    ASSERT_EQ(SQL_SUCCESS,
+              Framed([&](ODBC::CallFrame& f)
+                     { return m_statement->SQLSetStmtAttrW(f, SQL_ATTR_APP_ROW_DESC, value, 0); }));
+    ASSERT_EQ(SQL_SUCCESS, Framed([&](ODBC::CallFrame& f)
+                                  { return other->SQLSetStmtAttrW(f, SQL_ATTR_APP_ROW_DESC, value, 0); }));
     EXPECT_EQ(explicitDescriptor, m_statement->GetARD());
     EXPECT_EQ(explicitDescriptor, other->GetARD());
 
     // A binding through one statement is seen by the other.
     SQLINTEGER data = 0;
-    ASSERT_EQ("0 ", Outcome(m_statement->SQLBindCol(1, SQL_C_SLONG, &data, 0, nullptr)));
+    ASSERT_EQ("0 ",
+              Outcome(Framed([&](ODBC::CallFrame& f)
+                             { return m_statement->SQLBindCol(f, 1, SQL_C_SLONG, &data, 0, nullptr); })));
     EXPECT_EQ(1, DescField<SQLSMALLINT>(other->GetARD(), 0, SQL_DESC_COUNT));
 
     ASSERT_EQ(SQL_SUCCESS, m_connection->SQLFreeHandle(SQL_HANDLE_DESC, explicitHandle));
