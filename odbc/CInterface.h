@@ -317,6 +317,19 @@ public:
         return SQL_ERROR;
     }
 
+    // Whether a text input's length is one ODBC allows: SQL_NTS or not negative (a null text's
+    // length is not read). The ANSI forms check theirs as they convert.
+    template <typename Char, typename L> static bool IsValidInputLength(const Char* in_text, L in_length)
+    {
+        return (nullptr == in_text) || (in_length >= 0) || (SQL_NTS == in_length);
+    }
+
+    // "InvalidStrOrBuffLen" (HY090) for a text input's length, as the ANSI forms report theirs.
+    template <typename T> static SQLRETURN InvalidInputLength(const char* in_functionName, T* in_object)
+    {
+        return InputConversionFailed(in_functionName, in_object, true);
+    }
+
     // Reports an ANSI input that could not be converted: logged, posted after clearing.
     template <typename T>
     static SQLRETURN InputConversionFailed(const char* in_functionName, T* in_object, bool in_isInvalidLength)

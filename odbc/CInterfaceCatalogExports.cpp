@@ -40,8 +40,20 @@ template <typename T> const T& Read(const T& in_value)
     return in_value;
 }
 
-// Runs the catalog call on the statement with each argument read. The ANSI forms post an escaped
-// ErrorException as it is; the wide forms report every escaped exception as "GenErr".
+// A name's length is SQL_NTS or not negative; other arguments have nothing to check.
+template <typename Char> bool HasValidLength(const NameArgument<Char>& in_name)
+{
+    return CInterface::IsValidInputLength(in_name.m_text, in_name.m_length);
+}
+
+template <typename T> bool HasValidLength(const T&)
+{
+    return true;
+}
+
+// Runs the catalog call on the statement with each argument read; a name length ODBC does not allow
+// is refused with HY090 first, in both forms. The ANSI forms post an escaped ErrorException as it
+// is; the wide forms report every escaped exception as "GenErr".
 template <typename Call, typename... Args>
 SQLRETURN RunCatalog(const char* in_functionName, SQLUSMALLINT in_functionId, SQLHSTMT in_handle,
                      Call in_call, const Args&... in_args)
@@ -50,7 +62,14 @@ SQLRETURN RunCatalog(const char* in_functionName, SQLUSMALLINT in_functionId, SQ
     return CInterface::Run<Statement>(in_functionName, in_functionId, in_handle,
                                       isAnsi ? CInterface::CATCH_ERROR : CInterface::CATCH_GENERAL,
                                       [&](Statement* in_statement, CallFrame& io_frame)
-                                      { return in_call(io_frame, in_statement, Read(in_args)...); });
+                                      {
+                                          if (!(HasValidLength(in_args) && ...))
+                                          {
+                                              return CInterface::InvalidInputLength(in_functionName,
+                                                                                    in_statement);
+                                          }
+                                          return in_call(io_frame, in_statement, Read(in_args)...);
+                                      });
 }
 } // namespace
 

@@ -300,10 +300,16 @@ SQLRETURN SQL_API SQLExecDirect(SQLHSTMT StatementHandle, SQLCHAR* StatementText
 
 SQLRETURN SQL_API SQLExecDirectW(SQLHSTMT hstmt, SQLWCHAR* szSqlStr, SQLINTEGER cbSqlStr)
 {
-    return CInterface::Run<Statement>("SQLExecDirectW", SQL_API_SQLEXECDIRECT, hstmt,
-                                      CInterface::CATCH_GENERAL,
-                                      [&](Statement* in_statement, CallFrame& io_frame)
-                                      { return in_statement->SQLExecDirectW(io_frame, szSqlStr, cbSqlStr); });
+    return CInterface::Run<Statement>(
+        "SQLExecDirectW", SQL_API_SQLEXECDIRECT, hstmt, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement, CallFrame& io_frame)
+        {
+            if (!CInterface::IsValidInputLength(szSqlStr, cbSqlStr))
+            {
+                return CInterface::InvalidInputLength("SQLExecDirectW", in_statement);
+            }
+            return in_statement->SQLExecDirectW(io_frame, szSqlStr, cbSqlStr);
+        });
 }
 
 SQLRETURN SQL_API SQLPrepare(SQLHSTMT StatementHandle, SQLCHAR* StatementText, SQLINTEGER TextLength)
@@ -326,7 +332,14 @@ SQLRETURN SQL_API SQLPrepareW(SQLHSTMT hstmt, SQLWCHAR* szSqlStr, SQLINTEGER cbS
 {
     return CInterface::Run<Statement>("SQLPrepareW", SQL_API_SQLPREPARE, hstmt, CInterface::CATCH_GENERAL,
                                       [&](Statement* in_statement, CallFrame& io_frame)
-                                      { return in_statement->SQLPrepareW(io_frame, szSqlStr, cbSqlStr); });
+                                      {
+                                          if (!CInterface::IsValidInputLength(szSqlStr, cbSqlStr))
+                                          {
+                                              return CInterface::InvalidInputLength("SQLPrepareW",
+                                                                                    in_statement);
+                                          }
+                                          return in_statement->SQLPrepareW(io_frame, szSqlStr, cbSqlStr);
+                                      });
 }
 
 SQLRETURN SQL_API SQLMoreResults(SQLHSTMT hstmt)
@@ -358,7 +371,13 @@ SQLRETURN SQL_API SQLSetCursorNameW(SQLHSTMT hstmt, SQLWCHAR* szCursor, SQLSMALL
     return CInterface::Run<Statement>(
         "SQLSetCursorNameW", SQL_API_SQLSETCURSORNAME, hstmt, CInterface::CATCH_GENERAL,
         [&](Statement* in_statement, CallFrame& io_frame)
-        { return in_statement->SQLSetCursorNameW(io_frame, szCursor, cbCursor); });
+        {
+            if (!CInterface::IsValidInputLength(szCursor, cbCursor))
+            {
+                return CInterface::InvalidInputLength("SQLSetCursorNameW", in_statement);
+            }
+            return in_statement->SQLSetCursorNameW(io_frame, szCursor, cbCursor);
+        });
 }
 
 SQLRETURN SQL_API SQLRowCount(SQLHSTMT StatementHandle, SQLLEN* RowCount)

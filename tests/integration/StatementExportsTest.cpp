@@ -170,3 +170,63 @@ TEST_F(StatementExportsTest, StatementOptionTextIsReadInTheDriverManagersCodeUni
         EXPECT_EQ(text, std::u16string(reinterpret_cast<const char16_t*>(read)));
     }
 }
+
+// A text or name length below 0 other than SQL_NTS is refused with HY090 by the ANSI and the wide
+// form alike, as the only record of the call: the records of the call before are gone.
+TEST_F(StatementExportsTest, ANegativeTextLengthIsRefusedAlikeInBothForms)
+{
+    if (!Start())
+    {
+        GTEST_SKIP() << "needs a process of its own";
+    }
+    DRIVER_FUNCTION(SQLExecDirect);
+    DRIVER_FUNCTION(SQLExecDirectW);
+    DRIVER_FUNCTION(SQLPrepare);
+    DRIVER_FUNCTION(SQLPrepareW);
+    DRIVER_FUNCTION(SQLSetCursorName);
+    DRIVER_FUNCTION(SQLSetCursorNameW);
+    DRIVER_FUNCTION(SQLTables);
+    DRIVER_FUNCTION(SQLTablesW);
+    DRIVER_FUNCTION(SQLColumns);
+    DRIVER_FUNCTION(SQLColumnsW);
+    DRIVER_FUNCTION(SQLProcedures);
+    DRIVER_FUNCTION(SQLProceduresW);
+    DRIVER_FUNCTION(SQLExecute);
+    DRIVER_FUNCTION(SQLGetDiagFieldW);
+    SQLCHAR text[] = "abc";
+    std::u16string wide = u"abc";
+    SQLWCHAR* wideText = reinterpret_cast<SQLWCHAR*>(wide.data());
+    const SQLSMALLINT bad = -5;
+    struct Case
+    {
+        const char* m_name;
+        std::function<SQLRETURN()> m_call;
+    };
+    const Case cases[] = {
+        {"SQLExecDirect", [&] { return SQLExecDirect(m_statement, text, bad); }},
+        {"SQLExecDirectW", [&] { return SQLExecDirectW(m_statement, wideText, bad); }},
+        {"SQLPrepare", [&] { return SQLPrepare(m_statement, text, bad); }},
+        {"SQLPrepareW", [&] { return SQLPrepareW(m_statement, wideText, bad); }},
+        {"SQLSetCursorName", [&] { return SQLSetCursorName(m_statement, text, bad); }},
+        {"SQLSetCursorNameW", [&] { return SQLSetCursorNameW(m_statement, wideText, bad); }},
+        {"SQLTables", [&] { return SQLTables(m_statement, text, bad, nullptr, 0, nullptr, 0, nullptr, 0); }},
+        {"SQLTablesW",
+         [&] { return SQLTablesW(m_statement, wideText, bad, nullptr, 0, nullptr, 0, nullptr, 0); }},
+        {"SQLColumns",
+         [&] { return SQLColumns(m_statement, nullptr, 0, nullptr, 0, text, bad, nullptr, 0); }},
+        {"SQLColumnsW",
+         [&] { return SQLColumnsW(m_statement, nullptr, 0, nullptr, 0, wideText, bad, nullptr, 0); }},
+        {"SQLProcedures", [&] { return SQLProcedures(m_statement, nullptr, 0, text, bad, nullptr, 0); }},
+        {"SQLProceduresW",
+         [&] { return SQLProceduresW(m_statement, nullptr, 0, wideText, bad, nullptr, 0); }},
+    };
+    for (const Case& c : cases)
+    {
+        // An allocated statement refuses SQLExecute: a record the next call must clear.
+        ASSERT_EQ("-1 HY010", Outcome(SQLExecute(m_statement))) << c.m_name;
+        EXPECT_EQ("-1 HY090", Outcome(c.m_call())) << c.m_name;
+        SQLINTEGER records = 0;
+        SQLGetDiagFieldW(SQL_HANDLE_STMT, m_statement, 0, SQL_DIAG_NUMBER, &records, 0, nullptr);
+        EXPECT_EQ(1, records) << c.m_name;
+    }
+}
