@@ -630,6 +630,8 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, AValueItsKeyDoesNotTakeWarnsAndTheDef
         {"DefaultStringColumnLength=-1", "DefaultStringColumnLength is '-1'", "255 is used"},
         {"DefaultStringColumnLength=0", "DefaultStringColumnLength is '0'", "255 is used"},
         {"DecimalColumnScale=-3", "DecimalColumnScale is '-3'", "10 is used"},
+        {"WebHDFSPort=0", "WebHDFSPort is '0'", "50070 is used"},
+        {"WebHDFSPort=70000", "WebHDFSPort is '70000'", "50070 is used"},
     };
     for (const Case& c : cases)
     {
