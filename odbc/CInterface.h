@@ -408,7 +408,8 @@ public:
         HeldHandle() = default;
         ~HeldHandle()
         {
-            if (m_isHeld)
+            // Only a handle that is not null can be held.
+            if (nullptr != m_handle)
             {
                 try
                 {
@@ -429,7 +430,6 @@ public:
             if (nullptr != object)
             {
                 m_handle = in_handle;
-                m_isHeld = true;
             }
             return object;
         }
@@ -437,7 +437,6 @@ public:
     private:
         SQLHANDLE m_handle = nullptr;
         ThreadHoldSlot* m_slot = nullptr;
-        bool m_isHeld = false;
     };
 
     // The error handler of the frame: log, look the handle up again, post there.

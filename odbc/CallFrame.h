@@ -23,7 +23,9 @@ public:
     // Releases the lock a statement call took.
     using Unlock = void (*)(Statement*);
 
-    CallFrame() = default;
+    // The rules' fields are set when the statement part begins, not here: the frame is on every
+    // call's path.
+    CallFrame() {}
 
     // What the call still holds goes, the statement's lock before the connection's scope.
     ~CallFrame() { UnlockStatement(); }
@@ -58,14 +60,16 @@ public:
         }
     }
 
-    // The statement part ended: its lock and the connection's scope are released, and what escapes
-    // afterwards is the frame's to report by its own rules.
+    // The statement part ended and released its lock itself (a direct call, where the frame's own
+    // release is an indirect one): what escapes afterwards is the frame's to report by its own rules.
     void LeaveStatement()
     {
-        UnlockStatement();
-        m_connectionScope.reset();
+        m_unlock = nullptr;
         m_statement = nullptr;
     }
+
+    // Releases the connection's call scope that HoldConnection took, after the statement's lock.
+    void ReleaseConnection() { m_connectionScope.reset(); }
 
     bool IsInStatement() const { return nullptr != m_statement; }
 
@@ -102,8 +106,9 @@ private:
     std::optional<Connection::CallScope> m_connectionScope;
     Statement* m_statement = nullptr;
     Unlock m_unlock = nullptr;
-    const char* m_functionName = nullptr;
-    int m_catch = 0;
+    // Set with m_statement, read only while it is set.
+    const char* m_functionName;
+    int m_catch;
 };
 } // namespace ODBC
 } // namespace Korva

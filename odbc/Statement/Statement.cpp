@@ -58,7 +58,7 @@ bool BeginsWith(const korva_wstring& in_text, const korva_wstring& in_prefix)
 // sequentially consistent), so either the cancel sees the flag as the call left it, or the call
 // waits for the cancel to finish. A retrieval call leaves the cancel request as it is: only
 // execution checks it, and every execution clears it on entry.
-template <Statement::FrameKind KIND> void Statement::EnterCall(Statement* io_statement)
+template <Statement::FrameKind KIND> inline void Statement::EnterCall(Statement* io_statement)
 {
     io_statement->m_callLock.Lock();
     if constexpr (FRAME_RETRIEVAL == KIND)
@@ -81,7 +81,7 @@ template <Statement::FrameKind KIND> void Statement::EnterCall(Statement* io_sta
     }
 }
 
-template <Statement::FrameKind KIND> void Statement::LeaveCall(Statement* io_statement)
+template <Statement::FrameKind KIND> inline void Statement::LeaveCall(Statement* io_statement)
 {
     if constexpr (FRAME_RETRIEVAL == KIND)
     {
@@ -483,9 +483,17 @@ SQLRETURN Statement::RunFrame(CallFrame& io_frame, const char* in_functionName, 
             io_frame.UnlockStatement();
             m_parentConnection->FinishStatementCall(in_connectionCall->m_call, in_connectionCall->m_option,
                                                     result);
+            io_frame.LeaveStatement();
+            io_frame.ReleaseConnection();
+            return result;
         }
     }
+    LeaveCall<KIND>(this);
     io_frame.LeaveStatement();
+    if (nullptr != in_connectionCall)
+    {
+        io_frame.ReleaseConnection();
+    }
     return result;
 }
 

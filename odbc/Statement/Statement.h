@@ -187,8 +187,8 @@ private:
 
     // The call lock and the flags a call of the kind takes, and their release; the kind is the
     // template argument, so that a retrieval call's entry and exit are their own code.
-    template <FrameKind KIND> static void EnterCall(Statement* io_statement);
-    template <FrameKind KIND> static void LeaveCall(Statement* io_statement);
+    template <FrameKind KIND> [[gnu::always_inline]] static inline void EnterCall(Statement* io_statement);
+    template <FrameKind KIND> [[gnu::always_inline]] static inline void LeaveCall(Statement* io_statement);
 
     // What a call that concerns the connection asks of it.
     struct ConnectionCall
