@@ -3,7 +3,9 @@
 // 1000 rows, and SQLGetData of each column row by row; beside a plain memcpy of the same bytes into
 // the same buffers. Each case runs twice: calling the library's exports directly (loaded with
 // dlopen) and through unixODBC's driver manager. The store makes each row's values from the row
-// number, so the figures are the driver's cost over a data store that costs almost nothing.
+// number, so the figures are the driver's cost over a data store that costs almost nothing. A
+// further case times the call frame alone: SQLFreeStmt(SQL_CLOSE) on a statement without a cursor.
+// ZEVO_BENCH_DRIVER names another build of the test driver library (a reference to compare with).
 #include "ColumnWiseRows.h"
 #include "OdbcCheck.h"
 #include "TestStoreScript.h"
@@ -16,6 +18,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -30,6 +33,14 @@ constexpr std::size_t MAX_ROWSET = 1000;
 using FetchBench::TEXT_BUFFER;
 using FetchBench::TEXT_LENGTH;
 char QUERY[] = "SELECT i, d, v FROM t";
+constexpr int FRAME_CALLS = 2000000;
+
+// The test driver library to load: this build's unless ZEVO_BENCH_DRIVER names another.
+const char* DriverPath()
+{
+    const char* path = std::getenv("ZEVO_BENCH_DRIVER");
+    return ((nullptr != path) && ('\0' != path[0])) ? path : ZEVO_TEST_DRIVER_PATH;
+}
 
 // The ODBC functions the benchmark calls, from the driver library itself or from the driver manager.
 struct Api
@@ -57,7 +68,7 @@ std::string WriteConfiguration()
         << "[Driver]\nErrorMessagesPath=" << ZEVO_SOURCE_DIR << "/resources/messages\nLogPath=" << folder
         << "\nLogLevel=0\nDriverManagerEncoding=UTF-16\n"
            "ODBCInstLib=libodbcinst.so.2\n";
-    std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << ZEVO_TEST_DRIVER_PATH << "\n";
+    std::ofstream(folder + "/odbcinst.ini") << "[ZevoTest]\nDriver=" << DriverPath() << "\n";
     std::ofstream(folder + "/odbc.ini") << "[ZevoBench]\nDriver=ZevoTest\nHOST=h\nPORT=1\n";
     setenv("KORVAINI", (folder + "/korva.ini").c_str(), 1);
     setenv("ODBCSYSINI", folder.c_str(), 1);
@@ -76,7 +87,7 @@ struct Session
 {
     Session() : m_folder(WriteConfiguration())
     {
-        void* library = dlopen(ZEVO_TEST_DRIVER_PATH, RTLD_NOW | RTLD_LOCAL);
+        void* library = dlopen(DriverPath(), RTLD_NOW | RTLD_LOCAL);
         if (nullptr == library)
         {
             std::fprintf(stderr, "%s\n", dlerror());
@@ -297,6 +308,26 @@ void GetData(benchmark::State& state, const Api& in_api)
     state.SetItemsProcessed(static_cast<int64_t>(rows));
 }
 
+// SQLFreeStmt(SQL_CLOSE) on a statement without a cursor, FRAME_CALLS times: the frame every call
+// passes (look-up, hold, locks, cleared records) with almost nothing inside it.
+void FreeStmtClose(benchmark::State& state, const Api& in_api)
+{
+    Statement statement(in_api, state);
+    SQLHSTMT handle = statement.m_statement;
+    for (auto _ : state)
+    {
+        for (int i = 0; i < FRAME_CALLS; ++i)
+        {
+            if (SQL_SUCCESS != in_api.m_freeStmt(handle, SQL_CLOSE))
+            {
+                statement.Check(SQL_ERROR, "SQLFreeStmt");
+                return;
+            }
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * FRAME_CALLS);
+}
+
 // The generated rows, for the copy below.
 FetchBench::SourceRows MakeRows()
 {
@@ -346,6 +377,11 @@ void BM_GetData_Exports(benchmark::State& state)
     GetData(state, GetSession().m_exports);
 }
 
+void BM_FreeStmtClose_Exports(benchmark::State& state)
+{
+    FreeStmtClose(state, GetSession().m_exports);
+}
+
 void BM_GetData_DriverManager(benchmark::State& state)
 {
     GetData(state, GetSession().m_driverManager);
@@ -354,6 +390,7 @@ void BM_GetData_DriverManager(benchmark::State& state)
 
 BENCHMARK(BM_BoundColumns_Exports)->Arg(1)->Arg(MAX_ROWSET)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GetData_Exports)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FreeStmtClose_Exports)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BoundColumns_DriverManager)
     ->Arg(1)
     ->Arg(MAX_ROWSET)
