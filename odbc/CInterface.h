@@ -347,10 +347,10 @@ public:
 
     // The one frame of an export: start-up, entry line, look-up and hold of the handle, start and
     // end events and in_work(object, frame) (or in_work(object)), with whatever escapes any of them
-    // caught here once: by the statement's rules while a statement part of the call runs (its
-    // locks still held), as in_catches says otherwise; the hold lasts until the error is posted.
-    // Without START_UP for an export that started the driver and wrote its entry line itself,
-    // without LOGS_ENTRY for one that writes none (SQLGetData, called once per value).
+    // caught here once: by the handle's rules while the handle's part of the call runs (a
+    // statement's with its locks still held, a descriptor's), as in_catches says otherwise; the hold lasts
+    // until the error is posted. Without START_UP for an export that started the driver and wrote its entry
+    // line itself, without LOGS_ENTRY for one that writes none (SQLGetData, called once per value).
     template <typename T, bool START_UP = true, bool LOGS_ENTRY = START_UP, typename Work>
     static SQLRETURN Run(const char* in_functionName, SQLUSMALLINT in_functionId, SQLHANDLE in_handle,
                          int in_catches, Work&& in_work)
@@ -393,9 +393,9 @@ public:
         }
         catch (...)
         {
-            if (frame.IsInStatement())
+            if (frame.IsInPart())
             {
-                return frame.ReportInStatement();
+                return frame.ReportInPart();
             }
             return ReportEscaped<T>(in_functionName, in_handle, in_catches);
         }

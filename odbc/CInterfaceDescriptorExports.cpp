@@ -16,14 +16,15 @@ SQLRETURN SQL_API SQLGetDescField(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumb
 {
     return CInterface::Run<Descriptor>(
         "SQLGetDescField", SQL_API_SQLGETDESCFIELD, DescriptorHandle, CInterface::CATCH_MEMORY,
-        [&](Descriptor* in_descriptor)
+        [&](Descriptor* in_descriptor, CallFrame& io_frame)
         {
             return CInterface::GetPossibleText(
                 in_descriptor, DescriptorHelper::IsStringField(FieldIdentifier), Value, BufferLength,
                 StringLength,
-                [&](SQLPOINTER in_buffer, SQLINTEGER in_length) {
-                    return in_descriptor->SQLGetDescFieldW(RecNumber, FieldIdentifier, in_buffer, in_length,
-                                                           StringLength);
+                [&](SQLPOINTER in_buffer, SQLINTEGER in_length)
+                {
+                    return in_descriptor->SQLGetDescFieldW(io_frame, RecNumber, FieldIdentifier, in_buffer,
+                                                           in_length, StringLength);
                 });
         });
 }
@@ -33,8 +34,9 @@ SQLRETURN SQL_API SQLGetDescFieldW(SQLHDESC hdesc, SQLSMALLINT iRecord, SQLSMALL
 {
     return CInterface::Run<Descriptor>(
         "SQLGetDescFieldW", SQL_API_SQLGETDESCFIELD, hdesc, CInterface::CATCH_GENERAL,
-        [&](Descriptor* in_descriptor)
-        { return in_descriptor->SQLGetDescFieldW(iRecord, iField, rgbValue, cbValueMax, pcbValue); });
+        [&](Descriptor* in_descriptor, CallFrame& io_frame) {
+            return in_descriptor->SQLGetDescFieldW(io_frame, iRecord, iField, rgbValue, cbValueMax, pcbValue);
+        });
 }
 
 SQLRETURN SQL_API SQLSetDescField(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumber,
@@ -43,13 +45,15 @@ SQLRETURN SQL_API SQLSetDescField(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumb
     const char* const name = "SQLSetDescField";
     return CInterface::Run<Descriptor>(
         name, SQL_API_SQLSETDESCFIELD, DescriptorHandle, CInterface::CATCH_MEMORY,
-        [&](Descriptor* in_descriptor)
+        [&](Descriptor* in_descriptor, CallFrame& io_frame)
         {
             return CInterface::SetPossibleText(
                 name, in_descriptor, Value, BufferLength,
                 [&]() { return DescriptorHelper::IsStringField(FieldIdentifier); },
-                [&](SQLPOINTER in_value, SQLINTEGER in_length)
-                { return in_descriptor->SQLSetDescFieldW(RecNumber, FieldIdentifier, in_value, in_length); });
+                [&](SQLPOINTER in_value, SQLINTEGER in_length) {
+                    return in_descriptor->SQLSetDescFieldW(io_frame, RecNumber, FieldIdentifier, in_value,
+                                                           in_length);
+                });
         });
 }
 
@@ -58,8 +62,9 @@ SQLRETURN SQL_API SQLSetDescFieldW(SQLHDESC DescriptorHandle, SQLSMALLINT RecNum
 {
     return CInterface::Run<Descriptor>(
         "SQLSetDescFieldW", SQL_API_SQLSETDESCFIELD, DescriptorHandle, CInterface::CATCH_GENERAL,
-        [&](Descriptor* in_descriptor)
-        { return in_descriptor->SQLSetDescFieldW(RecNumber, FieldIdentifier, Value, BufferLength); });
+        [&](Descriptor* in_descriptor, CallFrame& io_frame) {
+            return in_descriptor->SQLSetDescFieldW(io_frame, RecNumber, FieldIdentifier, Value, BufferLength);
+        });
 }
 
 SQLRETURN SQL_API SQLGetDescRec(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumber, SQLCHAR* Name,
@@ -69,15 +74,16 @@ SQLRETURN SQL_API SQLGetDescRec(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumber
 {
     return CInterface::Run<Descriptor>(
         "SQLGetDescRec", SQL_API_SQLGETDESCREC, DescriptorHandle, CInterface::CATCH_MEMORY,
-        [&](Descriptor* in_descriptor)
+        [&](Descriptor* in_descriptor, CallFrame& io_frame)
         {
-            return CInterface::ConvertCharacterOutput(
-                in_descriptor, Name, BufferLength, StringLength, false,
-                [&](SQLWCHAR* in_name, SQLSMALLINT in_nameLength)
-                {
-                    return in_descriptor->SQLGetDescRecW(RecNumber, in_name, in_nameLength, StringLength,
-                                                         Type, SubType, Length, Precision, Scale, Nullable);
-                });
+            return CInterface::ConvertCharacterOutput(in_descriptor, Name, BufferLength, StringLength, false,
+                                                      [&](SQLWCHAR* in_name, SQLSMALLINT in_nameLength)
+                                                      {
+                                                          return in_descriptor->SQLGetDescRecW(
+                                                              io_frame, RecNumber, in_name, in_nameLength,
+                                                              StringLength, Type, SubType, Length, Precision,
+                                                              Scale, Nullable);
+                                                      });
         });
 }
 
@@ -88,10 +94,10 @@ SQLRETURN SQL_API SQLGetDescRecW(SQLHDESC hdesc, SQLSMALLINT iRecord, SQLWCHAR* 
 {
     return CInterface::Run<Descriptor>(
         "SQLGetDescRecW", SQL_API_SQLGETDESCREC, hdesc, CInterface::CATCH_GENERAL,
-        [&](Descriptor* in_descriptor)
+        [&](Descriptor* in_descriptor, CallFrame& io_frame)
         {
-            return in_descriptor->SQLGetDescRecW(iRecord, szName, cbNameMax, pcbName, pfType, pfSubType,
-                                                 pLength, pPrecision, pScale, pNullable);
+            return in_descriptor->SQLGetDescRecW(io_frame, iRecord, szName, cbNameMax, pcbName, pfType,
+                                                 pfSubType, pLength, pPrecision, pScale, pNullable);
         });
 }
 
@@ -101,16 +107,17 @@ SQLRETURN SQL_API SQLSetDescRec(SQLHDESC DescriptorHandle, SQLSMALLINT RecNumber
 {
     return CInterface::Run<Descriptor>(
         "SQLSetDescRec", SQL_API_SQLSETDESCREC, DescriptorHandle, CInterface::CATCH_GENERAL,
-        [&](Descriptor* in_descriptor)
+        [&](Descriptor* in_descriptor, CallFrame& io_frame)
         {
-            return in_descriptor->SQLSetDescRec(RecNumber, Type, SubType, Length, Precision, Scale, Data,
-                                                StringLength, Indicator);
+            return in_descriptor->SQLSetDescRec(io_frame, RecNumber, Type, SubType, Length, Precision, Scale,
+                                                Data, StringLength, Indicator);
         });
 }
 SQLRETURN SQL_API SQLCopyDesc(SQLHDESC SourceDescHandle, SQLHDESC TargetDescHandle)
 {
     const char* const name = "SQLCopyDesc";
     CInterface::EndEvent endEvent(SQL_API_SQLCOPYDESC);
+    CallFrame frame;
     try
     {
         if (!CInterface::StartUp())
@@ -127,7 +134,7 @@ SQLRETURN SQL_API SQLCopyDesc(SQLHDESC SourceDescHandle, SQLHDESC TargetDescHand
         }
         endEvent.SendStart(HandleKind<Descriptor>::START_EVENT,
                            HandleKind<Descriptor>::GetEventValue(source));
-        return target->SQLCopyDesc(source);
+        return target->SQLCopyDesc(frame, source);
     }
     catch (const abi::__forced_unwind&)
     {
@@ -135,6 +142,10 @@ SQLRETURN SQL_API SQLCopyDesc(SQLHDESC SourceDescHandle, SQLHDESC TargetDescHand
     }
     catch (...)
     {
+        if (frame.IsInPart())
+        {
+            return frame.ReportInPart();
+        }
         return CInterface::ReportEscaped<Descriptor>(name, TargetDescHandle, CInterface::CATCH_GENERAL);
     }
 }

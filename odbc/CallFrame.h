@@ -1,6 +1,7 @@
-// What one ODBC call holds while its statement part runs, kept by the call's one frame: an
-// exception that escapes that part is reported by the statement's rules, on its records, while
-// its locks are still held; the locks are released afterwards, the statement's first.
+// What one ODBC call holds while its handle's part runs (a statement's or a descriptor's), kept by
+// the call's one frame: an exception that escapes that part is reported by the handle's rules, on
+// its records, while the locks the part handed to the frame are still held; they are released
+// afterwards, the statement's before the connection's scope.
 #ifndef KORVA_ODBC_CALLFRAME_H
 #define KORVA_ODBC_CALLFRAME_H
 
@@ -15,71 +16,73 @@ namespace Korva
 {
 namespace ODBC
 {
-class Statement;
-
 class CallFrame
 {
 public:
-    // Releases the lock a statement call took.
-    using Unlock = void (*)(Statement*);
+    // Releases the lock a handle's part took (in_object is the handle object).
+    using Unlock = void (*)(void* io_object);
 
-    // The rules' fields are set when the statement part begins, not here: the frame is on every
-    // call's path.
-    CallFrame() {}
+    // Reports an escaped exception by the handle's rules for a function and catch kind; called
+    // inside a catch block. SQL_ERROR, or another code for a call that answers a kind so.
+    using Report = SQLRETURN (*)(void* io_object, const char* in_functionName, int in_catch);
 
-    // What the call still holds goes, the statement's lock before the connection's scope.
-    ~CallFrame() { UnlockStatement(); }
+    CallFrame() = default;
+
+    // What the call still holds goes, the part's lock before the connection's scope.
+    ~CallFrame() { UnlockPart(); }
 
     CallFrame(const CallFrame&) = delete;
     CallFrame& operator=(const CallFrame&) = delete;
 
-    // Holds the connection's call scope until the statement part ends.
+    // Holds the connection's call scope until the statement's part ends.
     void HoldConnection(Connection& io_connection, Connection::CallKind in_kind)
     {
         m_connectionScope.emplace(io_connection, in_kind);
     }
 
-    // The statement part begins: in_statement is locked (in_unlock releases it), and what escapes
-    // is reported by its rules for in_functionName and in_catch.
-    void EnterStatement(Statement* in_statement, Unlock in_unlock, const char* in_functionName, int in_catch)
+    // The handle's part begins: in_object is locked (in_unlock, when not null, releases it), and
+    // what escapes is reported by in_report for in_functionName and in_catch.
+    void EnterPart(void* in_object, Unlock in_unlock, Report in_report, const char* in_functionName,
+                   int in_catch)
     {
-        m_statement = in_statement;
+        m_object = in_object;
         m_unlock = in_unlock;
+        m_report = in_report;
         m_functionName = in_functionName;
         m_catch = in_catch;
     }
 
-    // Releases the statement's lock; the statement's rules still report what escapes.
-    void UnlockStatement()
+    // Releases the part's lock; the handle's rules still report what escapes.
+    void UnlockPart()
     {
         if (nullptr != m_unlock)
         {
             const Unlock unlock = m_unlock;
             m_unlock = nullptr;
-            unlock(m_statement);
+            unlock(m_object);
         }
     }
 
-    // The statement part ended and released its lock itself (a direct call, where the frame's own
+    // The handle's part ended and released its lock itself (a direct call, where the frame's own
     // release is an indirect one): what escapes afterwards is the frame's to report by its own rules.
-    void LeaveStatement()
+    void LeavePart()
     {
         m_unlock = nullptr;
-        m_statement = nullptr;
+        m_object = nullptr;
     }
 
-    // Releases the connection's call scope that HoldConnection took, after the statement's lock.
+    // Releases the connection's call scope that HoldConnection took, after the part's lock.
     void ReleaseConnection() { m_connectionScope.reset(); }
 
-    bool IsInStatement() const { return nullptr != m_statement; }
+    bool IsInPart() const { return nullptr != m_object; }
 
-    // Reports the escaped exception by the statement's rules; call inside a catch block, and only
-    // while IsInStatement. SQL_ERROR, or SQL_NO_DATA for a call that answers an end of data so.
-    SQLRETURN ReportInStatement() const;
+    // Reports the escaped exception by the handle's rules; call inside a catch block, and only
+    // while IsInPart.
+    SQLRETURN ReportInPart() const { return m_report(m_object, m_functionName, m_catch); }
 
-    // Runs a statement call that another handle's call makes (a connection closing its statements'
-    // cursors or ending their transactions) in a frame of its own: what escapes its statement part is
-    // recorded on that statement and the outer call goes on.
+    // Runs a handle's call that another handle's call makes (a connection closing its statements'
+    // cursors or ending their transactions) in a frame of its own: what escapes its part is
+    // recorded on that handle and the outer call goes on.
     template <typename Call> static SQLRETURN RunNested(Call&& in_call)
     {
         CallFrame frame;
@@ -93,22 +96,23 @@ public:
         }
         catch (...)
         {
-            if (!frame.IsInStatement())
+            if (!frame.IsInPart())
             {
                 throw;
             }
-            return frame.ReportInStatement();
+            return frame.ReportInPart();
         }
     }
 
 private:
     // Declared first, so that it is released after the statement's lock.
     std::optional<Connection::CallScope> m_connectionScope;
-    Statement* m_statement = nullptr;
+    void* m_object = nullptr;
     Unlock m_unlock = nullptr;
-    // Set with m_statement, read only while it is set.
-    const char* m_functionName;
-    int m_catch;
+    // Set with m_object, read only while it is set.
+    Report m_report = nullptr;
+    const char* m_functionName = nullptr;
+    int m_catch = 0;
 };
 } // namespace ODBC
 } // namespace Korva

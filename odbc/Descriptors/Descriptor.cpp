@@ -1,5 +1,7 @@
 #include "odbc/Descriptors/Descriptor.h"
 
+#include "odbc/CallFrame.h"
+
 #include "odbc/Descriptors/DescriptorHelper.h"
 #include "odbc/Exceptions/InvalidTypeException.h"
 #include "odbc/Exceptions/NoDataException.h"
@@ -97,11 +99,12 @@ Descriptor::Descriptor(SQLHANDLE in_handle, IMessageSource* in_messageSource, IL
 
 Descriptor::~Descriptor() {}
 
-SQLRETURN Descriptor::SQLGetDescFieldW(SQLSMALLINT in_record, SQLSMALLINT in_field, SQLPOINTER out_value,
-                                       SQLINTEGER in_bufferLength, SQLINTEGER* out_length)
+SQLRETURN Descriptor::SQLGetDescFieldW(CallFrame& io_frame, SQLSMALLINT in_record, SQLSMALLINT in_field,
+                                       SQLPOINTER out_value, SQLINTEGER in_bufferLength,
+                                       SQLINTEGER* out_length)
 {
     return RunCall(
-        "SQLGetDescFieldW", nullptr, true, false,
+        io_frame, "SQLGetDescFieldW", nullptr, true, false,
         [&]()
         {
             if (in_record < 0)
@@ -120,10 +123,10 @@ SQLRETURN Descriptor::SQLGetDescFieldW(SQLSMALLINT in_record, SQLSMALLINT in_fie
         });
 }
 
-SQLRETURN Descriptor::SQLSetDescFieldW(SQLSMALLINT in_record, SQLSMALLINT in_field, SQLPOINTER in_value,
-                                       SQLINTEGER in_bufferLength)
+SQLRETURN Descriptor::SQLSetDescFieldW(CallFrame& io_frame, SQLSMALLINT in_record, SQLSMALLINT in_field,
+                                       SQLPOINTER in_value, SQLINTEGER in_bufferLength)
 {
-    return RunCall("SQLSetDescFieldW", nullptr, false, true,
+    return RunCall(io_frame, "SQLSetDescFieldW", nullptr, false, true,
                    [&]()
                    {
                        if (in_record < 0)
@@ -135,12 +138,13 @@ SQLRETURN Descriptor::SQLSetDescFieldW(SQLSMALLINT in_record, SQLSMALLINT in_fie
                    });
 }
 
-SQLRETURN Descriptor::SQLGetDescRecW(SQLSMALLINT in_record, SQLWCHAR* out_name, SQLSMALLINT in_bufferLength,
-                                     SQLSMALLINT* out_nameLength, SQLSMALLINT* out_type,
-                                     SQLSMALLINT* out_subtype, SQLLEN* out_length, SQLSMALLINT* out_precision,
-                                     SQLSMALLINT* out_scale, SQLSMALLINT* out_nullable)
+SQLRETURN Descriptor::SQLGetDescRecW(CallFrame& io_frame, SQLSMALLINT in_record, SQLWCHAR* out_name,
+                                     SQLSMALLINT in_bufferLength, SQLSMALLINT* out_nameLength,
+                                     SQLSMALLINT* out_type, SQLSMALLINT* out_subtype, SQLLEN* out_length,
+                                     SQLSMALLINT* out_precision, SQLSMALLINT* out_scale,
+                                     SQLSMALLINT* out_nullable)
 {
-    return RunCall("SQLGetDescRecW", nullptr, true, false,
+    return RunCall(io_frame, "SQLGetDescRecW", nullptr, true, false,
                    [&]()
                    {
                        if (in_record < 0)
@@ -153,11 +157,12 @@ SQLRETURN Descriptor::SQLGetDescRecW(SQLSMALLINT in_record, SQLWCHAR* out_name, 
                    });
 }
 
-SQLRETURN Descriptor::SQLSetDescRec(SQLSMALLINT in_record, SQLSMALLINT in_type, SQLSMALLINT in_subtype,
-                                    SQLLEN in_length, SQLSMALLINT in_precision, SQLSMALLINT in_scale,
-                                    SQLPOINTER in_data, SQLLEN* in_stringLength, SQLLEN* in_indicator)
+SQLRETURN Descriptor::SQLSetDescRec(CallFrame& io_frame, SQLSMALLINT in_record, SQLSMALLINT in_type,
+                                    SQLSMALLINT in_subtype, SQLLEN in_length, SQLSMALLINT in_precision,
+                                    SQLSMALLINT in_scale, SQLPOINTER in_data, SQLLEN* in_stringLength,
+                                    SQLLEN* in_indicator)
 {
-    return RunCall("SQLSetDescRec", nullptr, false, true,
+    return RunCall(io_frame, "SQLSetDescRec", nullptr, false, true,
                    [&]()
                    {
                        if (in_record < 0)
@@ -169,9 +174,9 @@ SQLRETURN Descriptor::SQLSetDescRec(SQLSMALLINT in_record, SQLSMALLINT in_type, 
                    });
 }
 
-SQLRETURN Descriptor::SQLCopyDesc(Descriptor* in_source)
+SQLRETURN Descriptor::SQLCopyDesc(CallFrame& io_frame, Descriptor* in_source)
 {
-    return RunCall("SQLCopyDesc", in_source, false, true,
+    return RunCall(io_frame, "SQLCopyDesc", in_source, false, true,
                    [&]()
                    {
                        if (nullptr == in_source)
@@ -182,17 +187,18 @@ SQLRETURN Descriptor::SQLCopyDesc(Descriptor* in_source)
                    });
 }
 
-SQLRETURN Descriptor::RunCall(const char* in_name, Descriptor* in_source, bool in_isGet, bool in_isSet,
-                              const std::function<void()>& in_body)
+SQLRETURN Descriptor::RunCall(CallFrame& io_frame, const char* in_name, Descriptor* in_source, bool in_isGet,
+                              bool in_isSet, const std::function<void()>& in_body)
 {
-    try
+    // The locks are this part's own: a failure is posted after they are released, as before.
+    io_frame.EnterPart(this, nullptr, &Descriptor::ReportEscaped, in_name,
+                       (in_isGet ? CATCH_GET : 0) | (in_isSet ? CATCH_SET : 0));
+    if ((nullptr != m_log) && (LOG_TRACE <= m_log->GetLogLevel()))
     {
-        if ((nullptr != m_log) && (LOG_TRACE <= m_log->GetLogLevel()))
-        {
-            m_log->LogFunctionEntrance(LOG_NAMESPACE, LOG_CLASS, in_name);
-        }
-        m_diagManager.ClearRecords();
-
+        m_log->LogFunctionEntrance(LOG_NAMESPACE, LOG_CLASS, in_name);
+    }
+    m_diagManager.ClearRecords();
+    {
         Descriptor* first = this;
         Descriptor* second = in_source;
         if ((nullptr != second) && LocksBefore(second, first))
@@ -202,38 +208,48 @@ SQLRETURN Descriptor::RunCall(const char* in_name, Descriptor* in_source, bool i
         CriticalSectionGuard firstGuard(first->m_lock);
         CriticalSection& secondLock = (nullptr != second) ? second->m_lock : first->m_lock;
         CriticalSectionGuard secondGuard(secondLock);
+        in_body();
+    }
+    io_frame.LeavePart();
+    return m_diagManager.HasWarningRecords() ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
+}
 
-        try
+SQLRETURN Descriptor::ReportEscaped(void* io_descriptor, const char* in_name, int in_catch)
+{
+    Descriptor* descriptor = static_cast<Descriptor*>(io_descriptor);
+    try
+    {
+        throw;
+    }
+    catch (InvalidTypeException& e)
+    {
+        if (0 != (in_catch & CATCH_SET))
         {
-            in_body();
-        }
-        catch (const InvalidTypeException& e)
-        {
-            if (!in_isSet)
-            {
-                throw;
-            }
             // A type the record refuses is an inconsistent descriptor to the application.
-            throw ErrorException(DIAG_HY021, e.GetComponentId(), e.GetMessageKeyOrText(), -1, -1);
+            ErrorException error(DIAG_HY021, e.GetComponentId(), e.GetMessageKeyOrText(), -1, -1);
+            descriptor->PostError(in_name, error);
         }
-        catch (const NoDataException&)
+        else
         {
-            if (in_isGet)
-            {
-                return SQL_NO_DATA;
-            }
-            throw;
+            descriptor->PostError(in_name, e);
         }
-        return m_diagManager.HasWarningRecords() ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
+    }
+    catch (NoDataException& e)
+    {
+        if (0 != (in_catch & CATCH_GET))
+        {
+            return SQL_NO_DATA;
+        }
+        descriptor->PostError(in_name, e);
     }
     catch (ErrorException& e)
     {
-        PostError(in_name, e);
+        descriptor->PostError(in_name, e);
     }
     catch (const std::bad_alloc&)
     {
         ErrorException error(DIAG_HY001, ODBC_COMPONENT_ID, "MemAllocErr", -1, -1);
-        PostError(in_name, error);
+        descriptor->PostError(in_name, error);
     }
     catch (const abi::__forced_unwind&)
     {
@@ -242,7 +258,7 @@ SQLRETURN Descriptor::RunCall(const char* in_name, Descriptor* in_source, bool i
     catch (...)
     {
         ErrorException error(DIAG_HY000, ODBC_COMPONENT_ID, "GenErr", -1, -1);
-        PostError(in_name, error);
+        descriptor->PostError(in_name, error);
     }
     return SQL_ERROR;
 }

@@ -30,6 +30,7 @@ class IWarningListener;
 
 namespace ODBC
 {
+class CallFrame;
 class Connection;
 class IDescriptorListener;
 
@@ -45,20 +46,22 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
-    // The five descriptor calls of the application. Record numbers below 0 give 07009.
-    SQLRETURN SQLGetDescFieldW(SQLSMALLINT in_record, SQLSMALLINT in_field, SQLPOINTER out_value,
-                               SQLINTEGER in_bufferLength, SQLINTEGER* out_length);
-    SQLRETURN SQLSetDescFieldW(SQLSMALLINT in_record, SQLSMALLINT in_field, SQLPOINTER in_value,
-                               SQLINTEGER in_bufferLength);
-    SQLRETURN SQLGetDescRecW(SQLSMALLINT in_record, SQLWCHAR* out_name, SQLSMALLINT in_bufferLength,
-                             SQLSMALLINT* out_nameLength, SQLSMALLINT* out_type, SQLSMALLINT* out_subtype,
-                             SQLLEN* out_length, SQLSMALLINT* out_precision, SQLSMALLINT* out_scale,
-                             SQLSMALLINT* out_nullable);
-    SQLRETURN SQLSetDescRec(SQLSMALLINT in_record, SQLSMALLINT in_type, SQLSMALLINT in_subtype,
-                            SQLLEN in_length, SQLSMALLINT in_precision, SQLSMALLINT in_scale,
-                            SQLPOINTER in_data, SQLLEN* in_stringLength, SQLLEN* in_indicator);
+    // The five descriptor calls of the application, run inside the call's frame (io_frame), which
+    // reports what escapes them. Record numbers below 0 give 07009.
+    SQLRETURN SQLGetDescFieldW(CallFrame& io_frame, SQLSMALLINT in_record, SQLSMALLINT in_field,
+                               SQLPOINTER out_value, SQLINTEGER in_bufferLength, SQLINTEGER* out_length);
+    SQLRETURN SQLSetDescFieldW(CallFrame& io_frame, SQLSMALLINT in_record, SQLSMALLINT in_field,
+                               SQLPOINTER in_value, SQLINTEGER in_bufferLength);
+    SQLRETURN SQLGetDescRecW(CallFrame& io_frame, SQLSMALLINT in_record, SQLWCHAR* out_name,
+                             SQLSMALLINT in_bufferLength, SQLSMALLINT* out_nameLength, SQLSMALLINT* out_type,
+                             SQLSMALLINT* out_subtype, SQLLEN* out_length, SQLSMALLINT* out_precision,
+                             SQLSMALLINT* out_scale, SQLSMALLINT* out_nullable);
+    SQLRETURN SQLSetDescRec(CallFrame& io_frame, SQLSMALLINT in_record, SQLSMALLINT in_type,
+                            SQLSMALLINT in_subtype, SQLLEN in_length, SQLSMALLINT in_precision,
+                            SQLSMALLINT in_scale, SQLPOINTER in_data, SQLLEN* in_stringLength,
+                            SQLLEN* in_indicator);
     // Copies in_source into this descriptor.
-    SQLRETURN SQLCopyDesc(Descriptor* in_source);
+    SQLRETURN SQLCopyDesc(CallFrame& io_frame, Descriptor* in_source);
 
     // The handle value the application holds.
     SQLHANDLE GetHandle() const { return m_handle; }
@@ -345,10 +348,21 @@ private:
     // True when a refusal says the source does not serve the field.
     static bool IsUnservedField(const Support::ErrorException& in_error);
 
-    // The frame of the five calls: trace, clear the diagnostics, lock, run, turn exceptions
-    // into records and return codes.
-    SQLRETURN RunCall(const char* in_name, Descriptor* in_source, bool in_isGet, bool in_isSet,
-                      const std::function<void()>& in_body);
+    // The descriptor's part of the five calls: trace, clear the diagnostics, lock, run; from its
+    // start what escapes is io_frame's to report by this descriptor's rules (ReportEscaped).
+    SQLRETURN RunCall(CallFrame& io_frame, const char* in_name, Descriptor* in_source, bool in_isGet,
+                      bool in_isSet, const std::function<void()>& in_body);
+
+    // Which escaped exceptions a call answers in its own way (RunCall's in_isGet and in_isSet).
+    enum PartCatch
+    {
+        CATCH_GET = 1, // NoDataException ends the call with SQL_NO_DATA and no record
+        CATCH_SET = 2  // InvalidTypeException becomes HY021, an inconsistent descriptor
+    };
+
+    // Records an escaped exception and logs it by the rules in_catch (PartCatch bits) names;
+    // called by the frame inside a catch block. SQL_ERROR, or SQL_NO_DATA without a record.
+    static SQLRETURN ReportEscaped(void* io_descriptor, const char* in_name, int in_catch);
 
     // Records an error and logs it; a failure while doing so is swallowed.
     void PostError(const char* in_name, Support::ErrorException& in_error);

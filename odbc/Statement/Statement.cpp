@@ -382,6 +382,16 @@ void Statement::Record(const char* in_functionName, ErrorException& io_error)
     m_diagManager.AddError(io_error);
 }
 
+template <Statement::FrameKind KIND> void Statement::LeaveCallOf(void* io_statement)
+{
+    LeaveCall<KIND>(static_cast<Statement*>(io_statement));
+}
+
+SQLRETURN Statement::ReportOf(void* io_statement, const char* in_functionName, int in_catch)
+{
+    return static_cast<Statement*>(io_statement)->ReportEscaped(in_functionName, in_catch);
+}
+
 SQLRETURN Statement::ReportEscaped(const char* in_functionName, int in_catch)
 {
     try
@@ -454,7 +464,7 @@ SQLRETURN Statement::RunFrame(CallFrame& io_frame, const char* in_functionName, 
                                 (FRAME_SHORT == KIND) ? Connection::CALL_SHORT : Connection::CALL_CANCELABLE);
     }
     EnterCall<KIND>(this);
-    io_frame.EnterStatement(this, &LeaveCall<KIND>, in_functionName, in_catch);
+    io_frame.EnterPart(this, &LeaveCallOf<KIND>, &ReportOf, in_functionName, in_catch);
     LogEntrance(m_log, NAMESPACE, CLASS_NAME, in_functionName);
     if (m_diagManager.HasErrorRecords() || m_diagManager.HasWarningRecords())
     {
@@ -480,16 +490,16 @@ SQLRETURN Statement::RunFrame(CallFrame& io_frame, const char* in_functionName, 
         {
             // The connection's next state asks every statement whether it has a cursor, so this
             // statement's lock goes first; the connection's scope still keeps other calls out.
-            io_frame.UnlockStatement();
+            io_frame.UnlockPart();
             m_parentConnection->FinishStatementCall(in_connectionCall->m_call, in_connectionCall->m_option,
                                                     result);
-            io_frame.LeaveStatement();
+            io_frame.LeavePart();
             io_frame.ReleaseConnection();
             return result;
         }
     }
     LeaveCall<KIND>(this);
-    io_frame.LeaveStatement();
+    io_frame.LeavePart();
     if (nullptr != in_connectionCall)
     {
         io_frame.ReleaseConnection();

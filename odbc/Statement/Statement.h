@@ -214,6 +214,10 @@ private:
     // FrameCatch) names; call inside a catch block. SQL_ERROR, or SQL_NO_DATA without a record.
     SQLRETURN ReportEscaped(const char* in_functionName, int in_catch);
 
+    // LeaveCall and ReportEscaped as the call frame keeps them.
+    template <FrameKind KIND> static void LeaveCallOf(void* io_statement);
+    static SQLRETURN ReportOf(void* io_statement, const char* in_functionName, int in_catch);
+
     // Logs the error and adds it to the records this call posted.
     void Record(const char* in_functionName, Support::ErrorException& io_error);
 
@@ -258,8 +262,6 @@ private:
     bool m_isPreparedBySQLPrepare;
     DSI::IDataEngine* m_dataEngine;
     void* m_handle;
-
-    friend class CallFrame;
 };
 } // namespace ODBC
 } // namespace Korva

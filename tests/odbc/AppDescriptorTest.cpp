@@ -73,7 +73,10 @@ TEST_F(AppDescriptorTest, ChangingTheTypeUnbindsTheBuffer)
 {
     char buffer[8];
     EXPECT_EQ("OK", Set(1, SQL_DESC_CONCISE_TYPE, SQL_C_CHAR));
-    EXPECT_EQ(SQL_SUCCESS, m_ard->SQLSetDescFieldW(1, SQL_DESC_DATA_PTR, buffer, SQL_IS_POINTER));
+    EXPECT_EQ(SQL_SUCCESS,
+              DescTest::Framed(
+                  [&](Korva::ODBC::CallFrame& f)
+                  { return m_ard->SQLSetDescFieldW(f, 1, SQL_DESC_DATA_PTR, buffer, SQL_IS_POINTER); }));
     EXPECT_EQ("OK", Set(1, SQL_DESC_CONCISE_TYPE, SQL_C_SLONG));
     EXPECT_EQ("0/" + std::to_string(sizeof(SQLPOINTER)), Get(1, SQL_DESC_DATA_PTR));
 }
@@ -184,14 +187,26 @@ TEST_F(AppDescriptorTest, DescRecSetsAndReadsARecord)
     SQLINTEGER value = 0;
     SQLLEN length = 0;
     SQLLEN indicator = 0;
-    EXPECT_EQ(SQL_SUCCESS, m_ard->SQLSetDescRec(1, SQL_C_SLONG, 0, 4, 0, 0, &value, &length, &indicator));
-    EXPECT_EQ(SQL_SUCCESS,
-              m_ard->SQLSetDescRec(2, SQL_DATETIME, SQL_CODE_TIMESTAMP, 16, 3, 0, &value, nullptr, nullptr));
+    EXPECT_EQ(SQL_SUCCESS, DescTest::Framed(
+                               [&](Korva::ODBC::CallFrame& f) {
+                                   return m_ard->SQLSetDescRec(f, 1, SQL_C_SLONG, 0, 4, 0, 0, &value, &length,
+                                                               &indicator);
+                               }));
+    EXPECT_EQ(SQL_SUCCESS, DescTest::Framed(
+                               [&](Korva::ODBC::CallFrame& f)
+                               {
+                                   return m_ard->SQLSetDescRec(f, 2, SQL_DATETIME, SQL_CODE_TIMESTAMP, 16, 3,
+                                                               0, &value, nullptr, nullptr);
+                               }));
     SQLSMALLINT type = 0, subtype = -1, precision = -1, scale = -1, nullable = -7, nameLength = -7;
     SQLLEN octetLength = 0;
     SQLWCHAR name[8] = {'x', 0};
-    EXPECT_EQ(SQL_SUCCESS, m_ard->SQLGetDescRecW(2, name, 8, &nameLength, &type, &subtype, &octetLength,
-                                                 &precision, &scale, &nullable));
+    EXPECT_EQ(SQL_SUCCESS, DescTest::Framed(
+                               [&](Korva::ODBC::CallFrame& f)
+                               {
+                                   return m_ard->SQLGetDescRecW(f, 2, name, 8, &nameLength, &type, &subtype,
+                                                                &octetLength, &precision, &scale, &nullable);
+                               }));
     EXPECT_EQ(SQL_DATETIME, type);
     EXPECT_EQ(SQL_CODE_TIMESTAMP, subtype);
     EXPECT_EQ(16, octetLength);
@@ -202,12 +217,23 @@ TEST_F(AppDescriptorTest, DescRecSetsAndReadsARecord)
     EXPECT_EQ('x', name[0]);
     EXPECT_EQ(std::to_string(reinterpret_cast<SQLLEN>(&indicator)) + "/" + std::to_string(sizeof(SQLPOINTER)),
               Get(1, SQL_DESC_INDICATOR_PTR));
-    EXPECT_EQ(SQL_ERROR, m_ard->SQLSetDescRec(3, SQL_INTERVAL, 14, 0, 0, 0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(SQL_ERROR, DescTest::Framed(
+                             [&](Korva::ODBC::CallFrame& f) {
+                                 return m_ard->SQLSetDescRec(f, 3, SQL_INTERVAL, 14, 0, 0, 0, nullptr,
+                                                             nullptr, nullptr);
+                             }));
     EXPECT_EQ("HY021 InvalidIntevalSubcodeIdent", OnlyDiagnostic(*m_ard));
-    EXPECT_EQ(SQL_ERROR, m_apd->SQLSetDescRec(0, SQL_C_SLONG, 0, 4, 0, 0, &value, nullptr, nullptr));
+    EXPECT_EQ(SQL_ERROR,
+              DescTest::Framed(
+                  [&](Korva::ODBC::CallFrame& f)
+                  { return m_apd->SQLSetDescRec(f, 0, SQL_C_SLONG, 0, 4, 0, 0, &value, nullptr, nullptr); }));
     EXPECT_EQ("07009 BookmarkColumnNotSupported", OnlyDiagnostic(*m_apd));
-    EXPECT_EQ(SQL_NO_DATA, m_ard->SQLGetDescRecW(9, nullptr, 0, nullptr, &type, nullptr, nullptr, nullptr,
-                                                 nullptr, nullptr));
+    EXPECT_EQ(SQL_NO_DATA, DescTest::Framed(
+                               [&](Korva::ODBC::CallFrame& f)
+                               {
+                                   return m_ard->SQLGetDescRecW(f, 9, nullptr, 0, nullptr, &type, nullptr,
+                                                                nullptr, nullptr, nullptr, nullptr);
+                               }));
 }
 
 TEST_F(AppDescriptorTest, NextCallClearsTheRecordsOfTheLast)
@@ -238,8 +264,12 @@ protected:
     void Bind(SQLSMALLINT in_record, SQLSMALLINT in_type, SQLLEN in_octetLength, void* in_data,
               SQLLEN* in_lengths, SQLLEN* in_indicators)
     {
-        ASSERT_EQ(SQL_SUCCESS, m_apd->SQLSetDescRec(in_record, in_type, 0, in_octetLength, 0, 0, in_data,
-                                                    in_lengths, in_indicators));
+        ASSERT_EQ(SQL_SUCCESS, DescTest::Framed(
+                                   [&](Korva::ODBC::CallFrame& f)
+                                   {
+                                       return m_apd->SQLSetDescRec(f, in_record, in_type, 0, in_octetLength,
+                                                                   0, 0, in_data, in_lengths, in_indicators);
+                                   }));
     }
 
     // Every (set, parameter) found from the start, as "set:parameter".

@@ -27,15 +27,21 @@ protected:
     // "OK" or the only diagnostic of the target.
     static std::string Copy(Descriptor& io_target, Descriptor& in_source)
     {
-        SQLRETURN rc = io_target.SQLCopyDesc(&in_source);
+        SQLRETURN rc =
+            DescTest::Framed([&](Korva::ODBC::CallFrame& f) { return io_target.SQLCopyDesc(f, &in_source); });
         return (SQL_SUCCESS == rc) ? "OK" : std::to_string(rc) + " " + OnlyDiagnostic(io_target);
     }
 
     static void Bind(Descriptor& io_descriptor, SQLSMALLINT in_record, SQLSMALLINT in_type, SQLLEN in_length,
                      void* in_data, SQLLEN* in_lengths, SQLLEN* in_indicators)
     {
-        ASSERT_EQ(SQL_SUCCESS, io_descriptor.SQLSetDescRec(in_record, in_type, 0, in_length, 0, 0, in_data,
-                                                           in_lengths, in_indicators));
+        ASSERT_EQ(SQL_SUCCESS, DescTest::Framed(
+                                   [&](Korva::ODBC::CallFrame& f)
+                                   {
+                                       return io_descriptor.SQLSetDescRec(f, in_record, in_type, 0, in_length,
+                                                                          0, 0, in_data, in_lengths,
+                                                                          in_indicators);
+                                   }));
     }
 
     // Type, octet length and the three pointers of a record.
@@ -87,10 +93,18 @@ TEST_F(CopyDescTest, ParametersWithNamesIntoAnotherIPD)
     const SQLSMALLINT precisions[] = {10, 10, 3};
     for (SQLSMALLINT record = 1; record <= 3; ++record)
     {
-        ASSERT_EQ(SQL_SUCCESS, source->SQLSetDescRec(record, types[record - 1], subtypes[record - 1], 10,
-                                                     precisions[record - 1], 0, nullptr, nullptr, nullptr));
+        ASSERT_EQ(SQL_SUCCESS,
+                  DescTest::Framed(
+                      [&](Korva::ODBC::CallFrame& f)
+                      {
+                          return source->SQLSetDescRec(f, record, types[record - 1], subtypes[record - 1], 10,
+                                                       precisions[record - 1], 0, nullptr, nullptr, nullptr);
+                      }));
         std::vector<SQLWCHAR> name = Wide(names[record - 1]);
-        ASSERT_EQ(SQL_SUCCESS, source->SQLSetDescFieldW(record, SQL_DESC_NAME, name.data(), SQL_NTS));
+        ASSERT_EQ(SQL_SUCCESS,
+                  DescTest::Framed(
+                      [&](Korva::ODBC::CallFrame& f)
+                      { return source->SQLSetDescFieldW(f, record, SQL_DESC_NAME, name.data(), SQL_NTS); }));
     }
     SQLSMALLINT isUnsigned = SQL_TRUE;
     source->SetField(1, SQL_DESC_UNSIGNED, &isUnsigned, SQL_IS_SMALLINT);
@@ -136,7 +150,10 @@ TEST_F(CopyDescTest, RefusedCopyIntoIPDKeepsItsParameters)
     Bind(*source, 1, SQL_C_SLONG, 4, &number, nullptr, nullptr); // no SQL type has the code -16
     std::vector<SQLWCHAR> name = Wide("@kept");
     ASSERT_EQ("OK", SetOutcome(*target, 2, SQL_DESC_CONCISE_TYPE, IntArg(SQL_VARCHAR)));
-    ASSERT_EQ(SQL_SUCCESS, target->SQLSetDescFieldW(2, SQL_DESC_NAME, name.data(), SQL_NTS));
+    ASSERT_EQ(SQL_SUCCESS, DescTest::Framed(
+                               [&](Korva::ODBC::CallFrame& f) {
+                                   return target->SQLSetDescFieldW(f, 2, SQL_DESC_NAME, name.data(), SQL_NTS);
+                               }));
 
     EXPECT_EQ(ERR + "HY021 IllegalDescConciseType", Copy(*target, *source));
     EXPECT_EQ("2/2", GetOutcome(*target, 0, SQL_DESC_COUNT));
@@ -204,7 +221,8 @@ TEST_F(CopyDescTest, CopiesInOppositeDirectionsDoNotBlockEachOther)
     {
         for (int i = 0; i < 300; ++i)
         {
-            if (SQL_SUCCESS != io_target->SQLCopyDesc(in_source))
+            if (SQL_SUCCESS != DescTest::Framed([&](Korva::ODBC::CallFrame& f)
+                                                { return io_target->SQLCopyDesc(f, in_source); }))
             {
                 ++*out_failures;
             }

@@ -119,7 +119,9 @@ TEST_P(RecordFieldTest, ReadWriteAndDefault)
 {
     const FieldCase& c = GetParam();
     std::unique_ptr<Descriptor> descriptor = MakeDescriptor(c.m_kind);
-    ASSERT_EQ(SQL_SUCCESS, descriptor->SQLSetDescFieldW(0, SQL_DESC_COUNT, IntArg(1), 0));
+    ASSERT_EQ(SQL_SUCCESS,
+              DescTest::Framed([&](Korva::ODBC::CallFrame& f)
+                               { return descriptor->SQLSetDescFieldW(f, 0, SQL_DESC_COUNT, IntArg(1), 0); }));
     EXPECT_EQ(c.m_read, GetOutcome(*descriptor, 1, c.m_field));
     EXPECT_EQ(c.m_write, SetOutcome(*descriptor, 1, c.m_field, IntArg(c.m_value)));
     if ("OK" == c.m_write)

@@ -4,6 +4,7 @@
 #ifndef ZEVO_TESTS_ODBC_DESCRIPTORTESTSUPPORT_H
 #define ZEVO_TESTS_ODBC_DESCRIPTORTESTSUPPORT_H
 
+#include "odbc/CallFrame.h"
 #include "odbc/Descriptors/Descriptor.h"
 #include "odbc/Descriptors/ExplicitAppDescriptor.h"
 #include "odbc/Descriptors/ImplParamDescriptor.h"
@@ -25,6 +26,13 @@
 
 namespace DescTest
 {
+// Runs a handle's part of one call (in_call(frame)) in a frame of its own, which reports what
+// escapes it as an export's frame does.
+template <typename Call> SQLRETURN Framed(Call&& in_call)
+{
+    return Korva::ODBC::CallFrame::RunNested(in_call);
+}
+
 using Korva::Support::korva_wstring;
 
 // Every key's text is the key itself, so a record shows which key was raised.
@@ -203,7 +211,9 @@ inline SQLPOINTER IntArg(SQLLEN in_value)
 inline std::string SetOutcome(Korva::ODBC::Descriptor& in_descriptor, SQLSMALLINT in_record,
                               SQLSMALLINT in_field, SQLPOINTER in_value, SQLINTEGER in_length = 0)
 {
-    SQLRETURN rc = in_descriptor.SQLSetDescFieldW(in_record, in_field, in_value, in_length);
+    SQLRETURN rc = DescTest::Framed(
+        [&](Korva::ODBC::CallFrame& f)
+        { return in_descriptor.SQLSetDescFieldW(f, in_record, in_field, in_value, in_length); });
     if (SQL_SUCCESS == rc)
     {
         return "OK";
@@ -218,7 +228,9 @@ inline std::string GetOutcome(Korva::ODBC::Descriptor& in_descriptor, SQLSMALLIN
 {
     unsigned char value[sizeof(SQLLEN)] = {0};
     SQLINTEGER length = -1;
-    SQLRETURN rc = in_descriptor.SQLGetDescFieldW(in_record, in_field, value, 0, &length);
+    SQLRETURN rc = DescTest::Framed(
+        [&](Korva::ODBC::CallFrame& f)
+        { return in_descriptor.SQLGetDescFieldW(f, in_record, in_field, value, 0, &length); });
     if (SQL_NO_DATA == rc)
     {
         return ReadDiagnostics(in_descriptor).empty() ? "NO_DATA" : "NO_DATA with records";
@@ -253,7 +265,9 @@ inline std::string GetTextOutcome(Korva::ODBC::Descriptor& in_descriptor, SQLSMA
 {
     SQLWCHAR text[64] = {0};
     SQLINTEGER length = -1;
-    SQLRETURN rc = in_descriptor.SQLGetDescFieldW(in_record, in_field, text, in_bufferBytes, &length);
+    SQLRETURN rc = DescTest::Framed(
+        [&](Korva::ODBC::CallFrame& f)
+        { return in_descriptor.SQLGetDescFieldW(f, in_record, in_field, text, in_bufferBytes, &length); });
     if (SQL_NO_DATA == rc)
     {
         return "NO_DATA";

@@ -54,18 +54,30 @@ TEST_F(ImplParamDescriptorTest, UnnamedMarksGrowTheListButNamedIsRefused)
 TEST_F(ImplParamDescriptorTest, NameIsStoredAndCutToTheBuffer)
 {
     std::vector<SQLWCHAR> name = Wide("@customer");
-    EXPECT_EQ(SQL_SUCCESS, m_ipd->SQLSetDescFieldW(1, SQL_DESC_NAME, name.data(), SQL_NTS));
+    EXPECT_EQ(SQL_SUCCESS, DescTest::Framed(
+                               [&](Korva::ODBC::CallFrame& f) {
+                                   return m_ipd->SQLSetDescFieldW(f, 1, SQL_DESC_NAME, name.data(), SQL_NTS);
+                               }));
     EXPECT_EQ("'@customer'/18", GetTextOutcome(*m_ipd, 1, SQL_DESC_NAME));
     EXPECT_EQ("'@cus'/18 01004 StrRightTruncWarn", GetTextOutcome(*m_ipd, 1, SQL_DESC_NAME, 10));
     // A text given with its byte length needs no terminator.
-    EXPECT_EQ(SQL_SUCCESS, m_ipd->SQLSetDescFieldW(1, SQL_DESC_NAME, name.data(), 4 * sizeof(SQLWCHAR)));
+    EXPECT_EQ(SQL_SUCCESS, DescTest::Framed(
+                               [&](Korva::ODBC::CallFrame& f) {
+                                   return m_ipd->SQLSetDescFieldW(f, 1, SQL_DESC_NAME, name.data(),
+                                                                  4 * sizeof(SQLWCHAR));
+                               }));
     EXPECT_EQ("'@cus'/8", GetTextOutcome(*m_ipd, 1, SQL_DESC_NAME));
 
     SQLWCHAR shortName[4] = {0};
     SQLSMALLINT nameLength = 0;
     SQLSMALLINT nullable = -1;
-    EXPECT_EQ(SQL_SUCCESS_WITH_INFO, m_ipd->SQLGetDescRecW(1, shortName, 4, &nameLength, nullptr, nullptr,
-                                                           nullptr, nullptr, nullptr, &nullable));
+    EXPECT_EQ(SQL_SUCCESS_WITH_INFO, DescTest::Framed(
+                                         [&](Korva::ODBC::CallFrame& f)
+                                         {
+                                             return m_ipd->SQLGetDescRecW(f, 1, shortName, 4, &nameLength,
+                                                                          nullptr, nullptr, nullptr, nullptr,
+                                                                          nullptr, &nullable);
+                                         }));
     EXPECT_EQ("@cu", Narrow(shortName, 4));
     EXPECT_EQ(4, nameLength); // characters for SQLGetDescRec
     EXPECT_EQ(SQL_NULLABLE, nullable);
@@ -106,18 +118,34 @@ TEST_F(ImplParamDescriptorTest, TimestampScaleIsItsFractionalPrecision)
 
 TEST_F(ImplParamDescriptorTest, DescRecSetsTypeLengthAndChecks)
 {
-    EXPECT_EQ(SQL_SUCCESS, m_ipd->SQLSetDescRec(1, SQL_VARCHAR, 0, 20, 20, 0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(SQL_SUCCESS, DescTest::Framed(
+                               [&](Korva::ODBC::CallFrame& f) {
+                                   return m_ipd->SQLSetDescRec(f, 1, SQL_VARCHAR, 0, 20, 20, 0, nullptr,
+                                                               nullptr, nullptr);
+                               }));
     SQLSMALLINT type = 0, nullable = -1;
     SQLLEN length = 0;
-    EXPECT_EQ(SQL_SUCCESS, m_ipd->SQLGetDescRecW(1, nullptr, 0, nullptr, &type, nullptr, &length, nullptr,
-                                                 nullptr, &nullable));
+    EXPECT_EQ(SQL_SUCCESS, DescTest::Framed(
+                               [&](Korva::ODBC::CallFrame& f)
+                               {
+                                   return m_ipd->SQLGetDescRecW(f, 1, nullptr, 0, nullptr, &type, nullptr,
+                                                                &length, nullptr, nullptr, &nullable);
+                               }));
     EXPECT_EQ(SQL_VARCHAR, type);
     EXPECT_EQ(20, length);
     EXPECT_EQ(SQL_NULLABLE, nullable);
     EXPECT_EQ("20/" + std::to_string(sizeof(SQLULEN)), Get(1, SQL_DESC_LENGTH));
-    EXPECT_EQ(SQL_ERROR, m_ipd->SQLSetDescRec(0, SQL_VARCHAR, 0, 20, 20, 0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(SQL_ERROR, DescTest::Framed(
+                             [&](Korva::ODBC::CallFrame& f) {
+                                 return m_ipd->SQLSetDescRec(f, 0, SQL_VARCHAR, 0, 20, 20, 0, nullptr,
+                                                             nullptr, nullptr);
+                             }));
     EXPECT_EQ("07009 BookmarkColumnNotSupported", OnlyDiagnostic(*m_ipd));
-    EXPECT_EQ(SQL_ERROR, m_ipd->SQLSetDescRec(2, SQL_C_SLONG, 0, 4, 0, 0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(SQL_ERROR, DescTest::Framed(
+                             [&](Korva::ODBC::CallFrame& f) {
+                                 return m_ipd->SQLSetDescRec(f, 2, SQL_C_SLONG, 0, 4, 0, 0, nullptr, nullptr,
+                                                             nullptr);
+                             }));
     EXPECT_EQ("HY021 IllegalDescType", OnlyDiagnostic(*m_ipd));
 }
 

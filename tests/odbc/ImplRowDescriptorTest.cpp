@@ -86,8 +86,12 @@ TEST_F(ImplRowDescriptorTest, NothingToDescribeBeforeTheStatementRuns)
     EXPECT_EQ("1/2", Get(0, SQL_DESC_ALLOC_TYPE));
     EXPECT_EQ(ERR + "HY007 StmtNotPrep", Get(1, SQL_DESC_TYPE));
     SQLSMALLINT type = 0;
-    EXPECT_EQ(SQL_ERROR, m_ird->SQLGetDescRecW(1, nullptr, 0, nullptr, &type, nullptr, nullptr, nullptr,
-                                               nullptr, nullptr));
+    EXPECT_EQ(SQL_ERROR, DescTest::Framed(
+                             [&](Korva::ODBC::CallFrame& f)
+                             {
+                                 return m_ird->SQLGetDescRecW(f, 1, nullptr, 0, nullptr, &type, nullptr,
+                                                              nullptr, nullptr, nullptr, nullptr);
+                             }));
     EXPECT_EQ("HY007 StmtNotPrep", OnlyDiagnostic(*m_ird));
 }
 
@@ -159,8 +163,12 @@ TEST_F(ImplRowDescriptorTest, DescRecReadsNameAndType)
     SQLWCHAR name[16] = {0};
     SQLSMALLINT nameLength = 0, type = 0, subtype = -1, precision = 0, scale = 0, nullable = -1;
     SQLLEN length = 0;
-    EXPECT_EQ(SQL_SUCCESS, m_ird->SQLGetDescRecW(2, name, 16, &nameLength, &type, &subtype, &length,
-                                                 &precision, &scale, &nullable));
+    EXPECT_EQ(SQL_SUCCESS, DescTest::Framed(
+                               [&](Korva::ODBC::CallFrame& f)
+                               {
+                                   return m_ird->SQLGetDescRecW(f, 2, name, 16, &nameLength, &type, &subtype,
+                                                                &length, &precision, &scale, &nullable);
+                               }));
     EXPECT_EQ("amount", Narrow(name, 16));
     EXPECT_EQ(6, nameLength);
     EXPECT_EQ(SQL_DECIMAL, type);
@@ -168,8 +176,12 @@ TEST_F(ImplRowDescriptorTest, DescRecReadsNameAndType)
     EXPECT_EQ(18, precision);
     EXPECT_EQ(4, scale);
     EXPECT_EQ(SQL_NULLABLE, nullable);
-    EXPECT_EQ(SQL_ERROR, m_ird->SQLGetDescRecW(0, name, 16, &nameLength, &type, nullptr, nullptr, nullptr,
-                                               nullptr, nullptr));
+    EXPECT_EQ(SQL_ERROR, DescTest::Framed(
+                             [&](Korva::ODBC::CallFrame& f)
+                             {
+                                 return m_ird->SQLGetDescRecW(f, 0, name, 16, &nameLength, &type, nullptr,
+                                                              nullptr, nullptr, nullptr, nullptr);
+                             }));
     EXPECT_EQ("07009 BookmarkColumnNotSupported", OnlyDiagnostic(*m_ird));
 }
 
@@ -179,7 +191,11 @@ TEST_F(ImplRowDescriptorTest, OnlyTheTwoHeaderPointersAreWritable)
     EXPECT_EQ("OK", SetOutcome(*m_ird, 0, SQL_DESC_ROWS_PROCESSED_PTR, &rows));
     EXPECT_EQ(ERR + "HY016 CannotModImpRowDesc", SetOutcome(*m_ird, 0, SQL_DESC_COUNT, IntArg(1)));
     EXPECT_EQ(ERR + "HY016 CannotModImpRowDesc", SetOutcome(*m_ird, 1, SQL_DESC_NAME, nullptr));
-    EXPECT_EQ(SQL_ERROR, m_ird->SQLSetDescRec(1, SQL_INTEGER, 0, 4, 0, 0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(SQL_ERROR, DescTest::Framed(
+                             [&](Korva::ODBC::CallFrame& f) {
+                                 return m_ird->SQLSetDescRec(f, 1, SQL_INTEGER, 0, 4, 0, 0, nullptr, nullptr,
+                                                             nullptr);
+                             }));
     EXPECT_EQ("HY016 CannotModImpRowDesc", OnlyDiagnostic(*m_ird));
     EXPECT_THROW(m_ird->DropRecord(1), ErrorException);
 }

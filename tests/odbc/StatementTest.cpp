@@ -175,8 +175,9 @@ protected:
     template <typename T> T DescField(Descriptor* in_descriptor, SQLSMALLINT in_record, SQLSMALLINT in_field)
     {
         T value = 0;
-        EXPECT_TRUE(
-            SQL_SUCCEEDED(in_descriptor->SQLGetDescFieldW(in_record, in_field, &value, sizeof(T), nullptr)))
+        EXPECT_TRUE(SQL_SUCCEEDED(Framed(
+            [&](ODBC::CallFrame& f)
+            { return in_descriptor->SQLGetDescFieldW(f, in_record, in_field, &value, sizeof(T), nullptr); })))
             << in_field;
         return value;
     }
