@@ -68,17 +68,21 @@ SQLRETURN SQL_API SQLAllocHandle(SQLSMALLINT HandleType, SQLHANDLE InputHandle, 
     case SQL_HANDLE_DBC:
         return CInterface::Run<Environment, false>(
             name, SQL_API_SQLALLOCHANDLE, InputHandle, CInterface::CATCH_GENERAL,
-            [&](Environment* in_environment)
+            [&](Environment* in_environment, CallFrame& io_frame)
             {
                 if (nullptr == OutputHandle)
                 {
                     CInterface::Post(in_environment->GetDiagManager(), NullOutputHandle());
                     return static_cast<SQLRETURN>(SQL_ERROR);
                 }
-                SQLRETURN result = in_environment->SQLAllocHandle(HandleType, InputHandle, OutputHandle);
-                if (SQL_ERROR == result)
+                // A failure, returned or escaped, leaves the null handle.
+                *OutputHandle = nullptr;
+                SQLHANDLE allocated = nullptr;
+                const SQLRETURN result =
+                    in_environment->SQLAllocHandle(io_frame, HandleType, InputHandle, &allocated);
+                if (SQL_ERROR != result)
                 {
-                    *OutputHandle = nullptr;
+                    *OutputHandle = allocated;
                 }
                 return result;
             });
@@ -139,8 +143,8 @@ SQLRETURN SQL_API SQLFreeHandle(SQLSMALLINT HandleType, SQLHANDLE Handle)
     case SQL_HANDLE_DBC:
         return CInterface::Run<Connection>(
             name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
-            [&](Connection* in_connection)
-            { return in_connection->GetParentEnvironment()->SQLFreeHandle(HandleType, Handle); });
+            [&](Connection* in_connection, CallFrame& io_frame)
+            { return in_connection->GetParentEnvironment()->SQLFreeHandle(io_frame, HandleType, Handle); });
     case SQL_HANDLE_STMT:
         return CInterface::Run<Statement>(
             name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
@@ -175,8 +179,8 @@ SQLRETURN SQL_API SQLGetEnvAttr(SQLHENV EnvironmentHandle, SQLINTEGER Attribute,
 {
     return CInterface::Run<Environment>(
         "SQLGetEnvAttr", SQL_API_SQLGETENVATTR, EnvironmentHandle, CInterface::CATCH_GENERAL,
-        [&](Environment* in_environment)
-        { return in_environment->SQLGetEnvAttr(Attribute, Value, BufferLength, StringLength); });
+        [&](Environment* in_environment, CallFrame& io_frame)
+        { return in_environment->SQLGetEnvAttr(io_frame, Attribute, Value, BufferLength, StringLength); });
 }
 
 SQLRETURN SQL_API SQLSetEnvAttr(SQLHENV EnvironmentHandle, SQLINTEGER Attribute, SQLPOINTER Value,
@@ -184,8 +188,8 @@ SQLRETURN SQL_API SQLSetEnvAttr(SQLHENV EnvironmentHandle, SQLINTEGER Attribute,
 {
     return CInterface::Run<Environment>(
         "SQLSetEnvAttr", SQL_API_SQLSETENVATTR, EnvironmentHandle, CInterface::CATCH_GENERAL,
-        [&](Environment* in_environment)
-        { return in_environment->SQLSetEnvAttr(Attribute, Value, StringLength); });
+        [&](Environment* in_environment, CallFrame& io_frame)
+        { return in_environment->SQLSetEnvAttr(io_frame, Attribute, Value, StringLength); });
 }
 
 SQLRETURN SQL_API SQLEndTran(SQLSMALLINT HandleType, SQLHANDLE Handle, SQLSMALLINT CompletionType)
@@ -196,8 +200,8 @@ SQLRETURN SQL_API SQLEndTran(SQLSMALLINT HandleType, SQLHANDLE Handle, SQLSMALLI
     case SQL_HANDLE_ENV:
         return CInterface::Run<Environment>(
             name, SQL_API_SQLENDTRAN, Handle, CInterface::CATCH_GENERAL,
-            [&](Environment* in_environment)
-            { return in_environment->SQLEndTran(HandleType, Handle, CompletionType); });
+            [&](Environment* in_environment, CallFrame& io_frame)
+            { return in_environment->SQLEndTran(io_frame, HandleType, Handle, CompletionType); });
     case SQL_HANDLE_DBC:
         return CInterface::Run<Connection>(
             name, SQL_API_SQLENDTRAN, Handle, CInterface::CATCH_GENERAL,

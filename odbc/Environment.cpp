@@ -1,5 +1,7 @@
 #include "odbc/Environment.h"
 
+#include "odbc/CallFrame.h"
+
 #include "dsi/IEnvironment.h"
 #include "odbc/EnvironmentAttributes.h"
 #include "odbc/EnvironmentState1Allocated.h"
@@ -176,122 +178,116 @@ SQLRETURN Environment::ReportFailure(const char* in_functionName)
     return SQL_ERROR;
 }
 
-SQLRETURN Environment::RunStateCall(const char* in_functionName,
-                                    const std::function<SQLRETURN(EnvironmentState*&)>& in_call)
+void Environment::EnterPart(CallFrame& io_frame, const char* in_functionName, bool in_answersNoData)
 {
-    try
-    {
-        LogEntrance(m_log, "Korva::ODBC", "Environment", in_functionName);
-        m_diagManager.ClearRecords();
-        Support::CriticalSectionGuard guard(m_lock);
-        EnvironmentState* next = nullptr;
-        SQLRETURN result = in_call(next);
-        SwitchState(next);
-        return ((SQL_SUCCESS == result) && m_diagManager.HasWarningRecords()) ? SQL_SUCCESS_WITH_INFO
-                                                                              : result;
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        return ReportFailure(in_functionName);
-    }
+    // The lock is this part's own: a failure is posted after it is released, as before.
+    io_frame.EnterPart(this, nullptr, &Environment::ReportEscaped, in_functionName, in_answersNoData ? 1 : 0);
+    LogEntrance(m_log, "Korva::ODBC", "Environment", in_functionName);
+    m_diagManager.ClearRecords();
 }
 
-SQLRETURN Environment::SQLAllocHandle(SQLSMALLINT in_handleType, SQLHANDLE in_inputHandle,
-                                      SQLHANDLE* out_outputHandle)
+SQLRETURN Environment::ReportEscaped(void* io_environment, const char* in_functionName, int in_catch)
+{
+    if (0 != in_catch)
+    {
+        try
+        {
+            throw;
+        }
+        catch (const NoDataException&)
+        {
+            return SQL_NO_DATA;
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
+        catch (...)
+        {
+            return static_cast<Environment*>(io_environment)->ReportFailure(in_functionName);
+        }
+    }
+    return static_cast<Environment*>(io_environment)->ReportFailure(in_functionName);
+}
+
+SQLRETURN Environment::RunStateCall(CallFrame& io_frame, const char* in_functionName,
+                                    const std::function<SQLRETURN(EnvironmentState*&)>& in_call)
+{
+    EnterPart(io_frame, in_functionName, false);
+    SQLRETURN result = SQL_SUCCESS;
+    {
+        Support::CriticalSectionGuard guard(m_lock);
+        EnvironmentState* next = nullptr;
+        result = in_call(next);
+        SwitchState(next);
+    }
+    io_frame.LeavePart();
+    return ((SQL_SUCCESS == result) && m_diagManager.HasWarningRecords()) ? SQL_SUCCESS_WITH_INFO : result;
+}
+
+SQLRETURN Environment::SQLAllocHandle(CallFrame& io_frame, SQLSMALLINT in_handleType,
+                                      SQLHANDLE in_inputHandle, SQLHANDLE* out_outputHandle)
 {
     return RunStateCall(
-        "SQLAllocHandle", [&](EnvironmentState*& out_next)
+        io_frame, "SQLAllocHandle",
+        [&](EnvironmentState*& out_next)
         { return m_state->SQLAllocHandle(in_handleType, in_inputHandle, out_outputHandle, out_next); });
 }
 
-SQLRETURN Environment::SQLEndTran(SQLSMALLINT in_handleType, SQLHANDLE in_handle,
+SQLRETURN Environment::SQLEndTran(CallFrame& io_frame, SQLSMALLINT in_handleType, SQLHANDLE in_handle,
                                   SQLSMALLINT in_completionType)
 {
-    return RunStateCall("SQLEndTran",
+    return RunStateCall(io_frame, "SQLEndTran",
                         [&](EnvironmentState*& out_next) {
                             return m_state->SQLEndTran(in_handleType, in_handle, in_completionType, out_next);
                         });
 }
 
-SQLRETURN Environment::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_handle)
+SQLRETURN Environment::SQLFreeHandle(CallFrame& io_frame, SQLSMALLINT in_handleType, SQLHANDLE in_handle)
 {
-    try
+    EnterPart(io_frame, "SQLFreeHandle", false);
     {
-        LogEntrance(m_log, "Korva::ODBC", "Environment", "SQLFreeHandle");
-        m_diagManager.ClearRecords();
         Support::CriticalSectionGuard guard(m_lock);
         EnvironmentState* next = nullptr;
         m_state->SQLFreeHandle(in_handleType, in_handle, next);
         SwitchState(next);
-        return SQL_SUCCESS;
     }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        return ReportFailure("SQLFreeHandle");
-    }
+    io_frame.LeavePart();
+    return SQL_SUCCESS;
 }
 
-SQLRETURN Environment::SQLGetEnvAttr(SQLINTEGER in_attribute, SQLPOINTER out_value,
+SQLRETURN Environment::SQLGetEnvAttr(CallFrame& io_frame, SQLINTEGER in_attribute, SQLPOINTER out_value,
                                      SQLINTEGER in_bufferLength, SQLINTEGER* out_stringLength)
 {
-    try
+    EnterPart(io_frame, "SQLGetEnvAttr", true);
+    if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_WARNING))
     {
-        LogEntrance(m_log, "Korva::ODBC", "Environment", "SQLGetEnvAttr");
-        m_diagManager.ClearRecords();
-        if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_WARNING))
-        {
-            m_log->LogInfo("Korva::ODBC", "Environment", "SQLGetEnvAttr", "Attribute: %d",
-                           static_cast<int>(in_attribute));
-        }
+        m_log->LogInfo("Korva::ODBC", "Environment", "SQLGetEnvAttr", "Attribute: %d",
+                       static_cast<int>(in_attribute));
+    }
+    {
         Support::CriticalSectionGuard guard(m_lock);
         m_state->SQLGetEnvAttr(in_attribute, out_value, in_bufferLength, out_stringLength);
-        return m_diagManager.HasWarningRecords() ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
     }
-    catch (const NoDataException&)
-    {
-        return SQL_NO_DATA;
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        return ReportFailure("SQLGetEnvAttr");
-    }
+    io_frame.LeavePart();
+    return m_diagManager.HasWarningRecords() ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
 }
 
-SQLRETURN Environment::SQLSetEnvAttr(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_stringLength)
+SQLRETURN Environment::SQLSetEnvAttr(CallFrame& io_frame, SQLINTEGER in_attribute, SQLPOINTER in_value,
+                                     SQLINTEGER in_stringLength)
 {
-    try
+    EnterPart(io_frame, "SQLSetEnvAttr", false);
+    if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_WARNING))
     {
-        LogEntrance(m_log, "Korva::ODBC", "Environment", "SQLSetEnvAttr");
-        m_diagManager.ClearRecords();
-        if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_WARNING))
-        {
-            m_log->LogInfo("Korva::ODBC", "Environment", "SQLSetEnvAttr", "Attribute: %d",
-                           static_cast<int>(in_attribute));
-        }
+        m_log->LogInfo("Korva::ODBC", "Environment", "SQLSetEnvAttr", "Attribute: %d",
+                       static_cast<int>(in_attribute));
+    }
+    {
         Support::CriticalSectionGuard guard(m_lock);
         m_state->SQLSetEnvAttr(in_attribute, in_value, in_stringLength);
-        return m_diagManager.HasWarningRecords() ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
     }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        return ReportFailure("SQLSetEnvAttr");
-    }
+    io_frame.LeavePart();
+    return m_diagManager.HasWarningRecords() ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
 }
 } // namespace ODBC
 } // namespace Korva

@@ -25,6 +25,7 @@ class IEnvironment;
 
 namespace ODBC
 {
+class CallFrame;
 class Connection;
 class EnvironmentAttributes;
 class EnvironmentState;
@@ -43,20 +44,25 @@ public:
     Environment(const Environment&) = delete;
     Environment& operator=(const Environment&) = delete;
 
+    // The environment's parts of the ODBC calls, run inside the call's frame (io_frame), which
+    // reports what escapes them.
+
     // The environment's share of SQLAllocHandle: allocating a connection.
-    SQLRETURN SQLAllocHandle(SQLSMALLINT in_handleType, SQLHANDLE in_inputHandle,
+    SQLRETURN SQLAllocHandle(CallFrame& io_frame, SQLSMALLINT in_handleType, SQLHANDLE in_inputHandle,
                              SQLHANDLE* out_outputHandle);
 
     // SQLEndTran on every connection of this environment.
-    SQLRETURN SQLEndTran(SQLSMALLINT in_handleType, SQLHANDLE in_handle, SQLSMALLINT in_completionType);
+    SQLRETURN SQLEndTran(CallFrame& io_frame, SQLSMALLINT in_handleType, SQLHANDLE in_handle,
+                         SQLSMALLINT in_completionType);
 
     // The environment's share of SQLFreeHandle: freeing one of its connections.
-    SQLRETURN SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_handle);
+    SQLRETURN SQLFreeHandle(CallFrame& io_frame, SQLSMALLINT in_handleType, SQLHANDLE in_handle);
 
-    SQLRETURN SQLGetEnvAttr(SQLINTEGER in_attribute, SQLPOINTER out_value, SQLINTEGER in_bufferLength,
-                            SQLINTEGER* out_stringLength);
+    SQLRETURN SQLGetEnvAttr(CallFrame& io_frame, SQLINTEGER in_attribute, SQLPOINTER out_value,
+                            SQLINTEGER in_bufferLength, SQLINTEGER* out_stringLength);
 
-    SQLRETURN SQLSetEnvAttr(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_stringLength);
+    SQLRETURN SQLSetEnvAttr(CallFrame& io_frame, SQLINTEGER in_attribute, SQLPOINTER in_value,
+                            SQLINTEGER in_stringLength);
 
     EnvironmentAttributes* GetAttributes() { return m_attributes; }
 
@@ -97,11 +103,19 @@ private:
     // Installs the next state a state call returned, if any.
     void SwitchState(EnvironmentState* in_nextState);
 
-    // The frame of a call the state answers: entry line, cleared diagnostics, the lock, the state's
-    // answer and the state it names next; SQL_SUCCESS_WITH_INFO for a success that posted
-    // warnings, the failure reported for an escaped exception.
-    SQLRETURN RunStateCall(const char* in_functionName,
+    // The environment's part of a call the state answers: entry line, cleared diagnostics, the
+    // lock, the state's answer and the state it names next; SQL_SUCCESS_WITH_INFO for a success that
+    // posted warnings. From its start what escapes is io_frame's to report (ReportEscaped).
+    SQLRETURN RunStateCall(CallFrame& io_frame, const char* in_functionName,
                            const std::function<SQLRETURN(EnvironmentState*&)>& in_call);
+
+    // Enters the environment's part of a call: entry line and cleared diagnostics. in_answersNoData:
+    // an end of data (SQLGetEnvAttr of an unknown attribute) ends the call with SQL_NO_DATA.
+    void EnterPart(CallFrame& io_frame, const char* in_functionName, bool in_answersNoData);
+
+    // Reports an escaped exception as the frame asks (in_catch: 1 when the call answers an end of
+    // data with SQL_NO_DATA); called inside a catch block.
+    static SQLRETURN ReportEscaped(void* io_environment, const char* in_functionName, int in_catch);
 
     // Posts the escaped exception on the diagnostics and logs it; returns SQL_ERROR.
     SQLRETURN ReportFailure(const char* in_functionName);

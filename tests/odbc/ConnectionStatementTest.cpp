@@ -107,7 +107,10 @@ TEST_F(ConnectionStatementTest, AStatementCallBeginsTheTransactionThatEndTranEnd
     // The next statement call begins again; the environment ends it this time.
     Prepare(statement);
     EXPECT_TRUE(m_connection->IsTransactionInProgress());
-    EXPECT_EQ(SQL_SUCCESS, m_environment->SQLEndTran(SQL_HANDLE_ENV, nullptr, SQL_ROLLBACK));
+    EXPECT_EQ(SQL_SUCCESS, Korva::ODBCTest::Framed(
+                               [&](Korva::ODBC::CallFrame& f) {
+                                   return m_environment->SQLEndTran(f, SQL_HANDLE_ENV, nullptr, SQL_ROLLBACK);
+                               }));
     EXPECT_EQ(1, TestStore::GetScript().m_rollbacks);
     EXPECT_FALSE(m_connection->IsTransactionInProgress());
     EXPECT_EQ(SQL_SUCCESS, SQLDisconnect(m_handle));
@@ -218,7 +221,9 @@ TEST_F(ConnectionStatementTest, FreeingAConnectedConnectionDisconnectsAndRelease
     SQLHANDLE statement = AllocStatement();
     SQLHANDLE descriptor = nullptr;
     ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_DESC, m_handle, &descriptor));
-    EXPECT_EQ(SQL_SUCCESS, m_environment->SQLFreeHandle(SQL_HANDLE_DBC, m_handle));
+    EXPECT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed([&](Korva::ODBC::CallFrame& f)
+                                      { return m_environment->SQLFreeHandle(f, SQL_HANDLE_DBC, m_handle); }));
     EXPECT_EQ(1, TestStore::GetScript().m_disconnects);
     EXPECT_EQ(1, TestStore::GetScript().m_connectionsDeleted);
     EXPECT_EQ(nullptr, ODBC::Driver::s_driver.GetStatementHandleMap().MapStatementHandle(statement));

@@ -269,9 +269,13 @@ TEST_F(ConnectionTest, GetFunctionsAnswersByTheApplicationsOdbcVersion)
     for (SQLINTEGER version : {SQL_OV_ODBC3, SQL_OV_ODBC2})
     {
         m_environment = std::make_unique<Environment>(m_driver->CreateEnvironment());
-        ASSERT_EQ(SQL_SUCCESS,
-                  m_environment->SQLSetEnvAttr(SQL_ATTR_ODBC_VERSION,
-                                               reinterpret_cast<SQLPOINTER>(std::intptr_t{version}), 0));
+        ASSERT_EQ(SQL_SUCCESS, Korva::ODBCTest::Framed(
+                                   [&](Korva::ODBC::CallFrame& f)
+                                   {
+                                       return m_environment->SQLSetEnvAttr(
+                                           f, SQL_ATTR_ODBC_VERSION,
+                                           reinterpret_cast<SQLPOINTER>(std::intptr_t{version}), 0);
+                                   }));
         m_connection = Allocate();
         Connect();
         SQLUSMALLINT supported = 7;
@@ -430,7 +434,9 @@ TEST_F(ConnectionTest, ExplicitDescriptorsAreAllocatedAndFreedOnTheConnection)
     // Disconnecting keeps the descriptor; freeing the connection unregisters it.
     EXPECT_EQ(SQL_SUCCESS, m_connection->SQLDisconnect(nullptr));
     EXPECT_NE(nullptr, Driver::s_driver.GetAppDescriptor(second));
-    EXPECT_EQ(SQL_SUCCESS, m_environment->SQLFreeHandle(SQL_HANDLE_DBC, m_handle));
+    EXPECT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed([&](Korva::ODBC::CallFrame& f)
+                                      { return m_environment->SQLFreeHandle(f, SQL_HANDLE_DBC, m_handle); }));
     EXPECT_EQ(nullptr, Driver::s_driver.GetAppDescriptor(second));
 }
 
@@ -621,8 +627,13 @@ TEST_F(ConnectionTest, GetDataExtensionsFollowTheStoresSwitch)
         m_environment.reset();
         m_driver = std::make_unique<TestStore::TestStoreDriver>();
         m_environment = std::make_unique<Environment>(m_driver->CreateEnvironment());
-        ASSERT_EQ(SQL_SUCCESS, m_environment->SQLSetEnvAttr(SQL_ATTR_ODBC_VERSION,
-                                                            reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
+        ASSERT_EQ(SQL_SUCCESS,
+                  Korva::ODBCTest::Framed(
+                      [&](Korva::ODBC::CallFrame& f)
+                      {
+                          return m_environment->SQLSetEnvAttr(f, SQL_ATTR_ODBC_VERSION,
+                                                              reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+                      }));
         m_connection = Allocate();
         SQLUINTEGER value = 99;
         SQLSMALLINT length = 0;

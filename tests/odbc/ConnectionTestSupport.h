@@ -3,11 +3,11 @@
 #ifndef KORVA_TESTS_ODBC_CONNECTIONTESTSUPPORT_H
 #define KORVA_TESTS_ODBC_CONNECTIONTESTSUPPORT_H
 
+#include "FramedCall.h"
 #include "ODBCTestSupport.h"
 #include "SettingsDataStore.h"
 #include "TestStoreDriver.h"
 #include "TestStoreScript.h"
-#include "odbc/CallFrame.h"
 #include "odbc/Connection/Connection.h"
 #include "odbc/Driver.h"
 #include "odbc/Environment.h"
@@ -73,8 +73,13 @@ protected:
         TestStore::GetScript().Reset();
         m_driver = std::make_unique<TestStore::TestStoreDriver>();
         m_environment = std::make_unique<ODBC::Environment>(m_driver->CreateEnvironment());
-        ASSERT_EQ(SQL_SUCCESS, m_environment->SQLSetEnvAttr(SQL_ATTR_ODBC_VERSION,
-                                                            reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
+        ASSERT_EQ(SQL_SUCCESS,
+                  Korva::ODBCTest::Framed(
+                      [&](Korva::ODBC::CallFrame& f)
+                      {
+                          return m_environment->SQLSetEnvAttr(f, SQL_ATTR_ODBC_VERSION,
+                                                              reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+                      }));
         m_connection = Allocate();
         ASSERT_NE(nullptr, m_connection);
     }
@@ -91,7 +96,10 @@ protected:
     ODBC::Connection* Allocate()
     {
         SQLHANDLE handle = nullptr;
-        if (SQL_SUCCESS != m_environment->SQLAllocHandle(SQL_HANDLE_DBC, nullptr, &handle))
+        if (SQL_SUCCESS != Korva::ODBCTest::Framed(
+                               [&](Korva::ODBC::CallFrame& f) {
+                                   return m_environment->SQLAllocHandle(f, SQL_HANDLE_DBC, nullptr, &handle);
+                               }))
         {
             return nullptr;
         }
@@ -213,13 +221,6 @@ protected:
             *out_handle = handle;
         }
         return ODBC::Driver::s_driver.GetStatementHandleMap().MapStatementHandle(handle);
-    }
-
-    // Runs the statement part of one call (in_call(frame)) in a frame of its own, which reports
-    // what escapes it as an export's frame does.
-    template <typename Call> static SQLRETURN Framed(Call&& in_call)
-    {
-        return ODBC::CallFrame::RunNested(in_call);
     }
 
     ODBC::Statement* m_statement = nullptr;

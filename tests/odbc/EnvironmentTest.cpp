@@ -1,6 +1,7 @@
 // The environment handle over the scripted test store: its state calls, the records they
 // leave, and what it refuses.
 #include "odbc/Environment.h"
+#include "FramedCall.h"
 #include "ODBCTestSupport.h"
 #include "TestStoreDriver.h"
 #include "TestStoreScript.h"
@@ -70,28 +71,47 @@ protected:
 TEST_F(EnvironmentTest, OnlyConnectionsAreAllocatedOnAnEnvironment)
 {
     SQLHANDLE output = nullptr;
-    EXPECT_EQ(SQL_ERROR, m_environment->SQLAllocHandle(SQL_HANDLE_STMT, nullptr, &output));
+    EXPECT_EQ(SQL_ERROR, Korva::ODBCTest::Framed(
+                             [&](Korva::ODBC::CallFrame& f) {
+                                 return m_environment->SQLAllocHandle(f, SQL_HANDLE_STMT, nullptr, &output);
+                             }));
     EXPECT_EQ("S1000", FirstState());
     EXPECT_EQ(0, Korva::TestStore::GetScript().m_connectionsMade);
 }
 
 TEST_F(EnvironmentTest, TheAllocatedStateHasNoConnectionToFreeOrCommit)
 {
-    EXPECT_EQ(SQL_ERROR, m_environment->SQLFreeHandle(SQL_HANDLE_DBC, reinterpret_cast<SQLHANDLE>(2)));
+    EXPECT_EQ(SQL_ERROR, Korva::ODBCTest::Framed(
+                             [&](Korva::ODBC::CallFrame& f) {
+                                 return m_environment->SQLFreeHandle(f, SQL_HANDLE_DBC,
+                                                                     reinterpret_cast<SQLHANDLE>(2));
+                             }));
     EXPECT_EQ("S1000", FirstState());
     // Ending transactions without connections fails without a record.
-    EXPECT_EQ(SQL_ERROR, m_environment->SQLEndTran(SQL_HANDLE_ENV, nullptr, SQL_COMMIT));
+    EXPECT_EQ(SQL_ERROR, Korva::ODBCTest::Framed(
+                             [&](Korva::ODBC::CallFrame& f)
+                             { return m_environment->SQLEndTran(f, SQL_HANDLE_ENV, nullptr, SQL_COMMIT); }));
     EXPECT_EQ("", FirstState());
 }
 
 TEST_F(EnvironmentTest, AnAttributeWithoutAValueIsNoDataWithoutARecord)
 {
-    ASSERT_EQ(SQL_SUCCESS, m_environment->SQLSetEnvAttr(SQL_ATTR_ODBC_VERSION,
-                                                        reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
+    ASSERT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed(
+                  [&](Korva::ODBC::CallFrame& f)
+                  {
+                      return m_environment->SQLSetEnvAttr(f, SQL_ATTR_ODBC_VERSION,
+                                                          reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+                  }));
     SQLINTEGER value = 0;
-    EXPECT_EQ(SQL_NO_DATA, m_environment->SQLGetEnvAttr(12345, &value, 0, nullptr));
+    EXPECT_EQ(SQL_NO_DATA, Korva::ODBCTest::Framed(
+                               [&](Korva::ODBC::CallFrame& f)
+                               { return m_environment->SQLGetEnvAttr(f, 12345, &value, 0, nullptr); }));
     EXPECT_EQ("", FirstState());
-    EXPECT_EQ(SQL_SUCCESS, m_environment->SQLGetEnvAttr(SQL_ATTR_ODBC_VERSION, &value, 0, nullptr));
+    EXPECT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed(
+                  [&](Korva::ODBC::CallFrame& f)
+                  { return m_environment->SQLGetEnvAttr(f, SQL_ATTR_ODBC_VERSION, &value, 0, nullptr); }));
     EXPECT_EQ(SQL_OV_ODBC3, value);
 }
 
@@ -104,18 +124,34 @@ TEST_F(EnvironmentTest, TransactionsAreCountedPerEnvironmentAndNeverBelowZero)
 
 TEST_F(EnvironmentTest, KeptAttributesAreSetAndReadAndTheEncodingCannotBeSet)
 {
-    ASSERT_EQ(SQL_SUCCESS, m_environment->SQLSetEnvAttr(SQL_ATTR_ODBC_VERSION,
-                                                        reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
-    EXPECT_EQ(SQL_SUCCESS,
-              m_environment->SQLSetEnvAttr(SQL_ATTR_CP_MATCH, reinterpret_cast<SQLPOINTER>(1), 0));
+    ASSERT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed(
+                  [&](Korva::ODBC::CallFrame& f)
+                  {
+                      return m_environment->SQLSetEnvAttr(f, SQL_ATTR_ODBC_VERSION,
+                                                          reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+                  }));
+    EXPECT_EQ(SQL_SUCCESS, Korva::ODBCTest::Framed(
+                               [&](Korva::ODBC::CallFrame& f) {
+                                   return m_environment->SQLSetEnvAttr(f, SQL_ATTR_CP_MATCH,
+                                                                       reinterpret_cast<SQLPOINTER>(1), 0);
+                               }));
     SQLUINTEGER value = 7;
     SQLINTEGER length = 0;
-    EXPECT_EQ(SQL_SUCCESS, m_environment->SQLGetEnvAttr(SQL_ATTR_CP_MATCH, &value, 0, &length));
+    EXPECT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed(
+                  [&](Korva::ODBC::CallFrame& f)
+                  { return m_environment->SQLGetEnvAttr(f, SQL_ATTR_CP_MATCH, &value, 0, &length); }));
     EXPECT_EQ(1u, value);
     EXPECT_EQ(4, length);
-    EXPECT_EQ(SQL_SUCCESS, m_environment->SQLGetEnvAttr(1065, &value, 0, nullptr));
+    EXPECT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed([&](Korva::ODBC::CallFrame& f)
+                                      { return m_environment->SQLGetEnvAttr(f, 1065, &value, 0, nullptr); }));
     EXPECT_EQ(3u, value); // UTF-32
-    EXPECT_EQ(SQL_ERROR, m_environment->SQLSetEnvAttr(1065, reinterpret_cast<SQLPOINTER>(1), 0));
+    EXPECT_EQ(SQL_ERROR,
+              Korva::ODBCTest::Framed(
+                  [&](Korva::ODBC::CallFrame& f)
+                  { return m_environment->SQLSetEnvAttr(f, 1065, reinterpret_cast<SQLPOINTER>(1), 0); }));
     EXPECT_EQ("HY000", FirstState());
 }
 
@@ -123,10 +159,17 @@ TEST_F(EnvironmentTest, VersionTwoSwitchesTheDiagnosticsToOdbc2States)
 {
     for (const auto& c : {std::make_pair(SQL_OV_ODBC2, "S1000"), std::make_pair(SQL_OV_ODBC3, "HY000")})
     {
-        ASSERT_EQ(SQL_SUCCESS, m_environment->SQLSetEnvAttr(
-                                   SQL_ATTR_ODBC_VERSION,
-                                   reinterpret_cast<SQLPOINTER>(static_cast<std::intptr_t>(c.first)), 0));
-        EXPECT_EQ(SQL_ERROR, m_environment->SQLSetEnvAttr(12345, nullptr, 0));
+        ASSERT_EQ(SQL_SUCCESS, Korva::ODBCTest::Framed(
+                                   [&](Korva::ODBC::CallFrame& f)
+                                   {
+                                       return m_environment->SQLSetEnvAttr(
+                                           f, SQL_ATTR_ODBC_VERSION,
+                                           reinterpret_cast<SQLPOINTER>(static_cast<std::intptr_t>(c.first)),
+                                           0);
+                                   }));
+        EXPECT_EQ(SQL_ERROR,
+                  Korva::ODBCTest::Framed([&](Korva::ODBC::CallFrame& f)
+                                          { return m_environment->SQLSetEnvAttr(f, 12345, nullptr, 0); }));
         EXPECT_EQ(c.second, FirstState());
     }
 }
