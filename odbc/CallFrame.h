@@ -63,6 +63,10 @@ public:
         }
     }
 
+    // The part releases its lock itself (a direct call, where the frame's own release is an
+    // indirect one); the handle's rules still report what escapes.
+    void KeepRulesOnly() { m_unlock = nullptr; }
+
     // The handle's part ended and released its lock itself (a direct call, where the frame's own
     // release is an indirect one): what escapes afterwards is the frame's to report by its own rules.
     void LeavePart()

@@ -490,7 +490,8 @@ SQLRETURN Statement::RunFrame(CallFrame& io_frame, const char* in_functionName, 
         {
             // The connection's next state asks every statement whether it has a cursor, so this
             // statement's lock goes first; the connection's scope still keeps other calls out.
-            io_frame.UnlockPart();
+            io_frame.KeepRulesOnly();
+            LeaveCall<KIND>(this);
             m_parentConnection->FinishStatementCall(in_connectionCall->m_call, in_connectionCall->m_option,
                                                     result);
             io_frame.LeavePart();
