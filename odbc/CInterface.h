@@ -395,7 +395,19 @@ public:
         {
             if (frame.IsInPart())
             {
-                return frame.ReportInPart();
+                try
+                {
+                    return frame.ReportInPart();
+                }
+                catch (const abi::__forced_unwind&)
+                {
+                    throw;
+                }
+                catch (...)
+                {
+                    // What the handle's rules leave to the export (or what their reporting raised).
+                    return ReportEscaped<T>(in_functionName, in_handle, in_catches);
+                }
             }
             return ReportEscaped<T>(in_functionName, in_handle, in_catches);
         }

@@ -62,7 +62,7 @@ SQLRETURN SQL_API SQLConnect(SQLHDBC ConnectionHandle, SQLCHAR* ServerName, SQLS
     const char* const name = "SQLConnect";
     return CInterface::Run<Connection>(
         name, SQL_API_SQLCONNECT, ConnectionHandle, CInterface::CATCH_GENERAL,
-        [&](Connection* in_connection)
+        [&](Connection* in_connection, CallFrame& io_frame)
         {
             ANSIInputText server;
             ANSIInputText user;
@@ -76,7 +76,7 @@ SQLRETURN SQL_API SQLConnect(SQLHDBC ConnectionHandle, SQLCHAR* ServerName, SQLS
             {
                 return result;
             }
-            return in_connection->SQLConnectW(Wide(server), ShortLength(server), Wide(user),
+            return in_connection->SQLConnectW(io_frame, Wide(server), ShortLength(server), Wide(user),
                                               ShortLength(user), Wide(authentication),
                                               ShortLength(authentication));
         });
@@ -87,8 +87,8 @@ SQLRETURN SQL_API SQLConnectW(SQLHDBC hdbc, SQLWCHAR* szDSN, SQLSMALLINT cbDSN, 
 {
     return CInterface::Run<Connection>(
         "SQLConnectW", SQL_API_SQLCONNECT, hdbc, CInterface::CATCH_GENERAL,
-        [&](Connection* in_connection)
-        { return in_connection->SQLConnectW(szDSN, cbDSN, szUID, cbUID, szAuthStr, cbAuthStr); });
+        [&](Connection* in_connection, CallFrame& io_frame)
+        { return in_connection->SQLConnectW(io_frame, szDSN, cbDSN, szUID, cbUID, szAuthStr, cbAuthStr); });
 }
 
 SQLRETURN SQL_API SQLBrowseConnect(SQLHDBC ConnectionHandle, SQLCHAR* InConnectionString,
@@ -98,7 +98,7 @@ SQLRETURN SQL_API SQLBrowseConnect(SQLHDBC ConnectionHandle, SQLCHAR* InConnecti
     const char* const name = "SQLBrowseConnect";
     return CInterface::Run<Connection>(
         name, SQL_API_SQLBROWSECONNECT, ConnectionHandle, CInterface::CATCH_MEMORY,
-        [&](Connection* in_connection)
+        [&](Connection* in_connection, CallFrame& io_frame)
         {
             ANSIInputText input;
             SQLRETURN result = SQL_ERROR;
@@ -111,8 +111,8 @@ SQLRETURN SQL_API SQLBrowseConnect(SQLHDBC ConnectionHandle, SQLCHAR* InConnecti
                 in_connection, OutConnectionString, BufferLength, StringLength2Ptr, true,
                 [&](SQLWCHAR* in_output, SQLSMALLINT in_outputLength)
                 {
-                    return in_connection->SQLBrowseConnectW(Wide(input), ShortLength(input), in_output,
-                                                            in_outputLength, StringLength2Ptr);
+                    return in_connection->SQLBrowseConnectW(io_frame, Wide(input), ShortLength(input),
+                                                            in_output, in_outputLength, StringLength2Ptr);
                 });
         });
 }
@@ -123,18 +123,19 @@ SQLRETURN SQL_API SQLBrowseConnectW(SQLHDBC hdbc, SQLWCHAR* szConnStrIn, SQLSMAL
 {
     return CInterface::Run<Connection>(
         "SQLBrowseConnectW", SQL_API_SQLBROWSECONNECT, hdbc, CInterface::CATCH_GENERAL,
-        [&](Connection* in_connection)
+        [&](Connection* in_connection, CallFrame& io_frame)
         {
-            return in_connection->SQLBrowseConnectW(szConnStrIn, cbConnStrIn, szConnStrOut, cbConnStrOutMax,
-                                                    pcbConnStrOut);
+            return in_connection->SQLBrowseConnectW(io_frame, szConnStrIn, cbConnStrIn, szConnStrOut,
+                                                    cbConnStrOutMax, pcbConnStrOut);
         });
 }
 
 SQLRETURN SQL_API SQLDisconnect(SQLHDBC ConnectionHandle)
 {
-    return CInterface::Run<Connection>(
-        "SQLDisconnect", SQL_API_SQLDISCONNECT, ConnectionHandle, CInterface::CATCH_GENERAL,
-        [&](Connection* in_connection) { return in_connection->SQLDisconnect(ConnectionHandle); });
+    return CInterface::Run<Connection>("SQLDisconnect", SQL_API_SQLDISCONNECT, ConnectionHandle,
+                                       CInterface::CATCH_GENERAL,
+                                       [&](Connection* in_connection, CallFrame& io_frame)
+                                       { return in_connection->SQLDisconnect(io_frame, ConnectionHandle); });
 }
 
 SQLRETURN SQL_API SQLGetConnectAttr(SQLHDBC ConnectionHandle, SQLINTEGER Attribute, SQLPOINTER Value,
@@ -143,12 +144,14 @@ SQLRETURN SQL_API SQLGetConnectAttr(SQLHDBC ConnectionHandle, SQLINTEGER Attribu
     return CInterface::Run<Connection>(
         "SQLGetConnectAttr", SQL_API_SQLGETCONNECTATTR, ConnectionHandle,
         CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
-        [&](Connection* in_connection)
+        [&](Connection* in_connection, CallFrame& io_frame)
         {
             return CInterface::GetPossibleText(
                 in_connection, IsTextAttribute(in_connection, Attribute), Value, BufferLength, StringLength,
-                [&](SQLPOINTER in_buffer, SQLINTEGER in_length)
-                { return in_connection->SQLGetConnectAttr(Attribute, in_buffer, in_length, StringLength); });
+                [&](SQLPOINTER in_buffer, SQLINTEGER in_length) {
+                    return in_connection->SQLGetConnectAttr(io_frame, Attribute, in_buffer, in_length,
+                                                            StringLength);
+                });
         });
 }
 
@@ -157,8 +160,8 @@ SQLRETURN SQL_API SQLGetConnectAttrW(SQLHDBC hdbc, SQLINTEGER fAttribute, SQLPOI
 {
     return CInterface::Run<Connection>(
         "SQLGetConnectAttrW", SQL_API_SQLGETCONNECTATTR, hdbc, CInterface::CATCH_GENERAL,
-        [&](Connection* in_connection)
-        { return in_connection->SQLGetConnectAttr(fAttribute, rgbValue, cbValueMax, pcbValue); });
+        [&](Connection* in_connection, CallFrame& io_frame)
+        { return in_connection->SQLGetConnectAttr(io_frame, fAttribute, rgbValue, cbValueMax, pcbValue); });
 }
 
 SQLRETURN SQL_API SQLDriverConnect(SQLHDBC hdbc, SQLHWND hwnd, SQLCHAR* szConnStrIn, SQLSMALLINT cbConnStrIn,
@@ -168,7 +171,7 @@ SQLRETURN SQL_API SQLDriverConnect(SQLHDBC hdbc, SQLHWND hwnd, SQLCHAR* szConnSt
     const char* const name = "SQLDriverConnect";
     return CInterface::Run<Connection>(
         name, SQL_API_SQLDRIVERCONNECT, hdbc, CInterface::CATCH_MEMORY,
-        [&](Connection* in_connection)
+        [&](Connection* in_connection, CallFrame& io_frame)
         {
             if (cbConnStrOutMax < 0)
             {
@@ -185,8 +188,8 @@ SQLRETURN SQL_API SQLDriverConnect(SQLHDBC hdbc, SQLHWND hwnd, SQLCHAR* szConnSt
                 in_connection, szConnStrOut, cbConnStrOutMax, pcbConnStrOut, false,
                 [&](SQLWCHAR* in_output, SQLSMALLINT in_outputLength)
                 {
-                    return in_connection->SQLDriverConnectW(hwnd, Wide(input), ShortLength(input), in_output,
-                                                            in_outputLength, pcbConnStrOut,
+                    return in_connection->SQLDriverConnectW(io_frame, hwnd, Wide(input), ShortLength(input),
+                                                            in_output, in_outputLength, pcbConnStrOut,
                                                             fDriverCompletion);
                 });
         });
@@ -199,9 +202,9 @@ SQLRETURN SQL_API SQLDriverConnectW(SQLHDBC hdbc, SQLHWND hwnd, SQLWCHAR* szConn
 {
     return CInterface::Run<Connection>(
         "SQLDriverConnectW", SQL_API_SQLDRIVERCONNECT, hdbc, CInterface::CATCH_GENERAL,
-        [&](Connection* in_connection)
+        [&](Connection* in_connection, CallFrame& io_frame)
         {
-            return in_connection->SQLDriverConnectW(hwnd, szConnStrIn, cbConnStrIn, szConnStrOut,
+            return in_connection->SQLDriverConnectW(io_frame, hwnd, szConnStrIn, cbConnStrIn, szConnStrOut,
                                                     cbConnStrOutMax, pcbConnStrOut, fDriverCompletion);
         });
 }
@@ -212,13 +215,13 @@ SQLRETURN SQL_API SQLSetConnectAttr(SQLHDBC ConnectionHandle, SQLINTEGER Attribu
     const char* const name = "SQLSetConnectAttr";
     return CInterface::Run<Connection>(
         name, SQL_API_SQLSETCONNECTATTR, ConnectionHandle, CInterface::CATCH_MEMORY | CInterface::CATCH_ERROR,
-        [&](Connection* in_connection)
+        [&](Connection* in_connection, CallFrame& io_frame)
         {
             return CInterface::SetPossibleText(
                 name, in_connection, Value, StringLength,
                 [&]() { return IsTextAttribute(in_connection, Attribute); },
                 [&](SQLPOINTER in_value, SQLINTEGER in_length)
-                { return in_connection->SQLSetConnectAttr(Attribute, in_value, in_length); });
+                { return in_connection->SQLSetConnectAttr(io_frame, Attribute, in_value, in_length); });
         });
 }
 
@@ -227,8 +230,8 @@ SQLRETURN SQL_API SQLSetConnectAttrW(SQLHDBC hdbc, SQLINTEGER fAttribute, SQLPOI
 {
     return CInterface::Run<Connection>(
         "SQLSetConnectAttrW", SQL_API_SQLSETCONNECTATTR, hdbc, CInterface::CATCH_GENERAL,
-        [&](Connection* in_connection)
-        { return in_connection->SQLSetConnectAttr(fAttribute, rgbValue, cbValue); });
+        [&](Connection* in_connection, CallFrame& io_frame)
+        { return in_connection->SQLSetConnectAttr(io_frame, fAttribute, rgbValue, cbValue); });
 }
 
 SQLRETURN SQL_API SQLNativeSql(SQLHDBC ConnectionHandle, SQLCHAR* InStatementText, SQLINTEGER TextLength1,
@@ -237,7 +240,7 @@ SQLRETURN SQL_API SQLNativeSql(SQLHDBC ConnectionHandle, SQLCHAR* InStatementTex
     const char* const name = "SQLNativeSql";
     return CInterface::Run<Connection>(
         name, SQL_API_SQLNATIVESQL, ConnectionHandle, CInterface::CATCH_MEMORY,
-        [&](Connection* in_connection)
+        [&](Connection* in_connection, CallFrame& io_frame)
         {
             if (BufferLength < 0)
             {
@@ -254,7 +257,7 @@ SQLRETURN SQL_API SQLNativeSql(SQLHDBC ConnectionHandle, SQLCHAR* InStatementTex
                 in_connection, OutStatementText, BufferLength, TextLength2Ptr, false,
                 [&](SQLWCHAR* in_output, SQLINTEGER in_outputLength)
                 {
-                    return in_connection->SQLNativeSqlW(Wide(input), input.GetLength(), in_output,
+                    return in_connection->SQLNativeSqlW(io_frame, Wide(input), input.GetLength(), in_output,
                                                         in_outputLength, TextLength2Ptr);
                 });
         });
@@ -263,10 +266,12 @@ SQLRETURN SQL_API SQLNativeSql(SQLHDBC ConnectionHandle, SQLCHAR* InStatementTex
 SQLRETURN SQL_API SQLNativeSqlW(SQLHDBC hdbc, SQLWCHAR* szSqlStrIn, SQLINTEGER cbSqlStrIn, SQLWCHAR* szSqlStr,
                                 SQLINTEGER cbSqlStrMax, SQLINTEGER* pcbSqlStr)
 {
-    return CInterface::Run<Connection>(
-        "SQLNativeSqlW", SQL_API_SQLNATIVESQL, hdbc, CInterface::CATCH_GENERAL,
-        [&](Connection* in_connection)
-        { return in_connection->SQLNativeSqlW(szSqlStrIn, cbSqlStrIn, szSqlStr, cbSqlStrMax, pcbSqlStr); });
+    return CInterface::Run<Connection>("SQLNativeSqlW", SQL_API_SQLNATIVESQL, hdbc, CInterface::CATCH_GENERAL,
+                                       [&](Connection* in_connection, CallFrame& io_frame) {
+                                           return in_connection->SQLNativeSqlW(io_frame, szSqlStrIn,
+                                                                               cbSqlStrIn, szSqlStr,
+                                                                               cbSqlStrMax, pcbSqlStr);
+                                       });
 }
 
 SQLRETURN SQL_API SQLGetInfo(SQLHDBC ConnectionHandle, SQLUSMALLINT InfoType, SQLPOINTER InfoValue,
@@ -274,28 +279,32 @@ SQLRETURN SQL_API SQLGetInfo(SQLHDBC ConnectionHandle, SQLUSMALLINT InfoType, SQ
 {
     return CInterface::Run<Connection>(
         "SQLGetInfo", SQL_API_SQLGETINFO, ConnectionHandle, CInterface::CATCH_MEMORY,
-        [&](Connection* in_connection)
+        [&](Connection* in_connection, CallFrame& io_frame)
         {
             return CInterface::GetPossibleText(
                 in_connection, Korva::Support::ATTR_WSTRING == CInterfaceUtilities::GetInfoSqlType(InfoType),
                 InfoValue, BufferLength, StringLength,
-                [&](SQLPOINTER in_buffer, SQLSMALLINT in_length)
-                { return in_connection->SQLGetInfoW(InfoType, in_buffer, in_length, StringLength); });
+                [&](SQLPOINTER in_buffer, SQLSMALLINT in_length) {
+                    return in_connection->SQLGetInfoW(io_frame, InfoType, in_buffer, in_length, StringLength);
+                });
         });
 }
 
 SQLRETURN SQL_API SQLGetInfoW(SQLHDBC hdbc, SQLUSMALLINT fInfoType, SQLPOINTER rgbInfoValue,
                               SQLSMALLINT cbInfoValueMax, SQLSMALLINT* pcbInfoValue)
 {
-    return CInterface::Run<Connection>(
-        "SQLGetInfoW", SQL_API_SQLGETINFO, hdbc, CInterface::CATCH_GENERAL,
-        [&](Connection* in_connection)
-        { return in_connection->SQLGetInfoW(fInfoType, rgbInfoValue, cbInfoValueMax, pcbInfoValue); });
+    return CInterface::Run<Connection>("SQLGetInfoW", SQL_API_SQLGETINFO, hdbc, CInterface::CATCH_GENERAL,
+                                       [&](Connection* in_connection, CallFrame& io_frame) {
+                                           return in_connection->SQLGetInfoW(io_frame, fInfoType,
+                                                                             rgbInfoValue, cbInfoValueMax,
+                                                                             pcbInfoValue);
+                                       });
 }
 
 SQLRETURN SQL_API SQLGetFunctions(SQLHDBC ConnectionHandle, SQLUSMALLINT FunctionId, SQLUSMALLINT* Supported)
 {
     return CInterface::Run<Connection>(
         "SQLGetFunctions", SQL_API_SQLGETFUNCTIONS, ConnectionHandle, CInterface::CATCH_GENERAL,
-        [&](Connection* in_connection) { return in_connection->SQLGetFunctions(FunctionId, Supported); });
+        [&](Connection* in_connection, CallFrame& io_frame)
+        { return in_connection->SQLGetFunctions(io_frame, FunctionId, Supported); });
 }

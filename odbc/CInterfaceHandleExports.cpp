@@ -91,14 +91,15 @@ SQLRETURN SQL_API SQLAllocHandle(SQLSMALLINT HandleType, SQLHANDLE InputHandle, 
     case SQL_HANDLE_DESC:
         return CInterface::Run<Connection, false>(
             name, SQL_API_SQLALLOCHANDLE, InputHandle, CInterface::CATCH_GENERAL,
-            [&](Connection* in_connection)
+            [&](Connection* in_connection, CallFrame& io_frame)
             {
                 if (nullptr == OutputHandle)
                 {
                     CInterface::Post(HandleObjects::GetDiagManager(in_connection), NullOutputHandle());
                     return static_cast<SQLRETURN>(SQL_ERROR);
                 }
-                SQLRETURN result = in_connection->SQLAllocHandle(HandleType, InputHandle, OutputHandle);
+                SQLRETURN result =
+                    in_connection->SQLAllocHandle(io_frame, HandleType, InputHandle, OutputHandle);
                 if (SQL_ERROR == result)
                 {
                     *OutputHandle = nullptr;
@@ -146,15 +147,16 @@ SQLRETURN SQL_API SQLFreeHandle(SQLSMALLINT HandleType, SQLHANDLE Handle)
             [&](Connection* in_connection, CallFrame& io_frame)
             { return in_connection->GetParentEnvironment()->SQLFreeHandle(io_frame, HandleType, Handle); });
     case SQL_HANDLE_STMT:
-        return CInterface::Run<Statement>(
-            name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
-            [&](Statement* in_statement)
-            { return HandleObjects::GetParentConnection(in_statement)->SQLFreeHandle(HandleType, Handle); });
+        return CInterface::Run<Statement>(name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
+                                          [&](Statement* in_statement, CallFrame& io_frame) {
+                                              return HandleObjects::GetParentConnection(in_statement)
+                                                  ->SQLFreeHandle(io_frame, HandleType, Handle);
+                                          });
     case SQL_HANDLE_DESC:
         return CInterface::Run<Descriptor>(
             name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
-            [&](Descriptor* in_descriptor)
-            { return in_descriptor->GetParentConnection()->SQLFreeHandle(HandleType, Handle); });
+            [&](Descriptor* in_descriptor, CallFrame& io_frame)
+            { return in_descriptor->GetParentConnection()->SQLFreeHandle(io_frame, HandleType, Handle); });
     default:
     {
         CInterface::EndEvent endEvent(SQL_API_SQLFREEHANDLE);
@@ -205,8 +207,8 @@ SQLRETURN SQL_API SQLEndTran(SQLSMALLINT HandleType, SQLHANDLE Handle, SQLSMALLI
     case SQL_HANDLE_DBC:
         return CInterface::Run<Connection>(
             name, SQL_API_SQLENDTRAN, Handle, CInterface::CATCH_GENERAL,
-            [&](Connection* in_connection)
-            { return in_connection->SQLEndTran(HandleType, Handle, CompletionType); });
+            [&](Connection* in_connection, CallFrame& io_frame)
+            { return in_connection->SQLEndTran(io_frame, HandleType, Handle, CompletionType); });
     default:
     {
         CInterface::EndEvent endEvent(SQL_API_SQLENDTRAN);
@@ -234,19 +236,19 @@ SQLRETURN SQL_API SQLEndTran(SQLSMALLINT HandleType, SQLHANDLE Handle, SQLSMALLI
 
 SQLRETURN SQL_API SQLFreeStmt(SQLHSTMT StatementHandle, SQLUSMALLINT Option)
 {
-    return CInterface::Run<Statement>("SQLFreeStmt", SQL_API_SQLFREESTMT, StatementHandle,
-                                      CInterface::CATCH_GENERAL,
-                                      [&](Statement* in_statement, CallFrame& io_frame)
-                                      {
-                                          SQLRETURN result = in_statement->SQLFreeStmt(io_frame, Option);
-                                          // SQL_DROP frees the handle once the statement accepted it.
-                                          if ((SQL_DROP == Option) && SQL_SUCCEEDED(result))
-                                          {
-                                              result = HandleObjects::GetParentConnection(in_statement)
-                                                           ->SQLFreeHandle(SQL_HANDLE_STMT, StatementHandle);
-                                          }
-                                          return result;
-                                      });
+    return CInterface::Run<Statement>(
+        "SQLFreeStmt", SQL_API_SQLFREESTMT, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement, CallFrame& io_frame)
+        {
+            SQLRETURN result = in_statement->SQLFreeStmt(io_frame, Option);
+            // SQL_DROP frees the handle once the statement accepted it.
+            if ((SQL_DROP == Option) && SQL_SUCCEEDED(result))
+            {
+                result = HandleObjects::GetParentConnection(in_statement)
+                             ->SQLFreeHandle(io_frame, SQL_HANDLE_STMT, StatementHandle);
+            }
+            return result;
+        });
 }
 
 SQLRETURN SQL_API SQLCancel(SQLHSTMT StatementHandle)

@@ -61,7 +61,9 @@ bool HandleObjects::HasMultipleActiveTransactions(Connection* in_connection)
 SQLRETURN HandleObjects::EndTransaction(Connection* in_connection, SQLSMALLINT in_handleType,
                                         SQLHANDLE in_handle, SQLSMALLINT in_completionType)
 {
-    return in_connection->SQLEndTran(in_handleType, in_handle, in_completionType);
+    return CallFrame::RunNested(
+        [&](CallFrame& io_frame)
+        { return in_connection->SQLEndTran(io_frame, in_handleType, in_handle, in_completionType); });
 }
 
 DSI::IConnection* HandleObjects::GetDSIConnection(Connection* in_connection)

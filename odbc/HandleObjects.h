@@ -42,7 +42,8 @@ public:
     // SQLGetInfo SQL_MULTIPLE_ACTIVE_TXN of the connection is "Y".
     static bool HasMultipleActiveTransactions(Connection* in_connection);
 
-    // The connection's SQLEndTran.
+    // The connection's SQLEndTran in a frame of its own (the environment's runs it on each
+    // connection): what escapes is recorded on the connection.
     static SQLRETURN EndTransaction(Connection* in_connection, SQLSMALLINT in_handleType, SQLHANDLE in_handle,
                                     SQLSMALLINT in_completionType);
 

@@ -6,6 +6,7 @@
 #include "dsi/IConnection.h"
 #include "dsi/IDriver.h"
 #include "dsi/IEnvironment.h"
+#include "odbc/CallFrame.h"
 #include "odbc/Connection/ConnectionAttributes.h"
 #include "odbc/Connection/ConnectionState2.h"
 #include "odbc/Descriptors/AppDescriptor.h"
@@ -261,95 +262,158 @@ bool Connection::IsConnected()
     return m_state->IsConnected();
 }
 
-SQLRETURN Connection::SQLConnectW(SQLWCHAR* in_serverName, SQLSMALLINT in_serverNameLength,
-                                  SQLWCHAR* in_userName, SQLSMALLINT in_userNameLength,
-                                  SQLWCHAR* in_authentication, SQLSMALLINT in_authenticationLength)
+void Connection::EnterPart(CallFrame& io_frame, const char* in_functionName, CallKind in_kind,
+                           PartCatch in_catch)
 {
-    CallScope scope(*this, CALL_CANCELABLE);
-    LogEntrance(m_log, NS, CLASS_NAME, "SQLConnectW");
+    // The frame holds the scope, so that a failure is posted before another call can begin.
+    io_frame.HoldConnection(*this, in_kind);
+    LogEntrance(m_log, NS, CLASS_NAME, in_functionName);
     m_diagManager.ClearRecords();
-    SQLRETURN result = SQL_ERROR;
-    try
+    io_frame.EnterPart(this, nullptr, &Connection::ReportEscaped, in_functionName, in_catch);
+}
+
+SQLRETURN Connection::LeavePart(CallFrame& io_frame, SQLRETURN in_result)
+{
+    io_frame.LeavePart();
+    io_frame.ReleaseConnection();
+    return in_result;
+}
+
+SQLRETURN Connection::ReportEscaped(void* io_connection, const char* in_functionName, int in_catch)
+{
+    Connection* connection = static_cast<Connection*>(io_connection);
+    if (PART_NO_DATA == in_catch)
     {
-        ConnectionState* next = nullptr;
-        result = m_state->SQLConnectW(in_serverName, in_serverNameLength, in_userName, in_userNameLength,
-                                      in_authentication, in_authenticationLength, next);
-        InstallState(next);
-        result = WithWarnings(result);
+        try
+        {
+            throw;
+        }
+        catch (const NoDataException&)
+        {
+            return SQL_NO_DATA;
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
+        catch (...)
+        {
+            return connection->RecordFailure(in_functionName);
+        }
     }
-    catch (const abi::__forced_unwind&)
+    if (PART_ERRORS_ONLY == in_catch)
     {
-        throw;
+        // Only a refusal is this call's to record; anything else goes on to the export's rules.
+        try
+        {
+            throw;
+        }
+        catch (const ErrorException&)
+        {
+            return connection->RecordFailure(in_functionName);
+        }
     }
-    catch (...)
+    const SQLRETURN result = connection->RecordFailure(in_functionName);
+    if ((PART_CONNECT == in_catch) || (PART_BROWSE == in_catch))
     {
-        result = RecordFailure("SQLConnectW");
+        // A connect that failed still reads back what the data store now says; what fails here
+        // goes on to the export's rules.
+        connection->GetAndSetAutocommitEnabled();
+        connection->SetDataSourceName();
+        if (PART_CONNECT == in_catch)
+        {
+            connection->SetConnectionLocale();
+        }
     }
+    return result;
+}
+
+SQLRETURN Connection::SQLConnectW(CallFrame& io_frame, SQLWCHAR* in_serverName,
+                                  SQLSMALLINT in_serverNameLength, SQLWCHAR* in_userName,
+                                  SQLSMALLINT in_userNameLength, SQLWCHAR* in_authentication,
+                                  SQLSMALLINT in_authenticationLength)
+{
+    EnterPart(io_frame, "SQLConnectW", CALL_CANCELABLE, PART_CONNECT);
+    ConnectionState* next = nullptr;
+    SQLRETURN result =
+        m_state->SQLConnectW(in_serverName, in_serverNameLength, in_userName, in_userNameLength,
+                             in_authentication, in_authenticationLength, next);
+    InstallState(next);
+    result = WithWarnings(result);
+    // The connect's own part ends here: what fails from now on is the export's to report.
+    io_frame.LeavePart();
     GetAndSetAutocommitEnabled();
     SetDataSourceName();
     SetConnectionLocale();
+    io_frame.ReleaseConnection();
     return result;
 }
 
-SQLRETURN Connection::SQLDriverConnectW(SQLHWND in_windowHandle, SQLWCHAR* in_connectionString,
-                                        SQLSMALLINT in_connectionStringLength, SQLWCHAR* out_connectionString,
-                                        SQLSMALLINT in_bufferLength, SQLSMALLINT* out_length,
-                                        SQLUSMALLINT in_completion)
-{
-    CallScope scope(*this, CALL_CANCELABLE);
-    LogEntrance(m_log, NS, CLASS_NAME, "SQLDriverConnectW");
-    m_diagManager.ClearRecords();
-    try
-    {
-        ConnectionState* next = nullptr;
-        SQLRETURN result = m_state->SQLDriverConnectW(in_windowHandle, in_connectionString,
-                                                      in_connectionStringLength, out_connectionString,
-                                                      in_bufferLength, out_length, in_completion, next);
-        InstallState(next);
-        GetAndSetAutocommitEnabled();
-        SetDataSourceName();
-        return WithWarnings(result);
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        return RecordFailure("SQLDriverConnectW");
-    }
-}
-
-SQLRETURN Connection::SQLBrowseConnectW(SQLWCHAR* in_connectionString, SQLSMALLINT in_connectionStringLength,
+SQLRETURN Connection::SQLDriverConnectW(CallFrame& io_frame, SQLHWND in_windowHandle,
+                                        SQLWCHAR* in_connectionString, SQLSMALLINT in_connectionStringLength,
                                         SQLWCHAR* out_connectionString, SQLSMALLINT in_bufferLength,
-                                        SQLSMALLINT* out_length)
+                                        SQLSMALLINT* out_length, SQLUSMALLINT in_completion)
 {
-    CallScope scope(*this, CALL_CANCELABLE);
-    LogEntrance(m_log, NS, CLASS_NAME, "SQLBrowseConnectW");
-    m_diagManager.ClearRecords();
-    SQLRETURN result = SQL_ERROR;
-    try
-    {
-        ConnectionState* next = nullptr;
-        result = m_state->SQLBrowseConnectW(in_connectionString, in_connectionStringLength,
-                                            out_connectionString, in_bufferLength, out_length, next);
-        InstallState(next);
-        result = WithWarnings(result);
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        result = RecordFailure("SQLBrowseConnectW");
-    }
+    EnterPart(io_frame, "SQLDriverConnectW", CALL_CANCELABLE, PART_DEFAULT);
+    ConnectionState* next = nullptr;
+    SQLRETURN result =
+        m_state->SQLDriverConnectW(in_windowHandle, in_connectionString, in_connectionStringLength,
+                                   out_connectionString, in_bufferLength, out_length, in_completion, next);
+    InstallState(next);
     GetAndSetAutocommitEnabled();
     SetDataSourceName();
+    return LeavePart(io_frame, WithWarnings(result));
+}
+
+SQLRETURN Connection::SQLBrowseConnectW(CallFrame& io_frame, SQLWCHAR* in_connectionString,
+                                        SQLSMALLINT in_connectionStringLength, SQLWCHAR* out_connectionString,
+                                        SQLSMALLINT in_bufferLength, SQLSMALLINT* out_length)
+{
+    EnterPart(io_frame, "SQLBrowseConnectW", CALL_CANCELABLE, PART_BROWSE);
+    ConnectionState* next = nullptr;
+    SQLRETURN result = m_state->SQLBrowseConnectW(in_connectionString, in_connectionStringLength,
+                                                  out_connectionString, in_bufferLength, out_length, next);
+    InstallState(next);
+    result = WithWarnings(result);
+    // The browse's own part ends here: what fails from now on is the export's to report.
+    io_frame.LeavePart();
+    GetAndSetAutocommitEnabled();
+    SetDataSourceName();
+    io_frame.ReleaseConnection();
     return result;
 }
 
-SQLRETURN Connection::SQLDisconnect(SQLHDBC in_handle)
+namespace
+{
+// Hands the statements a disconnect retired back to the application unless the disconnect
+// succeeded: when it is refused, or when it fails on the way.
+class RetiredStatements
+{
+public:
+    RetiredStatements(StatementHandleMap& io_map, const std::vector<void*>& in_handles)
+        : m_map(io_map), m_handles(in_handles)
+    {
+    }
+    ~RetiredStatements()
+    {
+        if (!m_isKept)
+        {
+            m_map.RestoreStatements(m_handles);
+        }
+    }
+    RetiredStatements(const RetiredStatements&) = delete;
+    RetiredStatements& operator=(const RetiredStatements&) = delete;
+
+    void Keep() { m_isKept = true; }
+
+private:
+    StatementHandleMap& m_map;
+    const std::vector<void*>& m_handles;
+    bool m_isKept = false;
+};
+} // namespace
+
+SQLRETURN Connection::SQLDisconnect(CallFrame& io_frame, SQLHDBC in_handle)
 {
     // A call that another thread runs on the connection (an execution waiting for the server)
     // may last as long as its time-outs allow: the disconnect is refused at once instead of
@@ -363,249 +427,123 @@ SQLRETURN Connection::SQLDisconnect(SQLHDBC in_handle)
         m_diagManager.AddError(e);
         return SQL_ERROR;
     }
-    CallScope scope(*this, CALL_CANCELABLE);
-    LogEntrance(m_log, NS, CLASS_NAME, "SQLDisconnect");
-    m_diagManager.ClearRecords();
-    try
+    EnterPart(io_frame, "SQLDisconnect", CALL_CANCELABLE, PART_DEFAULT);
+    if (IsTransactionInProgress())
     {
-        if (IsTransactionInProgress())
+        ErrorException e(DIAG_25000, ODBC_COMPONENT, korva_wstring("OutstandingTransDuringDisconn"), -1, -1);
+        m_diagManager.AddError(e);
+        return LeavePart(io_frame, SQL_ERROR);
+    }
+    // A statement that another thread is calling on cannot be freed under that call: the
+    // statements are retired first, all of them or none, so no call can start on them either.
+    std::vector<void*> handles;
+    for (Statement* statement : m_statements)
+    {
+        handles.push_back(HandleObjects::GetHandle(statement));
+    }
+    StatementHandleMap& statementMap = Driver::GetDriver()->GetStatementHandleMap();
+    if (!statementMap.RetireStatements(handles, 0))
+    {
+        ErrorException e(DIAG_HY010, ODBC_COMPONENT, korva_wstring("StmtCallRunning"), -1, -1);
+        m_diagManager.AddError(e);
+        return LeavePart(io_frame, SQL_ERROR);
+    }
+    SQLRETURN result = SQL_ERROR;
+    {
+        RetiredStatements retired(statementMap, handles);
+        if (IsAutocommitEnabled())
         {
-            ErrorException e(DIAG_25000, ODBC_COMPONENT, korva_wstring("OutstandingTransDuringDisconn"), -1,
-                             -1);
-            m_diagManager.AddError(e);
-            return SQL_ERROR;
+            CloseOpenCursors();
         }
-        // A statement that another thread is calling on cannot be freed under that call: the
-        // statements are retired first, all of them or none, so no call can start on them either.
-        std::vector<void*> handles;
-        for (Statement* statement : m_statements)
+        ConnectionState* next = nullptr;
+        result = m_state->SQLDisconnect(in_handle, next);
+        InstallState(next);
+        if (SQL_SUCCEEDED(result))
         {
-            handles.push_back(HandleObjects::GetHandle(statement));
-        }
-        StatementHandleMap& statementMap = Driver::GetDriver()->GetStatementHandleMap();
-        if (!statementMap.RetireStatements(handles, 0))
-        {
-            ErrorException e(DIAG_HY010, ODBC_COMPONENT, korva_wstring("StmtCallRunning"), -1, -1);
-            m_diagManager.AddError(e);
-            return SQL_ERROR;
-        }
-        try
-        {
-            if (IsAutocommitEnabled())
-            {
-                CloseOpenCursors();
-            }
-            ConnectionState* next = nullptr;
-            SQLRETURN result = m_state->SQLDisconnect(in_handle, next);
-            InstallState(next);
-            if (!SQL_SUCCEEDED(result))
-            {
-                statementMap.RestoreStatements(handles);
-            }
-            return WithWarnings(result);
-        }
-        catch (const abi::__forced_unwind&)
-        {
-            throw;
-        }
-        catch (...)
-        {
-            // The statements the refused disconnect left are the application's again.
-            statementMap.RestoreStatements(handles);
-            throw;
+            retired.Keep();
         }
     }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        return RecordFailure("SQLDisconnect");
-    }
+    return LeavePart(io_frame, WithWarnings(result));
 }
 
-SQLRETURN Connection::SQLGetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER out_value,
+SQLRETURN Connection::SQLGetConnectAttr(CallFrame& io_frame, SQLINTEGER in_attribute, SQLPOINTER out_value,
                                         SQLINTEGER in_bufferLength, SQLINTEGER* out_length)
 {
-    CallScope scope(*this, CALL_SHORT);
-    LogEntrance(m_log, NS, CLASS_NAME, "SQLGetConnectAttr");
-    m_diagManager.ClearRecords();
-    try
+    EnterPart(io_frame, "SQLGetConnectAttr", CALL_SHORT, PART_NO_DATA);
+    if (nullptr != m_log && m_log->GetLogLevel() >= LOG_INFO)
     {
-        if (nullptr != m_log && m_log->GetLogLevel() >= LOG_INFO)
-        {
-            m_log->LogInfo(NS, CLASS_NAME, "SQLGetConnectAttr", "Attribute: %d",
-                           static_cast<int>(in_attribute));
-        }
-        m_state->SQLGetConnectAttr(in_attribute, out_value, in_bufferLength, out_length);
-        return WithWarnings(SQL_SUCCESS);
+        m_log->LogInfo(NS, CLASS_NAME, "SQLGetConnectAttr", "Attribute: %d", static_cast<int>(in_attribute));
     }
-    catch (const NoDataException&)
-    {
-        return SQL_NO_DATA;
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        return RecordFailure("SQLGetConnectAttr");
-    }
+    m_state->SQLGetConnectAttr(in_attribute, out_value, in_bufferLength, out_length);
+    return LeavePart(io_frame, WithWarnings(SQL_SUCCESS));
 }
 
-SQLRETURN Connection::SQLSetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_length)
+SQLRETURN Connection::SQLSetConnectAttr(CallFrame& io_frame, SQLINTEGER in_attribute, SQLPOINTER in_value,
+                                        SQLINTEGER in_length)
 {
-    CallScope scope(*this, CALL_CANCELABLE);
-    LogEntrance(m_log, NS, CLASS_NAME, "SQLSetConnectAttr");
-    m_diagManager.ClearRecords();
-    try
+    EnterPart(io_frame, "SQLSetConnectAttr", CALL_CANCELABLE, PART_DEFAULT);
+    if (nullptr != m_log && m_log->GetLogLevel() >= LOG_INFO)
     {
-        if (nullptr != m_log && m_log->GetLogLevel() >= LOG_INFO)
-        {
-            m_log->LogInfo(NS, CLASS_NAME, "SQLSetConnectAttr", "Attribute: %d",
-                           static_cast<int>(in_attribute));
-        }
-        ConnectionState* next = nullptr;
-        m_state->SQLSetConnectAttr(in_attribute, in_value, in_length, next);
-        InstallState(next);
-        return WithWarnings(SQL_SUCCESS);
+        m_log->LogInfo(NS, CLASS_NAME, "SQLSetConnectAttr", "Attribute: %d", static_cast<int>(in_attribute));
     }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        return RecordFailure("SQLSetConnectAttr");
-    }
+    ConnectionState* next = nullptr;
+    m_state->SQLSetConnectAttr(in_attribute, in_value, in_length, next);
+    InstallState(next);
+    return LeavePart(io_frame, WithWarnings(SQL_SUCCESS));
 }
 
-SQLRETURN Connection::SQLGetInfoW(SQLUSMALLINT in_infoType, SQLPOINTER out_value, SQLSMALLINT in_bufferLength,
-                                  SQLSMALLINT* out_length)
+SQLRETURN Connection::SQLGetInfoW(CallFrame& io_frame, SQLUSMALLINT in_infoType, SQLPOINTER out_value,
+                                  SQLSMALLINT in_bufferLength, SQLSMALLINT* out_length)
 {
-    CallScope scope(*this, CALL_SHORT);
-    m_diagManager.ClearRecords();
-    LogEntrance(m_log, NS, CLASS_NAME, "SQLGetInfoW");
-    try
+    EnterPart(io_frame, "SQLGetInfoW", CALL_SHORT, PART_ERRORS_ONLY);
+    if (nullptr != m_log && m_log->GetLogLevel() >= LOG_INFO)
     {
-        if (nullptr != m_log && m_log->GetLogLevel() >= LOG_INFO)
-        {
-            m_log->LogInfo(NS, CLASS_NAME, "SQLGetInfoW", "InfoType: %u", static_cast<unsigned>(in_infoType));
-        }
-        m_state->SQLGetInfoW(in_infoType, out_value, in_bufferLength, out_length);
-        return WithWarnings(SQL_SUCCESS);
+        m_log->LogInfo(NS, CLASS_NAME, "SQLGetInfoW", "InfoType: %u", static_cast<unsigned>(in_infoType));
     }
-    catch (ErrorException& e)
-    {
-        try
-        {
-            m_diagManager.AddError(e);
-            LogErrorQuietly(m_log, NS, CLASS_NAME, "SQLGetInfoW", e);
-        }
-        catch (const abi::__forced_unwind&)
-        {
-            throw;
-        }
-        catch (...)
-        {
-        }
-        return SQL_ERROR;
-    }
+    m_state->SQLGetInfoW(in_infoType, out_value, in_bufferLength, out_length);
+    return LeavePart(io_frame, WithWarnings(SQL_SUCCESS));
 }
 
-SQLRETURN Connection::SQLGetFunctions(SQLUSMALLINT in_functionId, SQLUSMALLINT* out_supported)
+SQLRETURN Connection::SQLGetFunctions(CallFrame& io_frame, SQLUSMALLINT in_functionId,
+                                      SQLUSMALLINT* out_supported)
 {
-    CallScope scope(*this, CALL_SHORT);
-    LogEntrance(m_log, NS, CLASS_NAME, "SQLGetFunctions");
-    m_diagManager.ClearRecords();
-    try
-    {
-        return WithWarnings(m_state->SQLGetFunctions(in_functionId, out_supported));
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        return RecordFailure("SQLGetFunctions");
-    }
+    EnterPart(io_frame, "SQLGetFunctions", CALL_SHORT, PART_DEFAULT);
+    return LeavePart(io_frame, WithWarnings(m_state->SQLGetFunctions(in_functionId, out_supported)));
 }
 
-SQLRETURN Connection::SQLEndTran(SQLSMALLINT in_handleType, SQLHANDLE in_handle,
+SQLRETURN Connection::SQLEndTran(CallFrame& io_frame, SQLSMALLINT in_handleType, SQLHANDLE in_handle,
                                  SQLSMALLINT in_completionType)
 {
-    CallScope scope(*this, CALL_CANCELABLE);
-    LogEntrance(m_log, NS, CLASS_NAME, "SQLEndTran");
-    m_diagManager.ClearRecords();
+    EnterPart(io_frame, "SQLEndTran", CALL_CANCELABLE, PART_DEFAULT);
     if (!IsTransactionInProgress())
     {
-        return SQL_SUCCESS;
+        return LeavePart(io_frame, SQL_SUCCESS);
     }
-    try
-    {
-        ConnectionState* next = nullptr;
-        SQLRETURN result = m_state->SQLEndTran(in_handleType, in_handle, in_completionType, next);
-        InstallState(next);
-        return WithWarnings(result);
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        return RecordFailure("SQLEndTran");
-    }
+    ConnectionState* next = nullptr;
+    SQLRETURN result = m_state->SQLEndTran(in_handleType, in_handle, in_completionType, next);
+    InstallState(next);
+    return LeavePart(io_frame, WithWarnings(result));
 }
 
-SQLRETURN Connection::SQLNativeSqlW(SQLWCHAR* in_text, SQLINTEGER in_textLength, SQLWCHAR* out_text,
-                                    SQLINTEGER in_bufferLength, SQLINTEGER* out_length)
+SQLRETURN Connection::SQLNativeSqlW(CallFrame& io_frame, SQLWCHAR* in_text, SQLINTEGER in_textLength,
+                                    SQLWCHAR* out_text, SQLINTEGER in_bufferLength, SQLINTEGER* out_length)
 {
-    CallScope scope(*this, CALL_SHORT);
-    LogEntrance(m_log, NS, CLASS_NAME, "SQLNativeSqlW");
-    m_diagManager.ClearRecords();
-    try
-    {
-        m_state->SQLNativeSqlW(in_text, in_textLength, out_text, in_bufferLength, out_length);
-        return WithWarnings(SQL_SUCCESS);
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        return RecordFailure("SQLNativeSqlW");
-    }
+    EnterPart(io_frame, "SQLNativeSqlW", CALL_SHORT, PART_DEFAULT);
+    m_state->SQLNativeSqlW(in_text, in_textLength, out_text, in_bufferLength, out_length);
+    return LeavePart(io_frame, WithWarnings(SQL_SUCCESS));
 }
 
-SQLRETURN Connection::SQLAllocHandle(SQLSMALLINT in_handleType, SQLHANDLE in_inputHandle,
+SQLRETURN Connection::SQLAllocHandle(CallFrame& io_frame, SQLSMALLINT in_handleType, SQLHANDLE in_inputHandle,
                                      SQLHANDLE* out_handle)
 {
-    CallScope scope(*this, CALL_SHORT);
-    LogEntrance(m_log, NS, CLASS_NAME, "SQLAllocHandle");
-    m_diagManager.ClearRecords();
-    try
-    {
-        ConnectionState* next = nullptr;
-        SQLRETURN result = m_state->SQLAllocHandle(in_handleType, in_inputHandle, out_handle, next);
-        InstallState(next);
-        return WithWarnings(result);
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        return RecordFailure("SQLAllocHandle");
-    }
+    EnterPart(io_frame, "SQLAllocHandle", CALL_SHORT, PART_DEFAULT);
+    ConnectionState* next = nullptr;
+    SQLRETURN result = m_state->SQLAllocHandle(in_handleType, in_inputHandle, out_handle, next);
+    InstallState(next);
+    return LeavePart(io_frame, WithWarnings(result));
 }
 
-SQLRETURN Connection::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_handle)
+SQLRETURN Connection::SQLFreeHandle(CallFrame& io_frame, SQLSMALLINT in_handleType, SQLHANDLE in_handle)
 {
     // The statement's own call on another thread (an execution or a catalog function waiting for
     // the server) may last as long as its time-outs allow: the free is refused at once, as
@@ -622,24 +560,11 @@ SQLRETURN Connection::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_hand
         m_diagManager.AddError(busy);
         return SQL_ERROR;
     }
-    CallScope scope(*this, CALL_SHORT);
-    LogEntrance(m_log, NS, CLASS_NAME, "SQLFreeHandle");
-    m_diagManager.ClearRecords();
-    try
-    {
-        ConnectionState* next = nullptr;
-        m_state->SQLFreeHandle(in_handleType, in_handle, next);
-        InstallState(next);
-        return SQL_SUCCESS;
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        return RecordFailure("SQLFreeHandle");
-    }
+    EnterPart(io_frame, "SQLFreeHandle", CALL_SHORT, PART_DEFAULT);
+    ConnectionState* next = nullptr;
+    m_state->SQLFreeHandle(in_handleType, in_handle, next);
+    InstallState(next);
+    return LeavePart(io_frame, SQL_SUCCESS);
 }
 
 void Connection::FinishStatementCall(StatementCall in_call, SQLUSMALLINT in_option, SQLRETURN in_result)

@@ -1,8 +1,9 @@
-// The object behind an ODBC connection handle: one call frame around every connection call,
-// the current connection state, the attributes, the SQLGetInfo answers with the connection's own
-// overrides, the explicit descriptors and the transaction bookkeeping the states share. Statement
-// calls run in the statement's own frame, which holds the connection's call scope and asks the
-// connection for the transaction and the state change where the call needs them.
+// The object behind an ODBC connection handle: the connection's part of every connection call
+// (the export's one frame reports what escapes it by ReportEscaped), the current connection
+// state, the attributes, the SQLGetInfo answers with the connection's own overrides, the explicit
+// descriptors and the transaction bookkeeping the states share. Statement calls run in the
+// statement's own frame, which holds the connection's call scope and asks the connection for the
+// transaction and the state change where the call needs them.
 #ifndef KORVA_ODBC_CONNECTION_H
 #define KORVA_ODBC_CONNECTION_H
 
@@ -38,6 +39,7 @@ class IConnection;
 namespace ODBC
 {
 class AppDescriptor;
+class CallFrame;
 class ConnectionAttributes;
 class ConnectionState;
 class Environment;
@@ -62,29 +64,33 @@ public:
     void NotifyCommit(bool in_completionFlag) override;
     void NotifyRollback(bool in_completionFlag) override;
 
-    // ODBC calls on the connection handle.
-    SQLRETURN SQLConnectW(SQLWCHAR* in_serverName, SQLSMALLINT in_serverNameLength, SQLWCHAR* in_userName,
-                          SQLSMALLINT in_userNameLength, SQLWCHAR* in_authentication,
+    // ODBC calls on the connection handle, run inside the call's frame (io_frame), which holds the
+    // connection's call scope and reports what escapes them by this connection's rules.
+    SQLRETURN SQLConnectW(CallFrame& io_frame, SQLWCHAR* in_serverName, SQLSMALLINT in_serverNameLength,
+                          SQLWCHAR* in_userName, SQLSMALLINT in_userNameLength, SQLWCHAR* in_authentication,
                           SQLSMALLINT in_authenticationLength);
-    SQLRETURN SQLDriverConnectW(SQLHWND in_windowHandle, SQLWCHAR* in_connectionString,
+    SQLRETURN SQLDriverConnectW(CallFrame& io_frame, SQLHWND in_windowHandle, SQLWCHAR* in_connectionString,
                                 SQLSMALLINT in_connectionStringLength, SQLWCHAR* out_connectionString,
                                 SQLSMALLINT in_bufferLength, SQLSMALLINT* out_length,
                                 SQLUSMALLINT in_completion);
-    SQLRETURN SQLBrowseConnectW(SQLWCHAR* in_connectionString, SQLSMALLINT in_connectionStringLength,
-                                SQLWCHAR* out_connectionString, SQLSMALLINT in_bufferLength,
-                                SQLSMALLINT* out_length);
-    SQLRETURN SQLDisconnect(SQLHDBC in_handle);
-    SQLRETURN SQLGetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER out_value, SQLINTEGER in_bufferLength,
-                                SQLINTEGER* out_length);
-    SQLRETURN SQLSetConnectAttr(SQLINTEGER in_attribute, SQLPOINTER in_value, SQLINTEGER in_length);
-    SQLRETURN SQLGetInfoW(SQLUSMALLINT in_infoType, SQLPOINTER out_value, SQLSMALLINT in_bufferLength,
-                          SQLSMALLINT* out_length);
-    SQLRETURN SQLGetFunctions(SQLUSMALLINT in_functionId, SQLUSMALLINT* out_supported);
-    SQLRETURN SQLEndTran(SQLSMALLINT in_handleType, SQLHANDLE in_handle, SQLSMALLINT in_completionType);
-    SQLRETURN SQLNativeSqlW(SQLWCHAR* in_text, SQLINTEGER in_textLength, SQLWCHAR* out_text,
-                            SQLINTEGER in_bufferLength, SQLINTEGER* out_length);
-    SQLRETURN SQLAllocHandle(SQLSMALLINT in_handleType, SQLHANDLE in_inputHandle, SQLHANDLE* out_handle);
-    SQLRETURN SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_handle);
+    SQLRETURN SQLBrowseConnectW(CallFrame& io_frame, SQLWCHAR* in_connectionString,
+                                SQLSMALLINT in_connectionStringLength, SQLWCHAR* out_connectionString,
+                                SQLSMALLINT in_bufferLength, SQLSMALLINT* out_length);
+    SQLRETURN SQLDisconnect(CallFrame& io_frame, SQLHDBC in_handle);
+    SQLRETURN SQLGetConnectAttr(CallFrame& io_frame, SQLINTEGER in_attribute, SQLPOINTER out_value,
+                                SQLINTEGER in_bufferLength, SQLINTEGER* out_length);
+    SQLRETURN SQLSetConnectAttr(CallFrame& io_frame, SQLINTEGER in_attribute, SQLPOINTER in_value,
+                                SQLINTEGER in_length);
+    SQLRETURN SQLGetInfoW(CallFrame& io_frame, SQLUSMALLINT in_infoType, SQLPOINTER out_value,
+                          SQLSMALLINT in_bufferLength, SQLSMALLINT* out_length);
+    SQLRETURN SQLGetFunctions(CallFrame& io_frame, SQLUSMALLINT in_functionId, SQLUSMALLINT* out_supported);
+    SQLRETURN SQLEndTran(CallFrame& io_frame, SQLSMALLINT in_handleType, SQLHANDLE in_handle,
+                         SQLSMALLINT in_completionType);
+    SQLRETURN SQLNativeSqlW(CallFrame& io_frame, SQLWCHAR* in_text, SQLINTEGER in_textLength,
+                            SQLWCHAR* out_text, SQLINTEGER in_bufferLength, SQLINTEGER* out_length);
+    SQLRETURN SQLAllocHandle(CallFrame& io_frame, SQLSMALLINT in_handleType, SQLHANDLE in_inputHandle,
+                             SQLHANDLE* out_handle);
+    SQLRETURN SQLFreeHandle(CallFrame& io_frame, SQLSMALLINT in_handleType, SQLHANDLE in_handle);
 
     // Takes only the flag mutex, so it reaches a cancelable call running on another thread.
     SQLRETURN SQLCancel(Statement* in_statement);
@@ -202,6 +208,28 @@ private:
 
     // Records the escaped exception on the diagnostics and logs it; SQL_ERROR.
     SQLRETURN RecordFailure(const char* in_functionName);
+
+    // Which escaped exceptions a call answers in its own way.
+    enum PartCatch
+    {
+        PART_DEFAULT = 0,     // every exception is recorded (RecordFailure)
+        PART_NO_DATA = 1,     // NoDataException ends the call with SQL_NO_DATA and no record
+        PART_ERRORS_ONLY = 2, // only an ErrorException is recorded; the export's rules report the rest
+        PART_CONNECT = 3,     // recorded, then autocommit, data source name and locale read back
+        PART_BROWSE = 4       // recorded, then autocommit and data source name read back
+    };
+
+    // The connection's part of a call begins: the frame takes the call scope, the entry line is
+    // written and the records cleared; from then on what escapes is reported by ReportEscaped.
+    void EnterPart(CallFrame& io_frame, const char* in_functionName, CallKind in_kind, PartCatch in_catch);
+
+    // The part ends and the frame releases the call scope; in_result is the call's answer.
+    static SQLRETURN LeavePart(CallFrame& io_frame, SQLRETURN in_result);
+
+    // Reports an escaped exception by the rules in_catch (PartCatch) names; called by the frame
+    // inside a catch block, with the call scope still held. What it leaves is rethrown to the
+    // export's frame.
+    static SQLRETURN ReportEscaped(void* io_connection, const char* in_functionName, int in_catch);
 
     void FillInfoOverrides();
 

@@ -71,7 +71,9 @@ TEST_F(ConnectionStatementTest, StatementsNeedAConnectionAndTheLastOneFreedLeave
     EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_STMT, second));
     EXPECT_FALSE(m_connection->HasStatements());
     // Back in C4: freeing a statement now is refused by the connection.
-    EXPECT_EQ(SQL_ERROR, m_connection->SQLFreeHandle(SQL_HANDLE_STMT, second));
+    EXPECT_EQ(SQL_ERROR,
+              Korva::ODBCTest::Framed([&](Korva::ODBC::CallFrame& f)
+                                      { return m_connection->SQLFreeHandle(f, SQL_HANDLE_STMT, second); }));
     EXPECT_EQ("HY000", State());
 }
 

@@ -59,28 +59,70 @@ TEST_F(ConnectionTest, AnUnconnectedConnectionRefusesWhatNeedsAConnection)
     korva_uint32 text[8] = {0};
     SQLINTEGER length = 0;
     const std::vector<Refusal> cases = {
-        {"SQLGetFunctions", [&](Connection* c) { return c->SQLGetFunctions(SQL_API_SQLFETCH, &supported); },
+        {"SQLGetFunctions",
+         [&](Connection* c)
+         {
+             return Korva::ODBCTest::Framed([&](CallFrame& f)
+                                            { return c->SQLGetFunctions(f, SQL_API_SQLFETCH, &supported); });
+         },
          SQL_ERROR, "HY010"},
         {"SQLNativeSqlW",
          [&](Connection* c)
          {
              WideText in("select 1");
-             return c->SQLNativeSqlW(in.Get(), SQL_NTS, reinterpret_cast<SQLWCHAR*>(text), 8, &length);
+             return Korva::ODBCTest::Framed(
+                 [&](CallFrame& f) {
+                     return c->SQLNativeSqlW(f, in.Get(), SQL_NTS, reinterpret_cast<SQLWCHAR*>(text), 8,
+                                             &length);
+                 });
          },
          SQL_ERROR, "08003"},
-        {"SQLDisconnect", [&](Connection* c) { return c->SQLDisconnect(nullptr); }, SQL_ERROR, "08003"},
-        {"statement", [&](Connection* c) { return c->SQLAllocHandle(SQL_HANDLE_STMT, nullptr, &output); },
+        {"SQLDisconnect",
+         [&](Connection* c)
+         { return Korva::ODBCTest::Framed([&](CallFrame& f) { return c->SQLDisconnect(f, nullptr); }); },
          SQL_ERROR, "08003"},
-        {"descriptor", [&](Connection* c) { return c->SQLAllocHandle(SQL_HANDLE_DESC, nullptr, &output); },
+        {"statement",
+         [&](Connection* c)
+         {
+             return Korva::ODBCTest::Framed(
+                 [&](CallFrame& f) { return c->SQLAllocHandle(f, SQL_HANDLE_STMT, nullptr, &output); });
+         },
          SQL_ERROR, "08003"},
-        {"environment", [&](Connection* c) { return c->SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &output); },
+        {"descriptor",
+         [&](Connection* c)
+         {
+             return Korva::ODBCTest::Framed(
+                 [&](CallFrame& f) { return c->SQLAllocHandle(f, SQL_HANDLE_DESC, nullptr, &output); });
+         },
+         SQL_ERROR, "08003"},
+        {"environment",
+         [&](Connection* c)
+         {
+             return Korva::ODBCTest::Framed(
+                 [&](CallFrame& f) { return c->SQLAllocHandle(f, SQL_HANDLE_ENV, nullptr, &output); });
+         },
          SQL_ERROR, "HY000"},
-        {"free statement", [&](Connection* c) { return c->SQLFreeHandle(SQL_HANDLE_STMT, nullptr); },
+        {"free statement",
+         [&](Connection* c)
+         {
+             return Korva::ODBCTest::Framed([&](CallFrame& f)
+                                            { return c->SQLFreeHandle(f, SQL_HANDLE_STMT, nullptr); });
+         },
          SQL_ERROR, "HY000"},
         {"translate library",
-         [&](Connection* c) { return c->SQLSetConnectAttr(SQL_ATTR_TRANSLATE_LIB, nullptr, SQL_NTS); },
+         [&](Connection* c)
+         {
+             return Korva::ODBCTest::Framed(
+                 [&](CallFrame& f)
+                 { return c->SQLSetConnectAttr(f, SQL_ATTR_TRANSLATE_LIB, nullptr, SQL_NTS); });
+         },
          SQL_ERROR, "08003"},
-        {"end transaction", [&](Connection* c) { return c->SQLEndTran(SQL_HANDLE_DBC, nullptr, 7); },
+        {"end transaction",
+         [&](Connection* c)
+         {
+             return Korva::ODBCTest::Framed([&](CallFrame& f)
+                                            { return c->SQLEndTran(f, SQL_HANDLE_DBC, nullptr, 7); });
+         },
          SQL_SUCCESS, ""},
         // SQLCancel finds no statement before a connection: no record either.
         {"SQLCancel", [&](Connection* c) { return c->SQLCancel(nullptr); }, SQL_INVALID_HANDLE, ""},
@@ -96,8 +138,12 @@ TEST_F(ConnectionTest, AConnectedConnectionRefusesToConnectAgain)
     std::string ignored;
     const std::vector<Refusal> cases = {
         {"SQLConnectW",
-         [&](Connection* c) { return c->SQLConnectW(dsn.Get(), SQL_NTS, nullptr, 0, nullptr, 0); }, SQL_ERROR,
-         "08002"},
+         [&](Connection* c)
+         {
+             return Korva::ODBCTest::Framed(
+                 [&](CallFrame& f) { return c->SQLConnectW(f, dsn.Get(), SQL_NTS, nullptr, 0, nullptr, 0); });
+         },
+         SQL_ERROR, "08002"},
         {"SQLDriverConnectW", [&](Connection*) { return DriverConnect("DSN=SectionSource"); }, SQL_ERROR,
          "08002"},
         {"SQLBrowseConnectW", [&](Connection*) { return Browse("DSN=SectionSource", ignored); }, SQL_ERROR,
@@ -152,7 +198,10 @@ TEST_F(ConnectionTest, ConnectionAttributesAreKeptOrHandedToTheStoreAndRefusedAs
     {
         SQLULEN value = 0;
         SQLINTEGER length = 0;
-        EXPECT_EQ(r.m_result, m_connection->SQLGetConnectAttr(r.m_attribute, &value, 0, &length))
+        EXPECT_EQ(r.m_result,
+                  Korva::ODBCTest::Framed(
+                      [&](CallFrame& f)
+                      { return m_connection->SQLGetConnectAttr(f, r.m_attribute, &value, 0, &length); }))
             << r.m_attribute;
         if (SQL_SUCCESS == r.m_result)
         {
@@ -169,17 +218,27 @@ TEST_F(ConnectionTest, ConnectionAttributesAreKeptOrHandedToTheStoreAndRefusedAs
 TEST_F(ConnectionTest, TheCurrentCatalogIsWideTextInBothDirections)
 {
     WideText catalog("sales");
-    ASSERT_EQ(SQL_SUCCESS, m_connection->SQLSetConnectAttr(SQL_ATTR_CURRENT_CATALOG, catalog.Get(), SQL_NTS));
+    ASSERT_EQ(SQL_SUCCESS, Korva::ODBCTest::Framed(
+                               [&](CallFrame& f) {
+                                   return m_connection->SQLSetConnectAttr(f, SQL_ATTR_CURRENT_CATALOG,
+                                                                          catalog.Get(), SQL_NTS);
+                               }));
     WideBuffer buffer(10);
     SQLINTEGER length = 0;
-    ASSERT_EQ(SQL_SUCCESS,
-              m_connection->SQLGetConnectAttr(SQL_ATTR_CURRENT_CATALOG, buffer.Get(), 40, &length));
+    ASSERT_EQ(SQL_SUCCESS, Korva::ODBCTest::Framed(
+                               [&](CallFrame& f) {
+                                   return m_connection->SQLGetConnectAttr(f, SQL_ATTR_CURRENT_CATALOG,
+                                                                          buffer.Get(), 40, &length);
+                               }));
     EXPECT_EQ("sales", buffer.Text());
     EXPECT_EQ(20, length);
     // A buffer of three characters: cut, the full length reported.
     WideBuffer small(10);
-    EXPECT_EQ(SQL_SUCCESS_WITH_INFO,
-              m_connection->SQLGetConnectAttr(SQL_ATTR_CURRENT_CATALOG, small.Get(), 12, &length));
+    EXPECT_EQ(SQL_SUCCESS_WITH_INFO, Korva::ODBCTest::Framed(
+                                         [&](CallFrame& f) {
+                                             return m_connection->SQLGetConnectAttr(
+                                                 f, SQL_ATTR_CURRENT_CATALOG, small.Get(), 12, &length);
+                                         }));
     EXPECT_EQ("sa", small.Text());
     EXPECT_EQ(20, length);
     EXPECT_EQ("01004", State());
@@ -206,7 +265,11 @@ TEST_F(ConnectionTest, AutocommitOffNeedsTransactionsOrStaysOnWithAWarning)
         EXPECT_EQ(c.m_result, SetAttribute(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_OFF)) << c.m_readOnly;
         EXPECT_EQ(c.m_state, State()) << c.m_readOnly;
         SQLUINTEGER value = 99;
-        EXPECT_EQ(SQL_SUCCESS, m_connection->SQLGetConnectAttr(SQL_ATTR_AUTOCOMMIT, &value, 0, nullptr));
+        EXPECT_EQ(SQL_SUCCESS, Korva::ODBCTest::Framed(
+                                   [&](CallFrame& f) {
+                                       return m_connection->SQLGetConnectAttr(f, SQL_ATTR_AUTOCOMMIT, &value,
+                                                                              0, nullptr);
+                                   }));
         EXPECT_EQ(c.m_autocommit, value);
         EXPECT_EQ(SQL_AUTOCOMMIT_ON == c.m_autocommit, m_connection->IsAutocommitEnabled());
     }
@@ -258,7 +321,10 @@ TEST_F(ConnectionTest, GetInfoAnswersBeforeAConnectionFromTheStoresDefaults)
     // A 32-bit answer whatever the buffer length says, also from the store's native-width value.
     SQLUINTEGER sensitivity[2] = {0xFFFFFFFF, 0xFFFFFFFF};
     SQLSMALLINT length = 0;
-    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLGetInfoW(SQL_CURSOR_SENSITIVITY, sensitivity, 0, &length));
+    EXPECT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed(
+                  [&](CallFrame& f)
+                  { return m_connection->SQLGetInfoW(f, SQL_CURSOR_SENSITIVITY, sensitivity, 0, &length); }));
     EXPECT_EQ(4, length);
     EXPECT_EQ(static_cast<SQLUINTEGER>(SQL_UNSPECIFIED), sensitivity[0]);
     EXPECT_EQ(0xFFFFFFFFu, sensitivity[1]);
@@ -279,20 +345,35 @@ TEST_F(ConnectionTest, GetFunctionsAnswersByTheApplicationsOdbcVersion)
         m_connection = Allocate();
         Connect();
         SQLUSMALLINT supported = 7;
-        EXPECT_EQ(SQL_SUCCESS, m_connection->SQLGetFunctions(SQL_API_SQLALLOCCONNECT, &supported));
+        EXPECT_EQ(SQL_SUCCESS,
+                  Korva::ODBCTest::Framed(
+                      [&](CallFrame& f)
+                      { return m_connection->SQLGetFunctions(f, SQL_API_SQLALLOCCONNECT, &supported); }));
         EXPECT_EQ((SQL_OV_ODBC2 == version) ? SQL_TRUE : SQL_FALSE, supported);
-        EXPECT_EQ(SQL_SUCCESS, m_connection->SQLGetFunctions(SQL_API_SQLEXTENDEDFETCH, &supported));
+        EXPECT_EQ(SQL_SUCCESS,
+                  Korva::ODBCTest::Framed(
+                      [&](CallFrame& f)
+                      { return m_connection->SQLGetFunctions(f, SQL_API_SQLEXTENDEDFETCH, &supported); }));
         EXPECT_EQ(SQL_TRUE, supported);
-        EXPECT_EQ(SQL_SUCCESS, m_connection->SQLGetFunctions(SQL_API_SQLSETPOS, &supported));
+        EXPECT_EQ(SQL_SUCCESS, Korva::ODBCTest::Framed(
+                                   [&](CallFrame& f) {
+                                       return m_connection->SQLGetFunctions(f, SQL_API_SQLSETPOS, &supported);
+                                   }));
         EXPECT_EQ(SQL_FALSE, supported);
     }
     std::vector<SQLUSMALLINT> bitmap(SQL_API_ODBC3_ALL_FUNCTIONS_SIZE + 1, 0xBEEF);
-    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLGetFunctions(SQL_API_ODBC3_ALL_FUNCTIONS, bitmap.data()));
+    EXPECT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed(
+                  [&](CallFrame& f)
+                  { return m_connection->SQLGetFunctions(f, SQL_API_ODBC3_ALL_FUNCTIONS, bitmap.data()); }));
     EXPECT_TRUE(SQL_FUNC_EXISTS(bitmap.data(), SQL_API_SQLGETINFO));
     EXPECT_FALSE(SQL_FUNC_EXISTS(bitmap.data(), SQL_API_SQLSETPOS));
     EXPECT_EQ(0xBEEF, bitmap[SQL_API_ODBC3_ALL_FUNCTIONS_SIZE]);
     std::vector<SQLUSMALLINT> array(101, 0xBEEF);
-    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLGetFunctions(SQL_API_ALL_FUNCTIONS, array.data()));
+    EXPECT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed(
+                  [&](CallFrame& f)
+                  { return m_connection->SQLGetFunctions(f, SQL_API_ALL_FUNCTIONS, array.data()); }));
     EXPECT_EQ(SQL_TRUE, array[SQL_API_SQLALLOCCONNECT]);
     EXPECT_EQ(0xBEEF, array[100]);
 }
@@ -303,11 +384,17 @@ TEST_F(ConnectionTest, NativeSqlIsTheStoresFormCutToTheBuffer)
     WideText in("select a from t");
     WideBuffer out(20);
     SQLINTEGER length = 0;
-    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLNativeSqlW(in.Get(), SQL_NTS, out.Get(), 20, &length));
+    EXPECT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed(
+                  [&](CallFrame& f)
+                  { return m_connection->SQLNativeSqlW(f, in.Get(), SQL_NTS, out.Get(), 20, &length); }));
     EXPECT_EQ("SELECT A FROM T", out.Text());
     EXPECT_EQ(15, length);
     WideBuffer small(20);
-    EXPECT_EQ(SQL_SUCCESS_WITH_INFO, m_connection->SQLNativeSqlW(in.Get(), 6, small.Get(), 4, &length));
+    EXPECT_EQ(SQL_SUCCESS_WITH_INFO,
+              Korva::ODBCTest::Framed(
+                  [&](CallFrame& f)
+                  { return m_connection->SQLNativeSqlW(f, in.Get(), 6, small.Get(), 4, &length); }));
     EXPECT_EQ("SEL", small.Text());
     EXPECT_EQ(6, length);
     EXPECT_EQ("01004", State());
@@ -320,7 +407,8 @@ TEST_F(ConnectionTest, DisconnectWithATransactionInProgressKeepsTheConnection)
     Connect();
     StoreBegins();
     EXPECT_TRUE(m_connection->IsTransactionInProgress());
-    EXPECT_EQ(SQL_ERROR, m_connection->SQLDisconnect(nullptr));
+    EXPECT_EQ(SQL_ERROR,
+              Korva::ODBCTest::Framed([&](CallFrame& f) { return m_connection->SQLDisconnect(f, nullptr); }));
     EXPECT_EQ("25000", State());
     EXPECT_EQ(1, RecordCount());
     EXPECT_TRUE(m_connection->IsConnected());
@@ -329,7 +417,8 @@ TEST_F(ConnectionTest, DisconnectWithATransactionInProgressKeepsTheConnection)
     EXPECT_THROW(StoreBegins(), ODBCInternalException);
     TestStore::GetScript().m_transactionListeners.back()->NotifyCommit(false);
     EXPECT_FALSE(m_connection->IsTransactionInProgress());
-    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLDisconnect(nullptr));
+    EXPECT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed([&](CallFrame& f) { return m_connection->SQLDisconnect(f, nullptr); }));
     EXPECT_FALSE(m_connection->IsConnected());
     EXPECT_EQ(1, TestStore::GetScript().m_disconnects);
 }
@@ -410,7 +499,9 @@ TEST_F(ConnectionTest, AFailedCommitOfTheApplicationsEndTranIsRecordedOnTheConne
     Connect();
     StoreBegins();
     // C4 does nothing, whatever the completion type: there are no statements to end.
-    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLEndTran(SQL_HANDLE_DBC, nullptr, SQL_COMMIT));
+    EXPECT_EQ(SQL_SUCCESS, Korva::ODBCTest::Framed(
+                               [&](CallFrame& f)
+                               { return m_connection->SQLEndTran(f, SQL_HANDLE_DBC, nullptr, SQL_COMMIT); }));
     EXPECT_EQ(0, TestStore::GetScript().m_commits);
     EXPECT_TRUE(m_connection->IsTransactionInProgress());
 }
@@ -420,19 +511,32 @@ TEST_F(ConnectionTest, ExplicitDescriptorsAreAllocatedAndFreedOnTheConnection)
     Connect();
     SQLHANDLE first = nullptr;
     SQLHANDLE second = nullptr;
-    ASSERT_EQ(SQL_SUCCESS, m_connection->SQLAllocHandle(SQL_HANDLE_DESC, nullptr, &first));
-    ASSERT_EQ(SQL_SUCCESS, m_connection->SQLAllocHandle(SQL_HANDLE_DESC, nullptr, &second));
+    ASSERT_EQ(SQL_SUCCESS, Korva::ODBCTest::Framed(
+                               [&](CallFrame& f) {
+                                   return m_connection->SQLAllocHandle(f, SQL_HANDLE_DESC, nullptr, &first);
+                               }));
+    ASSERT_EQ(SQL_SUCCESS, Korva::ODBCTest::Framed(
+                               [&](CallFrame& f) {
+                                   return m_connection->SQLAllocHandle(f, SQL_HANDLE_DESC, nullptr, &second);
+                               }));
     ASSERT_NE(nullptr, Driver::s_driver.GetAppDescriptor(first));
     EXPECT_TRUE(Driver::s_driver.GetAppDescriptor(first)->IsExplicit());
     EXPECT_EQ(2u, m_connection->GetExplicitAppDescriptors().size());
-    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLFreeHandle(SQL_HANDLE_DESC, first));
+    EXPECT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed([&](CallFrame& f)
+                                      { return m_connection->SQLFreeHandle(f, SQL_HANDLE_DESC, first); }));
     EXPECT_EQ(nullptr, Driver::s_driver.GetAppDescriptor(first));
-    EXPECT_EQ(SQL_ERROR, m_connection->SQLFreeHandle(SQL_HANDLE_DESC, first));
+    EXPECT_EQ(SQL_ERROR,
+              Korva::ODBCTest::Framed([&](CallFrame& f)
+                                      { return m_connection->SQLFreeHandle(f, SQL_HANDLE_DESC, first); }));
     EXPECT_EQ("HY000", State());
-    EXPECT_EQ(SQL_ERROR, m_connection->SQLFreeHandle(SQL_HANDLE_ENV, second));
+    EXPECT_EQ(SQL_ERROR,
+              Korva::ODBCTest::Framed([&](CallFrame& f)
+                                      { return m_connection->SQLFreeHandle(f, SQL_HANDLE_ENV, second); }));
     EXPECT_EQ("HY000", State());
     // Disconnecting keeps the descriptor; freeing the connection unregisters it.
-    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLDisconnect(nullptr));
+    EXPECT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed([&](CallFrame& f) { return m_connection->SQLDisconnect(f, nullptr); }));
     EXPECT_NE(nullptr, Driver::s_driver.GetAppDescriptor(second));
     EXPECT_EQ(SQL_SUCCESS,
               Korva::ODBCTest::Framed([&](Korva::ODBC::CallFrame& f)
@@ -442,7 +546,8 @@ TEST_F(ConnectionTest, ExplicitDescriptorsAreAllocatedAndFreedOnTheConnection)
 
 TEST_F(ConnectionTest, TheDiagnosticsOfThePreviousCallAreGone)
 {
-    EXPECT_EQ(SQL_ERROR, m_connection->SQLDisconnect(nullptr));
+    EXPECT_EQ(SQL_ERROR,
+              Korva::ODBCTest::Framed([&](CallFrame& f) { return m_connection->SQLDisconnect(f, nullptr); }));
     EXPECT_EQ(1, RecordCount());
     SQLUINTEGER value = 0;
     SQLSMALLINT length = 0;
@@ -466,17 +571,33 @@ TEST_F(ConnectionTest, ConnectFailuresLeaveTheConnectionUnconnected)
                [&] {
                    script.m_settings = {{"SERVER", 1, "Server", {"?"}}};
                },
-               [&] { return m_connection->SQLConnectW(dsn.Get(), SQL_NTS, nullptr, 0, nullptr, 0); },
+               [&]
+               {
+                   return Korva::ODBCTest::Framed(
+                       [&](CallFrame& f)
+                       { return m_connection->SQLConnectW(f, dsn.Get(), SQL_NTS, nullptr, 0, nullptr, 0); });
+               },
                "08001"},
           Case{"SQLConnectW whose store posts an error", [&] { script.m_connectPostsError = true; },
-               [&] { return m_connection->SQLConnectW(dsn.Get(), SQL_NTS, nullptr, 0, nullptr, 0); },
+               [&]
+               {
+                   return Korva::ODBCTest::Framed(
+                       [&](CallFrame& f)
+                       { return m_connection->SQLConnectW(f, dsn.Get(), SQL_NTS, nullptr, 0, nullptr, 0); });
+               },
                "08001"},
           Case{"SQLDriverConnectW whose store posts an error", [&] { script.m_connectPostsError = true; },
                [&] { return DriverConnect("DSN=SectionSource"); }, "08001"},
           Case{"a string without DSN or DRIVER", [] {}, [&] { return DriverConnect("HOST=h"); }, "HY000"},
           Case{"a null string", [] {},
                [&]
-               { return m_connection->SQLDriverConnectW(nullptr, nullptr, SQL_NTS, nullptr, 0, nullptr, 0); },
+               {
+                   return Korva::ODBCTest::Framed(
+                       [&](CallFrame& f) {
+                           return m_connection->SQLDriverConnectW(f, nullptr, nullptr, SQL_NTS, nullptr, 0,
+                                                                  nullptr, 0);
+                       });
+               },
                "HY000"},
           Case{"a completion value outside the four with something missing",
                [&] {
@@ -501,12 +622,20 @@ TEST_F(ConnectionTest, SqlConnectTakesTheSectionUnderItsArguments)
 {
     WideText dsn("SectionSource");
     WideText empty("");
-    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLConnectW(dsn.Get(), SQL_NTS, nullptr, 0, nullptr, 0));
+    EXPECT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed(
+                  [&](CallFrame& f)
+                  { return m_connection->SQLConnectW(f, dsn.Get(), SQL_NTS, nullptr, 0, nullptr, 0); }));
     EXPECT_EQ("section-user", TestStore::GetScript().m_lastConnectSettings["UID"]);
     EXPECT_EQ("section-host", TestStore::GetScript().m_lastConnectSettings["HOST"]);
-    ASSERT_EQ(SQL_SUCCESS, m_connection->SQLDisconnect(nullptr));
+    ASSERT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed([&](CallFrame& f) { return m_connection->SQLDisconnect(f, nullptr); }));
     // An empty user name is a user name: it wins over the section's.
-    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLConnectW(dsn.Get(), SQL_NTS, empty.Get(), SQL_NTS, nullptr, 0));
+    EXPECT_EQ(SQL_SUCCESS, Korva::ODBCTest::Framed(
+                               [&](CallFrame& f) {
+                                   return m_connection->SQLConnectW(f, dsn.Get(), SQL_NTS, empty.Get(),
+                                                                    SQL_NTS, nullptr, 0);
+                               }));
     EXPECT_EQ("", TestStore::GetScript().m_lastConnectSettings["UID"]);
     EXPECT_EQ("section-secret", TestStore::GetScript().m_lastConnectSettings["PWD"]);
 }
@@ -520,9 +649,13 @@ TEST_F(ConnectionTest, ACompleteFirstBrowseStepThatDoesNotFitDoesNotConnect)
     EXPECT_EQ(0, TestStore::GetScript().m_connects);
     // The browse is in progress (C3): attributes wait, a disconnect abandons it.
     SQLUINTEGER value = 0;
-    EXPECT_EQ(SQL_ERROR, m_connection->SQLGetConnectAttr(SQL_ATTR_AUTOCOMMIT, &value, 0, nullptr));
+    EXPECT_EQ(SQL_ERROR,
+              Korva::ODBCTest::Framed(
+                  [&](CallFrame& f)
+                  { return m_connection->SQLGetConnectAttr(f, SQL_ATTR_AUTOCOMMIT, &value, 0, nullptr); }));
     EXPECT_EQ("HY010", State());
-    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLDisconnect(nullptr));
+    EXPECT_EQ(SQL_SUCCESS,
+              Korva::ODBCTest::Framed([&](CallFrame& f) { return m_connection->SQLDisconnect(f, nullptr); }));
     EXPECT_FALSE(m_connection->IsConnected());
 }
 
@@ -654,7 +787,9 @@ TEST_F(ConnectionTest, ARefusedCustomAttributeKeepsItsOldValue)
     // The refused value is released by the connection (the sanitizer build sees a leak otherwise).
     EXPECT_EQ(SQL_ERROR, SetAttribute(40000, 6));
     SQLUINTEGER value = 0;
-    EXPECT_EQ(SQL_SUCCESS, m_connection->SQLGetConnectAttr(40000, &value, 0, nullptr));
+    EXPECT_EQ(SQL_SUCCESS, Korva::ODBCTest::Framed(
+                               [&](CallFrame& f)
+                               { return m_connection->SQLGetConnectAttr(f, 40000, &value, 0, nullptr); }));
     EXPECT_EQ(5u, value);
 }
 
@@ -666,7 +801,9 @@ TEST_F(ConnectionTest, ACallMadeInsideACancelableOneLeavesItCancelable)
         // A short call on the same thread, as SQLDisconnect makes when it closes cursors.
         SQLUINTEGER value = 0;
         SQLSMALLINT length = 0;
-        m_connection->SQLGetInfoW(SQL_SCROLL_OPTIONS, &value, sizeof(value), &length);
+        Korva::ODBCTest::Framed(
+            [&](CallFrame& f)
+            { return m_connection->SQLGetInfoW(f, SQL_SCROLL_OPTIONS, &value, sizeof(value), &length); });
         isCancelableAfterTheInnerCall = m_connection->IsCancelableCallRunning();
     };
     EXPECT_EQ(SQL_SUCCESS, DriverConnect("DSN=SectionSource"));
@@ -681,7 +818,11 @@ TEST_F(ConnectionTest, AFurtherBrowseStepWithoutAStringIsRefusedAndTheBrowseGoes
     ASSERT_EQ(SQL_NEED_DATA, Browse("DSN=SectionSource", result));
     WideBuffer buffer(40);
     SQLSMALLINT length = 0;
-    EXPECT_EQ(SQL_ERROR, m_connection->SQLBrowseConnectW(nullptr, SQL_NTS, buffer.Get(), 40, &length));
+    EXPECT_EQ(SQL_ERROR, Korva::ODBCTest::Framed(
+                             [&](CallFrame& f) {
+                                 return m_connection->SQLBrowseConnectW(f, nullptr, SQL_NTS, buffer.Get(), 40,
+                                                                        &length);
+                             }));
     EXPECT_EQ("HY000", State());
     EXPECT_EQ(SQL_SUCCESS, Browse("A=x", result));
     EXPECT_EQ("DSN=SectionSource;A=x;", result);

@@ -148,9 +148,13 @@ protected:
                             SQLSMALLINT* out_length = nullptr)
     {
         WideText text(in_text);
-        return m_connection->SQLDriverConnectW(nullptr, text.Get(), SQL_NTS,
-                                               (nullptr != out_buffer) ? out_buffer->Get() : nullptr,
-                                               in_bufferLength, out_length, in_completion);
+        return Framed(
+            [&](Korva::ODBC::CallFrame& f)
+            {
+                return m_connection->SQLDriverConnectW(f, nullptr, text.Get(), SQL_NTS,
+                                                       (nullptr != out_buffer) ? out_buffer->Get() : nullptr,
+                                                       in_bufferLength, out_length, in_completion);
+            });
     }
 
     SQLRETURN Browse(const std::string& in_text, std::string& out_result, SQLSMALLINT in_bufferLength = 256)
@@ -158,8 +162,11 @@ protected:
         WideText text(in_text);
         WideBuffer buffer(300);
         SQLSMALLINT length = 0;
-        const SQLRETURN result =
-            m_connection->SQLBrowseConnectW(text.Get(), SQL_NTS, buffer.Get(), in_bufferLength, &length);
+        const SQLRETURN result = Framed(
+            [&](Korva::ODBC::CallFrame& f) {
+                return m_connection->SQLBrowseConnectW(f, text.Get(), SQL_NTS, buffer.Get(), in_bufferLength,
+                                                       &length);
+            });
         out_result = buffer.Text();
         return result;
     }
@@ -169,14 +176,18 @@ protected:
     {
         out_value = 0;
         out_length = -1;
-        return m_connection->SQLGetInfoW(in_infoType, &out_value, sizeof(T), &out_length);
+        return Framed(
+            [&](Korva::ODBC::CallFrame& f)
+            { return m_connection->SQLGetInfoW(f, in_infoType, &out_value, sizeof(T), &out_length); });
     }
 
     std::string TextInfo(SQLUSMALLINT in_infoType)
     {
         WideBuffer buffer(100);
         SQLSMALLINT length = 0;
-        if (SQL_SUCCESS != m_connection->SQLGetInfoW(in_infoType, buffer.Get(), 400, &length))
+        if (SQL_SUCCESS !=
+            Framed([&](Korva::ODBC::CallFrame& f)
+                   { return m_connection->SQLGetInfoW(f, in_infoType, buffer.Get(), 400, &length); }))
         {
             return "<error>";
         }
@@ -185,7 +196,11 @@ protected:
 
     SQLRETURN SetAttribute(SQLINTEGER in_attribute, std::uintptr_t in_value)
     {
-        return m_connection->SQLSetConnectAttr(in_attribute, reinterpret_cast<SQLPOINTER>(in_value), 0);
+        return Framed(
+            [&](Korva::ODBC::CallFrame& f) {
+                return m_connection->SQLSetConnectAttr(f, in_attribute,
+                                                       reinterpret_cast<SQLPOINTER>(in_value), 0);
+            });
     }
 
     std::unique_ptr<IniScope> m_ini;
@@ -212,7 +227,9 @@ protected:
     ODBC::Statement* AllocateStatement(SQLHANDLE* out_handle = nullptr)
     {
         SQLHANDLE handle = nullptr;
-        if (SQL_SUCCESS != m_connection->SQLAllocHandle(SQL_HANDLE_STMT, m_handle, &handle))
+        if (SQL_SUCCESS !=
+            Framed([&](Korva::ODBC::CallFrame& f)
+                   { return m_connection->SQLAllocHandle(f, SQL_HANDLE_STMT, m_handle, &handle); }))
         {
             return nullptr;
         }

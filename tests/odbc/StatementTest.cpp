@@ -513,7 +513,10 @@ TEST_F(StatementTest, AConnectionWithStatementsRefusesAsynchronousExecutionOnly)
 TEST_F(StatementTest, ApplicationDescriptorsCanBeSwitchedAndComeBack)
 {
     SQLHANDLE explicitHandle = nullptr;
-    ASSERT_EQ(SQL_SUCCESS, m_connection->SQLAllocHandle(SQL_HANDLE_DESC, m_handle, &explicitHandle));
+    ASSERT_EQ(
+        SQL_SUCCESS,
+        Framed([&](CallFrame& f)
+               { return m_connection->SQLAllocHandle(f, SQL_HANDLE_DESC, m_handle, &explicitHandle); }));
     AppDescriptor* explicitDescriptor = Driver::s_driver.GetAppDescriptor(explicitHandle);
     AppDescriptor* implicitARD = m_statement->GetARD();
 
@@ -541,7 +544,9 @@ TEST_F(StatementTest, ApplicationDescriptorsCanBeSwitchedAndComeBack)
     AppDescriptor* implicitAPD = m_statement->GetAPD();
     ASSERT_EQ(SQL_SUCCESS, Set(SQL_ATTR_APP_ROW_DESC, reinterpret_cast<std::uintptr_t>(explicitHandle)));
     ASSERT_EQ(SQL_SUCCESS, Set(SQL_ATTR_APP_PARAM_DESC, reinterpret_cast<std::uintptr_t>(explicitHandle)));
-    ASSERT_EQ(SQL_SUCCESS, m_connection->SQLFreeHandle(SQL_HANDLE_DESC, explicitHandle));
+    ASSERT_EQ(SQL_SUCCESS,
+              Framed([&](CallFrame& f)
+                     { return m_connection->SQLFreeHandle(f, SQL_HANDLE_DESC, explicitHandle); }));
     EXPECT_EQ(implicitARD, m_statement->GetARD());
     EXPECT_EQ(implicitAPD, m_statement->GetAPD());
 }
@@ -553,7 +558,9 @@ TEST_F(StatementTest, AnExplicitDescriptorOfAnotherConnectionIsRefused)
     ASSERT_NE(nullptr, m_connection);
     ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=SectionSource"));
     SQLHANDLE descriptor = nullptr;
-    ASSERT_EQ(SQL_SUCCESS, m_connection->SQLAllocHandle(SQL_HANDLE_DESC, m_handle, &descriptor));
+    ASSERT_EQ(SQL_SUCCESS,
+              Framed([&](CallFrame& f)
+                     { return m_connection->SQLAllocHandle(f, SQL_HANDLE_DESC, m_handle, &descriptor); }));
     m_connection = first;
     EXPECT_EQ("-1 HY024", Outcome(Set(SQL_ATTR_APP_ROW_DESC, reinterpret_cast<std::uintptr_t>(descriptor))));
 }
@@ -1143,7 +1150,9 @@ TEST_F(StatementTest, FreeingAStatementReleasesItsHandleAndItsDescriptorHandles)
 {
     SQLHANDLE ardHandle = m_statement->GetARD()->GetHandle();
     SQLHANDLE irdHandle = m_statement->GetIRD()->GetHandle();
-    ASSERT_EQ(SQL_SUCCESS, m_connection->SQLFreeHandle(SQL_HANDLE_STMT, m_statementHandle));
+    ASSERT_EQ(SQL_SUCCESS,
+              Framed([&](CallFrame& f)
+                     { return m_connection->SQLFreeHandle(f, SQL_HANDLE_STMT, m_statementHandle); }));
     EXPECT_EQ(nullptr, Driver::s_driver.GetStatementHandleMap().MapStatementHandle(m_statementHandle));
     EXPECT_EQ(nullptr, Driver::s_driver.GetDescriptor(ardHandle));
     EXPECT_EQ(nullptr, Driver::s_driver.GetDescriptor(irdHandle));
@@ -1155,7 +1164,10 @@ TEST_F(StatementTest, AnExplicitDescriptorSharedByTwoStatementsIsTakenFromBothWh
     Statement* other = AllocateStatement();
     ASSERT_NE(nullptr, other);
     SQLHANDLE explicitHandle = nullptr;
-    ASSERT_EQ(SQL_SUCCESS, m_connection->SQLAllocHandle(SQL_HANDLE_DESC, m_handle, &explicitHandle));
+    ASSERT_EQ(
+        SQL_SUCCESS,
+        Framed([&](CallFrame& f)
+               { return m_connection->SQLAllocHandle(f, SQL_HANDLE_DESC, m_handle, &explicitHandle); }));
     AppDescriptor* explicitDescriptor = Driver::s_driver.GetAppDescriptor(explicitHandle);
     AppDescriptor* firstARD = m_statement->GetARD();
     AppDescriptor* otherARD = other->GetARD();
@@ -1175,7 +1187,9 @@ TEST_F(StatementTest, AnExplicitDescriptorSharedByTwoStatementsIsTakenFromBothWh
                              { return m_statement->SQLBindCol(f, 1, SQL_C_SLONG, &data, 0, nullptr); })));
     EXPECT_EQ(1, DescField<SQLSMALLINT>(other->GetARD(), 0, SQL_DESC_COUNT));
 
-    ASSERT_EQ(SQL_SUCCESS, m_connection->SQLFreeHandle(SQL_HANDLE_DESC, explicitHandle));
+    ASSERT_EQ(SQL_SUCCESS,
+              Framed([&](CallFrame& f)
+                     { return m_connection->SQLFreeHandle(f, SQL_HANDLE_DESC, explicitHandle); }));
     EXPECT_EQ(firstARD, m_statement->GetARD());
     EXPECT_EQ(otherARD, other->GetARD());
 }
