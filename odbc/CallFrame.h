@@ -6,6 +6,7 @@
 #define KORVA_ODBC_CALLFRAME_H
 
 #include "odbc/Connection/Connection.h"
+#include "odbc/Exceptions/NoDataException.h"
 
 #include <cxxabi.h>
 #include <optional>
@@ -105,6 +106,28 @@ public:
                 throw;
             }
             return frame.ReportInPart();
+        }
+    }
+
+    // Inside a report's catch block: SQL_NO_DATA when what escaped says there is no data (a getter
+    // with nothing to give), otherwise what in_record answers for it.
+    template <typename Record> static SQLRETURN NoDataOr(Record&& in_record)
+    {
+        try
+        {
+            throw;
+        }
+        catch (const NoDataException&)
+        {
+            return SQL_NO_DATA;
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
+        catch (...)
+        {
+            return in_record();
         }
     }
 

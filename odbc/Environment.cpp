@@ -5,7 +5,6 @@
 #include "dsi/IEnvironment.h"
 #include "odbc/EnvironmentAttributes.h"
 #include "odbc/EnvironmentState1Allocated.h"
-#include "odbc/Exceptions/NoDataException.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/HandleObjects.h"
 #include "odbc/ODBCLog.h"
@@ -188,26 +187,12 @@ void Environment::EnterPart(CallFrame& io_frame, const char* in_functionName, bo
 
 SQLRETURN Environment::ReportEscaped(void* io_environment, const char* in_functionName, int in_catch)
 {
+    Environment* environment = static_cast<Environment*>(io_environment);
     if (0 != in_catch)
     {
-        try
-        {
-            throw;
-        }
-        catch (const NoDataException&)
-        {
-            return SQL_NO_DATA;
-        }
-        catch (const abi::__forced_unwind&)
-        {
-            throw;
-        }
-        catch (...)
-        {
-            return static_cast<Environment*>(io_environment)->ReportFailure(in_functionName);
-        }
+        return CallFrame::NoDataOr([&] { return environment->ReportFailure(in_functionName); });
     }
-    return static_cast<Environment*>(io_environment)->ReportFailure(in_functionName);
+    return environment->ReportFailure(in_functionName);
 }
 
 SQLRETURN Environment::RunStateCall(CallFrame& io_frame, const char* in_functionName,

@@ -12,7 +12,6 @@
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/Driver.h"
 #include "odbc/Environment.h"
-#include "odbc/Exceptions/NoDataException.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/HandleObjects.h"
 #include "odbc/LocalIntegratedSecurityManager.h"
@@ -284,22 +283,7 @@ SQLRETURN Connection::ReportEscaped(void* io_connection, const char* in_function
     Connection* connection = static_cast<Connection*>(io_connection);
     if (PART_NO_DATA == in_catch)
     {
-        try
-        {
-            throw;
-        }
-        catch (const NoDataException&)
-        {
-            return SQL_NO_DATA;
-        }
-        catch (const abi::__forced_unwind&)
-        {
-            throw;
-        }
-        catch (...)
-        {
-            return connection->RecordFailure(in_functionName);
-        }
+        return CallFrame::NoDataOr([&] { return connection->RecordFailure(in_functionName); });
     }
     if (PART_ERRORS_ONLY == in_catch)
     {

@@ -1,9 +1,11 @@
 // The bound of a client's waits: a cancel from another thread ends a sleep between polls at once
 // with HY008, an expired deadline ends it with HYT00 naming the time-out, the outer call's bound
-// holds for the calls it makes, and a cancel is forgotten with the call it ended.
+// holds for the calls it makes, and a cancel is forgotten with the call it ended. A read or write
+// the bound refuses leaves its transport marked out of step.
 #include "zevo/ZevoClient/DravoWaitBound.h"
 
 #include "support/ErrorException.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -75,5 +77,47 @@ TEST(DravoWaitBoundTest, TheOuterCallsBoundHoldsForTheCallsItMakes)
     }
     EXPECT_EQ(1u, bound.GetSeconds());
     EXPECT_EQ("DravoQueryTimeoutExpired", KeyOf([&] { bound.Sleep(600000); }));
+}
+// A bound that ended before a read or write began (a reader that stopped wanting the block its
+// fetch thread was about to ask for, a cancel between two writes of one request) refuses it, and
+// the transport is then out of step: the driver cut the exchange short, so what it held on the
+// server (an open session) is ended over a connection of its own.
+TEST(DravoWaitBoundTest, AReadOrWriteTheBoundRefusesLeavesTheTransportOutOfStep)
+{
+    using Korva::Dravo::DravoSocketWaits;
+    for (const bool isRead : {false, true})
+    {
+        SCOPED_TRACE(isRead ? "read" : "write");
+        DravoWaitBound bound;
+        DravoWaitBoundScope scope(bound, 0, DravoWaitBound::QUERY_TIMEOUT);
+        DravoSocketWaits waits;
+        waits.SetBound(&bound);
+        bool isCalled = false;
+        auto io = [&]
+        {
+            if (isRead)
+            {
+                waits.Read(
+                    -1, 0, [](int) {},
+                    [&]
+                    {
+                        isCalled = true;
+                        return 1u;
+                    });
+            }
+            else
+            {
+                waits.Write(
+                    -1, 0, [](int) {}, [&] { isCalled = true; });
+            }
+        };
+        EXPECT_EQ("", KeyOf(io));
+        EXPECT_FALSE(waits.TakeOutOfStep()) << "a read or write within the bound leaves it in step";
+        bound.EndWaits(DravoWaitBound::CANCELED);
+        isCalled = false;
+        EXPECT_EQ("DravoWaitCanceled", KeyOf(io));
+        EXPECT_FALSE(isCalled) << "nothing is read or written once the bound has ended";
+        EXPECT_TRUE(waits.TakeOutOfStep());
+    }
 }
 } // namespace ZEVO_UNITY_ID

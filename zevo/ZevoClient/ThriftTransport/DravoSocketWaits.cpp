@@ -39,6 +39,11 @@ int DravoSocketWaits::BeginIo(int in_socket, int in_timeout)
     }
     catch (...)
     {
+        // The bound ended before this read or write (a cancel, a time-out, a reader that no
+        // longer wants the block): the driver itself cut the exchange short, perhaps between two
+        // writes of one request or two reads of one reply, so the transport is out of step as
+        // after an interrupted wait.
+        m_isOutOfStep = true;
         EndIo(false);
         throw;
     }

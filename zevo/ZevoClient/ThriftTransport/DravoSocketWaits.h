@@ -46,8 +46,8 @@ public:
     // As Interrupt, only when the running exchange waits under in_bound.
     void InterruptIfUnder(const DravoWaitBound* in_bound);
 
-    // True once, after a read or write was left part way by a cancelled thread or cut off by
-    // Interrupt: the transport must be replaced.
+    // True once, after a read or write was left part way by a cancelled thread, cut off by
+    // Interrupt, or refused because the bound had ended: the transport must be replaced.
     bool TakeOutOfStep() { return m_isOutOfStep.exchange(false); }
     bool IsOutOfStep() const { return m_isOutOfStep.load(); }
 
