@@ -75,6 +75,15 @@ private:
     DravoWaitBoundScope m_scope;
 };
 
+template <typename Action>
+void DravoStatementRunner::InWireTerms(const char* in_key, const std::vector<korva_wstring>& in_params,
+                                       Action&& in_action)
+{
+    DravoThriftErrors::Translate(
+        in_action, [this](const TException& in_exception) { m_wire->ThrowError(in_exception); }, in_key,
+        in_params);
+}
+
 DravoStatementRunner::DravoStatementRunner(Support::ILogger& in_log, DravoSettings& in_settings,
                                            Support::IWarningListener& in_warningListener,
                                            Support::IWarningListener* in_statementWarningListener,
@@ -161,65 +170,64 @@ DravoStatementRunner::RunStatement(const std::string& in_statement, bool in_isSt
     DravoUtils::LogString(&m_log, NS, CLS, "RunStatement", in_statement, Support::LOG_TRACE);
     out_isRunning = false;
     std::unique_ptr<DravoWireOperation> operation;
-    DravoThriftErrors::Translate(
-        [&]
-        {
-            // A statement is sent again only when it provably never reached the server, and only
-            // when it just reads: a statement that changes data, or one the server may have run, is
-            // never sent twice. A connection lost before the statement was written (while opening
-            // it, its session or the session's "use", or writing the request) proves that; such a
-            // read is written on a new connection, a bounded number of times within the call's
-            // bound.
-            const bool onlyReads = DravoStatementText::IsQuery(in_statement);
-            DravoLostBeforeSent lost(onlyReads, m_wire->Waits().GetBound(), m_log, CLS, "RunStatement");
-            IDravoZevoWire::SendFate fate = IDravoZevoWire::SEND_NOT_SENT;
-            bool renewSession = false; // the server said it no longer knows the session
-            bool isRenewed = false;
-            bool isResend = false;
-            while (true)
-            {
-                try
+    InWireTerms("DravoExecuteQueryError", {DravoUtils::FromUTF8(in_statement)},
+                [&]
                 {
-                    fate = IDravoZevoWire::SEND_NOT_SENT;
-                    if (renewSession)
+                    // A statement is sent again only when it provably never reached the server, and only
+                    // when it just reads: a statement that changes data, or one the server may have run, is
+                    // never sent twice. A connection lost before the statement was written (while opening
+                    // it, its session or the session's "use", or writing the request) proves that; such a
+                    // read is written on a new connection, a bounded number of times within the call's
+                    // bound.
+                    const bool onlyReads = DravoStatementText::IsQuery(in_statement);
+                    DravoLostBeforeSent lost(onlyReads, m_wire->Waits().GetBound(), m_log, CLS,
+                                             "RunStatement");
+                    IDravoZevoWire::SendFate fate = IDravoZevoWire::SEND_NOT_SENT;
+                    bool renewSession = false; // the server said it no longer knows the session
+                    bool isRenewed = false;
+                    bool isResend = false;
+                    while (true)
                     {
-                        // A new session serves the next statement, and this one too when it only
-                        // reads; a write is answered with the server's words.
-                        m_wire->RenewSession();
-                        renewSession = false;
-                        isRenewed = true;
-                        if (!onlyReads)
+                        try
                         {
-                            break;
+                            fate = IDravoZevoWire::SEND_NOT_SENT;
+                            if (renewSession)
+                            {
+                                // A new session serves the next statement, and this one too when it only
+                                // reads; a write is answered with the server's words.
+                                m_wire->RenewSession();
+                                renewSession = false;
+                                isRenewed = true;
+                                if (!onlyReads)
+                                {
+                                    break;
+                                }
+                            }
+                            if (isResend)
+                            {
+                                EnterSchemaBeforeResend(in_statement);
+                            }
+                            bool isSessionLost = false;
+                            operation = m_wire->Send(in_statement, in_isStartOnly, fate, isSessionLost);
+                            // The session is gone and the server said so before running the statement.
+                            if ((fate == IDravoZevoWire::SEND_ANSWERED) && !isRenewed && isSessionLost)
+                            {
+                                renewSession = true;
+                                isResend = true;
+                                continue;
+                            }
                         }
+                        catch (const TTransportException& e)
+                        {
+                            lost.OnLost(fate != IDravoZevoWire::SEND_NOT_SENT, e.what());
+                            isResend = true;
+                            continue;
+                        }
+                        break;
                     }
-                    if (isResend)
-                    {
-                        EnterSchemaBeforeResend(in_statement);
-                    }
-                    bool isSessionLost = false;
-                    operation = m_wire->Send(in_statement, in_isStartOnly, fate, isSessionLost);
-                    // The session is gone and the server said so before running the statement.
-                    if ((fate == IDravoZevoWire::SEND_ANSWERED) && !isRenewed && isSessionLost)
-                    {
-                        renewSession = true;
-                        isResend = true;
-                        continue;
-                    }
-                }
-                catch (const TTransportException& e)
-                {
-                    lost.OnLost(fate != IDravoZevoWire::SEND_NOT_SENT, e.what());
-                    isResend = true;
-                    continue;
-                }
-                break;
-            }
-            out_isRunning = m_wire->CheckSent(*operation, fate);
-            operation->m_statement = in_statement;
-        },
-        [&](const TException& in_exception) { m_wire->ThrowError(in_exception); }, "DravoExecuteQueryError",
-        {DravoUtils::FromUTF8(in_statement)});
+                    out_isRunning = m_wire->CheckSent(*operation, fate);
+                    operation->m_statement = in_statement;
+                });
     return operation;
 }
 
@@ -404,12 +412,20 @@ void DravoStatementRunner::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 
     // run again: the server may have moved past the rows of a lost reply, and running the query
     // anew would give rows twice.
     BoundedCall bounded(*m_wire, true);
-    if (m_wire->FetchBlock(*m_operation, io_buffer, in_rowCount))
+    switch (m_wire->FetchBlock(*m_operation, io_buffer, in_rowCount))
     {
+    case IDravoZevoWire::FETCH_LAST:
         // Every row has come: a close that fails only tidies up, it does not fail the fetch. The
         // end of the data is left for the reader to mark (OnEndOfData): clearing the executed flag
         // here would let a reader still on the last block run the query again.
         CloseOperationQuietly();
+        break;
+    case IDravoZevoWire::FETCH_ENDED:
+        // A wait the call's bound ended leaves the server working on the operation.
+        TidyUpIfEnded();
+        break;
+    case IDravoZevoWire::FETCH_BLOCK:
+        break;
     }
 }
 
@@ -421,21 +437,19 @@ void DravoStatementRunner::GetResultSetSchema(DSI::DSIResultSetColumns& io_colum
         return;
     }
     BoundedCall bounded(*m_wire, true);
-    DravoThriftErrors::Translate(
-        [&]
-        {
-            try
-            {
-                m_wire->ResultColumns(*m_operation, io_columns);
-            }
-            catch (const ErrorException&)
-            {
-                TidyUpIfEnded();
-                throw;
-            }
-        },
-        [&](const TException& in_exception) { m_wire->ThrowError(in_exception); }, "DravoGetRSSchemaError",
-        {});
+    InWireTerms("DravoGetRSSchemaError", {},
+                [&]
+                {
+                    try
+                    {
+                        m_wire->ResultColumns(*m_operation, io_columns);
+                    }
+                    catch (const ErrorException&)
+                    {
+                        TidyUpIfEnded();
+                        throw;
+                    }
+                });
 }
 
 const std::vector<std::string>& DravoStatementRunner::GetFunctions()
@@ -446,25 +460,24 @@ const std::vector<std::string>& DravoStatementRunner::GetFunctions()
         return m_functionNames;
     }
     BoundedCall bounded(*m_wire, false);
-    DravoThriftErrors::Translate(
-        [&]
-        {
-            bool isRunning = false;
-            std::unique_ptr<DravoWireOperation> functions = RunStatement(SHOW_FUNCTIONS, false, isRunning);
-            if (m_wire->HasOneResultPerConnection())
-            {
-                // The function list replaced the stored query's result on the server: that query
-                // has to run again before its rows or columns are read.
-                m_isExecuted = false;
-                m_isRunning = false;
-                m_operation.reset();
-            }
-            m_wire->FetchFirstColumn(*functions, m_functionNames);
-            std::sort(m_functionNames.begin(), m_functionNames.end());
-            m_hasFunctions = true;
-        },
-        [&](const TException& in_exception) { m_wire->ThrowError(in_exception); }, "DravoGetSchemaNamesError",
-        {});
+    InWireTerms("DravoGetSchemaNamesError", {},
+                [&]
+                {
+                    bool isRunning = false;
+                    std::unique_ptr<DravoWireOperation> functions =
+                        RunStatement(SHOW_FUNCTIONS, false, isRunning);
+                    if (m_wire->HasOneResultPerConnection())
+                    {
+                        // The function list replaced the stored query's result on the server: that query
+                        // has to run again before its rows or columns are read.
+                        m_isExecuted = false;
+                        m_isRunning = false;
+                        m_operation.reset();
+                    }
+                    m_wire->FetchFirstColumn(*functions, m_functionNames);
+                    std::sort(m_functionNames.begin(), m_functionNames.end());
+                    m_hasFunctions = true;
+                });
     return m_functionNames;
 }
 
@@ -472,18 +485,15 @@ void DravoStatementRunner::GetSchemaNames(std::vector<std::string>& io_names)
 {
     LogSignature("GetAllDatabases");
     BoundedCall bounded(*m_wire, false);
-    DravoThriftErrors::Translate([&] { m_wire->SchemaNames(io_names); },
-                                 [&](const TException& in_exception) { m_wire->ThrowError(in_exception); },
-                                 "DravoGetSchemaNamesError", {});
+    InWireTerms("DravoGetSchemaNamesError", {}, [&] { m_wire->SchemaNames(io_names); });
 }
 
 void DravoStatementRunner::GetTableNames(std::vector<std::string>& io_names, const std::string& in_schema)
 {
     LogSignature("GetAllTablesOfDatabase", "in_schemaName=\"" + in_schema + "\"");
     BoundedCall bounded(*m_wire, false);
-    DravoThriftErrors::Translate([&] { m_wire->TableNames(io_names, in_schema); },
-                                 [&](const TException& in_exception) { m_wire->ThrowError(in_exception); },
-                                 "DravoGetTableNamesError", {DravoUtils::FromUTF8(in_schema)});
+    InWireTerms("DravoGetTableNamesError", {DravoUtils::FromUTF8(in_schema)},
+                [&] { m_wire->TableNames(io_names, in_schema); });
 }
 
 bool DravoStatementRunner::GetTablesMatching(std::vector<DravoTableName>& io_tables,
@@ -494,10 +504,8 @@ bool DravoStatementRunner::GetTablesMatching(std::vector<DravoTableName>& io_tab
                  "in_schemaPattern=\"" + in_schemaPattern + "\" in_tablePattern=\"" + in_tablePattern + "\"");
     BoundedCall bounded(*m_wire, false);
     bool isAsked = false;
-    DravoThriftErrors::Translate(
-        [&] { isAsked = m_wire->TablesMatching(io_tables, in_schemaPattern, in_tablePattern); },
-        [&](const TException& in_exception) { m_wire->ThrowError(in_exception); }, "DravoGetTableNamesError",
-        {DravoUtils::FromUTF8(in_schemaPattern)});
+    InWireTerms("DravoGetTableNamesError", {DravoUtils::FromUTF8(in_schemaPattern)},
+                [&] { isAsked = m_wire->TablesMatching(io_tables, in_schemaPattern, in_tablePattern); });
     return isAsked;
 }
 
@@ -517,10 +525,8 @@ void DravoStatementRunner::GetTableSchema(DSI::DSIResultSetColumns& io_columns, 
         return;
     }
     BoundedCall bounded(*m_wire, false);
-    DravoThriftErrors::Translate([&] { m_wire->TableColumns(io_columns, in_catalog, in_schema, in_table); },
-                                 [&](const TException& in_exception) { m_wire->ThrowError(in_exception); },
-                                 "DravoGetTableSchemaError",
-                                 {DravoUtils::FromUTF8(in_schema), DravoUtils::FromUTF8(in_table)});
+    InWireTerms("DravoGetTableSchemaError", {DravoUtils::FromUTF8(in_schema), DravoUtils::FromUTF8(in_table)},
+                [&] { m_wire->TableColumns(io_columns, in_catalog, in_schema, in_table); });
 }
 
 bool DravoStatementRunner::GetColumnsMatching(std::vector<DravoTableColumns>& io_tables,
@@ -532,10 +538,10 @@ bool DravoStatementRunner::GetColumnsMatching(std::vector<DravoTableColumns>& io
                  "in_schemaPattern=\"" + in_schemaPattern + "\" in_tablePattern=\"" + in_tablePattern + "\"");
     BoundedCall bounded(*m_wire, false);
     bool isAsked = false;
-    DravoThriftErrors::Translate(
-        [&] { isAsked = m_wire->ColumnsMatching(io_tables, in_catalog, in_schemaPattern, in_tablePattern); },
-        [&](const TException& in_exception) { m_wire->ThrowError(in_exception); }, "DravoGetTableSchemaError",
-        {DravoUtils::FromUTF8(in_schemaPattern), DravoUtils::FromUTF8(in_tablePattern)});
+    InWireTerms(
+        "DravoGetTableSchemaError",
+        {DravoUtils::FromUTF8(in_schemaPattern), DravoUtils::FromUTF8(in_tablePattern)},
+        [&] { isAsked = m_wire->ColumnsMatching(io_tables, in_catalog, in_schemaPattern, in_tablePattern); });
     return isAsked;
 }
 } // namespace Dravo

@@ -6,12 +6,14 @@
 #ifndef KORVA_DRAVO_DRAVOSTATEMENTRUNNER_H
 #define KORVA_DRAVO_DRAVOSTATEMENTRUNNER_H
 
+#include "support/korva_wstring.h"
 #include "zevo/ZevoClient/DravoRowReader.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 #include "zevo/ZevoClient/IDravoZevoWire.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Korva
 {
@@ -104,6 +106,12 @@ private:
     void TidyUpIfEnded();
 
     void LogSignature(const char* in_function, const std::string& in_arguments = std::string());
+
+    // Runs in_action through the error ladder, a Thrift exception said in the wire's terms and
+    // anything else but the driver's own errors as in_key with in_params.
+    template <typename Action>
+    void InWireTerms(const char* in_key, const std::vector<Support::korva_wstring>& in_params,
+                     Action&& in_action);
 
     Support::ILogger& m_log;
     DravoSettings& m_settings;

@@ -256,20 +256,14 @@ void DravoTCLIServiceWire::WaitForRun(DravoWireOperation& io_operation)
         "DravoExecuteQueryError", {DravoUtils::FromUTF8(operation.m_statement)});
 }
 
-bool DravoTCLIServiceWire::FetchBlock(DravoWireOperation& io_operation, DravoRowSetBuffer& io_buffer,
-                                      korva_int32 in_rowCount)
+IDravoZevoWire::FetchOutcome DravoTCLIServiceWire::FetchBlock(DravoWireOperation& io_operation,
+                                                              DravoRowSetBuffer& io_buffer,
+                                                              korva_int32 in_rowCount)
 {
     (void)in_rowCount; // the server sends RowsFetchedPerBlock rows whatever the count says
     bool isDriverError = false;
     const bool isEnd = m_fetcher.FetchNRows(io_buffer, Of(io_operation).Handle(), isDriverError);
-    // A wait the call's bound ended leaves the server working on the operation: it is asked to
-    // cancel and close it.
-    if (isDriverError && io_operation.m_isOpen && m_channel.WaitBound().GetEnd() != DravoWaitBound::NOT_ENDED)
-    {
-        io_operation.m_isOpen = false;
-        m_channel.TidyUpEndedOperation(Of(io_operation).Handle());
-    }
-    return isEnd;
+    return isEnd ? FETCH_LAST : (isDriverError ? FETCH_ENDED : FETCH_BLOCK);
 }
 
 void DravoTCLIServiceWire::FetchFirstColumn(DravoWireOperation& io_operation,

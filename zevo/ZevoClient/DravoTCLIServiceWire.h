@@ -69,8 +69,8 @@ public:
     bool CheckSent(DravoWireOperation& in_operation, SendFate in_fate) override;
     void RenewSession() override;
     void WaitForRun(DravoWireOperation& io_operation) override;
-    bool FetchBlock(DravoWireOperation& io_operation, DravoRowSetBuffer& io_buffer,
-                    korva_int32 in_rowCount) override;
+    FetchOutcome FetchBlock(DravoWireOperation& io_operation, DravoRowSetBuffer& io_buffer,
+                            korva_int32 in_rowCount) override;
     void FetchFirstColumn(DravoWireOperation& io_operation, std::vector<std::string>& out_values) override;
     void ResultColumns(DravoWireOperation& io_operation, DSI::DSIResultSetColumns& io_columns) override;
     void CloseQuietly(DravoWireOperation& io_operation) override;

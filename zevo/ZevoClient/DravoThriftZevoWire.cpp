@@ -506,8 +506,9 @@ void DravoThriftZevoWire::ResultColumns(DravoWireOperation& io_operation,
     }
 }
 
-bool DravoThriftZevoWire::FetchBlock(DravoWireOperation& io_operation, DravoRowSetBuffer& io_buffer,
-                                     korva_int32 in_rowCount)
+IDravoZevoWire::FetchOutcome DravoThriftZevoWire::FetchBlock(DravoWireOperation& io_operation,
+                                                             DravoRowSetBuffer& io_buffer,
+                                                             korva_int32 in_rowCount)
 {
     (void)io_operation; // the connection's one cursor
     try
@@ -532,6 +533,7 @@ bool DravoThriftZevoWire::FetchBlock(DravoWireOperation& io_operation, DravoRowS
     catch (const ErrorException&)
     {
         io_buffer.m_error = std::current_exception();
+        return FETCH_ENDED;
     }
     catch (const TTransportException& e)
     {
@@ -551,7 +553,7 @@ bool DravoThriftZevoWire::FetchBlock(DravoWireOperation& io_operation, DravoRowS
         io_buffer.m_hasGenericError = true;
     }
     // The server ends its cursor with the next statement: nothing to close at the end.
-    return false;
+    return FETCH_BLOCK;
 }
 
 void DravoThriftZevoWire::FetchFirstColumn(DravoWireOperation& io_operation,

@@ -83,8 +83,8 @@ public:
                                              SendFate& io_fate, bool& out_isSessionLost) override;
     bool CheckSent(DravoWireOperation&, SendFate) override { return false; }
     void WaitForRun(DravoWireOperation&) override {}
-    bool FetchBlock(DravoWireOperation& io_operation, DravoRowSetBuffer& io_buffer,
-                    korva_int32 in_rowCount) override;
+    FetchOutcome FetchBlock(DravoWireOperation& io_operation, DravoRowSetBuffer& io_buffer,
+                            korva_int32 in_rowCount) override;
     void FetchFirstColumn(DravoWireOperation& io_operation, std::vector<std::string>& out_values) override;
     void ResultColumns(DravoWireOperation& io_operation, DSI::DSIResultSetColumns& io_columns) override;
 

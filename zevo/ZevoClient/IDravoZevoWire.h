@@ -115,11 +115,18 @@ public:
     // ended is cancelled and closed on the server.
     virtual void WaitForRun(DravoWireOperation& io_operation) = 0;
 
+    // What one fetch of a block came to.
+    enum FetchOutcome
+    {
+        FETCH_BLOCK, // a block, or a failure the server or the transport gave, is in the buffer
+        FETCH_LAST,  // the operation has no more rows: it is to be closed
+        FETCH_ENDED  // the driver's own error ended it (a wait the call's bound ended among them)
+    };
+
     // The next block of the operation's rows into io_buffer; a failure is kept there, never
-    // raised, and an operation whose wait the call's bound ended is cancelled and closed on the
-    // server. True when the operation has no more rows and is to be closed.
-    virtual bool FetchBlock(DravoWireOperation& io_operation, DravoRowSetBuffer& io_buffer,
-                            korva_int32 in_rowCount) = 0;
+    // raised.
+    virtual FetchOutcome FetchBlock(DravoWireOperation& io_operation, DravoRowSetBuffer& io_buffer,
+                                    korva_int32 in_rowCount) = 0;
 
     // The text of the first column of every row of the operation, which is then closed.
     virtual void FetchFirstColumn(DravoWireOperation& io_operation, std::vector<std::string>& out_values) = 0;
