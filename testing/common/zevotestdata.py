@@ -61,6 +61,15 @@ DECIMAL_ROWS = [
 BLOB_SIZES = [40000, 70000]
 
 
+def shutdown_quietly(client):
+    """Shuts a client's socket both ways, as a peer that drops the connection; a socket already
+    closed is left as it is."""
+    try:
+        client.handle.shutdown(socket.SHUT_RDWR)
+    except OSError:
+        pass
+
+
 def blob_value(size):
     # Every byte value, in turn.
     return bytes(i % 256 for i in range(size))
@@ -423,10 +432,7 @@ class ReplyLosingTransport(TTransport.TTransportBase):
     def flush(self):
         if getattr(self.local, "lose_reply", False):
             self.local.lose_reply = False
-            try:
-                self.client.handle.shutdown(socket.SHUT_RDWR)
-            except OSError:
-                pass
+            shutdown_quietly(self.client)
             raise TTransport.TTransportException(message="reply lost by script")
         self.inner.flush()
 
@@ -443,10 +449,7 @@ def process_until_closed(processor, client, iprot, oprot, local, name, on_droppe
         while True:
             processor.process(iprot, oprot)
             if local.drop_after_reply:
-                try:
-                    client.handle.shutdown(socket.SHUT_RDWR)
-                except OSError:
-                    pass
+                shutdown_quietly(client)
                 if on_dropped is not None:
                     on_dropped()
                 break

@@ -56,7 +56,6 @@ The chosen port is written to the port file once the server listens.
 
 import argparse
 import os
-import socket
 import struct
 import sys
 import threading
@@ -176,10 +175,7 @@ class Handler(object):
                 LOCAL.recorded = True
             time.sleep(float(fault.get("seconds", 0.2)))
         elif action == "drop":
-            try:
-                LOCAL.client.handle.shutdown(socket.SHUT_RDWR)
-            except OSError:
-                pass
+            data.shutdown_quietly(LOCAL.client)
             raise DropConnection(message="dropped by script")
         elif action == "drop_after_reply":
             LOCAL.drop_after_reply = True
@@ -371,10 +367,7 @@ class MalformedReplies(TTransport.TTransportBase):
             return
         if action == "cut":
             self.client.write(reply[:len(reply) // 2])
-            try:
-                self.client.handle.shutdown(socket.SHUT_RDWR)
-            except OSError:
-                pass
+            data.shutdown_quietly(self.client)
             raise DropConnection(message="cut by script")
         if action == "trickle":
             pause = float(fault.get("seconds", 1.0))
@@ -385,10 +378,7 @@ class MalformedReplies(TTransport.TTransportBase):
         LOG.record("MalformedReply", {"reply": fault.get("reply", "garbage")})
         self.client.write(broken_reply(reply, fault))
         if fault.get("close"):
-            try:
-                self.client.handle.shutdown(socket.SHUT_RDWR)
-            except OSError:
-                pass
+            data.shutdown_quietly(self.client)
             raise DropConnection(message="closed after a malformed reply")
 
 

@@ -61,7 +61,6 @@ import decimal
 import math
 import os
 import re
-import socket
 import struct
 import sys
 import threading
@@ -264,10 +263,7 @@ def apply_fault(fault):
         return None
     if action == "drop":
         client = LOCAL.client
-        try:
-            client.handle.shutdown(socket.SHUT_RDWR)
-        except OSError:
-            pass
+        data.shutdown_quietly(client)
         raise DropConnection(message="dropped by script")
     if action == "drop_after_reply":
         LOCAL.drop_after_reply = True
@@ -366,10 +362,7 @@ class ReplyFaults(TTransport.TTransportBase):
             return
         if fault.get("action") == "cut":
             self.client.write(data[:len(data) // 2])
-            try:
-                self.client.handle.shutdown(socket.SHUT_RDWR)
-            except OSError:
-                pass
+            data.shutdown_quietly(self.client)
             raise DropConnection(message="cut by script")
         pause = float(fault.get("seconds", 1.0))
         for index in range(len(data)):
