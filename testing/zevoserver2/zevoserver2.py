@@ -11,6 +11,10 @@ again on every request, makes chosen calls fail:
    "env_rows": ["k=v", ...],        # "set -v" rows instead of the jar, port and JAVA_HOME rows
    "async_match": "select",         # async statements containing this text (all when absent)
    "running_polls": 2,              # get this many RUNNING answers before they end
+   "pending_polls": 1,              # and before those, this many PENDING answers (compiling)
+   "metadata_when_finished": true,  # GetResultSetMetadata refused until the operation finished
+   "ignores_run_async": true,       # a synchronous server: runAsync is ignored, every run ends
+                                    # before ExecuteStatement is answered
    "final_state": "CANCELED_STATE", # in this state (FINISHED_STATE by default)
    "column_codes": {"c_binary": 2004}, # JDBC type codes GetColumns reports instead of the usual ones
    "faults": [{"id": "a", "method": "ExecuteStatement", "match": "insert", "times": 1, "after": 0,
@@ -20,6 +24,12 @@ again on every request, makes chosen calls fail:
                "status_code": 3, "error_message": "...", "error_code": 1, "sql_state": "42000",
                "seconds": 0.5, "fields": ["results"],
                "values": {"status_code": 99, "operation_state": 99, "type_id": 9999}}]}
+
+The last four give the behaviours of the server versions the driver supports: an asynchronous
+operation's state moves on only as it is polled (PENDING, then RUNNING, then its final state);
+GetResultSetMetadata is refused while the operation is PENDING (its columns are not known yet)
+and, with "metadata_when_finished", until it has finished ("Expected state FINISHED, but found
+RUNNING"), as some releases do.
 
 "match" is looked for, without regard to case, in the statement: the request's own for
 ExecuteStatement, that of the operation a request names for GetOperationStatus,
@@ -418,8 +428,9 @@ def string_type(name):
 
 
 class Operation(object):
-    def __init__(self, op_type, columns, rows, polls, final_state, statement=""):
+    def __init__(self, op_type, columns, rows, polls, final_state, statement="", pending=0):
         self.statement = statement
+        self.pending_left = pending
         self.handle = TOperationHandle(operationId=new_handle(), operationType=op_type,
                                        hasResultSet=columns is not None)
         self.columns = columns or []
@@ -428,6 +439,30 @@ class Operation(object):
         self.replay = None
         self.polls_left = polls
         self.final_state = final_state
+
+    def state(self):
+        """The state a status poll answers now."""
+        if self.pending_left > 0:
+            return TOperationState.PENDING_STATE
+        if self.polls_left > 0:
+            return TOperationState.RUNNING_STATE
+        return self.final_state
+
+    def advance(self):
+        """One status poll has been answered: the run moves on."""
+        if self.pending_left > 0:
+            self.pending_left -= 1
+        elif self.polls_left > 0:
+            self.polls_left -= 1
+
+    def unready_for_metadata(self, script):
+        """The error text of a GetResultSetMetadata the operation cannot answer yet; None when it can."""
+        state = self.state()
+        if state == TOperationState.PENDING_STATE or \
+                (state == TOperationState.RUNNING_STATE and script.get("metadata_when_finished", False)):
+            return "Expected state FINISHED, but found " + TOperationState._VALUES_TO_NAMES[state].replace(
+                "_STATE", "")
+        return None
 
 
 class Handler(object):
@@ -485,12 +520,14 @@ class Handler(object):
                 statusCode=TStatusCode.ERROR_STATUS, errorMessage=str(error), errorCode=40000,
                 sqlState="42000"))
         script = load_script()
-        scripted = req.runAsync and script.get("async_match", "").lower() in req.statement.lower()
+        scripted = (req.runAsync and not script.get("ignores_run_async", False)
+                    and script.get("async_match", "").lower() in req.statement.lower())
         polls = script.get("running_polls", 0) if scripted else 0
+        pending = script.get("pending_polls", 0) if scripted else 0
         final_state = getattr(TOperationState, script.get("final_state", "FINISHED_STATE")) \
             if scripted else TOperationState.FINISHED_STATE
         operation = Operation(TOperationType.EXECUTE_STATEMENT, columns, rows, polls, final_state,
-                              req.statement)
+                              req.statement, pending)
         if self.is_replay(req.statement):
             operation.replay = self.replay.start()
         with LOCK:
@@ -572,11 +609,8 @@ class Handler(object):
         if operation is None:
             return TGetOperationStatusResp(status=TStatus(
                 statusCode=TStatusCode.INVALID_HANDLE_STATUS, errorMessage="Invalid OperationHandle"))
-        if operation.polls_left > 0:
-            operation.polls_left -= 1
-            state = TOperationState.RUNNING_STATE
-        else:
-            state = operation.final_state
+        state = operation.state()
+        operation.advance()
         if fault is not None and fault.get("action") == "state_status":
             # An answer whose status disagrees with its state.
             return TGetOperationStatusResp(status=failing_status(fault),
@@ -596,6 +630,10 @@ class Handler(object):
         if operation is None:
             return TGetResultSetMetadataResp(status=TStatus(
                 statusCode=TStatusCode.INVALID_HANDLE_STATUS, errorMessage="Invalid OperationHandle"))
+        unready = operation.unready_for_metadata(load_script())
+        if unready is not None:
+            return TGetResultSetMetadataResp(status=TStatus(
+                statusCode=TStatusCode.ERROR_STATUS, errorMessage=unready, errorCode=0, sqlState="HY000"))
         return omit_fields(fault, TGetResultSetMetadataResp(status=ok(),
                                                             schema=TTableSchema(columns=operation.columns)))
 
@@ -672,6 +710,7 @@ class Handler(object):
             operation = self.operations.get(req.operationHandle.operationId.guid)
             if operation is not None:
                 operation.polls_left = 0
+                operation.pending_left = 0
                 operation.final_state = TOperationState.CANCELED_STATE
         return TCancelOperationResp(status=ok())
 

@@ -13,6 +13,8 @@
 
 #include <thrift/transport/TTransportException.h>
 
+#include <algorithm>
+
 namespace Korva
 {
 namespace Dravo
@@ -150,7 +152,8 @@ std::unique_ptr<DravoWireOperation> DravoTCLIServiceWire::Send(const std::string
     if (poll && !in_isStartOnly)
     {
         io_fate = SEND_POLLED;
-        PollUntilFinal(reply.operationHandle, reply.status);
+        PollUntil(POLL_UNTIL_FINAL, *operation, reply.status);
+        operation->m_isRunDone = true;
     }
     return operation;
 }
@@ -178,12 +181,17 @@ void DravoTCLIServiceWire::RenewSession()
     m_channel.GetSessionHandle(true);
 }
 
-void DravoTCLIServiceWire::PollUntilFinal(const CLI::TOperationHandle& in_operation, CLI::TStatus& out_status)
+int DravoTCLIServiceWire::PollUntil(PollGoal in_goal, DravoTCLIServiceOperation& io_operation,
+                                    CLI::TStatus& out_status)
 {
     DravoTCLIServiceSession& session = m_channel.Session();
     CLI::TGetOperationStatusReq statusRequest;
-    statusRequest.operationHandle = in_operation;
+    statusRequest.operationHandle = io_operation.Handle();
     CLI::TGetOperationStatusResp answer;
+    // The first poll goes at once: most runs are over by then, and a prepared statement or a
+    // short query would otherwise pay a whole interval. The pauses then double up to the
+    // interval, so that a long run is not polled more often than it asks.
+    korva_uint32 pause = 0;
     while (true)
     {
         answer = CLI::TGetOperationStatusResp();
@@ -191,7 +199,12 @@ void DravoTCLIServiceWire::PollUntilFinal(const CLI::TOperationHandle& in_operat
         {
             // The sleep between polls ends with the call's bound: a status that stays RUNNING is
             // polled only until the time-out or a cancel, and the server is then asked to stop.
-            m_channel.WaitBound().Sleep(m_settings.m_asyncExecPollInterval);
+            if (pause > 0)
+            {
+                m_channel.WaitBound().Sleep(pause);
+            }
+            pause = std::min<korva_uint32>(m_settings.m_asyncExecPollInterval,
+                                           std::max<korva_uint32>(1, pause * 2));
             DravoTCLIServiceExchange exchange = m_channel.Exchange();
             session.GetZevoThriftClient()->GetOperationStatus(answer, statusRequest);
         }
@@ -199,6 +212,7 @@ void DravoTCLIServiceWire::PollUntilFinal(const CLI::TOperationHandle& in_operat
         {
             if (m_channel.WaitBound().GetEnd() != DravoWaitBound::NOT_ENDED)
             {
+                io_operation.m_isOpen = false;
                 m_channel.TidyUpEndedOperation(statusRequest.operationHandle);
             }
             throw;
@@ -221,6 +235,11 @@ void DravoTCLIServiceWire::PollUntilFinal(const CLI::TOperationHandle& in_operat
         {
             break;
         }
+        if ((in_goal == POLL_UNTIL_COMPILED) && (state == CLI::TOperationState::RUNNING_STATE))
+        {
+            out_status = answer.status;
+            return state;
+        }
     }
     out_status = answer.status;
     if (answer.operationState != CLI::TOperationState::FINISHED_STATE)
@@ -230,30 +249,37 @@ void DravoTCLIServiceWire::PollUntilFinal(const CLI::TOperationHandle& in_operat
             "ExecuteStatement finished with operation state: " + OperationStateName(answer.operationState);
         out_status.__isset.errorMessage = true;
     }
+    return answer.operationState;
 }
 
 void DravoTCLIServiceWire::WaitForRun(DravoWireOperation& io_operation)
 {
     DravoTCLIServiceOperation& operation = Of(io_operation);
+    if (operation.m_isRunDone)
+    {
+        return;
+    }
+    DravoThriftErrors::Translate([&] { WaitUntilDone(operation); },
+                                 [](const TException& in_exception)
+                                 {
+                                     if (dynamic_cast<const TTransportException*>(&in_exception) != nullptr)
+                                     {
+                                         DravoUtils::ThrowConnectionLost(in_exception.what());
+                                     }
+                                     DravoThriftErrors::ThrowZevoError(in_exception);
+                                 },
+                                 "DravoExecuteQueryError", {DravoUtils::FromUTF8(operation.m_statement)});
+}
+
+void DravoTCLIServiceWire::WaitUntilDone(DravoTCLIServiceOperation& io_operation)
+{
     CLI::TStatus status;
-    DravoThriftErrors::Translate(
-        [&]
-        {
-            PollUntilFinal(operation.Handle(), status);
-            if (status.statusCode != CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS)
-            {
-                DravoTCLIServiceClient::ThrowOnNotSuccess(status, "ExecuteStatement", m_log);
-            }
-        },
-        [](const TException& in_exception)
-        {
-            if (dynamic_cast<const TTransportException*>(&in_exception) != nullptr)
-            {
-                DravoUtils::ThrowConnectionLost(in_exception.what());
-            }
-            DravoThriftErrors::ThrowZevoError(in_exception);
-        },
-        "DravoExecuteQueryError", {DravoUtils::FromUTF8(operation.m_statement)});
+    PollUntil(POLL_UNTIL_FINAL, io_operation, status);
+    if (status.statusCode != CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS)
+    {
+        DravoTCLIServiceClient::ThrowOnNotSuccess(status, "ExecuteStatement", m_log);
+    }
+    io_operation.m_isRunDone = true;
 }
 
 IDravoZevoWire::FetchOutcome DravoTCLIServiceWire::FetchBlock(DravoWireOperation& io_operation,
@@ -280,6 +306,40 @@ void DravoTCLIServiceWire::ResultColumns(DravoWireOperation& io_operation,
     if (!m_settings.m_asyncExecEnabled && !operation.m_isSentAsync && !operation.Handle().hasResultSet)
     {
         return;
+    }
+    if (operation.m_isSentAsync && !operation.m_isRunDone && !operation.m_metadata)
+    {
+        // The columns of an operation still compiling are not known yet, and some servers give
+        // them only once the run has finished ("Expected state FINISHED"): the run is waited for
+        // as far as the server needs, under this call's bound. A server that describes a running
+        // operation is asked at once, so that the run itself stays the execution's to wait for.
+        CLI::TStatus status;
+        const int state = PollUntil(POLL_UNTIL_COMPILED, operation, status);
+        if (state != CLI::TOperationState::RUNNING_STATE)
+        {
+            if (status.statusCode != CLI::TStatusCode::SUCCESS_WITH_INFO_STATUS)
+            {
+                DravoTCLIServiceClient::ThrowOnNotSuccess(status, "ExecuteStatement", m_log);
+            }
+            operation.m_isRunDone = true;
+        }
+        else
+        {
+            try
+            {
+                m_catalog.GetResultSetSchema(operation.Handle(), operation.m_metadata, io_columns);
+                return;
+            }
+            catch (const ErrorException&)
+            {
+                if (m_channel.WaitBound().GetEnd() != DravoWaitBound::NOT_ENDED)
+                {
+                    throw;
+                }
+            }
+            // Refused while running: asked again once the run has finished (asking only reads).
+            WaitUntilDone(operation);
+        }
     }
     m_catalog.GetResultSetSchema(operation.Handle(), operation.m_metadata, io_columns);
 }

@@ -36,6 +36,9 @@ public:
     // Asked to run asynchronously: the answer may not yet say whether it has a result set.
     bool m_isSentAsync = false;
 
+    // A status poll has seen the run finished: nothing of it is left to wait for.
+    bool m_isRunDone = false;
+
     std::unique_ptr<CLI::TGetResultSetMetadataResp> m_metadata;
 
     const CLI::TOperationHandle& Handle() const { return m_reply.operationHandle; }
@@ -87,10 +90,23 @@ public:
                          const std::string& in_schemaPattern, const std::string& in_tablePattern) override;
 
 private:
-    // Asks for the operation's state until the server has stopped working on it; the answer's
-    // status, an error unless the state is FINISHED_STATE. A wait that the bound ends has the
-    // operation cancelled and closed on the server.
-    void PollUntilFinal(const CLI::TOperationHandle& in_operation, CLI::TStatus& out_status);
+    // How far a wait for an operation's run goes.
+    enum PollGoal
+    {
+        POLL_UNTIL_FINAL,   // the server has stopped working on the operation
+        POLL_UNTIL_COMPILED // the operation is past PENDING: it runs, or has stopped
+    };
+
+    // Asks for the operation's state, at once and then after pauses that grow to
+    // AsyncExecPollInterval, until in_goal is reached; returns the last state and sets
+    // out_status to the answer's status, an error when the operation stopped in a state other
+    // than FINISHED_STATE. A wait that the bound ends has the operation cancelled and closed on
+    // the server (and no longer open).
+    int PollUntil(PollGoal in_goal, DravoTCLIServiceOperation& io_operation, CLI::TStatus& out_status);
+
+    // Waits until the operation's run has finished; the run's failure is raised as the
+    // statement's.
+    void WaitUntilDone(DravoTCLIServiceOperation& io_operation);
 
     // Whether a statement is asked to run asynchronously: with EnableAsyncExec, or when only
     // started (SQLPrepare's) on a server that can run it so.
