@@ -8,6 +8,7 @@
 #include "SQLEngine/AETree/Relational/AERelationalExpr.h"
 #include "SQLEngine/AETree/Relational/AEUnion.h"
 #include "SQLEngine/AETree/Value/AEAggrFunction.h"
+#include "SQLEngine/AETree/Value/AEColumn.h"
 #include "SQLEngine/AETree/Value/AESearchedCase.h"
 #include "SQLEngine/AETree/Value/AESimpleCase.h"
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
@@ -22,15 +23,6 @@ namespace SQLEngine
 {
 namespace
 {
-bool IsBoundTypeKept(const Support::SqlTypeMetadata& in_before, const Support::SqlTypeMetadata& in_after)
-{
-    return (in_before.GetSqlType() == in_after.GetSqlType()) &&
-           (in_before.IsUnsigned() == in_after.IsUnsigned()) &&
-           (in_before.GetPrecision() == in_after.GetPrecision()) &&
-           (in_before.GetScale() == in_after.GetScale()) &&
-           (in_before.GetLengthOrIntervalPrecision() == in_after.GetLengthOrIntervalPrecision());
-}
-
 // Whether a marker stands under in_node, not counting subqueries (they type their own values).
 bool IsMarkerCompared(AENode* in_node)
 {
@@ -49,7 +41,39 @@ bool IsMarkerCompared(AENode* in_node)
     }
     return false;
 }
+// The column references in the statement that read a column of in_relation. Looked for in the
+// tree itself: a relation also keeps references of nodes the optimizer has dropped since.
+std::vector<AENode*> ColumnReferences(AENode* in_relation)
+{
+    AENode* root = in_relation;
+    while (nullptr != root->GetParent())
+    {
+        root = root->GetParent();
+    }
+    std::vector<AENode*> references;
+    AETreeWalker walker(root);
+    while (walker.HasMore())
+    {
+        AENode* node = walker.GetNext();
+        if ((AE_NT_COLUMN == node->GetNodeType()) &&
+            (node->GetAsValueExpr()->GetAsColumn()->GetNamedRelationalExpr() == in_relation))
+        {
+            references.push_back(node);
+        }
+    }
+    return references;
+}
 } // namespace
+
+bool AEBoundTypes::IsBoundTypeKept(const Support::SqlTypeMetadata& in_before,
+                                   const Support::SqlTypeMetadata& in_after)
+{
+    return (in_before.GetSqlType() == in_after.GetSqlType()) &&
+           (in_before.IsUnsigned() == in_after.IsUnsigned()) &&
+           (in_before.GetPrecision() == in_after.GetPrecision()) &&
+           (in_before.GetScale() == in_after.GetScale()) &&
+           (in_before.GetLengthOrIntervalPrecision() == in_after.GetLengthOrIntervalPrecision());
+}
 
 void AEBoundTypes::RetypePredicates(AENode* in_root, DSIExtDataEngineContext* in_context)
 {
@@ -139,6 +163,15 @@ void AEBoundTypes::RetypeAbove(AENode* in_node, DSIExtDataEngineContext* in_cont
         }
         case AE_NT_UNION:
             node->GetAsRelationalExpr()->GetAsUnion()->RetypeColumns();
+            continue;
+        case AE_NT_SUB_QUERY:
+            // A derived table's columns are read through column references elsewhere in the
+            // statement (an aggregate, arithmetic, a function over x.c): the walk goes on from
+            // each of them too.
+            for (AENode* reference : ColumnReferences(node))
+            {
+                RetypeAbove(reference, in_context);
+            }
             continue;
         default:
             break;

@@ -7,6 +7,11 @@
 
 namespace Korva
 {
+namespace Support
+{
+class SqlTypeMetadata;
+}
+
 namespace SQLEngine
 {
 class AENode;
@@ -15,6 +20,10 @@ class DSIExtDataEngineContext;
 class AEBoundTypes
 {
 public:
+    // Whether a node typed again has the type it had: SQL type, sign, precision, scale and length.
+    static bool IsBoundTypeKept(const Support::SqlTypeMetadata& in_before,
+                                const Support::SqlTypeMetadata& in_after);
+
     // Asks each node above in_node to type itself again, up to the first whose type stays as it
     // was or that types nothing above it (a predicate, a statement).
     static void RetypeAbove(AENode* in_node, DSIExtDataEngineContext* in_context);

@@ -6,6 +6,8 @@
 #ifndef KORVA_SQLENGINE_ETEXTREMEAGGRFN_H
 #define KORVA_SQLENGINE_ETEXTREMEAGGRFN_H
 
+#include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/DSIExtParameterValue.h"
 #include "sqlengine/ETValueOrder.h"
 #include "sqlengine/ETree/ETTrailingSpaces.h"
 #include "sqlengine/ETree/Value/ETAggregateFn.h"
@@ -75,13 +77,21 @@ public:
 
     bool RetrieveData(ETDataRequest& io_request) override
     {
+        Support::SqlData* cell = io_request.GetSqlData();
+        // The kept value is written as a T: a cell of another type (a column typed before the
+        // markers under it took their bound types) is refused, never overrun.
+        if (DSIExtParameterValue::ValueKindOf(cell->GetMetadata()->GetTDWType()) !=
+            DSIExtParameterValue::ValueKindOf(m_argMetadata->GetTDWType()))
+        {
+            PSThrow::InvalidOperation("RetrieveData", "ETree/ETExtremeAggrFn", __LINE__);
+        }
         if (m_hasValue)
         {
-            *static_cast<T*>(io_request.GetSqlData()->GetBuffer()) = m_extreme;
+            *static_cast<T*>(cell->GetBuffer()) = m_extreme;
         }
         else
         {
-            io_request.GetSqlData()->SetNull(true);
+            cell->SetNull(true);
         }
         return false;
     }

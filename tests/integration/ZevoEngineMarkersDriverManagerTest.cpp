@@ -373,6 +373,77 @@ TEST_F(ZevoEngineMarkersDriverManagerTest, AggregatesOverMarkersAreTypedFromTheB
     }
 }
 
+// One level further in: an aggregate, arithmetic or a function over a derived table's, a scalar
+// subquery's or a UNION branch's column that a marker feeds is typed from the binding, so the
+// bound value is never written into a cell made for the type the column had at prepare.
+TEST_F(ZevoEngineMarkersDriverManagerTest, WhatIsComputedOverAMarkerFedColumnIsTypedFromTheBinding)
+{
+    const std::string derived = "(SELECT ? AS c" + std::string(ENV_ROWS) + ") x";
+    const std::string one = " FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'acc.n1'";
+    const EngineMarkerCase cases[] = {
+        {"SELECT MAX(x.c), SUM(x.c) FROM " + derived,
+         {DecimalText("2.50", 3, 2)},
+         {SQL_DECIMAL, SQL_DECIMAL},
+         {{"2.50", "7.50"}}},
+        {"SELECT MAX(x.c), SUM(x.c) FROM " + derived,
+         {Double(2.25)},
+         {SQL_DOUBLE, SQL_DOUBLE},
+         {{"2.25", "6.75"}}},
+        {"SELECT MAX(x.c), MIN(x.c) FROM " + derived,
+         {Narrow("abc")},
+         {SQL_VARCHAR, SQL_VARCHAR},
+         {{"abc", "abc"}}},
+        {"SELECT MAX(x.c) FROM " + derived, {Wide("été")}, {SQL_WVARCHAR}, {{"été"}}},
+        {"SELECT MAX(x.c), COUNT(x.c) FROM " + derived,
+         {Null()},
+         {0, SQL_BIGINT},
+         {{ZevoDriverManager::NULL_TEXT, "0"}}},
+        {"SELECT MAX(x.c) FROM " + derived, {Integer(7)}, {SQL_INTEGER}, {{"7"}}},
+        {"SELECT x.c + 1 FROM (SELECT ? AS c" + one + ") x", {Double(2.25)}, {SQL_DOUBLE}, {{"3.25"}}},
+        {"SELECT MAX(y.c) FROM (SELECT x.c FROM " + derived + ") y",
+         {DecimalText("2.50", 3, 2)},
+         {SQL_DECIMAL},
+         {{"2.50"}}},
+        {"SELECT MAX(x.c) FROM (SELECT ? AS c" + one + " UNION SELECT 7" + one + ") x",
+         {Double(2.25)},
+         {SQL_DOUBLE},
+         {{"7"}}},
+        {"SELECT MIN(x.c), SUM(x.c) FROM (SELECT 7 AS c" + one + " UNION ALL SELECT ?" + one + ") x",
+         {DecimalText("2.50", 3, 2)},
+         {SQL_DECIMAL, SQL_DECIMAL},
+         {{"2.50", "9.50"}}},
+        {"SELECT (SELECT ?" + one + ") + 1" + one, {Double(2.25)}, {SQL_DOUBLE}, {{"3.25"}}},
+        {"SELECT (SELECT ?" + one + ")" + one, {Narrow("abc")}, {SQL_VARCHAR}, {{"abc"}}},
+        {"SELECT (SELECT MAX(x.c) FROM " + derived + ")" + one, {Double(2.25)}, {SQL_DOUBLE}, {{"2.25"}}},
+        {"SELECT DISTINCT x.c FROM " + derived, {DecimalText("2.50", 3, 2)}, {SQL_DECIMAL}, {{"2.50"}}},
+    };
+    for (const EngineMarkerCase& c : cases)
+    {
+        ExpectCase(c);
+    }
+}
+
+// The same over a temporary table's rows (beside an environment row, so that the engine runs it).
+TEST_F(ZevoEngineMarkersDriverManagerTest, WhatIsComputedOverAMarkerFedColumnOfATemporaryTable)
+{
+    MakeItems();
+    const EngineMarkerCase cases[] = {
+        {"SELECT MAX(x.c), SUM(x.c) FROM (" + OverItems("SELECT ? AS c", "qty < 2") + ") x",
+         {Double(2.25)},
+         {SQL_DOUBLE, SQL_DOUBLE},
+         {{"2.25", "4.5"}}},
+        {"SELECT x.q, MAX(x.c) FROM (" + OverItems("SELECT qty AS q, ? AS c", "qty < 2") +
+             ") x GROUP BY x.q ORDER BY x.q",
+         {DecimalText("2.50", 3, 2)},
+         {SQL_INTEGER, SQL_DECIMAL},
+         {{"0", "2.50"}, {"1", "2.50"}}},
+    };
+    for (const EngineMarkerCase& c : cases)
+    {
+        ExpectCase(c);
+    }
+}
+
 // The same aggregates over a temporary table's rows, grouped.
 TEST_F(ZevoEngineMarkersDriverManagerTest, AggregatesOverMarkersOnATemporaryTable)
 {

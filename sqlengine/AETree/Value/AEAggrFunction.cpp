@@ -2,6 +2,7 @@
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEBoundTypes.h"
 #include "sqlengine/AETree/AEInvalidAetException.h"
 #include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/AETree/AEUtils.h"
@@ -257,10 +258,7 @@ bool AEAggrFunction::RetypeFromOperand()
     const SqlTypeMetadata before = *GetMetadata();
     Validate();
     InitializeMetadata();
-    const SqlTypeMetadata* after = GetMetadata();
-    return (before.GetSqlType() != after->GetSqlType()) || (before.GetScale() != after->GetScale()) ||
-           (before.GetPrecision() != after->GetPrecision()) ||
-           (before.GetLengthOrIntervalPrecision() != after->GetLengthOrIntervalPrecision());
+    return !AEBoundTypes::IsBoundTypeKept(before, *GetMetadata());
 }
 
 void AEAggrFunction::InitializeMetadata()

@@ -1,6 +1,7 @@
 #include "SQLEngine/AETree/Value/AEValueSubQuery.h"
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
+#include "sqlengine/AETree/AEBoundTypes.h"
 #include "sqlengine/AETree/AEUtils.h"
 
 namespace Korva
@@ -35,6 +36,20 @@ AEValueSubQuery* AEValueSubQuery::Clone() const
 Support::korva_wstring AEValueSubQuery::GetLogString() const
 {
     return Support::korva_wstring("AEValueSubQuery");
+}
+
+bool AEValueSubQuery::UpdateMetadata(DSIExtDataEngineContext*)
+{
+    DSI::IColumn* first = GetOperand()->GetColumn(0);
+    const Support::SqlTypeMetadata& made = *first->GetMetadata();
+    const Support::SqlTypeMetadata* own = GetOwnMetadata();
+    if ((nullptr != own) && AEBoundTypes::IsBoundTypeKept(*own, made))
+    {
+        return false;
+    }
+    SetOwnMetadata(AEUtils::CloneMetadata(made));
+    AEUtils::CopyColMetadata(*first, GetOwnColumnMetadata());
+    return true;
 }
 
 } // namespace SQLEngine

@@ -1,5 +1,6 @@
 // A scalar subquery used as a value. It owns the subquery's relational expression and is described
-// by that expression's first column as it stood when the node was made.
+// by that expression's first column as it stood when the node was made, or when the markers under
+// it last took their bound types.
 #ifndef KORVA_SQLENGINE_AEVALUESUBQUERY_H
 #define KORVA_SQLENGINE_AEVALUESUBQUERY_H
 
@@ -28,6 +29,9 @@ public:
     AEValueSubQuery* Clone() const override;
     AENodeType GetNodeType() const override { return AE_NT_VALUE_SUB_QUERY; }
     Support::korva_wstring GetLogString() const override;
+
+    // Copies the first column's type again; false when it is the one the node has.
+    bool UpdateMetadata(DSIExtDataEngineContext* in_context) override;
 
     // Whether the subquery refers to columns of an enclosing query.
     bool IsCorrelated() const { return m_isCorrelated; }
