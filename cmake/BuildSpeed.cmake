@@ -19,6 +19,18 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
 
+# A file the configure writes keeps its time stamp unless its content changes: rewritten, every
+# configure (each scripts/demo and scripts/test run) would recompile and relink what is built from it.
+function(zevo_write_if_changed file content)
+  if(EXISTS ${file})
+    file(READ ${file} old)
+    if(old STREQUAL content)
+      return()
+    endif()
+  endif()
+  file(WRITE ${file} "${content}")
+endfunction()
+
 # mold, else lld, else the system's linker.
 include(CheckLinkerFlag)
 foreach(linker mold lld)
