@@ -2,6 +2,7 @@
 the request log and failure script (see each server's own description of the script)."""
 
 import decimal
+import errno
 import json
 import os
 import re
@@ -403,7 +404,13 @@ def serve_forever(port_file, lifetime, handle, port=0, name="server"):
     1, for lifetime seconds (0: until stopped)."""
     end_after(lifetime)
     transport = TSocket.TServerSocket(host="127.0.0.1", port=port)
-    transport.listen()
+    try:
+        transport.listen()
+    except OSError as error:
+        # Said in one line, not as a traceback: a port given by hand is often taken.
+        reason = "the port is taken" if error.errno == errno.EADDRINUSE else error.strerror
+        sys.stderr.write("%s: cannot listen on 127.0.0.1 port %d: %s\n" % (name, port, reason))
+        sys.exit(2)
     announce(port_file, [transport.handle.getsockname()[1]], name + " listening on 127.0.0.1 port %d")
     connections = 0
     while True:

@@ -12,6 +12,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -232,4 +234,31 @@ TEST_F(TestServerDriverManagerTest, ServersListenOnTheGivenPort)
     ZevoTest::StopPythonPeer(pid);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+}
+
+// A port given by hand that another program holds: the test ZevoServer2 says so in one line and
+// ends at once (scripts/demo --port stops on it), instead of a traceback and a server never up.
+TEST_F(TestServerDriverManagerTest, ATakenPortIsSaidAndTheServerEnds)
+{
+    const int holder = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(0, bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof(address)));
+    ASSERT_EQ(0, listen(holder, 1));
+    ASSERT_EQ(0, getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length));
+    const std::string port = std::to_string(ntohs(address.sin_port));
+    // timeout(1) ends a server that would serve (status 124); --lifetime bounds it too.
+    const ShellCommandRun result =
+        RunShellCommand("timeout 60 /usr/bin/python3 " + std::string(ZEVO_SOURCE_DIR) +
+                        "/testing/zevoserver2/zevoserver2.py --gen-dir " + std::string(ZEVO_BINARY_DIR) +
+                        "/testing/zevoserver2/gen-py --lifetime 60 --port " + port + " 2>&1");
+    close(holder);
+    ASSERT_TRUE(WIFEXITED(result.m_status)) << result.m_output;
+    EXPECT_NE(0, WEXITSTATUS(result.m_status)) << result.m_output;
+    EXPECT_NE(124, WEXITSTATUS(result.m_status)) << result.m_output;
+    EXPECT_THAT(result.m_output,
+                ::testing::HasSubstr("cannot listen on 127.0.0.1 port " + port + ": the port is taken"));
+    EXPECT_THAT(result.m_output, ::testing::Not(::testing::HasSubstr("Traceback")));
 }
