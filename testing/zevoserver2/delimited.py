@@ -56,7 +56,8 @@ def declared_columns(schema, table):
     for name, declared in definition["columns"]:
         base = declared.lower().split("(")[0]
         jdbc, type_name = by_zevo_type.get(base, (12, "STRING"))
-        columns.append((name, base, jdbc, type_name))
+        # A decimal keeps its declared precision and scale, as a server describes them.
+        columns.append((name, declared.lower() if base == "decimal" else base, jdbc, type_name))
     return columns
 
 

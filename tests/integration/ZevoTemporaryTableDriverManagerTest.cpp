@@ -315,11 +315,11 @@ TEST_F(ZevoTemporaryTableSqlTest, EveryMappedTypeTakesParametersAndReadsBack)
     const SQLSMALLINT types[] = {SQL_INTEGER, SQL_VARCHAR,        SQL_BIT,      SQL_DOUBLE,
                                  SQL_REAL,    SQL_TINYINT,        SQL_SMALLINT, SQL_BIGINT,
                                  SQL_DECIMAL, SQL_TYPE_TIMESTAMP, SQL_VARBINARY};
-    // Values as text, "" for NULL; read back as text in the same form, except the decimal's scale.
+    // Values as text, "" for NULL; read back as text in the same form.
     const std::vector<std::vector<std::string>> rows = {
         {"1", "a\tb", "1", "1.5", "2.25", "-7", "300", "9000000000", "12.34", "2024-02-29 13:45:30", "6162"},
         {"2", "", "", "", "", "", "", "", "", "", ""},
-        {"3", "NULL", "0", "-0.5", "0", "127", "-32768", "-1", "100.5", "1970-01-01 00:00:00", ""},
+        {"3", "NULL", "0", "-0.5", "0", "127", "-32768", "-1", "100.50", "1970-01-01 00:00:00", ""},
     };
     for (const auto& row : rows)
     {
@@ -339,23 +339,21 @@ TEST_F(ZevoTemporaryTableSqlTest, EveryMappedTypeTakesParametersAndReadsBack)
 
     // A binary value reads back as the hexadecimal text of its bytes, as it was bound.
     ExecDirect("SELECT k, s, b, d, f, ti, si, bi, dc, ts, bn FROM `#t` ORDER BY k");
+    // The decimal keeps its declared precision and scale.
+    SQLSMALLINT type = 0;
+    SQLULEN size = 0;
+    SQLSMALLINT digits = -1;
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLDescribeCol(m_statement, 9, nullptr, 0, nullptr, &type, &size, &digits, nullptr));
+    EXPECT_EQ(SQL_DECIMAL, type);
+    EXPECT_EQ(10u, size);
+    EXPECT_EQ(2, digits);
     for (const auto& row : rows)
     {
         ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
         for (SQLUSMALLINT c = 1; c <= 11; ++c)
         {
             const std::string expected = row[c - 1].empty() ? NULL_TEXT : row[c - 1];
-            if (types[c - 1] == SQL_DECIMAL)
-            {
-                // The test server reports no scale for the column: compare the number.
-                const std::string value = CharData(c);
-                EXPECT_EQ(expected == NULL_TEXT, value == NULL_TEXT) << value;
-                if (expected != NULL_TEXT)
-                {
-                    EXPECT_DOUBLE_EQ(std::stod(expected), std::stod(value));
-                }
-                continue;
-            }
             EXPECT_EQ(expected, CharData(c)) << "row " << row[0] << " column " << c;
         }
     }
