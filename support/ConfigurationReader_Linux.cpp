@@ -6,6 +6,10 @@
 #include "support/ProductException.h"
 #include "support/TextFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <stdexcept>
@@ -99,16 +103,29 @@ const korva_uint64 MAX_CONFIGURATION_FILE_BYTES = 1024 * 1024;
     throw ProductException(korva_wstring("IniParseError"), params);
 }
 
+// Only a regular file is a configuration file: a folder, a FIFO or a device is passed over as a
+// missing file is (the connect says so for the file KORVAINI names). O_NONBLOCK: a FIFO without a
+// writer must not hold the open.
 TextFile* TryOpen(const std::string& in_path)
 {
-    try
-    {
-        return new TextFile(korva_wstring(in_path), OPENMODE_READONLY);
-    }
-    catch (ProductException&)
+    const int descriptor = open(in_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
     {
         return nullptr;
     }
+    struct stat info;
+    if (0 != fstat(descriptor, &info) || !S_ISREG(info.st_mode))
+    {
+        close(descriptor);
+        return nullptr;
+    }
+    FILE* stream = fdopen(descriptor, "r");
+    if (nullptr == stream)
+    {
+        close(descriptor);
+        return nullptr;
+    }
+    return new TextFile(korva_wstring(in_path), stream, true);
 }
 
 // The folder first, then the hidden file in the home folder, then /etc; null when none

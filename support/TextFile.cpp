@@ -19,8 +19,9 @@ TextFile::TextFile(const korva_wstring& in_name, FileOpenMode in_mode)
     m_stream = FileUtils::OpenStream(m_name.GetAsPlatformString(), in_mode, m_name);
 }
 
-TextFile::TextFile(const korva_wstring& in_name, FILE* in_stream)
-    : m_stream(in_stream), m_name(in_name), m_ownsStream(false), m_isLocked(false), m_isWriteLock(false)
+TextFile::TextFile(const korva_wstring& in_name, FILE* in_stream, bool in_ownsStream)
+    : m_stream(in_stream), m_name(in_name), m_ownsStream(in_ownsStream), m_isLocked(false),
+      m_isWriteLock(false)
 {
 }
 

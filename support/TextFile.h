@@ -21,8 +21,8 @@ public:
     // "UnrecognizedOpenMode" or "CannotOpenFile" with the name and the decimal errno.
     TextFile(const korva_wstring& in_name, FileOpenMode in_mode);
 
-    // Wraps an open stream that stays the caller's; its lock is shared.
-    TextFile(const korva_wstring& in_name, FILE* in_stream);
+    // Wraps an open stream that stays the caller's unless in_ownsStream; its lock is shared.
+    TextFile(const korva_wstring& in_name, FILE* in_stream, bool in_ownsStream = false);
 
     // Unlocks if locked, then closes an owned stream.
     ~TextFile() override;

@@ -45,6 +45,21 @@ korva_wstring FromUTF8(const std::string& in_text)
     throw ODBCInternalException(korva_wstring("InvalidConnStr"));
 }
 
+// Text without "=" after an unbraced value: most often a value that holds ";" (a password), cut
+// there. The record names the key and where the text begins, in characters from 1, and says to
+// brace the value; it never shows the text, which may be part of a secret.
+[[noreturn]] void ThrowUnbracedValue(const std::string& in_text, std::size_t in_pos,
+                                     const korva_wstring& in_key)
+{
+    std::size_t character = 1;
+    for (std::size_t i = 0; i < in_pos; ++i)
+    {
+        character += (0x80 != (static_cast<unsigned char>(in_text[i]) & 0xC0)) ? 1 : 0;
+    }
+    throw ODBCInternalException(korva_wstring("InvalidConnStrEntry"),
+                                {korva_wstring(std::to_string(character)), in_key});
+}
+
 void SkipWhiteSpace(const std::string& in_text, std::size_t& io_pos)
 {
     while (io_pos < in_text.size() && IsWhiteSpace(in_text[io_pos]))
@@ -68,6 +83,8 @@ bool ConnectionSettingParser::ParseConnectionString(const korva_wstring& in_conn
     std::size_t pos = 0;
     bool isDriverFirst = false;
     bool isSectionKeySeen = false;
+    // The key of the last value read without braces, while nothing else followed it.
+    korva_wstring unbracedKey;
 
     while (pos < end)
     {
@@ -87,6 +104,10 @@ bool ConnectionSettingParser::ParseConnectionString(const korva_wstring& in_conn
         const std::size_t separator = text.find('=', pos);
         if (std::string::npos == separator)
         {
+            if (unbracedKey.GetLength() > 0)
+            {
+                ThrowUnbracedValue(text, pos, unbracedKey);
+            }
             ThrowInvalidConnStr();
         }
         korva_wstring key = FromUTF8(text.substr(pos, separator - pos));
@@ -134,9 +155,11 @@ bool ConnectionSettingParser::ParseConnectionString(const korva_wstring& in_conn
             }
             ++pos;
             written = text.substr(open, pos - open);
+            unbracedKey = korva_wstring();
         }
         else
         {
+            unbracedKey = key;
             const std::size_t terminator = text.find(';', pos);
             const std::size_t valueEnd = (std::string::npos == terminator) ? end : terminator;
             value = text.substr(pos, valueEnd - pos);

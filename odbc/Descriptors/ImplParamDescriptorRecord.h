@@ -54,6 +54,12 @@ public:
 
     Support::SqlTypeMetadata* GetMetadata() const { return m_metadata.Get(); }
 
+    // The column size the driver described for the parameter when it populated the descriptor (0
+    // when it described none); a binding leaves it, so a refusal can tell the application's own
+    // size from the described one it bound again.
+    korva_uint32 GetDescribedLength() const { return m_describedLength; }
+    void SetDescribedLength(korva_uint32 in_length) { m_describedLength = in_length; }
+
 private:
     Support::AutoPtr<Support::SqlTypeMetadata> m_metadata;
     SQLSMALLINT m_parameterType;
@@ -63,6 +69,7 @@ private:
     SQLSMALLINT m_unnamed;
     bool m_isBindingChanged;
     korva_uint16 m_recordNumber;
+    korva_uint32 m_describedLength = 0;
 };
 } // namespace ODBC
 } // namespace Korva

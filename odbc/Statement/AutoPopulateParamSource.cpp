@@ -43,6 +43,7 @@ void AutoPopulateParamSource::SetIntervalPrecision(korva_int32 in_precision)
 void AutoPopulateParamSource::SetLength(korva_uint32 in_length)
 {
     m_record->GetMetadata()->SetLengthOrIntervalPrecision(in_length);
+    m_record->SetDescribedLength(in_length);
 }
 
 void AutoPopulateParamSource::SetName(const korva_wstring& in_name)

@@ -3,6 +3,7 @@
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/Descriptors/AppLength.h"
 #include "odbc/Descriptors/DescriptorHelper.h"
+#include "odbc/Descriptors/ImplParamDescriptorRecord.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "odbc/ODBCMessageKeys.h"
 #include "odbc/Statement/ParamValueConverter.h"
@@ -164,7 +165,8 @@ void InputParamSetIter::ConvertText(ExecuteParamSource* io_source, AppDescriptor
     {
         ParamValueConverter::ThrowTooLong(in_row, parameter);
     }
-    ParamValueConverter::CheckDeclaredSize(*value, in_row, parameter);
+    ParamValueConverter::CheckDeclaredSize(*value, in_row, parameter,
+                                           io_source->GetRecord()->GetDescribedLength());
 }
 
 korva_uint16 InputParamSetIter::GetBoundParameterCount()

@@ -3,6 +3,7 @@
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/Descriptors/AppLength.h"
 #include "odbc/Descriptors/DescriptorHelper.h"
+#include "odbc/Descriptors/ImplParamDescriptorRecord.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "odbc/ODBCMessageKeys.h"
@@ -210,7 +211,7 @@ void ParamValueConverter::ConvertInputParamValue(SQLLEN* in_length, SQLLEN* in_i
     }
     if (isSized && !value->IsNull())
     {
-        CheckDeclaredSize(*value, in_row, in_parameter);
+        CheckDeclaredSize(*value, in_row, in_parameter, io_target->GetRecord()->GetDescribedLength());
     }
 }
 
@@ -220,7 +221,7 @@ bool ParamValueConverter::IsSizedSqlType(const Support::SqlTypeMetadata& in_meta
 }
 
 void ParamValueConverter::CheckDeclaredSize(Support::SqlData& in_value, korva_uint32 in_row,
-                                            korva_uint16 in_parameter)
+                                            korva_uint16 in_parameter, korva_uint32 in_describedLength)
 {
     const Support::SqlTypeMetadata* metadata = in_value.GetMetadata();
     // A column size of 0 declares no limit (applications give it for long and variable types).
@@ -237,18 +238,26 @@ void ParamValueConverter::CheckDeclaredSize(Support::SqlData& in_value, korva_ui
                                         metadata->GetEncoding(), in_value.GetBuffer(), length);
     if (size > declared)
     {
-        ThrowTooLong(in_row, in_parameter);
+        ThrowTooLong(in_row, in_parameter, declared, in_describedLength);
     }
 }
 
-void ParamValueConverter::ThrowTooLong(korva_uint32 in_row, korva_uint16 in_parameter)
+void ParamValueConverter::ThrowTooLong(korva_uint32 in_row, korva_uint16 in_parameter,
+                                       korva_uint32 in_declared, korva_uint32 in_describedLength)
 {
     // The text names the parameter and row, as the record's row and column numbers do, for the
     // applications that show only the message.
+    const korva_wstring parameter = Support::NumberConverter::ConvertToWString(in_parameter);
+    const korva_wstring row = Support::NumberConverter::ConvertToWString(in_row);
+    if ((0 != in_declared) && (in_declared == in_describedLength))
+    {
+        throw Support::ErrorException(
+            Support::DIAG_22001, ODBC_COMPONENT_ID, korva_wstring(L"ParamValueTooLongDescribed"),
+            {parameter, row, Support::NumberConverter::ConvertToWString(in_declared)},
+            static_cast<korva_int32>(in_row), in_parameter);
+    }
     throw Support::ErrorException(Support::DIAG_22001, ODBC_COMPONENT_ID, korva_wstring(L"ParamValueTooLong"),
-                                  {Support::NumberConverter::ConvertToWString(in_parameter),
-                                   Support::NumberConverter::ConvertToWString(in_row)},
-                                  static_cast<korva_int32>(in_row), in_parameter);
+                                  {parameter, row}, static_cast<korva_int32>(in_row), in_parameter);
 }
 SQLUSMALLINT* ParamValueConverter::GetOperationArray(AppDescriptor* in_apd)
 {

@@ -44,11 +44,16 @@ public:
     static bool IsSizedSqlType(const Support::SqlTypeMetadata& in_metadata);
 
     // 22001 when the value holds more characters (text) or bytes (binary) than its type's
-    // declared non-zero size; a size of 0 declares no limit.
-    static void CheckDeclaredSize(Support::SqlData& in_value, korva_uint32 in_row, korva_uint16 in_parameter);
+    // declared non-zero size; a size of 0 declares no limit. in_describedLength: the size the
+    // driver described for the parameter (0 for none).
+    static void CheckDeclaredSize(Support::SqlData& in_value, korva_uint32 in_row, korva_uint16 in_parameter,
+                                  korva_uint32 in_describedLength);
 
-    // 22001 "ParamValueTooLong" for the value of that row and parameter, naming both.
-    [[noreturn]] static void ThrowTooLong(korva_uint32 in_row, korva_uint16 in_parameter);
+    // 22001 "ParamValueTooLong" for the value of that row and parameter, naming both; when the
+    // declared size is the one the driver described (applications bind by SQLDescribeParam),
+    // "ParamValueTooLongDescribed", which names the setting that sets it.
+    [[noreturn]] static void ThrowTooLong(korva_uint32 in_row, korva_uint16 in_parameter,
+                                          korva_uint32 in_declared = 0, korva_uint32 in_describedLength = 0);
 
     // The APD's operation array (SQL_DESC_ARRAY_STATUS_PTR); null when there is none.
     static SQLUSMALLINT* GetOperationArray(AppDescriptor* in_apd);

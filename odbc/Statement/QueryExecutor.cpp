@@ -231,8 +231,8 @@ void QueryExecutor::AdjustSizeLeft(const void* in_bytes, korva_int32 in_count)
     {
         return;
     }
-    const Support::SqlTypeMetadata* metadata =
-        m_statement->GetIPD()->GetRecordOrDefault(m_needDataParameter)->GetMetadata();
+    const ImplParamDescriptorRecord* record = m_statement->GetIPD()->GetRecordOrDefault(m_needDataParameter);
+    const Support::SqlTypeMetadata* metadata = record->GetMetadata();
     const korva_uint32 count = static_cast<korva_uint32>(in_count);
     m_sizeLeft -=
         metadata->IsBinaryType()
@@ -240,7 +240,9 @@ void QueryExecutor::AdjustSizeLeft(const void* in_bytes, korva_int32 in_count)
             : Support::CharacterBoundaries::CountCharacters(metadata->GetEncoding(), in_bytes, count);
     if (m_sizeLeft < 0)
     {
-        ParamValueConverter::ThrowTooLong(m_needDataRow, m_needDataParameter);
+        ParamValueConverter::ThrowTooLong(m_needDataRow, m_needDataParameter,
+                                          metadata->GetLengthOrIntervalPrecision(),
+                                          record->GetDescribedLength());
     }
 }
 

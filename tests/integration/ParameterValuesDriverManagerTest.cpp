@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -225,6 +226,67 @@ TEST_F(ParameterValuesDriverManagerTest, AValueIsSentWholeOrRefusedWhateverItsCT
             EXPECT_EQ(value.m_read, ReadFirst(isBinary ? SQL_C_BINARY : SQL_C_CHAR));
         }
     }
+}
+
+// Applications that bind by SQLDescribeParam (DBD::ODBC, PHP, PDO, node's odbc) bind a text marker
+// with the size the driver described, DefaultStringColumnLength: a longer value is refused naming
+// that setting, and a larger one lifts the refusal; a size of the application's own is refused
+// without it.
+TEST_F(ParameterValuesDriverManagerTest, AValueLongerThanTheDescribedSizeNamesTheSettingThatLiftsIt)
+{
+    const std::string sql = ROADS[0].m_sql;
+    const std::string value = "ABCDEFGHIJK";
+    // Prepares, binds the value as the application chooses (0: the described size) and executes.
+    auto run = [&](SQLULEN in_size)
+    {
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        SQLFreeStmt(m_statement, SQL_RESET_PARAMS);
+        EXPECT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)sql.c_str(), SQL_NTS));
+        SQLSMALLINT type = 0;
+        SQLULEN described = 0;
+        SQLSMALLINT digits = 0;
+        SQLSMALLINT nullable = 0;
+        EXPECT_EQ(SQL_SUCCESS, SQLDescribeParam(m_statement, 1, &type, &described, &digits, &nullable));
+        EXPECT_EQ(SQL_VARCHAR, type);
+        m_bytes = value;
+        m_length = static_cast<SQLLEN>(value.size());
+        EXPECT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_CHAR, type,
+                                                (0 == in_size) ? described : in_size, digits, m_bytes.data(),
+                                                m_length, &m_length));
+        m_server.ClearRecords();
+        return std::make_pair(SQLExecute(m_statement), described);
+    };
+    auto reconnect = [&](const std::string& in_settings)
+    {
+        SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+        m_statement = nullptr;
+        SQLDisconnect(m_connection);
+        Connect("UseNativeQuery=0;" + in_settings);
+    };
+
+    reconnect("DefaultStringColumnLength=10;");
+    const std::pair<SQLRETURN, SQLULEN> described = run(0);
+    EXPECT_EQ(10u, described.second);
+    EXPECT_EQ(SQL_ERROR, described.first);
+    EXPECT_EQ("22001", State());
+    const std::string refusal = Diagnostic(SQL_HANDLE_STMT, m_statement);
+    EXPECT_THAT(refusal,
+                ::testing::HasSubstr("the value of parameter 1 (row 1 of the parameter set) is longer "
+                                     "than 10, the size the driver described for it: raise "
+                                     "DefaultStringColumnLength"));
+    EXPECT_THAT(Statements(), ::testing::IsEmpty());
+
+    EXPECT_EQ(SQL_ERROR, run(5).first);
+    EXPECT_EQ("22001", State());
+    const std::string own = Diagnostic(SQL_HANDLE_STMT, m_statement);
+    EXPECT_THAT(own, ::testing::HasSubstr("is longer than the column size given for it"));
+    EXPECT_THAT(own, ::testing::Not(::testing::HasSubstr("DefaultStringColumnLength")));
+
+    reconnect("DefaultStringColumnLength=20;");
+    const std::pair<SQLRETURN, SQLULEN> lifted = run(0);
+    EXPECT_EQ(20u, lifted.second);
+    ASSERT_EQ(SQL_SUCCESS, lifted.first) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    EXPECT_EQ(value, ReadFirst(SQL_C_CHAR));
 }
 
 // Decimals as applications bind them (their text, with the precision and scale they have) arrive

@@ -13,11 +13,13 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <errno.h>
 #include <fcntl.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -671,18 +673,80 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, AValueItsKeyDoesNotTakeWarnsAndTheDef
     EXPECT_EQ(SQL_SUCCESS, large.first) << large.second;
 }
 
-// A driver-wide file without end (a device named by mistake) is refused at a cap at the first
-// connect, which fails at once instead of reading it into memory for ever. (Without the file the
+// KORVAINI naming what is not a regular file (a FIFO without a writer, a folder, a device without
+// end, named by mistake): the first connect, which loads the driver and reads the driver-wide file,
+// neither waits nor reads for ever; it goes on with the defaults and warns with the 01000 a missing
+// file gets. Each kind in a process of its own: the file is read once. (Without the file the
 // messages folder is the installed one: the record names the message's key where that is missing
-// from the build tree, and the file where it is installed.)
-TEST_F(ZevoConnectErrorsDriverManagerTest, AnEndlessDriverWideFileIsRefused)
+// from the build tree.)
+class ZevoDriverWideFileKindTest : public ZevoConnectErrorsDriverManagerTest,
+                                   public ::testing::WithParamInterface<const char*>
 {
-    m_configuration->SetEnvironment("KORVAINI", "/dev/zero");
-    HangBound bound(60, "a connect with KORVAINI=/dev/zero");
+protected:
+    // A path of that kind ("a FIFO", "a folder", "a device").
+    std::string PathOfKind(const std::string& in_kind)
+    {
+        if (in_kind == "a FIFO")
+        {
+            const std::string path = m_configuration->Folder() + "/fifo.ini";
+            EXPECT_EQ(0, mkfifo(path.c_str(), 0600));
+            return path;
+        }
+        if (in_kind == "a folder")
+        {
+            const std::string path = m_configuration->Folder() + "/folder.ini";
+            std::filesystem::create_directory(path);
+            return path;
+        }
+        return "/dev/zero";
+    }
+
+    // The warning's text as the message file gives it.
+    static std::string Warning(const std::string& in_path, const std::string& in_kind)
+    {
+        return "The driver-wide file " + in_path + " named by KORVAINI is " + in_kind +
+               ", not a regular file; the driver's defaults are used.";
+    }
+};
+
+TEST_P(ZevoDriverWideFileKindTest, WhatIsNoRegularFileIsNeverWaitedOnAndWarns)
+{
+    const std::string path = PathOfKind(GetParam());
+    m_configuration->SetEnvironment("KORVAINI", path);
+    HangBound bound(60, "the first connect with KORVAINI naming " + std::string(GetParam()));
     const std::pair<SQLRETURN, std::string> outcome =
         TryConnect("ZevoServerType=2;LoginTimeout=5;" + Server(m_server.Port()));
-    EXPECT_EQ(SQL_ERROR, outcome.first) << outcome.second;
-    EXPECT_THAT(outcome.second, HasSubstr("IniFileTooLarge")) << outcome.second;
+    EXPECT_EQ(SQL_SUCCESS_WITH_INFO, outcome.first) << outcome.second;
+    EXPECT_THAT(outcome.second, HasSubstr("01000"));
+    EXPECT_THAT(outcome.second, ::testing::AnyOf(HasSubstr(Warning(path, GetParam())),
+                                                 HasSubstr("DriverWideFileNotRegular")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ZevoDriverWideFileKindTest,
+                         ::testing::Values("a FIFO", "a folder", "a device"),
+                         [](const ::testing::TestParamInfo<const char*>& in_info)
+                         {
+                             std::string name = std::string(in_info.param).substr(2);
+                             name[0] = static_cast<char>(std::toupper(name[0]));
+                             return name;
+                         });
+
+// Named after the driver has loaded (its messages found through the file it read then), each kind
+// gets the warning that says what the path is, as a missing file gets the one that says so.
+TEST_F(ZevoDriverWideFileKindTest, TheWarningSaysWhatThePathIs)
+{
+    const std::pair<SQLRETURN, std::string> first = TryConnect("ZevoServerType=2;" + Server(m_server.Port()));
+    ASSERT_EQ(SQL_SUCCESS, first.first) << first.second;
+    for (const char* kind : {"a FIFO", "a folder", "a device"})
+    {
+        const std::string path = PathOfKind(kind);
+        m_configuration->SetEnvironment("KORVAINI", path);
+        HangBound bound(60, std::string("a connect with KORVAINI naming ") + kind);
+        const std::pair<SQLRETURN, std::string> outcome =
+            TryConnect("ZevoServerType=2;" + Server(m_server.Port()));
+        EXPECT_EQ(SQL_SUCCESS_WITH_INFO, outcome.first) << outcome.second;
+        EXPECT_THAT(outcome.second, HasSubstr("01000 [Korva][Zevo] (100530) " + Warning(path, kind)));
+    }
 }
 
 // Many unknown keys give one 01S00 record naming the first twenty and counting the rest, however

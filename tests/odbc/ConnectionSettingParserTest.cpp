@@ -105,7 +105,45 @@ TEST_P(ParseConnectionStringError, RaisesInvalidConnStr)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseConnectionStringError,
                          ::testing::Values(" \t ", "DSN=a;; ", "=x", "A=1;=x", "FOO", "A={abc", "A={abc}}",
-                                           "A=1; B"));
+                                           "A={1}; B"));
+
+// Text without "=" after an unbraced value (a password holding ";", cut there) names the key and
+// the character where the text begins, never the text itself, and says to brace the value.
+TEST(ConnectionSettingParserTest, TextAfterAnUnbracedValueNamesItsKeyAndPlace)
+{
+    const struct
+    {
+        const char* m_text;
+        const char* m_character;
+        const char* m_key;
+    } cases[] = {{"PWD=sec;ret", "9", "PWD"},
+                 {"DSN=d;pwd = a;b;;c", "15", "PWD"},
+                 {"A=1; B", "6", "A"},
+                 // Characters, not bytes: the key holds two of two bytes each.
+                 {"Grüße=x;y", "9", "GRÜSSE"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_text);
+        DSIConnSettingRequestMap settings;
+        DSIConnSettingRequestMap output;
+        try
+        {
+            ConnectionSettingParser::ParseConnectionString(W(c.m_text), settings, output);
+            ADD_FAILURE() << "no error";
+        }
+        catch (const ErrorException& e)
+        {
+            EXPECT_EQ("InvalidConnStrEntry", e.GetMessageKeyOrText().GetAsUTF8());
+            EXPECT_EQ(DIAG_HY000, e.GetStateKey());
+            std::vector<std::string> params;
+            for (const korva_wstring& param : e.GetMessageParams())
+            {
+                params.push_back(param.GetAsUTF8());
+            }
+            EXPECT_EQ((std::vector<std::string>{c.m_character, c.m_key}), params);
+        }
+    }
+}
 
 TEST(ConnectionSettingParserTest, NullStringIsRefusedAndEarlierEntriesStay)
 {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Korva::Support;
@@ -133,9 +134,9 @@ TEST_F(SettingReaderTest, MalformedLineFailsOnceThenReadsEmpty)
     EXPECT_EQ("en-US", KorvaSettingReader::GetDriverLocale());
 }
 
-// A file without end, or far larger than any settings need, is refused at a cap, naming it, instead
-// of being read into memory for ever; a file just within the cap is read.
-TEST_F(SettingReaderTest, AnEndlessOrHugeFileIsRefusedNamingIt)
+// A file far larger than any settings need is refused at a cap, naming it, instead of being read
+// into memory; a file just within the cap is read.
+TEST_F(SettingReaderTest, AHugeFileIsRefusedNamingIt)
 {
     const std::string huge = m_scratch.Path() + "/huge.ini";
     const std::string large = m_scratch.Path() + "/large.ini";
@@ -149,7 +150,7 @@ TEST_F(SettingReaderTest, AnEndlessOrHugeFileIsRefusedNamingIt)
         std::ofstream within(large);
         within << "[Driver]\nLogLevel=4\n" << std::string(1000000, ';') << "\n";
     }
-    for (const std::string& path : {std::string("/dev/zero"), huge})
+    for (const std::string& path : {huge})
     {
         KorvaSettingReader::Finalize();
         KorvaSettingReader::InitializeInstance(korva_wstring("korva.ini"), korva_wstring("KORVAINI"),
@@ -175,6 +176,30 @@ TEST_F(SettingReaderTest, AnEndlessOrHugeFileIsRefusedNamingIt)
                                            korva_wstring("Driver"));
     ScopedEnv korvaIni("KORVAINI", large.c_str());
     EXPECT_EQ("4", KorvaSettingReader::GetLogLevel());
+}
+
+// What is not a regular file is no configuration file: a device without end, a FIFO without a
+// writer and a folder are passed over as a missing file is, at once, and the defaults hold.
+TEST_F(SettingReaderTest, WhatIsNoRegularFileIsPassedOverAtOnce)
+{
+    const std::string fifo = m_scratch.Path() + "/fifo.ini";
+    const std::string folder = m_scratch.Path() + "/folder.ini";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
+    for (const std::string& path : {std::string("/dev/zero"), fifo, folder})
+    {
+        KorvaSettingReader::Finalize();
+        KorvaSettingReader::InitializeInstance(korva_wstring("korva.ini"), korva_wstring("KORVAINI"),
+                                               korva_wstring("Driver"));
+        ScopedEnv korvaIni("KORVAINI", path.c_str());
+        // Bounded: an open of the FIFO or a read of the device would hold the test for ever.
+        alarm(60);
+        EXPECT_EQ("", KorvaSettingReader::GetLogLevel()) << path;
+        alarm(0);
+    }
+    KorvaSettingReader::Finalize();
+    KorvaSettingReader::InitializeInstance(korva_wstring("korva.ini"), korva_wstring("KORVAINI"),
+                                           korva_wstring("Driver"));
 }
 
 TEST_F(SettingReaderTest, DefaultsWithoutFile)

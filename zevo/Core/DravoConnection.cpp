@@ -653,16 +653,30 @@ void DravoConnection::WarnOfIgnoredSettings(const DSIConnSettingRequestMap& in_m
     WarnOfUnopenedLog();
     const char* named = std::getenv("KORVAINI");
     struct stat info;
-    if (named != nullptr && *named != '\0' && stat(named, &info) != 0)
+    const bool exists = named != nullptr && *named != '\0' && stat(named, &info) == 0;
+    if (named != nullptr && *named != '\0' && !(exists && S_ISREG(info.st_mode)))
     {
-        GetLog()->LogWarning(
-            NS, CLS, "Connect",
-            "The driver-wide file %s named by KORVAINI does not exist; the defaults are used.", named);
+        // A file that is missing or no regular file (a folder, a FIFO, a device) was passed over
+        // when read, and the defaults hold.
+        std::vector<korva_wstring> params = {korva_wstring(std::string(named))};
+        std::string text = "does not exist";
+        if (exists)
+        {
+            const char* kind = S_ISDIR(info.st_mode)    ? "a folder"
+                               : S_ISFIFO(info.st_mode) ? "a FIFO"
+                               : S_ISSOCK(info.st_mode) ? "a socket"
+                                                        : "a device";
+            params.push_back(korva_wstring(kind));
+            text = std::string("is ") + kind + ", not a regular file";
+        }
+        GetLog()->LogWarning(NS, CLS, "Connect",
+                             "The driver-wide file %s named by KORVAINI %s; the defaults are used.", named,
+                             text.c_str());
         if (listener != nullptr)
         {
-            listener->PostWarning(Support::DIAG_01000, DRAVO_COMPONENT_ID,
-                                  korva_wstring("DriverWideFileMissing"), {korva_wstring(std::string(named))},
-                                  -1, -1);
+            listener->PostWarning(
+                Support::DIAG_01000, DRAVO_COMPONENT_ID,
+                korva_wstring(exists ? "DriverWideFileNotRegular" : "DriverWideFileMissing"), params, -1, -1);
         }
     }
     // A driver-wide file left behind by a removed package names a folder that is gone: the

@@ -344,7 +344,14 @@ std::string DravoTSSLSocket::CertificateNames(X509* in_certificate)
             }
             else if (GEN_IPADD == name->type)
             {
-                add("an IP address");
+                // Named as written to connect to it: 4 bytes for IPv4, 16 for IPv6.
+                const unsigned char* data = ASN1_STRING_get0_data(name->d.iPAddress);
+                const int length = ASN1_STRING_length(name->d.iPAddress);
+                char text[INET6_ADDRSTRLEN] = "";
+                const int family = (4 == length) ? AF_INET : (16 == length) ? AF_INET6 : AF_UNSPEC;
+                add(AF_UNSPEC != family && nullptr != inet_ntop(family, data, text, sizeof(text))
+                        ? "IP:" + std::string(text)
+                        : "an IP address of " + std::to_string(length) + " bytes");
             }
         }
         sk_GENERAL_NAME_pop_free(alternatives, GENERAL_NAME_free);
