@@ -59,21 +59,39 @@ std::string CommandOutput(const std::string& in_command)
     return RunShellCommand("timeout 60 " + in_command + " 2>&1").m_output;
 }
 
-// A loopback port that was free a moment ago.
-int FreePort()
+// A socket bound to a free loopback port, listening when in_listen, and its port; -1 (and port 0)
+// when that fails.
+int LoopbackSocket(bool in_listen, int& out_port)
 {
+    out_port = 0;
     const int s = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address = {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof(address);
-    int port = 0;
-    if (bind(s, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    if (s < 0 || bind(s, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        (in_listen && listen(s, 1) != 0) ||
+        getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) != 0)
     {
-        port = ntohs(address.sin_port);
+        if (s >= 0)
+        {
+            close(s);
+        }
+        return -1;
     }
-    close(s);
+    out_port = ntohs(address.sin_port);
+    return s;
+}
+
+// A loopback port that was free a moment ago.
+int FreePort()
+{
+    int port = 0;
+    const int s = LoopbackSocket(false, port);
+    if (s >= 0)
+    {
+        close(s);
+    }
     return port;
 }
 } // namespace
@@ -240,15 +258,10 @@ TEST_F(TestServerDriverManagerTest, ServersListenOnTheGivenPort)
 // ends at once (scripts/demo --port stops on it), instead of a traceback and a server never up.
 TEST_F(TestServerDriverManagerTest, ATakenPortIsSaidAndTheServerEnds)
 {
-    const int holder = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ASSERT_EQ(0, bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof(address)));
-    ASSERT_EQ(0, listen(holder, 1));
-    ASSERT_EQ(0, getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length));
-    const std::string port = std::to_string(ntohs(address.sin_port));
+    int held = 0;
+    const int holder = LoopbackSocket(true, held);
+    ASSERT_LE(0, holder);
+    const std::string port = std::to_string(held);
     // timeout(1) ends a server that would serve (status 124); --lifetime bounds it too.
     const ShellCommandRun result =
         RunShellCommand("timeout 60 /usr/bin/python3 " + std::string(ZEVO_SOURCE_DIR) +
