@@ -68,6 +68,21 @@ const Road ROADS[] = {
     {"native in wide text", "UseNativeQuery=1;", "SELECT name FROM sample WHERE id = 2", "", "two"},
 };
 
+// A query that runs longer than any bound here, on each road that sends its query at SQLPrepare to
+// learn its columns (the translated road knows a table's columns without asking the server, but
+// not those of a SELECT without FROM); m_match is found in the text the road sends.
+struct LongRoad
+{
+    const char* m_name;
+    const char* m_settings;
+    const char* m_query;
+    const char* m_match;
+};
+const LongRoad LONG_ROADS[] = {
+    {"native", "UseNativeQuery=1;", "SELECT n FROM numbers WHERE n = 3", "n = 3"},
+    {"translated", "UseNativeQuery=0;", "SELECT 3 AS long_three", "long_three"},
+};
+
 const char* const ASYNC_SETTINGS[] = {"", "EnableAsyncExec=1;AsyncExecPollInterval=20;"};
 
 class ZevoServerBehavioursDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture,
@@ -83,6 +98,33 @@ protected:
             keys += ", ";
         }
         return "{" + keys + in_more + "}";
+    }
+
+    // The run of the road's query lasts longer than any bound here: a status that stays RUNNING,
+    // or on a synchronous server an answer that comes only after a while.
+    std::string RunsLong(const LongRoad& in_road) const
+    {
+        return GetParam().m_isSynchronous
+                   ? Script(std::string(R"("faults": [{"method": "ExecuteStatement", "match": ")") +
+                            in_road.m_match + R"(", "action": "delay", "seconds": 4}])")
+                   : Script(std::string(R"("async_match": ")") + in_road.m_match +
+                            R"(", "running_polls": 1000000000)");
+    }
+
+    // SQLPrepare itself waits for the run: the server describes no running operation, or runs the
+    // statement before it answers.
+    bool WaitsAtPrepare() const { return !GetParam().m_describesRunning || GetParam().m_isSynchronous; }
+
+    // A new connection with in_settings, and its statement.
+    void Reconnect(const std::string& in_settings)
+    {
+        if (m_statement != nullptr)
+        {
+            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+            m_statement = nullptr;
+            SQLDisconnect(m_connection);
+        }
+        Connect(in_settings);
     }
 
     // Runs one call with a bound: "ok" or the SQLSTATE it failed with.
@@ -168,6 +210,20 @@ protected:
         return count;
     }
 
+    // The statements sent that hold in_text.
+    int TimesSentHolding(const std::string& in_text) const
+    {
+        int count = 0;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            count += ((request.m_method == "ExecuteStatement") &&
+                      (request.Statement().find(in_text) != std::string::npos))
+                         ? 1
+                         : 0;
+        }
+        return count;
+    }
+
     int Requests(const std::string& in_method) const
     {
         int count = 0;
@@ -208,13 +264,7 @@ TEST_P(ZevoServerBehavioursDriverManagerTest, EveryRoadPreparesExecutesAndFetche
         for (const Road& road : ROADS)
         {
             SCOPED_TRACE(std::string(road.m_name) + " " + async);
-            if (m_statement != nullptr)
-            {
-                SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
-                m_statement = nullptr;
-                SQLDisconnect(m_connection);
-            }
-            Connect(std::string(road.m_settings) + async);
+            Reconnect(std::string(road.m_settings) + async);
             m_server.WriteScript(Script());
             if (*road.m_parameter != '\0')
             {
@@ -266,55 +316,47 @@ TEST_P(ZevoServerBehavioursDriverManagerTest, APreparedQueryIsSentOnceAndPolledO
 // A time-out set after SQLPrepare bounds the run wherever the server lets SQLPrepare end before it.
 TEST_P(ZevoServerBehavioursDriverManagerTest, TheQueryTimeOutEndsTheRunWhereverItIsWaitedFor)
 {
-    const std::string query = "SELECT n FROM numbers WHERE n = 3";
-    const std::string runsLong = GetParam().m_isSynchronous
-                                     ? Script(R"("faults": [{"method": "ExecuteStatement", "match": "n = 3",)"
-                                              R"( "action": "delay", "seconds": 4}])")
-                                     : Script(R"("async_match": "n = 3", "running_polls": 1000000000)");
     struct Case
     {
         const char* m_name;
         bool m_isSetBeforePrepare;
     };
-    for (const Case& c :
-         {Case{"time-out set before SQLPrepare", true}, Case{"time-out set after SQLPrepare", false}})
+    for (const LongRoad& road : LONG_ROADS)
     {
-        SCOPED_TRACE(c.m_name);
-        const bool waitsAtPrepare = !GetParam().m_describesRunning || GetParam().m_isSynchronous;
-        if (!c.m_isSetBeforePrepare && waitsAtPrepare)
+        for (const Case& c :
+             {Case{"time-out set before SQLPrepare", true}, Case{"time-out set after SQLPrepare", false}})
         {
-            continue; // SQLPrepare waits for the run: a time-out set after it has nothing to bound
-        }
-        if (m_statement != nullptr)
-        {
-            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
-            m_statement = nullptr;
-            SQLDisconnect(m_connection);
-        }
-        Connect("UseNativeQuery=1;");
-        m_server.WriteScript(runsLong);
-        if (c.m_isSetBeforePrepare)
-        {
-            SetTimeout(1);
-        }
-        const auto start = std::chrono::steady_clock::now();
-        if (waitsAtPrepare)
-        {
-            EXPECT_EQ("HYT00", Prepare(query));
-        }
-        else
-        {
-            ASSERT_EQ(OK, Prepare(query));
-            SetTimeout(1);
-            EXPECT_EQ("HYT00", Execute());
-        }
-        const auto waited = std::chrono::steady_clock::now() - start;
-        EXPECT_GE(waited, std::chrono::milliseconds(800)) << "the wait ended before its time-out";
-        EXPECT_LT(waited, std::chrono::seconds(8)) << "the wait outlasted its time-out";
-        EXPECT_EQ(1, TimesSent(query)) << "the statement was sent again";
-        if (!GetParam().m_isSynchronous)
-        {
-            EXPECT_TRUE(WaitForCancel()) << "the server was not asked to cancel the operation";
+            SCOPED_TRACE(std::string(road.m_name) + ", " + c.m_name);
+            const bool waitsAtPrepare = WaitsAtPrepare();
+            if (!c.m_isSetBeforePrepare && waitsAtPrepare)
+            {
+                continue; // SQLPrepare waits for the run: a time-out set after it has nothing to bound
+            }
+            Reconnect(road.m_settings);
+            m_server.WriteScript(RunsLong(road));
+            if (c.m_isSetBeforePrepare)
+            {
+                SetTimeout(1);
+            }
+            const auto start = std::chrono::steady_clock::now();
+            if (waitsAtPrepare)
+            {
+                EXPECT_EQ("HYT00", Prepare(road.m_query));
+            }
+            else
+            {
+                ASSERT_EQ(OK, Prepare(road.m_query));
+                SetTimeout(1);
+                EXPECT_EQ("HYT00", Execute());
+            }
+            const auto waited = std::chrono::steady_clock::now() - start;
+            EXPECT_GE(waited, std::chrono::milliseconds(800)) << "the wait ended before its time-out";
+            EXPECT_LT(waited, std::chrono::seconds(8)) << "the wait outlasted its time-out";
+            EXPECT_EQ(1, TimesSentHolding(road.m_match)) << "the statement was sent again";
+            if (!GetParam().m_isSynchronous)
+            {
+                EXPECT_TRUE(WaitForCancel()) << "the server was not asked to cancel the operation";
+            }
         }
     }
 }
@@ -323,29 +365,29 @@ TEST_P(ZevoServerBehavioursDriverManagerTest, TheQueryTimeOutEndsTheRunWhereverI
 // SQLExecute as the server makes the wait fall.
 TEST_P(ZevoServerBehavioursDriverManagerTest, SQLCancelEndsTheWaitForTheRun)
 {
-    const std::string query = "SELECT n FROM numbers WHERE n = 3";
-    Connect("UseNativeQuery=1;");
-    m_server.WriteScript(GetParam().m_isSynchronous
-                             ? Script(R"("faults": [{"method": "ExecuteStatement", "match": "n = 3",)"
-                                      R"( "action": "delay", "seconds": 4}])")
-                             : Script(R"("async_match": "n = 3", "running_polls": 1000000000)"));
-    const bool waitsAtPrepare = !GetParam().m_describesRunning || GetParam().m_isSynchronous;
-    if (!waitsAtPrepare)
+    for (const LongRoad& road : LONG_ROADS)
     {
-        ASSERT_EQ(OK, Prepare(query));
-    }
-    std::thread canceller(
-        [this]
+        SCOPED_TRACE(road.m_name);
+        Reconnect(road.m_settings);
+        m_server.WriteScript(RunsLong(road));
+        const bool waitsAtPrepare = WaitsAtPrepare();
+        if (!waitsAtPrepare)
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            SQLCancel(m_statement);
-        });
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ("HY008", waitsAtPrepare ? Prepare(query) : Execute());
-    canceller.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4))
-        << "the cancel did not end the wait";
-    EXPECT_EQ(1, TimesSent(query)) << "the statement was sent again";
+            ASSERT_EQ(OK, Prepare(road.m_query));
+        }
+        std::thread canceller(
+            [this]
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                SQLCancel(m_statement);
+            });
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ("HY008", waitsAtPrepare ? Prepare(road.m_query) : Execute());
+        canceller.join();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4))
+            << "the cancel did not end the wait";
+        EXPECT_EQ(1, TimesSentHolding(road.m_match)) << "the statement was sent again";
+    }
 }
 
 // isql prepares what it is given: it answers a SELECT whatever the server reports of the run.
