@@ -144,7 +144,7 @@ def collation(value_of):
     return compare
 
 
-def build_database(bench_rows, value_tables=False, tables_file=""):
+def build_database(bench_rows, value_tables=False, tables_file="", empty_schemas=()):
     db = sqlite3.connect(":memory:", check_same_thread=False)
     # A server's LIKE tells letter cases apart; SQLite's does not unless asked.
     db.execute("PRAGMA case_sensitive_like = ON")
@@ -172,6 +172,11 @@ def build_database(bench_rows, value_tables=False, tables_file=""):
              "2024-01-01 00:00:%02d.%03d" % (i % 60, i % 1000)) for i in range(bench_rows)))
     db.execute("CREATE TABLE main.numbers (n INTEGER)")
     db.executemany("INSERT INTO main.numbers VALUES (?)", [(i,) for i in range(1, 11)])
+    for number, name in enumerate(empty_schemas, start=1):
+        # A database without tables, as one just created is.
+        attached = "empty_%d" % number
+        db.execute("ATTACH DATABASE ':memory:' AS %s" % attached)
+        SCHEMAS[name.lower()] = attached
     if tables_file:
         load_tables(db, tables_file)
     return db

@@ -72,6 +72,8 @@ def parse_args():
     parser.add_argument("--script", default="", help="JSON file of scripted failures, read on every request")
     parser.add_argument("--lifetime", type=float, default=600.0,
                         help="seconds after which the server exits on its own (default 600)")
+    parser.add_argument("--empty-schema", action="append", default=[],
+                        help="a database without tables listed beside the sample ones (repeatable)")
     parser.add_argument("--bench-rows", type=int, default=0,
                         help="rows of the benchmark table bench (mixed types)")
     return parser.parse_args()
@@ -145,7 +147,7 @@ def omitted(result):
 
 class Handler(object):
     def __init__(self):
-        self.db = data.build_database(ARGS.bench_rows)
+        self.db = data.build_database(ARGS.bench_rows, empty_schemas=ARGS.empty_schema)
         zevoql.register_functions(self.db)
         # A binary parameter arrives as unhex('...') whatever the server's version.
         self.db.create_function("unhex", 1, data.unhex, deterministic=True)

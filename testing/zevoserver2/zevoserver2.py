@@ -108,6 +108,8 @@ def parse_args():
     parser.add_argument("--extra-schemas", type=int, default=0,
                         help="empty databases extra_01, extra_02, ... listed beside the sample ones, each "
                              "with the tables t1 and t2 of one INT column id (catalog benchmarks)")
+    parser.add_argument("--empty-schema", action="append", default=[],
+                        help="a database without tables listed beside the sample ones (repeatable)")
     parser.add_argument("--bench-rows", type=int, default=0,
                         help="rows of the benchmark table bench (mixed types)")
     parser.add_argument("--value-tables", action="store_true",
@@ -467,7 +469,7 @@ class Operation(object):
 
 class Handler(object):
     def __init__(self):
-        self.db = data.build_database(ARGS.bench_rows, ARGS.value_tables, ARGS.tables)
+        self.db = data.build_database(ARGS.bench_rows, ARGS.value_tables, ARGS.tables, ARGS.empty_schema)
         zevoql.register_functions(self.db)
         self.db.create_function("unhex", 1, data.unhex, deterministic=True)
         self.replay = replay.ReplaySource(ARGS.replay_rows, ARGS.replay_block) if ARGS.replay_rows > 0 else None

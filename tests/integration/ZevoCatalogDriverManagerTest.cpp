@@ -793,3 +793,74 @@ TEST_F(ZevoServer1CatalogDriverManagerTest, APatternOrANameIsReadWholeAsOdbcDefi
 {
     ExpectPatternsAreReadWhole();
 }
+
+namespace
+{
+// Either server with a database that holds no table yet, as one just created.
+class ZevoEmptySchemaDriverManagerTest
+    : public ZevoDriverManager::OnEitherServer<ZevoCatalogDriverManagerTest>
+{
+protected:
+    std::vector<std::string> ServerArguments() const override { return {"--empty-schema", "fresh"}; }
+
+    // The catalog requests of the server's record (a session's own set-up left out).
+    std::vector<std::string> CatalogMethods()
+    {
+        std::vector<std::string> methods;
+        for (const std::string& method : Methods())
+        {
+            for (const char* catalog : {"GetSchemas", "GetTables", "GetColumns"})
+            {
+                if (method == Method(catalog))
+                {
+                    methods.push_back(method);
+                }
+            }
+        }
+        return methods;
+    }
+};
+} // namespace
+
+// SQLTables with SQL_ALL_SCHEMAS lists the schemas the server has, one without tables too, with
+// the environment schema: from the server's schema list, one request, no table list asked for.
+TEST_P(ZevoEmptySchemaDriverManagerTest, AllSchemasListsEverySchemaFromOneRequest)
+{
+    Connect();
+    const std::string n = NULL_TEXT;
+    std::vector<std::string> expected;
+    for (const char* schema : {"ZEVO_SYSTEM", "default", "fresh", "sales"})
+    {
+        expected.push_back(n + "|" + schema + "|" + n + "|" + n + "|" + n);
+    }
+    const std::vector<std::string> oneRequest = {Method("GetSchemas")};
+    m_server.ClearRecords();
+    EXPECT_EQ(expected, Tables("", SQL_ALL_SCHEMAS, "", nullptr));
+    EXPECT_EQ(oneRequest, CatalogMethods());
+
+    m_server.ClearRecords();
+    std::u16string empty;
+    std::u16string all = ZevoDriverManager::U(SQL_ALL_SCHEMAS);
+    ASSERT_EQ(SQL_SUCCESS, SQLTablesW(m_statement, reinterpret_cast<SQLWCHAR*>(empty.data()), SQL_NTS,
+                                      reinterpret_cast<SQLWCHAR*>(all.data()), SQL_NTS,
+                                      reinterpret_cast<SQLWCHAR*>(empty.data()), SQL_NTS, nullptr, 0))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    std::vector<std::string> wide;
+    while (SQL_SUCCEEDED(SQLFetch(m_statement)))
+    {
+        std::string row;
+        for (SQLUSMALLINT column = 1; column <= 5; ++column)
+        {
+            row += (1 == column ? "" : "|") + WideData(column);
+        }
+        wide.push_back(row);
+    }
+    EXPECT_EQ(expected, wide) << "wide";
+    EXPECT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+    EXPECT_EQ(oneRequest, CatalogMethods()) << "wide";
+
+    // The empty schema has no table to list.
+    EXPECT_EQ(std::vector<std::string>{}, Tables(nullptr, "fresh", nullptr, nullptr));
+}
+
+BOTH_SERVER_TYPES(ZevoEmptySchemaDriverManagerTest);

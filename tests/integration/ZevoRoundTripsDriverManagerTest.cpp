@@ -230,6 +230,18 @@ TEST_P(ZevoRoundTripsDriverManagerTest, ACatalogCallIsOneRequestForWhatItNames)
     }
 }
 
+// SQLTables with SQL_ALL_SCHEMAS is one request for the schema list, on either server and however
+// many schemas there are: no table list is asked for.
+TEST_P(ZevoRoundTripsDriverManagerTest, TheSchemaListIsOneRequest)
+{
+    Connect();
+    ASSERT_EQ(SQL_SUCCESS, SQLTables(m_statement, Text(""), SQL_NTS, Text(SQL_ALL_SCHEMAS), SQL_NTS, Text(""),
+                                     SQL_NTS, nullptr, 0))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    EXPECT_EQ(3 + GetParam().m_extraSchemas, Drain());
+    EXPECT_EQ(std::vector<std::string>{Method("GetSchemas") + "(-,-)"}, CatalogRequests());
+}
+
 // A name with '_' is sent escaped and only that table's columns are taken: the look-alike table's
 // columns join neither the catalog answer nor a query's result.
 TEST_P(ZevoRoundTripsDriverManagerTest, AnUnderscoreInANameMatchesOnlyItself)

@@ -639,6 +639,8 @@ TEST_P(ZevoWaitsOnEitherServerTest, SQLCancelEndsACatalogFunctionsWaitWithHY008)
          R"({"faults": [{"method": "GetTables", "action": "hang"}]})", "GetTables", TABLES_OF_DEFAULT},
         {"a GetColumns of SQLColumns never answered",
          R"({"faults": [{"method": "GetColumns", "action": "hang"}]})", "GetColumns", COLUMNS_OF_DEFAULT},
+        {"a GetSchemas of SQLTables never answered",
+         R"({"faults": [{"method": "GetSchemas", "action": "hang"}]})", "GetSchemas", ALL_SCHEMAS},
     };
     if (GetParam() == 2)
     {
@@ -649,13 +651,9 @@ TEST_P(ZevoWaitsOnEitherServerTest, SQLCancelEndsACatalogFunctionsWaitWithHY008)
         cases.push_back({"the FetchResults of SQLColumns never answered",
                          R"({"faults": [{"method": "FetchResults", "action": "hang"}]})", "FetchResults",
                          COLUMNS_OF_DEFAULT});
-    }
-    else
-    {
-        // ZevoServer2 lists the schemas with the GetTables above.
-        cases.push_back({"a get_all_databases of SQLTables never answered",
-                         R"({"faults": [{"method": "get_all_databases", "action": "hang"}]})",
-                         "get_all_databases", ALL_SCHEMAS});
+        cases.push_back({"the FetchResults of the schema list never answered",
+                         R"({"faults": [{"method": "FetchResults", "action": "hang"}]})", "FetchResults",
+                         ALL_SCHEMAS});
     }
     ExpectSQLCancelEndsCatalogWaits(cases);
 }

@@ -28,6 +28,7 @@
 #include "zevo/DataEngine/DravoMetadataHelper.h"
 #include "zevo/DataEngine/DravoNarrowedMetadataSource.h"
 #include "zevo/DataEngine/DravoQueryExecutor.h"
+#include "zevo/DataEngine/DravoSchemasMetadataSource.h"
 #include "zevo/DataEngine/DravoSysEnvTable.h"
 #include "zevo/DataEngine/DravoTable.h"
 #include "zevo/DataEngine/DravoTypeInfoMetadataSource.h"
@@ -211,6 +212,11 @@ DSI::DSIMetadataSource* DravoDataEngine::MakeNewMetadataTable(DSI::DSIMetadataTa
             in_restrictions,
             Support::AutoPtr<DravoMetadataHelper>(new DravoMetadataHelper(m_statement, *m_metadataCache)),
             this, in_escape);
+    }
+    if (DSI::DSI_SCHEMAONLY_METADATA == in_tableId)
+    {
+        // What the server lists, empty schemas included: no table walk.
+        return new DravoSchemasMetadataSource(in_restrictions, *m_metadataCache);
     }
     if (in_tableId == DSI::DSI_TYPE_INFO_METADATA)
     {

@@ -73,9 +73,9 @@ public:
     // The Zevo layer's column factory for CREATE TABLE; the other hooks are the engine's.
     Support::AutoPtr<SQLEngine::DSIExtCustomBehaviorProvider> CreateCustomBehaviorProvider() override;
 
-    // Type information is the Zevo layer's own; tables and columns the engine's sources told the
-    // call's arguments (so that the server is asked once, for what the call names); every other
-    // catalog function gets the engine's default source (null).
+    // Type information and the list of every schema are the Zevo layer's own; tables and columns
+    // the engine's sources told the call's arguments (so that the server is asked once, for what
+    // the call names); every other catalog function gets the engine's default source (null).
     DSI::DSIMetadataSource* MakeNewMetadataTable(DSI::DSIMetadataTableID in_tableId,
                                                  DSI::DSIMetadataRestrictions& in_restrictions,
                                                  const Support::korva_wstring& in_escape,
