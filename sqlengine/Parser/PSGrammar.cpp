@@ -30,6 +30,15 @@ PSParseNode* PSGrammar::Make(PSParseTreeBuilder* in_builder, PSNonTerminalType i
     return node;
 }
 
+void PSGrammar::ThrowInvalidDataType(const char* in_word)
+{
+    // The word is the lexer's copy of UTF-8 text, whatever the application's byte encoding.
+    throw SESqlErrorException(
+        SESqlError(SE_ERR_INVALID_SQL_DATA_TYPE_SPECIFIED),
+        {Support::korva_wstring(reinterpret_cast<const unsigned char*>(in_word),
+                                static_cast<korva_int32>(std::strlen(in_word)), Support::ENC_UTF8)});
+}
+
 bool PSGrammar::IsWord(const char* in_text, const char* in_word)
 {
     if (!in_text)

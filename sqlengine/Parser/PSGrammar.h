@@ -27,6 +27,10 @@ public:
     // True when in_text equals in_word, ignoring the case of ASCII letters.
     static bool IsWord(const char* in_text, const char* in_word);
 
+    // Raises "InvalidSqlDataTypeSpecified" with the word: a name stands where a data type or an
+    // interval name must.
+    [[noreturn]] static void ThrowInvalidDataType(const char* in_word);
+
     // True for a TOP or LIMIT value the grammar takes: an unsigned integer literal or a parameter.
     static bool IsRowCount(PSParseNode* in_value);
 

@@ -1003,6 +1003,8 @@ ScalarFn
             PS_FUNC("TIMESTAMPDIFF",
                     PS_MAKE(PS_NT_PARAMETER_LIST, PS_LIT($3, PS_LITERAL_DATATYPE), $5, $7));
         }
+    | T_TIMESTAMPADD '(' T_IDENTIFIER { PSGrammar::ThrowInvalidDataType($3); }
+    | T_TIMESTAMPDIFF '(' T_IDENTIFIER { PSGrammar::ThrowInvalidDataType($3); }
     ;
 
 Params_Opt
@@ -1018,6 +1020,7 @@ ParamList
 ConvertParams
     : Expression ',' T_DATATYPE
         { PS_TRY($$ = PS_MAKE(PS_NT_PARAMETER_LIST, $1, PS_LIT($3, PS_LITERAL_DATATYPE))); }
+    | Expression ',' T_IDENTIFIER { PSGrammar::ThrowInvalidDataType($3); }
     ;
 
 CastParams

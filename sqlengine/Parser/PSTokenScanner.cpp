@@ -96,8 +96,7 @@ std::vector<PSToken> PSTokenScanner::ScanClosed(const std::string& in_utf8Text)
     return tokens;
 }
 
-std::vector<std::size_t> PSTokenScanner::FindMarkers(DSI::IConnection* in_connection,
-                                                     const std::string& in_utf8Text)
+std::vector<std::size_t> PSTokenScanner::FindMarkers(const std::string& in_utf8Text)
 {
     std::vector<std::size_t> markers;
     // Most statements have no question mark at all: no need to scan them.
@@ -105,9 +104,7 @@ std::vector<std::size_t> PSTokenScanner::FindMarkers(DSI::IConnection* in_connec
     {
         return markers;
     }
-    std::vector<PSToken> tokens = Scan(in_connection, in_utf8Text);
-    EndAtUnclosedQuote(in_utf8Text, tokens);
-    for (const PSToken& token : tokens)
+    for (const PSToken& token : ScanClosed(in_utf8Text))
     {
         if ('?' == token.m_kind)
         {

@@ -248,19 +248,11 @@ void CheckWrittenValue(const std::string& in_written, ParameterTest::FakeSource&
     }
 }
 // Each marker of the text replaced by its value's text, as the executor writes one parameter set;
-// the markers found. Text the lexer cannot read goes as written, without markers.
+// the markers found, also past words the lexer refuses.
 std::vector<size_t> WriteMarkers(const std::string& text,
                                  const std::vector<std::unique_ptr<ParameterTest::FakeSource>>& sources)
 {
-    std::vector<size_t> markers;
-    try
-    {
-        markers = SQLEngine::PSTokenScanner::FindMarkers(nullptr, text);
-    }
-    catch (const Support::ErrorException&)
-    {
-        return markers;
-    }
+    const std::vector<size_t> markers = SQLEngine::PSTokenScanner::FindMarkers(text);
     std::string written;
     size_t copied = 0;
     for (size_t i = 0; i < markers.size(); ++i)

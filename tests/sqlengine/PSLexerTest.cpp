@@ -292,6 +292,10 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"DigitMakesIdentifier", "sql_mode1", "T_IDENTIFIER:sql_mode1"},
         TokenCase{"TsiName", "SQL_TSI_Week sql_tsi_frac_second",
                   "T_TSIDATATYPE:SQL_TSI_Week T_TSIDATATYPE:sql_tsi_frac_second"},
+        // Any other SQL_ word is a name, as written: a column sql_text is ordinary.
+        TokenCase{
+            "OtherSqlWords", "sql_mode SQL_TSI_CENTURY Sql_Text sql_",
+            "T_IDENTIFIER:sql_mode T_IDENTIFIER:SQL_TSI_CENTURY T_IDENTIFIER:Sql_Text T_IDENTIFIER:sql_"},
         // Parameters, operators and punctuation.
         TokenCase{"Parameters", "? = ?,?", "'?' T_EQ '?' ',' '?'"},
         TokenCase{"Comparisons", "< > <= >= = <> != ||", "T_LT T_GT T_LE T_GE T_EQ T_NE T_NE T_CONCAT"},
@@ -450,7 +454,7 @@ TEST_P(LexerErrorTest, KeyAndParameters)
     StubConnection connection;
     connection.SetUInt16(DSI_MAX_IDENTIFIER_LEN, GetParam().m_identifierLimit);
     connection.SetUInt32(DSI_MAX_CHAR_LITERAL_LEN, 5);
-    connection.SetWString(DSI_KEYWORDS, "ALPHA,beta");
+    connection.SetWString(DSI_KEYWORDS, "ALPHA,beta,sql_alpha");
     ErrorExpect::Raised raised = ErrorExpect::Run([&] { Scan(GetParam().m_input, true, &connection).All(); });
     EXPECT_EQ(GetParam().m_key, raised.m_key);
     EXPECT_EQ(4, raised.m_component);
@@ -461,10 +465,8 @@ TEST_P(LexerErrorTest, KeyAndParameters)
 INSTANTIATE_TEST_SUITE_P(
     Cases, LexerErrorTest,
     ::testing::Values(
-        ErrorCase{
-            "UnknownDataType", "SELECT sql_mode FROM t", "InvalidSqlDataTypeSpecified", {"sql_mode"}, 255},
-        ErrorCase{
-            "UnknownTsiName", "SQL_TSI_CENTURY", "InvalidSqlDataTypeSpecified", {"SQL_TSI_CENTURY"}, 255},
+        ErrorCase{"LongSqlWord", "sql_abcde", "MaxIdentifierLenExceeded", {"sql_abcde", "5"}, 5},
+        ErrorCase{"ReservedSqlWord", "SQL_ALPHA", "ReservedKeywordUsed", {"SQL_ALPHA"}, 255},
         ErrorCase{"ReservedWord", "SELECT alpha FROM t", "ReservedKeywordUsed", {"alpha"}, 255},
         ErrorCase{"ReservedBeforeLength", "x BETA", "ReservedKeywordUsed", {"BETA"}, 3},
         ErrorCase{"LongIdentifier", "abcdef", "MaxIdentifierLenExceeded", {"abcdef", "5"}, 5},

@@ -61,10 +61,9 @@ TEST(PSTokenScannerTest, MarkersAreTheLexersQuestionMarks)
         {"a = ? AND `we ? ird = ?", {4}},
         {"s = 'x' AND t = ? AND u = 'y", {16}},
     };
-    StubConnection connection;
     for (const MarkerCase& c : cases)
     {
-        EXPECT_EQ(c.m_markers, PSTokenScanner::FindMarkers(&connection, c.m_text)) << c.m_text;
+        EXPECT_EQ(c.m_markers, PSTokenScanner::FindMarkers(c.m_text)) << c.m_text;
     }
 }
 
@@ -94,16 +93,20 @@ TEST(PSTokenScannerTest, AQuotedNameIsOneIdentifier)
     }
 }
 
-TEST(PSTokenScannerTest, TextTheLexerRefusesRaisesItsError)
+TEST(PSTokenScannerTest, ScanRaisesTheLexersErrorsAndFindMarkersReadsPastThem)
 {
     StubConnection connection;
-    EXPECT_THROW(PSTokenScanner::FindMarkers(&connection, "SELECT sql_nonsense FROM t WHERE a = ?"),
+    const std::string longName(256, 'n');
+    // The connection's limit on names applies to Scan.
+    EXPECT_THROW(PSTokenScanner::Scan(&connection, "SELECT " + longName + " FROM t"),
                  Korva::Support::ErrorException);
-    // The connection's limit on names applies.
-    EXPECT_THROW(PSTokenScanner::Scan(&connection, "SELECT " + std::string(256, 'n') + " FROM t"),
-                 Korva::Support::ErrorException);
-    // Without a question mark nothing is read at all.
-    EXPECT_TRUE(PSTokenScanner::FindMarkers(&connection, "SELECT sql_nonsense FROM t").empty());
+    // The markers of a text the engine cannot take are found all the same: a name beyond the
+    // limit, or a word the grammar cannot read, stops nothing.
+    EXPECT_EQ(std::vector<size_t>{27},
+              PSTokenScanner::FindMarkers("SELECT sql_id FROM t WHERE ? = 'zz' OR a = 1"));
+    EXPECT_EQ((std::vector<size_t>{7, 281}),
+              PSTokenScanner::FindMarkers("SELECT ? FROM t WHERE " + longName + " = ? AND x = 'a?'"));
+    EXPECT_EQ(std::vector<size_t>{11}, PSTokenScanner::FindMarkers("SELECT a # ?"));
 }
 
 // Without a connection every text is read to its end: a word the lexer refuses is one token of its
@@ -120,10 +123,10 @@ TEST(PSTokenScannerTest, ScanAllReadsPastWhatTheLexerRefuses)
     const std::vector<Case> cases = {
         {"SELECT sql_nonsense, x FROM t",
          {"SELECT", "sql_nonsense", ",", "x", "FROM", "t"},
-         {T_SELECT, T_INVALID_CHAR, ',', T_IDENTIFIER, T_FROM, T_IDENTIFIER}},
+         {T_SELECT, T_IDENTIFIER, ',', T_IDENTIFIER, T_FROM, T_IDENTIFIER}},
         {"CAST(a AS sql_tsi_nothing) = ?",
          {"CAST", "(", "a", "AS", "sql_tsi_nothing", ")", "=", "?"},
-         {T_CAST, '(', T_IDENTIFIER, T_AS, T_INVALID_CHAR, ')', T_EQ, '?'}},
+         {T_CAST, '(', T_IDENTIFIER, T_AS, T_IDENTIFIER, ')', T_EQ, '?'}},
         {"SELECT " + longName + " FROM t",
          {"SELECT", longName, "FROM", "t"},
          {T_SELECT, T_IDENTIFIER, T_FROM, T_IDENTIFIER}},

@@ -89,8 +89,7 @@ TEST(DravoFallbackMarkerColumnsTest, FindsTheColumnBesideEachMarker)
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.m_text);
-        const std::vector<size_t> markers =
-            Korva::SQLEngine::PSTokenScanner::FindMarkers(nullptr, test.m_text);
+        const std::vector<size_t> markers = Korva::SQLEngine::PSTokenScanner::FindMarkers(test.m_text);
         const DravoFallbackMarkerColumns found(test.m_text, markers);
         EXPECT_EQ(test.m_columns, ColumnsOf(found));
         EXPECT_EQ(test.m_sources, SourcesOf(found));
@@ -99,8 +98,7 @@ TEST(DravoFallbackMarkerColumnsTest, FindsTheColumnBesideEachMarker)
         for (size_t length = 0; length < test.m_text.size(); ++length)
         {
             const std::string cut = test.m_text.substr(0, length);
-            const std::vector<size_t> cutMarkers =
-                Korva::SQLEngine::PSTokenScanner::FindMarkers(nullptr, cut);
+            const std::vector<size_t> cutMarkers = Korva::SQLEngine::PSTokenScanner::FindMarkers(cut);
             EXPECT_EQ(cutMarkers.size(), DravoFallbackMarkerColumns(cut, cutMarkers).GetColumns().size())
                 << cut;
         }

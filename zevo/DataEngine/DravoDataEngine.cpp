@@ -870,17 +870,9 @@ DravoDataEngine::DescribeMarkersByColumns(const std::string& in_text, const std:
 
 std::vector<size_t> DravoDataEngine::FindParameterMarkers(const std::string& in_text)
 {
-    try
-    {
-        return SQLEngine::PSTokenScanner::FindMarkers(m_statement.GetParentConnection(), in_text);
-    }
-    catch (const ErrorException& e)
-    {
-        // Text the SQL lexer cannot read (a vendor's own syntax) goes as written, as it always did:
-        // the server then reports what it makes of it.
-        LogPrepareFailure(e);
-        return std::vector<size_t>();
-    }
+    // Read past what the SQL lexer refuses (a vendor's own syntax, a name longer than the
+    // engine's limit): the markers of a text the engine cannot take are found all the same.
+    return SQLEngine::PSTokenScanner::FindMarkers(in_text);
 }
 } // namespace Dravo
 } // namespace Korva

@@ -158,7 +158,7 @@ private:
     void LogPrepareFailure(const Support::ErrorException& in_error);
 
     // The byte offsets of the text's parameter markers, found by the SQL lexer (a "?" in a string
-    // literal or a comment is none); none when the lexer cannot read the text.
+    // literal or a comment is none), also past words it refuses and names beyond its limit.
     std::vector<size_t> FindParameterMarkers(const std::string& in_text);
 
     // The description of each parameter of a text sent as written, by number from 1: a marker

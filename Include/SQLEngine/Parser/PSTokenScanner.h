@@ -32,7 +32,7 @@ class PSTokenScanner
 public:
     // Every token up to the end of the text (or its first NUL byte), vendor escapes read as
     // tokens; no limit of the connection applies but its identifier length. The lexer's errors
-    // (an unknown SQL_ type name, an identifier too long, text that is not UTF-8) are raised.
+    // (an identifier too long, text that is not UTF-8) are raised.
     static std::vector<PSToken> Scan(DSI::IConnection* in_connection, const std::string& in_utf8Text);
 
     // Every token as Scan gives it, without a connection and never raising for the text's
@@ -43,11 +43,11 @@ public:
     // rest of the text lies inside a broken literal or name.
     static std::vector<PSToken> ScanClosed(const std::string& in_utf8Text);
 
-    // The byte offsets of the parameter markers, left to right: the "?" tokens of Scan before any
-    // quotation mark that is never closed (a value written there would land inside a broken
-    // literal or name, and could close it).
-    static std::vector<std::size_t> FindMarkers(DSI::IConnection* in_connection,
-                                                const std::string& in_utf8Text);
+    // The byte offsets of the parameter markers, left to right: the "?" tokens of ScanClosed,
+    // which reads past a word the lexer refuses and a name of any length (a text the translation
+    // refuses still has its markers), and stops before a quotation mark that is never closed (a
+    // value written there would land inside a broken literal or name, and could close it).
+    static std::vector<std::size_t> FindMarkers(const std::string& in_utf8Text);
 };
 } // namespace SQLEngine
 } // namespace Korva
