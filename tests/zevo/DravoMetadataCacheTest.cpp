@@ -2,13 +2,18 @@
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIResultSetColumn.h"
 #include "support/ErrorException.h"
+#include "support/TypedDataWrapper/SqlData.h"
+#include "support/TypedDataWrapper/SqlDataFactory.h"
+#include "support/WideStringConverter.h"
 #include "zevo/Core/DravoSettings.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoMetadataHelper.h"
+#include "zevo/DataEngine/DravoSchemasMetadataSource.h"
 #include "zevo/DataEngine/DravoTable.h"
 
 #include "DravoConnectionFixture.h"
 #include "FakeZevoClient.h"
+#include "tests/support/TestPlatform.h"
 #include "tests/support/TypeSingletons.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +178,42 @@ TEST_F(MetadataHelperTest, TablesSchemaBySchemaThenProceduresWithoutSchema)
                        id.m_name.GetAsUTF8());
     }
     EXPECT_EQ("ZEVO..abs,ZEVO..concat", Joined(rows));
+}
+
+// Every schema the server lists, then ZEVO_SYSTEM, each once: the schema list alone, asked once,
+// and nothing asked for a catalog other than ZEVO.
+TEST_F(MetadataCacheTest, TheSchemaSourceListsEachSchemaOnceFromTheSchemaList)
+{
+    ScopedTestPlatform platform;
+    m_client.m_schemas = {"sales", "default", "ZEVO_SYSTEM", "empty", "sales"};
+    Korva::Support::AutoPtr<Korva::Support::SqlTypeMetadata> metadata(
+        Korva::Support::SingletonWrapperT<Korva::Support::SqlTypeMetadataFactory>::s_instance
+            ->CreateNewSqlTypeMetadata(-9, false, Korva::Support::TDW_BUFFER_OWNED));
+    Korva::Support::SqlDataFactory factory;
+    Korva::Support::AutoPtr<Korva::Support::SqlData> cell(factory.CreateNewSqlData(metadata.Get()));
+    const auto rows = [&cell](Korva::DSI::DSIMetadataSource& io_source)
+    {
+        std::vector<std::string> names;
+        while (io_source.Move(Korva::DSI::DSI_DIR_NEXT, 0))
+        {
+            io_source.GetMetadata(Korva::DSI::DSI_SCHEMA_NAME_COLUMN_TAG, cell.Get(), 0, -1);
+            Korva::Support::korva_wstring name;
+            Korva::Support::WideStringConverter().ConvertToWString(
+                cell->GetBuffer(), static_cast<korva_int32>(cell->GetLength()),
+                cell->GetMetadata()->GetEncoding(), name);
+            names.push_back(name.GetAsUTF8());
+        }
+        return names;
+    };
+    Korva::Dravo::DravoSchemasMetadataSource other(
+        {{Korva::DSI::DSI_CATALOG_NAME_COLUMN_TAG, Korva::Support::korva_wstring("OTHER")}}, m_cache);
+    EXPECT_EQ("", Joined(rows(other)));
+    EXPECT_EQ(0, m_client.m_schemaRequests);
+    Korva::Dravo::DravoSchemasMetadataSource zevo(
+        {{Korva::DSI::DSI_CATALOG_NAME_COLUMN_TAG, Korva::Support::korva_wstring("zevo")}}, m_cache);
+    EXPECT_EQ("sales,default,ZEVO_SYSTEM,empty", Joined(rows(zevo)));
+    EXPECT_EQ(1, m_client.m_schemaRequests);
+    EXPECT_TRUE(m_client.m_tableRequests.empty());
 }
 } // namespace
 
