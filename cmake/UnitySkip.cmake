@@ -3,7 +3,9 @@
 # same batch, or the batch's inlining makes g++ warn falsely (DSIExtDataEngineContext.cpp, and
 # ETDropIndexStatement.cpp beside ETSetClause.cpp: a delete "with nonzero offset" in a shared
 # pointer's destructor). When a new file breaks the unity build, add the file that brought the clash
-# here, one path a line from the source root; no renaming needed.
+# here, one path a line from the source root; no renaming needed. DravoFetchResultsReader.cpp is
+# here for speed: in a batch g++ stops inlining the buffered transport's reads into the reply
+# reader (a call per field; bench/fetch_instructions.sh counts them).
 set(ZEVO_UNITY_SKIP
   odbc/LocalSecurityContext_Unix.cpp
   sqlengine/AETree/AESqlTypesLookupTable.cpp
@@ -50,6 +52,7 @@ set(ZEVO_UNITY_SKIP
   tests/support/TDWYearMonthHourMinuteIntervalTest.cpp
   tests/support/TypeConverterTest.cpp
   tests/support/VariantTest.cpp
+  zevo/ZevoClient/DravoFetchResultsReader.cpp
   zevo/ZevoClient/DravoTCLIServiceExecution.cpp
   zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.cpp
 )
