@@ -12,6 +12,7 @@
 #include "odbc/Environment.h"
 #include "odbc/HandleObjects.h"
 #include "support/ErrorException.h"
+#include "support/ILogger.h"
 
 #include <cstdint>
 #include <cxxabi.h>
@@ -71,6 +72,10 @@ template <> struct HandleKind<Statement>
     static void Release(SQLHANDLE in_handle, ThreadHoldSlot* in_slot)
     {
         Driver::s_driver.GetStatementHandleMap().ReleaseStatement(in_handle, in_slot);
+    }
+    static Statement* HoldCached(SQLHANDLE in_handle, ThreadHoldSlot*& out_slot)
+    {
+        return Driver::s_driver.GetStatementHandleMap().HoldCachedStatement(in_handle, out_slot);
     }
     static void* GetEventValue(Statement* in_object) { return HandleObjects::GetDSIStatement(in_object); }
     static DiagManager* GetDiagManager(Statement* in_object)
@@ -411,6 +416,42 @@ public:
             }
             return ReportEscaped<T>(in_functionName, in_handle, in_catches);
         }
+    }
+
+    // The lean frame of a call made once per row or value, for its common case: the handle held
+    // through the thread's cached look-up, and in_work(object), which does the whole call or
+    // nothing and catches what it raises (a thread's forced unwinding passes); false when it did
+    // nothing, and the call then goes to Run. Only once the driver has started and while no data
+    // store event hook is set (Run sends the events), and for a call that logs its entry only
+    // while the log leaves entries out; a handle not held so goes to Run too, which holds it
+    // otherwise or reports it.
+    template <typename T, bool LOGS_ENTRY, typename Work>
+    static bool RunLean(SQLHANDLE in_handle, Work&& in_work)
+    {
+        if ((nullptr != Driver::s_dsiEventHandler) || !Driver::s_driver.IsInitialized())
+        {
+            return false;
+        }
+        if constexpr (LOGS_ENTRY)
+        {
+            const Support::ILogger* log = Driver::s_driver.GetDSILog();
+            if ((nullptr != log) && (log->GetLogLevel() > Support::LOG_DEBUG))
+            {
+                return false;
+            }
+        }
+        ThreadHoldSlot* slot = nullptr;
+        T* object = HandleKind<T>::HoldCached(in_handle, slot);
+        if (nullptr == object)
+        {
+            return false;
+        }
+        struct EndHold
+        {
+            ThreadHoldSlot* m_slot;
+            ~EndHold() { m_slot->Clear(); }
+        } endHold{slot};
+        return in_work(object);
     }
 
     // The hold of a Run, ended when the frame ends.

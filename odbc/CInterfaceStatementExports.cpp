@@ -179,6 +179,13 @@ SQLRETURN SQL_API SQLExtendedFetch(SQLHSTMT hstmt, SQLUSMALLINT fFetchType, SQLL
 
 SQLRETURN SQL_API SQLFetch(SQLHSTMT StatementHandle)
 {
+    // Once per row at a rowset of one: a fetch after the first in the lean frame.
+    SQLRETURN result = SQL_SUCCESS;
+    if (CInterface::RunLean<Statement, true>(StatementHandle, [&](Statement* in_statement)
+                                             { return in_statement->SQLFetchInState(result); }))
+    {
+        return result;
+    }
     return CInterface::Run<Statement>(
         "SQLFetch", SQL_API_SQLFETCH, StatementHandle, CInterface::CATCH_GENERAL,
         [&](Statement* in_statement, CallFrame& io_frame) { return in_statement->SQLFetch(io_frame); });
@@ -449,7 +456,18 @@ SQLRETURN SQL_API SQLGetStmtAttrW(SQLHSTMT hstmt, SQLINTEGER fAttribute, SQLPOIN
 SQLRETURN SQL_API SQLGetData(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber, SQLSMALLINT TargetType,
                              SQLPOINTER TargetValue, SQLLEN BufferLength, SQLLEN* StrLen_or_Ind)
 {
-    // Called once per column and row: no entry line.
+    // Called once per column and row: no entry line, and the common case in the lean frame.
+    SQLRETURN result = SQL_SUCCESS;
+    if (CInterface::RunLean<Statement, false>(StatementHandle,
+                                              [&](Statement* in_statement)
+                                              {
+                                                  return in_statement->SQLGetDataDirect(
+                                                      ColumnNumber, TargetType, TargetValue, BufferLength,
+                                                      StrLen_or_Ind, result);
+                                              }))
+    {
+        return result;
+    }
     return CInterface::Run<Statement, true, false>(
         "SQLGetData", SQL_API_SQLGETDATA, StatementHandle, CInterface::CATCH_GENERAL,
         [&](Statement* in_statement, CallFrame& io_frame)

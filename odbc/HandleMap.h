@@ -104,6 +104,26 @@ protected:
         return it->second;
     }
 
+    // Hold's common case, inline: the thread has its slot, the slot is free and its last look-up
+    // (of this handle in this map) is still good. Null, with nothing held, otherwise.
+    T HoldCached(void* in_handle, ThreadHoldSlot*& out_slot)
+    {
+        ThreadHoldSlot* slot = ThreadHoldSlot::IfMadeForThisThread();
+        if ((nullptr == in_handle) || (nullptr == slot) || !slot->IsFree())
+        {
+            return nullptr;
+        }
+        slot->Publish(this, in_handle);
+        T value = nullptr;
+        if (ReadCache(*slot, in_handle, value))
+        {
+            out_slot = slot;
+            return value;
+        }
+        slot->Clear();
+        return nullptr;
+    }
+
     // Ends a hold taken by Hold.
     void Release(void* in_handle, ThreadHoldSlot* in_slot)
     {

@@ -24,6 +24,13 @@ public:
     Statement* HoldStatement(void* in_handle, ThreadHoldSlot*& out_slot) { return Hold(in_handle, out_slot); }
     void ReleaseStatement(void* in_handle, ThreadHoldSlot* in_slot) { Release(in_handle, in_slot); }
 
+    // HoldStatement's common case inline; null when the call must ask HoldStatement. The hold ends
+    // with the slot's Clear.
+    Statement* HoldCachedStatement(void* in_handle, ThreadHoldSlot*& out_slot)
+    {
+        return HoldCached(in_handle, out_slot);
+    }
+
     // Starts the removal of the handles unless another call holds one (see HandleMap::Retire).
     bool RetireStatements(const std::vector<void*>& in_handles, int in_ownHolds)
     {

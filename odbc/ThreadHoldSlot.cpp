@@ -10,15 +10,14 @@ namespace
 {
 // Constant-initialised, never destroyed: threads may still end after the library's statics go.
 std::atomic<ThreadHoldSlot*> s_firstSlot{nullptr};
-// The calling thread's slot once it has one; plain data, so that it needs no initialisation check
-// and stays readable while the thread ends.
-thread_local ThreadHoldSlot* t_slot = nullptr;
 // Set when the thread's slot has gone back: a call from a destructor that runs later in the
 // thread's end gets no slot, since the next new thread may already hold it.
 thread_local bool t_isSlotGivenBack = false;
 // Each map counts its epochs from its own base: 2^32 changes apart.
 std::atomic<std::uint64_t> s_nextEpochBase{1};
 } // namespace
+
+constinit thread_local ThreadHoldSlot* ThreadHoldSlot::s_current = nullptr;
 
 // Takes a slot for its thread and gives it back when the thread ends.
 class ThreadHoldSlotOwner
@@ -28,7 +27,7 @@ public:
 
     ~ThreadHoldSlotOwner()
     {
-        t_slot = nullptr;
+        ThreadHoldSlot::s_current = nullptr;
         t_isSlotGivenBack = true;
         if (nullptr != m_slot)
         {
@@ -74,12 +73,12 @@ private:
 ThreadHoldSlot* ThreadHoldSlot::ForThisThread()
 {
     // The owner, which gives the slot back when the thread ends, is made on the thread's first call.
-    if ((nullptr == t_slot) && !t_isSlotGivenBack)
+    if ((nullptr == ThreadHoldSlot::s_current) && !t_isSlotGivenBack)
     {
         static thread_local ThreadHoldSlotOwner s_owner;
-        t_slot = s_owner.Get();
+        ThreadHoldSlot::s_current = s_owner.Get();
     }
-    return t_slot;
+    return ThreadHoldSlot::s_current;
 }
 
 std::uint64_t ThreadHoldSlot::FirstEpoch()

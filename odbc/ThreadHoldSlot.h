@@ -18,6 +18,9 @@ public:
     // mutex).
     static ThreadHoldSlot* ForThisThread();
 
+    // The calling thread's slot when it has one already (every call after its first), inline.
+    static ThreadHoldSlot* IfMadeForThisThread() { return s_current; }
+
     // How many slots hold in_handle of the map in_map now. Sequentially consistent with Publish:
     // a holder that published before the count is seen by it.
     static int Count(const void* in_map, void* in_handle);
@@ -65,6 +68,10 @@ public:
 
 private:
     ThreadHoldSlot() = default;
+
+    // The calling thread's slot once it has one; plain data, so that it needs no initialisation
+    // check and stays readable while the thread ends.
+    static constinit thread_local ThreadHoldSlot* s_current;
 
     // Slots are never freed: a thread that ends gives its slot back for the next new thread.
     std::atomic<const void*> m_map{nullptr};

@@ -508,6 +508,44 @@ SQLRETURN Statement::RunFrame(CallFrame& io_frame, const char* in_functionName, 
     return result;
 }
 
+template <typename Operation>
+bool Statement::RunLeanFrame(const char* in_functionName, FrameCatch in_catch, SQLRETURN& out_result,
+                             Operation&& in_operation)
+{
+    if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_DEBUG))
+    {
+        return false;
+    }
+    EnterCall<FRAME_RETRIEVAL>(this);
+    bool isDone = false;
+    try
+    {
+        // Records an earlier call left are cleared by the full frame.
+        if (!m_diagManager.HasErrorRecords() && !m_diagManager.HasWarningRecords())
+        {
+            const std::optional<SQLRETURN> result = in_operation();
+            if (result.has_value())
+            {
+                out_result = WithWarnings(*result);
+                isDone = true;
+            }
+        }
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        LeaveCall<FRAME_RETRIEVAL>(this);
+        throw;
+    }
+    catch (...)
+    {
+        // Reported as the full frame reports it: on this statement's records, its lock held.
+        out_result = ReportEscaped(in_functionName, in_catch);
+        isDone = true;
+    }
+    LeaveCall<FRAME_RETRIEVAL>(this);
+    return isDone;
+}
+
 namespace
 {
 // The transition of an operation that returns only a next state.
@@ -720,6 +758,24 @@ SQLRETURN Statement::SQLGetData(CallFrame& io_frame, SQLUSMALLINT in_column, SQL
                                          return m_state->SQLGetData(in_column, in_cType, out_value,
                                                                     in_bufferLength, out_lengthOrIndicator);
                                      });
+}
+
+bool Statement::SQLGetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
+                                 SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator, SQLRETURN& out_result)
+{
+    return RunLeanFrame("SQLGetData", CATCH_NO_DATA, out_result,
+                        [&]()
+                        {
+                            return m_state->SQLGetDataDirect(in_column, in_cType, out_value, in_bufferLength,
+                                                             out_lengthOrIndicator)
+                                       ? std::optional<SQLRETURN>(SQL_SUCCESS)
+                                       : std::nullopt;
+                        });
+}
+
+bool Statement::SQLFetchInState(SQLRETURN& out_result)
+{
+    return RunLeanFrame("SQLFetch", CATCH_DEFAULT, out_result, [&]() { return m_state->SQLFetchInState(); });
 }
 
 SQLRETURN Statement::SQLSetPos(CallFrame& io_frame, SQLSETPOSIROW in_row, SQLUSMALLINT in_operation,

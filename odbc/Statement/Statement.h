@@ -128,6 +128,15 @@ public:
     SQLRETURN SQLFetchScroll(CallFrame& io_frame, SQLSMALLINT in_orientation, SQLLEN in_offset);
     SQLRETURN SQLExtendedFetch(CallFrame& io_frame, SQLUSMALLINT in_orientation, SQLLEN in_offset,
                                SQLULEN* out_rowCount, SQLUSMALLINT* out_rowStatus);
+    // SQLGetData's common case in the lean frame (RunLeanFrame): the value written straight into
+    // the buffer by the cursor. False, with nothing changed, when the call needs SQLGetData
+    // (another state, a value that does not fit or could warn, a second read of the column, a
+    // column out of order, another C type than the cursor serves so).
+    bool SQLGetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
+                          SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator, SQLRETURN& out_result);
+    // SQLFetch in the lean frame where it leaves the state as it is (a fetch after the first);
+    // false, with nothing changed, when the call needs SQLFetch.
+    bool SQLFetchInState(SQLRETURN& out_result);
     SQLRETURN SQLGetData(CallFrame& io_frame, SQLUSMALLINT in_column, SQLSMALLINT in_cType,
                          SQLPOINTER out_value, SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator);
     SQLRETURN SQLSetPos(CallFrame& io_frame, SQLSETPOSIROW in_row, SQLUSMALLINT in_operation,
@@ -209,6 +218,15 @@ private:
     SQLRETURN RunFrame(CallFrame& io_frame, const char* in_functionName, bool in_refreshDataEngine,
                        FrameCatch in_catch, Operation&& in_operation,
                        const ConnectionCall* in_connectionCall = nullptr);
+
+    // The frame of a retrieval call's common case, for a call made once per row or value: the call
+    // lock and cancelable flag as RunFrame takes them, and in_operation(), which returns the call's
+    // code, or nothing when it did nothing and the call needs RunFrame. Only without records to
+    // clear and without an entry line to log (false otherwise, with nothing done); what escapes is
+    // reported as RunFrame reports it, in out_result. No state changes here.
+    template <typename Operation>
+    bool RunLeanFrame(const char* in_functionName, FrameCatch in_catch, SQLRETURN& out_result,
+                      Operation&& in_operation);
 
     // Records an escaped exception on the diagnostics and logs it by the rules in_catch (a
     // FrameCatch) names; call inside a catch block. SQL_ERROR, or SQL_NO_DATA without a record.

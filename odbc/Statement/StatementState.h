@@ -12,6 +12,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <optional>
 #include <vector>
 
 namespace Korva
@@ -105,6 +106,15 @@ public:
 
     virtual StatementTransition SQLGetData(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
                                            SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator) = 0;
+
+    // SQLFetch where the state stays as it is (a fetched state); nothing, with nothing changed,
+    // when the call needs SQLFetch (every other state).
+    virtual std::optional<SQLRETURN> SQLFetchInState() { return std::nullopt; }
+
+    // SQLGetData's common case, where the state reads the current row and the cursor writes the
+    // value straight into the buffer; false, with nothing changed, when the call needs SQLGetData
+    // (every state without a current row).
+    virtual bool SQLGetDataDirect(SQLUSMALLINT, SQLSMALLINT, SQLPOINTER, SQLLEN, SQLLEN*) { return false; }
 
     // Reads the attribute through the attribute store.
     virtual void SQLGetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER out_value, SQLINTEGER in_bufferLength,

@@ -316,18 +316,26 @@ Support::SqlCData* StatementStateCursor::GetTypedGetDataTarget(SQLSMALLINT in_cT
     return m_typedGetDataTargets.back().get();
 }
 
+bool StatementStateCursor::GetDataDirectOnRow(SQLUSMALLINT in_column, SQLSMALLINT in_cType,
+                                              SQLPOINTER out_value, SQLLEN in_bufferLength,
+                                              SQLLEN* out_lengthOrIndicator)
+{
+    if ((SQL_ARD_TYPE == in_cType) || (SQL_C_DEFAULT == in_cType))
+    {
+        return false;
+    }
+    QueryManager* queryManager = m_statement->GetQueryManager();
+    return (nullptr != queryManager) && queryManager->GetDataDirect(in_column, in_cType, out_value,
+                                                                    in_bufferLength, out_lengthOrIndicator);
+}
+
 StatementTransition StatementStateCursor::GetDataOnRow(SQLUSMALLINT in_column, SQLSMALLINT in_cType,
                                                        SQLPOINTER out_value, SQLLEN in_bufferLength,
                                                        SQLLEN* out_lengthOrIndicator)
 {
-    if ((SQL_ARD_TYPE != in_cType) && (SQL_C_DEFAULT != in_cType))
+    if (GetDataDirectOnRow(in_column, in_cType, out_value, in_bufferLength, out_lengthOrIndicator))
     {
-        QueryManager* queryManager = m_statement->GetQueryManager();
-        if ((nullptr != queryManager) && queryManager->GetDataDirect(in_column, in_cType, out_value,
-                                                                     in_bufferLength, out_lengthOrIndicator))
-        {
-            return StatementTransition();
-        }
+        return StatementTransition();
     }
     Support::SqlCData* target = nullptr;
     if ((SQL_ARD_TYPE == in_cType) || (SQL_C_DEFAULT == in_cType))

@@ -61,6 +61,8 @@ protected:
     // The fetched states' SQLGetData and SQLSetPos.
     StatementTransition GetDataOnRow(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
                                      SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator);
+    bool GetDataDirectOnRow(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
+                            SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator);
     StatementTransition RefuseSetPosOnRow();
 
     // Gives the SQLGetData target the length, precision and scale of the column's default C type.

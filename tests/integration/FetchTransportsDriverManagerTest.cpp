@@ -529,3 +529,184 @@ INSTANTIATE_TEST_SUITE_P(Plain, GetDataReadsDriverManagerTest,
                          ::testing::Values(FetchTransportCase{"Plain", {}, "AuthMech=0"}),
                          [](const ::testing::TestParamInfo<FetchTransportCase>& in_info)
                          { return std::string(in_info.param.m_name); });
+
+namespace
+{
+// One SQLGetData of a sequence: on which statement, what it asks and what it must answer. A
+// state of "" means that the call left no diagnostic record.
+struct GetDataStep
+{
+    int m_statement; // 0 or 1
+    SQLUSMALLINT m_column;
+    SQLSMALLINT m_cType;
+    SQLLEN m_bufferLength;
+    SQLRETURN m_result;
+    const char* m_state;
+    // The value as text for row i; not checked when empty.
+    std::function<std::string(int)> m_value;
+};
+
+std::string StringOf(int in_row)
+{
+    return ExpectedRow(in_row).m_string;
+}
+
+std::string IntOf(int in_row)
+{
+    return std::to_string(ExpectedRow(in_row).m_int);
+}
+
+std::string BigintOf(int in_row)
+{
+    return std::to_string(ExpectedRow(in_row).m_bigint);
+}
+
+std::string DoubleOf(int in_row)
+{
+    return std::to_string(ExpectedRow(in_row).m_double);
+}
+
+// Sequences in which the common case (the next column of the same statement, read whole, with no
+// record left to clear) gives way to the full call: each answers as SQLGetData always has.
+struct GetDataSequence
+{
+    const char* m_name;
+    std::vector<GetDataStep> m_steps;
+};
+
+const std::vector<GetDataSequence>& GetDataSequences()
+{
+    static const std::vector<GetDataSequence> s_sequences = {
+        {"InterleavedStatements",
+         {{0, 1, SQL_C_SBIGINT, 8, SQL_SUCCESS, "", BigintOf},
+          {1, 1, SQL_C_SBIGINT, 8, SQL_SUCCESS, "", BigintOf},
+          {0, 2, SQL_C_SLONG, 4, SQL_SUCCESS, "", IntOf},
+          {1, 2, SQL_C_SLONG, 4, SQL_SUCCESS, "", IntOf},
+          {0, 2, SQL_C_SLONG, 4, SQL_NO_DATA, "", nullptr},
+          {1, 3, SQL_C_DOUBLE, 8, SQL_SUCCESS, "", DoubleOf},
+          {0, 4, SQL_C_CHAR, 32, SQL_SUCCESS, "", StringOf}}},
+        {"SecondReadOfAColumn",
+         {{0, 1, SQL_C_SBIGINT, 8, SQL_SUCCESS, "", BigintOf},
+          {0, 1, SQL_C_SBIGINT, 8, SQL_NO_DATA, "", nullptr},
+          {0, 2, SQL_C_SLONG, 4, SQL_SUCCESS, "", IntOf}}},
+        // The warning's record is cleared by the next call.
+        {"WarningThenNextColumn",
+         {{0, 4, SQL_C_CHAR, 4, SQL_SUCCESS_WITH_INFO, "01004", [](int) { return std::string("row"); }},
+          {0, 5, SQL_C_CHAR, 32, SQL_SUCCESS, "", Decimal}}},
+        {"CutThenTheRest",
+         {{0, 4, SQL_C_CHAR, 4, SQL_SUCCESS_WITH_INFO, "01004", [](int) { return std::string("row"); }},
+          {0, 4, SQL_C_CHAR, 32, SQL_SUCCESS, "", [](int i) { return StringOf(i).substr(3); }},
+          {0, 4, SQL_C_CHAR, 32, SQL_NO_DATA, "", nullptr}}},
+        // SQLGetData reads unbound columns in ascending order only.
+        {"ColumnOutOfOrder",
+         {{0, 3, SQL_C_DOUBLE, 8, SQL_SUCCESS, "", DoubleOf},
+          {0, 2, SQL_C_SLONG, 4, SQL_ERROR, "07009", nullptr},
+          {0, 4, SQL_C_CHAR, 32, SQL_SUCCESS, "", StringOf},
+          {0, 4, SQL_C_CHAR, 32, SQL_NO_DATA, "", nullptr}}},
+        {"ColumnZeroAndBeyondTheLast",
+         {{0, 0, SQL_C_SLONG, 4, SQL_ERROR, "07009", nullptr},
+          {0, 9, SQL_C_SLONG, 4, SQL_ERROR, "07009", nullptr},
+          {0, 1, SQL_C_SBIGINT, 8, SQL_SUCCESS, "", BigintOf}}},
+        {"DefaultCTypeThenNamedType",
+         {{0, 2, SQL_C_DEFAULT, 4, SQL_SUCCESS, "", IntOf},
+          {0, 3, SQL_C_DOUBLE, 8, SQL_SUCCESS, "", DoubleOf}}},
+        // Another C type than the last time the column was read.
+        {"OtherCType",
+         {{0, 2, SQL_C_CHAR, 32, SQL_SUCCESS, "", IntOf},
+          {0, 7, SQL_C_SLONG, 4, SQL_SUCCESS, "",
+           [](int i) { return std::to_string(ExpectedRow(i).m_boolean); }}}},
+    };
+    return s_sequences;
+}
+
+class GetDataSequenceDriverManagerTest : public FetchTransportsDriverManagerTest
+{
+protected:
+    void TearDown() override
+    {
+        if (nullptr != m_other)
+        {
+            SQLFreeHandle(SQL_HANDLE_STMT, m_other);
+        }
+        FetchTransportsDriverManagerTest::TearDown();
+    }
+
+    // The value the buffer holds after a successful call, as text.
+    static std::string ValueText(SQLSMALLINT in_cType, const char* in_buffer)
+    {
+        switch (in_cType)
+        {
+        case SQL_C_SBIGINT:
+            return std::to_string(*reinterpret_cast<const SQLBIGINT*>(in_buffer));
+        case SQL_C_SLONG:
+        case SQL_C_DEFAULT: // only column 2, an INT, is read so
+            return std::to_string(*reinterpret_cast<const SQLINTEGER*>(in_buffer));
+        case SQL_C_DOUBLE:
+            return std::to_string(*reinterpret_cast<const double*>(in_buffer));
+        default:
+            return in_buffer;
+        }
+    }
+
+    SQLHSTMT m_other = nullptr;
+};
+} // namespace
+
+TEST_P(GetDataSequenceDriverManagerTest, EachCallAnswersAsTheFullCallWould)
+{
+    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_other));
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLExecDirect(
+        m_other, reinterpret_cast<SQLCHAR*>(const_cast<char*>("select * from replay")), SQL_NTS)))
+        << Diagnostic(SQL_HANDLE_STMT, m_other);
+    const SQLHSTMT statements[2] = {m_statement, m_other};
+    char buffer[64] = {0};
+    SQLLEN length = 0;
+    const std::vector<GetDataSequence>& sequences = GetDataSequences();
+    // Past the first block, so that rows of two blocks are read.
+    for (int row = 0; row < REPLAY_BLOCK + 20; ++row)
+    {
+        for (SQLHSTMT statement : statements)
+        {
+            ASSERT_EQ(SQL_SUCCESS, SQLFetch(statement)) << Diagnostic(SQL_HANDLE_STMT, statement);
+        }
+        const GetDataSequence& sequence = sequences[static_cast<std::size_t>(row) % sequences.size()];
+        for (std::size_t s = 0; s < sequence.m_steps.size(); ++s)
+        {
+            const GetDataStep& step = sequence.m_steps[s];
+            const SQLHSTMT statement = statements[step.m_statement];
+            std::fill(std::begin(buffer), std::end(buffer), '\0');
+            const SQLRETURN result =
+                SQLGetData(statement, step.m_column, step.m_cType, buffer, step.m_bufferLength, &length);
+            const std::string where =
+                std::string(sequence.m_name) + " step " + std::to_string(s) + " row " + std::to_string(row);
+            EXPECT_EQ(step.m_result, result) << where << ": " << Diagnostic(SQL_HANDLE_STMT, statement);
+            SQLCHAR state[6] = {0};
+            SQLINTEGER native = 0;
+            SQLCHAR message[256] = {0};
+            SQLSMALLINT messageLength = 0;
+            const SQLRETURN diagnostic = SQLGetDiagRec(SQL_HANDLE_STMT, statement, 1, state, &native, message,
+                                                       sizeof(message), &messageLength);
+            if ('\0' == step.m_state[0])
+            {
+                EXPECT_EQ(SQL_NO_DATA, diagnostic) << where << ": " << state << " " << message;
+            }
+            else
+            {
+                EXPECT_EQ(std::string(step.m_state), reinterpret_cast<char*>(state)) << where;
+            }
+            if (step.m_value && SQL_SUCCEEDED(result))
+            {
+                EXPECT_EQ(step.m_value(row), ValueText(step.m_cType, buffer)) << where;
+            }
+        }
+        if (HasFailure())
+        {
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plain, GetDataSequenceDriverManagerTest,
+                         ::testing::Values(FetchTransportCase{"Plain", {}, "AuthMech=0"}),
+                         [](const ::testing::TestParamInfo<FetchTransportCase>& in_info)
+                         { return std::string(in_info.param.m_name); });
