@@ -140,7 +140,10 @@ TEST_F(DisconnectExportsTest, DisconnectsRacingCallsOnTheStatementsNeverFreeWhat
     const int ROUNDS = 200;
     const int THREADS = 3;
     const int MOST_QUERIES_PER_THREAD = 2000;
-    const int MOST_DISCONNECTS_BEFORE_STOPPING = 20000;
+    // Refused disconnects per round before its threads are stopped: bounded by count, not by how
+    // the threads happen to be scheduled, so that a round under ThreadSanitizer takes about as long
+    // whatever the scheduler does (20,000 let one run take 1 s or 47 s).
+    const int MOST_DISCONNECTS_BEFORE_STOPPING = 100;
     int refusals = 0;
     int invalidHandlesSeen = 0;
     for (int round = 0; round < ROUNDS; ++round)

@@ -61,18 +61,32 @@ TEST(CriticalSection, SameThreadMayTakeItAgain)
 
 TEST(CriticalSection, TakenTwiceNeedsTwoReleasesBeforeAnotherThreadGetsIt)
 {
-    CriticalSection section;
-    section.Lock();
-    section.Lock();
-    section.Unlock();
+    // Left behind when the other thread stays blocked on it: a wrong lock fails the test instead of
+    // hanging it.
+    CriticalSection* section = new CriticalSection();
+    section->Lock();
+    section->Lock();
+    section->Unlock();
 
-    std::future<void> other = TakeFromOtherThread(section);
+    std::promise<void> taken;
+    std::future<void> other = taken.get_future();
+    std::thread(
+        [section, taken = std::move(taken)]() mutable
+        {
+            {
+                CriticalSectionGuard guard(*section);
+            }
+            taken.set_value();
+        })
+        .detach();
     // Still held once: the other thread must be waiting. (A wrong lock could only make this
     // pass by chance, never fail a right one.)
     EXPECT_EQ(std::future_status::timeout, other.wait_for(std::chrono::milliseconds(50)));
 
-    section.Unlock();
-    other.get();
+    section->Unlock();
+    ASSERT_EQ(std::future_status::ready, other.wait_for(std::chrono::seconds(10)))
+        << "the second release did not free the section";
+    delete section;
 }
 
 TEST(CriticalSection, GuardReleasesWhenAnExceptionLeavesTheScope)
