@@ -106,6 +106,8 @@ protected:
         {
             return {};
         }
+        // Within what unixODBC keeps of a connect's record, which loses the end of a longer one.
+        EXPECT_LT(length, SQL_MAX_MESSAGE_LENGTH - 1) << Narrow(message, length);
         return {Narrow(state, 5), Narrow(message, length)};
     }
 
@@ -217,6 +219,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "@iponly.pem", "--tls-key", "@iponly.key"},
                       std::string("AuthMech=4;UID=ann;TrustedCerts=@ca.pem;PWD=") + PASSWORD,
                       "does not name the host localhost (it names IP:127.0.0.2, IP:::2)",
+                      "08001"},
+        // Named in part, the fix after the names kept within what a record holds.
+        TransportCase{"TlsFortyOtherNames",
+                      {"--transport", "sasl", "--user", std::string("ann:") + PASSWORD, "--tls-cert",
+                       "@many.pem", "--tls-key", "@many.key"},
+                      std::string("AuthMech=4;UID=ann;TrustedCerts=@ca.pem;PWD=") + PASSWORD,
+                      " more); connect with a name it carries, or set CAIssuedCertNamesMismatch=1",
                       "08001"},
         TransportCase{"HttpsBareWildcard",
                       {"--transport", "http", "--http-path", "/zevo2/cli", "--user",

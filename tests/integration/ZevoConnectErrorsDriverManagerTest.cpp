@@ -36,14 +36,31 @@ class ZevoConnectErrorsDriverManagerTest : public ZevoDriverManager::ZevoDriverM
 {
 protected:
     // Connects with the whole connection string without allocating a statement, and stays
-    // connected; the result and every record of the connection.
+    // connected; the result and every record of the connection. Every record of every connect
+    // these tests make, failed or warned, fits in what unixODBC keeps of a connect's record
+    // (SQL_MAX_MESSAGE_LENGTH characters with the terminator): a longer one loses its end there.
     std::pair<SQLRETURN, std::string> DriverConnect(const std::string& in_text)
     {
         std::u16string text = ZevoDriverManager::U(in_text);
         const SQLRETURN result =
             SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS,
                               nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
-        return {result, Diagnostic(SQL_HANDLE_DBC, m_connection)};
+        const std::string records = Diagnostic(SQL_HANDLE_DBC, m_connection);
+        for (SQLSMALLINT record = 1;; ++record)
+        {
+            SQLWCHAR state[6] = {0};
+            SQLWCHAR message[2048] = {0};
+            SQLINTEGER native = 0;
+            SQLSMALLINT length = 0;
+            if (!SQL_SUCCEEDED(SQLGetDiagRecW(SQL_HANDLE_DBC, m_connection, record, state, &native, message,
+                                              2048, &length)))
+            {
+                break;
+            }
+            EXPECT_LT(length, SQL_MAX_MESSAGE_LENGTH - 1)
+                << "record " << record << " of the connect with " << in_text << " is cut: " << records;
+        }
+        return {result, records};
     }
 
     // Connects to the driver (the registered "Zevo" unless in_driver names another) and

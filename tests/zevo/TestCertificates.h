@@ -14,7 +14,8 @@ namespace ZevoTest
 
 // The certificates: a test CA, server certificates it signed (for this host by DNS and IP name,
 // for another name, by common name only, by a common name beside another DNS name, by a bare
-// wildcard, by other IP addresses only, for this host but expired) and a self-signed one.
+// wildcard, by other IP addresses only, by forty other names, for this host but expired) and a
+// self-signed one.
 class TestCertificates
 {
 public:
@@ -46,6 +47,8 @@ public:
             "issue star '/CN=star.example' 'DNS:*'; "
             // IP addresses only, neither of them this host's.
             "issue iponly '/O=Zevo Test' 'IP:127.0.0.2,IP:::2'; "
+            // Forty other names.
+            "issue many '/CN=many.example' \"$(seq -f 'DNS:host%02g.other.example' -s , 1 40)\"; "
             // Signed by the CA for this host, but its validity ended before it began.
             "openssl x509 -req -in right.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out expired.pem -days "
             "-1 "

@@ -29,6 +29,7 @@
 #include "zevo/DataEngine/DravoSysEnvTable.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
 
+#include <sql.h>
 #include <sqlext.h>
 
 #include <algorithm>
@@ -192,6 +193,85 @@ private:
     DravoZevoClientFactory& m_factory;
     korva_int32 m_connectionTestTimeout;
 };
+
+// unixODBC keeps SQL_MAX_MESSAGE_LENGTH characters of a connect's record, its terminator
+// included, and drops the rest: the end of a longer text, where the fix is, never reaches the
+// application. Counted in bytes of UTF-8, never fewer than the characters.
+const std::size_t CONNECT_MESSAGE_ROOM = SQL_MAX_MESSAGE_LENGTH - 1;
+
+// The text without the "[vendor][component] (code) " a message source puts before it: a part
+// placed inside another record's text goes under that record's.
+std::string WithoutMessagePrefix(const std::string& in_text)
+{
+    if (in_text.empty() || '[' != in_text[0])
+    {
+        return in_text;
+    }
+    const std::size_t open = in_text.find("] (");
+    const std::size_t close = (std::string::npos == open) ? std::string::npos : in_text.find(") ", open + 3);
+    if (std::string::npos == close || close == open + 3 ||
+        !std::all_of(in_text.begin() + static_cast<std::ptrdiff_t>(open + 3),
+                     in_text.begin() + static_cast<std::ptrdiff_t>(close),
+                     [](char in_c) { return 0 != std::isdigit(static_cast<unsigned char>(in_c)); }))
+    {
+        return in_text;
+    }
+    return in_text.substr(close + 2);
+}
+
+// The first in_room bytes of the text or fewer, ending at a blank where one is near, never inside
+// a UTF-8 character.
+std::string CutAtBlank(const std::string& in_text, std::size_t in_room)
+{
+    if (in_text.size() <= in_room)
+    {
+        return in_text;
+    }
+    std::size_t end = in_text.rfind(' ', in_room);
+    if (std::string::npos == end || end < in_room / 2)
+    {
+        end = in_room;
+        while (end > 0 && 0x80 == (static_cast<unsigned char>(in_text[end]) & 0xC0))
+        {
+            --end;
+        }
+    }
+    return in_text.substr(0, end);
+}
+
+// in_text, then each of in_parts (the hints, the fix first) after a blank, within in_room bytes:
+// the parts that do not fit are left out, the last first; when the text and the fix alone do not
+// fit, the text is cut at a blank and marked "..." to leave the fix its room.
+std::string FitConnectMessage(const std::string& in_text, std::vector<std::string> in_parts,
+                              std::size_t in_room)
+{
+    auto joined = [&]
+    {
+        std::string all = in_text;
+        for (const std::string& part : in_parts)
+        {
+            all += " " + part;
+        }
+        return all;
+    };
+    while (in_parts.size() > 1 && joined().size() > in_room)
+    {
+        in_parts.pop_back();
+    }
+    const std::string all = joined();
+    const std::string mark = "...";
+    if (all.size() <= in_room)
+    {
+        return all;
+    }
+    const std::size_t fix = in_parts.empty() ? 0 : in_parts.front().size() + 1;
+    if (fix + mark.size() >= in_room)
+    {
+        return CutAtBlank(all, in_room - std::min(in_room, mark.size())) + mark;
+    }
+    const std::string text = CutAtBlank(in_text, in_room - fix - mark.size()) + mark;
+    return in_parts.empty() ? text : text + " " + in_parts.front();
+}
 
 } // namespace
 
@@ -706,35 +786,52 @@ void DravoConnection::RethrowConnectFailure(const Support::ErrorException& in_er
     // Read from a copy: reading loads the text into the exception, which then would no longer
     // carry its key to the caller.
     const Support::ErrorException probe(in_error);
-    korva_wstring text = probe.GetMessageText(messages, locale);
+    const std::string text = probe.GetMessageText(messages, locale).GetAsUTF8();
     const auto* failure = dynamic_cast<const DravoConnectFailure*>(&in_error);
-    const bool hasHint = failure != nullptr && failure->HasHint();
-    if (hasHint)
+    std::vector<std::string> hints;
+    if (failure != nullptr && failure->HasHint())
     {
-        text = text + korva_wstring(" ") + failure->HintText(messages, locale);
+        for (const korva_wstring& hint : failure->HintTexts(messages, locale))
+        {
+            hints.push_back(WithoutMessagePrefix(hint.GetAsUTF8()));
+        }
     }
-    GetLog()->LogWarning(NS, CLS, "Connect", "%s", text.GetAsUTF8().c_str());
+    std::string whole = text;
+    for (const std::string& hint : hints)
+    {
+        whole += " " + hint;
+    }
+    GetLog()->LogWarning(NS, CLS, "Connect", "%s", whole.c_str());
     if (in_loginTimeoutExpired)
     {
         const char* key =
             m_settings.m_loginTimeoutFromKey ? DRAVO_LOGIN_TIMEOUT_KEY : "SQL_ATTR_LOGIN_TIMEOUT";
+        const korva_wstring seconds(std::to_string(m_settings.m_loginTimeout));
+        const korva_wstring endpoint(DravoConnectFailure::Endpoint(m_settings));
+        // The failure goes into the time-out's own text: what room it leaves.
+        const Support::ErrorException frame(
+            Support::DIAG_HYT00, DRAVO_COMPONENT_ID, korva_wstring("LoginTimeoutExpired"),
+            {seconds, korva_wstring(""), korva_wstring(key), endpoint}, -1, -1);
+        const std::size_t used = frame.GetMessageText(messages, locale).GetAsUTF8().size();
+        const std::string inner = FitConnectMessage(
+            WithoutMessagePrefix(text), hints, CONNECT_MESSAGE_ROOM > used ? CONNECT_MESSAGE_ROOM - used : 0);
         throw Support::ErrorException(
             Support::DIAG_HYT00, DRAVO_COMPONENT_ID, korva_wstring("LoginTimeoutExpired"),
-            {korva_wstring(std::to_string(m_settings.m_loginTimeout)), text, korva_wstring(key),
-             korva_wstring(DravoConnectFailure::Endpoint(m_settings))},
-            -1, -1);
+            {seconds, DravoUtils::FromUTF8(inner), korva_wstring(key), endpoint}, -1, -1);
     }
-    if (!hasHint)
+    if (hints.empty() && text.size() <= CONNECT_MESSAGE_ROOM)
     {
         throw in_error;
     }
-    // The same error, state and native code, with the hint after its own text.
+    // The same error, state and native code, with the hints after its own text, all within the
+    // room a record has.
+    const korva_wstring fitted = DravoUtils::FromUTF8(FitConnectMessage(text, hints, CONNECT_MESSAGE_ROOM));
     const korva_int32 native = probe.GetNativeErrorCode(messages, locale);
     if (in_error.HasCustomState())
     {
-        throw Support::ErrorException(true, in_error.GetCustomState(), native, text, -1, -1);
+        throw Support::ErrorException(true, in_error.GetCustomState(), native, fitted, -1, -1);
     }
-    throw Support::ErrorException(true, in_error.GetStateKey(), native, text, -1, -1);
+    throw Support::ErrorException(true, in_error.GetStateKey(), native, fitted, -1, -1);
 }
 
 void DravoConnection::ReadSettings(const DSIConnSettingRequestMap& in_map)

@@ -129,26 +129,27 @@ bool DravoConnectFailure::HasHint() const
     return m_kind == NO_REPLY || HintKey(m_kind, settings, m_tlsHandshakeDone, m_text) != nullptr;
 }
 
-korva_wstring DravoConnectFailure::HintText(Support::IMessageSource* in_messages,
-                                            const std::string& in_locale) const
+std::vector<korva_wstring> DravoConnectFailure::HintTexts(Support::IMessageSource* in_messages,
+                                                          const std::string& in_locale) const
 {
     DravoSettings settings;
     settings.m_zevoServerType = m_serverType;
     settings.m_authMech = m_authMech;
-    korva_wstring hint;
+    std::vector<korva_wstring> hints;
     const char* key = HintKey(m_kind, settings, m_tlsHandshakeDone, m_text);
     if (key != nullptr)
     {
-        in_messages->LoadMessage(in_locale, korva_wstring(key), DRAVO_COMPONENT_ID, hint);
+        hints.emplace_back();
+        in_messages->LoadMessage(in_locale, korva_wstring(key), DRAVO_COMPONENT_ID, hints.back());
     }
     // Silence fits a mismatch of settings and a server that hangs alike: say both.
     if (m_kind == NO_REPLY)
     {
-        korva_wstring hung;
-        in_messages->LoadMessage(in_locale, korva_wstring("ConnectHintHung"), DRAVO_COMPONENT_ID, hung);
-        hint = hint.GetLength() == 0 ? hung : hint + korva_wstring(" ") + hung;
+        hints.emplace_back();
+        in_messages->LoadMessage(in_locale, korva_wstring("ConnectHintHung"), DRAVO_COMPONENT_ID,
+                                 hints.back());
     }
-    return hint;
+    return hints;
 }
 
 const char* DravoConnectFailure::MessageKeyOf(Kind in_kind)

@@ -10,6 +10,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace Korva
 {
@@ -48,10 +49,11 @@ public:
 
     Kind GetKind() const { return m_kind; }
 
-    // Whether the failure has a hint, and its text in the locale. A server that never answered
-    // also gets the note that it may be hung, whatever the settings.
+    // Whether the failure has a hint, and its texts in the locale, the fix first. A server that
+    // never answered also gets the note that it may be hung, whatever the settings, after it.
     bool HasHint() const;
-    Support::korva_wstring HintText(Support::IMessageSource* in_messages, const std::string& in_locale) const;
+    std::vector<Support::korva_wstring> HintTexts(Support::IMessageSource* in_messages,
+                                                  const std::string& in_locale) const;
 
     // Throws the failure for an exception of the transport or the protocol caught while the
     // connection test opened the transport and the session. in_tlsHandshakeDone tells whether a

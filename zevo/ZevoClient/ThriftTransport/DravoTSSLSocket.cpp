@@ -16,6 +16,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 namespace Korva
 {
@@ -326,8 +327,8 @@ void DravoTSSLSocket::authorize()
 
 std::string DravoTSSLSocket::CertificateNames(X509* in_certificate)
 {
-    std::string names;
-    auto add = [&](const std::string& in_name) { names += (names.empty() ? "" : ", ") + in_name; };
+    std::vector<std::string> all;
+    auto add = [&](const std::string& in_name) { all.push_back(in_name); };
     STACK_OF(GENERAL_NAME)* alternatives = static_cast<STACK_OF(GENERAL_NAME)*>(
         X509_get_ext_d2i(in_certificate, NID_subject_alt_name, nullptr, nullptr));
     if (alternatives)
@@ -368,6 +369,19 @@ std::string DravoTSSLSocket::CertificateNames(X509* in_certificate)
             add("CN=" + std::string(reinterpret_cast<const char*>(utf8), length));
         }
         OPENSSL_free(utf8);
+    }
+    // A certificate of many names is named in part, so that the refusal keeps its fix within what
+    // a driver manager keeps of a record.
+    const std::size_t ROOM = 240;
+    std::string names;
+    std::size_t shown = 0;
+    for (; shown < all.size() && (0 == shown || names.size() + 2 + all[shown].size() <= ROOM); ++shown)
+    {
+        names += (names.empty() ? "" : ", ") + all[shown];
+    }
+    if (shown < all.size())
+    {
+        names += " and " + std::to_string(all.size() - shown) + " more";
     }
     return names.empty() ? "no name" : names;
 }
