@@ -3,8 +3,9 @@ the values SQLite computes, so that a client meets the types a server really sen
 arithmetic stays integer (of the wider operand), "/" gives DOUBLE, AVG gives DOUBLE (DECIMAL for
 decimals), SUM of integers BIGINT, FLOOR and CEILING give BIGINT, a literal with a decimal point is
 DECIMAL, CAST gives its type, a scalar subquery the type of its one item, CASE the widest of its
-branches' numbers. An expression it cannot type gives None (the caller then types the column by its
-name or its values).
+branches' numbers and COALESCE of its arguments', the branches of a set operation text when one is.
+An expression it cannot type gives None (the caller then types the column by its name or its
+values).
 
 to_real_division rewrites "/" so that SQLite divides as the server does (2 / 4 is 0.5).
 """
@@ -29,7 +30,9 @@ TEXT_FUNCTIONS = {"concat", "lower", "lcase", "upper", "ucase", "substr", "subst
 INT_FUNCTIONS = {"length", "locate", "ascii", "instr"}
 DOUBLE_FUNCTIONS = {"acos", "asin", "atan", "atan2", "cos", "cot", "degrees", "exp", "log",
                     "log10", "pi", "power", "pow", "radians", "rand", "sin", "sqrt", "tan"}
-SAME_FUNCTIONS = {"min", "max", "abs", "coalesce", "nvl"}
+SAME_FUNCTIONS = {"min", "max", "abs"}
+# Their value is one of their arguments: the common type of them all.
+COMMON_FUNCTIONS = {"coalesce", "nvl"}
 CAST_TYPES = {"string": "string", "varchar": "string", "char": "string", "int": "int",
               "integer": "int", "tinyint": "tinyint", "smallint": "smallint", "bigint": "bigint",
               "float": "float", "double": "double", "decimal": "decimal", "boolean": "boolean",
@@ -319,6 +322,7 @@ class Typer(object):
     @staticmethod
     def function(name, kinds):
         same = next((k for k in kinds if k is not None), None)
+        typed_kinds = list(kinds)
         kinds = [base(kind) for kind in kinds]
         first = kinds[0] if kinds else None
         if name == "count":
@@ -342,6 +346,8 @@ class Typer(object):
             return "int"
         if name in SAME_FUNCTIONS:
             return same
+        if name in COMMON_FUNCTIONS:
+            return common_type(typed_kinds)
         if name == "from_utc_timestamp":
             return "timestamp"
         return None
@@ -361,6 +367,13 @@ def common_type(kinds):
             widest = arithmetic(widest, kind, "+")
         return widest
     return known[0] if known else None
+
+
+def branches_type(first, second):
+    """The type of a column two set-operation branches give: text when either is text."""
+    if "string" in (base(first), base(second)):
+        return "string"
+    return common_type([first, second])
 
 
 def select_items(items):
@@ -421,12 +434,18 @@ def select_list_types(text, column_type):
             alias = item[-1][1]
             alias = alias[1:-1].replace("``", "`") if item[-1][0] == "quoted" else alias
             kind = item_type(expression, typed)
-            if kind is not None and alias not in aliases:
-                aliases[alias] = kind
+            if kind is not None:
+                # The branches of a set operation name their column alike: it has their common
+                # type, text when one is text.
+                aliases[alias] = kind if alias not in aliases else branches_type(aliases[alias], kind)
     types = []
     for item in items:
         if item and item[-1][1] == "*" and (len(item) == 1 or item[-2][1] == "."):
             return None
+        # "expr `alias`", as a generated outer select list names its columns.
+        if (len(item) >= 2 and item[-1][0] == "quoted" and item[-2][1] != "."
+                and item[-2][1].lower() != "as"):
+            item = item[:-1]
         types.append(item_type(item, typed))
     return types
 

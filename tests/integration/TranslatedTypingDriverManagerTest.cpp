@@ -100,6 +100,44 @@ std::string RowsText(const Rows& in_rows)
     return text;
 }
 
+const char* const MARKER_BESIDE_SEVEN =
+    "SELECT ? AS c0 FROM numbers WHERE n = 1 UNION SELECT 7 AS c0 FROM numbers WHERE n = 1";
+const char* const MARKER_BESIDE_X =
+    "SELECT ? AS c0 FROM numbers WHERE n = 1 UNION SELECT 'x' AS c0 FROM numbers WHERE n = 1";
+
+// A marker one level further in (a UNION branch beside a literal, a derived table's column under an
+// aggregate or arithmetic, a scalar subquery) feeds a column whose type the prepare fixed from the
+// literal or a guess.
+std::vector<TypingCase> DeeperMarkerCases()
+{
+    return {
+        {MARKER_BESIDE_SEVEN, {Double(2.25)}, {SQL_DOUBLE}, {{"2.25"}, {"7"}}},
+        {MARKER_BESIDE_SEVEN, {Decimal("1.25", 3, 2)}, {SQL_DECIMAL}, {{"1.25"}, {"7"}}},
+        {MARKER_BESIDE_SEVEN, {Text("abc")}, {SQL_VARCHAR}, {{"abc"}, {"7"}}},
+        {MARKER_BESIDE_X, {Text("abc")}, {SQL_VARCHAR}, {{"abc"}, {"x"}}},
+        {"SELECT MAX(x.c), SUM(x.c) FROM (SELECT ? AS c FROM numbers WHERE n < 3) x",
+         {Double(2.25)},
+         {SQL_DOUBLE, SQL_DOUBLE},
+         {{"2.25", "4.5"}}},
+        {"SELECT MAX(x.c) FROM (SELECT ? AS c FROM numbers WHERE n < 3) x",
+         {Decimal("2.50", 3, 2)},
+         {SQL_DECIMAL},
+         {{"2.50"}}},
+        {"SELECT MIN(x.c) FROM (SELECT ? AS c FROM numbers WHERE n < 3) x",
+         {Text("abc")},
+         {SQL_VARCHAR},
+         {{"abc"}}},
+        {"SELECT x.c + 1 FROM (SELECT ? AS c FROM numbers WHERE n = 1) x",
+         {Double(2.25)},
+         {SQL_DOUBLE},
+         {{"3.25"}}},
+        {"SELECT n, (SELECT MAX(?) FROM numbers) FROM numbers WHERE n = 2",
+         {Double(0.5)},
+         {SQL_BIGINT, SQL_DOUBLE},
+         {{"2", "0.5"}}},
+    };
+}
+
 class TranslatedTypingDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture
 {
 protected:
@@ -205,6 +243,41 @@ TEST_F(TranslatedTypingDriverManagerTest, MarkersInAggregatesAndSetOperationsTak
     };
     for (const TypingCase& c : cases)
     {
+        ExpectTyped(c);
+    }
+}
+
+// Once executed, a column a marker feeds deeper in is described as the server computes the text
+// sent, so the value bound reads back whole, without 01S07 and without a cut to the literal's
+// length.
+TEST_F(TranslatedTypingDriverManagerTest, AColumnAMarkerFeedsDeeperInIsDescribedAsExecuted)
+{
+    for (const TypingCase& c : DeeperMarkerCases())
+    {
+        ExpectTyped(c);
+    }
+    // An application that sizes its buffer by the description gets the whole text.
+    std::vector<Binding> values = {Text("abcdef")};
+    ASSERT_TRUE(SQL_SUCCEEDED(Execute(MARKER_BESIDE_X, values))) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    SQLULEN size = 0;
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLDescribeCol(m_statement, 1, nullptr, 0, nullptr, nullptr, &size, nullptr, nullptr));
+    EXPECT_LE(6u, size);
+}
+
+// ZevoServer1 describes the same columns by its own types (the test server types a computed column
+// by its values, so a decimal is text there): the values read whole all the same.
+class TranslatedTypingZevoServer1Test : public TranslatedTypingDriverManagerTest
+{
+protected:
+    int ServerType() const override { return 1; }
+};
+
+TEST_F(TranslatedTypingZevoServer1Test, AColumnAMarkerFeedsDeeperInReadsWhole)
+{
+    for (TypingCase c : DeeperMarkerCases())
+    {
+        c.m_types.clear();
         ExpectTyped(c);
     }
 }
@@ -357,6 +430,15 @@ TEST_F(TranslatedTypingDriverManagerTest, AFallbackStatementIsDescribedByItsExec
          {Text("it's")},
          {SQL_VARCHAR},
          {{"NULL"}, {"it's"}}},
+        // COALESCE's value is of its arguments' common type, not of the first one's.
+        {"SELECT n, COALESCE(?, n) FROM numbers WHERE n < 3",
+         {Decimal("-18.58", 4, 2)},
+         {SQL_BIGINT, SQL_DECIMAL},
+         {{"1", "-18.58"}, {"2", "-18.58"}}},
+        {"SELECT n, COALESCE(n, ?) FROM numbers WHERE n < 3",
+         {Double(0.25)},
+         {SQL_BIGINT, SQL_DOUBLE},
+         {{"1", "1"}, {"2", "2"}}},
     };
     for (const TypingCase& c : cases)
     {

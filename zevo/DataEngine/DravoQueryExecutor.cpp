@@ -15,6 +15,8 @@
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/IWarningListener.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
@@ -104,6 +106,7 @@ DravoQueryExecutor::DravoQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements>
     m_sqlizer = std::move(in_sqlizer);
     m_statements = std::move(in_statements);
     DescribeColumns();
+    m_markerFedColumns = DravoResultTyping::FindMarkerFedColumns(m_statements->GetStatement(0)->GetAsQuery());
     m_numParams = static_cast<korva_uint32>(m_context->GetNonDefaultParameters().size());
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "DravoQueryExecutor");
     FindTemporaryTables();
@@ -250,6 +253,20 @@ void DravoQueryExecutor::GenerateParameterSetQueries(DSI::IParameterSetIter* in_
             // Every set of one execution has the same binding.
             TypeMarkersByBinding(sources);
             isFirstSet = false;
+            m_describesAsExecuted = std::find(m_markerFedColumns.begin(), m_markerFedColumns.end(), true) !=
+                                    m_markerFedColumns.end();
+            m_boundTextLength = 0;
+        }
+        for (DSI::IParameterSource* source : sources)
+        {
+            korva_uint32 length = 0;
+            if ((nullptr != source) &&
+                Support::SingletonWrapperT<Support::SqlDataTypeUtilities>::s_instance->IsAnyCharacterType(
+                    source->GetSqlType()) &&
+                (nullptr != source->GetInputData(length)))
+            {
+                m_boundTextLength = std::max({m_boundTextLength, length, source->GetLength()});
+            }
         }
         m_sqlizer->SetParamSources(&sources);
         m_sqlizer->Generate(query);
@@ -368,6 +385,20 @@ void DravoQueryExecutor::DescribeColumns()
     DravoResultTyping::KeepMarkerPrecision(query, m_columns.Get());
 }
 
+void DravoQueryExecutor::DescribeAsExecuted(IDravoZevoClient& in_client)
+{
+    if (!m_describesAsExecuted || m_columns.IsNull())
+    {
+        return;
+    }
+    m_describesAsExecuted = false;
+    DSI::DSIResultSetColumns server;
+    in_client.GetResultSetSchema(server);
+    DravoResultTyping::DescribeAsExecuted(m_markerFedColumns, server, m_boundTextLength,
+                                          static_cast<korva_int16>(m_settings.m_decimalColumnScale),
+                                          m_columns.Get());
+}
+
 void DravoQueryExecutor::CancelExecute()
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "CancelExecute");
@@ -458,6 +489,7 @@ void DravoQueryExecutor::Execute(Support::IWarningListener* in_warningListener,
         throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
                                       Support::korva_wstring("DravoNativeQueryParameters"), -1, -1);
     }
+    m_describesAsExecuted = false;
     const bool writesValues = !m_isNativeQuery || m_writesMarkerValues;
     if (writesValues && (0 != m_numParams) && (nullptr != in_inputParams) &&
         (0 < in_inputParams->GetParameterSetCount()))

@@ -118,6 +118,12 @@ public:
     // set's values; nothing is sent. Execute does this first.
     void GenerateParameterSetQueries(DSI::IParameterSetIter* in_inputParams);
 
+    // Once the first text of an execution with values ran (in_client ran it): where a marker feeds
+    // a column, the column is described as the server describes that text when the prepared
+    // description would not hold its values. Asks the server at most once per execution, and only
+    // then.
+    void DescribeAsExecuted(IDravoZevoClient& in_client);
+
 private:
     void AddResultSet(const std::string& in_query);
 
@@ -185,6 +191,13 @@ private:
     bool m_writesMarkerValues = false;
     // The only result set describes the columns of a text with markers: it is no execution.
     bool m_isDescribeOnly = false;
+
+    // For each result column of the translated statement, whether a marker's value may reach it.
+    std::vector<bool> m_markerFedColumns;
+    // The longest text bound to a marker in this execution, in characters at most.
+    korva_uint32 m_boundTextLength = 0;
+    // This execution's columns are to be described as the server describes its first text.
+    bool m_describesAsExecuted = false;
 
     // A cancel came while the call could not be stopped: the execution ends as usual and says so
     // with a warning. Set from the cancelling thread.

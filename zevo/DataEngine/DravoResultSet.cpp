@@ -2,6 +2,7 @@
 
 #include "dsi/DSIResultSetColumns.h"
 #include "support/ILogger.h"
+#include "zevo/DataEngine/DravoQueryExecutor.h"
 #include "zevo/ZevoClient/IDravoZevoClient.h"
 
 #include <algorithm>
@@ -231,6 +232,11 @@ bool DravoResultSet::InitializeSelectColumns()
         Support::AutoPtr<DSI::DSIResultSetColumns> columns(new DSI::DSIResultSetColumns());
         m_client->GetResultSetSchema(*columns);
         m_resultColumns = columns;
+    }
+    else
+    {
+        // A translated statement's columns were described before its values were known.
+        m_executor.DescribeAsExecuted(*m_client);
     }
     m_selectColumns = m_resultColumns.Get();
     return true;

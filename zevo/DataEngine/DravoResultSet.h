@@ -58,7 +58,7 @@ protected:
     bool MayExecuteBeforeExecution() override { return !m_isRowCountResult && !m_runsAtExecutionOnly; }
 
 private:
-    [[maybe_unused]] DravoQueryExecutor& m_executor;
+    DravoQueryExecutor& m_executor;
     Support::AutoPtr<DSI::DSIResultSetColumns>& m_resultColumns;
     bool m_isRowCountResult;
     bool m_runsAtExecutionOnly = false;

@@ -5,6 +5,7 @@
 #ifndef KORVA_DRAVO_DRAVORESULTTYPING_H
 #define KORVA_DRAVO_DRAVORESULTTYPING_H
 
+#include "support/KorvaTypes.h"
 #include "support/SharedPtr.h"
 
 #include <vector>
@@ -15,6 +16,7 @@ namespace DSI
 {
 class DSIResultSetColumns;
 class IParameterSource;
+class IColumns;
 } // namespace DSI
 
 namespace SQLEngine
@@ -52,6 +54,21 @@ public:
     // A result column that is a marker of an exact numeric binding keeps the binding's precision
     // and scale (the others take the driver's decimal description).
     static void KeepMarkerPrecision(SQLEngine::AEQuery* in_query, DSI::DSIResultSetColumns* io_columns);
+
+    // For each result column of in_query, whether a marker's value may reach it: a marker in the
+    // column's value, in a derived table or a scalar subquery the value reads, or in a set
+    // operation's branch. A marker that is only compared (a condition) or counts rows reaches none.
+    static std::vector<bool> FindMarkerFedColumns(SQLEngine::AEQuery* in_query);
+
+    // Describes each column that in_fed marks as the server describes the executed text, where the
+    // description made before the values were known would not hold the server's values (a number
+    // of a wider kind, text for a number, a decimal of more digits): the prepared description has
+    // only the marker's place to go by, the server the value's literal. A text column is at least
+    // in_boundTextLength long. in_defaultScale is the scale the server's decimals without their own
+    // precision and scale are described with; such a decimal tells nothing.
+    static void DescribeAsExecuted(const std::vector<bool>& in_fed, DSI::IColumns& in_server,
+                                   korva_uint32 in_boundTextLength, korva_int16 in_defaultScale,
+                                   DSI::DSIResultSetColumns* io_columns);
 
 private:
     // Asks the nodes above in_node to type themselves again, while types keep changing: values,
