@@ -233,8 +233,12 @@ public:
         m_parameters.clear();
         Dual text;
         bool ordered = false;
-        switch (Pick(12))
+        switch (Pick(14))
         {
+        case 12:
+        case 13:
+            text = DeeperMarker();
+            break;
         case 0:
         case 1:
             text = Projection();
@@ -930,6 +934,202 @@ private:
         return "SELECT k, " + list + " FROM dx WHERE k < " + std::to_string(2 + Pick(6));
     }
 
+    // What a marker one level further in is bound as: each of these in turn, whatever its place.
+    enum class Bound
+    {
+        INTEGER,
+        DECIMAL,
+        DOUBLE,
+        NARROW_TEXT,
+        WIDE_TEXT,
+        NULL_VALUE
+    };
+
+    Dual WideTextMarker(const std::string& in_text)
+    {
+        // UTF-16, as unixODBC passes wide text; the texts are ASCII or Latin-1 letters.
+        std::string bytes;
+        for (std::size_t at = 0; at < in_text.size(); ++at)
+        {
+            unsigned int unit = static_cast<unsigned char>(in_text[at]);
+            if ((0xC0 == (unit & 0xE0)) && (at + 1 < in_text.size()))
+            {
+                unit = ((unit & 0x1F) << 6) | (static_cast<unsigned char>(in_text[++at]) & 0x3F);
+            }
+            bytes += static_cast<char>(unit & 0xFF);
+            bytes += static_cast<char>(unit >> 8);
+        }
+        return Marker({SQL_C_WCHAR, SQL_WVARCHAR, 20, 0, bytes}, false, SqliteText(in_text));
+    }
+
+    // A marker bound as in_bound with a value that makes sense where a number (in_isNumber) or a
+    // text is wanted: a number's text where a number is; beside text, a number reads as its text
+    // (a decimal with every digit of its scale).
+    Dual DeepMarker(Bound in_bound, bool in_isNumber)
+    {
+        static const char* const numberTexts[] = {"2.5", "-3", "0.125", "17", "-0.75"};
+        static const char* const wideTexts[] = {"a", "Ab", "it's", "\xc3\xa9t\xc3\xa9", "x y", ""};
+        switch (in_bound)
+        {
+        case Bound::INTEGER:
+            return IntegerMarker(Pick(21) - 10);
+        case Bound::DECIMAL:
+        {
+            if (in_isNumber)
+            {
+                return DecimalMarker(Pick(4001) - 2000);
+            }
+            const Dual marker = DecimalMarker(Pick(4001) - 2000);
+            return Dual(marker.m_odbc, SqliteText(m_parameters.back().m_sqlite));
+        }
+        case Bound::DOUBLE:
+            return DoubleMarker((Pick(81) - 40) / 8.0);
+        case Bound::NARROW_TEXT:
+            return TextMarker(in_isNumber ? numberTexts[Pick(5)] : TEXTS[Pick(10)]);
+        case Bound::WIDE_TEXT:
+            return WideTextMarker(in_isNumber ? numberTexts[Pick(5)] : wideTexts[Pick(6)]);
+        default:
+        {
+            static const SQLSMALLINT types[] = {SQL_INTEGER, SQL_DECIMAL, SQL_DOUBLE, SQL_VARCHAR,
+                                                SQL_WVARCHAR};
+            return Marker({SQL_C_CHAR, types[Pick(5)], 20, 0, std::string()}, true, "NULL");
+        }
+        }
+    }
+
+    Bound AnyBound() { return static_cast<Bound>(Pick(6)); }
+
+    // A numeric function of a marker: the functions the translated road writes for ZevoQL.
+    Dual NumericFunctionOf(const Dual& in_x)
+    {
+        switch (Pick(7))
+        {
+        case 0:
+            return Dual("{fn ABS(" + in_x.m_odbc + ")}", "abs(" + in_x.m_sqlite + ")");
+        case 1:
+            return Dual("{fn FLOOR(" + in_x.m_odbc + ")}", "floor(" + in_x.m_sqlite + ")");
+        case 2:
+            return Dual("{fn CEILING(" + in_x.m_odbc + ")}", "ceil(" + in_x.m_sqlite + ")");
+        case 3:
+            return Dual("{fn ROUND(" + in_x.m_odbc + ", 1)}", "round(" + in_x.m_sqlite + ", 1)");
+        case 4:
+            return Dual("{fn SIGN(" + in_x.m_odbc + ")}", "sign(" + in_x.m_sqlite + ")");
+        case 5:
+            return Dual("{fn SQRT({fn ABS(" + in_x.m_odbc + ")})}", "sqrt(abs(" + in_x.m_sqlite + "))");
+        default:
+            return Dual("{fn POWER(" + in_x.m_odbc + ", 2)}", "power(" + in_x.m_sqlite + ", 2)");
+        }
+    }
+
+    Dual TextFunctionOf(const Dual& in_x)
+    {
+        switch (Pick(8))
+        {
+        case 0:
+            return Dual("{fn UCASE(" + in_x.m_odbc + ")}", "upper(" + in_x.m_sqlite + ")");
+        case 1:
+            return Dual("{fn LCASE(" + in_x.m_odbc + ")}", "lower(" + in_x.m_sqlite + ")");
+        case 2:
+            // ODBC's LENGTH leaves trailing blanks out (rule LENGTH).
+            return Dual("{fn LENGTH(" + in_x.m_odbc + ")}", "length(rtrim(" + in_x.m_sqlite + "))");
+        case 3:
+            return Dual("{fn SUBSTRING(" + in_x.m_odbc + ", 1, 2)}", "substr(" + in_x.m_sqlite + ", 1, 2)");
+        case 4:
+            return Dual("{fn LTRIM(" + in_x.m_odbc + ")}", "ltrim(" + in_x.m_sqlite + ")");
+        case 5:
+            return Dual("{fn CONCAT(" + in_x.m_odbc + ", 'x')}", "(" + in_x.m_sqlite + " || 'x')");
+        case 6:
+            return Dual("{fn LOCATE('b', " + in_x.m_odbc + ")}", "instr(" + in_x.m_sqlite + ", 'b')");
+        default:
+            return Dual("(" + in_x.m_odbc + " || 'y')", "(" + in_x.m_sqlite + " || 'y')");
+        }
+    }
+
+    // Markers one level further in: a derived table's column under an aggregate or arithmetic, a
+    // scalar subquery, a UNION branch beside a literal or a column, COALESCE, NULLIF and CASE
+    // operands, arguments of the numeric and text functions; each bound as an integer, a
+    // decimal, a double, narrow or wide text, or NULL.
+    Dual DeeperMarker()
+    {
+        const Bound bound = AnyBound();
+        const bool isText = (Bound::NARROW_TEXT == bound) || (Bound::WIDE_TEXT == bound);
+        // Text beside numbers only where a number's text reads as that number.
+        const bool isNumber = !isText || Pick(2);
+        const std::string rows = std::to_string(1 + Pick(5));
+        switch (Pick(7))
+        {
+        case 0:
+        {
+            const Dual marker = DeepMarker(bound, isNumber);
+            Dual list = "MAX(q.c), MIN(q.c), COUNT(q.c)";
+            if (isNumber)
+            {
+                list = list + ", SUM(q.c)";
+            }
+            return "SELECT " + list + " FROM (SELECT " + marker + " AS c FROM dx WHERE k < " + rows + ") q";
+        }
+        case 1:
+        {
+            const Dual marker = DeepMarker(bound, true);
+            return "SELECT q.k, q.c + 1, q.c * 2 FROM (SELECT k, " + marker + " AS c FROM dx WHERE k < " +
+                   rows + ") q";
+        }
+        case 2:
+        {
+            const Dual marker = DeepMarker(bound, isNumber);
+            return "SELECT k, (SELECT " + marker + " FROM dy WHERE yk = 0) FROM dx WHERE k < " + rows;
+        }
+        case 3:
+        {
+            // Beside a literal or a column; a number that no marker's value equals, so that UNION's
+            // duplicates are the same on both sides.
+            const Dual marker = DeepMarker(bound, isNumber);
+            const char* const besides[] = {"1000", "1000.5", "yi", "ym", "'x'", "yv"};
+            const Dual beside = besides[isNumber ? Pick(4) : 4 + Pick(2)];
+            const std::string operation = Pick(2) ? " UNION " : " UNION ALL ";
+            return "SELECT " + marker + " AS c0 FROM dx WHERE k < " + rows + operation + "SELECT " + beside +
+                   " AS c0 FROM dy WHERE yk < 3";
+        }
+        case 4:
+        {
+            // The other operand of the kind the marker's value is: COALESCE and CASE give one type.
+            const Dual marker = DeepMarker(bound, isNumber);
+            const char* const columns[] = {"i", "d", "m", "s"};
+            const Dual column = isNumber ? Dual(columns[Pick(4)]) : Dual("v");
+            Dual value;
+            switch (Pick(4))
+            {
+            case 0:
+                value = "COALESCE(" + marker + ", " + column + ")";
+                break;
+            case 1:
+                value = "COALESCE(" + column + ", " + marker + ")";
+                break;
+            case 2:
+                value = "CASE WHEN k < 3 THEN " + marker + " ELSE " + column + " END";
+                break;
+            default:
+                value = "CASE WHEN k > 2 THEN " + marker + " END";
+                break;
+            }
+            return "SELECT k, " + value + " FROM dx WHERE k < " + rows;
+        }
+        case 5:
+        {
+            const Dual marker = DeepMarker(bound, isNumber);
+            const Dual other =
+                isNumber ? Dual(std::to_string(Pick(21) - 10)) : Dual(SqliteText(TEXTS[Pick(10)]));
+            return "SELECT k, NULLIF(" + marker + ", " + other + ") FROM dx WHERE k < " + rows;
+        }
+        default:
+        {
+            const Dual value = isNumber ? NumericFunctionOf(DeepMarker(bound, true))
+                                        : TextFunctionOf(DeepMarker(bound, false));
+            return "SELECT k, " + value + " FROM dx WHERE k < " + rows;
+        }
+        }
+    }
+
     Statement Finish(const Dual& in_text, bool in_ordered)
     {
         Statement statement;
@@ -1169,9 +1369,10 @@ protected:
         for (std::size_t p = 0; SQL_SUCCEEDED(result) && (p < parameters.size()); ++p)
         {
             Binding& value = parameters[p].m_binding;
-            lengths[p] = parameters[p].m_isNull          ? SQL_NULL_DATA
-                         : (SQL_C_CHAR == value.m_cType) ? static_cast<SQLLEN>(value.m_bytes.size())
-                                                         : 0;
+            const bool isText = (SQL_C_CHAR == value.m_cType) || (SQL_C_WCHAR == value.m_cType);
+            lengths[p] = parameters[p].m_isNull ? SQL_NULL_DATA
+                         : isText               ? static_cast<SQLLEN>(value.m_bytes.size())
+                                                : 0;
             result = SQLBindParameter(m_statement, static_cast<SQLUSMALLINT>(p + 1), SQL_PARAM_INPUT,
                                       value.m_cType, value.m_sqlType, value.m_size, value.m_digits,
                                       value.m_bytes.data(), static_cast<SQLLEN>(value.m_bytes.size()),
