@@ -52,6 +52,13 @@ public:
         return false;
     }
 
+    korva_uint32 GetStateSize() const override
+    {
+        return GetETFoldStateSize<korva_uint64, ETAggrAccumulatorT<U>>();
+    }
+    void SaveState(void* out_state) const override { SaveETFoldState(out_state, m_count, m_sum); }
+    void LoadState(const void* in_state) override { LoadETFoldState(in_state, m_count, m_sum); }
+
 private:
     korva_uint64 m_count;
     ETAggrAccumulatorT<U> m_sum;

@@ -96,6 +96,10 @@ public:
         return false;
     }
 
+    korva_uint32 GetStateSize() const override { return GetETFoldStateSize<T, bool>(); }
+    void SaveState(void* out_state) const override { SaveETFoldState(out_state, m_extreme, m_hasValue); }
+    void LoadState(const void* in_state) override { LoadETFoldState(in_state, m_extreme, m_hasValue); }
+
 private:
     T m_extreme;
     const T* m_argData;

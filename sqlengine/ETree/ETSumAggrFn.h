@@ -52,6 +52,10 @@ public:
         return false;
     }
 
+    korva_uint32 GetStateSize() const override { return GetETFoldStateSize<ETAggrAccumulatorT<U>, bool>(); }
+    void SaveState(void* out_state) const override { SaveETFoldState(out_state, m_sum, m_hasValue); }
+    void LoadState(const void* in_state) override { LoadETFoldState(in_state, m_sum, m_hasValue); }
+
 private:
     ETAggrAccumulatorT<U> m_sum;
     bool m_hasValue;

@@ -38,14 +38,6 @@ inline void CheckCancel(const std::atomic<bool>& in_cancel)
     }
 }
 
-// Whether in_bytes more fit in what is left of the row store's budget.
-bool Fits(korva_uint64 in_bytes)
-{
-    return (0 == in_bytes) ||
-           ((in_bytes <= std::numeric_limits<korva_uint32>::max()) &&
-            MemoryManager::GetInstance()->IsMemoryAvailable(static_cast<korva_uint32>(in_bytes)));
-}
-
 // The resident rows, read and moved in place.
 class ResidentRows
 {
@@ -82,27 +74,14 @@ private:
     std::vector<RowBlock*> m_blocks;
 };
 
-// Doubles the group table, placing each group by its kept hash.
-void Grow(std::vector<Slot>& io_slots)
-{
-    std::vector<Slot> grown(io_slots.size() * 2, Slot{0, 0});
-    const size_t mask = grown.size() - 1;
-    for (const Slot& slot : io_slots)
-    {
-        if (0 == slot.m_group)
-        {
-            continue;
-        }
-        size_t at = slot.m_hash & mask;
-        while (0 != grown[at].m_group)
-        {
-            at = (at + 1) & mask;
-        }
-        grown[at] = slot;
-    }
-    io_slots.swap(grown);
-}
 } // namespace
+
+bool ETHashGrouper::Fits(korva_uint64 in_bytes)
+{
+    return (0 == in_bytes) ||
+           ((in_bytes <= std::numeric_limits<korva_uint32>::max()) &&
+            MemoryManager::GetInstance()->IsMemoryAvailable(static_cast<korva_uint32>(in_bytes)));
+}
 
 bool ETHashGrouper::Group(SwapManager& io_rows, const ETKeyHasher& in_hasher, ETRowComparator& io_comparator,
                           const std::atomic<bool>& in_cancel)
@@ -176,7 +155,7 @@ bool ETHashGrouper::Group(SwapManager& io_rows, const ETKeyHasher& in_hasher, ET
             {
                 return false;
             }
-            Grow(slots);
+            GrowETGroupSlots(slots);
         }
     }
     const korva_uint64 groupCount = firstRows.size();

@@ -9,6 +9,7 @@
 #include "support/KorvaTypes.h"
 
 #include <atomic>
+#include <vector>
 
 namespace Korva
 {
@@ -21,6 +22,29 @@ namespace SQLEngine
 class ETKeyHasher;
 class ETRowComparator;
 
+// Doubles an open-addressing table whose slots hold a group number plus one (0: free) in m_group and
+// a hash in m_hash (at least the bits that index a table of this size), placing each group again
+// by its hash with linear probing.
+template <typename Slot> void GrowETGroupSlots(std::vector<Slot>& io_slots)
+{
+    std::vector<Slot> grown(io_slots.size() * 2, Slot{});
+    const size_t mask = grown.size() - 1;
+    for (const Slot& slot : io_slots)
+    {
+        if (0 == slot.m_group)
+        {
+            continue;
+        }
+        size_t at = slot.m_hash & mask;
+        while (0 != grown[at].m_group)
+        {
+            at = (at + 1) & mask;
+        }
+        grown[at] = slot;
+    }
+    io_slots.swap(grown);
+}
+
 class ETHashGrouper
 {
 public:
@@ -30,6 +54,9 @@ public:
     // cancel flag raises "OperationCanceled".
     static bool Group(DSI::SwapManager& io_rows, const ETKeyHasher& in_hasher, ETRowComparator& io_comparator,
                       const std::atomic<bool>& in_cancel);
+
+    // Whether in_bytes more fit in what is left of the row store's budget.
+    static bool Fits(korva_uint64 in_bytes);
 };
 } // namespace SQLEngine
 } // namespace Korva

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace Korva
 {
@@ -33,11 +34,14 @@ ETSortedTemporaryTable::ETSortedTemporaryTable(const std::vector<SESortSpec>& in
                        new ETMSSwapAssistant(MemoryManager::GetInstance()->ChooseRowBlockCount(
                            std::max<korva_uint64>(in_fanIn, in_residentBlocks)))),
       m_moveMode(ET_MOVE_PLAIN), m_fanIn(in_fanIn), m_cancel(in_cancel), m_topCount(0), m_topBlock(nullptr),
-      m_arrivals(0), m_topUsesPrefix(false), m_isPositioned(false), m_isSorted(false),
+      m_arrivals(0), m_topUsesPrefix(false), m_foldStateSize(0), m_foldGroupColumn(0), m_foldedGroups(0),
+      m_isFolding(false), m_isFullyFolded(false), m_isPositioned(false), m_isSorted(false),
       m_previousRowBlock(nullptr)
 {
     PrepareRowComparator(in_sortSpecs, in_provider, in_nullCollation);
 }
+
+ETSortedTemporaryTable::~ETSortedTemporaryTable() {}
 
 void ETSortedTemporaryTable::PrepareRowComparator(const std::vector<SESortSpec>& in_sortSpecs,
                                                   DSIExtCustomBehaviorProvider* in_provider,
@@ -254,8 +258,190 @@ bool ETSortedTemporaryTable::CanGroupByHash(const std::vector<SESortSpec>& in_so
     return nullptr != ETKeyHasher::Make(keySet, keyTypes);
 }
 
+namespace
+{
+constexpr size_t FOLD_FIRST_SLOT_COUNT = 1024;
+// Group states per chunk.
+constexpr korva_uint64 FOLD_STATES_PER_CHUNK = 4096;
+} // namespace
+
+bool ETSortedTemporaryTable::BeginFold(korva_uint32 in_stateSize, korva_uint16 in_groupColumn)
+{
+    if ((nullptr == m_hasher) || (0 != m_swapManager->GetRowCount()) ||
+        !ETHashGrouper::Fits(FOLD_FIRST_SLOT_COUNT * sizeof(FoldSlot)))
+    {
+        return false;
+    }
+    // Nothing is kept beyond its cell yet, and folding ends before anything is: cells compare.
+    m_rowComparator.SetLongKeyReader(nullptr);
+    m_foldSlots.assign(FOLD_FIRST_SLOT_COUNT, FoldSlot{0, 0});
+    m_foldBlocks.clear();
+    m_foldStates.clear();
+    m_foldStateSize = in_stateSize;
+    m_foldGroupColumn = in_groupColumn;
+    m_foldedGroups = 0;
+    const DSI::RowBlockProperties& layout = m_swapManager->GetLayout();
+    m_foldKeyLayout.reset(new DSI::RowBlockProperties(layout));
+    m_foldKeyLayout->m_rowsPerBlock = 1;
+    m_foldKeyLayout->m_offsetTableSize = sizeof(korva_uint64);
+    m_foldKeyLayout->m_blockSize = sizeof(korva_uint64) + layout.m_rowSize;
+    m_foldKeyRow.reset(new RowBlock(0, *m_foldKeyLayout));
+    if (!m_foldKeyRow->HasBuffer())
+    {
+        ThrowRowStoreError("DSIMemAllocErr");
+    }
+    m_isFolding = true;
+    m_isFullyFolded = false;
+    return true;
+}
+
+void ETSortedTemporaryTable::StopFolding()
+{
+    m_isFolding = false;
+    std::vector<FoldSlot>().swap(m_foldSlots);
+    std::vector<const RowBlock*>().swap(m_foldBlocks);
+    m_foldKeyRow.reset();
+    m_foldKeyLayout.reset();
+}
+
+ETSortedTemporaryTable::FoldResult ETSortedTemporaryTable::OfferFoldKeys(Support::SqlData* const* in_keys,
+                                                                         korva_uint64& out_group)
+{
+    if (!m_isFolding)
+    {
+        return ET_FOLD_OFF;
+    }
+    RowBlock& keyRow = *m_foldKeyRow;
+    keyRow.Reset(0);
+    keyRow.AppendRow(0);
+    for (size_t key = 0; key < m_keyColumns.size(); ++key)
+    {
+        // A key cut to its cell compares whole only through the long-value cache: no more folding.
+        if (keyRow.WriteData(m_keyColumns[key], in_keys[key], 0))
+        {
+            StopFolding();
+            return ET_FOLD_OFF;
+        }
+    }
+    const korva_uint64 hash = m_hasher->Hash(keyRow.GetCurrentRow());
+    const korva_uint32 fragment = static_cast<korva_uint32>(hash);
+    const korva_uint64 rowsPerBlock = m_swapManager->GetRowsPerBlock();
+    const size_t mask = m_foldSlots.size() - 1;
+    size_t at = hash & mask;
+    for (;; at = (at + 1) & mask)
+    {
+        const FoldSlot& slot = m_foldSlots[at];
+        if (0 == slot.m_group)
+        {
+            break;
+        }
+        if (slot.m_hash != fragment)
+        {
+            continue;
+        }
+        const korva_uint64 row = slot.m_group - 1;
+        const RowBlock* block = m_foldBlocks[row / rowsPerBlock];
+        m_rowComparator.SetBuffers(block->GetBytes(), keyRow.GetBytes());
+        if (m_rowComparator.AreEqual(block->GetOffsets()[row % rowsPerBlock], keyRow.GetCurrentRowOffset()))
+        {
+            out_group = row;
+            return ET_FOLD_JOINED;
+        }
+    }
+    // A new group: at most four fifths of the slots in use, and its state chunk, within the budget.
+    const korva_uint64 groups = m_foldedGroups + 1;
+    const bool needsChunk = (0 != m_foldStateSize) && (0 == m_foldedGroups % FOLD_STATES_PER_CHUNK);
+    const korva_uint64 chunkBytes = needsChunk ? FOLD_STATES_PER_CHUNK * m_foldStateSize : 0;
+    const bool needsGrowth = 5 * groups > 4 * m_foldSlots.size();
+    const korva_uint64 slotBytes = needsGrowth ? 2 * m_foldSlots.size() * sizeof(FoldSlot) : 0;
+    if ((groups >= std::numeric_limits<korva_uint32>::max()) || !ETHashGrouper::Fits(chunkBytes + slotBytes))
+    {
+        StopFolding();
+        return ET_FOLD_OFF;
+    }
+    if (needsChunk)
+    {
+        m_foldStates.emplace_back(new char[static_cast<size_t>(chunkBytes)]);
+    }
+    if (needsGrowth)
+    {
+        // The low bits kept are the index bits of any table below 2^32 slots.
+        GrowETGroupSlots(m_foldSlots);
+        const size_t grownMask = m_foldSlots.size() - 1;
+        at = hash & grownMask;
+        while (0 != m_foldSlots[at].m_group)
+        {
+            at = (at + 1) & grownMask;
+        }
+    }
+    // Kept rows are never dropped while folding, so the row's number is its group's.
+    out_group = m_foldedGroups;
+    m_foldSlots[at] = FoldSlot{static_cast<korva_uint32>(m_foldedGroups + 1), fragment};
+    return ET_FOLD_NEW;
+}
+
+void ETSortedTemporaryTable::AddFoldedRow()
+{
+    const korva_uint64 row = m_foldedGroups++;
+    if (0 != m_foldStateSize)
+    {
+        const korva_uint32 group = static_cast<korva_uint32>(row);
+        m_cursorBlock->WriteData(m_foldGroupColumn, &group, sizeof(group), 0);
+    }
+    if (0 == row % m_swapManager->GetRowsPerBlock())
+    {
+        m_foldBlocks.push_back(m_cursorBlock);
+    }
+    // A block that left memory ends folding (the lookups read kept rows in place); the rows folded
+    // so far keep their groups.
+    if (m_swapManager->HasSwapDevice() ||
+        (m_swapManager->GetResidentBlockCount() < m_swapManager->GetBlockCount()))
+    {
+        StopFolding();
+    }
+}
+
+void ETSortedTemporaryTable::FinishFold()
+{
+    const bool isFullyFolded = m_isFolding;
+    StopFolding();
+    m_isFullyFolded = isFullyFolded;
+}
+
+char* ETSortedTemporaryTable::GetFoldState(korva_uint64 in_group) const
+{
+    return m_foldStates[static_cast<size_t>(in_group / FOLD_STATES_PER_CHUNK)].get() +
+           (in_group % FOLD_STATES_PER_CHUNK) * m_foldStateSize;
+}
+
+const char* ETSortedTemporaryTable::GetCurrentFoldState() const
+{
+    if ((0 == m_foldStateSize) || (nullptr == m_cursorBlock))
+    {
+        return nullptr;
+    }
+    const char* cell = m_cursorBlock->GetCell(m_foldGroupColumn);
+    if (0 == cell[0])
+    {
+        return nullptr;
+    }
+    korva_uint32 group = 0;
+    std::memcpy(&group, cell + DSI::RowBlockProperties::FIXED_HEADER, sizeof(group));
+    return GetFoldState(group);
+}
+
 void ETSortedTemporaryTable::Group()
 {
+    if (m_isFullyFolded)
+    {
+        // One row per key, each its own group.
+        m_swapManager->MarkFinishAppending();
+        m_cursorBlock = nullptr;
+        m_cursorRow = 0;
+        m_previousRowBlock = nullptr;
+        m_isSorted = true;
+        return;
+    }
     AttachLongKeys();
     if ((nullptr == m_hasher) || !ETHashGrouper::Group(*m_swapManager, *m_hasher, m_rowComparator, m_cancel))
     {
@@ -379,6 +565,11 @@ bool ETSortedTemporaryTable::IsDuplicateRow()
 
 void ETSortedTemporaryTable::CloseCursor()
 {
+    StopFolding();
+    m_foldStates.clear();
+    m_foldStateSize = 0;
+    m_foldedGroups = 0;
+    m_isFullyFolded = false;
     m_previousRowBlock = nullptr;
     m_isPositioned = false;
     m_isSorted = false;

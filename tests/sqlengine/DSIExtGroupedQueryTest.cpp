@@ -1,7 +1,8 @@
 // Grouped queries from SQL text through the data engine's Prepare and the query executor, over
 // memory tables: GROUP BY with every aggregate, their DISTINCT forms, NULL groups and NULL values,
 // HAVING, ORDER BY over the groups, scalar aggregation over no rows, re-execution, and grouping
-// beyond the row store's memory budget giving the same rows.
+// beyond the row store's memory budget giving the same rows (groups folded while they fit, the later
+// rows of their keys sorted).
 #include "EngineStoreDoubles.h"
 #include "ErrorExpect.h"
 #include "ParameterDoubles.h"
@@ -20,6 +21,7 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -233,6 +235,62 @@ TEST_F(DSIExtGroupedQueryTest, GroupingBeyondTheMemoryBudgetGivesTheSameRows)
             std::sort(limited.begin(), limited.end());
         }
         EXPECT_EQ(unlimited, limited) << sql;
+        EXPECT_EQ(0u, memory->GetBytesInUse()) << sql;
+    }
+}
+
+// 30,000 rows over 15,000 keys (and a NULL key), each key's second row in the second half. With
+// memory to spare every row is folded into its group as it comes; in a budget of a few blocks the
+// folding ends part way, and the groups folded by then take the later rows of their keys from the
+// sort: the same rows either way, and the sums and counts of both rows of every key.
+TEST_F(DSIExtGroupedQueryTest, ManyGroupsFoldWhileTheyFitAndTheSortTakesTheRest)
+{
+    const korva_int32 keys = 15000;
+    std::map<std::string, Rows> expected;
+    Rows& byA = expected["SELECT a, COUNT(*), SUM(g), MIN(g), MAX(g), AVG(g) FROM t GROUP BY a"];
+    korva_int64 nullSum = 0;
+    for (korva_int32 row = 0; row < 2 * keys; ++row)
+    {
+        const korva_int32 key = row % keys;
+        const bool isNull = (999 == key % 1000);
+        Add(isNull ? std::nullopt : std::optional<korva_int32>(key), "k" + std::to_string(key), row);
+        if (row >= keys)
+        {
+            continue;
+        }
+        if (isNull)
+        {
+            nullSum += 2 * key + keys;
+            continue;
+        }
+        byA.push_back(std::to_string(key) + ":2:" + std::to_string(2 * key + keys) + ":" +
+                      std::to_string(key) + ":" + std::to_string(key + keys) + ":" +
+                      std::to_string(key + keys / 2));
+    }
+    byA.push_back("-:30:" + std::to_string(nullSum) + ":999:" + std::to_string(keys - 1 + keys) + ":" +
+                  std::to_string(nullSum / 30));
+    const std::vector<std::string> queries = {
+        "SELECT a, COUNT(*), SUM(g), MIN(g), MAX(g), AVG(g) FROM t GROUP BY a",
+        "SELECT b, COUNT(*), COUNT(a), SUM(a) FROM t GROUP BY b",
+        "SELECT DISTINCT a, b FROM t",
+        "SELECT DISTINCT b FROM t WHERE a IS NULL OR a > 14000",
+        // A DISTINCT aggregate keeps its values per group: every row is sorted, none folded.
+        "SELECT a, COUNT(*), COUNT(DISTINCT g) FROM t GROUP BY a",
+        "SELECT b, MAX(a) - MIN(g) FROM t GROUP BY b HAVING COUNT(*) = 2",
+    };
+    for (const std::string& sql : queries)
+    {
+        const Rows unlimited = Sorted(Run(sql));
+        ASSERT_FALSE(unlimited.empty()) << sql;
+        if (expected.count(sql))
+        {
+            EXPECT_EQ(Sorted(expected[sql]), unlimited) << sql;
+        }
+        RowStoreTest::SwapScope swap;
+        Support::KorvaSettingReader::SetLogPath(m_folder.Path());
+        Support::KorvaSettingReader::SetLogLevel("LOG_OFF");
+        RowStoreTest::MemoryScope memory(5 * (65536 + 40) + 100);
+        EXPECT_EQ(unlimited, Sorted(Run(sql))) << sql;
         EXPECT_EQ(0u, memory->GetBytesInUse()) << sql;
     }
 }

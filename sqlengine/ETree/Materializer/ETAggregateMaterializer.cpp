@@ -69,19 +69,21 @@ Support::AutoPtr<ETRelationalExpr> ETAggregateMaterializer::Materialize(AEAggreg
     }
     else
     {
-        Support::AutoPtr<ETRelationalExpr> input(MaterializeAggrInput(in_node));
+        ETSort* sort = nullptr;
+        Support::AutoPtr<ETRelationalExpr> input(MaterializeAggrInput(in_node, sort));
         ETDistinctMove* groups = static_cast<ETDistinctMove*>(input.Get());
         ETMaterializerUtils::UpdateProxyColRefs(aggregationList, input.Get(), in_node->GetQueryScope());
         Support::AutoPtr<ETValueList> list(m_materializer->MaterializeValueList(aggregationList));
         ETAggregation* made = new ETAggregation(input, list, aggregationList, context->IsCanceled(), true);
         aggregation.Attach(made);
-        groups->SetRowListener(made->GetRowListener());
+        made->SetGroupInput(groups, sort);
     }
     in_node->SetMaterializedExpr(aggregation.Get());
     return aggregation;
 }
 
-Support::AutoPtr<ETRelationalExpr> ETAggregateMaterializer::MaterializeAggrInput(AEAggregate* in_node)
+Support::AutoPtr<ETRelationalExpr> ETAggregateMaterializer::MaterializeAggrInput(AEAggregate* in_node,
+                                                                                 ETSort*& out_sort)
 {
     AEValueList* aggregationList = in_node->GetAggregationList();
     AEQueryScope* scope = in_node->GetQueryScope();
@@ -112,9 +114,9 @@ Support::AutoPtr<ETRelationalExpr> ETAggregateMaterializer::MaterializeAggrInput
     }
     // Each group's rows only need to be side by side: the rows are grouped, not ordered.
     DSIExtExecutorContext* context = m_materializer->GetExecutorContext();
-    Support::AutoPtr<ETRelationalExpr> sort(
-        new ETSort(projection, Support::AutoPtr<DSI::IColumns>(projectNode->CreateResultSetColumns()), specs,
-                   context->IsCanceled(), context->GetDataEngineContext(), false));
+    out_sort = new ETSort(projection, Support::AutoPtr<DSI::IColumns>(projectNode->CreateResultSetColumns()),
+                          specs, context->IsCanceled(), context->GetDataEngineContext(), false);
+    Support::AutoPtr<ETRelationalExpr> sort(out_sort);
     return Support::AutoPtr<ETRelationalExpr>(
         new ETDistinctMove(sort, Support::AutoPtr<DSI::IColumns>(projectNode->CreateResultSetColumns(keys)),
                            keys, context->GetDataEngineContext()));

@@ -20,6 +20,7 @@ class AEQueryScope;
 class AEValueExpr;
 class AEValueList;
 class ETMaterializer;
+class ETSort;
 class IPushDownContainer;
 
 class ETAggregateMaterializer
@@ -31,8 +32,9 @@ public:
     // The aggregation, recorded on the algebraic node; a null node raises "InvalidArgument".
     Support::AutoPtr<ETRelationalExpr> Materialize(AEAggregate* in_node);
 
-    // The grouped input: the rewritten projection, sorted, under the duplicate remover of the groups.
-    Support::AutoPtr<ETRelationalExpr> MaterializeAggrInput(AEAggregate* in_node);
+    // The grouped input: the rewritten projection, sorted, under the duplicate remover of the groups;
+    // out_sort is the sort (owned by the input).
+    Support::AutoPtr<ETRelationalExpr> MaterializeAggrInput(AEAggregate* in_node, ETSort*& out_sort);
 
 private:
     ETMaterializer* m_materializer;

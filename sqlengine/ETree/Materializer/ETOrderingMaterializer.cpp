@@ -67,11 +67,14 @@ ETOrderingMaterializer::MakeDistinct(Support::AutoPtr<ETRelationalExpr> in_opera
         keys.push_back(column);
         specs.push_back(SESortSpec{column, true});
     }
-    // Duplicates only need to be side by side: the rows are grouped, not ordered.
+    // Duplicates only need to be side by side: the rows are grouped, not ordered, and those that
+    // repeat a kept row are dropped as they come.
     DSIExtExecutorContext* context = m_materializer->GetExecutorContext();
-    Support::AutoPtr<ETRelationalExpr> sort(
+    ETSort* made =
         new ETSort(in_operand, Support::AutoPtr<DSI::IColumns>(in_columnsOf->CreateResultSetColumns()), specs,
-                   context->IsCanceled(), context->GetDataEngineContext(), false));
+                   context->IsCanceled(), context->GetDataEngineContext(), false);
+    Support::AutoPtr<ETRelationalExpr> sort(made);
+    made->SetFolding(nullptr);
     return Support::AutoPtr<ETRelationalExpr>(
         new ETDistinctMove(sort, Support::AutoPtr<DSI::IColumns>(in_columnsOf->CreateResultSetColumns(keys)),
                            keys, context->GetDataEngineContext()));

@@ -4,6 +4,9 @@
 #include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
+#include "sqlengine/ETree/Relational/ETDistinctMove.h"
+#include "sqlengine/ETree/Value/AggregateFunctions/ETCountStarAggrFn.h"
+#include "sqlengine/ETree/Value/ETAggregateFn.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"
 
 namespace Korva
@@ -20,7 +23,8 @@ ETAggregation::ETAggregation(Support::AutoPtr<ETRelationalExpr> in_operand,
                              AEValueList* in_aeAggregationList, const std::atomic<bool>& in_isCanceled,
                              bool in_isGrouped)
     : ETBinaryLeftRelationalExpr(in_operand, in_aggregationList), m_aeAggregationList(in_aeAggregationList),
-      m_rowListener(m_right.Get()), m_isGrouped(in_isGrouped), m_isCanceled(in_isCanceled), m_isDone(false)
+      m_rowListener(this), m_groups(nullptr), m_sort(nullptr), m_foldStateSize(0), m_isFoldChecked(false),
+      m_canFold(false), m_isGrouped(in_isGrouped), m_isCanceled(in_isCanceled), m_isDone(false)
 {
     if (nullptr == m_aeAggregationList)
     {
@@ -66,8 +70,168 @@ void ETAggregation::Reset()
 void ETAggregation::Open(DSI::DSICursorType)
 {
     m_isDone = false;
-    m_left->Open(DSI::DSI_FORWARD_ONLY);
+    if (nullptr == m_groups)
+    {
+        m_left->Open(DSI::DSI_FORWARD_ONLY);
+        m_right->Open();
+        return;
+    }
+    // A folding sort reads its operand while it opens: the aggregates are open by then and read
+    // the rows it folds through the groups.
     m_right->Open();
+    m_groups->SetPassThrough(true);
+    try
+    {
+        m_left->Open(DSI::DSI_FORWARD_ONLY);
+    }
+    catch (...)
+    {
+        m_groups->SetPassThrough(false);
+        throw;
+    }
+    m_groups->SetPassThrough(false);
+}
+
+void ETAggregation::SetGroupInput(ETDistinctMove* in_groups, ETSort* in_sort)
+{
+    m_groups = in_groups;
+    m_sort = in_sort;
+    m_groups->SetRowListener(&m_rowListener);
+    m_sort->SetFolding(this);
+}
+
+bool ETAggregation::CollectFoldEntries(ETNode* in_node)
+{
+    switch (in_node->GetNodeType())
+    {
+    case ET_NT_AGGREGATE_FN:
+    {
+        ETAggregateFn* function = static_cast<ETAggregateFn*>(in_node);
+        const korva_uint32 size = function->GetStateSize();
+        if (0 == size)
+        {
+            return false;
+        }
+        for (const FoldEntry& entry : m_foldEntries)
+        {
+            if (entry.m_function == function)
+            {
+                return true;
+            }
+        }
+        m_foldEntries.push_back(FoldEntry{function, nullptr, m_foldStateSize});
+        m_foldStateSize += size;
+        return true;
+    }
+    case ET_NT_COUNT_STAR_AGGR_FN:
+    {
+        ETCountStarAggrFn* count = static_cast<ETCountStarAggrFn*>(in_node);
+        for (const FoldEntry& entry : m_foldEntries)
+        {
+            if (entry.m_countStar == count)
+            {
+                return true;
+            }
+        }
+        m_foldEntries.push_back(FoldEntry{nullptr, count, m_foldStateSize});
+        m_foldStateSize += ETCountStarAggrFn::STATE_SIZE;
+        return true;
+    }
+    case ET_NT_DISTINCT_AGGREGATE_FN:
+    case ET_NT_VALUE_SUB_QUERY:
+        return false;
+    default:
+        break;
+    }
+    if (in_node->IsRelationalExpr())
+    {
+        return false;
+    }
+    const korva_uint32 count = in_node->GetChildCount();
+    for (korva_uint32 child = 0; child < count; ++child)
+    {
+        ETNode* node = in_node->GetChild(child);
+        if ((nullptr != node) && !CollectFoldEntries(node))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ETAggregation::CanFold()
+{
+    if (!m_isFoldChecked)
+    {
+        m_isFoldChecked = true;
+        m_canFold = m_isGrouped && CollectFoldEntries(m_right.Get());
+        if (!m_canFold)
+        {
+            m_foldEntries.clear();
+            m_foldStateSize = 0;
+        }
+    }
+    return m_canFold;
+}
+
+korva_uint32 ETAggregation::GetFoldStateSize()
+{
+    return CanFold() ? m_foldStateSize : 0;
+}
+
+void ETAggregation::LoadFold(const char* in_state)
+{
+    for (const FoldEntry& entry : m_foldEntries)
+    {
+        if (nullptr != entry.m_function)
+        {
+            entry.m_function->LoadState(in_state + entry.m_offset);
+        }
+        else
+        {
+            entry.m_countStar->LoadState(in_state + entry.m_offset);
+        }
+    }
+}
+
+void ETAggregation::SaveFold(char* io_state) const
+{
+    for (const FoldEntry& entry : m_foldEntries)
+    {
+        if (nullptr != entry.m_function)
+        {
+            entry.m_function->SaveState(io_state + entry.m_offset);
+        }
+        else
+        {
+            entry.m_countStar->SaveState(io_state + entry.m_offset);
+        }
+    }
+}
+
+void ETAggregation::FoldRow(char* io_state, bool in_isFirst)
+{
+    if (in_isFirst)
+    {
+        m_right->Reset();
+    }
+    else
+    {
+        LoadFold(io_state);
+    }
+    m_right->Update();
+    SaveFold(io_state);
+}
+
+void ETAggregation::OnGroupRow()
+{
+    const char* state = (nullptr == m_sort) ? nullptr : m_sort->GetFoldState();
+    if (nullptr != state)
+    {
+        LoadFold(state);
+        return;
+    }
+    m_right->Update();
 }
 
 DSI::IColumn* ETAggregation::GetColumn(korva_uint16 in_column)

@@ -27,7 +27,7 @@ ETDistinctMove::ETDistinctMove(Support::AutoPtr<ETRelationalExpr> in_operand,
                                const std::vector<korva_uint16>& in_keyColumns,
                                DSIExtDataEngineContext* in_context)
     : ETUnaryRelationalExpr(in_operand), m_listener(nullptr), m_runLength(0), m_keys(in_keys),
-      m_keyColumns(in_keyColumns), m_isSlotSwitched(false), m_hasMoreRows(true)
+      m_keyColumns(in_keyColumns), m_isSlotSwitched(false), m_hasMoreRows(true), m_isPassingThrough(false)
 {
     if (m_keys.IsNull() || (0 == m_keys->GetColumnCount()) ||
         (m_keys->GetColumnCount() != m_keyColumns.size()))
@@ -136,6 +136,10 @@ void ETDistinctMove::ResetThisOnly()
 
 bool ETDistinctMove::RetrieveData(korva_uint16 in_column, ETDataRequest& io_request)
 {
+    if (m_isPassingThrough)
+    {
+        return m_operand->RetrieveData(in_column, io_request);
+    }
     for (size_t key = 0; key < m_keyColumns.size(); ++key)
     {
         if (m_keyColumns[key] != in_column)

@@ -51,6 +51,10 @@ public:
     // differing row ended.
     bool RetrieveData(korva_uint16 in_column, ETDataRequest& io_request) override;
 
+    // While set, every column reads the operand, keys too (a folding sort reads its operand then,
+    // and its folder reads the row being folded through this node).
+    void SetPassThrough(bool in_isPassingThrough) { m_isPassingThrough = in_isPassingThrough; }
+
     // Replaces the listener (not owned; null for none).
     void SetRowListener(ETRowListener* in_listener) { m_listener = in_listener; }
 
@@ -91,6 +95,7 @@ private:
     std::vector<bool> m_isVariableLength;
     bool m_isSlotSwitched;
     bool m_hasMoreRows;
+    bool m_isPassingThrough;
 };
 } // namespace SQLEngine
 } // namespace Korva

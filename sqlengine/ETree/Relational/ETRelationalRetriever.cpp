@@ -153,5 +153,70 @@ void ETRelationalRetriever::RetrieveTop(DSI::IColumns* in_columns, ETRelationalE
     }
     io_table->FinishTop(!needsRow);
 }
+
+void ETRelationalRetriever::RetrieveFolded(DSI::IColumns* in_columns, ETRelationalExpr* in_source,
+                                           ETSortedTemporaryTable* io_table,
+                                           const std::atomic<bool>& in_cancel,
+                                           const std::function<void(korva_uint64, bool)>& in_onFold)
+{
+    const korva_uint16 count = in_columns->GetColumnCount();
+    std::vector<ETDataRequest> requests(count);
+    InitDataRequests(in_columns, requests);
+    const std::vector<korva_uint16>& keyColumns = io_table->GetKeyColumns();
+    std::vector<bool> isKey(count, false);
+    std::vector<Support::SqlData*> keys;
+    for (korva_uint16 column : keyColumns)
+    {
+        isKey[column] = true;
+        keys.push_back(requests[column].GetSqlData());
+    }
+    const auto write = [&](korva_uint16 in_column)
+    {
+        ETDataRequest& request = requests[in_column];
+        WriteCell(io_table, in_column, in_columns->GetColumn(in_column), request.GetSqlData(),
+                  static_cast<korva_uint32>(request.GetOffset()));
+    };
+    const ETMoveRequest next(DSI::DSI_DIR_NEXT, 1);
+    while (!in_cancel.load(std::memory_order_relaxed) && in_source->Move(next))
+    {
+        // The keys are read first: a row that joins a kept group is not written at all.
+        for (korva_uint16 column : keyColumns)
+        {
+            ETDataRequest& request = requests[column];
+            request.GetSqlData()->SetNull(false);
+            in_source->RetrieveData(column, request);
+        }
+        korva_uint64 group = 0;
+        const ETSortedTemporaryTable::FoldResult fold = io_table->OfferFoldKeys(keys.data(), group);
+        if (ETSortedTemporaryTable::ET_FOLD_JOINED == fold)
+        {
+            if (in_onFold)
+            {
+                in_onFold(group, false);
+            }
+            continue;
+        }
+        io_table->AppendRow(true);
+        for (korva_uint16 column = 0; column < count; ++column)
+        {
+            if (!isKey[column])
+            {
+                ETDataRequest& request = requests[column];
+                request.GetSqlData()->SetNull(false);
+                in_source->RetrieveData(column, request);
+            }
+            write(column);
+        }
+        if (ETSortedTemporaryTable::ET_FOLD_NEW == fold)
+        {
+            io_table->AddFoldedRow();
+            if (in_onFold)
+            {
+                in_onFold(group, true);
+            }
+        }
+    }
+    io_table->FinishFold();
+}
 } // namespace SQLEngine
 } // namespace Korva

@@ -7,6 +7,7 @@
 #include "support/KorvaTypes.h"
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 namespace Korva
@@ -60,6 +61,13 @@ public:
     // the rows that may be among the first; ends the mode, leaving the rows kept in order.
     static void RetrieveTop(DSI::IColumns* in_columns, ETRelationalExpr* in_source,
                             ETSortedTemporaryTable* io_table, const std::atomic<bool>& in_cancel);
+
+    // RetrieveAll into a table in fold mode (ETSortedTemporaryTable::BeginFold), which appends only
+    // the first row of each key; in_onFold, when set, is told of every folded row while the source
+    // stands on it, with the row's group and whether the row starts it. Ends the mode.
+    static void RetrieveFolded(DSI::IColumns* in_columns, ETRelationalExpr* in_source,
+                               ETSortedTemporaryTable* io_table, const std::atomic<bool>& in_cancel,
+                               const std::function<void(korva_uint64, bool)>& in_onFold);
 };
 
 } // namespace SQLEngine

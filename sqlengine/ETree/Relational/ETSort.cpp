@@ -2,7 +2,9 @@
 
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIConnPropertyKey.h"
+#include "dsi/DSIResultSetColumn.h"
 #include "dsi/MemoryManager.h"
 #include "dsi/RowBlockProperties.h"
 #include "dsi/SwapManager.h"
@@ -14,6 +16,11 @@
 #include "sqlengine/Execution/ETSortedTemporaryTable.h"
 #include "sqlengine/Execution/ETTemporaryTableInfo.h"
 #include "support/AttributeData.h"
+#include "support/SingletonWrapperT.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+
+#include <sqlext.h>
 
 #include <algorithm>
 #include <cstring>
@@ -31,14 +38,48 @@ const korva_uint8 ET_SORT_BYTES_PER_WIDE_CHAR = 2;
 
 // A table grouped by hashing keeps up to this share of the row store's budget resident.
 const korva_uint64 GROUPING_BUDGET_SHARE = 4;
+
+// The sort's columns and, after them, an INTEGER for the group number of a folded row.
+class ColumnsWithGroup : public DSI::IColumns
+{
+public:
+    explicit ColumnsWithGroup(DSI::IColumns* in_columns) : m_columns(in_columns)
+    {
+        Support::AutoPtr<Support::SqlTypeMetadata> type(
+            Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+                SQL_INTEGER, false, Support::TDW_BUFFER_OWNED));
+        Support::AutoPtr<DSI::DSIColumnMetadata> description(new DSI::DSIColumnMetadata());
+        Support::SqlTypeMetadata* typePtr = type.Detach();
+        m_group.reset(new DSI::DSIResultSetColumn(typePtr, description.Detach()));
+    }
+
+    DSI::IColumn* GetColumn(korva_uint16 in_column) override
+    {
+        return (in_column < m_columns->GetColumnCount()) ? m_columns->GetColumn(in_column) : m_group.get();
+    }
+
+    korva_uint16 GetColumnCount() override
+    {
+        return static_cast<korva_uint16>(m_columns->GetColumnCount() + 1);
+    }
+
+    void LogColumns(Support::ILogger* in_log) override { m_columns->LogColumns(in_log); }
+
+private:
+    DSI::IColumns* m_columns;
+    std::unique_ptr<DSI::IColumn> m_group;
+};
 } // namespace
+
+ETGroupFolder::~ETGroupFolder() {}
 
 ETSort::ETSort(Support::AutoPtr<ETRelationalExpr> in_operand, Support::AutoPtr<DSI::IColumns> in_columns,
                const std::vector<SESortSpec>& in_sortSpecs, const std::atomic<bool>& in_isCanceled,
                DSIExtDataEngineContext* in_context, bool in_isOrderNeeded)
     : ETUnaryRelationalExpr(in_operand), m_columns(in_columns), m_sortSpecs(in_sortSpecs),
       m_isFirstMoveDone(false), m_isOrderNeeded(in_isOrderNeeded), m_rowLimit(ROW_LIMIT_NONE),
-      m_isCanceled(in_isCanceled), m_provider(nullptr), m_nullCollation(ET_NC_LOW)
+      m_isCanceled(in_isCanceled), m_provider(nullptr), m_nullCollation(ET_NC_LOW), m_folder(nullptr),
+      m_isFolding(false), m_isFilling(false)
 {
     if (m_columns.IsNull())
     {
@@ -57,6 +98,7 @@ ETSort::~ETSort()
 {
     // The table may read long values back through the operand: it goes first.
     m_table.Attach(nullptr);
+    m_tableColumns.reset();
 }
 
 void ETSort::AcceptVisitor(ETNodeVisitor* in_visitor)
@@ -78,6 +120,7 @@ void ETSort::Close()
 {
     m_operand->Close();
     m_table.Attach(nullptr);
+    m_tableColumns.reset();
     ResetThisOnly();
 }
 
@@ -95,7 +138,12 @@ void ETSort::Open(DSI::DSICursorType in_cursorType)
 {
     m_operand->Open(DSI::DSI_FORWARD_ONLY);
     m_table.Attach(nullptr);
+    m_tableColumns.reset();
     ResetThisOnly();
+    if (!m_isOrderNeeded && m_isFolding && OpenFolded(in_cursorType))
+    {
+        return;
+    }
     // Long values are copied whole: the operand cannot be moved back to a sorted row's bookmark.
     Support::AutoPtr<DSI::TemporaryTableInfo> info(
         new ETTemporaryTableInfo(m_columns.Get(), m_operand.Get(), true));
@@ -122,6 +170,58 @@ void ETSort::Open(DSI::DSICursorType in_cursorType)
         m_table->Group();
     }
     m_table->SetCursorType(in_cursorType);
+}
+
+bool ETSort::OpenFolded(DSI::DSICursorType in_cursorType)
+{
+    if (!ETSortedTemporaryTable::CanGroupByHash(m_sortSpecs, m_columns.Get(), m_provider) ||
+        ((nullptr != m_folder) && !m_folder->CanFold()))
+    {
+        return false;
+    }
+    const korva_uint32 stateSize = (nullptr == m_folder) ? 0 : m_folder->GetFoldStateSize();
+    DSI::IColumns* columns = m_columns.Get();
+    if (0 != stateSize)
+    {
+        m_tableColumns.reset(new ColumnsWithGroup(columns));
+        columns = m_tableColumns.get();
+    }
+    Support::AutoPtr<DSI::TemporaryTableInfo> info(new ETTemporaryTableInfo(columns, m_operand.Get(), true));
+    m_table.Attach(new ETSortedTemporaryTable(m_sortSpecs, info, m_operand.Get(), ET_SORT_BYTES_PER_WIDE_CHAR,
+                                              BLOCK_SIZE, RESIDENT_BLOCKS, m_isCanceled, m_provider,
+                                              m_nullCollation, GetGroupingResidentBlocks()));
+    if (!m_table->BeginFold(stateSize, m_columns->GetColumnCount()))
+    {
+        m_table.Attach(nullptr);
+        m_tableColumns.reset();
+        return false;
+    }
+    std::function<void(korva_uint64, bool)> onFold;
+    if (0 != stateSize)
+    {
+        onFold = [this](korva_uint64 in_group, bool in_isFirst)
+        { m_folder->FoldRow(m_table->GetFoldState(in_group), in_isFirst); };
+    }
+    m_isFilling = true;
+    try
+    {
+        ETRelationalRetriever::RetrieveFolded(m_columns.Get(), m_operand.Get(), m_table.Get(), m_isCanceled,
+                                              onFold);
+    }
+    catch (...)
+    {
+        m_isFilling = false;
+        throw;
+    }
+    m_isFilling = false;
+    m_table->Group();
+    m_table->SetCursorType(in_cursorType);
+    return true;
+}
+
+const char* ETSort::GetFoldState() const
+{
+    return m_table.IsNull() ? nullptr : m_table->GetCurrentFoldState();
 }
 
 bool ETSort::OpenBounded(Support::AutoPtr<DSI::TemporaryTableInfo>& io_info)
@@ -192,6 +292,10 @@ bool ETSort::IsOffsetSupported()
 
 bool ETSort::RetrieveData(korva_uint16 in_column, ETDataRequest& io_request)
 {
+    if (m_isFilling)
+    {
+        return m_operand->RetrieveData(in_column, io_request);
+    }
     if (m_table.IsNull())
     {
         PSThrow::InvalidOperation("RetrieveData", ET_SORT_SOURCE, __LINE__);

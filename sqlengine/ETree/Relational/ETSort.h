@@ -1,7 +1,8 @@
 // Orders the rows of its operand: when opened it copies every operand row into a sorted temporary
 // table of the row store (which spills to swap files beyond its memory budget), sorts it once, and
 // serves every later move, read and bookmark from that table alone. Under GROUP BY and DISTINCT
-// only equal keys need to be side by side: such a sort groups the rows by hashing when it can.
+// only equal keys need to be side by side: such a sort groups the rows by hashing when it can, and
+// a folding sort keeps only one row per key as it reads them.
 #ifndef KORVA_SQLENGINE_ETSORT_H
 #define KORVA_SQLENGINE_ETSORT_H
 
@@ -11,6 +12,7 @@
 #include "support/AutoPtr.h"
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 namespace Korva
@@ -27,6 +29,21 @@ class TemporaryTableInfo;
 } // namespace DSI
 namespace SQLEngine
 {
+
+// What a folding sort tells of the rows it does not keep: GROUP BY's aggregates, which fold every
+// row of a group into a state of their own.
+class ETGroupFolder
+{
+public:
+    virtual ~ETGroupFolder();
+
+    // Whether every row can be folded into a state of GetFoldStateSize bytes (0: none is kept).
+    virtual bool CanFold() = 0;
+    virtual korva_uint32 GetFoldStateSize() = 0;
+
+    // Folds the sort's operand's current row into a group's state; in_isFirst starts the group.
+    virtual void FoldRow(char* io_state, bool in_isFirst) = 0;
+};
 
 class ETSort : public ETUnaryRelationalExpr
 {
@@ -71,6 +88,20 @@ public:
     void GetBookmark(unsigned char* out_bookmark) override;
     bool GotoBookmark(const unsigned char* in_bookmark) override;
 
+    // Without an order (in_isOrderNeeded false), from the next Open on: of the operand's rows only
+    // the first of each key is kept, the others folded into in_folder's group states (or, without a
+    // folder, dropped: DISTINCT), while the keys can be hashed and the groups fit in memory; past
+    // that every further row is kept and grouped as before. Ignored where the folder cannot fold.
+    void SetFolding(ETGroupFolder* in_folder)
+    {
+        m_isFolding = true;
+        m_folder = in_folder;
+    }
+
+    // While the rows are read (a folder folds), the operand's current row; after, the state of the
+    // sorted row's group when the row was folded, else null.
+    const char* GetFoldState() const;
+
     // Only the first-move mark: the next move goes to the first row.
     void ResetThisOnly() { m_isFirstMoveDone = false; }
 
@@ -104,6 +135,10 @@ private:
     // new info in io_info, when the rows would not fit one block.
     bool OpenBounded(Support::AutoPtr<DSI::TemporaryTableInfo>& io_info);
 
+    // Reads the operand into a folding table; false, with nothing read, when the keys cannot be
+    // hashed or the folder cannot fold.
+    bool OpenFolded(DSI::DSICursorType in_cursorType);
+
     Support::AutoPtr<ETSortedTemporaryTable> m_table;
     Support::AutoPtr<DSI::IColumns> m_columns;
     std::vector<SESortSpec> m_sortSpecs;
@@ -113,6 +148,12 @@ private:
     const std::atomic<bool>& m_isCanceled;
     DSIExtCustomBehaviorProvider* m_provider;
     korva_uint32 m_nullCollation;
+    // The table's columns when they end with the group number of folded rows.
+    std::unique_ptr<DSI::IColumns> m_tableColumns;
+    ETGroupFolder* m_folder;
+    bool m_isFolding;
+    // While the operand is read into a folding table with a folder: reads go to the operand.
+    bool m_isFilling;
 };
 } // namespace SQLEngine
 } // namespace Korva

@@ -9,6 +9,9 @@
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/Value/ETUnaryValueExpr.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace Korva
 {
 namespace Support
@@ -17,6 +20,32 @@ class SqlTypeMetadata;
 }
 namespace SQLEngine
 {
+// The bytes a group's running state takes when it is kept apart from the function (GROUP BY folds
+// many groups at once): the members' sizes one after another, or 0 when one cannot be copied as
+// bytes.
+template <typename... M> constexpr korva_uint32 GetETFoldStateSize()
+{
+    return (std::is_trivially_copyable_v<M> && ...) ? static_cast<korva_uint32>((sizeof(M) + ...)) : 0;
+}
+
+template <typename... M> void SaveETFoldState(void* out_state, const M&... in_members)
+{
+    if constexpr ((std::is_trivially_copyable_v<M> && ...))
+    {
+        char* at = static_cast<char*>(out_state);
+        ((std::memcpy(at, &in_members, sizeof(M)), at += sizeof(M)), ...);
+    }
+}
+
+template <typename... M> void LoadETFoldState(const void* in_state, M&... out_members)
+{
+    if constexpr ((std::is_trivially_copyable_v<M> && ...))
+    {
+        const char* at = static_cast<const char*>(in_state);
+        ((std::memcpy(&out_members, at, sizeof(M)), at += sizeof(M)), ...);
+    }
+}
+
 class ETAggregateFn : public ETUnaryValueExpr
 {
 public:
@@ -32,6 +61,12 @@ public:
     void Reset() override = 0;
     void Update() override = 0;
     bool RetrieveData(ETDataRequest& io_request) override = 0;
+
+    // The group's running state as GetStateSize bytes (0: the function cannot give it away), saved
+    // and loaded back, so that rows of many groups can be folded in turn.
+    virtual korva_uint32 GetStateSize() const { return 0; }
+    virtual void SaveState(void*) const {}
+    virtual void LoadState(const void*) {}
 
     SESetQuantifier GetQuantifierType() const { return m_quantifierType; }
     SEAggrFunctionID GetAggregationType() const { return m_aggregationType; }

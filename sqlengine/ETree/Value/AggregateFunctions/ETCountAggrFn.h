@@ -20,6 +20,10 @@ public:
     void Update() override;
     bool RetrieveData(ETDataRequest& io_request) override;
 
+    korva_uint32 GetStateSize() const override { return GetETFoldStateSize<korva_uint64>(); }
+    void SaveState(void* out_state) const override { SaveETFoldState(out_state, m_count); }
+    void LoadState(const void* in_state) override { LoadETFoldState(in_state, m_count); }
+
 private:
     korva_uint64 m_count;
 };

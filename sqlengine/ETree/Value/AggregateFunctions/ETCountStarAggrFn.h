@@ -4,6 +4,8 @@
 
 #include "sqlengine/ETree/Value/ETValueExpr.h"
 
+#include <cstring>
+
 namespace Korva
 {
 namespace SQLEngine
@@ -28,6 +30,11 @@ public:
     void Open() override {}
     bool RetrieveData(ETDataRequest& io_request) override;
     void Update() override { ++m_count; }
+
+    // The group's count as a state kept apart, as ETAggregateFn keeps its own.
+    static constexpr korva_uint32 STATE_SIZE = sizeof(korva_uint64);
+    void SaveState(void* out_state) const { std::memcpy(out_state, &m_count, sizeof(m_count)); }
+    void LoadState(const void* in_state) { std::memcpy(&m_count, in_state, sizeof(m_count)); }
 
 private:
     korva_uint64 m_count;
