@@ -3,7 +3,7 @@
 # block (all but its sudo line) builds the driver and its package in a folder of its own, a second
 # configure leaves that build with nothing to do, and scripts/test, run after it, fails or runs
 # tests, never passing on none; a build/ configured without the tests (as the install once did)
-# has them again after scripts/test's configure.
+# has them again after scripts/test's configure, and their run says why a test was skipped.
 # Usage: check-readme-install.sh SOURCE_DIR WORK_DIR (the work folder is emptied first; inside the
 # build folder, the shared compiler cache finds the driver's objects there).
 set -euo pipefail
@@ -72,6 +72,14 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVO_BUILD_TEST
 scripts/test plain_configure >/dev/null || fail "scripts/test's configure failed"
 listed=$(ctest --test-dir build -N)
 grep -Eq '^Total Tests: [1-9]' <<<"$listed" || fail "after scripts/test's configure build/ holds no test: $listed"
+
+step "scripts/test's tests, none built: they fail, and a skipped one says why"
+# The copy's own README check skips itself (see the top); the tests of programs not built fail.
+status=0
+output=$(scripts/test plain_tests 2>&1) || status=$?
+[ "$status" -ne 0 ] || fail "scripts/test passed with no test program built: $(tail -n 20 <<<"$output")"
+grep -q '^  ReadmeInstall: skipped: runs inside the README install check$' <<<"$output" ||
+  fail "scripts/test did not say why ReadmeInstall was skipped: $(tail -n 20 <<<"$output")"
 cd /
 rm -rf "$work"
 echo "README install check passed"

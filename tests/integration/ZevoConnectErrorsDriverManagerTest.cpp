@@ -145,6 +145,7 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, RefusedSettingsAreNamedWithTheirState
         std::vector<std::string> m_texts;
     };
     const std::string port = std::to_string(m_server.Port());
+    const std::string unbraced = "ZevoServerType=2;AuthMech=3;UID=u;" + Server(m_server.Port()) + "PWD=sec;";
     const std::vector<Case> cases = {
         {"no host", "ZevoServerType=2;Port=" + port, "HY000", {"may not prompt for it: Host"}},
         {"no host and no port", "ZevoServerType=2;", "HY000", {"Host", "Port"}},
@@ -161,6 +162,14 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, RefusedSettingsAreNamedWithTheirState
          "28000",
          {"'99999'", "not a port number"}},
         {"port 0", "ZevoServerType=2;Host=127.0.0.1;Port=0", "28000", {"'0'", "not a port number"}},
+        // The password's text after its ';' is never shown, only where it begins (after DRIVER).
+        {"a password holding ';' unbraced",
+         unbraced + "ret",
+         "HY000",
+         {"(1634) The connection string is not valid at character " +
+          std::to_string(std::string("DRIVER={Zevo};").size() + unbraced.size() + 1) +
+          ": write the value of PWD in braces, as PWD={...}, when it holds ';' (the text after it has no "
+          "'=')."}},
     };
     for (const Case& c : cases)
     {
