@@ -1,10 +1,12 @@
-// The call sequences applications make, through unixODBC against the test ZevoServer2: each one's
-// requests (counted in the server's request log, exact) and the median of its times over the
-// repeats. One process measures one build of the driver, registered under the driver name it is
-// given; bench/call_sequences.sh runs the build under test and the build it is compared with in
-// turn, in one run, and prints their ratios. Usage:
-//   ZevoCallSequencesBench <driver name> <port> <request log> <repeats>
-// Output: one line per sequence, "<name>|<requests>|<median microseconds>".
+// The call sequences applications make, through unixODBC against the test ZevoServer2, on several
+// builds of the driver at once (each registered under its own driver name, all loaded in this
+// process): each sequence's requests per build (counted in the server's request log, exact), and
+// its repeats run on each build in turn, so that every build's run of a repeat meets the same load
+// of the shared machine; the ratio of each build to the first is taken repeat by repeat.
+// bench/call_sequences.sh starts the server, registers the builds and prints the table. Usage:
+//   ZevoCallSequencesBench <port> <request log> <repeats> <driver name>...
+// Output: a line per sequence and build,
+//   "<sequence>|<driver>|<requests>|<median microseconds>|<median ratio to the first driver>".
 #include "OdbcCheck.h"
 
 #include <sql.h>
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,88 +102,141 @@ size_t LinesOf(const std::string& in_path)
     }
     return lines;
 }
+
+// One build's connections: native, translated, and translated with a marker bound.
+struct Build
+{
+    Build(SQLHENV in_environment, const std::string& in_keys)
+        : m_native(in_environment, in_keys + "UseNativeQuery=1;"),
+          m_translated(in_environment, in_keys + "UseNativeQuery=0;"),
+          m_marked(in_environment, in_keys + "UseNativeQuery=0;"), m_keys(in_keys)
+    {
+        Check(SQLBindParameter(m_marked.m_statement, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0,
+                               &m_id, 0, &m_idLength),
+              SQL_HANDLE_STMT, m_marked.m_statement, "SQLBindParameter");
+    }
+
+    DriverConnection m_native;
+    DriverConnection m_translated;
+    DriverConnection m_marked;
+    const std::string m_keys;
+    SQLINTEGER m_id = 1;
+    SQLLEN m_idLength = 0;
+};
+
+void ExecDirect(DriverConnection& io_connection, const char* in_text)
+{
+    Check(SQLExecDirect(io_connection.m_statement, Text(in_text), SQL_NTS), SQL_HANDLE_STMT,
+          io_connection.m_statement, "SQLExecDirect");
+    Drain(io_connection.m_statement);
+}
+
+void PrepareExecute(DriverConnection& io_connection, const char* in_text)
+{
+    Check(SQLPrepare(io_connection.m_statement, Text(in_text), SQL_NTS), SQL_HANDLE_STMT,
+          io_connection.m_statement, "SQLPrepare");
+    Check(SQLExecute(io_connection.m_statement), SQL_HANDLE_STMT, io_connection.m_statement, "SQLExecute");
+    Drain(io_connection.m_statement);
+}
+
+double Median(std::vector<double> in_values)
+{
+    std::sort(in_values.begin(), in_values.end());
+    const size_t n = in_values.size();
+    return (n % 2 == 1) ? in_values[n / 2] : (in_values[n / 2 - 1] + in_values[n / 2]) / 2;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 5)
     {
-        std::fprintf(stderr, "usage: %s <driver name> <port> <request log> <repeats>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <port> <request log> <repeats> <driver name>...\n", argv[0]);
         return 2;
     }
-    const std::string keys = std::string("DRIVER={") + argv[1] + "};Host=127.0.0.1;Port=" + argv[2] +
-                             ";ZevoServerType=2;AuthMech=0;";
-    const std::string log = argv[3];
-    const int repeats = std::max(1, std::atoi(argv[4]));
+    const std::string log = argv[2];
+    const int repeats = std::max(1, std::atoi(argv[3]));
+    std::vector<std::string> drivers(argv + 4, argv + argc);
 
     SQLHENV environment = nullptr;
     SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &environment);
     SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    DriverConnection native(environment, keys + "UseNativeQuery=1;");
-    DriverConnection translated(environment, keys + "UseNativeQuery=0;");
-    SQLINTEGER id = 1;
-    SQLLEN idLength = 0;
-    DriverConnection marked(environment, keys + "UseNativeQuery=0;");
-    Check(SQLBindParameter(marked.m_statement, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &id, 0,
-                           &idLength),
-          SQL_HANDLE_STMT, marked.m_statement, "SQLBindParameter");
+    std::vector<std::unique_ptr<Build>> builds;
+    for (const std::string& driver : drivers)
+    {
+        builds.push_back(std::make_unique<Build>(environment, "DRIVER={" + driver + "};Host=127.0.0.1;Port=" +
+                                                                  argv[1] + ";ZevoServerType=2;AuthMech=0;"));
+    }
 
-    auto execDirect = [](DriverConnection& io_connection, const char* in_text)
-    {
-        Check(SQLExecDirect(io_connection.m_statement, Text(in_text), SQL_NTS), SQL_HANDLE_STMT,
-              io_connection.m_statement, "SQLExecDirect");
-        Drain(io_connection.m_statement);
-    };
-    auto prepareExecute = [](DriverConnection& io_connection, const char* in_text)
-    {
-        Check(SQLPrepare(io_connection.m_statement, Text(in_text), SQL_NTS), SQL_HANDLE_STMT,
-              io_connection.m_statement, "SQLPrepare");
-        Check(SQLExecute(io_connection.m_statement), SQL_HANDLE_STMT, io_connection.m_statement,
-              "SQLExecute");
-        Drain(io_connection.m_statement);
-    };
     struct Sequence
     {
         const char* m_name;
-        std::function<void()> m_run;
+        std::function<void(Build&)> m_run;
     };
     const Sequence sequences[] = {
-        {"exec direct + fetch, native", [&] { execDirect(native, QUERY); }},
-        {"prepare + execute + fetch, native", [&] { prepareExecute(native, QUERY); }},
-        {"exec direct + fetch, translated", [&] { execDirect(translated, QUERY); }},
-        {"prepare + execute + fetch, translated", [&] { prepareExecute(translated, QUERY); }},
-        {"prepare + execute + fetch, marker", [&] { prepareExecute(marked, MARKER_QUERY); }},
+        {"exec direct + fetch, native", [](Build& io_build) { ExecDirect(io_build.m_native, QUERY); }},
+        {"prepare + execute + fetch, native",
+         [](Build& io_build) { PrepareExecute(io_build.m_native, QUERY); }},
+        {"exec direct + fetch, translated",
+         [](Build& io_build) { ExecDirect(io_build.m_translated, QUERY); }},
+        {"prepare + execute + fetch, translated",
+         [](Build& io_build) { PrepareExecute(io_build.m_translated, QUERY); }},
+        {"prepare + execute + fetch, marker",
+         [](Build& io_build) { PrepareExecute(io_build.m_marked, MARKER_QUERY); }},
         {"SQLTables(default, %, TABLE)",
-         [&]
+         [](Build& io_build)
          {
-             Check(SQLTables(translated.m_statement, nullptr, 0, Text("default"), SQL_NTS, Text("%"), SQL_NTS,
+             SQLHSTMT statement = io_build.m_translated.m_statement;
+             Check(SQLTables(statement, nullptr, 0, Text("default"), SQL_NTS, Text("%"), SQL_NTS,
                              Text("TABLE"), SQL_NTS),
-                   SQL_HANDLE_STMT, translated.m_statement, "SQLTables");
-             Drain(translated.m_statement);
+                   SQL_HANDLE_STMT, statement, "SQLTables");
+             Drain(statement);
          }},
-        {"connect + disconnect", [&] { DriverConnection connection(environment, keys); }},
+        {"connect + disconnect",
+         [&](Build& io_build) { DriverConnection connection(environment, io_build.m_keys); }},
     };
 
+    const size_t count = builds.size();
     for (const Sequence& sequence : sequences)
     {
         // A first run opens what the sequence's connection opens once (its statement session):
         // it is neither counted nor timed. The second run is counted, and every later one timed.
-        sequence.m_run();
-        const size_t before = LinesOf(log);
-        sequence.m_run();
-        std::printf("%s|%zu|", sequence.m_name, LinesOf(log) - before);
-        std::vector<double> micros;
+        std::vector<size_t> requests(count, 0);
+        for (size_t b = 0; b < count; ++b)
+        {
+            sequence.m_run(*builds[b]);
+            const size_t before = LinesOf(log);
+            sequence.m_run(*builds[b]);
+            requests[b] = LinesOf(log) - before;
+        }
+        std::vector<std::vector<double>> micros(count);
+        std::vector<std::vector<double>> ratios(count);
         for (int r = 0; r < repeats; ++r)
         {
-            const auto start = std::chrono::steady_clock::now();
-            sequence.m_run();
-            micros.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            std::vector<double> round(count, 0.0);
+            // Each repeat starts with another build, so that none always runs first.
+            for (size_t k = 0; k < count; ++k)
+            {
+                const size_t b = (k + static_cast<size_t>(r)) % count;
+                const auto start = std::chrono::steady_clock::now();
+                sequence.m_run(*builds[b]);
+                round[b] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                               .count();
+            }
+            for (size_t b = 0; b < count; ++b)
+            {
+                micros[b].push_back(round[b]);
+                ratios[b].push_back(round[b] / round[0]);
+            }
         }
-        std::sort(micros.begin(), micros.end());
-        std::printf("%.1f\n", micros[micros.size() / 2]);
+        for (size_t b = 0; b < count; ++b)
+        {
+            std::printf("%s|%s|%zu|%.1f|%.4f\n", sequence.m_name, drivers[b].c_str(), requests[b],
+                        Median(micros[b]), Median(ratios[b]));
+        }
         std::fflush(stdout);
     }
+    builds.clear();
     SQLFreeHandle(SQL_HANDLE_ENV, environment);
     return 0;
 }
