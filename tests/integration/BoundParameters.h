@@ -36,7 +36,8 @@ inline SQLRETURN ExecuteBound(SQLHSTMT in_statement, const std::string& in_sql,
     for (size_t i = 0; SQL_SUCCEEDED(result) && (i < io_values.size()); ++i)
     {
         Binding& value = io_values[i];
-        io_lengths[i] = (SQL_C_CHAR == value.m_cType) ? static_cast<SQLLEN>(value.m_bytes.size()) : 0;
+        const bool isText = (SQL_C_CHAR == value.m_cType) || (SQL_C_WCHAR == value.m_cType);
+        io_lengths[i] = isText ? static_cast<SQLLEN>(value.m_bytes.size()) : 0;
         result =
             SQLBindParameter(in_statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, value.m_cType,
                              value.m_sqlType, value.m_size, value.m_digits, value.m_bytes.data(),

@@ -43,6 +43,18 @@ Binding Text(const std::string& in_text)
     return {SQL_C_CHAR, SQL_VARCHAR, 50, 0, in_text};
 }
 
+// Wide text as unixODBC passes it: UTF-16 (the texts here are ASCII).
+Binding WideText(const std::string& in_text)
+{
+    std::string bytes;
+    for (char c : in_text)
+    {
+        bytes += c;
+        bytes += '\0';
+    }
+    return {SQL_C_WCHAR, SQL_WVARCHAR, 50, 0, bytes};
+}
+
 // A decimal as applications bind one: its text, with the precision and scale it has.
 Binding Decimal(const std::string& in_text, SQLULEN in_precision, SQLSMALLINT in_scale)
 {
@@ -115,6 +127,8 @@ std::vector<TypingCase> DeeperMarkerCases()
         {MARKER_BESIDE_SEVEN, {Decimal("1.25", 3, 2)}, {SQL_DECIMAL}, {{"1.25"}, {"7"}}},
         {MARKER_BESIDE_SEVEN, {Text("abc")}, {SQL_VARCHAR}, {{"abc"}, {"7"}}},
         {MARKER_BESIDE_X, {Text("abc")}, {SQL_VARCHAR}, {{"abc"}, {"x"}}},
+        {MARKER_BESIDE_X, {WideText("abcd")}, {SQL_VARCHAR}, {{"abcd"}, {"x"}}},
+        {MARKER_BESIDE_SEVEN, {WideText("abc")}, {SQL_VARCHAR}, {{"abc"}, {"7"}}},
         {"SELECT MAX(x.c), SUM(x.c) FROM (SELECT ? AS c FROM numbers WHERE n < 3) x",
          {Double(2.25)},
          {SQL_DOUBLE, SQL_DOUBLE},
@@ -263,6 +277,34 @@ TEST_F(TranslatedTypingDriverManagerTest, AColumnAMarkerFeedsDeeperInIsDescribed
     ASSERT_EQ(SQL_SUCCESS,
               SQLDescribeCol(m_statement, 1, nullptr, 0, nullptr, nullptr, &size, nullptr, nullptr));
     EXPECT_LE(6u, size);
+}
+
+// Each execution of one prepared statement is described by its own values: a double bound first
+// and an integer next reads as an INTEGER the second time, as a fresh statement would.
+TEST_F(TranslatedTypingDriverManagerTest, EachExecutionIsDescribedByItsOwnValues)
+{
+    const HangBound bound(60, "executions with other values");
+    ASSERT_EQ(SQL_SUCCESS, SQLPrepare(m_statement, (SQLCHAR*)MARKER_BESIDE_SEVEN, SQL_NTS));
+    const struct
+    {
+        Binding m_value;
+        SQLSMALLINT m_type;
+    } executions[] = {{Double(2.25), SQL_DOUBLE}, {Integer(5), SQL_INTEGER}, {Text("abc"), SQL_VARCHAR}};
+    for (const auto& execution : executions)
+    {
+        Binding value = execution.m_value;
+        SQLLEN length = (SQL_C_CHAR == value.m_cType) ? static_cast<SQLLEN>(value.m_bytes.size()) : 0;
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, value.m_cType, value.m_sqlType,
+                                   value.m_size, value.m_digits, value.m_bytes.data(),
+                                   static_cast<SQLLEN>(value.m_bytes.size()), &length));
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(m_statement))) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        SQLSMALLINT type = 0;
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLDescribeCol(m_statement, 1, nullptr, 0, nullptr, &type, nullptr, nullptr, nullptr));
+        EXPECT_EQ(execution.m_type, type);
+        ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+    }
 }
 
 // ZevoServer1 describes the same columns by its own types (the test server types a computed column

@@ -256,6 +256,12 @@ void DravoQueryExecutor::GenerateParameterSetQueries(DSI::IParameterSetIter* in_
             m_describesAsExecuted = std::find(m_markerFedColumns.begin(), m_markerFedColumns.end(), true) !=
                                     m_markerFedColumns.end();
             m_boundTextLength = 0;
+            if (m_describesAsExecuted)
+            {
+                // From the prepared description again: the last execution's values do not
+                // describe this one's.
+                DescribeColumns();
+            }
         }
         for (DSI::IParameterSource* source : sources)
         {
