@@ -999,50 +999,44 @@ private:
 
     Bound AnyBound() { return static_cast<Bound>(Pick(6)); }
 
+    // A function call around a value, in ODBC SQL and in SQLite's SQL.
+    struct Call
+    {
+        const char* m_odbcBefore;
+        const char* m_odbcAfter;
+        const char* m_sqliteBefore;
+        const char* m_sqliteAfter;
+    };
+
+    static Dual Called(const Call& in_call, const Dual& in_x)
+    {
+        return Dual(in_call.m_odbcBefore + in_x.m_odbc + in_call.m_odbcAfter,
+                    in_call.m_sqliteBefore + in_x.m_sqlite + in_call.m_sqliteAfter);
+    }
+
     // A numeric function of a marker: the functions the translated road writes for ZevoQL.
     Dual NumericFunctionOf(const Dual& in_x)
     {
-        switch (Pick(7))
-        {
-        case 0:
-            return Dual("{fn ABS(" + in_x.m_odbc + ")}", "abs(" + in_x.m_sqlite + ")");
-        case 1:
-            return Dual("{fn FLOOR(" + in_x.m_odbc + ")}", "floor(" + in_x.m_sqlite + ")");
-        case 2:
-            return Dual("{fn CEILING(" + in_x.m_odbc + ")}", "ceil(" + in_x.m_sqlite + ")");
-        case 3:
-            return Dual("{fn ROUND(" + in_x.m_odbc + ", 1)}", "round(" + in_x.m_sqlite + ", 1)");
-        case 4:
-            return Dual("{fn SIGN(" + in_x.m_odbc + ")}", "sign(" + in_x.m_sqlite + ")");
-        case 5:
-            return Dual("{fn SQRT({fn ABS(" + in_x.m_odbc + ")})}", "sqrt(abs(" + in_x.m_sqlite + "))");
-        default:
-            return Dual("{fn POWER(" + in_x.m_odbc + ", 2)}", "power(" + in_x.m_sqlite + ", 2)");
-        }
+        static const Call calls[] = {
+            {"{fn ABS(", ")}", "abs(", ")"},          {"{fn FLOOR(", ")}", "floor(", ")"},
+            {"{fn CEILING(", ")}", "ceil(", ")"},     {"{fn ROUND(", ", 1)}", "round(", ", 1)"},
+            {"{fn SIGN(", ")}", "sign(", ")"},        {"{fn SQRT({fn ABS(", ")})}", "sqrt(abs(", "))"},
+            {"{fn POWER(", ", 2)}", "power(", ", 2)"}};
+        return Called(calls[Pick(static_cast<int>(sizeof(calls) / sizeof(calls[0])))], in_x);
     }
 
     Dual TextFunctionOf(const Dual& in_x)
     {
-        switch (Pick(8))
-        {
-        case 0:
-            return Dual("{fn UCASE(" + in_x.m_odbc + ")}", "upper(" + in_x.m_sqlite + ")");
-        case 1:
-            return Dual("{fn LCASE(" + in_x.m_odbc + ")}", "lower(" + in_x.m_sqlite + ")");
-        case 2:
-            // ODBC's LENGTH leaves trailing blanks out (rule LENGTH).
-            return Dual("{fn LENGTH(" + in_x.m_odbc + ")}", "length(rtrim(" + in_x.m_sqlite + "))");
-        case 3:
-            return Dual("{fn SUBSTRING(" + in_x.m_odbc + ", 1, 2)}", "substr(" + in_x.m_sqlite + ", 1, 2)");
-        case 4:
-            return Dual("{fn LTRIM(" + in_x.m_odbc + ")}", "ltrim(" + in_x.m_sqlite + ")");
-        case 5:
-            return Dual("{fn CONCAT(" + in_x.m_odbc + ", 'x')}", "(" + in_x.m_sqlite + " || 'x')");
-        case 6:
-            return Dual("{fn LOCATE('b', " + in_x.m_odbc + ")}", "instr(" + in_x.m_sqlite + ", 'b')");
-        default:
-            return Dual("(" + in_x.m_odbc + " || 'y')", "(" + in_x.m_sqlite + " || 'y')");
-        }
+        // ODBC's LENGTH leaves trailing blanks out (rule LENGTH).
+        static const Call calls[] = {{"{fn UCASE(", ")}", "upper(", ")"},
+                                     {"{fn LCASE(", ")}", "lower(", ")"},
+                                     {"{fn LENGTH(", ")}", "length(rtrim(", "))"},
+                                     {"{fn SUBSTRING(", ", 1, 2)}", "substr(", ", 1, 2)"},
+                                     {"{fn LTRIM(", ")}", "ltrim(", ")"},
+                                     {"{fn CONCAT(", ", 'x')}", "(", " || 'x')"},
+                                     {"{fn LOCATE('b', ", ")}", "instr(", ", 'b')"},
+                                     {"(", " || 'y')", "(", " || 'y')"}};
+        return Called(calls[Pick(static_cast<int>(sizeof(calls) / sizeof(calls[0])))], in_x);
     }
 
     // Markers one level further in: a derived table's column under an aggregate or arithmetic, a
