@@ -382,6 +382,63 @@ def hang_until_closed(client, seconds):
         pass
 
 
+def write_trickled(client, data, pause):
+    """Writes data one byte each pause seconds (a scripted "trickle"): every read of the client
+    gets a byte, and the whole reply takes len(data) * pause seconds."""
+    for index in range(len(data)):
+        client.write(data[index:index + 1])
+        time.sleep(pause)
+
+
+def trickle_connection(client, pause):
+    """Puts a relay between an accepted connection (a thrift TSocket) and the server's side of it
+    (a "Connect" fault's "trickle"): what the client sends goes through at once, and every byte
+    the server writes goes out alone, one each pause seconds, from the first byte of a TLS or SASL
+    handshake or an HTTP response on. The relay ends when either side closes."""
+    near, far = socket.socketpair()
+    raw = client.handle
+
+    def inbound():
+        try:
+            while True:
+                chunk = raw.recv(65536)
+                if not chunk:
+                    break
+                near.sendall(chunk)
+        except OSError:
+            pass
+        try:
+            near.shutdown(socket.SHUT_WR)
+        except OSError:
+            pass
+
+    reader = threading.Thread(target=inbound, daemon=True)
+
+    def outbound():
+        try:
+            while True:
+                chunk = near.recv(65536)
+                if not chunk:
+                    break
+                for index in range(len(chunk)):
+                    raw.sendall(chunk[index:index + 1])
+                    time.sleep(pause)
+        except OSError:
+            pass
+        for end in (raw, near):
+            try:
+                end.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+        reader.join(5)
+        raw.close()
+        near.close()
+
+    reader.start()
+    threading.Thread(target=outbound, daemon=True).start()
+    client.handle = far
+
+
 def end_after(lifetime):
     """Ends the process after lifetime seconds (never when it is 0), so that a server started by
     tests never outlives a run that forgot it; one started by hand runs until stopped."""

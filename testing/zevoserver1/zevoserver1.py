@@ -20,7 +20,8 @@ every request, makes chosen calls fail:
 
 Methods are named as on the wire (execute, fetchN, fetchAll, getSchema, get_all_databases,
 get_all_tables, get_schema); "Connect" with "drop" closes a new connection before reading anything
-from it (recorded as "ConnectionRefused"). "match" is looked for in the query of execute and in the
+from it (recorded as "ConnectionRefused"), with "trickle" sends every byte written on it one each
+"seconds". "match" is looked for in the query of execute and in the
 names given to the metastore calls; for the other methods it matches the connection's last query.
 "after" lets that many matching requests pass before the fault applies. "error" raises the
 method's declared exception with "message" (get_schema may name UnknownTableException or
@@ -372,10 +373,7 @@ class MalformedReplies(TTransport.TTransportBase):
             data.shutdown_quietly(self.client)
             raise DropConnection(message="cut by script")
         if action == "trickle":
-            pause = float(fault.get("seconds", 1.0))
-            for index in range(len(reply)):
-                self.client.write(reply[index:index + 1])
-                time.sleep(pause)
+            data.write_trickled(self.client, reply, float(fault.get("seconds", 1.0)))
             return
         LOG.record("MalformedReply", {"reply": fault.get("reply", "garbage")})
         self.client.write(broken_reply(reply, fault))
@@ -398,6 +396,8 @@ def handle(client, number):
         LOG.record("ConnectionRefused", {})
         client.close()
         return
+    if fault is not None and fault.get("action") == "trickle":
+        data.trickle_connection(client, float(fault.get("seconds", 1.0)))
     iprot = TBinaryProtocol.TBinaryProtocol(TTransport.TBufferedTransport(client))
     oprot = TBinaryProtocol.TBinaryProtocol(MalformedReplies(client))
     data.process_until_closed(PROCESSOR, client, iprot, oprot, LOCAL, "zevoserver1",

@@ -44,8 +44,10 @@ class SaslServerTransport(TTransport.TTransportBase):
     """Negotiates PLAIN or GSSAPI as a server, then reads and writes length-prefixed frames,
     through the GSSAPI security layer when one was chosen."""
 
-    def __init__(self, client, mechanism, users, layers, record):
+    def __init__(self, client, mechanism, users, layers, record, write_reply=None):
         self.client = client
+        # Writes a whole data frame (the negotiation goes to the client directly).
+        self.write_reply = write_reply or client.write
         self.mechanism = mechanism
         self.users = users
         self.layers = layers
@@ -166,15 +168,17 @@ class SaslServerTransport(TTransport.TTransportBase):
         self.write_buffer = []
         if self.wrap:
             data = self.context.wrap(data, self.confidential).message
-        self.client.write(struct.pack(">I", len(data)) + data)
+        self.write_reply(struct.pack(">I", len(data)) + data)
         self.client.flush()
 
 
 class HttpConnection(object):
     """Serves Thrift calls sent as HTTP POST bodies on one keep-alive TCP connection."""
 
-    def __init__(self, client, path, users, record, script):
+    def __init__(self, client, path, users, record, script, write_response=None):
         self.client = client
+        # Writes a whole response, its head and body together.
+        self.write_response = write_response or client.write
         self.path = path
         self.users = users
         self.record = record
@@ -203,10 +207,10 @@ class HttpConnection(object):
             chunks = [body[:half], body[half:]]
             encoded = b"".join(b"%x\r\n%s\r\n" % (len(c), c) for c in chunks if c) + b"0\r\n\r\n"
             head += "Transfer-Encoding: chunked\r\n\r\n"
-            self.client.write(head.encode("latin-1") + encoded)
+            self.write_response(head.encode("latin-1") + encoded)
         else:
             head += "Content-Length: %d\r\n\r\n" % len(body)
-            self.client.write(head.encode("latin-1") + body)
+            self.write_response(head.encode("latin-1") + body)
         self.client.flush()
 
     def next_request(self):

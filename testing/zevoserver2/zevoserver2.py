@@ -46,17 +46,19 @@ FetchResults without the reply's "fields" that the protocol requires (operationH
 enum fields, as "values" says: "status_code" the status's code (any reply), "operation_state" the
 state of a GetOperationStatus answer, "type_id" the type of every result column of a
 GetResultSetMetadata answer.
-On the binary transport, "hang" takes the request and never answers
-(until the client closes the connection, or for "seconds", 600 by default; the request does not
-run), "trickle" writes the answer one byte each "seconds" (1 by default), and "cut" writes the
-first half of the answer and closes the connection. On HTTP, "http_body" serves the request and
+"trickle" writes the answer one byte each "seconds" (1 by default) on every transport: the SASL
+frame, or the whole HTTP response with its status line and headers. On the binary transport,
+"hang" takes the request and never answers (until the client closes the connection, or for
+"seconds", 600 by default; the request does not run), and "cut" writes the first half of the
+answer and closes the connection. On HTTP, "http_body" serves the request and
 answers with a broken chunked body ("body": "garbage" or "bad_chunk_size", see broken_http_body),
 keeping the connection open. "misreply" (binary and HTTP) serves the
 request and answers with the reply's header changed as "as" says: "name" a reply to another call,
 "seqid" another sequence id, "type" a message that is no reply. CancelOperation is recorded and ends the
 operation in CANCELED_STATE. A fault whose "method" is "Connect" applies to each new connection:
 "drop" closes it before reading anything (the TLS or SASL handshake, a request) and records
-"ConnectionRefused".
+"ConnectionRefused"; "trickle" sends every byte the server writes on it one each "seconds", from
+the first byte of the TLS handshake, the SASL negotiation or the HTTP response on.
 
 Tables stored as delimited text (the driver's temporary tables) are created, loaded from the test
 WebHDFS service's folder (--hdfs-root) and dropped as delimited.py describes.
@@ -362,24 +364,32 @@ class ReplyFaults(TTransport.TTransportBase):
         self.pending.append(bytes(data))
 
     def flush(self):
-        data = b"".join(self.pending)
+        reply = b"".join(self.pending)
         self.pending = []
         fault = getattr(LOCAL, "reply_fault", None)
         LOCAL.reply_fault = None
         if fault is None:
-            self.client.write(data)
+            self.client.write(reply)
             return
         if fault.get("action") == "misreply":
-            self.client.write(misreply(fault, data))
+            self.client.write(misreply(fault, reply))
             return
         if fault.get("action") == "cut":
-            self.client.write(data[:len(data) // 2])
+            self.client.write(reply[:len(reply) // 2])
             data.shutdown_quietly(self.client)
             raise DropConnection(message="cut by script")
-        pause = float(fault.get("seconds", 1.0))
-        for index in range(len(data)):
-            self.client.write(data[index:index + 1])
-            time.sleep(pause)
+        data.write_trickled(self.client, reply, float(fault.get("seconds", 1.0)))
+
+
+def write_reply(client, reply):
+    """Writes one reply of the SASL or HTTP transport (a frame, or a whole HTTP response) as the
+    fault its request took asks: a byte at a time for "trickle", else whole."""
+    fault = getattr(LOCAL, "reply_fault", None)
+    if fault is not None and fault.get("action") == "trickle":
+        LOCAL.reply_fault = None
+        data.write_trickled(client, reply, float(fault.get("seconds", 1.0)))
+        return
+    client.write(reply)
 
 
 def failing_status(fault):
@@ -808,6 +818,8 @@ class Server(object):
             record("ConnectionRefused", {})
             client.close()
             return
+        if fault is not None and fault.get("action") == "trickle":
+            data.trickle_connection(client, float(fault.get("seconds", 1.0)))
         try:
             if ARGS.tls_cert:
                 try:
@@ -821,7 +833,8 @@ class Server(object):
                 return
             if ARGS.transport == "sasl":
                 itrans = otrans = transports.SaslServerTransport(
-                    client, ARGS.sasl_mechanism, USERS, ARGS.gss_layers, record)
+                    client, ARGS.sasl_mechanism, USERS, ARGS.gss_layers, record,
+                    lambda reply: write_reply(client, reply))
                 itrans.open()
             else:
                 itrans = TTransport.TBufferedTransport(client)
@@ -849,14 +862,17 @@ class Server(object):
                 return None
             reply = otrans.getvalue()
             fault = getattr(LOCAL, "reply_fault", None)
-            LOCAL.reply_fault = None
+            if fault is not None and fault.get("action") != "trickle":
+                # A trickle is the writer's (write_reply), for the whole response.
+                LOCAL.reply_fault = None
             if fault is not None and fault.get("action") == "misreply":
                 reply = misreply(fault, reply)
             if fault is not None and fault.get("action") == "http_body":
                 return (broken_http_body(fault, reply),)
             return reply
 
-        connection = transports.HttpConnection(client, ARGS.http_path, USERS, record, load_script)
+        connection = transports.HttpConnection(client, ARGS.http_path, USERS, record, load_script,
+                                               lambda response: write_reply(client, response))
         try:
             connection.serve(process, lambda: LOCAL.drop_after_reply)
         except TTransport.TTransportException:

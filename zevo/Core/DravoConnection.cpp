@@ -20,6 +20,7 @@
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoStatement.h"
 #include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/DravoConnectDeadline.h"
 #include "zevo/ZevoClient/DravoConnectFailure.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/HDFSFileManager.h"
@@ -164,6 +165,10 @@ public:
         m_settings.m_isConnecting = true;
         m_settings.m_hasLoginDeadline = (in_seconds > 0);
         m_settings.m_loginDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(in_seconds);
+        if (m_settings.m_hasLoginDeadline)
+        {
+            m_factory.GetConnectDeadline().Set(m_settings.m_loginDeadline);
+        }
     }
 
     ~LoginDeadline() { End(); }
@@ -177,9 +182,39 @@ public:
                std::chrono::steady_clock::now() >= m_settings.m_loginDeadline;
     }
 
+    // The connection test as a whole, however slowly its replies come, ends within
+    // ConnectionTestTimeout of its start too (and so does each tidy-up of the connect).
+    void BeginConnectionTest()
+    {
+        if (m_connectionTestTimeout <= 0)
+        {
+            return;
+        }
+        std::chrono::steady_clock::time_point end =
+            std::chrono::steady_clock::now() + std::chrono::seconds(m_connectionTestTimeout);
+        if (m_settings.m_hasLoginDeadline)
+        {
+            end = std::min(end, m_settings.m_loginDeadline);
+        }
+        m_factory.GetConnectDeadline().Set(end);
+    }
+
+    void EndConnectionTest()
+    {
+        if (m_settings.m_hasLoginDeadline)
+        {
+            m_factory.GetConnectDeadline().Set(m_settings.m_loginDeadline);
+        }
+        else
+        {
+            m_factory.GetConnectDeadline().Clear();
+        }
+    }
+
     void End()
     {
         m_settings.m_isConnecting = false;
+        m_factory.GetConnectDeadline().Clear();
         if (m_settings.m_hasLoginDeadline)
         {
             m_settings.m_hasLoginDeadline = false;
@@ -626,7 +661,9 @@ void DravoConnection::ConnectWithSettings(const DSIConnSettingRequestMap& in_con
     LoginDeadline deadline(m_settings, *GetClientFactory(), m_settings.m_loginTimeout, connectionTestTimeout);
     try
     {
+        deadline.BeginConnectionTest();
         GetClientFactory()->GetConnectionClient()->TestConnection();
+        deadline.EndConnectionTest();
         // The server's settings are read within the connection test's bound too: the sockets of
         // that query are built before it is lifted.
         SetConnectionPropertiesUsingZevoSysEnvTable();

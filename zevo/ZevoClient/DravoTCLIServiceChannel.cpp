@@ -41,7 +41,7 @@ DravoTCLIServiceChannel::DravoTCLIServiceChannel(Support::ILogger& in_log, Dravo
 }
 
 DravoTCLIServiceChannel::TidyUpScope::TidyUpScope(DravoTCLIServiceChannel& io_channel)
-    : m_scope(io_channel.m_tidyBound, DravoWaitBound::TidyUpSeconds(io_channel.m_waits.ConnectionSeconds()),
+    : m_scope(io_channel.m_tidyBound, io_channel.m_factory.GetTidyUpSeconds(),
               DravoWaitBound::CONNECTION_TIMEOUT),
       m_active(io_channel.m_activeBound), m_outer(io_channel.m_activeBound)
 {
@@ -130,7 +130,8 @@ CLI::TSessionHandle DravoTCLIServiceChannel::GetSessionHandle(bool in_forceNew)
                            property.first.c_str());
             CLI::TExecuteStatementResp setReply;
             m_session->GetZevoThriftClientForRequest()->ExecuteStatement(setReply, setRequest);
-            CloseOperation(setReply.operationHandle);
+            // The property is set: a close the server does not answer only tidies up.
+            CloseOperationQuietly(setReply.operationHandle);
         }
     }
     return *sessionHandle;
@@ -172,7 +173,7 @@ void DravoTCLIServiceChannel::CloseOperationQuietly(const CLI::TOperationHandle&
 void DravoTCLIServiceChannel::TidyUpEndedOperation(const CLI::TOperationHandle& in_handle)
 {
     if (!DravoTCLIServiceSession::TidyUpOverANewConnection(
-            m_factory, m_settings, DravoWaitBound::TidyUpSeconds(m_waits.ConnectionSeconds()),
+            m_factory, m_settings, m_factory.GetTidyUpSeconds(),
             [handle = in_handle](CLI::TCLIServiceClient& io_client)
             {
                 CLI::TCancelOperationReq cancel;

@@ -3,6 +3,7 @@
 #include "TCLIService.h"
 #include "support/ILogger.h"
 #include "zevo/Core/DravoSettings.h"
+#include "zevo/ZevoClient/DravoConnectDeadline.h"
 #include "zevo/ZevoClient/DravoTidyUpRunner.h"
 #include "zevo/ZevoClient/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
@@ -45,13 +46,12 @@ void RunOverANewConnection(DravoZevoClientFactory& in_factory, const DravoSettin
                 ? in_factory.CreateZS2ThriftClientForHostedZevo(requestCount, &socket, io_waits.m_socketWaits)
                 : in_factory.CreateZS2ThriftClientForNonHostedZevo(&socket, io_waits.m_socketWaits));
         int connectMilliseconds = io_waits.m_bound.RemainingMilliseconds();
-        if (in_settings.m_hasLoginDeadline)
+        const int connectLeft =
+            in_settings.m_isConnecting ? in_factory.GetConnectDeadline().RemainingMilliseconds() : -1;
+        if (connectLeft >= 0)
         {
-            const long long loginLeft = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            in_settings.m_loginDeadline - std::chrono::steady_clock::now())
-                                            .count();
-            connectMilliseconds =
-                static_cast<int>(std::max<long long>(1, std::min<long long>(connectMilliseconds, loginLeft)));
+            connectMilliseconds = std::max(
+                1, (connectMilliseconds > 0) ? std::min(connectMilliseconds, connectLeft) : connectLeft);
         }
         socket->setConnTimeout(connectMilliseconds);
         client->getInputProtocol()->getTransport()->open();
@@ -217,7 +217,7 @@ void DravoTCLIServiceSession::CreateZevoThriftClient()
     {
         m_thriftClient = m_factory.CreateZS2ThriftClientForNonHostedZevo(&m_socket, m_socketWaits);
     }
-    m_closeSeconds = DravoWaitBound::TidyUpSeconds(m_factory.GetConnectionTimeout());
+    m_closeSeconds = m_factory.GetTidyUpSeconds();
     m_isBroken = false;
     m_isCutShort = false;
     m_socketWaits->TakeOutOfStep();

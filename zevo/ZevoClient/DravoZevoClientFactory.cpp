@@ -7,9 +7,11 @@
 #include "support/ILogger.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Core/DravoSettings.h"
+#include "zevo/ZevoClient/DravoConnectDeadline.h"
 #include "zevo/ZevoClient/DravoTCLIServiceClient.h"
 #include "zevo/ZevoClient/DravoThriftZevoClient.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoReplyCheckingProtocol.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTHttpClient.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.h"
@@ -98,13 +100,18 @@ CreateTSocket(DravoZevoClientFactory& in_factory, const DravoSettings& in_settin
         // The connection test's TCP connect is bounded as its replies are.
         socket->setConnTimeout(timeout);
     }
-    if (in_settings.m_hasLoginDeadline)
+    if (in_settings.m_isConnecting && in_waits)
     {
-        // The login time-out bounds the whole connect: no wait of this socket, its connect
-        // included, may outlast what is left of it.
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            in_settings.m_loginDeadline - std::chrono::steady_clock::now());
-        const int leftMilliseconds = static_cast<int>(std::max<long long>(1, left.count()));
+        // Every read and write of a transport built during the connect ends by the connect's
+        // deadline, however slowly the bytes come.
+        in_waits->SetConnectDeadline(in_factory.GetSharedConnectDeadline());
+    }
+    const int left =
+        in_settings.m_isConnecting ? in_factory.GetConnectDeadline().RemainingMilliseconds() : -1;
+    if (left >= 0)
+    {
+        // Nor may the TCP connect, nor (as a first bound) any single wait, outlast it.
+        const int leftMilliseconds = std::max(1, left);
         timeout = (timeout > 0) ? std::min(timeout, leftMilliseconds) : leftMilliseconds;
         socket->setConnTimeout(timeout);
         in_factory.NoteLoginSocket(socket);
@@ -161,7 +168,8 @@ CreateTProtocolForNonHostedZevo(DravoZevoClientFactory& in_factory, const DravoS
 
 DravoZevoClientFactory::DravoZevoClientFactory(DravoSettings& in_settings, Support::ILogger& in_log,
                                                Support::IWarningListener& in_warningListener)
-    : m_connectionClient(nullptr), m_sslSocketFactory(nullptr), m_settings(in_settings), m_log(in_log),
+    : m_connectDeadline(std::make_shared<DravoConnectDeadline>()), m_connectionClient(nullptr),
+      m_sslSocketFactory(nullptr), m_settings(in_settings), m_log(in_log),
       m_warningListener(in_warningListener), m_tidyUps(in_log)
 {
     RouteThriftOutput();
@@ -211,8 +219,19 @@ void DravoZevoClientFactory::NoteLoginSocket(
     m_loginSockets.push_back(in_socket);
 }
 
+korva_uint32 DravoZevoClientFactory::GetTidyUpSeconds() const
+{
+    const korva_uint32 seconds = DravoWaitBound::TidyUpSeconds(GetConnectionTimeout());
+    if (m_settings.m_isConnecting && m_settings.m_connectionTestTimeout > 0)
+    {
+        return std::min(seconds, static_cast<korva_uint32>(m_settings.m_connectionTestTimeout));
+    }
+    return seconds;
+}
+
 void DravoZevoClientFactory::EndLoginDeadline(korva_int32 in_seconds)
 {
+    m_connectDeadline->Clear();
     Support::CriticalSectionGuard guard(m_criticalSection);
     for (const std::weak_ptr<apache::thrift::transport::TSocket>& entry : m_loginSockets)
     {

@@ -48,6 +48,7 @@ namespace ZS1
 class ThriftZevoClient;
 }
 class IDravoZevoClient;
+class DravoConnectDeadline;
 class DravoSocketWaits;
 class DravoTSSLSocketFactory;
 struct DravoSettings;
@@ -121,8 +122,20 @@ public:
     void NoteLoginSocket(const std::shared_ptr<apache::thrift::transport::TSocket>& in_socket);
 
     // Ends the login deadline: the sockets built under it that still live get the time-outs they
-    // would have had without it (in_seconds each way, 0 for none).
+    // would have had without it (in_seconds each way, 0 for none), and the connect's deadline no
+    // longer bounds their waits.
     void EndLoginDeadline(korva_int32 in_seconds);
+
+    // The deadline of the connect under way, which every transport built during it waits under.
+    DravoConnectDeadline& GetConnectDeadline() { return *m_connectDeadline; }
+    const std::shared_ptr<DravoConnectDeadline>& GetSharedConnectDeadline() const
+    {
+        return m_connectDeadline;
+    }
+
+    // The seconds a request that only tidies up waits: the connection's time-out, or the bound for
+    // tidying up without one; within a connect, no longer than the connection test's bound.
+    korva_uint32 GetTidyUpSeconds() const;
 
     // Where the connection keeps its SQL_ATTR_CONNECTION_TIMEOUT (seconds, 0 for none), read at
     // the start of every wait it bounds; not owned.
@@ -139,6 +152,7 @@ public:
 
 private:
     const std::atomic<korva_uint32>* m_connectionTimeout = nullptr;
+    std::shared_ptr<DravoConnectDeadline> m_connectDeadline;
     std::vector<std::weak_ptr<apache::thrift::transport::TSocket>> m_loginSockets;
     IDravoZevoClient* m_connectionClient;
     DravoTSSLSocketFactory* m_sslSocketFactory;

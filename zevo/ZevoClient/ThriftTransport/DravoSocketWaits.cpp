@@ -1,8 +1,11 @@
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 
+#include "zevo/ZevoClient/DravoConnectDeadline.h"
 #include "zevo/ZevoClient/DravoWaitBound.h"
 
 #include <sys/socket.h>
+
+#include <algorithm>
 
 namespace Korva
 {
@@ -20,62 +23,118 @@ DravoWaitBound* DravoSocketWaits::GetBound()
     return m_bound;
 }
 
+void DravoSocketWaits::SetConnectDeadline(std::shared_ptr<DravoConnectDeadline> in_deadline)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_connectDeadline = std::move(in_deadline);
+}
+
 int DravoSocketWaits::BeginIo(int in_socket, int in_timeout)
 {
     DravoWaitBound* bound = nullptr;
+    std::shared_ptr<DravoConnectDeadline> connect;
     {
         std::lock_guard<std::mutex> guard(m_lock);
         bound = m_bound;
+        connect = m_connectDeadline;
         m_ioSocket = in_socket;
+        m_ioLimit = IO_OWN;
+        m_hasIoDeadline = false;
     }
-    if (bound == nullptr)
+    int timeout = in_timeout;
+    IoLimit limit = IO_OWN;
+    if (bound != nullptr)
     {
-        return in_timeout;
+        int left = 0;
+        try
+        {
+            left = bound->RemainingMilliseconds();
+        }
+        catch (...)
+        {
+            // The bound ended before this read or write (a cancel, a time-out, a reader that no
+            // longer wants the block): the driver itself cut the exchange short, perhaps between
+            // two writes of one request or two reads of one reply, so the transport is out of step
+            // as after an interrupted wait.
+            m_isOutOfStep = true;
+            EndIo(false);
+            throw;
+        }
+        if (left >= 0 && (timeout <= 0 || left < timeout))
+        {
+            timeout = left;
+            limit = IO_BOUND;
+        }
     }
-    int left = 0;
-    try
+    if (connect)
     {
-        left = bound->RemainingMilliseconds();
+        const int left = connect->RemainingMilliseconds();
+        if (left == 0)
+        {
+            // As a socket's time-out would end it, so that the connect reads it as a server that
+            // did not answer in time.
+            m_isOutOfStep = true;
+            ForgetIo();
+            throw apache::thrift::transport::TTransportException(
+                apache::thrift::transport::TTransportException::TIMED_OUT,
+                "The connect's time ran out before the whole reply came (timed out)");
+        }
+        if (left > 0 && (timeout <= 0 || left < timeout))
+        {
+            timeout = left;
+            limit = IO_CONNECT;
+        }
     }
-    catch (...)
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_ioLimit = limit;
+    m_hasIoDeadline = timeout > 0;
+    if (m_hasIoDeadline)
     {
-        // The bound ended before this read or write (a cancel, a time-out, a reader that no
-        // longer wants the block): the driver itself cut the exchange short, perhaps between two
-        // writes of one request or two reads of one reply, so the transport is out of step as
-        // after an interrupted wait.
-        m_isOutOfStep = true;
-        EndIo(false);
-        throw;
+        m_ioDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
     }
-    if (left < 0)
-    {
-        return in_timeout;
-    }
-    return (in_timeout > 0 && in_timeout < left) ? in_timeout : left;
+    return timeout;
 }
 
-void DravoSocketWaits::EndIo(bool in_hasFailed, bool in_hasExpired)
+void DravoSocketWaits::EndIo(bool in_hasFailed, bool in_hasTimedOut)
 {
     DravoWaitBound* bound = nullptr;
+    IoLimit limit = IO_OWN;
     {
         std::lock_guard<std::mutex> guard(m_lock);
         bound = m_bound;
+        limit = m_ioLimit;
         m_ioSocket = -1;
+        m_hasIoDeadline = false;
     }
     if (in_hasFailed && bound != nullptr)
     {
-        if (in_hasExpired)
+        if (in_hasTimedOut && limit == IO_BOUND)
         {
+            // The socket's time-out was the bound's: it has expired, however early the system
+            // rounded it.
             bound->EndWaits(DravoWaitBound::TIMED_OUT);
         }
         bound->ThrowIfEnded();
     }
 }
 
+int DravoSocketWaits::IoMillisecondsLeft()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_ioSocket < 0 || !m_hasIoDeadline)
+    {
+        return -1;
+    }
+    const long long left =
+        std::chrono::ceil<std::chrono::milliseconds>(m_ioDeadline - std::chrono::steady_clock::now()).count();
+    return static_cast<int>(std::max<long long>(0, std::min<long long>(left, 0x7fffffff)));
+}
+
 void DravoSocketWaits::ForgetIo()
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_ioSocket = -1;
+    m_hasIoDeadline = false;
 }
 
 void DravoSocketWaits::InterruptIfUnder(const DravoWaitBound* in_bound)

@@ -7,14 +7,17 @@
 #include <thrift/transport/TTransportException.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cxxabi.h>
+#include <memory>
 #include <mutex>
 
 namespace Korva
 {
 namespace Dravo
 {
+class DravoConnectDeadline;
 class DravoWaitBound;
 
 class DravoSocketWaits
@@ -30,14 +33,25 @@ public:
     void SetBound(DravoWaitBound* in_bound);
     DravoWaitBound* GetBound();
 
+    // A transport built during a connect: its reads and writes end by the connect's deadline too,
+    // whatever bound their exchange runs under.
+    void SetConnectDeadline(std::shared_ptr<DravoConnectDeadline> in_deadline);
+
     // Before a read or write on in_socket whose own time-out is in_timeout milliseconds (0:
-    // none): the time-out this one may have. Raises when the bound has ended or expired.
+    // none): the time-out this one may have, the least of its own, what is left of the bound
+    // and what is left of the connect. Raises the bound's error when it has ended or expired,
+    // and a transport time-out when the connect's time has run out.
     int BeginIo(int in_socket, int in_timeout);
 
     // After it. A failed or empty read (in_hasFailed) that the bound ended or outlived raises
-    // the bound's error instead of the transport's; in_hasExpired says the bound's own time-out
-    // ended it.
-    void EndIo(bool in_hasFailed, bool in_hasExpired = false);
+    // the bound's error instead of the transport's; in_hasTimedOut says a time-out ended it,
+    // which is the bound's expiry when the bound's time was the shortest.
+    void EndIo(bool in_hasFailed, bool in_hasTimedOut = false);
+
+    // For a transport that waits several times inside one read or write (TLS): milliseconds left
+    // of the time-out BeginIo gave the read or write under way, 0 once it has passed, -1 when
+    // none is under way or it has no time-out.
+    int IoMillisecondsLeft();
 
     // From any thread: ends the bound of the running exchange as cancelled and a read or write
     // under way at once. False when no exchange runs.
@@ -106,10 +120,7 @@ private:
         catch (const apache::thrift::transport::TTransportException& e)
         {
             Restore(timeout, in_timeout, in_setTimeout);
-            // The socket's time-out was the bound's: it has expired, however early the system
-            // rounded it.
-            EndIo(true, timeout != in_timeout &&
-                            e.getType() == apache::thrift::transport::TTransportException::TIMED_OUT);
+            EndIo(true, e.getType() == apache::thrift::transport::TTransportException::TIMED_OUT);
             throw;
         }
         Restore(timeout, in_timeout, in_setTimeout);
@@ -127,10 +138,22 @@ private:
     // Ends the record of a read or write without looking at the bound.
     void ForgetIo();
 
+    // Which time-out the read or write under way has: its own, the bound's or the connect's.
+    enum IoLimit
+    {
+        IO_OWN,
+        IO_BOUND,
+        IO_CONNECT
+    };
+
     std::atomic<bool> m_isOutOfStep{false};
     std::mutex m_lock;
     DravoWaitBound* m_bound;
+    std::shared_ptr<DravoConnectDeadline> m_connectDeadline;
     int m_ioSocket;
+    IoLimit m_ioLimit = IO_OWN;
+    bool m_hasIoDeadline = false;
+    std::chrono::steady_clock::time_point m_ioDeadline;
 };
 } // namespace Dravo
 } // namespace Korva

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -134,6 +135,76 @@ void DravoTSSLSocket::open()
 {
     DravoSigPipeGuard guard;
     TSSLSocket::open();
+    // The TLS objects are made now rather than at the first read or write, so that every read and
+    // write of the connection, the handshake's among them, passes WatchIo.
+    initializeHandshakeParams();
+    if (ssl_ != nullptr)
+    {
+        BIO* bio = SSL_get_rbio(ssl_);
+        BIO_set_callback_arg(bio, reinterpret_cast<char*>(this));
+        BIO_set_callback_ex(bio, &DravoTSSLSocket::WatchIo);
+    }
+}
+
+long DravoTSSLSocket::WatchIo(BIO* in_bio, int in_operation, const char*, size_t, int, long, int in_result,
+                              size_t*)
+{
+    if (in_operation != BIO_CB_READ && in_operation != BIO_CB_WRITE)
+    {
+        return in_result;
+    }
+    DravoTSSLSocket* self = reinterpret_cast<DravoTSSLSocket*>(BIO_get_callback_arg(in_bio));
+    if (self == nullptr || !self->m_waits)
+    {
+        return in_result;
+    }
+    const int left = self->m_waits->IoMillisecondsLeft();
+    if (left < 0)
+    {
+        return in_result;
+    }
+    if (left == 0)
+    {
+        // Refused as a socket refuses a read past its time-out; no retry is left for the library.
+        self->m_isIoTimedOut = true;
+        BIO_clear_retry_flags(in_bio);
+        errno = ETIMEDOUT;
+        return -1;
+    }
+    self->recvTimeout_ = left;
+    self->sendTimeout_ = left;
+    return in_result;
+}
+
+template <typename Call> auto DravoTSSLSocket::Watched(Call in_call) -> decltype(in_call())
+{
+    const int recvTimeout = recvTimeout_;
+    const int sendTimeout = sendTimeout_;
+    m_isIoTimedOut = false;
+    struct Restore
+    {
+        DravoTSSLSocket& m_socket;
+        int m_recv;
+        int m_send;
+        ~Restore()
+        {
+            m_socket.recvTimeout_ = m_recv;
+            m_socket.sendTimeout_ = m_send;
+        }
+    } restore{*this, recvTimeout, sendTimeout};
+    try
+    {
+        return in_call();
+    }
+    catch (const apache::thrift::transport::TTransportException&)
+    {
+        if (!m_isIoTimedOut)
+        {
+            throw;
+        }
+    }
+    throw apache::thrift::transport::TTransportException(
+        apache::thrift::transport::TTransportException::TIMED_OUT, "TLS read or write timed out");
 }
 
 void DravoTSSLSocket::close()
@@ -153,7 +224,7 @@ uint32_t DravoTSSLSocket::read(uint8_t* out_buffer, uint32_t in_length)
         }
         return m_waits->Read(
             getSocketFD(), recvTimeout_, [this](int in_ms) { setRecvTimeout(in_ms); },
-            [&] { return TSSLSocket::read(out_buffer, in_length); });
+            [&] { return Watched([&] { return TSSLSocket::read(out_buffer, in_length); }); });
     }
     catch (const TSSLException& e)
     {
@@ -173,7 +244,7 @@ void DravoTSSLSocket::write(const uint8_t* in_buffer, uint32_t in_length)
         }
         m_waits->Write(
             getSocketFD(), sendTimeout_, [this](int in_ms) { setSendTimeout(in_ms); },
-            [&] { TSSLSocket::write(in_buffer, in_length); });
+            [&] { Watched([&] { TSSLSocket::write(in_buffer, in_length); }); });
     }
     catch (const TSSLException& e)
     {

@@ -55,10 +55,22 @@ public:
     // socket, and a cancel can end them.
     void SetSocketWaits(std::shared_ptr<DravoSocketWaits> in_waits) { m_waits = std::move(in_waits); }
 
+    // Before each read or write of the socket's TLS layer: the library waits for the (non-blocking)
+    // descriptor with the socket's time-outs, several times within one read or write of ours when
+    // the bytes come slowly (a handshake, a record trickled a byte at a time), so each wait gets
+    // only what is left of the time that read or write was given, and none is made once it has
+    // run out.
+    static long WatchIo(BIO* in_bio, int in_operation, const char* in_argument, size_t in_length,
+                        int in_integer, long in_long, int in_result, size_t* out_processed);
+
 protected:
     void authorize() override;
 
 private:
+    // Runs one read or write of the library's under WatchIo; a wait WatchIo ended is raised as a
+    // time-out, and the socket keeps its own time-outs after it.
+    template <typename Call> auto Watched(Call in_call) -> decltype(in_call());
+
     // ALLOW when the certificate names the host (NamesHost), DENY when the access manager's
     // address rule refuses the peer, SKIP otherwise.
     apache::thrift::transport::AccessManager::Decision CheckNames(X509* in_certificate);
@@ -72,6 +84,8 @@ private:
     const DravoSettings& m_settings;
     Support::ILogger* m_log;
     bool m_handshakeDone = false;
+    // WatchIo refused a read or write whose time had run out.
+    bool m_isIoTimedOut = false;
     std::shared_ptr<DravoSocketWaits> m_waits;
 };
 
