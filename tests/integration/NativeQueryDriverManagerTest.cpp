@@ -8,10 +8,12 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -128,19 +130,29 @@ TEST_F(NativeQueryDriverManagerTest, TenRowsComeInBlocksOfFourThenTheOperationCl
     EXPECT_EQ(10, CountRows());
     std::vector<int> returned;
     std::vector<std::string> tail;
-    for (const ZevoTest::RecordedRequest& request : m_server.Records())
+    // The close runs beside the reader once it has the end: it may reach the server a moment later.
+    for (int attempt = 0; attempt < 200 && tail.size() < 5; ++attempt)
     {
-        if (request.m_method == "FetchResults")
+        if (attempt > 0)
         {
-            returned.push_back((*request.m_document)["returned"].GetInt());
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
-        if (!returned.empty())
+        returned.clear();
+        tail.clear();
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
         {
-            tail.push_back(request.m_method);
+            if (request.m_method == "FetchResults")
+            {
+                returned.push_back((*request.m_document)["returned"].GetInt());
+            }
+            if (!returned.empty())
+            {
+                tail.push_back(request.m_method);
+            }
         }
     }
     EXPECT_THAT(returned, ElementsAre(4, 4, 2, 0));
-    ASSERT_FALSE(tail.empty());
+    ASSERT_GE(tail.size(), 5u);
     EXPECT_EQ("CloseOperation", tail[4]);
 }
 

@@ -736,6 +736,42 @@ TEST_F(ZevoWaitsDriverManagerTest, ACloseLostAfterEveryRowCameFailsNothing)
     EXPECT_TRUE(dropped) << "no close reached the server";
 }
 
+// The close of an operation whose rows have all come runs beside the reader: the SQLFetch that
+// answers SQL_NO_DATA returns at once, within the query time-out, although the server never
+// answers the close, or trickles its answer; the close still reaches the server and gives up at
+// its own bound (the connection time-out, 4 seconds here). ZevoServer2 only: ZevoServer1 has no
+// CloseOperation.
+TEST_F(ZevoWaitsDriverManagerTest, TheCloseAtTheEndOfTheRowsDoesNotHoldTheLastFetch)
+{
+    for (const char* action : {"hang", "trickle"})
+    {
+        SCOPED_TRACE(action);
+        TearDown();
+        SetUp();
+        Connect("UseNativeQuery=1;");
+        ASSERT_TRUE(SQL_SUCCEEDED(
+            SQLSetConnectAttr(m_connection, SQL_ATTR_CONNECTION_TIMEOUT, reinterpret_cast<SQLPOINTER>(4), 0)))
+            << Diagnostic(SQL_HANDLE_DBC, m_connection);
+        SetStatementNumber(SQL_ATTR_QUERY_TIMEOUT, 2);
+        m_server.WriteScript(
+            std::string(R"({"faults": [{"method": "CloseOperation", "match": "n = 2", "action": ")") +
+            action + R"(", "seconds": 1}]})");
+        ExecDirect("SELECT n FROM numbers WHERE n = 2");
+        SQLRETURN last = SQL_SUCCESS;
+        ZevoDriverManager::RunBounded(
+            "the fetches of every row and the end",
+            [&]
+            {
+                while (SQL_SUCCEEDED(last = SQLFetch(m_statement)))
+                {
+                }
+            },
+            [&] { m_server.Stop(); }, std::chrono::seconds(3));
+        EXPECT_EQ(SQL_NO_DATA, last) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_TRUE(m_server.WaitForRequest("CloseOperation")) << "no close reached the server";
+    }
+}
+
 // A query time-out beyond what the driver keeps is answered with 01S02 and the largest it keeps.
 // No server call: one server is enough.
 TEST_F(ZevoWaitsDriverManagerTest, AQueryTimeOutBeyondTheLargestKeptIsChangedWith01S02)

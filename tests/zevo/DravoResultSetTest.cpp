@@ -15,8 +15,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace ZEVO_UNITY_ID
 {
@@ -200,17 +202,28 @@ TEST_F(DravoResultSetTest, TenRowsComeInBlocksOfFourThenTheOperationCloses)
 
     std::vector<std::string> calls;
     std::vector<int> returned;
-    for (const ZevoTest::RecordedRequest& request : m_server.Records())
+    // The close runs on the fetch thread once the reader has the end: it may come a moment later.
+    for (int attempt = 0; attempt < 200 && (calls.empty() || calls.back() != "CloseOperation"); ++attempt)
     {
-        if (request.m_method == "FetchResults")
+        if (attempt > 0)
         {
-            EXPECT_EQ(4, request.Fields()["maxRows"].GetInt());
-            returned.push_back((*request.m_document)["returned"].GetInt());
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
-        // The "use" statement's operation closes before the query runs.
-        if (request.m_method == "FetchResults" || (request.m_method == "CloseOperation" && !calls.empty()))
+        calls.clear();
+        returned.clear();
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
         {
-            calls.push_back(request.m_method);
+            if (request.m_method == "FetchResults")
+            {
+                EXPECT_EQ(4, request.Fields()["maxRows"].GetInt());
+                returned.push_back((*request.m_document)["returned"].GetInt());
+            }
+            // The "use" statement's operation closes before the query runs.
+            if (request.m_method == "FetchResults" ||
+                (request.m_method == "CloseOperation" && !calls.empty()))
+            {
+                calls.push_back(request.m_method);
+            }
         }
     }
     EXPECT_THAT(returned, ElementsAre(4, 4, 2, 0));

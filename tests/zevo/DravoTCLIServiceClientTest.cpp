@@ -83,6 +83,9 @@ TEST_F(DravoExecutionTest, FetchingReadsRowsThenClosesTheOperation)
     EXPECT_EQ(buffer.m_numRows, 2);
     client->FetchNRows(buffer, 10);
     EXPECT_FALSE(buffer.m_hasRows);
+    // The close waits until the reader has the end (the fetch thread calls AfterLastBlock then).
+    EXPECT_EQ(m_server.Summary().back(), "FetchResults");
+    client->AfterLastBlock();
     EXPECT_EQ(m_server.Summary().back(), "CloseOperation");
     // The query is over only when the reader takes the end: the fetch alone leaves it executed,
     // so that a reader still on the last block does not run it again.

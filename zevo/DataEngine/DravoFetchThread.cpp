@@ -62,6 +62,8 @@ void DravoFetchThread::DoExecute()
         if (!hasRows)
         {
             Stop();
+            // The reader has the end: the close of the operation does not hold its fetch.
+            m_client->AfterLastBlock();
         }
     }
 }

@@ -415,10 +415,11 @@ void DravoStatementRunner::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 
     switch (m_wire->FetchBlock(*m_operation, io_buffer, in_rowCount))
     {
     case IDravoZevoWire::FETCH_LAST:
-        // Every row has come: a close that fails only tidies up, it does not fail the fetch. The
-        // end of the data is left for the reader to mark (OnEndOfData): clearing the executed flag
-        // here would let a reader still on the last block run the query again.
-        CloseOperationQuietly();
+        // Every row has come: the close only tidies up, once the reader has the end
+        // (AfterLastBlock). The end of the data is left for the reader to mark (OnEndOfData):
+        // clearing the executed flag here would let a reader still on the last block run the query
+        // again.
+        m_isCloseAfterLast = true;
         break;
     case IDravoZevoWire::FETCH_ENDED:
         // A wait the call's bound ended leaves the server working on the operation.
@@ -426,6 +427,15 @@ void DravoStatementRunner::FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 
         break;
     case IDravoZevoWire::FETCH_BLOCK:
         break;
+    }
+}
+
+void DravoStatementRunner::AfterLastBlock()
+{
+    if (m_isCloseAfterLast)
+    {
+        m_isCloseAfterLast = false;
+        CloseOperationQuietly();
     }
 }
 

@@ -52,6 +52,7 @@ public:
     void StartAtMostOnce() override;
     void CloseExecutedOperation() override;
     void FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount) override;
+    void AfterLastBlock() override;
     const std::vector<std::string>& GetFunctions() override;
     void GetSchemaNames(std::vector<std::string>& io_names) override;
     void GetResultSetSchema(DSI::DSIResultSetColumns& io_columns) override;
@@ -125,6 +126,8 @@ private:
     // The stored query was started asynchronously and its run not yet waited for.
     bool m_isRunning;
     bool m_hasFunctions;
+    // The fetch saw the last rows: the operation is closed once the reader has the end.
+    bool m_isCloseAfterLast = false;
     // The stored query's operation; null before it was sent.
     std::unique_ptr<DravoWireOperation> m_operation;
     // The cells' warnings go to the statement's listener when there is one, else to the

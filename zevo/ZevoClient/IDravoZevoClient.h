@@ -77,6 +77,11 @@ public:
     // (DravoRowSetBuffer::ThrowFailure raises it to the reader), never raised.
     virtual void FetchNRows(DravoRowSetBuffer& io_buffer, korva_int32 in_rowCount) = 0;
 
+    // On the fetch thread, once the reader has been handed the end of the rows: what is left to
+    // tidy up (the operation's close) runs here, beside the reader, which has its answer already.
+    // Never raises.
+    virtual void AfterLastBlock() {}
+
     // The server's function names, sorted; asked for once.
     virtual const std::vector<std::string>& GetFunctions() = 0;
 
