@@ -16,7 +16,7 @@ request headers. A JSON script file, read again on every request, changes what t
    "require_user": true,           # refuse (401) a request without user.name
    "faults": [{"method": "name CREATE", "match": "t_0", "times": 1, "after": 0,
                "action": "status" | "body" | "drop" | "delay" | "no_location" | "location" |
-                         "endless" | "drop_after_serving",
+                         "endless" | "drop_after_serving" | "trickle",
                "status": 500, "body": "{}", "seconds": 0.5, "location": "file:///etc/passwd",
                "header": "location", "chunk": 65536, "interval": 0.01}]}
 
@@ -29,7 +29,8 @@ redirect without its Location header; "location" redirects to the given location
 header name "header", default Location); "endless" answers 200 with a chunked body that never ends,
 "chunk" bytes every "interval" seconds, until the client goes away; "drop_after_serving" does what
 the request asks (the data node appends the bytes) and then closes the connection without
-answering, as when a reply is lost on its way back.
+answering, as when a reply is lost on its way back; "trickle" does what the request asks and sends
+the whole reply, its status line and headers too, one byte each "seconds" (1 by default).
 
 The two ports are written to the port file ("<name node port> <data node port>") once both listen
 (printed without one). Run by hand, it serves until stopped, from a fresh folder unless --root
@@ -123,6 +124,8 @@ class Handler(BaseHTTPRequestHandler):
 
     # Replies -------------------------------------------------------------------------------
     lose_reply = False
+    # Seconds between the bytes of the next reply (a "trickle" fault); 0 sends it whole.
+    trickle = 0.0
 
     def reply(self, status, body=b"", headers=None):
         if self.lose_reply:
@@ -130,6 +133,20 @@ class Handler(BaseHTTPRequestHandler):
             self.lose_reply = False
             self.close_connection = True
             self.connection.shutdown(socket.SHUT_RDWR)
+            return
+        if self.trickle:
+            pause, self.trickle = self.trickle, 0.0
+            self.close_connection = True
+            head = "HTTP/1.1 %d %s\r\n" % (status, self.responses.get(status, ("",))[0])
+            for name, value in (headers or {}).items():
+                head += "%s: %s\r\n" % (name, value)
+            if body:
+                head += "Content-Type: application/json\r\n"
+            head += "Content-Length: %d\r\n\r\n" % len(body)
+            try:
+                data.write_trickled(self.wfile, head.encode("latin-1") + body, pause)
+            except OSError:
+                pass
             return
         self.send_response(status)
         for name, value in (headers or {}).items():
@@ -215,6 +232,8 @@ class Handler(BaseHTTPRequestHandler):
                 return
             elif action == "drop_after_serving":
                 self.lose_reply = True
+            elif action == "trickle":
+                self.trickle = float(fault.get("seconds", 1.0))
 
         if not target.path.startswith("/webhdfs/v1"):
             self.remote_exception(404, "FileNotFoundException", "No such service: " + target.path)

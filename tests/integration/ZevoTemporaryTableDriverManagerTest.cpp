@@ -2,6 +2,7 @@
 // service: at SQLDisconnect the session removes what other sessions left behind and has expired
 // (tables strictly before now, data files at now, timestamp files unused for five minutes), keeps
 // the rest, and a clean-up that cannot reach HDFS never fails the disconnect.
+#include "BoundedCall.h"
 #include "HangBound.h"
 #include "ProcessMaps.h"
 #include "ZevoDriverManagerFixture.h"
@@ -1529,5 +1530,67 @@ TEST_F(ZevoTemporaryTableDriverManagerTest, DisconnectAgainstAWebHdfsThatNeverAn
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
     // The Zevo table went all the same.
     EXPECT_THAT(Statements(), Contains(::testing::StartsWith("DROP TABLE IF EXISTS `default`.`korvatemp_")));
+}
+// A WebHDFS request has a total deadline, the connection time-out (2 seconds here), however slowly
+// the server's bytes come: each request of a temporary table's life whose whole reply (status line,
+// headers, body) is trickled at two bytes a second, which no rule on progress would ever stop, ends
+// within 1.5 seconds of it. It fails its statement (HY000), but for the data node's append of
+// the rows, which the service carried out: the file's length then shows that the rows landed, and
+// the SELECT reads them.
+TEST_F(ZevoTemporaryTableDriverManagerTest, AWebHdfsRequestWhoseReplyTricklesEndsAtTheConnectionTimeOut)
+{
+    for (const char* request : {"name MKDIRS", "name CREATE", "data CREATE", "name APPEND", "data APPEND"})
+    {
+        const bool isLanded = std::string(request) == "data APPEND";
+        SCOPED_TRACE(request);
+        TearDown();
+        SetUp();
+        // The translated road: the engine makes the temporary table.
+        Connect("WebHDFSHost=127.0.0.1;WebHDFSPort=" + std::to_string(m_hdfs.NameNodePort()));
+        ASSERT_TRUE(SQL_SUCCEEDED(
+            SQLSetConnectAttr(m_connection, SQL_ATTR_CONNECTION_TIMEOUT, reinterpret_cast<SQLPOINTER>(2), 0)))
+            << Diagnostic(SQL_HANDLE_DBC, m_connection);
+        m_hdfs.WriteScript("{\"clock_ms\": " + std::to_string(TEMP_NOW) + R"(, "faults": [{"method": ")" +
+                           request + R"(", "action": "trickle", "seconds": 0.5}]})");
+        std::string failure;
+        ZevoDriverManager::RunBounded(
+            request,
+            [&]
+            {
+                for (const char* sql :
+                     {"CREATE TABLE `#t` (k INT)", "INSERT INTO `#t` VALUES (1)", "SELECT k FROM `#t`"})
+                {
+                    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+                    SQLRETURN result = SQLExecDirect(m_statement, (SQLCHAR*)sql, SQL_NTS);
+                    while (SQL_SUCCEEDED(result) && std::string(sql).rfind("SELECT", 0) == 0 &&
+                           SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+                    {
+                    }
+                    // Beyond the connection time-out: what a loaded machine may add, never the 3
+                    // seconds that a rule on progress added to the append.
+                    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3500))
+                        << sql;
+                    if (result == SQL_ERROR)
+                    {
+                        failure = Diagnostic(SQL_HANDLE_STMT, m_statement);
+                        return;
+                    }
+                    SQLFreeStmt(m_statement, SQL_CLOSE);
+                }
+            },
+            [&] { m_hdfs.Stop(); }, std::chrono::seconds(8));
+        EXPECT_EQ(isLanded ? "" : "HY000", failure.substr(0, 5)) << failure;
+        const std::vector<std::string> asked = m_hdfs.Summary();
+        const std::string node = std::string(request).substr(0, 4);
+        const std::string op = std::string(request).substr(5);
+        EXPECT_TRUE(std::any_of(asked.begin(), asked.end(),
+                                [&](const std::string& in_asked)
+                                {
+                                    return in_asked.rfind(node + " ", 0) == 0 &&
+                                           in_asked.size() >= op.size() &&
+                                           in_asked.compare(in_asked.size() - op.size(), op.size(), op) == 0;
+                                }))
+            << "no " << request << " was asked for";
+    }
 }
 } // namespace

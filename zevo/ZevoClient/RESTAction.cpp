@@ -92,16 +92,12 @@ size_t RestActionWriteHeaderToString(char* in_data, size_t in_size, size_t in_co
     return length;
 }
 
-// The reply clock: it starts at the reply body's first byte, so that a long upload and a server
-// that answers nothing are bounded by the stall time-out, and a body that keeps coming by this.
-// It also watches the statement's bound, whose end (a cancel, its time-out) ends any request at
-// once, also one that waits for a reply that never comes.
+// The watch of a request under way: the statement's bound, whose end (a cancel, its time-out)
+// ends any request at once, also one that waits for a reply that never comes, and whether the
+// reply's body had begun when the request's own time ran out.
 struct RestActionReplyClock
 {
-    std::chrono::steady_clock::time_point m_start;
     bool m_isStarted;
-    korva_uint32 m_limitSeconds;
-    bool m_isExpired;
     DravoWaitBound* m_bound;
     bool m_isEnded;
 };
@@ -114,25 +110,7 @@ int RestActionWatchReply(void* in_clock, curl_off_t, curl_off_t in_downloaded, c
         clock->m_isEnded = true;
         return 1;
     }
-    if (0 == clock->m_limitSeconds)
-    {
-        return 0;
-    }
-    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
-    if (!clock->m_isStarted)
-    {
-        if (in_downloaded == 0)
-        {
-            return 0;
-        }
-        clock->m_isStarted = true;
-        clock->m_start = now;
-    }
-    if (now - clock->m_start > std::chrono::seconds(clock->m_limitSeconds))
-    {
-        clock->m_isExpired = true;
-        return 1;
-    }
+    clock->m_isStarted = clock->m_isStarted || (in_downloaded > 0);
     return 0;
 }
 
@@ -335,8 +313,7 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
     }
 
     RestActionResponseSink sink = {&io_body, &m_interrupted, in_bodyLimit, 0, false};
-    RestActionReplyClock clock = {
-        std::chrono::steady_clock::time_point(), false, m_stallTimeoutSeconds, false, bound, false};
+    RestActionReplyClock clock = {false, bound, false};
     std::pair<const std::string*, size_t> uploadSource(&m_parameter, 0);
     char errorText[CURL_ERROR_SIZE] = {0};
 
@@ -353,16 +330,28 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
     RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_PROTOCOLS_STR, "http,https"));
     // The driver runs on the application's threads: no signals for time-outs.
     RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_NOSIGNAL, 1L));
+    // The whole request, its upload and every byte of the reply (status line and headers too,
+    // however slowly they come), ends within the stall time-out of its start, and within what is
+    // left of the statement's bound: a total deadline, not one without progress, which a peer
+    // trickling its bytes would never reach.
+    long totalMilliseconds = static_cast<long>(m_stallTimeoutSeconds) * 1000;
+    const int boundLeft = (nullptr != bound) ? bound->RemainingMilliseconds() : -1;
+    if (boundLeft >= 0)
+    {
+        // One millisecond more: libcurl's time-out must not come before the bound's own end.
+        const long left = static_cast<long>(boundLeft) + 1;
+        totalMilliseconds = (totalMilliseconds > 0) ? std::min(totalMilliseconds, left) : left;
+    }
+    if (totalMilliseconds > 0)
+    {
+        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_TIMEOUT_MS, totalMilliseconds));
+    }
     if (m_stallTimeoutSeconds > 0)
     {
         RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_CONNECTTIMEOUT,
                                                       static_cast<long>(m_stallTimeoutSeconds)));
-        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_LOW_SPEED_LIMIT, 1L));
-        RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_LOW_SPEED_TIME,
-                                                      static_cast<long>(m_stallTimeoutSeconds)));
     }
-    // A reply that keeps coming (a body without end) never stalls: its whole time is bounded. The
-    // same watch ends the request on a cancel; libcurl calls it about once a second while it waits.
+    // A watch ends the request on a cancel; libcurl calls it about once a second while it waits.
     RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_XFERINFOFUNCTION, RestActionWatchReply));
     RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_XFERINFODATA, &clock));
     RestActionCheck(*m_curl, m_curl->m_easySetopt(m_handle, CURLOPT_NOPROGRESS, 0L));
@@ -439,7 +428,8 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
     {
         m_curl->m_easyGetinfo(m_handle, CURLINFO_RESPONSE_CODE, &m_responseCode);
         CloseConnection();
-        if (clock.m_isEnded && (nullptr != bound) && (DravoWaitBound::NOT_ENDED != bound->GetEnd()))
+        if ((clock.m_isEnded || CURLE_OPERATION_TIMEDOUT == code) && (nullptr != bound) &&
+            (DravoWaitBound::NOT_ENDED != bound->GetEnd()))
         {
             RestActionThrowEnded(*bound, in_type);
         }
@@ -449,7 +439,7 @@ void RESTAction::Perform(korva_int32 in_type, const std::string& in_contentType,
                                           "The server sent more than " +
                                               std::to_string(DRAVO_WEBHDFS_REPLY_BYTE_LIMIT) + " bytes.");
         }
-        if (clock.m_isExpired)
+        if (CURLE_OPERATION_TIMEDOUT == code && clock.m_isStarted)
         {
             RESTAction::ThrowRequestError("reply too long:", "The server's reply did not end within " +
                                                                  std::to_string(m_stallTimeoutSeconds) +

@@ -18,9 +18,9 @@ namespace Dravo
 {
 class DravoCurlLibrary;
 
-// Seconds without a byte moving (or without the connection being made) before a request gives up,
-// so that a dead or stalled WebHDFS server never hangs the application.
-// The same time also bounds each reply body from its first byte, however steadily it comes.
+// Seconds a request may take as a whole, its connection, upload and reply, however slowly the
+// server's bytes come, so that a dead, stalled or trickling WebHDFS server never hangs the
+// application.
 constexpr korva_uint32 DRAVO_WEBHDFS_STALL_TIMEOUT_SECONDS = 60;
 
 // The most bytes of one reply body read: a folder listing of some 100,000 entries. A longer body
@@ -101,8 +101,8 @@ public:
     // redirected (to a data node, or one that carries no redirect) turns it off.
     void SetRedirectAllowed(bool in_allowed) { m_redirectAllowed = in_allowed; }
 
-    // Seconds a request may go without progress, and a reply may take once the request is sent;
-    // 0 keeps libcurl's own (no limit).
+    // Seconds a request may take from its start to its reply's last byte; 0 keeps libcurl's own
+    // (no limit).
     void SetStallTimeout(korva_uint32 in_seconds) { m_stallTimeoutSeconds = in_seconds; }
 
 private:
