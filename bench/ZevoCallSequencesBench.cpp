@@ -6,7 +6,8 @@
 // bench/call_sequences.sh starts the server, registers the builds and prints the table. Usage:
 //   ZevoCallSequencesBench <port> <request log> <repeats> <driver name>...
 // Output: a line per sequence and build,
-//   "<sequence>|<driver>|<requests>|<median microseconds>|<median ratio to the first driver>".
+//   "<sequence>|<driver>|<requests>|<median microseconds>|<median ratio to the first driver>",
+// then per build "within|<driver>|<road>|<median ratio of prepare + execute to exec direct>".
 #include "OdbcCheck.h"
 
 #include <sql.h>
@@ -197,45 +198,62 @@ int main(int argc, char** argv)
     };
 
     const size_t count = builds.size();
-    for (const Sequence& sequence : sequences)
+    const size_t kinds = sizeof(sequences) / sizeof(sequences[0]);
+    // A first run opens what the sequence's connection opens once (its statement session): it is
+    // neither counted nor timed. The second run is counted.
+    std::vector<std::vector<size_t>> requests(kinds, std::vector<size_t>(count, 0));
+    for (size_t s = 0; s < kinds; ++s)
     {
-        // A first run opens what the sequence's connection opens once (its statement session):
-        // it is neither counted nor timed. The second run is counted, and every later one timed.
-        std::vector<size_t> requests(count, 0);
         for (size_t b = 0; b < count; ++b)
         {
-            sequence.m_run(*builds[b]);
+            sequences[s].m_run(*builds[b]);
             const size_t before = LinesOf(log);
-            sequence.m_run(*builds[b]);
-            requests[b] = LinesOf(log) - before;
+            sequences[s].m_run(*builds[b]);
+            requests[s][b] = LinesOf(log) - before;
         }
-        std::vector<std::vector<double>> micros(count);
-        std::vector<std::vector<double>> ratios(count);
-        for (int r = 0; r < repeats; ++r)
+    }
+    // Every repeat runs every sequence on every build, each repeat starting with another build:
+    // any two of a repeat's runs met about the same load, and their ratio is taken there.
+    std::vector<std::vector<std::vector<double>>> micros(kinds, std::vector<std::vector<double>>(count));
+    for (int r = 0; r < repeats; ++r)
+    {
+        for (size_t s = 0; s < kinds; ++s)
         {
-            std::vector<double> round(count, 0.0);
-            // Each repeat starts with another build, so that none always runs first.
             for (size_t k = 0; k < count; ++k)
             {
                 const size_t b = (k + static_cast<size_t>(r)) % count;
                 const auto start = std::chrono::steady_clock::now();
-                sequence.m_run(*builds[b]);
-                round[b] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                               .count();
-            }
-            for (size_t b = 0; b < count; ++b)
-            {
-                micros[b].push_back(round[b]);
-                ratios[b].push_back(round[b] / round[0]);
+                sequences[s].m_run(*builds[b]);
+                micros[s][b].push_back(
+                    std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                        .count());
             }
         }
+    }
+    auto medianRatio = [&](size_t in_sequence, size_t in_build, size_t in_otherSequence, size_t in_otherBuild)
+    {
+        std::vector<double> ratios;
+        for (int r = 0; r < repeats; ++r)
+        {
+            ratios.push_back(micros[in_sequence][in_build][r] / micros[in_otherSequence][in_otherBuild][r]);
+        }
+        return Median(ratios);
+    };
+    for (size_t s = 0; s < kinds; ++s)
+    {
         for (size_t b = 0; b < count; ++b)
         {
-            std::printf("%s|%s|%zu|%.1f|%.4f\n", sequence.m_name, drivers[b].c_str(), requests[b],
-                        Median(micros[b]), Median(ratios[b]));
+            std::printf("%s|%s|%zu|%.1f|%.4f\n", sequences[s].m_name, drivers[b].c_str(), requests[s][b],
+                        Median(micros[s][b]), medianRatio(s, b, s, 0));
         }
-        std::fflush(stdout);
     }
+    // Prepare + execute against exec direct, road by road (sequences 1 over 0 and 3 over 2).
+    for (size_t b = 0; b < count; ++b)
+    {
+        std::printf("within|%s|native|%.4f\nwithin|%s|translated|%.4f\n", drivers[b].c_str(),
+                    medianRatio(1, b, 0, b), drivers[b].c_str(), medianRatio(3, b, 2, b));
+    }
+    std::fflush(stdout);
     builds.clear();
     SQLFreeHandle(SQL_HANDLE_ENV, environment);
     return 0;

@@ -6,7 +6,7 @@
 # the shared machine; each round is a process of its own. Printed per sequence: each build's
 # requests (the server's request log, exact), its median time and its time over this build's (the
 # median over the rounds of each round's median of the repeats' ratios); then, within each build,
-# prepare + execute against exec direct (the median of the rounds' ratios of medians).
+# prepare + execute against exec direct, taken the same way (each repeat runs every sequence).
 # Times are of a shared machine: read the ratios. The load is printed.
 # Usage: bench/call_sequences.sh [build folder] [rounds] [repeats] <libzevoodbc.so of another build>...
 set -euo pipefail
@@ -46,6 +46,8 @@ awk -F'|' -v others="${#others[@]}" '
     for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] + 0 < v[i] + 0) { t = v[i]; v[i] = v[j]; v[j] = t }
     return (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
   }
+  # Within a build: round, "within", driver, road, median ratio of prepare + execute to exec direct.
+  $2 == "within" { within[$3, $4] = within[$3, $4] " " $5; next }
   # Each row: round, sequence, driver, requests, median us, median ratio to this build.
   {
     round = $1; name = $2; driver = $3
@@ -55,11 +57,6 @@ awk -F'|' -v others="${#others[@]}" '
     times[driver, name] = times[driver, name] " " $5
     ratios[driver, name] = ratios[driver, name] " " $6
     rounds[round] = 1
-  }
-  function within(driver, p, e,   r, list) {
-    list = ""
-    for (r in rounds) list = list " " time[driver, p, r] / time[driver, e, r]
-    return median(list)
   }
   END {
     printf "%-40s %8s %10s", "sequence", "requests", "median us"
@@ -77,9 +74,8 @@ awk -F'|' -v others="${#others[@]}" '
     printf "\nprepare + execute + fetch against exec direct + fetch within each build (median of the rounds):\n"
     split("native translated", roads, " ")
     for (i = 1; i <= 2; i++) {
-      p = "prepare + execute + fetch, " roads[i]; e = "exec direct + fetch, " roads[i]
-      printf "  %-12s this %.3f", roads[i], within("Zevo", p, e)
-      for (o = 0; o < others; o++) printf "   other %d %.3f", o, within("ZevoOther" o, p, e)
+      printf "  %-12s this %.3f", roads[i], median(within["Zevo", roads[i]])
+      for (o = 0; o < others; o++) printf "   other %d %.3f", o, median(within["ZevoOther" o, roads[i]])
       printf "\n"
     }
   }' "$out/all"
