@@ -79,7 +79,12 @@ Binding Wide(const std::string& in_text)
         const unsigned char lead = static_cast<unsigned char>(in_text[i]);
         char32_t code = lead;
         size_t extra = 0;
-        if (lead >= 0xE0)
+        if (lead >= 0xF0)
+        {
+            code = lead & 0x07;
+            extra = 3;
+        }
+        else if (lead >= 0xE0)
         {
             code = lead & 0x0F;
             extra = 2;
@@ -93,7 +98,16 @@ Binding Wide(const std::string& in_text)
         {
             code = (code << 6) | (static_cast<unsigned char>(in_text[i + k]) & 0x3F);
         }
-        wide += static_cast<char16_t>(code);
+        if (code >= 0x10000)
+        {
+            // Beyond the BMP: a surrogate pair.
+            wide += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            wide += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        }
+        else
+        {
+            wide += static_cast<char16_t>(code);
+        }
         i += extra + 1;
     }
     return {SQL_C_WCHAR, SQL_WVARCHAR, 50, 0,
@@ -111,7 +125,11 @@ std::string Utf8(const SQLWCHAR* in_text, size_t in_units)
     std::string text;
     for (size_t i = 0; i < in_units; ++i)
     {
-        const char32_t code = in_text[i];
+        char32_t code = in_text[i];
+        if ((code >= 0xD800) && (code < 0xDC00) && (i + 1 < in_units))
+        {
+            code = 0x10000 + ((code - 0xD800) << 10) + (in_text[++i] - 0xDC00);
+        }
         if (code < 0x80)
         {
             text += static_cast<char>(code);
@@ -121,9 +139,16 @@ std::string Utf8(const SQLWCHAR* in_text, size_t in_units)
             text += static_cast<char>(0xC0 | (code >> 6));
             text += static_cast<char>(0x80 | (code & 0x3F));
         }
-        else
+        else if (code < 0x10000)
         {
             text += static_cast<char>(0xE0 | (code >> 12));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        else
+        {
+            text += static_cast<char>(0xF0 | (code >> 18));
+            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
             text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
             text += static_cast<char>(0x80 | (code & 0x3F));
         }
@@ -611,4 +636,51 @@ TEST_F(ZevoEngineMarkersDriverManagerTest, ARebindingTypesTheNextExecutionAnew)
         ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
     }
 }
+// Characters beyond the BMP are one character each for the text functions, in a temporary table's
+// column, a marker bound narrow or wide and a literal: LENGTH counts them once, LEFT, RIGHT and
+// SUBSTRING never cut one in two, LOCATE counts positions in characters.
+TEST_F(ZevoEngineMarkersDriverManagerTest, TextFunctionsCountCharactersBeyondTheBmpOnce)
+{
+    ExecDirect("CREATE TABLE `#texts` (id INT, s STRING)");
+    ASSERT_EQ(SQL_SUCCESS, ExecuteCase({"INSERT INTO `#texts` VALUES (1, ?)", {Wide("a😀b")}, {}, {}}))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    const std::string functions = "SELECT {fn LENGTH(@)}, {fn LEFT(@, 2)}, {fn RIGHT(@, 2)}, "
+                                  "{fn SUBSTRING(@, 2, 1)}, {fn LOCATE('b', @)}";
+    auto over = [&functions](const std::string& in_value)
+    {
+        std::string text = functions;
+        for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at))
+        {
+            text.replace(at, 1, in_value);
+        }
+        return text;
+    };
+    const MarkerRows expected = {{"3", "a😀", "😀b", "😀", "3"}};
+    const EngineMarkerCase cases[] = {
+        {over("s") + " FROM `#texts`, ZEVO_SYSTEM.ZEVO_SYSTEM e WHERE e.ENVKEY = 'acc.n1'",
+         {},
+         {0, 0, 0, 0, 0},
+         expected},
+        {over("'a😀b'") + ENV_ROWS + " AND ENVKEY = 'acc.n1'", {}, {0, 0, 0, 0, 0}, expected},
+        {over("?") + ENV_ROWS + " AND ENVKEY = 'acc.n1'",
+         std::vector<Binding>(5, Narrow("a😀b")),
+         {0, 0, 0, 0, 0},
+         expected},
+        {over("?") + ENV_ROWS + " AND ENVKEY = 'acc.n1'",
+         std::vector<Binding>(5, Wide("a😀b")),
+         {0, 0, 0, 0, 0},
+         expected},
+        {"SELECT {fn LENGTH(COALESCE(?, 'q'))}, {fn LOCATE('😀', ?, 2)}" + std::string(ENV_ROWS) +
+             " AND ENVKEY = 'acc.n1'",
+         {Wide("😀😀x"), Narrow("x😀😀")},
+         {0, 0},
+         {{"3", "2"}}},
+    };
+    for (const EngineMarkerCase& c : cases)
+    {
+        ExpectCase(c);
+    }
+}
+
 } // namespace

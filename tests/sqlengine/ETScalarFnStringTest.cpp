@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Trailing blanks only, in both forms: a trailing tab counts.
         Ok(SE_FN_LENGTH, INT_R, {N("abc\t")}, "4"), Ok(SE_FN_LENGTH, INT_R, {W("abc\t")}, "4"),
         Ok(SE_FN_LENGTH, INT_R, {N(E_ACUTE)}, "1"), Ok(SE_FN_LENGTH, INT_R, {W(E_ACUTE)}, "1"),
-        Ok(SE_FN_LENGTH, INT_R, {W(EMOJI)}, "2"), Ok(SE_FN_LENGTH, INT_R, {Null(SQL_VARCHAR)}, "<null>"),
+        Ok(SE_FN_LENGTH, INT_R, {W(EMOJI)}, "1"), Ok(SE_FN_LENGTH, INT_R, {Null(SQL_VARCHAR)}, "<null>"),
         Ok(SE_FN_LOCATE2, INT_R, {N("b"), N("abc")}, "2"), Ok(SE_FN_LOCATE2, INT_R, {W("b"), W("abc")}, "2"),
         Ok(SE_FN_LOCATE2, INT_R, {N("x"), N("abc")}, "0"),
         // An empty string is found at the start in both forms.

@@ -1,11 +1,11 @@
 // The string functions. Most are written once over the narrow form (std::string: bytes) and the
-// wide form (korva_wstring: UTF-16 code units of the decoded text); the factory picks the form by
-// the tested type. Both count characters: a narrow instance works on the bytes while every value
-// it is given is ASCII, and on the decoded text as soon as one holds a character its encoding
-// stores in several bytes (a column value or a marker arriving as UTF-8), so that no character is
-// counted twice or cut in two. Positions are 1-based and counts are pulled into the value, never
-// refused. One rule holds for both forms: LOCATE finds an empty string at its start, LENGTH leaves
-// out trailing blanks only, LTRIM and RTRIM remove blanks only.
+// wide form (korva_wstring: the decoded text, counted in code points); the factory picks the form
+// by the tested type. Both count characters: a narrow instance works on the bytes while every
+// value it is given is ASCII, and on the decoded text as soon as one holds a character its
+// encoding stores in several bytes (a column value or a marker arriving as UTF-8), so that no
+// character is counted twice or cut in two. Positions are 1-based and counts are pulled into the
+// value, never refused. One rule holds for both forms: LOCATE finds an empty string at its start,
+// LENGTH leaves out trailing blanks only, LTRIM and RTRIM remove blanks only.
 #ifndef KORVA_SQLENGINE_ETSTRINGFN_H
 #define KORVA_SQLENGINE_ETSTRINGFN_H
 
@@ -95,12 +95,8 @@ template <typename S> struct ETLengthOp
     static const char* Name() { return "ETLengthFn"; }
     static bool Compute(const S& in_value, ETDataRequest& io_result)
     {
-        korva_int32 length = ETStringUnits<S>::Length(in_value);
-        while ((0 < length) && ETStringUnits<S>::IsSpaceAt(in_value, length - 1))
-        {
-            --length;
-        }
-        *static_cast<korva_int32*>(io_result.GetSqlData()->GetBuffer()) = length;
+        *static_cast<korva_int32*>(io_result.GetSqlData()->GetBuffer()) =
+            ETStringUnits<S>::Length(in_value) - ETStringUnits<S>::TrailingBlanks(in_value);
         return false;
     }
 };
@@ -128,22 +124,8 @@ template <typename S, bool IsLeft> struct ETTrimOp
     static bool Compute(const S& in_value, ETDataRequest& io_result)
     {
         const korva_int32 length = ETStringUnits<S>::Length(in_value);
-        korva_int32 first = 0;
-        korva_int32 end = length;
-        if (IsLeft)
-        {
-            while ((first < length) && ETStringUnits<S>::IsSpaceAt(in_value, first))
-            {
-                ++first;
-            }
-        }
-        else
-        {
-            while ((0 < end) && ETStringUnits<S>::IsSpaceAt(in_value, end - 1))
-            {
-                --end;
-            }
-        }
+        const korva_int32 first = IsLeft ? ETStringUnits<S>::LeadingBlanks(in_value) : 0;
+        const korva_int32 end = IsLeft ? length : length - ETStringUnits<S>::TrailingBlanks(in_value);
         S trimmed = ETStringUnits<S>::Sub(in_value, first, end - first);
         if constexpr (std::is_same_v<S, std::string>)
         {

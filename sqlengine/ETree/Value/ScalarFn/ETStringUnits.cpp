@@ -7,6 +7,9 @@
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -43,6 +46,67 @@ korva_wstring ETStringUnits<korva_wstring>::Read(SqlData* in_data)
     return korva_wstring(static_cast<const unsigned char*>(in_data->GetBuffer()),
                          static_cast<korva_int32>(in_data->GetLength()),
                          in_data->GetMetadata()->GetEncoding());
+}
+
+namespace
+{
+// The UTF-16 unit at which the in_points-th character of the value starts (its end past the last).
+korva_int32 UnitOfPoint(const korva_wstring& in_value, korva_int32 in_from, korva_int32 in_points)
+{
+    const UChar* units = in_value.GetConstBuffer();
+    const korva_int32 length = in_value.GetLength();
+    korva_int32 unit = in_from;
+    if (nullptr != units)
+    {
+        U16_FWD_N(units, unit, length, in_points);
+    }
+    return unit;
+}
+} // namespace
+
+korva_int32 ETStringUnits<korva_wstring>::Length(const korva_wstring& in_value)
+{
+    const UChar* units = in_value.GetConstBuffer();
+    return (nullptr == units) ? 0 : u_countChar32(units, in_value.GetLength());
+}
+
+korva_wstring ETStringUnits<korva_wstring>::Sub(const korva_wstring& in_value, korva_int32 in_start,
+                                                korva_int32 in_count)
+{
+    const korva_int32 first = UnitOfPoint(in_value, 0, in_start);
+    const korva_int32 end = UnitOfPoint(in_value, first, in_count);
+    return in_value.Substr(first, end - first);
+}
+
+korva_int32 ETStringUnits<korva_wstring>::Find(const korva_wstring& in_value, const korva_wstring& in_sought,
+                                               korva_int32 in_start)
+{
+    const korva_int32 found = in_value.Find(in_sought, UnitOfPoint(in_value, 0, in_start));
+    return (found < 0) ? -1 : u_countChar32(in_value.GetConstBuffer(), found);
+}
+
+korva_int32 ETStringUnits<korva_wstring>::LeadingBlanks(const korva_wstring& in_value)
+{
+    const UChar* units = in_value.GetConstBuffer();
+    const korva_int32 length = in_value.GetLength();
+    korva_int32 blanks = 0;
+    while ((blanks < length) && (0x20 == units[blanks]))
+    {
+        ++blanks;
+    }
+    return blanks;
+}
+
+korva_int32 ETStringUnits<korva_wstring>::TrailingBlanks(const korva_wstring& in_value)
+{
+    const UChar* units = in_value.GetConstBuffer();
+    const korva_int32 length = in_value.GetLength();
+    korva_int32 blanks = 0;
+    while ((blanks < length) && (0x20 == units[length - blanks - 1]))
+    {
+        ++blanks;
+    }
+    return blanks;
 }
 
 bool ETStringUnits<korva_wstring>::Write(const korva_wstring& in_value, ETDataRequest& io_result)

@@ -1,6 +1,7 @@
 // The two ways the string functions count and copy: the narrow form (std::string) works on the
 // stored bytes, the wide form (korva_wstring) on text decoded with the argument's encoding, counted
-// in UTF-16 code units. The functions are written once over these operations.
+// in characters (code points, not UTF-16 units). The functions are written once over these
+// operations.
 #ifndef KORVA_SQLENGINE_ETSTRINGUNITS_H
 #define KORVA_SQLENGINE_ETSTRINGUNITS_H
 
@@ -42,9 +43,17 @@ template <> struct ETStringUnits<std::string>
         std::string::size_type found = in_value.find(in_sought, static_cast<std::size_t>(in_start));
         return (std::string::npos == found) ? -1 : static_cast<korva_int32>(found);
     }
-    static bool IsSpaceAt(const std::string& in_value, korva_int32 in_index)
+    // The blanks at the start and at the end of the value.
+    static korva_int32 LeadingBlanks(const std::string& in_value)
     {
-        return ' ' == in_value[in_index];
+        const std::string::size_type first = in_value.find_first_not_of(' ');
+        return static_cast<korva_int32>((std::string::npos == first) ? in_value.size() : first);
+    }
+    static korva_int32 TrailingBlanks(const std::string& in_value)
+    {
+        const std::string::size_type last = in_value.find_last_not_of(' ');
+        return static_cast<korva_int32>((std::string::npos == last) ? in_value.size()
+                                                                    : in_value.size() - last - 1);
     }
 };
 
@@ -57,21 +66,15 @@ template <> struct ETStringUnits<Support::korva_wstring>
     // true while more remains.
     static bool Write(const Support::korva_wstring& in_value, ETDataRequest& io_result);
 
-    static korva_int32 Length(const Support::korva_wstring& in_value) { return in_value.GetLength(); }
+    // Counts and positions are in characters (code points): a character beyond the BMP, two
+    // UTF-16 units, is one and is never cut in two.
+    static korva_int32 Length(const Support::korva_wstring& in_value);
     static Support::korva_wstring Sub(const Support::korva_wstring& in_value, korva_int32 in_start,
-                                      korva_int32 in_count)
-    {
-        return in_value.Substr(in_start, in_count);
-    }
+                                      korva_int32 in_count);
     static korva_int32 Find(const Support::korva_wstring& in_value, const Support::korva_wstring& in_sought,
-                            korva_int32 in_start)
-    {
-        return in_value.Find(in_sought, in_start);
-    }
-    static bool IsSpaceAt(const Support::korva_wstring& in_value, korva_int32 in_index)
-    {
-        return 0x20 == in_value.GetConstBuffer()[in_index];
-    }
+                            korva_int32 in_start);
+    static korva_int32 LeadingBlanks(const Support::korva_wstring& in_value);
+    static korva_int32 TrailingBlanks(const Support::korva_wstring& in_value);
 };
 
 // Joins the first in_leftBytes bytes of the left value and the whole right value, with no decoding,
