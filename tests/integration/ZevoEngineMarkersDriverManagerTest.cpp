@@ -683,4 +683,51 @@ TEST_F(ZevoEngineMarkersDriverManagerTest, TextFunctionsCountCharactersBeyondThe
     }
 }
 
+// A decimal marker beside a literal with a fraction: the result's scale follows the bound value's
+// scale, worked out again at execution (DECIMAL(5,2) 100.25 + 1.5 is 101.75, never 101.7).
+TEST_F(ZevoEngineMarkersDriverManagerTest, ADecimalMarkerBesideAFractionKeepsItsPlaces)
+{
+    const std::string one = " FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'acc.n1'";
+    const EngineMarkerCase cases[] = {
+        {"SELECT ? + 1.5" + one, {DecimalText("100.25", 5, 2)}, {SQL_DECIMAL}, {{"101.75"}}},
+        {"SELECT ? + 1.5" + one, {DecimalText("0.25", 3, 2)}, {SQL_DECIMAL}, {{"1.75"}}},
+        {"SELECT ? * 1.5" + one, {DecimalText("100.25", 5, 2)}, {SQL_DECIMAL}, {{"150.375"}}},
+        {"SELECT 1.5 - ?" + one, {DecimalText("0.125", 4, 3)}, {SQL_DECIMAL}, {{"1.375"}}},
+        {"SELECT CASE WHEN 1 = 1 THEN ? ELSE 0 END * 2" + one, {DecimalText("2.5", 2, 1)}, {0}, {{"5"}}},
+        {"SELECT (SELECT ?" + one + ") + 1" + one, {DecimalText("2.50", 3, 2)}, {SQL_DECIMAL}, {{"3.5"}}},
+        {"SELECT ? + 1.5" + one, {Integer(100)}, {SQL_DECIMAL}, {{"101.5"}}},
+        {"SELECT ? + 1.5" + one, {Double(0.25)}, {SQL_DOUBLE}, {{"1.75"}}},
+    };
+    for (const EngineMarkerCase& c : cases)
+    {
+        ExpectCase(c);
+    }
+}
+
+// {fn SIGN(?)} is the sign of the bound value whatever its type, and LENGTH of a narrow text that a
+// COALESCE, NULLIF or CASE hands on counts its characters once.
+TEST_F(ZevoEngineMarkersDriverManagerTest, SignAndLengthOfMarkersHandedOnAreTheBoundValues)
+{
+    const std::string one = " FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'acc.n1'";
+    const EngineMarkerCase cases[] = {
+        {"SELECT {fn SIGN(?)}" + one, {Integer(12)}, {0}, {{"1"}}},
+        {"SELECT {fn SIGN(?)}" + one, {Integer(-5)}, {0}, {{"-1"}}},
+        {"SELECT {fn SIGN(?)}" + one, {Integer(0)}, {0}, {{"0"}}},
+        {"SELECT {fn SIGN(?)}" + one, {DecimalText("2.75", 3, 2)}, {0}, {{"1"}}},
+        {"SELECT {fn SIGN(?)}" + one, {DecimalText("-0.5", 2, 1)}, {0}, {{"-1"}}},
+        {"SELECT {fn SIGN(?)}" + one, {NumericStruct(false, 12, 2, 0)}, {0}, {{"1"}}},
+        {"SELECT {fn SIGN(?)}" + one, {Double(-2.5)}, {0}, {{"-1"}}},
+        {"SELECT {fn SIGN(?)}" + one, {Null()}, {0}, {{ZevoDriverManager::NULL_TEXT}}},
+        {"SELECT {fn LENGTH(COALESCE(?, ?))}" + one, {Narrow("ab"), Narrow("zz")}, {SQL_INTEGER}, {{"2"}}},
+        {"SELECT {fn LENGTH(NULLIF(?, 'q'))}" + one, {Narrow("abc")}, {SQL_INTEGER}, {{"3"}}},
+        {"SELECT {fn LENGTH(CASE WHEN 1 = 1 THEN ? END)}" + one, {Narrow("abcde")}, {SQL_INTEGER}, {{"5"}}},
+        {"SELECT {fn LENGTH(COALESCE(?, ?))}" + one, {Null(), Wide("été")}, {SQL_INTEGER}, {{"3"}}},
+        {"SELECT {fn LEFT(COALESCE(?, ?), 2)}" + one, {Narrow("abc"), Narrow("z")}, {0}, {{"ab"}}},
+        {"SELECT {fn LOCATE('c', NULLIF(?, 'q'))}" + one, {Narrow("abc")}, {SQL_INTEGER}, {{"3"}}},
+    };
+    for (const EngineMarkerCase& c : cases)
+    {
+        ExpectCase(c);
+    }
+}
 } // namespace

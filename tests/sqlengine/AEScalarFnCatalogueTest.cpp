@@ -584,7 +584,7 @@ TEST_F(AEScalarFnCatalogueTest, DynamicParametersInTheResultRules)
          "SQL_WVARCHAR(256/256); desc  0; "
          "SQL_WCHAR(256/256), SQL_WCHAR(256/256)"},
         {"ABS of a parameter", SE_FN_ABS, {1}, {}, "SQL_DOUBLE; -; SQL_DOUBLE"},
-        {"SIGN of a parameter", SE_FN_SIGN, {1}, {}, "SQL_INTEGER; -; SQL_DOUBLE"},
+        {"SIGN of a parameter", SE_FN_SIGN, {1}, {}, "SQL_DOUBLE; -; SQL_DOUBLE"},
         {"MOD of two parameters", SE_FN_MOD, {1, 2}, {}, "SQL_BIGINT; -; SQL_BIGINT, SQL_BIGINT"},
         {"MOD of a parameter and a DOUBLE",
          SE_FN_MOD,

@@ -225,13 +225,20 @@ TEST_F(AEScalarFnTest, UpdateMetadataKeepsAnUnchangedTypeAndTakesAChangedOne)
     DSIColumnMetadata* column = node->GetColumnMetadata();
     SqlTypeMetadata* expectedType = call->GetExpectedArgMetadata()[0];
 
-    // Same type, sign and length: a new precision or scale alone is no change.
-    call->m_nextResult = {SQL_DECIMAL, 10, 12, 4};
+    // The same type: the node keeps it, but takes the types its arguments are read in anew (LENGTH
+    // stays an INTEGER whether its argument is narrow or wide).
+    call->m_nextResult = {SQL_DECIMAL, 10, 10, 2};
     call->m_nextExpected = {{SQL_DECIMAL}};
     EXPECT_FALSE(node->UpdateMetadata(nullptr));
     EXPECT_EQ(type, node->GetMetadata());
-    EXPECT_EQ(2, node->GetMetadata()->GetScale());
-    EXPECT_EQ(expectedType, call->GetExpectedArgMetadata()[0]);
+    ASSERT_EQ(1u, call->GetExpectedArgMetadata().size());
+    EXPECT_NE(expectedType, call->GetExpectedArgMetadata()[0]);
+    EXPECT_EQ(SQL_DECIMAL, call->GetExpectedArgMetadata()[0]->GetSqlType());
+
+    // A new precision or scale is a change.
+    call->m_nextResult = {SQL_DECIMAL, 10, 12, 4};
+    EXPECT_TRUE(node->UpdateMetadata(nullptr));
+    EXPECT_EQ(4, node->GetMetadata()->GetScale());
 
     // A new type without a description: the description stays, unnamed, with the new length.
     call->m_nextResult = {SQL_DOUBLE};

@@ -164,8 +164,6 @@ public:
         case AE_FN_TYPE_NUMBER:
             return AEScalarFnArgs::IsParameter(Arg(in_spec.m_arg)) ? AEScalarFnArgs::NewType(SQL_DOUBLE)
                                                                    : SfcNumberCopy(Arg(in_spec.m_arg));
-        case AE_FN_TYPE_NUMBER_COPY:
-            return SfcNumberCopy(Arg(in_spec.m_arg));
         case AE_FN_TYPE_NUMBER_CARRY:
         {
             if (AEScalarFnArgs::IsParameter(Arg(in_spec.m_arg)))

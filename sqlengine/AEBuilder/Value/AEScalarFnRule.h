@@ -73,8 +73,6 @@ enum AEFnTypeRule : korva_uint8
     AE_FN_TYPE_AT_LEAST_4096,
     // DOUBLE for a dynamic parameter, else the number copy of argument m_arg.
     AE_FN_TYPE_NUMBER,
-    // The number copy of argument m_arg, also for a dynamic parameter.
-    AE_FN_TYPE_NUMBER_COPY,
     // As AE_FN_TYPE_NUMBER, an exact number with one more digit for a carry (ROUND(9.95, 1) is 10.0).
     AE_FN_TYPE_NUMBER_CARRY,
     // TIMESTAMP with the precision of argument m_arg's type.

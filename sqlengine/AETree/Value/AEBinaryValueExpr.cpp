@@ -2,6 +2,7 @@
 
 #include "SQLEngine/AETree/Value/AELiteral.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEBoundTypes.h"
 #include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/AETree/AESqlTypesLookupTable.h"
 #include "sqlengine/ICoercionHandler.h"
@@ -299,12 +300,21 @@ bool AEBinaryValueExpr::UpdateMetadata(AELookupTableCode in_code)
 {
     const korva_int16 sqlType = AESqlTypesLookupTable::GetEntry(in_code, GetLeftOperand()->GetMetadata(),
                                                                 GetRightOperand()->GetMetadata());
-    if ((nullptr != GetOwnMetadata()) && (sqlType == GetOwnMetadata()->GetSqlType()))
+    const SqlTypeMetadata* own = GetOwnMetadata();
+    if ((nullptr == own) || (sqlType != own->GetSqlType()))
+    {
+        InitializeMetadata(in_code);
+        return true;
+    }
+    if (!IsExactNumericCode(sqlType))
     {
         return false;
     }
+    // An exact result is worked out again whole: a bound DECIMAL keeps the SQL type a marker had
+    // at prepare but brings its own precision and scale, which the result's follow.
+    const SqlTypeMetadata before = *own;
     InitializeMetadata(in_code);
-    return true;
+    return !AEBoundTypes::IsBoundTypeKept(before, *GetOwnMetadata());
 }
 
 bool AEBinaryValueExpr::IsEquivalentInEitherOrder(const AENode* in_other) const

@@ -57,6 +57,11 @@ const korva_int16 MAX_EXACT_PRECISION = 38;
         {korva_wstring(SOURCE_PATH), Support::NumberConverter::ConvertInt32ToWString(in_line)});
 }
 
+// What a marker typed beside a text or binary value is raised to where the connection has no
+// literal maximum (0): the length of a character function's marker argument, so that a marker
+// beside 'q' is not described as holding one character.
+const korva_uint32 SIBLING_MARKER_LENGTH = 255;
+
 korva_uint32 ReadLiteralLength(DSIExtDataEngineContext* in_context, DSI::DSIConnPropertyKey in_key)
 {
     const Support::AttributeData* value = in_context->GetProperty(in_key);
@@ -285,6 +290,19 @@ void AEParameter::TakeSiblingMetadata(const SqlTypeMetadata& in_sibling)
     korva_uint32 length = in_sibling.GetLengthOrIntervalPrecision();
     korva_uint32 octetLength = in_sibling.GetOctetLength();
     RaiseToLiteralLengths(*type, length, octetLength);
+    const Support::SqlDataTypeUtilities& utilities = ParameterTypeUtilities();
+    const korva_int16 sqlType = type->GetSqlType();
+    const bool isText = utilities.IsCharacterType(sqlType) || utilities.IsWideCharacterType(sqlType);
+    if ((isText && (0 == m_maxCharLiteralLength)) ||
+        (utilities.IsBinaryType(sqlType) && (0 == m_maxBinaryLiteralLength)))
+    {
+        const korva_uint32 unitBytes =
+            utilities.IsWideCharacterType(sqlType)
+                ? static_cast<korva_uint32>(Support::EncodingInfo::GetNumBytesInCodeUnit(type->GetEncoding()))
+                : 1;
+        length = std::max(length, SIBLING_MARKER_LENGTH);
+        octetLength = std::max(octetLength, length * unitBytes);
+    }
     type->SetLengthOrIntervalPrecision(length);
     type->SetOctetLength(octetLength);
     SetOwnMetadata(type);

@@ -1,5 +1,7 @@
 #include "SQLEngine/AETree/Value/AEScalarFn.h"
 
+#include "sqlengine/AETree/AEBoundTypes.h"
+
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/AEBuilder/Value/AEScalarFnMetadataFactory.h"
@@ -146,10 +148,14 @@ bool AEScalarFn::UpdateMetadata(DSIExtDataEngineContext* in_context)
     }
     std::vector<std::unique_ptr<SqlTypeMetadata>> expected(madeTypes.begin(), madeTypes.end());
 
-    const SqlTypeMetadata* current = GetMetadata();
-    if (type.IsNull() ||
-        ((type->GetSqlType() == current->GetSqlType()) && (type->IsUnsigned() == current->IsUnsigned()) &&
-         (type->GetLengthOrIntervalPrecision() == current->GetLengthOrIntervalPrecision())))
+    // The types the arguments are read in follow the arguments even where the result's type stays
+    // (LENGTH is an INTEGER of narrow and of wide text alike).
+    DeleteMetadata();
+    for (std::unique_ptr<SqlTypeMetadata>& made : expected)
+    {
+        m_expectedArgMetadata.push_back(made.release());
+    }
+    if (type.IsNull() || AEBoundTypes::IsBoundTypeKept(*GetMetadata(), *type))
     {
         return false;
     }
@@ -159,11 +165,6 @@ bool AEScalarFn::UpdateMetadata(DSIExtDataEngineContext* in_context)
         GetOwnColumnMetadata() = *column;
     }
     NormalizeColumnMetadata();
-    DeleteMetadata();
-    for (std::unique_ptr<SqlTypeMetadata>& made : expected)
-    {
-        m_expectedArgMetadata.push_back(made.release());
-    }
     return true;
 }
 

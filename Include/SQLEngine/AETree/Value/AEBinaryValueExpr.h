@@ -72,7 +72,8 @@ protected:
     void UpdateLiteralMetadata(AELookupTableCode in_code);
 
     // Recomputes when the table's result for the operands' present types differs from the held
-    // type; true when it did.
+    // type, or is an exact number (whose precision and scale follow the operands'); true when the
+    // type changed.
     bool UpdateMetadata(AELookupTableCode in_code);
 
     // Equal, and the operands equivalent to the other node's in order or swapped.
