@@ -730,4 +730,44 @@ TEST_F(ZevoEngineMarkersDriverManagerTest, SignAndLengthOfMarkersHandedOnAreTheB
         ExpectCase(c);
     }
 }
+// A COALESCE, NULLIF or CASE of markers alone takes its type from the bindings at execution, as a
+// lone marker does: beside text in a UNION, under MIN, and with bindings of types that do not
+// combine (then a text every value converts into). A text bound beside a number in arithmetic is
+// read as a number, as the translated road reads it, or fails with 22018 naming the text.
+TEST_F(ZevoEngineMarkersDriverManagerTest, MarkersOnlyExpressionsAreTypedFromTheBindings)
+{
+    const std::string one = " FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'acc.n1'";
+    const EngineMarkerCase cases[] = {
+        {"SELECT COALESCE(?, ?) AS c0" + one + " UNION ALL SELECT 'a'" + one + " ORDER BY 1",
+         {Narrow(""), Narrow("q")},
+         {0},
+         {{""}, {"a"}}},
+        {"SELECT NULLIF(?, ?) AS c0" + one + " UNION SELECT 'a'" + one + " ORDER BY 1",
+         {Narrow("b"), Narrow("q")},
+         {0},
+         {{"a"}, {"b"}}},
+        {"SELECT CASE WHEN 1 = 1 THEN ? ELSE ? END" + one + " UNION ALL SELECT ENVKEY" + one + " ORDER BY 1",
+         {Wide("été"), Narrow("x")},
+         {0},
+         {{"acc.n1"}, {"été"}}},
+        {OverEnv("SELECT MIN(COALESCE(?, ?))"), {Null(), Integer(4)}, {0}, {{"4"}}},
+        {OverEnv("SELECT MAX(COALESCE(?, ?))"), {Integer(3), Narrow("x")}, {0}, {{"3"}}},
+        {"SELECT ? + 1.5" + one, {Narrow("100.25")}, {0}, {{"101.75"}}},
+        {"SELECT 2 * ?" + one, {Wide("2.5")}, {0}, {{"5"}}},
+        {"SELECT ? + ?" + one, {Narrow("ab"), Narrow("cd")}, {0}, {{"abcd"}}},
+    };
+    for (const EngineMarkerCase& c : cases)
+    {
+        ExpectCase(c);
+    }
+    const EngineMarkerCase refused = {"SELECT ? + 1.5" + one, {Narrow("abc")}, {0}, {}};
+    ASSERT_EQ(SQL_SUCCESS, ExecuteCase(refused)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+    char value[64];
+    SQLLEN indicator = 0;
+    EXPECT_EQ(SQL_ERROR, SQLGetData(m_statement, 1, SQL_C_CHAR, value, sizeof(value), &indicator));
+    const std::string diagnostic = Diagnostic(SQL_HANDLE_STMT, m_statement);
+    EXPECT_THAT(diagnostic, ::testing::HasSubstr("22018"));
+    EXPECT_THAT(diagnostic, ::testing::HasSubstr("'abc'"));
+}
 } // namespace

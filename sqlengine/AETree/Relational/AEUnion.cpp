@@ -2,7 +2,9 @@
 
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/Value/AEParameter.h"
+#include "SQLEngine/AETree/Value/AESearchedCase.h"
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/DSIColumnMetadata.h"
 #include "dsi/DSIResultSetColumn.h"
@@ -12,6 +14,8 @@
 #include "sqlengine/ICoercionHandler.h"
 #include "sqlengine/SESqlErrorException.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
+
+#include <vector>
 
 namespace Korva
 {
@@ -50,21 +54,69 @@ AutoPtr<SqlTypeMetadata> UnionRuleType(const SqlTypeMetadata& in_left, const Sql
     }
     return AutoPtr<SqlTypeMetadata>();
 }
-// The marker a branch's column is (under its name) when nothing but its binding types it, else null.
-AEParameter* UntypedMarkerColumn(DSI::IColumn* in_column)
+// The marker a value is when nothing but its binding types it, else null.
+AEParameter* UntypedMarker(AENode* in_node)
 {
+    if ((nullptr == in_node) || (AE_NT_PARAMETER != in_node->GetNodeType()))
+    {
+        return nullptr;
+    }
+    AEParameter* marker = in_node->GetAsValueExpr()->GetAsParameter();
+    marker->GetMetadata();
+    return marker->IsTypedByBinding() ? marker : nullptr;
+}
+
+// The markers that nothing but their bindings type and that give a branch's column its value (under
+// its name): the column itself, or the result values of a CASE (COALESCE, NULLIF) that are such
+// markers, with that CASE, which is typed again once they are typed. Empty when there are none.
+std::vector<AEParameter*> UntypedMarkersOfColumn(DSI::IColumn* in_column, AESearchedCase*& out_case)
+{
+    out_case = nullptr;
     AENode* node = dynamic_cast<AEValueExpr*>(in_column);
     while ((nullptr != node) && (AE_NT_RENAME == node->GetNodeType()))
     {
         node = node->GetChild(0);
     }
-    if ((nullptr == node) || (AE_NT_PARAMETER != node->GetNodeType()))
+    std::vector<AEParameter*> markers;
+    if (AEParameter* marker = UntypedMarker(node))
     {
-        return nullptr;
+        markers.push_back(marker);
     }
-    AEParameter* marker = node->GetAsValueExpr()->GetAsParameter();
-    marker->GetMetadata();
-    return marker->IsTypedByBinding() ? marker : nullptr;
+    else if ((nullptr != node) && (AE_NT_SEARCHED_CASE == node->GetNodeType()))
+    {
+        AESearchedCase* searched = node->GetAsValueExpr()->GetAsSearchedCase();
+        AEValueList* clauses = searched->GetWhenClauseList();
+        for (korva_uint32 i = 0; (nullptr != clauses) && (i < clauses->GetChildCount()); ++i)
+        {
+            if (AEParameter* marker = UntypedMarker(clauses->GetChild(i)->GetChild(1)))
+            {
+                markers.push_back(marker);
+            }
+        }
+        if (searched->HasElseClause())
+        {
+            if (AEParameter* marker = UntypedMarker(searched->GetElseClause()))
+            {
+                markers.push_back(marker);
+            }
+        }
+        out_case = markers.empty() ? nullptr : searched;
+    }
+    return markers;
+}
+
+// The untyped markers of one branch's column take the other branch's column type.
+void TypeMarkersAsSibling(const std::vector<AEParameter*>& in_markers, AESearchedCase* in_case,
+                          DSI::IColumn* in_sibling)
+{
+    for (AEParameter* marker : in_markers)
+    {
+        marker->TypeAsSibling(*in_sibling->GetMetadata());
+    }
+    if (nullptr != in_case)
+    {
+        in_case->InitializeMetadata();
+    }
 }
 } // namespace
 
@@ -188,15 +240,18 @@ void AEUnion::InitializeMetadata()
         DSI::IColumn* rightColumn = right->GetColumn(i);
         // A branch's marker that nothing types takes the other branch's column type, as a marker
         // compared with a value takes that value's.
-        AEParameter* leftMarker = UntypedMarkerColumn(leftColumn);
-        AEParameter* rightMarker = UntypedMarkerColumn(rightColumn);
-        if ((nullptr != leftMarker) && (nullptr == rightMarker))
+        // A COALESCE, NULLIF or CASE of such markers alone is typed so too.
+        AESearchedCase* leftCase = nullptr;
+        AESearchedCase* rightCase = nullptr;
+        const std::vector<AEParameter*> leftMarkers = UntypedMarkersOfColumn(leftColumn, leftCase);
+        const std::vector<AEParameter*> rightMarkers = UntypedMarkersOfColumn(rightColumn, rightCase);
+        if (!leftMarkers.empty() && rightMarkers.empty())
         {
-            leftMarker->TypeAsSibling(*rightColumn->GetMetadata());
+            TypeMarkersAsSibling(leftMarkers, leftCase, rightColumn);
         }
-        else if ((nullptr != rightMarker) && (nullptr == leftMarker))
+        else if (!rightMarkers.empty() && leftMarkers.empty())
         {
-            rightMarker->TypeAsSibling(*leftColumn->GetMetadata());
+            TypeMarkersAsSibling(rightMarkers, rightCase, leftColumn);
         }
         SqlTypeMetadata* leftType = leftColumn->GetMetadata();
         SqlTypeMetadata* rightType = rightColumn->GetMetadata();

@@ -1,10 +1,12 @@
 #include "SQLEngine/AETree/Value/AEBinaryValueExpr.h"
 
 #include "SQLEngine/AETree/Value/AELiteral.h"
+#include "SQLEngine/AETree/Value/AEParameter.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/AETree/AEBoundTypes.h"
 #include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/AETree/AESqlTypesLookupTable.h"
+#include "sqlengine/AETree/AEUtils.h"
 #include "sqlengine/ICoercionHandler.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
@@ -89,6 +91,20 @@ korva_int16 LongCharacterType(korva_int16 in_sqlType)
         return SQL_WLONGVARCHAR;
     default:
         return in_sqlType;
+    }
+}
+
+void TypeTextMarkerAsNumber(AEValueExpr* in_operand, AEValueExpr* in_other)
+{
+    if (AE_NT_PARAMETER != in_operand->GetNodeType())
+    {
+        return;
+    }
+    const SqlTypeMetadata* type = in_operand->GetMetadata();
+    if ((type->IsCharacterType() || type->IsWideCharacterType()) &&
+        AEUtils::IsTypeNumeric(in_other->GetMetadata()->GetSqlType()))
+    {
+        in_operand->GetAsParameter()->TypeBoundTextAsNumber();
     }
 }
 } // namespace
@@ -298,6 +314,10 @@ void AEBinaryValueExpr::InitializeMetadata(AELookupTableCode in_code)
 
 bool AEBinaryValueExpr::UpdateMetadata(AELookupTableCode in_code)
 {
+    // A marker bound as text that meets a number is read as a number, as the translated road
+    // reads it ('100.25' + 1.5 is 101.75); two texts stay texts (+ joins them).
+    TypeTextMarkerAsNumber(GetLeftOperand(), GetRightOperand());
+    TypeTextMarkerAsNumber(GetRightOperand(), GetLeftOperand());
     const korva_int16 sqlType = AESqlTypesLookupTable::GetEntry(in_code, GetLeftOperand()->GetMetadata(),
                                                                 GetRightOperand()->GetMetadata());
     const SqlTypeMetadata* own = GetOwnMetadata();

@@ -9,8 +9,15 @@
 #include "sqlengine/ICoercionHandler.h"
 #include "sqlengine/SESqlError.h"
 #include "sqlengine/SESqlErrorException.h"
+#include "support/EncodingInfo.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
+#include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
+
+#include <algorithm>
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
 
 namespace Korva
 {
@@ -23,6 +30,9 @@ using Support::SqlTypeMetadata;
 namespace
 {
 const char* const SOURCE_PATH = "AETree/Value/AECaseResultType";
+
+// The shortest text a CASE of markers alone falls back to.
+const korva_uint32 MARKERS_TEXT_LENGTH = 255;
 
 // The value a branch stands for: a WHEN clause's result value, or the ELSE itself.
 AEValueExpr* BranchValue(AEValueExpr* in_branch)
@@ -60,6 +70,37 @@ korva_uint32 OwnColumnSize(const SqlTypeMetadata& in_type)
     }
     types = types + korva_wstring(")");
     throw SESqlErrorException(SESqlError(SE_ERR_INCOMPATIBLE_CASE_RESULT_TYPES), {types});
+}
+
+// Whether every branch's value is a marker: such a CASE (COALESCE(?, ?)) takes its type from the
+// bindings alone, as a lone marker does.
+bool IsMarkersOnly(const std::vector<AEValueExpr*>& in_branches)
+{
+    for (AEValueExpr* branch : in_branches)
+    {
+        if (AE_NT_PARAMETER != BranchValue(branch)->GetNodeType())
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The text every bound value converts into, for markers bound with types that do not combine
+// (NULL bound as text beside the INTEGER 4): wide when either is, long enough for both.
+AutoPtr<SqlTypeMetadata> MarkersTextType(const SqlTypeMetadata& in_left, const SqlTypeMetadata& in_right)
+{
+    const bool isWide = in_left.IsWideCharacterType() || in_right.IsWideCharacterType();
+    const korva_uint32 length =
+        std::max({OwnColumnSize(in_left), OwnColumnSize(in_right), MARKERS_TEXT_LENGTH});
+    AutoPtr<SqlTypeMetadata> type(
+        Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            isWide ? SQL_WVARCHAR : SQL_VARCHAR, false, Support::TDW_BUFFER_OWNED));
+    type->SetLengthOrIntervalPrecision(length);
+    type->SetOctetLength(length *
+                         static_cast<korva_uint32>(
+                             isWide ? Support::EncodingInfo::GetNumBytesInCodeUnit(type->GetEncoding()) : 1));
+    return type;
 }
 
 // The engine's common type of the two, or null when the union table refuses the pair.
@@ -120,6 +161,10 @@ void AECaseResultType::Derive(ICoercionHandler* in_handler, const std::vector<AE
         if (next.IsNull())
         {
             next = EngineUnionType(*current, type);
+            if (next.IsNull() && IsMarkersOnly(remaining))
+            {
+                next = MarkersTextType(*current, type);
+            }
             if (next.IsNull())
             {
                 RaiseIncompatible(remaining, i);

@@ -149,6 +149,10 @@ AEParameter::AEParameter(const AEParameter& in_other)
       m_hasDefaultValue(in_other.m_hasDefaultValue), m_useDefaultValue(in_other.m_useDefaultValue),
       m_isTypedByBinding(in_other.m_isTypedByBinding), m_isSiblingLiteral(in_other.m_isSiblingLiteral)
 {
+    if (in_other.m_inputType)
+    {
+        m_inputType.reset(AEUtils::CloneMetadata(*in_other.m_inputType).Detach());
+    }
 }
 
 AEParameter::~AEParameter() {}
@@ -220,7 +224,24 @@ void AEParameter::TypeAsBinding(DSI::IParameterSource& in_source)
         type->SetScale(in_source.GetScale());
         type->SetPrecision(in_source.GetPrecision());
     }
+    m_inputType.reset();
     SetMetadata(type.Detach());
+}
+
+void AEParameter::TypeBoundTextAsNumber()
+{
+    if (!m_inputType)
+    {
+        m_inputType.reset(AEUtils::CloneMetadata(*GetMetadata()).Detach());
+    }
+    SetMetadata(
+        Support::SingletonWrapperT<Support::SqlTypeMetadataFactory>::s_instance->CreateNewSqlTypeMetadata(
+            SQL_DOUBLE, false, Support::TDW_BUFFER_OWNED));
+}
+
+SqlTypeMetadata* AEParameter::GetInputMetadata()
+{
+    return m_inputType ? m_inputType.get() : GetMetadata();
 }
 
 void AEParameter::UpdateAncestorsMetadata(DSIExtDataEngineContext* in_context)

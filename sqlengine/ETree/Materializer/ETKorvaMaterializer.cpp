@@ -433,9 +433,9 @@ Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeParameter(AEPara
     korva_uint32 length = 0;
     const void* input = in_node->GetInputData(length);
     // The bytes are of the type the marker holds at this execution (the application's binding).
-    return Support::SharedPtr<ETValueExpr>(new ETParameter(input, length, in_node->UseDefaultValue(),
-                                                           in_node->GetOutputData(), in_node->GetMetadata(),
-                                                           m_executorContext->GetWarningListener()));
+    return Support::SharedPtr<ETValueExpr>(
+        new ETParameter(input, length, in_node->UseDefaultValue(), in_node->GetOutputData(),
+                        in_node->GetInputMetadata(), m_executorContext->GetWarningListener()));
 }
 
 Support::SharedPtr<ETValueExpr> ETKorvaMaterializer::MaterializeProxyColumn(AEProxyColumn* in_node)

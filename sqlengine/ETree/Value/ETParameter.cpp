@@ -2,6 +2,9 @@
 
 #include "sqlengine/DSIExtParameterValue.h"
 
+#include "dsi/DSITypeUtilities.h"
+#include "sqlengine/SESqlEngineException.h"
+
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
@@ -22,6 +25,9 @@ namespace SQLEngine
 {
 namespace
 {
+// How much of a bound text an error quotes, in UTF-16 units.
+const korva_int32 ET_PARAMETER_QUOTED_UNITS = 64;
+
 // Whether values of the two types are held alike, so that the bytes of one are a value of the
 // other: the same value kind (CHAR and VARCHAR, DECIMAL and NUMERIC count as one), and for text the
 // same encoding.
@@ -117,7 +123,7 @@ bool ETParameter::RetrieveData(ETDataRequest& io_request)
         }
         if (!m_conversionResult.IsNull())
         {
-            Support::ConversionUtilities::CheckConversionResultUnsafe(m_listener, m_conversionResult.Get());
+            CheckConversion(*data->GetMetadata());
         }
     }
     if (m_isConvertedNull)
@@ -126,6 +132,34 @@ bool ETParameter::RetrieveData(ETDataRequest& io_request)
         return false;
     }
     return io_request.WritePiece(m_converted.data(), static_cast<korva_uint32>(m_converted.size()));
+}
+
+void ETParameter::CheckConversion(const Support::SqlTypeMetadata& in_asked)
+{
+    try
+    {
+        Support::ConversionUtilities::CheckConversionResultUnsafe(m_listener, m_conversionResult.Get());
+    }
+    catch (const Support::ErrorException& e)
+    {
+        const Support::SqlTypeMetadata& input = *m_inputRequest->GetSqlData()->GetMetadata();
+        if ((Support::DIAG_22018 != e.GetStateKey()) ||
+            !(input.IsCharacterType() || input.IsWideCharacterType()))
+        {
+            throw;
+        }
+        // A bound text read as a number (arithmetic beside one): the error names the text.
+        Support::korva_wstring text(m_input.data(), static_cast<korva_int32>(m_input.size()),
+                                    input.GetEncoding());
+        if (text.GetLength() > ET_PARAMETER_QUOTED_UNITS)
+        {
+            text = text.Substr(0, ET_PARAMETER_QUOTED_UNITS) + Support::korva_wstring("...");
+        }
+        Support::korva_wstring typeName;
+        DSI::DSITypeUtilities::GetDefaultTypeName(in_asked.GetSqlType(), typeName);
+        throw SESqlEngineException(Support::DIAG_22018, Support::korva_wstring("MarkerTextIsNoNumber"),
+                                   {text, typeName}, -1, -1);
+    }
 }
 
 void ETParameter::ConvertInput(Support::SqlData* io_target)

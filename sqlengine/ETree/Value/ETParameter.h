@@ -67,6 +67,9 @@ public:
 
 private:
     // Converts the input into io_target's type and holds the result.
+    // Raises what the conversion found; a text that does not convert fails with 22018 naming it.
+    void CheckConversion(const Support::SqlTypeMetadata& in_asked);
+
     void ConvertInput(Support::SqlData* io_target);
 
     bool m_hasInput;

@@ -8,7 +8,9 @@
 
 #include "SQLEngine/AETree/AETerminalExprT.h"
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
+
 #include "dsi/DSITypes.h"
+#include <memory>
 
 namespace Korva
 {
@@ -65,6 +67,14 @@ public:
 
     // Takes the SQL type, sign, length, precision and scale the application bound.
     void TypeAsBinding(DSI::IParameterSource& in_source);
+
+    // A marker bound as text that arithmetic meets with a number: its value is read as a DOUBLE
+    // (converted from the bound text, 22018 for a text that reads as no number).
+    void TypeBoundTextAsNumber();
+
+    // The type the bound bytes are of: the binding's, also when the value is read in another type
+    // (TypeBoundTextAsNumber); the marker's own type before any binding.
+    Support::SqlTypeMetadata* GetInputMetadata();
 
     // Asks the nodes above the marker to type themselves again (values, CASE, aggregates, set
     // operations, the common type of a comparison): after the marker's type changed.
@@ -149,6 +159,8 @@ private:
     bool m_hasDefaultValue;
     bool m_useDefaultValue;
     bool m_isTypedByBinding;
+    // The binding's type while the value is read in another; null otherwise.
+    std::unique_ptr<Support::SqlTypeMetadata> m_inputType;
     // Whether the last value GetSiblingMetadata typed the marker from is a literal.
     bool m_isSiblingLiteral;
 };
