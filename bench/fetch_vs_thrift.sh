@@ -31,6 +31,7 @@ modes=${ZEVO_FETCH_MODES:-bound bound1 getdata}
 
 cmake --build "$build" --target ZevoThriftFetchBench ZevoOdbcFetchBench zevoodbc zevoserver2_gen >/dev/null
 . bench/zevoserver2.sh
+. bench/fetch_modes.sh
 
 this_library=$(cd "$build" && pwd)/libzevoodbc.so
 names=(this)
@@ -83,11 +84,7 @@ for transport in $transports; do
       for turn in $(seq 0 $((count - 1))); do
         i=$(((turn + round) % count))
         printf '[Zevo]\nDriver=%s\n' "${libraries[$i]}" > "$folder/odbcinst.ini"
-        case "$mode" in
-        bound) args=(bound 1000) ;;
-        bound1) args=(bound 1) ;;
-        getdata) args=(getdata 1) ;;
-        esac
+        fetch_mode_arguments "$mode"
         out=$(run_with_driver "$build/bench/ZevoOdbcFetchBench" "$port" "${args[@]}" "$block" "$query" "$keys")
         echo "$(rate "$out") $(cpu "$out") $(rss "$out")" >> "$results/$transport.$mode.${names[$i]}"
       done

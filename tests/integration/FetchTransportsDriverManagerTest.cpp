@@ -619,46 +619,33 @@ const std::vector<GetDataSequence>& GetDataSequences()
     return s_sequences;
 }
 
-class GetDataSequenceDriverManagerTest : public FetchTransportsDriverManagerTest
+// The value the buffer holds after a successful call, as text.
+std::string ValueText(SQLSMALLINT in_cType, const char* in_buffer)
 {
-protected:
-    void TearDown() override
+    switch (in_cType)
     {
-        if (nullptr != m_other)
-        {
-            SQLFreeHandle(SQL_HANDLE_STMT, m_other);
-        }
-        FetchTransportsDriverManagerTest::TearDown();
+    case SQL_C_SBIGINT:
+        return std::to_string(*reinterpret_cast<const SQLBIGINT*>(in_buffer));
+    case SQL_C_SLONG:
+    case SQL_C_DEFAULT: // only column 2, an INT, is read so
+        return std::to_string(*reinterpret_cast<const SQLINTEGER*>(in_buffer));
+    case SQL_C_DOUBLE:
+        return std::to_string(*reinterpret_cast<const double*>(in_buffer));
+    default:
+        return in_buffer;
     }
-
-    // The value the buffer holds after a successful call, as text.
-    static std::string ValueText(SQLSMALLINT in_cType, const char* in_buffer)
-    {
-        switch (in_cType)
-        {
-        case SQL_C_SBIGINT:
-            return std::to_string(*reinterpret_cast<const SQLBIGINT*>(in_buffer));
-        case SQL_C_SLONG:
-        case SQL_C_DEFAULT: // only column 2, an INT, is read so
-            return std::to_string(*reinterpret_cast<const SQLINTEGER*>(in_buffer));
-        case SQL_C_DOUBLE:
-            return std::to_string(*reinterpret_cast<const double*>(in_buffer));
-        default:
-            return in_buffer;
-        }
-    }
-
-    SQLHSTMT m_other = nullptr;
-};
+}
 } // namespace
 
-TEST_P(GetDataSequenceDriverManagerTest, EachCallAnswersAsTheFullCallWould)
+TEST_P(GetDataReadsDriverManagerTest, CallSequencesAnswerAsTheFullCallWould)
 {
-    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_other));
-    ASSERT_TRUE(SQL_SUCCEEDED(SQLExecDirect(
-        m_other, reinterpret_cast<SQLCHAR*>(const_cast<char*>("select * from replay")), SQL_NTS)))
-        << Diagnostic(SQL_HANDLE_STMT, m_other);
-    const SQLHSTMT statements[2] = {m_statement, m_other};
+    // Freed with the connection when the test ends early.
+    SQLHSTMT other = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &other));
+    ASSERT_TRUE(SQL_SUCCEEDED(
+        SQLExecDirect(other, reinterpret_cast<SQLCHAR*>(const_cast<char*>("select * from replay")), SQL_NTS)))
+        << Diagnostic(SQL_HANDLE_STMT, other);
+    const SQLHSTMT statements[2] = {m_statement, other};
     char buffer[64] = {0};
     SQLLEN length = 0;
     const std::vector<GetDataSequence>& sequences = GetDataSequences();
@@ -701,12 +688,8 @@ TEST_P(GetDataSequenceDriverManagerTest, EachCallAnswersAsTheFullCallWould)
         }
         if (HasFailure())
         {
-            return;
+            break;
         }
     }
+    SQLFreeHandle(SQL_HANDLE_STMT, other);
 }
-
-INSTANTIATE_TEST_SUITE_P(Plain, GetDataSequenceDriverManagerTest,
-                         ::testing::Values(FetchTransportCase{"Plain", {}, "AuthMech=0"}),
-                         [](const ::testing::TestParamInfo<FetchTransportCase>& in_info)
-                         { return std::string(in_info.param.m_name); });
