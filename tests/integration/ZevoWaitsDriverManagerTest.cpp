@@ -1021,7 +1021,10 @@ TEST_F(ZevoServer1WaitsDriverManagerTest, AServerFrozenMidFetchEndsTheFetchAtThe
         "the fetch",
         [&]
         {
-            ExecDirect("SELECT n FROM numbers WHERE n > 0");
+            // A thousand rows: far more than the fetch thread can read ahead before the freeze,
+            // however slowly this process runs (ten rows were all read ahead now and then under
+            // ThreadSanitizer).
+            ExecDirect("SELECT a.n FROM numbers a, numbers b, numbers c WHERE a.n > 0");
             ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
             m_server.Freeze();
             const Clock::time_point start = Clock::now();
@@ -1052,7 +1055,7 @@ TEST_F(ZevoServer1WaitsDriverManagerTest, AServerFrozenMidFetchEndsTheFetchAtThe
         [&] { m_server.Stop(); }, std::chrono::seconds(30));
     EXPECT_EQ(SQL_SUCCESS, disconnected) << Diagnostic(SQL_HANDLE_DBC, m_connection);
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
-    EXPECT_EQ(1, TimesSent("n > 0"));
+    EXPECT_EQ(1, TimesSent("a.n > 0"));
 }
 
 BOTH_SERVER_TYPES(ZevoWaitsOnEitherServerTest);
