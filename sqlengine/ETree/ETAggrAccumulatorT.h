@@ -9,6 +9,7 @@
 #ifndef KORVA_SQLENGINE_ETAGGRACCUMULATORT_H
 #define KORVA_SQLENGINE_ETAGGRACCUMULATORT_H
 
+#include "sqlengine/ETree/Value/ETAggregateFn.h"
 #include "sqlengine/ETree/Value/ETArithmeticErrors.h"
 #include "support/TypedDataWrapper/IntervalUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
@@ -184,6 +185,12 @@ private:
 
     Sum m_sum;
     korva_uint64 m_unitsPerSecond;
+};
+
+// A running sum is its bytes when its total is.
+template <typename U>
+struct ETFoldsAsBytes<ETAggrAccumulatorT<U>> : ETFoldsAsBytes<typename ETAggrAccumulatorT<U>::Sum>
+{
 };
 } // namespace SQLEngine
 } // namespace Korva

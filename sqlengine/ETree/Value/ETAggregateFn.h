@@ -17,32 +17,41 @@ namespace Korva
 namespace Support
 {
 class SqlTypeMetadata;
-}
+class TDWExactNumericType;
+} // namespace Support
 namespace SQLEngine
 {
+// Whether a member's value is its bytes, to be kept apart as a copy of them: trivially copyable
+// types, and exact decimals, whose fixed binary form is their whole value.
+template <typename M> struct ETFoldsAsBytes : std::is_trivially_copyable<M>
+{
+};
+template <> struct ETFoldsAsBytes<Support::TDWExactNumericType> : std::true_type
+{
+};
+
 // The bytes a group's running state takes when it is kept apart from the function (GROUP BY folds
-// many groups at once): the members' sizes one after another, or 0 when one cannot be copied as
-// bytes.
+// many groups at once): the members' sizes one after another, or 0 when one is not its bytes.
 template <typename... M> constexpr korva_uint32 GetETFoldStateSize()
 {
-    return (std::is_trivially_copyable_v<M> && ...) ? static_cast<korva_uint32>((sizeof(M) + ...)) : 0;
+    return (ETFoldsAsBytes<M>::value && ...) ? static_cast<korva_uint32>((sizeof(M) + ...)) : 0;
 }
 
 template <typename... M> void SaveETFoldState(void* out_state, const M&... in_members)
 {
-    if constexpr ((std::is_trivially_copyable_v<M> && ...))
+    if constexpr ((ETFoldsAsBytes<M>::value && ...))
     {
         char* at = static_cast<char*>(out_state);
-        ((std::memcpy(at, &in_members, sizeof(M)), at += sizeof(M)), ...);
+        ((std::memcpy(at, static_cast<const void*>(&in_members), sizeof(M)), at += sizeof(M)), ...);
     }
 }
 
 template <typename... M> void LoadETFoldState(const void* in_state, M&... out_members)
 {
-    if constexpr ((std::is_trivially_copyable_v<M> && ...))
+    if constexpr ((ETFoldsAsBytes<M>::value && ...))
     {
         const char* at = static_cast<const char*>(in_state);
-        ((std::memcpy(&out_members, at, sizeof(M)), at += sizeof(M)), ...);
+        ((std::memcpy(static_cast<void*>(&out_members), at, sizeof(M)), at += sizeof(M)), ...);
     }
 }
 
