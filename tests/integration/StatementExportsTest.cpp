@@ -3,6 +3,7 @@
 // the ANSI forms.
 #include "TestStoreExportsFixture.h"
 #include "UnixOdbcText.h"
+#include "dsi/IDriver.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -229,4 +231,60 @@ TEST_F(StatementExportsTest, ANegativeTextLengthIsRefusedAlikeInBothForms)
         SQLGetDiagFieldW(SQL_HANDLE_STMT, m_statement, 0, SQL_DIAG_NUMBER, &records, 0, nullptr);
         EXPECT_EQ(1, records) << c.m_name;
     }
+}
+
+namespace
+{
+// The data store's event hook set from start-up on.
+class StatementEventsExportsTest : public StatementExportsTest
+{
+protected:
+    void PrepareScript(Korva::TestStore::TestStoreScript& io_script) override
+    {
+        io_script.m_makeDataEngines = true;
+        io_script.m_recordEvents = true;
+    }
+};
+} // namespace
+
+// SQLFetch and SQLGetData have a lean frame for their common case, which sends no events: with a
+// hook set, every call, the fetch after the first included, still goes through the full frame.
+TEST_F(StatementEventsExportsTest, EveryFetchAndGetDataSendsItsEvents)
+{
+    if (!Start())
+    {
+        GTEST_SKIP() << "needs a process of its own";
+    }
+    DRIVER_FUNCTION(SQLExecDirectW);
+    DRIVER_FUNCTION(SQLFetch);
+    DRIVER_FUNCTION(SQLGetData);
+    m_library->Script().m_queryRows = {{"x"}, {"y"}};
+    std::u16string text = u"SELECT c1 FROM t";
+    ASSERT_EQ(SQL_SUCCESS, SQLExecDirectW(m_statement, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS));
+    m_library->Script().m_events.clear();
+    char buffer[8] = {0};
+    SQLLEN length = 0;
+    for (const char* value : {"x", "y"})
+    {
+        ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
+        ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 1, SQL_C_CHAR, buffer, sizeof(buffer), &length));
+        EXPECT_STREQ(value, buffer);
+    }
+    std::vector<std::uintptr_t> ended;
+    int started = 0;
+    for (const auto& event : m_library->Script().m_events)
+    {
+        if (Korva::DSI::EVENT_END_ODBC_FUNCTION == event.m_code)
+        {
+            ended.push_back(event.m_value);
+        }
+        else if (Korva::DSI::EVENT_START_STATEMENT_FUNCTION == event.m_code)
+        {
+            ++started;
+        }
+    }
+    EXPECT_EQ(4, started);
+    EXPECT_EQ((std::vector<std::uintptr_t>{SQL_API_SQLFETCH, SQL_API_SQLGETDATA, SQL_API_SQLFETCH,
+                                           SQL_API_SQLGETDATA}),
+              ended);
 }
