@@ -18,6 +18,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -95,6 +96,19 @@ protected:
         return parts[1].str() + " " + parts[2].str() + " " + parts[3].str();
     }
 
+    // Returns once the server has logged no request for a third of a second (five seconds at most).
+    void WaitUntilTheServerIsQuiet() const
+    {
+        size_t seen = m_server.Records().size();
+        for (int still = 0, attempt = 0; still < 3 && attempt < 50; ++attempt)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const size_t now = m_server.Records().size();
+            still = (now == seen) ? still + 1 : 0;
+            seen = now;
+        }
+    }
+
     // With each new connection closed by the server before it reads anything, a read is written
     // on a new connection, three connections in turn at most, and a write is never sent again;
     // in_execute names the server's method that runs a statement.
@@ -128,6 +142,9 @@ protected:
                                  R"js(", "method": ")js" + in_execute + R"js(", "match": "drop_first",
                                               "times": 1, "action": "drop"}]})js");
             EXPECT_EQ("08S01", Run("SELECT 1 AS drop_first").substr(0, 5));
+            // What the last case and the drop left to tidy up beside the calls (closes, a new
+            // connection for them) is over before new connections are refused and counted.
+            WaitUntilTheServerIsQuiet();
             m_server.WriteScript(R"js({"faults": [{"id": ")js" + std::string(c.m_match) +
                                  R"js(", "method": "Connect", "action": "drop", "times": )js" +
                                  std::to_string(c.m_refusals) + "}]}");
