@@ -232,7 +232,7 @@ AttributeData* StatementAttributes::GetNewODBCSpecDefaultValue(korva_int32 in_at
     case SQL_ATTR_RETRIEVE_DATA:
         return AttributeData::MakeNewUIntNativeAttributeData(1);
     case SQL_ROWSET_SIZE:
-        return AttributeData::MakeNewUInt32AttributeData(1);
+        return AttributeData::MakeNewUIntNativeAttributeData(1);
     default:
         throw ODBCInternalException(korva_wstring("ObtainDefaultStmtAttrValueFailed"));
     }

@@ -76,11 +76,11 @@ StatementAttributesInfo::StatementAttributesInfo()
                            SQL_ATTR_PARAM_BIND_TYPE,
                            SQL_ATTR_PARAMSET_SIZE,
                            SQL_ATTR_ROW_ARRAY_SIZE,
+                           SQL_ROWSET_SIZE,
                            SQL_ATTR_METADATA_ID})
     {
         m_types[id] = ATTR_UINT_NATIVE;
     }
-    m_types[SQL_ROWSET_SIZE] = ATTR_UINT32;
     for (korva_int32 id :
          {SQL_ATTR_FETCH_BOOKMARK_PTR, SQL_ATTR_PARAM_BIND_OFFSET_PTR, SQL_ATTR_PARAM_OPERATION_PTR,
           SQL_ATTR_PARAM_STATUS_PTR, SQL_ATTR_PARAMS_PROCESSED_PTR, SQL_ATTR_ROW_BIND_OFFSET_PTR,

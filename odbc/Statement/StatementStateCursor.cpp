@@ -257,8 +257,8 @@ SQLRETURN StatementStateCursor::DoExtendedFetch(SQLUSMALLINT in_orientation, SQL
                                                 SQLULEN* out_rowCount, SQLUSMALLINT* out_rowStatus)
 {
     QueryManager* queryManager = RequireQueryManager(m_statement);
-    SQLUINTEGER rowsetSize = 1;
-    m_statement->GetAttributes()->GetAttribute(SQL_ROWSET_SIZE, &rowsetSize, SQL_IS_UINTEGER, nullptr);
+    SQLULEN rowsetSize = 1;
+    m_statement->GetAttributes()->GetAttribute(SQL_ROWSET_SIZE, &rowsetSize, 0, nullptr);
     AppDescriptor* ard = m_statement->GetARD();
     CriticalSectionGuard ardGuard(ard->GetLock());
     SQLULEN rowCount = 0;

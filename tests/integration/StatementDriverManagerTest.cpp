@@ -128,6 +128,55 @@ TEST_F(StatementDriverManagerTest, AttributesHaveTheirDefaultsSubstitutionsAndRe
     EXPECT_EQ(10u, DescField<SQLULEN>(Descriptor(SQL_ATTR_APP_ROW_DESC), 0, SQL_DESC_ARRAY_SIZE));
 }
 
+// SQL_ROWSET_SIZE is a SQLULEN on the 64-bit build: every read writes all of it, whichever way it
+// was set, and a value past 32 bits reads back whole.
+TEST_F(StatementDriverManagerTest, TheRowsetSizeIsReadAsAWholeSqlulen)
+{
+    const SQLULEN guard = static_cast<SQLULEN>(0xAAAAAAAAAAAAAAAAull);
+    auto read = [&](const char* in_how)
+    {
+        struct Read
+        {
+            const char* m_name;
+            bool m_givesLength;
+            SQLRETURN (*m_call)(SQLHSTMT, SQLPOINTER, SQLINTEGER*);
+        };
+        const Read reads[] = {
+            {"SQLGetStmtAttr", true,
+             [](SQLHSTMT in_statement, SQLPOINTER out_value, SQLINTEGER* out_length)
+             { return SQLGetStmtAttr(in_statement, SQL_ROWSET_SIZE, out_value, 0, out_length); }},
+            {"SQLGetStmtAttrW", true,
+             [](SQLHSTMT in_statement, SQLPOINTER out_value, SQLINTEGER* out_length)
+             { return SQLGetStmtAttrW(in_statement, SQL_ROWSET_SIZE, out_value, 0, out_length); }},
+            {"SQLGetStmtOption", false,
+             [](SQLHSTMT in_statement, SQLPOINTER out_value, SQLINTEGER*)
+             { return SQLGetStmtOption(in_statement, SQL_ROWSET_SIZE, out_value); }},
+        };
+        std::vector<SQLULEN> values;
+        for (const Read& r : reads)
+        {
+            SQLULEN value = guard;
+            SQLINTEGER length = 0;
+            EXPECT_EQ(SQL_SUCCESS, r.m_call(m_statement, &value, &length)) << r.m_name << " " << in_how;
+            if (r.m_givesLength)
+            {
+                EXPECT_EQ(static_cast<SQLINTEGER>(sizeof(SQLULEN)), length) << r.m_name << " " << in_how;
+            }
+            values.push_back(value);
+        }
+        EXPECT_EQ(values[0], values[1]) << in_how;
+        EXPECT_EQ(values[0], values[2]) << in_how;
+        return values[0];
+    };
+    EXPECT_EQ(1u, read("by default"));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtOption(m_statement, SQL_ROWSET_SIZE, 3));
+    EXPECT_EQ(3u, read("after SQLSetStmtOption"));
+    const SQLULEN wide = (static_cast<SQLULEN>(1) << 32) + 5;
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ROWSET_SIZE, reinterpret_cast<SQLPOINTER>(wide), 0));
+    EXPECT_EQ(wide, read("after SQLSetStmtAttr past 32 bits"));
+}
+
 TEST_F(StatementDriverManagerTest, AnAllocatedStatementRefusesWhatNeedsAQuery)
 {
     SQLSMALLINT count = 0;

@@ -82,7 +82,8 @@ TEST(StatementAttributesInfoTest, ListsAndKinds)
     // With SQL_ATTR_KEYSET_SIZE, SQL_ATTR_SIMULATE_CURSOR and SQL_ATTR_FETCH_BOOKMARK_PTR, which a
     // forward-only cursor keeps at their defaults.
     EXPECT_EQ(34, count);
-    EXPECT_EQ(ATTR_UINT32, info.GetAttributeType(SQL_ROWSET_SIZE));
+    // ODBC's 64-bit rules make SQL_ROWSET_SIZE a SQLULEN.
+    EXPECT_EQ(ATTR_UINT_NATIVE, info.GetAttributeType(SQL_ROWSET_SIZE));
     EXPECT_EQ(ATTR_POINTER, info.GetAttributeType(SQL_ATTR_ROW_STATUS_PTR));
     EXPECT_EQ(ATTR_UINT_NATIVE, info.GetAttributeType(SQL_ATTR_CURSOR_TYPE));
     EXPECT_TRUE(info.IsReadOnlyAttribute(SQL_ATTR_ROW_NUMBER));

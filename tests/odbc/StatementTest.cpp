@@ -291,13 +291,9 @@ TEST_F(StatementTest, AttributesStartAtTheirDefaults)
         EXPECT_EQ(c.m_value, GetNative(c.m_attribute, &length)) << c.m_attribute;
         EXPECT_EQ(static_cast<SQLINTEGER>(sizeof(SQLULEN)), length) << c.m_attribute;
     }
-    SQLUINTEGER rowsetSize = 0;
     SQLINTEGER length = 0;
-    EXPECT_EQ(SQL_SUCCESS,
-              Framed([&](ODBC::CallFrame& f)
-                     { return m_statement->SQLGetStmtAttrW(f, SQL_ROWSET_SIZE, &rowsetSize, 0, &length); }));
-    EXPECT_EQ(1u, rowsetSize);
-    EXPECT_EQ(4, length);
+    EXPECT_EQ(1u, GetNative(SQL_ROWSET_SIZE, &length));
+    EXPECT_EQ(static_cast<SQLINTEGER>(sizeof(SQLULEN)), length);
 
     // The array sizes are the application descriptors' and start at one row.
     EXPECT_EQ(1u, GetNative(SQL_ATTR_ROW_ARRAY_SIZE));
