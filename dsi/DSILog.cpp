@@ -32,8 +32,9 @@ const char LOG_PREFIX[] = "LOG_";
 const std::size_t LOG_PREFIX_LENGTH = sizeof(LOG_PREFIX) - 1;
 
 // Opens (or creates) the log file for appending, only as a regular file of this process's user
-// that no one else may read: logs hold statements and connection details, and the log folder may
-// be shared, where another user could plant a link or a file to catch them. A new file is 0600
+// that no one else may read and that has no other name: logs hold statements and connection
+// details, and the log folder may be shared, where another user could plant a link or a file to
+// catch them. A new file is 0600
 // whatever the umask; a wider existing one is narrowed to that. On failure returns -1 and says why.
 int OpenOwnFile(const std::string& in_path, std::string& out_failure)
 {
@@ -58,6 +59,11 @@ int OpenOwnFile(const std::string& in_path, std::string& out_failure)
     else if (info.st_uid != geteuid())
     {
         refusal = "it belongs to another user";
+    }
+    else if (info.st_nlink > 1)
+    {
+        // A hard link is another name for a file someone else chose, as a symbolic link is.
+        refusal = "it has more than one hard link";
     }
     else if (0 != (info.st_mode & (S_IRWXG | S_IRWXO)) && 0 != fchmod(descriptor, S_IRUSR | S_IWUSR))
     {

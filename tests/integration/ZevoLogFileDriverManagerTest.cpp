@@ -31,6 +31,7 @@ enum class Planted
 {
     NOTHING,
     LINK_TO_ANOTHER_FILE,
+    HARD_LINK_TO_ANOTHER_FILE,
     FILE_OF_ANOTHER_USER,
     WIDE_MODE_FILE,
     FIFO,
@@ -103,6 +104,12 @@ TEST_P(ZevoLogFileDriverManagerTest, WritesOnlyItsOwnPrivateFileAndSaysWhenItCan
         chmod(target.c_str(), 0600);
         ASSERT_EQ(0, symlink(target.c_str(), LogPath().c_str()));
         break;
+    case Planted::HARD_LINK_TO_ANOTHER_FILE:
+        // The other name lives in the same folder: a hard link cannot cross file systems.
+        std::ofstream(folder + "/target") << planted;
+        chmod((folder + "/target").c_str(), 0600);
+        ASSERT_EQ(0, link((folder + "/target").c_str(), LogPath().c_str()));
+        break;
     case Planted::FILE_OF_ANOTHER_USER:
         if (0 != geteuid())
         {
@@ -166,6 +173,10 @@ TEST_P(ZevoLogFileDriverManagerTest, WritesOnlyItsOwnPrivateFileAndSaysWhenItCan
     {
         EXPECT_EQ(planted, ReadFile(target)) << "the driver wrote through the link";
     }
+    if (c.m_planted == Planted::HARD_LINK_TO_ANOTHER_FILE)
+    {
+        EXPECT_EQ(planted, ReadFile(folder + "/target")) << "the driver wrote through the hard link";
+    }
     if (c.m_planted == Planted::FILE_OF_ANOTHER_USER)
     {
         EXPECT_EQ(planted, ReadFile(LogPath())) << "the driver wrote to another user's file";
@@ -179,6 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         LogFileCase{"NothingThere", Planted::NOTHING, ""},
         LogFileCase{"ExistingWideModeLog", Planted::WIDE_MODE_FILE, ""},
         LogFileCase{"LinkToAnotherFile", Planted::LINK_TO_ANOTHER_FILE, "it is a symbolic link"},
+        LogFileCase{"HardLinkToAnotherFile", Planted::HARD_LINK_TO_ANOTHER_FILE,
+                    "it has more than one hard link"},
         LogFileCase{"FileOfAnotherUser", Planted::FILE_OF_ANOTHER_USER, "it belongs to another user"},
         LogFileCase{"Fifo", Planted::FIFO, "it is not a regular file"},
         LogFileCase{"MissingFolder", Planted::MISSING_FOLDER, "No such file or directory"}),
