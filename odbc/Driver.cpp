@@ -70,7 +70,7 @@ Driver::Driver()
     : m_platform(new Support::Platform(false)), m_driverLog(nullptr), m_handleGenerator(1),
       m_statementMap(&m_handleGenerator), m_connectionMap(&m_handleGenerator),
       m_environmentMap(&m_handleGenerator), m_implDescriptorMap(&m_handleGenerator),
-      m_appDescriptorMap(&m_handleGenerator), m_isInitialized(false), m_hasEncodingWarning(false)
+      m_appDescriptorMap(&m_handleGenerator), m_isInitialized(false)
 {
     Support::Platform::s_platform = m_platform;
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
@@ -171,23 +171,26 @@ void Driver::InitializeSteps()
     Support::Platform::SetLogToStdErr(KorvaSettingReader::GetTraceToStdErr());
     m_driverLog = dsiDriver->GetDriverLog();
 
-    // An unusable encoding setting keeps the encoding it had; every environment made from
-    // now on carries a warning about it.
+    // An unusable encoding setting is ignored, as if it were not there, and the log says so. A
+    // warning could reach no application: neither driver manager passes one of
+    // SQLAllocHandle(SQL_HANDLE_ENV) on, and unixODBC fails every connect on it.
     try
     {
         korva_wstring::SetDriverManagerEncoding(KorvaSettingReader::GetDriverManagerEncoding());
     }
-    catch (const Support::StartupInitException&)
+    catch (const Support::StartupInitException& e)
     {
-        m_hasEncodingWarning = true;
+        LogIgnoredEncoding(e);
+        korva_wstring::SetDriverManagerEncoding(KorvaSettingReader::GetDefaultDriverManagerEncoding());
     }
     try
     {
         korva_wstring::InitializeAppCharEncoding(KorvaSettingReader::GetAppCharEncoding());
     }
-    catch (const Support::StartupInitException&)
+    catch (const Support::StartupInitException& e)
     {
-        m_hasEncodingWarning = true;
+        LogIgnoredEncoding(e);
+        korva_wstring::InitializeAppCharEncoding(Support::ENC_DEFAULT);
     }
 
     {
@@ -203,6 +206,18 @@ void Driver::InitializeSteps()
         (1 == GetUInt32DriverProperty(dsiDriver, DSI::DSI_KEEP_NUMSTRING_LEADING_ZERO));
     Support::ConversionUtilities::s_padIntervalLeadingField =
         (1 == GetUInt32DriverProperty(dsiDriver, DSI::DSI_PAD_INTERVAL_LEADING_FIELD));
+}
+
+void Driver::LogIgnoredEncoding(const Support::StartupInitException& in_refusal)
+{
+    const std::vector<korva_wstring>& params = in_refusal.GetMessageParams();
+    if ((nullptr == m_driverLog) || (params.size() < 2))
+    {
+        return;
+    }
+    m_driverLog->LogWarning(NS, CLASS_NAME, "Initialize",
+                            "The %s setting %s is not an encoding the driver can use; it is ignored.",
+                            params[0].GetAsUTF8().c_str(), params[1].GetAsUTF8().c_str());
 }
 
 void Driver::UndoFailedStartUp()
@@ -292,19 +307,9 @@ SQLRETURN Driver::CreateEnvironment(SQLHANDLE* out_handle)
             m_environments.pop_back();
             throw;
         }
-        Environment* created = environment.Detach();
+        environment.Detach();
         *out_handle = handle;
-
-        if (!m_hasEncodingWarning)
-        {
-            return SQL_SUCCESS;
-        }
-        // The environment is usable; the application learns that an encoding setting was
-        // ignored from the warning on it.
-        created->GetDiagManager()->ClearRecords();
-        created->GetDiagManager()->PostWarning(Support::DIAG_01000, 1,
-                                               korva_wstring("DriverConfigurationWarningEncoding"), -1, -1);
-        return SQL_SUCCESS_WITH_INFO;
+        return SQL_SUCCESS;
     }
     catch (const Support::ErrorException& e)
     {

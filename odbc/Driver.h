@@ -20,6 +20,7 @@ namespace Korva
 namespace Support
 {
 class ErrorException;
+class StartupInitException;
 class ILogger;
 class Platform;
 class UtilityFactory;
@@ -98,6 +99,9 @@ public:
 
 private:
     void LogVersions(DSI::IDriver* in_driver);
+
+    // The driver log's warning that an encoding setting (named by the refusal) is ignored.
+    void LogIgnoredEncoding(const Support::StartupInitException& in_refusal);
     void InitializeSingletons(Support::UtilityFactory* in_factory);
     void DestroySingletons();
 
@@ -120,7 +124,6 @@ private:
     AppDescriptorHandleMap m_appDescriptorMap;
     std::list<Environment*> m_environments;
     bool m_isInitialized;
-    bool m_hasEncodingWarning;
 };
 } // namespace ODBC
 } // namespace Korva

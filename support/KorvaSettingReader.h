@@ -47,8 +47,12 @@ public:
     static std::string GetConfigErrorMessagesPath();
     static std::string GetErrorMessagesPath();
     static void SetErrorMessagesPath(const std::string& in_value);
+    // The encodings by name: UTF-8, UTF-16 and UTF-32 without regard to case (and, for the ANSI
+    // encoding, any name ICU knows); StartupInitException "IllegalEncodingSetting" for another.
     static EncodingType GetAppCharEncoding();
     static EncodingType GetDriverManagerEncoding();
+    // What the driver-manager encoding is without a setting: that of the driver manager loaded.
+    static EncodingType GetDefaultDriverManagerEncoding();
 
 private:
     KorvaSettingReader(const korva_wstring& in_fileName, const korva_wstring& in_envVariable,

@@ -10,6 +10,7 @@
 #include "support/SupportError.h"
 
 #include <dlfcn.h>
+#include <strings.h>
 
 #include <cstdlib>
 #include <vector>
@@ -259,6 +260,28 @@ void KorvaSettingReader::SetErrorMessagesPath(const std::string& in_value)
     SetSetting("ERRORMESSAGESPATH", in_value);
 }
 
+namespace
+{
+// The three Unicode encodings by name, without regard to case; false for any other name.
+bool FindUnicodeEncoding(const std::string& in_name, EncodingType& out_encoding)
+{
+    const struct
+    {
+        const char* m_name;
+        EncodingType m_encoding;
+    } names[] = {{"UTF-8", ENC_UTF8}, {"UTF-16", ENC_UTF16_LE}, {"UTF-32", ENC_UTF32_LE}};
+    for (const auto& entry : names)
+    {
+        if (0 == strcasecmp(in_name.c_str(), entry.m_name))
+        {
+            out_encoding = entry.m_encoding;
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
 EncodingType KorvaSettingReader::GetAppCharEncoding()
 {
     Platform::LogToStdErr("KorvaSettingReader::GetAppCharEncoding()");
@@ -285,17 +308,10 @@ EncodingType KorvaSettingReader::GetAppCharEncoding()
     {
         return ENC_DEFAULT;
     }
-    if ("UTF-8" == name)
+    EncodingType unicode = ENC_DEFAULT;
+    if (FindUnicodeEncoding(name, unicode))
     {
-        return ENC_UTF8;
-    }
-    if ("UTF-16" == name)
-    {
-        return ENC_UTF16_LE;
-    }
-    if ("UTF-32" == name)
-    {
-        return ENC_UTF32_LE;
+        return unicode;
     }
     try
     {
@@ -307,6 +323,21 @@ EncodingType KorvaSettingReader::GetAppCharEncoding()
         throw StartupInitException(korva_wstring("IllegalEncodingSetting"),
                                    {korva_wstring("ANSIEncoding"), korva_wstring(name)});
     }
+}
+
+EncodingType KorvaSettingReader::GetDefaultDriverManagerEncoding()
+{
+    // The encoding of the driver manager that loaded the driver, when it is one of the two
+    // (unixODBC passes UTF-16, iODBC wchar_t's UTF-32), else UTF-32.
+    void* unixOdbc = dlopen("libodbc.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (nullptr != unixOdbc)
+    {
+        dlclose(unixOdbc);
+        Platform::LogToStdErr("DriverManagerEncoding setting not loaded, unixODBC loaded: UTF-16_LE.");
+        return ENC_UTF16_LE;
+    }
+    Platform::LogToStdErr("DriverManagerEncoding setting not loaded, using default: UTF-32_LE.");
+    return ENC_UTF32_LE;
 }
 
 EncodingType KorvaSettingReader::GetDriverManagerEncoding()
@@ -325,29 +356,12 @@ EncodingType KorvaSettingReader::GetDriverManagerEncoding()
 
     if (name.empty())
     {
-        // Not set: the encoding of the driver manager that loaded the driver, when it is one of
-        // the two (unixODBC passes UTF-16, iODBC wchar_t's UTF-32), else UTF-32.
-        void* unixOdbc = dlopen("libodbc.so.2", RTLD_LAZY | RTLD_NOLOAD);
-        if (nullptr != unixOdbc)
-        {
-            dlclose(unixOdbc);
-            Platform::LogToStdErr("DriverManagerEncoding setting not loaded, unixODBC loaded: UTF-16_LE.");
-            return ENC_UTF16_LE;
-        }
-        Platform::LogToStdErr("DriverManagerEncoding setting not loaded, using default: UTF-32_LE.");
-        return ENC_UTF32_LE;
+        return GetDefaultDriverManagerEncoding();
     }
-    if ("UTF-8" == name)
+    EncodingType unicode = ENC_DEFAULT;
+    if (FindUnicodeEncoding(name, unicode))
     {
-        return ENC_UTF8;
-    }
-    if ("UTF-16" == name)
-    {
-        return ENC_UTF16_LE;
-    }
-    if ("UTF-32" == name)
-    {
-        return ENC_UTF32_LE;
+        return unicode;
     }
     Platform::LogToStdErr("DriverManagerEncoding setting is not a legal encoding.");
     throw StartupInitException(korva_wstring("IllegalEncodingSetting"),

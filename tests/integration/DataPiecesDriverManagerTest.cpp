@@ -14,6 +14,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -379,6 +380,25 @@ protected:
     SQLHANDLE m_connection = nullptr;
     SQLHANDLE m_statement = nullptr;
 };
+
+// The driver-wide encoding name in lower case is that encoding, not a reason to warn at
+// SQLAllocHandle(SQL_HANDLE_ENV), which iODBC turned into an error no one could read.
+TEST_F(DataPiecesIodbcTest, AnEncodingNameInLowerCaseIsThatEncoding)
+{
+    const std::string ini = m_configuration->Folder() + "/korva.ini";
+    std::ifstream in(ini);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::string line = "DriverManagerEncoding=UTF-32\n";
+    ASSERT_NE(std::string::npos, text.find(line));
+    text.replace(text.find(line), line.size(), "DriverManagerEncoding=utf-32\n");
+    std::ofstream(ini) << text;
+    ASSERT_NO_FATAL_FAILURE(ConnectAndRun("UseNativeQuery=1;", "SELECT 'ab\xC3\xA9\xF0\x9F\x98\x80'"));
+    wchar_t value[16] = {0};
+    SQLLEN length = 0;
+    ASSERT_EQ(SQL_SUCCESS, m_getData(m_statement, 1, SQL_C_WCHAR, value, sizeof(value), &length)) << State();
+    EXPECT_EQ(Wide("ab\xC3\xA9\xF0\x9F\x98\x80"), std::wstring(value));
+}
 
 // Under iODBC a wide unit is 4 bytes: one a call is the smallest piece.
 const PieceCase IODBC_PIECE_CASES[] = {

@@ -8,7 +8,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -346,26 +349,38 @@ TEST_F(DriverExportsTest, AFailedStartUpFailsEveryCallUntilARetrySucceeds)
     EXPECT_EQ(1, Script().m_driversDeleted);
 }
 
-TEST_F(DriverExportsTest, AnUnusableEncodingSettingStillGivesAnEnvironmentWithAWarning)
+// An encoding setting the driver cannot use is ignored, with a line in the driver's log: a warning
+// of SQLAllocHandle(SQL_HANDLE_ENV) reaches no application (unixODBC fails every connect on it).
+TEST_F(DriverExportsTest, AnUnusableEncodingSettingIsIgnoredWithALogLine)
 {
-    if (!Load({{"DriverManagerEncoding", "EBCDIC"}}))
+    if (!Load(
+            {{"DriverManagerEncoding", "EBCDIC"}, {"ANSIEncoding", "no-such-code-page"}, {"LogLevel", "3"}}))
     {
         GTEST_SKIP() << "needs a process of its own";
     }
     for (int i = 0; i < 2; ++i)
     {
-        SQLHENV environment = AllocEnvironment(SQL_SUCCESS_WITH_INFO);
+        SQLHENV environment = AllocEnvironment(SQL_SUCCESS);
         ASSERT_NE(nullptr, environment);
-        // The driver-manager encoding kept its default, UTF-32; read the record through it.
         DRIVER_FUNCTION(SQLGetDiagRec);
         SQLCHAR state[6] = {0};
-        SQLCHAR message[300] = {0};
-        EXPECT_EQ(SQL_SUCCESS,
-                  SQLGetDiagRec(SQL_HANDLE_ENV, environment, 1, state, nullptr, message, 300, nullptr));
-        EXPECT_STREQ("01000", reinterpret_cast<char*>(state));
-        EXPECT_NE(
-            std::string::npos,
-            std::string(reinterpret_cast<char*>(message)).find("is not a usable encoding and was ignored"));
+        EXPECT_EQ(SQL_NO_DATA,
+                  SQLGetDiagRec(SQL_HANDLE_ENV, environment, 1, state, nullptr, nullptr, 0, nullptr));
+    }
+    std::string log;
+    for (const auto& entry : std::filesystem::directory_iterator(m_configuration->Folder()))
+    {
+        if (entry.path().extension() == ".log")
+        {
+            std::ifstream in(entry.path());
+            log.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    for (const char* line :
+         {"The DriverManagerEncoding setting EBCDIC is not an encoding the driver can use",
+          "The ANSIEncoding setting no-such-code-page is not an encoding the driver can use"})
+    {
+        EXPECT_NE(std::string::npos, log.find(line)) << log;
     }
 }
 

@@ -839,6 +839,61 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, AnUnknownSettingOrAMissingDriverWideF
     EXPECT_THAT(missing.second, HasSubstr(named));
 }
 
+// A driver-wide encoding name in another case is that encoding, and one the driver cannot use is
+// ignored with a line in the driver's log: either way the environment comes without a warning
+// (which unixODBC turns into IM004 at every connect) and wide text reads back whole. Each case
+// loads a copy of the library of its own, which reads the driver-wide file anew.
+TEST_F(ZevoConnectErrorsDriverManagerTest, AnEncodingNameInAnotherCaseOrUnusableLeavesTheDriverUsable)
+{
+    struct Case
+    {
+        const char* m_name;
+        const char* m_logged;
+    };
+    const std::string folder = m_configuration->Folder();
+    int copy = 0;
+    for (const Case& c :
+         {Case{"utf-16", nullptr},
+          Case{"FOO", "The DriverManagerEncoding setting FOO is not an encoding the driver can use"}})
+    {
+        SCOPED_TRACE(c.m_name);
+        const std::string library = folder + "/copy" + std::to_string(++copy);
+        std::filesystem::create_directories(library);
+        std::filesystem::copy_file(ZEVO_DRIVER_PATH, library + "/libzevoodbc.so");
+        std::ofstream(folder + "/korva.ini")
+            << "[Driver]\nErrorMessagesPath=" << ZEVO_SOURCE_DIR << "/resources/messages\nLogPath=" << library
+            << "\nLogLevel=3\nDriverManagerEncoding=" << c.m_name << "\nODBCInstLib=libodbcinst.so.2\n";
+        const std::pair<SQLRETURN, std::string> outcome = DriverConnect(
+            "DRIVER=" + library + "/libzevoodbc.so;ZevoServerType=2;AuthMech=0;UseNativeQuery=1;" +
+            Server(m_server.Port()));
+        ASSERT_EQ(SQL_SUCCESS, outcome.first) << outcome.second;
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
+        std::u16string query = u"SELECT 'Gr\u00fc\u00dfe \u2713' AS t";
+        ASSERT_EQ(SQL_SUCCESS,
+                  SQLExecDirectW(m_statement, reinterpret_cast<SQLWCHAR*>(query.data()), SQL_NTS))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        SQLWCHAR text[32] = {0};
+        SQLLEN length = 0;
+        ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 1, SQL_C_WCHAR, text, sizeof(text), &length))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ(u"Gr\u00fc\u00dfe \u2713", std::u16string(reinterpret_cast<char16_t*>(text)));
+        SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+        m_statement = nullptr;
+        SQLDisconnect(m_connection);
+        std::ifstream in(library + "/KorvaZevoODBC.log");
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (nullptr != c.m_logged)
+        {
+            EXPECT_THAT(log, HasSubstr(c.m_logged));
+        }
+        else
+        {
+            EXPECT_THAT(log, Not(HasSubstr("is not an encoding the driver can use")));
+        }
+    }
+}
+
 // The connection log names the process that loaded the driver and the width it was built for.
 TEST_F(ZevoConnectErrorsDriverManagerTest, TheConnectionLogNamesTheApplicationAndTheBuildsWidth)
 {

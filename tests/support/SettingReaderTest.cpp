@@ -266,7 +266,9 @@ TEST_F(SettingReaderTest, DriverManagerEncodingNames)
         const char* name;
         int encoding; // -2: refused
     };
-    const Case cases[] = {{"UTF-8", 0}, {"UTF-16", 1}, {"UTF-32", 3}, {"utf-16", -2}, {"latin1", -2}};
+    // Names without regard to case.
+    const Case cases[] = {{"UTF-8", 0},  {"UTF-16", 1}, {"UTF-32", 3},  {"utf-16", 1},
+                          {"Utf-32", 3}, {"utf-8", 0},  {"latin1", -2}, {"UTF16", -2}};
     for (const Case& c : cases)
     {
         KorvaSettingReader::Finalize();
@@ -302,13 +304,10 @@ TEST_F(SettingReaderTest, AnsiEncodingNames)
         int encoding; // -2: refused
     };
     const Case cases[] = {
-        {"UTF-8", nullptr, 0},
-        {"UTF-16", nullptr, 1},
-        {"UTF-32", nullptr, 3},
-        {"latin1", nullptr, 5},
-        {"UTF-8", "latin1", 5},
-        {"", "UTF-32", 3},
-        {"no-such-code-page", nullptr, -2},
+        {"UTF-8", nullptr, 0},  {"UTF-16", nullptr, 1},
+        {"UTF-32", nullptr, 3}, {"utf-16", nullptr, 1},
+        {"latin1", nullptr, 5}, {"UTF-8", "latin1", 5},
+        {"", "UTF-32", 3},      {"no-such-code-page", nullptr, -2},
     };
     for (const Case& c : cases)
     {
