@@ -15,7 +15,8 @@ every request, makes chosen calls fail:
    "env_rows": ["k=v", ...],        # "set -v" rows instead of the jar, port and JAVA_HOME rows
    "faults": [{"method": "fetchN", "match": "select", "times": 1, "after": 0,
                "action": "error" | "drop" | "drop_after_reply" | "lose_reply" | "delay" | "hang" |
-                         "trickle" | "cut" | "misreply" | "omit" | "short_rows" | "malformed",
+                         "trickle" | "cut" | "misreply" | "omit" | "short_rows" | "long_rows" |
+                         "malformed",
                "message": "...", "exception": "UnknownTableException", "seconds": 0.5}]}
 
 Methods are named as on the wire (execute, fetchN, fetchAll, getSchema, get_all_databases,
@@ -40,8 +41,8 @@ the protocol would.
 Statements are read as the test ZevoServer2 reads the driver's ZevoQL (backquoted names,
 database-qualified tables, Zevo's literals and functions).
 
-"short_rows" (fetchN) serves the rows with only their first "fields" values each, as a server
-that breaks the protocol would.
+"short_rows" (fetchN) serves the rows with only their first "fields" values each, and "long_rows"
+with "fields" values more each (the text "extra"), as a server that breaks the protocol would.
 
 "malformed" serves the request and writes a broken reply in its place, then keeps the connection
 open (a client that reads the rest as the next reply is out of step); "close": true closes it
@@ -190,6 +191,8 @@ class Handler(object):
             LOCAL.omit = True
         elif action == "short_rows":
             LOCAL.short_rows = int(fault.get("fields", 1))
+        elif action == "long_rows":
+            LOCAL.long_rows = int(fault.get("fields", 1))
         elif action == "hang":
             # Recorded now: a method that records itself after answering never gets there.
             LOG.record(method, {}, hung=True)
@@ -267,6 +270,10 @@ class Handler(object):
         if fields is not None:
             LOCAL.short_rows = None
             rows = ["\t".join(row.split("\t")[:fields]) for row in rows]
+        extra = getattr(LOCAL, "long_rows", None)
+        if extra is not None:
+            LOCAL.long_rows = None
+            rows = [row + "\textra" * extra for row in rows]
         record_answered("fetchN", {"numRows": numRows}, returned=len(rows))
         return omitted(rows)
 

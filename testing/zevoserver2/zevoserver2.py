@@ -23,7 +23,8 @@ again on every request, makes chosen calls fail:
                          "misreply" | "http_body",
                "status_code": 3, "error_message": "...", "error_code": 1, "sql_state": "42000",
                "seconds": 0.5, "fields": ["results"],
-               "values": {"status_code": 99, "operation_state": 99, "type_id": 9999}}]}
+               "values": {"status_code": 99, "operation_state": 99, "type_id": 9999,
+                          "session_guid": "abc"}}]}
 
 The last four give the behaviours of the server versions the driver supports: an asynchronous
 operation's state moves on only as it is polled (PENDING, then RUNNING, then its final state);
@@ -45,7 +46,8 @@ FetchResults without the reply's "fields" that the protocol requires (operationH
 "rewrite" answers as usual with numbers that the protocol does not define put in the reply's
 enum fields, as "values" says: "status_code" the status's code (any reply), "operation_state" the
 state of a GetOperationStatus answer, "type_id" the type of every result column of a
-GetResultSetMetadata answer.
+GetResultSetMetadata answer; "session_guid" (not an enum, but a length the protocol does not allow)
+the session GUID of an OpenSession answer, as the text's bytes.
 "trickle" writes the answer one byte each "seconds" (1 by default) on every transport: the SASL
 frame, or the whole HTTP response with its status line and headers. On the binary transport,
 "hang" takes the request and never answers (until the client closes the connection, or for
@@ -308,6 +310,9 @@ def omit_fields(fault, reply):
         values = fault.get("values", {})
         if "status_code" in values and reply.status is not None:
             reply.status.statusCode = int(values["status_code"])
+        if "session_guid" in values and getattr(reply, "sessionHandle", None) is not None:
+            reply.sessionHandle = TSessionHandle(sessionId=THandleIdentifier(
+                guid=values["session_guid"].encode(), secret=reply.sessionHandle.sessionId.secret))
         if "operation_state" in values and hasattr(reply, "operationState"):
             reply.operationState = int(values["operation_state"])
         if "type_id" in values and getattr(reply, "schema", None) is not None:

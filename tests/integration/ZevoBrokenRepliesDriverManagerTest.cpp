@@ -107,7 +107,46 @@ INSTANTIATE_TEST_SUITE_P(
                         "fetch",
                         "HY000",
                         "a row of 1 values for a result of 2 columns"},
-        // ZevoServer1 has no sessions.
+        // A value holding a tab is one of the ways: which values are whose cannot be told.
+        BrokenReplyCase{"ZevoServer1RowOfTooManyValues",
+                        1,
+                        {},
+                        "UseNativeQuery=1",
+                        R"({"faults": [{"method": "fetchN", "action": "long_rows", "fields": 1}]})",
+                        "fetch",
+                        "HY000",
+                        "a row of 3 values for a result of 2 columns"},
+        // A result without columns has an empty schema; none at all is no answer.
+        BrokenReplyCase{
+            "ResultSetMetadataWithoutSchema",
+            2,
+            {},
+            "UseNativeQuery=1",
+            R"({"faults": [{"method": "GetResultSetMetadata", "match": "sample", "action": "omit",)"
+            R"( "fields": ["schema"]}]})",
+            "execute",
+            "HY000",
+            "GetResultSetMetadata reply says success but lacks its schema"},
+        // ZevoServer1 has no sessions. The session GUID is 16 bytes: one of another length names
+        // no session any later request could use.
+        BrokenReplyCase{"OpenSessionWithAnEmptySessionGuid",
+                        2,
+                        {},
+                        "",
+                        R"({"faults": [{"method": "OpenSession", "action": "rewrite",)"
+                        R"( "values": {"session_guid": ""}}]})",
+                        "connect",
+                        "08S01",
+                        "OpenSession reply says success but carries no session handle"},
+        BrokenReplyCase{"OpenSessionWithAThreeByteSessionGuid",
+                        2,
+                        {},
+                        "",
+                        R"({"faults": [{"method": "OpenSession", "action": "rewrite",)"
+                        R"( "values": {"session_guid": "abc"}}]})",
+                        "connect",
+                        "08S01",
+                        "OpenSession reply says success but carries no session handle"},
         BrokenReplyCase{
             "OpenSessionWithoutSessionHandle",
             2,

@@ -91,12 +91,14 @@ protected:
     // in_row split for in_count columns, each column as its text or "<null>" for the null marker
     // that stands for a missing column.
     std::vector<std::string> Parse(IDravoZevoClient* in_client, const std::string& in_row,
-                                   korva_uint32 in_count, bool in_keyValue)
+                                   korva_uint32 in_count, bool in_keyValue,
+                                   bool in_mayHaveTrailingValues = false)
     {
         DravoRowSetBuffer buffer;
         buffer.m_rows.assign(1, in_row);
         Korva::Dravo::DravoResultSetCurrentRowContext context;
         context.m_columnCount = in_count;
+        context.m_mayHaveTrailingValues = in_mayHaveTrailingValues;
         context.m_currentBuffer = &buffer;
         context.m_currentRow = 0;
         in_client->GetRowReader().ParseCurrentRow(context, in_keyValue);
@@ -417,7 +419,7 @@ TEST_F(DravoThriftZevoClientTest, RowsSplitAtTabsOrAtEqualsSigns)
     };
     const std::string marker = "<marker NULL>";
     const Case cases[] = {
-        {"a\tb\tc\td", 2, false, {"a", "b"}},  {"a\t\t", 3, false, {"a", "", ""}},
+        {"a\tb", 2, false, {"a", "b"}},        {"a\t\t", 3, false, {"a", "", ""}},
         {"k=v", 2, true, {"k", "v"}},          {"k=a=b", 2, true, {"k", "a"}},
         {"plain", 2, true, {"plain", marker}}, {"a\tb=c", 2, true, {"a\tb", "c"}},
     };
@@ -426,17 +428,29 @@ TEST_F(DravoThriftZevoClientTest, RowsSplitAtTabsOrAtEqualsSigns)
     {
         EXPECT_EQ(Parse(client, c.m_row, c.m_count, c.m_keyValue), c.m_fields) << c.m_row;
     }
-    // The server writes every value (NULL as its text): a row of fewer is broken, never NULLs.
-    for (const auto& [row, count] : {std::pair<std::string, korva_uint32>{"a\tb", 3}, {"", 2}})
+    // The translated road's text may end its select list in sort keys past the result's columns.
+    EXPECT_EQ((std::vector<std::string>{"a", "b"}), Parse(client, "a\tb\t7", 2, false, true));
+    // The server writes every value once (NULL as its text): a row of fewer is broken, never
+    // NULLs, and a row of more cannot say which values are whose, never its first ones.
+    struct Broken
+    {
+        std::string m_row;
+        korva_uint32 m_count;
+        const char* m_values;
+    };
+    for (const Broken& b : {Broken{"a\tb", 3, "2"}, Broken{"", 2, "1"}, Broken{"a\tb\tc\td", 2, "4"},
+                            Broken{"a\tb\t", 2, "3"}, Broken{"\t", 1, "2"}})
     {
         try
         {
-            Parse(client, row, count, false);
-            ADD_FAILURE() << "a row of too few values was read: " << row;
+            Parse(client, b.m_row, b.m_count, false);
+            ADD_FAILURE() << "a row of another count of values was read: " << b.m_row;
         }
         catch (const Korva::Support::ErrorException& e)
         {
-            EXPECT_EQ("DravoRowTooShort", e.GetMessageKeyOrText().GetAsUTF8()) << row;
+            EXPECT_EQ("DravoRowValueCount", e.GetMessageKeyOrText().GetAsUTF8()) << b.m_row;
+            ASSERT_EQ(2u, e.GetMessageParams().size());
+            EXPECT_EQ(b.m_values, e.GetMessageParams()[0].GetAsUTF8()) << b.m_row;
         }
     }
 }

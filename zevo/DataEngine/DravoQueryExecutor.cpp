@@ -182,8 +182,13 @@ void DravoQueryExecutor::AddResultSet(const std::string& in_query)
     {
         ownClient = m_statement.CreateClient();
     }
-    m_results->AddResult(
-        new DravoResultSet(in_query, m_statement, *this, m_settings, m_columns, std::move(ownClient)));
+    DravoResultSet* result =
+        new DravoResultSet(in_query, m_statement, *this, m_settings, m_columns, std::move(ownClient));
+    if (!m_isNativeQuery)
+    {
+        result->SetMayHaveTrailingValues();
+    }
+    m_results->AddResult(result);
     m_queries.push_back(in_query);
 }
 

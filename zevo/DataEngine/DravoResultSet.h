@@ -48,6 +48,10 @@ public:
     // application first reads them, never at prepare.
     void SetDescribesOnly() { m_describesOnly = true; }
 
+    // The text is the driver's own translation, whose select list may end in sort keys past the
+    // result's columns.
+    void SetMayHaveTrailingValues() { m_currentRowContext.m_mayHaveTrailingValues = true; }
+
     bool IsDescribedOnDemand() override { return m_describesOnly; }
 
 protected:

@@ -40,7 +40,8 @@ void ParseTextRow(DravoResultSetCurrentRowContext& io_context, bool in_isKeyValu
     io_context.m_columnLengths.resize(count);
     korva_uint32 fields = 0;
     size_t start = 0;
-    for (size_t position = 0; position < row.size() && fields < count; ++position)
+    size_t position = 0;
+    for (; position < row.size() && fields < count; ++position)
     {
         if (row[position] == delimiter)
         {
@@ -57,12 +58,22 @@ void ParseTextRow(DravoResultSetCurrentRowContext& io_context, bool in_isKeyValu
         io_context.m_columnLengths[fields] = static_cast<korva_uint32>(row.size() - start);
         ++fields;
     }
+    else if (!in_isKeyValueRow && count > 0 && !io_context.m_mayHaveTrailingValues)
+    {
+        // As many delimiters as columns: the text after the last is one value more, and which of
+        // them belong to which column cannot be told. A "set -v" value may hold the delimiter.
+        const size_t values = count + 1 +
+                              static_cast<size_t>(std::count(
+                                  row.begin() + static_cast<std::ptrdiff_t>(position), row.end(), delimiter));
+        ThrowDravoError("DravoRowValueCount",
+                        {korva_wstring(std::to_string(values)), korva_wstring(std::to_string(count))});
+    }
     // The server writes every value, NULL as its text: a row with fewer is broken, and reading
     // its missing values as NULL would report data the server never sent. A "set -v" line
     // without a value keeps its key.
     if (fields < count && !in_isKeyValueRow)
     {
-        ThrowDravoError("DravoRowTooShort",
+        ThrowDravoError("DravoRowValueCount",
                         {korva_wstring(std::to_string(fields)), korva_wstring(std::to_string(count))});
     }
     for (; fields < count; ++fields)
@@ -214,8 +225,8 @@ bool RetrieveTyped(korva_int32 in_row, korva_int16 in_column, Support::SqlData* 
     // an error, never a read past the row.
     if (in_column < 0 || static_cast<size_t>(in_column) >= count)
     {
-        ThrowDravoError("DravoRowTooShort", {korva_wstring(std::to_string(count)),
-                                             korva_wstring(std::to_string(io_context.m_columnCount))});
+        ThrowDravoError("DravoRowValueCount", {korva_wstring(std::to_string(count)),
+                                               korva_wstring(std::to_string(io_context.m_columnCount))});
     }
     DravoRetrievalCell cell = (cells != nullptr) ? DravoRetrievalCell::Of(buffer.m_block, cells[in_column])
                                                  : DravoRetrievalCell::Of(values[in_column]);

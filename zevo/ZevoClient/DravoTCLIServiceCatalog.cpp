@@ -147,6 +147,11 @@ void DravoTCLIServiceCatalog::GetResultSetSchema(const CLI::TOperationHandle& in
             session.GetZevoThriftClient()->GetResultSetMetadata(*metadata, request);
         }
         DravoTCLIServiceClient::ThrowOnNotSuccess(metadata->status, "GetResultSetMetadata", m_log);
+        // A result without columns has an empty schema; none at all is no answer.
+        if (!metadata->__isset.schema)
+        {
+            DravoThriftErrors::ThrowReplyFieldMissing("GetResultSetMetadata", "schema");
+        }
         io_metadata = std::move(metadata);
     }
     DravoTCLIServiceClient::AppendResultColumns(io_metadata->schema, m_settings, io_columns);

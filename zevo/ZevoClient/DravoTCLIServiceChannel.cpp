@@ -27,6 +27,7 @@ const char* const SET_PREFIX = "set ";
 const char* const USE_DATABASE_KEY = "use:database";
 const char* const DEFAULT_DATABASE = "default";
 const char* const PROXY_USER_KEY = "zevo.server2.proxy.user";
+const std::size_t SESSION_GUID_BYTES = 16;
 
 } // namespace
 
@@ -102,8 +103,9 @@ CLI::TSessionHandle DravoTCLIServiceChannel::GetSessionHandle(bool in_forceNew)
     CLI::TOpenSessionResp reply;
     m_session->GetZevoThriftClientForRequest()->OpenSession(reply, request);
     DravoTCLIServiceClient::ThrowOnNotSuccess(reply.status, "OpenSession", m_log);
-    // Without its handle the reply opened no session that a request could name.
-    if (!reply.__isset.sessionHandle)
+    // Without its handle the reply opened no session that a request could name; the protocol's
+    // session GUID is 16 bytes, and one of another length names no session either.
+    if (!reply.__isset.sessionHandle || reply.sessionHandle.sessionId.guid.size() != SESSION_GUID_BYTES)
     {
         throw Support::ErrorException(Support::DIAG_08S01, DRAVO_COMPONENT_ID,
                                       Support::korva_wstring("DravoSessionHandleMissing"), {}, -1, -1);
