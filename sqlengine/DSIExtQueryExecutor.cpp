@@ -361,20 +361,33 @@ void DSIExtQueryExecutor::Execute(Support::IWarningListener* in_warningListener,
         {
             ThrowETOperationCanceled();
         }
-        if (hasParameters)
+        try
         {
-            in_inputParams->GetParameterSet()->GetParamSources(inputs);
-            in_outputParams->GetParameterSet()->GetParamSources(outputs);
-            if (1 == set)
+            if (hasParameters)
             {
-                ValidateParameterTypes(inputs, outputs);
+                in_inputParams->GetParameterSet()->GetParamSources(inputs);
+                in_outputParams->GetParameterSet()->GetParamSources(outputs);
+                if (1 == set)
+                {
+                    ValidateParameterTypes(inputs, outputs);
+                }
+                UpdateParameters(inputs, outputs, set);
             }
-            UpdateParameters(inputs, outputs, set);
+            for (DSI::IResult* result = m_results->GetCurrentResult(); nullptr != result;
+                 result = m_results->Next() ? m_results->GetCurrentResult() : nullptr)
+            {
+                static_cast<ETResult*>(result)->Materialize();
+            }
         }
-        for (DSI::IResult* result = m_results->GetCurrentResult(); nullptr != result;
-             result = m_results->Next() ? m_results->GetCurrentResult() : nullptr)
+        catch (...)
         {
-            static_cast<ETResult*>(result)->Materialize();
+            // The set the execution stops in ran, in error; the sets after it did not run.
+            if (nullptr != in_paramSetStatus)
+            {
+                in_paramSetStatus->SetStatus(in_inputParams->GetParameterSetIndex(),
+                                             DSI::DSI_PARAM_SET_ERROR);
+            }
+            throw;
         }
         if (nullptr != in_paramSetStatus)
         {

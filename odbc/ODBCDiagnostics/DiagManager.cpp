@@ -363,6 +363,19 @@ korva_int16 DiagManager::GetNumberOfRecords()
     return static_cast<korva_int16>(std::min<std::size_t>(m_currentRecords.size(), SHRT_MAX));
 }
 
+std::vector<std::pair<korva_int32, bool>> DiagManager::GetRecordRows() const
+{
+    CriticalSectionGuard guard(m_mutex);
+    std::vector<std::pair<korva_int32, bool>> rows;
+    rows.reserve(m_currentRecords.size());
+    for (const DiagRecord* record : m_currentRecords)
+    {
+        const char* state = record->GetSQLState().c_str();
+        rows.emplace_back(record->GetRowNumber(), '0' == state[0] && '1' == state[1]);
+    }
+    return rows;
+}
+
 void DiagManager::SortRecords()
 {
     if (m_isSorted)

@@ -12,6 +12,7 @@
 #include <sql.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Korva
@@ -95,6 +96,10 @@ public:
     bool HasRecordWithODBC3xState(const Support::SQLState& in_state);
 
     korva_int16 GetNumberOfRecords();
+
+    // The row number of every current record, each with whether the record is a warning (its
+    // SQLSTATE of class 01), in no particular order.
+    std::vector<std::pair<korva_int32, bool>> GetRecordRows() const;
 
     // SQLGetDiagRecW of this handle: lengths in characters.
     SQLRETURN SQLGetDiagRecW(SQLSMALLINT in_recNumber, SQLWCHAR* out_sqlState, SQLINTEGER* out_nativeError,

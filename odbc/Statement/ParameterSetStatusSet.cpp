@@ -91,6 +91,25 @@ void ParameterSetStatusSet::SetStatus(korva_uint32 in_set, DSI::DSIParamSetStatu
     }
 }
 
+void ParameterSetStatusSet::RecordOutcomes(const std::vector<std::pair<korva_int32, bool>>& in_recordRows,
+                                           korva_int32 in_failedSet)
+{
+    auto isSet = [this](korva_int32 in_row)
+    { return (in_row >= 1) && (static_cast<korva_uint32>(in_row) <= m_statusCount); };
+    for (const std::pair<korva_int32, bool>& row : in_recordRows)
+    {
+        if (isSet(row.first))
+        {
+            SetStatus(static_cast<korva_uint32>(row.first),
+                      row.second ? DSI::DSI_PARAM_SET_SUCCESS_WITH_INFO : DSI::DSI_PARAM_SET_ERROR);
+        }
+    }
+    if (isSet(in_failedSet))
+    {
+        SetStatus(static_cast<korva_uint32>(in_failedSet), DSI::DSI_PARAM_SET_ERROR);
+    }
+}
+
 korva_uint32 ParameterSetStatusSet::GetStatusSetCount()
 {
     return m_statusCount;

@@ -8,6 +8,9 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <utility>
+#include <vector>
+
 namespace Korva
 {
 namespace ODBC
@@ -29,6 +32,12 @@ public:
     void SetStatus(korva_uint32 in_set, DSI::DSIParamSetStatus in_status) override;
 
     korva_uint32 GetStatusSetCount() override;
+
+    // What an execution's records tell of its sets: a set a warning names reads
+    // SQL_PARAM_SUCCESS_WITH_INFO, a set an error names (in_failedSet too, the set the execution
+    // failed in, when it is one) SQL_PARAM_ERROR. Rows outside the array are no sets.
+    void RecordOutcomes(const std::vector<std::pair<korva_int32, bool>>& in_recordRows,
+                        korva_int32 in_failedSet);
 
     bool IsEmpty() override;
 

@@ -61,6 +61,23 @@ SQLSMALLINT ParameterType(ImplParamDescriptor* in_ipd, korva_uint16 in_parameter
         ->GetField(nullptr, SQL_DESC_PARAMETER_TYPE, &type, SQL_IS_SMALLINT, nullptr, false);
     return type;
 }
+
+// The row (parameter set) the exception being handled names, SQL_NO_ROW_NUMBER when none.
+korva_int32 FailedRow()
+{
+    try
+    {
+        throw;
+    }
+    catch (const Support::ErrorException& e)
+    {
+        return e.GetRowNumber();
+    }
+    catch (...)
+    {
+        return SQL_NO_ROW_NUMBER;
+    }
+}
 } // namespace
 
 QueryExecutor::QueryExecutor(DSI::IQueryExecutor* in_executor, Statement* in_statement)
@@ -481,9 +498,9 @@ SQLRETURN QueryExecutor::Execute()
         std::fill(statuses, statuses + arraySize, static_cast<SQLUSMALLINT>(SQL_PARAM_UNUSED));
     }
     DiagManager* diagManager = m_statement->GetDiagManager();
+    ParameterSetStatusSet statusSet(static_cast<korva_uint32>(arraySize), ipd);
     try
     {
-        ParameterSetStatusSet statusSet(static_cast<korva_uint32>(arraySize), ipd);
         InputParamSetIter input(diagManager, m_statement->GetLog(), apd, ipd, count, m_pushedValues);
         OutputParamSetIter output(diagManager, m_statement->GetLog(), apd, ipd, &statusSet, count);
         m_executor->FinalizePushedParamData();
@@ -503,12 +520,15 @@ SQLRETURN QueryExecutor::Execute()
     }
     catch (...)
     {
+        // The set the execution failed in ran, in error, and is counted with those before it.
+        statusSet.RecordOutcomes(diagManager->GetRecordRows(), FailedRow());
         if ((nullptr != processed) && (nullptr != statuses))
         {
             *processed = CalculateNumParamSetsProcessed(statuses, static_cast<korva_uint32>(arraySize));
         }
         throw;
     }
+    statusSet.RecordOutcomes(diagManager->GetRecordRows(), SQL_NO_ROW_NUMBER);
     if (nullptr != processed)
     {
         *processed = arraySize;

@@ -1343,6 +1343,46 @@ TEST_F(ZevoTemporaryTableSqlTest, ALostConnectionWhileReadingATemporaryTableIs08
     }
 }
 
+// Five sets inserted at once, the third too long for its column: the two before it are in, the
+// third reads SQL_PARAM_ERROR and is counted as processed, and the two after it never ran.
+TEST_F(ZevoTemporaryTableSqlTest, AParameterArraySaysWhichSetsRanAndWhichFailed)
+{
+    ExecDirect("CREATE TABLE `#t` (k INT, s VARCHAR(4))");
+    Close();
+    SQLINTEGER keys[5] = {1, 2, 3, 4, 5};
+    char texts[5][8] = {"a", "bb", "toolong", "d", "e"};
+    SQLLEN lengths[5] = {SQL_NTS, SQL_NTS, SQL_NTS, SQL_NTS, SQL_NTS};
+    SQLUSMALLINT statuses[5] = {99, 99, 99, 99, 99};
+    SQLULEN processed = 99;
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(5), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_PARAM_STATUS_PTR, statuses, 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_PARAMS_PROCESSED_PTR, &processed, 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0,
+                                            keys, 0, nullptr));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 2, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 4, 0,
+                                            texts, sizeof(texts[0]), lengths));
+    EXPECT_EQ(SQL_ERROR,
+              SQLExecDirect(m_statement, (SQLCHAR*)"INSERT INTO `#t` (k, s) VALUES (?, ?)", SQL_NTS));
+    SQLCHAR state[6] = {0};
+    SQLLEN row = 0;
+    SQLGetDiagRec(SQL_HANDLE_STMT, m_statement, 1, state, nullptr, nullptr, 0, nullptr);
+    SQLGetDiagField(SQL_HANDLE_STMT, m_statement, 1, SQL_DIAG_ROW_NUMBER, &row, 0, nullptr);
+    EXPECT_STREQ("22001", reinterpret_cast<char*>(state)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    EXPECT_EQ(3, row);
+    EXPECT_EQ(3u, processed);
+    EXPECT_EQ((std::vector<SQLUSMALLINT>{SQL_PARAM_SUCCESS, SQL_PARAM_SUCCESS, SQL_PARAM_ERROR,
+                                         SQL_PARAM_UNUSED, SQL_PARAM_UNUSED}),
+              std::vector<SQLUSMALLINT>(statuses, statuses + 5));
+    Close();
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(1), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_PARAM_STATUS_PTR, nullptr, 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_PARAMS_PROCESSED_PTR, nullptr, 0));
+    ExecDirect("SELECT k, s FROM `#t` ORDER BY k");
+    EXPECT_EQ((std::vector<std::string>{"1|a", "2|bb"}), JoinedRows(2));
+}
+
 // 20,000 rows inserted at once, whose append to the data node landed but whose reply was lost: the
 // append is not sent again (the file's length says it landed), and the rows read back once each.
 TEST_F(ZevoTemporaryTableSqlTest, RowsWhoseAppendReplyWasLostReadBackExactlyOnce)

@@ -11,6 +11,7 @@
 #include "dsi/IParameterManager.h"
 #include "dsi/IParameterSet.h"
 #include "dsi/IParameterSetIter.h"
+#include "dsi/IParameterSetStatusSet.h"
 #include "dsi/IParameterSource.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
@@ -246,6 +247,7 @@ void DravoQueryExecutor::GenerateParameterSetQueries(DSI::IParameterSetIter* in_
 {
     m_results = new DSI::DSIResults();
     m_queries.clear();
+    m_resultParameterSets.clear();
     std::vector<DSI::IParameterSource*> sources;
     std::vector<std::unique_ptr<DSI::IParameterSource>> pushed;
     std::string query;
@@ -282,6 +284,7 @@ void DravoQueryExecutor::GenerateParameterSetQueries(DSI::IParameterSetIter* in_
         m_sqlizer->SetParamSources(&sources);
         m_sqlizer->Generate(query);
         AddResultSet(query);
+        m_resultParameterSets.push_back(in_inputParams->GetParameterSetIndex());
         query.clear();
         sources.clear();
         pushed.clear();
@@ -362,6 +365,7 @@ void DravoQueryExecutor::GenerateNativeParameterSetQueries(DSI::IParameterSetIte
     // INTEGER), so the executed text describes its own.
     m_columns = nullptr;
     m_queries.clear();
+    m_resultParameterSets.clear();
     std::vector<DSI::IParameterSource*> sources;
     std::vector<std::unique_ptr<DSI::IParameterSource>> pushed;
     while (in_inputParams->Next())
@@ -374,6 +378,7 @@ void DravoQueryExecutor::GenerateNativeParameterSetQueries(DSI::IParameterSetIte
             m_statement.GetLog()->LogTrace(NS, CLS, "Execute", "%s", query.c_str());
         }
         AddResultSet(query);
+        m_resultParameterSets.push_back(in_inputParams->GetParameterSetIndex());
         sources.clear();
         pushed.clear();
     }
@@ -491,7 +496,7 @@ void DravoQueryExecutor::FinalizePushedParamData()
 
 void DravoQueryExecutor::Execute(Support::IWarningListener* in_warningListener,
                                  DSI::IParameterSetIter* in_inputParams, DSI::IParameterSetIter*,
-                                 DSI::IParameterSetStatusSet*)
+                                 DSI::IParameterSetStatusSet* in_paramSetStatus)
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "Execute");
     if (m_isNativeQuery && !m_writesMarkerValues && !m_markers.empty() && (nullptr != in_inputParams) &&
@@ -530,6 +535,7 @@ void DravoQueryExecutor::Execute(Support::IWarningListener* in_warningListener,
         // never runs as the statement.
         m_results->Clear();
         m_queries.clear();
+        m_resultParameterSets.clear();
         if (m_isDescribeOnly)
         {
             m_columns = nullptr;
@@ -547,9 +553,29 @@ void DravoQueryExecutor::Execute(Support::IWarningListener* in_warningListener,
     m_results->Reset();
     if (m_results->GetResultsCount() > 0)
     {
+        // The sets run in order; each one's outcome is told as it ends, the failing one's too.
+        std::size_t index = 0;
         do
         {
-            static_cast<DravoResultSetBase*>(m_results->GetCurrentResult())->ExecuteQueryAtMostOnce();
+            const korva_uint32 set =
+                (index < m_resultParameterSets.size()) ? m_resultParameterSets[index] : 0;
+            ++index;
+            try
+            {
+                static_cast<DravoResultSetBase*>(m_results->GetCurrentResult())->ExecuteQueryAtMostOnce();
+            }
+            catch (...)
+            {
+                if ((0 != set) && (nullptr != in_paramSetStatus))
+                {
+                    in_paramSetStatus->SetStatus(set, DSI::DSI_PARAM_SET_ERROR);
+                }
+                throw;
+            }
+            if ((0 != set) && (nullptr != in_paramSetStatus))
+            {
+                in_paramSetStatus->SetStatus(set, DSI::DSI_PARAM_SET_SUCCESS);
+            }
         } while (m_results->Next());
     }
     m_results->Reset();

@@ -174,6 +174,9 @@ private:
     Support::AutoPtr<SQLEngine::AEStatements> m_statements;
     std::string m_query;
     std::vector<std::string> m_queries;
+    // The parameter set each result of the execution runs for, in result order; empty when the
+    // results are not one per set.
+    std::vector<korva_uint32> m_resultParameterSets;
     // The temporary tables the generated text reads; the statements' tree owns them.
     std::vector<DravoTemporaryTable*> m_temporaryTables;
     // The byte offsets of a native text's parameter markers.
