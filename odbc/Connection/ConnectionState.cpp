@@ -150,12 +150,11 @@ void ConnectionState::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_hand
             Refuse(DIAG_HY000, "InvalidStmt");
         }
         // The freeing call holds the statement itself; a hold of another thread's call refuses.
+        // The refusal is the connection's: the statement's records are its running call's, which
+        // may still add to them (a fetch ended by SQLCancel adds HY008).
         if (!driver->GetStatementHandleMap().RetireStatements({in_handle}, 1))
         {
-            // Posted where the application looks, the statement (its records are guarded).
-            ErrorException busy(DIAG_HY010, 1, korva_wstring("StmtCallRunning"), -1, -1);
-            HandleObjects::GetDiagManager(statement)->AddError(busy);
-            throw busy;
+            throw ErrorException(DIAG_HY010, 1, korva_wstring("StmtCallRunning"), -1, -1);
         }
         m_connection->DeleteStatement(statement);
         driver->UnregisterStatement(in_handle);

@@ -52,12 +52,12 @@ protected:
 };
 
 // A call that frees, made from another thread while a fetch of the fixture's statement runs.
-// (SQLFreeStmt with SQL_DROP closes the statement first, which waits for the fetch to end.)
+// (SQLFreeStmt with SQL_DROP closes the statement first, which waits for the fetch to end.) Both
+// refusals are the connection's: the statement's records are those of its running fetch.
 struct FreeingCall
 {
     const char* m_name;
     std::function<SQLRETURN(TestDriverLibrary&, SQLHDBC, SQLHSTMT)> m_call;
-    bool m_isOnTheConnection; // where the refusal is recorded
 };
 } // namespace
 
@@ -68,16 +68,13 @@ TEST_F(DisconnectExportsTest, FreeingAStatementThatAnotherThreadIsFetchingFromIs
         GTEST_SKIP() << "needs a process of its own";
     }
     const std::vector<FreeingCall> calls = {
-        {"SQLDisconnect",
-         [](TestDriverLibrary& in_library, SQLHDBC in_connection, SQLHSTMT)
-         { return in_library.Function<decltype(::SQLDisconnect)>("SQLDisconnect")(in_connection); },
-         true},
+        {"SQLDisconnect", [](TestDriverLibrary& in_library, SQLHDBC in_connection, SQLHSTMT)
+         { return in_library.Function<decltype(::SQLDisconnect)>("SQLDisconnect")(in_connection); }},
         {"SQLFreeHandle",
          [](TestDriverLibrary& in_library, SQLHDBC, SQLHSTMT in_statement) {
              return in_library.Function<decltype(::SQLFreeHandle)>("SQLFreeHandle")(SQL_HANDLE_STMT,
                                                                                     in_statement);
-         },
-         false},
+         }},
     };
     DRIVER_FUNCTION(SQLFetch);
     DRIVER_FUNCTION(SQLFreeStmt);
@@ -96,14 +93,13 @@ TEST_F(DisconnectExportsTest, FreeingAStatementThatAnotherThreadIsFetchingFromIs
                 return;
             }
             isDone = true;
-            std::future<void> other =
-                std::async(std::launch::async,
-                           [&]()
-                           {
-                               result = call.m_call(*m_library, m_connection, m_statement);
-                               state = call.m_isOnTheConnection ? State(SQL_HANDLE_DBC, m_connection)
-                                                                : State(SQL_HANDLE_STMT, m_statement);
-                           });
+            std::future<void> other = std::async(std::launch::async,
+                                                 [&]()
+                                                 {
+                                                     result =
+                                                         call.m_call(*m_library, m_connection, m_statement);
+                                                     state = State(SQL_HANDLE_DBC, m_connection);
+                                                 });
             // A call that waited for the fetch would wait here for ever: the fetch waits for it.
             if (other.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
             {
@@ -115,6 +111,7 @@ TEST_F(DisconnectExportsTest, FreeingAStatementThatAnotherThreadIsFetchingFromIs
         script.m_duringMove = nullptr;
         EXPECT_EQ(SQL_ERROR, result);
         EXPECT_EQ("HY010", state);
+        EXPECT_EQ("", State(SQL_HANDLE_STMT, m_statement)) << "the refusal joined the fetch's records";
         // The statement lived on through the refusal and is usable.
         EXPECT_EQ(SQL_SUCCESS, SQLFetch(m_statement));
         EXPECT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_CLOSE));

@@ -11,6 +11,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -823,46 +824,85 @@ TEST_P(ZevoWaitsOnEitherServerTest, ADisconnectWhileAStatementWaitsIsRefusedAtOn
 }
 
 // SQLFreeHandle of a statement from another thread while the statement's own call waits for the
-// server does not wait for it either: HY010 at once, on the connection (the statement's records are
-// the running call's, which ends with its own HY008); once a cancel has ended the call, the
-// statement is freed.
+// server does not wait for it either: HY010 at once, on the connection alone (the statement's
+// records are the running call's, which ends with its own HY008 and nothing else); once a cancel
+// has ended the call, the statement is freed.
 TEST_P(ZevoWaitsOnEitherServerTest, AFreeHandleOfAStatementWhileItWaitsIsRefusedAtOnceWithHY010)
 {
+    enum Call
+    {
+        EXECUTE,
+        TABLES,
+        COLUMNS,
+        FETCH
+    };
     struct Case
     {
         const char* m_what;
         const char* m_script;
         const char* m_method;
-        bool m_isCatalog;
+        Call m_call;
     };
     const Case cases[] = {
         {"an ExecuteStatement never answered",
          R"({"faults": [{"method": "ExecuteStatement", "match": "n = 7", "action": "hang"}]})",
-         "ExecuteStatement", false},
+         "ExecuteStatement", EXECUTE},
         {"a GetTables of SQLTables never answered",
-         R"({"faults": [{"method": "GetTables", "action": "hang"}]})", "GetTables", true},
+         R"({"faults": [{"method": "GetTables", "action": "hang"}]})", "GetTables", TABLES},
+        {"a GetColumns of SQLColumns never answered",
+         R"({"faults": [{"method": "GetColumns", "action": "hang"}]})", "GetColumns", COLUMNS},
+        {"a FetchResults of SQLFetch never answered",
+         R"({"faults": [{"method": "FetchResults", "action": "hang"}]})", "FetchResults", FETCH},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.m_what);
         TearDown();
         SetUp();
-        Connect("UseNativeQuery=1;");
+        Connect("UseNativeQuery=1;RowsFetchedPerBlock=2;");
+        if (FETCH == c.m_call)
+        {
+            ExecDirect("SELECT n FROM numbers");
+            ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        }
         m_server.WriteScript(OnServer(c.m_script));
-        std::future<std::string> call =
-            std::async(std::launch::async,
-                       [&]
-                       {
-                           return c.m_isCatalog ? CatalogOutcomeNow(TABLES_OF_DEFAULT)
-                                                : RunAndReadNow("SELECT n FROM numbers WHERE n = 7");
-                       });
+        m_server.ClearRecords();
+        std::future<std::string> call = std::async(
+            std::launch::async,
+            [&]
+            {
+                switch (c.m_call)
+                {
+                case EXECUTE:
+                    SQLExecDirect(m_statement, (SQLCHAR*)"SELECT n FROM numbers WHERE n = 7", SQL_NTS);
+                    break;
+                case TABLES:
+                    SQLTables(m_statement, nullptr, 0, (SQLCHAR*)"default", SQL_NTS, (SQLCHAR*)"%", SQL_NTS,
+                              nullptr, 0);
+                    break;
+                case COLUMNS:
+                    SQLColumns(m_statement, nullptr, 0, (SQLCHAR*)"default", SQL_NTS, (SQLCHAR*)"%", SQL_NTS,
+                               (SQLCHAR*)"%", SQL_NTS);
+                    break;
+                case FETCH:
+                    while (SQL_SUCCEEDED(SQLFetch(m_statement)))
+                    {
+                    }
+                    break;
+                }
+                return Diagnostic(SQL_HANDLE_STMT, m_statement);
+            });
         ASSERT_TRUE(m_server.WaitForRequest(Method(c.m_method)));
+        if (FETCH == c.m_call)
+        {
+            // The rows already fetched are read at once; then the fetch waits for the block.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
         SQLRETURN refused = SQL_SUCCESS;
         ZevoDriverManager::RunBounded(
             "SQLFreeHandle", [&] { refused = SQLFreeHandle(SQL_HANDLE_STMT, m_statement); },
             [&] { SQLCancel(m_statement); }, std::chrono::seconds(10));
         EXPECT_EQ(SQL_ERROR, refused);
-        // The statement's records are its running call's; the refusal is the connection's.
         SQLCHAR state[6] = {0};
         SQLINTEGER native = 0;
         SQLSMALLINT length = 0;
@@ -874,7 +914,10 @@ TEST_P(ZevoWaitsOnEitherServerTest, AFreeHandleOfAStatementWhileItWaitsIsRefused
             ADD_FAILURE() << "the cancel did not end the call";
             m_server.Stop();
         }
-        EXPECT_EQ("HY008", call.get());
+        const std::string records = call.get();
+        EXPECT_EQ(0u, records.rfind("HY008 ", 0)) << records;
+        EXPECT_EQ(1, std::count(records.begin(), records.end(), '\n')) << records;
+        m_server.WriteScript("{}");
         EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_STMT, m_statement));
         m_statement = nullptr;
     }
