@@ -67,6 +67,21 @@ void SkipWhiteSpace(const std::string& in_text, std::size_t& io_pos)
         ++io_pos;
     }
 }
+
+// The key of an entry without the blanks around it: the same blanks the parser skips between
+// entries, so that a key written back reads as itself (a wider set would let U+001C to U+001F go
+// from a key and leave it empty or beginning with ";").
+std::string TrimKey(const std::string& in_text)
+{
+    std::size_t begin = 0;
+    SkipWhiteSpace(in_text, begin);
+    std::size_t end = in_text.size();
+    while (end > begin && IsWhiteSpace(in_text[end - 1]))
+    {
+        --end;
+    }
+    return in_text.substr(begin, end - begin);
+}
 } // namespace
 
 bool ConnectionSettingParser::ParseConnectionString(const korva_wstring& in_connectionString,
@@ -110,8 +125,8 @@ bool ConnectionSettingParser::ParseConnectionString(const korva_wstring& in_conn
             }
             ThrowInvalidConnStr();
         }
-        korva_wstring key = FromUTF8(text.substr(pos, separator - pos));
-        key.Trim();
+        // Never empty: the text at pos is no blank, ";" or "=".
+        korva_wstring key = FromUTF8(TrimKey(text.substr(pos, separator - pos)));
         key.ToUpper();
 
         if (!isSectionKeySeen)
@@ -193,7 +208,8 @@ korva_wstring ConnectionSettingParser::FormatAttrValue(const korva_wstring& in_v
     }
     std::string result;
     result.reserve(text.size() + 2);
-    bool needsBraces = false;
+    // The parser skips blanks before a value, and a reader may drop those after it.
+    bool needsBraces = IsWhiteSpace(text.front()) || IsWhiteSpace(text.back());
     for (char c : text)
     {
         needsBraces = needsBraces || IsSpecial(c);

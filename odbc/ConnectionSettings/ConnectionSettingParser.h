@@ -27,14 +27,16 @@ public:
     static const char* const KEYVALUE_TERMINATOR_STR;
 
     // Adds each key not yet in io_settings to io_settings (decoded value) and to io_output (value
-    // as written). True when the first DSN or DRIVER key is DRIVER. Throws "InvalidConnStr" for a
-    // null string or bad syntax; entries parsed before the error stay.
+    // as written). True when the first DSN or DRIVER key is DRIVER. Keys lose the blanks around
+    // them (space, tab to carriage return, the blanks skipped between entries). Throws
+    // "InvalidConnStr" for a null string or bad syntax (an empty key among it); entries parsed
+    // before the error stay.
     static bool ParseConnectionString(const Support::korva_wstring& in_connectionString,
                                       DSI::DSIConnSettingRequestMap& io_settings,
                                       DSI::DSIConnSettingRequestMap& io_output);
 
     // The value as it must be written into a connection string: "}" doubled, braced when it holds
-    // a special character.
+    // a special character or begins or ends with a blank.
     static Support::korva_wstring FormatAttrValue(const Support::korva_wstring& in_value);
 
     // key=value; for every entry, the DRIVER (driver-first) or DSN entry in front.

@@ -1,9 +1,11 @@
 // Connections of the test driver through unixODBC's driver manager, with a private odbcinst.ini and
 // odbc.ini: connecting with a DSN or a driver, the completion modes, browsing step by step,
 // SQLGetInfo and SQLGetFunctions answers, attribute refusals, transactions and disconnecting.
+#include "EngineRoadText.h"
 #include "ShellCommand.h"
 #include "TestStoreDriverManagerFixture.h"
 #include "dsi/ITransactionStateListener.h"
+#include "tests/odbc/GeneratedConnectionText.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -11,6 +13,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,56 @@ TEST_F(ConnectionDriverManagerTest, DriverConnectWithADataSourceOrADriverWritesT
         EXPECT_EQ(c.m_host, Script().m_lastConnectSettings["HOST"]) << c.m_input;
         TearDown();
     }
+}
+
+// Generated connection strings through unixODBC, of keys and values made of what matters to the
+// syntax (the blanks the parser skips and those it does not, separators, braces, text beyond
+// ASCII): the completed string SQLDriverConnectW gives back connects with the same settings and
+// comes back as itself.
+TEST_F(ConnectionDriverManagerTest, TheCompletedStringReadsBackAsTheSameSettings)
+{
+    GeneratedConnectionText generated(
+        11, {"a", "B", "7", " ", "\t", "\x1c", "\x1f", ";", "=", "{", "}", "\xc3\xa9", "\xe2\x80\x83"});
+    auto connect = [&](const std::u16string& in_text, std::u16string& out_text)
+    {
+        std::u16string input = in_text;
+        std::vector<SQLWCHAR> output(4096, 0);
+        SQLSMALLINT length = 0;
+        Allocate();
+        const SQLRETURN result = SQLDriverConnectW(
+            m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(input.data()), SQL_NTS, output.data(),
+            static_cast<SQLSMALLINT>(output.size()), &length, SQL_DRIVER_NOPROMPT);
+        out_text = std::u16string(reinterpret_cast<const char16_t*>(output.data()));
+        TearDown();
+        return result;
+    };
+    int compared = 0;
+    for (int i = 0; i < 300; ++i)
+    {
+        std::string input = "DSN=ZevoTestDSN;";
+        for (std::uint32_t entry = generated.Next(3) + 1; entry > 0; --entry)
+        {
+            input += generated.Text(2);
+            input += "K";
+            input += generated.Text(2);
+            input += generated.ValuePart(4);
+        }
+        SCOPED_TRACE(input);
+        std::u16string completed;
+        if (!SQL_SUCCEEDED(connect(EngineRoadText::Utf16(input), completed)))
+        {
+            // A string that is no connection string is refused; the rest are compared.
+            continue;
+        }
+        ++compared;
+        const std::map<std::string, std::string> used = Script().m_lastConnectSettings;
+        std::u16string again;
+        ASSERT_TRUE(SQL_SUCCEEDED(connect(completed, again)));
+        EXPECT_EQ(used, Script().m_lastConnectSettings);
+        EXPECT_TRUE(completed == again);
+    }
+    // Most generated strings are connection strings.
+    EXPECT_GT(compared, 120);
 }
 
 TEST_F(ConnectionDriverManagerTest, ACutOutputStringIsAWarningWithTheFullLength)

@@ -2,9 +2,11 @@
 // output and browse-result strings.
 #include "odbc/ConnectionSettings/ConnectionSettingParser.h"
 #include "support/ErrorException.h"
+#include "tests/odbc/GeneratedConnectionText.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ParseConnectionString,
     ::testing::Values(
         ParseCase{"", false, {}, {}}, ParseCase{";;;", false, {}, {}},
+        // Keys lose the blanks the parser skips between entries, and only those: U+001C to U+001F
+        // and U+2003 are part of the key, so no key reads back empty or beginning with ";".
+        ParseCase{"\x1c=1;\x1f;B=2;\xe2\x80\x83K\r\n=3",
+                  false,
+                  {{"\x1c", "1"}, {"\x1f;B", "2"}, {"\xe2\x80\x83K", "3"}},
+                  {{"\x1c", "1"}, {"\x1f;B", "2"}, {"\xe2\x80\x83K", "3"}}},
         ParseCase{"DSN=a; ", false, {{"DSN", "a"}}, {{"DSN", "a"}}},
         ParseCase{"  host  =  h p  ;Port=1",
                   false,
@@ -181,13 +189,15 @@ TEST_P(FormatAttrValue, BracesOnlyWhereNeeded)
 INSTANTIATE_TEST_SUITE_P(Cases, FormatAttrValue,
                          ::testing::Values(std::make_pair("a;b", "{a;b}"), std::make_pair("x}y", "{x}}y}"),
                                            std::make_pair("a b", "a b"), std::make_pair("abc123", "abc123"),
-                                           std::make_pair("", ""), std::make_pair("  ", "  "),
+                                           std::make_pair("", ""), std::make_pair("  ", "{  }"),
+                                           std::make_pair(" x", "{ x}"), std::make_pair("x\t", "{x\t}"),
+                                           std::make_pair("\x1cx\x1f", "\x1cx\x1f"),
                                            std::make_pair("p@ss", "{p@ss}"), std::make_pair("{", "{{}"),
                                            std::make_pair("}", "{}}}")));
 
 TEST(ConnectionSettingParserTest, FormattedValuesParseBack)
 {
-    for (const char* value : {"a;b", "x}y", "}}", "{a}", "=;", "plain"})
+    for (const char* value : {"a;b", "x}y", "}}", "{a}", "=;", "plain", " lead", "trail\r", "\t", " {x} "})
     {
         DSIConnSettingRequestMap settings;
         DSIConnSettingRequestMap output;
@@ -195,6 +205,81 @@ TEST(ConnectionSettingParserTest, FormattedValuesParseBack)
         ConnectionSettingParser::ParseConnectionString(text, settings, output);
         EXPECT_EQ(value, settings.begin()->second.GetWStringValue().GetAsUTF8()) << text.GetAsUTF8();
     }
+}
+
+// Generated strings of keys and values from the characters that matter to the syntax (the blanks
+// the parser skips and those it does not, separators, braces, text beyond ASCII): whatever parses
+// is written back, by its written forms and by FormatAttrValue of its values, as a string that
+// reads as the same settings and writes back as itself.
+TEST(ConnectionSettingParserTest, GeneratedStringsReadBackAsTheSameSettings)
+{
+    GeneratedConnectionText generated(96, {"a", "B", "z9", " ", "\t", "\r\n", "\x1c", "\x1f", ";", "=", "{",
+                                           "}", "}}", "\xc3\xa9", "\xe2\x80\x83", "\xc3\x9f"});
+    auto parse = [](const korva_wstring& in_text, DSIConnSettingRequestMap& out_settings,
+                    DSIConnSettingRequestMap& out_output)
+    { return ConnectionSettingParser::ParseConnectionString(in_text, out_settings, out_output); };
+    int parsed = 0;
+    for (int i = 0; i < 4000; ++i)
+    {
+        std::string input;
+        for (std::uint32_t entry = generated.Next(4) + 1; entry > 0; --entry)
+        {
+            // One piece a statement: the order of the picks is the same with every compiler.
+            if (0 == generated.Next(3))
+            {
+                input += (0 == generated.Next(2)) ? "DSN" : "DRIVER";
+            }
+            else
+            {
+                input += generated.Text(3);
+            }
+            input += generated.Text(1);
+            input += generated.ValuePart(4);
+        }
+        DSIConnSettingRequestMap settings;
+        DSIConnSettingRequestMap output;
+        bool isDriverFirst = false;
+        try
+        {
+            isDriverFirst = parse(W(input.c_str()), settings, output);
+        }
+        catch (const ErrorException&)
+        {
+            continue;
+        }
+        ++parsed;
+        DSIConnSettingRequestMap formatted;
+        for (const auto& entry : settings)
+        {
+            formatted[entry.first] =
+                Variant(ConnectionSettingParser::FormatAttrValue(entry.second.GetWStringValue()));
+        }
+        for (const DSIConnSettingRequestMap* written : {&output, &formatted})
+        {
+            const korva_wstring built =
+                ConnectionSettingParser::BuildConnectionString(*written, isDriverFirst);
+            DSIConnSettingRequestMap again;
+            DSIConnSettingRequestMap againOutput;
+            bool isDriverFirstAgain = !isDriverFirst;
+            try
+            {
+                isDriverFirstAgain = parse(built, again, againOutput);
+            }
+            catch (const ErrorException&)
+            {
+                ADD_FAILURE() << "the written string does not parse: " << built.GetAsUTF8() << " from "
+                              << input;
+                continue;
+            }
+            EXPECT_EQ(Dump(settings), Dump(again)) << built.GetAsUTF8() << " from " << input;
+            EXPECT_EQ(isDriverFirst, isDriverFirstAgain) << built.GetAsUTF8();
+            EXPECT_EQ(
+                built.GetAsUTF8(),
+                ConnectionSettingParser::BuildConnectionString(againOutput, isDriverFirstAgain).GetAsUTF8());
+        }
+    }
+    // Most generated strings are connection strings.
+    EXPECT_GT(parsed, 1000);
 }
 
 TEST(ConnectionSettingParserTest, BuildsOutputStringWithSectionKeyFirst)
