@@ -293,7 +293,7 @@ std::string FitConnectMessage(const std::string& in_text, std::vector<std::strin
     {
         in_parts.pop_back();
     }
-    const std::string all = joined();
+    std::string all = joined();
     const std::string mark = "...";
     if (all.size() <= in_room)
     {

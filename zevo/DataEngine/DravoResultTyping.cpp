@@ -461,8 +461,9 @@ void DravoResultTyping::DescribeAsExecuted(const std::vector<bool>& in_fed, DSI:
                 new DSI::DSIColumnMetadata(*described->GetColumnMetadata()));
             column->m_columnLength = server->GetColumnMetadata()->m_columnLength;
             DSI::DSIResultSetColumn* replacement = new DSI::DSIResultSetColumn(type.get(), column.get());
-            type.release();
-            column.release();
+            // The column owns both now.
+            static_cast<void>(type.release());
+            static_cast<void>(column.release());
             delete io_columns->RemoveColumn(i);
             io_columns->InsertColumn(replacement, i);
         }
