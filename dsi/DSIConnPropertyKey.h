@@ -14,7 +14,8 @@ enum DSIConnPropertyKey : korva_int32
 {
     DSI_ACCESSIBLE_PROCEDURES = 1,
     DSI_ACCESSIBLE_TABLES = 2,
-    DSI_CONN_KEY_3 = 3,
+    // No info type or attribute maps to it and nothing reads it: a UInt16 0 that keeps its place.
+    DSI_CONN_RESERVED_UINT16 = 3,
     DSI_AGGREGATE_FUNCTIONS = 4,
     DSI_ALTER_DOMAIN = 5,
     DSI_ALTER_TABLE = 6,
@@ -176,7 +177,8 @@ enum DSIConnPropertyKey : korva_int32
     DSI_SQL92_ROW_VALUE_CONSTRUCTOR = 162,
     DSI_SQL92_STRING_FUNCTIONS = 163,
     DSI_SQL92_VALUE_EXPRESSIONS = 164,
-    DSI_CONN_KEY_165 = 165,
+    // No info type or attribute maps to it and nothing reads it: a UInt32 0 that keeps its place.
+    DSI_CONN_RESERVED_UINT32 = 165,
 };
 } // namespace DSI
 } // namespace Korva

@@ -41,7 +41,7 @@ void DSIStatement::SetDefaultPropertyValuesAndLimitations()
     SetProperty(DSI_STMT_MAX_LENGTH, AttributeData::MakeNewUIntNativeAttributeData(0));
     SetProperty(DSI_STMT_MAX_ROWS, AttributeData::MakeNewUIntNativeAttributeData(0));
     SetProperty(DSI_STMT_QUERY_TIMEOUT, AttributeData::MakeNewUIntNativeAttributeData(0));
-    SetProperty(DSI_STMT_KEY_4, AttributeData::MakeNewUInt16AttributeData(0));
+    SetProperty(DSI_STMT_RESERVED_UINT16, AttributeData::MakeNewUInt16AttributeData(0));
     SetProperty(DSI_STMT_RETRIEVE_DATA, AttributeData::MakeNewUIntNativeAttributeData(1));
     SetProperty(DSI_STMT_MAX_LENGTH_MAX, AttributeData::MakeNewUIntNativeAttributeData(4294967295u));
     SetProperty(DSI_STMT_QUERY_TIMEOUT_MAX, AttributeData::MakeNewUIntNativeAttributeData(0));

@@ -13,17 +13,10 @@ namespace DSI
 DSIStmtProperties DSIStmtProperties::s_instance;
 
 DSIStmtProperties::DSIStmtProperties()
-    : m_propertyKeys{DSI_STMT_MAX_LENGTH,
-                     DSI_STMT_RETRIEVE_DATA,
-                     DSI_STMT_MAX_ROWS,
-                     DSI_STMT_QUERY_TIMEOUT,
-                     DSI_STMT_KEY_4,
-                     DSI_STMT_MAX_LENGTH_MAX,
-                     DSI_STMT_MAX_LENGTH_MIN,
-                     DSI_STMT_MAX_ROWS_MAX,
-                     DSI_STMT_MAX_ROWS_MIN,
-                     DSI_STMT_QUERY_TIMEOUT_MAX,
-                     DSI_STMT_QUERY_TIMEOUT_MIN}
+    : m_propertyKeys{DSI_STMT_MAX_LENGTH,        DSI_STMT_RETRIEVE_DATA,    DSI_STMT_MAX_ROWS,
+                     DSI_STMT_QUERY_TIMEOUT,     DSI_STMT_RESERVED_UINT16,  DSI_STMT_MAX_LENGTH_MAX,
+                     DSI_STMT_MAX_LENGTH_MIN,    DSI_STMT_MAX_ROWS_MAX,     DSI_STMT_MAX_ROWS_MIN,
+                     DSI_STMT_QUERY_TIMEOUT_MAX, DSI_STMT_QUERY_TIMEOUT_MIN}
 {
     m_attrMap[SQL_ATTR_MAX_LENGTH] = DSI_STMT_MAX_LENGTH;
     m_attrMap[SQL_ATTR_MAX_ROWS] = DSI_STMT_MAX_ROWS;

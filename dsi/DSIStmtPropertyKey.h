@@ -16,7 +16,9 @@ enum DSIStmtPropertyKey : korva_int32
     DSI_STMT_MAX_LENGTH = 1,
     DSI_STMT_MAX_ROWS = 2,
     DSI_STMT_QUERY_TIMEOUT = 3,
-    DSI_STMT_KEY_4 = 4,
+    // No statement attribute maps to it, it has no limits and nothing reads it: a UInt16 0 that
+    // keeps its place.
+    DSI_STMT_RESERVED_UINT16 = 4,
     DSI_STMT_RETRIEVE_DATA = 5,
     DSI_STMT_MAX_LENGTH_MAX = 100,
     DSI_STMT_MAX_LENGTH_MIN = 101,

@@ -240,7 +240,7 @@ TEST_P(ConnectionDefaultTest, MapsItsInfoTypeAndAttribute)
 {
     const ConnDefault& c = GetParam();
     const DSIConnProperties& properties = DSIConnProperties::GetInstance();
-    DSIConnPropertyKey key = DSI_CONN_KEY_3;
+    DSIConnPropertyKey key = DSI_CONN_RESERVED_UINT16;
     if (0 <= c.m_infoType)
     {
         ASSERT_TRUE(properties.MapConnInfoKeyToDSIConnPropKey(static_cast<korva_uint32>(c.m_infoType), key));
@@ -260,7 +260,7 @@ TEST(ConnPropertiesTest, MapSizesAndKeyList)
     const DSIConnProperties& properties = DSIConnProperties::GetInstance();
     int infoCount = 0;
     int attrCount = 0;
-    DSIConnPropertyKey key = DSI_CONN_KEY_3;
+    DSIConnPropertyKey key = DSI_CONN_RESERVED_UINT16;
     for (korva_uint32 info = 0; info < 20000; ++info)
     {
         infoCount += properties.MapConnInfoKeyToDSIConnPropKey(info, key) ? 1 : 0;
@@ -269,9 +269,9 @@ TEST(ConnPropertiesTest, MapSizesAndKeyList)
     EXPECT_EQ(153, infoCount);
     EXPECT_EQ(11, attrCount);
 
-    key = DSI_CONN_KEY_3;
+    key = DSI_CONN_RESERVED_UINT16;
     EXPECT_FALSE(properties.MapConnInfoKeyToDSIConnPropKey(116, key));
-    EXPECT_EQ(DSI_CONN_KEY_3, key);
+    EXPECT_EQ(DSI_CONN_RESERVED_UINT16, key);
     ASSERT_TRUE(properties.MapConnInfoKeyToDSIConnPropKey(16, key));
     EXPECT_EQ(DSI_CONN_CURRENT_CATALOG, key);
 

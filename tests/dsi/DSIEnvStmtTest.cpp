@@ -78,7 +78,7 @@ TEST(DSIStatementTest, DefaultsByKey)
         {DSI_STMT_MAX_LENGTH, ATTR_UINT_NATIVE, 0},
         {DSI_STMT_MAX_ROWS, ATTR_UINT_NATIVE, 0},
         {DSI_STMT_QUERY_TIMEOUT, ATTR_UINT_NATIVE, 0},
-        {DSI_STMT_KEY_4, ATTR_UINT16, 0},
+        {DSI_STMT_RESERVED_UINT16, ATTR_UINT16, 0},
         {DSI_STMT_RETRIEVE_DATA, ATTR_UINT_NATIVE, 1},
         {DSI_STMT_MAX_LENGTH_MAX, ATTR_UINT_NATIVE, 4294967295u},
         {DSI_STMT_QUERY_TIMEOUT_MAX, ATTR_UINT_NATIVE, 0},
@@ -118,14 +118,14 @@ TEST(DSIStatementTest, PropertyTables)
                                                                         {11, DSI_STMT_RETRIEVE_DATA}};
     for (const auto& attr : attrs)
     {
-        DSIStmtPropertyKey key = DSI_STMT_KEY_4;
+        DSIStmtPropertyKey key = DSI_STMT_RESERVED_UINT16;
         ASSERT_TRUE(properties.MapStmtAttrKeyToDSIStmtPropKey(attr.first, key));
         EXPECT_EQ(attr.second, key);
     }
-    DSIStmtPropertyKey key = DSI_STMT_KEY_4;
+    DSIStmtPropertyKey key = DSI_STMT_RESERVED_UINT16;
     EXPECT_FALSE(properties.MapStmtAttrKeyToDSIStmtPropKey(2, key));
     EXPECT_FALSE(properties.MapStmtAttrKeyToDSIStmtPropKey(0x100000003LL, key));
-    EXPECT_EQ(DSI_STMT_KEY_4, key);
+    EXPECT_EQ(DSI_STMT_RESERVED_UINT16, key);
 
     DSIStmtPropertyLimitKeys limits;
     ASSERT_TRUE(properties.MapDSIStmtPropKeyToDSIStmtPropLimitations(DSI_STMT_QUERY_TIMEOUT, limits));
@@ -202,14 +202,15 @@ TEST(DSIStatementTest, KeysWithoutLimits)
     EXPECT_TRUE(statement.IsValueSupported(DSI_STMT_RETRIEVE_DATA, candidate.get()));
     ExpectThrows<DSIException>([&] { statement.GetNewSimilarValue(DSI_STMT_RETRIEVE_DATA, candidate.get()); },
                                DIAG_HY000, 2, "DSIStmtPropLimitNotFound", {"5"});
-    ExpectThrows<DSIException>([&] { statement.IsValueSupported(DSI_STMT_KEY_4, candidate.get()); },
+    ExpectThrows<DSIException>([&] { statement.IsValueSupported(DSI_STMT_RESERVED_UINT16, candidate.get()); },
                                DIAG_HY000, 2, "DSIStmtPropLimitNotFound", {"4"});
-    ExpectThrows<DSIException>([&] { statement.GetNewSimilarValue(DSI_STMT_KEY_4, candidate.get()); },
+    ExpectThrows<DSIException>([&]
+                               { statement.GetNewSimilarValue(DSI_STMT_RESERVED_UINT16, candidate.get()); },
                                DIAG_HY000, 2, "DSIStmtPropLimitNotFound", {"4"});
 
     // A candidate of another kind fails before the limits are looked at.
     std::unique_ptr<AttributeData> text(AttributeData::MakeNewWStringAttributeData(new korva_wstring("x")));
-    EXPECT_THROW(statement.IsValueSupported(DSI_STMT_KEY_4, text.get()), ErrorException);
+    EXPECT_THROW(statement.IsValueSupported(DSI_STMT_RESERVED_UINT16, text.get()), ErrorException);
     // An unsigned 32-bit candidate is read as a native one.
     std::unique_ptr<AttributeData> narrow(AttributeData::MakeNewUInt32AttributeData(7));
     EXPECT_TRUE(statement.IsValueSupported(DSI_STMT_QUERY_TIMEOUT, narrow.get()));

@@ -489,7 +489,7 @@ void DravoConnection::SetConnectionPropertyValues()
         {DSI_MAX_TABLE_NAME_LEN, 128},
         {DSI_NULL_COLLATION, SQL_NC_LOW},
         {DSI_QUOTED_IDENTIFIER_CASE, SQL_IC_LOWER},
-        {DSI_CONN_KEY_3, 0},
+        {DSI_CONN_RESERVED_UINT16, 0},
         {DSI_CONCAT_NULL_BEHAVIOR, SQL_CB_NULL},
         {DSI_MAX_COLUMNS_IN_GROUP_BY, 0},
         {DSI_MAX_COLUMNS_IN_INDEX, 0},
