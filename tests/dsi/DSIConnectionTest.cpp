@@ -7,7 +7,13 @@
 
 #include "DSIBaseDoubles.h"
 
+#include <sqlext.h>
+
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <map>
+#include <vector>
 
 using namespace Korva::DSI;
 using namespace Korva::DSITest;
@@ -15,14 +21,18 @@ using namespace Korva::Support;
 
 namespace
 {
+// A row's info type or attribute when no item of that map stands for its key.
+constexpr korva_int32 NO_INFO_TYPE = -1;
+constexpr korva_int32 NO_ATTRIBUTE = -1;
+
 struct ConnDefault
 {
-    korva_int32 m_key;
+    DSIConnPropertyKey m_key;
     AttributeType m_type;
     korva_uint32 m_number;
     const char* m_text;
-    korva_int32 m_infoType;  // -1: none
-    korva_int32 m_attribute; // -1: none
+    korva_int32 m_infoType;
+    korva_int32 m_attribute;
 };
 
 std::ostream& operator<<(std::ostream& io_out, const ConnDefault& in_case)
@@ -31,172 +41,241 @@ std::ostream& operator<<(std::ostream& io_out, const ConnDefault& in_case)
 }
 
 const ConnDefault CONN_DEFAULTS[] = {
-    {1, ATTR_WSTRING, 0u, "Y", 20, -1},
-    {2, ATTR_WSTRING, 0u, "Y", 19, -1},
-    {3, ATTR_UINT16, 0u, nullptr, -1, -1},
-    {4, ATTR_UINT32, 127u, nullptr, 169, -1},
-    {5, ATTR_UINT32, 1u, nullptr, 117, -1},
-    {6, ATTR_UINT32, 256u, nullptr, 86, -1},
-    {7, ATTR_UINT32, 0u, nullptr, 82, -1},
-    {8, ATTR_UINT16, 1u, nullptr, 114, -1},
-    {9, ATTR_WSTRING, 0u, "Y", 10003, -1},
-    {10, ATTR_WSTRING, 0u, ".", 41, -1},
-    {11, ATTR_WSTRING, 0u, "catalog", 42, -1},
-    {12, ATTR_UINT32, 31u, nullptr, 92, -1},
-    {13, ATTR_WSTRING, 0u, "", 10004, -1},
-    {14, ATTR_WSTRING, 0u, "Y", 87, -1},
-    {15, ATTR_UINT16, 0u, nullptr, 22, -1},
-    {16, ATTR_UINT32, 0u, nullptr, -1, 101},
-    {17, ATTR_INT32, 0u, nullptr, -1, 115},
-    {18, ATTR_UINT32, 1u, nullptr, -1, 10001},
-    {19, ATTR_UINT32, 1u, nullptr, -1, 102},
-    {20, ATTR_UINT32, 0u, nullptr, -1, 1209},
-    {21, ATTR_UINT32, 0u, nullptr, -1, 113},
-    {22, ATTR_WSTRING, 0u, "", 16, 109},
-    {23, ATTR_UINT32, 0u, nullptr, -1, 103},
-    {24, ATTR_UINT32, 4096u, nullptr, -1, 112},
-    {25, ATTR_UINT_NATIVE, 0u, nullptr, -1, 111},
-    {26, ATTR_UINT32, 1u, nullptr, -1, 108},
-    {27, ATTR_UINT32, 3u, nullptr, 48, -1},
-    {28, ATTR_UINT16, 2u, nullptr, 74, -1},
-    {29, ATTR_UINT32, 0u, nullptr, 127, -1},
-    {30, ATTR_UINT32, 0u, nullptr, 128, -1},
-    {31, ATTR_UINT32, 0u, nullptr, 129, -1},
-    {32, ATTR_UINT32, 0u, nullptr, 130, -1},
-    {33, ATTR_UINT32, 0u, nullptr, 131, -1},
-    {34, ATTR_UINT32, 0u, nullptr, 132, -1},
-    {35, ATTR_UINT32, 0u, nullptr, 133, -1},
-    {36, ATTR_UINT32, 0u, nullptr, 134, -1},
-    {37, ATTR_UINT16, 1u, nullptr, 23, -1},
-    {38, ATTR_UINT16, 1u, nullptr, 24, -1},
-    {39, ATTR_UINT_NATIVE, 0u, nullptr, 10001, -1},
-    {40, ATTR_WSTRING, 0u, "Y", 25, -1},
-    {41, ATTR_WSTRING, 0u, "TEXT", 17, -1},
-    {42, ATTR_WSTRING, 0u, "00.00.0000", 18, -1},
-    {43, ATTR_UINT32, 65535u, nullptr, 119, -1},
-    {44, ATTR_UINT32, 0u, nullptr, 170, -1},
-    {45, ATTR_UINT32, 1u, nullptr, 26, -1},
-    {46, ATTR_WSTRING, 0u, "N", 10002, -1},
-    {47, ATTR_UINT32, 0u, nullptr, 136, -1},
-    {48, ATTR_UINT32, 0u, nullptr, 137, -1},
-    {49, ATTR_UINT32, 0u, nullptr, 138, -1},
-    {50, ATTR_UINT32, 0u, nullptr, 139, -1},
-    {51, ATTR_UINT32, 0u, nullptr, 140, -1},
-    {52, ATTR_UINT32, 0u, nullptr, 141, -1},
-    {53, ATTR_UINT32, 0u, nullptr, 142, -1},
-    {54, ATTR_UINT32, 0u, nullptr, 143, -1},
-    {55, ATTR_WSTRING, 0u, "Y", 27, -1},
-    {56, ATTR_UINT16, 2u, nullptr, 88, -1},
-    {57, ATTR_UINT16, 4u, nullptr, 28, -1},
-    {58, ATTR_WSTRING, 0u, "\"", 29, -1},
-    {59, ATTR_UINT32, 0u, nullptr, 148, -1},
-    {60, ATTR_UINT32, 7u, nullptr, 172, -1},
-    {61, ATTR_WSTRING, 0u, "N", 73, -1},
-    {62, ATTR_WSTRING, 0u, "", 89, -1},
-    {63, ATTR_WSTRING, 0u, "Y", 113, -1},
-    {64, ATTR_UINT32, 0u, nullptr, 10022, -1},
-    {65, ATTR_UINT32, 0u, nullptr, 112, -1},
-    {66, ATTR_UINT16, 0u, nullptr, 34, -1},
-    {67, ATTR_UINT32, 0u, nullptr, 108, -1},
-    {68, ATTR_UINT16, 0u, nullptr, 30, -1},
-    {69, ATTR_UINT16, 0u, nullptr, 97, -1},
-    {70, ATTR_UINT16, 0u, nullptr, 98, -1},
-    {71, ATTR_UINT16, 0u, nullptr, 99, -1},
-    {72, ATTR_UINT16, 0u, nullptr, 100, -1},
-    {73, ATTR_UINT16, 0u, nullptr, 101, -1},
-    {74, ATTR_UINT16, 0u, nullptr, 1, -1},
-    {75, ATTR_UINT16, 0u, nullptr, 31, -1},
-    {76, ATTR_UINT16, 255u, nullptr, 10005, -1},
-    {77, ATTR_UINT32, 0u, nullptr, 102, -1},
-    {78, ATTR_UINT16, 0u, nullptr, 33, -1},
-    {79, ATTR_UINT32, 0u, nullptr, 104, -1},
-    {80, ATTR_WSTRING, 0u, "N", 103, -1},
-    {81, ATTR_UINT16, 256u, nullptr, 32, -1},
-    {82, ATTR_UINT32, 0u, nullptr, 105, -1},
-    {83, ATTR_UINT16, 0u, nullptr, 35, -1},
-    {84, ATTR_UINT16, 0u, nullptr, 106, -1},
-    {85, ATTR_UINT16, 0u, nullptr, 107, -1},
-    {86, ATTR_WSTRING, 0u, "N", 36, -1},
-    {87, ATTR_WSTRING, 0u, "Y", 37, -1},
-    {88, ATTR_UINT16, 0u, nullptr, 75, -1},
-    {89, ATTR_UINT16, 1u, nullptr, 85, -1},
-    {90, ATTR_UINT32, 16777215u, nullptr, 49, -1},
-    {91, ATTR_INT16, 1u, nullptr, 15, -1},
-    {92, ATTR_UINT32, 127u, nullptr, 115, -1},
-    {93, ATTR_WSTRING, 0u, "N", 90, -1},
-    {94, ATTR_WSTRING, 0u, "Y", 38, -1},
-    {95, ATTR_UINT32, 1u, nullptr, 153, -1},
-    {96, ATTR_WSTRING, 0u, "", 40, -1},
-    {97, ATTR_WSTRING, 0u, "N", 21, -1},
-    {98, ATTR_UINT16, 3u, nullptr, 93, -1},
-    {99, ATTR_WSTRING, 0u, "schema", 39, -1},
-    {100, ATTR_UINT32, 31u, nullptr, 91, -1},
-    {101, ATTR_WSTRING, 0u, "", 13, -1},
-    {102, ATTR_WSTRING, 0u, "", 94, -1},
-    {103, ATTR_UINT32, 1u, nullptr, 118, -1},
-    {104, ATTR_UINT32, 491519u, nullptr, 50, -1},
-    {105, ATTR_UINT32, 31u, nullptr, 95, -1},
-    {106, ATTR_UINT32, 16285695u, nullptr, 53, -1},
-    {107, ATTR_UINT32, 14946049u, nullptr, 54, -1},
-    {108, ATTR_UINT32, 14974975u, nullptr, 55, -1},
-    {109, ATTR_UINT32, 33554431u, nullptr, 56, -1},
-    {110, ATTR_UINT32, 31461121u, nullptr, 173, -1},
-    {111, ATTR_UINT32, 14847745u, nullptr, 57, -1},
-    {112, ATTR_UINT32, 16278527u, nullptr, 58, -1},
-    {113, ATTR_UINT32, 16285695u, nullptr, 59, -1},
-    {114, ATTR_UINT32, 16285695u, nullptr, 60, -1},
-    {115, ATTR_UINT32, 16285695u, nullptr, 61, -1},
-    {116, ATTR_UINT32, 15232799u, nullptr, 124, -1},
-    {117, ATTR_UINT32, 15757087u, nullptr, 123, -1},
-    {118, ATTR_UINT32, 14946049u, nullptr, 71, -1},
-    {119, ATTR_UINT32, 33289215u, nullptr, 62, -1},
-    {120, ATTR_UINT32, 16278527u, nullptr, 63, -1},
-    {121, ATTR_UINT32, 16285695u, nullptr, 64, -1},
-    {122, ATTR_UINT32, 16285695u, nullptr, 65, -1},
-    {123, ATTR_UINT32, 14880513u, nullptr, 66, -1},
-    {124, ATTR_UINT32, 14913281u, nullptr, 67, -1},
-    {125, ATTR_UINT32, 16285695u, nullptr, 68, -1},
-    {126, ATTR_UINT32, 14946049u, nullptr, 69, -1},
-    {127, ATTR_UINT32, 33554431u, nullptr, 70, -1},
-    {128, ATTR_UINT32, 33554431u, nullptr, 122, -1},
-    {129, ATTR_UINT32, 33289215u, nullptr, 125, -1},
-    {130, ATTR_UINT32, 33554431u, nullptr, 126, -1},
-    {131, ATTR_UINT32, 7u, nullptr, 51, -1},
-    {132, ATTR_WSTRING, 0u, "table", 45, -1},
-    {133, ATTR_UINT32, 511u, nullptr, 109, -1},
-    {134, ATTR_UINT32, 511u, nullptr, 110, -1},
-    {135, ATTR_UINT32, 1048575u, nullptr, 52, -1},
-    {136, ATTR_UINT16, 0u, nullptr, 46, -1},
-    {137, ATTR_UINT32, 1u, nullptr, 72, -1},
-    {138, ATTR_UINT32, 3u, nullptr, 96, -1},
-    {139, ATTR_WSTRING, 0u, "", 47, -1},
-    {140, ATTR_UINT32, 0u, nullptr, 120, -1},
-    {141, ATTR_UINT32, 0u, nullptr, 121, -1},
-    {142, ATTR_UINT32, 0u, nullptr, 144, -1},
-    {143, ATTR_UINT32, 0u, nullptr, 145, -1},
-    {144, ATTR_UINT32, 0u, nullptr, 146, -1},
-    {145, ATTR_UINT32, 0u, nullptr, 147, -1},
-    {146, ATTR_UINT32, 0u, nullptr, 149, -1},
-    {147, ATTR_UINT32, 0u, nullptr, 150, -1},
-    {148, ATTR_UINT32, 0u, nullptr, 151, -1},
-    {149, ATTR_UINT32, 3u, nullptr, 154, -1},
-    {150, ATTR_WSTRING, 0u, "N", 11, -1},
-    {151, ATTR_WSTRING, 0u, "\\", 14, -1},
-    {152, ATTR_UINT32, 0u, nullptr, 167, -1},
-    {153, ATTR_UINT32, 0u, nullptr, 168, -1},
-    {154, ATTR_UINT32, 7u, nullptr, 155, -1},
-    {155, ATTR_UINT32, 0u, nullptr, 156, -1},
-    {156, ATTR_UINT32, 0u, nullptr, 157, -1},
-    {157, ATTR_UINT32, 0u, nullptr, 159, -1},
-    {158, ATTR_UINT32, 16135u, nullptr, 160, -1},
-    {159, ATTR_UINT32, 16u, nullptr, 158, -1},
-    {160, ATTR_UINT32, 346u, nullptr, 161, -1},
-    {161, ATTR_UINT32, 16u, nullptr, 162, -1},
-    {162, ATTR_UINT32, 15u, nullptr, 163, -1},
-    {163, ATTR_UINT32, 6u, nullptr, 164, -1},
-    {164, ATTR_UINT32, 13u, nullptr, 165, -1},
-    {165, ATTR_UINT32, 0u, nullptr, -1, -1},
+    {DSI_ACCESSIBLE_PROCEDURES, ATTR_WSTRING, 0u, "Y", SQL_ACCESSIBLE_PROCEDURES, NO_ATTRIBUTE},
+    {DSI_ACCESSIBLE_TABLES, ATTR_WSTRING, 0u, "Y", SQL_ACCESSIBLE_TABLES, NO_ATTRIBUTE},
+    {DSI_CONN_RESERVED_UINT16, ATTR_UINT16, 0u, nullptr, NO_INFO_TYPE, NO_ATTRIBUTE},
+    {DSI_AGGREGATE_FUNCTIONS, ATTR_UINT32, 127u, nullptr, SQL_AGGREGATE_FUNCTIONS, NO_ATTRIBUTE},
+    {DSI_ALTER_DOMAIN, ATTR_UINT32, 1u, nullptr, SQL_ALTER_DOMAIN, NO_ATTRIBUTE},
+    {DSI_ALTER_TABLE, ATTR_UINT32, 256u, nullptr, SQL_ALTER_TABLE, NO_ATTRIBUTE},
+    {DSI_BOOKMARK_PERSISTENCE, ATTR_UINT32, 0u, nullptr, SQL_BOOKMARK_PERSISTENCE, NO_ATTRIBUTE},
+    {DSI_CATALOG_LOCATION, ATTR_UINT16, 1u, nullptr, SQL_CATALOG_LOCATION, NO_ATTRIBUTE},
+    {DSI_CATALOG_NAME, ATTR_WSTRING, 0u, "Y", SQL_CATALOG_NAME, NO_ATTRIBUTE},
+    {DSI_CATALOG_NAME_SEPARATOR, ATTR_WSTRING, 0u, ".", SQL_CATALOG_NAME_SEPARATOR, NO_ATTRIBUTE},
+    {DSI_CATALOG_TERM, ATTR_WSTRING, 0u, "catalog", SQL_CATALOG_TERM, NO_ATTRIBUTE},
+    {DSI_CATALOG_USAGE, ATTR_UINT32, 31u, nullptr, SQL_CATALOG_USAGE, NO_ATTRIBUTE},
+    {DSI_COLLATION_SEQ, ATTR_WSTRING, 0u, "", SQL_COLLATION_SEQ, NO_ATTRIBUTE},
+    {DSI_COLUMN_ALIAS, ATTR_WSTRING, 0u, "Y", SQL_COLUMN_ALIAS, NO_ATTRIBUTE},
+    {DSI_CONCAT_NULL_BEHAVIOR, ATTR_UINT16, 0u, nullptr, SQL_CONCAT_NULL_BEHAVIOR, NO_ATTRIBUTE},
+    {DSI_CONN_ACCESS_MODE, ATTR_UINT32, 0u, nullptr, NO_INFO_TYPE, SQL_ATTR_ACCESS_MODE},
+    {DSI_CONN_ANSI_APP, ATTR_INT32, 0u, nullptr, NO_INFO_TYPE, SQL_ATTR_ANSI_APP},
+    {DSI_CONN_AUTO_IPD, ATTR_UINT32, 1u, nullptr, NO_INFO_TYPE, SQL_ATTR_AUTO_IPD},
+    {DSI_CONN_AUTOCOMMIT, ATTR_UINT32, 1u, nullptr, NO_INFO_TYPE, SQL_ATTR_AUTOCOMMIT},
+    {DSI_CONN_CONNECTION_DEAD, ATTR_UINT32, 0u, nullptr, NO_INFO_TYPE, SQL_ATTR_CONNECTION_DEAD},
+    {DSI_CONN_CONNECTION_TIMEOUT, ATTR_UINT32, 0u, nullptr, NO_INFO_TYPE, SQL_ATTR_CONNECTION_TIMEOUT},
+    {DSI_CONN_CURRENT_CATALOG, ATTR_WSTRING, 0u, "", SQL_DATABASE_NAME, SQL_ATTR_CURRENT_CATALOG},
+    {DSI_CONN_LOGIN_TIMEOUT, ATTR_UINT32, 0u, nullptr, NO_INFO_TYPE, SQL_ATTR_LOGIN_TIMEOUT},
+    {DSI_CONN_PACKET_SIZE, ATTR_UINT32, 4096u, nullptr, NO_INFO_TYPE, SQL_ATTR_PACKET_SIZE},
+    {DSI_CONN_QUIET_MODE, ATTR_UINT_NATIVE, 0u, nullptr, NO_INFO_TYPE, SQL_ATTR_QUIET_MODE},
+    {DSI_CONN_TXN_ISOLATION, ATTR_UINT32, 1u, nullptr, NO_INFO_TYPE, SQL_ATTR_TXN_ISOLATION},
+    {DSI_CONVERT_FUNCTIONS, ATTR_UINT32, 3u, nullptr, SQL_CONVERT_FUNCTIONS, NO_ATTRIBUTE},
+    {DSI_CORRELATION_NAME, ATTR_UINT16, 2u, nullptr, SQL_CORRELATION_NAME, NO_ATTRIBUTE},
+    {DSI_CREATE_ASSERTION, ATTR_UINT32, 0u, nullptr, SQL_CREATE_ASSERTION, NO_ATTRIBUTE},
+    {DSI_CREATE_CHARACTER_SET, ATTR_UINT32, 0u, nullptr, SQL_CREATE_CHARACTER_SET, NO_ATTRIBUTE},
+    {DSI_CREATE_COLLATION, ATTR_UINT32, 0u, nullptr, SQL_CREATE_COLLATION, NO_ATTRIBUTE},
+    {DSI_CREATE_DOMAIN, ATTR_UINT32, 0u, nullptr, SQL_CREATE_DOMAIN, NO_ATTRIBUTE},
+    {DSI_CREATE_SCHEMA, ATTR_UINT32, 0u, nullptr, SQL_CREATE_SCHEMA, NO_ATTRIBUTE},
+    {DSI_CREATE_TABLE, ATTR_UINT32, 0u, nullptr, SQL_CREATE_TABLE, NO_ATTRIBUTE},
+    {DSI_CREATE_TRANSLATION, ATTR_UINT32, 0u, nullptr, SQL_CREATE_TRANSLATION, NO_ATTRIBUTE},
+    {DSI_CREATE_VIEW, ATTR_UINT32, 0u, nullptr, SQL_CREATE_VIEW, NO_ATTRIBUTE},
+    {DSI_CURSOR_COMMIT_BEHAVIOR, ATTR_UINT16, 1u, nullptr, SQL_CURSOR_COMMIT_BEHAVIOR, NO_ATTRIBUTE},
+    {DSI_CURSOR_ROLLBACK_BEHAVIOR, ATTR_UINT16, 1u, nullptr, SQL_CURSOR_ROLLBACK_BEHAVIOR, NO_ATTRIBUTE},
+    {DSI_CURSOR_SENSITIVITY, ATTR_UINT_NATIVE, 0u, nullptr, SQL_CURSOR_SENSITIVITY, NO_ATTRIBUTE},
+    {DSI_DATA_SOURCE_READ_ONLY, ATTR_WSTRING, 0u, "Y", SQL_DATA_SOURCE_READ_ONLY, NO_ATTRIBUTE},
+    {DSI_DBMS_NAME, ATTR_WSTRING, 0u, "TEXT", SQL_DBMS_NAME, NO_ATTRIBUTE},
+    {DSI_DBMS_VER, ATTR_WSTRING, 0u, "00.00.0000", SQL_DBMS_VER, NO_ATTRIBUTE},
+    {DSI_DATETIME_LITERALS, ATTR_UINT32, 65535u, nullptr, SQL_DATETIME_LITERALS, NO_ATTRIBUTE},
+    {DSI_DDL_INDEX, ATTR_UINT32, 0u, nullptr, SQL_DDL_INDEX, NO_ATTRIBUTE},
+    {DSI_DEFAULT_TXN_ISOLATION, ATTR_UINT32, 1u, nullptr, SQL_DEFAULT_TXN_ISOLATION, NO_ATTRIBUTE},
+    {DSI_DESCRIBE_PARAMETER, ATTR_WSTRING, 0u, "N", SQL_DESCRIBE_PARAMETER, NO_ATTRIBUTE},
+    {DSI_DROP_ASSERTION, ATTR_UINT32, 0u, nullptr, SQL_DROP_ASSERTION, NO_ATTRIBUTE},
+    {DSI_DROP_CHARACTER_SET, ATTR_UINT32, 0u, nullptr, SQL_DROP_CHARACTER_SET, NO_ATTRIBUTE},
+    {DSI_DROP_COLLATION, ATTR_UINT32, 0u, nullptr, SQL_DROP_COLLATION, NO_ATTRIBUTE},
+    {DSI_DROP_DOMAIN, ATTR_UINT32, 0u, nullptr, SQL_DROP_DOMAIN, NO_ATTRIBUTE},
+    {DSI_DROP_SCHEMA, ATTR_UINT32, 0u, nullptr, SQL_DROP_SCHEMA, NO_ATTRIBUTE},
+    {DSI_DROP_TABLE, ATTR_UINT32, 0u, nullptr, SQL_DROP_TABLE, NO_ATTRIBUTE},
+    {DSI_DROP_TRANSLATION, ATTR_UINT32, 0u, nullptr, SQL_DROP_TRANSLATION, NO_ATTRIBUTE},
+    {DSI_DROP_VIEW, ATTR_UINT32, 0u, nullptr, SQL_DROP_VIEW, NO_ATTRIBUTE},
+    {DSI_EXPRESSIONS_IN_ORDERBY, ATTR_WSTRING, 0u, "Y", SQL_EXPRESSIONS_IN_ORDERBY, NO_ATTRIBUTE},
+    {DSI_GROUP_BY, ATTR_UINT16, 2u, nullptr, SQL_GROUP_BY, NO_ATTRIBUTE},
+    {DSI_IDENTIFIER_CASE, ATTR_UINT16, 4u, nullptr, SQL_IDENTIFIER_CASE, NO_ATTRIBUTE},
+    {DSI_IDENTIFIER_QUOTE_CHAR, ATTR_WSTRING, 0u, "\"", SQL_IDENTIFIER_QUOTE_CHAR, NO_ATTRIBUTE},
+    {DSI_INDEX_KEYWORDS, ATTR_UINT32, 0u, nullptr, SQL_INDEX_KEYWORDS, NO_ATTRIBUTE},
+    {DSI_INSERT_STATEMENT, ATTR_UINT32, 7u, nullptr, SQL_INSERT_STATEMENT, NO_ATTRIBUTE},
+    {DSI_INTEGRITY, ATTR_WSTRING, 0u, "N", SQL_INTEGRITY, NO_ATTRIBUTE},
+    {DSI_KEYWORDS, ATTR_WSTRING, 0u, "", SQL_KEYWORDS, NO_ATTRIBUTE},
+    {DSI_LIKE_ESCAPE_CLAUSE, ATTR_WSTRING, 0u, "Y", SQL_LIKE_ESCAPE_CLAUSE, NO_ATTRIBUTE},
+    {DSI_MAX_ASYNC_CONCURRENT_STATEMENTS, ATTR_UINT32, 0u, nullptr, SQL_MAX_ASYNC_CONCURRENT_STATEMENTS,
+     NO_ATTRIBUTE},
+    {DSI_MAX_BINARY_LITERAL_LEN, ATTR_UINT32, 0u, nullptr, SQL_MAX_BINARY_LITERAL_LEN, NO_ATTRIBUTE},
+    {DSI_MAX_CATALOG_NAME_LEN, ATTR_UINT16, 0u, nullptr, SQL_MAX_CATALOG_NAME_LEN, NO_ATTRIBUTE},
+    {DSI_MAX_CHAR_LITERAL_LEN, ATTR_UINT32, 0u, nullptr, SQL_MAX_CHAR_LITERAL_LEN, NO_ATTRIBUTE},
+    {DSI_MAX_COLUMN_NAME_LEN, ATTR_UINT16, 0u, nullptr, SQL_MAX_COLUMN_NAME_LEN, NO_ATTRIBUTE},
+    {DSI_MAX_COLUMNS_IN_GROUP_BY, ATTR_UINT16, 0u, nullptr, SQL_MAX_COLUMNS_IN_GROUP_BY, NO_ATTRIBUTE},
+    {DSI_MAX_COLUMNS_IN_INDEX, ATTR_UINT16, 0u, nullptr, SQL_MAX_COLUMNS_IN_INDEX, NO_ATTRIBUTE},
+    {DSI_MAX_COLUMNS_IN_ORDER_BY, ATTR_UINT16, 0u, nullptr, SQL_MAX_COLUMNS_IN_ORDER_BY, NO_ATTRIBUTE},
+    {DSI_MAX_COLUMNS_IN_SELECT, ATTR_UINT16, 0u, nullptr, SQL_MAX_COLUMNS_IN_SELECT, NO_ATTRIBUTE},
+    {DSI_MAX_COLUMNS_IN_TABLE, ATTR_UINT16, 0u, nullptr, SQL_MAX_COLUMNS_IN_TABLE, NO_ATTRIBUTE},
+    {DSI_MAX_CONCURRENT_ACTIVITIES, ATTR_UINT16, 0u, nullptr, SQL_MAX_CONCURRENT_ACTIVITIES, NO_ATTRIBUTE},
+    {DSI_MAX_CURSOR_NAME_LEN, ATTR_UINT16, 0u, nullptr, SQL_MAX_CURSOR_NAME_LEN, NO_ATTRIBUTE},
+    {DSI_MAX_IDENTIFIER_LEN, ATTR_UINT16, 255u, nullptr, SQL_MAX_IDENTIFIER_LEN, NO_ATTRIBUTE},
+    {DSI_MAX_INDEX_SIZE, ATTR_UINT32, 0u, nullptr, SQL_MAX_INDEX_SIZE, NO_ATTRIBUTE},
+    {DSI_MAX_PROCEDURE_NAME_LEN, ATTR_UINT16, 0u, nullptr, SQL_MAX_PROCEDURE_NAME_LEN, NO_ATTRIBUTE},
+    {DSI_MAX_ROW_SIZE, ATTR_UINT32, 0u, nullptr, SQL_MAX_ROW_SIZE, NO_ATTRIBUTE},
+    {DSI_MAX_ROW_SIZE_INCLUDES_LONG, ATTR_WSTRING, 0u, "N", SQL_MAX_ROW_SIZE_INCLUDES_LONG, NO_ATTRIBUTE},
+    {DSI_MAX_SCHEMA_NAME_LEN, ATTR_UINT16, 256u, nullptr, SQL_MAX_SCHEMA_NAME_LEN, NO_ATTRIBUTE},
+    {DSI_MAX_STATEMENT_LEN, ATTR_UINT32, 0u, nullptr, SQL_MAX_STATEMENT_LEN, NO_ATTRIBUTE},
+    {DSI_MAX_TABLE_NAME_LEN, ATTR_UINT16, 0u, nullptr, SQL_MAX_TABLE_NAME_LEN, NO_ATTRIBUTE},
+    {DSI_MAX_TABLES_IN_SELECT, ATTR_UINT16, 0u, nullptr, SQL_MAX_TABLES_IN_SELECT, NO_ATTRIBUTE},
+    {DSI_MAX_USER_NAME_LEN, ATTR_UINT16, 0u, nullptr, SQL_MAX_USER_NAME_LEN, NO_ATTRIBUTE},
+    {DSI_MULT_RESULT_SETS, ATTR_WSTRING, 0u, "N", SQL_MULT_RESULT_SETS, NO_ATTRIBUTE},
+    {DSI_MULTIPLE_ACTIVE_TXN, ATTR_WSTRING, 0u, "Y", SQL_MULTIPLE_ACTIVE_TXN, NO_ATTRIBUTE},
+    {DSI_NON_NULLABLE_COLUMNS, ATTR_UINT16, 0u, nullptr, SQL_NON_NULLABLE_COLUMNS, NO_ATTRIBUTE},
+    {DSI_NULL_COLLATION, ATTR_UINT16, 1u, nullptr, SQL_NULL_COLLATION, NO_ATTRIBUTE},
+    {DSI_NUMERIC_FUNCTIONS, ATTR_UINT32, 16777215u, nullptr, SQL_NUMERIC_FUNCTIONS, NO_ATTRIBUTE},
+    {DSI_ODBC_SQL_CONFORMANCE, ATTR_INT16, 1u, nullptr, SQL_ODBC_SQL_CONFORMANCE, NO_ATTRIBUTE},
+    {DSI_OJ_CAPABILITIES, ATTR_UINT32, 127u, nullptr, SQL_OJ_CAPABILITIES, NO_ATTRIBUTE},
+    {DSI_ORDER_BY_COLUMNS_IN_SELECT, ATTR_WSTRING, 0u, "N", SQL_ORDER_BY_COLUMNS_IN_SELECT, NO_ATTRIBUTE},
+    {DSI_OUTER_JOINS, ATTR_WSTRING, 0u, "Y", SQL_OUTER_JOINS, NO_ATTRIBUTE},
+    {DSI_PARAM_ARRAY_ROW_COUNTS, ATTR_UINT32, 1u, nullptr, SQL_PARAM_ARRAY_ROW_COUNTS, NO_ATTRIBUTE},
+    {DSI_PROCEDURE_TERM, ATTR_WSTRING, 0u, "", SQL_PROCEDURE_TERM, NO_ATTRIBUTE},
+    {DSI_PROCEDURES, ATTR_WSTRING, 0u, "N", SQL_PROCEDURES, NO_ATTRIBUTE},
+    {DSI_QUOTED_IDENTIFIER_CASE, ATTR_UINT16, 3u, nullptr, SQL_QUOTED_IDENTIFIER_CASE, NO_ATTRIBUTE},
+    {DSI_SCHEMA_TERM, ATTR_WSTRING, 0u, "schema", SQL_SCHEMA_TERM, NO_ATTRIBUTE},
+    {DSI_SCHEMA_USAGE, ATTR_UINT32, 31u, nullptr, SQL_SCHEMA_USAGE, NO_ATTRIBUTE},
+    {DSI_SERVER_NAME, ATTR_WSTRING, 0u, "", SQL_SERVER_NAME, NO_ATTRIBUTE},
+    {DSI_SPECIAL_CHARACTERS, ATTR_WSTRING, 0u, "", SQL_SPECIAL_CHARACTERS, NO_ATTRIBUTE},
+    {DSI_SQL_CONFORMANCE, ATTR_UINT32, 1u, nullptr, SQL_SQL_CONFORMANCE, NO_ATTRIBUTE},
+    {DSI_STRING_FUNCTIONS, ATTR_UINT32, 491519u, nullptr, SQL_STRING_FUNCTIONS, NO_ATTRIBUTE},
+    {DSI_SUBQUERIES, ATTR_UINT32, 31u, nullptr, SQL_SUBQUERIES, NO_ATTRIBUTE},
+    {DSI_CONVERT_BIGINT, ATTR_UINT32, 16285695u, nullptr, SQL_CONVERT_BIGINT, NO_ATTRIBUTE},
+    {DSI_CONVERT_BINARY, ATTR_UINT32, 14946049u, nullptr, SQL_CONVERT_BINARY, NO_ATTRIBUTE},
+    {DSI_CONVERT_BIT, ATTR_UINT32, 14974975u, nullptr, SQL_CONVERT_BIT, NO_ATTRIBUTE},
+    {DSI_CONVERT_CHAR, ATTR_UINT32, 33554431u, nullptr, SQL_CONVERT_CHAR, NO_ATTRIBUTE},
+    {DSI_CONVERT_GUID, ATTR_UINT32, 31461121u, nullptr, SQL_CONVERT_GUID, NO_ATTRIBUTE},
+    {DSI_CONVERT_DATE, ATTR_UINT32, 14847745u, nullptr, SQL_CONVERT_DATE, NO_ATTRIBUTE},
+    {DSI_CONVERT_DECIMAL, ATTR_UINT32, 16278527u, nullptr, SQL_CONVERT_DECIMAL, NO_ATTRIBUTE},
+    {DSI_CONVERT_DOUBLE, ATTR_UINT32, 16285695u, nullptr, SQL_CONVERT_DOUBLE, NO_ATTRIBUTE},
+    {DSI_CONVERT_FLOAT, ATTR_UINT32, 16285695u, nullptr, SQL_CONVERT_FLOAT, NO_ATTRIBUTE},
+    {DSI_CONVERT_INTEGER, ATTR_UINT32, 16285695u, nullptr, SQL_CONVERT_INTEGER, NO_ATTRIBUTE},
+    {DSI_CONVERT_INTERVAL_YEAR_MONTH, ATTR_UINT32, 15232799u, nullptr, SQL_CONVERT_INTERVAL_YEAR_MONTH,
+     NO_ATTRIBUTE},
+    {DSI_CONVERT_INTERVAL_DAY_TIME, ATTR_UINT32, 15757087u, nullptr, SQL_CONVERT_INTERVAL_DAY_TIME,
+     NO_ATTRIBUTE},
+    {DSI_CONVERT_LONGVARBINARY, ATTR_UINT32, 14946049u, nullptr, SQL_CONVERT_LONGVARBINARY, NO_ATTRIBUTE},
+    {DSI_CONVERT_LONGVARCHAR, ATTR_UINT32, 33289215u, nullptr, SQL_CONVERT_LONGVARCHAR, NO_ATTRIBUTE},
+    {DSI_CONVERT_NUMERIC, ATTR_UINT32, 16278527u, nullptr, SQL_CONVERT_NUMERIC, NO_ATTRIBUTE},
+    {DSI_CONVERT_REAL, ATTR_UINT32, 16285695u, nullptr, SQL_CONVERT_REAL, NO_ATTRIBUTE},
+    {DSI_CONVERT_SMALLINT, ATTR_UINT32, 16285695u, nullptr, SQL_CONVERT_SMALLINT, NO_ATTRIBUTE},
+    {DSI_CONVERT_TIME, ATTR_UINT32, 14880513u, nullptr, SQL_CONVERT_TIME, NO_ATTRIBUTE},
+    {DSI_CONVERT_TIMESTAMP, ATTR_UINT32, 14913281u, nullptr, SQL_CONVERT_TIMESTAMP, NO_ATTRIBUTE},
+    {DSI_CONVERT_TINYINT, ATTR_UINT32, 16285695u, nullptr, SQL_CONVERT_TINYINT, NO_ATTRIBUTE},
+    {DSI_CONVERT_VARBINARY, ATTR_UINT32, 14946049u, nullptr, SQL_CONVERT_VARBINARY, NO_ATTRIBUTE},
+    {DSI_CONVERT_VARCHAR, ATTR_UINT32, 33554431u, nullptr, SQL_CONVERT_VARCHAR, NO_ATTRIBUTE},
+    {DSI_CONVERT_WCHAR, ATTR_UINT32, 33554431u, nullptr, SQL_CONVERT_WCHAR, NO_ATTRIBUTE},
+    {DSI_CONVERT_WLONGVARCHAR, ATTR_UINT32, 33289215u, nullptr, SQL_CONVERT_WLONGVARCHAR, NO_ATTRIBUTE},
+    {DSI_CONVERT_WVARCHAR, ATTR_UINT32, 33554431u, nullptr, SQL_CONVERT_WVARCHAR, NO_ATTRIBUTE},
+    {DSI_SYSTEM_FUNCTIONS, ATTR_UINT32, 7u, nullptr, SQL_SYSTEM_FUNCTIONS, NO_ATTRIBUTE},
+    {DSI_TABLE_TERM, ATTR_WSTRING, 0u, "table", SQL_TABLE_TERM, NO_ATTRIBUTE},
+    {DSI_TIMEDATE_ADD_INTERVALS, ATTR_UINT32, 511u, nullptr, SQL_TIMEDATE_ADD_INTERVALS, NO_ATTRIBUTE},
+    {DSI_TIMEDATE_DIFF_INTERVALS, ATTR_UINT32, 511u, nullptr, SQL_TIMEDATE_DIFF_INTERVALS, NO_ATTRIBUTE},
+    {DSI_TIMEDATE_FUNCTIONS, ATTR_UINT32, 1048575u, nullptr, SQL_TIMEDATE_FUNCTIONS, NO_ATTRIBUTE},
+    {DSI_TXN_CAPABLE, ATTR_UINT16, 0u, nullptr, SQL_TXN_CAPABLE, NO_ATTRIBUTE},
+    {DSI_TXN_ISOLATION_OPTION, ATTR_UINT32, 1u, nullptr, SQL_TXN_ISOLATION_OPTION, NO_ATTRIBUTE},
+    {DSI_UNION, ATTR_UINT32, 3u, nullptr, SQL_UNION, NO_ATTRIBUTE},
+    {DSI_USER_NAME, ATTR_WSTRING, 0u, "", SQL_USER_NAME, NO_ATTRIBUTE},
+    {DSI_BATCH_ROW_COUNT, ATTR_UINT32, 0u, nullptr, SQL_BATCH_ROW_COUNT, NO_ATTRIBUTE},
+    {DSI_BATCH_SUPPORT, ATTR_UINT32, 0u, nullptr, SQL_BATCH_SUPPORT, NO_ATTRIBUTE},
+    {DSI_DYNAMIC_CURSOR_ATTRIBUTES1, ATTR_UINT32, 0u, nullptr, SQL_DYNAMIC_CURSOR_ATTRIBUTES1, NO_ATTRIBUTE},
+    {DSI_DYNAMIC_CURSOR_ATTRIBUTES2, ATTR_UINT32, 0u, nullptr, SQL_DYNAMIC_CURSOR_ATTRIBUTES2, NO_ATTRIBUTE},
+    {DSI_FORWARD_ONLY_CURSOR_ATTRIBUTES1, ATTR_UINT32, 0u, nullptr, SQL_FORWARD_ONLY_CURSOR_ATTRIBUTES1,
+     NO_ATTRIBUTE},
+    {DSI_FORWARD_ONLY_CURSOR_ATTRIBUTES2, ATTR_UINT32, 0u, nullptr, SQL_FORWARD_ONLY_CURSOR_ATTRIBUTES2,
+     NO_ATTRIBUTE},
+    {DSI_INFO_SCHEMA_VIEWS, ATTR_UINT32, 0u, nullptr, SQL_INFO_SCHEMA_VIEWS, NO_ATTRIBUTE},
+    {DSI_KEYSET_CURSOR_ATTRIBUTES1, ATTR_UINT32, 0u, nullptr, SQL_KEYSET_CURSOR_ATTRIBUTES1, NO_ATTRIBUTE},
+    {DSI_KEYSET_CURSOR_ATTRIBUTES2, ATTR_UINT32, 0u, nullptr, SQL_KEYSET_CURSOR_ATTRIBUTES2, NO_ATTRIBUTE},
+    {DSI_PARAM_ARRAY_SELECTS, ATTR_UINT32, 3u, nullptr, SQL_PARAM_ARRAY_SELECTS, NO_ATTRIBUTE},
+    {DSI_ROW_UPDATES, ATTR_WSTRING, 0u, "N", SQL_ROW_UPDATES, NO_ATTRIBUTE},
+    {DSI_SEARCH_PATTERN_ESCAPE, ATTR_WSTRING, 0u, "\\", SQL_SEARCH_PATTERN_ESCAPE, NO_ATTRIBUTE},
+    {DSI_STATIC_CURSOR_ATTRIBUTES1, ATTR_UINT32, 0u, nullptr, SQL_STATIC_CURSOR_ATTRIBUTES1, NO_ATTRIBUTE},
+    {DSI_STATIC_CURSOR_ATTRIBUTES2, ATTR_UINT32, 0u, nullptr, SQL_STATIC_CURSOR_ATTRIBUTES2, NO_ATTRIBUTE},
+    {DSI_SQL92_DATETIME_FUNCTIONS, ATTR_UINT32, 7u, nullptr, SQL_SQL92_DATETIME_FUNCTIONS, NO_ATTRIBUTE},
+    {DSI_SQL92_FOREIGN_KEY_DELETE_RULE, ATTR_UINT32, 0u, nullptr, SQL_SQL92_FOREIGN_KEY_DELETE_RULE,
+     NO_ATTRIBUTE},
+    {DSI_SQL92_FOREIGN_KEY_UPDATE_RULE, ATTR_UINT32, 0u, nullptr, SQL_SQL92_FOREIGN_KEY_UPDATE_RULE,
+     NO_ATTRIBUTE},
+    {DSI_SQL92_NUMERIC_VALUE_FUNCTIONS, ATTR_UINT32, 0u, nullptr, SQL_SQL92_NUMERIC_VALUE_FUNCTIONS,
+     NO_ATTRIBUTE},
+    {DSI_SQL92_PREDICATES, ATTR_UINT32, 16135u, nullptr, SQL_SQL92_PREDICATES, NO_ATTRIBUTE},
+    {DSI_SQL92_GRANT, ATTR_UINT32, 16u, nullptr, SQL_SQL92_GRANT, NO_ATTRIBUTE},
+    {DSI_SQL92_RELATIONAL_JOIN_OPERATORS, ATTR_UINT32, 346u, nullptr, SQL_SQL92_RELATIONAL_JOIN_OPERATORS,
+     NO_ATTRIBUTE},
+    {DSI_SQL92_REVOKE, ATTR_UINT32, 16u, nullptr, SQL_SQL92_REVOKE, NO_ATTRIBUTE},
+    {DSI_SQL92_ROW_VALUE_CONSTRUCTOR, ATTR_UINT32, 15u, nullptr, SQL_SQL92_ROW_VALUE_CONSTRUCTOR,
+     NO_ATTRIBUTE},
+    {DSI_SQL92_STRING_FUNCTIONS, ATTR_UINT32, 6u, nullptr, SQL_SQL92_STRING_FUNCTIONS, NO_ATTRIBUTE},
+    {DSI_SQL92_VALUE_EXPRESSIONS, ATTR_UINT32, 13u, nullptr, SQL_SQL92_VALUE_EXPRESSIONS, NO_ATTRIBUTE},
+    {DSI_CONN_RESERVED_UINT32, ATTR_UINT32, 0u, nullptr, NO_INFO_TYPE, NO_ATTRIBUTE},
 };
+static_assert(std::size(CONN_DEFAULTS) == DSI_CONN_RESERVED_UINT32, "a row for every key");
+
+// Every info type and attribute the maps hold lies below this number (MapSizesAndKeyList finds
+// all 153 and 11 of them there).
+constexpr korva_uint32 ITEM_NUMBERS_END = 20000;
+
+typedef std::map<DSIConnPropertyKey, std::vector<korva_int32>> ConnItemsByKey;
+
+// The info types and the attributes that reach each key, from one scan of both maps.
+struct ConnItemsReachingKeys
+{
+    ConnItemsByKey m_infoTypes;
+    ConnItemsByKey m_attributes;
+};
+
+const ConnItemsReachingKeys& ScanTheConnMaps()
+{
+    static const ConnItemsReachingKeys found = []
+    {
+        const DSIConnProperties& properties = DSIConnProperties::GetInstance();
+        ConnItemsReachingKeys items;
+        for (korva_uint32 item = 0; item < ITEM_NUMBERS_END; ++item)
+        {
+            DSIConnPropertyKey key = DSI_CONN_RESERVED_UINT16;
+            if (properties.MapConnInfoKeyToDSIConnPropKey(item, key))
+            {
+                items.m_infoTypes[key].push_back(static_cast<korva_int32>(item));
+            }
+            if (properties.MapConnAttrKeyToDSIConnPropKey(static_cast<korva_int32>(item), key))
+            {
+                items.m_attributes[key].push_back(static_cast<korva_int32>(item));
+            }
+        }
+        return items;
+    }();
+    return found;
+}
+
+std::vector<korva_int32> ItemsReaching(const ConnItemsByKey& in_items, DSIConnPropertyKey in_key)
+{
+    const ConnItemsByKey::const_iterator found = in_items.find(in_key);
+    return (in_items.end() == found) ? std::vector<korva_int32>() : found->second;
+}
+
+// The row's item as a list: empty when the row has none.
+std::vector<korva_int32> RowItems(korva_int32 in_item, korva_int32 in_none)
+{
+    return (in_none == in_item) ? std::vector<korva_int32>() : std::vector<korva_int32>{in_item};
+}
+
+size_t CountConnItems(const ConnItemsByKey& in_items)
+{
+    size_t count = 0;
+    for (const ConnItemsByKey::value_type& items : in_items)
+    {
+        count += items.second.size();
+    }
+    return count;
+}
 
 class ConnectionDefaultTest : public testing::TestWithParam<ConnDefault>
 {
@@ -208,7 +287,7 @@ TEST_P(ConnectionDefaultTest, KindAndValue)
 {
     const ConnDefault& c = GetParam();
     TestConnection connection;
-    AttributeData* value = connection.GetProperty(static_cast<DSIConnPropertyKey>(c.m_key));
+    AttributeData* value = connection.GetProperty(c.m_key);
     ASSERT_EQ(c.m_type, value->GetType());
     switch (c.m_type)
     {
@@ -236,21 +315,16 @@ TEST_P(ConnectionDefaultTest, KindAndValue)
     }
 }
 
+// Exactly the row's info type and attribute reach its key: a key with neither is reached by no
+// item of either map.
 TEST_P(ConnectionDefaultTest, MapsItsInfoTypeAndAttribute)
 {
     const ConnDefault& c = GetParam();
-    const DSIConnProperties& properties = DSIConnProperties::GetInstance();
-    DSIConnPropertyKey key = DSI_CONN_RESERVED_UINT16;
-    if (0 <= c.m_infoType)
-    {
-        ASSERT_TRUE(properties.MapConnInfoKeyToDSIConnPropKey(static_cast<korva_uint32>(c.m_infoType), key));
-        EXPECT_EQ(c.m_key, key);
-    }
-    if (0 <= c.m_attribute)
-    {
-        ASSERT_TRUE(properties.MapConnAttrKeyToDSIConnPropKey(c.m_attribute, key));
-        EXPECT_EQ(c.m_key, key);
-    }
+    const ConnItemsReachingKeys& reaching = ScanTheConnMaps();
+    EXPECT_EQ(RowItems(c.m_infoType, NO_INFO_TYPE), ItemsReaching(reaching.m_infoTypes, c.m_key))
+        << "info types";
+    EXPECT_EQ(RowItems(c.m_attribute, NO_ATTRIBUTE), ItemsReaching(reaching.m_attributes, c.m_key))
+        << "attributes";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, ConnectionDefaultTest, testing::ValuesIn(CONN_DEFAULTS));
@@ -258,21 +332,14 @@ INSTANTIATE_TEST_SUITE_P(EveryKey, ConnectionDefaultTest, testing::ValuesIn(CONN
 TEST(ConnPropertiesTest, MapSizesAndKeyList)
 {
     const DSIConnProperties& properties = DSIConnProperties::GetInstance();
-    int infoCount = 0;
-    int attrCount = 0;
-    DSIConnPropertyKey key = DSI_CONN_RESERVED_UINT16;
-    for (korva_uint32 info = 0; info < 20000; ++info)
-    {
-        infoCount += properties.MapConnInfoKeyToDSIConnPropKey(info, key) ? 1 : 0;
-        attrCount += properties.MapConnAttrKeyToDSIConnPropKey(static_cast<korva_int32>(info), key) ? 1 : 0;
-    }
-    EXPECT_EQ(153, infoCount);
-    EXPECT_EQ(11, attrCount);
+    EXPECT_EQ(153u, CountConnItems(ScanTheConnMaps().m_infoTypes));
+    EXPECT_EQ(11u, CountConnItems(ScanTheConnMaps().m_attributes));
 
-    key = DSI_CONN_RESERVED_UINT16;
-    EXPECT_FALSE(properties.MapConnInfoKeyToDSIConnPropKey(116, key));
+    DSIConnPropertyKey key = DSI_CONN_RESERVED_UINT16;
+    // The driver answers SQL_ACTIVE_ENVIRONMENTS itself.
+    EXPECT_FALSE(properties.MapConnInfoKeyToDSIConnPropKey(SQL_ACTIVE_ENVIRONMENTS, key));
     EXPECT_EQ(DSI_CONN_RESERVED_UINT16, key);
-    ASSERT_TRUE(properties.MapConnInfoKeyToDSIConnPropKey(16, key));
+    ASSERT_TRUE(properties.MapConnInfoKeyToDSIConnPropKey(SQL_DATABASE_NAME, key));
     EXPECT_EQ(DSI_CONN_CURRENT_CATALOG, key);
 
     const std::vector<DSIConnPropertyKey>& list = properties.GetPropertyList();
