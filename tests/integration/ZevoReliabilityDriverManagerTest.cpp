@@ -174,6 +174,49 @@ protected:
             [&] { m_server.Stop(); });
         return outcome;
     }
+
+    // The script of one fault on the in_method requests that hold in_match; in_members are the
+    // fault's other members ("action" and what it takes).
+    static std::string OneFault(const std::string& in_method, const std::string& in_match,
+                                const std::string& in_members)
+    {
+        return R"({"faults": [{"method": ")" + in_method + R"(", "match": ")" + in_match + R"(", )" +
+               in_members + "}]}";
+    }
+
+    // Where a select failed under a script and the statement's first record then.
+    struct FaultedSelect
+    {
+        std::string m_failedAt; // "execute", "fetch" or "nowhere"
+        std::string m_record;
+    };
+
+    // Runs in_select, executed and fetched to its end with a bound, while the server holds
+    // in_script; the records before it are cleared and the script is emptied after it.
+    FaultedSelect SelectUnder(const std::string& in_script, const std::string& in_select)
+    {
+        m_server.WriteScript(in_script);
+        m_server.ClearRecords();
+        FaultedSelect outcome{"nowhere", ""};
+        ZevoDriverManager::RunBounded(
+            in_select,
+            [&]
+            {
+                if (!SQL_SUCCEEDED(SQLExecDirect(m_statement, (SQLCHAR*)in_select.c_str(), SQL_NTS)))
+                {
+                    outcome.m_failedAt = "execute";
+                }
+                else if (CountRows() < 0)
+                {
+                    outcome.m_failedAt = "fetch";
+                }
+                outcome.m_record = FirstRecord(m_statement);
+                SQLFreeStmt(m_statement, SQL_CLOSE);
+            },
+            [&] { m_server.Stop(); });
+        m_server.WriteScript("{}");
+        return outcome;
+    }
 };
 
 // Each statement under a scripted failure: how often the server was asked to run it, how often it
@@ -273,31 +316,13 @@ TEST_P(ZevoReliabilityOnEitherServerTest, AReplyLackingARequiredFieldIsAnErrorNa
         }
         SCOPED_TRACE(c.m_method);
         const std::string select = std::string("SELECT n FROM numbers WHERE n < 4 -- ") + c.m_method;
-        m_server.WriteScript(std::string(R"({"faults": [{"method": ")") + c.m_method + R"(", "match": ")" +
-                             c.m_match + R"(", "action": "omit", "fields": [")" + c.m_field + R"("]}]})");
-        m_server.ClearRecords();
-        std::string failedAt = "nowhere";
-        std::string record;
-        ZevoDriverManager::RunBounded(
-            select,
-            [&]
-            {
-                if (!SQL_SUCCEEDED(SQLExecDirect(m_statement, (SQLCHAR*)select.c_str(), SQL_NTS)))
-                {
-                    failedAt = "execute";
-                }
-                else if (CountRows() < 0)
-                {
-                    failedAt = "fetch";
-                }
-                record = FirstRecord(m_statement);
-                SQLFreeStmt(m_statement, SQL_CLOSE);
-            },
-            [&] { m_server.Stop(); });
-        m_server.WriteScript("{}");
-        EXPECT_EQ(c.m_failingCall, failedAt);
-        EXPECT_EQ(c.m_state, record.substr(0, 5)) << record;
-        EXPECT_NE(std::string::npos, record.find(c.m_words)) << record;
+        const FaultedSelect outcome =
+            SelectUnder(OneFault(c.m_method, c.m_match,
+                                 std::string(R"("action": "omit", "fields": [")") + c.m_field + R"("])"),
+                        select);
+        EXPECT_EQ(c.m_failingCall, outcome.m_failedAt);
+        EXPECT_EQ(c.m_state, outcome.m_record.substr(0, 5)) << outcome.m_record;
+        EXPECT_NE(std::string::npos, outcome.m_record.find(c.m_words)) << outcome.m_record;
         EXPECT_EQ(1, TimesSent("n < 4")) << ::testing::PrintToString(m_server.Summary());
         EXPECT_EQ("10", Value("SELECT COUNT(*) FROM numbers"));
     }
@@ -817,33 +842,15 @@ protected:
             // The fault is matched to this statement's own calls: a block the statement before
             // asked for ahead may reach the server after the script is written, and must not
             // take it.
-            m_server.WriteScript(std::string(R"({"faults": [{"id": ")") + tag + R"(", "method": ")" +
-                                 Method(c.m_method) + R"(", "match": ")" + tag +
-                                 R"(", "action": "misreply", "as": ")" + c.m_as + R"("}]})");
-            m_server.ClearRecords();
-            std::string failedAt = "nowhere";
-            std::string record;
-            ZevoDriverManager::RunBounded(
-                select,
-                [&]
-                {
-                    if (!SQL_SUCCEEDED(SQLExecDirect(m_statement, (SQLCHAR*)select.c_str(), SQL_NTS)))
-                    {
-                        failedAt = "execute";
-                    }
-                    else if (CountRows() < 0)
-                    {
-                        failedAt = "fetch";
-                    }
-                    record = FirstRecord(m_statement);
-                    SQLFreeStmt(m_statement, SQL_CLOSE);
-                },
-                [&] { m_server.Stop(); });
-            m_server.WriteScript("{}");
-            EXPECT_EQ(c.m_failingCall, failedAt) << record;
-            EXPECT_EQ("08S01", record.substr(0, 5)) << record;
-            EXPECT_NE(std::string::npos, record.find(Method(c.m_method) + " reply could not be read"))
-                << record;
+            const FaultedSelect outcome = SelectUnder(
+                OneFault(Method(c.m_method), tag,
+                         R"("id": ")" + tag + R"(", "action": "misreply", "as": ")" + c.m_as + R"(")"),
+                select);
+            EXPECT_EQ(c.m_failingCall, outcome.m_failedAt) << outcome.m_record;
+            EXPECT_EQ("08S01", outcome.m_record.substr(0, 5)) << outcome.m_record;
+            EXPECT_NE(std::string::npos,
+                      outcome.m_record.find(Method(c.m_method) + " reply could not be read"))
+                << outcome.m_record;
             EXPECT_EQ(1, TimesSent(tag)) << ::testing::PrintToString(m_server.Summary());
             // The next statement works, on a connection in step with its replies.
             EXPECT_EQ("2", Value("SELECT n FROM numbers WHERE n = 2"));
