@@ -1,5 +1,6 @@
 # Checks the SQL grammar's automaton in the generator's report: its size (907 states since a name
-# where CONVERT, TIMESTAMPADD or TIMESTAMPDIFF want a type is refused as an invalid type), no
+# where CONVERT, TIMESTAMPADD or TIMESTAMPDIFF want a type is refused as an invalid type, 919 since
+# a query may follow a WITH clause), no
 # reduce/reduce conflicts, and exactly the decided shift/reduce conflicts (22 left to the shift, 6
 # resolved as reductions by precedence). Run with -DREPORT=<report file>.
 file(STRINGS "${REPORT}" states REGEX "^State [0-9]+$")
@@ -14,7 +15,7 @@ list(LENGTH solved solvedCount)
 list(LENGTH solvedShift solvedShiftCount)
 message(STATUS "states ${stateCount}, reduce/reduce ${rrCount}, shift/reduce ${srCount}, "
                "resolved as reduce ${solvedCount}, resolved as shift ${solvedShiftCount}")
-if(NOT stateCount EQUAL 907 OR NOT rrCount EQUAL 0 OR NOT srCount EQUAL 22
+if(NOT stateCount EQUAL 919 OR NOT rrCount EQUAL 0 OR NOT srCount EQUAL 22
    OR NOT solvedCount EQUAL 6 OR NOT solvedShiftCount EQUAL 0)
   message(FATAL_ERROR "The SQL grammar's automaton differs from the decided one")
 endif()

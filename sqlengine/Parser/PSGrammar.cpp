@@ -3,6 +3,8 @@
 #include "sqlengine/Parser/PSParameterParseNode.h"
 #include "sqlengine/SESqlErrorException.h"
 
+#include <vector>
+
 namespace Korva
 {
 namespace SQLEngine
@@ -124,6 +126,108 @@ PSGrammar::FoldResult PSGrammar::FoldLimit(PSParseTreeBuilder* in_builder, PSPar
     in_builder->Remove(value);
     in_builder->Remove(in_limit);
     return FOLD_DONE;
+}
+
+namespace
+{
+// The copy of a subtree, every node of it registered with the builder (which owns them all).
+PSParseNode* CloneRegistered(PSParseTreeBuilder* in_builder, PSParseNode* in_node)
+{
+    PSParseNode* copy = in_node->Clone();
+    std::vector<PSParseNode*> pending{copy};
+    while (!pending.empty())
+    {
+        PSParseNode* node = pending.back();
+        pending.pop_back();
+        in_builder->Adopt(node);
+        for (korva_uint32 i = 0; i < node->GetChildCount(); ++i)
+        {
+            pending.push_back(node->GetChild(i));
+        }
+    }
+    return copy;
+}
+
+bool IsNullNode(PSParseNode* in_node)
+{
+    return (nullptr == in_node) || (PS_DT_NULL == in_node->GetDataType());
+}
+
+// The name of a table reference's table when it is one bare name (no catalog, no schema).
+const Support::korva_wstring* BareTableName(PSParseNode* in_reference)
+{
+    PSParseNode* table = in_reference->GetChild(0);
+    if ((PS_DT_NON_TERMINAL != table->GetDataType()) || (PS_NT_TABLE_NAME != table->GetNonTerminalType()))
+    {
+        return nullptr;
+    }
+    PSParseNode* schema = table->GetChild(0);
+    if (!IsNullNode(schema->GetChild(0)) || !IsNullNode(schema->GetChild(1)))
+    {
+        return nullptr;
+    }
+    return &table->GetChild(1)->ToString();
+}
+
+// Puts the first in_count queries of in_list in place of the references under in_node that name
+// them.
+void PutQueriesInPlace(PSParseTreeBuilder* in_builder, PSParseNode* in_list, korva_uint32 in_count,
+                       PSParseNode* in_node)
+{
+    std::vector<PSParseNode*> pending{in_node};
+    while (!pending.empty())
+    {
+        PSParseNode* node = pending.back();
+        pending.pop_back();
+        if (PS_DT_NON_TERMINAL != node->GetDataType())
+        {
+            continue;
+        }
+        const Support::korva_wstring* name =
+            (PS_NT_TABLE_REFERENCE == node->GetNonTerminalType()) ? BareTableName(node) : nullptr;
+        PSParseNode* query = nullptr;
+        for (korva_uint32 q = 0; (nullptr != name) && (nullptr == query) && (q < in_count); ++q)
+        {
+            if (name->IsEqual(in_list->GetChild(q)->GetChild(1)->ToString(), false))
+            {
+                query = in_list->GetChild(q);
+            }
+        }
+        if (nullptr != query)
+        {
+            // The copy is whole already (a name it reads again is a table's): not walked into.
+            node->SetChild(0, CloneRegistered(in_builder, query->GetChild(0)));
+            if (IsNullNode(node->GetChild(1)))
+            {
+                node->SetChild(1, CloneRegistered(in_builder, query->GetChild(1)));
+            }
+            if (IsNullNode(node->GetChild(2)) && !IsNullNode(query->GetChild(2)))
+            {
+                node->SetChild(2, CloneRegistered(in_builder, query->GetChild(2)));
+            }
+            continue;
+        }
+        for (korva_uint32 i = 0; i < node->GetChildCount(); ++i)
+        {
+            pending.push_back(node->GetChild(i));
+        }
+    }
+}
+} // namespace
+
+PSParseNode* PSGrammar::ApplyWith(PSParseTreeBuilder* in_builder, PSParseNode* in_list, PSParseNode* in_query)
+{
+    if ((nullptr == in_list) || (nullptr == in_query))
+    {
+        return nullptr;
+    }
+    // A query reads the ones before it; the statement reads them all.
+    for (korva_uint32 q = 1; q < in_list->GetChildCount(); ++q)
+    {
+        PutQueriesInPlace(in_builder, in_list, q, in_list->GetChild(q)->GetChild(0));
+    }
+    PutQueriesInPlace(in_builder, in_list, in_list->GetChildCount(), in_query);
+    return in_query;
 }
 
 } // namespace SQLEngine

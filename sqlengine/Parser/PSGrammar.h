@@ -52,6 +52,15 @@ public:
     // io_lastColumn has been lowered.
     static FoldResult FoldLimit(PSParseTreeBuilder* in_builder, PSParseNode* in_limit, PSParseNode* in_query,
                                 int& io_lastColumn);
+
+    // A WITH clause's queries put in place of the names that read them: every table reference of
+    // in_query (and of a later query of the list) whose unqualified table name is one of the
+    // list's names becomes that query as a derived table, under the reference's correlation name
+    // or else the query's name, with the query's column list unless the reference gives its own.
+    // in_list is a PS_NT_TABLE_REFERENCE_LIST of (query, name, column list) references. Returns
+    // in_query, or null when a node could not be made.
+    static PSParseNode* ApplyWith(PSParseTreeBuilder* in_builder, PSParseNode* in_list,
+                                  PSParseNode* in_query);
 };
 
 } // namespace SQLEngine

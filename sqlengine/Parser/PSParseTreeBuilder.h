@@ -80,6 +80,9 @@ public:
     PSParseNode* BuildIntervalDataTypeNode(PSIntervalDataType in_type, PSParseNode* in_leading,
                                            PSParseNode* in_fractional);
 
+    // Registers a node made elsewhere (a copy of a registered one), to be deleted with the others.
+    void Adopt(PSParseNode* in_node) { Register(in_node); }
+
     // Deletes a registered node and drops it from the collection; unknown nodes are ignored.
     void Remove(PSParseNode* in_node);
 

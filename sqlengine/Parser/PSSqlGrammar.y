@@ -129,7 +129,7 @@ void yyerror(YYLTYPE* in_location, PSParseTreeBuilder* in_builder, const char* i
 %type <m_node> ProcedureRetVal GrantStmt Privileges ActionList Action PrivilegeColumnList_Opt
 %type <m_node> ObjectName GranteeList Grantee AuthorizationIdentifier WithGrantOption_Opt
 %type <m_node> RevokeStmt GrantOptionFor_Opt UpdateStmtSearched SetClauseList SetClause
-%type <m_node> UpdateSource
+%type <m_node> UpdateSource WithSelectStmt WithList WithElement
 
 %start TopLevel
 
@@ -158,6 +158,24 @@ ExecStmt
     | RevokeStmt
     | SetStmt
     | UpdateStmtSearched
+    | WithSelectStmt
+    ;
+
+/* A query after a WITH clause: each name the clause gives reads as its query, a derived table. */
+WithSelectStmt
+    : T_WITH WithList TopLevelSelectStmt { PS_TRY($$ = PSGrammar::ApplyWith(builder, $2, $3)); }
+    | T_WITH WithList DirectSelectStmt { PS_TRY($$ = PSGrammar::ApplyWith(builder, $2, $3)); }
+    ;
+
+WithList
+    : WithElement { PS_TRY($$ = PS_MAKE(PS_NT_TABLE_REFERENCE_LIST, $1)); }
+    | WithList ',' WithElement { $$ = $1->AddChild($3); }
+    ;
+
+/* Held as the derived table it stands for: the query, its name and its column list. */
+WithElement
+    : CorrelationName DerivedColumnList_Opt T_AS SubQuery
+        { PS_TRY($$ = PS_MAKE(PS_NT_TABLE_REFERENCE, $4, $1, $2)); }
     ;
 
 Empty

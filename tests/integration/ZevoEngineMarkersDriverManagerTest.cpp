@@ -770,4 +770,34 @@ TEST_F(ZevoEngineMarkersDriverManagerTest, MarkersOnlyExpressionsAreTypedFromThe
     EXPECT_THAT(diagnostic, ::testing::HasSubstr("22018"));
     EXPECT_THAT(diagnostic, ::testing::HasSubstr("'abc'"));
 }
+// A WITH over the environment table or a temporary table runs on the engine, as every statement
+// reading them does (Zevo has neither): its names read as derived tables, markers included.
+TEST_F(ZevoEngineMarkersDriverManagerTest, AWithOverTheEnvironmentOrATemporaryTableRunsOnTheEngine)
+{
+    MakeItems();
+    const EngineMarkerCase cases[] = {
+        {"WITH x AS (SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM) SELECT COUNT(*) FROM x WHERE ENVKEY LIKE "
+         "'acc.%'",
+         {},
+         {SQL_BIGINT},
+         {{"3"}}},
+        {"WITH x (k, v) AS (" + OverEnv("SELECT ENVKEY, ENVVALUE") +
+             "), y AS (SELECT k, {fn LENGTH(v)} AS n FROM x WHERE k <> ?) SELECT k, n FROM y ORDER BY k",
+         {Narrow("acc.n2")},
+         {0, SQL_INTEGER},
+         {{"acc.n1", "1"}, {"acc.n3", "3"}}},
+        {"WITH x AS (SELECT id, qty FROM `#items` WHERE qty > ?) SELECT COUNT(*), MAX(x.id) FROM x",
+         {Integer(3)},
+         {SQL_BIGINT, SQL_INTEGER},
+         {{"3", "7"}}},
+        {"WITH x AS (SELECT ? AS c" + std::string(ENV_ROWS) + ") SELECT MAX(x.c), SUM(x.c) FROM x",
+         {DecimalText("2.50", 3, 2)},
+         {SQL_DECIMAL, SQL_DECIMAL},
+         {{"2.50", "7.50"}}},
+    };
+    for (const EngineMarkerCase& c : cases)
+    {
+        ExpectCase(c);
+    }
+}
 } // namespace

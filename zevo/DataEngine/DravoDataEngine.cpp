@@ -465,6 +465,13 @@ DSI::IQueryExecutor* DravoDataEngine::PrepareInEngine()
         Support::AutoPtr<SQLEngine::AEStatements> statements = BuildStatements(m_sqlText, tree);
         SQLEngine::AEStatement* statement = statements->GetStatement(0);
         LogAETreeXML(statement);
+        // The engine reads a WITH clause to answer one over the tables Zevo does not have; one over
+        // Zevo's own tables goes to Zevo as written, which says it as it stands.
+        if (BeginsWithWith(m_sqlText.GetAsUTF8()) && !ReadsSysEnvTable(statement) &&
+            !ReadsTempTable(statement))
+        {
+            return nullptr;
+        }
         Support::AutoPtr<DravoSQLizer> sqlizer;
         std::string query;
         const DravoRoad road = ChooseTreeRoad(statement, tree, sqlizer, query);
@@ -585,6 +592,12 @@ bool DravoDataEngine::FindOdbcTempTableName(const std::string& in_text, std::str
         }
     }
     return false;
+}
+
+bool DravoDataEngine::BeginsWithWith(const std::string& in_text)
+{
+    const std::vector<SQLEngine::PSToken> tokens = SQLEngine::PSTokenScanner::ScanClosed(in_text);
+    return !tokens.empty() && (T_WITH == tokens.front().m_kind);
 }
 
 bool DravoDataEngine::ReadsSysEnvTable(SQLEngine::AENode* in_root)

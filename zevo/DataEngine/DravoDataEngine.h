@@ -144,6 +144,9 @@ private:
                              std::unique_ptr<SQLEngine::PSRootParseNode>& io_tree,
                              Support::AutoPtr<DravoSQLizer>& out_sqlizer, std::string& out_query);
 
+    // Whether the statement's first word is WITH.
+    static bool BeginsWithWith(const std::string& in_text);
+
     // Whether a table of the tree is the environment table.
     static bool ReadsSysEnvTable(SQLEngine::AENode* in_root);
 
