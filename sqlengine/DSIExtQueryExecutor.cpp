@@ -544,9 +544,28 @@ void DSIExtQueryExecutor::UpdateParameters(const std::vector<DSI::IParameterSour
 void DSIExtQueryExecutor::UpdateAETrees()
 {
     DSIExtDataEngineContext* context = GetDataEngineContext();
+    // Each marker's walk types what is above it from the types below as they stand: a node where
+    // two markers meet (a UNION of a marker and a CASE of markers) may refuse the first walk while
+    // the second is still to come. Such a refusal is heard only if the walks, all forced the second
+    // time, meet it again.
+    bool isRefused = false;
     for (const Support::SharedPtr<AEParameter>& parameter : context->GetParameters())
     {
-        parameter->UpdateAncestorsMetadata(context);
+        try
+        {
+            parameter->UpdateAncestorsMetadata(context);
+        }
+        catch (const Support::ErrorException&)
+        {
+            isRefused = true;
+        }
+    }
+    if (isRefused)
+    {
+        for (const Support::SharedPtr<AEParameter>& parameter : context->GetParameters())
+        {
+            parameter->UpdateAncestorsMetadata(context, true);
+        }
     }
     for (korva_uint32 index = 0; index < m_statements->GetCount(); ++index)
     {

@@ -65,6 +65,97 @@ std::vector<AENode*> ColumnReferences(AENode* in_relation)
 }
 } // namespace
 
+namespace
+{
+enum RetypeStep
+{
+    // The node took another type, or hands its operands' on: what is above it is typed again too.
+    RETYPE_CHANGED,
+    // The node's type stays: nothing above it changes.
+    RETYPE_KEPT,
+    // Nothing above the node takes a type from it (a condition, a statement).
+    RETYPE_DONE
+};
+
+// Types one value node again from its operands' present types; relational nodes hand their
+// columns on.
+RetypeStep RetypeNode(AENode* in_node, DSIExtDataEngineContext* in_context)
+{
+    switch (in_node->GetNodeType())
+    {
+    case AE_NT_VALUE_LIST:
+    case AE_NT_RENAME:
+    case AE_NT_NEGATE:
+    case AE_NT_SEARCHED_WHEN_CLAUSE:
+    case AE_NT_SIMPLE_WHEN_CLAUSE:
+        // They hand their operand's type on (a WHEN clause its THEN value's), or hold values.
+        return RETYPE_CHANGED;
+    case AE_NT_COMPARISON:
+        // The values meet in their common type; nothing above takes a type from a condition.
+        in_node->GetAsBooleanExpr()->GetAsComparison()->RetypeOperands(in_context->GetCoercionHandler());
+        return RETYPE_DONE;
+    case AE_NT_IN_PREDICATE:
+        in_node->GetAsBooleanExpr()->GetAsInPredicate()->RetypeOperands(in_context->GetCoercionHandler());
+        return RETYPE_DONE;
+    case AE_NT_QUANTIFIED_COMPARISON:
+        in_node->GetAsBooleanExpr()->GetAsQuantifiedComparison()->RetypeOperands(
+            in_context->GetCoercionHandler());
+        return RETYPE_DONE;
+    case AE_NT_AGGR_FUNCTION:
+        return in_node->GetAsValueExpr()->GetAsAggrFunction()->RetypeFromOperand() ? RETYPE_CHANGED
+                                                                                   : RETYPE_KEPT;
+    case AE_NT_SEARCHED_CASE:
+    {
+        AESearchedCase* searched = in_node->GetAsValueExpr()->GetAsSearchedCase();
+        const Support::SqlTypeMetadata before = *searched->GetMetadata();
+        searched->InitializeMetadata();
+        return AEBoundTypes::IsBoundTypeKept(before, *searched->GetMetadata()) ? RETYPE_KEPT : RETYPE_CHANGED;
+    }
+    case AE_NT_SIMPLE_CASE:
+    {
+        AESimpleCase* simple = in_node->GetAsValueExpr()->GetAsSimpleCase();
+        const Support::SqlTypeMetadata before = *simple->GetMetadata();
+        simple->InitializeMetadata();
+        return AEBoundTypes::IsBoundTypeKept(before, *simple->GetMetadata()) ? RETYPE_KEPT : RETYPE_CHANGED;
+    }
+    case AE_NT_UNION:
+        in_node->GetAsRelationalExpr()->GetAsUnion()->RetypeColumns();
+        return RETYPE_CHANGED;
+    default:
+        break;
+    }
+    if (in_node->IsRelationalExpr())
+    {
+        // A projection, a derived table, a sort: their columns are the values below.
+        return RETYPE_CHANGED;
+    }
+    if (!in_node->IsValueExpr())
+    {
+        return RETYPE_DONE;
+    }
+    return in_node->GetAsValueExpr()->UpdateMetadata(in_context) ? RETYPE_CHANGED : RETYPE_KEPT;
+}
+
+// Types the values under in_node again from the leaves up, where a marker stands under them (not
+// counting subqueries): a value that stands in two places (a NULLIF's argument, tested and given)
+// has one parent, so the walk above its marker passes through one of the places only.
+void RetypeBelow(AENode* in_node, DSIExtDataEngineContext* in_context)
+{
+    if (in_node->IsRelationalExpr() || !IsMarkerCompared(in_node))
+    {
+        return;
+    }
+    for (korva_uint32 i = 0; i < in_node->GetChildCount(); ++i)
+    {
+        RetypeBelow(in_node->GetChild(i), in_context);
+    }
+    if (in_node->IsValueExpr() && (AE_NT_PARAMETER != in_node->GetNodeType()))
+    {
+        RetypeNode(in_node, in_context);
+    }
+}
+} // namespace
+
 bool AEBoundTypes::IsBoundTypeKept(const Support::SqlTypeMetadata& in_before,
                                    const Support::SqlTypeMetadata& in_after)
 {
@@ -93,6 +184,10 @@ void AEBoundTypes::RetypePredicates(AENode* in_root, DSIExtDataEngineContext* in
     ICoercionHandler* handler = in_context->GetCoercionHandler();
     for (AENode* node : predicates)
     {
+        for (korva_uint32 i = 0; i < node->GetChildCount(); ++i)
+        {
+            RetypeBelow(node->GetChild(i), in_context);
+        }
         AEBooleanExpr* predicate = node->GetAsBooleanExpr();
         switch (node->GetNodeType())
         {
@@ -109,79 +204,23 @@ void AEBoundTypes::RetypePredicates(AENode* in_root, DSIExtDataEngineContext* in
     }
 }
 
-void AEBoundTypes::RetypeAbove(AENode* in_node, DSIExtDataEngineContext* in_context)
+void AEBoundTypes::RetypeAbove(AENode* in_node, DSIExtDataEngineContext* in_context, bool in_isForced)
 {
     for (AENode* node = in_node->GetParent(); nullptr != node; node = node->GetParent())
     {
-        switch (node->GetNodeType())
+        if (AE_NT_SUB_QUERY == node->GetNodeType())
         {
-        case AE_NT_VALUE_LIST:
-        case AE_NT_RENAME:
-        case AE_NT_NEGATE:
-        case AE_NT_SEARCHED_WHEN_CLAUSE:
-        case AE_NT_SIMPLE_WHEN_CLAUSE:
-            // They hand their operand's type on (a WHEN clause its THEN value's), or hold values.
-            continue;
-        case AE_NT_COMPARISON:
-            // The values meet in their common type; nothing above takes a type from a condition.
-            node->GetAsBooleanExpr()->GetAsComparison()->RetypeOperands(in_context->GetCoercionHandler());
-            return;
-        case AE_NT_IN_PREDICATE:
-            node->GetAsBooleanExpr()->GetAsInPredicate()->RetypeOperands(in_context->GetCoercionHandler());
-            return;
-        case AE_NT_QUANTIFIED_COMPARISON:
-            node->GetAsBooleanExpr()->GetAsQuantifiedComparison()->RetypeOperands(
-                in_context->GetCoercionHandler());
-            return;
-        case AE_NT_AGGR_FUNCTION:
-            if (!node->GetAsValueExpr()->GetAsAggrFunction()->RetypeFromOperand())
-            {
-                return;
-            }
-            continue;
-        case AE_NT_SEARCHED_CASE:
-        {
-            AESearchedCase* searched = node->GetAsValueExpr()->GetAsSearchedCase();
-            const Support::SqlTypeMetadata before = *searched->GetMetadata();
-            searched->InitializeMetadata();
-            if (IsBoundTypeKept(before, *searched->GetMetadata()))
-            {
-                return;
-            }
-            continue;
-        }
-        case AE_NT_SIMPLE_CASE:
-        {
-            AESimpleCase* simple = node->GetAsValueExpr()->GetAsSimpleCase();
-            const Support::SqlTypeMetadata before = *simple->GetMetadata();
-            simple->InitializeMetadata();
-            if (IsBoundTypeKept(before, *simple->GetMetadata()))
-            {
-                return;
-            }
-            continue;
-        }
-        case AE_NT_UNION:
-            node->GetAsRelationalExpr()->GetAsUnion()->RetypeColumns();
-            continue;
-        case AE_NT_SUB_QUERY:
             // A derived table's columns are read through column references elsewhere in the
             // statement (an aggregate, arithmetic, a function over x.c): the walk goes on from
             // each of them too.
             for (AENode* reference : ColumnReferences(node))
             {
-                RetypeAbove(reference, in_context);
+                RetypeAbove(reference, in_context, in_isForced);
             }
             continue;
-        default:
-            break;
         }
-        if (node->IsRelationalExpr())
-        {
-            // A projection, a derived table, a sort: their columns are the values below.
-            continue;
-        }
-        if (!node->IsValueExpr() || !node->GetAsValueExpr()->UpdateMetadata(in_context))
+        const RetypeStep step = RetypeNode(node, in_context);
+        if ((RETYPE_DONE == step) || ((RETYPE_KEPT == step) && !in_isForced))
         {
             return;
         }

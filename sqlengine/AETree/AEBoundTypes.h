@@ -25,8 +25,9 @@ public:
                                 const Support::SqlTypeMetadata& in_after);
 
     // Asks each node above in_node to type itself again, up to the first whose type stays as it
-    // was or that types nothing above it (a predicate, a statement).
-    static void RetypeAbove(AENode* in_node, DSIExtDataEngineContext* in_context);
+    // was (all the way up when in_isForced) or that types nothing above it (a predicate, a
+    // statement).
+    static void RetypeAbove(AENode* in_node, DSIExtDataEngineContext* in_context, bool in_isForced = false);
 
     // Types every comparison, IN and quantified comparison under in_root that compares a marker's
     // value again: a marker may stand in two places (a NULLIF's or COALESCE's argument is tested

@@ -157,8 +157,9 @@ const Column EB[] = {{"bk", "INT", "INTEGER", Kind::INTEGER},
 
 // Text beyond ASCII (two- and three-byte characters in UTF-8), quotes, letter cases, a blank
 // inside, the empty text; none ends in a blank (rule trailing blanks).
-const char* const TEXTS[] = {"a", "Ab", "été", "a日b", "it's", "x y", "ñú", "b'c", "abc", ""};
-const int TEXT_COUNT = 10;
+// "a😀b" and "😀" hold a character beyond the BMP: one character, two UTF-16 units, four UTF-8 bytes.
+const char* const TEXTS[] = {"a", "Ab", "été", "a日b", "it's", "x y", "ñú", "b'c", "abc", "", "a😀b", "😀"};
+const int TEXT_COUNT = 12;
 // CHAR(3) values fill the column (rule CHAR).
 const char* const CHARS[] = {"abc", "été", "a日b", "x'y", "Ab_"};
 const char* const DATES[] = {"2024-02-29", "2020-01-31", "1999-12-31", "2024-03-01", "2000-01-01"};
@@ -173,7 +174,7 @@ struct EnvSetting
 };
 const EnvSetting ENV[] = {{"dq.i1", "12"},    {"dq.i2", "-3"},  {"dq.i3", "0"},    {"dq.f1", "2.5"},
                           {"dq.f2", "-0.05"}, {"dq.t1", "été"}, {"dq.t2", "a日b"}, {"dq.t3", "Ab"},
-                          {"dq.t4", "it's"},  {"dq.t5", "x y"}, {"dq.t6", "abc"}};
+                          {"dq.t4", "it's"},  {"dq.t5", "x y"}, {"dq.t6", "abc"},  {"dq.t7", "a😀b"}};
 
 std::string SqliteText(const std::string& in_text)
 {
@@ -245,8 +246,13 @@ public:
     {
         m_parameters.clear();
         Dual text;
-        switch (Pick(18))
+        switch (Pick(21))
         {
+        case 18:
+        case 19:
+        case 20:
+            text = DeepMarkers();
+            break;
         case 0:
         case 1:
         case 16:
@@ -972,6 +978,163 @@ private:
             break;
         }
         return "SELECT k, " + list + " FROM \"#ea\" WHERE k < " + std::to_string(2 + Pick(6));
+    }
+
+    // ---- Markers one level further in, over the environment table (always the engine's). ----
+
+    // A value of in_kind (a number kind or TEXT) made of markers only: a marker, a COALESCE, NULLIF
+    // or CASE of markers, or a numeric or text function of one. Numbers stay numbers (a text
+    // function's LENGTH or LOCATE is INTEGER).
+    Expression MarkerFed(Kind in_kind)
+    {
+        const bool isText = Kind::TEXT == in_kind;
+        switch (Pick(6))
+        {
+        case 0:
+        case 1:
+            return {MarkerOf(in_kind), in_kind};
+        case 2:
+        {
+            const Dual first = MarkerOf(in_kind);
+            const Dual second = MarkerOf(in_kind);
+            return {Dual("COALESCE(" + first.m_odbc + ", " + second.m_odbc + ")",
+                         "coalesce(" + first.m_sqlite + ", " + second.m_sqlite + ")"),
+                    in_kind};
+        }
+        case 3:
+        {
+            const Dual value = MarkerOf(in_kind);
+            const std::string other =
+                isText ? SqliteText(TEXTS[Pick(TEXT_COUNT)]) : std::to_string(Pick(5) - 2);
+            return {Dual("NULLIF(" + value.m_odbc + ", " + other + ")",
+                         "nullif(" + value.m_sqlite + ", " + other + ")"),
+                    in_kind};
+        }
+        case 4:
+        {
+            const Dual test = MarkerOf(Kind::INTEGER);
+            const Dual then = MarkerOf(in_kind);
+            const Dual otherwise = MarkerOf(in_kind);
+            return {"CASE WHEN " + test + " > 0 THEN " + then + " ELSE " + otherwise + " END", in_kind};
+        }
+        default:
+            return isText ? MarkerTextFunction() : MarkerNumericFunction(in_kind);
+        }
+    }
+
+    Expression MarkerNumericFunction(Kind in_kind)
+    {
+        const Dual x = MarkerOf(in_kind);
+        switch (Pick(5))
+        {
+        case 0:
+            return {Dual("{fn ABS(" + x.m_odbc + ")}", "abs(" + x.m_sqlite + ")"), in_kind};
+        case 1:
+            return {Dual("{fn SIGN(" + x.m_odbc + ")}", "sign(" + x.m_sqlite + ")"), Kind::INTEGER};
+        case 2:
+            return {Dual("{fn ROUND(" + x.m_odbc + ", 1)}", "round(" + x.m_sqlite + ", 1)"), in_kind};
+        case 3:
+            return {Dual("{fn FLOOR(" + x.m_odbc + ")}", "floor(" + x.m_sqlite + ")"), Kind::INTEGER};
+        default:
+            return {Dual("{fn CEILING(" + x.m_odbc + ")}", "ceil(" + x.m_sqlite + ")"), Kind::INTEGER};
+        }
+    }
+
+    // The string functions the engine claims over a text marker (texts beyond the BMP among them).
+    Expression MarkerTextFunction()
+    {
+        const Dual x = MarkerOf(Kind::TEXT);
+        const std::string count = std::to_string(Pick(4));
+        switch (Pick(9))
+        {
+        case 0:
+            return {Dual("{fn LENGTH(" + x.m_odbc + ")}", "length(rtrim(" + x.m_sqlite + ", ' '))"),
+                    Kind::INTEGER};
+        case 1:
+            return {Dual("{fn LEFT(" + x.m_odbc + ", " + count + ")}",
+                         "substr(" + x.m_sqlite + ", 1, " + count + ")"),
+                    Kind::TEXT};
+        case 2:
+            return {Dual("{fn RIGHT(" + x.m_odbc + ", " + count + ")}",
+                         "(CASE WHEN " + count + " = 0 THEN '' ELSE substr(" + x.m_sqlite + ", -" + count +
+                             ") END)"),
+                    Kind::TEXT};
+        case 3:
+        {
+            const std::string start = std::to_string(1 + Pick(3));
+            return {Dual("{fn SUBSTRING(" + x.m_odbc + ", " + start + ", " + count + ")}",
+                         "substr(" + x.m_sqlite + ", " + start + ", " + count + ")"),
+                    Kind::TEXT};
+        }
+        case 4:
+        {
+            static const char* const sought[] = {"b", "😀", "é", "日"};
+            const std::string text = SqliteText(sought[Pick(4)]);
+            return {Dual("{fn LOCATE(" + text + ", " + x.m_odbc + ")}",
+                         "instr(" + x.m_sqlite + ", " + text + ")"),
+                    Kind::INTEGER};
+        }
+        case 5:
+            return {Dual("{fn UCASE(" + x.m_odbc + ")}", SqliteUpper(x.m_sqlite)), Kind::TEXT};
+        case 6:
+            return {Dual("{fn LCASE(" + x.m_odbc + ")}", SqliteLower(x.m_sqlite)), Kind::TEXT};
+        case 7:
+            return {Dual("{fn CONCAT(" + x.m_odbc + ", '😀')}", "(" + x.m_sqlite + " || '😀')"), Kind::TEXT};
+        default:
+            return {Dual("{fn LTRIM(" + x.m_odbc + ")}", "ltrim(" + x.m_sqlite + ", ' ')"), Kind::TEXT};
+        }
+    }
+
+    // A marker-fed value in a derived table, a scalar subquery or a UNION branch, with what reads it
+    // above: aggregates, arithmetic, a string function.
+    Dual DeepMarkers()
+    {
+        static const Kind kinds[] = {Kind::INTEGER, Kind::APPROXIMATE, Kind::DECIMAL, Kind::TEXT};
+        const Kind kind = kinds[Pick(4)];
+        const Expression value = MarkerFed(kind);
+        const bool isNumber = IsNumber(value.m_kind);
+        const Dual rows(" FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY LIKE 'dq.t%'");
+        const Dual one(" FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'dq.t1'");
+        // Above a text: its length, counted as the rule on trailing blanks counts it.
+        auto over = [isNumber](const Dual& in_value)
+        {
+            return isNumber ? in_value + " + 1"
+                            : Dual("{fn LENGTH(" + in_value.m_odbc + ")}",
+                                   "length(rtrim(" + in_value.m_sqlite + ", ' '))");
+        };
+        switch (Pick(5))
+        {
+        case 0:
+            // Every row holds the same value: MAX and MIN are it, whatever orders the texts.
+            return "SELECT COUNT(x.c), MAX(x.c), MIN(x.c)" + Dual(isNumber ? ", SUM(x.c)" : "") +
+                   " FROM (SELECT " + value.m_text + " AS c" + rows + ") x";
+        case 1:
+            return "SELECT x.c, " + over(Dual("x.c")) + " FROM (SELECT " + value.m_text +
+                   " AS c, ENVKEY AS k" + rows + ") x WHERE x.k <> 'dq.t2'";
+        case 2:
+        {
+            const Dual scalar = "(SELECT " + value.m_text + one + ")";
+            return "SELECT " + scalar + ", " + over(scalar) + rows;
+        }
+        case 3:
+        {
+            // A UNION branch beside a value of its kind: numbers aggregate, texts are listed.
+            Expression other = MarkerFed(kind);
+            while (IsNumber(other.m_kind) != isNumber)
+            {
+                other = MarkerFed(kind);
+            }
+            const Dual branches = "SELECT " + value.m_text + " AS c" + one + " UNION ALL SELECT " +
+                                  other.m_text + Dual(" FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'dq.t3'");
+            if (isNumber)
+            {
+                return "SELECT COUNT(x.c), MAX(x.c), MIN(x.c), SUM(x.c) FROM (" + branches + ") x";
+            }
+            return "SELECT x.c FROM (" + branches + ") x";
+        }
+        default:
+            return "SELECT " + over("(SELECT " + value.m_text + one + ")") + ", ENVKEY" + rows;
+        }
     }
 
     // ---- The environment table: always the engine's. ----

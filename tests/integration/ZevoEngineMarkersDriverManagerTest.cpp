@@ -800,4 +800,35 @@ TEST_F(ZevoEngineMarkersDriverManagerTest, AWithOverTheEnvironmentOrATemporaryTa
         ExpectCase(c);
     }
 }
+// Markers met more than once: a NULLIF's argument is tested and given, so what is computed from
+// its markers is typed again in both places (no value is cut to the type it had at prepare, read
+// with 01S07); and a UNION whose branches are a marker and a CASE of markers is typed once both
+// have taken their bindings.
+TEST_F(ZevoEngineMarkersDriverManagerTest, MarkersMetTwiceAreTypedFromTheBindingsInEveryPlace)
+{
+    const std::string one = " FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'acc.n1'";
+    const EngineMarkerCase cases[] = {
+        {"SELECT NULLIF((? + ?), 0)" + one,
+         {DecimalText("18.88", 4, 2), Double(1.875)},
+         {SQL_DOUBLE},
+         {{"20.755"}}},
+        {"SELECT {fn ROUND(2.5 * 1.0 / NULLIF((? + ?), 0), 4)}" + one,
+         {DecimalText("18.88", 4, 2), Double(1.875)},
+         {SQL_DOUBLE},
+         {{"0.1205"}}},
+        {"SELECT x.c FROM (SELECT ? AS c" + one + " UNION ALL SELECT COALESCE(?, ?)" + one + ") x ORDER BY 1",
+         {Wide("a"), Null(), Narrow("b")},
+         {0},
+         {{"a"}, {"b"}}},
+        {"SELECT x.c FROM (SELECT CASE WHEN ? > 0 THEN ? ELSE ? END AS c" + one + " UNION ALL SELECT ?" +
+             one + ") x ORDER BY 1",
+         {Integer(1), Narrow("😀"), Wide("z"), Narrow("a")},
+         {0},
+         {{"a"}, {"😀"}}},
+    };
+    for (const EngineMarkerCase& c : cases)
+    {
+        ExpectCase(c);
+    }
+}
 } // namespace

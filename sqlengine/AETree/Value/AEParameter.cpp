@@ -244,9 +244,9 @@ SqlTypeMetadata* AEParameter::GetInputMetadata()
     return m_inputType ? m_inputType.get() : GetMetadata();
 }
 
-void AEParameter::UpdateAncestorsMetadata(DSIExtDataEngineContext* in_context)
+void AEParameter::UpdateAncestorsMetadata(DSIExtDataEngineContext* in_context, bool in_isForced)
 {
-    AEBoundTypes::RetypeAbove(this, in_context);
+    AEBoundTypes::RetypeAbove(this, in_context, in_isForced);
 }
 
 void AEParameter::SetIndex(korva_uint16 in_index)

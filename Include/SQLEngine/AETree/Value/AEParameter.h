@@ -78,7 +78,9 @@ public:
 
     // Asks the nodes above the marker to type themselves again (values, CASE, aggregates, set
     // operations, the common type of a comparison): after the marker's type changed.
-    void UpdateAncestorsMetadata(DSIExtDataEngineContext* in_context);
+    // With in_isForced every node above is typed again, changed or not (after a walk that failed
+    // on a node whose other operands were still to be typed).
+    void UpdateAncestorsMetadata(DSIExtDataEngineContext* in_context, bool in_isForced = false);
 
     korva_uint16 GetIndex() const { return m_index; }
 
