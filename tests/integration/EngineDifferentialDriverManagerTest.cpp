@@ -127,11 +127,13 @@ DualText operator+(const char* in_left, const DualText& in_right)
     return DualText(in_left) + in_right;
 }
 
-// A generated query and the number of its columns.
+// A generated query, the number of its columns and its markers' values (bound as text in the
+// types the markers are described with; SQLite's side holds them written in).
 struct GeneratedQuery
 {
     DualText m_sql;
     std::size_t m_columns;
+    CaseRow m_parameters = {};
 };
 
 // The seeded generator: tables, then queries over their columns.
@@ -147,6 +149,10 @@ public:
     // wide, date and unsigned columns, the rest come from Query().
     GeneratedQuery Next()
     {
+        if (0 == Pick(8))
+        {
+            return DeepMarkersQuery();
+        }
         if (0 == Pick(3))
         {
             const DifferentialQuery query = m_expressions.Query();
@@ -222,6 +228,164 @@ public:
             table.m_rows.push_back(cells);
         }
         return table;
+    }
+
+    // Markers one level further in: inside a derived table, a scalar subquery or a UNION branch,
+    // as COALESCE, NULLIF and CASE operands and as string functions' arguments, with texts beyond
+    // ASCII and beyond the BMP and NULL among their values.
+    GeneratedQuery DeepMarkersQuery()
+    {
+        // Each marker is made in its own statement: the values follow the markers' order in the
+        // text, and operands of + are not evaluated in a fixed order.
+        m_markers.clear();
+        DualText sql;
+        std::size_t columns = 1;
+        switch (Pick(6))
+        {
+        case 0:
+        {
+            // Every row holds the same value: MAX and MIN are it, whatever orders the texts.
+            const DualText value = MarkerText();
+            sql = "SELECT COUNT(x.c), MAX(x.c), MIN(x.c) FROM (SELECT " + value + " AS c FROM t1) x";
+            columns = 3;
+            break;
+        }
+        case 1:
+        {
+            const bool isFraction = 0 != Pick(2);
+            const DualText value = NumberMarker(isFraction);
+            sql = "SELECT MAX(x.c), MIN(x.c), SUM(x.c) FROM (SELECT " +
+                  DualText(isFraction ? "d * " : "a + ") + value + " AS c FROM t1) x";
+            columns = 3;
+            break;
+        }
+        case 2:
+        {
+            const DualText value = MarkerText();
+            const DualText counted = MarkerText();
+            sql = "SELECT a, (SELECT MAX(" + value + ") FROM t2), " +
+                  Length("(SELECT MAX(" + counted + ") FROM t2)") + " FROM t1";
+            columns = 3;
+            break;
+        }
+        case 3:
+            if (Pick(2))
+            {
+                const DualText value = MarkerText();
+                sql = "SELECT x.c FROM (SELECT c FROM t1 UNION ALL SELECT " + value + " FROM t2) x";
+                columns = 1;
+            }
+            else
+            {
+                const DualText value = NumberMarker(false);
+                sql = "SELECT COUNT(*), MAX(x.n), MIN(x.n) FROM (SELECT a AS n FROM t1 UNION ALL SELECT " +
+                      value + " FROM t2) x";
+                columns = 3;
+            }
+            break;
+        case 4:
+        {
+            const DualText test = NumberMarker(false);
+            const DualText then = Marker();
+            const DualText otherwise = Marker();
+            sql = "SELECT x.c, " + Length(DualText("x.c")) + " FROM (SELECT CASE WHEN a > " + test +
+                  " THEN " + then + " ELSE " + otherwise + " END AS c FROM t1) x";
+            columns = 2;
+            break;
+        }
+        default:
+        {
+            const std::string count = std::to_string(Pick(4));
+            const std::string start = std::to_string(1 + Pick(3));
+            const DualText length = Length(Marker());
+            const DualText left = Call("LEFT", Marker(), count, "substr(", ", 1, " + count + ")");
+            const DualText sub = Call("SUBSTRING", Marker(), start + ", " + count, "substr(",
+                                      ", " + start + ", " + count + ")");
+            const DualText sought = Marker();
+            sql = "SELECT e, " + length + ", " + left + ", " + sub + ", " +
+                  DualText("{fn LOCATE('b', ", "instr(") + sought + DualText(")}", ", 'b')") + " FROM t2";
+            columns = 5;
+            break;
+        }
+        }
+        return {sql, columns, m_markers};
+    }
+
+    // A text marker, alone or as a COALESCE, NULLIF or CASE operand.
+    DualText MarkerText()
+    {
+        switch (Pick(4))
+        {
+        case 0:
+        {
+            const DualText first = Marker();
+            const DualText second = Marker();
+            return "COALESCE(" + first + ", " + second + ")";
+        }
+        case 1:
+        {
+            const DualText value = Marker();
+            return DualText("NULLIF(") + value + ", 'b')";
+        }
+        case 2:
+        {
+            const DualText first = Marker();
+            const DualText second = Marker();
+            return "CASE WHEN 1 = 1 THEN " + first + " ELSE " + second + " END";
+        }
+        default:
+            return Marker();
+        }
+    }
+
+    // A marker bound to one of the texts (NULL one time in eight).
+    DualText Marker()
+    {
+        static const char* const texts[] = {"a",
+                                            "b",
+                                            "ab",
+                                            "\xC3\xA9t\xC3\xA9",
+                                            "a\xF0\x9F\x98\x80"
+                                            "b",
+                                            "\xF0\x9F\x98\x80",
+                                            "x'y",
+                                            ""};
+        if (0 == Pick(8))
+        {
+            m_markers.push_back(CaseCell());
+            return DualText("?", "NULL");
+        }
+        const std::string text = texts[Pick(8)];
+        m_markers.push_back(text);
+        std::string quoted = "'";
+        for (char c : text)
+        {
+            quoted += ('\'' == c) ? std::string("''") : std::string(1, c);
+        }
+        return DualText("?", quoted + "'");
+    }
+
+    // A marker beside an INTEGER (whole numbers) or a DOUBLE column (fractions too).
+    DualText NumberMarker(bool in_isFraction)
+    {
+        const std::string value =
+            in_isFraction ? std::to_string(Pick(41) - 20) + ".25" : std::to_string(Pick(21) - 10);
+        m_markers.push_back(value);
+        return DualText("?", value);
+    }
+
+    // LENGTH, counted as the rule on trailing blanks counts it.
+    static DualText Length(const DualText& in_value)
+    {
+        return DualText("{fn LENGTH(" + in_value.m_engine + ")}",
+                        "length(rtrim(" + in_value.m_sqlite + ", ' '))");
+    }
+
+    static DualText Call(const std::string& in_name, const DualText& in_value, const std::string& in_rest,
+                         const std::string& in_sqliteName, const std::string& in_sqliteRest)
+    {
+        return DualText("{fn " + in_name + "(" + in_value.m_engine + ", " + in_rest + ")}",
+                        in_sqliteName + in_value.m_sqlite + in_sqliteRest);
     }
 
     // A query over t4: ordering, grouping and duplicates of long and wide text, dates moved by
@@ -554,6 +718,7 @@ private:
         return text;
     }
 
+    CaseRow m_markers;
     std::mt19937 m_random;
     Korva::EngineCases::DifferentialExpressions m_expressions;
 };
@@ -803,6 +968,10 @@ TEST_F(EngineDifferentialTest, GeneratedQueriesAgreeWithSQLite)
         {
             where += "\nSQLite's form: " + query.m_sql.m_sqlite;
         }
+        if (!query.m_parameters.empty())
+        {
+            where += "\nvalues: " + Korva::EngineCases::FormatCaseRow(query.m_parameters);
+        }
         std::vector<CaseRow> expected;
         try
         {
@@ -818,8 +987,11 @@ TEST_F(EngineDifferentialTest, GeneratedQueriesAgreeWithSQLite)
         {
             const EngineCaseRunner::OptimizerSetting setting(Script(), optimizer);
             const std::string run = where + " (optimizer " + optimizer + ")";
+            const std::vector<CaseRow> parameterSets = query.m_parameters.empty()
+                                                           ? std::vector<CaseRow>()
+                                                           : std::vector<CaseRow>{query.m_parameters};
             const EngineCaseRunner::CaseOutcome outcome =
-                Run(query.m_sql.m_engine, {}, std::string(query.m_columns, 'T'));
+                Run(query.m_sql.m_engine, parameterSets, std::string(query.m_columns, 'T'));
             if (outcome.m_failed && ("HYC00" == outcome.m_state) &&
                 std::any_of(unsupportedForms.begin(), unsupportedForms.end(),
                             [&](const std::string& in_form)
