@@ -8,7 +8,7 @@
 // Output: a line per sequence and build,
 //   "<sequence>|<driver>|<requests>|<median microseconds>|<median ratio to the first driver>",
 // then per build "within|<driver>|<road>|<median ratio of prepare + execute to exec direct>".
-#include "OdbcCheck.h"
+#include "OdbcConnection.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -29,67 +29,21 @@ const char* const QUERY = "SELECT id, name FROM sample WHERE id = 1";
 const char* const MARKER_QUERY = "SELECT id, name FROM sample WHERE id = ?";
 
 using OdbcBench::Check;
+using OdbcBench::DriverConnection;
 
 SQLCHAR* Text(const char* in_text)
 {
     return reinterpret_cast<SQLCHAR*>(const_cast<char*>(in_text));
 }
 
-struct DriverConnection
-{
-    SQLHDBC m_connection = nullptr;
-    SQLHSTMT m_statement = nullptr;
-
-    DriverConnection(SQLHENV in_environment, const std::string& in_settings)
-    {
-        SQLAllocHandle(SQL_HANDLE_DBC, in_environment, &m_connection);
-        std::string settings = in_settings;
-        Check(SQLDriverConnect(m_connection, nullptr, reinterpret_cast<SQLCHAR*>(settings.data()), SQL_NTS,
-                               nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
-              SQL_HANDLE_DBC, m_connection, "SQLDriverConnect");
-        Check(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement), SQL_HANDLE_DBC, m_connection,
-              "SQLAllocHandle");
-    }
-
-    ~DriverConnection()
-    {
-        SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
-        SQLDisconnect(m_connection);
-        SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
-    }
-
-    DriverConnection(const DriverConnection&) = delete;
-    DriverConnection& operator=(const DriverConnection&) = delete;
-};
-
-// Reads every row (each column as text) and closes the cursor; a sequence that reads no row
-// measures nothing worth having.
+// Reads every row; a sequence that reads no row measures nothing worth having.
 void Drain(SQLHSTMT in_statement)
 {
-    SQLSMALLINT columns = 0;
-    Check(SQLNumResultCols(in_statement, &columns), SQL_HANDLE_STMT, in_statement, "SQLNumResultCols");
-    size_t rows = 0;
-    SQLRETURN result;
-    while (SQL_SUCCEEDED(result = SQLFetch(in_statement)))
-    {
-        for (SQLUSMALLINT c = 1; c <= columns; ++c)
-        {
-            char text[512];
-            SQLLEN length = 0;
-            SQLGetData(in_statement, c, SQL_C_CHAR, text, sizeof(text), &length);
-        }
-        ++rows;
-    }
-    if (SQL_NO_DATA != result)
-    {
-        Check(result, SQL_HANDLE_STMT, in_statement, "SQLFetch");
-    }
-    if (rows == 0)
+    if (OdbcBench::Drain(in_statement) == 0)
     {
         std::fprintf(stderr, "a sequence read no row\n");
         std::exit(1);
     }
-    SQLFreeStmt(in_statement, SQL_CLOSE);
 }
 
 size_t LinesOf(const std::string& in_path)

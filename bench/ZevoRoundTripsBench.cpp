@@ -6,7 +6,7 @@
 // bench/round_trips.sh starts the server (with and without extra schemas) and runs it.
 #include "TCLIService.h"
 
-#include "OdbcCheck.h"
+#include "OdbcConnection.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -35,6 +35,8 @@ namespace
 const char* const QUERY = "SELECT id, name FROM sample WHERE id = 1";
 
 using OdbcBench::Check;
+using OdbcBench::Drain;
+using OdbcBench::DriverConnection;
 
 void Check(const TStatus& in_status, const char* in_what)
 {
@@ -146,56 +148,6 @@ private:
     TCLIServiceClientT<Protocol> m_client;
     TSessionHandle m_session;
 };
-
-// A driver connection with one statement.
-struct DriverConnection
-{
-    SQLHDBC m_connection = nullptr;
-    SQLHSTMT m_statement = nullptr;
-
-    DriverConnection(SQLHENV in_environment, const std::string& in_settings)
-    {
-        SQLAllocHandle(SQL_HANDLE_DBC, in_environment, &m_connection);
-        std::string settings = in_settings;
-        Check(SQLDriverConnect(m_connection, nullptr, reinterpret_cast<SQLCHAR*>(settings.data()), SQL_NTS,
-                               nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
-              SQL_HANDLE_DBC, m_connection, "SQLDriverConnect");
-        Check(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement), SQL_HANDLE_DBC, m_connection,
-              "SQLAllocHandle");
-    }
-
-    ~DriverConnection()
-    {
-        SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
-        SQLDisconnect(m_connection);
-        SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
-    }
-};
-
-// Reads every row (each column as text) and closes the cursor.
-size_t Drain(SQLHSTMT in_statement)
-{
-    SQLSMALLINT columns = 0;
-    Check(SQLNumResultCols(in_statement, &columns), SQL_HANDLE_STMT, in_statement, "SQLNumResultCols");
-    size_t rows = 0;
-    SQLRETURN result;
-    while (SQL_SUCCEEDED(result = SQLFetch(in_statement)))
-    {
-        for (SQLUSMALLINT c = 1; c <= columns; ++c)
-        {
-            char text[512];
-            SQLLEN length = 0;
-            SQLGetData(in_statement, c, SQL_C_CHAR, text, sizeof(text), &length);
-        }
-        ++rows;
-    }
-    if (SQL_NO_DATA != result)
-    {
-        Check(result, SQL_HANDLE_STMT, in_statement, "SQLFetch");
-    }
-    SQLFreeStmt(in_statement, SQL_CLOSE);
-    return rows;
-}
 
 SQLCHAR* Text(const char* in_text)
 {

@@ -5,6 +5,7 @@
 #ifndef ZEVO_TESTS_INTEGRATION_ZEVODRIVERMANAGERFIXTURE_H
 #define ZEVO_TESTS_INTEGRATION_ZEVODRIVERMANAGERFIXTURE_H
 
+#include "BoundedCall.h"
 #include "TestDriverLibrary.h"
 #include "tests/zevo/ZevoTestServer.h"
 
@@ -12,6 +13,7 @@
 #include <sqlext.h>
 #include <sqlucode.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -187,6 +189,22 @@ protected:
         SQLSMALLINT length = 0;
         SQLGetDiagRec(SQL_HANDLE_STMT, m_statement, 1, state, &native, message, 1024, &length);
         return reinterpret_cast<char*>(state);
+    }
+
+    // Runs one call that may hang with a bound of 20 s (the server stopped when it is reached):
+    // "ok", or the SQLSTATE of the statement's first record.
+    template <typename Call> std::string Bounded(const std::string& in_what, Call in_call)
+    {
+        std::string outcome = "<hung>";
+        ZevoDriverManager::RunBounded(
+            in_what,
+            [&]
+            {
+                const SQLRETURN result = in_call();
+                outcome = SQL_SUCCEEDED(result) ? "ok" : State();
+            },
+            [&] { m_server.Stop(); }, std::chrono::seconds(20));
+        return outcome;
     }
 
     void ExecDirect(const std::string& in_sql)

@@ -34,21 +34,6 @@ protected:
             << Diagnostic(SQL_HANDLE_STMT, m_statement);
     }
 
-    // Runs one call with a bound: "ok" or the SQLSTATE it failed with.
-    template <typename Call> std::string Bounded(const std::string& in_what, Call in_call)
-    {
-        std::string outcome = "<hung>";
-        ZevoDriverManager::RunBounded(
-            in_what,
-            [&]
-            {
-                const SQLRETURN result = in_call();
-                outcome = SQL_SUCCEEDED(result) ? OK : State();
-            },
-            [&] { m_server.Stop(); }, std::chrono::seconds(20));
-        return outcome;
-    }
-
     std::string Prepare(const std::string& in_sql)
     {
         return Bounded("SQLPrepare",
