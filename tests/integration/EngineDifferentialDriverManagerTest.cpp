@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -341,21 +342,15 @@ public:
     // A marker bound to one of the texts (NULL one time in eight).
     DualText Marker()
     {
-        static const char* const texts[] = {"a",
-                                            "b",
-                                            "ab",
-                                            "\xC3\xA9t\xC3\xA9",
-                                            "a\xF0\x9F\x98\x80"
-                                            "b",
-                                            "\xF0\x9F\x98\x80",
-                                            "x'y",
-                                            ""};
+        static const char* const texts[] = {"a", "b", "ab", "\xC3\xA9t\xC3\xA9",
+                                            // Octal escapes: a hex escape would take the b in.
+                                            "a\360\237\230\200b", "\xF0\x9F\x98\x80", "x'y", ""};
         if (0 == Pick(8))
         {
             m_markers.push_back(CaseCell());
             return DualText("?", "NULL");
         }
-        const std::string text = texts[Pick(8)];
+        const std::string text = texts[Pick(static_cast<int>(std::size(texts)))];
         m_markers.push_back(text);
         std::string quoted = "'";
         for (char c : text)
