@@ -52,7 +52,6 @@ set(ZEVO_UNITY_SKIP
   tests/support/TDWYearMonthHourMinuteIntervalTest.cpp
   tests/support/TypeConverterTest.cpp
   tests/support/VariantTest.cpp
-  zevo/ZevoClient/DravoFetchResultsReader.cpp
-  zevo/ZevoClient/DravoTCLIServiceExecution.cpp
+  zevo/ZevoClient/Rows/DravoFetchResultsReader.cpp
   zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.cpp
 )

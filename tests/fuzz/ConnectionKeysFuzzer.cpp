@@ -16,8 +16,8 @@
 #include "tests/support/NullWarningListener.h"
 #include "tests/zevo/TypedValueText.h"
 #include "zevo/Core/DravoConnection.h"
-#include "zevo/Core/DravoSettings.h"
-#include "zevo/ZevoClient/DravoZevoClientFactory.h"
+#include "zevo/Settings/DravoSettings.h"
+#include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTHttpClient.h"
 
 #include <thrift/transport/TBufferTransports.h>

@@ -9,8 +9,8 @@
 // (bits 3-7); the rest is what the server sends, at most 1 MiB. A refused negotiation or frame is an
 // answer; a crash, a hang or an allocation the peer's lengths alone decide is the fault.
 #include "FuzzSupport.h"
-#include "zevo/Core/DravoSettings.h"
-#include "zevo/ZevoClient/DravoZevoClientFactory.h"
+#include "zevo/Settings/DravoSettings.h"
+#include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/ThriftTransport/TSasl.h"
 #include "zevo/ZevoClient/ThriftTransport/TSaslClientTransport.h"
 

@@ -7,9 +7,9 @@
 // after a NUL byte. A refused reply is an answer; a crash, a hang or a leak is the fault.
 #include "LoopbackHttpPeer.h"
 #include "support/ErrorException.h"
-#include "zevo/Core/DravoSettings.h"
-#include "zevo/ZevoClient/HDFSFile.h"
-#include "zevo/ZevoClient/HDFSFileManager.h"
+#include "zevo/Settings/DravoSettings.h"
+#include "zevo/ZevoClient/WebHDFS/HDFSFile.h"
+#include "zevo/ZevoClient/WebHDFS/HDFSFileManager.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,8 +3,8 @@
 // (JSONParseError); a crash, a stack exhausted by nesting or an unbounded allocation is the fault.
 // The first byte chooses the reply; the rest is the body.
 #include "support/ErrorException.h"
-#include "zevo/ZevoClient/HDFSFileManager.h"
-#include "zevo/ZevoClient/RESTAction.h"
+#include "zevo/ZevoClient/WebHDFS/HDFSFileManager.h"
+#include "zevo/ZevoClient/WebHDFS/RESTAction.h"
 
 #include <cstdint>
 #include <string>

@@ -19,13 +19,13 @@
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "tests/support/NullWarningListener.h"
 #include "tests/support/TypeSingletons.h"
-#include "zevo/Core/DravoSettings.h"
-#include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
-#include "zevo/DataEngine/DravoRowSetBuffer.h"
-#include "zevo/ZevoClient/DravoRowReader.h"
-#include "zevo/ZevoClient/DravoThriftZevoClient.h"
-#include "zevo/ZevoClient/DravoZevoClientFactory.h"
-#include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
+#include "zevo/Settings/DravoSettings.h"
+#include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/Rows/DravoResultSetCurrentRowContext.h"
+#include "zevo/ZevoClient/Rows/DravoRowReader.h"
+#include "zevo/ZevoClient/Rows/DravoRowSetBuffer.h"
+#include "zevo/ZevoClient/Rows/DravoZevoResultSetUtilities.h"
+#include "zevo/ZevoClient/ZevoServer1/DravoThriftZevoClient.h"
 
 #include <sql.h>
 #include <thrift/transport/TBufferTransports.h>

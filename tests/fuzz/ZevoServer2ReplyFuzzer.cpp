@@ -21,13 +21,13 @@
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "tests/support/NullWarningListener.h"
 #include "tests/support/TypeSingletons.h"
-#include "zevo/Core/DravoSettings.h"
-#include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
-#include "zevo/DataEngine/DravoRowSetBuffer.h"
-#include "zevo/ZevoClient/DravoFetchResultsReader.h"
-#include "zevo/ZevoClient/DravoRowReader.h"
-#include "zevo/ZevoClient/DravoTCLIServiceClient.h"
-#include "zevo/ZevoClient/DravoZevoClientFactory.h"
+#include "zevo/Settings/DravoSettings.h"
+#include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/Rows/DravoFetchResultsReader.h"
+#include "zevo/ZevoClient/Rows/DravoResultSetCurrentRowContext.h"
+#include "zevo/ZevoClient/Rows/DravoRowReader.h"
+#include "zevo/ZevoClient/Rows/DravoRowSetBuffer.h"
+#include "zevo/ZevoClient/ZevoServer2/DravoTCLIServiceClient.h"
 
 #include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/transport/TBufferTransports.h>

@@ -8,7 +8,7 @@
 #include "dsi/IEnvironment.h"
 #include "support/ConfigurationReader.h"
 #include "zevo/Core/DravoConnection.h"
-#include "zevo/Core/DravoSettings.h"
+#include "zevo/Settings/DravoSettings.h"
 #include "zevo/Utils/DravoUtils.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ std::string LiteralDefault(const std::string& in_written)
 // The key names the driver's header defines as constants.
 std::set<std::string> HeaderKeys()
 {
-    const std::string header = ReadFile(std::string(ZEVO_SOURCE_DIR) + "/zevo/Core/DravoSettings.h");
+    const std::string header = ReadFile(std::string(ZEVO_SOURCE_DIR) + "/zevo/Settings/DravoSettings.h");
     static const std::regex KEY(R"re(constexpr const char\* DRAVO_\w+_KEY = "([^"]+)")re");
     std::set<std::string> keys;
     for (std::sregex_iterator it(header.begin(), header.end(), KEY), end; it != end; ++it)

@@ -8,8 +8,8 @@
 #include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/WideStringConverter.h"
-#include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoDataEngine.h"
+#include "zevo/DataEngine/DravoStatement.h"
 
 #include "DravoConnectionFixture.h"
 #include "tests/sqlengine/EngineTestDoubles.h"

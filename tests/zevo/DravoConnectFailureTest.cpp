@@ -1,7 +1,7 @@
 // How a connect's failure is read from the transport's exception: the kind, the state, the key
 // that bounds the wait and the hint for each setting that does not match the server's.
-#include "zevo/ZevoClient/DravoConnectFailure.h"
-#include "zevo/Core/DravoSettings.h"
+#include "zevo/ZevoClient/Runner/DravoConnectFailure.h"
+#include "zevo/Settings/DravoSettings.h"
 
 #include <thrift/TApplicationException.h>
 #include <thrift/protocol/TProtocolException.h>

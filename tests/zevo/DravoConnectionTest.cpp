@@ -3,10 +3,10 @@
 #include "ZevoTestEnvironment.h"
 #include "dsi/DSIConnPropertyKey.h"
 #include "support/AttributeData.h"
-#include "zevo/Core/DravoStatement.h"
-#include "zevo/DataEngine/DravoMetadataCache.h"
+#include "zevo/DataEngine/DravoStatement.h"
 #include "zevo/DataEngine/DravoSysEnvTable.h"
-#include "zevo/ZevoClient/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
+#include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
 
 #include <gmock/gmock.h>
 

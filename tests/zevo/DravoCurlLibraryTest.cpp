@@ -1,7 +1,7 @@
 // libcurl loaded at run time: a library that cannot be opened, or that is not libcurl, raises an error
 // naming the library and the loader's reason; the process's libcurl loads once, makes working
 // handles, and loads again after the driver's clean-up.
-#include "zevo/ZevoClient/DravoCurlLibrary.h"
+#include "zevo/ZevoClient/WebHDFS/DravoCurlLibrary.h"
 
 #include "WebHdfsErrorCapture.h"
 

@@ -11,8 +11,8 @@
 #include "dsi/IResults.h"
 #include "support/Platform.h"
 #include "tests/support/TypeSingletons.h"
-#include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoQueryExecutor.h"
+#include "zevo/DataEngine/DravoStatement.h"
 
 #include <gtest/gtest.h>
 

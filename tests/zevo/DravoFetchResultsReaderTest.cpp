@@ -1,7 +1,7 @@
 // Reading FetchResults replies into a compact block: what each value becomes, the reply around the
 // rows, and replies that are malformed or declare more than they hold.
-#include "zevo/ZevoClient/DravoFetchResultsReader.h"
-#include "zevo/DataEngine/DravoCompactBlock.h"
+#include "zevo/ZevoClient/Rows/DravoFetchResultsReader.h"
+#include "zevo/ZevoClient/Rows/DravoCompactBlock.h"
 
 #include <gtest/gtest.h>
 #include <thrift/TApplicationException.h>

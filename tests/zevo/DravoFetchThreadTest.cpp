@@ -1,7 +1,7 @@
 #include "zevo/DataEngine/DravoFetchThread.h"
 #include "CapturingLogger.h"
 #include "zevo/Core/DravoDriver.h"
-#include "zevo/ZevoClient/IDravoZevoClient.h"
+#include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 #include <gtest/gtest.h>
 

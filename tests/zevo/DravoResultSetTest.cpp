@@ -10,8 +10,8 @@
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
-#include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoQueryExecutor.h"
+#include "zevo/DataEngine/DravoStatement.h"
 
 #include <gmock/gmock.h>
 

@@ -39,11 +39,11 @@
 #include "support/TypedDataWrapper/TDWExactNumericType.h"
 #include "support/TypedDataWrapper/TDWTime.h"
 #include "support/TypedDataWrapper/TDWTimestamp.h"
-#include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/SQLizer/DravoAETreeXmlGenerator.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
 #include "zevo/SQLizer/SQLizerAETreeAnalyzer.h"
 #include "zevo/SQLizer/SQLizerBase.h"
+#include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
 
 #include <gtest/gtest.h>
 

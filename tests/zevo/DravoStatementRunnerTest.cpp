@@ -4,14 +4,14 @@
 // session the server no longer knows is renewed once, and only a read is sent again in it; a
 // connection lost after the request went out (dropped, reply lost, reply cut) is never a resend.
 // Each case says what the wire does at each send, which statement runs, and what comes of it.
-#include "zevo/ZevoClient/DravoStatementRunner.h"
+#include "zevo/ZevoClient/Runner/DravoStatementRunner.h"
 #include "support/ErrorException.h"
 #include "tests/support/RecordingWarningListener.h"
 #include "tests/zevo/CapturingLogger.h"
-#include "zevo/Core/DravoSettings.h"
-#include "zevo/ZevoClient/DravoClientWaits.h"
-#include "zevo/ZevoClient/DravoLostBeforeSent.h"
-#include "zevo/ZevoClient/DravoZevoClientFactory.h"
+#include "zevo/Settings/DravoSettings.h"
+#include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/Runner/DravoClientWaits.h"
+#include "zevo/ZevoClient/Runner/DravoLostBeforeSent.h"
 
 #include <gtest/gtest.h>
 #include <thrift/transport/TTransportException.h>

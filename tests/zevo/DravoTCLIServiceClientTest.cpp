@@ -1,8 +1,8 @@
-#include "zevo/ZevoClient/DravoTCLIServiceClient.h"
+#include "zevo/ZevoClient/ZevoServer2/DravoTCLIServiceClient.h"
 #include "DravoConnectionFixture.h"
-#include "zevo/Core/DravoStatement.h"
-#include "zevo/DataEngine/DravoRowSetBuffer.h"
-#include "zevo/ZevoClient/DravoStatementText.h"
+#include "zevo/DataEngine/DravoStatement.h"
+#include "zevo/ZevoClient/Rows/DravoRowSetBuffer.h"
+#include "zevo/ZevoClient/Runner/DravoStatementText.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 // What each kind of exception escaping a Thrift call becomes for the application, in the terms of
 // each server's client: the SQLSTATE (as the driver's state key), the message key and its text.
 // A lost connection must say 08S01 (pools drop the connection on it), a server's refusal must not.
-#include "zevo/ZevoClient/DravoThriftErrors.h"
+#include "zevo/ZevoClient/Runner/DravoThriftErrors.h"
 
 #include "ThriftZevo.h"
 #include "support/ErrorException.h"

@@ -1,6 +1,6 @@
 // The ZevoServer1 client against the test ZevoServer1: the connect sequence, execution and its
 // resending rules, rows split from text and converted, catalog calls.
-#include "zevo/ZevoClient/DravoThriftZevoClient.h"
+#include "zevo/ZevoClient/ZevoServer1/DravoThriftZevoClient.h"
 #include "DravoConnectionFixture.h"
 #include "TypedValueText.h"
 #include "dsi/DSIResultSetColumns.h"
@@ -11,10 +11,10 @@
 #include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
-#include "zevo/Core/DravoStatement.h"
-#include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
-#include "zevo/DataEngine/DravoRowSetBuffer.h"
-#include "zevo/ZevoClient/DravoRowReader.h"
+#include "zevo/DataEngine/DravoStatement.h"
+#include "zevo/ZevoClient/Rows/DravoResultSetCurrentRowContext.h"
+#include "zevo/ZevoClient/Rows/DravoRowReader.h"
+#include "zevo/ZevoClient/Rows/DravoRowSetBuffer.h"
 
 #include <gmock/gmock.h>
 

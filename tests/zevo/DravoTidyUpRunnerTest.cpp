@@ -1,7 +1,7 @@
 // The tidy-ups that run beside the application's calls: each on a thread of its own under its own
 // bound, at most a few of a connection at once, and all ended at once (a wait under way too) when
 // the connection ends, after which none starts.
-#include "zevo/ZevoClient/DravoTidyUpRunner.h"
+#include "zevo/ZevoClient/Runner/DravoTidyUpRunner.h"
 
 #include "CapturingLogger.h"
 #include "support/ErrorException.h"

@@ -6,7 +6,7 @@
 #include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 #include "support/WideStringConverter.h"
-#include "zevo/Core/DravoSettings.h"
+#include "zevo/Settings/DravoSettings.h"
 
 #include "CapturingLogger.h"
 #include "tests/support/TypeSingletons.h"

@@ -8,12 +8,12 @@
 #include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
-#include "zevo/Core/DravoStatement.h"
-#include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
-#include "zevo/DataEngine/DravoRowSetBuffer.h"
-#include "zevo/ZevoClient/DravoFetchResultsReader.h"
-#include "zevo/ZevoClient/DravoRowReader.h"
-#include "zevo/ZevoClient/DravoTCLIServiceClient.h"
+#include "zevo/DataEngine/DravoStatement.h"
+#include "zevo/ZevoClient/Rows/DravoFetchResultsReader.h"
+#include "zevo/ZevoClient/Rows/DravoResultSetCurrentRowContext.h"
+#include "zevo/ZevoClient/Rows/DravoRowReader.h"
+#include "zevo/ZevoClient/Rows/DravoRowSetBuffer.h"
+#include "zevo/ZevoClient/ZevoServer2/DravoTCLIServiceClient.h"
 
 #include <gmock/gmock.h>
 #include <thrift/protocol/TBinaryProtocol.h>

@@ -2,7 +2,7 @@
 // with HY008, an expired deadline ends it with HYT00 naming the time-out, the outer call's bound
 // holds for the calls it makes, and a cancel is forgotten with the call it ended. A read or write
 // the bound refuses leaves its transport marked out of step.
-#include "zevo/ZevoClient/DravoWaitBound.h"
+#include "zevo/ZevoClient/Waits/DravoWaitBound.h"
 
 #include "support/ErrorException.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"

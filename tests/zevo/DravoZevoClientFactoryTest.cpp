@@ -1,12 +1,12 @@
 // The Thrift stacks the client factory builds for each authentication mechanism, and the socket
 // time-outs of the connection test.
-#include "zevo/ZevoClient/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
 #include "CapturingLogger.h"
 #include "DravoConnectionFixture.h"
 #include "TCLIService.h"
 #include "TestCertificates.h"
 #include "ZevoTestEnvironment.h"
-#include "zevo/Core/DravoSettings.h"
+#include "zevo/Settings/DravoSettings.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTHttpClient.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.h"

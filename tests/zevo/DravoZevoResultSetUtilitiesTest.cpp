@@ -1,7 +1,7 @@
 // The SQL types the translated road describes its columns with: each engine type mapped onto one
 // the connected server's version can deliver.
-#include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
-#include "zevo/Core/DravoSettings.h"
+#include "zevo/ZevoClient/Rows/DravoZevoResultSetUtilities.h"
+#include "zevo/Settings/DravoSettings.h"
 
 #include <gtest/gtest.h>
 #include <sql.h>

@@ -9,9 +9,9 @@
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 #include "tests/support/NullWarningListener.h"
-#include "zevo/Core/DravoSettings.h"
-#include "zevo/ZevoClient/DravoRowReader.h"
-#include "zevo/ZevoClient/IDravoZevoClient.h"
+#include "zevo/Settings/DravoSettings.h"
+#include "zevo/ZevoClient/Rows/DravoRowReader.h"
+#include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 #include <map>
 #include <stdexcept>

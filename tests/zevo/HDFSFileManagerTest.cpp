@@ -1,14 +1,14 @@
 // The WebHDFS file manager and HDFS files against the test WebHDFS service: the URLs and order of
 // every operation, the two-step operations through the data node, buffering, status replies and
 // their validation, deletion, and the failures a caller must see.
-#include "zevo/ZevoClient/HDFSFileManager.h"
+#include "zevo/ZevoClient/WebHDFS/HDFSFileManager.h"
 
 #include "WebHdfsErrorCapture.h"
 #include "WebHdfsTestServer.h"
-#include "zevo/Core/DravoSettings.h"
-#include "zevo/ZevoClient/DravoThreadWaitBound.h"
-#include "zevo/ZevoClient/DravoWaitBound.h"
-#include "zevo/ZevoClient/HDFSFile.h"
+#include "zevo/Settings/DravoSettings.h"
+#include "zevo/ZevoClient/Waits/DravoThreadWaitBound.h"
+#include "zevo/ZevoClient/Waits/DravoWaitBound.h"
+#include "zevo/ZevoClient/WebHDFS/HDFSFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The WebHDFS HTTP client against the test WebHDFS service: statuses, redirects handed back,
 // bodies, encoding, interruption, dead and stalled servers.
-#include "zevo/ZevoClient/RESTAction.h"
+#include "zevo/ZevoClient/WebHDFS/RESTAction.h"
 
 #include "WebHdfsErrorCapture.h"
 #include "WebHdfsTestServer.h"

@@ -5,10 +5,10 @@
 #include "KerberosRealm.h"
 #include "TestCertificates.h"
 #include "ZevoTestEnvironment.h"
-#include "zevo/Core/DravoStatement.h"
-#include "zevo/DataEngine/DravoRowSetBuffer.h"
-#include "zevo/ZevoClient/DravoZevoClientFactory.h"
-#include "zevo/ZevoClient/IDravoZevoClient.h"
+#include "zevo/DataEngine/DravoStatement.h"
+#include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/Rows/DravoRowSetBuffer.h"
+#include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 #include <gmock/gmock.h>
 

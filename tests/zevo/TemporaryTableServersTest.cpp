@@ -5,11 +5,11 @@
 #include "WebHdfsErrorCapture.h"
 #include "WebHdfsTestServer.h"
 #include "dsi/DSIResultSetColumns.h"
-#include "zevo/Core/DravoStatement.h"
+#include "zevo/DataEngine/DravoStatement.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTempTableMetadataCache.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
-#include "zevo/ZevoClient/DravoZevoClientFactory.h"
-#include "zevo/ZevoClient/HDFSFileManager.h"
+#include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/WebHDFS/HDFSFileManager.h"
 
 #include "FakeZevoClient.h"
 

@@ -1,6 +1,6 @@
 // The SASL and HTTP transports against a scripted peer: the bytes they put on the wire and how
 // they read what comes back.
-#include "zevo/Core/DravoSettings.h"
+#include "zevo/Settings/DravoSettings.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTHttpClient.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSaslClientTransport.h"
 #include "zevo/ZevoClient/ThriftTransport/SaslException.h"

@@ -2,7 +2,7 @@
 // per authentication mechanism, and the settings that relax them for one socket.
 #include "TestCertificates.h"
 #include "support/ErrorException.h"
-#include "zevo/Core/DravoSettings.h"
+#include "zevo/Settings/DravoSettings.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.h"
 

@@ -34,15 +34,15 @@
 #include "support/TypedDataWrapper/TDWTime.h"
 #include "support/TypedDataWrapper/TDWTimestamp.h"
 #include "support/WideStringConverter.h"
-#include "zevo/Core/DravoSettings.h"
 #include "zevo/DataEngine/DravoDataEngine.h"
-#include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/DataEngine/DravoQueryExecutor.h"
 #include "zevo/DataEngine/DravoResultTyping.h"
 #include "zevo/SQLizer/DravoEscapeRewriter.h"
 #include "zevo/SQLizer/DravoFallbackText.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
-#include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
+#include "zevo/Settings/DravoSettings.h"
+#include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
+#include "zevo/ZevoClient/Rows/DravoZevoResultSetUtilities.h"
 
 #include <sql.h>
 #include <sqlext.h>

@@ -18,17 +18,17 @@
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "zevo/Core/DravoDriver.h"
-#include "zevo/Core/DravoStatement.h"
+#include "zevo/DataEngine/DravoStatement.h"
 #include "zevo/Utils/DravoUtils.h"
-#include "zevo/ZevoClient/DravoConnectDeadline.h"
-#include "zevo/ZevoClient/DravoConnectFailure.h"
-#include "zevo/ZevoClient/DravoZevoClientFactory.h"
-#include "zevo/ZevoClient/HDFSFileManager.h"
-#include "zevo/ZevoClient/IDravoZevoClient.h"
+#include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/Runner/DravoConnectFailure.h"
+#include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
+#include "zevo/ZevoClient/Waits/DravoConnectDeadline.h"
+#include "zevo/ZevoClient/WebHDFS/HDFSFileManager.h"
 
-#include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/DataEngine/DravoSysEnvTable.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
+#include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
 
 #include <sql.h>
 #include <sqlext.h>

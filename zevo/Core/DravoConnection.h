@@ -5,7 +5,7 @@
 
 #include "dsi/DSIConnection.h"
 #include "support/CriticalSection.h"
-#include "zevo/Core/DravoSettings.h"
+#include "zevo/Settings/DravoSettings.h"
 
 #include <atomic>
 #include <exception>

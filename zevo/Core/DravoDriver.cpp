@@ -6,7 +6,7 @@
 #include "support/EncodingType.h"
 #include "zevo/Core/DravoEnvironment.h"
 #include "zevo/Utils/DravoUtils.h"
-#include "zevo/ZevoClient/DravoCurlLibrary.h"
+#include "zevo/ZevoClient/WebHDFS/DravoCurlLibrary.h"
 
 namespace Korva
 {

@@ -19,16 +19,14 @@
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "zevo/Core/DravoConnection.h"
 #include "zevo/Core/DravoDriver.h"
-#include "zevo/Core/DravoSettings.h"
-#include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoCustomBehaviorProvider.h"
 #include "zevo/DataEngine/DravoEmptyProcedure.h"
 #include "zevo/DataEngine/DravoEngineQueryExecutor.h"
-#include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/DataEngine/DravoMetadataHelper.h"
 #include "zevo/DataEngine/DravoNarrowedMetadataSource.h"
 #include "zevo/DataEngine/DravoQueryExecutor.h"
 #include "zevo/DataEngine/DravoSchemasMetadataSource.h"
+#include "zevo/DataEngine/DravoStatement.h"
 #include "zevo/DataEngine/DravoSysEnvTable.h"
 #include "zevo/DataEngine/DravoTable.h"
 #include "zevo/DataEngine/DravoTypeInfoMetadataSource.h"
@@ -40,7 +38,9 @@
 #include "zevo/SQLizer/DravoFallbackMarkerColumns.h"
 #include "zevo/SQLizer/DravoFallbackText.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
+#include "zevo/Settings/DravoSettings.h"
 #include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
 
 #include <algorithm>
 #include <cctype>

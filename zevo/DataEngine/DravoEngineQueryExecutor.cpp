@@ -1,8 +1,8 @@
 #include "zevo/DataEngine/DravoEngineQueryExecutor.h"
 
-#include "zevo/Core/DravoStatement.h"
-#include "zevo/ZevoClient/DravoThreadWaitBound.h"
-#include "zevo/ZevoClient/IDravoZevoClient.h"
+#include "zevo/DataEngine/DravoStatement.h"
+#include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
+#include "zevo/ZevoClient/Waits/DravoThreadWaitBound.h"
 
 namespace Korva
 {

@@ -1,7 +1,7 @@
 #include "zevo/DataEngine/DravoFetchThread.h"
 
 #include "support/ILogger.h"
-#include "zevo/ZevoClient/IDravoZevoClient.h"
+#include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 namespace Korva
 {

@@ -5,7 +5,7 @@
 
 #include "support/Semaphore.h"
 #include "support/Thread.h"
-#include "zevo/DataEngine/DravoRowSetBuffer.h"
+#include "zevo/ZevoClient/Rows/DravoRowSetBuffer.h"
 
 namespace Korva
 {

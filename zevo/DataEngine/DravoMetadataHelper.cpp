@@ -3,9 +3,9 @@
 #include "dsi/PVMetadataFilter.h"
 #include "support/ILogger.h"
 #include "zevo/Core/DravoConnection.h"
-#include "zevo/Core/DravoStatement.h"
-#include "zevo/DataEngine/DravoMetadataCache.h"
+#include "zevo/DataEngine/DravoStatement.h"
 #include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include "SQLEngine/DSIExtMetadataHelper.h"
 #include "dsi/DSIOutputMetadataColumnTag.h"
-#include "zevo/ZevoClient/IDravoZevoClient.h"
+#include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 #include <string>
 #include <vector>

@@ -20,15 +20,15 @@
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "zevo/Core/DravoDriver.h"
-#include "zevo/Core/DravoSettings.h"
-#include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoPushedParamSource.h"
 #include "zevo/DataEngine/DravoResultSet.h"
 #include "zevo/DataEngine/DravoResultTyping.h"
+#include "zevo/DataEngine/DravoStatement.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTable.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
-#include "zevo/ZevoClient/DravoZevoResultSetUtilities.h"
-#include "zevo/ZevoClient/IDravoZevoClient.h"
+#include "zevo/Settings/DravoSettings.h"
+#include "zevo/ZevoClient/Rows/DravoZevoResultSetUtilities.h"
+#include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 #include <sql.h>
 

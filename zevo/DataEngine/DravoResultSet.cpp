@@ -3,7 +3,7 @@
 #include "dsi/DSIResultSetColumns.h"
 #include "support/ILogger.h"
 #include "zevo/DataEngine/DravoQueryExecutor.h"
-#include "zevo/ZevoClient/IDravoZevoClient.h"
+#include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 #include <algorithm>
 #include <cctype>

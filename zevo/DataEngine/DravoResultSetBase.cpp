@@ -8,13 +8,13 @@
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/TDWTimestamp.h"
 #include "zevo/Core/DravoDriver.h"
-#include "zevo/Core/DravoSettings.h"
-#include "zevo/Core/DravoStatement.h"
 #include "zevo/DataEngine/DravoFetchThread.h"
-#include "zevo/DataEngine/DravoRowSetBuffer.h"
-#include "zevo/ZevoClient/DravoRetrievalCell.h"
-#include "zevo/ZevoClient/DravoRowReader.h"
-#include "zevo/ZevoClient/IDravoZevoClient.h"
+#include "zevo/DataEngine/DravoStatement.h"
+#include "zevo/Settings/DravoSettings.h"
+#include "zevo/ZevoClient/Rows/DravoRetrievalCell.h"
+#include "zevo/ZevoClient/Rows/DravoRowReader.h"
+#include "zevo/ZevoClient/Rows/DravoRowSetBuffer.h"
+#include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 #include <cstring>
 #include <cxxabi.h>

@@ -5,8 +5,8 @@
 
 #include "SQLEngine/DSIExtSimpleResultSet.h"
 #include "support/AutoPtr.h"
-#include "zevo/DataEngine/DravoResultSetCurrentRowContext.h"
-#include "zevo/ZevoClient/IDravoZevoClient.h"
+#include "zevo/ZevoClient/Rows/DravoResultSetCurrentRowContext.h"
+#include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 namespace Korva
 {

@@ -17,7 +17,7 @@
 #include "dsi/DSIResultSetColumns.h"
 #include "dsi/IParameterSource.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
-#include "zevo/Core/DravoSettings.h"
+#include "zevo/Settings/DravoSettings.h"
 
 #include <sql.h>
 #include <sqlext.h>

@@ -5,8 +5,8 @@
 #include "dsi/DSITypeUtilities.h"
 #include "support/NumberConverter.h"
 #include "zevo/Core/DravoConnection.h"
-#include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
 
 namespace Korva
 {

@@ -3,10 +3,10 @@
 #include "dsi/IConnection.h"
 #include "support/AttributeData.h"
 #include "support/ILogger.h"
-#include "zevo/Core/DravoSettings.h"
-#include "zevo/Core/DravoStatement.h"
-#include "zevo/ZevoClient/DravoRowReader.h"
-#include "zevo/ZevoClient/IDravoZevoClient.h"
+#include "zevo/DataEngine/DravoStatement.h"
+#include "zevo/Settings/DravoSettings.h"
+#include "zevo/ZevoClient/Rows/DravoRowReader.h"
+#include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 #include <cxxabi.h>
 

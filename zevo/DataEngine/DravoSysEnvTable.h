@@ -3,8 +3,8 @@
 #ifndef KORVA_DRAVO_DRAVOSYSENVTABLE_H
 #define KORVA_DRAVO_DRAVOSYSENVTABLE_H
 
-#include "zevo/DataEngine/DravoRowSetBuffer.h"
 #include "zevo/DataEngine/DravoTable.h"
+#include "zevo/ZevoClient/Rows/DravoRowSetBuffer.h"
 
 #include <exception>
 

@@ -7,11 +7,11 @@
 #include "support/ILogger.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "zevo/Core/DravoDriver.h"
-#include "zevo/Core/DravoSettings.h"
-#include "zevo/Core/DravoStatement.h"
-#include "zevo/DataEngine/DravoMetadataCache.h"
+#include "zevo/DataEngine/DravoStatement.h"
+#include "zevo/Settings/DravoSettings.h"
 #include "zevo/Utils/DravoUtils.h"
-#include "zevo/ZevoClient/IDravoZevoClient.h"
+#include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
+#include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 #include <sql.h>
 

@@ -1,7 +1,7 @@
 #include "zevo/DataEngine/DravoTypeInfoMetadataSource.h"
 
 #include "support/ILogger.h"
-#include "zevo/Core/DravoSettings.h"
+#include "zevo/Settings/DravoSettings.h"
 
 #include <sqlext.h>
 

@@ -30,13 +30,13 @@
 #include "support/TypedDataWrapper/TypeConversionInfo.h"
 #include "zevo/Core/DravoConnection.h"
 #include "zevo/Core/DravoDriver.h"
-#include "zevo/Core/DravoSettings.h"
-#include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/SQLizer/DravoAETreeAnalyzer.h"
 #include "zevo/SQLizer/SQLizerPropertyManager.h"
 #include "zevo/SQLizer/SQLizerQueryScope.h"
 #include "zevo/SQLizer/SQLizerQueryScopeManager.h"
+#include "zevo/Settings/DravoSettings.h"
 #include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
 
 #include <sql.h>
 #include <sqlext.h>

@@ -4,7 +4,7 @@
 #ifndef KORVA_DRAVO_DRAVOTEMPTABLEMETADATACACHE_H
 #define KORVA_DRAVO_DRAVOTEMPTABLEMETADATACACHE_H
 
-#include "zevo/DataEngine/DravoMetadataCache.h"
+#include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
 
 namespace Korva
 {

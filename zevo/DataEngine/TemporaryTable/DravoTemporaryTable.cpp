@@ -7,12 +7,12 @@
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "zevo/Core/DravoDriver.h"
-#include "zevo/Core/DravoSettings.h"
-#include "zevo/Core/DravoStatement.h"
+#include "zevo/DataEngine/DravoStatement.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
+#include "zevo/Settings/DravoSettings.h"
 #include "zevo/Utils/DravoUtils.h"
-#include "zevo/ZevoClient/DravoThreadWaitBound.h"
-#include "zevo/ZevoClient/IDravoZevoClient.h"
+#include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
+#include "zevo/ZevoClient/Waits/DravoThreadWaitBound.h"
 
 #include <sql.h>
 #include <sqlext.h>

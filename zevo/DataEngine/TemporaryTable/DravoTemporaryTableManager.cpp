@@ -3,12 +3,12 @@
 #include "support/ErrorException.h"
 #include "zevo/Core/DravoConnection.h"
 #include "zevo/Core/DravoDriver.h"
-#include "zevo/Core/DravoSettings.h"
 #include "zevo/DataEngine/DravoTable.h"
+#include "zevo/Settings/DravoSettings.h"
 #include "zevo/Utils/DravoUtils.h"
-#include "zevo/ZevoClient/HDFSFileManager.h"
-#include "zevo/ZevoClient/HDFSFileStatus.h"
-#include "zevo/ZevoClient/IDravoZevoClient.h"
+#include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
+#include "zevo/ZevoClient/WebHDFS/HDFSFileManager.h"
+#include "zevo/ZevoClient/WebHDFS/HDFSFileStatus.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,14 +3,14 @@
 #include "dsi/IColumns.h"
 #include "support/ErrorException.h"
 #include "zevo/Core/DravoDriver.h"
-#include "zevo/Core/DravoSettings.h"
-#include "zevo/DataEngine/DravoMetadataCache.h"
 #include "zevo/DataEngine/DravoTable.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
+#include "zevo/Settings/DravoSettings.h"
 #include "zevo/Utils/DravoUtils.h"
-#include "zevo/ZevoClient/HDFSFile.h"
-#include "zevo/ZevoClient/HDFSFileManager.h"
-#include "zevo/ZevoClient/IDravoZevoClient.h"
+#include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
+#include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
+#include "zevo/ZevoClient/WebHDFS/HDFSFile.h"
+#include "zevo/ZevoClient/WebHDFS/HDFSFileManager.h"
 
 #include <cxxabi.h>
 

@@ -1,7 +1,7 @@
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 
-#include "zevo/ZevoClient/DravoConnectDeadline.h"
-#include "zevo/ZevoClient/DravoWaitBound.h"
+#include "zevo/ZevoClient/Waits/DravoConnectDeadline.h"
+#include "zevo/ZevoClient/Waits/DravoWaitBound.h"
 
 #include <sys/socket.h>
 

@@ -1,7 +1,7 @@
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
 
 #include "support/ILogger.h"
-#include "zevo/Core/DravoSettings.h"
+#include "zevo/Settings/DravoSettings.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSigPipeGuard.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 

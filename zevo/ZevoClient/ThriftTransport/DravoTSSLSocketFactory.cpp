@@ -1,6 +1,6 @@
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.h"
 
-#include "zevo/Core/DravoSettings.h"
+#include "zevo/Settings/DravoSettings.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSSLAccessManager.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
 

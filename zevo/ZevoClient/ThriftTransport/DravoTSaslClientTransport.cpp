@@ -3,7 +3,7 @@
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "zevo/Core/DravoDriver.h"
-#include "zevo/Core/DravoSettings.h"
+#include "zevo/Settings/DravoSettings.h"
 #include "zevo/ZevoClient/ThriftTransport/SaslException.h"
 #include "zevo/ZevoClient/ThriftTransport/TSaslClient.h"
 

@@ -1,0 +1,282 @@
+#include "zevo/ZevoClient/ZevoServer2/DravoTCLIServiceSession.h"
+
+#include "TCLIService.h"
+#include "support/ILogger.h"
+#include "zevo/Settings/DravoSettings.h"
+#include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/Runner/DravoTidyUpRunner.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTSocket.h"
+#include "zevo/ZevoClient/Waits/DravoConnectDeadline.h"
+
+#include <thrift/Thrift.h>
+#include <thrift/transport/TSocket.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cxxabi.h>
+#include <exception>
+
+namespace Korva
+{
+namespace Dravo
+{
+namespace
+{
+const char* const NS = "Korva::Dravo";
+const char* const CLS = "DravoTCLIServiceClient";
+
+// An HTTP stack is replaced before the request that would follow this many.
+constexpr korva_uint16 MAX_HTTP_REQUESTS = 445;
+
+// Opens a connection of its own under io_waits (its connect too) and runs in_work on it; what fails
+// is logged and dropped.
+void RunOverANewConnection(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
+                           const std::function<void(CLI::TCLIServiceClient&)>& in_work,
+                           DravoTidyUpRunner::Waits& io_waits)
+{
+    Support::ILogger& log = in_factory.GetLog();
+    std::shared_ptr<apache::thrift::transport::TSocket> socket;
+    std::unique_ptr<CLI::TCLIServiceClient> client;
+    try
+    {
+        korva_uint16 requestCount = 0;
+        client.reset(
+            DravoTCLIServiceSession::IsHttp(in_settings)
+                ? in_factory.CreateZS2ThriftClientForHostedZevo(requestCount, &socket, io_waits.m_socketWaits)
+                : in_factory.CreateZS2ThriftClientForNonHostedZevo(&socket, io_waits.m_socketWaits));
+        int connectMilliseconds = io_waits.m_bound.RemainingMilliseconds();
+        const int connectLeft =
+            in_settings.m_isConnecting ? in_factory.GetConnectDeadline().RemainingMilliseconds() : -1;
+        if (connectLeft >= 0)
+        {
+            connectMilliseconds = std::max(
+                1, (connectMilliseconds > 0) ? std::min(connectMilliseconds, connectLeft) : connectLeft);
+        }
+        socket->setConnTimeout(connectMilliseconds);
+        client->getInputProtocol()->getTransport()->open();
+        in_work(*client);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        log.LogWarning(NS, CLS, "TidyUpOverANewConnection",
+                       "The operation or session could not be tidied up.");
+    }
+    try
+    {
+        if (client)
+        {
+            client->getInputProtocol()->getTransport()->close();
+        }
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+    }
+}
+} // namespace
+
+DravoTCLIServiceSession::DravoTCLIServiceSession(Support::ILogger& in_log, const DravoSettings& in_settings,
+                                                 DravoZevoClientFactory& in_factory)
+    : m_thriftClient(nullptr), m_sessionHandle(nullptr), m_requestCount(0), m_isBroken(false),
+      m_isCutShort(false), m_closeSeconds(DravoWaitBound::TIDY_UP_SECONDS), m_log(in_log),
+      m_settings(in_settings), m_factory(in_factory), m_socketWaits(std::make_shared<DravoSocketWaits>())
+{
+}
+
+DravoTCLIServiceSession::~DravoTCLIServiceSession()
+{
+    try
+    {
+        if (m_sessionHandle == nullptr || m_thriftClient == nullptr)
+        {
+            // No session was opened.
+        }
+        else if (!IsBroken())
+        {
+            DravoWaitBoundScope scope(m_closeBound, m_closeSeconds, DravoWaitBound::CONNECTION_TIMEOUT);
+            DravoTCLIServiceExchange exchange(*this, m_closeBound);
+            CLI::TCloseSessionReq request;
+            request.sessionHandle = *m_sessionHandle;
+            CLI::TCloseSessionResp reply;
+            m_thriftClient->CloseSession(reply, request);
+        }
+        else if (m_isCutShort)
+        {
+            // What is left on this transport cannot be trusted: the close goes on a new one. (A
+            // connection the server lost took the session with it.)
+            const CLI::TSessionHandle handle = *m_sessionHandle;
+            if (!TidyUpOverANewConnection(m_factory, m_settings, m_closeSeconds,
+                                          [handle](CLI::TCLIServiceClient& io_client)
+                                          {
+                                              CLI::TCloseSessionReq request;
+                                              request.sessionHandle = handle;
+                                              CLI::TCloseSessionResp reply;
+                                              io_client.CloseSession(reply, request);
+                                          }))
+            {
+                m_log.LogWarning(NS, CLS, "~DravoTCLIServiceSession",
+                                 "The session is left to the server to end.");
+            }
+        }
+    }
+    catch (...)
+    {
+    }
+    try
+    {
+        if (m_thriftClient != nullptr)
+        {
+            m_thriftClient->getInputProtocol()->getTransport()->close();
+        }
+    }
+    catch (...)
+    {
+    }
+    delete m_sessionHandle;
+    delete m_thriftClient;
+}
+
+bool DravoTCLIServiceSession::TidyUpOverANewConnection(DravoZevoClientFactory& in_factory,
+                                                       const DravoSettings& in_settings,
+                                                       korva_uint32 in_seconds,
+                                                       std::function<void(CLI::TCLIServiceClient&)> in_work)
+{
+    if (in_settings.m_isConnecting)
+    {
+        // Inside a connect, whose settings are still being written: the tidy-up runs here, within
+        // the connection test's bound and what is left of the login time-out, which bound the
+        // whole connect.
+        korva_uint32 seconds = in_seconds;
+        if (in_settings.m_connectionTestTimeout > 0)
+        {
+            seconds = std::min(seconds, static_cast<korva_uint32>(in_settings.m_connectionTestTimeout));
+        }
+        DravoTidyUpRunner::Waits waits;
+        DravoWaitBoundScope scope(waits.m_bound, seconds, DravoWaitBound::CONNECTION_TIMEOUT);
+        waits.m_socketWaits->SetBound(&waits.m_bound);
+        RunOverANewConnection(in_factory, in_settings, in_work, waits);
+        return true;
+    }
+    DravoZevoClientFactory& factory = in_factory;
+    const DravoSettings& settings = in_settings;
+    return in_factory.GetTidyUps().Start(
+        in_seconds, [&factory, &settings, work = std::move(in_work)](DravoTidyUpRunner::Waits& io_waits)
+        { RunOverANewConnection(factory, settings, work, io_waits); });
+}
+
+bool DravoTCLIServiceSession::IsHttp(const DravoSettings& in_settings)
+{
+    return in_settings.m_authMech >= 5 && in_settings.m_authMech <= 8;
+}
+
+CLI::TCLIServiceClient* DravoTCLIServiceSession::GetZevoThriftClient()
+{
+    if (m_thriftClient == nullptr)
+    {
+        CreateZevoThriftClient();
+    }
+    else if (IsBroken() || (IsHttp(m_settings) && m_requestCount > MAX_HTTP_REQUESTS))
+    {
+        Reconnect();
+    }
+    return m_thriftClient;
+}
+
+CLI::TCLIServiceClient* DravoTCLIServiceSession::GetZevoThriftClientForRequest()
+{
+    CLI::TCLIServiceClient* client = GetZevoThriftClient();
+    if (IsClosedByServer())
+    {
+        m_log.LogDebug(NS, CLS, "GetZevoThriftClientForRequest",
+                       "The server closed the connection; reconnecting before the request.");
+        Reconnect();
+        client = m_thriftClient;
+    }
+    return client;
+}
+
+void DravoTCLIServiceSession::CreateZevoThriftClient()
+{
+    delete m_thriftClient;
+    m_thriftClient = nullptr;
+    m_socket.reset();
+    if (IsHttp(m_settings))
+    {
+        m_thriftClient =
+            m_factory.CreateZS2ThriftClientForHostedZevo(m_requestCount, &m_socket, m_socketWaits);
+    }
+    else
+    {
+        m_thriftClient = m_factory.CreateZS2ThriftClientForNonHostedZevo(&m_socket, m_socketWaits);
+    }
+    m_closeSeconds = m_factory.GetTidyUpSeconds();
+    m_isBroken = false;
+    m_isCutShort = false;
+    m_socketWaits->TakeOutOfStep();
+    m_thriftClient->getInputProtocol()->getTransport()->open();
+}
+
+void DravoTCLIServiceSession::Reconnect()
+{
+    if (m_thriftClient != nullptr)
+    {
+        try
+        {
+            std::shared_ptr<apache::thrift::transport::TTransport> transport =
+                m_thriftClient->getInputProtocol()->getTransport();
+            if (transport->isOpen())
+            {
+                transport->close();
+            }
+        }
+        catch (const apache::thrift::TException&)
+        {
+        }
+        delete m_thriftClient;
+        m_thriftClient = nullptr;
+    }
+    CreateZevoThriftClient();
+    m_requestCount = 0;
+}
+
+bool DravoTCLIServiceSession::IsClosedByServer() const
+{
+    return m_socket && DravoTSocket::IsClosedByPeer(*m_socket);
+}
+
+bool DravoTCLIServiceSession::IsBroken()
+{
+    if (m_socketWaits->TakeOutOfStep())
+    {
+        m_isBroken = true;
+        m_isCutShort = true;
+    }
+    return m_isBroken;
+}
+
+DravoTCLIServiceExchange::DravoTCLIServiceExchange(DravoTCLIServiceSession& in_session,
+                                                   DravoWaitBound& in_bound)
+    : m_session(in_session), m_guard(in_session.GetExchangeLock()),
+      m_exceptionCount(std::uncaught_exceptions()), m_outerBound(in_session.GetSocketWaits()->GetBound())
+{
+    m_session.GetSocketWaits()->SetBound(&in_bound);
+}
+
+DravoTCLIServiceExchange::~DravoTCLIServiceExchange()
+{
+    m_session.GetSocketWaits()->SetBound(m_outerBound);
+    if (std::uncaught_exceptions() > m_exceptionCount)
+    {
+        m_session.m_isBroken = true;
+    }
+}
+} // namespace Dravo
+} // namespace Korva
