@@ -3,10 +3,10 @@
 // plain memcpy of the same bytes into the same buffers, the floor any driver is measured against.
 // The rows come from a data-store result that serves cells from memory, as the test store does,
 // so the figures are the ODBC layer's own cost.
-#include "dsi/DSIColumnMetadata.h"
-#include "dsi/DSIResultSetColumn.h"
-#include "dsi/DSIResultSetColumns.h"
-#include "dsi/IResult.h"
+#include "dsi/Data/DSIColumnMetadata.h"
+#include "dsi/Data/DSIResultSetColumn.h"
+#include "dsi/Data/DSIResultSetColumns.h"
+#include "dsi/Data/IResult.h"
 #include "odbc/Descriptors/ImplicitAppDescriptor.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "odbc/Statement/ForwardOnlyCursor.h"

@@ -3,7 +3,7 @@
 // made for the mix). Items are statements: the reported rate is statements per second.
 #include "SQLEngine/Parser/PSParser.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
-#include "dsi/DSIConnection.h"
+#include "dsi/Handles/DSIConnection.h"
 #include "support/KorvaSettingReader.h"
 #include "support/Platform.h"
 #include "support/korva_wstring.h"

@@ -7,11 +7,11 @@
 // generated rows; ROWSTORE_BENCH_WRITE_DATA names a file that receives the generated rows as such
 // lines before the timed run (the script hands it to GNU sort); ROWSTORE_BENCH_SWAP is the folder
 // of the swap files (default: the system's temporary folder).
-#include "dsi/DSIColumn.h"
-#include "dsi/DSIColumnMetadata.h"
-#include "dsi/DSIResultSetColumns.h"
-#include "dsi/MemoryManager.h"
-#include "dsi/TemporaryTableInfo.h"
+#include "dsi/Data/DSIColumn.h"
+#include "dsi/Data/DSIColumnMetadata.h"
+#include "dsi/Data/DSIResultSetColumns.h"
+#include "dsi/RowStore/MemoryManager.h"
+#include "dsi/RowStore/TemporaryTableInfo.h"
 #include "sqlengine/Execution/ETKeySet.h"
 #include "sqlengine/Execution/ETSortedTemporaryTable.h"
 #include "sqlengine/Execution/ETTemporaryTableInfo.h"

@@ -54,8 +54,8 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/UnitySkip.cmake)
 
 # Sources compiled on their own: the listed ones, and every source that names its class or namespace
-# for its log lines in a file-local constant (CLASS_NAME, NS, CLS, NAMESPACE, SOURCE_PATH), since
-# two of those in one batch always clash. Called once, after the last add_subdirectory.
+# for its log lines in a file-local constant (CLASS_NAME, NS, CLS, NAMESPACE, SOURCE_PATH,
+# SOURCE_NAME), since two of those in one batch always clash. Called once, after the last add_subdirectory.
 function(zevo_apply_unity_skip)
   set(folders ${CMAKE_SOURCE_DIR})
   set(index 0)
@@ -74,7 +74,7 @@ function(zevo_apply_unity_skip)
       get_target_property(sources ${target} SOURCES)
       foreach(source IN LISTS sources)
         if(source MATCHES "\\.(cpp|c)$" AND IS_ABSOLUTE "${source}" AND EXISTS "${source}")
-          file(STRINGS ${source} local REGEX "[ *](CLASS_NAME|NS|CLS|NAMESPACE|SOURCE_PATH) *=" LIMIT_COUNT 1)
+          file(STRINGS ${source} local REGEX "[ *](CLASS_NAME|NS|CLS|NAMESPACE|SOURCE_PATH|SOURCE_NAME) *=" LIMIT_COUNT 1)
           if(local)
             list(APPEND paths ${source})
           endif()

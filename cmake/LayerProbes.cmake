@@ -45,7 +45,7 @@ function(zevo_add_layer_probe layer verdict header)
 endfunction()
 
 # One header of each layer's, probed from below and seen from the layer itself or one above.
-set(dsi_header dsi/DSIDriverFactory.h)
+set(dsi_header dsi/Handles/DSIDriverFactory.h)
 set(odbc_header odbc/ODBCExports.h)
 set(engine_header SQLEngine/DSIExtSqlDataEngine.h)
 set(engine_own_header sqlengine/Execution/ETMergeSort.h)

@@ -3,7 +3,7 @@
 #ifndef KORVA_ODBC_CATALOGFUNCTIONINFO_H
 #define KORVA_ODBC_CATALOGFUNCTIONINFO_H
 
-#include "dsi/DSIMetadataTableID.h"
+#include "dsi/Catalog/DSIMetadataTableID.h"
 #include "odbc/Statement/CatalogFunctionId.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "odbc/CatalogFunctionUtilities.h"
 
-#include "dsi/DSIPropertyUtilities.h"
+#include "dsi/Handles/DSIPropertyUtilities.h"
 #include "odbc/Connection/Connection.h"
 #include "odbc/Connection/ConnectionAttributes.h"
 #include "odbc/Exceptions/ODBCInternalException.h"

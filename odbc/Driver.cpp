@@ -1,8 +1,8 @@
 #include "odbc/Driver.h"
 
-#include "dsi/DSIDriverFactory.h"
-#include "dsi/DSIDriverSingleton.h"
-#include "dsi/IEnvironment.h"
+#include "dsi/Handles/DSIDriverFactory.h"
+#include "dsi/Handles/DSIDriverSingleton.h"
+#include "dsi/Handles/IEnvironment.h"
 #include "odbc/Environment.h"
 #include "odbc/HandleObjects.h"
 #include "odbc/ODBCLog.h"

@@ -2,7 +2,7 @@
 
 #include "odbc/CallFrame.h"
 
-#include "dsi/IEnvironment.h"
+#include "dsi/Handles/IEnvironment.h"
 #include "odbc/EnvironmentAttributes.h"
 #include "odbc/EnvironmentState1Allocated.h"
 #include "odbc/Exceptions/ODBCInternalException.h"

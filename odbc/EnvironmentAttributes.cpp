@@ -1,7 +1,7 @@
 #include "odbc/EnvironmentAttributes.h"
 
-#include "dsi/DSIEnvProperties.h"
-#include "dsi/IEnvironment.h"
+#include "dsi/Handles/DSIEnvProperties.h"
+#include "dsi/Handles/IEnvironment.h"
 #include "odbc/Exceptions/NoDataException.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"

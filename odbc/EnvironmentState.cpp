@@ -1,8 +1,8 @@
 #include "odbc/EnvironmentState.h"
 
-#include "dsi/IConnection.h"
-#include "dsi/IDriver.h"
-#include "dsi/IEnvironment.h"
+#include "dsi/Handles/IConnection.h"
+#include "dsi/Handles/IDriver.h"
+#include "dsi/Handles/IEnvironment.h"
 #include "odbc/Driver.h"
 #include "odbc/Environment.h"
 #include "odbc/EnvironmentAttributes.h"

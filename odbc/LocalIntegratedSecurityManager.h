@@ -2,7 +2,7 @@
 #ifndef KORVA_ODBC_LOCALINTEGRATEDSECURITYMANAGER_H
 #define KORVA_ODBC_LOCALINTEGRATEDSECURITYMANAGER_H
 
-#include "dsi/IIntegratedSecurityManager.h"
+#include "dsi/Handles/IIntegratedSecurityManager.h"
 #include "support/korva_wstring.h"
 
 namespace Korva

@@ -1,6 +1,6 @@
 #include "odbc/LocalIntegratedSecurityManager.h"
 
-#include "dsi/IConnection.h"
+#include "dsi/Handles/IConnection.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/LocalSecurityContext.h"
 

@@ -2,7 +2,7 @@
 #ifndef KORVA_ODBC_LOCALSECURITYCONTEXT_H
 #define KORVA_ODBC_LOCALSECURITYCONTEXT_H
 
-#include "dsi/ISecurityContext.h"
+#include "dsi/Handles/ISecurityContext.h"
 #include "support/korva_wstring.h"
 
 namespace Korva

@@ -2,7 +2,7 @@
 #ifndef KORVA_SQLENGINE_DSIEXTCOLLATIONTYPETABLE_H
 #define KORVA_SQLENGINE_DSIEXTCOLLATIONTYPETABLE_H
 
-#include "dsi/DSITypes.h"
+#include "dsi/Data/DSITypes.h"
 
 namespace Korva
 {

@@ -1,6 +1,6 @@
 #include "sqlengine/DSIExtCollatorFactory.h"
 
-#include "dsi/DSICollatingSequence.h"
+#include "dsi/Data/DSICollatingSequence.h"
 #include "sqlengine/DSIExtCollator.h"
 #include "sqlengine/DSIExtUnicodeCollator.h"
 #include "sqlengine/SESqlErrorException.h"

@@ -1,8 +1,8 @@
 #include "SQLEngine/DSIExtColumnFactory.h"
 
 #include "SQLEngine/DSIExtSqlDataEngine.h"
-#include "dsi/DSIColumnMetadata.h"
-#include "dsi/DSIResultSetColumn.h"
+#include "dsi/Data/DSIColumnMetadata.h"
+#include "dsi/Data/DSIResultSetColumn.h"
 #include "sqlengine/SESqlErrorException.h"
 #include "support/NumberConverter.h"
 #include "support/SingletonWrapperT.h"

@@ -2,7 +2,7 @@
 
 #include "SQLEngine/AETree/Relational/AETable.h"
 #include "SQLEngine/AETree/Value/AEColumn.h"
-#include "dsi/IColumns.h"
+#include "dsi/Data/IColumns.h"
 
 namespace Korva
 {

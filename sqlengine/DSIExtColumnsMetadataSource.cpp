@@ -2,9 +2,9 @@
 
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 #include "SQLEngine/SEInvalidArgumentException.h"
-#include "dsi/DSITypeUtilities.h"
-#include "dsi/IColumn.h"
-#include "dsi/IColumns.h"
+#include "dsi/Data/DSITypeUtilities.h"
+#include "dsi/Data/IColumn.h"
+#include "dsi/Data/IColumns.h"
 #include "sqlengine/DSIExtMetadataCellWriter.h"
 #include "support/EncodingInfo.h"
 #include "support/ErrorException.h"

@@ -4,8 +4,8 @@
 #ifndef KORVA_SQLENGINE_DSIEXTMETADATACELLWRITER_H
 #define KORVA_SQLENGINE_DSIEXTMETADATACELLWRITER_H
 
-#include "dsi/DSIOutputMetadataColumnTag.h"
-#include "dsi/DSITypes.h"
+#include "dsi/Catalog/DSIOutputMetadataColumnTag.h"
+#include "dsi/Data/DSITypes.h"
 #include "support/korva_wstring.h"
 
 #include <functional>

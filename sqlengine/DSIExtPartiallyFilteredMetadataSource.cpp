@@ -1,8 +1,8 @@
 #include "SQLEngine/DSIExtPartiallyFilteredMetadataSource.h"
 
 #include "SQLEngine/SEInvalidArgumentException.h"
-#include "dsi/DSIMetadataFilter.h"
-#include "dsi/DSITypeUtilities.h"
+#include "dsi/Catalog/DSIMetadataFilter.h"
+#include "dsi/Data/DSITypeUtilities.h"
 #include "sqlengine/DSIExtMetadataCellWriter.h"
 #include "support/NumberConverter.h"
 #include "support/TypedDataWrapper/SqlData.h"

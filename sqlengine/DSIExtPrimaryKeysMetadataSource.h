@@ -3,7 +3,7 @@
 #define KORVA_SQLENGINE_DSIEXTPRIMARYKEYSMETADATASOURCE_H
 
 #include "SQLEngine/DSIExtResultSet.h"
-#include "dsi/DSIMetadataSource.h"
+#include "dsi/Catalog/DSIMetadataSource.h"
 
 namespace Korva
 {

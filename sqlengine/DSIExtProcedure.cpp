@@ -1,8 +1,8 @@
 #include "SQLEngine/DSIExtProcedure.h"
 
-#include "dsi/DSIResults.h"
-#include "dsi/DSISimpleRowCountResult.h"
-#include "dsi/IResult.h"
+#include "dsi/Data/DSIResults.h"
+#include "dsi/Data/DSISimpleRowCountResult.h"
+#include "dsi/Data/IResult.h"
 #include "sqlengine/SELogicErrorException.h"
 #include "support/NumberConverter.h"
 

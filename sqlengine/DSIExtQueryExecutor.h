@@ -9,7 +9,7 @@
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/DSIExtOperationHandlerFactory.h"
 #include "SQLEngine/DSIExtPassdownInformation.h"
-#include "dsi/IQueryExecutor.h"
+#include "dsi/DataEngine/IQueryExecutor.h"
 #include "sqlengine/DSIExtExecutorContext.h"
 #include "sqlengine/DSIExtParameterCacheManager.h"
 #include "support/AutoPtr.h"

@@ -3,7 +3,7 @@
 #define KORVA_SQLENGINE_DSIEXTSCHEMASONLYMETADATASOURCE_H
 
 #include "SQLEngine/DSIExtMetadataHelper.h"
-#include "dsi/DSIMetadataSource.h"
+#include "dsi/Catalog/DSIMetadataSource.h"
 #include "support/AutoPtr.h"
 
 #include <set>

@@ -1,7 +1,7 @@
 #include "sqlengine/DSIExtSeekCondition.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/IColumn.h"
+#include "dsi/Data/IColumn.h"
 #include "sqlengine/DSIExtKeyBuffer.h"
 #include "sqlengine/IIndexMetadata.h"
 

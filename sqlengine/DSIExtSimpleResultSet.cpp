@@ -1,6 +1,6 @@
 #include "SQLEngine/DSIExtSimpleResultSet.h"
 
-#include "dsi/DSIException.h"
+#include "dsi/Diagnostics/DSIException.h"
 
 #include <string>
 

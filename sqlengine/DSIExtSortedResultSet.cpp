@@ -1,9 +1,9 @@
 #include "sqlengine/DSIExtSortedResultSet.h"
 
 #include "SQLEngine/SEInvalidArgumentException.h"
-#include "dsi/DSIException.h"
-#include "dsi/IColumn.h"
-#include "dsi/IColumns.h"
+#include "dsi/Data/IColumn.h"
+#include "dsi/Data/IColumns.h"
+#include "dsi/Diagnostics/DSIException.h"
 #include "sqlengine/Execution/ETSortedTemporaryTable.h"
 #include "sqlengine/Execution/ETTemporaryTableInfo.h"
 #include "support/NumberConverter.h"

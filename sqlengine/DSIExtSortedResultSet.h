@@ -4,7 +4,7 @@
 #define KORVA_SQLENGINE_DSIEXTSORTEDRESULTSET_H
 
 #include "SQLEngine/SESortSpec.h"
-#include "dsi/IResult.h"
+#include "dsi/Data/IResult.h"
 #include "support/AutoPtr.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 #define KORVA_SQLENGINE_DSIEXTSTATISTICSMETADATASOURCE_H
 
 #include "SQLEngine/DSIExtResultSet.h"
-#include "dsi/DSIMetadataSource.h"
+#include "dsi/Catalog/DSIMetadataSource.h"
 
 namespace Korva
 {

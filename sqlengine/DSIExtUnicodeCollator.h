@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_DSIEXTUNICODECOLLATOR_H
 #define KORVA_SQLENGINE_DSIEXTUNICODECOLLATOR_H
 
-#include "dsi/DSICollatingSequence.h"
+#include "dsi/Data/DSICollatingSequence.h"
 #include "sqlengine/ICollator.h"
 #include "support/EncodingType.h"
 #include "support/SharedPtr.h"

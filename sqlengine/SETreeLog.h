@@ -5,7 +5,7 @@
 #ifndef KORVA_SQLENGINE_SETREELOG_H
 #define KORVA_SQLENGINE_SETREELOG_H
 
-#include "dsi/DSILog.h"
+#include "dsi/Diagnostics/DSILog.h"
 
 namespace Korva
 {

@@ -1,6 +1,6 @@
 #include "SQLEngine/TableSpecification.h"
 
-#include "dsi/IColumns.h"
+#include "dsi/Data/IColumns.h"
 
 namespace Korva
 {

@@ -8,8 +8,8 @@
 
 #include "SQLEngine/DSIExtCustomBehaviorProvider.h"
 #include "SQLEngine/DSIExtDataEnginePropertyKey.h"
-#include "dsi/DSIConnPropertyKey.h"
-#include "dsi/DSIStmtPropertyKey.h"
+#include "dsi/Handles/DSIConnPropertyKey.h"
+#include "dsi/Handles/DSIStmtPropertyKey.h"
 #include "support/SharedPtr.h"
 #include "support/korva_wstring.h"
 

@@ -2,7 +2,7 @@
 #ifndef KORVA_SQLENGINE_DSIEXTINDEXCOLUMN_H
 #define KORVA_SQLENGINE_DSIEXTINDEXCOLUMN_H
 
-#include "dsi/IColumn.h"
+#include "dsi/Data/IColumn.h"
 
 namespace Korva
 {

@@ -2,7 +2,7 @@
 #ifndef KORVA_SQLENGINE_DSIEXTPARAMETERMETADATA_H
 #define KORVA_SQLENGINE_DSIEXTPARAMETERMETADATA_H
 
-#include "dsi/IParameterMetadata.h"
+#include "dsi/Data/IParameterMetadata.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #define KORVA_SQLENGINE_DSIEXTPARTIALLYFILTEREDMETADATASOURCE_H
 
 #include "SQLEngine/DSIExtMetadataHelper.h"
-#include "dsi/DSIMetadataSource.h"
+#include "dsi/Catalog/DSIMetadataSource.h"
 #include "support/AutoPtr.h"
 
 namespace Korva

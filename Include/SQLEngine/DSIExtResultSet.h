@@ -5,8 +5,8 @@
 #define KORVA_SQLENGINE_DSIEXTRESULTSET_H
 
 #include "SQLEngine/DSIExtSeekType.h"
-#include "dsi/IBookmarkable.h"
-#include "dsi/IResult.h"
+#include "dsi/Data/IBookmarkable.h"
+#include "dsi/Data/IResult.h"
 #include "support/SharedPtr.h"
 #include "support/korva_wstring.h"
 

@@ -19,7 +19,7 @@
 #include "SQLEngine/DSIExtTableOpenType.h"
 #include "SQLEngine/SESortSpec.h"
 #include "SQLEngine/TableSpecification.h"
-#include "dsi/DSIDataEngine.h"
+#include "dsi/DataEngine/DSIDataEngine.h"
 #include "support/AutoPtr.h"
 #include "support/SharedPtr.h"
 

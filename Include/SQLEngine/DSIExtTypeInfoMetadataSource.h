@@ -4,7 +4,7 @@
 #define KORVA_SQLENGINE_DSIEXTTYPEINFOMETADATASOURCE_H
 
 #include "SQLEngine/SqlTypeInfo.h"
-#include "dsi/DSIMetadataSource.h"
+#include "dsi/Catalog/DSIMetadataSource.h"
 
 #include <vector>
 

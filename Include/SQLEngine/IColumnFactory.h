@@ -2,7 +2,7 @@
 #ifndef KORVA_SQLENGINE_ICOLUMNFACTORY_H
 #define KORVA_SQLENGINE_ICOLUMNFACTORY_H
 
-#include "dsi/DSITypes.h"
+#include "dsi/Data/DSITypes.h"
 #include "support/AutoPtr.h"
 #include "support/korva_wstring.h"
 

@@ -7,7 +7,7 @@
 #ifndef KORVA_ODBC_CONNECTION_H
 #define KORVA_ODBC_CONNECTION_H
 
-#include "dsi/ITransactionStateListener.h"
+#include "dsi/Handles/ITransactionStateListener.h"
 #include "odbc/Connection/StatementCall.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "support/AutoPtr.h"

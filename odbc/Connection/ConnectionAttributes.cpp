@@ -1,7 +1,7 @@
 #include "odbc/Connection/ConnectionAttributes.h"
 
-#include "dsi/DSIConnProperties.h"
-#include "dsi/IConnection.h"
+#include "dsi/Handles/DSIConnProperties.h"
+#include "dsi/Handles/IConnection.h"
 #include "odbc/Connection/Connection.h"
 #include "odbc/Connection/ConnectionAttributesInfo.h"
 #include "odbc/Exceptions/NoDataException.h"

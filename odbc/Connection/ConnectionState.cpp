@@ -1,6 +1,6 @@
 #include "odbc/Connection/ConnectionState.h"
 
-#include "dsi/IConnection.h"
+#include "dsi/Handles/IConnection.h"
 #include "odbc/Attributes.h"
 #include "odbc/CInterfaceUtilities.h"
 #include "odbc/Connection/Connection.h"

@@ -1,6 +1,6 @@
 #include "odbc/Connection/ConnectionState3.h"
 
-#include "dsi/IConnection.h"
+#include "dsi/Handles/IConnection.h"
 #include "odbc/Connection/Connection.h"
 #include "odbc/Connection/ConnectionState2.h"
 #include "odbc/Connection/ConnectionState4.h"

@@ -1,6 +1,6 @@
 #include "odbc/Connection/ConnectionStateConnected.h"
 
-#include "dsi/IConnection.h"
+#include "dsi/Handles/IConnection.h"
 #include "odbc/Connection/Connection.h"
 #include "odbc/Connection/ConnectionState2.h"
 

@@ -3,7 +3,7 @@
 #ifndef KORVA_ODBC_CONNECTIONSETTINGPARSER_H
 #define KORVA_ODBC_CONNECTIONSETTINGPARSER_H
 
-#include "dsi/DSITypes.h"
+#include "dsi/Data/DSITypes.h"
 #include "support/ConnectionSetting.h"
 #include "support/korva_wstring.h"
 

@@ -1,6 +1,6 @@
 #include "odbc/ConnectionSettings/ConnectionSettings.h"
 
-#include "dsi/IConnection.h"
+#include "dsi/Handles/IConnection.h"
 #include "odbc/ConnectionSettings/ODBCIniReader.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/KorvaWStringHelper.h"

@@ -4,7 +4,7 @@
 #ifndef KORVA_ODBC_CONNECTIONSETTINGS_H
 #define KORVA_ODBC_CONNECTIONSETTINGS_H
 
-#include "dsi/DSITypes.h"
+#include "dsi/Data/DSITypes.h"
 #include "odbc/ConnectionSettings/ConnectionSettingParser.h"
 #include "support/korva_wstring.h"
 

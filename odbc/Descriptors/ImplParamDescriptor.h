@@ -4,7 +4,7 @@
 #ifndef KORVA_ODBC_IMPLPARAMDESCRIPTOR_H
 #define KORVA_ODBC_IMPLPARAMDESCRIPTOR_H
 
-#include "dsi/IParameterManager.h"
+#include "dsi/Data/IParameterManager.h"
 #include "odbc/Descriptors/Descriptor.h"
 #include "odbc/Descriptors/ImplParamDescriptorRecord.h"
 

@@ -1,8 +1,8 @@
 #include "odbc/Descriptors/ImplRowDescriptor.h"
 
-#include "dsi/IColumn.h"
-#include "dsi/IColumns.h"
-#include "dsi/IResult.h"
+#include "dsi/Data/IColumn.h"
+#include "dsi/Data/IColumns.h"
+#include "dsi/Data/IResult.h"
 #include "odbc/Descriptors/DescriptorHelper.h"
 #include "odbc/Exceptions/NoDataException.h"
 #include "odbc/Exceptions/ODBCInternalException.h"

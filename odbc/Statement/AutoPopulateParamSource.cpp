@@ -1,7 +1,7 @@
 #include "odbc/Statement/AutoPopulateParamSource.h"
 
-#include "dsi/BadStateException.h"
-#include "dsi/CallbackException.h"
+#include "dsi/Diagnostics/BadStateException.h"
+#include "dsi/Diagnostics/CallbackException.h"
 #include "odbc/Descriptors/ImplParamDescriptorRecord.h"
 #include "odbc/ODBCMessageKeys.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"

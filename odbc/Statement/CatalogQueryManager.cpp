@@ -1,6 +1,6 @@
 #include "odbc/Statement/CatalogQueryManager.h"
 
-#include "dsi/IResult.h"
+#include "dsi/Data/IResult.h"
 
 namespace Korva
 {

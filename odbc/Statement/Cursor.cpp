@@ -2,9 +2,9 @@
 
 #include "support/korva_wstring.h"
 
-#include "dsi/IColumn.h"
-#include "dsi/IColumns.h"
-#include "dsi/IResult.h"
+#include "dsi/Data/IColumn.h"
+#include "dsi/Data/IColumns.h"
+#include "dsi/Data/IResult.h"
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/ODBCMessageKeys.h"
 #include "support/ErrorException.h"

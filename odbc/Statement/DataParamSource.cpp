@@ -1,6 +1,6 @@
 #include "odbc/Statement/DataParamSource.h"
 
-#include "dsi/BadStateException.h"
+#include "dsi/Diagnostics/BadStateException.h"
 #include "odbc/Descriptors/ImplParamDescriptorRecord.h"
 #include "odbc/ODBCMessageKeys.h"
 #include "support/SingletonWrapperT.h"

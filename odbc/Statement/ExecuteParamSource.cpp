@@ -1,9 +1,9 @@
 #include "odbc/Statement/ExecuteParamSource.h"
 
-#include "dsi/NoDataInputParamException.h"
-#include "dsi/ReadFromOutputParamException.h"
-#include "dsi/WriteToDefaultParamException.h"
-#include "dsi/WriteToInputParamException.h"
+#include "dsi/Diagnostics/NoDataInputParamException.h"
+#include "dsi/Diagnostics/ReadFromOutputParamException.h"
+#include "dsi/Diagnostics/WriteToDefaultParamException.h"
+#include "dsi/Diagnostics/WriteToInputParamException.h"
 #include "odbc/Descriptors/ImplParamDescriptorRecord.h"
 #include "odbc/ODBCMessageKeys.h"
 

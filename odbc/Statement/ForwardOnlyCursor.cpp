@@ -1,8 +1,8 @@
 #include "odbc/Statement/ForwardOnlyCursor.h"
 
-#include "dsi/IColumn.h"
-#include "dsi/IColumns.h"
-#include "dsi/IResult.h"
+#include "dsi/Data/IColumn.h"
+#include "dsi/Data/IColumns.h"
+#include "dsi/Data/IResult.h"
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/Descriptors/AppLength.h"
 #include "odbc/Descriptors/DescriptorHelper.h"

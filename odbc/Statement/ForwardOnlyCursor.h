@@ -4,7 +4,7 @@
 #ifndef KORVA_ODBC_FORWARDONLYCURSOR_H
 #define KORVA_ODBC_FORWARDONLYCURSOR_H
 
-#include "dsi/DSITypes.h"
+#include "dsi/Data/DSITypes.h"
 #include "odbc/Statement/Cursor.h"
 #include "odbc/Statement/OutputDataFixedWidthConverter.h"
 #include "odbc/Statement/OutputDataMultipartConverter.h"

@@ -1,6 +1,6 @@
 #include "odbc/Statement/ImplParamSource.h"
 
-#include "dsi/CallbackException.h"
+#include "dsi/Diagnostics/CallbackException.h"
 #include "odbc/Descriptors/ImplParamDescriptorRecord.h"
 #include "odbc/ODBCMessageKeys.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"

@@ -3,7 +3,7 @@
 #ifndef KORVA_ODBC_IMPLPARAMSOURCE_H
 #define KORVA_ODBC_IMPLPARAMSOURCE_H
 
-#include "dsi/IParameterSource.h"
+#include "dsi/Data/IParameterSource.h"
 
 #include <sql.h>
 #include <sqlext.h>

@@ -3,7 +3,7 @@
 #ifndef KORVA_ODBC_INPUTPARAMSETITER_H
 #define KORVA_ODBC_INPUTPARAMSETITER_H
 
-#include "dsi/IParameterSetIter.h"
+#include "dsi/Data/IParameterSetIter.h"
 #include "odbc/Statement/InputParameterSet.h"
 #include "support/IWStreamConverter.h"
 #include "support/TypedDataWrapper/ICToSqlConverter.h"

@@ -1,6 +1,6 @@
 #include "odbc/Statement/OutputParamSetIter.h"
 
-#include "dsi/IParameterSetStatusSet.h"
+#include "dsi/Data/IParameterSetStatusSet.h"
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/Descriptors/AppLength.h"
 #include "odbc/Descriptors/DescriptorHelper.h"

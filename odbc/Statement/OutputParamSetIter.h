@@ -3,7 +3,7 @@
 #ifndef KORVA_ODBC_OUTPUTPARAMSETITER_H
 #define KORVA_ODBC_OUTPUTPARAMSETITER_H
 
-#include "dsi/IParameterSetIter.h"
+#include "dsi/Data/IParameterSetIter.h"
 #include "odbc/Statement/OutputDataConverter.h"
 #include "odbc/Statement/OutputParameterSet.h"
 

@@ -3,7 +3,7 @@
 #ifndef KORVA_ODBC_PARAMETERSET_H
 #define KORVA_ODBC_PARAMETERSET_H
 
-#include "dsi/IParameterSet.h"
+#include "dsi/Data/IParameterSet.h"
 #include "odbc/Statement/ExecuteParamSource.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "odbc/Statement/ParameterSetStatusSet.h"
 
-#include "dsi/CallbackException.h"
+#include "dsi/Diagnostics/CallbackException.h"
 #include "odbc/Descriptors/ImplParamDescriptor.h"
 #include "odbc/ODBCMessageKeys.h"
 

@@ -3,7 +3,7 @@
 #ifndef KORVA_ODBC_PARAMETERSETSTATUSSET_H
 #define KORVA_ODBC_PARAMETERSETSTATUSSET_H
 
-#include "dsi/IParameterSetStatusSet.h"
+#include "dsi/Data/IParameterSetStatusSet.h"
 
 #include <sql.h>
 #include <sqlext.h>

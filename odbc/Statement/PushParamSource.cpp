@@ -1,7 +1,7 @@
 #include "odbc/Statement/PushParamSource.h"
 
-#include "dsi/BadStateException.h"
-#include "dsi/NoDataInputParamException.h"
+#include "dsi/Diagnostics/BadStateException.h"
+#include "dsi/Diagnostics/NoDataInputParamException.h"
 #include "odbc/Descriptors/ImplParamDescriptorRecord.h"
 #include "odbc/ODBCMessageKeys.h"
 

@@ -1,7 +1,7 @@
 #include "odbc/Statement/QueryManager.h"
 
-#include "dsi/DSIDriverSingleton.h"
-#include "dsi/IDriver.h"
+#include "dsi/Handles/DSIDriverSingleton.h"
+#include "dsi/Handles/IDriver.h"
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/Statement/ForwardOnlyCursor.h"

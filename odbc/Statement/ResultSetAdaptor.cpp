@@ -1,8 +1,8 @@
 #include "odbc/Statement/ResultSetAdaptor.h"
 
-#include "dsi/IColumn.h"
-#include "dsi/IColumns.h"
-#include "dsi/IResult.h"
+#include "dsi/Data/IColumn.h"
+#include "dsi/Data/IColumns.h"
+#include "dsi/Data/IResult.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlData.h"

@@ -1,7 +1,7 @@
 #include "odbc/Statement/SQLQueryManager.h"
 
-#include "dsi/IQueryExecutor.h"
-#include "dsi/IResults.h"
+#include "dsi/Data/IResults.h"
+#include "dsi/DataEngine/IQueryExecutor.h"
 
 namespace Korva
 {

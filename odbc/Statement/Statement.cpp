@@ -1,9 +1,9 @@
 #include "odbc/Statement/Statement.h"
 
-#include "dsi/IConnection.h"
-#include "dsi/IDataEngine.h"
-#include "dsi/IStatement.h"
-#include "dsi/OperationCanceledException.h"
+#include "dsi/DataEngine/IDataEngine.h"
+#include "dsi/Diagnostics/OperationCanceledException.h"
+#include "dsi/Handles/IConnection.h"
+#include "dsi/Handles/IStatement.h"
 #include "odbc/CallFrame.h"
 #include "odbc/CatalogFunctionInfo.h"
 #include "odbc/Connection/Connection.h"

@@ -1,9 +1,9 @@
 #include "odbc/Statement/StatementAttributes.h"
 
-#include "dsi/DSIConnProperties.h"
-#include "dsi/DSIStmtProperties.h"
-#include "dsi/IConnection.h"
-#include "dsi/IStatement.h"
+#include "dsi/Handles/DSIConnProperties.h"
+#include "dsi/Handles/DSIStmtProperties.h"
+#include "dsi/Handles/IConnection.h"
+#include "dsi/Handles/IStatement.h"
 #include "odbc/Connection/ConnectionAttributes.h"
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/Descriptors/ImplParamDescriptor.h"

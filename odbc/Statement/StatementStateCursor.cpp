@@ -1,8 +1,8 @@
 #include "odbc/Statement/StatementStateCursor.h"
 
-#include "dsi/IColumn.h"
-#include "dsi/IColumns.h"
-#include "dsi/IResult.h"
+#include "dsi/Data/IColumn.h"
+#include "dsi/Data/IColumns.h"
+#include "dsi/Data/IResult.h"
 #include "odbc/Attributes.h"
 #include "odbc/Connection/Connection.h"
 #include "odbc/Descriptors/AppDescriptor.h"

@@ -1,6 +1,6 @@
 #include "odbc/Statement/StatementStateExecuted.h"
 
-#include "dsi/IResult.h"
+#include "dsi/Data/IResult.h"
 #include "odbc/Descriptors/ImplRowDescriptor.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/Statement/QueryManager.h"

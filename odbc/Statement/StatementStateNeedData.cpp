@@ -1,6 +1,6 @@
 #include "odbc/Statement/StatementStateNeedData.h"
 
-#include "dsi/IResult.h"
+#include "dsi/Data/IResult.h"
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/Descriptors/ImplParamDescriptor.h"
 #include "odbc/Descriptors/ImplRowDescriptor.h"

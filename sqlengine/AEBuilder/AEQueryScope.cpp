@@ -7,7 +7,7 @@
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/DSIExtSqlDataEngine.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/DSIConnPropertyKey.h"
+#include "dsi/Handles/DSIConnPropertyKey.h"
 #include "sqlengine/AETree/AEQColumnName.h"
 #include "sqlengine/AETree/AEUtils.h"
 #include "sqlengine/SELogicErrorException.h"

@@ -4,7 +4,7 @@
 #ifndef KORVA_SQLENGINE_AECOLUMNHOLDER_H
 #define KORVA_SQLENGINE_AECOLUMNHOLDER_H
 
-#include "dsi/IColumn.h"
+#include "dsi/Data/IColumn.h"
 
 namespace Korva
 {

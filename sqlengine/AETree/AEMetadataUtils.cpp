@@ -2,7 +2,7 @@
 
 #include "SQLEngine/AETree/Value/AELiteral.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/DSIColumnMetadata.h"
+#include "dsi/Data/DSIColumnMetadata.h"
 #include "sqlengine/AETree/AESemantics.h"
 #include "sqlengine/AETree/AESqlTypesLookupTable.h"
 #include "sqlengine/AETree/AEUtils.h"

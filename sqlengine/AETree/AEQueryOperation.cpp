@@ -1,7 +1,7 @@
 #include "SQLEngine/AETree/AEQueryOperation.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "sqlengine/AETree/AEColumnHolder.h"
 #include "support/AutoPtr.h"
 

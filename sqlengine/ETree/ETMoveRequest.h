@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_ETMOVEREQUEST_H
 #define KORVA_SQLENGINE_ETMOVEREQUEST_H
 
-#include "dsi/DSITypes.h"
+#include "dsi/Data/DSITypes.h"
 #include "support/KorvaTypes.h"
 
 namespace Korva

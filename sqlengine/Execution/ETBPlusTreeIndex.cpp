@@ -1,8 +1,8 @@
 #include "sqlengine/Execution/ETBPlusTreeIndex.h"
 
-#include "dsi/MemoryFileBlock.h"
-#include "dsi/MemoryManager.h"
-#include "dsi/RowStoreErrors.h"
+#include "dsi/RowStore/MemoryFileBlock.h"
+#include "dsi/RowStore/MemoryManager.h"
+#include "dsi/RowStore/RowStoreErrors.h"
 #include "sqlengine/DSIExtIndexKey.h"
 #include "sqlengine/Execution/ETIndexComparator.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"

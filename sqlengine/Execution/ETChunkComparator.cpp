@@ -1,6 +1,6 @@
 #include "sqlengine/Execution/ETChunkComparator.h"
 
-#include "dsi/RowBlock.h"
+#include "dsi/RowStore/RowBlock.h"
 #include "sqlengine/Execution/ETRowComparator.h"
 
 namespace Korva

@@ -2,7 +2,7 @@
 #ifndef KORVA_SQLENGINE_ETCOLUMNKEYINFO_H
 #define KORVA_SQLENGINE_ETCOLUMNKEYINFO_H
 
-#include "dsi/DSICollatingSequence.h"
+#include "dsi/Data/DSICollatingSequence.h"
 
 namespace Korva
 {

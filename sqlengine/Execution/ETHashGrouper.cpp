@@ -1,8 +1,8 @@
 #include "sqlengine/Execution/ETHashGrouper.h"
 
-#include "dsi/MemoryManager.h"
-#include "dsi/RowBlock.h"
-#include "dsi/SwapManager.h"
+#include "dsi/RowStore/MemoryManager.h"
+#include "dsi/RowStore/RowBlock.h"
+#include "dsi/RowStore/SwapManager.h"
 #include "sqlengine/Execution/ETKeyHasher.h"
 #include "sqlengine/Execution/ETRowComparator.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"

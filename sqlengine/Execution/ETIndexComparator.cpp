@@ -1,6 +1,6 @@
 #include "sqlengine/Execution/ETIndexComparator.h"
 
-#include "dsi/DSIColumnMetadata.h"
+#include "dsi/Data/DSIColumnMetadata.h"
 #include "sqlengine/DSIExtIndexKey.h"
 #include "sqlengine/Execution/ETKeySet.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"

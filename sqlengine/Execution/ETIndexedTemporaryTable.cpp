@@ -1,7 +1,7 @@
 #include "sqlengine/Execution/ETIndexedTemporaryTable.h"
 
-#include "dsi/SwapManager.h"
-#include "dsi/TemporaryTableInfo.h"
+#include "dsi/RowStore/SwapManager.h"
+#include "dsi/RowStore/TemporaryTableInfo.h"
 #include "sqlengine/Execution/ETIndexComparator.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"
 #include "sqlengine/Execution/ETTemporaryIndexFactory.h"

@@ -1,6 +1,6 @@
 #include "sqlengine/Execution/ETLongDataCacheTable.h"
 
-#include "dsi/TemporaryTableInfo.h"
+#include "dsi/RowStore/TemporaryTableInfo.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 

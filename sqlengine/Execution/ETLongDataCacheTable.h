@@ -2,7 +2,7 @@
 #ifndef KORVA_SQLENGINE_ETLONGDATACACHETABLE_H
 #define KORVA_SQLENGINE_ETLONGDATACACHETABLE_H
 
-#include "dsi/LongDataCacheTable.h"
+#include "dsi/RowStore/LongDataCacheTable.h"
 
 namespace Korva
 {

@@ -5,8 +5,8 @@
 #ifndef KORVA_SQLENGINE_ETLONGKEYREADER_H
 #define KORVA_SQLENGINE_ETLONGKEYREADER_H
 
-#include "dsi/LongDataCacheTable.h"
-#include "dsi/TemporaryTableInfo.h"
+#include "dsi/RowStore/LongDataCacheTable.h"
+#include "dsi/RowStore/TemporaryTableInfo.h"
 #include "support/AutoPtr.h"
 #include "support/KorvaTypes.h"
 

@@ -1,6 +1,6 @@
 #include "sqlengine/Execution/ETMSBlockIterator.h"
 
-#include "dsi/RowStoreErrors.h"
+#include "dsi/RowStore/RowStoreErrors.h"
 
 namespace Korva
 {

@@ -2,7 +2,7 @@
 #ifndef KORVA_SQLENGINE_ETMSBLOCKITERATOR_H
 #define KORVA_SQLENGINE_ETMSBLOCKITERATOR_H
 
-#include "dsi/IResidentBlockIterator.h"
+#include "dsi/RowStore/IResidentBlockIterator.h"
 #include "sqlengine/Execution/ETMSSwapAssistant.h"
 
 namespace Korva

@@ -1,7 +1,7 @@
 #include "sqlengine/Execution/ETMSSwapAssistant.h"
 
-#include "dsi/MemoryManager.h"
-#include "dsi/RowBlock.h"
+#include "dsi/RowStore/MemoryManager.h"
+#include "dsi/RowStore/RowBlock.h"
 #include "sqlengine/Execution/ETMSBlockIterator.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"
 

@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_ETMSSWAPASSISTANT_H
 #define KORVA_SQLENGINE_ETMSSWAPASSISTANT_H
 
-#include "dsi/ISwapAssistant.h"
+#include "dsi/RowStore/ISwapAssistant.h"
 
 #include <map>
 

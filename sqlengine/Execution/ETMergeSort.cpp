@@ -1,9 +1,9 @@
 #include "sqlengine/Execution/ETMergeSort.h"
 
-#include "dsi/RowBlock.h"
-#include "dsi/RowBlockProperties.h"
-#include "dsi/RowStoreErrors.h"
-#include "dsi/SwapManager.h"
+#include "dsi/RowStore/RowBlock.h"
+#include "dsi/RowStore/RowBlockProperties.h"
+#include "dsi/RowStore/RowStoreErrors.h"
+#include "dsi/RowStore/SwapManager.h"
 #include "sqlengine/Execution/ETRowComparator.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"
 

@@ -6,7 +6,7 @@
 #define KORVA_SQLENGINE_ETSORTEDTEMPORARYTABLE_H
 
 #include "SQLEngine/SESortSpec.h"
-#include "dsi/RowBlockProperties.h"
+#include "dsi/RowStore/RowBlockProperties.h"
 #include "sqlengine/Execution/ETKeyHasher.h"
 #include "sqlengine/Execution/ETKeySet.h"
 #include "sqlengine/Execution/ETLongKeyReader.h"

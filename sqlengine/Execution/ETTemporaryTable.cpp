@@ -1,9 +1,9 @@
 #include "sqlengine/Execution/ETTemporaryTable.h"
 
-#include "dsi/LongDataCacheTable.h"
-#include "dsi/RowBlock.h"
-#include "dsi/SwapManager.h"
-#include "dsi/TemporaryTableInfo.h"
+#include "dsi/RowStore/LongDataCacheTable.h"
+#include "dsi/RowStore/RowBlock.h"
+#include "dsi/RowStore/SwapManager.h"
+#include "dsi/RowStore/TemporaryTableInfo.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 #include "support/TypedDataWrapper/SqlData.h"

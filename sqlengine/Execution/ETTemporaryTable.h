@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_ETTEMPORARYTABLE_H
 #define KORVA_SQLENGINE_ETTEMPORARYTABLE_H
 
-#include "dsi/TemporaryTable.h"
+#include "dsi/RowStore/TemporaryTable.h"
 
 #include <map>
 

@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_ETTEMPORARYTABLEINFO_H
 #define KORVA_SQLENGINE_ETTEMPORARYTABLEINFO_H
 
-#include "dsi/TemporaryTableInfo.h"
+#include "dsi/RowStore/TemporaryTableInfo.h"
 
 namespace Korva
 {

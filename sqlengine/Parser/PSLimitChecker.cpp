@@ -1,6 +1,6 @@
 #include "sqlengine/Parser/PSLimitChecker.h"
 
-#include "dsi/IConnection.h"
+#include "dsi/Handles/IConnection.h"
 #include "sqlengine/SESqlErrorException.h"
 #include "support/AttributeData.h"
 #include "support/NumberConverter.h"

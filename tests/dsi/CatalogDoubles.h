@@ -4,11 +4,11 @@
 #ifndef KORVA_TESTS_DSI_CATALOGDOUBLES_H
 #define KORVA_TESTS_DSI_CATALOGDOUBLES_H
 
-#include "dsi/DSIException.h"
-#include "dsi/IConnection.h"
-#include "dsi/IDriver.h"
-#include "dsi/IEnvironment.h"
-#include "dsi/IStatement.h"
+#include "dsi/Diagnostics/DSIException.h"
+#include "dsi/Handles/IConnection.h"
+#include "dsi/Handles/IDriver.h"
+#include "dsi/Handles/IEnvironment.h"
+#include "dsi/Handles/IStatement.h"
 #include "support/AttributeData.h"
 #include "support/ILogger.h"
 #include "support/korva_wstring.h"

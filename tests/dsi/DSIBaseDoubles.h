@@ -2,10 +2,10 @@
 #ifndef KORVA_TESTS_DSI_DSIBASEDOUBLES_H
 #define KORVA_TESTS_DSI_DSIBASEDOUBLES_H
 
-#include "dsi/DSIConnection.h"
-#include "dsi/DSIEnvironment.h"
-#include "dsi/DSIException.h"
-#include "dsi/DSIStatement.h"
+#include "dsi/Diagnostics/DSIException.h"
+#include "dsi/Handles/DSIConnection.h"
+#include "dsi/Handles/DSIEnvironment.h"
+#include "dsi/Handles/DSIStatement.h"
 #include "support/ErrorException.h"
 #include "support/KorvaSettingReader.h"
 

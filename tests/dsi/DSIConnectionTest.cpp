@@ -1,9 +1,9 @@
 // Every connection property default by key with its kind and value, the SQLGetInfo and attribute
 // maps, and the connection base's refusals.
-#include "dsi/DSIConnProperties.h"
-#include "dsi/DSIException.h"
-#include "dsi/DSIPropertyUtilities.h"
-#include "dsi/InvalidCatalogException.h"
+#include "dsi/Diagnostics/DSIException.h"
+#include "dsi/Diagnostics/InvalidCatalogException.h"
+#include "dsi/Handles/DSIConnProperties.h"
+#include "dsi/Handles/DSIPropertyUtilities.h"
 
 #include "DSIBaseDoubles.h"
 

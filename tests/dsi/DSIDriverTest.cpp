@@ -1,9 +1,9 @@
 // The driver base: every driver property default by key, refused keys, memory settings,
 // and registration with the driver holder.
-#include "dsi/DSIDriver.h"
-#include "dsi/DSIDriverProperties.h"
-#include "dsi/DSIDriverSingleton.h"
-#include "dsi/DSIException.h"
+#include "dsi/Handles/DSIDriver.h"
+#include "dsi/Diagnostics/DSIException.h"
+#include "dsi/Handles/DSIDriverProperties.h"
+#include "dsi/Handles/DSIDriverSingleton.h"
 #include "support/AttributeData.h"
 #include "support/KorvaSettingReader.h"
 #include "support/UtilityFactory.h"

@@ -1,7 +1,7 @@
 // Environment and statement bases: defaults by key, refused keys, and statement limits.
-#include "dsi/DSIEnvProperties.h"
-#include "dsi/DSIException.h"
-#include "dsi/DSIStmtProperties.h"
+#include "dsi/Diagnostics/DSIException.h"
+#include "dsi/Handles/DSIEnvProperties.h"
+#include "dsi/Handles/DSIStmtProperties.h"
 
 #include "DSIBaseDoubles.h"
 

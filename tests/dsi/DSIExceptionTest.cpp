@@ -1,16 +1,16 @@
 // The data-store exception family: fixed states and components, and catch-by-base.
-#include "dsi/DSIException.h"
-#include "dsi/BadColumnException.h"
-#include "dsi/BadDefaultParamException.h"
-#include "dsi/BadStateException.h"
-#include "dsi/CallbackException.h"
-#include "dsi/InvalidCatalogException.h"
-#include "dsi/InvalidSchemaException.h"
-#include "dsi/NoDataInputParamException.h"
-#include "dsi/OperationCanceledException.h"
-#include "dsi/ReadFromOutputParamException.h"
-#include "dsi/WriteToDefaultParamException.h"
-#include "dsi/WriteToInputParamException.h"
+#include "dsi/Diagnostics/DSIException.h"
+#include "dsi/Diagnostics/BadColumnException.h"
+#include "dsi/Diagnostics/BadDefaultParamException.h"
+#include "dsi/Diagnostics/BadStateException.h"
+#include "dsi/Diagnostics/CallbackException.h"
+#include "dsi/Diagnostics/InvalidCatalogException.h"
+#include "dsi/Diagnostics/InvalidSchemaException.h"
+#include "dsi/Diagnostics/NoDataInputParamException.h"
+#include "dsi/Diagnostics/OperationCanceledException.h"
+#include "dsi/Diagnostics/ReadFromOutputParamException.h"
+#include "dsi/Diagnostics/WriteToDefaultParamException.h"
+#include "dsi/Diagnostics/WriteToInputParamException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The file log: level names and parsing, the line layout, filters, streams and error texts.
-#include "dsi/DSILog.h"
+#include "dsi/Diagnostics/DSILog.h"
 
 #include "DSITestSupport.h"
 

@@ -1,5 +1,5 @@
 // The cache of found message texts.
-#include "dsi/DSIMessageCache.h"
+#include "dsi/Diagnostics/DSIMessageCache.h"
 
 #include <gtest/gtest.h>
 

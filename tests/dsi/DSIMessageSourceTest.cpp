@@ -1,6 +1,6 @@
 // The message source: packages, fallbacks, vendor prefix, cache and parameter substitution.
-#include "dsi/DSIMessageSource.h"
-#include "dsi/DSIMessageManager.h"
+#include "dsi/Diagnostics/DSIMessageSource.h"
+#include "dsi/Diagnostics/DSIMessageManager.h"
 
 #include "DSITestSupport.h"
 

@@ -1,5 +1,5 @@
 // The LIKE match: wildcards, escapes and trailing blanks, in both character widths.
-#include "dsi/DSIPatternUtilities.h"
+#include "dsi/Catalog/DSIPatternUtilities.h"
 
 #include <gtest/gtest.h>
 

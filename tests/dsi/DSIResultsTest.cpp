@@ -1,10 +1,10 @@
 // Result lists, row-count results and the forward-only result-set base.
-#include "dsi/DSIResults.h"
-#include "dsi/DSIException.h"
-#include "dsi/DSIResultSetColumn.h"
-#include "dsi/DSIResultSetColumns.h"
-#include "dsi/DSISimpleResultSet.h"
-#include "dsi/DSISimpleRowCountResult.h"
+#include "dsi/Data/DSIResults.h"
+#include "dsi/Data/DSIResultSetColumn.h"
+#include "dsi/Data/DSIResultSetColumns.h"
+#include "dsi/Data/DSISimpleResultSet.h"
+#include "dsi/Data/DSISimpleRowCountResult.h"
+#include "dsi/Diagnostics/DSIException.h"
 
 #include "DSIBaseDoubles.h"
 

@@ -1,5 +1,5 @@
 // Text written into a value cell piece by piece: narrow bytes, and wide text in the cell's encoding.
-#include "dsi/DSITypeUtilities.h"
+#include "dsi/Data/DSITypeUtilities.h"
 #include "support/AutoPtr.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"

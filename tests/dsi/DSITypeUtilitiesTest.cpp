@@ -1,6 +1,6 @@
 // Hexadecimal text and binary, and default type names.
-#include "dsi/DSITypeUtilities.h"
-#include "dsi/DSIException.h"
+#include "dsi/Data/DSITypeUtilities.h"
+#include "dsi/Diagnostics/DSIException.h"
 
 #include "DSIBaseDoubles.h"
 #include "tests/support/TypeSingletons.h"

@@ -1,5 +1,5 @@
 // The message file reader: the file format, the two file names and the texts it assembles.
-#include "dsi/DSIXmlMessageReader.h"
+#include "dsi/Diagnostics/DSIXmlMessageReader.h"
 
 #include "DSITestSupport.h"
 

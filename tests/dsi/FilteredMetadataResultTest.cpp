@@ -1,15 +1,15 @@
-#include "dsi/BadColumnException.h"
-#include "dsi/BasicFilteredMetadataResult.h"
-#include "dsi/DSIColumnMetadata.h"
-#include "dsi/DSICustomMetadataColumn.h"
-#include "dsi/DSIEmptyMetadataSource.h"
-#include "dsi/DSIException.h"
-#include "dsi/DSIMetadataFilterFactory.h"
-#include "dsi/DSIMetadataSource.h"
-#include "dsi/DSIOutputMetadataColumn.h"
-#include "dsi/DSIOutputMetadataColumnFactory.h"
-#include "dsi/IColumns.h"
-#include "dsi/NullColumnsMetadataResult.h"
+#include "dsi/Catalog/BasicFilteredMetadataResult.h"
+#include "dsi/Catalog/DSICustomMetadataColumn.h"
+#include "dsi/Catalog/DSIEmptyMetadataSource.h"
+#include "dsi/Catalog/DSIMetadataFilterFactory.h"
+#include "dsi/Catalog/DSIMetadataSource.h"
+#include "dsi/Catalog/DSIOutputMetadataColumn.h"
+#include "dsi/Catalog/DSIOutputMetadataColumnFactory.h"
+#include "dsi/Catalog/NullColumnsMetadataResult.h"
+#include "dsi/Data/DSIColumnMetadata.h"
+#include "dsi/Data/IColumns.h"
+#include "dsi/Diagnostics/BadColumnException.h"
+#include "dsi/Diagnostics/DSIException.h"
 #include "support/AutoPtr.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlData.h"
@@ -298,7 +298,7 @@ TEST_F(FilteredResultTest, EmptyAndMissingSources)
 }
 } // namespace
 
-#include "dsi/DSITableTypeOnlyMetadataSource.h"
+#include "dsi/Catalog/DSITableTypeOnlyMetadataSource.h"
 #include "support/Platform.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
 // The in-memory file: block-wise reads and writes, seeks in all directions, holes and budget.
-#include "dsi/MemoryFile.h"
+#include "dsi/RowStore/MemoryFile.h"
 
 #include "RowStoreTestSupport.h"
 

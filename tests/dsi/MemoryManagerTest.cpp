@@ -1,9 +1,9 @@
 // The row-store budget: charges and credits of both block kinds, strategies and the instance
 // read from the driver's properties.
-#include "dsi/MemoryManager.h"
-#include "dsi/MemoryFileBlock.h"
-#include "dsi/RowBlock.h"
-#include "dsi/RowBlockProperties.h"
+#include "dsi/RowStore/MemoryManager.h"
+#include "dsi/RowStore/MemoryFileBlock.h"
+#include "dsi/RowStore/RowBlock.h"
+#include "dsi/RowStore/RowBlockProperties.h"
 
 #include "RowStoreTestSupport.h"
 

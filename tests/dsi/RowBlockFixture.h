@@ -3,8 +3,8 @@
 #ifndef KORVA_TESTS_DSI_ROWBLOCKFIXTURE_H
 #define KORVA_TESTS_DSI_ROWBLOCKFIXTURE_H
 
-#include "dsi/RowBlock.h"
-#include "dsi/RowBlockProperties.h"
+#include "dsi/RowStore/RowBlock.h"
+#include "dsi/RowStore/RowBlockProperties.h"
 #include "support/TypedDataWrapper/SqlFixedLengthType.h"
 #include "support/TypedDataWrapper/SqlVarLengthOwnedType.h"
 

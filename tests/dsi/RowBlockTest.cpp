@@ -1,7 +1,7 @@
 // Row layout and row blocks: slot widths by type, block sizing, appending, moving, cell reads
 // and writes, and reloading from swapped bytes.
-#include "dsi/RowBlock.h"
-#include "dsi/RowBlockProperties.h"
+#include "dsi/RowStore/RowBlock.h"
+#include "dsi/RowStore/RowBlockProperties.h"
 
 #include "RowBlockFixture.h"
 

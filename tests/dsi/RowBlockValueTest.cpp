@@ -1,6 +1,6 @@
 // Cells read and written through value holders: NULLs, fixed values, pieces of long values.
-#include "dsi/RowBlock.h"
-#include "dsi/RowBlockProperties.h"
+#include "dsi/RowStore/RowBlock.h"
+#include "dsi/RowStore/RowBlockProperties.h"
 #include "support/TypedDataWrapper/SqlFixedLengthType.h"
 #include "support/TypedDataWrapper/SqlVarLengthOwnedType.h"
 

@@ -3,13 +3,13 @@
 #ifndef KORVA_TESTS_DSI_ROWSTORETESTSUPPORT_H
 #define KORVA_TESTS_DSI_ROWSTORETESTSUPPORT_H
 
-#include "dsi/DSIColumn.h"
-#include "dsi/DSIColumnMetadata.h"
-#include "dsi/DSIDriverSingleton.h"
-#include "dsi/DSIException.h"
-#include "dsi/DSIResultSetColumns.h"
-#include "dsi/IDriver.h"
-#include "dsi/MemoryManager.h"
+#include "dsi/Data/DSIColumn.h"
+#include "dsi/Data/DSIColumnMetadata.h"
+#include "dsi/Data/DSIResultSetColumns.h"
+#include "dsi/Diagnostics/DSIException.h"
+#include "dsi/Handles/DSIDriverSingleton.h"
+#include "dsi/Handles/IDriver.h"
+#include "dsi/RowStore/MemoryManager.h"
 #include "support/AttributeData.h"
 #include "support/ErrorException.h"
 #include "support/SingletonWrapperT.h"

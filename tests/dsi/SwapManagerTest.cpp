@@ -1,9 +1,9 @@
 // The row store of one table: eviction to the swap file and back, the memory strategies, reuse
 // after Reset, the round-robin policy and a million rows under a small budget.
-#include "dsi/SwapManager.h"
-#include "dsi/IResidentBlockIterator.h"
-#include "dsi/RoundRobinSwapAssistant.h"
-#include "dsi/RowBlock.h"
+#include "dsi/RowStore/SwapManager.h"
+#include "dsi/RowStore/IResidentBlockIterator.h"
+#include "dsi/RowStore/RoundRobinSwapAssistant.h"
+#include "dsi/RowStore/RowBlock.h"
 #include "support/TypedDataWrapper/SqlFixedLengthType.h"
 #include "support/TypedDataWrapper/SqlVarLengthOwnedType.h"
 

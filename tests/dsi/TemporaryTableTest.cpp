@@ -1,10 +1,10 @@
 // The data-store temporary table: cursor moves, cell access, long values kept in the row, and
 // the long-data cache table with its records, pieces and bookmarks.
-#include "dsi/LongDataCacheTable.h"
-#include "dsi/RoundRobinSwapAssistant.h"
-#include "dsi/SwapManager.h"
-#include "dsi/TemporaryTableFactory.h"
-#include "dsi/TemporaryTableInfo.h"
+#include "dsi/RowStore/LongDataCacheTable.h"
+#include "dsi/RowStore/RoundRobinSwapAssistant.h"
+#include "dsi/RowStore/SwapManager.h"
+#include "dsi/RowStore/TemporaryTableFactory.h"
+#include "dsi/RowStore/TemporaryTableInfo.h"
 #include "support/TypedDataWrapper/SqlFixedLengthType.h"
 #include "support/TypedDataWrapper/SqlVarLengthOwnedType.h"
 

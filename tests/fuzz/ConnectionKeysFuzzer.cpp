@@ -6,10 +6,10 @@
 // Each line of the input is one setting: "key=value", or, without "=", a byte choosing one of the
 // driver's keys and the value after it. A refused value is an answer; a crash is the fault.
 #include "FuzzSupport.h"
-#include "dsi/DSIDriverFactory.h"
-#include "dsi/DSIDriverSingleton.h"
-#include "dsi/IDriver.h"
-#include "dsi/IEnvironment.h"
+#include "dsi/Handles/DSIDriverFactory.h"
+#include "dsi/Handles/DSIDriverSingleton.h"
+#include "dsi/Handles/IDriver.h"
+#include "dsi/Handles/IEnvironment.h"
 #include "support/ErrorException.h"
 #include "support/KorvaSettingReader.h"
 #include "support/Variant.h"

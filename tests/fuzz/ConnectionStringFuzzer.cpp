@@ -1,7 +1,7 @@
 // Connection strings as an application passes them to SQLDriverConnect, parsed and written back
 // the way the driver completes them. A refused string is an answer; a crash is the fault.
 #include "FuzzSupport.h"
-#include "dsi/DSITypes.h"
+#include "dsi/Data/DSITypes.h"
 #include "odbc/ConnectionSettings/ConnectionSettingParser.h"
 #include "support/ErrorException.h"
 

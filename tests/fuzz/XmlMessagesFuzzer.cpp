@@ -1,7 +1,7 @@
 // A message file of the driver's XML form, looked up as the message source does: a key that is
 // there, one that is not, under two components. A crash is the fault.
 #include "FuzzSupport.h"
-#include "dsi/DSIXmlMessageReader.h"
+#include "dsi/Diagnostics/DSIXmlMessageReader.h"
 #include "support/ErrorException.h"
 #include "support/KorvaSettingReader.h"
 

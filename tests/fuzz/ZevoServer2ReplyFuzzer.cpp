@@ -9,9 +9,9 @@
 // the driver's protocol; its status goes through the driver's status check.
 #include "FuzzSupport.h"
 #include "TCLIService.h"
-#include "dsi/DSILog.h"
-#include "dsi/DSIResultSetColumns.h"
-#include "dsi/IColumn.h"
+#include "dsi/Data/DSIResultSetColumns.h"
+#include "dsi/Data/IColumn.h"
+#include "dsi/Diagnostics/DSILog.h"
 #include "support/ErrorException.h"
 #include "support/KorvaSettingReader.h"
 #include "support/SingletonWrapperT.h"

@@ -4,7 +4,7 @@
 #include "EngineRoadText.h"
 #include "ShellCommand.h"
 #include "TestStoreDriverManagerFixture.h"
-#include "dsi/ITransactionStateListener.h"
+#include "dsi/Handles/ITransactionStateListener.h"
 #include "tests/odbc/GeneratedConnectionText.h"
 
 #include <sql.h>

@@ -1,5 +1,5 @@
 #include "EngineCaseRunner.h"
-#include "dsi/DSIConnPropertyKey.h"
+#include "dsi/Handles/DSIConnPropertyKey.h"
 #include "tests/support/EncodedText.h"
 
 #include <algorithm>

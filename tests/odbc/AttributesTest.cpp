@@ -2,8 +2,8 @@
 // application's arguments, listeners, and the environment's store with its version-first rule,
 // the driver-manager encoding code and the attributes the data store keeps.
 #include "odbc/Attributes.h"
-#include "dsi/DSIEnvironment.h"
-#include "dsi/DSIException.h"
+#include "dsi/Diagnostics/DSIException.h"
+#include "dsi/Handles/DSIEnvironment.h"
 #include "odbc/EnvironmentAttributes.h"
 #include "odbc/Exceptions/NoDataException.h"
 #include "odbc/Exceptions/ODBCInternalException.h"

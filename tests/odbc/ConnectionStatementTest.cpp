@@ -2,7 +2,7 @@
 // allocating and freeing them, disconnecting with statements, transactions that statement calls
 // begin, and cursor names checked across the connection's statements.
 #include "ConnectionTestSupport.h"
-#include "dsi/DSIConnPropertyKey.h"
+#include "dsi/Handles/DSIConnPropertyKey.h"
 #include "odbc/CatalogFunctionInfo.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/ODBCExports.h"

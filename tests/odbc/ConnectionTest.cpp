@@ -2,8 +2,8 @@
 // refusals (also those a driver manager answers itself), attributes, SQLGetInfo and
 // SQLGetFunctions answers, transactions and explicit descriptors.
 #include "ConnectionTestSupport.h"
-#include "dsi/DSIConnPropertyKey.h"
-#include "dsi/ITransactionStateListener.h"
+#include "dsi/Handles/DSIConnPropertyKey.h"
+#include "dsi/Handles/ITransactionStateListener.h"
 #include "odbc/Connection/ConnectionState6.h"
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/Exceptions/ODBCInternalException.h"

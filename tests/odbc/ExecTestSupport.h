@@ -3,10 +3,10 @@
 #ifndef ZEVO_TESTS_ODBC_EXECTESTSUPPORT_H
 #define ZEVO_TESTS_ODBC_EXECTESTSUPPORT_H
 
-#include "dsi/DSIColumnMetadata.h"
-#include "dsi/DSIResultSetColumn.h"
-#include "dsi/DSIResultSetColumns.h"
-#include "dsi/IResult.h"
+#include "dsi/Data/DSIColumnMetadata.h"
+#include "dsi/Data/DSIResultSetColumn.h"
+#include "dsi/Data/DSIResultSetColumns.h"
+#include "dsi/Data/IResult.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlConverterFactory.h"

@@ -1,7 +1,7 @@
 // Parameter sources over IPD records: description during automatic population, and the value
 // sources of execution and of pushed pieces with their refusals.
-#include "dsi/CallbackException.h"
-#include "dsi/IQueryExecutor.h"
+#include "dsi/DataEngine/IQueryExecutor.h"
+#include "dsi/Diagnostics/CallbackException.h"
 #include "odbc/Descriptors/ImplParamDescriptor.h"
 #include "odbc/Statement/AutoPopulateParamSource.h"
 #include "odbc/Statement/ExecuteParamSource.h"

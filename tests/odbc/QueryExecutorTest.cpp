@@ -1,12 +1,12 @@
 // The ODBC side of execution on a statement of the test store: parameter arrays handed to the
 // data store, the data-at-execution sequence with its errors, and the execution's return code.
 #include "ConnectionTestSupport.h"
-#include "dsi/IParameterSet.h"
-#include "dsi/IParameterSetIter.h"
-#include "dsi/IParameterSetStatusSet.h"
-#include "dsi/IParameterSource.h"
-#include "dsi/IQueryExecutor.h"
-#include "dsi/IResults.h"
+#include "dsi/Data/IParameterSet.h"
+#include "dsi/Data/IParameterSetIter.h"
+#include "dsi/Data/IParameterSetStatusSet.h"
+#include "dsi/Data/IParameterSource.h"
+#include "dsi/Data/IResults.h"
+#include "dsi/DataEngine/IQueryExecutor.h"
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/Descriptors/ImplParamDescriptor.h"
 #include "odbc/Statement/SQLQueryManager.h"

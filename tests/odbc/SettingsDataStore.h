@@ -3,7 +3,7 @@
 #ifndef KORVA_TESTS_ODBC_SETTINGSDATASTORE_H
 #define KORVA_TESTS_ODBC_SETTINGSDATASTORE_H
 
-#include "dsi/IConnection.h"
+#include "dsi/Handles/IConnection.h"
 #include "support/ConnectionSetting.h"
 #include "support/IWarningListener.h"
 #include "support/KorvaSettingReader.h"

@@ -1,5 +1,5 @@
 // Every key the ODBC layer raises in its own package has a text in the shipped message file.
-#include "dsi/DSIXmlMessageReader.h"
+#include "dsi/Diagnostics/DSIXmlMessageReader.h"
 #include "support/KorvaSettingReader.h"
 
 #include <gtest/gtest.h>

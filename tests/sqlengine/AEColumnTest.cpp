@@ -5,7 +5,7 @@
 
 #include "SQLEngine/AETree/Relational/AESubQuery.h"
 #include "SQLEngine/AETree/Value/AEColumn.h"
-#include "dsi/DSIResultSetColumn.h"
+#include "dsi/Data/DSIResultSetColumn.h"
 #include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 
 #include <gtest/gtest.h>

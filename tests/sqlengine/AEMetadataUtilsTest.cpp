@@ -1,6 +1,6 @@
 #include "ErrorExpect.h"
 
-#include "dsi/DSIColumnMetadata.h"
+#include "dsi/Data/DSIColumnMetadata.h"
 #include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/AETree/AESemantics.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"

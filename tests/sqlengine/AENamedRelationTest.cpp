@@ -9,7 +9,7 @@
 #include "SQLEngine/AETree/Relational/AESubQuery.h"
 #include "SQLEngine/AETree/Relational/AETable.h"
 #include "SQLEngine/DSIExtResultSet.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "sqlengine/AETree/AEColumnHolder.h"
 #include "sqlengine/AETree/AEQColumnName.h"
 #include "sqlengine/AETree/AEUtils.h"

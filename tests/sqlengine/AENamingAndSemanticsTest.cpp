@@ -13,7 +13,7 @@
 #include "SQLEngine/AETree/Value/AELiteral.h"
 #include "SQLEngine/AETree/Value/AEProxyColumn.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"
-#include "dsi/DSIPropertyUtilities.h"
+#include "dsi/Handles/DSIPropertyUtilities.h"
 #include "sqlengine/AETree/AEQColumnName.h"
 #include "sqlengine/AETree/AESemantics.h"
 #include "sqlengine/AETree/AEUtils.h"

@@ -25,7 +25,7 @@
 #include "SQLEngine/DSIExtParameterMetadata.h"
 #include "SQLEngine/DSIExtProcedure.h"
 #include "SQLEngine/DSIExtSqlDataEngine.h"
-#include "dsi/DSIResults.h"
+#include "dsi/Data/DSIResults.h"
 #include "sqlengine/DSIExtCoercionHandler.h"
 #include "support/AttributeData.h"
 #include "support/EncodingInfo.h"

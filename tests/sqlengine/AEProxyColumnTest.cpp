@@ -6,7 +6,7 @@
 #include "SQLEngine/AETree/AETerminalExprT.h"
 #include "SQLEngine/AETree/Value/AEProxyColumn.h"
 #include "SQLEngine/AETree/Value/AERename.h"
-#include "dsi/DSIResultSetColumn.h"
+#include "dsi/Data/DSIResultSetColumn.h"
 
 #include <gtest/gtest.h>
 #include <sql.h>

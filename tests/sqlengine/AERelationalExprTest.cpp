@@ -4,7 +4,7 @@
 #include "SQLEngine/AETree/AEBinaryRelationalExpr.h"
 #include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/AETree/AETopNSort.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "sqlengine/AETree/AEColumnHolder.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "SQLEngine/AETree/Value/AEParameter.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/DSIExtCustomBehaviorProvider.h"
-#include "dsi/DSIColumnMetadata.h"
+#include "dsi/Data/DSIColumnMetadata.h"
 #include "sqlengine/DSIExtCoercionHandler.h"
 #include "support/AttributeData.h"
 #include "support/SingletonWrapperT.h"

@@ -14,7 +14,7 @@
 #include "SQLEngine/DSIExtProcedure.h"
 #include "SQLEngine/DSIExtResultSet.h"
 #include "SQLEngine/TableSpecification.h"
-#include "dsi/IColumns.h"
+#include "dsi/Data/IColumns.h"
 #include "sqlengine/PrimaryKeyConstraint.h"
 #include "sqlengine/UniqueConstraint.h"
 #include "support/SingletonWrapperT.h"

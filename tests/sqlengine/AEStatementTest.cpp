@@ -22,7 +22,7 @@
 #include "SQLEngine/AETree/Statement/AESetSchema.h"
 #include "SQLEngine/AETree/Statement/AEStatements.h"
 #include "SQLEngine/TableSpecification.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 
 #include <gtest/gtest.h>
 

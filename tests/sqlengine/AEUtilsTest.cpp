@@ -1,7 +1,7 @@
 #include "ErrorExpect.h"
 
-#include "dsi/DSIColumnMetadata.h"
-#include "dsi/DSIResultSetColumn.h"
+#include "dsi/Data/DSIColumnMetadata.h"
+#include "dsi/Data/DSIResultSetColumn.h"
 #include "sqlengine/AETree/AEUtils.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"

@@ -5,7 +5,7 @@
 
 #include "SQLEngine/DSIExtMetadataHelper.h"
 #include "SQLEngine/DSIExtSqlDataEngine.h"
-#include "dsi/DSIMetadataFilter.h"
+#include "dsi/Catalog/DSIMetadataFilter.h"
 #include "support/AutoPtr.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlData.h"

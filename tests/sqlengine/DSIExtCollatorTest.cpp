@@ -1,5 +1,5 @@
 #include "sqlengine/DSIExtCollator.h"
-#include "dsi/DSICollatingSequence.h"
+#include "dsi/Data/DSICollatingSequence.h"
 #include "sqlengine/DSIExtCollatorFactory.h"
 #include "sqlengine/DSIExtUnicodeCollator.h"
 #include "sqlengine/SESqlErrorException.h"

@@ -9,11 +9,11 @@
 #include "tests/dsi/DSITestSupport.h"
 #include "tests/dsi/RowStoreTestSupport.h"
 
-#include "dsi/IColumn.h"
-#include "dsi/IColumns.h"
-#include "dsi/IQueryExecutor.h"
-#include "dsi/IResult.h"
-#include "dsi/IResults.h"
+#include "dsi/Data/IColumn.h"
+#include "dsi/Data/IColumns.h"
+#include "dsi/Data/IResult.h"
+#include "dsi/Data/IResults.h"
+#include "dsi/DataEngine/IQueryExecutor.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "support/TypedDataWrapper/SqlData.h"
 

@@ -5,9 +5,9 @@
 #include "ErrorExpect.h"
 #include "ParameterDoubles.h"
 
-#include "dsi/IColumns.h"
-#include "dsi/IResult.h"
-#include "dsi/IResults.h"
+#include "dsi/Data/IColumns.h"
+#include "dsi/Data/IResult.h"
+#include "dsi/Data/IResults.h"
 #include "sqlengine/DSIExtQueryExecutor.h"
 #include "sqlengine/SESqlErrorException.h"
 #include "support/AttributeData.h"

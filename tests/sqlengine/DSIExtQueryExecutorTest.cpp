@@ -12,8 +12,8 @@
 #include "SQLEngine/AETree/Value/AEColumn.h"
 #include "SQLEngine/AETree/Value/AEParameter.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"
-#include "dsi/IResult.h"
-#include "dsi/IResults.h"
+#include "dsi/Data/IResult.h"
+#include "dsi/Data/IResults.h"
 #include "sqlengine/DSIExtQueryExecutor.h"
 #include "support/AttributeData.h"
 

@@ -1,7 +1,7 @@
 #include "ErrorExpect.h"
 
 #include "SQLEngine/DSIExtSimpleResultSet.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "sqlengine/DSIExtIndexKey.h"
 #include "sqlengine/DSIExtIndexMetadata.h"
 

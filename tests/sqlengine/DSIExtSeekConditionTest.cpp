@@ -3,7 +3,7 @@
 #include "ErrorExpect.h"
 #include "IndexDoubles.h"
 
-#include "dsi/IColumn.h"
+#include "dsi/Data/IColumn.h"
 #include "sqlengine/DSIExtColumnRangeCondition.h"
 #include "sqlengine/DSIExtSeekCondition.h"
 #include "sqlengine/DSIExtSimpleColumnCondition.h"

@@ -1,10 +1,10 @@
 #include "sqlengine/DSIExtSortedResultSet.h"
 
 #include "SQLEngine/SEInvalidArgumentException.h"
-#include "dsi/BasicFilteredMetadataResult.h"
-#include "dsi/DSIException.h"
-#include "dsi/DSIOutputMetadataColumnFactory.h"
-#include "dsi/IColumns.h"
+#include "dsi/Catalog/BasicFilteredMetadataResult.h"
+#include "dsi/Catalog/DSIOutputMetadataColumnFactory.h"
+#include "dsi/Data/IColumns.h"
+#include "dsi/Diagnostics/DSIException.h"
 
 #include "CatalogSourceDoubles.h"
 

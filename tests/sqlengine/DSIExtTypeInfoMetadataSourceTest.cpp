@@ -1,7 +1,7 @@
 #include "SQLEngine/DSIExtTypeInfoMetadataSource.h"
 
 #include "SQLEngine/SEInvalidArgumentException.h"
-#include "dsi/BadColumnException.h"
+#include "dsi/Diagnostics/BadColumnException.h"
 #include "support/InvalidOperationException.h"
 
 #include "CatalogSourceDoubles.h"

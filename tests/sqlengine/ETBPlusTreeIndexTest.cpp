@@ -2,7 +2,7 @@
 // keys, two-column keys), its shape at the first split, its size and the heap it takes, and the
 // indexed temporary table that fills it.
 #include "sqlengine/Execution/ETBPlusTreeIndex.h"
-#include "dsi/DSIColumnMetadata.h"
+#include "dsi/Data/DSIColumnMetadata.h"
 #include "sqlengine/Execution/ETCellComparatorT.h"
 #include "sqlengine/Execution/ETIndexComparator.h"
 #include "sqlengine/Execution/ETIndexedTemporaryTable.h"

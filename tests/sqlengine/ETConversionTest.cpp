@@ -6,7 +6,7 @@
 #include "ErrorExpect.h"
 
 #include "SQLEngine/AETree/Value/AELiteral.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/Materializer/ETMaterializerUtils.h"
 #include "sqlengine/ETree/Relational/ETRelationalCache.h"

@@ -8,7 +8,7 @@
 #include "tests/dsi/RowStoreTestSupport.h"
 
 #include "SQLEngine/AETree/Value/AEValueList.h"
-#include "dsi/DSIConnPropertyKey.h"
+#include "dsi/Handles/DSIConnPropertyKey.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/Relational/ETAggregation.h"
 #include "sqlengine/ETree/Relational/ETDistinctMove.h"

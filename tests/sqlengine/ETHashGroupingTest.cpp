@@ -4,9 +4,9 @@
 // cannot be hashed (a store's collation, long values, exact numerics), the rows outgrow memory or
 // the group table does not fit the budget.
 #include "SQLEngine/DSIExtCustomBehaviorProvider.h"
-#include "dsi/DSICollatingSequence.h"
-#include "dsi/MemoryManager.h"
-#include "dsi/SwapManager.h"
+#include "dsi/Data/DSICollatingSequence.h"
+#include "dsi/RowStore/MemoryManager.h"
+#include "dsi/RowStore/SwapManager.h"
 #include "sqlengine/DSIExtCollatorFactory.h"
 #include "sqlengine/DSIExtUnicodeCollator.h"
 #include "sqlengine/ETree/ETDataRequest.h"

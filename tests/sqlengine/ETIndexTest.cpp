@@ -7,7 +7,7 @@
 #include "IndexDoubles.h"
 #include "tests/support/RecordingWarningListener.h"
 
-#include "dsi/IColumn.h"
+#include "dsi/Data/IColumn.h"
 #include "sqlengine/ETree/Boolean/ETBooleanExpr.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/Relational/ETConvertingSeekConditionDataSource.h"

@@ -1,8 +1,8 @@
 // Key sets and comparators: NULL placement for every null collation and direction, in-place
 // comparisons of binary, signed and unsigned cells, trailing-space trimming and refusals.
 #include "sqlengine/Execution/ETKeySet.h"
-#include "dsi/RowBlock.h"
-#include "dsi/RowBlockProperties.h"
+#include "dsi/RowStore/RowBlock.h"
+#include "dsi/RowStore/RowBlockProperties.h"
 #include "sqlengine/DSIExtCollatorFactory.h"
 #include "sqlengine/Execution/ETBinaryCellComparator.h"
 #include "sqlengine/Execution/ETRowComparator.h"

@@ -2,8 +2,8 @@
 // over many passes, NULL placement by null collation and direction, distinct moves, cancel and
 // the memory refusal that replaces an endless merge.
 #include "sqlengine/Execution/ETMergeSort.h"
-#include "dsi/RowBlock.h"
-#include "dsi/SwapManager.h"
+#include "dsi/RowStore/RowBlock.h"
+#include "dsi/RowStore/SwapManager.h"
 #include "sqlengine/Execution/ETSortedTemporaryTable.h"
 #include "sqlengine/Execution/ETTemporaryTableInfo.h"
 #include "support/TypedDataWrapper/SqlFixedLengthType.h"

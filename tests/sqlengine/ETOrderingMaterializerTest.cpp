@@ -19,7 +19,7 @@
 #include "SQLEngine/AETree/Value/AECountStarAggrFunction.h"
 #include "SQLEngine/AETree/Value/AELiteral.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"
-#include "dsi/IColumns.h"
+#include "dsi/Data/IColumns.h"
 #include "sqlengine/ETree/Result/ETResult.h"
 #include "sqlengine/ETree/Result/ETResultFactory.h"
 #include "support/TypedDataWrapper/SqlData.h"

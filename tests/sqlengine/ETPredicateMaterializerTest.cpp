@@ -31,7 +31,7 @@
 #include "SQLEngine/AETree/Value/AESimpleCase.h"
 #include "SQLEngine/AETree/Value/AESimpleWhenClause.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"
-#include "dsi/IColumns.h"
+#include "dsi/Data/IColumns.h"
 #include "sqlengine/DSIExtCoercionHandler.h"
 #include "sqlengine/DSIExtUnaryFunctor.h"
 #include "sqlengine/ETree/Materializer/ETKorvaMaterializer.h"

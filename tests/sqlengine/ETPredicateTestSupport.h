@@ -5,8 +5,8 @@
 
 #include "ETArithmeticTestSupport.h"
 
-#include "dsi/DSIColumnMetadata.h"
-#include "dsi/DSITypeUtilities.h"
+#include "dsi/Data/DSIColumnMetadata.h"
+#include "dsi/Data/DSITypeUtilities.h"
 #include "sqlengine/DSIExtCollatorFactory.h"
 #include "sqlengine/ETree/Boolean/ETBooleanExpr.h"
 #include "sqlengine/ETree/Relational/ETRelationalExpr.h"

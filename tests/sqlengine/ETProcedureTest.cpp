@@ -5,9 +5,9 @@
 #include "tests/dsi/RowStoreTestSupport.h"
 
 #include "SQLEngine/DSIExtProcedure.h"
-#include "dsi/DSIResults.h"
-#include "dsi/IColumns.h"
-#include "dsi/IResult.h"
+#include "dsi/Data/DSIResults.h"
+#include "dsi/Data/IColumns.h"
+#include "dsi/Data/IResult.h"
 #include "sqlengine/DSIExtParameterValue.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETMoveRequest.h"

@@ -5,7 +5,7 @@
 #include "IndexDoubles.h"
 #include "tests/support/RecordingWarningListener.h"
 
-#include "dsi/IColumn.h"
+#include "dsi/Data/IColumn.h"
 #include "sqlengine/DSIExtSimpleColumnCondition.h"
 #include "sqlengine/ETree/Relational/ETConversionlessSeekConditionDataSource.h"
 #include "sqlengine/ETree/Relational/ETConvertingSeekConditionDataSource.h"

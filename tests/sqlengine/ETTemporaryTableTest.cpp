@@ -1,10 +1,10 @@
 // Engine temporary tables: the column layout for long data, long values read back whole through
 // the source's bookmarks or the long-data cache, and the merge-sort swap policy.
 #include "sqlengine/Execution/ETTemporaryTable.h"
-#include "dsi/IResidentBlockIterator.h"
-#include "dsi/LongDataCacheTable.h"
-#include "dsi/RowBlock.h"
-#include "dsi/RowBlockProperties.h"
+#include "dsi/RowStore/IResidentBlockIterator.h"
+#include "dsi/RowStore/LongDataCacheTable.h"
+#include "dsi/RowStore/RowBlock.h"
+#include "dsi/RowStore/RowBlockProperties.h"
 #include "sqlengine/Execution/ETMSSwapAssistant.h"
 #include "sqlengine/Execution/ETTemporaryTableInfo.h"
 #include "support/TypedDataWrapper/SqlFixedLengthType.h"

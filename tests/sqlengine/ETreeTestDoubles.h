@@ -7,8 +7,8 @@
 #include "tests/dsi/RowStoreTestSupport.h"
 
 #include "SQLEngine/DSIExtSimpleResultSet.h"
-#include "dsi/DSIResultSetColumns.h"
-#include "dsi/DSITypeUtilities.h"
+#include "dsi/Data/DSIResultSetColumns.h"
+#include "dsi/Data/DSITypeUtilities.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/ETree/Value/ETBinaryValueExpr.h"

@@ -3,7 +3,7 @@
 #ifndef KORVA_TESTS_SQLENGINE_ENGINETESTDOUBLES_H
 #define KORVA_TESTS_SQLENGINE_ENGINETESTDOUBLES_H
 
-#include "dsi/DSIMetadataSource.h"
+#include "dsi/Catalog/DSIMetadataSource.h"
 #include "support/Platform.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlData.h"

@@ -6,7 +6,7 @@
 #include "tests/dsi/RowStoreTestSupport.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "sqlengine/DSIExtColumnRangeCondition.h"
 #include "sqlengine/DSIExtIndex.h"
 #include "sqlengine/DSIExtSeekCondition.h"

@@ -4,11 +4,11 @@
 #ifndef KORVA_TESTS_SQLENGINE_PARAMETERDOUBLES_H
 #define KORVA_TESTS_SQLENGINE_PARAMETERDOUBLES_H
 
-#include "dsi/IParameterManager.h"
-#include "dsi/IParameterSet.h"
-#include "dsi/IParameterSetIter.h"
-#include "dsi/IParameterSetStatusSet.h"
-#include "dsi/IParameterSource.h"
+#include "dsi/Data/IParameterManager.h"
+#include "dsi/Data/IParameterSet.h"
+#include "dsi/Data/IParameterSetIter.h"
+#include "dsi/Data/IParameterSetStatusSet.h"
+#include "dsi/Data/IParameterSource.h"
 
 #include <map>
 #include <memory>

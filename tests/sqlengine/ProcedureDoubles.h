@@ -5,9 +5,9 @@
 
 #include "SQLEngine/DSIExtParameterMetadata.h"
 #include "SQLEngine/DSIExtProcedure.h"
-#include "dsi/DSIResultSetColumns.h"
-#include "dsi/DSIResults.h"
-#include "dsi/IResult.h"
+#include "dsi/Data/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResults.h"
+#include "dsi/Data/IResult.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 

@@ -3,7 +3,7 @@
 #ifndef KORVA_TESTS_SQLENGINE_STUBCONNECTION_H
 #define KORVA_TESTS_SQLENGINE_STUBCONNECTION_H
 
-#include "dsi/DSIConnection.h"
+#include "dsi/Handles/DSIConnection.h"
 #include "support/AttributeData.h"
 #include "support/korva_wstring.h"
 

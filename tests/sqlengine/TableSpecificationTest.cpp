@@ -1,7 +1,7 @@
 #include "SQLEngine/TableSpecification.h"
 
 #include "SQLEngine/SEInvalidOperationException.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "sqlengine/PrimaryKeyConstraint.h"
 #include "sqlengine/UniqueConstraint.h"
 

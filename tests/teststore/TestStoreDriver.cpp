@@ -4,8 +4,8 @@
 #include "TestStoreSqlEngine.h"
 
 #include "TestStoreScript.h"
-#include "dsi/DSIDriverFactory.h"
-#include "dsi/DSIException.h"
+#include "dsi/Diagnostics/DSIException.h"
+#include "dsi/Handles/DSIDriverFactory.h"
 #include "support/AttributeData.h"
 #include "support/AutoPtr.h"
 #include "support/EncodingType.h"
@@ -16,7 +16,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
-#include "dsi/ITransactionStateListener.h"
+#include "dsi/Handles/ITransactionStateListener.h"
 #include "support/ConnectionSetting.h"
 #include "support/IWarningListener.h"
 

@@ -2,11 +2,11 @@
 #ifndef ZEVO_TESTS_TESTSTORE_TESTSTOREDRIVER_H
 #define ZEVO_TESTS_TESTSTORE_TESTSTOREDRIVER_H
 
-#include "dsi/DSIConnection.h"
-#include "dsi/DSIDriver.h"
-#include "dsi/DSIEnvironment.h"
-#include "dsi/DSIStatement.h"
-#include "dsi/IDataEngine.h"
+#include "dsi/DataEngine/IDataEngine.h"
+#include "dsi/Handles/DSIConnection.h"
+#include "dsi/Handles/DSIDriver.h"
+#include "dsi/Handles/DSIEnvironment.h"
+#include "dsi/Handles/DSIStatement.h"
 
 namespace Korva
 {

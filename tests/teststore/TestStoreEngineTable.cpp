@@ -1,9 +1,9 @@
 #include "TestStoreEngineTable.h"
 
-#include "dsi/DSIColumnMetadata.h"
-#include "dsi/DSIException.h"
-#include "dsi/DSIResultSetColumn.h"
-#include "dsi/DSITypeUtilities.h"
+#include "dsi/Data/DSIColumnMetadata.h"
+#include "dsi/Data/DSIResultSetColumn.h"
+#include "dsi/Data/DSITypeUtilities.h"
+#include "dsi/Diagnostics/DSIException.h"
 #include "sqlengine/SESqlErrorException.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/ConversionResult.h"

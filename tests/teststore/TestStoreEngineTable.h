@@ -6,7 +6,7 @@
 
 #include "SQLEngine/DSIExtSimpleResultSet.h"
 #include "TestStoreScript.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 
 #include <optional>
 #include <string>

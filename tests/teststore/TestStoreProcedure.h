@@ -15,7 +15,7 @@
 
 #include "SQLEngine/DSIExtParameterMetadata.h"
 #include "SQLEngine/DSIExtProcedure.h"
-#include "dsi/DSIResults.h"
+#include "dsi/Data/DSIResults.h"
 #include "support/SharedPtr.h"
 
 #include <memory>

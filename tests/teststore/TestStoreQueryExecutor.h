@@ -2,8 +2,8 @@
 #ifndef ZEVO_TESTS_TESTSTORE_TESTSTOREQUERYEXECUTOR_H
 #define ZEVO_TESTS_TESTSTORE_TESTSTOREQUERYEXECUTOR_H
 
-#include "dsi/DSIResults.h"
-#include "dsi/IQueryExecutor.h"
+#include "dsi/Data/DSIResults.h"
+#include "dsi/DataEngine/IQueryExecutor.h"
 
 #include <string>
 

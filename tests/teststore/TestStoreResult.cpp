@@ -1,8 +1,8 @@
 #include "TestStoreResult.h"
 #include "TestStoreScript.h"
 
-#include "dsi/DSIColumnMetadata.h"
-#include "dsi/DSIResultSetColumn.h"
+#include "dsi/Data/DSIColumnMetadata.h"
+#include "dsi/Data/DSIResultSetColumn.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/ConversionResult.h"
 #include "support/TypedDataWrapper/Conversions/IntervalFieldAlgebra.h"

@@ -4,8 +4,8 @@
 #define ZEVO_TESTS_TESTSTORE_TESTSTORERESULT_H
 
 #include "TestStoreScript.h"
-#include "dsi/DSIResultSetColumns.h"
-#include "dsi/DSISimpleResultSet.h"
+#include "dsi/Data/DSIResultSetColumns.h"
+#include "dsi/Data/DSISimpleResultSet.h"
 
 #include <optional>
 #include <string>

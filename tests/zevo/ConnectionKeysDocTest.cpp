@@ -2,10 +2,10 @@
 // key table is in it with its aliases, type and default, every key in it has a row, each default it
 // gives is what the driver uses when the key is absent, and the odbc.ini template agrees with it.
 #include "ZevoTestEnvironment.h"
-#include "dsi/DSIDriverFactory.h"
-#include "dsi/DSIDriverSingleton.h"
-#include "dsi/IDriver.h"
-#include "dsi/IEnvironment.h"
+#include "dsi/Handles/DSIDriverFactory.h"
+#include "dsi/Handles/DSIDriverSingleton.h"
+#include "dsi/Handles/IDriver.h"
+#include "dsi/Handles/IEnvironment.h"
 #include "support/ConfigurationReader.h"
 #include "zevo/Core/DravoConnection.h"
 #include "zevo/Settings/DravoSettings.h"

@@ -1,7 +1,7 @@
 #include "DravoConnectionFixture.h"
 #include "TestCertificates.h"
 #include "ZevoTestEnvironment.h"
-#include "dsi/DSIConnPropertyKey.h"
+#include "dsi/Handles/DSIConnPropertyKey.h"
 #include "support/AttributeData.h"
 #include "zevo/DataEngine/DravoStatement.h"
 #include "zevo/DataEngine/DravoSysEnvTable.h"

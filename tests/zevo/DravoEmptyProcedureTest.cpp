@@ -1,7 +1,7 @@
 #include "zevo/DataEngine/DravoEmptyProcedure.h"
 
-#include "dsi/IResult.h"
-#include "dsi/IResults.h"
+#include "dsi/Data/IResult.h"
+#include "dsi/Data/IResults.h"
 
 #include <gtest/gtest.h>
 

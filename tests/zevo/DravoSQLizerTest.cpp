@@ -34,7 +34,7 @@
 #include "SQLEngine/Parser/PSParser.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
 #include "SQLEngine/SEAggrFunctionID.h"
-#include "dsi/IParameterSource.h"
+#include "dsi/Data/IParameterSource.h"
 #include "support/TypedDataWrapper/TDWDate.h"
 #include "support/TypedDataWrapper/TDWExactNumericType.h"
 #include "support/TypedDataWrapper/TDWTime.h"

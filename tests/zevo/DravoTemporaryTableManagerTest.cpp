@@ -3,9 +3,9 @@
 // errors, the catalog view, and the clean-up at disconnect with its time-to-live boundaries.
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
 
-#include "dsi/DSIColumnMetadata.h"
-#include "dsi/DSIResultSetColumn.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIColumnMetadata.h"
+#include "dsi/Data/DSIResultSetColumn.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "support/ErrorException.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTempTableMetadataCache.h"
 #include "zevo/Settings/DravoSettings.h"

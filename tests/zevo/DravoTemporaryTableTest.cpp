@@ -10,7 +10,7 @@
 #include "WebHdfsTestServer.h"
 
 #include "SQLEngine/TableSpecification.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"

@@ -1,8 +1,8 @@
 // How the ZevoServer2 client turns one typed cell into the column's value, and its catalog calls.
 #include "DravoConnectionFixture.h"
 #include "TypedValueText.h"
-#include "dsi/DSIResultSetColumns.h"
-#include "dsi/IColumn.h"
+#include "dsi/Data/DSIResultSetColumns.h"
+#include "dsi/Data/IColumn.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"

@@ -3,9 +3,9 @@
 #ifndef KORVA_TESTS_ZEVO_FAKEZEVOCLIENT_H
 #define KORVA_TESTS_ZEVO_FAKEZEVOCLIENT_H
 
-#include "dsi/DSIColumnMetadata.h"
-#include "dsi/DSIResultSetColumn.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIColumnMetadata.h"
+#include "dsi/Data/DSIResultSetColumn.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 #include "tests/support/NullWarningListener.h"

@@ -4,7 +4,7 @@
 #include "DravoConnectionFixture.h"
 #include "WebHdfsErrorCapture.h"
 #include "WebHdfsTestServer.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "zevo/DataEngine/DravoStatement.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTempTableMetadataCache.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"

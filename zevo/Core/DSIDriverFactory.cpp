@@ -1,4 +1,4 @@
-#include "dsi/DSIDriverFactory.h"
+#include "dsi/Handles/DSIDriverFactory.h"
 
 #include "driversupport/Product/DSProductHelper.h"
 #include "support/KorvaSettingReader.h"

@@ -3,7 +3,7 @@
 #ifndef KORVA_DRAVO_DRAVOCONNECTION_H
 #define KORVA_DRAVO_DRAVOCONNECTION_H
 
-#include "dsi/DSIConnection.h"
+#include "dsi/Handles/DSIConnection.h"
 #include "support/CriticalSection.h"
 #include "zevo/Settings/DravoSettings.h"
 

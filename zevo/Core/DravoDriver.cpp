@@ -1,7 +1,7 @@
 #include "zevo/Core/DravoDriver.h"
 
-#include "dsi/DSILog.h"
-#include "dsi/DSIMessageSource.h"
+#include "dsi/Diagnostics/DSILog.h"
+#include "dsi/Diagnostics/DSIMessageSource.h"
 #include "support/AttributeData.h"
 #include "support/EncodingType.h"
 #include "zevo/Core/DravoEnvironment.h"

@@ -2,7 +2,7 @@
 #ifndef KORVA_DRAVO_DRAVODRIVER_H
 #define KORVA_DRAVO_DRAVODRIVER_H
 
-#include "dsi/DSIDriver.h"
+#include "dsi/Handles/DSIDriver.h"
 #include "support/korva_wstring.h"
 
 namespace Korva

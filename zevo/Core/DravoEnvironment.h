@@ -2,7 +2,7 @@
 #ifndef KORVA_DRAVO_DRAVOENVIRONMENT_H
 #define KORVA_DRAVO_DRAVOENVIRONMENT_H
 
-#include "dsi/DSIEnvironment.h"
+#include "dsi/Handles/DSIEnvironment.h"
 
 namespace Korva
 {

@@ -1,6 +1,6 @@
 #include "zevo/DataEngine/DravoColumnFactory.h"
 
-#include "dsi/DSIResultSetColumn.h"
+#include "dsi/Data/DSIResultSetColumn.h"
 #include "support/ErrorException.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"

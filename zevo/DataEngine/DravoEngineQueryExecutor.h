@@ -5,7 +5,7 @@
 #ifndef KORVA_DRAVO_DRAVOENGINEQUERYEXECUTOR_H
 #define KORVA_DRAVO_DRAVOENGINEQUERYEXECUTOR_H
 
-#include "dsi/IQueryExecutor.h"
+#include "dsi/DataEngine/IQueryExecutor.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "zevo/DataEngine/DravoMetadataHelper.h"
 
-#include "dsi/PVMetadataFilter.h"
+#include "dsi/Catalog/PVMetadataFilter.h"
 #include "support/ILogger.h"
 #include "zevo/Core/DravoConnection.h"
 #include "zevo/DataEngine/DravoStatement.h"

@@ -5,7 +5,7 @@
 #define KORVA_DRAVO_DRAVOMETADATAHELPER_H
 
 #include "SQLEngine/DSIExtMetadataHelper.h"
-#include "dsi/DSIOutputMetadataColumnTag.h"
+#include "dsi/Catalog/DSIOutputMetadataColumnTag.h"
 #include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #ifndef KORVA_DRAVO_DRAVOPUSHEDPARAMSOURCE_H
 #define KORVA_DRAVO_DRAVOPUSHEDPARAMSOURCE_H
 
-#include "dsi/IParameterSource.h"
+#include "dsi/Data/IParameterSource.h"
 
 #include <vector>
 

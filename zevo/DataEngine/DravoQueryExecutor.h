@@ -4,7 +4,7 @@
 #ifndef KORVA_DRAVO_DRAVOQUERYEXECUTOR_H
 #define KORVA_DRAVO_DRAVOQUERYEXECUTOR_H
 
-#include "dsi/IQueryExecutor.h"
+#include "dsi/DataEngine/IQueryExecutor.h"
 #include "support/AutoPtr.h"
 #include "support/SharedPtr.h"
 

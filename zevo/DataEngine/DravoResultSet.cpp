@@ -1,6 +1,6 @@
 #include "zevo/DataEngine/DravoResultSet.h"
 
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "support/ILogger.h"
 #include "zevo/DataEngine/DravoQueryExecutor.h"
 #include "zevo/ZevoClient/Runner/IDravoZevoClient.h"

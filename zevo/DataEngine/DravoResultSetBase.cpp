@@ -1,7 +1,7 @@
 #include "zevo/DataEngine/DravoResultSetBase.h"
 
-#include "dsi/DSIResultSetColumns.h"
-#include "dsi/IColumn.h"
+#include "dsi/Data/DSIResultSetColumns.h"
+#include "dsi/Data/IColumn.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/TypedDataWrapper/Conversions/DatetimeConversion.h"

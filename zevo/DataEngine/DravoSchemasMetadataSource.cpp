@@ -1,8 +1,8 @@
 #include "zevo/DataEngine/DravoSchemasMetadataSource.h"
 
-#include "dsi/BadColumnException.h"
-#include "dsi/DSIException.h"
-#include "dsi/DSITypeUtilities.h"
+#include "dsi/Data/DSITypeUtilities.h"
+#include "dsi/Diagnostics/BadColumnException.h"
+#include "dsi/Diagnostics/DSIException.h"
 #include "support/NumberConverter.h"
 #include "zevo/Core/DravoConnection.h"
 #include "zevo/Utils/DravoUtils.h"

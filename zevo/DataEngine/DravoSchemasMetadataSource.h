@@ -4,7 +4,7 @@
 #ifndef KORVA_DRAVO_DRAVOSCHEMASMETADATASOURCE_H
 #define KORVA_DRAVO_DRAVOSCHEMASMETADATASOURCE_H
 
-#include "dsi/DSIMetadataSource.h"
+#include "dsi/Catalog/DSIMetadataSource.h"
 #include "support/korva_wstring.h"
 
 #include <cstddef>

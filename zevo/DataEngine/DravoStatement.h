@@ -3,7 +3,7 @@
 #ifndef KORVA_DRAVO_DRAVOSTATEMENT_H
 #define KORVA_DRAVO_DRAVOSTATEMENT_H
 
-#include "dsi/DSIStatement.h"
+#include "dsi/Handles/DSIStatement.h"
 #include "support/AutoPtr.h"
 #include "zevo/ZevoClient/Waits/DravoWaitBound.h"
 

@@ -1,6 +1,6 @@
 #include "zevo/DataEngine/DravoSysEnvTable.h"
 
-#include "dsi/IConnection.h"
+#include "dsi/Handles/IConnection.h"
 #include "support/AttributeData.h"
 #include "support/ILogger.h"
 #include "zevo/DataEngine/DravoStatement.h"

@@ -1,8 +1,8 @@
 #include "zevo/DataEngine/DravoTable.h"
 
 #include "SQLEngine/SEInvalidArgumentException.h"
-#include "dsi/IColumn.h"
-#include "dsi/IColumns.h"
+#include "dsi/Data/IColumn.h"
+#include "dsi/Data/IColumns.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"

@@ -16,7 +16,7 @@
 #include "SQLEngine/Parser/PSParseNode.h"
 #include "SQLEngine/Parser/PSRootParseNode.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/IParameterSource.h"
+#include "dsi/Data/IParameterSource.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/SingletonWrapperT.h"

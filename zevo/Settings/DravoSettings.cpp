@@ -1,6 +1,6 @@
 #include "zevo/Settings/DravoSettings.h"
 
-#include "dsi/DSIExceptionUtilities.h"
+#include "dsi/Diagnostics/DSIExceptionUtilities.h"
 #include "support/ConnectionSetting.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"

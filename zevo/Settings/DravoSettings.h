@@ -3,7 +3,7 @@
 #ifndef KORVA_DRAVO_DRAVOSETTINGS_H
 #define KORVA_DRAVO_DRAVOSETTINGS_H
 
-#include "dsi/DSITypes.h"
+#include "dsi/Data/DSITypes.h"
 #include "support/KorvaTypes.h"
 
 #include <chrono>

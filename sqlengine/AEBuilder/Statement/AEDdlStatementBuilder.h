@@ -7,8 +7,8 @@
 #include "sqlengine/AEBuilder/Statement/AEStatementBuilderBase.h"
 
 #include "SQLEngine/TableConstraint.h"
-#include "dsi/IColumn.h"
-#include "dsi/IColumns.h"
+#include "dsi/Data/IColumn.h"
+#include "dsi/Data/IColumns.h"
 
 namespace Korva
 {

@@ -7,7 +7,7 @@
 #include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/DSIColumnMetadata.h"
+#include "dsi/Data/DSIColumnMetadata.h"
 #include "sqlengine/AETree/AEUtils.h"
 #include "sqlengine/SESqlErrorException.h"
 #include "support/EncodingInfo.h"

@@ -8,7 +8,7 @@
 
 #include "SQLEngine/AETree/Value/AEScalarFn.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"
-#include "dsi/DSIColumnMetadata.h"
+#include "dsi/Data/DSIColumnMetadata.h"
 #include "sqlengine/Parser/PSNonTerminalParseNode.h"
 #include "sqlengine/SESqlErrorException.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"

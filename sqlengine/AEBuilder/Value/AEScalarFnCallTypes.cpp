@@ -3,7 +3,7 @@
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/DSIColumnMetadata.h"
+#include "dsi/Data/DSIColumnMetadata.h"
 #include "sqlengine/AEBuilder/Value/AEScalarFnArgs.h"
 #include "sqlengine/AEBuilder/Value/AEScalarFnMetadataFactory.h"
 #include "sqlengine/AEBuilder/Value/AEScalarFnRule.h"

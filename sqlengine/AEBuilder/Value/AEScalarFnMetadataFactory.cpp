@@ -7,7 +7,7 @@
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "SQLEngine/SEScalarFnID.h"
-#include "dsi/DSIColumnMetadata.h"
+#include "dsi/Data/DSIColumnMetadata.h"
 #include "sqlengine/AEBuilder/Value/AEConversionFnRules.h"
 #include "sqlengine/AEBuilder/Value/AEScalarFnArgs.h"
 #include "sqlengine/AEBuilder/Value/AEScalarFnCallTypes.h"

@@ -1,7 +1,7 @@
 #include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/DSIColumnMetadata.h"
+#include "dsi/Data/DSIColumnMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 namespace Korva

@@ -2,8 +2,8 @@
 
 #include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/DSIColumnMetadata.h"
-#include "dsi/IColumn.h"
+#include "dsi/Data/DSIColumnMetadata.h"
+#include "dsi/Data/IColumn.h"
 #include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/AETree/AESemantics.h"
 #include "sqlengine/AETree/AESqlTypesLookupTable.h"

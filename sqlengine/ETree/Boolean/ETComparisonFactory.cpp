@@ -1,7 +1,7 @@
 #include "sqlengine/ETree/Boolean/ETComparisonFactory.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/DSIColumnMetadata.h"
+#include "dsi/Data/DSIColumnMetadata.h"
 #include "sqlengine/ETree/ETCharComparisonT.h"
 #include "sqlengine/ETree/ETComparisonFunctors.h"
 #include "sqlengine/ETree/ETComparisonT.h"

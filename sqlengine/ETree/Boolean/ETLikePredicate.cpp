@@ -1,6 +1,6 @@
 #include "sqlengine/ETree/Boolean/ETLikePredicate.h"
 
-#include "dsi/DSIPatternUtilities.h"
+#include "dsi/Catalog/DSIPatternUtilities.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/ETree/Value/ScalarFn/ETStringFn.h"
 #include "support/TypedDataWrapper/SqlData.h"

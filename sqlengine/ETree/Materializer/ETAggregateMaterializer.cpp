@@ -6,7 +6,7 @@
 #include "SQLEngine/AETree/Value/AEProxyColumn.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "sqlengine/AETree/AESemantics.h"
 #include "sqlengine/DSIExtExecutorContext.h"
 #include "sqlengine/ETree/Materializer/ETMaterializer.h"

@@ -8,7 +8,7 @@
 #include "SQLEngine/AETree/Value/AEColumn.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/MemoryManager.h"
+#include "dsi/RowStore/MemoryManager.h"
 #include "sqlengine/ETree/Boolean/ETComparison.h"
 #include "sqlengine/ETree/Materializer/ETMaterializerUtils.h"
 #include "sqlengine/ETree/Relational/ETIndexedResult.h"

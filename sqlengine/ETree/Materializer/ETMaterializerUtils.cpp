@@ -12,7 +12,7 @@
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/DSIExtProcedure.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/IColumn.h"
+#include "dsi/Data/IColumn.h"
 #include "sqlengine/DSIExtExecutorContext.h"
 #include "sqlengine/ETree/Boolean/ETComparisonFactory.h"
 #include "sqlengine/ETree/Boolean/ETOr.h"

@@ -1,7 +1,7 @@
 #include "sqlengine/ETree/Relational/ETCachedTable.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/IColumn.h"
+#include "dsi/Data/IColumn.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/ETree/Relational/ETRelationalRetriever.h"

@@ -5,7 +5,7 @@
 #ifndef KORVA_SQLENGINE_ETCACHEDTABLE_H
 #define KORVA_SQLENGINE_ETCACHEDTABLE_H
 
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/Relational/ETTable.h"
 #include "support/AutoPtr.h"

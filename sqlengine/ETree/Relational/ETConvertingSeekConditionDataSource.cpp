@@ -1,8 +1,8 @@
 #include "sqlengine/ETree/Relational/ETConvertingSeekConditionDataSource.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/DSIColumnMetadata.h"
-#include "dsi/IColumn.h"
+#include "dsi/Data/DSIColumnMetadata.h"
+#include "dsi/Data/IColumn.h"
 #include "support/EncodingInfo.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/ConversionResult.h"

@@ -2,8 +2,8 @@
 
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/DSITypeUtilities.h"
-#include "dsi/IColumn.h"
+#include "dsi/Data/DSITypeUtilities.h"
+#include "dsi/Data/IColumn.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/Execution/ETKeySet.h"

@@ -4,7 +4,7 @@
 #ifndef KORVA_SQLENGINE_ETDISTINCTMOVE_H
 #define KORVA_SQLENGINE_ETDISTINCTMOVE_H
 
-#include "dsi/IColumns.h"
+#include "dsi/Data/IColumns.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/Relational/ETUnaryRelationalExpr.h"
 #include "support/AutoPtr.h"

@@ -2,9 +2,9 @@
 
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/DSIConnPropertyKey.h"
-#include "dsi/IColumn.h"
-#include "dsi/IColumns.h"
+#include "dsi/Data/IColumn.h"
+#include "dsi/Data/IColumns.h"
+#include "dsi/Handles/DSIConnPropertyKey.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/Execution/ETKeySet.h"

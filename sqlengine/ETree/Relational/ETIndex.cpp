@@ -1,7 +1,7 @@
 #include "sqlengine/ETree/Relational/ETIndex.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/IColumns.h"
+#include "dsi/Data/IColumns.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"

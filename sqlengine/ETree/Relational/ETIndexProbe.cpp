@@ -1,7 +1,7 @@
 #include "sqlengine/ETree/Relational/ETIndexProbe.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/TemporaryTable.h"
+#include "dsi/RowStore/TemporaryTable.h"
 #include "sqlengine/DSIExtIndexKey.h"
 #include "sqlengine/ETree/Relational/ETIndexedResult.h"
 #include "sqlengine/ETree/Value/ETValueExpr.h"

@@ -1,9 +1,9 @@
 #include "sqlengine/ETree/Relational/ETProcedure.h"
 
 #include "SQLEngine/DSIExtProcedure.h"
-#include "dsi/IColumns.h"
-#include "dsi/IResult.h"
-#include "dsi/IResults.h"
+#include "dsi/Data/IColumns.h"
+#include "dsi/Data/IResult.h"
+#include "dsi/Data/IResults.h"
 #include "sqlengine/DSIExtParameterValue.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETMoveRequest.h"

@@ -6,8 +6,8 @@
 #ifndef KORVA_SQLENGINE_ETRELATIONALEXPR_H
 #define KORVA_SQLENGINE_ETRELATIONALEXPR_H
 
-#include "dsi/DSITypes.h"
-#include "dsi/IBookmarkable.h"
+#include "dsi/Data/DSITypes.h"
+#include "dsi/Data/IBookmarkable.h"
 #include "sqlengine/ETree/ETNode.h"
 #include "support/KorvaTypes.h"
 

@@ -1,9 +1,9 @@
 #include "sqlengine/ETree/Relational/ETRelationalRetriever.h"
 
-#include "dsi/IColumn.h"
-#include "dsi/IColumns.h"
-#include "dsi/MemoryManager.h"
-#include "dsi/TemporaryTable.h"
+#include "dsi/Data/IColumn.h"
+#include "dsi/Data/IColumns.h"
+#include "dsi/RowStore/MemoryManager.h"
+#include "dsi/RowStore/TemporaryTable.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 #include "sqlengine/Execution/ETMSSwapAssistant.h"

@@ -1,7 +1,7 @@
 #include "sqlengine/ETree/Relational/ETSeekConditionGenerator.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/IColumn.h"
+#include "dsi/Data/IColumn.h"
 #include "sqlengine/DSIExtSimpleColumnCondition.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/IIndexMetadata.h"

@@ -7,7 +7,7 @@
 #define KORVA_SQLENGINE_ETSORT_H
 
 #include "SQLEngine/SESortSpec.h"
-#include "dsi/IColumns.h"
+#include "dsi/Data/IColumns.h"
 #include "sqlengine/ETree/Relational/ETUnaryRelationalExpr.h"
 #include "support/AutoPtr.h"
 

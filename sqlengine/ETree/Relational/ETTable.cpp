@@ -1,8 +1,8 @@
 #include "sqlengine/ETree/Relational/ETTable.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/IColumns.h"
-#include "dsi/IResult.h"
+#include "dsi/Data/IColumns.h"
+#include "dsi/Data/IResult.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"

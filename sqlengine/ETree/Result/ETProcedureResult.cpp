@@ -1,8 +1,8 @@
 #include "sqlengine/ETree/Result/ETProcedureResult.h"
 
 #include "SQLEngine/DSIExtProcedure.h"
-#include "dsi/IColumns.h"
-#include "dsi/IResults.h"
+#include "dsi/Data/IColumns.h"
+#include "dsi/Data/IResults.h"
 #include "sqlengine/AETree/Statement/AEProcedureCall.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETMoveRequest.h"

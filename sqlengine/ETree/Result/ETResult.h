@@ -5,7 +5,7 @@
 #ifndef KORVA_SQLENGINE_ETRESULT_H
 #define KORVA_SQLENGINE_ETRESULT_H
 
-#include "dsi/IResult.h"
+#include "dsi/Data/IResult.h"
 #include "support/AutoPtr.h"
 
 namespace Korva

@@ -2,8 +2,8 @@
 
 #include "SQLEngine/AETree/Statement/AEQuery.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/DSIException.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
+#include "dsi/Diagnostics/DSIException.h"
 #include "sqlengine/DSIExtExecutorContext.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/ETMoveRequest.h"

@@ -4,7 +4,7 @@
 #ifndef KORVA_SQLENGINE_ETRESULTSET_H
 #define KORVA_SQLENGINE_ETRESULTSET_H
 
-#include "dsi/IColumns.h"
+#include "dsi/Data/IColumns.h"
 #include "sqlengine/ETree/Result/ETResult.h"
 #include "support/AutoPtr.h"
 

@@ -1,6 +1,6 @@
 #include "sqlengine/ETree/Result/ETResults.h"
 
-#include "dsi/DSISimpleRowCountResult.h"
+#include "dsi/Data/DSISimpleRowCountResult.h"
 
 namespace Korva
 {

@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_ETRESULTS_H
 #define KORVA_SQLENGINE_ETRESULTS_H
 
-#include "dsi/IResults.h"
+#include "dsi/Data/IResults.h"
 #include "sqlengine/ETree/Result/ETResult.h"
 #include "support/AutoPtr.h"
 

@@ -4,7 +4,7 @@
 #ifndef KORVA_SQLENGINE_ETINSERT_H
 #define KORVA_SQLENGINE_ETINSERT_H
 
-#include "dsi/IColumns.h"
+#include "dsi/Data/IColumns.h"
 #include "sqlengine/ETree/ETBinaryExprT.h"
 #include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 #include "sqlengine/ETree/Relational/ETTable.h"

@@ -1,7 +1,7 @@
 #include "sqlengine/ETree/Statement/ETSearchedUpdate.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/IColumn.h"
+#include "dsi/Data/IColumn.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/ETree/Statement/ETDmlSupport.h"

@@ -4,7 +4,7 @@
 #ifndef KORVA_SQLENGINE_ETSEARCHEDUPDATE_H
 #define KORVA_SQLENGINE_ETSEARCHEDUPDATE_H
 
-#include "dsi/IColumns.h"
+#include "dsi/Data/IColumns.h"
 #include "sqlengine/ETree/Boolean/ETBooleanExpr.h"
 #include "sqlengine/ETree/ETBinaryExprT.h"
 #include "sqlengine/ETree/ETDataRequest.h"

@@ -2,7 +2,7 @@
 
 #include "SQLEngine/AETree/Value/AEAggrFunction.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/DSIColumnMetadata.h"
+#include "dsi/Data/DSIColumnMetadata.h"
 #include "sqlengine/DSIExtCollatorFactory.h"
 #include "sqlengine/ETree/ETAvgAggrFn.h"
 #include "sqlengine/ETree/ETExtremeAggrFn.h"

@@ -4,7 +4,7 @@
 #define KORVA_SQLENGINE_ETAGGRFNFACTORY_H
 
 #include "SQLEngine/SEAggrFunctionID.h"
-#include "dsi/DSICollatingSequence.h"
+#include "dsi/Data/DSICollatingSequence.h"
 #include "sqlengine/ETree/Value/ETValueExpr.h"
 #include "support/SharedPtr.h"
 

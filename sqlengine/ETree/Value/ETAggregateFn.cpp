@@ -1,6 +1,6 @@
 #include "sqlengine/ETree/Value/ETAggregateFn.h"
 
-#include "dsi/TemporaryTable.h"
+#include "dsi/RowStore/TemporaryTable.h"
 #include "sqlengine/ETree/ETAggrAccumulatorT.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/SESqlEngineException.h"

@@ -1,6 +1,6 @@
 #include "sqlengine/ETree/Value/ETBinaryLiteral.h"
 
-#include "dsi/DSITypeUtilities.h"
+#include "dsi/Data/DSITypeUtilities.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "support/TypedDataWrapper/SqlData.h"
 

@@ -1,7 +1,7 @@
 #include "sqlengine/ETree/Value/ETColumnRef.h"
 
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/IColumn.h"
+#include "dsi/Data/IColumn.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 #include "support/NumberConverter.h"

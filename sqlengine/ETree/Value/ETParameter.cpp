@@ -2,7 +2,7 @@
 
 #include "sqlengine/DSIExtParameterValue.h"
 
-#include "dsi/DSITypeUtilities.h"
+#include "dsi/Data/DSITypeUtilities.h"
 #include "sqlengine/SESqlEngineException.h"
 
 #include "SQLEngine/Parser/PSThrow.h"

@@ -1,6 +1,6 @@
 #include "zevo/DataEngine/TemporaryTable/DravoTempTableMetadataCache.h"
 
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "support/ErrorException.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"

@@ -1,6 +1,6 @@
 #include "zevo/DataEngine/TemporaryTable/DravoZevoTemporaryTable.h"
 
-#include "dsi/IColumns.h"
+#include "dsi/Data/IColumns.h"
 #include "support/ErrorException.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/DataEngine/DravoTable.h"

@@ -1,6 +1,6 @@
 #include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
 
-#include "dsi/DSIPatternUtilities.h"
+#include "dsi/Catalog/DSIPatternUtilities.h"
 #include "zevo/Core/DravoConnection.h"
 #include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 

@@ -3,7 +3,7 @@
 #ifndef KORVA_DRAVO_DRAVOTABLESMETADATACACHE_H
 #define KORVA_DRAVO_DRAVOTABLESMETADATACACHE_H
 
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #include "zevo/ZevoClient/Runner/DravoStatementRunner.h"
 
-#include "dsi/DSIResultSetColumn.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumn.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "zevo/Settings/DravoSettings.h"

@@ -2,7 +2,7 @@
 #ifndef KORVA_DRAVO_IDRAVOZEVOCLIENT_H
 #define KORVA_DRAVO_IDRAVOZEVOCLIENT_H
 
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "support/AutoPtr.h"
 #include "support/KorvaTypes.h"
 

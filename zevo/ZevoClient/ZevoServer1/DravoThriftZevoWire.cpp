@@ -3,8 +3,8 @@
 #include "zevo/ZevoClient/Runner/DravoConnectFailure.h"
 
 #include "ThriftZevo.h"
-#include "dsi/DSIResultSetColumn.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumn.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "zevo/Core/DravoDriver.h"

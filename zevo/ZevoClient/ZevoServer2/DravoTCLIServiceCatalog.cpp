@@ -2,8 +2,8 @@
 
 #include "TCLIService.h"
 #include "TCLIService_constants.h"
-#include "dsi/DSIResultSetColumn.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumn.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "zevo/Core/DravoDriver.h"

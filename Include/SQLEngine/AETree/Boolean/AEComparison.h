@@ -7,7 +7,7 @@
 #include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/SEComparisonType.h"
-#include "dsi/DSIColumnMetadata.h"
+#include "dsi/Data/DSIColumnMetadata.h"
 #include "support/AutoPtr.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 

@@ -4,8 +4,8 @@
 #ifndef KORVA_SQLENGINE_AERENAMEDCOLUMN_H
 #define KORVA_SQLENGINE_AERENAMEDCOLUMN_H
 
-#include "dsi/DSIColumnMetadata.h"
-#include "dsi/IColumn.h"
+#include "dsi/Data/DSIColumnMetadata.h"
+#include "dsi/Data/IColumn.h"
 
 namespace Korva
 {

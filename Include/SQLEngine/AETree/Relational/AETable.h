@@ -6,7 +6,7 @@
 #include "SQLEngine/AETree/AETerminalExprT.h"
 #include "SQLEngine/AETree/Relational/AENamedRelationalExpr.h"
 #include "SQLEngine/DSIExtResultSet.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "support/AutoPtr.h"
 #include "support/SharedPtr.h"
 

@@ -4,7 +4,7 @@
 #define KORVA_SQLENGINE_AEUNION_H
 
 #include "SQLEngine/AETree/Relational/AESetOperation.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "support/AutoPtr.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 

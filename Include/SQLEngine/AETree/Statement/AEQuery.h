@@ -6,7 +6,7 @@
 #include "SQLEngine/AETree/AEQueryOperation.h"
 #include "SQLEngine/AETree/AEUnaryExprT.h"
 #include "SQLEngine/AETree/Statement/AEStatement.h"
-#include "dsi/DSIResultSetColumns.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "support/AutoPtr.h"
 
 namespace Korva

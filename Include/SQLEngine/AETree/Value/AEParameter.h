@@ -9,7 +9,7 @@
 #include "SQLEngine/AETree/AETerminalExprT.h"
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
 
-#include "dsi/DSITypes.h"
+#include "dsi/Data/DSITypes.h"
 #include <memory>
 
 namespace Korva

@@ -6,8 +6,8 @@
 #define KORVA_SQLENGINE_AEVALUEEXPR_H
 
 #include "SQLEngine/AETree/AENode.h"
-#include "dsi/DSIColumnMetadata.h"
-#include "dsi/IColumn.h"
+#include "dsi/Data/DSIColumnMetadata.h"
+#include "dsi/Data/IColumn.h"
 #include "support/AutoPtr.h"
 #include "support/SharedPtr.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"

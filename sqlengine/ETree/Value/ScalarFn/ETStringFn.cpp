@@ -1,6 +1,6 @@
 #include "sqlengine/ETree/Value/ScalarFn/ETStringFn.h"
 
-#include "dsi/DSITypeUtilities.h"
+#include "dsi/Data/DSITypeUtilities.h"
 #include "sqlengine/ETree/Value/ScalarFn/ETScalarFnChecks.h"
 #include "sqlengine/SESqlError.h"
 #include "sqlengine/SESqlErrorException.h"

@@ -2,7 +2,7 @@
 
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "dsi/DSIConnPropertyKey.h"
+#include "dsi/Handles/DSIConnPropertyKey.h"
 #include "sqlengine/ETree/Value/ScalarFn/ETStringUnits.h"
 #include "support/AttributeData.h"
 #include "support/TypedDataWrapper/SqlData.h"

@@ -1,9 +1,0 @@
-#include "dsi/BadStateException.h"
-
-namespace Korva
-{
-namespace DSI
-{
-BadStateException::~BadStateException() {}
-} // namespace DSI
-} // namespace Korva

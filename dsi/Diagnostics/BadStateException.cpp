@@ -1,0 +1,9 @@
+#include "dsi/Diagnostics/BadStateException.h"
+
+namespace Korva
+{
+namespace DSI
+{
+BadStateException::~BadStateException() {}
+} // namespace DSI
+} // namespace Korva

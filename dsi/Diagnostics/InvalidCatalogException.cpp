@@ -1,0 +1,9 @@
+#include "dsi/Diagnostics/InvalidCatalogException.h"
+
+namespace Korva
+{
+namespace DSI
+{
+InvalidCatalogException::~InvalidCatalogException() {}
+} // namespace DSI
+} // namespace Korva

@@ -1,0 +1,9 @@
+#include "dsi/Diagnostics/ReadFromOutputParamException.h"
+
+namespace Korva
+{
+namespace DSI
+{
+ReadFromOutputParamException::~ReadFromOutputParamException() {}
+} // namespace DSI
+} // namespace Korva

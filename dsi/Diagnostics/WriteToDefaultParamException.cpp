@@ -1,0 +1,9 @@
+#include "dsi/Diagnostics/WriteToDefaultParamException.h"
+
+namespace Korva
+{
+namespace DSI
+{
+WriteToDefaultParamException::~WriteToDefaultParamException() {}
+} // namespace DSI
+} // namespace Korva

@@ -1,9 +1,0 @@
-#include "dsi/InvalidCatalogException.h"
-
-namespace Korva
-{
-namespace DSI
-{
-InvalidCatalogException::~InvalidCatalogException() {}
-} // namespace DSI
-} // namespace Korva

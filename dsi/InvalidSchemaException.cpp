@@ -1,9 +1,0 @@
-#include "dsi/InvalidSchemaException.h"
-
-namespace Korva
-{
-namespace DSI
-{
-InvalidSchemaException::~InvalidSchemaException() {}
-} // namespace DSI
-} // namespace Korva

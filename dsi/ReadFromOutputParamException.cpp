@@ -1,9 +1,0 @@
-#include "dsi/ReadFromOutputParamException.h"
-
-namespace Korva
-{
-namespace DSI
-{
-ReadFromOutputParamException::~ReadFromOutputParamException() {}
-} // namespace DSI
-} // namespace Korva

@@ -1,9 +1,0 @@
-#include "dsi/WriteToDefaultParamException.h"
-
-namespace Korva
-{
-namespace DSI
-{
-WriteToDefaultParamException::~WriteToDefaultParamException() {}
-} // namespace DSI
-} // namespace Korva

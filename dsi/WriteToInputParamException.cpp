@@ -1,9 +1,0 @@
-#include "dsi/WriteToInputParamException.h"
-
-namespace Korva
-{
-namespace DSI
-{
-WriteToInputParamException::~WriteToInputParamException() {}
-} // namespace DSI
-} // namespace Korva
