@@ -5,7 +5,7 @@
 # A layer sees its own headers and those of the layers it links, never those of a layer above it:
 # no include root spans the tree. Each layer has include roots of its own in the build folder, with a
 # symbolic link per source folder, named as includes spell it:
-#   layer-include/<layer>          the folders it exports (support/ and driversupport/, dsi/, odbc/,
+#   layer-include/<layer>          the folders it exports (support/, dsi/, odbc/,
 #                                  SQLEngine/ for Include/SQLEngine, zevo/), PUBLIC: the layers
 #                                  above see it through the link graph, the layers below never do;
 #   layer-include/<layer>-private  the folders only its own sources include (the engine's

@@ -1,6 +1,6 @@
 // Milliseconds since the Unix epoch to timestamps and back, on both sides of the range the
 // platform breakdown serves.
-#include "driversupport/DataConversion/DSConversionUtils.h"
+#include "support/DataConversion/DSConversionUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Product information: the vendor name, the stored driver name and version with its major and
 // minor numbers, and the folder of the library that holds the driver's code.
-#include "driversupport/Product/DSProductHelper.h"
-#include "driversupport/Product/DSDirectoryUtils.h"
+#include "support/Product/DSProductHelper.h"
 #include "support/NumberConversionException.h"
+#include "support/Product/DSDirectoryUtils.h"
 
 #include <gtest/gtest.h>
 

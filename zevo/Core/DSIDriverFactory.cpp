@@ -1,7 +1,7 @@
 #include "dsi/Handles/DSIDriverFactory.h"
 
-#include "driversupport/Product/DSProductHelper.h"
 #include "support/KorvaSettingReader.h"
+#include "support/Product/DSProductHelper.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Utils/DravoUtils.h"
 

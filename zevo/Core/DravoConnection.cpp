@@ -1,6 +1,5 @@
 #include "zevo/Core/DravoConnection.h"
 
-#include "driversupport/Product/DSProductHelper.h"
 #include "dsi/Data/IColumn.h"
 #include "dsi/Data/IColumns.h"
 #include "dsi/Diagnostics/DSILog.h"
@@ -14,6 +13,7 @@
 #include "support/KorvaSettingReader.h"
 #include "support/NumberConverter.h"
 #include "support/Platform.h"
+#include "support/Product/DSProductHelper.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"

@@ -1,10 +1,10 @@
 #include "zevo/Utils/DravoUtils.h"
 
-#include "driversupport/Product/DSProductHelper.h"
 #include "support/CriticalSection.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/IWarningListener.h"
+#include "support/Product/DSProductHelper.h"
 #include "support/TypedDataWrapper/TDWExactNumericType.h"
 #include "zevo/Core/DravoDriver.h"
 

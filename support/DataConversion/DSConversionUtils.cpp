@@ -1,4 +1,4 @@
-#include "driversupport/DataConversion/DSConversionUtils.h"
+#include "support/DataConversion/DSConversionUtils.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "driversupport/Product/DSDirectoryUtils.h"
+#include "support/Product/DSDirectoryUtils.h"
 
 #include "support/CriticalSection.h"
 

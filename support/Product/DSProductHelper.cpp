@@ -1,8 +1,8 @@
-#include "driversupport/Product/DSProductHelper.h"
+#include "support/Product/DSProductHelper.h"
 
-#include "driversupport/Product/DSDirectoryUtils.h"
 #include "support/CriticalSection.h"
 #include "support/NumberConverter.h"
+#include "support/Product/DSDirectoryUtils.h"
 
 using namespace Korva::Support;
 
