@@ -52,7 +52,7 @@ struct Context
             Support::SingletonWrapperT<Support::SqlDataFactory>::SetInstance(new Support::SqlDataFactory());
         }
         m_log.reset(new DSI::DSILog("/dev/null", Support::LOG_OFF, ""));
-        m_settings.m_zevoServerType = 1;
+        m_settings.m_zevoServerType = Korva::Dravo::DravoServerType::ZEVO_SERVER_1;
         m_settings.m_decimalColumnScale = 4;
         m_factory.reset(new Dravo::DravoZevoClientFactory(m_settings, *m_log, m_listener));
         m_client.reset(

@@ -124,9 +124,14 @@ std::string MemberText(const DravoConnectionKey& in_key, const DravoSettings& in
         [&](auto in_member) -> std::string
         {
             const auto& value = in_settings.*in_member;
-            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+            using Value = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, std::string>)
             {
                 return value;
+            }
+            else if constexpr (std::is_enum_v<Value>)
+            {
+                return std::to_string(static_cast<std::underlying_type_t<Value>>(value));
             }
             else
             {

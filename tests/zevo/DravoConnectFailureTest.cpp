@@ -28,8 +28,8 @@ DravoSettings Settings(korva_uint32 in_serverType, korva_uint32 in_authMech)
     DravoSettings settings;
     settings.m_host = "db.example";
     settings.m_port = 10000;
-    settings.m_zevoServerType = in_serverType;
-    settings.m_authMech = in_authMech;
+    settings.m_zevoServerType = static_cast<Korva::Dravo::DravoServerType>(in_serverType);
+    settings.m_authMech = static_cast<Korva::Dravo::DravoAuthMech>(in_authMech);
     settings.m_connectionTestTimeout = 7;
     return settings;
 }

@@ -16,7 +16,9 @@
 
 namespace ZEVO_UNITY_ID
 {
+using Korva::Dravo::DravoAuthMech;
 using Korva::Dravo::DravoConnection;
+using Korva::Dravo::DravoServerType;
 using Korva::Dravo::DravoSettings;
 using Korva::DSI::DSIConnSettingRequestMap;
 using Korva::DSI::DSIConnSettingResponseMap;
@@ -79,9 +81,9 @@ TEST_F(DravoSettingsTest, ValuesOutOfRangeOrUnparsableKeepTheDefaults)
     EXPECT_EQ(s.m_decimalColumnScale, 38);
     EXPECT_EQ(s.m_binaryColumnLength, 32767);
     EXPECT_FALSE(s.m_fastSqlPrepare);
-    EXPECT_EQ(s.m_zevoServerType, 1u);
+    EXPECT_EQ(s.m_zevoServerType, DravoServerType::ZEVO_SERVER_1);
     EXPECT_EQ(s.m_connectionTestTimeout, 30);
-    EXPECT_EQ(s.m_authMech, 0u);
+    EXPECT_EQ(s.m_authMech, DravoAuthMech::NO_AUTHENTICATION);
     EXPECT_EQ(s.m_sessionId.size(), 32u);
     EXPECT_TRUE(s.m_tempTablesEnabled);
 }
@@ -99,7 +101,7 @@ TEST_F(DravoSettingsTest, AliasesFillKeysTheRequestLacks)
 {
     const DravoSettings& s = Read(
         {{"ZevoServerType", "2"}, {"ZS2AuthMech", "1"}, {"KrbHostFQDN", "kdc"}, {"KrbServiceName", "zevo"}});
-    EXPECT_EQ(s.m_authMech, 1u);
+    EXPECT_EQ(s.m_authMech, DravoAuthMech::KERBEROS);
     EXPECT_EQ(s.m_krbRealm, "FILEREALM");
 }
 
@@ -132,7 +134,7 @@ TEST_F(DravoSettingsTest, EveryAliasKeySetsItsSetting)
         EXPECT_EQ(s.*c.m_field, "aliasvalue") << c.m_alias;
     }
     m_connection.reset(static_cast<DravoConnection*>(m_environment->CreateConnection()));
-    EXPECT_EQ(Read({{"ZevoServerType", "2"}, {"ZS2AuthMech", "7"}}).m_authMech, 7u);
+    EXPECT_EQ(Read({{"ZevoServerType", "2"}, {"ZS2AuthMech", "7"}}).m_authMech, DravoAuthMech::HTTP);
 }
 
 TEST_F(DravoSettingsTest, PlaceholderWordOfUserNameAuthenticationIsASetting)

@@ -255,7 +255,7 @@ TEST_P(DravoStatementRunnerTest, SendsAgainOnlyWhatProvablyNeverReachedTheServer
 {
     const Case& c = GetParam();
     DravoSettings settings;
-    settings.m_zevoServerType = 2;
+    settings.m_zevoServerType = Korva::Dravo::DravoServerType::ZEVO_SERVER_2;
     settings.m_host = "localhost";
     settings.m_port = 1;
     settings.m_schema = "sales";

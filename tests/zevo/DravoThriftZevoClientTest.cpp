@@ -232,7 +232,7 @@ TEST_F(DravoThriftZevoClientTest, ConnectSetsThePropertiesThenUsesTheSchemaWitho
     m_connection->Connect(Request({{"SSP_zevo.b", "2"}, {"SSP_zevo.a", "1"}}));
     EXPECT_THAT(FirstConnectionSummary(),
                 ElementsAre("execute:set zevo.a=1", "execute:set zevo.b=2", "execute:use `default`"));
-    EXPECT_EQ(m_connection->GetSettings().m_zevoServerType, 1u);
+    EXPECT_EQ(m_connection->GetSettings().m_zevoServerType, Korva::Dravo::DravoServerType::ZEVO_SERVER_1);
     EXPECT_FALSE(m_connection->GetSettings().m_asyncExecEnabled);
 }
 

@@ -51,7 +51,7 @@ struct StackCase
 std::unique_ptr<Korva::Dravo::CLI::TCLIServiceClient>
 Build(DravoZevoClientFactory& io_factory, const DravoSettings& in_settings, korva_uint16& io_requestCount)
 {
-    const bool http = in_settings.m_authMech >= 5 && in_settings.m_authMech <= 8;
+    const bool http = Korva::Dravo::UsesHttp(in_settings);
     return std::unique_ptr<Korva::Dravo::CLI::TCLIServiceClient>(
         http ? io_factory.CreateZS2ThriftClientForHostedZevo(io_requestCount)
              : io_factory.CreateZS2ThriftClientForNonHostedZevo());
@@ -78,8 +78,8 @@ TEST_P(ClientFactoryStackTest, BuildsTheStackOfTheMechanismClosed)
     ASSERT_TRUE(s_certificates->m_ok) << "the openssl command could not make the test certificates";
     const StackCase& c = GetParam();
     DravoSettings settings;
-    settings.m_zevoServerType = 2;
-    settings.m_authMech = c.m_authMech;
+    settings.m_zevoServerType = Korva::Dravo::DravoServerType::ZEVO_SERVER_2;
+    settings.m_authMech = static_cast<Korva::Dravo::DravoAuthMech>(c.m_authMech);
     settings.m_host = "localhost";
     settings.m_port = 1;
     settings.m_uid = "u";
@@ -243,7 +243,7 @@ TEST(ClientFactoryHttpHost, KeepsOnlyAPortOtherThanTheSchemesOwn)
         DravoSettings settings;
         settings.m_host = c.m_host;
         settings.m_port = c.m_port;
-        settings.m_authMech = c.m_authMech;
+        settings.m_authMech = static_cast<Korva::Dravo::DravoAuthMech>(c.m_authMech);
         EXPECT_EQ(DravoZevoClientFactory::GetHttpHostHeader(settings), c.m_header)
             << c.m_host << " " << c.m_port << " AuthMech " << c.m_authMech;
     }

@@ -481,7 +481,7 @@ TEST_P(DravoSaslCallbackTest, InstallsTheCallbacksTheMechanismNeeds)
 {
     const CallbackCase& c = GetParam();
     Korva::Dravo::DravoSettings settings;
-    settings.m_authMech = c.m_authMech;
+    settings.m_authMech = static_cast<Korva::Dravo::DravoAuthMech>(c.m_authMech);
     settings.m_krbServiceName = c.m_serviceName;
     settings.m_krbRealm = c.m_realm;
     settings.m_krbHostFqdn = "localhost";
@@ -510,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DravoSaslTransport, PlainSendsTheSettingsCredentials)
 {
     Korva::Dravo::DravoSettings settings;
-    settings.m_authMech = 3;
+    settings.m_authMech = Korva::Dravo::DravoAuthMech::USER_NAME_AND_PASSWORD;
     settings.m_krbServiceName = "zevo";
     settings.m_krbHostFqdn = "localhost";
     settings.m_uid = "bob";

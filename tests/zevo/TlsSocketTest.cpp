@@ -144,7 +144,7 @@ TEST_P(TlsSocketTest, ChecksTheChainAndTheNameAsTheSettingsSay)
     OneShotTlsServer server(*s_certificates, c.m_certificate);
     DravoSettings settings;
     settings.m_trustedCerts = s_certificates->Path("ca.pem");
-    settings.m_authMech = c.m_authMech;
+    settings.m_authMech = static_cast<Korva::Dravo::DravoAuthMech>(c.m_authMech);
     settings.m_allowSelfSignedServerCert = c.m_allowSelfSigned;
     settings.m_caIssuedCertNamesMismatch = c.m_namesMismatch;
     std::string error;
@@ -326,7 +326,7 @@ TEST(TlsDeadPeer, WritesFailWithoutEndingTheProcess)
         OneShotTlsServer server(certificates, "right", true);
         DravoSettings settings;
         settings.m_trustedCerts = certificates.Path("ca.pem");
-        settings.m_authMech = 8;
+        settings.m_authMech = Korva::Dravo::DravoAuthMech::HTTPS;
         DravoTSSLSocketFactory factory(settings);
         std::shared_ptr<apache::thrift::transport::TSSLSocket> socket =
             factory.createSocket("localhost", server.Port());

@@ -19,6 +19,7 @@
 #include "support/TypedDataWrapper/SqlDataFactory.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/DataEngine/DravoStatement.h"
+#include "zevo/Settings/DravoAuthMech.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/Runner/DravoConnectFailure.h"
@@ -883,10 +884,9 @@ void DravoConnection::ReadSettings(const DSIConnSettingRequestMap& in_map)
 
 void DravoConnection::ValidateSettings()
 {
-    if (m_settings.m_zevoServerType == 1 && m_settings.m_authMech != 0)
+    if (!OnZevoServer2(m_settings) && UsesAuthentication(m_settings))
     {
-        const char* name =
-            (m_settings.m_authMech <= 8) ? DRAVO_AUTH_MECH_DISPLAY_NAMES[m_settings.m_authMech] : "";
+        const char* name = DisplayNameOf(m_settings.m_authMech);
         throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
                                       korva_wstring("InvalidZS1AuthMechError"),
                                       std::vector<korva_wstring>{korva_wstring(name)}, -1, -1);
@@ -896,13 +896,12 @@ void DravoConnection::ValidateSettings()
 void DravoConnection::EnableDisableAsyncExec(const DSIConnSettingRequestMap& in_map)
 {
     DravoSettings& s = m_settings;
-    if (s.m_zevoServerType != 2 || s.m_forceSynchronousExec)
+    if (!OnZevoServer2(s) || s.m_forceSynchronousExec)
     {
         return;
     }
     const bool serverRunsAsync = m_zevoMinorVersion > 11;
-    s.m_asyncExecEnabled =
-        (s.m_authMech == 5 || s.m_authMech == 6) || (s.m_enableAsyncExec && serverRunsAsync);
+    s.m_asyncExecEnabled = UsesHostedZevo(s) || (s.m_enableAsyncExec && serverRunsAsync);
     // The query SQLPrepare sends is started asynchronously wherever the server can run it so,
     // whatever EnableAsyncExec says: SQLPrepare then does not wait for the run, and the time-out in
     // force at SQLExecute bounds that wait.
@@ -922,7 +921,7 @@ void DravoConnection::SetConnectionPropertiesUsingZevoSysEnvTable()
         {"NIMBORA", false}, {"TAKR", true}, {"ARBORWORKS", false}, {"DATAMAST", false}};
 
     bool vendorFound = false;
-    if (m_settings.m_authMech == 5 || m_settings.m_authMech == 6)
+    if (UsesHostedZevo(m_settings))
     {
         m_settings.m_zevoDistributionVendor = "ARBORWORKS";
         vendorFound = true;

@@ -4,6 +4,7 @@
 #include "support/AttributeData.h"
 #include "support/ILogger.h"
 #include "zevo/DataEngine/DravoStatement.h"
+#include "zevo/Settings/DravoAuthMech.h"
 #include "zevo/Settings/DravoSettings.h"
 #include "zevo/ZevoClient/Rows/DravoRowReader.h"
 #include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
@@ -50,7 +51,7 @@ bool DravoSysEnvTable::MoveToNextRow()
 {
     DravoResultSetCurrentRowContext& context = m_currentRowContext;
     // ZevoServer1 gives at most the row limit's number of rows, local rows included.
-    if ((1 == m_settings.m_zevoServerType) &&
+    if ((DravoServerType::ZEVO_SERVER_1 == m_settings.m_zevoServerType) &&
         (static_cast<korva_int64>(GetCurrentRow()) >= static_cast<korva_int64>(m_settings.m_sysTblRowLimit)))
     {
         return false;

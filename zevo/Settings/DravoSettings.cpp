@@ -33,20 +33,6 @@ using DSI::DSIConnSettingRequestMap;
 using DSI::DSIConnSettingResponseMap;
 using Support::korva_wstring;
 
-const char* const DRAVO_AUTH_MECH_DISPLAY_NAMES[9] = {"No Authentication",
-                                                      "Kerberos",
-                                                      "User Name",
-                                                      "User Name and Password",
-                                                      "User Name and Password (SSL)",
-                                                      "Hosted Zevo Emulator",
-                                                      "Hosted Zevo Service",
-                                                      "HTTP",
-                                                      "HTTPS"};
-
-const char* const DRAVO_AUTH_MECH_NAMES[5] = {"NOAUTH", "GSSAPI", "PLAIN", "PLAIN", "PLAIN"};
-
-const char* const DRAVO_ZEVO_SERVER_TYPE_NAMES[2] = {"Zevo Server 1", "Zevo Server 2"};
-
 namespace
 {
 const char* const NS = "Korva::Dravo";
@@ -61,60 +47,16 @@ bool Always(const DravoSettings&)
     return true;
 }
 
-bool OnZevoServer2(const DravoSettings& in_settings)
-{
-    return in_settings.m_zevoServerType == 2;
-}
-
-bool UsesKerberos(const DravoSettings& in_settings)
-{
-    return in_settings.m_authMech == 1;
-}
-
-bool UsesPlaceholderWord(const DravoSettings& in_settings)
-{
-    return in_settings.m_authMech == 2;
-}
-
-bool UsesUserName(const DravoSettings& in_settings)
-{
-    const korva_uint32 mech = in_settings.m_authMech;
-    return mech == 2 || mech == 3 || mech == 4 || mech == 6 || mech == 8;
-}
-
-bool UsesPassword(const DravoSettings& in_settings)
-{
-    const korva_uint32 mech = in_settings.m_authMech;
-    return mech == 3 || mech == 4 || mech == 6 || mech == 8;
-}
-
 // SASL PLAIN with a password, whose PWD SQLBrowseConnect asks for under that name.
 bool UsesSaslPassword(const DravoSettings& in_settings)
 {
-    return in_settings.m_authMech == 3 || in_settings.m_authMech == 4;
-}
-
-bool UsesHttp(const DravoSettings& in_settings)
-{
-    return in_settings.m_authMech >= 5 && in_settings.m_authMech <= 8;
+    return UsesSasl(in_settings) && UsesPassword(in_settings);
 }
 
 // The HTTP mechanisms without credentials; the others log the user name instead.
 bool UsesHttpWithoutCredentials(const DravoSettings& in_settings)
 {
-    return in_settings.m_authMech == 5 || in_settings.m_authMech == 7;
-}
-
-bool UsesTls(const DravoSettings& in_settings)
-{
-    const korva_uint32 mech = in_settings.m_authMech;
-    return mech == 4 || mech == 6 || mech == 8;
-}
-
-// The hosted service (AuthMech 6 and 8) has no WebHDFS.
-bool UsesTemporaryTables(const DravoSettings& in_settings)
-{
-    return in_settings.m_authMech != 6 && in_settings.m_authMech != 8;
+    return UsesHttp(in_settings) && !UsesBasicCredentials(in_settings);
 }
 
 // Known only once the connect has learnt the server's version.
@@ -236,7 +178,7 @@ const std::vector<DravoConnectionKey>& Rows()
          .m_member = &S::m_zevoServerType,
          .m_default = "1",
          .m_min = 1,
-         .m_max = 2,
+         .m_max = DRAVO_SERVER_TYPE_COUNT,
          .m_takes = "1 or 2",
          .m_browseWhen = Always,
          .m_logLabel = "Zevo Server Type",
@@ -250,8 +192,8 @@ const std::vector<DravoConnectionKey>& Rows()
          .m_member = &S::m_authMech,
          .m_default = "0",
          .m_min = 0,
-         .m_max = 8,
-         .m_takes = "a number from 0 to 8",
+         .m_max = DRAVO_AUTH_MECH_COUNT - 1,
+         .m_takes = DRAVO_AUTH_MECH_RANGE_TEXT,
          .m_readWhen = OnZevoServer2,
          .m_browseWhen = Always,
          .m_logLabel = "Authentication Mechanism",
@@ -513,6 +455,11 @@ bool ReadText(const DravoConnectionKey& in_key, const DSIConnSettingRequestMap& 
            GetDriverWideSettingAsUtf8(in_key, out_value);
 }
 
+// The number type a member is read and written as: an enumeration's underlying type.
+template <typename T>
+using NumberOf =
+    typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+
 // The whole text as a number of the type; nothing when it is not one.
 template <typename T> std::optional<T> ParseNumber(const std::string& in_text)
 {
@@ -563,14 +510,14 @@ bool Assign(const DravoConnectionKey& in_key, const std::string& in_text, DravoS
             }
             else
             {
-                const std::optional<Value> value = ParseNumber<Value>(in_text);
+                const std::optional<NumberOf<Value>> value = ParseNumber<NumberOf<Value>>(in_text);
                 const bool hasRange = in_key.m_min != 0 || in_key.m_max != 0;
                 if (!value || (hasRange && (static_cast<long long>(*value) < in_key.m_min ||
                                             static_cast<long long>(*value) > in_key.m_max)))
                 {
                     return false;
                 }
-                io_settings.*in_member = *value;
+                io_settings.*in_member = static_cast<Value>(*value);
                 return true;
             }
         },
@@ -675,8 +622,7 @@ void Complete(DravoSettings& io_settings)
     if (UsesHttp(s))
     {
         std::string path = s.m_httpPath;
-        s.m_httpPath = UsesHttpWithoutCredentials(s) ? DRAVO_DEFAULT_HOSTED_ZEVO_HTTP_PATH
-                                                     : DRAVO_DEFAULT_HOSTED_ZEVO_SERVICE_HTTP_PATH;
+        s.m_httpPath = HttpPathBaseOf(s);
         // Exactly one "/" between the prefix and the path, whichever of them brings it.
         const bool prefixEnds = !s.m_httpPath.empty() && s.m_httpPath.back() == '/';
         const bool pathStarts = !path.empty() && path.front() == '/';
@@ -698,7 +644,7 @@ void Complete(DravoSettings& io_settings)
         }
         s.m_pwd = s.m_plainAuthPlaceholder;
     }
-    if (s.m_authMech == 6 || s.m_authMech == 8)
+    if (UsesBasicCredentials(s))
     {
         const std::string credentials = s.m_uid + ":" + s.m_pwd;
         s.m_basicCredentials.clear();
@@ -736,19 +682,20 @@ std::string LogValue(const DravoConnectionKey& in_key, const DravoSettings& in_s
             }
             else
             {
-                if (value == 0 && in_key.m_logZero != nullptr)
+                const NumberOf<Value> number = static_cast<NumberOf<Value>>(value);
+                if (number == 0 && in_key.m_logZero != nullptr)
                 {
                     return in_key.m_logZero;
                 }
                 if (!in_key.m_logNames.empty())
                 {
                     const long long at =
-                        static_cast<long long>(value) - static_cast<long long>(in_key.m_logNamesFrom);
+                        static_cast<long long>(number) - static_cast<long long>(in_key.m_logNamesFrom);
                     return (at >= 0 && at < static_cast<long long>(in_key.m_logNames.size()))
                                ? in_key.m_logNames[static_cast<size_t>(at)]
                                : "";
                 }
-                return std::to_string(value) + in_key.m_logUnit;
+                return std::to_string(number) + in_key.m_logUnit;
             }
         },
         in_key.m_member);
@@ -887,7 +834,7 @@ void WarnOfRefusedConnectionKeys(const DSIConnSettingRequestMap& in_map, const D
                 }
                 else
                 {
-                    return std::to_string(member);
+                    return std::to_string(static_cast<NumberOf<Value>>(member));
                 }
             },
             key.m_member);

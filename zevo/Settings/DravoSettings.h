@@ -5,6 +5,7 @@
 
 #include "dsi/Data/DSITypes.h"
 #include "support/KorvaTypes.h"
+#include "zevo/Settings/DravoAuthMech.h"
 
 #include <chrono>
 #include <map>
@@ -99,13 +100,6 @@ constexpr const char* ZEVO_TYPE_NAME_BIGINT = "BIGINT";
 constexpr const char* ZEVO_TYPE_NAME_FLOAT = "FLOAT";
 constexpr const char* ZEVO_TYPE_NAME_DOUBLE = "DOUBLE";
 
-// Display names by AuthMech, 0 to 8.
-extern const char* const DRAVO_AUTH_MECH_DISPLAY_NAMES[9];
-// SASL mechanism names by AuthMech, 0 to 4.
-extern const char* const DRAVO_AUTH_MECH_NAMES[5];
-// Server kind names by ZevoServerType minus 1.
-extern const char* const DRAVO_ZEVO_SERVER_TYPE_NAMES[2];
-
 // The settings of one connection; text fields are UTF-8. A member that a connection key fills
 // starts at the default of the key's row (DravoSettings.cpp), which the constructor gives it.
 struct DravoSettings
@@ -159,7 +153,7 @@ struct DravoSettings
     korva_uint32 m_sysTblRowLimit = 0;
     korva_uint32 m_asyncExecPollInterval = 0;
     korva_uint32 m_tempTableTtl = 0;
-    korva_uint32 m_zevoServerType = 0;
+    DravoServerType m_zevoServerType = DravoServerType::ZEVO_SERVER_1;
     korva_uint16 m_webHdfsPort = 0;
     korva_uint16 m_port = 0;
     bool m_fastSqlPrepare = false;
@@ -179,7 +173,7 @@ struct DravoSettings
     // it so, and ForceSynchronousExec does not forbid it), even with m_asyncExecEnabled off.
     bool m_asyncStartAtPrepare = false;
     bool m_driverConfigTakePrecedence = false;
-    korva_uint32 m_authMech = 0;
+    DravoAuthMech m_authMech = DravoAuthMech::NO_AUTHENTICATION;
 };
 
 // The kinds of value a key takes, as docs/connection-keys.md names them: text; integer; port;
@@ -196,10 +190,11 @@ enum class DravoKeyType
 // that depend on them).
 using DravoKeyCondition = bool (*)(const DravoSettings&);
 
-// The member a key fills; its type is how the key's text is read.
+// The member a key fills; its type is how the key's text is read (an enumeration as its number).
 using DravoSettingsMember =
     std::variant<std::string DravoSettings::*, korva_int32 DravoSettings::*, korva_uint32 DravoSettings::*,
-                 korva_uint16 DravoSettings::*, bool DravoSettings::*>;
+                 korva_uint16 DravoSettings::*, bool DravoSettings::*, DravoServerType DravoSettings::*,
+                 DravoAuthMech DravoSettings::*>;
 
 // One connection key: reading it, checking its range, SQLBrowseConnect's list, the connection log
 // and what docs/connection-keys.md says of it all go by its row.

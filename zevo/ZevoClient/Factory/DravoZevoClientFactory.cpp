@@ -6,6 +6,7 @@
 #include "dsi/Handles/IDriver.h"
 #include "support/ILogger.h"
 #include "zevo/Core/DravoDriver.h"
+#include "zevo/Settings/DravoAuthMech.h"
 #include "zevo/Settings/DravoSettings.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoReplyCheckingProtocol.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
@@ -45,11 +46,6 @@ constexpr korva_int32 MIN_CONTAINER_SIZE_LIMIT = 65536;
 constexpr korva_int32 MAX_STRING_SIZE = apache::thrift::TConfiguration::DEFAULT_MAX_MESSAGE_SIZE;
 constexpr korva_uint16 HTTP_DEFAULT_PORT = 80;
 constexpr korva_uint16 HTTPS_DEFAULT_PORT = 443;
-
-bool UsesTls(const DravoSettings& in_settings)
-{
-    return in_settings.m_authMech == 4 || in_settings.m_authMech == 6 || in_settings.m_authMech == 8;
-}
 
 // The Thrift library reports some failures only through its global output, which would otherwise
 // go to the application's standard error. Its texts name hosts, ports and system errors, never
@@ -154,7 +150,7 @@ CreateTProtocolForNonHostedZevo(DravoZevoClientFactory& in_factory, const DravoS
     {
         *out_socket = socket;
     }
-    if (in_settings.m_zevoServerType == 2 && in_settings.m_authMech >= 1 && in_settings.m_authMech <= 4)
+    if (UsesSasl(in_settings))
     {
         return MakeCheckingProtocol<apache::thrift::transport::TSaslTransport>(
             std::make_shared<DravoTSaslClientTransport>(socket, in_settings, &in_log), in_settings);
@@ -187,7 +183,7 @@ DravoZevoClientFactory::~DravoZevoClientFactory()
 AutoPtr<IDravoZevoClient>
 DravoZevoClientFactory::CreateClient(Support::IWarningListener* in_statementListener)
 {
-    if (m_settings.m_zevoServerType == 1)
+    if (!OnZevoServer2(m_settings))
     {
         return AutoPtr<IDravoZevoClient>(
             new DravoThriftZevoClient(m_log, m_settings, m_warningListener, in_statementListener, *this));
@@ -315,8 +311,8 @@ CLI::TCLIServiceClient* DravoZevoClientFactory::CreateZS2ThriftClientForHostedZe
     // call per field (DravoFetchResultsReader).
     std::shared_ptr<DravoTHttpClient> transport = std::make_shared<DravoTHttpClient>(
         socket, GetHttpHostHeader(m_settings),
-        UsesTls(m_settings) ? m_settings.m_basicCredentials : std::string(), m_settings.m_httpPath,
-        io_requestCount);
+        UsesBasicCredentials(m_settings) ? m_settings.m_basicCredentials : std::string(),
+        m_settings.m_httpPath, io_requestCount);
     return new CLI::TCLIServiceClient(MakeCheckingProtocol(transport, m_settings));
 }
 } // namespace Dravo

@@ -2,6 +2,7 @@
 
 #include "support/IMessageSource.h"
 #include "zevo/Core/DravoDriver.h"
+#include "zevo/Settings/DravoAuthMech.h"
 #include "zevo/Settings/DravoSettings.h"
 #include "zevo/Utils/DravoUtils.h"
 
@@ -56,37 +57,22 @@ std::string HttpStatusOf(const std::string& in_text)
     return status;
 }
 
-bool ConnectUsesTls(const DravoSettings& in_settings)
-{
-    return in_settings.m_authMech == 4 || in_settings.m_authMech == 6 || in_settings.m_authMech == 8;
-}
-
-bool ConnectUsesHttp(const DravoSettings& in_settings)
-{
-    return in_settings.m_authMech >= 5 && in_settings.m_authMech <= 8;
-}
-
-bool ConnectUsesSasl(const DravoSettings& in_settings)
-{
-    return in_settings.m_zevoServerType == 2 && in_settings.m_authMech >= 1 && in_settings.m_authMech <= 4;
-}
-
 // The step of the connect that the failure ended.
 std::string FailedStep(const DravoSettings& in_settings, bool in_tlsHandshakeDone)
 {
-    if (ConnectUsesTls(in_settings) && !in_tlsHandshakeDone)
+    if (UsesTls(in_settings) && !in_tlsHandshakeDone)
     {
         return "TLS handshake";
     }
-    if (in_settings.m_zevoServerType != 2)
+    if (!OnZevoServer2(in_settings))
     {
         return "first request";
     }
-    if (ConnectUsesHttp(in_settings))
+    if (UsesHttp(in_settings))
     {
         return "HTTP request";
     }
-    if (ConnectUsesSasl(in_settings))
+    if (UsesSasl(in_settings))
     {
         return "SASL negotiation";
     }
@@ -251,9 +237,9 @@ DravoConnectFailure::Kind DravoConnectFailure::Classify(const std::exception& in
 const char* DravoConnectFailure::HintKey(Kind in_kind, const DravoSettings& in_settings,
                                          bool in_tlsHandshakeDone, const std::string& in_text)
 {
-    const bool tlsStep = ConnectUsesTls(in_settings) && !in_tlsHandshakeDone;
+    const bool tlsStep = UsesTls(in_settings) && !in_tlsHandshakeDone;
     // GSSAPI finds no ticket in the credentials cache: the user has not logged in to Kerberos.
-    if (in_settings.m_authMech == 1 &&
+    if (UsesKerberos(in_settings) &&
         TextHasAny(in_text, {"No Kerberos credentials available", "No credentials cache found",
                              "No credentials were supplied"}))
     {
@@ -263,7 +249,7 @@ const char* DravoConnectFailure::HintKey(Kind in_kind, const DravoSettings& in_s
     {
         return nullptr;
     }
-    if (in_settings.m_zevoServerType != 2)
+    if (!OnZevoServer2(in_settings))
     {
         if (in_kind == OTHER_PROTOCOL && TextHasAny(in_text, {"Unknown function", "Invalid method name"}))
         {
@@ -288,25 +274,25 @@ const char* DravoConnectFailure::HintKey(Kind in_kind, const DravoSettings& in_s
     {
         return "ConnectHintNoTls";
     }
-    if (ConnectUsesHttp(in_settings))
+    if (UsesHttp(in_settings))
     {
         // A server that takes HTTPS drops a request in the clear, as a binary server does.
-        return ConnectUsesTls(in_settings) ? "ConnectHintNotHttp" : "ConnectHintNotPlainHttp";
+        return UsesTls(in_settings) ? "ConnectHintNotHttp" : "ConnectHintNotPlainHttp";
     }
-    if (ConnectUsesSasl(in_settings))
+    if (UsesSasl(in_settings))
     {
         if (in_kind == NO_REPLY)
         {
             // Over TLS the handshake went through: no setting of this driver speaks to what the
             // server expects then.
-            if (ConnectUsesTls(in_settings))
+            if (UsesTls(in_settings))
             {
                 return nullptr;
             }
             return "ConnectHintPlainServer";
         }
         // A SASL server answers a SASL start, if only to refuse it; a TLS server closes.
-        if (ConnectUsesTls(in_settings))
+        if (UsesTls(in_settings))
         {
             return nullptr;
         }

@@ -7,6 +7,7 @@
 
 #include "support/ErrorException.h"
 #include "support/KorvaTypes.h"
+#include "zevo/Settings/DravoAuthMech.h"
 
 #include <exception>
 #include <string>
@@ -76,8 +77,8 @@ private:
     static const char* MessageKeyOf(Kind in_kind);
 
     Kind m_kind;
-    korva_uint32 m_serverType;
-    korva_uint32 m_authMech;
+    DravoServerType m_serverType;
+    DravoAuthMech m_authMech;
     bool m_tlsHandshakeDone;
     std::string m_text;
 };

@@ -1,6 +1,7 @@
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
 
 #include "support/ILogger.h"
+#include "zevo/Settings/DravoAuthMech.h"
 #include "zevo/Settings/DravoSettings.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSigPipeGuard.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
@@ -29,8 +30,6 @@ using apache::thrift::transport::TSSLException;
 
 namespace
 {
-const korva_uint32 AUTHMECH_USER_PASSWORD_SSL = 4;
-
 // Whether a certificate name is a wildcard over a public suffix ("*.co.uk"), which would cover
 // every domain registered under it.
 bool IsPublicSuffixWildcard(const char* in_name)
@@ -339,8 +338,7 @@ void DravoTSSLSocket::authorize()
 {
     // The chain: verified, or self-signed where the settings allow it for this socket alone.
     const long result = SSL_get_verify_result(ssl_);
-    const bool selfSignedAllowed = IsSelfSigned(result) &&
-                                   AUTHMECH_USER_PASSWORD_SSL == m_settings.m_authMech &&
+    const bool selfSignedAllowed = IsSelfSigned(result) && MayRelaxCertificateChecks(m_settings) &&
                                    m_settings.m_allowSelfSignedServerCert;
     if (X509_V_OK != result && !selfSignedAllowed)
     {
@@ -380,7 +378,7 @@ void DravoTSSLSocket::authorize()
         return;
     }
     // The name check is relaxed only where the settings say so, and only for this socket.
-    const bool namesRelaxed = AUTHMECH_USER_PASSWORD_SSL == m_settings.m_authMech &&
+    const bool namesRelaxed = MayRelaxCertificateChecks(m_settings) &&
                               (selfSignedAllowed || m_settings.m_caIssuedCertNamesMismatch);
     if (namesRelaxed)
     {
@@ -389,7 +387,7 @@ void DravoTSSLSocket::authorize()
         m_handshakeDone = true;
         return;
     }
-    const std::string relax = (AUTHMECH_USER_PASSWORD_SSL == m_settings.m_authMech)
+    const std::string relax = MayRelaxCertificateChecks(m_settings)
                                   ? ", or set CAIssuedCertNamesMismatch=1"
                                   : " (CAIssuedCertNamesMismatch applies to AuthMech=4 only)";
     throw TSSLException("the server's certificate does not name the host " + getHost() + " (it names " +

@@ -1,5 +1,6 @@
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocketFactory.h"
 
+#include "zevo/Settings/DravoAuthMech.h"
 #include "zevo/Settings/DravoSettings.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSSLAccessManager.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
@@ -21,8 +22,6 @@ namespace Dravo
 
 namespace
 {
-const korva_uint32 AUTHMECH_USER_PASSWORD_SSL = 4;
-
 // Settings by certificate store: the callback knows only the store of the context it verifies.
 std::recursive_mutex& FactoryLock()
 {
@@ -122,7 +121,7 @@ int DravoTSSLSocketFactory::SslVerifyCallback(int in_preverified, X509_STORE_CTX
     const DravoSettings& settings = *found->second;
     const int error = X509_STORE_CTX_get_error(in_context);
     if ((X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT == error || X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN == error) &&
-        AUTHMECH_USER_PASSWORD_SSL == settings.m_authMech && settings.m_allowSelfSignedServerCert)
+        MayRelaxCertificateChecks(settings) && settings.m_allowSelfSignedServerCert)
     {
         return 1;
     }

@@ -3,6 +3,7 @@
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "zevo/Core/DravoDriver.h"
+#include "zevo/Settings/DravoAuthMech.h"
 #include "zevo/Settings/DravoSettings.h"
 #include "zevo/ZevoClient/ThriftTransport/SaslException.h"
 #include "zevo/ZevoClient/ThriftTransport/TSaslClient.h"
@@ -18,8 +19,6 @@ namespace Dravo
 
 namespace
 {
-const korva_uint32 AUTHMECH_KERBEROS = 1;
-
 std::mutex& SaslLibLock()
 {
     static std::mutex s_lock;
@@ -63,15 +62,17 @@ DravoTSaslClientTransport::DravoTSaslClientTransport(
       m_secret(nullptr), m_log(in_log)
 {
     InitializeSaslLib();
-    if (in_settings.m_authMech > 4)
+    const char* mechanism = SaslMechanismOf(in_settings.m_authMech);
+    if (mechanism == nullptr)
     {
-        throw sasl::SaslClientImplException("AuthMech " + std::to_string(in_settings.m_authMech) +
-                                            " has no SASL mechanism");
+        throw sasl::SaslClientImplException(
+            "AuthMech " + std::to_string(static_cast<korva_uint32>(in_settings.m_authMech)) +
+            " has no SASL mechanism");
     }
 
     size_t count = 0;
     m_callbacks[count++] = {SASL_CB_LOG, AsCallback(&SaslLoggingCallback), this};
-    if (AUTHMECH_KERBEROS == in_settings.m_authMech)
+    if (UsesKerberos(in_settings))
     {
         if (!in_settings.m_krbServiceName.empty())
         {
@@ -84,7 +85,7 @@ DravoTSaslClientTransport::DravoTSaslClientTransport(
             m_callbacks[count++] = {SASL_CB_GETREALM, AsCallback(&SaslGetRealmCallback), this};
         }
     }
-    else if (in_settings.m_authMech >= 2)
+    else if (UsesUserName(in_settings))
     {
         m_authenticationId = in_settings.m_uid;
         m_callbacks[count++] = {SASL_CB_AUTHNAME, AsCallback(&SaslGetAuthenticationIDCallback), this};
@@ -103,9 +104,9 @@ DravoTSaslClientTransport::DravoTSaslClientTransport(
 
     try
     {
-        SetSasl(std::make_shared<sasl::TSaslClient>(
-            DRAVO_AUTH_MECH_NAMES[in_settings.m_authMech], in_settings.m_uid, in_settings.m_krbServiceName,
-            in_settings.m_krbHostFqdn, std::map<std::string, std::string>(), m_callbacks));
+        SetSasl(std::make_shared<sasl::TSaslClient>(mechanism, in_settings.m_uid,
+                                                    in_settings.m_krbServiceName, in_settings.m_krbHostFqdn,
+                                                    std::map<std::string, std::string>(), m_callbacks));
     }
     catch (...)
     {

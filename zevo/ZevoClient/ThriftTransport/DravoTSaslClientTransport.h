@@ -1,6 +1,6 @@
 // The Zevo clients' SASL transport: starts the SASL library once per process, answers the
 // library's questions (user name, password, realm) from the connection settings and picks the
-// mechanism by AuthMech (1 GSSAPI, 2 to 4 PLAIN).
+// mechanism by AuthMech (GSSAPI for Kerberos, PLAIN for a user name).
 #ifndef KORVA_DRAVO_DRAVOTSASLCLIENTTRANSPORT_H
 #define KORVA_DRAVO_DRAVOTSASLCLIENTTRANSPORT_H
 

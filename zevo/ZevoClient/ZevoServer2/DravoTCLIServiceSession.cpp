@@ -2,6 +2,7 @@
 
 #include "TCLIService.h"
 #include "support/ILogger.h"
+#include "zevo/Settings/DravoAuthMech.h"
 #include "zevo/Settings/DravoSettings.h"
 #include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/Runner/DravoTidyUpRunner.h"
@@ -42,7 +43,7 @@ void RunOverANewConnection(DravoZevoClientFactory& in_factory, const DravoSettin
     {
         korva_uint16 requestCount = 0;
         client.reset(
-            DravoTCLIServiceSession::IsHttp(in_settings)
+            UsesHttp(in_settings)
                 ? in_factory.CreateZS2ThriftClientForHostedZevo(requestCount, &socket, io_waits.m_socketWaits)
                 : in_factory.CreateZS2ThriftClientForNonHostedZevo(&socket, io_waits.m_socketWaits));
         int connectMilliseconds = io_waits.m_bound.RemainingMilliseconds();
@@ -172,18 +173,13 @@ bool DravoTCLIServiceSession::TidyUpOverANewConnection(DravoZevoClientFactory& i
         { RunOverANewConnection(factory, settings, work, io_waits); });
 }
 
-bool DravoTCLIServiceSession::IsHttp(const DravoSettings& in_settings)
-{
-    return in_settings.m_authMech >= 5 && in_settings.m_authMech <= 8;
-}
-
 CLI::TCLIServiceClient* DravoTCLIServiceSession::GetZevoThriftClient()
 {
     if (m_thriftClient == nullptr)
     {
         CreateZevoThriftClient();
     }
-    else if (IsBroken() || (IsHttp(m_settings) && m_requestCount > MAX_HTTP_REQUESTS))
+    else if (IsBroken() || (UsesHttp(m_settings) && m_requestCount > MAX_HTTP_REQUESTS))
     {
         Reconnect();
     }
@@ -208,7 +204,7 @@ void DravoTCLIServiceSession::CreateZevoThriftClient()
     delete m_thriftClient;
     m_thriftClient = nullptr;
     m_socket.reset();
-    if (IsHttp(m_settings))
+    if (UsesHttp(m_settings))
     {
         m_thriftClient =
             m_factory.CreateZS2ThriftClientForHostedZevo(m_requestCount, &m_socket, m_socketWaits);

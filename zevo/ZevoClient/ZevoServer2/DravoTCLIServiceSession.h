@@ -89,9 +89,6 @@ public:
                                          korva_uint32 in_seconds,
                                          std::function<void(CLI::TCLIServiceClient&)> in_work);
 
-    // Whether in_settings choose the HTTP transport, which is replaced after a number of requests.
-    static bool IsHttp(const DravoSettings& in_settings);
-
     CLI::TCLIServiceClient* m_thriftClient;
 
     // The socket at the bottom of the transport stack.
