@@ -18,11 +18,11 @@
 // fails, having compared fewer queries than it made.
 #include "DifferentialExpressions.h"
 #include "EngineCaseRunner.h"
+#include "tests/sqlengine/CellComparer.h"
 #include "tests/sqlengine/SqliteMirror.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -43,49 +43,10 @@ unsigned long DifferentialSetting(const char* in_name, unsigned long in_default)
     return (nullptr == value) ? in_default : std::strtoul(value, nullptr, 10);
 }
 
-// A cell that reads wholly as a number is written again with 12 significant digits, so 2, 2.0
-// and 2.00 compare alike whatever type each side chose for the column. The engine writes a double
-// with 15 digits counted from its whole part, so below 1 it keeps 15 places after the point
-// (0.0349065850398866 reads 0.034906585039887), and its last digit may round the other way than
-// SQLite's; rounding that text again at 14 places would still part the two now and then, so
-// numbers compare at 12 digits, below 1 at 12 places.
-CaseCell NormalizedCell(const CaseCell& in_cell)
-{
-    if (!in_cell || in_cell->empty())
-    {
-        return in_cell;
-    }
-    char* end = nullptr;
-    const double value = std::strtod(in_cell->c_str(), &end);
-    if ('\0' != *end)
-    {
-        return in_cell;
-    }
-    char text[64];
-    double compared = value;
-    if (std::fabs(value) < 1.0)
-    {
-        std::snprintf(text, sizeof(text), "%.12f", value);
-        compared = std::strtod(text, nullptr);
-    }
-    std::snprintf(text, sizeof(text), "%.12g", (0.0 == compared) ? 0.0 : compared);
-    return std::string(text);
-}
-
-std::vector<CaseRow> NormalizedRows(const std::vector<CaseRow>& in_rows)
-{
-    std::vector<CaseRow> rows;
-    for (const CaseRow& row : in_rows)
-    {
-        CaseRow normalized;
-        for (const CaseCell& cell : row)
-        {
-            normalized.push_back(NormalizedCell(cell));
-        }
-        rows.push_back(normalized);
-    }
-    return rows;
-}
+// Both sides' cells are compared by the differential runners' one comparer (CellComparer.h):
+// numbers by value to 12 digits, below 1 to 12 places, as the engine writes a double with 15 digits
+// counted from its whole part (so below 1 with 15 places) and SQLite with 15 significant ones.
+const Korva::EngineCases::CellComparer COMPARER;
 
 // A generated text in the engine's SQL and in SQLite's: the same but where SQLite lacks a form
 // (quantified comparisons, the ODBC LIKE escape clause) and says the same otherwise.
@@ -733,7 +694,7 @@ protected:
             std::vector<CaseRow> expected;
             try
             {
-                expected = NormalizedRows(io_sqlite.Query(query.m_sql.m_sqlite));
+                expected = COMPARER.Compared(io_sqlite.Query(query.m_sql.m_sqlite));
             }
             catch (const std::runtime_error& e)
             {
@@ -752,7 +713,7 @@ protected:
                     continue;
                 }
                 std::vector<CaseRow> got;
-                for (const CaseRow& row : NormalizedRows(outcome.m_rows))
+                for (const CaseRow& row : COMPARER.Compared(outcome.m_rows))
                 {
                     CaseRow mapped;
                     for (const CaseCell& cell : row)
@@ -761,7 +722,7 @@ protected:
                     }
                     got.push_back(mapped);
                 }
-                if (!Korva::EngineCases::SameRowMultiset(got, expected))
+                if (!COMPARER.SameRowMultiset(got, expected))
                 {
                     std::sort(got.begin(), got.end());
                     std::sort(expected.begin(), expected.end());
@@ -879,7 +840,7 @@ TEST_F(EngineDifferentialTest, NaNOrdersAndGroupsAfterEveryNumber)
     LoadTable(table);
     Korva::EngineCases::SqliteMirror sqlite;
     sqlite.Load(mirror);
-    const CaseCell standInText = NormalizedCell(CaseCell(standIn));
+    const CaseCell standInText = COMPARER.Compared(CaseCell(standIn));
     std::vector<GeneratedQuery> queries;
     for (const std::string c : {"d", "r"})
     {
@@ -906,10 +867,8 @@ TEST_F(EngineDifferentialTest, NaNOrdersAndGroupsAfterEveryNumber)
         queries.insert(queries.end(), more.begin(), more.end());
     }
     ExpectSameRows(queries, sqlite,
-                   [&](const CaseCell& in_cell) {
-                       return (in_cell && (("nan" == *in_cell) || ("-nan" == *in_cell))) ? standInText
-                                                                                         : in_cell;
-                   });
+                   [&](const CaseCell& in_cell)
+                   { return (in_cell && ("nan" == *in_cell)) ? standInText : in_cell; });
 }
 
 // The forms the engine answers "not supported" (HYC00) by a rule of its own: the lines of the
@@ -970,7 +929,7 @@ TEST_F(EngineDifferentialTest, GeneratedQueriesAgreeWithSQLite)
         std::vector<CaseRow> expected;
         try
         {
-            expected = NormalizedRows(sqlite.Query(query.m_sql.m_sqlite));
+            expected = COMPARER.Compared(sqlite.Query(query.m_sql.m_sqlite));
         }
         catch (const std::runtime_error& e)
         {
@@ -1003,8 +962,8 @@ TEST_F(EngineDifferentialTest, GeneratedQueriesAgreeWithSQLite)
                 continue;
             }
             ++compared;
-            std::vector<CaseRow> got = NormalizedRows(outcome.m_rows);
-            if (!Korva::EngineCases::SameRowMultiset(got, expected))
+            std::vector<CaseRow> got = COMPARER.Compared(outcome.m_rows);
+            if (!COMPARER.SameRowMultiset(got, expected))
             {
                 std::sort(got.begin(), got.end());
                 std::sort(expected.begin(), expected.end());

@@ -24,6 +24,7 @@
 #include "EngineRoadText.h"
 #include "HangBound.h"
 #include "ZevoDriverManagerFixture.h"
+#include "tests/sqlengine/CellComparer.h"
 #include "tests/sqlengine/SqliteMirror.h"
 #include "tests/zevo/WebHdfsTestServer.h"
 
@@ -35,7 +36,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1278,98 +1278,11 @@ private:
     std::vector<Parameter> m_parameters;
 };
 
-// A cell as compared: a number with 12 significant digits (below 1 with 12 places), a timestamp
-// without trailing zeros of its fraction, a midnight as its date (rule DATE).
-CaseCell Normalized(const CaseCell& in_cell)
-{
-    if (!in_cell || in_cell->empty())
-    {
-        return in_cell;
-    }
-    char* end = nullptr;
-    const double value = std::strtod(in_cell->c_str(), &end);
-    if (('\0' == *end) && (std::string::npos == in_cell->find_first_not_of("0123456789+-.eE")))
-    {
-        char text[64];
-        double compared = value;
-        if (std::fabs(value) < 1.0)
-        {
-            std::snprintf(text, sizeof(text), "%.12f", value);
-            compared = std::strtod(text, nullptr);
-        }
-        std::snprintf(text, sizeof(text), "%.12g", (0.0 == compared) ? 0.0 : compared);
-        return std::string(text);
-    }
-    static const std::regex timestamp(R"((\d{4}-\d{2}-\d{2}) (\d{2}:\d{2}:\d{2})(?:\.(\d*?)0*)?)");
-    std::smatch match;
-    if (std::regex_match(*in_cell, match, timestamp))
-    {
-        if (("00:00:00" == match[2].str()) && (0 == match[3].length()))
-        {
-            return match[1].str();
-        }
-        return match[1].str() + " " + match[2].str() +
-               (match[3].length() ? "." + match[3].str() : std::string());
-    }
-    return in_cell;
-}
-
-bool SameCell(const CaseCell& in_left, const CaseCell& in_right)
-{
-    if (in_left == in_right)
-    {
-        return true;
-    }
-    if (!in_left || !in_right || in_left->empty() || in_right->empty())
-    {
-        return false;
-    }
-    char* leftEnd = nullptr;
-    char* rightEnd = nullptr;
-    const double left = std::strtod(in_left->c_str(), &leftEnd);
-    const double right = std::strtod(in_right->c_str(), &rightEnd);
-    return ('\0' == *leftEnd) && ('\0' == *rightEnd) &&
-           (std::fabs(left - right) <= 1.5e-12 * std::max(1.0, std::max(std::fabs(left), std::fabs(right))));
-}
-
-bool SameRows(const std::vector<CaseRow>& in_left, const std::vector<CaseRow>& in_right)
-{
-    if (in_left.size() != in_right.size())
-    {
-        return false;
-    }
-    for (std::size_t r = 0; r < in_left.size(); ++r)
-    {
-        if (in_left[r].size() != in_right[r].size())
-        {
-            return false;
-        }
-        for (std::size_t c = 0; c < in_left[r].size(); ++c)
-        {
-            if (!SameCell(in_left[r][c], in_right[r][c]))
-            {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-std::vector<CaseRow> NormalizedRows(const std::vector<CaseRow>& in_rows)
-{
-    std::vector<CaseRow> rows;
-    for (const CaseRow& row : in_rows)
-    {
-        CaseRow normalized;
-        for (const CaseCell& cell : row)
-        {
-            normalized.push_back(Normalized(cell));
-        }
-        rows.push_back(normalized);
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
+// Both sides' cells are compared by the differential runners' one comparer (CellComparer.h):
+// numbers by value to 12 digits (below 1 to 12 places), timestamps without the trailing zeros of
+// their fraction, and a midnight as its date (rule DATE: a statement may take the translated road,
+// which reads Zevo's DATE as a midnight, or the engine's, which keeps it a date).
+const Korva::EngineCases::CellComparer COMPARER(Korva::EngineCases::CellRules{true});
 
 std::string RowsText(const std::vector<CaseRow>& in_rows)
 {
@@ -1563,7 +1476,7 @@ protected:
         std::vector<CaseRow> expected;
         try
         {
-            expected = NormalizedRows(m_sqlite.Query(in_statement.m_sqlite));
+            expected = COMPARER.Compared(m_sqlite.Query(in_statement.m_sqlite));
         }
         catch (const std::exception& error)
         {
@@ -1575,11 +1488,13 @@ protected:
         {
             return failure;
         }
-        const std::vector<CaseRow> actual = NormalizedRows(driverRows);
-        if (SameRows(expected, actual))
+        std::vector<CaseRow> actual = COMPARER.Compared(driverRows);
+        if (COMPARER.SameRowMultiset(expected, actual))
         {
             return std::string();
         }
+        std::sort(expected.begin(), expected.end());
+        std::sort(actual.begin(), actual.end());
         return "SQLite: " + RowsText(expected) + "\ndriver: " + RowsText(actual);
     }
 

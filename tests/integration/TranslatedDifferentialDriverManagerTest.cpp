@@ -16,6 +16,7 @@
 #include "BoundParameters.h"
 #include "HangBound.h"
 #include "ZevoDriverManagerFixture.h"
+#include "tests/sqlengine/CellComparer.h"
 #include "tests/sqlengine/SqliteMirror.h"
 
 #include <sql.h>
@@ -25,7 +26,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1149,95 +1149,12 @@ private:
     std::vector<Parameter> m_parameters;
 };
 
-// A cell as compared: a number with 12 significant digits, below 1 with 12 places (2, 2.0 and 2.50
-// alike whatever type each side chose; a double read as text keeps 15 digits counted from its whole
-// part, see the rules); a timestamp without trailing zeros of its fraction.
-CaseCell Normalized(const CaseCell& in_cell)
-{
-    if (!in_cell || in_cell->empty())
-    {
-        return in_cell;
-    }
-    char* end = nullptr;
-    const double value = std::strtod(in_cell->c_str(), &end);
-    if ('\0' == *end)
-    {
-        char text[64];
-        double compared = value;
-        if (std::fabs(value) < 1.0)
-        {
-            std::snprintf(text, sizeof(text), "%.12f", value);
-            compared = std::strtod(text, nullptr);
-        }
-        std::snprintf(text, sizeof(text), "%.12g", (0.0 == compared) ? 0.0 : compared);
-        return std::string(text);
-    }
-    static const std::regex timestamp(R"((\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})(?:\.(\d*?)0*)?)");
-    std::smatch match;
-    if (std::regex_match(*in_cell, match, timestamp))
-    {
-        return match[1].str() + (match[2].length() ? "." + match[2].str() : std::string());
-    }
-    return in_cell;
-}
-
-// Whether two normalized cells hold the same value: the same text, or numbers a unit of the twelfth
-// place apart at most (the last kept digit may round either way).
-bool SameCell(const CaseCell& in_left, const CaseCell& in_right)
-{
-    if (in_left == in_right)
-    {
-        return true;
-    }
-    if (!in_left || !in_right || in_left->empty() || in_right->empty())
-    {
-        return false;
-    }
-    char* leftEnd = nullptr;
-    char* rightEnd = nullptr;
-    const double left = std::strtod(in_left->c_str(), &leftEnd);
-    const double right = std::strtod(in_right->c_str(), &rightEnd);
-    return ('\0' == *leftEnd) && ('\0' == *rightEnd) &&
-           (std::fabs(left - right) <= 1.5e-12 * std::max(1.0, std::max(std::fabs(left), std::fabs(right))));
-}
-
-bool SameRows(const std::vector<CaseRow>& in_left, const std::vector<CaseRow>& in_right)
-{
-    if (in_left.size() != in_right.size())
-    {
-        return false;
-    }
-    for (std::size_t r = 0; r < in_left.size(); ++r)
-    {
-        if (in_left[r].size() != in_right[r].size())
-        {
-            return false;
-        }
-        for (std::size_t c = 0; c < in_left[r].size(); ++c)
-        {
-            if (!SameCell(in_left[r][c], in_right[r][c]))
-            {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-std::vector<CaseRow> NormalizedRows(const std::vector<CaseRow>& in_rows)
-{
-    std::vector<CaseRow> rows;
-    for (const CaseRow& row : in_rows)
-    {
-        CaseRow normalized;
-        for (const CaseCell& cell : row)
-        {
-            normalized.push_back(Normalized(cell));
-        }
-        rows.push_back(normalized);
-    }
-    return rows;
-}
+// Both sides' cells are compared by the differential runners' one comparer (CellComparer.h):
+// numbers by value to 12 digits, below 1 to 12 places (a double read as text keeps 15 digits
+// counted from its whole part, see the rules), timestamps without the trailing zeros of their
+// fraction. A midnight stays a timestamp: every statement here takes the translated road, which
+// must read Zevo's DATE as its midnight, and SQLite's side says datetime(x).
+const Korva::EngineCases::CellComparer COMPARER;
 
 std::string RowsText(const std::vector<CaseRow>& in_rows)
 {
@@ -1422,7 +1339,7 @@ protected:
         std::vector<CaseRow> expected;
         try
         {
-            expected = NormalizedRows(m_sqlite.Query(in_statement.m_sqlite));
+            expected = COMPARER.Compared(m_sqlite.Query(in_statement.m_sqlite));
         }
         catch (const std::exception& error)
         {
@@ -1443,15 +1360,16 @@ protected:
         {
             return failure;
         }
-        std::vector<CaseRow> actual = NormalizedRows(driverRows);
+        std::vector<CaseRow> actual = COMPARER.Compared(driverRows);
+        if (in_statement.m_ordered ? COMPARER.SameRowsInOrder(expected, actual)
+                                   : COMPARER.SameRowMultiset(expected, actual))
+        {
+            return std::string();
+        }
         if (!in_statement.m_ordered)
         {
             std::sort(expected.begin(), expected.end());
             std::sort(actual.begin(), actual.end());
-        }
-        if (SameRows(expected, actual))
-        {
-            return std::string();
         }
         return "SQLite: " + RowsText(expected) + "\ndriver: " + RowsText(actual);
     }
