@@ -1,4 +1,4 @@
-#include "sqlengine/AETree/AEMetadataUtils.h"
+#include "SQLEngine/AETree/AEMetadataUtils.h"
 
 #include "SQLEngine/AETree/Value/AELiteral.h"
 #include "SQLEngine/Parser/PSThrow.h"

@@ -6,7 +6,7 @@
 #define KORVA_SQLENGINE_AESQLTYPESLOOKUPTABLE_H
 
 #include "SQLEngine/AETree/AELookupTableCode.h"
-#include "sqlengine/SEOperatorID.h"
+#include "SQLEngine/SEOperatorID.h"
 #include "support/KorvaTypes.h"
 #include "support/korva_wstring.h"
 

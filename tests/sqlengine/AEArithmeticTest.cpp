@@ -5,13 +5,13 @@
 #include "AETypedValue.h"
 #include "ErrorExpect.h"
 
+#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/Value/AEAdd.h"
 #include "SQLEngine/AETree/Value/AEDivide.h"
 #include "SQLEngine/AETree/Value/AELiteral.h"
 #include "SQLEngine/AETree/Value/AEMultiply.h"
 #include "SQLEngine/AETree/Value/AENegate.h"
 #include "SQLEngine/AETree/Value/AESubtract.h"
-#include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/DSIExtCoercionHandler.h"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 #include "ErrorExpect.h"
 #include "tests/support/TypeSingletons.h"
 
+#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/Value/AEDefault.h"
 #include "SQLEngine/AETree/Value/AEIntervalLiteral.h"
 #include "SQLEngine/AETree/Value/AELiteral.h"
 #include "SQLEngine/AETree/Value/AENull.h"
-#include "sqlengine/AETree/AEMetadataUtils.h"
 #include "support/DiagState.h"
 #include "support/EncodingInfo.h"
 #include "support/SingletonWrapperT.h"

@@ -1,7 +1,7 @@
 #include "ErrorExpect.h"
 
+#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "dsi/Data/DSIColumnMetadata.h"
-#include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/AETree/AESemantics.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"

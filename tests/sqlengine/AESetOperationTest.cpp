@@ -3,12 +3,12 @@
 #include "AETreeDoubles.h"
 #include "AETypedValue.h"
 
+#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/Relational/AEExcept.h"
 #include "SQLEngine/AETree/Relational/AEIntersect.h"
 #include "SQLEngine/AETree/Relational/AETableConstructor.h"
 #include "SQLEngine/AETree/Relational/AEUnion.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"
-#include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/DSIExtCoercionHandler.h"
 
 #include <gtest/gtest.h>

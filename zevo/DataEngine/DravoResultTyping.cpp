@@ -1,5 +1,6 @@
 #include "zevo/DataEngine/DravoResultTyping.h"
 
+#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/AEQueryOperation.h"
 #include "SQLEngine/AETree/AETreeWalker.h"
 #include "SQLEngine/AETree/Relational/AENamedRelationalExpr.h"
@@ -183,24 +184,6 @@ TypeFamily FamilyOf(const Support::SqlTypeMetadata& in_type)
                                                                        : TypeFamily::OTHER;
 }
 
-// The decimal digits an integer type's values may have.
-korva_int16 IntegerDigits(korva_int16 in_sqlType)
-{
-    switch (in_sqlType)
-    {
-    case SQL_BIT:
-        return 1;
-    case SQL_TINYINT:
-        return 3;
-    case SQL_SMALLINT:
-        return 5;
-    case SQL_INTEGER:
-        return 10;
-    default:
-        return 19;
-    }
-}
-
 bool IsDecimal(const Support::SqlTypeMetadata& in_type)
 {
     return (SQL_DECIMAL == in_type.GetSqlType()) || (SQL_NUMERIC == in_type.GetSqlType());
@@ -245,8 +228,8 @@ bool HoldsServerValues(const Support::SqlTypeMetadata& in_described,
                 in_server.GetPrecision() - in_server.GetScale());
     }
     // An integer beside a decimal: its digits must fit the whole part; a double never does.
-    return (serverRank <= 4) &&
-           (in_described.GetPrecision() - in_described.GetScale() >= IntegerDigits(in_server.GetSqlType()));
+    return (serverRank <= 4) && (in_described.GetPrecision() - in_described.GetScale() >=
+                                 SQLEngine::AEMetadataUtils::IntegerDigits(in_server));
 }
 
 void SetTextLength(Support::SqlTypeMetadata& io_type, DSI::DSIColumnMetadata& io_column,

@@ -1,5 +1,6 @@
 #include "sqlengine/AEBuilder/Value/AEScalarFnCallTypes.h"
 
+#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/Parser/PSThrow.h"
@@ -7,7 +8,6 @@
 #include "sqlengine/AEBuilder/Value/AEScalarFnArgs.h"
 #include "sqlengine/AEBuilder/Value/AEScalarFnMetadataFactory.h"
 #include "sqlengine/AEBuilder/Value/AEScalarFnRule.h"
-#include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/AETree/AESqlTypesLookupTable.h"
 #include "sqlengine/AETree/AEUtils.h"
 #include "sqlengine/ICoercionHandler.h"

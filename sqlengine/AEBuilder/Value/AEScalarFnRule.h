@@ -5,9 +5,9 @@
 #ifndef KORVA_SQLENGINE_AESCALARFNRULE_H
 #define KORVA_SQLENGINE_AESCALARFNRULE_H
 
+#include "SQLEngine/SEOperatorID.h"
 #include "SQLEngine/SEScalarFnID.h"
 #include "sqlengine/SEFnArgType.h"
-#include "sqlengine/SEOperatorID.h"
 #include "support/KorvaTypes.h"
 
 namespace Korva

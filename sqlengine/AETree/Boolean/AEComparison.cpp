@@ -1,8 +1,8 @@
 #include "SQLEngine/AETree/Boolean/AEComparison.h"
 
+#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/AETree/AEUtils.h"
 #include "sqlengine/AETree/Boolean/AEPredicateTypes.h"
 #include "sqlengine/ICoercionHandler.h"

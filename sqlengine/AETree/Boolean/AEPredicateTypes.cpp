@@ -1,10 +1,10 @@
 #include "sqlengine/AETree/Boolean/AEPredicateTypes.h"
 
+#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/Boolean/AEBooleanExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/Data/DSIColumnMetadata.h"
 #include "dsi/Data/IColumn.h"
-#include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/AETree/AESemantics.h"
 #include "sqlengine/AETree/AESqlTypesLookupTable.h"
 #include "sqlengine/AETree/AEUtils.h"

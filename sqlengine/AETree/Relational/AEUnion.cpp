@@ -1,5 +1,6 @@
 #include "SQLEngine/AETree/Relational/AEUnion.h"
 
+#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/Value/AEParameter.h"
 #include "SQLEngine/AETree/Value/AESearchedCase.h"
@@ -9,7 +10,6 @@
 #include "dsi/Data/DSIColumnMetadata.h"
 #include "dsi/Data/DSIResultSetColumn.h"
 #include "sqlengine/AETree/AEInvalidAetException.h"
-#include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/AETree/AESqlTypesLookupTable.h"
 #include "sqlengine/ICoercionHandler.h"
 #include "sqlengine/SESqlErrorException.h"

@@ -1,10 +1,10 @@
 #include "SQLEngine/AETree/Value/AEAggrFunction.h"
 
+#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/AETree/AEBoundTypes.h"
 #include "sqlengine/AETree/AEInvalidAetException.h"
-#include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/AETree/AEUtils.h"
 #include "sqlengine/SELogicErrorException.h"
 #include "sqlengine/SESqlError.h"

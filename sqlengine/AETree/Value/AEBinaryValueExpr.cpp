@@ -1,10 +1,10 @@
 #include "SQLEngine/AETree/Value/AEBinaryValueExpr.h"
 
+#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/Value/AELiteral.h"
 #include "SQLEngine/AETree/Value/AEParameter.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/AETree/AEBoundTypes.h"
-#include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/AETree/AESqlTypesLookupTable.h"
 #include "sqlengine/AETree/AEUtils.h"
 #include "sqlengine/ICoercionHandler.h"

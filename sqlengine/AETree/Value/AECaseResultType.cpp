@@ -1,9 +1,9 @@
 #include "sqlengine/AETree/Value/AECaseResultType.h"
 
+#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/Data/DSIColumnMetadata.h"
-#include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/AETree/AESqlTypesLookupTable.h"
 #include "sqlengine/AETree/AEUtils.h"
 #include "sqlengine/ICoercionHandler.h"

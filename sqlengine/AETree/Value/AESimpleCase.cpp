@@ -1,9 +1,9 @@
 #include "SQLEngine/AETree/Value/AESimpleCase.h"
 
+#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/Value/AESimpleWhenClause.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/AETree/AEUtils.h"
 #include "sqlengine/AETree/Value/AECaseResultType.h"
 #include "sqlengine/ICoercionHandler.h"

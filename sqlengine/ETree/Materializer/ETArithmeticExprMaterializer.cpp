@@ -1,9 +1,9 @@
 #include "sqlengine/ETree/Materializer/ETArithmeticExprMaterializer.h"
 
+#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/Value/AEBinaryValueExpr.h"
 #include "SQLEngine/AETree/Value/AENegate.h"
 #include "SQLEngine/Parser/PSThrow.h"
-#include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/DSIExtExecutorContext.h"
 #include "sqlengine/ETree/Materializer/ETMaterializerUtils.h"
 #include "sqlengine/ETree/Value/ETArithmeticExprFactory.h"

@@ -1,5 +1,6 @@
 #include "sqlengine/ETree/Materializer/ETExceptMaterializer.h"
 
+#include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/Relational/AEExcept.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "SQLEngine/Parser/PSThrow.h"
@@ -8,7 +9,6 @@
 #include "dsi/Data/DSIResultSetColumns.h"
 #include "dsi/Data/IColumn.h"
 #include "sqlengine/AETree/AEColumnHolder.h"
-#include "sqlengine/AETree/AEMetadataUtils.h"
 #include "sqlengine/DSIExtExecutorContext.h"
 #include "sqlengine/ETree/Materializer/ETMaterializer.h"
 #include "sqlengine/ETree/Materializer/ETMaterializerUtils.h"

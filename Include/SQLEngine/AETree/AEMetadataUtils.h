@@ -5,7 +5,7 @@
 #ifndef KORVA_SQLENGINE_AEMETADATAUTILS_H
 #define KORVA_SQLENGINE_AEMETADATAUTILS_H
 
-#include "sqlengine/SEOperatorID.h"
+#include "SQLEngine/SEOperatorID.h"
 #include "support/AutoPtr.h"
 #include "support/KorvaTypes.h"
 
@@ -30,11 +30,11 @@ class AEMetadataUtils
 public:
     AEMetadataUtils() = delete;
 
-    // Precision of an exact-numeric result of the operator, at most 74; "InvalidArgument" for an
-    // operator other than add, subtract, multiply, divide and union.
     // The integer digits a value of an exact, integer or bit type can have; 0 for other types.
     static korva_int16 IntegerDigits(const Support::SqlTypeMetadata& in_type);
 
+    // Precision of an exact-numeric result of the operator, at most 74; "InvalidArgument" for an
+    // operator other than add, subtract, multiply, divide and union.
     static korva_int16 CalcPrecision(SEOperatorID in_operator, korva_int16 in_leftPrecision,
                                      korva_int16 in_rightPrecision, korva_int16 in_leftScale,
                                      korva_int16 in_rightScale);
