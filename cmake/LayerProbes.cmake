@@ -71,3 +71,14 @@ zevo_add_layer_probe(sqlengine sees ${engine_own_header})
 zevo_add_layer_probe(odbc cannot_see ${zevo_header})
 zevo_add_layer_probe(sqlengine cannot_see ${zevo_header})
 zevo_add_layer_probe(zevo sees ${zevo_header})
+
+# What the build compiles to check the engine's exported headers (cmake/Layers.cmake) does not see
+# the engine's own headers, or that check would pass on a header that includes one.
+zevo_add_layer_probe(sqlengine_exported_headers cannot_see ${engine_own_header})
+
+# The check of include spellings that format_check runs (scripts/check-includes), over a table of
+# spellings.
+add_test(NAME LayerBoundary.IncludesSpeltWithAStepFail
+  COMMAND ${CMAKE_COMMAND} -DSCRIPT=${CMAKE_SOURCE_DIR}/scripts/check-includes
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/include-spelling -P ${CMAKE_SOURCE_DIR}/cmake/CheckIncludeSpelling.cmake)
+set_tests_properties(LayerBoundary.IncludesSpeltWithAStepFail PROPERTIES LABELS "unit;layers" TIMEOUT 60)

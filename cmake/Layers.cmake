@@ -70,6 +70,35 @@ function(zevo_add_layer name)
   target_compile_options(${name} PRIVATE ${ZEVO_FUZZ_COVERAGE})
   zevo_precompile(${name} ${L_PCH})
   set_property(GLOBAL APPEND PROPERTY ZEVO_LAYERS ${name})
+  if(own)
+    zevo_check_exported_headers(${name} ${L_EXPORTS})
+  endif()
+endfunction()
+
+# A layer that keeps folders to itself exports headers that include only exported headers: its own
+# exported ones and those of the layers it links. The build compiles one unit holding every header of
+# the exported folders with what the layers above see of the layer (its exported roots and those of
+# the layers it links, never the roots it keeps), so a header that includes one of the layer's own
+# headers stops the build with that header not found. The layer's own sources would find it (they
+# see their layer's roots), and a layer above only where it includes that header, so neither would.
+# The target <layer>_exported_headers is built with everything and before the driver library.
+function(zevo_check_exported_headers layer)
+  set(text "// Every header ${layer} exports, seen as the layers above see them (cmake/Layers.cmake).\n")
+  foreach(folder IN LISTS ARGN)
+    get_filename_component(link_name ${folder} NAME)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/${folder}
+         ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    list(SORT headers)
+    foreach(header IN LISTS headers)
+      string(APPEND text "#include \"${link_name}/${header}\"\n")
+    endforeach()
+  endforeach()
+  set(source ${CMAKE_BINARY_DIR}/layer_${layer}_exported_headers.cpp)
+  zevo_write_if_changed(${source} "${text}")
+  add_library(${layer}_exported_headers OBJECT ${source})
+  target_link_libraries(${layer}_exported_headers PRIVATE ${layer})
+  set_target_properties(${layer}_exported_headers PROPERTIES DISABLE_PRECOMPILE_HEADERS ON UNITY_BUILD OFF)
+  set_property(GLOBAL APPEND PROPERTY ZEVO_EXPORTED_HEADER_CHECKS ${layer}_exported_headers)
 endfunction()
 
 # Tests, benchmarks, fuzz harnesses and the test stores are not layers: they test any layer's
