@@ -13,93 +13,15 @@ namespace SQLEngine
 namespace
 {
 const char* const SOURCE_PATH = "SEScalarFnID";
-
-// Indexed by the id.
-const char* const SCALAR_FN_NAMES[] = {"ASCII",
-                                       "CHAR",
-                                       "CONCAT",
-                                       "INSERT",
-                                       "LCASE",
-                                       "LEFT",
-                                       "LENGTH",
-                                       "LOCATE2",
-                                       "LOCATE3",
-                                       "LTRIM",
-                                       "REPEAT",
-                                       "REPLACE",
-                                       "RIGHT",
-                                       "RTRIM",
-                                       "SOUNDEX",
-                                       "SPACE",
-                                       "SUBSTRING3",
-                                       "SUBSTRING2",
-                                       "UCASE",
-                                       "CURDATE",
-                                       "CURTIME",
-                                       "CURRENT_DATE",
-                                       "CURRENT_TIME",
-                                       "CURRENT_TIMESTAMP",
-                                       "CURRENT_TIMESTAMP1",
-                                       "DAYNAME",
-                                       "DAYOFMONTH",
-                                       "DAYOFWEEK",
-                                       "DAYOFYEAR",
-                                       "HOUR",
-                                       "MINUTE",
-                                       "MONTH",
-                                       "MONTHNAME",
-                                       "NOW",
-                                       "QUARTER",
-                                       "SECOND",
-                                       "TIMESTAMPADD",
-                                       "TIMESTAMPDIFF",
-                                       "WEEK",
-                                       "WEEK_ISO",
-                                       "YEAR",
-                                       "ABS",
-                                       "ACOS",
-                                       "ASIN",
-                                       "ATAN",
-                                       "ATAN2",
-                                       "CEILING",
-                                       "COS",
-                                       "COT",
-                                       "DEGREES",
-                                       "EXP",
-                                       "FLOOR",
-                                       "LOG",
-                                       "LOG10",
-                                       "MOD",
-                                       "PI",
-                                       "POWER",
-                                       "RADIANS",
-                                       "RAND0",
-                                       "RAND1",
-                                       "ROUND",
-                                       "SIGN",
-                                       "SIN",
-                                       "SQRT",
-                                       "TAN",
-                                       "TRUNCATE",
-                                       "DATABASE",
-                                       "IFNULL",
-                                       "NULL",
-                                       "USER",
-                                       "CONVERT",
-                                       "CAST",
-                                       "LOWER",
-                                       "UPPER"};
-
-static_assert(sizeof(SCALAR_FN_NAMES) / sizeof(SCALAR_FN_NAMES[0]) == SE_FN_UNKNOWN, "one name per function");
 } // namespace
 
 Support::korva_wstring SEGetStringForScalarFn(SEScalarFnID in_id)
 {
-    if ((in_id < SE_FN_ASCII) || (in_id >= SE_FN_UNKNOWN))
+    if ((in_id < 0) || (in_id >= SE_FN_UNKNOWN))
     {
         PSThrow::InvalidArgument(SOURCE_PATH, __LINE__);
     }
-    return Support::korva_wstring(SCALAR_FN_NAMES[in_id]);
+    return Support::korva_wstring(SE_SCALAR_FN_NAMES[in_id]);
 }
 
 SEScalarFnID SEResolveScalarFnCall(const Support::korva_wstring& in_name, korva_uint32 in_argCount)
@@ -114,7 +36,7 @@ SEScalarFnID SEResolveScalarFnCall(const Support::korva_wstring& in_name, korva_
         if (2 != in_argCount)
         {
             throw SESqlErrorException(SESqlError(SE_ERR_INVALID_SCALAR_FN_ARG_COUNT),
-                                      {Support::korva_wstring(SCALAR_FN_NAMES[id])});
+                                      {Support::korva_wstring(SE_SCALAR_FN_NAMES[id])});
         }
         return id;
     }
@@ -125,6 +47,20 @@ SEScalarFnID SEResolveScalarFnCall(const Support::korva_wstring& in_name, korva_
                                   {rule.m_namedAsWritten ? in_name : Support::korva_wstring(rule.m_name)});
     }
     return id;
+}
+
+korva_uint32 SEGetScalarFnInfoMask(korva_uint16 in_infoType)
+{
+    korva_uint32 mask = 0;
+    const AEScalarFnRule* rules = AEGetScalarFnRules();
+    for (korva_uint32 i = 0; i < AE_SCALAR_FN_RULE_COUNT; ++i)
+    {
+        if ((0 != in_infoType) && (rules[i].m_info.m_infoType == in_infoType))
+        {
+            mask |= rules[i].m_info.m_bit;
+        }
+    }
+    return mask;
 }
 
 korva_int16 SEGetSqlTypeForConvertName(const Support::korva_wstring& in_name)

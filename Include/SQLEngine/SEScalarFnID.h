@@ -1,5 +1,6 @@
 // The scalar functions the engine knows, one number per function and argument form (LOCATE,
-// SUBSTRING, CURRENT_TIMESTAMP and RAND have two), and the SQL name of each.
+// SUBSTRING, CURRENT_TIMESTAMP and RAND have two), the SQL name of each and the SQLGetInfo masks
+// they make.
 #ifndef KORVA_SQLENGINE_SESCALARFNID_H
 #define KORVA_SQLENGINE_SESCALARFNID_H
 
@@ -9,88 +10,105 @@ namespace Korva
 {
 namespace SQLEngine
 {
+// Every scalar function, in id order: the entry NAME gives the id SE_FN_NAME and the SQL name
+// "NAME". A function with two argument forms has an entry per form, named with its argument count
+// (LOCATE2, LOCATE3) except for a form without arguments that keeps the plain name
+// (CURRENT_TIMESTAMP). The engine's catalogue (sqlengine/AEBuilder/Value/AEScalarFnRule.cpp) and
+// its execution factory each hold one entry per id, checked when they compile.
+#define KORVA_SE_SCALAR_FNS(X)                                                                               \
+    X(ASCII)                                                                                                 \
+    X(CHAR)                                                                                                  \
+    X(CONCAT)                                                                                                \
+    X(INSERT)                                                                                                \
+    X(LCASE)                                                                                                 \
+    X(LEFT)                                                                                                  \
+    X(LENGTH)                                                                                                \
+    X(LOCATE2)                                                                                               \
+    X(LOCATE3)                                                                                               \
+    X(LTRIM)                                                                                                 \
+    X(REPEAT)                                                                                                \
+    X(REPLACE)                                                                                               \
+    X(RIGHT)                                                                                                 \
+    X(RTRIM)                                                                                                 \
+    X(SOUNDEX)                                                                                               \
+    X(SPACE)                                                                                                 \
+    X(SUBSTRING3)                                                                                            \
+    X(SUBSTRING2)                                                                                            \
+    X(UCASE)                                                                                                 \
+    X(CURDATE)                                                                                               \
+    X(CURTIME)                                                                                               \
+    X(CURRENT_DATE)                                                                                          \
+    X(CURRENT_TIME)                                                                                          \
+    X(CURRENT_TIMESTAMP)                                                                                     \
+    X(CURRENT_TIMESTAMP1)                                                                                    \
+    X(DAYNAME)                                                                                               \
+    X(DAYOFMONTH)                                                                                            \
+    X(DAYOFWEEK)                                                                                             \
+    X(DAYOFYEAR)                                                                                             \
+    X(HOUR)                                                                                                  \
+    X(MINUTE)                                                                                                \
+    X(MONTH)                                                                                                 \
+    X(MONTHNAME)                                                                                             \
+    X(NOW)                                                                                                   \
+    X(QUARTER)                                                                                               \
+    X(SECOND)                                                                                                \
+    X(TIMESTAMPADD)                                                                                          \
+    X(TIMESTAMPDIFF)                                                                                         \
+    X(WEEK)                                                                                                  \
+    X(WEEK_ISO)                                                                                              \
+    X(YEAR)                                                                                                  \
+    X(ABS)                                                                                                   \
+    X(ACOS)                                                                                                  \
+    X(ASIN)                                                                                                  \
+    X(ATAN)                                                                                                  \
+    X(ATAN2)                                                                                                 \
+    X(CEILING)                                                                                               \
+    X(COS)                                                                                                   \
+    X(COT)                                                                                                   \
+    X(DEGREES)                                                                                               \
+    X(EXP)                                                                                                   \
+    X(FLOOR)                                                                                                 \
+    X(LOG)                                                                                                   \
+    X(LOG10)                                                                                                 \
+    X(MOD)                                                                                                   \
+    X(PI)                                                                                                    \
+    X(POWER)                                                                                                 \
+    X(RADIANS)                                                                                               \
+    X(RAND0)                                                                                                 \
+    X(RAND1)                                                                                                 \
+    X(ROUND)                                                                                                 \
+    X(SIGN)                                                                                                  \
+    X(SIN)                                                                                                   \
+    X(SQRT)                                                                                                  \
+    X(TAN)                                                                                                   \
+    X(TRUNCATE)                                                                                              \
+    X(DATABASE)                                                                                              \
+    X(IFNULL)                                                                                                \
+    X(NULL)                                                                                                  \
+    X(USER)                                                                                                  \
+    X(CONVERT)                                                                                               \
+    X(CAST)                                                                                                  \
+    X(LOWER)                                                                                                 \
+    X(UPPER)
+
 enum SEScalarFnID : int
 {
-    SE_FN_ASCII = 0,
-    SE_FN_CHAR = 1,
-    SE_FN_CONCAT = 2,
-    SE_FN_INSERT = 3,
-    SE_FN_LCASE = 4,
-    SE_FN_LEFT = 5,
-    SE_FN_LENGTH = 6,
-    SE_FN_LOCATE2 = 7,
-    SE_FN_LOCATE3 = 8,
-    SE_FN_LTRIM = 9,
-    SE_FN_REPEAT = 10,
-    SE_FN_REPLACE = 11,
-    SE_FN_RIGHT = 12,
-    SE_FN_RTRIM = 13,
-    SE_FN_SOUNDEX = 14,
-    SE_FN_SPACE = 15,
-    SE_FN_SUBSTRING3 = 16,
-    SE_FN_SUBSTRING2 = 17,
-    SE_FN_UCASE = 18,
-    SE_FN_CURDATE = 19,
-    SE_FN_CURTIME = 20,
-    SE_FN_CURRENT_DATE = 21,
-    SE_FN_CURRENT_TIME = 22,
-    SE_FN_CURRENT_TIMESTAMP = 23,
-    SE_FN_CURRENT_TIMESTAMP1 = 24,
-    SE_FN_DAYNAME = 25,
-    SE_FN_DAYOFMONTH = 26,
-    SE_FN_DAYOFWEEK = 27,
-    SE_FN_DAYOFYEAR = 28,
-    SE_FN_HOUR = 29,
-    SE_FN_MINUTE = 30,
-    SE_FN_MONTH = 31,
-    SE_FN_MONTHNAME = 32,
-    SE_FN_NOW = 33,
-    SE_FN_QUARTER = 34,
-    SE_FN_SECOND = 35,
-    SE_FN_TIMESTAMPADD = 36,
-    SE_FN_TIMESTAMPDIFF = 37,
-    SE_FN_WEEK = 38,
-    SE_FN_WEEK_ISO = 39,
-    SE_FN_YEAR = 40,
-    SE_FN_ABS = 41,
-    SE_FN_ACOS = 42,
-    SE_FN_ASIN = 43,
-    SE_FN_ATAN = 44,
-    SE_FN_ATAN2 = 45,
-    SE_FN_CEILING = 46,
-    SE_FN_COS = 47,
-    SE_FN_COT = 48,
-    SE_FN_DEGREES = 49,
-    SE_FN_EXP = 50,
-    SE_FN_FLOOR = 51,
-    SE_FN_LOG = 52,
-    SE_FN_LOG10 = 53,
-    SE_FN_MOD = 54,
-    SE_FN_PI = 55,
-    SE_FN_POWER = 56,
-    SE_FN_RADIANS = 57,
-    SE_FN_RAND0 = 58,
-    SE_FN_RAND1 = 59,
-    SE_FN_ROUND = 60,
-    SE_FN_SIGN = 61,
-    SE_FN_SIN = 62,
-    SE_FN_SQRT = 63,
-    SE_FN_TAN = 64,
-    SE_FN_TRUNCATE = 65,
-    SE_FN_DATABASE = 66,
-    SE_FN_IFNULL = 67,
-    SE_FN_NULL = 68,
-    SE_FN_USER = 69,
-    SE_FN_CONVERT = 70,
-    SE_FN_CAST = 71,
-    SE_FN_LOWER = 72,
-    SE_FN_UPPER = 73,
-    // A name that is no scalar function of the engine.
-    SE_FN_UNKNOWN = 74
+#define KORVA_SE_SCALAR_FN_ID(name) SE_FN_##name,
+    KORVA_SE_SCALAR_FNS(KORVA_SE_SCALAR_FN_ID)
+#undef KORVA_SE_SCALAR_FN_ID
+    // A name that is no scalar function of the engine; also the number of functions.
+    SE_FN_UNKNOWN
+};
+
+// The SQL name of each id, at the id's place.
+inline constexpr const char* SE_SCALAR_FN_NAMES[] = {
+#define KORVA_SE_SCALAR_FN_NAME(name) #name,
+    KORVA_SE_SCALAR_FNS(KORVA_SE_SCALAR_FN_NAME)
+#undef KORVA_SE_SCALAR_FN_NAME
 };
 
 // The function's SQL name in upper case; a form of a two-form function carries its argument count
-// ("LOCATE2"). "InvalidArgument" for an id outside 0 to 73.
+// ("LOCATE2"). "InvalidArgument" for SE_FN_UNKNOWN or a number that is no id.
 Support::korva_wstring SEGetStringForScalarFn(SEScalarFnID in_id);
 
 // The function a call of in_name with in_argCount arguments names, resolved as a statement's call
@@ -98,6 +116,11 @@ Support::korva_wstring SEGetStringForScalarFn(SEScalarFnID in_id);
 // count the function does not take. For code that writes a call it does not build (CONVERT and
 // CAST take two arguments here).
 SEScalarFnID SEResolveScalarFnCall(const Support::korva_wstring& in_name, korva_uint32 in_argCount);
+
+// The SQLGetInfo mask of the functions the engine computes for in_infoType: SQL_STRING_FUNCTIONS,
+// SQL_NUMERIC_FUNCTIONS, SQL_TIMEDATE_FUNCTIONS, SQL_SYSTEM_FUNCTIONS or SQL_CONVERT_FUNCTIONS, each
+// bit from its function's catalogue row; 0 for another info type.
+korva_uint32 SEGetScalarFnInfoMask(korva_uint16 in_infoType);
 
 // The SQL type a CONVERT type name (SQL_INTEGER, SQL_DATE, ...) stands for in any letter case; 0
 // for a name CONVERT does not take.

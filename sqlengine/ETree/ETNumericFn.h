@@ -5,6 +5,7 @@
 #define KORVA_SQLENGINE_ETNUMERICFN_H
 
 #include "sqlengine/ETree/Value/ScalarFn/ETNumericOps.h"
+#include "sqlengine/ETree/Value/ScalarFn/ETScalarFnMaker.h"
 #include "sqlengine/ETree/Value/ScalarFn/ETScalarFnWithArgs.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
@@ -128,6 +129,29 @@ public:
 
 template <typename T> using ETRoundFn = ETScaleFnT<T, true>;
 template <typename T> using ETTruncateFn = ETScaleFnT<T, false>;
+
+// The maker of each function of this family (ETScalarFnMaker.h).
+template <> struct ETScalarFnMaker<SE_FN_ABS> : ETMakeByResultNumber<ETAbsFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_CEILING> : ETMakeByResultNumber<ETCeilingFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_FLOOR> : ETMakeByResultNumber<ETFloorFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_MOD> : ETMakeByResultNumber<ETModFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_ROUND> : ETMakeByResultNumber<ETRoundFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_TRUNCATE> : ETMakeByResultNumber<ETTruncateFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_SIGN> : ETMakeByResultSign<ETSignFn>
+{
+};
 
 } // namespace SQLEngine
 } // namespace Korva

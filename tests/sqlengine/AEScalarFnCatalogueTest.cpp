@@ -19,6 +19,7 @@
 #include "support/AttributeData.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
+#include "tests/dsi/DSIBaseDoubles.h"
 #include "tests/support/TypeSingletons.h"
 
 #include <gtest/gtest.h>
@@ -1003,6 +1004,140 @@ TEST(AEScalarFnCatalogueMessages, RaisedKeysHaveTexts)
           "IncompatibleBinaryOperandTypes"})
     {
         EXPECT_NE(std::string::npos, content.str().find("Key=\"" + std::string(key) + "\"")) << key;
+    }
+}
+// Each SQLGetInfo bit of the scalar-function masks and the function ODBC names by it (both LOCATE
+// bits name LOCATE, the two-argument form and the other), the engine's functions or not.
+struct CatOdbcBit
+{
+    korva_uint16 m_infoType;
+    korva_uint32 m_bit;
+    const char* m_name;
+};
+const CatOdbcBit CAT_ODBC_BITS[] = {
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_ASCII, "ASCII"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_BIT_LENGTH, "BIT_LENGTH"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_CHAR, "CHAR"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_CHAR_LENGTH, "CHAR_LENGTH"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_CHARACTER_LENGTH, "CHARACTER_LENGTH"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_CONCAT, "CONCAT"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_DIFFERENCE, "DIFFERENCE"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_INSERT, "INSERT"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_LCASE, "LCASE"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_LEFT, "LEFT"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_LENGTH, "LENGTH"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_LOCATE, "LOCATE"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_LOCATE_2, "LOCATE"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_LTRIM, "LTRIM"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_OCTET_LENGTH, "OCTET_LENGTH"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_POSITION, "POSITION"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_REPEAT, "REPEAT"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_REPLACE, "REPLACE"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_RIGHT, "RIGHT"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_RTRIM, "RTRIM"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_SOUNDEX, "SOUNDEX"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_SPACE, "SPACE"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_SUBSTRING, "SUBSTRING"},
+    {SQL_STRING_FUNCTIONS, SQL_FN_STR_UCASE, "UCASE"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_ABS, "ABS"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_ACOS, "ACOS"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_ASIN, "ASIN"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_ATAN, "ATAN"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_ATAN2, "ATAN2"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_CEILING, "CEILING"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_COS, "COS"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_COT, "COT"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_DEGREES, "DEGREES"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_EXP, "EXP"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_FLOOR, "FLOOR"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_LOG, "LOG"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_LOG10, "LOG10"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_MOD, "MOD"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_PI, "PI"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_POWER, "POWER"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_RADIANS, "RADIANS"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_RAND, "RAND"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_ROUND, "ROUND"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_SIGN, "SIGN"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_SIN, "SIN"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_SQRT, "SQRT"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_TAN, "TAN"},
+    {SQL_NUMERIC_FUNCTIONS, SQL_FN_NUM_TRUNCATE, "TRUNCATE"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_CURRENT_DATE, "CURRENT_DATE"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_CURRENT_TIME, "CURRENT_TIME"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_CURRENT_TIMESTAMP, "CURRENT_TIMESTAMP"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_CURDATE, "CURDATE"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_CURTIME, "CURTIME"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_DAYNAME, "DAYNAME"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_DAYOFMONTH, "DAYOFMONTH"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_DAYOFWEEK, "DAYOFWEEK"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_DAYOFYEAR, "DAYOFYEAR"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_EXTRACT, "EXTRACT"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_HOUR, "HOUR"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_MINUTE, "MINUTE"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_MONTH, "MONTH"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_MONTHNAME, "MONTHNAME"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_NOW, "NOW"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_QUARTER, "QUARTER"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_SECOND, "SECOND"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_TIMESTAMPADD, "TIMESTAMPADD"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_TIMESTAMPDIFF, "TIMESTAMPDIFF"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_WEEK, "WEEK"},
+    {SQL_TIMEDATE_FUNCTIONS, SQL_FN_TD_YEAR, "YEAR"},
+    {SQL_SYSTEM_FUNCTIONS, SQL_FN_SYS_DBNAME, "DATABASE"},
+    {SQL_SYSTEM_FUNCTIONS, SQL_FN_SYS_IFNULL, "IFNULL"},
+    {SQL_SYSTEM_FUNCTIONS, SQL_FN_SYS_USERNAME, "USER"},
+    {SQL_CONVERT_FUNCTIONS, SQL_FN_CVT_CAST, "CAST"},
+    {SQL_CONVERT_FUNCTIONS, SQL_FN_CVT_CONVERT, "CONVERT"},
+};
+
+// A row's bit is one that ODBC gives a function of the row's name, so that a function never
+// reports another's bit; the two forms of LOCATE have a bit each, which ODBC gives the
+// two-argument form and the three-argument one.
+TEST(AEScalarFnCatalogueMasks, EachRowReportsTheBitOfItsName)
+{
+    const AEScalarFnRule* rules = AEGetScalarFnRules();
+    for (korva_uint32 i = 0; i < AE_SCALAR_FN_RULE_COUNT; ++i)
+    {
+        const AEScalarFnRule& rule = rules[i];
+        if (0 == rule.m_info.m_infoType)
+        {
+            continue;
+        }
+        const CatOdbcBit* found = nullptr;
+        for (const CatOdbcBit& bit : CAT_ODBC_BITS)
+        {
+            if ((bit.m_infoType == rule.m_info.m_infoType) && (bit.m_bit == rule.m_info.m_bit))
+            {
+                found = &bit;
+            }
+        }
+        ASSERT_NE(nullptr, found) << rule.m_name << ": no bit of ODBC's";
+        EXPECT_STREQ(found->m_name, rule.m_name);
+    }
+    EXPECT_EQ(static_cast<korva_uint32>(SQL_FN_STR_LOCATE_2), AEGetScalarFnRule(SE_FN_LOCATE2).m_info.m_bit);
+    EXPECT_EQ(static_cast<korva_uint32>(SQL_FN_STR_LOCATE), AEGetScalarFnRule(SE_FN_LOCATE3).m_info.m_bit);
+    EXPECT_EQ(0u, SEGetScalarFnInfoMask(SQL_AGGREGATE_FUNCTIONS));
+    EXPECT_EQ(0u, SEGetScalarFnInfoMask(0));
+}
+
+// A data store that says nothing answers the DSI connection's own masks: they claim no function
+// the engine's catalogue does not compute.
+TEST(AEScalarFnCatalogueMasks, TheDataStoreDefaultsClaimOnlyTheEnginesFunctions)
+{
+    Korva::DSITest::TestConnection connection;
+    const std::pair<Korva::DSI::DSIConnPropertyKey, korva_uint16> masks[] = {
+        {Korva::DSI::DSI_STRING_FUNCTIONS, SQL_STRING_FUNCTIONS},
+        {Korva::DSI::DSI_NUMERIC_FUNCTIONS, SQL_NUMERIC_FUNCTIONS},
+        {Korva::DSI::DSI_TIMEDATE_FUNCTIONS, SQL_TIMEDATE_FUNCTIONS},
+        {Korva::DSI::DSI_SYSTEM_FUNCTIONS, SQL_SYSTEM_FUNCTIONS},
+        {Korva::DSI::DSI_CONVERT_FUNCTIONS, SQL_CONVERT_FUNCTIONS},
+    };
+    for (const auto& mask : masks)
+    {
+        const korva_uint32 claimed = connection.GetProperty(mask.first)->GetUInt32Value();
+        EXPECT_NE(0u, claimed) << mask.second;
+        EXPECT_EQ(0u, claimed & ~SEGetScalarFnInfoMask(mask.second)) << mask.second;
     }
 }
 } // namespace ZEVO_UNITY_ID

@@ -292,7 +292,7 @@ TEST(ETScalarFnFactoryTest, RefusesWithTheCallersListIntact)
         std::vector<std::string> m_params;
     };
     const std::vector<ErrorCase> cases = {
-        {74, integer->GetMetadata(), "InvalidArgument", {"ETree/Value/ETScalarFnFactory"}},
+        {SE_FN_UNKNOWN, integer->GetMetadata(), "InvalidArgument", {"ETree/Value/ETScalarFnFactory"}},
         {-1, integer->GetMetadata(), "InvalidArgument", {"ETree/Value/ETScalarFnFactory"}},
         {SE_FN_CONVERT, integer->GetMetadata(), "LogicError", {"ETree/Value/ETScalarFnFactory"}},
         {SE_FN_CAST, integer->GetMetadata(), "LogicError", {"ETree/Value/ETScalarFnFactory"}},

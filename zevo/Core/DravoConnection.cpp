@@ -1,5 +1,6 @@
 #include "zevo/Core/DravoConnection.h"
 
+#include "SQLEngine/SEScalarFnID.h"
 #include "dsi/Data/IColumn.h"
 #include "dsi/Data/IColumns.h"
 #include "dsi/Diagnostics/DSILog.h"
@@ -154,6 +155,14 @@ struct NumberProperty
     DSI::DSIConnPropertyKey m_key;
     korva_uint32 m_value;
 };
+
+// The engine's string and numeric functions the Zevo driver leaves out of its masks (LEFT, RIGHT,
+// INSERT, COT and TRUNCATE, which ZevoQL lacks, among them); it reports the others.
+constexpr korva_uint32 UNREPORTED_STRING_FUNCTIONS = SQL_FN_STR_CHAR | SQL_FN_STR_INSERT | SQL_FN_STR_LEFT |
+                                                     SQL_FN_STR_LOCATE_2 | SQL_FN_STR_REPLACE |
+                                                     SQL_FN_STR_RIGHT | SQL_FN_STR_SOUNDEX;
+constexpr korva_uint32 UNREPORTED_NUMERIC_FUNCTIONS =
+    SQL_FN_NUM_ATAN2 | SQL_FN_NUM_COT | SQL_FN_NUM_MOD | SQL_FN_NUM_TRUNCATE;
 // Holds the login time-out over the steps of a connect: sockets built meanwhile wait no longer
 // than what is left of it; at the end the sockets that live on get the ordinary time-outs.
 class LoginDeadline
@@ -392,12 +401,8 @@ void DravoConnection::SetConnectionPropertyValues()
         {DSI_CREATE_TABLE, SQL_CT_CREATE_TABLE},
         {DSI_DROP_TABLE, SQL_DT_DROP_TABLE},
         {DSI_INSERT_STATEMENT, SQL_IS_INSERT_LITERALS},
-        {DSI_NUMERIC_FUNCTIONS, SQL_FN_NUM_ABS | SQL_FN_NUM_ACOS | SQL_FN_NUM_ASIN | SQL_FN_NUM_ATAN |
-                                    SQL_FN_NUM_CEILING | SQL_FN_NUM_COS | SQL_FN_NUM_EXP | SQL_FN_NUM_FLOOR |
-                                    SQL_FN_NUM_LOG | SQL_FN_NUM_SIGN | SQL_FN_NUM_SIN | SQL_FN_NUM_SQRT |
-                                    SQL_FN_NUM_TAN | SQL_FN_NUM_PI | SQL_FN_NUM_RAND | SQL_FN_NUM_DEGREES |
-                                    SQL_FN_NUM_LOG10 | SQL_FN_NUM_POWER | SQL_FN_NUM_RADIANS |
-                                    SQL_FN_NUM_ROUND},
+        {DSI_NUMERIC_FUNCTIONS,
+         SQLEngine::SEGetScalarFnInfoMask(SQL_NUMERIC_FUNCTIONS) & ~UNREPORTED_NUMERIC_FUNCTIONS},
         {DSI_OJ_CAPABILITIES, SQL_OJ_LEFT | SQL_OJ_RIGHT | SQL_OJ_FULL},
         {DSI_SCHEMA_USAGE, SQL_SU_DML_STATEMENTS | SQL_SU_TABLE_DEFINITION},
         {DSI_SQL_CONFORMANCE, SQL_SC_SQL92_ENTRY},
@@ -410,10 +415,8 @@ void DravoConnection::SetConnectionPropertyValues()
         {DSI_SQL92_STRING_FUNCTIONS, SQL_SSF_CONVERT | SQL_SSF_LOWER | SQL_SSF_UPPER | SQL_SSF_SUBSTRING |
                                          SQL_SSF_TRIM_LEADING | SQL_SSF_TRIM_TRAILING},
         {DSI_SQL92_VALUE_EXPRESSIONS, SQL_SVE_CAST},
-        {DSI_STRING_FUNCTIONS, SQL_FN_STR_CONCAT | SQL_FN_STR_LTRIM | SQL_FN_STR_LENGTH | SQL_FN_STR_LOCATE |
-                                   SQL_FN_STR_LCASE | SQL_FN_STR_REPEAT | SQL_FN_STR_RTRIM |
-                                   SQL_FN_STR_SUBSTRING | SQL_FN_STR_UCASE | SQL_FN_STR_ASCII |
-                                   SQL_FN_STR_SPACE},
+        {DSI_STRING_FUNCTIONS,
+         SQLEngine::SEGetScalarFnInfoMask(SQL_STRING_FUNCTIONS) & ~UNREPORTED_STRING_FUNCTIONS},
         {DSI_UNION, SQL_U_UNION_ALL},
         {DSI_ALTER_DOMAIN, 0},
         {DSI_ALTER_TABLE, 0},

@@ -28,25 +28,6 @@ namespace
 {
 const char* const SCALAR_FN_BUILDER_PATH = "AEBuilder/Value/AEScalarFnBuilder";
 
-// The functions whose id follows their argument count: the count and the id for each form.
-struct SfbCountedForm
-{
-    SEScalarFnID m_family;
-    korva_uint32 m_count;
-    SEScalarFnID m_id;
-};
-
-const SfbCountedForm SFB_COUNTED_FORMS[] = {
-    {SE_FN_LOCATE2, 2, SE_FN_LOCATE2},
-    {SE_FN_LOCATE2, 3, SE_FN_LOCATE3},
-    {SE_FN_SUBSTRING3, 2, SE_FN_SUBSTRING2},
-    {SE_FN_SUBSTRING3, 3, SE_FN_SUBSTRING3},
-    {SE_FN_CURRENT_TIMESTAMP, 0, SE_FN_CURRENT_TIMESTAMP},
-    {SE_FN_CURRENT_TIMESTAMP, 1, SE_FN_CURRENT_TIMESTAMP1},
-    {SE_FN_RAND0, 0, SE_FN_RAND0},
-    {SE_FN_RAND0, 1, SE_FN_RAND1},
-};
-
 // Frees the expected types the catalogue made when the call's node never takes them.
 class SfbExpectedTypes
 {
@@ -70,36 +51,27 @@ void AEScalarFnBuilder::VisitNonTerminalParseNode(PSNonTerminalParseNode* in_nod
 SEScalarFnID AEScalarFnBuilder::GetScalarFnID(const korva_wstring& in_name, korva_uint32 in_argCount)
 {
     // The catalogue's rows carry the names that identify the functions; the first equal one
-    // decides, so the counted forms are found by their first row.
-    SEScalarFnID found = SE_FN_UNKNOWN;
+    // decides, and a function of two forms takes the form of the call's argument count.
     const AEScalarFnRule* rules = AEGetScalarFnRules();
     for (korva_uint32 i = 0; i < AE_SCALAR_FN_RULE_COUNT; ++i)
     {
-        if (in_name.IsEqualAscii(rules[i].m_name, false))
-        {
-            found = rules[i].m_id;
-            break;
-        }
-    }
-    bool isCounted = false;
-    for (const SfbCountedForm& form : SFB_COUNTED_FORMS)
-    {
-        if (form.m_family != found)
+        if (!in_name.IsEqualAscii(rules[i].m_name, false))
         {
             continue;
         }
-        isCounted = true;
-        if (form.m_count == in_argCount)
+        const SEScalarFnID otherForm = AEGetOtherScalarFnForm(rules[i].m_id);
+        if ((SE_FN_UNKNOWN == otherForm) || (rules[i].m_argCount == in_argCount))
         {
-            return form.m_id;
+            return rules[i].m_id;
         }
-    }
-    if (isCounted)
-    {
+        if (rules[otherForm].m_argCount == in_argCount)
+        {
+            return otherForm;
+        }
         throw SESqlErrorException(SESqlError(SE_ERR_INVALID_SCALAR_FN_ARG_COUNT),
-                                  {korva_wstring(AEGetScalarFnRule(found).m_name)});
+                                  {korva_wstring(rules[i].m_name)});
     }
-    return found;
+    return SE_FN_UNKNOWN;
 }
 
 PSParseNode* AEScalarFnBuilder::TypeNameArgument(SEScalarFnID in_id, PSParseNode* in_argument)

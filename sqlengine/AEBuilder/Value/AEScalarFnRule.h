@@ -120,12 +120,21 @@ enum AEFnDescription : korva_uint8
 
 const korva_uint8 AE_FN_MAX_ARGS = 4;
 
+// The function's bit in an SQLGetInfo mask: the info type (SQL_STRING_FUNCTIONS, ...) and its
+// SQL_FN_ bit; 0 and 0 for a function no mask names.
+struct AEFnInfoBit
+{
+    korva_uint16 m_infoType;
+    korva_uint32 m_bit;
+};
+
 struct AEScalarFnRule
 {
     SEScalarFnID m_id;
     // The name the argument-count error gives: both forms of LOCATE, SUBSTRING,
-    // CURRENT_TIMESTAMP and RAND share one.
+    // CURRENT_TIMESTAMP and RAND share one. A statement's call finds its function by this name.
     const char* m_name;
+    AEFnInfoBit m_info;
     // The function the argument-type errors name (LCASE for LOWER, UCASE for UPPER).
     SEScalarFnID m_typeErrorId;
     // The argument-count error names the call as written (LCASE, LOWER, UCASE, UPPER).
@@ -145,12 +154,16 @@ struct AEScalarFnRule
     AEFnTypeSpec m_expected[AE_FN_MAX_ARGS];
 };
 
-// The rows in id order, one per id from ASCII (0) to UPPER (73).
+// The rows in id order, one per id (the catalogue does not compile otherwise).
 const AEScalarFnRule* AEGetScalarFnRules();
-const korva_uint32 AE_SCALAR_FN_RULE_COUNT = 74;
+const korva_uint32 AE_SCALAR_FN_RULE_COUNT = SE_FN_UNKNOWN;
 
-// The row of a function id; "InvalidArgument" outside 0 to 73.
+// The row of a function id; "InvalidArgument" for SE_FN_UNKNOWN or a number that is no id.
 const AEScalarFnRule& AEGetScalarFnRule(SEScalarFnID in_id);
+
+// The other form of a function with two argument forms (SE_FN_LOCATE3 for SE_FN_LOCATE2: the row of
+// the same name); SE_FN_UNKNOWN for a function of one form. "InvalidArgument" as AEGetScalarFnRule.
+SEScalarFnID AEGetOtherScalarFnForm(SEScalarFnID in_id);
 
 } // namespace SQLEngine
 } // namespace Korva

@@ -4,6 +4,7 @@
 #ifndef KORVA_SQLENGINE_ETDATETIMEFN_H
 #define KORVA_SQLENGINE_ETDATETIMEFN_H
 
+#include "sqlengine/ETree/Value/ScalarFn/ETScalarFnMaker.h"
 #include "sqlengine/ETree/Value/ScalarFn/ETScalarFnWithArgs.h"
 #include "support/TypedDataWrapper/TDWTimestamp.h"
 
@@ -184,6 +185,74 @@ public:
                       Support::AutoPtr<ETValueList> in_args);
     Support::korva_wstring GetLogString() const override;
     bool RetrieveData(ETDataRequest& io_request) override;
+};
+
+// The maker of each function of this family (ETScalarFnMaker.h).
+template <> struct ETScalarFnMaker<SE_FN_CURDATE> : ETMakeNullary<ETCurDateFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_CURRENT_DATE> : ETMakeNullary<ETCurDateFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_CURTIME> : ETMakeNullary<ETCurTimeFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_CURRENT_TIME> : ETMakeNullary<ETCurTimeFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_CURRENT_TIMESTAMP> : ETMakeNullary<ETCurTimestampFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_NOW> : ETMakeNullary<ETNowFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_CURRENT_TIMESTAMP1> : ETMakeWithArgs<ETCurTimestamp1Fn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_DAYNAME> : ETMakeWithArgs<ETDayNameFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_MONTHNAME> : ETMakeWithArgs<ETMonthNameFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_DAYOFMONTH> : ETMakeWithArgs<ETDayOfMonthFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_DAYOFWEEK> : ETMakeWithArgs<ETDayOfWeekFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_DAYOFYEAR> : ETMakeWithArgs<ETDayOfYearFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_HOUR> : ETMakeWithArgs<ETHourFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_MINUTE> : ETMakeWithArgs<ETMinuteFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_MONTH> : ETMakeWithArgs<ETMonthFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_QUARTER> : ETMakeWithArgs<ETQuarterFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_SECOND> : ETMakeWithArgs<ETSecondFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_WEEK> : ETMakeWithArgs<ETWeekFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_WEEK_ISO> : ETMakeWithArgs<ETWeekIsoFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_YEAR> : ETMakeWithArgs<ETYearFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_TIMESTAMPADD> : ETMakeWithArgs<ETTimestampAddFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_TIMESTAMPDIFF> : ETMakeWithArgs<ETTimestampDiffFn>
+{
 };
 
 } // namespace SQLEngine

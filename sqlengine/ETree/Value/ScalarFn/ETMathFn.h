@@ -3,6 +3,7 @@
 #ifndef KORVA_SQLENGINE_ETMATHFN_H
 #define KORVA_SQLENGINE_ETMATHFN_H
 
+#include "sqlengine/ETree/Value/ScalarFn/ETScalarFnMaker.h"
 #include "sqlengine/ETree/Value/ScalarFn/ETScalarFnWithArgs.h"
 
 namespace Korva
@@ -115,6 +116,62 @@ public:
               Support::AutoPtr<ETValueList> in_args);
     Support::korva_wstring GetLogString() const override;
     bool RetrieveData(ETDataRequest& io_request) override;
+};
+
+// The maker of each function of this family (ETScalarFnMaker.h).
+template <> struct ETScalarFnMaker<SE_FN_ACOS> : ETMakeWithArgs<ETACosFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_ASIN> : ETMakeWithArgs<ETASinFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_ATAN> : ETMakeWithArgs<ETATanFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_ATAN2> : ETMakeWithArgs<ETATan2Fn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_COS> : ETMakeWithArgs<ETCosFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_COT> : ETMakeWithArgs<ETCotFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_DEGREES> : ETMakeWithArgs<ETDegreesFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_EXP> : ETMakeWithArgs<ETExpFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_LOG> : ETMakeWithArgs<ETLogFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_LOG10> : ETMakeWithArgs<ETLog10Fn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_POWER> : ETMakeWithArgs<ETPowerFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_RADIANS> : ETMakeWithArgs<ETRadiansFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_SIN> : ETMakeWithArgs<ETSinFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_SQRT> : ETMakeWithArgs<ETSqrtFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_TAN> : ETMakeWithArgs<ETTanFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_RAND1> : ETMakeWithArgs<ETRand1Fn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_PI> : ETMakeNullary<ETPiFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_RAND0> : ETMakeNullary<ETRand0Fn>
+{
 };
 
 } // namespace SQLEngine

@@ -1,38 +1,17 @@
-// Turns one scalar-function call into the node that evaluates it: the class by the function id,
-// and for the families written once per type the instance by the call's result type (character
-// functions by their tested type's SQL type, LENGTH by its argument expression's own type).
+// Turns one scalar-function call into the node that evaluates it: the maker of its function id
+// (ETScalarFnMaker, beside each operator) picks the class and, for the families written once per
+// type, the instance by the call's result type (character functions by their tested type's SQL
+// type, LENGTH by its argument expression's own type).
 #ifndef KORVA_SQLENGINE_ETSCALARFNFACTORY_H
 #define KORVA_SQLENGINE_ETSCALARFNFACTORY_H
 
-#include "SQLEngine/SEScalarFnID.h"
-#include "sqlengine/ETree/Value/ETValueList.h"
-#include "support/AutoPtr.h"
-
-#include <vector>
+#include "sqlengine/ETree/Value/ScalarFn/ETScalarFnMaker.h"
 
 namespace Korva
 {
-namespace Support
-{
-class SqlTypeMetadata;
-}
 namespace SQLEngine
 {
 class AEScalarFn;
-class DSIExtDataEngineContext;
-class ETScalarFn;
-
-// What the factory reads of an algebraic scalar-function call; all of it stays the caller's.
-struct ETScalarFnCall
-{
-    SEScalarFnID m_id;
-    // One per argument in call order: the type each argument arrives in.
-    std::vector<Support::SqlTypeMetadata*> m_expectedArgTypes;
-    // The call's own result type.
-    Support::SqlTypeMetadata* m_resultType;
-    // The first argument expression's type before its conversion (LENGTH); may be null otherwise.
-    Support::SqlTypeMetadata* m_firstArgExprType;
-};
 
 class ETScalarFnFactory
 {

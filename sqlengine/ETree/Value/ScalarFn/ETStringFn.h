@@ -9,6 +9,7 @@
 #ifndef KORVA_SQLENGINE_ETSTRINGFN_H
 #define KORVA_SQLENGINE_ETSTRINGFN_H
 
+#include "sqlengine/ETree/Value/ScalarFn/ETScalarFnMaker.h"
 #include "sqlengine/ETree/Value/ScalarFn/ETScalarFnWithArgs.h"
 #include "sqlengine/ETree/Value/ScalarFn/ETStringUnits.h"
 
@@ -495,6 +496,71 @@ public:
               Support::AutoPtr<ETValueList> in_args);
     Support::korva_wstring GetLogString() const override;
     bool RetrieveData(ETDataRequest& io_request) override;
+};
+
+// The maker of each function of this family (ETScalarFnMaker.h).
+template <> struct ETScalarFnMaker<SE_FN_ASCII> : ETMakeByCharacterType<ETAsciiFn, ET_TESTS_FIRST_ARG>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_LOCATE2> : ETMakeByCharacterType<ETLocate2Fn, ET_TESTS_FIRST_ARG>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_LOCATE3> : ETMakeByCharacterType<ETLocate3Fn, ET_TESTS_FIRST_ARG>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_SOUNDEX> : ETMakeByCharacterType<ETSoundExFn, ET_TESTS_FIRST_ARG>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_LCASE> : ETMakeByCharacterType<ETLCaseFn, ET_TESTS_RESULT>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_LOWER> : ETMakeByCharacterType<ETLCaseFn, ET_TESTS_RESULT>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_UCASE> : ETMakeByCharacterType<ETUCaseFn, ET_TESTS_RESULT>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_UPPER> : ETMakeByCharacterType<ETUCaseFn, ET_TESTS_RESULT>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_LEFT> : ETMakeByCharacterType<ETLeftFn, ET_TESTS_RESULT>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_RIGHT> : ETMakeByCharacterType<ETRightFn, ET_TESTS_RESULT>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_LTRIM> : ETMakeByCharacterType<ETLTrimFn, ET_TESTS_RESULT>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_RTRIM> : ETMakeByCharacterType<ETRTrimFn, ET_TESTS_RESULT>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_REPLACE> : ETMakeByCharacterType<ETReplaceFn, ET_TESTS_RESULT>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_SUBSTRING2> : ETMakeByCharacterType<ETSubstring2Fn, ET_TESTS_RESULT>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_SUBSTRING3> : ETMakeByCharacterType<ETSubstring3Fn, ET_TESTS_RESULT>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_INSERT> : ETMakeByNarrowFlag<ETInsertFn, ET_TESTS_RESULT>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_LENGTH> : ETMakeByNarrowFlag<ETLengthFn, ET_TESTS_FIRST_ARG_EXPR>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_CHAR> : ETMakeWithArgs<ETCharFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_CONCAT> : ETMakeWithArgs<ETConcatFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_REPEAT> : ETMakeWithArgs<ETRepeatFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_SPACE> : ETMakeWithArgs<ETSpaceFn>
+{
 };
 
 } // namespace SQLEngine

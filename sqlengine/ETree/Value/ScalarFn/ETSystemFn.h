@@ -2,6 +2,7 @@
 #ifndef KORVA_SQLENGINE_ETSYSTEMFN_H
 #define KORVA_SQLENGINE_ETSYSTEMFN_H
 
+#include "sqlengine/ETree/Value/ScalarFn/ETScalarFnMaker.h"
 #include "sqlengine/ETree/Value/ScalarFn/ETScalarFnWithArgs.h"
 
 namespace Korva
@@ -54,6 +55,20 @@ class ETNullFn : public ETNullaryFn
 public:
     Support::korva_wstring GetLogString() const override;
     bool RetrieveData(ETDataRequest& io_request) override;
+};
+
+// The maker of each function of this family (ETScalarFnMaker.h).
+template <> struct ETScalarFnMaker<SE_FN_DATABASE> : ETMakeWithContext<ETDatabaseFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_USER> : ETMakeWithContext<ETUserFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_IFNULL> : ETMakeWithArgs<ETIfNullFn>
+{
+};
+template <> struct ETScalarFnMaker<SE_FN_NULL> : ETMakeNullary<ETNullFn>
+{
 };
 
 } // namespace SQLEngine
