@@ -8,6 +8,7 @@
 #include "odbc/Statement/Statement.h"
 #include "odbc/Statement/StatementAttributes.h"
 #include "odbc/Statement/StatementAttributesInfo.h"
+#include "odbc/Statement/StatementLeanFrame.h"
 #include "support/EncodingInfo.h"
 #include "support/NumberConverter.h"
 #include "support/korva_wstring.h"
@@ -453,6 +454,24 @@ SQLRETURN SQL_API SQLGetStmtAttrW(SQLHSTMT hstmt, SQLINTEGER fAttribute, SQLPOIN
         [&](Statement* in_statement, CallFrame& io_frame)
         { return in_statement->SQLGetStmtAttrW(io_frame, fAttribute, rgbValue, cbValueMax, pcbValue); });
 }
+namespace
+{
+// SQLGetData's whole frame, apart so that the lean frame's common case keeps a small frame of its
+// own.
+[[gnu::noinline]] SQLRETURN GetDataInFullFrame(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber,
+                                               SQLSMALLINT TargetType, SQLPOINTER TargetValue,
+                                               SQLLEN BufferLength, SQLLEN* StrLen_or_Ind)
+{
+    return CInterface::Run<Statement, true, false>(
+        "SQLGetData", SQL_API_SQLGETDATA, StatementHandle, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement, CallFrame& io_frame)
+        {
+            return in_statement->SQLGetData(io_frame, ColumnNumber, TargetType, TargetValue, BufferLength,
+                                            StrLen_or_Ind);
+        });
+}
+} // namespace
+
 SQLRETURN SQL_API SQLGetData(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber, SQLSMALLINT TargetType,
                              SQLPOINTER TargetValue, SQLLEN BufferLength, SQLLEN* StrLen_or_Ind)
 {
@@ -468,11 +487,6 @@ SQLRETURN SQL_API SQLGetData(SQLHSTMT StatementHandle, SQLUSMALLINT ColumnNumber
     {
         return result;
     }
-    return CInterface::Run<Statement, true, false>(
-        "SQLGetData", SQL_API_SQLGETDATA, StatementHandle, CInterface::CATCH_GENERAL,
-        [&](Statement* in_statement, CallFrame& io_frame)
-        {
-            return in_statement->SQLGetData(io_frame, ColumnNumber, TargetType, TargetValue, BufferLength,
-                                            StrLen_or_Ind);
-        });
+    return GetDataInFullFrame(StatementHandle, ColumnNumber, TargetType, TargetValue, BufferLength,
+                              StrLen_or_Ind);
 }

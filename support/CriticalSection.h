@@ -62,7 +62,7 @@ public:
 #if defined(KORVA_TSAN_MUTEX)
         __tsan_mutex_pre_lock(this, TSAN_FLAGS);
 #endif
-        const std::uintptr_t self = static_cast<std::uintptr_t>(pthread_self());
+        const std::uintptr_t self = CallingThread();
         // Only this thread ever stores its own identity: a match means it holds the mutex.
         if (m_owner.load(std::memory_order_relaxed) == self)
         {
@@ -104,6 +104,17 @@ public:
     }
 
 private:
+    // The calling thread's identity, never 0: its thread pointer where the compiler reads it
+    // inline (one instruction, where pthread_self is a call into the C library).
+    static std::uintptr_t CallingThread()
+    {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__aarch64__))
+        return reinterpret_cast<std::uintptr_t>(__builtin_thread_pointer());
+#else
+        return static_cast<std::uintptr_t>(pthread_self());
+#endif
+    }
+
 #if defined(KORVA_TSAN_MUTEX)
     // The holder may take it again.
     static constexpr unsigned TSAN_FLAGS = __tsan_mutex_write_reentrant;

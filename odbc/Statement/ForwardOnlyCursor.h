@@ -15,7 +15,7 @@ namespace Korva
 {
 namespace ODBC
 {
-class ForwardOnlyCursor : public Cursor
+class ForwardOnlyCursor final : public Cursor
 {
 public:
     // Tells the result it is read forward only.

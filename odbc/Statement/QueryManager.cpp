@@ -100,13 +100,6 @@ void QueryManager::GetData(SQLUSMALLINT in_column, Support::SqlCData* io_target,
     m_cursor->GetData(in_column, io_target, out_lengthOrIndicator);
 }
 
-bool QueryManager::GetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
-                                 SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator)
-{
-    return (nullptr != m_cursor) &&
-           m_cursor->GetDataDirect(in_column, in_cType, out_value, in_bufferLength, out_lengthOrIndicator);
-}
-
 SQLLEN QueryManager::GetCursorRow()
 {
     if (nullptr == m_cursor)

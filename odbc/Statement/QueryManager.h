@@ -65,10 +65,8 @@ public:
     // SQLGetData through the cursor, which must exist.
     void GetData(SQLUSMALLINT in_column, Support::SqlCData* io_target, SQLLEN* out_lengthOrIndicator);
 
-    // SQLGetData of a value the cursor writes straight into the buffer; false when there is no
-    // cursor or the call needs GetData.
-    bool GetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
-                       SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator);
+    // The cursor, null when there is none; SQLGetData's direct road asks it straight.
+    ForwardOnlyCursor* GetCursor() const { return m_cursor; }
 
     // The cursor's current row, for SQL_ATTR_ROW_NUMBER; the cursor must exist.
     SQLLEN GetCursorRow();

@@ -18,6 +18,7 @@
 #include "odbc/ODBCMessageKeys.h"
 #include "odbc/Statement/QueryManager.h"
 #include "odbc/Statement/StatementAttributes.h"
+#include "odbc/Statement/StatementLeanFrame.h"
 #include "odbc/Statement/StatementState1.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
@@ -50,60 +51,6 @@ bool BeginsWith(const korva_wstring& in_text, const korva_wstring& in_prefix)
     return (in_text.GetLength() >= length) && (in_text.Substr(0, length) == in_prefix);
 }
 } // namespace
-
-// Takes the call lock (and, for a short call, the flag mutex) and sets the flags; on leaving,
-// a cancelable call clears its flag under the flag mutex. A retrieval call sets and clears its
-// flag without the flag mutex, so that it takes one lock pair: SQLCancel announces itself before
-// it reads the flag, and the call reads that announcement after setting or clearing the flag (all
-// sequentially consistent), so either the cancel sees the flag as the call left it, or the call
-// waits for the cancel to finish. A retrieval call leaves the cancel request as it is: only
-// execution checks it, and every execution clears it on entry.
-template <Statement::FrameKind KIND> inline void Statement::EnterCall(Statement* io_statement)
-{
-    io_statement->m_callLock.Lock();
-    if constexpr (FRAME_RETRIEVAL == KIND)
-    {
-        io_statement->m_isInCancelableFunction.store(true);
-        if (io_statement->m_isCancelArriving.load())
-        {
-            CriticalSectionGuard waitForCancel(io_statement->m_flagLock);
-        }
-    }
-    else
-    {
-        io_statement->m_flagLock.Lock();
-        io_statement->m_isCancelRequested = false;
-        io_statement->m_isInCancelableFunction = (FRAME_SHORT != KIND);
-        if constexpr (FRAME_SHORT != KIND)
-        {
-            io_statement->m_flagLock.Unlock();
-        }
-    }
-}
-
-template <Statement::FrameKind KIND> inline void Statement::LeaveCall(Statement* io_statement)
-{
-    if constexpr (FRAME_RETRIEVAL == KIND)
-    {
-        io_statement->m_isInCancelableFunction.store(false);
-        if (io_statement->m_isCancelArriving.load())
-        {
-            // A cancel that saw this call running finishes before the call returns.
-            CriticalSectionGuard waitForCancel(io_statement->m_flagLock);
-        }
-        io_statement->m_callLock.Unlock();
-    }
-    else
-    {
-        if constexpr (FRAME_CANCELABLE == KIND)
-        {
-            io_statement->m_flagLock.Lock();
-            io_statement->m_isInCancelableFunction = false;
-        }
-        io_statement->m_flagLock.Unlock();
-        io_statement->m_callLock.Unlock();
-    }
-}
 
 Statement::Statement(void* in_handle, Connection* in_connection)
     : m_state(nullptr), m_dsiStatement(nullptr), m_parentConnection(in_connection), m_attributes(nullptr),
@@ -367,15 +314,6 @@ void Statement::RefreshDataEngine()
     }
 }
 
-SQLRETURN Statement::WithWarnings(SQLRETURN in_returnCode)
-{
-    if ((SQL_SUCCESS == in_returnCode) && m_diagManager.HasWarningRecords())
-    {
-        return SQL_SUCCESS_WITH_INFO;
-    }
-    return in_returnCode;
-}
-
 void Statement::Record(const char* in_functionName, ErrorException& io_error)
 {
     LogErrorQuietly(m_log, NAMESPACE, CLASS_NAME, in_functionName, io_error);
@@ -506,44 +444,6 @@ SQLRETURN Statement::RunFrame(CallFrame& io_frame, const char* in_functionName, 
         io_frame.ReleaseConnection();
     }
     return result;
-}
-
-template <typename Operation>
-bool Statement::RunLeanFrame(const char* in_functionName, FrameCatch in_catch, SQLRETURN& out_result,
-                             Operation&& in_operation)
-{
-    if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_DEBUG))
-    {
-        return false;
-    }
-    EnterCall<FRAME_RETRIEVAL>(this);
-    bool isDone = false;
-    try
-    {
-        // Records an earlier call left are cleared by the full frame.
-        if (!m_diagManager.HasErrorRecords() && !m_diagManager.HasWarningRecords())
-        {
-            const std::optional<SQLRETURN> result = in_operation();
-            if (result.has_value())
-            {
-                out_result = WithWarnings(*result);
-                isDone = true;
-            }
-        }
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        LeaveCall<FRAME_RETRIEVAL>(this);
-        throw;
-    }
-    catch (...)
-    {
-        // Reported as the full frame reports it: on this statement's records, its lock held.
-        out_result = ReportEscaped(in_functionName, in_catch);
-        isDone = true;
-    }
-    LeaveCall<FRAME_RETRIEVAL>(this);
-    return isDone;
 }
 
 namespace
@@ -758,19 +658,6 @@ SQLRETURN Statement::SQLGetData(CallFrame& io_frame, SQLUSMALLINT in_column, SQL
                                          return m_state->SQLGetData(in_column, in_cType, out_value,
                                                                     in_bufferLength, out_lengthOrIndicator);
                                      });
-}
-
-bool Statement::SQLGetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
-                                 SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator, SQLRETURN& out_result)
-{
-    return RunLeanFrame("SQLGetData", CATCH_NO_DATA, out_result,
-                        [&]()
-                        {
-                            return m_state->SQLGetDataDirect(in_column, in_cType, out_value, in_bufferLength,
-                                                             out_lengthOrIndicator)
-                                       ? std::optional<SQLRETURN>(SQL_SUCCESS)
-                                       : std::nullopt;
-                        });
 }
 
 bool Statement::SQLFetchInState(SQLRETURN& out_result)

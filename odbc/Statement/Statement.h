@@ -131,9 +131,11 @@ public:
     // SQLGetData's common case in the lean frame (RunLeanFrame): the value written straight into
     // the buffer by the cursor. False, with nothing changed, when the call needs SQLGetData
     // (another state, a value that does not fit or could warn, a second read of the column, a
-    // column out of order, another C type than the cursor serves so).
-    bool SQLGetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
-                          SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator, SQLRETURN& out_result);
+    // column out of order, another C type than the cursor serves so). Inline, in
+    // StatementLeanFrame.h.
+    [[gnu::always_inline]] inline bool SQLGetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cType,
+                                                        SQLPOINTER out_value, SQLLEN in_bufferLength,
+                                                        SQLLEN* out_lengthOrIndicator, SQLRETURN& out_result);
     // SQLFetch in the lean frame where it leaves the state as it is (a fetch after the first);
     // false, with nothing changed, when the call needs SQLFetch.
     bool SQLFetchInState(SQLRETURN& out_result);
@@ -225,8 +227,8 @@ private:
     // clear and without an entry line to log (false otherwise, with nothing done); what escapes is
     // reported as RunFrame reports it, in out_result. No state changes here.
     template <typename Operation>
-    bool RunLeanFrame(const char* in_functionName, FrameCatch in_catch, SQLRETURN& out_result,
-                      Operation&& in_operation);
+    [[gnu::always_inline]] inline bool RunLeanFrame(const char* in_functionName, FrameCatch in_catch,
+                                                    SQLRETURN& out_result, Operation&& in_operation);
 
     // Records an escaped exception on the diagnostics and logs it by the rules in_catch (a
     // FrameCatch) names; call inside a catch block. SQL_ERROR, or SQL_NO_DATA without a record.
@@ -240,7 +242,11 @@ private:
     void Record(const char* in_functionName, Support::ErrorException& io_error);
 
     // SQL_SUCCESS_WITH_INFO for a successful call that posted a warning.
-    SQLRETURN WithWarnings(SQLRETURN in_returnCode);
+    SQLRETURN WithWarnings(SQLRETURN in_returnCode)
+    {
+        return ((SQL_SUCCESS == in_returnCode) && m_diagManager.HasWarningRecords()) ? SQL_SUCCESS_WITH_INFO
+                                                                                     : in_returnCode;
+    }
 
     // Deletes the current state and installs the next; the caller holds the flag mutex.
     void InstallState(StatementState* in_nextState);

@@ -13,6 +13,7 @@
 #include "odbc/EnvironmentAttributes.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/ODBCMessageKeys.h"
+#include "odbc/Statement/ForwardOnlyCursor.h"
 #include "odbc/Statement/QueryManager.h"
 #include "odbc/Statement/Statement.h"
 #include "odbc/Statement/StatementAttributes.h"
@@ -325,8 +326,9 @@ bool StatementStateCursor::GetDataDirectOnRow(SQLUSMALLINT in_column, SQLSMALLIN
         return false;
     }
     QueryManager* queryManager = m_statement->GetQueryManager();
-    return (nullptr != queryManager) && queryManager->GetDataDirect(in_column, in_cType, out_value,
-                                                                    in_bufferLength, out_lengthOrIndicator);
+    ForwardOnlyCursor* cursor = (nullptr != queryManager) ? queryManager->GetCursor() : nullptr;
+    return (nullptr != cursor) &&
+           cursor->GetDataDirect(in_column, in_cType, out_value, in_bufferLength, out_lengthOrIndicator);
 }
 
 StatementTransition StatementStateCursor::GetDataOnRow(SQLUSMALLINT in_column, SQLSMALLINT in_cType,

@@ -69,6 +69,7 @@ DravoResultSetBase::~DravoResultSetBase()
 
 void DravoResultSetBase::ForgetRows()
 {
+    ForgetDirectCells();
     m_isRestartPending = false;
     m_currentRowContext.m_currentBuffer = nullptr;
     m_currentRowContext.m_currentRow = 0;
@@ -194,19 +195,13 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, 
                                                         korva_int16 in_fractionDigits, void* out_buffer,
                                                         korva_int64 in_bufferLength, korva_int64& out_length)
 {
+    // No cells where the row is not served so (or there is no row).
+    if (in_column >= m_directCellCount)
+    {
+        return DSI::DSI_DIRECT_NOT_SERVED;
+    }
     const DravoRowSetBuffer* buffer = m_currentRowContext.m_currentBuffer;
-    if ((nullptr == buffer) || !buffer->m_isCompact || m_isRowParsingRequired || m_isKeyValueRows)
-    {
-        return DSI::DSI_DIRECT_NOT_SERVED;
-    }
-    std::size_t count = 0;
-    const DravoCompactCell* cells =
-        buffer->m_block.GetRow(static_cast<std::size_t>(m_currentRowContext.m_currentRow), count);
-    if (in_column >= count)
-    {
-        return DSI::DSI_DIRECT_NOT_SERVED;
-    }
-    const DravoCompactCell& cell = cells[in_column];
+    const DravoCompactCell& cell = m_directCells[in_column];
     // Only an unset value is NULL, whatever member the server chose.
     if (!cell.m_hasValue)
     {
@@ -442,6 +437,7 @@ void DravoResultSetBase::InitializeColumnInfo()
 void DravoResultSetBase::DoCloseCursor()
 {
     m_log->LogFunctionEntrance(NS, CLS, "DoCloseCursor");
+    ForgetDirectCells();
     m_currentRowContext.m_currentBuffer = nullptr;
     m_isRestartPending = (m_fetchThread != nullptr);
 }
@@ -473,9 +469,24 @@ bool DravoResultSetBase::NextBuffer()
     }
 }
 
+void DravoResultSetBase::FindDirectCells()
+{
+    const DravoRowSetBuffer* buffer = m_currentRowContext.m_currentBuffer;
+    const std::size_t row = static_cast<std::size_t>(m_currentRowContext.m_currentRow);
+    if ((nullptr == buffer) || !buffer->m_isCompact || m_isRowParsingRequired || m_isKeyValueRows ||
+        (row >= buffer->m_block.GetRowCount()))
+    {
+        ForgetDirectCells();
+        return;
+    }
+    m_directCells = buffer->m_block.GetRow(row, m_directCellCount);
+}
+
 bool DravoResultSetBase::MoveToNextRow()
 {
     DravoResultSetCurrentRowContext& context = m_currentRowContext;
+    // The cells of the row left are stale from here, whatever the move does.
+    ForgetDirectCells();
     if (m_fetchThread == nullptr)
     {
         m_fetchThread = new DravoFetchThread(m_client, m_log, m_settings.m_rowsFetchedPerBlock);
@@ -506,6 +517,10 @@ bool DravoResultSetBase::MoveToNextRow()
     if (m_isRowParsingRequired || m_isKeyValueRows)
     {
         m_rowReader.ParseCurrentRow(context, m_isKeyValueRows);
+    }
+    else
+    {
+        FindDirectCells();
     }
     return true;
 }

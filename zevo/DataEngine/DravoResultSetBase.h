@@ -23,6 +23,7 @@ class DSIResultSetColumns;
 
 namespace Dravo
 {
+struct DravoCompactCell;
 class DravoFetchThread;
 class DravoStatement;
 class IDravoZevoClient;
@@ -126,6 +127,19 @@ protected:
     void InitializeColumnInfo();
 
 private:
+    // Finds the current row's cells for RetrieveDirect after a move, or forgets them.
+    void FindDirectCells();
+    void ForgetDirectCells()
+    {
+        m_directCells = nullptr;
+        m_directCellCount = 0;
+    }
+
+    // The current row's cells when RetrieveDirect may serve them (a compact block read without
+    // parsing), found once per move rather than once per value; none otherwise.
+    const DravoCompactCell* m_directCells = nullptr;
+    std::size_t m_directCellCount = 0;
+
     // Whether the column's values are of the type, as the row context knows them.
     bool IsColumnOfType(korva_uint16 in_column, Support::TDWType in_type) const;
 
