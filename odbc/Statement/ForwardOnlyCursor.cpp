@@ -555,60 +555,11 @@ void ForwardOnlyCursor::GetData(SQLUSMALLINT in_column, SqlCData* io_target, SQL
     m_isLastGetDataDirect = false;
 }
 
-bool ForwardOnlyCursor::GetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
-                                      SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator)
+void ForwardOnlyCursor::ChooseDirectTarget(DirectTarget& io_target, SQLUSMALLINT in_column,
+                                           SQLSMALLINT in_cType)
 {
-    // What GetData refuses or reads in pieces, a second read of the same value, a negative buffer
-    // length and a missing buffer all take the full road.
-    if ((m_lastRowsetSize > 1) || (0 == in_column) || (in_column > m_columnCount) ||
-        (in_column >= m_retrievableColumns.size()) || (0 == m_retrievableColumns[in_column]) ||
-        (ON_ROWSET != m_position) || (m_isRestrictedGetData && (in_column < m_lastGetDataColumn)) ||
-        (m_isGetDataActive && (in_column == m_lastGetDataColumn)) || (in_bufferLength < 0) ||
-        (nullptr == out_value))
-    {
-        return false;
-    }
-    DirectTarget& target = m_directTargets[in_column];
-    if (target.m_cType != in_cType)
-    {
-        target.m_form = DirectFormOf(m_columnTypes[in_column - 1], in_cType, target.m_fractionDigits);
-        target.m_cType = in_cType;
-    }
-    if (DSI::DSI_DIRECT_NONE == target.m_form)
-    {
-        return false;
-    }
-    korva_int64 length = 0;
-    switch (m_result->RetrieveDirect(static_cast<korva_uint16>(in_column - 1), target.m_form,
-                                     target.m_fractionDigits, out_value, in_bufferLength, length))
-    {
-    case DSI::DSI_DIRECT_NOT_SERVED:
-        return false;
-    case DSI::DSI_DIRECT_NULL:
-        if (nullptr == out_lengthOrIndicator)
-        {
-            // The full road refuses a NULL without an indicator.
-            return false;
-        }
-        WriteAppLength(out_lengthOrIndicator, SQL_NULL_DATA);
-        break;
-    case DSI::DSI_DIRECT_WRITTEN:
-        if (nullptr != out_lengthOrIndicator)
-        {
-            WriteAppLength(out_lengthOrIndicator, static_cast<SQLLEN>(length));
-        }
-        break;
-    }
-    // A zero buffer length reads a fixed-width value as GetData's probe does: whole, and without
-    // counting as read.
-    if (0 != in_bufferLength)
-    {
-        m_isLastGetDataSucceeded = true;
-        m_lastGetDataColumn = in_column;
-        m_isGetDataActive = true;
-        m_isLastGetDataDirect = true;
-    }
-    return true;
+    io_target.m_form = DirectFormOf(m_columnTypes[in_column - 1], in_cType, io_target.m_fractionDigits);
+    io_target.m_cType = in_cType;
 }
 
 void ForwardOnlyCursor::GetDataFirstPart(SQLUSMALLINT in_column, SqlCData* io_target,
