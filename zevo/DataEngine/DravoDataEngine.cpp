@@ -675,7 +675,8 @@ DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql,
     {
         // The statement keeps its markers for Zevo: a marker with values bound is refused.
         m_road = DRAVO_ROAD_NATIVE;
-        return new DravoQueryExecutor(text, FindParameterMarkers(text), false, m_statement, m_settings);
+        return new DravoQueryExecutor(DravoRoadText(text, DRAVO_ROAD_NATIVE), FindParameterMarkers(text),
+                                      m_statement, m_settings);
     }
 
     // A statement on a "#" name is the engine's: sent to Zevo as written it would make, read or
@@ -753,8 +754,8 @@ DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql,
                                       Support::LOG_INFO, ' ', false);
         }
     }
-    return new DravoQueryExecutor(text, markers, true, m_statement, m_settings, markerNumbers,
-                                  DescribeMarkersByColumns(text, markers, markerNumbers));
+    return new DravoQueryExecutor(DravoRoadText(text, DRAVO_ROAD_FALLBACK), markers, m_statement, m_settings,
+                                  markerNumbers, DescribeMarkersByColumns(text, markers, markerNumbers));
 }
 
 std::vector<DravoQueryExecutor::MarkerType>

@@ -35,23 +35,6 @@ class DravoSQLizer;
 class DravoStatement;
 struct DravoSettings;
 
-// The road a prepared statement takes to its rows.
-enum DravoRoad
-{
-    // Nothing prepared yet, or the last prepare failed.
-    DRAVO_ROAD_NONE,
-    // UseNativeQuery is on: the text goes to Zevo as written.
-    DRAVO_ROAD_NATIVE,
-    // The SQL engine's tree, written as ZevoQL, goes to Zevo.
-    DRAVO_ROAD_TRANSLATED,
-    // The SQL engine executes it: CREATE TABLE, DROP TABLE, INSERT, the environment table, and
-    // what the generator cannot write over a temporary table.
-    DRAVO_ROAD_ENGINE,
-    // The SQL engine cannot prepare it: the text goes to Zevo without the catalog qualifier and
-    // with its escapes replaced, the driver writing the bound values over its markers.
-    DRAVO_ROAD_FALLBACK
-};
-
 class DravoDataEngine : public SQLEngine::DSIExtSqlDataEngine
 {
 public:

@@ -61,23 +61,21 @@ bool IsLimitCount(const std::string& in_text)
 DravoQueryExecutor::DravoQueryExecutor(const std::string& in_query, DravoStatement& in_statement,
                                        DravoSettings& in_settings)
     : m_statement(in_statement), m_results(new DSI::DSIResults()), m_client(nullptr), m_settings(in_settings),
-      m_query(in_query), m_numParams(0), m_isNativeQuery(true), m_hasExecuted(false),
-      m_isCancelDeclined(false)
+      m_text(in_query, DRAVO_ROAD_NATIVE), m_numParams(0), m_hasExecuted(false), m_isCancelDeclined(false)
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "DravoQueryExecutor");
-    AddResultSet(m_query);
+    AddResultSet(m_text);
     m_client = static_cast<DravoResultSetBase*>(m_results->GetCurrentResult())->GetZevoClient();
 }
 
-DravoQueryExecutor::DravoQueryExecutor(const std::string& in_query, const std::vector<size_t>& in_markers,
-                                       bool in_writesValues, DravoStatement& in_statement,
-                                       DravoSettings& in_settings,
+DravoQueryExecutor::DravoQueryExecutor(const DravoRoadText& in_text, const std::vector<size_t>& in_markers,
+                                       DravoStatement& in_statement, DravoSettings& in_settings,
                                        const std::vector<korva_uint16>& in_markerNumbers,
                                        const std::vector<MarkerType>& in_markerTypes)
     : m_statement(in_statement), m_results(new DSI::DSIResults()), m_client(nullptr), m_settings(in_settings),
-      m_query(in_query), m_markers(in_markers), m_markerNumbers(in_markerNumbers),
-      m_markerTypes(in_writesValues ? in_markerTypes : std::vector<MarkerType>()), m_numParams(0),
-      m_isNativeQuery(true), m_hasExecuted(false), m_writesMarkerValues(in_writesValues)
+      m_text(in_text), m_markers(in_markers), m_markerNumbers(in_markerNumbers),
+      m_markerTypes(in_text.WritesMarkerValues() ? in_markerTypes : std::vector<MarkerType>()),
+      m_numParams(0), m_hasExecuted(false)
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "DravoQueryExecutor");
     if (m_markerNumbers.size() != m_markers.size())
@@ -97,8 +95,8 @@ DravoQueryExecutor::DravoQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements>
                                        SQLEngine::DSIExtDataEngineContext* in_context,
                                        DravoSettings& in_settings)
     : m_statement(in_statement), m_results(new DSI::DSIResults()), m_context(in_context), m_client(nullptr),
-      m_settings(in_settings), m_query(in_query), m_numParams(0), m_isNativeQuery(false),
-      m_hasExecuted(false), m_isCancelDeclined(false)
+      m_settings(in_settings), m_text(in_query, DRAVO_ROAD_TRANSLATED), m_numParams(0), m_hasExecuted(false),
+      m_isCancelDeclined(false)
 {
     // ZevoQL's integer literals are signed integers, and its "/" gives a DOUBLE whatever its
     // operands.
@@ -111,7 +109,7 @@ DravoQueryExecutor::DravoQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements>
     m_numParams = static_cast<korva_uint32>(m_context->GetNonDefaultParameters().size());
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "DravoQueryExecutor");
     FindTemporaryTables();
-    AddResultSet(m_query);
+    AddResultSet(m_text);
 }
 
 void DravoQueryExecutor::FindTemporaryTables()
@@ -148,33 +146,35 @@ DravoQueryExecutor::~DravoQueryExecutor()
 
 void DravoQueryExecutor::AddPrepareResultSet()
 {
-    m_isDescribeOnly = false;
     if (m_markers.empty())
     {
         // Run at most once: for its columns at prepare (unless FastSQLPrepare), else at execution.
-        AddResultSet(m_query);
+        AddResultSet(m_text);
         return;
     }
-    if (m_writesMarkerValues)
+    if (m_text.WritesMarkerValues())
     {
         // Its values come at execution, where it runs once. The columns asked for before that
         // come from a text that returns no rows, and only a query is sent to be described.
         const std::string describing = DravoResultSet::DescribingQuery(WriteMarkerValues(nullptr));
         if (!describing.empty())
         {
-            AddResultSet(describing);
-            static_cast<DravoResultSet*>(m_results->GetCurrentResult())->SetDescribesOnly();
-            m_isDescribeOnly = true;
+            AddResultSet(m_text.With(describing, DRAVO_TEXT_DESCRIBES));
             return;
         }
     }
     // Sending the markers to learn the columns would only give the server's error, and a text
     // that is no query may write.
-    AddResultSet(m_writesMarkerValues ? WriteMarkerValues(nullptr) : m_query);
-    static_cast<DravoResultSet*>(m_results->GetCurrentResult())->SetRunsAtExecutionOnly();
+    AddResultSet(m_text.With(m_text.WritesMarkerValues() ? WriteMarkerValues(nullptr) : m_text.GetText(),
+                             DRAVO_TEXT_RUNS_AT_EXECUTION));
 }
 
-void DravoQueryExecutor::AddResultSet(const std::string& in_query)
+bool DravoQueryExecutor::IsDescribeOnly() const
+{
+    return (1 == m_texts.size()) && (DRAVO_TEXT_DESCRIBES == m_texts.front().GetUse());
+}
+
+void DravoQueryExecutor::AddResultSet(const DravoRoadText& in_text)
 {
     // Every result set of one execution runs its query before the first is read, so each
     // after the first has a Zevo client of its own: one client runs one query at a time.
@@ -183,14 +183,9 @@ void DravoQueryExecutor::AddResultSet(const std::string& in_query)
     {
         ownClient = m_statement.CreateClient();
     }
-    DravoResultSet* result =
-        new DravoResultSet(in_query, m_statement, *this, m_settings, m_columns, std::move(ownClient));
-    if (!m_isNativeQuery)
-    {
-        result->SetMayHaveTrailingValues();
-    }
-    m_results->AddResult(result);
-    m_queries.push_back(in_query);
+    m_results->AddResult(
+        new DravoResultSet(in_text, m_statement, *this, m_settings, m_columns, std::move(ownClient)));
+    m_texts.push_back(in_text);
 }
 
 void DravoQueryExecutor::RegisterParameters(
@@ -238,15 +233,20 @@ void DravoQueryExecutor::RegisterParameters(
     }
 }
 
-const std::vector<std::string>& DravoQueryExecutor::GetQueries() const
+std::vector<std::string> DravoQueryExecutor::GetQueries() const
 {
-    return m_queries;
+    std::vector<std::string> queries;
+    for (const DravoRoadText& text : m_texts)
+    {
+        queries.push_back(text.GetText());
+    }
+    return queries;
 }
 
 void DravoQueryExecutor::GenerateParameterSetQueries(DSI::IParameterSetIter* in_inputParams)
 {
     m_results = new DSI::DSIResults();
-    m_queries.clear();
+    m_texts.clear();
     m_resultParameterSets.clear();
     std::vector<DSI::IParameterSource*> sources;
     std::vector<std::unique_ptr<DSI::IParameterSource>> pushed;
@@ -283,7 +283,7 @@ void DravoQueryExecutor::GenerateParameterSetQueries(DSI::IParameterSetIter* in_
         }
         m_sqlizer->SetParamSources(&sources);
         m_sqlizer->Generate(query);
-        AddResultSet(query);
+        AddResultSet(m_text.With(query));
         m_resultParameterSets.push_back(in_inputParams->GetParameterSetIndex());
         query.clear();
         sources.clear();
@@ -324,7 +324,7 @@ std::string DravoQueryExecutor::WriteMarkerValues(const std::vector<DSI::IParame
     size_t copied = 0;
     for (size_t i = 0; i < m_markers.size(); ++i)
     {
-        text.append(m_query, copied, m_markers[i] - copied);
+        text.append(m_text.GetText(), copied, m_markers[i] - copied);
         copied = m_markers[i] + 1;
         const korva_uint16 number =
             m_markerNumbers.empty() ? static_cast<korva_uint16>(i + 1) : m_markerNumbers[i];
@@ -352,19 +352,18 @@ std::string DravoQueryExecutor::WriteMarkerValues(const std::vector<DSI::IParame
         }
         text += value;
     }
-    text.append(m_query, copied, std::string::npos);
+    text.append(m_text.GetText(), copied, std::string::npos);
     return text;
 }
 
 void DravoQueryExecutor::GenerateNativeParameterSetQueries(DSI::IParameterSetIter* in_inputParams)
 {
     m_results = new DSI::DSIResults();
-    m_isDescribeOnly = false;
     // The columns described before execution came from the text with NULL over its markers; the
     // server types the text with the bound values otherwise (CASE WHEN ... THEN ? bound to 2.5 is no
     // INTEGER), so the executed text describes its own.
     m_columns = nullptr;
-    m_queries.clear();
+    m_texts.clear();
     m_resultParameterSets.clear();
     std::vector<DSI::IParameterSource*> sources;
     std::vector<std::unique_ptr<DSI::IParameterSource>> pushed;
@@ -377,7 +376,7 @@ void DravoQueryExecutor::GenerateNativeParameterSetQueries(DSI::IParameterSetIte
         {
             m_statement.GetLog()->LogTrace(NS, CLS, "Execute", "%s", query.c_str());
         }
-        AddResultSet(query);
+        AddResultSet(m_text.With(query));
         m_resultParameterSets.push_back(in_inputParams->GetParameterSetIndex());
         sources.clear();
         pushed.clear();
@@ -444,7 +443,7 @@ void DravoQueryExecutor::ClearCancel()
 void DravoQueryExecutor::PopulateParameters(DSI::IParameterManager* in_manager)
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "PopulateParameters");
-    if (!m_isNativeQuery)
+    if (!m_text.IsAsWritten())
     {
         RegisterParameters(m_context->GetNonDefaultParameters(), in_manager,
                            static_cast<korva_uint32>(m_settings.m_defaultStringColumnLength));
@@ -499,20 +498,20 @@ void DravoQueryExecutor::Execute(Support::IWarningListener* in_warningListener,
                                  DSI::IParameterSetStatusSet* in_paramSetStatus)
 {
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "Execute");
-    if (m_isNativeQuery && !m_writesMarkerValues && !m_markers.empty() && (nullptr != in_inputParams) &&
+    if (m_text.KeepsMarkers() && !m_markers.empty() && (nullptr != in_inputParams) &&
         (0 < in_inputParams->GetBoundParameterCount()))
     {
         throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
                                       Support::korva_wstring("DravoNativeQueryParameters"), -1, -1);
     }
     m_describesAsExecuted = false;
-    const bool writesValues = !m_isNativeQuery || m_writesMarkerValues;
+    const bool writesValues = !m_text.KeepsMarkers();
     if (writesValues && (0 != m_numParams) && (nullptr != in_inputParams) &&
         (0 < in_inputParams->GetParameterSetCount()))
     {
         try
         {
-            if (m_isNativeQuery)
+            if (m_text.IsAsWritten())
             {
                 GenerateNativeParameterSetQueries(in_inputParams);
             }
@@ -528,20 +527,20 @@ void DravoQueryExecutor::Execute(Support::IWarningListener* in_warningListener,
         }
         m_pushedValues.clear();
     }
-    else if (m_hasExecuted || m_isDescribeOnly)
+    else if (m_hasExecuted || IsDescribeOnly())
     {
         // A result set runs its query at most once in its life; an execution after the first
         // gets new ones, or it would return nothing. The text that only described the columns
         // never runs as the statement.
+        const bool isDescribeOnly = IsDescribeOnly();
         m_results->Clear();
-        m_queries.clear();
+        m_texts.clear();
         m_resultParameterSets.clear();
-        if (m_isDescribeOnly)
+        if (isDescribeOnly)
         {
             m_columns = nullptr;
-            m_isDescribeOnly = false;
         }
-        AddResultSet(m_writesMarkerValues ? WriteMarkerValues(nullptr) : m_query);
+        AddResultSet(m_text.WritesMarkerValues() ? m_text.With(WriteMarkerValues(nullptr)) : m_text);
     }
     m_hasExecuted = true;
     // The text names the temporary tables' Zevo tables, which hold only the rows loaded into them:

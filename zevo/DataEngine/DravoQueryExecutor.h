@@ -7,6 +7,7 @@
 #include "dsi/DataEngine/IQueryExecutor.h"
 #include "support/AutoPtr.h"
 #include "support/SharedPtr.h"
+#include "zevo/DataEngine/DravoRoadText.h"
 
 #include <atomic>
 #include <map>
@@ -55,19 +56,19 @@ public:
     // The native road: the text goes to Zevo as given.
     DravoQueryExecutor(const std::string& in_query, DravoStatement& in_statement, DravoSettings& in_settings);
 
-    // The native road for a text with parameter markers at the byte offsets in_markers. With
-    // in_writesValues (a statement the engine could not translate) each marker is a parameter
-    // whose value the driver writes into the text, one text per parameter set, and the text run
-    // before execution for its columns has NULL in their place. Without it (UseNativeQuery=1) the
-    // statement has no parameters, and executing it with parameters bound is refused: the values
-    // would never reach the server. in_markerNumbers, when given, are the parameter numbers of
-    // the markers in text order (a TOP count moved to the end of its query keeps its number).
-    // Nothing is sent before execution but, when its columns are asked for first, a query
-    // that describes a text with markers without returning rows (see AddPrepareResultSet).
-    // in_markerTypes, by parameter number from 1, describe the markers that stand beside a
-    // column; every other is described as a VARCHAR of DefaultStringColumnLength.
-    DravoQueryExecutor(const std::string& in_query, const std::vector<size_t>& in_markers,
-                       bool in_writesValues, DravoStatement& in_statement, DravoSettings& in_settings,
+    // A text as written (the native or the fallback road) with parameter markers at the byte
+    // offsets in_markers. On the fallback road (a statement the engine could not translate) each
+    // marker is a parameter whose value the driver writes into the text, one text per parameter
+    // set, and the text run before execution for its columns has NULL in their place. On the
+    // native road (UseNativeQuery=1) the statement has no parameters, and executing it with
+    // parameters bound is refused: the values would never reach the server. in_markerNumbers,
+    // when given, are the parameter numbers of the markers in text order (a TOP count moved to the
+    // end of its query keeps its number). Nothing is sent before execution but, when its columns
+    // are asked for first, a query that describes a text with markers without returning rows (see
+    // AddPrepareResultSet). in_markerTypes, by parameter number from 1, describe the markers that
+    // stand beside a column; every other is described as a VARCHAR of DefaultStringColumnLength.
+    DravoQueryExecutor(const DravoRoadText& in_text, const std::vector<size_t>& in_markers,
+                       DravoStatement& in_statement, DravoSettings& in_settings,
                        const std::vector<korva_uint16>& in_markerNumbers = {},
                        const std::vector<MarkerType>& in_markerTypes = {});
 
@@ -112,7 +113,7 @@ public:
                        DSI::IParameterManager* in_manager, korva_uint32 in_textLength);
 
     // The texts of the result sets, in order: what Execute sends, or sent.
-    const std::vector<std::string>& GetQueries() const;
+    std::vector<std::string> GetQueries() const;
 
     // Replaces the result sets by one per parameter set, each over the text written with that
     // set's values; nothing is sent. Execute does this first.
@@ -125,15 +126,18 @@ public:
     void DescribeAsExecuted(IDravoZevoClient& in_client);
 
 private:
-    void AddResultSet(const std::string& in_query);
+    void AddResultSet(const DravoRoadText& in_text);
 
     // The result set of a native text before execution: the text itself when it has no markers
     // (run at most once, for its columns or at execution); for a text whose values the driver
     // writes, a query that describes it and returns no rows; else the text, run at execution only.
     void AddPrepareResultSet();
 
-    // The native text with the values of one parameter set (or NULL, without one) written over
-    // its markers.
+    // The only result set describes the columns of a text with markers: it is no execution.
+    bool IsDescribeOnly() const;
+
+    // The text as written with the values of one parameter set (or NULL, without one) written
+    // over its markers.
     std::string WriteMarkerValues(const std::vector<DSI::IParameterSource*>* in_sources) const;
 
     // As GenerateParameterSetQueries, for a native text with markers.
@@ -172,8 +176,10 @@ private:
     Support::AutoPtr<DSI::DSIResultSetColumns> m_columns;
     Support::AutoPtr<DravoSQLizer> m_sqlizer;
     Support::AutoPtr<SQLEngine::AEStatements> m_statements;
-    std::string m_query;
-    std::vector<std::string> m_queries;
+    // The prepared text and its road.
+    DravoRoadText m_text;
+    // The texts of the result sets, in order.
+    std::vector<DravoRoadText> m_texts;
     // The parameter set each result of the execution runs for, in result order; empty when the
     // results are not one per set.
     std::vector<korva_uint32> m_resultParameterSets;
@@ -188,12 +194,7 @@ private:
     // The values sent at execution time for the coming execution, by parameter set and number.
     std::map<std::pair<korva_uint32, korva_uint16>, PushedValue> m_pushedValues;
     korva_uint32 m_numParams;
-    bool m_isNativeQuery;
     bool m_hasExecuted;
-    // The driver writes the markers' values into a native text (else they are refused).
-    bool m_writesMarkerValues = false;
-    // The only result set describes the columns of a text with markers: it is no execution.
-    bool m_isDescribeOnly = false;
 
     // For each result column of the translated statement, whether a marker's value may reach it.
     std::vector<bool> m_markerFedColumns;

@@ -135,16 +135,17 @@ bool StartsWith(const std::string& in_text, size_t in_position, const char* in_u
 }
 } // namespace
 
-DravoResultSet::DravoResultSet(const std::string& in_query, DravoStatement& in_statement,
+DravoResultSet::DravoResultSet(const DravoRoadText& in_text, DravoStatement& in_statement,
                                DravoQueryExecutor& in_executor, DravoSettings& in_settings,
                                Support::AutoPtr<DSI::DSIResultSetColumns>& io_resultColumns,
                                Support::AutoPtr<IDravoZevoClient> in_ownClient)
     : DravoResultSetBase(in_statement, in_settings, io_resultColumns.Get(), std::move(in_ownClient)),
       m_executor(in_executor), m_resultColumns(io_resultColumns),
-      m_isRowCountResult(IsRowCountResult(in_query))
+      m_isRowCountResult(IsRowCountResult(in_text.GetText())), m_use(in_text.GetUse())
 {
     m_log->LogFunctionEntrance(NS, CLS, "DravoResultSet");
-    m_client->SetQuery(in_query);
+    m_currentRowContext.m_mayHaveTrailingValues = in_text.MayHaveTrailingValues();
+    m_client->SetQuery(in_text.GetText());
 }
 
 DravoResultSet::~DravoResultSet()

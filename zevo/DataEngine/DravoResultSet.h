@@ -4,6 +4,7 @@
 
 #include "support/AutoPtr.h"
 #include "zevo/DataEngine/DravoResultSetBase.h"
+#include "zevo/DataEngine/DravoRoadText.h"
 
 #include <string>
 
@@ -17,10 +18,11 @@ class DravoResultSet : public DravoResultSetBase
 {
 public:
     // Stores the text in the statement's client, or in in_ownClient when one is given (taken
-    // over); nothing is sent here. The column holder belongs to the executor and is shared by
-    // all its result sets.
-    DravoResultSet(const std::string& in_query, DravoStatement& in_statement, DravoQueryExecutor& in_executor,
-                   DravoSettings& in_settings, Support::AutoPtr<DSI::DSIResultSetColumns>& io_resultColumns,
+    // over); nothing is sent here. Its road and use say when it is sent and how its rows read.
+    // The column holder belongs to the executor and is shared by all its result sets.
+    DravoResultSet(const DravoRoadText& in_text, DravoStatement& in_statement,
+                   DravoQueryExecutor& in_executor, DravoSettings& in_settings,
+                   Support::AutoPtr<DSI::DSIResultSetColumns>& io_resultColumns,
                    Support::AutoPtr<IDravoZevoClient> in_ownClient = Support::AutoPtr<IDravoZevoClient>());
 
     ~DravoResultSet() override;
@@ -40,33 +42,25 @@ public:
     // SELECT, which is never sent to be described.
     static std::string DescribingQuery(const std::string& in_query);
 
-    // The text is sent at execution only (a native text with parameter markers, which the server
-    // cannot run before their values are known).
-    void SetRunsAtExecutionOnly() { m_runsAtExecutionOnly = true; }
-
-    // The text only describes the statement's columns (it returns no rows): it is sent when the
-    // application first reads them, never at prepare.
-    void SetDescribesOnly() { m_describesOnly = true; }
-
-    // The text is the driver's own translation, whose select list may end in sort keys past the
-    // result's columns.
-    void SetMayHaveTrailingValues() { m_currentRowContext.m_mayHaveTrailingValues = true; }
-
-    bool IsDescribedOnDemand() override { return m_describesOnly; }
+    // A text that only describes the statement's columns is sent when the application first
+    // reads them, never at prepare.
+    bool IsDescribedOnDemand() override { return DRAVO_TEXT_DESCRIBES == m_use; }
 
 protected:
     bool InitializeSelectColumns() override;
 
     // Only a text that reads by its first word, and has no markers left, is sent before the
     // statement is executed.
-    bool MayExecuteBeforeExecution() override { return !m_isRowCountResult && !m_runsAtExecutionOnly; }
+    bool MayExecuteBeforeExecution() override
+    {
+        return !m_isRowCountResult && (DRAVO_TEXT_RUNS_AT_EXECUTION != m_use);
+    }
 
 private:
     DravoQueryExecutor& m_executor;
     Support::AutoPtr<DSI::DSIResultSetColumns>& m_resultColumns;
     bool m_isRowCountResult;
-    bool m_runsAtExecutionOnly = false;
-    bool m_describesOnly = false;
+    const DravoTextUse m_use;
 };
 } // namespace Dravo
 } // namespace Korva
