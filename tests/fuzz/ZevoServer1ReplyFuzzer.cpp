@@ -76,13 +76,6 @@ std::unique_ptr<Dravo::ZS1::ThriftZevoClient> Reader(const Dravo::DravoSettings&
         Dravo::DravoZevoClientFactory::CreateTProtocol(buffer, in_settings));
 }
 
-korva_int16 SqlTypeOf(const std::string& in_zevoType)
-{
-    const auto found = Dravo::DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP.find(in_zevoType);
-    return (found == Dravo::DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP.end()) ? SQL_VARCHAR
-                                                                                    : found->second;
-}
-
 // Reads one cell whole, then again in pieces of seven bytes while the client says more remains.
 void ReadCell(Context& io_context, Dravo::DravoResultSetCurrentRowContext& io_row, korva_int32 in_row,
               korva_int16 in_column, Support::SqlTypeMetadata* in_type)
@@ -163,10 +156,10 @@ void Query(Context& io_context, const uint8_t* in_data, size_t in_size)
     DSI::DSIResultSetColumns columns;
     for (const Dravo::ZS1::FieldSchema& field : schema.fieldSchemas)
     {
-        columns.AddColumn(
-            Dravo::DravoZevoResultSetUtilities::CreateResultSetColumn(
-                "ZEVO", "default", "ResultSetTable", field.name, SqlTypeOf(field.type), io_context.m_settings)
-                .Detach());
+        columns.AddColumn(Dravo::DravoZevoResultSetUtilities::CreateResultSetColumn(
+                              "ZEVO", "default", "ResultSetTable",
+                              Dravo::DravoThriftZevoClient::DescribeField(field), io_context.m_settings)
+                              .Detach());
     }
     ReadRows(io_context, buffer, columns, false);
 
@@ -175,7 +168,8 @@ void Query(Context& io_context, const uint8_t* in_data, size_t in_size)
     for (const char* name : {"ENVKEY", "ENVVALUE"})
     {
         keyValue.AddColumn(Dravo::DravoZevoResultSetUtilities::CreateResultSetColumn(
-                               "ZEVO", "ZEVO_SYSTEM", "ZEVO_SYSTEM", name, SQL_VARCHAR, io_context.m_settings)
+                               "ZEVO", "ZEVO_SYSTEM", "ZEVO_SYSTEM", Dravo::DravoColumnDescription{name},
+                               io_context.m_settings)
                                .Detach());
     }
     ReadRows(io_context, buffer, keyValue, true);
@@ -217,7 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
             for (const Dravo::ZS1::FieldSchema& field : fields)
             {
                 Dravo::DravoZevoResultSetUtilities::CreateResultSetColumn(
-                    "ZEVO", "default", "t", field.name, SqlTypeOf(field.type), s_context->m_settings);
+                    "ZEVO", "default", "t", Dravo::DravoThriftZevoClient::DescribeField(field),
+                    s_context->m_settings);
             }
             break;
         }

@@ -9,6 +9,7 @@
 // the driver's protocol; its status goes through the driver's status check.
 #include "FuzzSupport.h"
 #include "TCLIService.h"
+#include "dsi/Data/DSIResultSetColumn.h"
 #include "dsi/Data/DSIResultSetColumns.h"
 #include "dsi/Data/IColumn.h"
 #include "dsi/Diagnostics/DSILog.h"
@@ -27,6 +28,7 @@
 #include "zevo/ZevoClient/Rows/DravoResultSetCurrentRowContext.h"
 #include "zevo/ZevoClient/Rows/DravoRowReader.h"
 #include "zevo/ZevoClient/Rows/DravoRowSetBuffer.h"
+#include "zevo/ZevoClient/Rows/DravoZevoResultSetUtilities.h"
 #include "zevo/ZevoClient/ZevoServer2/DravoTCLIServiceClient.h"
 
 #include <thrift/protocol/TBinaryProtocol.h>
@@ -195,6 +197,19 @@ void CallReply(Context& io_context, uint8_t in_call, const uint8_t* in_data, siz
     {
     }
 }
+// The result columns of a schema as the statement runner names them.
+void AppendResultColumns(const Dravo::CLI::TTableSchema& in_schema, const Dravo::DravoSettings& in_settings,
+                         DSI::DSIResultSetColumns& io_columns)
+{
+    std::vector<Dravo::DravoColumnDescription> described;
+    Dravo::DravoTCLIServiceClient::DescribeResultColumns(in_schema, described);
+    for (const Dravo::DravoColumnDescription& column : described)
+    {
+        io_columns.AddColumn(Dravo::DravoZevoResultSetUtilities::CreateResultSetColumn(
+                                 "ZEVO", "default", "ResultSetTable", column, in_settings)
+                                 .Detach());
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
@@ -218,7 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
     DSI::DSIResultSetColumns columns;
     try
     {
-        Dravo::DravoTCLIServiceClient::AppendResultColumns(metadata.schema, s_context->m_settings, columns);
+        AppendResultColumns(metadata.schema, s_context->m_settings, columns);
     }
     catch (const Support::ErrorException&)
     {
@@ -277,7 +292,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
     twoStrings.columns.resize(2);
     twoStrings.columns[0].columnName = "ENVKEY";
     twoStrings.columns[1].columnName = "ENVVALUE";
-    Dravo::DravoTCLIServiceClient::AppendResultColumns(twoStrings, s_context->m_settings, keyValue);
+    AppendResultColumns(twoStrings, s_context->m_settings, keyValue);
     Dravo::DravoResultSetCurrentRowContext pair;
     pair.m_currentBuffer = &buffer;
     pair.m_columnCount = 2;

@@ -340,6 +340,57 @@ TEST_P(ZevoRoundTripsDriverManagerTest, AMissingTableIsToldByOneQuestion)
     EXPECT_EQ(std::vector<std::string>{ColumnsRequest("default", "no_such_table")}, CatalogRequests());
 }
 
+// A text sent as written is described as the server describes its result: each column under the
+// name the server gave, in catalog ZEVO, the connection's schema and the table ResultSetTable,
+// whichever server answered; the server is asked once however often the application asks.
+TEST_P(ZevoRoundTripsDriverManagerTest, AResultColumnIsNamedInTheResultTableAndDescribedOnce)
+{
+    for (const char* schema : {"default", "sales"})
+    {
+        if (nullptr != m_statement)
+        {
+            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+            m_statement = nullptr;
+            SQLDisconnect(m_connection);
+        }
+        Connect(std::string("UseNativeQuery=1;Schema=") + schema + ";");
+        ExecDirect("select id, name from default.sample");
+        auto text = [&](SQLUSMALLINT in_column, SQLUSMALLINT in_field)
+        {
+            SQLCHAR value[128] = {0};
+            SQLSMALLINT length = 0;
+            EXPECT_EQ(SQL_SUCCESS, SQLColAttribute(m_statement, in_column, in_field, value, sizeof(value),
+                                                   &length, nullptr));
+            return std::string(reinterpret_cast<char*>(value));
+        };
+        for (SQLUSMALLINT c = 1; c <= 2; ++c)
+        {
+            const std::string name = (c == 1) ? "id" : "name";
+            SCOPED_TRACE(std::string(schema) + " column " + name);
+            SQLCHAR described[64] = {0};
+            SQLSMALLINT length = 0, type = 0, digits = 0, nullable = 0;
+            SQLULEN size = 0;
+            ASSERT_EQ(SQL_SUCCESS, SQLDescribeCol(m_statement, c, described, sizeof(described), &length,
+                                                  &type, &size, &digits, &nullable));
+            EXPECT_EQ(name, reinterpret_cast<char*>(described));
+            EXPECT_EQ((c == 1) ? SQL_BIGINT : SQL_VARCHAR, type);
+            EXPECT_EQ(SQL_NULLABLE, nullable);
+            EXPECT_EQ(name, text(c, SQL_DESC_NAME));
+            EXPECT_EQ(name, text(c, SQL_DESC_LABEL));
+            EXPECT_EQ(name, text(c, SQL_DESC_BASE_COLUMN_NAME));
+            EXPECT_EQ("ZEVO", text(c, SQL_DESC_CATALOG_NAME));
+            EXPECT_EQ(schema, text(c, SQL_DESC_SCHEMA_NAME));
+            EXPECT_EQ("ResultSetTable", text(c, SQL_DESC_TABLE_NAME));
+            EXPECT_EQ("ResultSetTable", text(c, SQL_DESC_BASE_TABLE_NAME));
+        }
+        Drain();
+        const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
+        EXPECT_EQ(1, std::count_if(records.begin(), records.end(),
+                                   [&](const ZevoTest::RecordedRequest& in_request)
+                                   { return in_request.m_method == Method("GetResultSetMetadata"); }));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Schemas, ZevoRoundTripsDriverManagerTest,
                          ::testing::Values(RoundTripServer{2, 0}, RoundTripServer{2, 53},
                                            RoundTripServer{1, 0}),

@@ -4,30 +4,48 @@
 // session the server no longer knows is renewed once, and only a read is sent again in it; a
 // connection lost after the request went out (dropped, reply lost, reply cut) is never a resend.
 // Each case says what the wire does at each send, which statement runs, and what comes of it.
+// The runner also names the result columns: whichever server described them, each is a column of
+// catalog ZEVO, the connection's schema and table ResultSetTable, under the name the server gave,
+// asked of the server once per operation.
 #include "zevo/ZevoClient/Runner/DravoStatementRunner.h"
+#include "TCLIService_constants.h"
+#include "TCLIService_types.h"
+#include "ThriftZevo_types.h"
+#include "dsi/Data/DSIResultSetColumn.h"
+#include "dsi/Data/DSIResultSetColumns.h"
 #include "support/ErrorException.h"
+#include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "tests/support/RecordingWarningListener.h"
+#include "tests/support/TypeSingletons.h"
 #include "tests/zevo/CapturingLogger.h"
 #include "zevo/Settings/DravoSettings.h"
 #include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/Runner/DravoClientWaits.h"
 #include "zevo/ZevoClient/Runner/DravoLostBeforeSent.h"
+#include "zevo/ZevoClient/Runner/DravoStatementText.h"
+#include "zevo/ZevoClient/ZevoServer1/DravoThriftZevoClient.h"
+#include "zevo/ZevoClient/ZevoServer2/DravoTCLIServiceClient.h"
 
 #include <gtest/gtest.h>
+#include <sql.h>
 #include <thrift/transport/TTransportException.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace ZEVO_UNITY_ID
 {
 using apache::thrift::transport::TTransportException;
 using Korva::Dravo::DravoClientWaits;
+using Korva::Dravo::DravoColumnDescription;
 using Korva::Dravo::DravoSettings;
 using Korva::Dravo::DravoStatementRunner;
+using Korva::Dravo::DravoStatementText;
 using Korva::Dravo::DravoWaitBound;
 using Korva::Dravo::DravoWireOperation;
 using Korva::Dravo::DravoZevoClientFactory;
@@ -57,6 +75,10 @@ public:
 
     std::vector<std::string> m_sent;
     int m_renewedSessions = 0;
+
+    // What the server describes the result columns as; the run asks it each time.
+    std::function<void(std::vector<DravoColumnDescription>&)> m_describe;
+    int m_describeCalls = 0;
 
     std::unique_ptr<IDravoZevoWire> CreateOperationWire() override { return nullptr; }
     DravoClientWaits& Waits() override { return m_waits; }
@@ -133,7 +155,15 @@ public:
         return FETCH_LAST;
     }
     void FetchFirstColumn(DravoWireOperation&, std::vector<std::string>&) override {}
-    void ResultColumns(DravoWireOperation&, Korva::DSI::DSIResultSetColumns&) override {}
+    void ResultColumns(DravoWireOperation&, std::vector<DravoColumnDescription>& out_columns) override
+    {
+        ++m_describeCalls;
+        out_columns.clear();
+        if (m_describe)
+        {
+            m_describe(out_columns);
+        }
+    }
     void CloseQuietly(DravoWireOperation&) override {}
     void TidyUpEnded(DravoWireOperation&) override {}
     void CloseAtEnd(DravoWireOperation*) override {}
@@ -284,4 +314,223 @@ TEST_P(DravoStatementRunnerTest, SendsAgainOnlyWhatProvablyNeverReachedTheServer
 
 INSTANTIATE_TEST_SUITE_P(EveryOutcome, DravoStatementRunnerTest, ::testing::ValuesIn(CASES),
                          [](const ::testing::TestParamInfo<Case>& in_info) { return in_info.param.m_id; });
+
+// One column as a server describes it; each server's wire reads its own shape of it.
+struct ServerColumn
+{
+    std::string m_name;
+    const char* m_zs1Type;                      // the ZevoServer1 schema's type name
+    Korva::Dravo::CLI::TTypeId::type m_zs2Type; // the ZevoServer2 primitive type
+    int m_precision;                            // the ZevoServer2 qualifiers; -1: none sent
+    int m_scale;
+};
+
+// The column as the application reads it.
+struct DescribedColumn
+{
+    korva_int16 m_sqlType;
+    korva_int16 m_precision; // decimals only
+    korva_int16 m_scale;
+};
+
+enum class Shape
+{
+    ZEVO_SERVER_2, // a type id with precision and scale qualifiers
+    ZEVO_SERVER_1  // a type name, "decimal(p,s)" with its sizes
+};
+
+// Through the wire's own reader, as each server's answer reaches the runner.
+void Describe(Shape in_shape, const std::vector<ServerColumn>& in_columns,
+              std::vector<DravoColumnDescription>& out_columns)
+{
+    namespace CLI = Korva::Dravo::CLI;
+    if (in_shape == Shape::ZEVO_SERVER_1)
+    {
+        for (const ServerColumn& column : in_columns)
+        {
+            Korva::Dravo::ZS1::FieldSchema field;
+            field.name = column.m_name;
+            field.type = column.m_zs1Type;
+            out_columns.push_back(Korva::Dravo::DravoThriftZevoClient::DescribeField(field));
+        }
+        return;
+    }
+    CLI::TTableSchema schema;
+    for (const ServerColumn& column : in_columns)
+    {
+        CLI::TColumnDesc desc;
+        desc.columnName = column.m_name;
+        CLI::TTypeEntry entry;
+        entry.primitiveEntry.type = column.m_zs2Type;
+        if (column.m_precision >= 0)
+        {
+            CLI::TTypeQualifierValue precision;
+            precision.__set_i32Value(column.m_precision);
+            CLI::TTypeQualifierValue scale;
+            scale.__set_i32Value(column.m_scale);
+            entry.primitiveEntry.typeQualifiers.qualifiers[CLI::g_TCLIService_constants.PRECISION] =
+                precision;
+            entry.primitiveEntry.typeQualifiers.qualifiers[CLI::g_TCLIService_constants.SCALE] = scale;
+            entry.primitiveEntry.__isset.typeQualifiers = true;
+        }
+        entry.__isset.primitiveEntry = true;
+        desc.typeDesc.types.push_back(entry);
+        schema.columns.push_back(desc);
+    }
+    Korva::Dravo::DravoTCLIServiceClient::DescribeResultColumns(schema, out_columns);
+}
+
+// Every type rule at once: a type mapped as it is, a decimal with the server's sizes, one without
+// (the settings' scale, the driver's precision), a type the driver has no SQL type for.
+const std::vector<std::pair<ServerColumn, DescribedColumn>> COLUMNS = {
+    {{"n", "int", Korva::Dravo::CLI::TTypeId::INT_TYPE, -1, -1}, {SQL_INTEGER, 0, 0}},
+    {{"s", "string", Korva::Dravo::CLI::TTypeId::STRING_TYPE, -1, -1}, {SQL_VARCHAR, 0, 0}},
+    {{"d", "decimal(10,2)", Korva::Dravo::CLI::TTypeId::DECIMAL_TYPE, 10, 2}, {SQL_DECIMAL, 10, 2}},
+    {{"e", "decimal", Korva::Dravo::CLI::TTypeId::DECIMAL_TYPE, -1, -1}, {SQL_DECIMAL, 38, 5}},
+    {{"v", "varchar(5)", Korva::Dravo::CLI::TTypeId::VARCHAR_TYPE, -1, -1}, {SQL_VARCHAR, 0, 0}},
+};
+
+class DravoStatementRunnerNamingTest
+    : public ::testing::TestWithParam<std::tuple<Shape, const char*, const char*>>
+{
+protected:
+    DravoStatementRunnerNamingTest() : m_factory(Settings(), m_log, m_listener) { InstallTypeSingletons(); }
+
+    DravoSettings& Settings()
+    {
+        m_settings.m_zevoServerType = Korva::Dravo::DravoServerType::ZEVO_SERVER_2;
+        m_settings.m_host = "localhost";
+        m_settings.m_port = 1;
+        m_settings.m_decimalColumnScale = 5;
+        m_settings.m_defaultStringColumnLength = 255;
+        return m_settings;
+    }
+
+    // A runner whose wire answers every statement and describes the columns with in_describe.
+    std::unique_ptr<DravoStatementRunner>
+    Runner(std::function<void(std::vector<DravoColumnDescription>&)> in_describe)
+    {
+        auto owned = std::make_unique<ScriptedWire>(m_factory, std::deque<Outcome>());
+        m_wire = owned.get();
+        m_wire->m_describe = std::move(in_describe);
+        auto runner = std::make_unique<DravoStatementRunner>(m_log, m_settings, m_listener, &m_listener,
+                                                             false, std::move(owned));
+        runner->SetQuery(READ);
+        return runner;
+    }
+
+    DravoSettings m_settings;
+    CapturingLogger m_log;
+    RecordingWarningListener m_listener;
+    DravoZevoClientFactory m_factory;
+    ScriptedWire* m_wire = nullptr;
+};
+
+std::string Text(void (Korva::DSI::IColumn::*in_get)(korva_wstring&), Korva::DSI::IColumn& in_column)
+{
+    korva_wstring text;
+    (in_column.*in_get)(text);
+    return text.GetAsUTF8();
+}
+
+TEST_P(DravoStatementRunnerNamingTest, NamesEveryResultColumnInTheResultTable)
+{
+    const Shape shape = std::get<0>(GetParam());
+    const std::string prefix = std::get<1>(GetParam());
+    m_settings.m_schema = std::get<2>(GetParam());
+    std::vector<ServerColumn> server;
+    for (const auto& column : COLUMNS)
+    {
+        server.push_back(column.first);
+        // A server may name a column after its table ("t.n"): the name stays as it sent it.
+        server.back().m_name = prefix + server.back().m_name;
+    }
+    auto runner = Runner([&](std::vector<DravoColumnDescription>& out_columns)
+                         { Describe(shape, server, out_columns); });
+    runner->ExecuteAtMostOnce();
+    Korva::DSI::DSIResultSetColumns columns;
+    runner->GetResultSetSchema(columns);
+    ASSERT_EQ(COLUMNS.size(), columns.GetColumnCount());
+    for (korva_uint16 i = 0; i < columns.GetColumnCount(); ++i)
+    {
+        Korva::DSI::IColumn& column = *columns.GetColumn(i);
+        const DescribedColumn& expected = COLUMNS[i].second;
+        SCOPED_TRACE(server[i].m_name);
+        EXPECT_EQ(server[i].m_name, Text(&Korva::DSI::IColumn::GetName, column));
+        EXPECT_EQ(server[i].m_name, Text(&Korva::DSI::IColumn::GetLabel, column));
+        EXPECT_EQ("ZEVO", Text(&Korva::DSI::IColumn::GetCatalogName, column));
+        EXPECT_EQ(m_settings.m_schema, Text(&Korva::DSI::IColumn::GetSchemaName, column));
+        EXPECT_EQ("ResultSetTable", Text(&Korva::DSI::IColumn::GetTableName, column));
+        EXPECT_EQ(expected.m_sqlType, column.GetMetadata()->GetSqlType());
+        if (expected.m_sqlType == SQL_DECIMAL)
+        {
+            EXPECT_EQ(expected.m_precision, column.GetMetadata()->GetPrecision());
+            EXPECT_EQ(expected.m_scale, column.GetMetadata()->GetScale());
+        }
+        if (expected.m_sqlType == SQL_VARCHAR)
+        {
+            EXPECT_EQ(255u, column.GetColumnSize());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothServers, DravoStatementRunnerNamingTest,
+    ::testing::Combine(::testing::Values(Shape::ZEVO_SERVER_2, Shape::ZEVO_SERVER_1),
+                       ::testing::Values("", "t."),
+                       ::testing::Values("default", "Sales_2", "\xc3\xa9t\xc3\xa9")),
+    [](const ::testing::TestParamInfo<DravoStatementRunnerNamingTest::ParamType>& in_info)
+    {
+        const std::string schema = std::get<2>(in_info.param);
+        return std::string(std::get<0>(in_info.param) == Shape::ZEVO_SERVER_2 ? "ZevoServer2"
+                                                                              : "ZevoServer1") +
+               (std::string(std::get<1>(in_info.param)).empty() ? "Bare" : "TablePrefixed") +
+               (schema == "default" ? "DefaultSchema" : (schema == "Sales_2" ? "NamedSchema" : "Utf8Schema"));
+    });
+
+TEST_F(DravoStatementRunnerNamingTest, AsksTheServerOncePerOperationAndKeepsNoFailedAnswer)
+{
+    bool fails = true;
+    auto runner = Runner(
+        [&](std::vector<DravoColumnDescription>& out_columns)
+        {
+            out_columns.push_back(DravoColumnDescription{"half"});
+            if (fails)
+            {
+                fails = false;
+                throw ErrorException(Korva::Support::DIAG_08S01, 0, korva_wstring("ReplyCut"), -1, -1);
+            }
+        });
+    Korva::DSI::DSIResultSetColumns before;
+    runner->GetResultSetSchema(before);
+    EXPECT_EQ(0, before.GetColumnCount()) << "not executed yet";
+    EXPECT_EQ(0, m_wire->m_describeCalls);
+
+    runner->ExecuteAtMostOnce();
+    Korva::DSI::DSIResultSetColumns failed;
+    EXPECT_THROW(runner->GetResultSetSchema(failed), ErrorException);
+    EXPECT_EQ(0, failed.GetColumnCount());
+    for (int i = 0; i < 2; ++i)
+    {
+        Korva::DSI::DSIResultSetColumns columns;
+        runner->GetResultSetSchema(columns);
+        EXPECT_EQ(1, columns.GetColumnCount()) << "a failed answer is no result without columns";
+    }
+    EXPECT_EQ(2, m_wire->m_describeCalls);
+
+    // A new run is a new operation, described anew.
+    runner->SetQuery(READ);
+    runner->ExecuteAtMostOnce();
+    Korva::DSI::DSIResultSetColumns again;
+    runner->GetResultSetSchema(again);
+    EXPECT_EQ(1, again.GetColumnCount());
+    EXPECT_EQ(3, m_wire->m_describeCalls);
+}
+
+// The server-side properties go as "set" statements, which the runner sends in no schema.
+TEST(DravoStatementTextTest, APropertysSetStatementIsASet)
+{
+    EXPECT_EQ("set hive.a=1", DravoStatementText::SetStatement("hive.a", "1"));
+    EXPECT_TRUE(DravoStatementText::IsSetStatement(DravoStatementText::SetStatement("hive.a", "1")));
+}
 } // namespace ZEVO_UNITY_ID

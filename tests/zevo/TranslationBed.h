@@ -112,10 +112,12 @@ TranslationColumns(const CaseTable& in_table, const Korva::Dravo::DravoSettings&
     std::unique_ptr<Korva::DSI::DSIResultSetColumns> columns(new Korva::DSI::DSIResultSetColumns());
     for (const CaseColumn& column : in_table.m_columns)
     {
-        columns->AddColumn(Korva::Dravo::DravoZevoResultSetUtilities::CreateResultSetColumn(
-                               "ZEVO", in_table.m_schema, in_table.m_name, column.m_name,
-                               TranslationSqlType(column.m_type), in_settings)
-                               .Detach());
+        columns->AddColumn(
+            Korva::Dravo::DravoZevoResultSetUtilities::CreateResultSetColumn(
+                "ZEVO", in_table.m_schema, in_table.m_name,
+                Korva::Dravo::DravoColumnDescription{column.m_name, TranslationSqlType(column.m_type)},
+                in_settings)
+                .Detach());
     }
     return columns;
 }

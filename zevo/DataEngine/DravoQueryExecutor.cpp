@@ -236,6 +236,7 @@ void DravoQueryExecutor::RegisterParameters(
 std::vector<std::string> DravoQueryExecutor::GetQueries() const
 {
     std::vector<std::string> queries;
+    queries.reserve(m_texts.size());
     for (const DravoRoadText& text : m_texts)
     {
         queries.push_back(text.GetText());

@@ -125,11 +125,10 @@ DravoZevoResultSetUtilities::CreateResultSetColumns(DSI::IColumns* in_columns,
 
 AutoPtr<DSI::DSIResultSetColumn> DravoZevoResultSetUtilities::CreateResultSetColumn(
     const std::string& in_catalog, const std::string& in_schema, const std::string& in_table,
-    const std::string& in_name, korva_int16 in_sqlType, const DravoSettings& in_settings,
-    korva_int32 in_precision, korva_int32 in_scale)
+    const DravoColumnDescription& in_column, const DravoSettings& in_settings)
 {
     AutoPtr<DSI::DSIColumnMetadata> column(new DSI::DSIColumnMetadata());
-    column->m_name = DravoUtils::FromUTF8(in_name);
+    column->m_name = DravoUtils::FromUTF8(in_column.m_name);
     column->m_label = column->m_name;
     column->m_tableName = DravoUtils::FromUTF8(in_table);
     column->m_catalogName = DravoUtils::FromUTF8(in_catalog);
@@ -144,7 +143,7 @@ AutoPtr<DSI::DSIResultSetColumn> DravoZevoResultSetUtilities::CreateResultSetCol
     column->m_sortable = true;
     column->m_collatingCoercibility = 2;
 
-    AutoPtr<SqlTypeMetadata> type(NewTypeMetadata(in_sqlType));
+    AutoPtr<SqlTypeMetadata> type(NewTypeMetadata(in_column.m_sqlType));
     if (type->IsCharacterType() || type->IsWideCharacterType())
     {
         column->m_caseSensitive = true;
@@ -159,11 +158,12 @@ AutoPtr<DSI::DSIResultSetColumn> DravoZevoResultSetUtilities::CreateResultSetCol
     {
         // The server's own precision and scale describe its values exactly; the settings only
         // stand in where it sends none (or none that makes sense).
-        if ((in_precision > 0) && (in_precision <= DECIMAL_PRECISION) && (in_scale >= 0) &&
-            (in_scale <= in_precision))
+        const korva_int32 precision = in_column.m_precision;
+        const korva_int32 scale = in_column.m_scale;
+        if ((precision > 0) && (precision <= DECIMAL_PRECISION) && (scale >= 0) && (scale <= precision))
         {
-            type->SetPrecision(static_cast<korva_int16>(in_precision));
-            type->SetScale(static_cast<korva_int16>(in_scale));
+            type->SetPrecision(static_cast<korva_int16>(precision));
+            type->SetScale(static_cast<korva_int16>(scale));
         }
         else
         {

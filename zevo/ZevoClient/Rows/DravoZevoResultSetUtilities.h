@@ -5,6 +5,7 @@
 
 #include "support/AutoPtr.h"
 #include "support/KorvaTypes.h"
+#include "zevo/ZevoClient/Rows/DravoColumnDescription.h"
 
 #include <string>
 
@@ -31,14 +32,13 @@ public:
     static Support::AutoPtr<DSI::DSIResultSetColumns>
     CreateResultSetColumns(DSI::IColumns* in_columns, const DravoSettings& in_settings);
 
-    // A read-only, nullable column of the given type; character, binary and decimal sizes come
-    // from the settings, a decimal's from in_precision and in_scale where the server sent them
-    // (above 0 and at least 0).
+    // A read-only, nullable column of the catalog, schema and table given, as the server described
+    // it; character, binary and decimal sizes come from the settings, a decimal's from the
+    // precision and scale the server sent (above 0 and at least 0).
     static Support::AutoPtr<DSI::DSIResultSetColumn>
     CreateResultSetColumn(const std::string& in_catalog, const std::string& in_schema,
-                          const std::string& in_table, const std::string& in_name, korva_int16 in_sqlType,
-                          const DravoSettings& in_settings, korva_int32 in_precision = -1,
-                          korva_int32 in_scale = -1);
+                          const std::string& in_table, const DravoColumnDescription& in_column,
+                          const DravoSettings& in_settings);
 };
 } // namespace Dravo
 } // namespace Korva

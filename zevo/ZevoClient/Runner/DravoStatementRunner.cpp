@@ -36,6 +36,9 @@ const char* const NS = "Korva::Dravo";
 const char* const CLS = "DravoStatementRunner";
 const char* const SHOW_FUNCTIONS = "SHOW FUNCTIONS";
 const char* const ZEVO_SYSTEM = "ZEVO_SYSTEM";
+// The catalog and the table every result column is described in; its schema is the connection's.
+const char* const DRAVO_CATALOG = "ZEVO";
+const char* const RESULT_SET_TABLE = "ResultSetTable";
 } // namespace
 
 class DravoStatementRunner::BoundedCall
@@ -446,20 +449,32 @@ void DravoStatementRunner::GetResultSetSchema(DSI::DSIResultSetColumns& io_colum
     {
         return;
     }
-    BoundedCall bounded(*m_wire, true);
-    InWireTerms("DravoGetRSSchemaError", {},
-                [&]
-                {
-                    try
+    if (!m_operation->m_columns)
+    {
+        // Asked of the server once per operation.
+        BoundedCall bounded(*m_wire, true);
+        InWireTerms("DravoGetRSSchemaError", {},
+                    [&]
                     {
-                        m_wire->ResultColumns(*m_operation, io_columns);
-                    }
-                    catch (const ErrorException&)
-                    {
-                        TidyUpIfEnded();
-                        throw;
-                    }
-                });
+                        auto columns = std::make_unique<std::vector<DravoColumnDescription>>();
+                        try
+                        {
+                            m_wire->ResultColumns(*m_operation, *columns);
+                        }
+                        catch (const ErrorException&)
+                        {
+                            TidyUpIfEnded();
+                            throw;
+                        }
+                        m_operation->m_columns = std::move(columns);
+                    });
+    }
+    for (const DravoColumnDescription& column : *m_operation->m_columns)
+    {
+        io_columns.AddColumn(DravoZevoResultSetUtilities::CreateResultSetColumn(
+                                 DRAVO_CATALOG, m_settings.m_schema, RESULT_SET_TABLE, column, m_settings)
+                                 .Detach());
+    }
 }
 
 const std::vector<std::string>& DravoStatementRunner::GetFunctions()
@@ -528,9 +543,10 @@ void DravoStatementRunner::GetTableSchema(DSI::DSIResultSetColumns& io_columns, 
         // The environment table is the driver's own: no server is asked.
         for (const char* name : {"ENVKEY", "ENVVALUE"})
         {
-            io_columns.AddColumn(DravoZevoResultSetUtilities::CreateResultSetColumn(
-                                     in_catalog, in_schema, in_table, name, SQL_VARCHAR, m_settings)
-                                     .Detach());
+            io_columns.AddColumn(
+                DravoZevoResultSetUtilities::CreateResultSetColumn(in_catalog, in_schema, in_table,
+                                                                   DravoColumnDescription{name}, m_settings)
+                    .Detach());
         }
         return;
     }

@@ -13,6 +13,7 @@ namespace Dravo
 namespace
 {
 const char* const STATEMENT_TEXT_ENVIRONMENT_SCHEMA = "ZEVO_SYSTEM";
+const char* const SET_PREFIX = "set ";
 
 // Whether a word that changes data or tables stands anywhere in the text outside quoted strings
 // and backquoted names: a WITH clause may lead any statement ("WITH q AS (...) INSERT ...").
@@ -99,6 +100,11 @@ bool DravoStatementText::IsSetStatement(const std::string& in_statement)
     return (std::string::npos != start) && (0 == strncasecmp(in_statement.c_str() + start, "set", 3)) &&
            ((start + 3 == in_statement.size()) ||
             std::isspace(static_cast<unsigned char>(in_statement[start + 3])));
+}
+
+std::string DravoStatementText::SetStatement(const std::string& in_name, const std::string& in_value)
+{
+    return SET_PREFIX + in_name + "=" + in_value;
 }
 
 bool DravoStatementText::MayChangeSchema(const std::string& in_statement)

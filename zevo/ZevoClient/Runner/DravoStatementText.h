@@ -20,6 +20,9 @@ public:
     // Whether the statement is a "set" (any letter case, after blanks).
     static bool IsSetStatement(const std::string& in_statement);
 
+    // The "set" statement that gives a server-side property its value in the session.
+    static std::string SetStatement(const std::string& in_name, const std::string& in_value);
+
     // Whether a statement may change its session's schema: it holds the word "use" anywhere (a
     // comment before it, any letter case), which errs only towards one "use" more.
     static bool MayChangeSchema(const std::string& in_statement);

@@ -7,6 +7,7 @@
 #define KORVA_DRAVO_IDRAVOZEVOWIRE_H
 
 #include "support/KorvaTypes.h"
+#include "zevo/ZevoClient/Rows/DravoColumnDescription.h"
 #include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 #include <memory>
@@ -45,6 +46,10 @@ public:
     // Open on the server: closed at the end of its rows, before another query runs, or with the
     // client.
     bool m_isOpen = true;
+
+    // The result columns as the server described them, kept by the runner once read whole (so
+    // that a failed read is not taken for a result without columns); null before.
+    std::unique_ptr<const std::vector<DravoColumnDescription>> m_columns;
 };
 
 class IDravoZevoWire
@@ -131,8 +136,10 @@ public:
     // The text of the first column of every row of the operation, which is then closed.
     virtual void FetchFirstColumn(DravoWireOperation& io_operation, std::vector<std::string>& out_values) = 0;
 
-    // Appends the result columns of the operation, asked of the server once.
-    virtual void ResultColumns(DravoWireOperation& io_operation, DSI::DSIResultSetColumns& io_columns) = 0;
+    // The result columns of the operation as the server describes them, unnamed: the runner asks
+    // once and names them.
+    virtual void ResultColumns(DravoWireOperation& io_operation,
+                               std::vector<DravoColumnDescription>& out_columns) = 0;
 
     // Closes the operation under the bound for tidying up; never raises.
     virtual void CloseQuietly(DravoWireOperation& io_operation) = 0;

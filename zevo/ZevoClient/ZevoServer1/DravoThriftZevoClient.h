@@ -5,6 +5,7 @@
 #define KORVA_DRAVO_DRAVOTHRIFTZEVOCLIENT_H
 
 #include "support/KorvaTypes.h"
+#include "zevo/ZevoClient/Rows/DravoColumnDescription.h"
 #include "zevo/ZevoClient/Runner/DravoStatementRunner.h"
 
 #include <map>
@@ -20,6 +21,10 @@ class IWarningListener;
 
 namespace Dravo
 {
+namespace ZS1
+{
+class FieldSchema;
+}
 class DravoZevoClientFactory;
 struct DravoSettings;
 
@@ -35,6 +40,10 @@ public:
 
     // Zevo type name to ODBC SQL type code; any other name is VARCHAR.
     static const std::map<std::string, korva_int16> ZEVO_TYPE_TO_SQL_TYPE_MAP;
+
+    // A column of the server's schema, typed by its Zevo type name; a decimal with the
+    // "(precision,scale)" its type names.
+    static DravoColumnDescription DescribeField(const ZS1::FieldSchema& in_field);
 };
 } // namespace Dravo
 } // namespace Korva

@@ -30,7 +30,6 @@
 #include <thrift/transport/TTransportException.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <strings.h>
@@ -48,9 +47,6 @@ namespace
 {
 const char* const NS = "Korva::Dravo";
 const char* const CLS = "DravoThriftZevoWire";
-const char* const SET_PREFIX = "set ";
-const char* const DRAVO_CATALOG = "ZEVO";
-const char* const RESULT_SET_TABLE = "ResultSetTable";
 
 [[noreturn]] void ThrowClientError(const std::string& in_text)
 {
@@ -89,38 +85,6 @@ void LogSignature(Support::ILogger& in_log, const char* in_function, const std::
     DravoUtils::LogString(&in_log, NS, CLS, in_function, in_signature + in_arguments, Support::LOG_DEBUG);
 }
 
-korva_int16 SqlTypeOf(const std::string& in_zevoType)
-{
-    auto it = DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP.find(in_zevoType);
-    return (it == DravoThriftZevoClient::ZEVO_TYPE_TO_SQL_TYPE_MAP.end()) ? SQL_VARCHAR : it->second;
-}
-
-// A column of the server's schema, a decimal with its "(precision,scale)" when it names them.
-Support::AutoPtr<DSI::DSIResultSetColumn> ColumnOf(const std::string& in_catalog,
-                                                   const std::string& in_schema, const std::string& in_table,
-                                                   const ZS1::FieldSchema& in_field,
-                                                   const DravoSettings& in_settings)
-{
-    int precision = -1;
-    int scale = -1;
-    char end = 0;
-    if ((0 == in_field.type.compare(0, 8, "decimal(")) &&
-        (3 == std::sscanf(in_field.type.c_str() + 8, "%d,%d%c", &precision, &scale, &end)) && (')' == end))
-    {
-        return DravoZevoResultSetUtilities::CreateResultSetColumn(in_catalog, in_schema, in_table,
-                                                                  in_field.name, SqlTypeOf("decimal"),
-                                                                  in_settings, precision, scale);
-    }
-    return DravoZevoResultSetUtilities::CreateResultSetColumn(in_catalog, in_schema, in_table, in_field.name,
-                                                              SqlTypeOf(in_field.type), in_settings);
-}
-
-// The result of an "execute": the connection's one cursor, with its columns once read.
-class DravoThriftZevoOperation : public DravoWireOperation
-{
-public:
-    std::unique_ptr<ZS1::Schema> m_schema;
-};
 } // namespace
 
 DravoThriftZevoWire::DravoThriftZevoWire(Support::ILogger& in_log, DravoSettings& in_settings,
@@ -252,7 +216,7 @@ void DravoThriftZevoWire::ApplyServerSideProperties()
     // Nothing is fetched: a "set" statement has no rows.
     for (const auto& property : m_settings.m_serverSideProperties)
     {
-        m_thriftClient->execute(std::string(SET_PREFIX) + property.first + "=" + property.second);
+        m_thriftClient->execute(DravoStatementText::SetStatement(property.first, property.second));
     }
 }
 
@@ -429,7 +393,8 @@ std::unique_ptr<DravoWireOperation> DravoThriftZevoWire::Send(const std::string&
         throw;
     }
     io_fate = SEND_ANSWERED;
-    return std::make_unique<DravoThriftZevoOperation>();
+    // The connection's one cursor.
+    return std::make_unique<DravoWireOperation>();
 }
 
 void DravoThriftZevoWire::Open()
@@ -487,22 +452,17 @@ void DravoThriftZevoWire::Open()
 }
 
 void DravoThriftZevoWire::ResultColumns(DravoWireOperation& io_operation,
-                                        DSI::DSIResultSetColumns& io_columns)
+                                        std::vector<DravoColumnDescription>& out_columns)
 {
-    auto& operation = static_cast<DravoThriftZevoOperation&>(io_operation);
-    if (!operation.m_schema)
+    (void)io_operation; // the connection's one cursor
+    // The server's cursor goes with a lost connection, and the query is never run again for it:
+    // the server may have run it.
+    ZS1::Schema schema;
+    InStep([&] { GetThriftZevoClient()->getSchema(schema); });
+    out_columns.clear();
+    for (const ZS1::FieldSchema& field : schema.fieldSchemas)
     {
-        // Kept only once read whole, so that a failed read is not taken for a result without
-        // columns. The server's cursor goes with a lost connection, and the query is never run
-        // again for it: the server may have run it.
-        auto schema = std::make_unique<ZS1::Schema>();
-        InStep([&] { GetThriftZevoClient()->getSchema(*schema); });
-        operation.m_schema = std::move(schema);
-    }
-    for (const ZS1::FieldSchema& field : operation.m_schema->fieldSchemas)
-    {
-        io_columns.AddColumn(
-            ColumnOf(DRAVO_CATALOG, m_settings.m_schema, RESULT_SET_TABLE, field, m_settings).Detach());
+        out_columns.push_back(DravoThriftZevoClient::DescribeField(field));
     }
 }
 
@@ -607,7 +567,10 @@ void DravoThriftZevoWire::TableColumns(DSI::DSIResultSetColumns& io_columns, con
         });
     for (const ZS1::FieldSchema& field : fields)
     {
-        io_columns.AddColumn(ColumnOf(in_catalog, in_schema, in_table, field, m_settings).Detach());
+        io_columns.AddColumn(
+            DravoZevoResultSetUtilities::CreateResultSetColumn(
+                in_catalog, in_schema, in_table, DravoThriftZevoClient::DescribeField(field), m_settings)
+                .Detach());
     }
 }
 

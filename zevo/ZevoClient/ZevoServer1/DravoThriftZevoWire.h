@@ -86,7 +86,8 @@ public:
     FetchOutcome FetchBlock(DravoWireOperation& io_operation, DravoRowSetBuffer& io_buffer,
                             korva_int32 in_rowCount) override;
     void FetchFirstColumn(DravoWireOperation& io_operation, std::vector<std::string>& out_values) override;
-    void ResultColumns(DravoWireOperation& io_operation, DSI::DSIResultSetColumns& io_columns) override;
+    void ResultColumns(DravoWireOperation& io_operation,
+                       std::vector<DravoColumnDescription>& out_columns) override;
 
     // The server ends a result with the next statement or the connection: nothing to close.
     void CloseQuietly(DravoWireOperation&) override {}

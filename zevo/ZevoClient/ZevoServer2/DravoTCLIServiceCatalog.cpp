@@ -33,12 +33,6 @@ using Support::AutoPtr;
 using Support::ErrorException;
 using Support::korva_wstring;
 
-namespace
-{
-const char* const DRAVO_CATALOG = "ZEVO";
-const char* const RESULT_SET_TABLE = "ResultSetTable";
-} // namespace
-
 // TIMESTAMP_TYPE takes the ODBC 2.x code, which the type-metadata factory reads as the timestamp
 // type.
 const std::map<int, korva_int16> DravoTCLIServiceClient::ZEVO_TYPE_TO_SQL_TYPE_MAP = {
@@ -121,51 +115,43 @@ DravoTCLIServiceCatalog::DravoTCLIServiceCatalog(Support::ILogger& in_log, Dravo
 }
 
 void DravoTCLIServiceCatalog::GetResultSetSchema(const CLI::TOperationHandle& in_handle,
-                                                 std::unique_ptr<CLI::TGetResultSetMetadataResp>& io_metadata,
-                                                 DSI::DSIResultSetColumns& io_columns)
+                                                 std::vector<DravoColumnDescription>& out_columns)
 {
     m_channel.LogSignature("GetResultSetSchema", "GetResultSetSchema()", "");
-    if (!io_metadata)
+    CLI::TGetResultSetMetadataResp metadata;
+    CLI::TGetResultSetMetadataReq request;
+    request.operationHandle = in_handle;
+    DravoTCLIServiceSession& session = m_channel.Session();
+    // Asking for the columns only reads: it may be asked again on a new connection. The query
+    // itself never runs again for them.
+    try
     {
-        // Kept only once read whole and successful, so that a failure is not taken for a result
-        // without columns.
-        auto metadata = std::make_unique<CLI::TGetResultSetMetadataResp>();
-        CLI::TGetResultSetMetadataReq request;
-        request.operationHandle = in_handle;
-        DravoTCLIServiceSession& session = m_channel.Session();
-        // Asking for the columns only reads: it may be asked again on a new connection. The query
-        // itself never runs again for them.
-        try
-        {
-            DravoTCLIServiceExchange exchange = m_channel.Exchange();
-            session.GetZevoThriftClientForRequest()->GetResultSetMetadata(*metadata, request);
-        }
-        catch (const TTransportException&)
-        {
-            DravoTCLIServiceExchange exchange = m_channel.Exchange();
-            *metadata = CLI::TGetResultSetMetadataResp();
-            session.GetZevoThriftClient()->GetResultSetMetadata(*metadata, request);
-        }
-        DravoTCLIServiceClient::ThrowOnNotSuccess(metadata->status, "GetResultSetMetadata", m_log);
-        // A result without columns has an empty schema; none at all is no answer.
-        if (!metadata->__isset.schema)
-        {
-            DravoThriftErrors::ThrowReplyFieldMissing("GetResultSetMetadata", "schema");
-        }
-        io_metadata = std::move(metadata);
+        DravoTCLIServiceExchange exchange = m_channel.Exchange();
+        session.GetZevoThriftClientForRequest()->GetResultSetMetadata(metadata, request);
     }
-    DravoTCLIServiceClient::AppendResultColumns(io_metadata->schema, m_settings, io_columns);
+    catch (const TTransportException&)
+    {
+        DravoTCLIServiceExchange exchange = m_channel.Exchange();
+        metadata = CLI::TGetResultSetMetadataResp();
+        session.GetZevoThriftClient()->GetResultSetMetadata(metadata, request);
+    }
+    DravoTCLIServiceClient::ThrowOnNotSuccess(metadata.status, "GetResultSetMetadata", m_log);
+    // A result without columns has an empty schema; none at all is no answer.
+    if (!metadata.__isset.schema)
+    {
+        DravoThriftErrors::ThrowReplyFieldMissing("GetResultSetMetadata", "schema");
+    }
+    DravoTCLIServiceClient::DescribeResultColumns(metadata.schema, out_columns);
 }
 
-void DravoTCLIServiceClient::AppendResultColumns(const CLI::TTableSchema& in_schema,
-                                                 const DravoSettings& in_settings,
-                                                 DSI::DSIResultSetColumns& io_columns)
+void DravoTCLIServiceClient::DescribeResultColumns(const CLI::TTableSchema& in_schema,
+                                                   std::vector<DravoColumnDescription>& out_columns)
 {
+    out_columns.clear();
     for (const CLI::TColumnDesc& column : in_schema.columns)
     {
-        korva_int16 sqlType = SQL_VARCHAR;
-        korva_int32 precision = -1;
-        korva_int32 scale = -1;
+        DravoColumnDescription description;
+        description.m_name = column.columnName;
         if (!column.typeDesc.types.empty() && column.typeDesc.types.front().__isset.primitiveEntry)
         {
             const CLI::TPrimitiveTypeEntry& entry = column.typeDesc.types.front().primitiveEntry;
@@ -177,17 +163,16 @@ void DravoTCLIServiceClient::AppendResultColumns(const CLI::TTableSchema& in_sch
                 ThrowDravoError("DravoUnknownColumnTypeId", {DravoUtils::FromUTF8(column.columnName),
                                                              korva_wstring(std::to_string(typeId))});
             }
-            sqlType = Lookup(ZEVO_TYPE_TO_SQL_TYPE_MAP, typeId);
+            description.m_sqlType = Lookup(ZEVO_TYPE_TO_SQL_TYPE_MAP, typeId);
             if (entry.__isset.typeQualifiers)
             {
-                precision = QualifierValue(entry.typeQualifiers, CLI::g_TCLIService_constants.PRECISION);
-                scale = QualifierValue(entry.typeQualifiers, CLI::g_TCLIService_constants.SCALE);
+                description.m_precision =
+                    QualifierValue(entry.typeQualifiers, CLI::g_TCLIService_constants.PRECISION);
+                description.m_scale =
+                    QualifierValue(entry.typeQualifiers, CLI::g_TCLIService_constants.SCALE);
             }
         }
-        io_columns.AddColumn(DravoZevoResultSetUtilities::CreateResultSetColumn(
-                                 DRAVO_CATALOG, in_settings.m_schema, RESULT_SET_TABLE, column.columnName,
-                                 sqlType, in_settings, precision, scale)
-                                 .Detach());
+        out_columns.push_back(std::move(description));
     }
 }
 
@@ -235,8 +220,10 @@ AutoPtr<DSI::DSIResultSetColumn> CatalogColumn(const CLI::TRow& in_row, korva_in
                                                const std::string& in_table, const DravoSettings& in_settings)
 {
     return DravoZevoResultSetUtilities::CreateResultSetColumn(
-        in_catalog, in_schema, in_table, CatalogCell(in_row, 3), in_sqlType, in_settings,
-        CatalogInteger(in_row, 6), CatalogInteger(in_row, 8));
+        in_catalog, in_schema, in_table,
+        DravoColumnDescription{CatalogCell(in_row, 3), in_sqlType, CatalogInteger(in_row, 6),
+                               CatalogInteger(in_row, 8)},
+        in_settings);
 }
 
 // Whether a row's name is the one asked for: the server matches the escaped name without regard

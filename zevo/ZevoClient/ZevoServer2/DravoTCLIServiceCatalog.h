@@ -7,6 +7,7 @@
 
 #include "TCLIService_types.h"
 #include "support/korva_wstring.h"
+#include "zevo/ZevoClient/Rows/DravoColumnDescription.h"
 #include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 #include <functional>
@@ -43,10 +44,9 @@ public:
     DravoTCLIServiceCatalog(const DravoTCLIServiceCatalog&) = delete;
     DravoTCLIServiceCatalog& operator=(const DravoTCLIServiceCatalog&) = delete;
 
-    // The result columns of an operation, asked for once and kept in io_metadata.
+    // The result columns of an operation as the server describes them.
     void GetResultSetSchema(const CLI::TOperationHandle& in_handle,
-                            std::unique_ptr<CLI::TGetResultSetMetadataResp>& io_metadata,
-                            DSI::DSIResultSetColumns& io_columns);
+                            std::vector<DravoColumnDescription>& out_columns);
 
     void GetSchemaNames(std::vector<std::string>& io_names);
     void GetTableNames(std::vector<std::string>& io_names, const std::string& in_schema);

@@ -7,6 +7,7 @@
 #include "zevo/Settings/DravoSettings.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/Runner/DravoStatementText.h"
 #include "zevo/ZevoClient/Runner/DravoThriftErrors.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 #include "zevo/ZevoClient/ZevoServer2/DravoTCLIServiceClient.h"
@@ -23,7 +24,6 @@ namespace
 {
 const char* const NS = "Korva::Dravo";
 const char* const CLS = "DravoTCLIServiceClient";
-const char* const SET_PREFIX = "set ";
 const char* const USE_DATABASE_KEY = "use:database";
 const char* const DEFAULT_DATABASE = "default";
 const char* const PROXY_USER_KEY = "zevo.server2.proxy.user";
@@ -124,12 +124,12 @@ CLI::TSessionHandle DravoTCLIServiceChannel::GetSessionHandle(bool in_forceNew)
         {
             CLI::TExecuteStatementReq setRequest;
             setRequest.sessionHandle = *sessionHandle;
-            setRequest.statement = std::string(SET_PREFIX) + property.first + "=" + property.second;
+            setRequest.statement = DravoStatementText::SetStatement(property.first, property.second);
             setRequest.__isset.confOverlay = true;
             setRequest.runAsync = false;
             setRequest.__isset.runAsync = true;
-            m_log.LogDebug(NS, CLS, fn, "Apply SSP with query: %s%s=****", SET_PREFIX,
-                           property.first.c_str());
+            m_log.LogDebug(NS, CLS, fn, "Apply SSP with query: %s",
+                           DravoStatementText::SetStatement(property.first, "****").c_str());
             CLI::TExecuteStatementResp setReply;
             m_session->GetZevoThriftClientForRequest()->ExecuteStatement(setReply, setRequest);
             // The property is set: a close the server does not answer only tidies up.

@@ -5,11 +5,13 @@
 
 #include "TCLIService_types.h"
 #include "support/KorvaTypes.h"
+#include "zevo/ZevoClient/Rows/DravoColumnDescription.h"
 #include "zevo/ZevoClient/Runner/DravoStatementRunner.h"
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Korva
 {
@@ -43,10 +45,11 @@ public:
     static void ThrowOnNotSuccess(const CLI::TStatus& in_status, const std::string& in_operation,
                                   Support::ILogger& in_log);
 
-    // Appends one result column per column of a result schema, typed by the column's primitive
-    // type (VARCHAR when it has none or an unknown one). Beside the catalog calls.
-    static void AppendResultColumns(const CLI::TTableSchema& in_schema, const DravoSettings& in_settings,
-                                    DSI::DSIResultSetColumns& io_columns);
+    // One description per column of a result schema, typed by the column's primitive type
+    // (VARCHAR when it has none or one the driver has no SQL type for); a type id the protocol
+    // does not define is refused. Beside the catalog calls.
+    static void DescribeResultColumns(const CLI::TTableSchema& in_schema,
+                                      std::vector<DravoColumnDescription>& out_columns);
 
     // TCLIService type id to ODBC SQL type code, for result columns. Beside the catalog calls.
     static const std::map<int, korva_int16> ZEVO_TYPE_TO_SQL_TYPE_MAP;

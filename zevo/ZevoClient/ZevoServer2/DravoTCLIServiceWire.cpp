@@ -300,14 +300,15 @@ void DravoTCLIServiceWire::FetchFirstColumn(DravoWireOperation& io_operation,
 }
 
 void DravoTCLIServiceWire::ResultColumns(DravoWireOperation& io_operation,
-                                         DSI::DSIResultSetColumns& io_columns)
+                                         std::vector<DravoColumnDescription>& out_columns)
 {
     DravoTCLIServiceOperation& operation = Of(io_operation);
+    out_columns.clear();
     if (!m_settings.m_asyncExecEnabled && !operation.m_isSentAsync && !operation.Handle().hasResultSet)
     {
         return;
     }
-    if (operation.m_isSentAsync && !operation.m_isRunDone && !operation.m_metadata)
+    if (operation.m_isSentAsync && !operation.m_isRunDone)
     {
         // The columns of an operation still compiling are not known yet, and some servers give
         // them only once the run has finished ("Expected state FINISHED"): the run is waited for
@@ -327,7 +328,7 @@ void DravoTCLIServiceWire::ResultColumns(DravoWireOperation& io_operation,
         {
             try
             {
-                m_catalog.GetResultSetSchema(operation.Handle(), operation.m_metadata, io_columns);
+                m_catalog.GetResultSetSchema(operation.Handle(), out_columns);
                 return;
             }
             catch (const ErrorException&)
@@ -341,7 +342,7 @@ void DravoTCLIServiceWire::ResultColumns(DravoWireOperation& io_operation,
             WaitUntilDone(operation);
         }
     }
-    m_catalog.GetResultSetSchema(operation.Handle(), operation.m_metadata, io_columns);
+    m_catalog.GetResultSetSchema(operation.Handle(), out_columns);
 }
 
 void DravoTCLIServiceWire::CloseQuietly(DravoWireOperation& io_operation)

@@ -26,8 +26,7 @@ class DravoTCLIServiceSession;
 class DravoZevoClientFactory;
 struct DravoSettings;
 
-// A ZevoServer2 operation: the server's answer to the statement (its handle names the operation)
-// and its result columns once asked for.
+// A ZevoServer2 operation: the server's answer to the statement (its handle names the operation).
 class DravoTCLIServiceOperation : public DravoWireOperation
 {
 public:
@@ -38,8 +37,6 @@ public:
 
     // A status poll has seen the run finished: nothing of it is left to wait for.
     bool m_isRunDone = false;
-
-    std::unique_ptr<CLI::TGetResultSetMetadataResp> m_metadata;
 
     const CLI::TOperationHandle& Handle() const { return m_reply.operationHandle; }
 };
@@ -75,7 +72,8 @@ public:
     FetchOutcome FetchBlock(DravoWireOperation& io_operation, DravoRowSetBuffer& io_buffer,
                             korva_int32 in_rowCount) override;
     void FetchFirstColumn(DravoWireOperation& io_operation, std::vector<std::string>& out_values) override;
-    void ResultColumns(DravoWireOperation& io_operation, DSI::DSIResultSetColumns& io_columns) override;
+    void ResultColumns(DravoWireOperation& io_operation,
+                       std::vector<DravoColumnDescription>& out_columns) override;
     void CloseQuietly(DravoWireOperation& io_operation) override;
     void TidyUpEnded(DravoWireOperation& io_operation) override;
     void CloseAtEnd(DravoWireOperation* io_operation) override;
