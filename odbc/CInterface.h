@@ -4,7 +4,7 @@
 #ifndef KORVA_ODBC_CINTERFACE_H
 #define KORVA_ODBC_CINTERFACE_H
 
-#include "dsi/Handles/IDriver.h"
+#include "dsi/Driver/IDriver.h"
 #include "odbc/ANSIInputText.h"
 #include "odbc/ANSIOutputText.h"
 #include "odbc/CallFrame.h"

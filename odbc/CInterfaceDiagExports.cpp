@@ -2,8 +2,8 @@
 // never clear or post anything themselves.
 #include "odbc/ODBCExports.h"
 
-#include "dsi/Handles/DSIDriverSingleton.h"
-#include "dsi/Handles/IDriver.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
+#include "dsi/Driver/IDriver.h"
 #include "odbc/ANSIOutputText.h"
 #include "odbc/CInterface.h"
 #include "odbc/CInterfaceUtilities.h"

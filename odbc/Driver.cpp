@@ -1,7 +1,7 @@
 #include "odbc/Driver.h"
 
+#include "dsi/Driver/DSIDriverSingleton.h"
 #include "dsi/Handles/DSIDriverFactory.h"
-#include "dsi/Handles/DSIDriverSingleton.h"
 #include "dsi/Handles/IEnvironment.h"
 #include "odbc/Environment.h"
 #include "odbc/HandleObjects.h"

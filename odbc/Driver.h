@@ -2,7 +2,7 @@
 #ifndef KORVA_ODBC_DRIVER_H
 #define KORVA_ODBC_DRIVER_H
 
-#include "dsi/Handles/IDriver.h"
+#include "dsi/Driver/IDriver.h"
 #include "odbc/AppDescriptorHandleMap.h"
 #include "odbc/ConnectionHandleMap.h"
 #include "odbc/EnvironmentHandleMap.h"

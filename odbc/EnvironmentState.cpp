@@ -1,7 +1,7 @@
 #include "odbc/EnvironmentState.h"
 
+#include "dsi/Driver/IDriver.h"
 #include "dsi/Handles/IConnection.h"
-#include "dsi/Handles/IDriver.h"
 #include "dsi/Handles/IEnvironment.h"
 #include "odbc/Driver.h"
 #include "odbc/Environment.h"

@@ -1,7 +1,7 @@
 #include "dsi/Diagnostics/DSILog.h"
 
-#include "dsi/Handles/DSIDriverSingleton.h"
-#include "dsi/Handles/IDriver.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
+#include "dsi/Driver/IDriver.h"
 #include "support/ErrorException.h"
 #include "support/KorvaSettingReader.h"
 #include "support/NumberConverter.h"

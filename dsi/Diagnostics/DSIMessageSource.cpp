@@ -1,8 +1,8 @@
 #include "dsi/Diagnostics/DSIMessageSource.h"
 
 #include "dsi/Diagnostics/DSIMessageManager.h"
-#include "dsi/Handles/DSIDriverSingleton.h"
-#include "dsi/Handles/IDriver.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
+#include "dsi/Driver/IDriver.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/NumberConverter.h"

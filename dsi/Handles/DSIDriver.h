@@ -3,7 +3,7 @@
 #ifndef KORVA_DSI_DSIDRIVER_H
 #define KORVA_DSI_DSIDRIVER_H
 
-#include "dsi/Handles/IDriver.h"
+#include "dsi/Driver/IDriver.h"
 #include "support/CriticalSection.h"
 
 #include <map>

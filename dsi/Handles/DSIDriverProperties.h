@@ -2,7 +2,7 @@
 #ifndef KORVA_DSI_DSIDRIVERPROPERTIES_H
 #define KORVA_DSI_DSIDRIVERPROPERTIES_H
 
-#include "dsi/Handles/DSIDriverPropertyKey.h"
+#include "dsi/Driver/DSIDriverPropertyKey.h"
 
 #include <map>
 

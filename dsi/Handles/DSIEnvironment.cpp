@@ -1,8 +1,8 @@
 #include "dsi/Handles/DSIEnvironment.h"
 
 #include "dsi/Diagnostics/DSIException.h"
+#include "dsi/Driver/IDriver.h"
 #include "dsi/Handles/DSIPropertyMaps.h"
-#include "dsi/Handles/IDriver.h"
 #include "support/AttributeData.h"
 #include "support/AutoPtr.h"
 

@@ -1,7 +1,7 @@
 #include "dsi/RowStore/MemoryManager.h"
 
-#include "dsi/Handles/DSIDriverSingleton.h"
-#include "dsi/Handles/IDriver.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
+#include "dsi/Driver/IDriver.h"
 #include "dsi/RowStore/MemoryFileBlock.h"
 #include "dsi/RowStore/RowBlock.h"
 #include "dsi/RowStore/RowBlockProperties.h"

@@ -1,10 +1,10 @@
 #include "odbc/Connection/Connection.h"
 
+#include "dsi/Driver/IDriver.h"
 #include "dsi/Handles/DSIConnProperties.h"
 #include "dsi/Handles/DSIDriverProperties.h"
 #include "dsi/Handles/DSIEnvProperties.h"
 #include "dsi/Handles/IConnection.h"
-#include "dsi/Handles/IDriver.h"
 #include "dsi/Handles/IEnvironment.h"
 #include "odbc/CallFrame.h"
 #include "odbc/Connection/ConnectionAttributes.h"

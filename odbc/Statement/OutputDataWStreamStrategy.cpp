@@ -1,6 +1,6 @@
 #include "odbc/Statement/OutputDataWStreamStrategy.h"
 
-#include "dsi/Handles/DSIDriverSingleton.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
 #include "odbc/Descriptors/AppLength.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/Statement/OutputDataMultipartConverter.h"

@@ -4,7 +4,7 @@
 #include "dsi/Data/IResults.h"
 #include "dsi/DataEngine/IQueryExecutor.h"
 #include "dsi/Diagnostics/BadDefaultParamException.h"
-#include "dsi/Handles/DSIDriverSingleton.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
 #include "odbc/Connection/Connection.h"
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/Descriptors/ImplParamDescriptor.h"

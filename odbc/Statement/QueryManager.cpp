@@ -1,7 +1,7 @@
 #include "odbc/Statement/QueryManager.h"
 
-#include "dsi/Handles/DSIDriverSingleton.h"
-#include "dsi/Handles/IDriver.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
+#include "dsi/Driver/IDriver.h"
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/Statement/ForwardOnlyCursor.h"

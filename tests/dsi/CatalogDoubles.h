@@ -5,8 +5,8 @@
 #define KORVA_TESTS_DSI_CATALOGDOUBLES_H
 
 #include "dsi/Diagnostics/DSIException.h"
+#include "dsi/Driver/IDriver.h"
 #include "dsi/Handles/IConnection.h"
-#include "dsi/Handles/IDriver.h"
 #include "dsi/Handles/IEnvironment.h"
 #include "dsi/Handles/IStatement.h"
 #include "support/AttributeData.h"

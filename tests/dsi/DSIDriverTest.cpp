@@ -2,8 +2,8 @@
 // and registration with the driver holder.
 #include "dsi/Handles/DSIDriver.h"
 #include "dsi/Diagnostics/DSIException.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
 #include "dsi/Handles/DSIDriverProperties.h"
-#include "dsi/Handles/DSIDriverSingleton.h"
 #include "support/AttributeData.h"
 #include "support/KorvaSettingReader.h"
 #include "support/UtilityFactory.h"

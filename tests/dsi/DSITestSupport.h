@@ -3,8 +3,8 @@
 #ifndef KORVA_TESTS_DSI_DSITESTSUPPORT_H
 #define KORVA_TESTS_DSI_DSITESTSUPPORT_H
 
-#include "dsi/Handles/DSIDriverSingleton.h"
-#include "dsi/Handles/IDriver.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
+#include "dsi/Driver/IDriver.h"
 #include "support/AttributeData.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"

@@ -6,9 +6,9 @@
 // Each line of the input is one setting: "key=value", or, without "=", a byte choosing one of the
 // driver's keys and the value after it. A refused value is an answer; a crash is the fault.
 #include "FuzzSupport.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
+#include "dsi/Driver/IDriver.h"
 #include "dsi/Handles/DSIDriverFactory.h"
-#include "dsi/Handles/DSIDriverSingleton.h"
-#include "dsi/Handles/IDriver.h"
 #include "dsi/Handles/IEnvironment.h"
 #include "support/ErrorException.h"
 #include "support/KorvaSettingReader.h"

@@ -3,7 +3,7 @@
 // the ANSI forms.
 #include "TestStoreExportsFixture.h"
 #include "UnixOdbcText.h"
-#include "dsi/Handles/IDriver.h"
+#include "dsi/Driver/IDriver.h"
 
 #include <sql.h>
 #include <sqlext.h>

@@ -1,7 +1,7 @@
 // The forward-only cursor: rowsets into bound columns (column-wise and row-wise), row statuses
 // and counts, and SQLGetData on the current row with its ordering and part rules.
 #include "odbc/Statement/ForwardOnlyCursor.h"
-#include "dsi/Handles/DSIDriverSingleton.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
 #include "odbc/Descriptors/ImplicitAppDescriptor.h"
 #include "odbc/Exceptions/NoDataException.h"
 #include "support/TypedDataWrapper/SqlCData.h"

@@ -1,6 +1,6 @@
 // Output conversion: values of a result column or an output parameter into application
 // buffers, whole or in parts, with the lengths and warnings each part reports.
-#include "dsi/Handles/DSIDriverSingleton.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
 #include "odbc/Exceptions/DataWarningOrError.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/Statement/OutputDataAnsiBinaryStrategy.h"

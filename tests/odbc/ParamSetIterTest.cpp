@@ -1,6 +1,6 @@
 // Parameter arrays at execution: which rows the iterators visit, where each row's values are
 // read from and written to, the input conversions and the status array.
-#include "dsi/Handles/DSIDriverSingleton.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
 #include "odbc/Descriptors/ImplParamDescriptor.h"
 #include "odbc/Descriptors/ImplicitAppDescriptor.h"
 #include "odbc/Statement/InputParamSetIter.h"

@@ -27,7 +27,7 @@
 #include "SQLEngine/AETree/Value/AELiteral.h"
 #include "SQLEngine/AETree/Value/AEValueList.h"
 #include "dsi/Data/DSIResultSetColumns.h"
-#include "dsi/Handles/DSIDriverSingleton.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/ETree/Result/ETResultFactory.h"

@@ -2,9 +2,9 @@
 // key table is in it with its aliases, type and default, every key in it has a row, each default it
 // gives is what the driver uses when the key is absent, and the odbc.ini template agrees with it.
 #include "ZevoTestEnvironment.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
+#include "dsi/Driver/IDriver.h"
 #include "dsi/Handles/DSIDriverFactory.h"
-#include "dsi/Handles/DSIDriverSingleton.h"
-#include "dsi/Handles/IDriver.h"
 #include "dsi/Handles/IEnvironment.h"
 #include "support/ConfigurationReader.h"
 #include "zevo/Core/DravoConnection.h"

@@ -5,9 +5,9 @@
 
 #include "TypedValueText.h"
 #include "ZevoTestServer.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
+#include "dsi/Driver/IDriver.h"
 #include "dsi/Handles/DSIDriverFactory.h"
-#include "dsi/Handles/DSIDriverSingleton.h"
-#include "dsi/Handles/IDriver.h"
 #include "dsi/Handles/IEnvironment.h"
 #include "support/ErrorException.h"
 #include "tests/support/RecordingWarningListener.h"

@@ -3,7 +3,7 @@
 #ifndef KORVA_SQLENGINE_ETDMLSUPPORT_H
 #define KORVA_SQLENGINE_ETDMLSUPPORT_H
 
-#include "dsi/Handles/DSIDriverSingleton.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
 #include "sqlengine/ETree/ETDataRequest.h"
 #include "sqlengine/ETree/Relational/ETTable.h"
 #include "sqlengine/SESqlError.h"

@@ -2,8 +2,8 @@
 
 #include "TCLIService.h"
 #include "ThriftZevo.h"
-#include "dsi/Handles/DSIDriverSingleton.h"
-#include "dsi/Handles/IDriver.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
+#include "dsi/Driver/IDriver.h"
 #include "support/ILogger.h"
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Settings/DravoAuthMech.h"

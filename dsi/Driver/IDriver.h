@@ -2,7 +2,7 @@
 #ifndef KORVA_DSI_IDRIVER_H
 #define KORVA_DSI_IDRIVER_H
 
-#include "dsi/Handles/DSIDriverPropertyKey.h"
+#include "dsi/Driver/DSIDriverPropertyKey.h"
 #include "support/KorvaTypes.h"
 
 namespace Korva

@@ -1,6 +1,6 @@
-#include "dsi/Handles/DSIDriverSingleton.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
 
-#include "dsi/Handles/IDriver.h"
+#include "dsi/Driver/IDriver.h"
 #include "support/AttributeData.h"
 
 namespace Korva
