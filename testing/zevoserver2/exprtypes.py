@@ -2,8 +2,10 @@
 the values SQLite computes, so that a client meets the types a server really sends: integer
 arithmetic stays integer (of the wider operand), "/" gives DOUBLE, AVG gives DOUBLE (DECIMAL for
 decimals), SUM of integers BIGINT, FLOOR and CEILING give BIGINT, a literal with a decimal point is
-DECIMAL, CAST gives its type, a scalar subquery the type of its one item, CASE the widest of its
-branches' numbers and COALESCE of its arguments', the branches of a set operation text when one is.
+DECIMAL of its digits, decimal arithmetic a DECIMAL of the precision and scale its operands give,
+CAST gives its type, a scalar subquery the type of its one item, CASE the widest of its branches'
+numbers and COALESCE of its arguments' (text when one is text), the branches of a set operation
+text when one is.
 An expression it cannot type gives None (the caller then types the column by its name or its
 values).
 
@@ -69,9 +71,52 @@ def base(kind):
     return kind.partition("(")[0] if kind else kind
 
 
+# The precision and scale an integer has where it meets a decimal.
+INTEGER_DIGITS = {"tinyint": (3, 0), "smallint": (5, 0), "int": (10, 0), "bigint": (19, 0)}
+MAX_PRECISION = 38
+
+
+def decimal_shape(kind):
+    """(precision, scale) of a decimal(p,s) or an integer type; None for anything else, a decimal
+    without them among it."""
+    if kind in INTEGER_DIGITS:
+        return INTEGER_DIGITS[kind]
+    name, _, rest = (kind or "").partition("(")
+    if name != "decimal" or not rest:
+        return None
+    precision, scale = (int(part) for part in rest.rstrip(")").split(","))
+    return precision, scale
+
+
+def decimal_of(left, right, operator):
+    """The decimal(p,s) a server gives a decimal computed from these two (operator "common" for a
+    value that is one of them, as CASE's or COALESCE's): a sum or difference keeps the larger
+    scale with one more whole digit, a product adds the scales and precisions, a remainder keeps
+    the larger scale; beyond 38 digits the whole part is kept and the scale cut, to no fewer
+    than 6 places. Plain "decimal" when either has no precision and scale."""
+    left_shape, right_shape = decimal_shape(left), decimal_shape(right)
+    if left_shape is None or right_shape is None:
+        return "decimal"
+    (p1, s1), (p2, s2) = left_shape, right_shape
+    if operator == "*":
+        precision, scale = p1 + p2 + 1, s1 + s2
+    elif operator == "%":
+        scale = max(s1, s2)
+        precision = min(p1 - s1, p2 - s2) + scale
+    else:
+        scale = max(s1, s2)
+        precision = max(p1 - s1, p2 - s2) + scale + (0 if operator == "common" else 1)
+    if precision > MAX_PRECISION:
+        whole = precision - scale
+        scale = max(MAX_PRECISION - whole, min(scale, 6))
+        precision = MAX_PRECISION
+    return "decimal(%d,%d)" % (precision, scale)
+
+
 def arithmetic(left, right, operator):
     if left is None or right is None:
         return None
+    typed_left, typed_right = left, right
     left, right = base(left), base(right)
     if left == "string":
         left = "double"
@@ -85,7 +130,7 @@ def arithmetic(left, right, operator):
         return INTEGERS[max(INTEGERS.index(left), INTEGERS.index(right))]
     if "double" in (left, right) or "float" in (left, right):
         return "double"
-    return "decimal"
+    return decimal_of(typed_left, typed_right, operator)
 
 
 class Typer(object):
@@ -236,7 +281,10 @@ class Typer(object):
             if "e" in text.lower():
                 return "double"
             if "." in text:
-                return "decimal"
+                # A literal is a decimal of its own digits: 6.54 is decimal(3,2), .5 decimal(1,1).
+                whole, _, fraction = text.partition(".")
+                whole = whole.lstrip("0")
+                return "decimal(%d,%d)" % (max(len(whole) + len(fraction), 1), len(fraction))
             return "int" if int(text) < 2 ** 31 else "bigint"
         if kind in ("string", "dstring"):
             return "string"
@@ -354,18 +402,21 @@ class Typer(object):
 
 
 def common_type(kinds):
-    """The type of a value that is one of several (CASE's branches): the widest of numbers, else
-    the first known type."""
+    """The type of a value that is one of several (CASE's branches, COALESCE's arguments): the
+    widest of numbers, else text when one is text, else the first known type."""
     typed = [kind for kind in kinds if kind is not None]
     if typed and all(kind == typed[0] for kind in typed):
         # Branches of one type (a decimal's precision and scale too) keep it.
         return typed[0]
     known = [base(kind) for kind in typed]
     if known and all(kind in NUMBERS for kind in known):
-        widest = known[0]
-        for kind in known[1:]:
-            widest = arithmetic(widest, kind, "+")
+        widest = typed[0]
+        for kind in typed[1:]:
+            widest = arithmetic(widest, kind, "common")
         return widest
+    if "string" in known:
+        # A number (or a date) beside text is text: COALESCE(i, '2.5') gives the text '2.5'.
+        return "string"
     return known[0] if known else None
 
 

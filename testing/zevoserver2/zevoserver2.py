@@ -265,6 +265,21 @@ def decimal_text(value):
     return format(decimal.Decimal(text), "f")
 
 
+def at_scale(zevo_type, index, rows):
+    """A decimal(p,s) column's values as a server computes them, exactly and at scale s, where
+    SQLite computed a double: 3000000000 - (3000000000 - 6.54) is 6.539999961853027 in doubles,
+    6.54 to a server."""
+    name, _, rest = zevo_type.partition("(")
+    if name != "decimal" or not rest:
+        return
+    scale = int(rest.rstrip(")").split(",")[1])
+    for row in rows:
+        if isinstance(row[index], float) and math.isfinite(row[index]):
+            exact = decimal.Decimal(decimal_text(row[index])).quantize(
+                decimal.Decimal(1).scaleb(-scale), rounding=decimal.ROUND_HALF_UP)
+            row[index] = format(exact if exact else abs(exact), "f")
+
+
 class DropConnection(TTransport.TTransportException):
     pass
 
@@ -579,7 +594,7 @@ class Handler(object):
         declared = delimited.result_types(text)
         with LOCK:
             cursor = self.db.execute(exprtypes.to_real_division(zevoql.to_sqlite(text)))
-            rows = cursor.fetchall()
+            rows = [list(row) for row in cursor.fetchall()]
             description = cursor.description
         if description is None:
             return None, None
@@ -594,9 +609,10 @@ class Handler(object):
                          else (computed[index] if computed and computed[index]
                                else data.column_type(aliased.get(column[0], column[0]), sample)))
             zevo_type = fitting_type(zevo_type, [row[index] for row in rows])
+            at_scale(zevo_type, index, rows)
             columns.append(TColumnDesc(columnName=column[0], position=index + 1, typeDesc=TTypeDesc(
                 types=[TTypeEntry(primitiveEntry=primitive_entry(zevo_type))])))
-        return columns, [list(row) for row in rows]
+        return columns, rows
 
     def known_column_type(self, name):
         """The Zevo type name of a column of that name in any table; None when none has it."""

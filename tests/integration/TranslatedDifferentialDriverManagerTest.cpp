@@ -458,9 +458,19 @@ private:
         Expression right = Number(in_depth - 1, in_columns, in_count);
         static const char* const operators[] = {"+", "-", "*", "/"};
         std::string op = operators[Pick(4)];
-        if (("*" == op) && left.m_big && right.m_big)
+        if (left.m_big && right.m_big)
         {
-            op = "+";
+            // Two values of BIGINT's size are never multiplied (rule "integer overflow"), nor a
+            // decimal's cents added to or taken from one: SQLite's doubles lose them, a server's
+            // decimals do not (g - (g - m) is 6.54 to a server, 6.539999961853 to SQLite).
+            if (Kind::DECIMAL == Wider(left.m_kind, right.m_kind))
+            {
+                op = "/";
+            }
+            else if ("*" == op)
+            {
+                op = "+";
+            }
         }
         if ("/" == op)
         {

@@ -456,7 +456,7 @@ TEST_F(TranslatedTypingDriverManagerTest, DatesAndDecimalsCompareAsValues)
 
 // A statement the driver cannot translate (CASE) is described before execution from its text with
 // NULL over the markers; once executed, the text with the bound values describes its columns, so a
-// fraction bound to a CASE branch beside an integer is not cut to that integer.
+// fraction bound to a CASE branch beside an integer is not cut to that integer, nor text read as one.
 TEST_F(TranslatedTypingDriverManagerTest, AFallbackStatementIsDescribedByItsExecutedText)
 {
     const TypingCase cases[] = {
@@ -481,6 +481,19 @@ TEST_F(TranslatedTypingDriverManagerTest, AFallbackStatementIsDescribedByItsExec
          {Double(0.25)},
          {SQL_BIGINT, SQL_DOUBLE},
          {{"1", "1"}, {"2", "2"}}},
+        // An integer beside text is text: the text bound is not read as an integer.
+        {"SELECT n, COALESCE(CASE WHEN n > 1 THEN n END, ?) FROM numbers WHERE n < 3",
+         {Text("2.5")},
+         {SQL_BIGINT, SQL_VARCHAR},
+         {{"1", "2.5"}, {"2", "2"}}},
+        {"SELECT n, COALESCE(CASE WHEN n > 1 THEN n END, ?) FROM numbers WHERE n < 3",
+         {WideText("2.5")},
+         {SQL_BIGINT, SQL_VARCHAR},
+         {{"1", "2.5"}, {"2", "2"}}},
+        {"SELECT n, CASE WHEN n = 1 THEN ? ELSE n END FROM numbers WHERE n < 3",
+         {Text("x")},
+         {SQL_BIGINT, SQL_VARCHAR},
+         {{"1", "x"}, {"2", "2"}}},
     };
     for (const TypingCase& c : cases)
     {

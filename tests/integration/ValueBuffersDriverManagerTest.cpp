@@ -118,6 +118,53 @@ TEST_F(ValueBuffersDriverManagerTest, DecimalsAreDescribedWithTheServersPrecisio
     }
 }
 
+// A decimal the translated road computes from a column of many places (an expression, not the
+// table's own column) has the server's scale once executed, so none of its places is cut (01S07):
+// described before with the driver's 38 and DecimalColumnScale (10), -0.000000000000001 read 0.
+TEST_F(ValueBuffersDriverManagerTest, AComputedDecimalKeepsTheServersPlaces)
+{
+    ASSERT_NO_FATAL_FAILURE(Connect("UseNativeQuery=0;"));
+    struct Case
+    {
+        const char* m_sql;
+        const char* m_text;
+    };
+    const Case cases[] = {
+        {"SELECT d30_15 + 0 FROM decimals WHERE d38_0 = -1", "-0.000000000000001"},
+        {"SELECT -d30_15 FROM decimals WHERE d38_0 = -1", "0.000000000000001"},
+        {"SELECT {fn ABS(d30_15)} FROM decimals WHERE d38_0 = -1", "0.000000000000001"},
+    };
+    for (const Case& c : cases)
+    {
+        for (const SQLSMALLINT cType : {SQL_C_CHAR, SQL_C_WCHAR})
+        {
+            SCOPED_TRACE(std::string(c.m_sql) + ((SQL_C_CHAR == cType) ? " narrow" : " wide"));
+            ExecDirect(c.m_sql);
+            ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            SQLSMALLINT type = 0;
+            SQLULEN size = 0;
+            SQLSMALLINT scale = -1;
+            ASSERT_EQ(SQL_SUCCESS,
+                      SQLDescribeCol(m_statement, 1, nullptr, 0, nullptr, &type, &size, &scale, nullptr));
+            EXPECT_EQ(SQL_DECIMAL, type);
+            EXPECT_EQ(15, scale);
+            SQLWCHAR buffer[64] = {0};
+            SQLLEN indicator = 0;
+            const SQLRETURN result = SQLGetData(m_statement, 1, cType, buffer, sizeof(buffer), &indicator);
+            EXPECT_EQ(SQL_SUCCESS, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            std::string text;
+            const char* bytes = reinterpret_cast<const char*>(buffer);
+            const SQLLEN width = (SQL_C_CHAR == cType) ? 1 : static_cast<SQLLEN>(sizeof(SQLWCHAR));
+            for (SQLLEN at = 0; (indicator > 0) && (at < indicator); at += width)
+            {
+                text += bytes[at];
+            }
+            EXPECT_EQ(c.m_text, text);
+            ASSERT_EQ(SQL_SUCCESS, SQLCloseCursor(m_statement));
+        }
+    }
+}
+
 // A decimal's display size and octet length hold its widest text: a sign, the integer digits (a
 // zero when the scale is the precision), a point and the fraction digits; every value's text fits
 // a bound buffer of that size and its terminator.

@@ -106,6 +106,7 @@ DravoQueryExecutor::DravoQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements>
     m_statements = std::move(in_statements);
     DescribeColumns();
     m_markerFedColumns = DravoResultTyping::FindMarkerFedColumns(m_statements->GetStatement(0)->GetAsQuery());
+    m_computedDecimalColumns = DravoResultTyping::FindComputedDecimalColumns(*m_columns);
     m_numParams = static_cast<korva_uint32>(m_context->GetNonDefaultParameters().size());
     m_statement.GetLog()->LogFunctionEntrance(NS, CLS, "DravoQueryExecutor");
     FindTemporaryTables();
@@ -403,16 +404,24 @@ void DravoQueryExecutor::DescribeColumns()
 
 void DravoQueryExecutor::DescribeAsExecuted(IDravoZevoClient& in_client)
 {
-    if (!m_describesAsExecuted || m_columns.IsNull())
+    const bool isMarkerFed = m_describesAsExecuted;
+    const bool computesDecimals = std::find(m_computedDecimalColumns.begin(), m_computedDecimalColumns.end(),
+                                            true) != m_computedDecimalColumns.end();
+    if ((!isMarkerFed && !computesDecimals) || m_columns.IsNull())
     {
         return;
     }
     m_describesAsExecuted = false;
     DSI::DSIResultSetColumns server;
     in_client.GetResultSetSchema(server);
-    DravoResultTyping::DescribeAsExecuted(m_markerFedColumns, server, m_boundTextLength,
-                                          static_cast<korva_int16>(m_settings.m_decimalColumnScale),
-                                          m_columns.Get());
+    const korva_int16 defaultScale = static_cast<korva_int16>(m_settings.m_decimalColumnScale);
+    if (isMarkerFed)
+    {
+        DravoResultTyping::DescribeAsExecuted(m_markerFedColumns, server, m_boundTextLength, defaultScale,
+                                              m_columns.Get());
+    }
+    // A decimal computed from columns of many places has as many as the server gives it.
+    DravoResultTyping::WidenComputedDecimals(m_computedDecimalColumns, server, defaultScale, m_columns.Get());
 }
 
 void DravoQueryExecutor::CancelExecute()

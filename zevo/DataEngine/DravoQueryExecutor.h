@@ -198,6 +198,9 @@ private:
 
     // For each result column of the translated statement, whether a marker's value may reach it.
     std::vector<bool> m_markerFedColumns;
+    // For each result column, whether it is a decimal the statement computes: described as the
+    // server's where the server's has more digits.
+    std::vector<bool> m_computedDecimalColumns;
     // The longest text bound to a marker in this execution, in characters at most.
     korva_uint32 m_boundTextLength = 0;
     // This execution's columns are to be described as the server describes its first text.

@@ -460,5 +460,40 @@ void DravoResultTyping::DescribeAsExecuted(const std::vector<bool>& in_fed, DSI:
         }
     }
 }
+std::vector<bool> DravoResultTyping::FindComputedDecimalColumns(DSI::DSIResultSetColumns& in_columns)
+{
+    std::vector<bool> computed;
+    for (korva_uint16 i = 0; i < in_columns.GetColumnCount(); ++i)
+    {
+        DSI::IColumn* column = in_columns.GetColumn(i);
+        // A table's own column keeps the precision and scale the server gave it.
+        computed.push_back(IsDecimal(*column->GetMetadata()) &&
+                           (0 == column->GetColumnMetadata()->m_tableName.GetLength()));
+    }
+    return computed;
+}
+
+void DravoResultTyping::WidenComputedDecimals(const std::vector<bool>& in_computed, DSI::IColumns& in_server,
+                                              korva_int16 in_defaultScale,
+                                              DSI::DSIResultSetColumns* io_columns)
+{
+    const korva_uint16 count = io_columns->GetColumnCount();
+    if ((in_server.GetColumnCount() != count) || (in_computed.size() != count))
+    {
+        return;
+    }
+    for (korva_uint16 i = 0; i < count; ++i)
+    {
+        Support::SqlTypeMetadata& described = *io_columns->GetColumn(i)->GetMetadata();
+        const Support::SqlTypeMetadata& server = *in_server.GetColumn(i)->GetMetadata();
+        if (!in_computed[i] || !IsDecimal(described) || !IsDecimal(server) ||
+            HoldsServerValues(described, server, in_defaultScale))
+        {
+            continue;
+        }
+        described.SetPrecision(server.GetPrecision());
+        described.SetScale(server.GetScale());
+    }
+}
 } // namespace Dravo
 } // namespace Korva

@@ -70,6 +70,18 @@ public:
                                    korva_uint32 in_boundTextLength, korva_int16 in_defaultScale,
                                    DSI::DSIResultSetColumns* io_columns);
 
+    // For each result column, whether it is a decimal the statement computes (an expression, an
+    // aggregate), which is described with the driver's own precision and scale before execution.
+    static std::vector<bool> FindComputedDecimalColumns(DSI::DSIResultSetColumns& in_columns);
+
+    // Gives each column that in_computed marks the server's precision and scale where the server
+    // describes the executed text as a decimal of more fraction or whole digits than the
+    // description made before execution (a decimal(30,15) column plus 1 has 15 places): its values
+    // would be cut otherwise. A server's decimal without its own precision and scale (described
+    // with in_defaultScale) tells nothing.
+    static void WidenComputedDecimals(const std::vector<bool>& in_computed, DSI::IColumns& in_server,
+                                      korva_int16 in_defaultScale, DSI::DSIResultSetColumns* io_columns);
+
 private:
     // Asks the nodes above in_node to type themselves again, while types keep changing: values,
     // aggregates and set operations.
