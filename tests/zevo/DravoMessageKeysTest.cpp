@@ -278,12 +278,16 @@ private:
                 const std::vector<std::string> arguments =
                     TopLevelItems(text.substr(open + 1, close - open - 2));
                 const size_t body = text.find_first_not_of(" \t\n", close);
+                // A parameter list: its first item names a type, or is a parameter of the layer's
+                // style after its type (a template's "Action&& in_action").
+                static const std::regex parameter("^[A-Za-z_][A-Za-z_0-9:<>]*\\s*[&*]*\\s+(in|out|io)_\\w+$");
                 const bool isDeclaration =
                     (std::string::npos != body) &&
                     (('{' == text[body]) ||
                      (';' == text[body] &&
                       (arguments.empty() || (std::string::npos != arguments[0].find("const")) ||
-                       (std::string::npos != arguments[0].find("char*")))));
+                       (std::string::npos != arguments[0].find("char*")) ||
+                       std::regex_match(arguments[0], parameter))));
                 const size_t before = text.find_last_not_of(" \t\n", found.first - 1);
                 const bool isMemberOfAnother =
                     (std::string::npos != before) && (('.' == text[before]) || ('>' == text[before]));

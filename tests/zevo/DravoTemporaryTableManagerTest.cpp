@@ -94,8 +94,7 @@ protected:
         m_server.WriteScript(R"({"clock_ms": )" + std::to_string(CLOCK) + "}");
         m_settings.m_sessionId = SESSION;
         m_settings.m_hdfsTempTableDir = "/tmp/korva";
-        HDFSFileManager::UrlEncodeHdfsPath(m_settings.m_hdfsTempTableDir,
-                                           m_settings.m_encodedHdfsTempTableDir);
+        DravoUtils::UrlEncodeHdfsPath(m_settings.m_hdfsTempTableDir, m_settings.m_encodedHdfsTempTableDir);
         m_settings.m_hdfsTimestampFilePath = "/tmp/korva/korvatemp_" + SESSION + "_timestamp";
         m_settings.m_tempTablesEnabled = true;
         m_fileManager = std::make_unique<HDFSFileManager>(m_server.BaseUrl(), m_settings);
@@ -315,7 +314,7 @@ TEST_F(TemporaryTableManagerTest, AFailedLoadIsReportedAndNeverSentAgain)
 TEST_F(TemporaryTableManagerTest, TheLoadPathIsQuotedAndARelativeFolderGetsItsSlash)
 {
     m_settings.m_hdfsTempTableDir = "tmp/it's\\x";
-    HDFSFileManager::UrlEncodeHdfsPath(m_settings.m_hdfsTempTableDir, m_settings.m_encodedHdfsTempTableDir);
+    DravoUtils::UrlEncodeHdfsPath(m_settings.m_hdfsTempTableDir, m_settings.m_encodedHdfsTempTableDir);
     Create("#t1");
     AppendRow("#t1", "1\t");
     m_manager->GetLockedZevoTemporaryTable("default", "#t1")->LoadDataToTable(m_client);

@@ -6,6 +6,7 @@
 #include "WebHdfsErrorCapture.h"
 #include "WebHdfsTestServer.h"
 #include "zevo/Settings/DravoSettings.h"
+#include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/Waits/DravoThreadWaitBound.h"
 #include "zevo/ZevoClient/Waits/DravoWaitBound.h"
 #include "zevo/ZevoClient/WebHDFS/HDFSFile.h"
@@ -456,11 +457,11 @@ TEST(HDFSFileManagerPathTest, UrlEncodeHdfsPathEncodesEachPieceAndKeepsTheSlashe
     for (const auto& [path, expected] : cases)
     {
         std::string encoded = "old";
-        HDFSFileManager::UrlEncodeHdfsPath(path, encoded);
+        DravoUtils::UrlEncodeHdfsPath(path, encoded);
         EXPECT_EQ(expected, encoded) << path;
     }
     std::string untouched = "old";
-    HDFSFileManager::UrlEncodeHdfsPath("", untouched);
+    DravoUtils::UrlEncodeHdfsPath("", untouched);
     EXPECT_EQ("old", untouched);
 }
 
@@ -479,7 +480,7 @@ TEST(HDFSFileManagerPathTest, UrlEncodeHdfsPathEncodesEveryByteAsLibcurlDoes)
         std::string expected;
         action.Encode(piece, expected);
         std::string encoded;
-        HDFSFileManager::UrlEncodeHdfsPath(piece, encoded);
+        DravoUtils::UrlEncodeHdfsPath(piece, encoded);
         EXPECT_EQ(expected, encoded) << "byte " << byte;
     }
 }

@@ -606,7 +606,8 @@ DravoTemporaryTableManager* DravoConnection::GetTemporaryTableManager()
 DSI::IStatement* DravoConnection::CreateStatement()
 {
     GetLog()->LogFunctionEntrance(NS, CLS, "CreateStatement");
-    return new DravoStatement(this, m_settings, *GetClientFactory());
+    return new DravoStatement(this, m_settings, *GetClientFactory(),
+                              [this] { return GetTemporaryTableManager(); });
 }
 
 void DravoConnection::Disconnect()
@@ -936,7 +937,8 @@ void DravoConnection::SetConnectionPropertiesUsingZevoSysEnvTable()
     // connect reports as a warning: the settings only inform it. Their whole wait, however the
     // reply comes (a byte at a time too), is bounded by the connection test's time-out or what is
     // left of the login time-out, the smaller.
-    DravoStatement statement(this, m_settings, *GetClientFactory());
+    DravoStatement statement(this, m_settings, *GetClientFactory(),
+                             [this] { return GetTemporaryTableManager(); });
     korva_uint32 bound = (m_settings.m_connectionTestTimeout > 0)
                              ? static_cast<korva_uint32>(m_settings.m_connectionTestTimeout)
                              : 0;

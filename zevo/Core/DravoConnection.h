@@ -6,6 +6,7 @@
 #include "dsi/Handles/DSIConnection.h"
 #include "support/CriticalSection.h"
 #include "zevo/Settings/DravoSettings.h"
+#include "zevo/Utils/DravoConstants.h"
 
 #include <atomic>
 #include <exception>
@@ -30,7 +31,6 @@ class DravoTemporaryTableManager;
 class DravoZevoClientFactory;
 class HDFSFileManager;
 
-constexpr const char* DRAVO_ZEVO_CATALOG = "ZEVO";
 constexpr const char* DRAVO_DEFAULT_ZEVO_DBMS_NAME = "Zevo";
 constexpr const char* DRAVO_DEFAULT_ZEVO_DBMS_VER = "0.7.0";
 constexpr const char* DRAVO_NATIVE_QUERY_IDENTIFIER_QUOTE_CHAR = "`";

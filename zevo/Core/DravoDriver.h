@@ -4,6 +4,7 @@
 
 #include "dsi/Handles/DSIDriver.h"
 #include "support/korva_wstring.h"
+#include "zevo/Utils/DravoConstants.h"
 
 namespace Korva
 {
@@ -14,9 +15,8 @@ class DSILog;
 
 namespace Dravo
 {
-// Package of the Zevo layer's message texts and its component id.
+// Package of the Zevo layer's message texts (its component id is DRAVO_COMPONENT_ID).
 extern const char* const DRAVO_MESSAGES_FILE_NAME;
-constexpr korva_int32 DRAVO_COMPONENT_ID = 100;
 extern const char* const DRAVO_LOG_FILE_NAME_POSTFIX;
 
 class DravoDriver : public DSI::DSIDriver

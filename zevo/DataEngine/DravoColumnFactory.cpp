@@ -2,8 +2,8 @@
 
 #include "dsi/Data/DSIResultSetColumn.h"
 #include "support/ErrorException.h"
-#include "zevo/Core/DravoDriver.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
+#include "zevo/Utils/DravoConstants.h"
 
 #include <cstring>
 #include <strings.h>

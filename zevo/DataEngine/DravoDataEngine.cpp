@@ -17,8 +17,6 @@
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
-#include "zevo/Core/DravoConnection.h"
-#include "zevo/Core/DravoDriver.h"
 #include "zevo/DataEngine/DravoCustomBehaviorProvider.h"
 #include "zevo/DataEngine/DravoEmptyProcedure.h"
 #include "zevo/DataEngine/DravoEngineQueryExecutor.h"
@@ -39,6 +37,7 @@
 #include "zevo/SQLizer/DravoFallbackText.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
 #include "zevo/Settings/DravoSettings.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
 

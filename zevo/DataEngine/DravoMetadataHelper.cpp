@@ -2,8 +2,8 @@
 
 #include "dsi/Catalog/PVMetadataFilter.h"
 #include "support/ILogger.h"
-#include "zevo/Core/DravoConnection.h"
 #include "zevo/DataEngine/DravoStatement.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
 

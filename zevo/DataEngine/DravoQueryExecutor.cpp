@@ -19,7 +19,6 @@
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
-#include "zevo/Core/DravoDriver.h"
 #include "zevo/DataEngine/DravoPushedParamSource.h"
 #include "zevo/DataEngine/DravoResultSet.h"
 #include "zevo/DataEngine/DravoResultTyping.h"
@@ -27,6 +26,7 @@
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTable.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
 #include "zevo/Settings/DravoSettings.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/ZevoClient/Rows/DravoZevoResultSetUtilities.h"
 #include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 

@@ -4,7 +4,7 @@
 #include "dsi/Diagnostics/BadColumnException.h"
 #include "dsi/Diagnostics/DSIException.h"
 #include "support/NumberConverter.h"
-#include "zevo/Core/DravoConnection.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
 

@@ -3,11 +3,11 @@
 #include "support/AttributeData.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
-#include "zevo/Core/DravoConnection.h"
-#include "zevo/Core/DravoDriver.h"
 #include "zevo/DataEngine/DravoDataEngine.h"
 #include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
+
+#include <utility>
 
 namespace Korva
 {
@@ -19,10 +19,11 @@ const char* const NS = "Korva::Dravo";
 const char* const CLS = "DravoStatement";
 } // namespace
 
-DravoStatement::DravoStatement(DravoConnection* in_connection, DravoSettings& in_settings,
-                               DravoZevoClientFactory& in_clientFactory)
+DravoStatement::DravoStatement(DSI::IConnection* in_connection, DravoSettings& in_settings,
+                               DravoZevoClientFactory& in_clientFactory,
+                               TemporaryTablesSource in_temporaryTables)
     : DSI::DSIStatement(in_connection, true), m_client(nullptr), m_settings(in_settings),
-      m_clientFactory(in_clientFactory), m_connection(in_connection)
+      m_clientFactory(in_clientFactory), m_temporaryTables(std::move(in_temporaryTables))
 {
     GetLog()->LogFunctionEntrance(NS, CLS, "DravoStatement");
     SetProperty(DSI::DSI_STMT_QUERY_TIMEOUT_MAX, Support::AttributeData::MakeNewUIntNativeAttributeData(
@@ -61,7 +62,7 @@ Support::AutoPtr<IDravoZevoClient> DravoStatement::CreateClient()
 
 DravoTemporaryTableManager* DravoStatement::GetTemporaryTableManager()
 {
-    return m_connection->GetTemporaryTableManager();
+    return m_temporaryTables();
 }
 
 IDravoZevoClient* DravoStatement::GetClient()

@@ -8,12 +8,12 @@
 #include "zevo/ZevoClient/Waits/DravoWaitBound.h"
 
 #include <atomic>
+#include <functional>
 
 namespace Korva
 {
 namespace Dravo
 {
-class DravoConnection;
 class DravoTemporaryTableManager;
 class DravoZevoClientFactory;
 class IDravoZevoClient;
@@ -22,9 +22,12 @@ struct DravoSettings;
 class DravoStatement : public DSI::DSIStatement
 {
 public:
+    // The connection's temporary-table manager, made on first use; from the connection.
+    using TemporaryTablesSource = std::function<DravoTemporaryTableManager*()>;
+
     // None of the three is owned.
-    DravoStatement(DravoConnection* in_connection, DravoSettings& in_settings,
-                   DravoZevoClientFactory& in_clientFactory);
+    DravoStatement(DSI::IConnection* in_connection, DravoSettings& in_settings,
+                   DravoZevoClientFactory& in_clientFactory, TemporaryTablesSource in_temporaryTables);
 
     // Deletes the client, which closes its own session and transport.
     ~DravoStatement() override;
@@ -78,7 +81,7 @@ private:
     std::atomic<IDravoZevoClient*> m_client;
     DravoSettings& m_settings;
     DravoZevoClientFactory& m_clientFactory;
-    DravoConnection* m_connection;
+    TemporaryTablesSource m_temporaryTables;
 };
 } // namespace Dravo
 } // namespace Korva

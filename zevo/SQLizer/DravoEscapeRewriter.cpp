@@ -3,8 +3,8 @@
 #include "SQLEngine/Parser/PSParserTokens.h"
 #include "SQLEngine/SEScalarFnID.h"
 #include "support/ErrorException.h"
-#include "zevo/Core/DravoDriver.h"
 #include "zevo/SQLizer/DravoSQLizer.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
 
 #include <cctype>

@@ -6,9 +6,8 @@
 #include "support/ILogger.h"
 #include "support/IWarningListener.h"
 #include "support/NumberConverter.h"
-#include "zevo/Core/DravoDriver.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
-#include "zevo/ZevoClient/WebHDFS/HDFSFileManager.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
@@ -614,7 +613,7 @@ void Complete(DravoSettings& io_settings)
         std::string uuid = boost::uuids::to_string(boost::uuids::random_generator()());
         uuid.erase(std::remove(uuid.begin(), uuid.end(), '-'), uuid.end());
         s.m_sessionId = uuid;
-        HDFSFileManager::UrlEncodeHdfsPath(s.m_hdfsTempTableDir, s.m_encodedHdfsTempTableDir);
+        DravoUtils::UrlEncodeHdfsPath(s.m_hdfsTempTableDir, s.m_encodedHdfsTempTableDir);
         s.m_hdfsTimestampFilePath = s.m_encodedHdfsTempTableDir;
         DravoUtils::Concat(s.m_hdfsTimestampFilePath, ZEVO_TEMP_TABLE_PREFIX, HDFS_PATH_SEPARATOR[0]);
         s.m_hdfsTimestampFilePath += s.m_sessionId + TEMP_TABLE_NAME_DELIMITER + HDFS_TIMESTAMP_FILE_SUFFIX;

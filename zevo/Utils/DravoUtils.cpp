@@ -6,7 +6,7 @@
 #include "support/IWarningListener.h"
 #include "support/Product/DSProductHelper.h"
 #include "support/TypedDataWrapper/TDWExactNumericType.h"
-#include "zevo/Core/DravoDriver.h"
+#include "zevo/Utils/DravoConstants.h"
 
 #include <unicode/ustring.h>
 
@@ -522,6 +522,40 @@ bool DravoUtils::IsValidUTF8(const char* in_text, size_t in_length)
     u_strFromUTF8(nullptr, 0, &units, in_text, static_cast<int32_t>(in_length), &status);
     return status == U_ZERO_ERROR || status == U_BUFFER_OVERFLOW_ERROR ||
            status == U_STRING_NOT_TERMINATED_WARNING;
+}
+
+void ThrowDravoError(const char* in_key, const std::vector<korva_wstring>& in_params)
+{
+    throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID, korva_wstring(in_key), in_params,
+                                  -1, -1);
+}
+
+void DravoUtils::UrlEncodeHdfsPath(const std::string& in_path, std::string& out_encoded)
+{
+    if (in_path.empty())
+    {
+        return;
+    }
+    // Every connection encodes its folder, so this is written out rather than asked of libcurl,
+    // which only a temporary table loads; it keeps what libcurl's escaping keeps and writes the rest
+    // as libcurl does.
+    static const char HEX[] = "0123456789ABCDEF";
+    out_encoded.clear();
+    for (const char c : in_path)
+    {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (('/' == c) || (('a' <= c) && (c <= 'z')) || (('A' <= c) && (c <= 'Z')) ||
+            (('0' <= c) && (c <= '9')) || ('-' == c) || ('.' == c) || ('_' == c) || ('~' == c))
+        {
+            out_encoded += c;
+        }
+        else
+        {
+            out_encoded += '%';
+            out_encoded += HEX[byte >> 4];
+            out_encoded += HEX[byte & 0x0F];
+        }
+    }
 }
 
 void DravoUtils::ThrowConnectionLost(const std::string& in_text)

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Korva
 {
@@ -32,6 +33,9 @@ extern const char* const DRAVO_DRIVER_VERSION;
 
 // The driver name: the stem of the driver and connection log file names.
 extern const char* const DRAVO_DRIVER_NAME;
+
+// The driver's general error (HY000) with a message key.
+[[noreturn]] void ThrowDravoError(const char* in_key, const std::vector<Support::korva_wstring>& in_params);
 
 class DravoUtils
 {
@@ -81,6 +85,10 @@ public:
 
     // Appends in_text with one separator between, unless one side already brings it.
     static void Concat(std::string& io_string, const std::string& in_text, char in_separator);
+
+    // Percent-encodes every piece of an HDFS path between "/"; an empty path leaves out_encoded as it
+    // was.
+    static void UrlEncodeHdfsPath(const std::string& in_path, std::string& out_encoded);
 
     // Copies in_source into out_result with each mapped character replaced by its two characters.
     static void EscapeCharactersInString(const std::map<char, std::string>& in_escapeMap,

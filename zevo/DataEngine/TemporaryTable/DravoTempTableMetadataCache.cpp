@@ -2,8 +2,8 @@
 
 #include "dsi/Data/DSIResultSetColumns.h"
 #include "support/ErrorException.h"
-#include "zevo/Core/DravoDriver.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
 
 #include <map>

@@ -1,10 +1,9 @@
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
 
 #include "support/ErrorException.h"
-#include "zevo/Core/DravoConnection.h"
-#include "zevo/Core/DravoDriver.h"
 #include "zevo/DataEngine/DravoTable.h"
 #include "zevo/Settings/DravoSettings.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 #include "zevo/ZevoClient/WebHDFS/HDFSFileManager.h"

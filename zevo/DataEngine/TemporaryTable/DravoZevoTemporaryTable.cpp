@@ -2,10 +2,10 @@
 
 #include "dsi/Data/IColumns.h"
 #include "support/ErrorException.h"
-#include "zevo/Core/DravoDriver.h"
 #include "zevo/DataEngine/DravoTable.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
 #include "zevo/Settings/DravoSettings.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
 #include "zevo/ZevoClient/Runner/IDravoZevoClient.h"

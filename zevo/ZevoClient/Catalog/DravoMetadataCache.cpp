@@ -1,7 +1,7 @@
 #include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
 
 #include "dsi/Catalog/DSIPatternUtilities.h"
-#include "zevo/Core/DravoConnection.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 #include <algorithm>

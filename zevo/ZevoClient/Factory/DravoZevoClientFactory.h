@@ -7,6 +7,7 @@
 #include "support/CriticalSection.h"
 #include "support/KorvaTypes.h"
 #include "zevo/ZevoClient/Runner/DravoTidyUpRunner.h"
+#include "zevo/ZevoClient/Runner/IDravoTransportFactory.h"
 
 #include <atomic>
 #include <memory>
@@ -53,7 +54,7 @@ class DravoSocketWaits;
 class DravoTSSLSocketFactory;
 struct DravoSettings;
 
-class DravoZevoClientFactory
+class DravoZevoClientFactory : public IDravoTransportFactory
 {
 public:
     DravoZevoClientFactory(DravoSettings& in_settings, Support::ILogger& in_log,
@@ -61,7 +62,7 @@ public:
 
     // Ends the tidy-ups still running, deletes the connection client, which closes its session and
     // transport, then the TLS socket factory.
-    ~DravoZevoClientFactory();
+    ~DravoZevoClientFactory() override;
 
     DravoZevoClientFactory(const DravoZevoClientFactory&) = delete;
     DravoZevoClientFactory& operator=(const DravoZevoClientFactory&) = delete;
@@ -74,25 +75,17 @@ public:
     // The client the connection shares, kept by the factory.
     IDravoZevoClient* GetConnectionClient();
 
-    // A new, closed ZevoServer1 service client over a buffered plain socket, owned by the caller;
-    // out_socket, when given, receives the socket, which waits under in_waits when given.
+    // The wires' Thrift clients (IDravoTransportFactory).
     ZS1::ThriftZevoClient*
     CreateZS1ThriftClient(std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr,
-                          const std::shared_ptr<DravoSocketWaits>& in_waits = nullptr);
-
-    // A new, closed ZevoServer2 service client over a socket stack, owned by the caller;
-    // out_socket, when given, receives the socket at the bottom of the stack, which waits under
-    // in_waits when given.
+                          const std::shared_ptr<DravoSocketWaits>& in_waits = nullptr) override;
     CLI::TCLIServiceClient* CreateZS2ThriftClientForNonHostedZevo(
         std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr,
-        const std::shared_ptr<DravoSocketWaits>& in_waits = nullptr);
-
-    // A new ZevoServer2 service client over the HTTP stack, owned by the caller; out_socket and
-    // in_waits as above.
+        const std::shared_ptr<DravoSocketWaits>& in_waits = nullptr) override;
     CLI::TCLIServiceClient* CreateZS2ThriftClientForHostedZevo(
         korva_uint16& io_requestCount,
         std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr,
-        const std::shared_ptr<DravoSocketWaits>& in_waits = nullptr);
+        const std::shared_ptr<DravoSocketWaits>& in_waits = nullptr) override;
 
     // The HTTP Host header: the host, with the port when it is not the scheme's default (a server
     // behind a proxy on another port needs it to route the request); IPv6 literals bracketed.
@@ -112,11 +105,9 @@ public:
     // The connection's TLS socket factory, made on the first TLS socket and kept.
     DravoTSSLSocketFactory* GetTSslSocketFactory();
 
-    // The tidy-ups of the connection's clients that run beside the application's calls.
-    DravoTidyUpRunner& GetTidyUps() { return m_tidyUps; }
+    DravoTidyUpRunner& GetTidyUps() override { return m_tidyUps; }
 
-    // The connection log, handed to the transports that log.
-    Support::ILogger& GetLog() { return m_log; }
+    Support::ILogger& GetLog() override { return m_log; }
 
     // Records a socket built while the login deadline holds (see EndLoginDeadline).
     void NoteLoginSocket(const std::shared_ptr<apache::thrift::transport::TSocket>& in_socket);
@@ -126,16 +117,13 @@ public:
     // longer bounds their waits.
     void EndLoginDeadline(korva_int32 in_seconds);
 
-    // The deadline of the connect under way, which every transport built during it waits under.
-    DravoConnectDeadline& GetConnectDeadline() { return *m_connectDeadline; }
+    DravoConnectDeadline& GetConnectDeadline() override { return *m_connectDeadline; }
     const std::shared_ptr<DravoConnectDeadline>& GetSharedConnectDeadline() const
     {
         return m_connectDeadline;
     }
 
-    // The seconds a request that only tidies up waits: the connection's time-out, or the bound for
-    // tidying up without one; within a connect, no longer than the connection test's bound.
-    korva_uint32 GetTidyUpSeconds() const;
+    korva_uint32 GetTidyUpSeconds() const override;
 
     // Where the connection keeps its SQL_ATTR_CONNECTION_TIMEOUT (seconds, 0 for none), read at
     // the start of every wait it bounds; not owned.
@@ -144,8 +132,7 @@ public:
         m_connectionTimeout = in_seconds;
     }
 
-    // The connection's time-out in seconds now, 0 for none.
-    korva_uint32 GetConnectionTimeout() const
+    korva_uint32 GetConnectionTimeout() const override
     {
         return (m_connectionTimeout == nullptr) ? 0 : m_connectionTimeout->load();
     }

@@ -8,8 +8,8 @@
 #include "support/TypedDataWrapper/TDWExactNumericType.h"
 #include "support/TypedDataWrapper/TDWTimestamp.h"
 #include "support/korva_strtod.h"
-#include "zevo/Core/DravoDriver.h"
 #include "zevo/Settings/DravoSettings.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
 
 #include <strings.h>

@@ -12,7 +12,7 @@
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 #include "support/TypedDataWrapper/TDWTimestamp.h"
-#include "zevo/Core/DravoDriver.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
 
 #include <sql.h>

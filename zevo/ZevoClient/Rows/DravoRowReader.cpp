@@ -4,11 +4,11 @@
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/korva_wstring.h"
 #include "zevo/Settings/DravoSettings.h"
+#include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/Rows/DravoColumnReaders.h"
 #include "zevo/ZevoClient/Rows/DravoResultSetCurrentRowContext.h"
 #include "zevo/ZevoClient/Rows/DravoRetrievalCell.h"
 #include "zevo/ZevoClient/Rows/DravoRowSetBuffer.h"
-#include "zevo/ZevoClient/Runner/DravoThriftErrors.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "zevo/ZevoClient/Rows/DravoRowSetBuffer.h"
 
-#include "zevo/ZevoClient/Runner/DravoThriftErrors.h"
+#include "zevo/Utils/DravoUtils.h"
 
 namespace Korva
 {

@@ -1,13 +1,13 @@
 #include "zevo/ZevoClient/Runner/DravoClientWaits.h"
 
-#include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/Runner/IDravoTransportFactory.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 
 namespace Korva
 {
 namespace Dravo
 {
-DravoClientWaits::DravoClientWaits(DravoZevoClientFactory& in_factory)
+DravoClientWaits::DravoClientWaits(IDravoTransportFactory& in_factory)
     : m_queryTimeout(nullptr), m_factory(in_factory)
 {
 }

@@ -14,12 +14,12 @@ namespace Korva
 namespace Dravo
 {
 class DravoSocketWaits;
-class DravoZevoClientFactory;
+class IDravoTransportFactory;
 
 class DravoClientWaits
 {
 public:
-    explicit DravoClientWaits(DravoZevoClientFactory& in_factory);
+    explicit DravoClientWaits(IDravoTransportFactory& in_factory);
 
     DravoClientWaits(const DravoClientWaits&) = delete;
     DravoClientWaits& operator=(const DravoClientWaits&) = delete;
@@ -48,7 +48,7 @@ public:
 private:
     DravoWaitBound m_bound;
     const std::atomic<korva_uint32>* m_queryTimeout;
-    DravoZevoClientFactory& m_factory;
+    IDravoTransportFactory& m_factory;
 };
 } // namespace Dravo
 } // namespace Korva

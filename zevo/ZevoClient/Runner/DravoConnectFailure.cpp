@@ -1,9 +1,9 @@
 #include "zevo/ZevoClient/Runner/DravoConnectFailure.h"
 
 #include "support/IMessageSource.h"
-#include "zevo/Core/DravoDriver.h"
 #include "zevo/Settings/DravoAuthMech.h"
 #include "zevo/Settings/DravoSettings.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
 
 #include <thrift/TApplicationException.h>

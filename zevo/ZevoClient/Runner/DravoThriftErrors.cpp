@@ -1,7 +1,7 @@
 #include "zevo/ZevoClient/Runner/DravoThriftErrors.h"
 
 #include "ThriftZevo.h"
-#include "zevo/Core/DravoDriver.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoReplyCheckingProtocol.h"
 
@@ -27,11 +27,6 @@ void ThrowIfRefusedReply(const TException& in_exception)
     }
 }
 } // namespace
-
-void ThrowDravoError(const char* in_key, const std::vector<korva_wstring>& in_params)
-{
-    throw ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID, korva_wstring(in_key), in_params, -1, -1);
-}
 
 void DravoThriftErrors::ThrowMalformedReply(const std::string& in_call, const std::string& in_text)
 {

@@ -8,6 +8,7 @@
 
 #include "support/ErrorException.h"
 #include "support/korva_wstring.h"
+#include "zevo/Utils/DravoUtils.h"
 
 #include <cxxabi.h>
 #include <thrift/Thrift.h>
@@ -19,9 +20,6 @@ namespace Korva
 {
 namespace Dravo
 {
-// The driver's general error (HY000) with a message key.
-[[noreturn]] void ThrowDravoError(const char* in_key, const std::vector<Support::korva_wstring>& in_params);
-
 class DravoThriftErrors
 {
 public:
@@ -30,29 +28,7 @@ public:
     // raises in_key with in_params (HY000).
     template <typename Action, typename OnThrift>
     static void Translate(Action&& in_action, OnThrift&& in_onThrift, const char* in_key,
-                          const std::vector<Support::korva_wstring>& in_params)
-    {
-        try
-        {
-            in_action();
-        }
-        catch (const Support::ErrorException&)
-        {
-            throw;
-        }
-        catch (const apache::thrift::TException& e)
-        {
-            in_onThrift(e);
-        }
-        catch (const abi::__forced_unwind&)
-        {
-            throw;
-        }
-        catch (...)
-        {
-            ThrowDravoError(in_key, in_params);
-        }
-    }
+                          const std::vector<Support::korva_wstring>& in_params);
 
     // A reply the client refused (it could not be decoded, or answers another call or none): the
     // connection is out of step, 08S01 "DravoMalformedReply" naming the call whose reply it was.
@@ -84,6 +60,31 @@ public:
     // one.
     static std::string ZevoServer1Text(const apache::thrift::TException& in_exception);
 };
+template <typename Action, typename OnThrift>
+void DravoThriftErrors::Translate(Action&& in_action, OnThrift&& in_onThrift, const char* in_key,
+                                  const std::vector<Support::korva_wstring>& in_params)
+{
+    try
+    {
+        in_action();
+    }
+    catch (const Support::ErrorException&)
+    {
+        throw;
+    }
+    catch (const apache::thrift::TException& e)
+    {
+        in_onThrift(e);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        ThrowDravoError(in_key, in_params);
+    }
+}
 } // namespace Dravo
 } // namespace Korva
 

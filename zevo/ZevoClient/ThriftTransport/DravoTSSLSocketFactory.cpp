@@ -7,7 +7,7 @@
 
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
-#include "zevo/Core/DravoDriver.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
 
 #include <sys/stat.h>

@@ -2,9 +2,9 @@
 
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
-#include "zevo/Core/DravoDriver.h"
 #include "zevo/Settings/DravoAuthMech.h"
 #include "zevo/Settings/DravoSettings.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/ZevoClient/ThriftTransport/SaslException.h"
 #include "zevo/ZevoClient/ThriftTransport/TSaslClient.h"
 

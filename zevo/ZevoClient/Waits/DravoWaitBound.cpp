@@ -1,7 +1,7 @@
 #include "zevo/ZevoClient/Waits/DravoWaitBound.h"
 
 #include "support/ErrorException.h"
-#include "zevo/Core/DravoDriver.h"
+#include "zevo/Utils/DravoConstants.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "zevo/ZevoClient/WebHDFS/DravoCurlLibrary.h"
 
 #include "support/ErrorException.h"
-#include "zevo/Core/DravoDriver.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
 
 #include <dlfcn.h>

@@ -1,8 +1,8 @@
 #include "zevo/ZevoClient/WebHDFS/HDFSFileManager.h"
 
 #include "support/ErrorException.h"
-#include "zevo/Core/DravoDriver.h"
 #include "zevo/Settings/DravoSettings.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/WebHDFS/HDFSFile.h"
 
@@ -275,34 +275,6 @@ void HDFSFileManager::Delete(const std::string& in_path, const std::string& in_u
             m_action.SetRedirectAllowed(false);
             m_action.Delete();
         });
-}
-
-void HDFSFileManager::UrlEncodeHdfsPath(const std::string& in_path, std::string& out_encoded)
-{
-    if (in_path.empty())
-    {
-        return;
-    }
-    // Every connection encodes its folder, so this is written out rather than asked of libcurl,
-    // which only a temporary table loads; it keeps what libcurl's escaping keeps and writes the rest
-    // as libcurl does.
-    static const char HEX[] = "0123456789ABCDEF";
-    out_encoded.clear();
-    for (const char c : in_path)
-    {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (('/' == c) || (('a' <= c) && (c <= 'z')) || (('A' <= c) && (c <= 'Z')) ||
-            (('0' <= c) && (c <= '9')) || ('-' == c) || ('.' == c) || ('_' == c) || ('~' == c))
-        {
-            out_encoded += c;
-        }
-        else
-        {
-            out_encoded += '%';
-            out_encoded += HEX[byte >> 4];
-            out_encoded += HEX[byte & 0x0F];
-        }
-    }
 }
 
 void HDFSFileManager::ParseFileStatus(const void* in_object, HDFSFileStatus& out_status)

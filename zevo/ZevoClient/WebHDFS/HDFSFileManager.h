@@ -68,9 +68,6 @@ public:
     static HDFSFileStatus ParseFileStatusReply(const std::string& in_body);
     static void ParseListStatusReply(const std::string& in_body, std::vector<HDFSFileStatus>& out_statuses);
 
-    // Percent-encodes every piece of the path between "/"; an empty path leaves out_encoded as it was.
-    static void UrlEncodeHdfsPath(const std::string& in_path, std::string& out_encoded);
-
     // Seconds a request may go without progress (tests shorten it).
     void SetStallTimeout(korva_uint32 in_seconds);
 

@@ -40,7 +40,7 @@ DravoColumnDescription DravoThriftZevoClient::DescribeField(const ZS1::FieldSche
 DravoThriftZevoClient::DravoThriftZevoClient(Support::ILogger& in_log, DravoSettings& in_settings,
                                              Support::IWarningListener& in_warningListener,
                                              Support::IWarningListener* in_statementWarningListener,
-                                             DravoZevoClientFactory& in_factory)
+                                             IDravoTransportFactory& in_factory)
     : DravoStatementRunner(in_log, in_settings, in_warningListener, in_statementWarningListener, true,
                            std::make_unique<DravoThriftZevoWire>(in_log, in_settings, in_factory))
 {

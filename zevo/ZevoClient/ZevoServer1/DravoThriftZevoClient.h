@@ -25,7 +25,7 @@ namespace ZS1
 {
 class FieldSchema;
 }
-class DravoZevoClientFactory;
+class IDravoTransportFactory;
 struct DravoSettings;
 
 class DravoThriftZevoClient : public DravoStatementRunner
@@ -36,7 +36,7 @@ public:
     DravoThriftZevoClient(Support::ILogger& in_log, DravoSettings& in_settings,
                           Support::IWarningListener& in_warningListener,
                           Support::IWarningListener* in_statementWarningListener,
-                          DravoZevoClientFactory& in_factory);
+                          IDravoTransportFactory& in_factory);
 
     // Zevo type name to ODBC SQL type code; any other name is VARCHAR.
     static const std::map<std::string, korva_int16> ZEVO_TYPE_TO_SQL_TYPE_MAP;

@@ -7,14 +7,14 @@
 #include "dsi/Data/DSIResultSetColumns.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
-#include "zevo/Core/DravoDriver.h"
 #include "zevo/Settings/DravoSettings.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
-#include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/Rows/DravoRowSetBuffer.h"
 #include "zevo/ZevoClient/Rows/DravoZevoResultSetUtilities.h"
 #include "zevo/ZevoClient/Runner/DravoStatementText.h"
 #include "zevo/ZevoClient/Runner/DravoThriftErrors.h"
+#include "zevo/ZevoClient/Runner/IDravoTransportFactory.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoReplyCheckingProtocol.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSocket.h"
@@ -88,7 +88,7 @@ void LogSignature(Support::ILogger& in_log, const char* in_function, const std::
 } // namespace
 
 DravoThriftZevoWire::DravoThriftZevoWire(Support::ILogger& in_log, DravoSettings& in_settings,
-                                         DravoZevoClientFactory& in_factory)
+                                         IDravoTransportFactory& in_factory)
     : m_waits(in_factory), m_socketWaits(std::make_shared<DravoSocketWaits>()), m_log(in_log),
       m_settings(in_settings), m_factory(in_factory), m_thriftClient(nullptr), m_isUseDatabaseDone(false),
       m_isOpen(false)

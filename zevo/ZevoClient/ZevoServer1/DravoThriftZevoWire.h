@@ -39,7 +39,7 @@ class ThriftZevoClient;
 class Schema;
 } // namespace ZS1
 class DravoSocketWaits;
-class DravoZevoClientFactory;
+class IDravoTransportFactory;
 struct DravoSettings;
 
 class DravoThriftZevoWire : public IDravoZevoWire
@@ -47,7 +47,7 @@ class DravoThriftZevoWire : public IDravoZevoWire
 public:
     // The service client is built here; its transport stays closed until the first remote call.
     DravoThriftZevoWire(Support::ILogger& in_log, DravoSettings& in_settings,
-                        DravoZevoClientFactory& in_factory);
+                        IDravoTransportFactory& in_factory);
 
     // Closes an open transport, swallowing every failure; never opens one.
     ~DravoThriftZevoWire() override;
@@ -145,7 +145,7 @@ private:
 
     Support::ILogger& m_log;
     DravoSettings& m_settings;
-    DravoZevoClientFactory& m_factory;
+    IDravoTransportFactory& m_factory;
     ZS1::ThriftZevoClient* m_thriftClient;
     // The socket under m_thriftClient's transport, to see whether the server closed it.
     std::shared_ptr<apache::thrift::transport::TSocket> m_socket;

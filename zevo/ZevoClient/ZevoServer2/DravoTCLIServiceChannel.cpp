@@ -3,12 +3,12 @@
 #include "TCLIService.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
-#include "zevo/Core/DravoDriver.h"
 #include "zevo/Settings/DravoSettings.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
-#include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/Runner/DravoStatementText.h"
 #include "zevo/ZevoClient/Runner/DravoThriftErrors.h"
+#include "zevo/ZevoClient/Runner/IDravoTransportFactory.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 #include "zevo/ZevoClient/ZevoServer2/DravoTCLIServiceClient.h"
 
@@ -32,7 +32,7 @@ const std::size_t SESSION_GUID_BYTES = 16;
 } // namespace
 
 DravoTCLIServiceChannel::DravoTCLIServiceChannel(Support::ILogger& in_log, DravoSettings& in_settings,
-                                                 DravoZevoClientFactory& in_factory,
+                                                 IDravoTransportFactory& in_factory,
                                                  std::shared_ptr<DravoTCLIServiceSession> in_session)
     : m_log(in_log), m_settings(in_settings), m_factory(in_factory), m_waits(in_factory),
       m_activeBound(&m_waits.GetBound()),

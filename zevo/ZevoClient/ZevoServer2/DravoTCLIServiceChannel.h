@@ -20,7 +20,7 @@ class ILogger;
 }
 namespace Dravo
 {
-class DravoZevoClientFactory;
+class IDravoTransportFactory;
 struct DravoSettings;
 
 class DravoTCLIServiceChannel
@@ -28,7 +28,7 @@ class DravoTCLIServiceChannel
 public:
     // A client given a session shares its transport and session; otherwise it has its own.
     DravoTCLIServiceChannel(Support::ILogger& in_log, DravoSettings& in_settings,
-                            DravoZevoClientFactory& in_factory,
+                            IDravoTransportFactory& in_factory,
                             std::shared_ptr<DravoTCLIServiceSession> in_session);
 
     DravoTCLIServiceChannel(const DravoTCLIServiceChannel&) = delete;
@@ -92,7 +92,7 @@ public:
 private:
     Support::ILogger& m_log;
     DravoSettings& m_settings;
-    DravoZevoClientFactory& m_factory;
+    IDravoTransportFactory& m_factory;
     DravoClientWaits m_waits;
     DravoWaitBound m_tidyBound;
 

@@ -4,8 +4,8 @@
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/IWarningListener.h"
-#include "zevo/Core/DravoDriver.h"
 #include "zevo/Settings/DravoSettings.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/Runner/DravoThriftErrors.h"
 #include "zevo/ZevoClient/ZevoServer2/DravoTCLIServiceSession.h"
@@ -38,7 +38,7 @@ std::string StatusCodeName(int in_code)
 DravoTCLIServiceClient::DravoTCLIServiceClient(Support::ILogger& in_log, DravoSettings& in_settings,
                                                Support::IWarningListener& in_warningListener,
                                                Support::IWarningListener* in_statementWarningListener,
-                                               DravoZevoClientFactory& in_factory,
+                                               IDravoTransportFactory& in_factory,
                                                std::shared_ptr<DravoTCLIServiceSession> in_session)
     : DravoStatementRunner(
           in_log, in_settings, in_warningListener, in_statementWarningListener, false,

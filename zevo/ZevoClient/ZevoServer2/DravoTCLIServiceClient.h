@@ -24,7 +24,7 @@ class IWarningListener;
 namespace Dravo
 {
 class DravoTCLIServiceSession;
-class DravoZevoClientFactory;
+class IDravoTransportFactory;
 struct DravoSettings;
 
 class DravoTCLIServiceClient : public DravoStatementRunner
@@ -35,7 +35,7 @@ public:
     DravoTCLIServiceClient(Support::ILogger& in_log, DravoSettings& in_settings,
                            Support::IWarningListener& in_warningListener,
                            Support::IWarningListener* in_statementWarningListener,
-                           DravoZevoClientFactory& in_factory,
+                           IDravoTransportFactory& in_factory,
                            std::shared_ptr<DravoTCLIServiceSession> in_session = nullptr);
 
     // The status as one text, for logs and messages.

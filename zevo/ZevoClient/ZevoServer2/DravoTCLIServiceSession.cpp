@@ -4,8 +4,8 @@
 #include "support/ILogger.h"
 #include "zevo/Settings/DravoAuthMech.h"
 #include "zevo/Settings/DravoSettings.h"
-#include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/Runner/DravoTidyUpRunner.h"
+#include "zevo/ZevoClient/Runner/IDravoTransportFactory.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSocket.h"
 #include "zevo/ZevoClient/Waits/DravoConnectDeadline.h"
@@ -32,7 +32,7 @@ constexpr korva_uint16 MAX_HTTP_REQUESTS = 445;
 
 // Opens a connection of its own under io_waits (its connect too) and runs in_work on it; what fails
 // is logged and dropped.
-void RunOverANewConnection(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
+void RunOverANewConnection(IDravoTransportFactory& in_factory, const DravoSettings& in_settings,
                            const std::function<void(CLI::TCLIServiceClient&)>& in_work,
                            DravoTidyUpRunner::Waits& io_waits)
 {
@@ -85,7 +85,7 @@ void RunOverANewConnection(DravoZevoClientFactory& in_factory, const DravoSettin
 } // namespace
 
 DravoTCLIServiceSession::DravoTCLIServiceSession(Support::ILogger& in_log, const DravoSettings& in_settings,
-                                                 DravoZevoClientFactory& in_factory)
+                                                 IDravoTransportFactory& in_factory)
     : m_thriftClient(nullptr), m_sessionHandle(nullptr), m_requestCount(0), m_isBroken(false),
       m_isCutShort(false), m_closeSeconds(DravoWaitBound::TIDY_UP_SECONDS), m_log(in_log),
       m_settings(in_settings), m_factory(in_factory), m_socketWaits(std::make_shared<DravoSocketWaits>())
@@ -145,7 +145,7 @@ DravoTCLIServiceSession::~DravoTCLIServiceSession()
     delete m_thriftClient;
 }
 
-bool DravoTCLIServiceSession::TidyUpOverANewConnection(DravoZevoClientFactory& in_factory,
+bool DravoTCLIServiceSession::TidyUpOverANewConnection(IDravoTransportFactory& in_factory,
                                                        const DravoSettings& in_settings,
                                                        korva_uint32 in_seconds,
                                                        std::function<void(CLI::TCLIServiceClient&)> in_work)
@@ -166,7 +166,7 @@ bool DravoTCLIServiceSession::TidyUpOverANewConnection(DravoZevoClientFactory& i
         RunOverANewConnection(in_factory, in_settings, in_work, waits);
         return true;
     }
-    DravoZevoClientFactory& factory = in_factory;
+    IDravoTransportFactory& factory = in_factory;
     const DravoSettings& settings = in_settings;
     return in_factory.GetTidyUps().Start(
         in_seconds, [&factory, &settings, work = std::move(in_work)](DravoTidyUpRunner::Waits& io_waits)

@@ -39,7 +39,7 @@ class TSessionHandle;
 } // namespace CLI
 
 class DravoSocketWaits;
-class DravoZevoClientFactory;
+class IDravoTransportFactory;
 struct DravoSettings;
 
 class DravoTCLIServiceSession
@@ -47,7 +47,7 @@ class DravoTCLIServiceSession
 public:
     // Opens nothing: the transport is built for the first request.
     DravoTCLIServiceSession(Support::ILogger& in_log, const DravoSettings& in_settings,
-                            DravoZevoClientFactory& in_factory);
+                            IDravoTransportFactory& in_factory);
 
     // Closes the session and the transport, swallowing every failure. A session whose exchange an
     // ended wait cut short is closed over a connection of its own, as an ended operation is.
@@ -85,7 +85,7 @@ public:
     // too, is bounded by in_seconds: inside a connect, in the call and within the connection
     // test's bound and what is left of the login time-out; otherwise on the connection's tidy-up thread, so
     // that the call returns at once. Failures are logged and dropped; false when the tidy-up was left out.
-    static bool TidyUpOverANewConnection(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
+    static bool TidyUpOverANewConnection(IDravoTransportFactory& in_factory, const DravoSettings& in_settings,
                                          korva_uint32 in_seconds,
                                          std::function<void(CLI::TCLIServiceClient&)> in_work);
 
@@ -117,7 +117,7 @@ private:
 
     Support::ILogger& m_log;
     const DravoSettings& m_settings;
-    DravoZevoClientFactory& m_factory;
+    IDravoTransportFactory& m_factory;
     std::recursive_mutex m_exchangeLock;
     std::shared_ptr<DravoSocketWaits> m_socketWaits;
     DravoWaitBound m_closeBound;

@@ -53,7 +53,7 @@ DravoTCLIServiceOperation& Of(DravoWireOperation& io_operation)
 } // namespace
 
 DravoTCLIServiceWire::DravoTCLIServiceWire(Support::ILogger& in_log, DravoSettings& in_settings,
-                                           DravoZevoClientFactory& in_factory,
+                                           IDravoTransportFactory& in_factory,
                                            std::shared_ptr<DravoTCLIServiceSession> in_session)
     : m_log(in_log), m_settings(in_settings), m_factory(in_factory),
       m_channel(in_log, in_settings, in_factory, std::move(in_session)),
@@ -91,7 +91,7 @@ void DravoTCLIServiceWire::Open()
             const auto* tls = dynamic_cast<const DravoTSSLSocket*>(m_channel.Session().m_socket.get());
             DravoConnectFailure::Throw(in_exception, m_settings, tls != nullptr && tls->IsHandshakeDone());
         },
-        "DravoExecuteQueryError", {});
+        "DravoInitZevoClientError", {});
 }
 
 bool DravoTCLIServiceWire::IsInSchema(const std::string& in_schema)

@@ -23,7 +23,7 @@ class ILogger;
 namespace Dravo
 {
 class DravoTCLIServiceSession;
-class DravoZevoClientFactory;
+class IDravoTransportFactory;
 struct DravoSettings;
 
 // A ZevoServer2 operation: the server's answer to the statement (its handle names the operation).
@@ -46,7 +46,7 @@ class DravoTCLIServiceWire : public IDravoZevoWire
 public:
     // A wire given a session shares its transport and session; otherwise it has its own.
     DravoTCLIServiceWire(Support::ILogger& in_log, DravoSettings& in_settings,
-                         DravoZevoClientFactory& in_factory,
+                         IDravoTransportFactory& in_factory,
                          std::shared_ptr<DravoTCLIServiceSession> in_session = nullptr);
 
     DravoTCLIServiceWire(const DravoTCLIServiceWire&) = delete;
@@ -112,7 +112,7 @@ private:
 
     Support::ILogger& m_log;
     DravoSettings& m_settings;
-    DravoZevoClientFactory& m_factory;
+    IDravoTransportFactory& m_factory;
 
     // In this order: each part uses the ones before it.
     DravoTCLIServiceChannel m_channel;

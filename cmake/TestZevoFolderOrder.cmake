@@ -1,0 +1,54 @@
+# The test of the folder order's check itself (cmake/CheckZevoFolderOrder.cmake), one case a run:
+#   cmake -DCASE=<case> -DWORK=<scratch folder> -P TestZevoFolderOrder.cmake
+# Each case writes a small tree of sources under WORK, runs the check over it and holds its verdict
+# and its words: an include down the order and within a folder pass; one up the order, one across a
+# line and a source outside the order fail, naming the file and the header.
+set(check ${CMAKE_CURRENT_LIST_DIR}/CheckZevoFolderOrder.cmake)
+set(tree ${WORK}/${CASE})
+file(REMOVE_RECURSE ${tree})
+
+# Writes a source at in_path under the tree including each header named after it.
+function(source in_path)
+  set(text "")
+  foreach(header IN LISTS ARGN)
+    string(APPEND text "#include \"${header}\"\n")
+  endforeach()
+  file(WRITE ${tree}/${in_path} "${text}")
+endfunction()
+
+# Each case: its sources, then the expected outcome (PASS, or the words the refusal must hold).
+if(CASE STREQUAL "DownAndWithin")
+  source(zevo/Core/DravoConnection.cpp zevo/Core/DravoConnection.h zevo/DataEngine/DravoStatement.h
+         zevo/ZevoClient/Runner/IDravoZevoClient.h zevo/Utils/DravoUtils.h "support/ErrorException.h")
+  source(zevo/DataEngine/TemporaryTable/DravoTemporaryTable.cpp zevo/DataEngine/DravoTable.h)
+  source(zevo/ZevoClient/Rows/DravoFetchResultsReader.cpp zevo/ZevoClient/ThriftTransport/TSaslTransport.h)
+  set(expected PASS)
+elseif(CASE STREQUAL "Up")
+  source(zevo/Utils/DravoUtils.cpp zevo/Utils/DravoUtils.h)
+  source(zevo/ZevoClient/Rows/DravoRowReader.cpp zevo/ZevoClient/Runner/DravoThriftErrors.h)
+  set(expected "zevo/ZevoClient/Rows/DravoRowReader.cpp includes zevo/ZevoClient/Runner/DravoThriftErrors.h: ZevoClient/Runner is above ZevoClient/Rows")
+elseif(CASE STREQUAL "Across")
+  source(zevo/ZevoClient/ZevoServer1/DravoThriftZevoWire.cpp zevo/ZevoClient/ZevoServer2/DravoTCLIServiceSession.h)
+  set(expected "zevo/ZevoClient/ZevoServer1/DravoThriftZevoWire.cpp includes zevo/ZevoClient/ZevoServer2/DravoTCLIServiceSession.h: ZevoClient/ZevoServer1 and ZevoClient/ZevoServer2 share a line")
+elseif(CASE STREQUAL "Outside")
+  source(zevo/ZevoClient/DravoLoose.cpp zevo/Utils/DravoUtils.h)
+  set(expected "zevo/ZevoClient/DravoLoose.cpp is in no folder of the order")
+else()
+  message(FATAL_ERROR "no case ${CASE}")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${tree} -P ${check}
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+file(REMOVE_RECURSE ${tree})
+if(expected STREQUAL "PASS")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the check refused includes that keep the order:\n${output}")
+  endif()
+elseif(status EQUAL 0)
+  message(FATAL_ERROR "the check passed a tree it must refuse (${expected})")
+else()
+  string(FIND "${output}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the check refused, but without \"${expected}\":\n${output}")
+  endif()
+endif()
