@@ -5,6 +5,7 @@
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "zevo/Settings/DravoSettings.h"
+#include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/Rows/DravoRowSetBuffer.h"
 #include "zevo/ZevoClient/Rows/DravoZevoResultSetUtilities.h"
@@ -37,7 +38,7 @@ const char* const CLS = "DravoStatementRunner";
 const char* const SHOW_FUNCTIONS = "SHOW FUNCTIONS";
 const char* const ZEVO_SYSTEM = "ZEVO_SYSTEM";
 // The catalog and the table every result column is described in; its schema is the connection's.
-const char* const DRAVO_CATALOG = "ZEVO";
+const char* const DRAVO_CATALOG = DRAVO_ZEVO_CATALOG;
 const char* const RESULT_SET_TABLE = "ResultSetTable";
 } // namespace
 
