@@ -89,6 +89,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from thrift.protocol import TBinaryProtocol  # noqa: E402
 from thrift.transport import TTransport  # noqa: E402
+import exprtypes  # noqa: E402
 import zevoql  # noqa: E402
 import zevotestdata as data  # noqa: E402
 from zevo_thrift import ThriftZevo  # noqa: E402
@@ -244,11 +245,30 @@ class Handler(object):
             description = cursor.description
         if description is None:
             return [], []
+        rows = [list(row) for row in rows]
+        # A decimal computed with a precision and scale (n * 0.5 is decimal(21,1)) is typed and
+        # sent as a server computes it; any other column by its name or its values.
+        computed = exprtypes.select_list_types(text, self.known_column_type) or []
         columns = []
         for index, column in enumerate(description):
             sample = next((row[index] for row in rows if row[index] is not None), None)
-            columns.append((column[0], data.column_type(column[0], sample)))
-        return columns, [list(row) for row in rows]
+            zevo_type = computed[index] if len(computed) == len(description) else None
+            if not (zevo_type or "").startswith("decimal("):
+                zevo_type = data.column_type(column[0], sample)
+            exprtypes.at_scale(zevo_type, index, rows)
+            columns.append((column[0], zevo_type))
+        return columns, rows
+
+    def known_column_type(self, name):
+        """The Zevo type name of a column of that name in any table; None when none has it."""
+        if name in data.COLUMN_TYPES:
+            return data.COLUMN_TYPES[name]
+        for schema in sorted(data.SCHEMAS):
+            for table in data.table_names(self.db, LOCK, schema):
+                for column, zevo_type, _, _ in data.table_columns(self.db, LOCK, schema, table) or []:
+                    if column == name:
+                        return zevo_type
+        return None
 
     def take_rows(self, count):
         state = self.state()

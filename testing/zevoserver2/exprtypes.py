@@ -12,6 +12,8 @@ values).
 to_real_division rewrites "/" so that SQLite divides as the server does (2 / 4 is 0.5).
 """
 
+import decimal
+import math
 import re
 
 TOKEN = re.compile(r"""\s*(?:
@@ -514,3 +516,31 @@ def item_type(item, column_type):
     except (ValueError, IndexError, AttributeError, TypeError):
         kind = None
     return kind
+
+
+def decimal_text(value):
+    """The decimal a server would have computed where SQLite computed a double: SQLite sums,
+    subtracts and multiplies decimals as doubles (0.1 + 0.2 is 0.30000000000000004, 8 - 8.2 is
+    -0.1999999999999993), a server exactly. The shortest text within 1e-14 of the double's size,
+    or within 1e-12 (a sum of decimals that nearly cancel keeps the error of its terms' size), gives
+    the exact result back for the few digits the tests' decimals have."""
+    for digits in range(1, 18):
+        text = "%.*g" % (digits, value)
+        if abs(float(text) - value) <= max(1e-14 * abs(value), 1e-12):
+            break
+    return format(decimal.Decimal(text), "f")
+
+
+def at_scale(zevo_type, index, rows):
+    """A decimal(p,s) column's values as a server computes them, exactly and at scale s, where
+    SQLite computed a double: 3000000000 - (3000000000 - 6.54) is 6.539999961853027 in doubles,
+    6.54 to a server."""
+    name, _, rest = zevo_type.partition("(")
+    if name != "decimal" or not rest:
+        return
+    scale = int(rest.rstrip(")").split(",")[1])
+    for row in rows:
+        if isinstance(row[index], float) and math.isfinite(row[index]):
+            exact = decimal.Decimal(decimal_text(row[index])).quantize(
+                decimal.Decimal(1).scaleb(-scale), rounding=decimal.ROUND_HALF_UP)
+            row[index] = format(exact if exact else abs(exact), "f")

@@ -71,7 +71,6 @@ by hand, it serves until stopped; --help lists the tables.
 
 import argparse
 import copy
-import decimal
 import math
 import os
 import re
@@ -250,34 +249,6 @@ def fitting_type(zevo_type, values):
                                       for v in values):
         zevo_type = "double" if zevo_type == "bigint" else "bigint"
     return zevo_type
-
-
-def decimal_text(value):
-    """The decimal a server would have computed where SQLite computed a double: SQLite sums,
-    subtracts and multiplies decimals as doubles (0.1 + 0.2 is 0.30000000000000004, 8 - 8.2 is
-    -0.1999999999999993), a server exactly. The shortest text within 1e-14 of the double's size,
-    or within 1e-12 (a sum of decimals that nearly cancel keeps the error of its terms' size), gives
-    the exact result back for the few digits the tests' decimals have."""
-    for digits in range(1, 18):
-        text = "%.*g" % (digits, value)
-        if abs(float(text) - value) <= max(1e-14 * abs(value), 1e-12):
-            break
-    return format(decimal.Decimal(text), "f")
-
-
-def at_scale(zevo_type, index, rows):
-    """A decimal(p,s) column's values as a server computes them, exactly and at scale s, where
-    SQLite computed a double: 3000000000 - (3000000000 - 6.54) is 6.539999961853027 in doubles,
-    6.54 to a server."""
-    name, _, rest = zevo_type.partition("(")
-    if name != "decimal" or not rest:
-        return
-    scale = int(rest.rstrip(")").split(",")[1])
-    for row in rows:
-        if isinstance(row[index], float) and math.isfinite(row[index]):
-            exact = decimal.Decimal(decimal_text(row[index])).quantize(
-                decimal.Decimal(1).scaleb(-scale), rounding=decimal.ROUND_HALF_UP)
-            row[index] = format(exact if exact else abs(exact), "f")
 
 
 class DropConnection(TTransport.TTransportException):
@@ -609,7 +580,7 @@ class Handler(object):
                          else (computed[index] if computed and computed[index]
                                else data.column_type(aliased.get(column[0], column[0]), sample)))
             zevo_type = fitting_type(zevo_type, [row[index] for row in rows])
-            at_scale(zevo_type, index, rows)
+            exprtypes.at_scale(zevo_type, index, rows)
             columns.append(TColumnDesc(columnName=column[0], position=index + 1, typeDesc=TTypeDesc(
                 types=[TTypeEntry(primitiveEntry=primitive_entry(zevo_type))])))
         return columns, rows
@@ -711,7 +682,7 @@ class Handler(object):
         if type_id == TTypeId.DECIMAL_TYPE and isinstance(item, (int, float)):
             # A decimal travels as its text, whatever SQLite computed it as.
             if isinstance(item, float) and math.isfinite(item):
-                item = decimal_text(item)
+                item = exprtypes.decimal_text(item)
             return TColumnValue(stringVal=TStringValue(value=str(item)))
         if isinstance(item, I32):
             return TColumnValue(i32Val=TI32Value(value=int(item)))

@@ -308,7 +308,8 @@ TEST_F(TranslatedTypingDriverManagerTest, EachExecutionIsDescribedByItsOwnValues
 }
 
 // ZevoServer1 describes the same columns by its own types (the test server types a computed column
-// by its values, so a decimal is text there): the values read whole all the same.
+// by its values, so a decimal is text there unless its precision and scale are known): the values
+// read whole all the same.
 class TranslatedTypingZevoServer1Test : public TranslatedTypingDriverManagerTest
 {
 protected:
@@ -367,6 +368,32 @@ TEST_F(TranslatedTypingDriverManagerTest, AnIntegerLiteralKeepsIntegerArithmetic
          {{"4.5", "3.25"}}},
     };
     for (const TypingCase& c : cases)
+    {
+        ExpectTyped(c);
+    }
+}
+
+// A decimal computed with more places than the driver's DecimalColumnScale (10) describes is read
+// with the server's scale once executed: never cut to 0 with 01S07.
+const TypingCase MANY_PLACES_CASES[] = {
+    {"SELECT n * 0.000000000001 FROM numbers WHERE n = 3", {}, {SQL_DECIMAL}, {{"0.000000000003"}}},
+    {"SELECT n + 0.000000000025, n FROM numbers WHERE n = 2",
+     {},
+     {SQL_DECIMAL, SQL_BIGINT},
+     {{"2.000000000025", "2"}}},
+};
+
+TEST_F(TranslatedTypingDriverManagerTest, AComputedDecimalOfManyPlacesIsNotCut)
+{
+    for (const TypingCase& c : MANY_PLACES_CASES)
+    {
+        ExpectTyped(c);
+    }
+}
+
+TEST_F(TranslatedTypingZevoServer1Test, AComputedDecimalOfManyPlacesIsNotCut)
+{
+    for (const TypingCase& c : MANY_PLACES_CASES)
     {
         ExpectTyped(c);
     }
