@@ -1,14 +1,18 @@
-# Checks that every include between the Zevo layer's folders keeps the order of
-# cmake/ZevoFolderOrder.cmake:
-#   cmake -DROOT=<source root> [-DSTAMP=<file touched when the order holds>] -P CheckZevoFolderOrder.cmake
+# Checks that every include between a layer's folders (the Zevo layer's by default) keeps its order
+# in cmake/ZevoFolderOrder.cmake:
+#   cmake -DROOT=<source root> [-DLAYER=zevo|dsi] [-DSTAMP=<file touched when the order holds>]
+#         -P CheckZevoFolderOrder.cmake
 # It reads the quoted includes spelt from the root ("zevo/<folder>/..."), the only spelling the tree
 # allows (scripts/check-includes refuses any "." or ".." step); a source in no folder of the order
 # fails too, so that a new folder gets its line.
 include(${CMAKE_CURRENT_LIST_DIR}/ZevoFolderOrder.cmake)
+if(NOT DEFINED LAYER)
+  set(LAYER zevo)
+endif()
 
 set(folders "")
 set(level 0)
-foreach(line IN LISTS ZEVO_FOLDER_ORDER)
+foreach(line IN LISTS ZEVO_FOLDER_ORDER_${LAYER})
   string(REPLACE " " ";" line_folders "${line}")
   foreach(folder IN LISTS line_folders)
     list(APPEND folders ${folder})
@@ -19,12 +23,12 @@ endforeach()
 # Longest first, so that a folder with a line of its own wins over the one holding it.
 list(SORT folders COMPARE STRING ORDER DESCENDING)
 
-# The folder of the order holding a path under zevo/, in out_var; empty when none does.
+# The folder of the order holding a path under the layer's folder, in out_var; empty when none does.
 function(zevo_folder_of path out_var)
   foreach(folder IN LISTS folders)
-    string(LENGTH "zevo/${folder}/" length)
+    string(LENGTH "${LAYER}/${folder}/" length)
     string(SUBSTRING "${path}" 0 ${length} head)
-    if(head STREQUAL "zevo/${folder}/")
+    if(head STREQUAL "${LAYER}/${folder}/")
       set(${out_var} ${folder} PARENT_SCOPE)
       return()
     endif()
@@ -32,7 +36,7 @@ function(zevo_folder_of path out_var)
   set(${out_var} "" PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/zevo/*.h ${ROOT}/zevo/*.cpp ${ROOT}/zevo/*.c)
+file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${LAYER}/*.h ${ROOT}/${LAYER}/*.cpp ${ROOT}/${LAYER}/*.c)
 list(SORT sources)
 set(faults "")
 foreach(source IN LISTS sources)
@@ -41,7 +45,7 @@ foreach(source IN LISTS sources)
     string(APPEND faults "\n  ${source} is in no folder of the order")
     continue()
   endif()
-  file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"zevo/")
+  file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"${LAYER}/")
   foreach(include IN LISTS includes)
     string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${include}")
     zevo_folder_of(${header} to)
@@ -59,7 +63,7 @@ foreach(source IN LISTS sources)
   endforeach()
 endforeach()
 if(faults)
-  message(FATAL_ERROR "The Zevo layer's folders include against their order (cmake/ZevoFolderOrder.cmake):${faults}\n"
+  message(FATAL_ERROR "The ${LAYER} layer's folders include against their order (cmake/ZevoFolderOrder.cmake):${faults}\n"
                       "Move what both need into a lower folder, or pass it in from above.")
 endif()
 if(DEFINED STAMP)

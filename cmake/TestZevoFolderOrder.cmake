@@ -2,7 +2,8 @@
 #   cmake -DCASE=<case> -DWORK=<scratch folder> -P TestZevoFolderOrder.cmake
 # Each case writes a small tree of sources under WORK, runs the check over it and holds its verdict
 # and its words: an include down the order and within a folder pass; one up the order, one across a
-# line and a source outside the order fail, naming the file and the header.
+# line and a source outside the order fail, naming the file and the header (the Dsi cases over
+# dsi/'s order).
 set(check ${CMAKE_CURRENT_LIST_DIR}/CheckZevoFolderOrder.cmake)
 set(tree ${WORK}/${CASE})
 file(REMOVE_RECURSE ${tree})
@@ -16,7 +17,9 @@ function(source in_path)
   file(WRITE ${tree}/${in_path} "${text}")
 endfunction()
 
-# Each case: its sources, then the expected outcome (PASS, or the words the refusal must hold).
+# Each case: its sources, then the expected outcome (PASS, or the words the refusal must hold); the
+# Zevo layer's order unless the case names another layer.
+set(layer zevo)
 if(CASE STREQUAL "DownAndWithin")
   source(zevo/Core/DravoConnection.cpp zevo/Core/DravoConnection.h zevo/DataEngine/DravoStatement.h
          zevo/ZevoClient/Runner/IDravoZevoClient.h zevo/Utils/DravoUtils.h "support/ErrorException.h")
@@ -33,11 +36,22 @@ elseif(CASE STREQUAL "Across")
 elseif(CASE STREQUAL "Outside")
   source(zevo/ZevoClient/DravoLoose.cpp zevo/Utils/DravoUtils.h)
   set(expected "zevo/ZevoClient/DravoLoose.cpp is in no folder of the order")
+elseif(CASE STREQUAL "DsiDown")
+  # dsi/'s own order: the log reaches the registered driver below it, the data engine the catalog.
+  set(layer dsi)
+  source(dsi/Diagnostics/DSILog.cpp dsi/Diagnostics/DSILog.h dsi/Driver/DSIDriverSingleton.h)
+  source(dsi/DataEngine/DSIDataEngine.cpp dsi/Catalog/DSIMetadataSource.h dsi/Driver/IDriver.h
+         zevo/Core/DravoDriver.h)
+  set(expected PASS)
+elseif(CASE STREQUAL "DsiUp")
+  set(layer dsi)
+  source(dsi/Diagnostics/DSILog.cpp dsi/Handles/DSIDriver.h)
+  set(expected "dsi/Diagnostics/DSILog.cpp includes dsi/Handles/DSIDriver.h: Handles is above Diagnostics")
 else()
   message(FATAL_ERROR "no case ${CASE}")
 endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${tree} -P ${check}
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${tree} -DLAYER=${layer} -P ${check}
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 file(REMOVE_RECURSE ${tree})
 if(expected STREQUAL "PASS")
