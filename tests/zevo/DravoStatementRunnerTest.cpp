@@ -530,7 +530,7 @@ TEST_F(DravoStatementRunnerNamingTest, AsksTheServerOncePerOperationAndKeepsNoFa
 // The server-side properties go as "set" statements, which the runner sends in no schema.
 TEST(DravoStatementTextTest, APropertysSetStatementIsASet)
 {
-    EXPECT_EQ("set hive.a=1", DravoStatementText::SetStatement("hive.a", "1"));
-    EXPECT_TRUE(DravoStatementText::IsSetStatement(DravoStatementText::SetStatement("hive.a", "1")));
+    EXPECT_EQ("set zevo.a=1", DravoStatementText::SetStatement("zevo.a", "1"));
+    EXPECT_TRUE(DravoStatementText::IsSetStatement(DravoStatementText::SetStatement("zevo.a", "1")));
 }
 } // namespace ZEVO_UNITY_ID
