@@ -25,19 +25,17 @@ namespace
 const char* const NS = "Korva::ODBC";
 const char* const CLASS_NAME = "Connection";
 const korva_int32 ODBC_COMPONENT = 1;
-const SQLINTEGER ATTR_AUTOCOMMIT = 102;
-const korva_uint16 INFO_TXN_CAPABLE = 46;
 } // namespace
 
 void Connection::GetAndSetAutocommitEnabled()
 {
-    AttributeData* value = m_attributes->GetAttribute(ATTR_AUTOCOMMIT);
+    AttributeData* value = m_attributes->GetAttribute(SQL_ATTR_AUTOCOMMIT);
     m_isAutocommitEnabled.store(nullptr == value || 1 == value->GetUInt32Value());
 }
 
 bool Connection::IsTransactionsSupported()
 {
-    AttributeData* capable = GetInfo(INFO_TXN_CAPABLE);
+    AttributeData* capable = GetInfo(SQL_TXN_CAPABLE);
     return nullptr != capable && SQL_TC_NONE != capable->GetUInt16Value();
 }
 

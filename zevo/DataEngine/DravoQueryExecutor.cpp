@@ -405,9 +405,7 @@ void DravoQueryExecutor::DescribeColumns()
 void DravoQueryExecutor::DescribeAsExecuted(IDravoZevoClient& in_client)
 {
     const bool isMarkerFed = m_describesAsExecuted;
-    const bool computesDecimals = std::find(m_computedDecimalColumns.begin(), m_computedDecimalColumns.end(),
-                                            true) != m_computedDecimalColumns.end();
-    if ((!isMarkerFed && !computesDecimals) || m_columns.IsNull())
+    if ((!isMarkerFed && m_computedDecimalColumns.empty()) || m_columns.IsNull())
     {
         return;
     }

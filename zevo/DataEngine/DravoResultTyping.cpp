@@ -460,17 +460,20 @@ void DravoResultTyping::DescribeAsExecuted(const std::vector<bool>& in_fed, DSI:
         }
     }
 }
+
 std::vector<bool> DravoResultTyping::FindComputedDecimalColumns(DSI::DSIResultSetColumns& in_columns)
 {
     std::vector<bool> computed;
+    bool isAny = false;
     for (korva_uint16 i = 0; i < in_columns.GetColumnCount(); ++i)
     {
         DSI::IColumn* column = in_columns.GetColumn(i);
         // A table's own column keeps the precision and scale the server gave it.
         computed.push_back(IsDecimal(*column->GetMetadata()) &&
                            (0 == column->GetColumnMetadata()->m_tableName.GetLength()));
+        isAny = isAny || computed.back();
     }
-    return computed;
+    return isAny ? computed : std::vector<bool>();
 }
 
 void DravoResultTyping::WidenComputedDecimals(const std::vector<bool>& in_computed, DSI::IColumns& in_server,

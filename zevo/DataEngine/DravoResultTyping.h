@@ -71,7 +71,8 @@ public:
                                    DSI::DSIResultSetColumns* io_columns);
 
     // For each result column, whether it is a decimal the statement computes (an expression, an
-    // aggregate), which is described with the driver's own precision and scale before execution.
+    // aggregate), which is described with the driver's own precision and scale before execution;
+    // empty where no column is.
     static std::vector<bool> FindComputedDecimalColumns(DSI::DSIResultSetColumns& in_columns);
 
     // Gives each column that in_computed marks the server's precision and scale where the server
