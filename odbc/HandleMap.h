@@ -4,6 +4,7 @@
 
 #include "odbc/HandleGenerator.h"
 #include "odbc/ThreadHoldSlot.h"
+#include "support/AsymmetricFence.h"
 #include "support/CriticalSection.h"
 
 #include <atomic>
@@ -62,7 +63,8 @@ protected:
     // The object of the handle, held for one call until Release; null when the handle is not
     // registered or is being retired. The hold goes in the thread's slot (out_slot) without the
     // mutex: the slot is published first, then the epoch is read; Retire advances the epoch first,
-    // then counts the slots (all sequentially consistent), so either Retire sees the hold or the
+    // then counts the slots, with an asymmetric fence between store and load on both sides (the
+    // holder's is a plain store, Retire's a system call), so either Retire sees the hold or the
     // holder finds its cached entry outdated and asks under the mutex, where Retire's mark is
     // seen. A thread whose slot is in use (a call within a call) is counted under the mutex
     // instead.
@@ -148,6 +150,7 @@ protected:
         Support::CriticalSectionGuard guard(m_lock);
         // Holders read the epoch after publishing their slot (see Hold).
         AdvanceEpoch();
+        Support::AsymmetricFence::Heavy();
         for (void* handle : in_handles)
         {
             auto it = m_holds.find(handle);
@@ -165,6 +168,7 @@ protected:
     bool IsHeld(void* in_handle, int in_ownHolds)
     {
         Support::CriticalSectionGuard guard(m_lock);
+        Support::AsymmetricFence::Heavy();
         auto it = m_holds.find(in_handle);
         return ((m_holds.end() != it) ? it->second : 0) + ThreadHoldSlot::Count(this, in_handle) >
                in_ownHolds;

@@ -3,6 +3,8 @@
 #ifndef KORVA_ODBC_THREADHOLDSLOT_H
 #define KORVA_ODBC_THREADHOLDSLOT_H
 
+#include "support/AsymmetricFence.h"
+
 #include <atomic>
 #include <cstdint>
 
@@ -21,8 +23,8 @@ public:
     // The calling thread's slot when it has one already (every call after its first), inline.
     static ThreadHoldSlot* IfMadeForThisThread() { return s_current; }
 
-    // How many slots hold in_handle of the map in_map now. Sequentially consistent with Publish:
-    // a holder that published before the count is seen by it.
+    // How many slots hold in_handle of the map in_map now. After the caller's
+    // Support::AsymmetricFence::Heavy(), so that a holder that published before it is seen.
     static int Count(const void* in_map, void* in_handle);
 
     // The first epoch of a new map: never one an earlier map had, so that a slot's look-up in a
@@ -32,11 +34,12 @@ public:
     // Whether the slot is free for a hold (a thread holds one handle at a time here).
     bool IsFree() const { return nullptr == m_handle.load(std::memory_order_relaxed); }
 
-    // Publishes the hold; the holder checks afterwards that the handle may still be held.
+    // Publishes the hold; the holder checks afterwards that the handle may still be held. The
+    // order of the publication before that check is kept by the counting side's fence.
     void Publish(const void* in_map, void* in_handle)
     {
         m_map.store(in_map, std::memory_order_relaxed);
-        m_handle.store(in_handle, std::memory_order_seq_cst);
+        Support::AsymmetricFence::StoreBeforeLoads(m_handle, in_handle);
     }
 
     // Ends the hold: everything the call did happens before a retiring call sees the slot free.

@@ -116,7 +116,7 @@ int ClassFor(int in_words)
     return k;
 }
 
-void Normalize(Bigint* io_b)
+void NormalizeBigint(Bigint* io_b)
 {
     const korva_uint32* x = Words(io_b);
     while (io_b->wds > 1 && 0 == x[io_b->wds - 1])
@@ -125,7 +125,7 @@ void Normalize(Bigint* io_b)
     }
 }
 
-bool IsZero(const Bigint* in_b)
+bool IsZeroBigint(const Bigint* in_b)
 {
     return 1 == in_b->wds && 0 == Words(in_b)[0];
 }
@@ -136,7 +136,7 @@ BigPtr FromUInt64(korva_uint64 in_value)
     Words(b.get())[0] = static_cast<korva_uint32>(in_value);
     Words(b.get())[1] = static_cast<korva_uint32>(in_value >> 32);
     b->wds = 2;
-    Normalize(b.get());
+    NormalizeBigint(b.get());
     return b;
 }
 
@@ -162,7 +162,7 @@ void MultAdd(BigPtr& io_b, korva_uint32 in_m, korva_uint32 in_a)
         }
         Words(io_b.get())[io_b->wds++] = static_cast<korva_uint32>(carry);
     }
-    Normalize(io_b.get());
+    NormalizeBigint(io_b.get());
 }
 
 BigPtr Mult(const Bigint* in_a, const Bigint* in_b)
@@ -185,7 +185,7 @@ BigPtr Mult(const Bigint* in_a, const Bigint* in_b)
         z[i + in_b->wds] = static_cast<korva_uint32>(carry);
     }
     c->wds = wds;
-    Normalize(c.get());
+    NormalizeBigint(c.get());
     return c;
 }
 
@@ -234,7 +234,7 @@ void Pow5Mult(BigPtr& io_b, long long in_e)
 // io_b = io_b * 2^in_n
 void LShift(BigPtr& io_b, long long in_n)
 {
-    if (0 >= in_n || IsZero(io_b.get()))
+    if (0 >= in_n || IsZeroBigint(io_b.get()))
     {
         return;
     }
@@ -253,7 +253,7 @@ void LShift(BigPtr& io_b, long long in_n)
     }
     z[wds - 1] = carry;
     c->wds = wds;
-    Normalize(c.get());
+    NormalizeBigint(c.get());
     io_b = std::move(c);
 }
 
@@ -290,7 +290,7 @@ void MultSubtractInPlace(Bigint* io_a, const Bigint* in_b, korva_uint32 in_q)
         x[i] = static_cast<korva_uint32>(t);
         borrow = (t >> 32) & 1;
     }
-    Normalize(io_a);
+    NormalizeBigint(io_a);
 }
 
 // The words from in_base up, as a number scaled by 2^(-32 * in_base).
@@ -413,7 +413,7 @@ int CompareDigits(const Decimal& in_dec, BigPtr& io_n, const Bigint* in_dn)
     const int STEP = 9;
     for (long long i = 0; i < in_dec.nd; i += STEP)
     {
-        if (IsZero(io_n.get()))
+        if (IsZeroBigint(io_n.get()))
         {
             // r has no more digits; the input does, and its last one is not 0.
             return 1;
@@ -430,7 +430,7 @@ int CompareDigits(const Decimal& in_dec, BigPtr& io_n, const Bigint* in_dn)
             return (chunk > q) ? 1 : -1;
         }
     }
-    return IsZero(io_n.get()) ? 0 : -1;
+    return IsZeroBigint(io_n.get()) ? 0 : -1;
 }
 
 const long long LONG_INPUT_DIGITS = 40;

@@ -20,6 +20,7 @@
 #include "odbc/Statement/StatementAttributes.h"
 #include "odbc/Statement/StatementLeanFrame.h"
 #include "odbc/Statement/StatementState1.h"
+#include "support/AsymmetricFence.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/NumberConverter.h"
@@ -555,6 +556,8 @@ SQLRETURN Statement::SQLCancel()
 {
     CriticalSectionGuard guard(m_flagLock);
     StatementCancelAnnouncement announcement(m_isCancelArriving);
+    // A retrieval call stores its flag without a fence of its own (see EnterCall).
+    Support::AsymmetricFence::Heavy();
     const bool isCallRunning = m_isInCancelableFunction.load();
     try
     {

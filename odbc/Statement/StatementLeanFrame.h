@@ -5,6 +5,7 @@
 
 #include "odbc/Statement/Statement.h"
 #include "odbc/Statement/StatementState.h"
+#include "support/AsymmetricFence.h"
 #include "support/CriticalSection.h"
 #include "support/ILogger.h"
 
@@ -18,8 +19,9 @@ namespace ODBC
 // Takes the call lock (and, for a short call, the flag mutex) and sets the flags; on leaving,
 // a cancelable call clears its flag under the flag mutex. A retrieval call sets and clears its
 // flag without the flag mutex, so that it takes one lock pair: SQLCancel announces itself before
-// it reads the flag, and the call reads that announcement after setting or clearing the flag (all
-// sequentially consistent), so either the cancel sees the flag as the call left it, or the call
+// it reads the flag, and the call reads that announcement after setting or clearing the flag, with
+// an asymmetric fence between store and load on both sides (the call's is a plain store, the
+// cancel's a system call), so either the cancel sees the flag as the call left it, or the call
 // waits for the cancel to finish. A retrieval call leaves the cancel request as it is: only
 // execution checks it, and every execution clears it on entry.
 template <Statement::FrameKind KIND> inline void Statement::EnterCall(Statement* io_statement)
@@ -27,7 +29,7 @@ template <Statement::FrameKind KIND> inline void Statement::EnterCall(Statement*
     io_statement->m_callLock.Lock();
     if constexpr (FRAME_RETRIEVAL == KIND)
     {
-        io_statement->m_isInCancelableFunction.store(true);
+        Support::AsymmetricFence::StoreBeforeLoads(io_statement->m_isInCancelableFunction, true);
         if (io_statement->m_isCancelArriving.load())
         {
             Support::CriticalSectionGuard waitForCancel(io_statement->m_flagLock);
@@ -49,7 +51,7 @@ template <Statement::FrameKind KIND> inline void Statement::LeaveCall(Statement*
 {
     if constexpr (FRAME_RETRIEVAL == KIND)
     {
-        io_statement->m_isInCancelableFunction.store(false);
+        Support::AsymmetricFence::StoreBeforeLoads(io_statement->m_isInCancelableFunction, false);
         if (io_statement->m_isCancelArriving.load())
         {
             // A cancel that saw this call running finishes before the call returns.

@@ -164,7 +164,7 @@ TEST(IntervalTextParser, YearMonthShapesAndFailures)
 
 namespace
 {
-struct TextCase
+struct IntervalTextCase
 {
     const char* text;
     IntervalLayout layout;
@@ -174,11 +174,12 @@ struct TextCase
     const char* expected;
 };
 
-void RunTextCases(const TextCase* in_cases, std::size_t in_count, IntervalDroppedAs in_dropped)
+void RunIntervalTextCases(const IntervalTextCase* in_cases, std::size_t in_count,
+                          IntervalDroppedAs in_dropped)
 {
     for (std::size_t i = 0; i < in_count; ++i)
     {
-        const TextCase& c = in_cases[i];
+        const IntervalTextCase& c = in_cases[i];
         SCOPED_TRACE(std::string("\"") + c.text + "\" case " + std::to_string(i));
         IntervalParts parts;
         const std::string text(c.text);
@@ -198,7 +199,7 @@ void RunTextCases(const TextCase* in_cases, std::size_t in_count, IntervalDroppe
 // Into SQL interval values: units the target cannot hold are an error.
 TEST(IntervalFieldAlgebra, TextIntoSqlIntervals)
 {
-    const TextCase cases[] = {
+    const IntervalTextCase cases[] = {
         {"1 02:03:04.5", DAY_TO_SECOND, 2, 6, "1 02:03:04.500000"},
         {"-1 02:03:04.5", DAY_TO_SECOND, 2, 6, "-1 02:03:04.500000"},
         {"100 00:00:00", DAY_TO_SECOND, 2, 6, "IFO0"},
@@ -249,13 +250,13 @@ TEST(IntervalFieldAlgebra, TextIntoSqlIntervals)
         {"1  ", DAY, 2, 0, "1"},
         {"5", DAY, 0, 0, "IFO0"},
     };
-    RunTextCases(cases, std::size(cases), DROPPED_AS_OVERFLOW);
+    RunIntervalTextCases(cases, std::size(cases), DROPPED_AS_OVERFLOW);
 }
 
 // Into the application's structures: dropped units are a warning with the value delivered.
 TEST(IntervalFieldAlgebra, TextIntoApplicationIntervals)
 {
-    const TextCase cases[] = {
+    const IntervalTextCase cases[] = {
         {"1:30", HOUR, 2, 0, "1 FT1"},
         {"-1:30", HOUR, 2, 0, "-1 FT0"},
         {"1-6", YEAR, 2, 0, "1 FT1"},
@@ -265,7 +266,7 @@ TEST(IntervalFieldAlgebra, TextIntoApplicationIntervals)
         // An application precision beyond 9 works as 9.
         {"0.5", SECOND, 2, 12, "0.500000000"},
     };
-    RunTextCases(cases, std::size(cases), DROPPED_AS_TRUNCATION);
+    RunIntervalTextCases(cases, std::size(cases), DROPPED_AS_TRUNCATION);
 }
 
 namespace
