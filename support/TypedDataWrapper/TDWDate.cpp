@@ -14,9 +14,6 @@ namespace Support
 {
 namespace
 {
-const korva_int16 MIN_YEAR = -4713;
-const korva_int16 MAX_YEAR = 9999;
-
 const korva_int16 INVALID_YEAR = 0x7FFF;
 const korva_uint16 INVALID_MONTH_DAY = 0xFFFF;
 
@@ -177,12 +174,6 @@ void TDWDate::Set(const std::string& in_text, bool in_throwOnError)
 void TDWDate::Set(const korva_wstring& in_text, bool in_throwOnError)
 {
     Set(in_text.GetAsUTF8(), in_throwOnError);
-}
-
-bool TDWDate::Validate(korva_int16 in_year, korva_uint16 in_month, korva_uint16 in_day)
-{
-    return (0 != in_year) && (MIN_YEAR <= in_year) && (in_year <= MAX_YEAR) && (1 <= in_month) &&
-           (in_month <= 12) && (1 <= in_day) && (in_day <= GetNumberDays(in_year, in_month));
 }
 
 bool TDWDate::IsValid() const

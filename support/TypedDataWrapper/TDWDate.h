@@ -19,6 +19,10 @@ public:
     static const korva_uint16 MONTH_DAYS[13];
     static const korva_uint16 MONTH_DAYS_LEAP[13];
 
+    // The years a date may have (not 0).
+    static constexpr korva_int16 MIN_YEAR = -4713;
+    static constexpr korva_int16 MAX_YEAR = 9999;
+
     // 1900-01-01.
     TDWDate();
 
@@ -42,8 +46,15 @@ public:
     void Set(const std::string& in_text, bool in_throwOnError);
     void Set(const korva_wstring& in_text, bool in_throwOnError);
 
-    // Year -4713..9999 but not 0, month 1..12, day within the month.
-    static bool Validate(korva_int16 in_year, korva_uint16 in_month, korva_uint16 in_day);
+    // Year -4713..9999 but not 0, month 1..12, day within the month. Inline: every fetched date
+    // and timestamp is checked; only the 29th of February asks whether its year is a leap year.
+    static bool Validate(korva_int16 in_year, korva_uint16 in_month, korva_uint16 in_day)
+    {
+        return (0 != in_year) && (MIN_YEAR <= in_year) && (in_year <= MAX_YEAR) && (1 <= in_month) &&
+               (in_month <= 12) && (1 <= in_day) &&
+               ((in_day <= MONTH_DAYS[in_month]) ||
+                ((2 == in_month) && (29 == in_day) && (29 == GetNumberDays(in_year, 2))));
+    }
 
     bool IsValid() const;
 

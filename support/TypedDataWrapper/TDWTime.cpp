@@ -194,13 +194,6 @@ bool TDWTime::IsValid() const
     return Validate(Hour, Minute, Second, Fraction);
 }
 
-bool TDWTime::Validate(korva_uint16 in_hour, korva_uint16 in_minute, korva_uint16 in_second,
-                       korva_uint32 in_fraction)
-{
-    // 61 leaves room for leap seconds.
-    return (in_hour <= 23) && (in_minute <= 59) && (in_second <= 61) && (in_fraction <= 999999999);
-}
-
 bool TDWTime::operator==(const TDWTime& in_other) const
 {
     return (Hour == in_other.Hour) && (Minute == in_other.Minute) && (Second == in_other.Second) &&

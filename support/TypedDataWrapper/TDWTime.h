@@ -45,8 +45,13 @@ public:
 
     bool IsValid() const;
 
+    // Hour 0..23, minute 0..59, second 0..61 (room for leap seconds), fraction below 10^9. Inline:
+    // every fetched time and timestamp is checked.
     static bool Validate(korva_uint16 in_hour, korva_uint16 in_minute, korva_uint16 in_second,
-                         korva_uint32 in_fraction);
+                         korva_uint32 in_fraction)
+    {
+        return (in_hour <= 23) && (in_minute <= 59) && (in_second <= 61) && (in_fraction <= 999999999);
+    }
 
     bool operator==(const TDWTime& in_other) const;
     bool operator!=(const TDWTime& in_other) const;

@@ -33,8 +33,6 @@ korva_wstring TextParam(const char* in_text, korva_uint32 in_length)
 
 } // namespace
 
-TDWTimestamp::TDWTimestamp() : Year(1900), Month(1), Day(1), Hour(0), Minute(0), Second(0), Fraction(0) {}
-
 TDWTimestamp::TDWTimestamp(korva_int16 in_year, korva_uint16 in_month, korva_uint16 in_day,
                            korva_uint16 in_hour, korva_uint16 in_minute, korva_uint16 in_second,
                            korva_uint32 in_fraction)
@@ -215,12 +213,6 @@ std::string TDWTimestamp::ToString(korva_uint16 in_precision) const
 bool TDWTimestamp::IsValid() const
 {
     return Validate(*this);
-}
-
-bool TDWTimestamp::Validate(const TDWTimestamp& in_value)
-{
-    return TDWDate::Validate(in_value.Year, in_value.Month, in_value.Day) &&
-           TDWTime::Validate(in_value.Hour, in_value.Minute, in_value.Second, in_value.Fraction);
 }
 
 bool TDWTimestamp::operator==(const TDWTimestamp& in_other) const

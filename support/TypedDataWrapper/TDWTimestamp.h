@@ -4,6 +4,8 @@
 #define KORVA_SUPPORT_TDWTIMESTAMP_H
 
 #include "support/KorvaTypes.h"
+#include "support/TypedDataWrapper/TDWDate.h"
+#include "support/TypedDataWrapper/TDWTime.h"
 #include "support/korva_wstring.h"
 
 #include <string>
@@ -16,7 +18,7 @@ class TDWTimestamp
 {
 public:
     // 1900-01-01 00:00:00 with fraction 0.
-    TDWTimestamp();
+    TDWTimestamp() : Year(1900), Month(1), Day(1), Hour(0), Minute(0), Second(0), Fraction(0) {}
 
     // Throws SupportException InvalidDatetimeValue when the fields are not a valid timestamp.
     TDWTimestamp(korva_int16 in_year, korva_uint16 in_month, korva_uint16 in_day, korva_uint16 in_hour,
@@ -47,7 +49,11 @@ public:
     bool IsValid() const;
 
     // The date rules of TDWDate and the time rules of TDWTime.
-    static bool Validate(const TDWTimestamp& in_value);
+    static bool Validate(const TDWTimestamp& in_value)
+    {
+        return TDWDate::Validate(in_value.Year, in_value.Month, in_value.Day) &&
+               TDWTime::Validate(in_value.Hour, in_value.Minute, in_value.Second, in_value.Fraction);
+    }
 
     bool operator==(const TDWTimestamp& in_other) const;
     bool operator!=(const TDWTimestamp& in_other) const;

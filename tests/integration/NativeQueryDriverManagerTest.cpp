@@ -207,13 +207,17 @@ TEST_F(NativeQueryDriverManagerTest, EveryZevoTypeComesBackInItsDefaultCType)
 namespace
 {
 // The timestamp texts a server may send: fractions of every length, none, all zeros, more digits
-// than the column's precision, fields out of range, another form, NULL.
+// than the column's precision (zeros or not), fields out of range (year 0, a day past the month's
+// end, a leap day of a year that has none, second 62), leap days and seconds, another form, NULL.
 const std::vector<std::string> TIMESTAMP_TEXTS = {
-    "2024-02-29 13:45:30.123", "2024-02-29 13:45:30.123456",    "2024-02-29 13:45:30.123456789",
-    "2024-02-29 13:45:30.1",   "2024-02-29 13:45:30.000120",    "1970-01-01 00:00:00",
-    "1970-01-01 00:00:00.000", "0001-01-01 23:59:59.999999",    "9999-12-31 23:59:59.9999990",
-    "2024-13-45 25:61:61.5",   "2023-02-29 00:00:00",           "2024-02-29T13:45:30",
-    " 2024-02-29 13:45:30",    "2024-02-29 13:45:30.12345678x", ""};
+    "2024-02-29 13:45:30.123",      "2024-02-29 13:45:30.123456",    "2024-02-29 13:45:30.123456789",
+    "2024-02-29 13:45:30.1",        "2024-02-29 13:45:30.000120",    "1970-01-01 00:00:00",
+    "1970-01-01 00:00:00.000",      "0001-01-01 23:59:59.999999",    "9999-12-31 23:59:59.9999990",
+    "2024-13-45 25:61:61.5",        "2023-02-29 00:00:00",           "2024-02-29T13:45:30",
+    " 2024-02-29 13:45:30",         "2024-02-29 13:45:30.12345678x", "2000-02-29 00:00:00.5",
+    "1900-02-29 00:00:00",          "0000-06-15 12:00:00",           "2024-04-31 12:00:00",
+    "2024-06-30 23:59:60.25",       "2024-06-30 23:59:62",           "2024-01-01 00:00:00.1234567",
+    "2024-01-01 00:00:00.12345600", "2024-01-01 00:00:00.000000001", ""};
 
 // One way of reading a timestamp column with SQLGetData: the C type and buffer length.
 struct TimestampRead

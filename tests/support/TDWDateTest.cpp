@@ -167,7 +167,18 @@ TEST(DateValidateTest, MonthLengthsFollowTheLeapRuleOnSignedYears)
     for (const DaysCase& c : cases)
     {
         EXPECT_EQ(c.expected, TDWDate::GetNumberDays(c.year, c.month)) << c.year << "-" << c.month;
+        if (0 == c.month)
+        {
+            continue;
+        }
+        // The month's last day is valid and the day after it is not, leap day or not.
+        EXPECT_TRUE(TDWDate::Validate(c.year, c.month, c.expected)) << c.year << "-" << c.month;
+        EXPECT_FALSE(TDWDate::Validate(c.year, c.month, static_cast<korva_uint16>(c.expected + 1)))
+            << c.year << "-" << c.month;
     }
+    EXPECT_FALSE(TDWDate::Validate(2024, 13, 1));
+    EXPECT_FALSE(TDWDate::Validate(2024, 0, 1));
+    EXPECT_FALSE(TDWDate::Validate(10000, 1, 1));
     EXPECT_TRUE(TDWDate::Validate(-4713, 1, 1));
     EXPECT_FALSE(TDWDate::Validate(-4714, 12, 31));
     EXPECT_TRUE(TDWDate::Validate(9999, 12, 31));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 namespace ZEVO_UNITY_ID
@@ -17,6 +18,7 @@ struct DecimalTextCase
     const char* m_text;
     korva_int32 m_maxScale;
     bool m_isHandedOn;
+    korva_int32 m_maxIntegerDigits = INT32_MAX;
 };
 
 const DecimalTextCase DECIMAL_TEXT_CASES[] = {
@@ -51,6 +53,19 @@ const DecimalTextCase DECIMAL_TEXT_CASES[] = {
     {"-", 10, false},
     {"", 10, false},
     {"1,5", 10, false},
+    // The column's shape: integer digits up to its precision less its scale, and no scale at all.
+    {"123", 10, true, 3},
+    {"123", 10, false, 2},
+    {"-12.5", 1, true, 2},
+    {"-12.5", 1, false, 1},
+    {"0", 0, true, 1},
+    {"0", 10, false, 0},
+    {"5", 0, true},
+    {"5", -1, false},
+    {"1.5", 0, false},
+    // 38 digits in all, with a fraction.
+    {"123456789012345678901234567890.12345678", 10, true},
+    {"123456789012345678901234567890.123456789", 10, false},
 };
 } // namespace
 
@@ -60,8 +75,9 @@ TEST(DravoDecimalTextTest, OnlyTheDriversOwnPrintedFormIsHandedOn)
     {
         const std::string text = c.m_text;
         EXPECT_EQ(c.m_isHandedOn, Korva::Dravo::DravoResultSetBase::IsPrintedDecimalText(
-                                      text.data(), static_cast<korva_uint32>(text.size()), c.m_maxScale))
-            << "\"" << text << "\"";
+                                      text.data(), static_cast<korva_uint32>(text.size()), c.m_maxScale,
+                                      c.m_maxIntegerDigits))
+            << "\"" << text << "\" scale " << c.m_maxScale << " integer digits " << c.m_maxIntegerDigits;
         if (!c.m_isHandedOn)
         {
             continue;

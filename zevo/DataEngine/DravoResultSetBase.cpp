@@ -135,6 +135,8 @@ bool FitsIntegerTarget(DravoCellKind in_kind, int in_bytes)
 bool DravoResultSetBase::IsPrintedDecimalText(const char* in_text, korva_uint32 in_length,
                                               korva_int32 in_maxScale, korva_int32 in_maxIntegerDigits)
 {
+    const auto isDigit = [](char in_char)
+    { return static_cast<korva_uint32>(static_cast<unsigned char>(in_char)) - '0' <= 9; };
     korva_uint32 i = 0;
     const bool isNegative = (i < in_length) && ('-' == in_text[i]);
     if (isNegative)
@@ -142,53 +144,135 @@ bool DravoResultSetBase::IsPrintedDecimalText(const char* in_text, korva_uint32 
         ++i;
     }
     const korva_uint32 integerStart = i;
-    while ((i < in_length) && (in_text[i] >= '0') && (in_text[i] <= '9'))
+    while ((i < in_length) && isDigit(in_text[i]))
     {
         ++i;
     }
     const korva_uint32 integerDigits = i - integerStart;
-    if ((0 == integerDigits) || ((integerDigits > 1) && ('0' == in_text[integerStart])) ||
-        (static_cast<korva_int64>(integerDigits) > in_maxIntegerDigits))
+    if ((0 == integerDigits) || (static_cast<korva_int64>(integerDigits) > in_maxIntegerDigits))
     {
         return false;
     }
-    korva_uint32 fractionDigits = 0;
-    if ((i < in_length) && ('.' == in_text[i]))
+    // A leading zero is the whole integer part, and then stands alone: the driver prints a value
+    // below 1 without the 0 before the point, and zero of any scale or sign as 0.
+    const bool isLeadingZero = ('0' == in_text[integerStart]);
+    if (i == in_length)
+    {
+        return (0 <= in_maxScale) && (integerDigits <= MOST_PASSED_DECIMAL_DIGITS) &&
+               (!isLeadingZero || ((1 == integerDigits) && !isNegative));
+    }
+    if (isLeadingZero || ('.' != in_text[i]))
+    {
+        return false;
+    }
+    ++i;
+    const korva_uint32 fractionStart = i;
+    while ((i < in_length) && isDigit(in_text[i]))
     {
         ++i;
-        const korva_uint32 fractionStart = i;
-        while ((i < in_length) && (in_text[i] >= '0') && (in_text[i] <= '9'))
-        {
-            ++i;
-        }
-        fractionDigits = i - fractionStart;
-        if (0 == fractionDigits)
-        {
-            return false;
-        }
     }
-    // The driver prints a value below 1 without the 0 before the point.
-    if ((i != in_length) || ((0 != fractionDigits) && ('0' == in_text[integerStart])) ||
-        (static_cast<korva_int64>(fractionDigits) > in_maxScale) ||
-        (integerDigits + fractionDigits > MOST_PASSED_DECIMAL_DIGITS))
-    {
-        return false;
-    }
-    for (korva_uint32 k = integerStart; k < in_length; ++k)
-    {
-        if ((in_text[k] >= '1') && (in_text[k] <= '9'))
-        {
-            return true;
-        }
-    }
-    // Zero of any scale or sign prints as 0.
-    return !isNegative && (1 == integerDigits) && (0 == fractionDigits);
+    const korva_uint32 fractionDigits = i - fractionStart;
+    // A digit before the point is not 0, so the value is not zero.
+    return (i == in_length) && (0 != fractionDigits) &&
+           (static_cast<korva_int64>(fractionDigits) <= in_maxScale) &&
+           (integerDigits + fractionDigits <= MOST_PASSED_DECIMAL_DIGITS);
 }
 
 bool DravoResultSetBase::IsColumnOfType(korva_uint16 in_column, Support::TDWType in_type) const
 {
     return (in_column < m_currentRowContext.m_columnTypes.size()) &&
            (m_currentRowContext.m_columnTypes[in_column] == in_type);
+}
+
+namespace
+{
+// The text and its NUL when both fit, as the copying converter would write them.
+[[gnu::noinline]] DSI::DSIDirectResult RetrieveWholeText(const char* in_text, korva_uint32 in_textLength,
+                                                         void* out_buffer, korva_int64 in_bufferLength,
+                                                         korva_int64& out_length)
+{
+    if (static_cast<korva_int64>(in_textLength) >= in_bufferLength)
+    {
+        return DSI::DSI_DIRECT_NOT_SERVED;
+    }
+    if (0 != in_textLength)
+    {
+        std::memcpy(out_buffer, in_text, in_textLength);
+    }
+    static_cast<char*>(out_buffer)[in_textLength] = '\0';
+    out_length = in_textLength;
+    return DSI::DSI_DIRECT_WRITTEN;
+}
+
+// A timestamp in the form the server writes, into the structure or as the driver's text. Another
+// form of text, fields out of range and a fraction the target would cut take the converting road
+// (22007, 01S07, 01004).
+[[gnu::noinline]] DSI::DSIDirectResult RetrieveTimestamp(const char* in_text, korva_uint32 in_textLength,
+                                                         DSI::DSIDirectForm in_form,
+                                                         korva_int16 in_fractionDigits, void* out_buffer,
+                                                         korva_int64 in_bufferLength, korva_int64& out_length)
+{
+    Support::TDWTimestamp value;
+    const korva_int16 digits = Support::DatetimeConversion::ClampPrecision(in_fractionDigits);
+    // "yyyy-mm-dd hh:mm:ss", then the point and the fraction. No more fraction digits sent than the
+    // target keeps: none can be cut.
+    constexpr korva_uint32 DATE_AND_TIME = 19;
+    if (!ReadDravoServerTimestamp(in_text, in_textLength, value) || !Support::TDWTimestamp::Validate(value) ||
+        ((in_textLength > DATE_AND_TIME + 1 + static_cast<korva_uint32>(digits)) &&
+         Support::DatetimeConversion::HasDigitsBeyond(value.Fraction, digits)))
+    {
+        return DSI::DSI_DIRECT_NOT_SERVED;
+    }
+    if (DSI::DSI_DIRECT_TIMESTAMP == in_form)
+    {
+        std::memcpy(out_buffer, &value, sizeof(value));
+        out_length = static_cast<korva_int64>(sizeof(value));
+        return DSI::DSI_DIRECT_WRITTEN;
+    }
+    // The driver writes the date and time as the server does, then the fraction, when it is not
+    // zero, with the column's digits; the text and its NUL must fit.
+    const korva_uint32 length =
+        DATE_AND_TIME + ((0 != value.Fraction) ? 1 + static_cast<korva_uint32>(digits) : 0);
+    if (static_cast<korva_int64>(length) >= in_bufferLength)
+    {
+        return DSI::DSI_DIRECT_NOT_SERVED;
+    }
+    char* out = static_cast<char*>(out_buffer);
+    std::memcpy(out, in_text, DATE_AND_TIME);
+    if (0 != value.Fraction)
+    {
+        out[DATE_AND_TIME] = '.';
+        const korva_uint32 sent = in_textLength - (DATE_AND_TIME + 1);
+        for (korva_uint32 k = 0; k < static_cast<korva_uint32>(digits); ++k)
+        {
+            out[DATE_AND_TIME + 1 + k] = (k < sent) ? in_text[DATE_AND_TIME + 1 + k] : '0';
+        }
+    }
+    out[length] = '\0';
+    out_length = length;
+    return DSI::DSI_DIRECT_WRITTEN;
+}
+} // namespace
+
+DSI::DSIDirectResult DravoResultSetBase::RetrieveDecimalText(korva_uint16 in_column, const char* in_text,
+                                                             korva_uint32 in_textLength, void* out_buffer,
+                                                             korva_int64 in_bufferLength,
+                                                             korva_int64& out_length) const
+{
+    korva_int16 precision = DRAVO_DECIMAL_PRECISION;
+    korva_int16 scale = static_cast<korva_int16>(m_settings.m_decimalColumnScale);
+    m_currentRowContext.GetDecimalShape(static_cast<korva_int16>(in_column), precision, scale);
+    // The text and its NUL must fit, and the value its column: a cut number or one beyond the
+    // column takes the converting road (01004, 01S07, 22003).
+    if ((static_cast<korva_int64>(in_textLength) >= in_bufferLength) ||
+        !IsPrintedDecimalText(in_text, in_textLength, scale, precision - scale))
+    {
+        return DSI::DSI_DIRECT_NOT_SERVED;
+    }
+    std::memcpy(out_buffer, in_text, in_textLength);
+    static_cast<char*>(out_buffer)[in_textLength] = '\0';
+    out_length = in_textLength;
+    return DSI::DSI_DIRECT_WRITTEN;
 }
 
 DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, DSI::DSIDirectForm in_form,
@@ -258,93 +342,31 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, 
         out_length = 1;
         return DSI::DSI_DIRECT_WRITTEN;
     case DSI::DSI_DIRECT_DECIMAL_TEXT:
-    {
         if ((DravoCellKind::STRING != cell.m_kind) || !IsColumnOfType(in_column, Support::TDW_SQL_DECIMAL))
         {
             return DSI::DSI_DIRECT_NOT_SERVED;
         }
-        const char* text = buffer->m_block.GetText(cell);
-        korva_int16 precision = DRAVO_DECIMAL_PRECISION;
-        korva_int16 scale = static_cast<korva_int16>(m_settings.m_decimalColumnScale);
-        m_currentRowContext.GetDecimalShape(static_cast<korva_int16>(in_column), precision, scale);
-        // The text and its NUL must fit, and the value its column: a cut number or one beyond the
-        // column takes the converting road (01004, 01S07, 22003).
-        if ((static_cast<korva_int64>(cell.m_textLength) >= in_bufferLength) ||
-            !IsPrintedDecimalText(text, cell.m_textLength, scale, precision - scale))
-        {
-            return DSI::DSI_DIRECT_NOT_SERVED;
-        }
-        std::memcpy(out_buffer, text, cell.m_textLength);
-        static_cast<char*>(out_buffer)[cell.m_textLength] = '\0';
-        out_length = cell.m_textLength;
-        return DSI::DSI_DIRECT_WRITTEN;
-    }
+        return RetrieveDecimalText(in_column, buffer->m_block.GetText(cell), cell.m_textLength, out_buffer,
+                                   in_bufferLength, out_length);
     case DSI::DSI_DIRECT_TEXT:
-    {
-        // Another member's text is made by the converting road; the text and its NUL must fit.
-        if ((DravoCellKind::STRING != cell.m_kind) || !IsColumnOfType(in_column, Support::TDW_SQL_VARCHAR) ||
-            (static_cast<korva_int64>(cell.m_textLength) >= in_bufferLength))
+        // Another member's text is made by the converting road.
+        if ((DravoCellKind::STRING != cell.m_kind) || !IsColumnOfType(in_column, Support::TDW_SQL_VARCHAR))
         {
             return DSI::DSI_DIRECT_NOT_SERVED;
         }
-        if (0 != cell.m_textLength)
-        {
-            // An empty text has no bytes in the block: its text pointer may be null.
-            std::memcpy(out_buffer, buffer->m_block.GetText(cell), cell.m_textLength);
-        }
-        static_cast<char*>(out_buffer)[cell.m_textLength] = '\0';
-        out_length = cell.m_textLength;
-        return DSI::DSI_DIRECT_WRITTEN;
-    }
+        // An empty text has no bytes in the block.
+        return RetrieveWholeText((0 != cell.m_textLength) ? buffer->m_block.GetText(cell) : nullptr,
+                                 cell.m_textLength, out_buffer, in_bufferLength, out_length);
     case DSI::DSI_DIRECT_TIMESTAMP:
     case DSI::DSI_DIRECT_TIMESTAMP_TEXT:
-    {
-        // Another member's timestamp, another form of text, fields out of range and a fraction
-        // the target would cut take the converting road (22007, 01S07, 01004).
+        // Another member's timestamp takes the converting road.
         if ((DravoCellKind::STRING != cell.m_kind) ||
             !IsColumnOfType(in_column, Support::TDW_SQL_TYPE_TIMESTAMP))
         {
             return DSI::DSI_DIRECT_NOT_SERVED;
         }
-        const char* text = buffer->m_block.GetText(cell);
-        Support::TDWTimestamp value;
-        const korva_int16 digits = Support::DatetimeConversion::ClampPrecision(in_fractionDigits);
-        if (!ReadDravoServerTimestamp(text, cell.m_textLength, value) ||
-            !Support::TDWTimestamp::Validate(value) ||
-            Support::DatetimeConversion::HasDigitsBeyond(value.Fraction, digits))
-        {
-            return DSI::DSI_DIRECT_NOT_SERVED;
-        }
-        if (DSI::DSI_DIRECT_TIMESTAMP == in_form)
-        {
-            std::memcpy(out_buffer, &value, sizeof(value));
-            out_length = static_cast<korva_int64>(sizeof(value));
-            return DSI::DSI_DIRECT_WRITTEN;
-        }
-        // The driver writes the date and time as the server does, then the fraction, when it is
-        // not zero, with the column's digits; the text and its NUL must fit.
-        constexpr korva_uint32 DATE_AND_TIME = 19;
-        const korva_uint32 length =
-            DATE_AND_TIME + ((0 != value.Fraction) ? 1 + static_cast<korva_uint32>(digits) : 0);
-        if (static_cast<korva_int64>(length) >= in_bufferLength)
-        {
-            return DSI::DSI_DIRECT_NOT_SERVED;
-        }
-        char* out = static_cast<char*>(out_buffer);
-        std::memcpy(out, text, DATE_AND_TIME);
-        if (0 != value.Fraction)
-        {
-            out[DATE_AND_TIME] = '.';
-            const korva_uint32 sent = cell.m_textLength - (DATE_AND_TIME + 1);
-            for (korva_uint32 k = 0; k < static_cast<korva_uint32>(digits); ++k)
-            {
-                out[DATE_AND_TIME + 1 + k] = (k < sent) ? text[DATE_AND_TIME + 1 + k] : '0';
-            }
-        }
-        out[length] = '\0';
-        out_length = length;
-        return DSI::DSI_DIRECT_WRITTEN;
-    }
+        return RetrieveTimestamp(buffer->m_block.GetText(cell), cell.m_textLength, in_form, in_fractionDigits,
+                                 out_buffer, in_bufferLength, out_length);
     case DSI::DSI_DIRECT_FLOAT:
     case DSI::DSI_DIRECT_NONE:
         return DSI::DSI_DIRECT_NOT_SERVED;

@@ -143,6 +143,13 @@ private:
     // Whether the column's values are of the type, as the row context knows them.
     bool IsColumnOfType(korva_uint16 in_column, Support::TDWType in_type) const;
 
+    // RetrieveDirect's decimal text, with the column's shape; kept out of line so that the other
+    // forms need no stack frame.
+    [[gnu::noinline]] DSI::DSIDirectResult RetrieveDecimalText(korva_uint16 in_column, const char* in_text,
+                                                               korva_uint32 in_textLength, void* out_buffer,
+                                                               korva_int64 in_bufferLength,
+                                                               korva_int64& out_length) const;
+
     // The fetch thread's next buffer into the context; a raised failure leaves no buffer.
     bool NextBuffer();
 };

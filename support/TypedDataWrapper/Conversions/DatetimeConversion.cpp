@@ -156,11 +156,6 @@ bool Widen(const char* in_text, korva_uint32 in_characters, void* out_buffer, ko
 }
 } // namespace
 
-korva_int16 DatetimeConversion::ClampPrecision(korva_int16 in_precision)
-{
-    return (in_precision < 0) ? 0 : ((in_precision > 9) ? 9 : in_precision);
-}
-
 korva_uint32 DatetimeConversion::CutFraction(korva_uint32 in_fraction, korva_int16 in_precision,
                                              bool& out_lost)
 {

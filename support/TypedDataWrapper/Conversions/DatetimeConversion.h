@@ -23,7 +23,10 @@ public:
 
     // A fractional-seconds precision within 0..9: only an application descriptor can carry another,
     // and more than nine digits cut nothing.
-    static korva_int16 ClampPrecision(korva_int16 in_precision);
+    static korva_int16 ClampPrecision(korva_int16 in_precision)
+    {
+        return (in_precision < 0) ? 0 : ((in_precision > 9) ? 9 : in_precision);
+    }
 
     // The nanoseconds cut toward zero to in_precision digits; out_lost tells whether a digit that
     // was not 0 went.
