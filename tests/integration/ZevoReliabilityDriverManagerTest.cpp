@@ -720,6 +720,29 @@ protected:
     }
 };
 
+// A setting's value may hold equals signs of its own (a connection URL, Java options): the row
+// splits at its first one, and the value comes back whole.
+TEST_P(ZevoEnvironmentTableDriverManagerTest, AValueWithEqualsSignsComesBackWhole)
+{
+    const std::vector<std::string> settings = {
+        "metastore.url=jdbc:derby:;databaseName=metastore_db;create=true", "java.opts=-Da=1 -Db=2",
+        "only.sign==", "empty.value="};
+    std::string rows;
+    for (const std::string& setting : settings)
+    {
+        rows += (rows.empty() ? "\"" : ", \"") + setting + "\"";
+    }
+    m_server.WriteScript("{\"env_rows\": [" + rows + "]}");
+    Connect("");
+    std::string failure;
+    const std::vector<std::string> read = Read(failure);
+    ASSERT_EQ("none", failure);
+    for (const std::string& setting : settings)
+    {
+        EXPECT_THAT(read, ::testing::Contains(setting));
+    }
+}
+
 TEST_P(ZevoEnvironmentTableDriverManagerTest, AFailedSettingsQueryFailsTheReadOfTheTable)
 {
     struct Case

@@ -420,7 +420,7 @@ TEST_F(DravoThriftZevoClientTest, RowsSplitAtTabsOrAtEqualsSigns)
     const std::string marker = "<marker NULL>";
     const Case cases[] = {
         {"a\tb", 2, false, {"a", "b"}},        {"a\t\t", 3, false, {"a", "", ""}},
-        {"k=v", 2, true, {"k", "v"}},          {"k=a=b", 2, true, {"k", "a"}},
+        {"k=v", 2, true, {"k", "v"}},          {"k=a=b", 2, true, {"k", "a=b"}},
         {"plain", 2, true, {"plain", marker}}, {"a\tb=c", 2, true, {"a\tb", "c"}},
     };
     IDravoZevoClient* client = Client();

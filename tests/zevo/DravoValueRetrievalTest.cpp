@@ -493,7 +493,11 @@ TEST_F(DravoValueRetrievalTest, KeyValueRowsSplitAtTheFirstEquals)
 {
     IDravoZevoClient* client = Client();
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-        {"a=b=c", {"a", "b"}}, {"a=", {"a", ""}}, {"plain", {"plain", NULL_TEXT}}, {"=v", {"", "v"}}};
+        {"a=b=c", {"a", "b=c"}},
+        {"a==", {"a", "="}},
+        {"a=", {"a", ""}},
+        {"plain", {"plain", NULL_TEXT}},
+        {"=v", {"", "v"}}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.first);

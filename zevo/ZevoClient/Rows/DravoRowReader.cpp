@@ -39,9 +39,11 @@ void ParseTextRow(DravoResultSetCurrentRowContext& io_context, bool in_isKeyValu
     io_context.m_columnStarts.resize(count);
     io_context.m_columnLengths.resize(count);
     korva_uint32 fields = 0;
+    // A key-value row splits at its first "=" only: a setting's value may hold more of them.
+    const korva_uint32 splits = (in_isKeyValueRow && count > 0) ? count - 1 : count;
     size_t start = 0;
     size_t position = 0;
-    for (; position < row.size() && fields < count; ++position)
+    for (; position < row.size() && fields < splits; ++position)
     {
         if (row[position] == delimiter)
         {
@@ -158,10 +160,10 @@ void ParseTypedKeyValueRow(DravoResultSetCurrentRowContext& io_context)
     const korva_uint32 count = io_context.m_columnCount;
     io_context.m_columnStarts.assign(count, ROW_NULL_MARKER);
     io_context.m_columnLengths.assign(count, 4);
+    // Split at the first "=" only: a setting's value may hold more of them, and is kept whole.
     std::vector<std::string> pieces;
     size_t pieceStart = 0;
-    size_t position = 0;
-    for (; position < text.size() && pieces.size() < count; ++position)
+    for (size_t position = 0; position < text.size() && pieces.size() + 1 < count; ++position)
     {
         if (text[position] == '=')
         {
@@ -169,7 +171,7 @@ void ParseTypedKeyValueRow(DravoResultSetCurrentRowContext& io_context)
             pieceStart = position + 1;
         }
     }
-    if (position >= text.size() && pieces.size() < count)
+    if (pieces.size() < count)
     {
         pieces.push_back(text.substr(std::min(pieceStart, text.size())));
     }
