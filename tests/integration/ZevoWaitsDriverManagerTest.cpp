@@ -394,8 +394,10 @@ const TidyUpCase TIDY_UPS[] = {
 TEST_F(ZevoWaitsDriverManagerTest, TheTidyUpOfAnEndedWaitHoldsNeitherTheCallNorTheDisconnect)
 {
     using Clock = std::chrono::steady_clock;
-    // Beyond each bound: what a loaded machine may add (the tidy-up's own bound is 10 seconds).
-    const std::chrono::milliseconds slack(1000);
+    // Beyond each bound: what a loaded machine may add (a sanitized build on two busy cores), well
+    // short of the tidy-up's own bound of 10 seconds, which a call or disconnect held by it would
+    // wait out.
+    const std::chrono::milliseconds slack(3000);
     for (const TidyUpCase& c : TIDY_UPS)
     {
         SCOPED_TRACE(c.m_what);
@@ -516,7 +518,7 @@ TEST_F(ZevoWaitsDriverManagerTest, TheTidyUpOfAnEndedWaitHoldsNeitherTheCallNorT
             [&] { m_server.Stop(); }, std::chrono::seconds(30));
         const Clock::duration disconnecting = Clock::now() - start;
         EXPECT_EQ(SQL_SUCCESS, disconnected) << Diagnostic(SQL_HANDLE_DBC, m_connection);
-        EXPECT_LT(disconnecting, std::chrono::milliseconds(2000))
+        EXPECT_LT(disconnecting, slack + slack)
             << "the disconnect took "
             << std::chrono::duration_cast<std::chrono::milliseconds>(disconnecting).count() << " ms";
 
