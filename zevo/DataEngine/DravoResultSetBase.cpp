@@ -14,6 +14,7 @@
 #include "zevo/ZevoClient/Rows/DravoRetrievalCell.h"
 #include "zevo/ZevoClient/Rows/DravoRowReader.h"
 #include "zevo/ZevoClient/Rows/DravoRowSetBuffer.h"
+#include "zevo/ZevoClient/Rows/DravoServerTimestamp.h"
 #include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 #include <cstring>
@@ -186,6 +187,36 @@ bool DravoResultSetBase::IsColumnOfType(korva_uint16 in_column, Support::TDWType
 
 namespace
 {
+// in_length bytes, at least one word and at most two, by two moves that may overlap and stay
+// within both ends.
+template <typename Word> void CopyByTwoWords(char* out_text, const char* in_text, korva_uint32 in_length)
+{
+    Word head = 0;
+    Word tail = 0;
+    std::memcpy(&head, in_text, sizeof(head));
+    std::memcpy(&tail, in_text + in_length - sizeof(tail), sizeof(tail));
+    std::memcpy(out_text, &head, sizeof(head));
+    std::memcpy(out_text + in_length - sizeof(tail), &tail, sizeof(tail));
+}
+
+// A fetched text is mostly short: up to 16 bytes it is copied without a library call.
+[[gnu::always_inline]] inline void CopyText(void* out_buffer, const char* in_text, korva_uint32 in_length)
+{
+    char* out = static_cast<char*>(out_buffer);
+    if ((in_length >= 8) && (in_length <= 16))
+    {
+        CopyByTwoWords<korva_uint64>(out, in_text, in_length);
+    }
+    else if ((in_length >= 4) && (in_length < 8))
+    {
+        CopyByTwoWords<korva_uint32>(out, in_text, in_length);
+    }
+    else
+    {
+        std::memcpy(out, in_text, in_length);
+    }
+}
+
 // The text and its NUL when both fit, as the copying converter would write them.
 [[gnu::noinline]] DSI::DSIDirectResult RetrieveWholeText(const char* in_text, korva_uint32 in_textLength,
                                                          void* out_buffer, korva_int64 in_bufferLength,
@@ -197,7 +228,7 @@ namespace
     }
     if (0 != in_textLength)
     {
-        std::memcpy(out_buffer, in_text, in_textLength);
+        CopyText(out_buffer, in_text, in_textLength);
     }
     static_cast<char*>(out_buffer)[in_textLength] = '\0';
     out_length = in_textLength;
@@ -269,7 +300,7 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDecimalText(korva_uint16 in_col
     {
         return DSI::DSI_DIRECT_NOT_SERVED;
     }
-    std::memcpy(out_buffer, in_text, in_textLength);
+    CopyText(out_buffer, in_text, in_textLength);
     static_cast<char*>(out_buffer)[in_textLength] = '\0';
     out_length = in_textLength;
     return DSI::DSI_DIRECT_WRITTEN;

@@ -1,5 +1,7 @@
 #include "zevo/ZevoClient/Rows/DravoRetrievalCell.h"
 
+#include "zevo/ZevoClient/Rows/DravoServerTimestamp.h"
+
 #include "support/ErrorException.h"
 #include "support/NumberConverter.h"
 #include "support/SingletonWrapperT.h"
@@ -18,7 +20,6 @@
 #include <sql.h>
 #include <sqlext.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -440,123 +441,6 @@ void DravoRetrievalCell::ConvertInto(Support::SqlData& io_target, Support::IWarn
         DravoUtils::ThrowNumericValueOutOfRange(text, in_row, in_column);
     }
     Support::ConversionUtilities::CheckConversionResultUnsafe(in_listener, result.Get());
-}
-
-namespace
-{
-// Eight characters as a number whose lowest byte is the first of them, whatever the byte order.
-korva_uint64 LoadEightCharacters(const char* in_text)
-{
-    korva_uint64 word = 0;
-    std::memcpy(&word, in_text, sizeof(word));
-    if constexpr (std::endian::native == std::endian::big)
-    {
-        word = __builtin_bswap64(word);
-    }
-    return word;
-}
-
-// What eight characters must be, written as 'd' for a digit and the separator itself elsewhere:
-// per byte the bits that are checked and what they must hold.
-struct CharacterPattern
-{
-    korva_uint64 m_mask = 0;
-    korva_uint64 m_bits = 0;
-    // 6 added to each digit, and the high halves of the digits.
-    korva_uint64 m_digitSix = 0;
-    korva_uint64 m_digitHigh = 0;
-};
-
-constexpr CharacterPattern PatternOf(const char (&in_form)[9])
-{
-    CharacterPattern pattern;
-    for (int k = 0; k < 8; ++k)
-    {
-        const int shift = 8 * k;
-        if ('d' == in_form[k])
-        {
-            pattern.m_mask |= korva_uint64{0xF0} << shift;
-            pattern.m_bits |= korva_uint64{0x30} << shift;
-            pattern.m_digitSix |= korva_uint64{0x06} << shift;
-            pattern.m_digitHigh |= korva_uint64{0xF0} << shift;
-        }
-        else
-        {
-            pattern.m_mask |= korva_uint64{0xFF} << shift;
-            pattern.m_bits |= korva_uint64{static_cast<unsigned char>(in_form[k])} << shift;
-        }
-    }
-    return pattern;
-}
-
-// A digit is 0x30 to 0x39: its high half is 3, and stays 3 when 6 is added (no byte carries into
-// the next once the high halves are 3).
-bool Matches(korva_uint64 in_word, const CharacterPattern& in_pattern)
-{
-    return ((in_word & in_pattern.m_mask) == in_pattern.m_bits) &&
-           (((in_word + in_pattern.m_digitSix) & in_pattern.m_digitHigh) ==
-            (in_pattern.m_bits & in_pattern.m_digitHigh));
-}
-
-// Byte k of the result is the two-digit number of characters k and k + 1 (when both are digits).
-korva_uint64 DigitPairs(korva_uint64 in_word)
-{
-    const korva_uint64 digits = in_word & 0x0F0F0F0F0F0F0F0FULL;
-    return digits * 10 + (digits >> 8);
-}
-
-korva_uint32 PairAt(korva_uint64 in_pairs, int in_character)
-{
-    return static_cast<korva_uint32>((in_pairs >> (8 * in_character)) & 0xFF);
-}
-
-constexpr CharacterPattern DATE_PATTERN = PatternOf("dddd-dd-");
-constexpr CharacterPattern DAY_HOUR_MINUTE_PATTERN = PatternOf("dd dd:dd");
-constexpr CharacterPattern TIME_PATTERN = PatternOf("dd:dd:dd");
-} // namespace
-
-bool ReadDravoServerTimestamp(const char* in_text, korva_uint32 in_length, Support::TDWTimestamp& out_value)
-{
-    if ((in_length < 19) || (in_length == 20) || (in_length > 29) ||
-        ((in_length > 19) && ('.' != in_text[19])))
-    {
-        return false;
-    }
-    // Read once per fetched timestamp: the date and time are checked eight characters at a time,
-    // characters 0 to 7, 8 to 15 and 11 to 18.
-    const korva_uint64 date = LoadEightCharacters(in_text);
-    const korva_uint64 dayHourMinute = LoadEightCharacters(in_text + 8);
-    const korva_uint64 time = LoadEightCharacters(in_text + 11);
-    if (!Matches(date, DATE_PATTERN) || !Matches(dayHourMinute, DAY_HOUR_MINUTE_PATTERN) ||
-        !Matches(time, TIME_PATTERN))
-    {
-        return false;
-    }
-    korva_uint32 isBad = 0;
-    korva_uint32 fraction = 0;
-    for (korva_uint32 i = 20; i < in_length; ++i)
-    {
-        const korva_uint32 digit = static_cast<korva_uint32>(static_cast<unsigned char>(in_text[i])) - '0';
-        isBad |= static_cast<korva_uint32>(digit > 9);
-        fraction = fraction * 10 + digit;
-    }
-    if (0 != isBad)
-    {
-        return false;
-    }
-    // The fraction's digits lead a nanosecond count.
-    static const korva_uint32 SCALE[10] = {1000000000, 100000000, 10000000, 1000000, 100000,
-                                           10000,      1000,      100,      10,      1};
-    const korva_uint64 datePairs = DigitPairs(date);
-    const korva_uint64 dayHourMinutePairs = DigitPairs(dayHourMinute);
-    out_value.Year = static_cast<korva_int16>(PairAt(datePairs, 0) * 100 + PairAt(datePairs, 2));
-    out_value.Month = static_cast<korva_uint16>(PairAt(datePairs, 5));
-    out_value.Day = static_cast<korva_uint16>(PairAt(dayHourMinutePairs, 0));
-    out_value.Hour = static_cast<korva_uint16>(PairAt(dayHourMinutePairs, 3));
-    out_value.Minute = static_cast<korva_uint16>(PairAt(dayHourMinutePairs, 6));
-    out_value.Second = static_cast<korva_uint16>(PairAt(DigitPairs(time), 6));
-    out_value.Fraction = fraction * SCALE[(in_length > 19) ? in_length - 20 : 0];
-    return true;
 }
 
 void ReadDravoTimestampText(const char* in_text, korva_uint32 in_length, Support::TDWTimestamp& out_value,

@@ -63,11 +63,6 @@ struct DravoRetrievalCell
                      korva_int16 in_column) const;
 };
 
-// Reads the form the server writes, "yyyy-mm-dd hh:mm:ss" with up to nine fraction digits, the
-// way TDWTimestamp::Set reads it (the fraction's digits lead a nanosecond count), without range
-// checks; false for any other text, which then goes through TDWTimestamp::Set with its errors.
-bool ReadDravoServerTimestamp(const char* in_text, korva_uint32 in_length, Support::TDWTimestamp& out_value);
-
 // Reads a timestamp the server sent as text: its own form by ReadDravoServerTimestamp, any other
 // by TDWTimestamp::Set with its format errors. Fields out of range (month 13, 2023-02-29, hour 24)
 // raise DravoInvalidTimestampValue (22007) naming the text and the column (in_column counts from
