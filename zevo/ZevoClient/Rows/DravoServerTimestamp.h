@@ -81,6 +81,18 @@ inline korva_uint32 PairAt(korva_uint64 in_pairs, int in_character)
     return static_cast<korva_uint32>((in_pairs >> (8 * in_character)) & 0xFF);
 }
 
+// The number eight digits spell, the first character the most significant: the pairs' values
+// combined two by two and then into one.
+inline korva_uint32 EightDigitsValue(korva_uint64 in_word)
+{
+    const korva_uint64 pairs = DigitPairs(in_word);
+    return static_cast<korva_uint32>(
+        (((pairs & 0x000000FF000000FFULL) * (100 + (korva_uint64{1000000} << 32))) +
+         (((pairs >> 16) & 0x000000FF000000FFULL) * (1 + (korva_uint64{10000} << 32)))) >>
+        32);
+}
+
+inline constexpr CharacterPattern DIGITS_PATTERN = PatternOf("dddddddd");
 inline constexpr CharacterPattern DATE_PATTERN = PatternOf("dddd-dd-");
 inline constexpr CharacterPattern DAY_HOUR_MINUTE_PATTERN = PatternOf("dd dd:dd");
 inline constexpr CharacterPattern TIME_PATTERN = PatternOf("dd:dd:dd");
@@ -109,17 +121,32 @@ inline constexpr CharacterPattern TIME_PATTERN = PatternOf("dd:dd:dd");
     {
         return false;
     }
-    korva_uint32 isBad = 0;
+    // The fraction: the last eight characters with those before it read as zeros, after a ninth
+    // digit when there is one.
+    const korva_uint32 sent = (in_length > 19) ? in_length - 20 : 0;
     korva_uint32 fraction = 0;
-    for (korva_uint32 i = 20; i < in_length; ++i)
+    if (0 != sent)
     {
-        const korva_uint32 digit = static_cast<korva_uint32>(static_cast<unsigned char>(in_text[i])) - '0';
-        isBad |= static_cast<korva_uint32>(digit > 9);
-        fraction = fraction * 10 + digit;
-    }
-    if (0 != isBad)
-    {
-        return false;
+        korva_uint64 last = LoadEightCharacters(in_text + in_length - 8);
+        korva_uint32 leading = 0;
+        if (sent < 8)
+        {
+            const korva_uint64 kept = ~korva_uint64{0} << (8 * (8 - sent));
+            last = (last & kept) | (0x3030303030303030ULL & ~kept);
+        }
+        else if (9 == sent)
+        {
+            leading = static_cast<korva_uint32>(static_cast<unsigned char>(in_text[20])) - '0';
+            if (leading > 9)
+            {
+                return false;
+            }
+        }
+        if (!Matches(last, DIGITS_PATTERN))
+        {
+            return false;
+        }
+        fraction = leading * 100000000 + EightDigitsValue(last);
     }
     // The fraction's digits lead a nanosecond count.
     static constexpr korva_uint32 SCALE[10] = {1000000000, 100000000, 10000000, 1000000, 100000,
@@ -132,7 +159,7 @@ inline constexpr CharacterPattern TIME_PATTERN = PatternOf("dd:dd:dd");
     out_value.Hour = static_cast<korva_uint16>(PairAt(dayHourMinutePairs, 3));
     out_value.Minute = static_cast<korva_uint16>(PairAt(dayHourMinutePairs, 6));
     out_value.Second = static_cast<korva_uint16>(PairAt(DigitPairs(time), 6));
-    out_value.Fraction = fraction * SCALE[(in_length > 19) ? in_length - 20 : 0];
+    out_value.Fraction = fraction * SCALE[sent];
     return true;
 }
 } // namespace Dravo
