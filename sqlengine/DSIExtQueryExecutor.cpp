@@ -223,7 +223,8 @@ void DSIExtQueryExecutor::PopulateParameters(DSI::IParameterManager* in_manager)
         }
         Support::SqlTypeMetadata* metadata = parameter->GetMetadata();
         source->SetParameterType(parameter->GetParameterType());
-        if (parameter->IsTypedByBinding() && (DSI::DSI_PARAM_INPUT == parameter->GetParameterType()))
+        if (parameter->IsTypedByBinding() && !parameter->IsTypedAtPlace() &&
+            (DSI::DSI_PARAM_INPUT == parameter->GetParameterType()))
         {
             // Described as an INTEGER, a marker would refuse the text an application binds by the
             // description; its binding gives it its type at execution, and every value converts
@@ -569,6 +570,7 @@ void DSIExtQueryExecutor::UpdateAETrees()
     }
     for (korva_uint32 index = 0; index < m_statements->GetCount(); ++index)
     {
+        AEBoundTypes::RetypeValueSubQueries(m_statements->GetStatement(index), context);
         AEBoundTypes::RetypePredicates(m_statements->GetStatement(index), context);
     }
 }

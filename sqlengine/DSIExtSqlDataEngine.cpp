@@ -272,10 +272,15 @@ AutoPtr<AEStatements> DSIExtSqlDataEngine::BuildStatements(const korva_wstring& 
     AutoPtr<AEStatements> statements(new AEStatements());
     AutoPtr<AEStatement> statement(AEAetBuilder::Build(out_tree->GetRootNode(), this));
 
-    // Every marker settles its type now, while the tree around it is as the builder made it.
+    // Every marker settles its type now, while the tree around it is as the builder made it; from
+    // here on only a binding types it again.
     for (const Support::SharedPtr<AEParameter>& parameter : context->GetNonDefaultParameters())
     {
         parameter->GetMetadata();
+    }
+    for (const Support::SharedPtr<AEParameter>& parameter : context->GetParameters())
+    {
+        parameter->SettleType();
     }
 
     const korva_uint32 logFlags = context->GetProperty(DSIEXT_PROP_AETREE_LOG_FLAGS)->GetUInt32Value();

@@ -5,13 +5,17 @@
 #include "SQLEngine/AETree/Boolean/AEComparison.h"
 #include "SQLEngine/AETree/Boolean/AEInPredicate.h"
 #include "SQLEngine/AETree/Boolean/AEQuantifiedComparison.h"
+#include "SQLEngine/AETree/Relational/AENamedRelationalExpr.h"
 #include "SQLEngine/AETree/Relational/AERelationalExpr.h"
 #include "SQLEngine/AETree/Relational/AEUnion.h"
 #include "SQLEngine/AETree/Value/AEAggrFunction.h"
 #include "SQLEngine/AETree/Value/AEColumn.h"
+#include "SQLEngine/AETree/Value/AEParameter.h"
 #include "SQLEngine/AETree/Value/AESearchedCase.h"
 #include "SQLEngine/AETree/Value/AESimpleCase.h"
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
+#include "SQLEngine/AETree/Value/AEValueList.h"
+#include "SQLEngine/AETree/Value/AEValueSubQuery.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
@@ -62,6 +66,119 @@ std::vector<AENode*> ColumnReferences(AENode* in_relation)
         }
     }
     return references;
+}
+
+// Collects the markers that give in_node its value (FindStandInMarkers); false when a value that
+// feeds it has a type of its own.
+bool CollectStandInMarkers(AENode* in_node, std::vector<AEParameter*>& io_markers,
+                           std::vector<AENode*>& io_between);
+
+// The same for the column at in_position of a relational expression: a UNION's from both branches.
+bool CollectColumnMarkers(AENode* in_relation, korva_uint16 in_position,
+                          std::vector<AEParameter*>& io_markers, std::vector<AENode*>& io_between)
+{
+    if ((nullptr == in_relation) || !in_relation->IsRelationalExpr())
+    {
+        return false;
+    }
+    if ((AE_NT_UNION == in_relation->GetNodeType()) && (2 == in_relation->GetChildCount()))
+    {
+        if (!CollectColumnMarkers(in_relation->GetChild(0), in_position, io_markers, io_between) ||
+            !CollectColumnMarkers(in_relation->GetChild(1), in_position, io_markers, io_between))
+        {
+            return false;
+        }
+        io_between.push_back(in_relation);
+        return true;
+    }
+    AERelationalExpr* relation = in_relation->GetAsRelationalExpr();
+    if (in_position >= relation->GetColumnCount())
+    {
+        return false;
+    }
+    // A projection's columns are its values; a DISTINCT, a filter or a sort hands them on.
+    AEValueExpr* value = dynamic_cast<AEValueExpr*>(relation->GetColumn(in_position));
+    return (nullptr != value) && CollectStandInMarkers(value, io_markers, io_between);
+}
+
+bool CollectStandInMarkers(AENode* in_node, std::vector<AEParameter*>& io_markers,
+                           std::vector<AENode*>& io_between)
+{
+    AENode* node = in_node;
+    while ((nullptr != node) && (AE_NT_RENAME == node->GetNodeType()))
+    {
+        node = node->GetChild(0);
+    }
+    if (nullptr == node)
+    {
+        return false;
+    }
+    // Cast, not asked by node type: a node of another class may answer with any type.
+    switch (node->GetNodeType())
+    {
+    case AE_NT_PARAMETER:
+    {
+        AEParameter* marker = dynamic_cast<AEParameter*>(node);
+        if (nullptr == marker)
+        {
+            return false;
+        }
+        marker->GetMetadata();
+        if (!marker->IsTypedByBinding())
+        {
+            return false;
+        }
+        io_markers.push_back(marker);
+        return true;
+    }
+    case AE_NT_NULL:
+        return true;
+    case AE_NT_SEARCHED_CASE:
+    {
+        // Only its results give the CASE its value; its conditions type nothing.
+        AESearchedCase* searched = dynamic_cast<AESearchedCase*>(node);
+        if (nullptr == searched)
+        {
+            return false;
+        }
+        AEValueList* clauses = searched->GetWhenClauseList();
+        for (korva_uint32 i = 0; (nullptr != clauses) && (i < clauses->GetChildCount()); ++i)
+        {
+            if (!CollectStandInMarkers(clauses->GetChild(i)->GetChild(1), io_markers, io_between))
+            {
+                return false;
+            }
+        }
+        if (searched->HasElseClause() &&
+            !CollectStandInMarkers(searched->GetElseClause(), io_markers, io_between))
+        {
+            return false;
+        }
+        io_between.push_back(node);
+        return true;
+    }
+    case AE_NT_COLUMN:
+    {
+        AEColumn* column = dynamic_cast<AEColumn*>(node);
+        AENamedRelationalExpr* relation = (nullptr == column) ? nullptr : column->GetNamedRelationalExpr();
+        if ((nullptr == relation) || (AE_NT_SUB_QUERY != relation->GetNodeType()) ||
+            (0 == relation->GetChildCount()))
+        {
+            return false;
+        }
+        return CollectColumnMarkers(relation->GetChild(0), column->GetColumnNum(), io_markers, io_between);
+    }
+    case AE_NT_VALUE_SUB_QUERY:
+        if ((nullptr == dynamic_cast<AEValueSubQuery*>(node)) ||
+            !CollectColumnMarkers(node->GetChild(0), 0, io_markers, io_between))
+        {
+            return false;
+        }
+        io_between.push_back(node);
+        return true;
+    default:
+        return false;
+    }
 }
 } // namespace
 
@@ -201,6 +318,91 @@ void AEBoundTypes::RetypePredicates(AENode* in_root, DSIExtDataEngineContext* in
             predicate->GetAsQuantifiedComparison()->RetypeOperands(handler);
             break;
         }
+    }
+}
+
+void AEBoundTypes::RetypeValueSubQueries(AENode* in_root, DSIExtDataEngineContext* in_context)
+{
+    std::vector<AENode*> subQueries;
+    AETreeWalker walker(in_root);
+    while (walker.HasMore())
+    {
+        AENode* node = walker.GetNext();
+        if ((AE_NT_VALUE_SUB_QUERY == node->GetNodeType()) &&
+            (nullptr != dynamic_cast<AEValueSubQuery*>(node)))
+        {
+            subQueries.push_back(node);
+        }
+    }
+    // Inner subqueries first: an outer one reads their types.
+    for (auto node = subQueries.rbegin(); node != subQueries.rend(); ++node)
+    {
+        if ((*node)->GetAsValueExpr()->UpdateMetadata(in_context))
+        {
+            RetypeAbove(*node, in_context);
+        }
+    }
+}
+
+std::vector<AEParameter*> AEBoundTypes::FindStandInMarkers(AENode* in_value,
+                                                           std::vector<AENode*>& out_between)
+{
+    std::vector<AEParameter*> markers;
+    out_between.clear();
+    const AENodeType type = (nullptr == in_value) ? AE_NT_PARAMETER : in_value->GetNodeType();
+    // A marker itself, or a CASE of markers, is no stand-in: it is typed by its own rules.
+    if (((AE_NT_COLUMN != type) && (AE_NT_VALUE_SUB_QUERY != type)) ||
+        !CollectStandInMarkers(in_value, markers, out_between))
+    {
+        markers.clear();
+        out_between.clear();
+    }
+    return markers;
+}
+
+bool AEBoundTypes::IsStandIn(AENode* in_value)
+{
+    std::vector<AENode*> between;
+    return !FindStandInMarkers(in_value, between).empty();
+}
+
+void AEBoundTypes::TypeAgainBetween(const std::vector<AENode*>& in_between)
+{
+    for (AENode* node : in_between)
+    {
+        switch (node->GetNodeType())
+        {
+        case AE_NT_UNION:
+            node->GetAsRelationalExpr()->GetAsUnion()->RetypeColumns();
+            break;
+        case AE_NT_SEARCHED_CASE:
+            node->GetAsValueExpr()->GetAsSearchedCase()->InitializeMetadata();
+            break;
+        case AE_NT_VALUE_SUB_QUERY:
+            node->GetAsValueExpr()->UpdateMetadata(nullptr);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void AEBoundTypes::TypeStandInByPlace(AENode* in_value)
+{
+    if ((nullptr == in_value) || (nullptr == in_value->GetParent()))
+    {
+        return;
+    }
+    std::vector<AENode*> between;
+    const std::vector<AEParameter*> markers = FindStandInMarkers(in_value, between);
+    bool isTyped = false;
+    for (AEParameter* marker : markers)
+    {
+        isTyped = marker->TypeAtPlace(in_value) || isTyped;
+    }
+    if (isTyped)
+    {
+        TypeAgainBetween(between);
     }
 }
 

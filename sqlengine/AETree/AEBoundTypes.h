@@ -5,6 +5,8 @@
 #ifndef KORVA_SQLENGINE_AEBOUNDTYPES_H
 #define KORVA_SQLENGINE_AEBOUNDTYPES_H
 
+#include <vector>
+
 namespace Korva
 {
 namespace Support
@@ -15,6 +17,7 @@ class SqlTypeMetadata;
 namespace SQLEngine
 {
 class AENode;
+class AEParameter;
 class DSIExtDataEngineContext;
 
 class AEBoundTypes
@@ -33,6 +36,30 @@ public:
     // value again: a marker may stand in two places (a NULLIF's or COALESCE's argument is tested
     // and given), and the walk above it follows one of them.
     static void RetypePredicates(AENode* in_root, DSIExtDataEngineContext* in_context);
+
+    // Types every scalar subquery under in_root again from its column, and what is above each one
+    // that changed: a subquery built twice (a COALESCE's argument, tested and given; the value of a
+    // BETWEEN) shares its markers with its copy, and the walk above a marker follows one of them.
+    static void RetypeValueSubQueries(AENode* in_root, DSIExtDataEngineContext* in_context);
+
+    // The markers that nothing but their bindings type and that give in_value its value from one
+    // level or more down: in_value is a derived table's column or a scalar subquery, and every
+    // value that feeds it, through renames, UNION branches and CASE (COALESCE, NULLIF) results, is
+    // such a marker or NULL. out_between gets the nodes on the way that hold a type of their own,
+    // lowest first (TypeAgainBetween types them again). Empty for any other value.
+    static std::vector<AEParameter*> FindStandInMarkers(AENode* in_value, std::vector<AENode*>& out_between);
+
+    // Whether in_value stands for markers so (FindStandInMarkers): like a marker, it says nothing
+    // of the type of a value beside it.
+    static bool IsStandIn(AENode* in_value);
+
+    // The nodes FindStandInMarkers found between the markers and the value take their types again.
+    static void TypeAgainBetween(const std::vector<AENode*>& in_between);
+
+    // While the statement is built: the markers in_value stands for take the type a marker in
+    // its place would take from the value beside it, so that the operation above is typed as
+    // over a marker; they stay typed by their bindings at execution.
+    static void TypeStandInByPlace(AENode* in_value);
 };
 } // namespace SQLEngine
 } // namespace Korva

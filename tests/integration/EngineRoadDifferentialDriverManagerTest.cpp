@@ -1102,8 +1102,11 @@ private:
                             : Dual("{fn LENGTH(" + in_value.m_odbc + ")}",
                                    "length(rtrim(" + in_value.m_sqlite + ", ' '))");
         };
-        switch (Pick(5))
+        switch (Pick(7))
         {
+        case 5:
+        case 6:
+            return OperatorOverMarkerColumn();
         case 0:
             // Every row holds the same value: MAX and MIN are it, whatever orders the texts.
             return "SELECT COUNT(x.c), MAX(x.c), MIN(x.c)" + Dual(isNumber ? ", SUM(x.c)" : "") +
@@ -1135,6 +1138,53 @@ private:
         default:
             return "SELECT " + over("(SELECT " + value.m_text + one + ")") + ", ENVKEY" + rows;
         }
+    }
+
+    // An operator over a derived table's or a scalar subquery's column that a lone marker feeds,
+    // which only the binding types: ||, CASE, COALESCE, comparisons, LIKE, IN and BETWEEN over a
+    // text; arithmetic, CASE, comparisons, IN and BETWEEN over a number.
+    Dual OperatorOverMarkerColumn()
+    {
+        const Dual rows(" FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY LIKE 'dq.t%'");
+        const Dual one(" FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'dq.t1'");
+        const bool isText = 0 != Pick(2);
+        const Dual marker = MarkerOf(isText ? Kind::TEXT : Kind::INTEGER);
+        const bool isScalar = 0 == Pick(3);
+        const Dual column = isScalar ? "(SELECT " + marker + one + ")" : Dual("x.c");
+        const Dual from = isScalar ? rows : " FROM (SELECT " + marker + " AS c, ENVKEY AS k" + rows + ") x";
+        const Dual key = isScalar ? Dual("ENVKEY") : Dual("x.k");
+        const std::string text = SqliteText(TEXTS[Pick(TEXT_COUNT)]);
+        const std::string number = std::to_string(Pick(5) - 2);
+        Dual value;
+        Dual condition;
+        switch (Pick(6))
+        {
+        case 0:
+            value = isText ? column + " || " + text : column + " + " + number;
+            break;
+        case 1:
+            value = isText ? "COALESCE(" + column + ", " + text + ")" : column + " * " + number;
+            break;
+        case 2:
+            value = "CASE WHEN " + column + " = " + (isText ? text : number) + " THEN 'y' ELSE 'n' END";
+            break;
+        case 3:
+            condition = isText ? TextComparison({column, Kind::TEXT}, {Dual(text), Kind::TEXT})
+                               : column + " " + Comparison() + " " + number;
+            break;
+        case 4:
+            condition = column + " IN (" + (isText ? text + ", 'a'" : number + ", 1") + ")";
+            break;
+        default:
+            condition = isText ? column + " LIKE '%" + std::string(Pick(2) ? "a" : "é") + "%'"
+                               : column + " BETWEEN " + number + " AND 2";
+            break;
+        }
+        if (!value.m_odbc.empty())
+        {
+            return "SELECT " + key + ", " + value + from;
+        }
+        return "SELECT " + key + from + (isScalar ? " AND " : " WHERE ") + condition;
     }
 
     // ---- The environment table: always the engine's. ----

@@ -339,6 +339,10 @@ protected:
         }
     }
 
+    // Every operator a derived table's or a scalar subquery's column can feed, over a marker there
+    // that only its binding types (defined below the tests).
+    void ExpectOperatorsOverMarkerFedColumns();
+
     ZevoTest::WebHdfsTestServer m_hdfs;
     std::vector<Binding> m_values;
     std::vector<SQLLEN> m_lengths;
@@ -832,3 +836,94 @@ TEST_F(ZevoEngineMarkersDriverManagerTest, MarkersMetTwiceAreTypedFromTheBinding
     }
 }
 } // namespace
+
+// The same on ZevoServer1: the engine road does not ask the server but for the environment rows.
+class ZevoEngineMarkersServer1DriverManagerTest : public ZevoEngineMarkersDriverManagerTest
+{
+protected:
+    int ServerType() const override { return 1; }
+    std::vector<std::string> ServerArguments() const override { return {}; }
+};
+
+// Prepared before the values are bound, as pyodbc does: the statement prepares as it does over a
+// lone marker, and each operator meets the bound type when it runs (text joins text, a text that
+// reads as a number is a number in arithmetic, a NULL gives way to the other COALESCE value).
+void ZevoEngineMarkersDriverManagerTest::ExpectOperatorsOverMarkerFedColumns()
+{
+    const std::string one = " FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'acc.n1'";
+    const std::string derived = " FROM (SELECT ? AS c" + one + ") x";
+    const std::string scalar = "(SELECT ?" + one + ")";
+    const std::string count = "SELECT COUNT(*)" + derived + " WHERE ";
+    const std::string countOne = "SELECT COUNT(*)" + one + " AND ";
+    const EngineMarkerCase cases[] = {
+        {"SELECT x.c || '!'" + derived, {Narrow("a")}, {0}, {{"a!"}}},
+        {"SELECT x.c || '!'" + derived, {Wide("été")}, {0}, {{"été!"}}},
+        {"SELECT '[' || x.c || ']'" + derived, {Narrow("12")}, {0}, {{"[12]"}}},
+        {"SELECT x.c || x.c" + derived, {Wide("é")}, {0}, {{"éé"}}},
+        {"SELECT x.c || '!'" + derived, {Null()}, {0}, {{ZevoDriverManager::NULL_TEXT}}},
+        {"SELECT " + scalar + " || '!'" + one, {Narrow("a")}, {0}, {{"a!"}}},
+        {"SELECT '!' || " + scalar + one, {Wide("été")}, {0}, {{"!été"}}},
+        {"SELECT y.d || '!' FROM (SELECT x.c AS d" + derived + ") y", {Narrow("a")}, {0}, {{"a!"}}},
+        {"SELECT x.c || '!' FROM (SELECT ? AS c" + one + " UNION ALL SELECT ?" + one + ") x",
+         {Narrow("a"), Wide("b")},
+         {0},
+         {{"a!"}, {"b!"}}},
+        {"SELECT x.c || '!' FROM (SELECT COALESCE(?, ?) AS c" + one + ") x",
+         {Null(), Narrow("b")},
+         {0},
+         {{"b!"}}},
+        {"SELECT x.c + 1, x.c * 2" + derived, {Narrow("12")}, {SQL_DOUBLE, SQL_DOUBLE}, {{"13", "24"}}},
+        {"SELECT 1 - " + scalar + one, {Wide("12")}, {SQL_DOUBLE}, {{"-11"}}},
+        {"SELECT x.c + 1.5" + derived, {DecimalText("2.25", 3, 2)}, {SQL_DECIMAL}, {{"3.75"}}},
+        {"SELECT x.c / 2" + derived, {Null()}, {0}, {{ZevoDriverManager::NULL_TEXT}}},
+        {"SELECT COALESCE(x.c, 'z')" + derived, {Narrow("a")}, {0}, {{"a"}}},
+        {"SELECT COALESCE(" + scalar + ", 'z')" + one, {Wide("é")}, {0}, {{"é"}}},
+        {"SELECT NULLIF(" + scalar + ", 'a')" + one, {Narrow("b")}, {0}, {{"b"}}},
+        {"SELECT CASE WHEN 1 = 1 THEN x.c ELSE 'e' END" + derived, {Wide("été")}, {0}, {{"été"}}},
+        {"SELECT CASE WHEN x.c = 'a' THEN 'y' ELSE 'n' END" + derived, {Narrow("a")}, {0}, {{"y"}}},
+        {"SELECT CASE x.c WHEN 'a' THEN 'y' ELSE 'n' END" + derived, {Narrow("b")}, {0}, {{"n"}}},
+        {"SELECT NULLIF(x.c, 'a')" + derived, {Narrow("12")}, {0}, {{"12"}}},
+        {"SELECT {fn LENGTH(x.c)}, {fn UCASE(x.c)}, {fn CONCAT(x.c, '!')}" + derived,
+         {Wide("été")},
+         {0, 0, 0},
+         {{"3", "ÉTÉ", "été!"}}},
+        {count + "x.c = 'a'", {Narrow("a")}, {SQL_BIGINT}, {{"1"}}},
+        {count + "'b' > x.c", {Wide("a")}, {SQL_BIGINT}, {{"1"}}},
+        {count + "x.c LIKE 'é%'", {Wide("été")}, {SQL_BIGINT}, {{"1"}}},
+        {count + "x.c IN ('a', 'b')", {Narrow("b")}, {SQL_BIGINT}, {{"1"}}},
+        {count + "x.c BETWEEN 'a' AND 'b'", {Narrow("ab")}, {SQL_BIGINT}, {{"1"}}},
+        {count + "x.c = 1", {Integer(1)}, {SQL_BIGINT}, {{"1"}}},
+        {countOne + scalar + " = 'a'", {Narrow("a")}, {SQL_BIGINT}, {{"1"}}},
+        {countOne + scalar + " < 'b'", {Wide("a")}, {SQL_BIGINT}, {{"1"}}},
+        {countOne + scalar + " BETWEEN -1 AND 2", {Double(1.5)}, {SQL_BIGINT}, {{"1"}}},
+        {countOne + scalar + " BETWEEN 'a' AND 'b'", {Narrow("ab")}, {SQL_BIGINT}, {{"1"}}},
+        {"SELECT x.c FROM (SELECT ? AS c" + one + ") x UNION ALL SELECT 'zz'" + one,
+         {Narrow("a")},
+         {0},
+         {{"a"}, {"zz"}}},
+    };
+    for (const EngineMarkerCase& c : cases)
+    {
+        ExpectCase(c);
+    }
+    // A number under || is refused as with a literal (1 || '!'), when the statement runs; the
+    // message names the concatenation the statement wrote.
+    for (const std::string& sql : {"SELECT x.c || '!'" + derived, "SELECT " + scalar + " || '!'" + one})
+    {
+        SCOPED_TRACE(sql);
+        const EngineMarkerCase refused = {sql, {Integer(1)}, {}, {}};
+        EXPECT_EQ(SQL_ERROR, ExecuteCase(refused));
+        EXPECT_EQ("42000", State());
+        EXPECT_THAT(Diagnostic(SQL_HANDLE_STMT, m_statement), ::testing::HasSubstr("for concatenation"));
+    }
+}
+
+TEST_F(ZevoEngineMarkersDriverManagerTest, OperatorsOverAMarkerFedColumnTakeTheBoundType)
+{
+    ExpectOperatorsOverMarkerFedColumns();
+}
+
+TEST_F(ZevoEngineMarkersServer1DriverManagerTest, OperatorsOverAMarkerFedColumnTakeTheBoundType)
+{
+    ExpectOperatorsOverMarkerFedColumns();
+}

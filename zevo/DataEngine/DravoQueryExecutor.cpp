@@ -218,7 +218,7 @@ void DravoQueryExecutor::RegisterParameters(
             source->SetUnnamed(false);
         }
         source->SetParameterType(parameter->GetParameterType());
-        if (parameter->IsTypedByBinding())
+        if (parameter->IsTypedByBinding() && !parameter->IsTypedAtPlace())
         {
             // Described as an INTEGER, a marker would refuse the text an application binds by
             // the description; its binding gives it its type at execution.

@@ -22,6 +22,7 @@
 #include "SQLEngine/AETree/Value/AESubtract.h"
 #include "SQLEngine/AETree/Value/AEValueSubQuery.h"
 #include "SQLEngine/DSIExtDataEngineContext.h"
+#include "sqlengine/AETree/AEBoundTypes.h"
 #include "sqlengine/AETree/AESemantics.h"
 #include "sqlengine/Parser/PSFlagParseNode.h"
 #include "sqlengine/Parser/PSIdentifierParseNode.h"
@@ -66,10 +67,28 @@ private:
     bool m_saved;
 };
 
+// A derived table's column or a scalar subquery that markers alone feed, under ||: the markers are
+// texts too, and stay typed by their bindings; true when in_operand is such a value.
+bool TypeConcatStandIn(AEValueExpr* in_operand)
+{
+    std::vector<AENode*> between;
+    const std::vector<AEParameter*> markers = AEBoundTypes::FindStandInMarkers(in_operand, between);
+    for (AEParameter* marker : markers)
+    {
+        marker->TypeAtPlaceAsCharacter();
+    }
+    AEBoundTypes::TypeAgainBetween(between);
+    return !markers.empty();
+}
+
 // An operand of ||: a marker there is a text, whatever stands beside it; so is a CASE (COALESCE,
 // NULLIF) branch that is a marker nothing else types, and the CASE is typed again over them.
 void TypeConcatOperandMarkers(AEValueExpr* in_operand)
 {
+    if (TypeConcatStandIn(in_operand))
+    {
+        return;
+    }
     switch (in_operand->GetNodeType())
     {
     case AE_NT_PARAMETER:
@@ -95,6 +114,10 @@ void TypeConcatOperandMarkers(AEValueExpr* in_operand)
                 branch->GetAsParameter()->IsTypedByBinding())
             {
                 branch->GetAsParameter()->TypeAsCharacter();
+                isRetyped = true;
+            }
+            else if (TypeConcatStandIn(branch))
+            {
                 isRetyped = true;
             }
         }
@@ -370,7 +393,8 @@ void AEValueExprBuilder::BuildBinaryArithmetic(PSNonTerminalParseNode* in_node)
         return;
     case PS_NT_BINARY_PLUS_SIGN:
     case PS_NT_CONCAT_SIGN:
-        m_result = SharedPtr<AEValueExpr>(new AEAdd(handler, left, right));
+        m_result = SharedPtr<AEValueExpr>(
+            new AEAdd(handler, left, right, PS_NT_CONCAT_SIGN == in_node->GetNonTerminalType()));
         return;
     case PS_NT_DIVISION_SIGN:
         m_result = SharedPtr<AEValueExpr>(new AEDivide(handler, left, right));

@@ -9,6 +9,7 @@
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/Data/DSIColumnMetadata.h"
 #include "dsi/Data/DSIResultSetColumn.h"
+#include "sqlengine/AETree/AEBoundTypes.h"
 #include "sqlengine/AETree/AEInvalidAetException.h"
 #include "sqlengine/AETree/AESqlTypesLookupTable.h"
 #include "sqlengine/ICoercionHandler.h"
@@ -68,11 +69,19 @@ AEParameter* UntypedMarker(AENode* in_node)
 
 // The markers that nothing but their bindings type and that give a branch's column its value (under
 // its name): the column itself, or the result values of a CASE (COALESCE, NULLIF) that are such
-// markers, with that CASE, which is typed again once they are typed. Empty when there are none.
-std::vector<AEParameter*> UntypedMarkersOfColumn(DSI::IColumn* in_column, AESearchedCase*& out_case)
+// markers, or a derived table's column or scalar subquery that only such markers feed; with the
+// nodes between (that CASE), which are typed again once they are typed. Empty when there are none.
+std::vector<AEParameter*> UntypedMarkersOfColumn(DSI::IColumn* in_column, std::vector<AENode*>& out_between)
 {
-    out_case = nullptr;
+    out_between.clear();
     AENode* node = dynamic_cast<AEValueExpr*>(in_column);
+    {
+        std::vector<AEParameter*> markers = AEBoundTypes::FindStandInMarkers(node, out_between);
+        if (!markers.empty())
+        {
+            return markers;
+        }
+    }
     while ((nullptr != node) && (AE_NT_RENAME == node->GetNodeType()))
     {
         node = node->GetChild(0);
@@ -100,23 +109,23 @@ std::vector<AEParameter*> UntypedMarkersOfColumn(DSI::IColumn* in_column, AESear
                 markers.push_back(marker);
             }
         }
-        out_case = markers.empty() ? nullptr : searched;
+        if (!markers.empty())
+        {
+            out_between.push_back(searched);
+        }
     }
     return markers;
 }
 
 // The untyped markers of one branch's column take the other branch's column type.
-void TypeMarkersAsSibling(const std::vector<AEParameter*>& in_markers, AESearchedCase* in_case,
+void TypeMarkersAsSibling(const std::vector<AEParameter*>& in_markers, const std::vector<AENode*>& in_between,
                           DSI::IColumn* in_sibling)
 {
     for (AEParameter* marker : in_markers)
     {
         marker->TypeAsSibling(*in_sibling->GetMetadata());
     }
-    if (nullptr != in_case)
-    {
-        in_case->InitializeMetadata();
-    }
+    AEBoundTypes::TypeAgainBetween(in_between);
 }
 } // namespace
 
@@ -241,17 +250,17 @@ void AEUnion::InitializeMetadata()
         // A branch's marker that nothing types takes the other branch's column type, as a marker
         // compared with a value takes that value's.
         // A COALESCE, NULLIF or CASE of such markers alone is typed so too.
-        AESearchedCase* leftCase = nullptr;
-        AESearchedCase* rightCase = nullptr;
-        const std::vector<AEParameter*> leftMarkers = UntypedMarkersOfColumn(leftColumn, leftCase);
-        const std::vector<AEParameter*> rightMarkers = UntypedMarkersOfColumn(rightColumn, rightCase);
+        std::vector<AENode*> leftBetween;
+        std::vector<AENode*> rightBetween;
+        const std::vector<AEParameter*> leftMarkers = UntypedMarkersOfColumn(leftColumn, leftBetween);
+        const std::vector<AEParameter*> rightMarkers = UntypedMarkersOfColumn(rightColumn, rightBetween);
         if (!leftMarkers.empty() && rightMarkers.empty())
         {
-            TypeMarkersAsSibling(leftMarkers, leftCase, rightColumn);
+            TypeMarkersAsSibling(leftMarkers, leftBetween, rightColumn);
         }
         else if (!rightMarkers.empty() && leftMarkers.empty())
         {
-            TypeMarkersAsSibling(rightMarkers, rightCase, leftColumn);
+            TypeMarkersAsSibling(rightMarkers, rightBetween, leftColumn);
         }
         SqlTypeMetadata* leftType = leftColumn->GetMetadata();
         SqlTypeMetadata* rightType = rightColumn->GetMetadata();

@@ -16,6 +16,7 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace Korva
 {
@@ -94,18 +95,40 @@ korva_int16 LongCharacterType(korva_int16 in_sqlType)
     }
 }
 
+bool IsText(const SqlTypeMetadata& in_type)
+{
+    return in_type.IsCharacterType() || in_type.IsWideCharacterType();
+}
+
 void TypeTextMarkerAsNumber(AEValueExpr* in_operand, AEValueExpr* in_other)
 {
-    if (AE_NT_PARAMETER != in_operand->GetNodeType())
+    if (!AEUtils::IsTypeNumeric(in_other->GetMetadata()->GetSqlType()))
     {
         return;
     }
-    const SqlTypeMetadata* type = in_operand->GetMetadata();
-    if ((type->IsCharacterType() || type->IsWideCharacterType()) &&
-        AEUtils::IsTypeNumeric(in_other->GetMetadata()->GetSqlType()))
+    if (AE_NT_PARAMETER == in_operand->GetNodeType())
     {
-        in_operand->GetAsParameter()->TypeBoundTextAsNumber();
+        if (IsText(*in_operand->GetMetadata()))
+        {
+            in_operand->GetAsParameter()->TypeBoundTextAsNumber();
+        }
+        return;
     }
+    // So too the markers bound as text that a derived table's column or a scalar subquery reads.
+    std::vector<AENode*> between;
+    const std::vector<AEParameter*> markers = AEBoundTypes::FindStandInMarkers(in_operand, between);
+    if (markers.empty() || !IsText(*in_operand->GetMetadata()))
+    {
+        return;
+    }
+    for (AEParameter* marker : markers)
+    {
+        if (IsText(*marker->GetMetadata()))
+        {
+            marker->TypeBoundTextAsNumber();
+        }
+    }
+    AEBoundTypes::TypeAgainBetween(between);
 }
 } // namespace
 

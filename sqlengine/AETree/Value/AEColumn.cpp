@@ -3,6 +3,7 @@
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/Relational/AENamedRelationalExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEBoundTypes.h"
 #include "sqlengine/ETree/Relational/ETRelationalExpr.h"
 
 namespace Korva
@@ -207,6 +208,12 @@ const DSI::DSICollatingSequence& AEColumn::GetCollatingSequence()
 
 Support::SqlTypeMetadata* AEColumn::GetMetadata()
 {
+    // A derived table's column that markers alone feed is typed by its place, as a marker is.
+    if ((nullptr != GetParent()) && (nullptr != m_namedRelationalExpr) &&
+        (AE_NT_SUB_QUERY == m_namedRelationalExpr->GetNodeType()))
+    {
+        AEBoundTypes::TypeStandInByPlace(this);
+    }
     return GetColumn()->GetMetadata();
 }
 

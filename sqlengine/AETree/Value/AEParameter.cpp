@@ -68,23 +68,28 @@ korva_uint32 ReadLiteralLength(DSIExtDataEngineContext* in_context, DSI::DSIConn
     return (nullptr == value) ? 0 : value->GetUInt32Value();
 }
 
+// Whether the value is a marker, or a derived table's column or scalar subquery that markers alone
+// feed: it says no more of a type than a marker does.
+bool IsUntypedValue(const AENode* in_node)
+{
+    return AEUtils::IsDynamicParameter(in_node) || AEBoundTypes::IsStandIn(const_cast<AENode*>(in_node));
+}
+
 // Whether the value says nothing of a type a parameter could take: a parameter itself, or a simple
 // WHEN clause whose THEN value is one (asking it would come back to the parameter asking).
 bool IsUntypedSibling(const AENode* in_node)
 {
-    if (AEUtils::IsDynamicParameter(in_node))
+    if (IsUntypedValue(in_node))
     {
         return true;
     }
-    return (AE_NT_SIMPLE_WHEN_CLAUSE == in_node->GetNodeType()) &&
-           AEUtils::IsDynamicParameter(in_node->GetChild(1));
+    return (AE_NT_SIMPLE_WHEN_CLAUSE == in_node->GetNodeType()) && IsUntypedValue(in_node->GetChild(1));
 }
 
 // Whether a CASE branch value says something of the CASE's type: a parameter or a bare NULL does not.
 bool IsTypedBranch(const AENode* in_node)
 {
-    return (nullptr != in_node) && !AEUtils::IsDynamicParameter(in_node) &&
-           (AE_NT_NULL != in_node->GetNodeType());
+    return (nullptr != in_node) && !IsUntypedValue(in_node) && (AE_NT_NULL != in_node->GetNodeType());
 }
 
 // The first typed THEN value of a searched CASE other than the one of in_skip, else its ELSE value
@@ -128,7 +133,8 @@ const Support::SqlDataTypeUtilities& ParameterTypeUtilities()
 AEParameter::AEParameter(korva_uint16 in_index, bool in_useDefaultValue, DSIExtDataEngineContext* in_context)
     : m_parameterType(DSI::DSI_PARAM_INPUT), m_inputData(nullptr), m_outputData(nullptr), m_index(in_index),
       m_inputLength(0), m_maxCharLiteralLength(0), m_maxBinaryLiteralLength(0), m_hasDefaultValue(false),
-      m_useDefaultValue(in_useDefaultValue), m_isTypedByBinding(false), m_isSiblingLiteral(false)
+      m_useDefaultValue(in_useDefaultValue), m_isTypedByBinding(false), m_isSiblingLiteral(false),
+      m_isOpenToPlace(true), m_isTypedAtPlace(false), m_isTypingAtPlace(false)
 {
     if ((0 == in_index) || (nullptr == in_context))
     {
@@ -147,7 +153,9 @@ AEParameter::AEParameter(const AEParameter& in_other)
       m_maxCharLiteralLength(in_other.m_maxCharLiteralLength),
       m_maxBinaryLiteralLength(in_other.m_maxBinaryLiteralLength),
       m_hasDefaultValue(in_other.m_hasDefaultValue), m_useDefaultValue(in_other.m_useDefaultValue),
-      m_isTypedByBinding(in_other.m_isTypedByBinding), m_isSiblingLiteral(in_other.m_isSiblingLiteral)
+      m_isTypedByBinding(in_other.m_isTypedByBinding), m_isSiblingLiteral(in_other.m_isSiblingLiteral),
+      m_isOpenToPlace(in_other.m_isOpenToPlace), m_isTypedAtPlace(in_other.m_isTypedAtPlace),
+      m_isTypingAtPlace(false)
 {
     if (in_other.m_inputType)
     {
@@ -225,6 +233,7 @@ void AEParameter::TypeAsBinding(DSI::IParameterSource& in_source)
         type->SetPrecision(in_source.GetPrecision());
     }
     m_inputType.reset();
+    m_isOpenToPlace = false;
     SetMetadata(type.Detach());
 }
 
@@ -461,6 +470,50 @@ void AEParameter::TypeAsCharacter()
     m_isTypedByBinding = false;
 }
 
+bool AEParameter::TypeAtPlace(const AENode* in_place)
+{
+    AENode* parent = in_place->GetParent();
+    if (!m_isTypedByBinding || !m_isOpenToPlace || m_isTypingAtPlace || (nullptr == parent))
+    {
+        return false;
+    }
+    m_isTypingAtPlace = true;
+    SqlTypeMetadata* sibling = nullptr;
+    try
+    {
+        sibling = GetSiblingMetadata(parent, const_cast<AENode*>(in_place), in_place);
+    }
+    catch (...)
+    {
+        m_isTypingAtPlace = false;
+        throw;
+    }
+    m_isTypingAtPlace = false;
+    if (nullptr == sibling)
+    {
+        return false;
+    }
+    TakeSiblingMetadata(*sibling);
+    if (m_isSiblingLiteral && GetOwnMetadata()->IsExactNumericType())
+    {
+        GetOwnMetadata()->SetPrecision(MAX_EXACT_PRECISION);
+    }
+    GetOwnColumnMetadata().m_columnLength = GetOwnMetadata()->GetLengthOrIntervalPrecision();
+    m_isTypedAtPlace = true;
+    return true;
+}
+
+void AEParameter::TypeAtPlaceAsCharacter()
+{
+    if (!m_isTypedByBinding || !m_isOpenToPlace)
+    {
+        return;
+    }
+    TypeAsCharacter();
+    m_isTypedByBinding = true;
+    m_isTypedAtPlace = true;
+}
+
 void AEParameter::TypeAsInsertTarget(const SqlTypeMetadata& in_target, korva_uint32 in_columnLength)
 {
     korva_uint32 length = in_columnLength;
@@ -560,6 +613,11 @@ SqlTypeMetadata* AEParameter::SiblingValueMetadata(AENode* in_value)
 
 SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_from)
 {
+    return GetSiblingMetadata(in_node, in_from, this);
+}
+
+SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_from, const AENode* in_place)
+{
     switch (in_node->GetNodeType())
     {
     case AE_NT_IN_PREDICATE:
@@ -588,20 +646,21 @@ SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_fro
         {
             other = in_node->GetChild(1);
         }
-        if (AEUtils::IsDynamicParameter(other))
+        if (IsUntypedValue(other))
         {
             return nullptr;
         }
         if (AE_NT_VALUE_LIST == other->GetNodeType())
         {
-            return GetSiblingMetadata(other, in_node);
+            return GetSiblingMetadata(other, in_node, in_place);
         }
         return SiblingValueMetadata(other);
     }
     case AE_NT_NEGATE:
     case AE_NT_RENAME:
-        return (nullptr == in_node->GetParent()) ? nullptr
-                                                 : GetSiblingMetadata(in_node->GetParent(), in_node);
+        return (nullptr == in_node->GetParent())
+                   ? nullptr
+                   : GetSiblingMetadata(in_node->GetParent(), in_node, in_place);
     case AE_NT_SUB_QUERY:
     case AE_NT_TOP:
     case AE_NT_TOP_N_SORT:
@@ -612,9 +671,9 @@ SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_fro
     case AE_NT_SIMPLE_CASE:
     {
         AESimpleCase* simpleCase = in_node->GetAsValueExpr()->GetAsSimpleCase();
-        if ((3 == in_node->GetChildCount()) && (in_node->GetChild(2) == this))
+        if ((3 == in_node->GetChildCount()) && (in_node->GetChild(2) == in_place))
         {
-            return GetSiblingMetadata(in_node->GetChild(1), this);
+            return GetSiblingMetadata(in_node->GetChild(1), const_cast<AENode*>(in_place), in_place);
         }
         // The operand: it is compared with the WHEN values.
         return simpleCase->GetWhenClauseMetadata();
@@ -622,17 +681,17 @@ SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_fro
     case AE_NT_SIMPLE_WHEN_CLAUSE:
     {
         AESimpleCase* simpleCase = in_node->GetParent()->GetParent()->GetAsValueExpr()->GetAsSimpleCase();
-        if (in_node->GetChild(0) == this)
+        if (in_node->GetChild(0) == in_place)
         {
             // A WHEN value is compared with the operand; an operand that is a parameter too says
             // nothing (it is typed from the WHEN values).
             AEValueExpr* operand = simpleCase->GetCaseOperand();
-            return AEUtils::IsDynamicParameter(operand) ? nullptr : SiblingValueMetadata(operand);
+            return IsUntypedValue(operand) ? nullptr : SiblingValueMetadata(operand);
         }
         // A THEN value: another THEN value of the CASE, else the ELSE.
-        SqlTypeMetadata* sibling = GetSiblingMetadata(simpleCase->GetWhenClauseList(), in_node);
+        SqlTypeMetadata* sibling = GetSiblingMetadata(simpleCase->GetWhenClauseList(), in_node, in_place);
         if ((nullptr == sibling) && simpleCase->HasElseClause() &&
-            !AEUtils::IsDynamicParameter(simpleCase->GetElseClause()))
+            !IsUntypedValue(simpleCase->GetElseClause()))
         {
             sibling = SiblingValueMetadata(simpleCase->GetElseClause());
         }
@@ -662,7 +721,7 @@ SqlTypeMetadata* AEParameter::GetSiblingMetadata(AENode* in_node, AENode* in_fro
         if ((AE_NT_COMPARISON == owner->GetNodeType()) || (AE_NT_IN_PREDICATE == owner->GetNodeType()) ||
             (AE_NT_QUANTIFIED_COMPARISON == owner->GetNodeType()))
         {
-            return GetSiblingMetadata(owner, in_node);
+            return GetSiblingMetadata(owner, in_node, in_place);
         }
         return nullptr;
     }

@@ -38,6 +38,15 @@ Support::korva_wstring AEValueSubQuery::GetLogString() const
     return Support::korva_wstring("AEValueSubQuery");
 }
 
+Support::SqlTypeMetadata* AEValueSubQuery::GetMetadata()
+{
+    if (nullptr != GetParent())
+    {
+        AEBoundTypes::TypeStandInByPlace(this);
+    }
+    return AEValueExpr::GetMetadata();
+}
+
 bool AEValueSubQuery::UpdateMetadata(DSIExtDataEngineContext*)
 {
     DSI::IColumn* first = GetOperand()->GetColumn(0);

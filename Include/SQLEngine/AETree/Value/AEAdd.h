@@ -12,9 +12,10 @@ class AEAdd : public AEBinaryValueExpr
 {
 public:
     // Shares the operands and types the result; a pair of types the operation does not allow
-    // raises "IncompatibleBinaryOperandTypes" and leaves no node.
+    // raises "IncompatibleBinaryOperandTypes" and leaves no node. in_isConcatenation: built from
+    // ||, whose refusals name the concatenation rather than the addition.
     AEAdd(ICoercionHandler* in_coercionHandler, Support::SharedPtr<AEValueExpr> in_left,
-          Support::SharedPtr<AEValueExpr> in_right);
+          Support::SharedPtr<AEValueExpr> in_right, bool in_isConcatenation = false);
 
     AEAdd(const AEAdd& in_other);
 
@@ -29,6 +30,11 @@ public:
     bool IsEquivalent(const AENode* in_other) const override;
 
     bool UpdateMetadata(DSIExtDataEngineContext* in_context) override;
+
+    bool IsConcatenation() const { return m_isConcatenation; }
+
+private:
+    bool m_isConcatenation;
 };
 
 } // namespace SQLEngine

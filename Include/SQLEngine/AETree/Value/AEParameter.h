@@ -54,6 +54,10 @@ public:
     // an execution gives it the SQL type of the application's binding.
     bool IsTypedByBinding() const { return m_isTypedByBinding; }
 
+    // Whether a place the marker is read through typed it (TypeAtPlace): it is described with that
+    // type, and its binding still types it at execution.
+    bool IsTypedAtPlace() const { return m_isTypedAtPlace; }
+
     AEParameter* GetAsParameter() override { return this; }
     const AEParameter* GetAsParameter() const override { return this; }
 
@@ -115,6 +119,18 @@ public:
     // Types the marker as an operand of ||: character, of the longest literal's length.
     void TypeAsCharacter();
 
+    // A marker that only its binding types, read one level or more down through in_place (a
+    // derived table's column, a scalar subquery): takes the type it would take standing in
+    // in_place, and stays typed by its binding. False when nothing beside in_place gives a type,
+    // and once the statement is built (SettleType) or bound.
+    bool TypeAtPlace(const AENode* in_place);
+
+    // The same for a place under ||: character, as TypeAsCharacter.
+    void TypeAtPlaceAsCharacter();
+
+    // The statement is built: no place types the marker any more, only its binding.
+    void SettleType() { m_isOpenToPlace = false; }
+
     // Types the marker as the INSERT target column it fills: the column's type, its character or
     // binary length raised to the literal maximums.
     void TypeAsInsertTarget(const Support::SqlTypeMetadata& in_target, korva_uint32 in_columnLength);
@@ -122,6 +138,9 @@ public:
     // The type of a value beside the parameter, found from in_node (reached from in_from); null
     // when nothing beside it has a type, or in_node is a place no rule covers.
     Support::SqlTypeMetadata* GetSiblingMetadata(AENode* in_node, AENode* in_from);
+
+    // The same for the marker read at in_place (itself, or a value that stands for it).
+    Support::SqlTypeMetadata* GetSiblingMetadata(AENode* in_node, AENode* in_from, const AENode* in_place);
 
 private:
     // A new type of that SQL type and sign replaces the held one.
@@ -165,6 +184,11 @@ private:
     std::unique_ptr<Support::SqlTypeMetadata> m_inputType;
     // Whether the last value GetSiblingMetadata typed the marker from is a literal.
     bool m_isSiblingLiteral;
+    // Whether a place the marker is read through may still type it (TypeAtPlace).
+    bool m_isOpenToPlace;
+    bool m_isTypedAtPlace;
+    // Set while TypeAtPlace asks the values beside the place, which may ask again.
+    bool m_isTypingAtPlace;
 };
 
 } // namespace SQLEngine

@@ -30,6 +30,10 @@ public:
     AENodeType GetNodeType() const override { return AE_NT_VALUE_SUB_QUERY; }
     Support::korva_wstring GetLogString() const override;
 
+    // The first column's type; where markers alone feed it, the place of the subquery types them
+    // first, as it would type a marker standing there.
+    Support::SqlTypeMetadata* GetMetadata() override;
+
     // Copies the first column's type again; false when it is the one the node has.
     bool UpdateMetadata(DSIExtDataEngineContext* in_context) override;
 
