@@ -131,10 +131,10 @@ bool FitsIntegerTarget(DravoCellKind in_kind, int in_bytes)
     }
     return false;
 }
-} // namespace
 
-bool DravoResultSetBase::IsPrintedDecimalText(const char* in_text, korva_uint32 in_length,
-                                              korva_int32 in_maxScale, korva_int32 in_maxIntegerDigits)
+// IsPrintedDecimalText, inline where each fetched decimal is checked.
+[[gnu::always_inline]] inline bool IsPrintedDecimal(const char* in_text, korva_uint32 in_length,
+                                                    korva_int32 in_maxScale, korva_int32 in_maxIntegerDigits)
 {
     const auto isDigit = [](char in_char)
     { return static_cast<korva_uint32>(static_cast<unsigned char>(in_char)) - '0' <= 9; };
@@ -177,6 +177,18 @@ bool DravoResultSetBase::IsPrintedDecimalText(const char* in_text, korva_uint32 
     return (i == in_length) && (0 != fractionDigits) &&
            (static_cast<korva_int64>(fractionDigits) <= in_maxScale) &&
            (integerDigits + fractionDigits <= MOST_PASSED_DECIMAL_DIGITS);
+}
+} // namespace
+
+bool DravoResultSetBase::IsPrintedDecimalText(const char* in_text, korva_uint32 in_length,
+                                              korva_int32 in_maxScale, korva_int32 in_maxIntegerDigits)
+{
+    return IsPrintedDecimal(in_text, in_length, in_maxScale, in_maxIntegerDigits);
+}
+
+const char* DravoResultSetBase::TextOf(const DravoCompactCell& in_cell) const
+{
+    return m_currentRowContext.m_currentBuffer->m_block.GetText(in_cell);
 }
 
 bool DravoResultSetBase::IsColumnOfType(korva_uint16 in_column, Support::TDWType in_type) const
@@ -296,7 +308,7 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDecimalText(korva_uint16 in_col
     // The text and its NUL must fit, and the value its column: a cut number or one beyond the
     // column takes the converting road (01004, 01S07, 22003).
     if ((static_cast<korva_int64>(in_textLength) >= in_bufferLength) ||
-        !IsPrintedDecimalText(in_text, in_textLength, scale, precision - scale))
+        !IsPrintedDecimal(in_text, in_textLength, scale, precision - scale))
     {
         return DSI::DSI_DIRECT_NOT_SERVED;
     }
@@ -315,7 +327,6 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, 
     {
         return DSI::DSI_DIRECT_NOT_SERVED;
     }
-    const DravoRowSetBuffer* buffer = m_currentRowContext.m_currentBuffer;
     const DravoCompactCell& cell = m_directCells[in_column];
     // Only an unset value is NULL, whatever member the server chose.
     if (!cell.m_hasValue)
@@ -377,8 +388,8 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, 
         {
             return DSI::DSI_DIRECT_NOT_SERVED;
         }
-        return RetrieveDecimalText(in_column, buffer->m_block.GetText(cell), cell.m_textLength, out_buffer,
-                                   in_bufferLength, out_length);
+        return RetrieveDecimalText(in_column, TextOf(cell), cell.m_textLength, out_buffer, in_bufferLength,
+                                   out_length);
     case DSI::DSI_DIRECT_TEXT:
         // Another member's text is made by the converting road.
         if ((DravoCellKind::STRING != cell.m_kind) || !IsColumnOfType(in_column, Support::TDW_SQL_VARCHAR))
@@ -386,8 +397,8 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, 
             return DSI::DSI_DIRECT_NOT_SERVED;
         }
         // An empty text has no bytes in the block.
-        return RetrieveWholeText((0 != cell.m_textLength) ? buffer->m_block.GetText(cell) : nullptr,
-                                 cell.m_textLength, out_buffer, in_bufferLength, out_length);
+        return RetrieveWholeText((0 != cell.m_textLength) ? TextOf(cell) : nullptr, cell.m_textLength,
+                                 out_buffer, in_bufferLength, out_length);
     case DSI::DSI_DIRECT_TIMESTAMP:
     case DSI::DSI_DIRECT_TIMESTAMP_TEXT:
         // Another member's timestamp takes the converting road.
@@ -396,8 +407,8 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, 
         {
             return DSI::DSI_DIRECT_NOT_SERVED;
         }
-        return RetrieveTimestamp(buffer->m_block.GetText(cell), cell.m_textLength, in_form, in_fractionDigits,
-                                 out_buffer, in_bufferLength, out_length);
+        return RetrieveTimestamp(TextOf(cell), cell.m_textLength, in_form, in_fractionDigits, out_buffer,
+                                 in_bufferLength, out_length);
     case DSI::DSI_DIRECT_FLOAT:
     case DSI::DSI_DIRECT_NONE:
         return DSI::DSI_DIRECT_NOT_SERVED;

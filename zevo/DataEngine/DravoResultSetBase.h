@@ -140,6 +140,10 @@ private:
     const DravoCompactCell* m_directCells = nullptr;
     std::size_t m_directCellCount = 0;
 
+    // A direct cell's text in the current block, read only by the forms that take text, so that
+    // the others do not load the block.
+    const char* TextOf(const DravoCompactCell& in_cell) const;
+
     // Whether the column's values are of the type, as the row context knows them.
     bool IsColumnOfType(korva_uint16 in_column, Support::TDWType in_type) const;
 
