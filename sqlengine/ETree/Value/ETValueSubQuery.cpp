@@ -15,7 +15,7 @@ namespace SQLEngine
 {
 ETValueSubQuery::ETValueSubQuery(Support::AutoPtr<ETRelationalExpr> in_subQuery,
                                  Support::SqlTypeMetadata* in_resultType, bool in_isCorrelated)
-    : m_subQuery(in_subQuery), m_value(in_resultType, true), m_isCorrelated(in_isCorrelated)
+    : m_subQuery(in_subQuery), m_value(in_resultType, true), m_isCorrelated(in_isCorrelated), m_isRead(false)
 {
     if (m_subQuery.IsNull())
     {
@@ -71,10 +71,11 @@ void ETValueSubQuery::ValidateSQResult()
 
 void ETValueSubQuery::Open()
 {
-    if (m_isCorrelated)
+    if (m_isCorrelated || m_isRead)
     {
         return;
     }
+    m_isRead = true;
     Support::SqlData* value = m_value.GetSqlData();
     if (!OpenOnFirstRow())
     {
@@ -91,6 +92,7 @@ void ETValueSubQuery::Open()
 
 void ETValueSubQuery::Close()
 {
+    m_isRead = false;
     m_subQuery->Close();
 }
 
@@ -103,6 +105,7 @@ void ETValueSubQuery::Reset()
 {
     if (!m_isCorrelated)
     {
+        m_isRead = false;
         m_subQuery->Reset();
     }
 }

@@ -52,6 +52,9 @@ private:
     Support::AutoPtr<ETRelationalExpr> m_subQuery;
     ETDataRequest m_value;
     bool m_isCorrelated;
+    // Whether Open read the value since the last Close or Reset: a node that shares this one (the
+    // value of an IN list, compared with each member; a simple CASE's operand) opens it again.
+    bool m_isRead;
 };
 
 } // namespace SQLEngine
