@@ -11,6 +11,7 @@
 #include "SQLEngine/AETree/Value/AEAggrFunction.h"
 #include "SQLEngine/AETree/Value/AEColumn.h"
 #include "SQLEngine/AETree/Value/AEParameter.h"
+#include "SQLEngine/AETree/Value/AEProxyColumn.h"
 #include "SQLEngine/AETree/Value/AESearchedCase.h"
 #include "SQLEngine/AETree/Value/AESimpleCase.h"
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
@@ -61,6 +62,51 @@ std::vector<AENode*> ColumnReferences(AENode* in_relation)
         AENode* node = walker.GetNext();
         if ((AE_NT_COLUMN == node->GetNodeType()) &&
             (node->GetAsValueExpr()->GetAsColumn()->GetNamedRelationalExpr() == in_relation))
+        {
+            references.push_back(node);
+        }
+    }
+    return references;
+}
+
+// The proxy columns in the statement that read a column of in_aggregate: what the select list,
+// HAVING or ORDER BY compute over an aggregate reads it through them.
+std::vector<AENode*> ProxyReferences(AENode* in_aggregate)
+{
+    AENode* root = in_aggregate;
+    while (nullptr != root->GetParent())
+    {
+        root = root->GetParent();
+    }
+    std::vector<AENode*> references;
+    AETreeWalker walker(root);
+    while (walker.HasMore())
+    {
+        AENode* node = walker.GetNext();
+        const AEProxyColumn* proxy =
+            (AE_NT_PROXY_COLUMN == node->GetNodeType()) ? dynamic_cast<AEProxyColumn*>(node) : nullptr;
+        if (nullptr == proxy)
+        {
+            continue;
+        }
+        // A proxy inside the aggregation (a grouping value) is typed on the walk that reached it.
+        bool isInside = false;
+        for (AENode* above = node->GetParent(); !isInside && (nullptr != above); above = above->GetParent())
+        {
+            isInside = above == in_aggregate;
+        }
+        if (isInside)
+        {
+            continue;
+        }
+        // Before the materializer points it at the aggregation, a proxy reads the value it was
+        // made over, one of the aggregation's own.
+        bool isReading = proxy->GetRelationalExpr() == in_aggregate;
+        for (AENode* value = proxy->GetRefVal(); !isReading && (nullptr != value); value = value->GetParent())
+        {
+            isReading = value == in_aggregate;
+        }
+        if (isReading)
         {
             references.push_back(node);
         }
@@ -420,6 +466,14 @@ void AEBoundTypes::RetypeAbove(AENode* in_node, DSIExtDataEngineContext* in_cont
                 RetypeAbove(reference, in_context, in_isForced);
             }
             continue;
+        }
+        if (AE_NT_AGGREGATE == node->GetNodeType())
+        {
+            // So are an aggregation's columns (MAX(?) + 1, HAVING MAX(?) > 2).
+            for (AENode* reference : ProxyReferences(node))
+            {
+                RetypeAbove(reference, in_context, in_isForced);
+            }
         }
         const RetypeStep step = RetypeNode(node, in_context);
         if ((RETYPE_DONE == step) || ((RETYPE_KEPT == step) && !in_isForced))

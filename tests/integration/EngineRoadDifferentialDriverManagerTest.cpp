@@ -1108,9 +1108,11 @@ private:
         case 6:
             return OperatorOverMarkerColumn();
         case 0:
-            // Every row holds the same value: MAX and MIN are it, whatever orders the texts.
-            return "SELECT COUNT(x.c), MAX(x.c), MIN(x.c)" + Dual(isNumber ? ", SUM(x.c)" : "") +
-                   " FROM (SELECT " + value.m_text + " AS c" + rows + ") x";
+            // Every row holds the same value: MAX and MIN are it, whatever orders the texts; what is
+            // computed over them reads the aggregation's columns.
+            return "SELECT COUNT(x.c), MAX(x.c), MIN(x.c)" +
+                   Dual(isNumber ? ", SUM(x.c), MAX(x.c) + 1, MIN(x.c) * 2" : "") + " FROM (SELECT " +
+                   value.m_text + " AS c" + rows + ") x";
         case 1:
             return "SELECT x.c, " + over(Dual("x.c")) + " FROM (SELECT " + value.m_text +
                    " AS c, ENVKEY AS k" + rows + ") x WHERE x.k <> 'dq.t2'";

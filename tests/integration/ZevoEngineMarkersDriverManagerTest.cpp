@@ -911,6 +911,19 @@ void ZevoEngineMarkersDriverManagerTest::ExpectOperatorsOverMarkerFedColumns()
     {
         ExpectCase(c);
     }
+    // What is computed over an aggregate of such a column, or of a marker, reads the aggregate
+    // through the aggregation's columns: it is typed from the binding too.
+    const EngineMarkerCase aggregated[] = {
+        {"SELECT MAX(x.c) + 1" + derived, {Double(2.25)}, {SQL_DOUBLE}, {{"3.25"}}},
+        {"SELECT MIN(x.c) * 2" + derived, {DecimalText("2.25", 3, 2)}, {SQL_DECIMAL}, {{"4.50"}}},
+        {"SELECT MAX(?) + 1" + one, {Double(2.25)}, {SQL_DOUBLE}, {{"3.25"}}},
+        {"SELECT COUNT(*)" + one + " HAVING MAX(?) > 2", {Double(2.25)}, {SQL_BIGINT}, {{"1"}}},
+        {"SELECT {fn LENGTH(MAX(x.c))}" + derived, {Wide("été")}, {0}, {{"3"}}},
+    };
+    for (const EngineMarkerCase& c : aggregated)
+    {
+        ExpectCase(c);
+    }
     // A number under || is refused as with a literal (1 || '!'), when the statement runs; the
     // message names the concatenation the statement wrote.
     for (const std::string& sql : {"SELECT x.c || '!'" + derived, "SELECT " + scalar + " || '!'" + one})
