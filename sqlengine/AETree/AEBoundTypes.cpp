@@ -214,6 +214,35 @@ bool CollectStandInMarkers(AENode* in_node, std::vector<AEParameter*>& io_marker
         }
         return CollectColumnMarkers(relation->GetChild(0), column->GetColumnNum(), io_markers, io_between);
     }
+    case AE_NT_PROXY_COLUMN:
+    {
+        // An aggregate of the select list, HAVING or ORDER BY: the value it was made over, or the
+        // aggregation's column once the proxy reads it.
+        AEProxyColumn* proxy = dynamic_cast<AEProxyColumn*>(node);
+        if (nullptr == proxy)
+        {
+            return false;
+        }
+        if (nullptr != proxy->GetRelationalExpr())
+        {
+            return CollectColumnMarkers(proxy->GetRelationalExpr(), proxy->GetColumnNum(), io_markers,
+                                        io_between);
+        }
+        return CollectStandInMarkers(proxy->GetRefVal(), io_markers, io_between);
+    }
+    case AE_NT_AGGR_FUNCTION:
+    {
+        // MIN and MAX are of their operand's type.
+        AEAggrFunction* aggregate = dynamic_cast<AEAggrFunction*>(node);
+        if ((nullptr == aggregate) ||
+            ((SE_FUNCT_MIN != aggregate->GetFunctionID()) && (SE_FUNCT_MAX != aggregate->GetFunctionID())) ||
+            !CollectStandInMarkers(aggregate->GetOperand(), io_markers, io_between))
+        {
+            return false;
+        }
+        io_between.push_back(node);
+        return true;
+    }
     case AE_NT_VALUE_SUB_QUERY:
         if ((nullptr == dynamic_cast<AEValueSubQuery*>(node)) ||
             !CollectColumnMarkers(node->GetChild(0), 0, io_markers, io_between))
@@ -397,7 +426,7 @@ std::vector<AEParameter*> AEBoundTypes::FindStandInMarkers(AENode* in_value,
     out_between.clear();
     const AENodeType type = (nullptr == in_value) ? AE_NT_PARAMETER : in_value->GetNodeType();
     // A marker itself, or a CASE of markers, is no stand-in: it is typed by its own rules.
-    if (((AE_NT_COLUMN != type) && (AE_NT_VALUE_SUB_QUERY != type)) ||
+    if (((AE_NT_COLUMN != type) && (AE_NT_VALUE_SUB_QUERY != type) && (AE_NT_PROXY_COLUMN != type)) ||
         !CollectStandInMarkers(in_value, markers, out_between))
     {
         markers.clear();
@@ -426,6 +455,9 @@ void AEBoundTypes::TypeAgainBetween(const std::vector<AENode*>& in_between)
             break;
         case AE_NT_VALUE_SUB_QUERY:
             node->GetAsValueExpr()->UpdateMetadata(nullptr);
+            break;
+        case AE_NT_AGGR_FUNCTION:
+            node->GetAsValueExpr()->GetAsAggrFunction()->RetypeFromOperand();
             break;
         default:
             break;

@@ -919,6 +919,8 @@ void ZevoEngineMarkersDriverManagerTest::ExpectOperatorsOverMarkerFedColumns()
         {"SELECT MAX(?) + 1" + one, {Double(2.25)}, {SQL_DOUBLE}, {{"3.25"}}},
         {"SELECT COUNT(*)" + one + " HAVING MAX(?) > 2", {Double(2.25)}, {SQL_BIGINT}, {{"1"}}},
         {"SELECT {fn LENGTH(MAX(x.c))}" + derived, {Wide("été")}, {0}, {{"3"}}},
+        {"SELECT y.m || '!' FROM (SELECT MAX(?) AS m" + one + ") y", {Narrow("a")}, {0}, {{"a!"}}},
+        {"SELECT MAX(?) + 1" + one, {Narrow("12")}, {SQL_DOUBLE}, {{"13"}}},
     };
     for (const EngineMarkerCase& c : aggregated)
     {

@@ -3,6 +3,7 @@
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/Relational/AERelationalExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
+#include "sqlengine/AETree/AEBoundTypes.h"
 #include "sqlengine/SELogicErrorException.h"
 #include "support/NumberConverter.h"
 
@@ -208,6 +209,11 @@ const DSI::DSICollatingSequence& AEProxyColumn::GetCollatingSequence()
 
 Support::SqlTypeMetadata* AEProxyColumn::GetMetadata()
 {
+    // MIN or MAX of markers that only their bindings type is typed by its place, as a marker is.
+    if (nullptr != GetParent())
+    {
+        AEBoundTypes::TypeStandInByPlace(this);
+    }
     return RequireColumn()->GetMetadata();
 }
 
