@@ -46,72 +46,78 @@ bool IsMarkerCompared(AENode* in_node)
     }
     return false;
 }
-// The column references in the statement that read a column of in_relation. Looked for in the
-// tree itself: a relation also keeps references of nodes the optimizer has dropped since.
-std::vector<AENode*> ColumnReferences(AENode* in_relation)
+// The nodes of the whole statement around in_node for which in_isWanted holds, in walk order.
+template <typename IsWanted> std::vector<AENode*> NodesOfStatement(AENode* in_node, IsWanted in_isWanted)
 {
-    AENode* root = in_relation;
+    AENode* root = in_node;
     while (nullptr != root->GetParent())
     {
         root = root->GetParent();
     }
-    std::vector<AENode*> references;
+    std::vector<AENode*> nodes;
     AETreeWalker walker(root);
     while (walker.HasMore())
     {
         AENode* node = walker.GetNext();
-        if ((AE_NT_COLUMN == node->GetNodeType()) &&
-            (node->GetAsValueExpr()->GetAsColumn()->GetNamedRelationalExpr() == in_relation))
+        if (in_isWanted(node))
         {
-            references.push_back(node);
+            nodes.push_back(node);
         }
     }
-    return references;
+    return nodes;
+}
+
+// The column references in the statement that read a column of in_relation. Looked for in the
+// tree itself: a relation also keeps references of nodes the optimizer has dropped since.
+std::vector<AENode*> ColumnReferences(AENode* in_relation)
+{
+    return NodesOfStatement(in_relation,
+                            [in_relation](AENode* in_node)
+                            {
+                                return (AE_NT_COLUMN == in_node->GetNodeType()) &&
+                                       (in_node->GetAsValueExpr()->GetAsColumn()->GetNamedRelationalExpr() ==
+                                        in_relation);
+                            });
 }
 
 // The proxy columns in the statement that read a column of in_aggregate: what the select list,
 // HAVING or ORDER BY compute over an aggregate reads it through them.
 std::vector<AENode*> ProxyReferences(AENode* in_aggregate)
 {
-    AENode* root = in_aggregate;
-    while (nullptr != root->GetParent())
-    {
-        root = root->GetParent();
-    }
-    std::vector<AENode*> references;
-    AETreeWalker walker(root);
-    while (walker.HasMore())
-    {
-        AENode* node = walker.GetNext();
-        const AEProxyColumn* proxy =
-            (AE_NT_PROXY_COLUMN == node->GetNodeType()) ? dynamic_cast<AEProxyColumn*>(node) : nullptr;
-        if (nullptr == proxy)
+    return NodesOfStatement(
+        in_aggregate,
+        [in_aggregate](AENode* in_node)
         {
-            continue;
-        }
-        // A proxy inside the aggregation (a grouping value) is typed on the walk that reached it.
-        bool isInside = false;
-        for (AENode* above = node->GetParent(); !isInside && (nullptr != above); above = above->GetParent())
-        {
-            isInside = above == in_aggregate;
-        }
-        if (isInside)
-        {
-            continue;
-        }
-        // Before the materializer points it at the aggregation, a proxy reads the value it was
-        // made over, one of the aggregation's own.
-        bool isReading = proxy->GetRelationalExpr() == in_aggregate;
-        for (AENode* value = proxy->GetRefVal(); !isReading && (nullptr != value); value = value->GetParent())
-        {
-            isReading = value == in_aggregate;
-        }
-        if (isReading)
-        {
-            references.push_back(node);
-        }
-    }
-    return references;
+            const AEProxyColumn* proxy = (AE_NT_PROXY_COLUMN == in_node->GetNodeType())
+                                             ? dynamic_cast<AEProxyColumn*>(in_node)
+                                             : nullptr;
+            if (nullptr == proxy)
+            {
+                return false;
+            }
+            // A proxy inside the aggregation (a grouping value) is typed on the walk that reached it.
+            for (AENode* above = in_node->GetParent(); nullptr != above; above = above->GetParent())
+            {
+                if (above == in_aggregate)
+                {
+                    return false;
+                }
+            }
+            // Before the materializer points it at the aggregation, a proxy reads the value it was
+            // made over, one of the aggregation's own.
+            if (proxy->GetRelationalExpr() == in_aggregate)
+            {
+                return true;
+            }
+            for (AENode* value = proxy->GetRefVal(); nullptr != value; value = value->GetParent())
+            {
+                if (value == in_aggregate)
+                {
+                    return true;
+                }
+            }
+            return false;
+        });
 }
 
 // Collects the markers that give in_node its value (FindStandInMarkers); false when a value that
