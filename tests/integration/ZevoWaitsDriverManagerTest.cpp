@@ -288,6 +288,17 @@ const StatementWaitCase STATEMENT_WAITS[] = {
     {"the translated road's statement never answered", "UseNativeQuery=0;",
      R"({"faults": [{"method": "ExecuteStatement", "match": "= 3", "action": "hang"}]})",
      "SELECT n FROM numbers WHERE n = 3", "HYT00", 1, true},
+    // The columns of the table the statement reads, asked for before the statement is sent.
+    {"the translated road's table look-up never answered", "UseNativeQuery=0;",
+     R"({"faults": [{"method": "GetColumns", "action": "hang"}]})", "SELECT n FROM numbers WHERE n = 3",
+     "HYT00", 0, true},
+    {"the translated road's table look-up answered a byte a second", "UseNativeQuery=0;",
+     R"({"faults": [{"method": "GetColumns", "action": "trickle", "seconds": 1}]})",
+     "SELECT n FROM numbers WHERE n = 3", "HYT00", 0, true},
+    // The server's function list, asked for before a procedure call is sent.
+    {"the function list a procedure call looks up never answered", "UseNativeQuery=0;",
+     R"({"faults": [{"method": "ExecuteStatement", "match": "SHOW FUNCTIONS", "action": "hang"}]})",
+     "{call abs(3)}", "HYT00", 0, true},
 };
 
 TEST_P(ZevoWaitsOnEitherServerTest, TheQueryTimeOutEndsEveryWaitOfStatementWorkAndNothingIsSentAgain)
@@ -301,7 +312,8 @@ TEST_P(ZevoWaitsOnEitherServerTest, TheQueryTimeOutEndsEveryWaitOfStatementWorkA
         SCOPED_TRACE(c.m_what);
         TearDown();
         SetUp();
-        Connect(std::string("UseNativeQuery=1;") + c.m_settings);
+        // The case's own settings first: the first of a repeated key is the one that holds.
+        Connect(std::string(c.m_settings) + "UseNativeQuery=1;");
         SetStatementNumber(SQL_ATTR_QUERY_TIMEOUT, 1);
         m_server.WriteScript(OnServer(c.m_script));
         EXPECT_EQ(c.m_state, RunAndRead(c.m_sql));

@@ -40,6 +40,38 @@ const char* const ZEVO_SYSTEM = "ZEVO_SYSTEM";
 // The catalog and the table every result column is described in; its schema is the connection's.
 const char* const DRAVO_CATALOG = DRAVO_ZEVO_CATALOG;
 const char* const RESULT_SET_TABLE = "ResultSetTable";
+
+// The time-out a request waits under, and which one it is.
+struct CallLimit
+{
+    korva_uint32 m_seconds;
+    DravoWaitBound::Kind m_kind;
+};
+
+// Statement work waits under the query time-out (the connection's without a statement), any
+// other request under the connection's time-out.
+CallLimit LimitOf(const DravoClientWaits& in_waits, bool in_isStatementWork)
+{
+    if (in_isStatementWork)
+    {
+        return {in_waits.StatementSeconds(), in_waits.StatementKind()};
+    }
+    return {in_waits.ConnectionSeconds(), DravoWaitBound::CONNECTION_TIMEOUT};
+}
+
+// A request made both for a statement (a table it reads, a procedure it calls) and for a catalog
+// function waits no longer than either time-out: the shorter of those set, none when neither is.
+CallLimit ShorterLimit(const DravoClientWaits& in_waits)
+{
+    const CallLimit statement = LimitOf(in_waits, true);
+    const CallLimit connection = LimitOf(in_waits, false);
+    if ((statement.m_seconds == 0) ||
+        ((connection.m_seconds != 0) && (connection.m_seconds < statement.m_seconds)))
+    {
+        return connection;
+    }
+    return statement;
+}
 } // namespace
 
 class DravoStatementRunner::BoundedCall
@@ -48,11 +80,12 @@ public:
     // in_isStatementWork: bounded by the query time-out (the connection's without a statement);
     // otherwise by the connection's time-out.
     BoundedCall(IDravoZevoWire& in_wire, bool in_isStatementWork)
-        : m_wire(in_wire),
-          m_scope(in_wire.Waits().GetBound(),
-                  in_isStatementWork ? in_wire.Waits().StatementSeconds()
-                                     : in_wire.Waits().ConnectionSeconds(),
-                  in_isStatementWork ? in_wire.Waits().StatementKind() : DravoWaitBound::CONNECTION_TIMEOUT)
+        : BoundedCall(in_wire, LimitOf(in_wire.Waits(), in_isStatementWork))
+    {
+    }
+
+    BoundedCall(IDravoZevoWire& in_wire, const CallLimit& in_limit)
+        : m_wire(in_wire), m_scope(in_wire.Waits().GetBound(), in_limit.m_seconds, in_limit.m_kind)
     {
     }
 
@@ -485,7 +518,9 @@ const std::vector<std::string>& DravoStatementRunner::GetFunctions()
     {
         return m_functionNames;
     }
-    BoundedCall bounded(*m_wire, false);
+    // Asked when a statement calls a procedure as well as for SQLProcedures: the statement's own
+    // time-out bounds it too.
+    BoundedCall bounded(*m_wire, ShorterLimit(m_wire->Waits()));
     InWireTerms("DravoGetSchemaNamesError", {},
                 [&]
                 {
@@ -551,7 +586,9 @@ void DravoStatementRunner::GetTableSchema(DSI::DSIResultSetColumns& io_columns, 
         }
         return;
     }
-    BoundedCall bounded(*m_wire, false);
+    // Asked when a statement names the table as well as for SQLColumns: the statement's own
+    // time-out bounds it too.
+    BoundedCall bounded(*m_wire, ShorterLimit(m_wire->Waits()));
     InWireTerms("DravoGetTableSchemaError", {DravoUtils::FromUTF8(in_schema), DravoUtils::FromUTF8(in_table)},
                 [&] { m_wire->TableColumns(io_columns, in_catalog, in_schema, in_table); });
 }
