@@ -15,10 +15,20 @@ namespace SQLEngine
 {
 namespace
 {
+// Whether the last two tokens are a "/" and a "*" that meet: a block comment's opening.
+bool OpensBlockComment(const std::vector<PSToken>& in_tokens)
+{
+    const std::size_t count = in_tokens.size();
+    return (count >= 2) && ('/' == in_tokens[count - 2].m_kind) && ('*' == in_tokens[count - 1].m_kind) &&
+           (in_tokens[count - 2].m_end == in_tokens[count - 1].m_begin);
+}
+
 // The one lexer loop. A lenient scan reads on after a word the lexer refuses: the scanner has
 // moved past it (the location too) before raising; where it has not, nothing more can be read.
+// With in_stopAtBlockComment, the lexing ends at the first "/" and "*" that meet outside a literal
+// or name (both kept as the last two tokens): the lexer reads on into the comment as SQL.
 std::vector<PSToken> RunLexer(DSI::IConnection* in_connection, const std::string& in_utf8Text,
-                              bool in_lenient)
+                              bool in_lenient, bool in_stopAtBlockComment = false)
 {
     PSLimitChecker checker(in_connection, true, true);
     // A strict scan hands the builder the text, which checks that it is UTF-8.
@@ -61,6 +71,10 @@ std::vector<PSToken> RunLexer(DSI::IConnection* in_connection, const std::string
         }
         tokens.push_back(PSToken{kind, static_cast<std::size_t>(location.first_column - 1),
                                  static_cast<std::size_t>(location.last_column)});
+        if (in_stopAtBlockComment && OpensBlockComment(tokens))
+        {
+            return tokens;
+        }
     }
 }
 
@@ -86,7 +100,44 @@ std::vector<PSToken> PSTokenScanner::Scan(DSI::IConnection* in_connection, const
 
 std::vector<PSToken> PSTokenScanner::ScanAll(const std::string& in_utf8Text)
 {
-    return RunLexer(nullptr, in_utf8Text, true);
+    // The engine's grammar has no block comments, but Zevo reads them: a "/*" outside literals
+    // and names opens one that the first "*/" after it closes, and the lexing starts again after
+    // it (a quote inside the comment would have opened a literal). Each part is lexed once.
+    if (in_utf8Text.find("/*") == std::string::npos)
+    {
+        return RunLexer(nullptr, in_utf8Text, true);
+    }
+    std::vector<PSToken> tokens;
+    std::size_t from = 0;
+    for (;;)
+    {
+        std::vector<PSToken> part = RunLexer(nullptr, in_utf8Text.substr(from), true, true);
+        const bool isOpened = OpensBlockComment(part);
+        for (PSToken& token : part)
+        {
+            token.m_begin += from;
+            token.m_end += from;
+        }
+        const std::size_t close = isOpened ? in_utf8Text.find("*/", part.back().m_end) : std::string::npos;
+        if (std::string::npos == close)
+        {
+            // No comment, or one never closed (Zevo refuses the text): the rest as it reads.
+            if (isOpened)
+            {
+                std::vector<PSToken> rest = RunLexer(nullptr, in_utf8Text.substr(part.back().m_end), true);
+                for (PSToken& token : rest)
+                {
+                    token.m_begin += part.back().m_end;
+                    token.m_end += part.back().m_end;
+                }
+                part.insert(part.end(), rest.begin(), rest.end());
+            }
+            tokens.insert(tokens.end(), part.begin(), part.end());
+            return tokens;
+        }
+        tokens.insert(tokens.end(), part.begin(), part.end() - 2);
+        from = close + 2;
+    }
 }
 
 std::vector<PSToken> PSTokenScanner::ScanClosed(const std::string& in_utf8Text)

@@ -496,7 +496,8 @@ TEST_F(TranslatedRoadDriverManagerTest, AParameterTypeZevoQLCannotWriteIsNamed)
 }
 
 // Statements the engine sends down the native road keep their markers: the driver writes the
-// bound values over them (never over a "?" in a string or a comment), one text per parameter set.
+// bound values over them (never over a "?" in a string or a comment of either kind), one text per
+// parameter set.
 TEST_F(TranslatedRoadDriverManagerTest, FallbackStatementsGetTheirValuesWrittenIn)
 {
     struct FallbackCase
@@ -516,6 +517,9 @@ TEST_F(TranslatedRoadDriverManagerTest, FallbackStatementsGetTheirValuesWrittenI
          "?",
          {4, 2},
          "SELECT n, 'why?' FROM numbers WHERE n < 4 EXCEPT SELECT n, 'why?' FROM numbers WHERE n = 2"},
+        {"SELECT n FROM numbers WHERE n < ? /* or n > ?*/ EXCEPT SELECT n FROM numbers WHERE n = ?",
+         {4, 2},
+         "SELECT n FROM numbers WHERE n < 4 /* or n > ?*/ EXCEPT SELECT n FROM numbers WHERE n = 2"},
         {"SELECT COALESCE(NULLIF(n, ?), 0) FROM numbers WHERE n < ?",
          {2, 4},
          "SELECT COALESCE(NULLIF(n, 2), 0) FROM numbers WHERE n < 4"},
@@ -601,5 +605,9 @@ TEST_F(TranslatedRoadDriverManagerTest, NativeQueriesRefuseBoundValuesForTheirMa
     ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_CLOSE));
     ExecDirect("SELECT n, 'why?' FROM numbers WHERE n = 2");
     EXPECT_EQ((Rows{{"2", "why?"}}), Fetch());
+    // Nor is one in a block comment.
+    ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_CLOSE));
+    ExecDirect("SELECT n FROM numbers /* or n = ? */ WHERE n = 2");
+    EXPECT_EQ((Rows{{"2"}}), Fetch());
 }
 } // namespace

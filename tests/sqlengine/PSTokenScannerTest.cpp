@@ -60,6 +60,16 @@ TEST(PSTokenScannerTest, MarkersAreTheLexersQuestionMarks)
         {"a = ? AND \"we ? ird = ?", {4}},
         {"a = ? AND `we ? ird = ?", {4}},
         {"s = 'x' AND t = ? AND u = 'y", {16}},
+        // A block comment holds no marker, whatever quotes or dashes it holds; one inside a
+        // literal or name is text. One never closed is no comment (Zevo refuses the text).
+        {"a = ? /* ? */ OR b = ?", {4, 21}},
+        {"/* don't ? */ a = ?", {18}},
+        {"s = '/* ?' AND t = ?", {19}},
+        {"x /* -- ? */ = ?", {15}},
+        {"a /* one */ = ? /* it's ? */ AND b = ?", {14, 37}},
+        {"x = ?/**/?", {4, 9}},
+        {"\"/*?\" = ? /* ` */", {8}},
+        {"a = ? /* never closed ?", {4, 22}},
     };
     for (const MarkerCase& c : cases)
     {

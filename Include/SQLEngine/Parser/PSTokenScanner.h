@@ -36,7 +36,9 @@ public:
     static std::vector<PSToken> Scan(DSI::IConnection* in_connection, const std::string& in_utf8Text);
 
     // Every token as Scan gives it, without a connection and never raising for the text's
-    // content: a word the lexer refuses is one T_INVALID_CHAR token, and no name is too long.
+    // content: a word the lexer refuses is one T_INVALID_CHAR token, and no name is too long. A
+    // block comment ("/*" to the first "*/", outside literals and names), which Zevo reads and
+    // the engine's grammar does not, gives no token.
     static std::vector<PSToken> ScanAll(const std::string& in_utf8Text);
 
     // The tokens of ScanAll up to the first quotation mark (', " or `) that is never closed: the
