@@ -41,10 +41,8 @@ public:
     static void Heavy();
 
 private:
-    // Set once while the library loads, before any call can run, and never changed after.
-    static bool s_isSystemFenceReady;
-
-    friend class AsymmetricFenceSetUp;
+    // Set once while the library loads, before any call can run.
+    static const bool s_isSystemFenceReady;
 };
 } // namespace Support
 } // namespace Korva

@@ -25,26 +25,17 @@ bool IsSystemFenceOffered()
         MEMBARRIER_CMD_PRIVATE_EXPEDITED | MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED | MEMBARRIER_CMD_GLOBAL;
     return (commands >= 0) && (needed == (commands & needed));
 }
+
+// Registers this process for the expedited fence: true when it may be used.
+bool RegisterSystemFence()
+{
+    return IsSystemFenceOffered() && (0 == MembarrierCall(MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED));
+}
 } // namespace
 
-bool AsymmetricFence::s_isSystemFenceReady = false;
-
-// Decides the fence while the library loads: no call of the driver runs yet, so every thread
-// that stores through StoreBeforeLoads later sees one answer.
-class AsymmetricFenceSetUp
-{
-public:
-    AsymmetricFenceSetUp()
-    {
-        AsymmetricFence::s_isSystemFenceReady =
-            IsSystemFenceOffered() && (0 == MembarrierCall(MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED));
-    }
-};
-
-namespace
-{
-const AsymmetricFenceSetUp s_fenceSetUp;
-} // namespace
+// Decided while the library loads: no call of the driver runs yet, so every thread that stores
+// through StoreBeforeLoads later sees one answer.
+const bool AsymmetricFence::s_isSystemFenceReady = RegisterSystemFence();
 
 void AsymmetricFence::Heavy()
 {

@@ -109,33 +109,30 @@ std::vector<PSToken> PSTokenScanner::ScanAll(const std::string& in_utf8Text)
     }
     std::vector<PSToken> tokens;
     std::size_t from = 0;
+    bool isCommentLooked = true;
     for (;;)
     {
-        std::vector<PSToken> part = RunLexer(nullptr, in_utf8Text.substr(from), true, true);
-        const bool isOpened = OpensBlockComment(part);
-        for (PSToken& token : part)
+        const std::vector<PSToken> part = RunLexer(nullptr, in_utf8Text.substr(from), true, isCommentLooked);
+        const bool isOpened = isCommentLooked && OpensBlockComment(part);
+        for (PSToken token : part)
         {
             token.m_begin += from;
             token.m_end += from;
+            tokens.push_back(token);
         }
-        const std::size_t close = isOpened ? in_utf8Text.find("*/", part.back().m_end) : std::string::npos;
-        if (std::string::npos == close)
+        if (!isOpened)
         {
-            // No comment, or one never closed (Zevo refuses the text): the rest as it reads.
-            if (isOpened)
-            {
-                std::vector<PSToken> rest = RunLexer(nullptr, in_utf8Text.substr(part.back().m_end), true);
-                for (PSToken& token : rest)
-                {
-                    token.m_begin += part.back().m_end;
-                    token.m_end += part.back().m_end;
-                }
-                part.insert(part.end(), rest.begin(), rest.end());
-            }
-            tokens.insert(tokens.end(), part.begin(), part.end());
             return tokens;
         }
-        tokens.insert(tokens.end(), part.begin(), part.end() - 2);
+        const std::size_t close = in_utf8Text.find("*/", tokens.back().m_end);
+        if (std::string::npos == close)
+        {
+            // Never closed (Zevo refuses the text): the rest as it reads.
+            from = tokens.back().m_end;
+            isCommentLooked = false;
+            continue;
+        }
+        tokens.resize(tokens.size() - 2);
         from = close + 2;
     }
 }

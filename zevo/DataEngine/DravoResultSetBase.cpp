@@ -229,7 +229,20 @@ template <typename Word> void CopyByTwoWords(char* out_text, const char* in_text
     }
 }
 
-// The text and its NUL when both fit, as the copying converter would write them.
+// The text and its NUL, which the caller found to fit, as the copying converter would write them.
+[[gnu::always_inline]] inline DSI::DSIDirectResult
+WriteWholeText(const char* in_text, korva_uint32 in_textLength, void* out_buffer, korva_int64& out_length)
+{
+    if (0 != in_textLength)
+    {
+        CopyText(out_buffer, in_text, in_textLength);
+    }
+    static_cast<char*>(out_buffer)[in_textLength] = '\0';
+    out_length = in_textLength;
+    return DSI::DSI_DIRECT_WRITTEN;
+}
+
+// The text and its NUL when both fit.
 [[gnu::noinline]] DSI::DSIDirectResult RetrieveWholeText(const char* in_text, korva_uint32 in_textLength,
                                                          void* out_buffer, korva_int64 in_bufferLength,
                                                          korva_int64& out_length)
@@ -238,13 +251,7 @@ template <typename Word> void CopyByTwoWords(char* out_text, const char* in_text
     {
         return DSI::DSI_DIRECT_NOT_SERVED;
     }
-    if (0 != in_textLength)
-    {
-        CopyText(out_buffer, in_text, in_textLength);
-    }
-    static_cast<char*>(out_buffer)[in_textLength] = '\0';
-    out_length = in_textLength;
-    return DSI::DSI_DIRECT_WRITTEN;
+    return WriteWholeText(in_text, in_textLength, out_buffer, out_length);
 }
 
 // A timestamp in the form the server writes, into the structure or as the driver's text. Another
@@ -312,10 +319,7 @@ DSI::DSIDirectResult DravoResultSetBase::RetrieveDecimalText(korva_uint16 in_col
     {
         return DSI::DSI_DIRECT_NOT_SERVED;
     }
-    CopyText(out_buffer, in_text, in_textLength);
-    static_cast<char*>(out_buffer)[in_textLength] = '\0';
-    out_length = in_textLength;
-    return DSI::DSI_DIRECT_WRITTEN;
+    return WriteWholeText(in_text, in_textLength, out_buffer, out_length);
 }
 
 DSI::DSIDirectResult DravoResultSetBase::RetrieveDirect(korva_uint16 in_column, DSI::DSIDirectForm in_form,
