@@ -132,6 +132,11 @@ protected:
         if (nullptr != in_slot)
         {
             in_slot->Clear();
+            if (in_slot->TakeHoldRemoved()) [[unlikely]]
+            {
+                Support::CriticalSectionGuard guard(m_lock);
+                EndHoldOfRemoved(in_handle);
+            }
             return;
         }
         Support::CriticalSectionGuard guard(m_lock);
@@ -140,6 +145,7 @@ protected:
         {
             m_holds.erase(it);
         }
+        EndHoldOfRemoved(in_handle);
     }
 
     // Marks the handles as being retired, all or none: false when one of them is held by more
@@ -200,13 +206,30 @@ protected:
     }
 
     // Unregisters the handle and gives its value back to the generator, which may give it to a
-    // new object: the epoch moves on, so that no slot finds the old object under it.
+    // new object: the epoch moves on, so that no slot finds the old object under it. The caller's
+    // own holds (the freeing call's) end after the removal: the value goes back once they have
+    // ended, so that a hold always names one object. Any other hold has ended (see Retire).
     void Remove(void* in_handle)
     {
         Support::CriticalSectionGuard guard(m_lock);
         if (0 != m_entries.erase(in_handle))
         {
-            m_generator->RemoveHandle(in_handle);
+            auto held = m_holds.find(in_handle);
+            int holds = (m_holds.end() != held) ? held->second : 0;
+            ThreadHoldSlot* slot = ThreadHoldSlot::IfMadeForThisThread();
+            if ((nullptr != slot) && slot->Holds(this, in_handle))
+            {
+                slot->MarkHoldRemoved();
+                ++holds;
+            }
+            if (0 == holds)
+            {
+                m_generator->RemoveHandle(in_handle);
+            }
+            else
+            {
+                m_removedHolds[in_handle] = holds;
+            }
         }
         m_retired.erase(in_handle);
         AdvanceEpoch();
@@ -216,6 +239,18 @@ protected:
     void* Generate() { return m_generator->GenerateHandle(); }
 
 private:
+    // One hold of a removed handle ended; its value goes back with the last. The caller holds the
+    // mutex.
+    void EndHoldOfRemoved(void* in_handle)
+    {
+        auto it = m_removedHolds.find(in_handle);
+        if ((m_removedHolds.end() != it) && (0 == --it->second))
+        {
+            m_removedHolds.erase(it);
+            m_generator->RemoveHandle(in_handle);
+        }
+    }
+
     // The slot's entry for the handle while the epoch has not moved since it was written.
     bool ReadCache(const ThreadHoldSlot& in_slot, void* in_handle, T& out_value) const
     {
@@ -241,6 +276,8 @@ private:
     // Holds by running calls, and handles whose removal has begun.
     std::map<void*, int> m_holds;
     std::set<void*> m_retired;
+    // Removed handles still held, with the holds left: their values are not given back yet.
+    std::map<void*, int> m_removedHolds;
     Support::CriticalSection m_lock;
     HandleGenerator* m_generator;
     // Read by every call, written only by removals and retirements: kept off the line of the

@@ -45,6 +45,26 @@ public:
     // Ends the hold: everything the call did happens before a retiring call sees the slot free.
     void Clear() { m_handle.store(nullptr, std::memory_order_release); }
 
+    // Whether the slot holds in_handle of in_map; the slot's own thread only.
+    bool Holds(const void* in_map, void* in_handle) const
+    {
+        return (m_handle.load(std::memory_order_relaxed) == in_handle) &&
+               (m_map.load(std::memory_order_relaxed) == in_map);
+    }
+
+    // The held handle was removed while held (its own call freed it): its value may go back for
+    // reuse only once the hold ends, so that no other thread's retirement counts this hold as one
+    // on the value's next object. The slot's own thread only.
+    void MarkHoldRemoved() { m_isHoldRemoved = true; }
+
+    // Whether the hold was marked removed; clears the mark.
+    bool TakeHoldRemoved()
+    {
+        const bool isRemoved = m_isHoldRemoved;
+        m_isHoldRemoved = false;
+        return isRemoved;
+    }
+
     // The thread's last look-up, read and written by its own thread only: a thread that calls on
     // one handle again finds its object without a lock or a write to memory that other threads
     // use. The map's epoch at the look-up tells whether it may still be trusted.
@@ -85,6 +105,7 @@ private:
     void* m_cachedHandle = nullptr;
     void* m_cachedValue = nullptr;
     std::uint64_t m_cachedEpoch = 0;
+    bool m_isHoldRemoved = false;
 
     friend class ThreadHoldSlotOwner;
 };

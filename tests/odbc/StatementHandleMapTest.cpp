@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -311,3 +312,76 @@ TEST(StatementHandleMapTest, ANewMapIgnoresWhatAThreadFoundInAnEarlierOne)
     EXPECT_EQ(nullptr, second->HoldStatement(handle, slot));
     second->~StatementHandleMap();
 }
+
+// A call that frees its own statement still holds it until the call ends; the value must not go
+// to a new statement before that hold has ended, or the new statement's free on another thread
+// counts the hold as a call running on it (and is refused). The freeing call's hold in its slot,
+// or under the lock when its slot holds another handle (a call within a call).
+struct FreedUnderHoldCase
+{
+    const char* m_name;
+    bool m_isSlotBusy;
+};
+
+class StatementHandleMapFreedUnderHoldTest : public ::testing::TestWithParam<FreedUnderHoldCase>
+{
+};
+
+TEST_P(StatementHandleMapFreedUnderHoldTest, AFreedValueGoesToANewStatementOnlyOnceTheHoldEnds)
+{
+    Statement* const other = reinterpret_cast<Statement*>(static_cast<std::uintptr_t>(0x6000));
+    HandleGenerator generator;
+    StatementHandleMap map(&generator);
+    void* busy = map.GenerateStatementHandle();
+    map.AddStatement(busy, other);
+    void* freed = map.GenerateStatementHandle();
+    map.AddStatement(freed, STATEMENT);
+    std::promise<void> removed;
+    std::promise<void> release;
+    std::future<void> isRemoved = removed.get_future();
+    std::future<void> mayRelease = release.get_future();
+    std::thread freeing(
+        [&]
+        {
+            ThreadHoldSlot* busySlot = nullptr;
+            if (GetParam().m_isSlotBusy)
+            {
+                ASSERT_EQ(other, map.HoldStatement(busy, busySlot));
+            }
+            ThreadHoldSlot* slot = nullptr;
+            ASSERT_EQ(STATEMENT, map.HoldStatement(freed, slot));
+            EXPECT_EQ(!GetParam().m_isSlotBusy, nullptr != slot);
+            EXPECT_TRUE(map.RetireStatements({freed}, 1));
+            map.RemoveStatement(freed);
+            removed.set_value();
+            // Bounded: a failing main thread still ends this one.
+            mayRelease.wait_for(std::chrono::seconds(30));
+            map.ReleaseStatement(freed, slot);
+            if (nullptr != busySlot)
+            {
+                map.ReleaseStatement(busy, busySlot);
+            }
+        });
+    ASSERT_EQ(std::future_status::ready, isRemoved.wait_for(std::chrono::seconds(30)));
+    // Another thread's statement, allocated and freed while the freeing call still runs.
+    void* next = map.GenerateStatementHandle();
+    map.AddStatement(next, other);
+    ThreadHoldSlot* slot = nullptr;
+    ASSERT_EQ(other, map.HoldStatement(next, slot));
+    EXPECT_TRUE(map.RetireStatements({next}, 1)) << "the new statement's free was refused";
+    map.ReleaseStatement(next, slot);
+    map.RemoveStatement(next);
+    release.set_value();
+    freeing.join();
+    // Once the hold has ended the value is reissued, after the one given back before it.
+    std::vector<void*> reissued{map.GenerateStatementHandle(), map.GenerateStatementHandle()};
+    EXPECT_NE(reissued.end(), std::find(reissued.begin(), reissued.end(), freed))
+        << "the freed value was lost";
+    map.RemoveStatement(busy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, StatementHandleMapFreedUnderHoldTest,
+                         ::testing::Values(FreedUnderHoldCase{"HeldInTheSlot", false},
+                                           FreedUnderHoldCase{"HeldUnderTheLock", true}),
+                         [](const ::testing::TestParamInfo<FreedUnderHoldCase>& in_info)
+                         { return std::string(in_info.param.m_name); });
