@@ -7,6 +7,7 @@
 #include "dsi/Data/IResult.h"
 #include "support/AutoPtr.h"
 
+#include <atomic>
 #include <vector>
 
 namespace Korva
@@ -57,7 +58,9 @@ private:
     DSI::IResult* m_source;
     ETSortedTemporaryTable* m_sortedTable;
     bool m_isMoved;
-    bool m_cancel;
+    // The table keeps a reference to it for its sort: a plain bool would bind a temporary that
+    // is gone by the time the rows are sorted.
+    std::atomic<bool> m_cancel;
 };
 } // namespace SQLEngine
 } // namespace Korva

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace ZEVO_UNITY_ID
 {
 using namespace Korva;
@@ -74,6 +78,27 @@ TEST_F(SortedResultSetTest, ValuesLongerThanTheColumnSizeAreSortedWhole)
     DSIExtSortedResultSet sorted(TypesResult(std::move(rows)), {SESortSpec{4, true}}, nullptr, 1);
     EXPECT_EQ((std::vector<std::string>{"m", prefix + "a", prefix + "b", prefix + "c"}),
               Names(sorted, DSI_DIR_NEXT, 4));
+}
+
+// Rows enough for several blocks of the table are merged across blocks, and the merge reads the
+// set's cancel flag all along: the flag must live as long as the set, not only while the table is
+// made (AddressSanitizer reports the read otherwise).
+TEST_F(SortedResultSetTest, RowsOfSeveralBlocksAreMergedInOrder)
+{
+    const int count = 3000;
+    std::vector<Row> rows;
+    for (int i = count; i > 0; --i)
+    {
+        const std::string number = std::to_string(i);
+        rows.push_back({{DSI_TABLE_NAME_COLUMN_TAG, std::string(6 - number.size(), '0') + number},
+                        {DSI_REMARKS_COLUMN_TAG, std::string(200, 'r')}});
+    }
+    DSIExtSortedResultSet sorted(TypesResult(std::move(rows)), {SESortSpec{2, true}}, nullptr, 1);
+    const std::vector<std::string> names = Names(sorted, DSI_DIR_NEXT);
+    ASSERT_EQ(static_cast<std::size_t>(count), names.size());
+    EXPECT_EQ("000001", names.front());
+    EXPECT_EQ("003000", names.back());
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
 }
 
 TEST_F(SortedResultSetTest, AnEmptySourceGivesNoRows)
