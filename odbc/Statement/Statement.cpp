@@ -392,9 +392,8 @@ SQLRETURN Statement::ReportEscaped(const char* in_functionName, int in_catch)
 }
 
 template <Statement::FrameKind KIND, typename Operation>
-SQLRETURN Statement::RunFrame(CallFrame& io_frame, const char* in_functionName, bool in_refreshDataEngine,
-                              FrameCatch in_catch, Operation&& in_operation,
-                              const ConnectionCall* in_connectionCall)
+SQLRETURN Statement::RunFrame(CallFrame& io_frame, const char* in_functionName, FrameCatch in_catch,
+                              Operation&& in_operation, const ConnectionCall* in_connectionCall)
 {
     // The connection first, then the statement: the order every call that holds both keeps.
     if (nullptr != in_connectionCall)
@@ -414,10 +413,6 @@ SQLRETURN Statement::RunFrame(CallFrame& io_frame, const char* in_functionName, 
     if ((nullptr == in_connectionCall) || !in_connectionCall->m_beginsTransaction ||
         m_parentConnection->BeginTransaction(this))
     {
-        if (in_refreshDataEngine)
-        {
-            RefreshDataEngine();
-        }
         StatementTransition transition = in_operation();
         if (nullptr != transition.m_nextState)
         {
@@ -466,7 +461,7 @@ StatementTransition Nothing()
 
 SQLRETURN Statement::EndTransaction(CallFrame& io_frame, SQLSMALLINT in_completionType, bool in_flag)
 {
-    return RunFrame<FRAME_SHORT>(io_frame, "EndTransaction", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_SHORT>(io_frame, "EndTransaction", CATCH_DEFAULT,
                                  [&]() { return m_state->EndTransaction(in_completionType, in_flag); });
 }
 
@@ -474,15 +469,15 @@ SQLRETURN Statement::SQLPrepareW(CallFrame& io_frame, SQLWCHAR* in_text, SQLINTE
 {
     const ConnectionCall call{STATEMENT_CALL_PREPARE, true, 0};
     return RunFrame<FRAME_CANCELABLE>(
-        io_frame, "SQLPrepareW", true, CATCH_DEFAULT,
-        [&]() { return m_state->SQLPrepareW(in_text, in_length); }, &call);
+        io_frame, "SQLPrepareW", CATCH_DEFAULT, [&]() { return m_state->SQLPrepareW(in_text, in_length); },
+        &call);
 }
 
 SQLRETURN Statement::SQLExecDirectW(CallFrame& io_frame, SQLWCHAR* in_text, SQLINTEGER in_length)
 {
     const ConnectionCall call{STATEMENT_CALL_EXECUTE, true, 0};
     return RunFrame<FRAME_CANCELABLE>(
-        io_frame, "SQLExecDirectW", true, CATCH_DEFAULT,
+        io_frame, "SQLExecDirectW", CATCH_DEFAULT,
         [&]() { return m_state->SQLExecDirectW(in_text, in_length); }, &call);
 }
 
@@ -491,7 +486,7 @@ SQLRETURN Statement::ExecuteCatalogFunction(CallFrame& io_frame, CatalogFunction
 {
     const ConnectionCall call{STATEMENT_CALL_CATALOG, true, 0};
     return RunFrame<FRAME_CANCELABLE>(
-        io_frame, "ExecuteCatalogFunction", true, CATCH_DEFAULT,
+        io_frame, "ExecuteCatalogFunction", CATCH_DEFAULT,
         [&]()
         {
             if ((nullptr != m_log) && (m_log->GetLogLevel() >= Support::LOG_INFO))
@@ -509,30 +504,30 @@ SQLRETURN Statement::SQLExecute(CallFrame& io_frame)
 {
     const ConnectionCall call{STATEMENT_CALL_EXECUTE, true, 0};
     return RunFrame<FRAME_CANCELABLE>(
-        io_frame, "SQLExecute", false, CATCH_DEFAULT, [&]() { return m_state->SQLExecute(); }, &call);
+        io_frame, "SQLExecute", CATCH_DEFAULT, [&]() { return m_state->SQLExecute(); }, &call);
 }
 
 SQLRETURN Statement::SQLMoreResults(CallFrame& io_frame)
 {
     const ConnectionCall call{STATEMENT_CALL_MORE_RESULTS, true, 0};
     return RunFrame<FRAME_CANCELABLE>(
-        io_frame, "SQLMoreResults", false, CATCH_DEFAULT, [&]() { return m_state->SQLMoreResults(); }, &call);
+        io_frame, "SQLMoreResults", CATCH_DEFAULT, [&]() { return m_state->SQLMoreResults(); }, &call);
 }
 
 SQLRETURN Statement::SQLCloseCursor(CallFrame& io_frame)
 {
     const ConnectionCall call{STATEMENT_CALL_CLOSE_CURSOR, false, 0};
     return RunFrame<FRAME_SHORT>(
-        io_frame, "SQLCloseCursor", false, CATCH_DEFAULT,
-        [&]() { return StateOnly(m_state->SQLCloseCursor()); }, &call);
+        io_frame, "SQLCloseCursor", CATCH_DEFAULT, [&]() { return StateOnly(m_state->SQLCloseCursor()); },
+        &call);
 }
 
 SQLRETURN Statement::SQLFreeStmt(CallFrame& io_frame, SQLUSMALLINT in_option)
 {
     const ConnectionCall call{STATEMENT_CALL_FREE_STMT, false, in_option};
     return RunFrame<FRAME_SHORT>(
-        io_frame, "SQLFreeStmt", false, CATCH_DEFAULT,
-        [&]() { return StateOnly(m_state->SQLFreeStmt(in_option)); }, &call);
+        io_frame, "SQLFreeStmt", CATCH_DEFAULT, [&]() { return StateOnly(m_state->SQLFreeStmt(in_option)); },
+        &call);
 }
 
 namespace
@@ -635,13 +630,13 @@ SQLRETURN Statement::SQLCancel()
 
 SQLRETURN Statement::SQLFetch(CallFrame& io_frame)
 {
-    return RunFrame<FRAME_RETRIEVAL>(io_frame, "SQLFetch", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_RETRIEVAL>(io_frame, "SQLFetch", CATCH_DEFAULT,
                                      [&]() { return m_state->SQLFetch(); });
 }
 
 SQLRETURN Statement::SQLFetchScroll(CallFrame& io_frame, SQLSMALLINT in_orientation, SQLLEN in_offset)
 {
-    return RunFrame<FRAME_RETRIEVAL>(io_frame, "SQLFetchScroll", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_RETRIEVAL>(io_frame, "SQLFetchScroll", CATCH_DEFAULT,
                                      [&]() { return m_state->SQLFetchScroll(in_orientation, in_offset); });
 }
 
@@ -649,14 +644,14 @@ SQLRETURN Statement::SQLExtendedFetch(CallFrame& io_frame, SQLUSMALLINT in_orien
                                       SQLULEN* out_rowCount, SQLUSMALLINT* out_rowStatus)
 {
     return RunFrame<FRAME_CANCELABLE>(
-        io_frame, "SQLExtendedFetch", false, CATCH_DEFAULT,
+        io_frame, "SQLExtendedFetch", CATCH_DEFAULT,
         [&]() { return m_state->SQLExtendedFetch(in_orientation, in_offset, out_rowCount, out_rowStatus); });
 }
 
 SQLRETURN Statement::SQLGetData(CallFrame& io_frame, SQLUSMALLINT in_column, SQLSMALLINT in_cType,
                                 SQLPOINTER out_value, SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator)
 {
-    return RunFrame<FRAME_RETRIEVAL>(io_frame, "SQLGetData", false, CATCH_NO_DATA,
+    return RunFrame<FRAME_RETRIEVAL>(io_frame, "SQLGetData", CATCH_NO_DATA,
                                      [&]() {
                                          return m_state->SQLGetData(in_column, in_cType, out_value,
                                                                     in_bufferLength, out_lengthOrIndicator);
@@ -671,20 +666,20 @@ bool Statement::SQLFetchInState(SQLRETURN& out_result)
 SQLRETURN Statement::SQLSetPos(CallFrame& io_frame, SQLSETPOSIROW in_row, SQLUSMALLINT in_operation,
                                SQLUSMALLINT in_lockType)
 {
-    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLSetPos", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLSetPos", CATCH_DEFAULT,
                                       [&]()
                                       { return m_state->SQLSetPos(in_row, in_operation, in_lockType); });
 }
 
 SQLRETURN Statement::SQLPutData(CallFrame& io_frame, SQLPOINTER in_data, SQLLEN in_lengthOrIndicator)
 {
-    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLPutData", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLPutData", CATCH_DEFAULT,
                                       [&]() { return m_state->SQLPutData(in_data, in_lengthOrIndicator); });
 }
 
 SQLRETURN Statement::SQLParamData(CallFrame& io_frame, SQLPOINTER* out_value)
 {
-    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLParamData", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLParamData", CATCH_DEFAULT,
                                       [&]() { return m_state->SQLParamData(out_value); });
 }
 
@@ -692,7 +687,7 @@ SQLRETURN Statement::SQLColAttributeW(CallFrame& io_frame, SQLUSMALLINT in_colum
                                       SQLPOINTER out_characterAttribute, SQLSMALLINT in_bufferLength,
                                       SQLSMALLINT* out_stringLength, SQLLEN* out_numericAttribute)
 {
-    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLColAttributeW", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLColAttributeW", CATCH_DEFAULT,
                                       [&]()
                                       {
                                           return m_state->SQLColAttributeW(
@@ -706,7 +701,7 @@ SQLRETURN Statement::SQLDescribeColW(CallFrame& io_frame, SQLUSMALLINT in_column
                                      SQLSMALLINT* out_dataType, SQLULEN* out_columnSize,
                                      SQLSMALLINT* out_decimalDigits, SQLSMALLINT* out_nullable)
 {
-    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLDescribeColW", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLDescribeColW", CATCH_DEFAULT,
                                       [&]()
                                       {
                                           m_state->SQLDescribeColW(
@@ -720,7 +715,7 @@ SQLRETURN Statement::SQLDescribeParam(CallFrame& io_frame, SQLUSMALLINT in_param
                                       SQLSMALLINT* out_dataType, SQLULEN* out_size,
                                       SQLSMALLINT* out_decimalDigits, SQLSMALLINT* out_nullable)
 {
-    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLDescribeParam", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLDescribeParam", CATCH_DEFAULT,
                                       [&]()
                                       {
                                           m_state->SQLDescribeParam(in_parameter, out_dataType, out_size,
@@ -731,7 +726,7 @@ SQLRETURN Statement::SQLDescribeParam(CallFrame& io_frame, SQLUSMALLINT in_param
 
 SQLRETURN Statement::SQLNumParams(CallFrame& io_frame, SQLSMALLINT* out_count)
 {
-    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLNumParams", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLNumParams", CATCH_DEFAULT,
                                       [&]()
                                       {
                                           m_state->SQLNumParams(out_count);
@@ -741,7 +736,7 @@ SQLRETURN Statement::SQLNumParams(CallFrame& io_frame, SQLSMALLINT* out_count)
 
 SQLRETURN Statement::SQLNumResultCols(CallFrame& io_frame, SQLSMALLINT* out_count)
 {
-    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLNumResultCols", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_CANCELABLE>(io_frame, "SQLNumResultCols", CATCH_DEFAULT,
                                       [&]()
                                       {
                                           m_state->SQLNumResultCols(out_count);
@@ -751,7 +746,7 @@ SQLRETURN Statement::SQLNumResultCols(CallFrame& io_frame, SQLSMALLINT* out_coun
 
 SQLRETURN Statement::SQLRowCount(CallFrame& io_frame, SQLLEN* out_rowCount)
 {
-    return RunFrame<FRAME_SHORT>(io_frame, "SQLRowCount", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_SHORT>(io_frame, "SQLRowCount", CATCH_DEFAULT,
                                  [&]()
                                  {
                                      StatementTransition transition;
@@ -763,7 +758,7 @@ SQLRETURN Statement::SQLRowCount(CallFrame& io_frame, SQLLEN* out_rowCount)
 SQLRETURN Statement::SQLBindCol(CallFrame& io_frame, SQLUSMALLINT in_column, SQLSMALLINT in_cType,
                                 SQLPOINTER in_target, SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator)
 {
-    return RunFrame<FRAME_SHORT>(io_frame, "SQLBindCol", false, CATCH_INVALID_C_TYPE,
+    return RunFrame<FRAME_SHORT>(io_frame, "SQLBindCol", CATCH_INVALID_C_TYPE,
                                  [&]()
                                  {
                                      m_state->SQLBindCol(in_column, in_cType, in_target, in_bufferLength,
@@ -777,7 +772,7 @@ SQLRETURN Statement::SQLBindParameter(CallFrame& io_frame, SQLUSMALLINT in_param
                                       SQLSMALLINT in_decimalDigits, SQLPOINTER in_value,
                                       SQLLEN in_bufferLength, SQLLEN* in_lengthOrIndicator)
 {
-    return RunFrame<FRAME_SHORT>(io_frame, "SQLBindParameter", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_SHORT>(io_frame, "SQLBindParameter", CATCH_DEFAULT,
                                  [&]()
                                  {
                                      m_state->SQLBindParameter(in_parameter, in_ioType, in_cType, in_sqlType,
@@ -790,7 +785,7 @@ SQLRETURN Statement::SQLBindParameter(CallFrame& io_frame, SQLUSMALLINT in_param
 SQLRETURN Statement::SQLSetStmtAttrW(CallFrame& io_frame, SQLINTEGER in_attribute, SQLPOINTER in_value,
                                      SQLINTEGER in_length)
 {
-    return RunFrame<FRAME_SHORT>(io_frame, "SQLSetStmtAttrW", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_SHORT>(io_frame, "SQLSetStmtAttrW", CATCH_DEFAULT,
                                  [&]()
                                  {
                                      if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_WARNING))
@@ -806,7 +801,7 @@ SQLRETURN Statement::SQLSetStmtAttrW(CallFrame& io_frame, SQLINTEGER in_attribut
 SQLRETURN Statement::SQLGetStmtAttrW(CallFrame& io_frame, SQLINTEGER in_attribute, SQLPOINTER out_value,
                                      SQLINTEGER in_bufferLength, SQLINTEGER* out_stringLength)
 {
-    return RunFrame<FRAME_SHORT>(io_frame, "SQLGetStmtAttrW", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_SHORT>(io_frame, "SQLGetStmtAttrW", CATCH_DEFAULT,
                                  [&]()
                                  {
                                      if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_WARNING))
@@ -825,7 +820,7 @@ SQLRETURN Statement::SQLSetCursorNameW(CallFrame& io_frame, SQLWCHAR* in_name, S
     // The connection checks the other statements' names under its call lock; taking it before our
     // own keeps the lock order of the calls that pass through the connection.
     CriticalSectionGuard connectionGuard(m_parentConnection->GetCriticalSection());
-    return RunFrame<FRAME_SHORT>(io_frame, "SQLSetCursorNameW", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_SHORT>(io_frame, "SQLSetCursorNameW", CATCH_DEFAULT,
                                  [&]()
                                  {
                                      m_state->SQLSetCursorNameW(in_name, in_length);
@@ -836,7 +831,7 @@ SQLRETURN Statement::SQLSetCursorNameW(CallFrame& io_frame, SQLWCHAR* in_name, S
 SQLRETURN Statement::SQLGetCursorNameW(CallFrame& io_frame, SQLWCHAR* out_name, SQLSMALLINT in_bufferLength,
                                        SQLSMALLINT* out_nameLength)
 {
-    return RunFrame<FRAME_SHORT>(io_frame, "SQLGetCursorNameW", false, CATCH_DEFAULT,
+    return RunFrame<FRAME_SHORT>(io_frame, "SQLGetCursorNameW", CATCH_DEFAULT,
                                  [&]()
                                  {
                                      m_state->SQLGetCursorNameW(out_name, in_bufferLength, out_nameLength);

@@ -78,6 +78,11 @@ public:
     // The current query manager, or null.
     QueryManager* GetQueryManager() { return m_queryManager; }
 
+    // Asks the data store for its data engine and keeps a new one; the query manager of the old
+    // one goes first. Only a prepare, a direct execution or a catalog call the state has accepted
+    // does this: a refused call leaves the result it found.
+    void RefreshDataEngine();
+
     const Support::korva_wstring& GetCursorName() { return m_cursorName; }
 
     // Refuses names with a reserved prefix (34000), tells the data store and keeps the name.
@@ -217,9 +222,8 @@ private:
     // in_connectionCall the connection's call scope is held around all of it, the transaction is
     // begun before the operation and the connection's next state installed after it.
     template <FrameKind KIND, typename Operation>
-    SQLRETURN RunFrame(CallFrame& io_frame, const char* in_functionName, bool in_refreshDataEngine,
-                       FrameCatch in_catch, Operation&& in_operation,
-                       const ConnectionCall* in_connectionCall = nullptr);
+    SQLRETURN RunFrame(CallFrame& io_frame, const char* in_functionName, FrameCatch in_catch,
+                       Operation&& in_operation, const ConnectionCall* in_connectionCall = nullptr);
 
     // The frame of a retrieval call's common case, for a call made once per row or value: the call
     // lock and cancelable flag as RunFrame takes them, and in_operation(), which returns the call's
@@ -250,9 +254,6 @@ private:
 
     // Deletes the current state and installs the next; the caller holds the flag mutex.
     void InstallState(StatementState* in_nextState);
-
-    // Asks the data store for its data engine and keeps a new one.
-    void RefreshDataEngine();
 
     // Makes the four implicit descriptors and registers their handles with the driver.
     void MakeImplicitDescriptors(Support::IMessageSource* in_messageSource);

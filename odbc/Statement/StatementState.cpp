@@ -914,6 +914,7 @@ StatementState* StatementState::MakeNeedDataState(NeedDataSource in_source)
 void StatementState::DoPrepare(SQLWCHAR* in_text, SQLINTEGER in_length, bool in_isDirect)
 {
     m_statement->ReplaceQueryManager(nullptr);
+    m_statement->RefreshDataEngine();
     m_statement->ReplaceQueryManager(InternalPrepare(in_text, in_length, in_isDirect));
 }
 
@@ -921,6 +922,7 @@ SQLRETURN StatementState::DoExecDirect(SQLWCHAR* in_text, SQLINTEGER in_length)
 {
     m_statement->SetPreparedBySQLPrepare(false);
     m_statement->ReplaceQueryManager(nullptr);
+    m_statement->RefreshDataEngine();
     m_statement->ReplaceQueryManager(InternalPrepare(in_text, in_length, true));
     try
     {
@@ -1041,6 +1043,7 @@ void StatementState::DoExecuteCatalogFunction(CatalogFunctionId in_function,
         io_arguments[0] = Support::Variant(CatalogFunctionUtilities::GetCurrentCatalog(m_statement, false));
     }
     m_statement->ReplaceQueryManager(nullptr);
+    m_statement->RefreshDataEngine();
     const korva_wstring escape = InfoText(m_statement, SQL_SEARCH_PATTERN_ESCAPE);
     const korva_wstring quote = InfoText(m_statement, SQL_IDENTIFIER_QUOTE_CHAR);
     DSI::IDataEngine* dataEngine = m_statement->GetDataEngine();
