@@ -74,6 +74,15 @@ void ImplRowDescriptor::PopulateRecordsOnDemand(DSI::IResult* in_result)
     m_isPopulated = true;
 }
 
+void ImplRowDescriptor::ForgetRecords()
+{
+    CriticalSectionGuard guard(GetLock());
+    m_pendingResult = nullptr;
+    m_columns = nullptr;
+    m_header.SetCount(0);
+    m_isPopulated = false;
+}
+
 void ImplRowDescriptor::DescribePending()
 {
     if (nullptr == m_pendingResult)

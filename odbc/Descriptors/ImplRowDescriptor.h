@@ -37,6 +37,10 @@ public:
     // The result is not owned and must outlive its use here (a later population replaces it).
     void PopulateRecordsOnDemand(DSI::IResult* in_result);
 
+    // Back to the state before the first population (HY007 for the count and the records): the
+    // result the columns belonged to is gone.
+    void ForgetRecords();
+
     // Whether a column of that number exists (1 to the count).
     bool HasRecord(SQLUSMALLINT in_record);
 

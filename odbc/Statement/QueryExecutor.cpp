@@ -8,6 +8,7 @@
 #include "odbc/Connection/Connection.h"
 #include "odbc/Descriptors/AppDescriptor.h"
 #include "odbc/Descriptors/ImplParamDescriptor.h"
+#include "odbc/Descriptors/ImplRowDescriptor.h"
 #include "odbc/Environment.h"
 #include "odbc/EnvironmentAttributes.h"
 #include "odbc/Exceptions/CalculateNumParamSetsProcessed.h"
@@ -475,6 +476,32 @@ void QueryExecutor::CheckForIllegalConversion(AppDescriptor* in_apd, ImplParamDe
     }
 }
 
+void QueryExecutor::DescribeResultsAfterFailure()
+{
+    ImplRowDescriptor* ird = m_statement->GetIRD();
+    try
+    {
+        DSI::IResults* results = m_executor->GetResults();
+        DSI::IResult* result = (nullptr == results) ? nullptr : results->GetCurrentResult();
+        if (nullptr == result)
+        {
+            ird->PopulateRecords(nullptr);
+            return;
+        }
+        ird->PopulateRecordsOnDemand(result);
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        ird->ForgetRecords();
+        throw;
+    }
+    catch (...)
+    {
+        // The execution's own error is the one the application hears of.
+        ird->ForgetRecords();
+    }
+}
+
 SQLRETURN QueryExecutor::Execute()
 {
     AppDescriptor* apd = m_statement->GetAPD();
@@ -526,6 +553,7 @@ SQLRETURN QueryExecutor::Execute()
         {
             *processed = CalculateNumParamSetsProcessed(statuses, static_cast<korva_uint32>(arraySize));
         }
+        DescribeResultsAfterFailure();
         throw;
     }
     statusSet.RecordOutcomes(diagManager->GetRecordRows(), SQL_NO_ROW_NUMBER);

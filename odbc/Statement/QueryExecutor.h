@@ -78,6 +78,10 @@ public:
     CreateDataWrapperForPushData(AppDescriptor* in_apd, korva_uint16 in_parameter, void* in_data);
 
 private:
+    // A failed execution may have replaced the results the IRD described: it describes the
+    // current one from then on (or nothing).
+    void DescribeResultsAfterFailure();
+
     // Reads the application's bind offset for this execution's reads and writes.
     static void TakeBindOffset(AppDescriptor* io_apd);
 

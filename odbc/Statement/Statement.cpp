@@ -225,6 +225,11 @@ void Statement::ReplaceQueryManager(QueryManager* in_queryManager)
     CriticalSectionGuard guard(m_flagLock);
     if (in_queryManager != m_queryManager)
     {
+        if ((nullptr != m_queryManager) && (nullptr != m_ird))
+        {
+            // Its columns go with it.
+            m_ird->ForgetRecords();
+        }
         delete m_queryManager;
         m_queryManager = in_queryManager;
     }

@@ -94,7 +94,8 @@ public:
     // Whether the current state has an open cursor.
     bool HasCursor();
 
-    // Deletes the current query manager and keeps the argument (null allowed).
+    // Deletes the current query manager and keeps the argument (null allowed). The IRD forgets the
+    // columns of a result deleted here.
     void ReplaceQueryManager(QueryManager* in_queryManager);
 
     // HY008 when SQLCancel reached the running cancelable call.

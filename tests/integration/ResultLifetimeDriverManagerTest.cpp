@@ -20,4 +20,9 @@ TEST_F(ResultLifetimeDriverManagerTest, ACallRefusedOnAnOpenCursorChangesNothing
     ResultLifetime::Cases(m_calls, m_connection, Script()).RefusedCallsChangeNothing(false);
 }
 
+TEST_F(ResultLifetimeDriverManagerTest, EveryReaderOfAReleasedResultAnswersByTheState)
+{
+    ASSERT_NO_FATAL_FAILURE(Connect(SQL_OV_ODBC3));
+    ResultLifetime::Cases(m_calls, m_connection, Script()).ReleasedResultsAreReadByTheState();
+}
 } // namespace

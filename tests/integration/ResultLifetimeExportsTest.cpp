@@ -26,4 +26,13 @@ TEST_F(ResultLifetimeExportsTest, ACallRefusedOnAnOpenCursorChangesNothing)
     ResultLifetime::Cases(calls, m_connection, m_library->Script()).RefusedCallsChangeNothing(true);
 }
 
+TEST_F(ResultLifetimeExportsTest, EveryReaderOfAReleasedResultAnswersByTheState)
+{
+    if (!Start())
+    {
+        GTEST_SKIP() << "needs a process of its own";
+    }
+    const ResultLifetime::Calls calls = Calls();
+    ResultLifetime::Cases(calls, m_connection, m_library->Script()).ReleasedResultsAreReadByTheState();
+}
 } // namespace
