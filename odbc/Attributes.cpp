@@ -90,6 +90,7 @@ void Attributes::ExtractAttrData(Support::IWarningListener* in_warningListener, 
     {
         // A text value may hold no string at all: it reads as the null (empty) text.
         const korva_wstring* text = in_data->GetWStringValue();
+        KorvaWStringHelper::CheckOutputBufferLength(out_value, in_bufferLength);
         KorvaWStringHelper::ExtractWStringForODBCReturnValue((nullptr == text) ? korva_wstring() : *text,
                                                              false, out_value, in_bufferLength,
                                                              out_stringLength, in_warningListener, nullptr);

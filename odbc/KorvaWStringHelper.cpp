@@ -1,6 +1,7 @@
 #include "odbc/KorvaWStringHelper.h"
 
 #include "odbc/ODBCMessageKeys.h"
+#include "support/ErrorException.h"
 #include "support/IODBCStringConverter.h"
 #include "support/IWarningListener.h"
 #include "support/InvalidArgumentException.h"
@@ -61,6 +62,15 @@ void KorvaWStringHelper::DoExtract(const korva_wstring& in_text, bool in_isLengt
     if (nullptr != out_isTruncated)
     {
         *out_isTruncated = isTruncated;
+    }
+}
+
+void KorvaWStringHelper::CheckOutputBufferLength(const void* in_buffer, SQLINTEGER in_bufferLength)
+{
+    if ((nullptr != in_buffer) && (in_bufferLength < 0))
+    {
+        throw Support::ErrorException(Support::DIAG_HY090, ODBC_COMPONENT_ID,
+                                      korva_wstring("InvalidStrOrBuffLen"), -1, -1);
     }
 }
 

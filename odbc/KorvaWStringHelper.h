@@ -43,6 +43,11 @@ public:
                           SQLINTEGER in_bufferLength, Support::IWarningListener* in_listener,
                           bool* out_isTruncated);
 
+    // What an application gets for the length of a text output buffer below zero, SQL_NTS
+    // included (it names no room to write in): HY090 "InvalidStrOrBuffLen", before anything is
+    // written. Without a buffer nothing is written and the length is not read.
+    static void CheckOutputBufferLength(const void* in_buffer, SQLINTEGER in_bufferLength);
+
 private:
     KorvaWStringHelper() = delete;
 };

@@ -250,6 +250,7 @@ void ConnectionState::SQLNativeSqlW(SQLWCHAR* in_text, SQLINTEGER in_textLength,
     const korva_wstring text = ToWString(in_text, in_textLength);
     korva_wstring native;
     m_connection->GetDSIConnection()->ToNativeSQL(text, native);
+    KorvaWStringHelper::CheckOutputBufferLength(out_text, in_bufferLength);
     KorvaWStringHelper::ExtractWStringForODBCReturnValue(native, true, out_text, in_bufferLength, out_length,
                                                          m_connection->GetDiagManager(), nullptr);
 }

@@ -114,6 +114,7 @@ void WriteResult(const korva_wstring& in_text, SQLWCHAR* out_buffer, SQLSMALLINT
                  SQLSMALLINT* out_length, bool& out_isTruncated)
 {
     out_isTruncated = false;
+    KorvaWStringHelper::CheckOutputBufferLength(out_buffer, in_bufferLength);
     KorvaWStringHelper::ExtractWStringForODBCReturnValue(in_text, true, out_buffer, in_bufferLength,
                                                          out_length, nullptr, &out_isTruncated);
 }

@@ -220,7 +220,7 @@ void AppDescriptorRecord::SetField(SQLSMALLINT in_field, SQLPOINTER in_value, SQ
         return;
     case SQL_DESC_OCTET_LENGTH:
         metadata->SetBufferLength(
-            static_cast<korva_uint32>(DescriptorHelper::GetIntegerField(in_field, in_value)));
+            DescriptorHelper::GetAppBufferLength(DescriptorHelper::GetIntegerField(in_field, in_value)));
         return;
     default:
         // The radix and every other identifier are refused before they get here.

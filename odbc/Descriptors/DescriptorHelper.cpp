@@ -8,6 +8,9 @@
 #include "support/TypedDataWrapper/TypeConversionInfo.h"
 #include "support/TypedDataWrapper/TypeMetadata.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Korva
 {
 namespace ODBC
@@ -190,6 +193,7 @@ void DescriptorHelper::ExtractStringData(IWarningListener* in_listener, const ko
                                          SQLINTEGER in_bufferLength, SQLPOINTER out_buffer,
                                          SQLINTEGER* out_length, bool in_isLengthInChars)
 {
+    KorvaWStringHelper::CheckOutputBufferLength(out_buffer, in_bufferLength);
     KorvaWStringHelper::ExtractWStringForODBCReturnValue(in_text, in_isLengthInChars, out_buffer,
                                                          in_bufferLength, out_length, in_listener, nullptr);
 }
@@ -228,6 +232,16 @@ void DescriptorHelper::PutIntegerField(SQLSMALLINT in_field, SQLLEN in_value, SQ
         break;
     }
     throw ErrorException(DIAG_HY091, ODBC_COMPONENT_ID, "InvalidDescFieldIdent", -1, -1);
+}
+
+korva_uint32 DescriptorHelper::GetAppBufferLength(SQLLEN in_length)
+{
+    if (in_length < 0)
+    {
+        throw ErrorException(DIAG_HY090, ODBC_COMPONENT_ID, "InvalidStrOrBuffLen", -1, -1);
+    }
+    constexpr SQLLEN most = std::numeric_limits<korva_int32>::max();
+    return static_cast<korva_uint32>(std::min(in_length, most));
 }
 
 SQLLEN DescriptorHelper::GetIntegerField(SQLSMALLINT in_field, SQLPOINTER in_value)

@@ -101,6 +101,13 @@ public:
     // width its value type has on this host.
     static SQLLEN GetIntegerField(SQLSMALLINT in_field, SQLPOINTER in_value);
 
+    // The room of an application buffer as the application gave it (a binding's or SQLGetData's
+    // buffer length, SQL_DESC_OCTET_LENGTH), as every writer of that buffer reads it: a negative
+    // length is refused with HY090 "InvalidStrOrBuffLen" (it names no room, and kept unsigned it
+    // would read as no limit); a length past what a 32-bit signed count holds is taken as the most
+    // it holds, so that writers counting in either width agree and stay inside the buffer.
+    static korva_uint32 GetAppBufferLength(SQLLEN in_length);
+
 private:
     DescriptorHelper() = delete;
 };

@@ -3,6 +3,8 @@
 #include "odbc/Descriptors/DescriptorHelper.h"
 #include "odbc/Exceptions/InvalidSQLTypeException.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
+#include "odbc/ODBCMessageKeys.h"
+#include "support/ErrorException.h"
 #include "support/IODBCStringConverter.h"
 #include "support/Platform.h"
 #include "support/SingletonWrapperT.h"
@@ -277,6 +279,11 @@ void ImplParamDescriptorRecord::SetField(SQLSMALLINT in_field, SQLPOINTER in_val
         {
             m_name = korva_wstring();
             return;
+        }
+        if ((in_bufferLength < 0) && (SQL_NTS != in_bufferLength))
+        {
+            // Its length is the text's own (SQL_NTS) or counted; any other is no length.
+            throw ErrorException(DIAG_HY090, ODBC_COMPONENT_ID, "InvalidStrOrBuffLen", -1, -1);
         }
         Platform::s_platform->GetODBCStringConverter()->ConvertSQLWCHARCharsToWString(
             in_value, in_bufferLength, true, m_name);

@@ -511,6 +511,7 @@ void StatementState::SQLGetCursorNameW(SQLWCHAR* out_name, SQLSMALLINT in_buffer
                                        SQLSMALLINT* out_nameLength)
 {
     LogEntry(CLASS_NAME, "SQLGetCursorNameW");
+    KorvaWStringHelper::CheckOutputBufferLength(out_name, in_bufferLength);
     KorvaWStringHelper::ExtractWStringForODBCReturnValue(m_statement->GetCursorName(), true, out_name,
                                                          in_bufferLength, out_nameLength,
                                                          m_statement->GetDiagManager(), nullptr);

@@ -339,6 +339,8 @@ StatementTransition StatementStateCursor::GetDataOnRow(SQLUSMALLINT in_column, S
     {
         return StatementTransition();
     }
+    // Checked before anything of the column is touched: a negative length names no room.
+    const korva_uint32 bufferLength = DescriptorHelper::GetAppBufferLength(in_bufferLength);
     Support::SqlCData* target = nullptr;
     if ((SQL_ARD_TYPE == in_cType) || (SQL_C_DEFAULT == in_cType))
     {
@@ -381,11 +383,11 @@ StatementTransition StatementStateCursor::GetDataOnRow(SQLUSMALLINT in_column, S
         target->ClearFields();
         if (SQL_C_CHAR == in_cType)
         {
-            target->GetMetadata()->SetLengthOrIntervalPrecision(static_cast<korva_uint32>(in_bufferLength));
+            target->GetMetadata()->SetLengthOrIntervalPrecision(bufferLength);
         }
     }
     target->SetBuffer(out_value);
-    target->GetMetadata()->SetBufferLength(static_cast<korva_uint32>(in_bufferLength));
+    target->GetMetadata()->SetBufferLength(bufferLength);
     RequireQueryManager(m_statement)->GetData(in_column, target, out_lengthOrIndicator);
     return StatementTransition();
 }
