@@ -181,6 +181,11 @@ void ConnectionState::SQLFreeHandle(SQLSMALLINT in_handleType, SQLHANDLE in_hand
 SQLRETURN ConnectionState::SQLGetFunctions(SQLUSMALLINT in_functionId, SQLUSMALLINT* out_supported)
 {
     LogEntry(CLASS_NAME, "SQLGetFunctions");
+    if (nullptr == out_supported)
+    {
+        // The answer has nowhere to go (the driver managers refuse this themselves).
+        Refuse(DIAG_HY009, "InvalidNullDataBuffer");
+    }
     if (SQL_API_ODBC3_ALL_FUNCTIONS == in_functionId)
     {
         ODBCFunctionsHelper::GetFunctionsODBC3(out_supported);

@@ -339,7 +339,12 @@ StatementTransition StatementStateCursor::GetDataOnRow(SQLUSMALLINT in_column, S
     {
         return StatementTransition();
     }
-    // Checked before anything of the column is touched: a negative length names no room.
+    // Checked before anything of the column is touched: the value has nowhere to go without a
+    // buffer, and a negative length names no room.
+    if (nullptr == out_value)
+    {
+        Refuse(Support::DIAG_HY009, "InvalidNullDataBuffer");
+    }
     const korva_uint32 bufferLength = DescriptorHelper::GetAppBufferLength(in_bufferLength);
     Support::SqlCData* target = nullptr;
     if ((SQL_ARD_TYPE == in_cType) || (SQL_C_DEFAULT == in_cType))

@@ -1,6 +1,7 @@
 // The room an application gives for a value against the test ZevoServer2: a negative buffer
 // length or octet length is refused with HY090 wherever it is given, and no fetch or SQLGetData
-// writes past the room in force, whatever the value's type or the C type it is written as. The
+// writes past the room in force, whatever the value's type or the C type it is written as; a null
+// buffer where the driver must write is refused with HY009, and no null output pointer crashes. The
 // calls go through unixODBC where it passes them to the driver; those it refuses itself reach the
 // driver's own exports, on the driver's handles of the same statement (SQL_DRIVER_HSTMT and
 // SQL_DRIVER_HDESC), as a program that loads the driver directly calls them.
@@ -387,6 +388,210 @@ TEST_F(BufferLengthsDriverManagerTest, TheOtherNegativeBufferLengthsAreRefused)
         {
             ASSERT_EQ(SQL_SUCCESS, getDescFieldW(c.m_handle, 0, SQL_DESC_COUNT, &shortLength, 0, nullptr));
         }
+        EXPECT_EQ(c.m_outcome, Outcome(DRIVER, c.m_type, c.m_handle, c.m_call())) << c.m_name;
+    }
+}
+} // namespace
+
+namespace
+{
+// SQLGetData has nowhere to put the value without a buffer: a null one is refused with HY009, in
+// every C type and whatever the length and indicator given (the driver managers refuse it
+// themselves; a program that loads the driver directly reaches the driver with it). The refusal
+// reads nothing: each value is still there to read afterwards.
+TEST_F(BufferLengthsDriverManagerTest, SQLGetDataRefusesANullBufferForTheValue)
+{
+    ASSERT_NO_FATAL_FAILURE(Reopen());
+    // An ARD record of column 2 for SQL_ARD_TYPE, with no buffer of its own.
+    ASSERT_EQ(SQL_SUCCESS, SQLSetDescField(DescriptorOn(MANAGER, SQL_ATTR_APP_ROW_DESC), 2, SQL_DESC_TYPE,
+                                           reinterpret_cast<SQLPOINTER>(SQL_C_SLONG), 0));
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLFetch(m_statement)));
+    auto getData = Export<decltype(::SQLGetData)>("SQLGetData");
+    SQLLEN indicator = 0;
+    struct Case
+    {
+        SQLUSMALLINT m_column;
+        SQLSMALLINT m_cType;
+        SQLLEN m_length;
+        SQLLEN* m_indicator;
+    };
+    const Case cases[] = {
+        {2, SQL_C_SLONG, 0, &indicator},
+        {2, SQL_C_SLONG, 4, &indicator},
+        {2, SQL_C_SLONG, 4, nullptr},
+        {2, SQL_C_CHAR, 0, &indicator},
+        {2, SQL_ARD_TYPE, 4, &indicator},
+        {2, SQL_C_DEFAULT, 4, &indicator},
+        {1, SQL_C_CHAR, 0, &indicator},
+        {1, SQL_C_CHAR, 16, nullptr},
+        {1, SQL_C_WCHAR, 16, &indicator},
+        {1, SQL_C_BINARY, 16, &indicator},
+        {1, SQL_C_DEFAULT, 16, &indicator},
+        {3, SQL_C_DOUBLE, 8, &indicator},
+        {4, SQL_C_CHAR, 16, &indicator},
+        {4, SQL_C_NUMERIC, 0, &indicator},
+        {5, SQL_C_TYPE_TIMESTAMP, 0, &indicator},
+        {5, SQL_C_CHAR, 32, &indicator},
+        {6, SQL_C_BINARY, 16, &indicator},
+        {7, SQL_C_SBIGINT, 8, &indicator},
+        {8, SQL_C_TYPE_DATE, 0, &indicator},
+        {8, SQL_C_WCHAR, 0, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ("-1 HY009", Outcome(DRIVER, SQL_HANDLE_STMT, m_driverStatement,
+                                      getData(m_driverStatement, c.m_column, c.m_cType, nullptr, c.m_length,
+                                              c.m_indicator)))
+            << "column " << c.m_column << ", C type " << c.m_cType << ", length " << c.m_length;
+    }
+    EXPECT_EQ("hello", CharData(1));
+    EXPECT_EQ("2147483647", CharData(2));
+    EXPECT_EQ("123.4500", CharData(4));
+}
+
+// The other output pointers a direct caller may leave null: ODBC says which the driver may take
+// as "not wanted" (it then writes nothing there) and which it refuses with HY009. None crashes.
+TEST_F(BufferLengthsDriverManagerTest, NullOutputPointersAreRefusedOrLeftUnwritten)
+{
+    ASSERT_NO_FATAL_FAILURE(Reopen());
+    SQLHDBC connection = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLGetInfo(m_connection, SQL_DRIVER_HDBC, &connection, 0, nullptr));
+    SQLHENV environment = nullptr;
+    ASSERT_EQ(SQL_SUCCESS, SQLGetInfo(m_connection, SQL_DRIVER_HENV, &environment, 0, nullptr));
+    const SQLHSTMT statement = m_driverStatement;
+    const SQLHDESC ard = DescriptorOn(DRIVER, SQL_ATTR_APP_ROW_DESC);
+    const SQLHDESC ird = DescriptorOn(DRIVER, SQL_ATTR_IMP_ROW_DESC);
+    SQLINTEGER length = 0;
+    SQLSMALLINT shortLength = 0;
+    struct Case
+    {
+        const char* m_name;
+        SQLSMALLINT m_type;
+        SQLHANDLE m_handle;
+        std::function<SQLRETURN()> m_call;
+        const char* m_outcome;
+    };
+    const Case cases[] = {
+        {"SQLGetFunctions", SQL_HANDLE_DBC, connection,
+         [&] {
+             return Export<decltype(::SQLGetFunctions)>("SQLGetFunctions")(connection, SQL_API_SQLFETCH,
+                                                                           nullptr);
+         },
+         "-1 HY009"},
+        {"SQLGetFunctions all", SQL_HANDLE_DBC, connection,
+         [&]
+         {
+             return Export<decltype(::SQLGetFunctions)>("SQLGetFunctions")(
+                 connection, SQL_API_ODBC3_ALL_FUNCTIONS, nullptr);
+         },
+         "-1 HY009"},
+        {"SQLGetInfoW number", SQL_HANDLE_DBC, connection,
+         [&]
+         {
+             return Export<decltype(::SQLGetInfoW)>("SQLGetInfoW")(connection, SQL_MAX_COLUMNS_IN_SELECT,
+                                                                   nullptr, 0, &shortLength);
+         },
+         "0"},
+        {"SQLGetInfoW text", SQL_HANDLE_DBC, connection,
+         [&]
+         {
+             return Export<decltype(::SQLGetInfoW)>("SQLGetInfoW")(connection, SQL_DBMS_NAME, nullptr, 0,
+                                                                   &shortLength);
+         },
+         "0"},
+        {"SQLGetConnectAttrW number", SQL_HANDLE_DBC, connection,
+         [&]
+         {
+             return Export<decltype(::SQLGetConnectAttrW)>("SQLGetConnectAttrW")(
+                 connection, SQL_ATTR_AUTOCOMMIT, nullptr, 0, &length);
+         },
+         "0"},
+        {"SQLGetStmtAttrW number", SQL_HANDLE_STMT, statement,
+         [&]
+         {
+             return Export<decltype(::SQLGetStmtAttrW)>("SQLGetStmtAttrW")(statement, SQL_ATTR_QUERY_TIMEOUT,
+                                                                           nullptr, 0, &length);
+         },
+         "0"},
+        {"SQLGetStmtAttrW descriptor", SQL_HANDLE_STMT, statement,
+         [&]
+         {
+             return Export<decltype(::SQLGetStmtAttrW)>("SQLGetStmtAttrW")(statement, SQL_ATTR_APP_ROW_DESC,
+                                                                           nullptr, 0, &length);
+         },
+         "0"},
+        {"SQLGetEnvAttr", SQL_HANDLE_ENV, environment,
+         [&]
+         {
+             return Export<decltype(::SQLGetEnvAttr)>("SQLGetEnvAttr")(environment, SQL_ATTR_ODBC_VERSION,
+                                                                       nullptr, 0, &length);
+         },
+         "0"},
+        {"SQLGetDescFieldW number", SQL_HANDLE_DESC, ard,
+         [&]
+         {
+             return Export<decltype(::SQLGetDescFieldW)>("SQLGetDescFieldW")(ard, 0, SQL_DESC_ARRAY_SIZE,
+                                                                             nullptr, 0, &length);
+         },
+         "0"},
+        {"SQLGetDescFieldW record", SQL_HANDLE_DESC, ird,
+         [&]
+         {
+             return Export<decltype(::SQLGetDescFieldW)>("SQLGetDescFieldW")(ird, 1, SQL_DESC_TYPE, nullptr,
+                                                                             0, &length);
+         },
+         "0"},
+        {"SQLColAttributeW", SQL_HANDLE_STMT, statement,
+         [&]
+         {
+             return Export<decltype(::SQLColAttributeW)>("SQLColAttributeW")(statement, 1, SQL_DESC_TYPE,
+                                                                             nullptr, 0, nullptr, nullptr);
+         },
+         "0"},
+        {"SQLNumResultCols", SQL_HANDLE_STMT, statement,
+         [&] { return Export<decltype(::SQLNumResultCols)>("SQLNumResultCols")(statement, nullptr); }, "0"},
+        {"SQLRowCount", SQL_HANDLE_STMT, statement,
+         [&] { return Export<decltype(::SQLRowCount)>("SQLRowCount")(statement, nullptr); }, "0"},
+        {"SQLNumParams", SQL_HANDLE_STMT, statement,
+         [&] { return Export<decltype(::SQLNumParams)>("SQLNumParams")(statement, nullptr); }, "0"},
+        {"SQLGetDescRecW", SQL_HANDLE_DESC, ird,
+         [&]
+         {
+             return Export<decltype(::SQLGetDescRecW)>("SQLGetDescRecW")(
+                 ird, 1, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+         },
+         "0"},
+        {"SQLGetDiagRecW", SQL_HANDLE_STMT, statement,
+         [&]
+         {
+             return Export<decltype(::SQLGetDiagRecW)>("SQLGetDiagRecW")(
+                 SQL_HANDLE_STMT, statement, 1, nullptr, nullptr, nullptr, 0, nullptr);
+         },
+         "100"},
+        {"SQLAllocHandle", SQL_HANDLE_DBC, connection,
+         [&] {
+             return Export<decltype(::SQLAllocHandle)>("SQLAllocHandle")(SQL_HANDLE_STMT, connection,
+                                                                         nullptr);
+         },
+         "-1 HY009"},
+        {"SQLGetDiagFieldW", SQL_HANDLE_STMT, statement,
+         [&]
+         {
+             return Export<decltype(::SQLGetDiagFieldW)>("SQLGetDiagFieldW")(
+                 SQL_HANDLE_STMT, statement, 0, SQL_DIAG_NUMBER, nullptr, 0, nullptr);
+         },
+         "0"},
+        {"SQLGetCursorNameW", SQL_HANDLE_STMT, statement,
+         [&] {
+             return Export<decltype(::SQLGetCursorNameW)>("SQLGetCursorNameW")(statement, nullptr, 0,
+                                                                               nullptr);
+         },
+         "0"},
+        {"SQLParamData", SQL_HANDLE_STMT, statement,
+         [&] { return Export<decltype(::SQLParamData)>("SQLParamData")(statement, nullptr); }, "-1 HY010"},
+    };
+    for (const Case& c : cases)
+    {
         EXPECT_EQ(c.m_outcome, Outcome(DRIVER, c.m_type, c.m_handle, c.m_call())) << c.m_name;
     }
 }
