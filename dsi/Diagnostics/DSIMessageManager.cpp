@@ -58,14 +58,13 @@ void DSIMessageManager::GetErrorMessage(const std::string& in_locale, const korv
     {
         if (IsCustomComponentID(in_componentId) && !packageName.empty())
         {
-            // A custom package has no fallback locale; its reader is kept only when its file opened.
+            // A custom package has no fallback locale. Its reader is kept also when its file is
+            // missing, so that the file is not looked for again at every lookup.
             if (!HasReader(in_locale, packageName))
             {
                 AutoPtr<DSIXmlMessageReader> reader(new DSIXmlMessageReader(packageName, in_locale, true));
-                if (reader->GetErrorMessage(in_locale, in_key, in_componentId, out_text, out_nativeErrorCode))
-                {
-                    m_readers[in_locale].push_back(reader.Detach());
-                }
+                reader->GetErrorMessage(in_locale, in_key, in_componentId, out_text, out_nativeErrorCode);
+                m_readers[in_locale].push_back(reader.Detach());
             }
         }
         else if (!((DEFAULT_LOCALE == in_locale) && !packageName.empty()))

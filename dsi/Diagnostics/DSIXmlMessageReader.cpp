@@ -82,7 +82,7 @@ static void CharacterDataHandler(void* in_userData, const XML_Char* in_data, int
 DSIXmlMessageReader::DSIXmlMessageReader(const std::string& in_packageName, const std::string& in_locale,
                                          bool in_addComponentPrefix)
     : m_package(in_packageName), m_file(nullptr), m_locale(in_locale),
-      m_addComponentPrefix(in_addComponentPrefix)
+      m_addComponentPrefix(in_addComponentPrefix), m_isLookedFor(false)
 {
 }
 
@@ -98,7 +98,7 @@ bool DSIXmlMessageReader::GetErrorMessage(const std::string& in_locale, const ko
                                           korva_int32 in_componentId, korva_wstring& out_text,
                                           korva_int32& out_nativeErrorCode)
 {
-    if ((nullptr == m_file) && !OpenFile())
+    if ((nullptr == m_file) && !LookForFile())
     {
         out_text = korva_wstring("[DSI] The error message ") + in_key +
                    korva_wstring(" could not be found in the ") + korva_wstring(in_locale) +
@@ -127,13 +127,28 @@ bool DSIXmlMessageReader::GetErrorMessage(const std::string& in_locale, const ko
     return true;
 }
 
-bool DSIXmlMessageReader::OpenFile()
+bool DSIXmlMessageReader::LookForFile()
 {
+    // A file that is missing stays missing for the life of the process unless the folder setting
+    // changes: looking again at every lookup would cost every record posted its failed opens,
+    // under the message manager's one lock.
     const std::string configured = KorvaSettingReader::GetErrorMessagesPath();
-    std::vector<std::string> folders;
-    if ("/" != configured)
+    if (m_isLookedFor && (configured == m_lookedForIn))
     {
-        folders.push_back(configured);
+        return false;
+    }
+    m_isLookedFor = true;
+    m_lookedForIn = configured;
+    return OpenFile(configured);
+}
+
+bool DSIXmlMessageReader::OpenFile(const std::string& in_configured)
+{
+    m_path.clear();
+    std::vector<std::string> folders;
+    if ("/" != in_configured)
+    {
+        folders.push_back(in_configured);
     }
     // Then where the install puts the files, relative to this library: an installed driver has
     // its texts without a driver-wide file, and with one whose folder is gone (a file left behind
@@ -144,9 +159,9 @@ bool DSIXmlMessageReader::OpenFile()
         folders.push_back(library + "/../share/zevoodbc/messages/");
         folders.push_back(library + "/");
     }
-    if ("/" == configured)
+    if ("/" == in_configured)
     {
-        folders.push_back(configured);
+        folders.push_back(in_configured);
     }
     for (const std::string& folder : folders)
     {

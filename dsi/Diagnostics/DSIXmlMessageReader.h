@@ -13,7 +13,8 @@ namespace Korva
 namespace DSI
 {
 // The file is opened on the first lookup and kept open; every lookup parses it from its start
-// until the wanted message has ended. Not locked: the message manager serialises its readers.
+// until the wanted message has ended. A file that cannot be opened is looked for once per folder
+// setting. Not locked: the message manager serialises its readers.
 class DSIXmlMessageReader
 {
 public:
@@ -39,8 +40,12 @@ public:
     struct ParserContext;
 
 private:
-    // Tries the locale sub-folder first, then the package_locale file name.
-    bool OpenFile();
+    // Opens the file unless it was looked for already under the folder setting in force.
+    bool LookForFile();
+
+    // Tries the locale sub-folder first, then the package_locale file name, in the configured
+    // folder and then where the library's install puts the files.
+    bool OpenFile(const std::string& in_configured);
 
     // The folder of the library (or program) this code is part of; empty when unknown.
     static std::string LibraryFolder();
@@ -52,6 +57,9 @@ private:
     FILE* m_file;
     std::string m_locale;
     bool m_addComponentPrefix;
+    // The file could not be opened when looked for under the folder setting m_lookedForIn.
+    bool m_isLookedFor;
+    std::string m_lookedForIn;
 };
 } // namespace DSI
 } // namespace Korva

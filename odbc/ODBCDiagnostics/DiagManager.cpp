@@ -84,7 +84,8 @@ constexpr SQLINTEGER NO_LENGTH = -1;
 DiagManager::DiagManager(Support::IMessageSource* in_msgSource, const korva_wstring& in_serverName,
                          const korva_wstring& in_connectionName)
     : m_serverName(in_serverName), m_connectionName(in_connectionName), m_msgSource(in_msgSource),
-      m_truncationNativeError(-1), m_hasErrors(false), m_hasWarnings(false), m_isSorted(false), m_is2x(true)
+      m_truncationNativeError(-1), m_isTruncationTextLoaded(false), m_hasErrors(false), m_hasWarnings(false),
+      m_isSorted(false), m_is2x(true)
 {
     SetLocale(Support::KorvaSettingReader::GetDriverLocale());
 }
@@ -112,6 +113,16 @@ void DiagManager::SetLocale(const std::string& in_locale)
 {
     CriticalSectionGuard guard(m_mutex);
     m_locale = in_locale;
+    // Records that refer to the truncation text show it in the new locale; until one is posted
+    // nothing is looked up, so a handle that posts nothing costs no message lookup.
+    if (m_isTruncationTextLoaded)
+    {
+        LoadTruncationText();
+    }
+}
+
+void DiagManager::LoadTruncationText()
+{
     korva_wstring text;
     korva_int32 nativeError = -1;
     if (nullptr != m_msgSource)
@@ -120,6 +131,7 @@ void DiagManager::SetLocale(const std::string& in_locale)
     }
     m_truncationText = text;
     m_truncationNativeError = nativeError;
+    m_isTruncationTextLoaded = true;
 }
 
 SQLState DiagManager::GetReportedState(DiagState in_state) const
@@ -287,6 +299,10 @@ void DiagManager::PostWarning(DiagState in_state, korva_int32 in_componentId, co
         const SQLState sqlState = ((in_state < 0) || (in_state >= Support::DIAG_STATE_COUNT))
                                       ? StateUtilities::GetODBC3xState(Support::DIAG_01000)
                                       : StateUtilities::GetODBC3xState(in_state);
+        if (!m_isTruncationTextLoaded)
+        {
+            LoadTruncationText();
+        }
         AddRecord(in_row, in_column, stored, sqlState, m_truncationNativeError, m_truncationText, false,
                   false);
         return;

@@ -83,7 +83,7 @@ public:
 
     void PostWarning(Support::ErrorException& in_exception, Support::SQLState in_state) override;
 
-    // Also reloads the preloaded truncation text in the new locale.
+    // Also reloads the truncation text in the new locale, once it has been loaded.
     void SetLocale(const std::string& in_locale) override;
 
     // Records an escaped exception as an error.
@@ -155,6 +155,9 @@ private:
     // Sorts the current records after a post; the caller holds the mutex.
     void SortRecords();
 
+    // Looks the truncation warning's text up in the current locale; the caller holds the mutex.
+    void LoadTruncationText();
+
     DiagHeader m_header;
     Support::korva_wstring m_serverName;
     Support::korva_wstring m_connectionName;
@@ -165,6 +168,8 @@ private:
     std::vector<DiagRecord*> m_currentRecords;
     Support::IMessageSource* m_msgSource;
     korva_int32 m_truncationNativeError;
+    // The truncation text is looked up at the first truncation posted, not with every handle.
+    bool m_isTruncationTextLoaded;
     // Read without the lock: a refused SQLDisconnect on another thread clears the records of a
     // connection whose call is running.
     std::atomic<bool> m_hasErrors;

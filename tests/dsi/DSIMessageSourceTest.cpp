@@ -177,18 +177,41 @@ TEST_F(MessageSourceTest, MissingKeysAreLookedUpAgain)
     EXPECT_EQ(std::make_pair(std::string("[Korva](3) late"), 3), Load("en-US", "Late", 3));
 }
 
-// A custom package whose file was missing is tried again in that locale.
-TEST_F(MessageSourceTest, CustomPackageFileIsTriedUntilItExists)
+// A package file that is missing is looked for once in a locale, a built-in one as a custom one:
+// a file written afterwards into the same folder is not seen by this source, while a source made
+// afterwards (a new process) finds it.
+TEST_F(MessageSourceTest, MissingPackageFileIsLookedForOnce)
 {
-    TempFolder folder;
-    Source(folder.Path());
-    EXPECT_EQ(-1, Load("en-US", "StoreMessage", 100).second);
+    const struct
+    {
+        const char* m_file;
+        const char* m_content;
+        korva_int32 m_componentId;
+    } cases[] = {
+        {"en-US/KorvaZevoODBCMessages.xml",
+         "<M><Package ID='100'><Error Key='K' NativeErrorCode='4'>s</Error></Package></M>", 100},
+        {"en-US/ODBCMessages.xml",
+         "<M><Package ID='3'><Error Key='K' NativeErrorCode='4'>s</Error></Package></M>", 3},
+    };
+    for (const auto& c : cases)
+    {
+        SettingsScope settings;
+        TempFolder folder;
+        Source(folder.Path());
+        const std::string missing =
+            "[DSI] The error message K could not be found in the en-US locale. Check that " + folder.Path() +
+            "/" + c.m_file + " exists.";
+        EXPECT_EQ(std::make_pair(missing, -1), Load("en-US", "K", c.m_componentId)) << c.m_file;
 
-    folder.Write(
-        "en-US/KorvaZevoODBCMessages.xml",
-        "<M><Package ID='100'><Error Key='StoreMessage' NativeErrorCode='4'>s</Error></Package></M>");
-    EXPECT_EQ(std::make_pair(std::string("[Korva](4) s"), 4), Load("en-US", "StoreMessage", 100));
-    EXPECT_EQ("[DSI]: Error message not found: Other", Load("en-US", "Other", 100).first);
+        folder.Write(c.m_file, c.m_content);
+        EXPECT_EQ(std::make_pair(missing, -1), Load("en-US", "K", c.m_componentId)) << c.m_file;
+
+        Source(folder.Path());
+        EXPECT_EQ(std::make_pair(std::string("[Korva](4) s"), 4), Load("en-US", "K", c.m_componentId))
+            << c.m_file;
+        EXPECT_EQ("[DSI]: Error message not found: Other", Load("en-US", "Other", c.m_componentId).first)
+            << c.m_file;
+    }
 }
 
 TEST_F(MessageSourceTest, ComponentIdsOutsideOneToSevenAreCustom)

@@ -125,18 +125,37 @@ TEST_F(MessageReaderTest, MissingFileNamesTheLocaleFolderPath)
     EXPECT_EQ(-1, lookup.m_nativeErrorCode);
 }
 
-TEST_F(MessageReaderTest, MissingFileIsTriedAgainAtTheNextLookup)
+// A missing file is looked for once under a folder setting: a file that appears later in the
+// same folder is not seen by that reader (nor looked for at every lookup), while a new folder
+// setting, or a new reader, looks again.
+TEST_F(MessageReaderTest, MissingFileIsLookedForOncePerFolderSetting)
 {
-    TempFolder folder;
-    UseFolder(folder.Path());
+    TempFolder first;
+    TempFolder second;
+    const std::string content =
+        "<M><Package ID='3'><Error Key='K' NativeErrorCode='1'>now</Error></Package></M>";
+    UseFolder(first.Path());
     DSIXmlMessageReader reader("Late", "en-US", true);
     EXPECT_FALSE(Find(reader, "K", 3).m_fileOpen);
 
-    folder.Write("Late_en-US.xml",
-                 "<M><Package ID='3'><Error Key='K' NativeErrorCode='1'>now</Error></Package></M>");
-    Lookup lookup = Find(reader, "K", 3);
-    EXPECT_TRUE(lookup.m_fileOpen);
-    EXPECT_EQ("(1) now", lookup.m_text.GetAsUTF8());
+    first.Write("Late_en-US.xml", content);
+    const Lookup again = Find(reader, "K", 3);
+    EXPECT_FALSE(again.m_fileOpen);
+    EXPECT_EQ("[DSI] The error message K could not be found in the en-US locale. Check that " + first.Path() +
+                  "/en-US/Late.xml exists.",
+              again.m_text.GetAsUTF8());
+    EXPECT_EQ(-1, again.m_nativeErrorCode);
+
+    DSIXmlMessageReader fresh("Late", "en-US", true);
+    EXPECT_EQ("(1) now", Find(fresh, "K", 3).m_text.GetAsUTF8());
+
+    // The folder setting as a driver unloaded and loaded again reads it anew.
+    second.Write("en-US/Late.xml", content);
+    SettingsScope reloaded;
+    UseFolder(second.Path());
+    const Lookup moved = Find(reader, "K", 3);
+    EXPECT_TRUE(moved.m_fileOpen);
+    EXPECT_EQ("(1) now", moved.m_text.GetAsUTF8());
 }
 
 struct ParseCase

@@ -702,9 +702,9 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, AValueItsKeyDoesNotTakeWarnsAndTheDef
 // KORVAINI naming what is not a regular file (a FIFO without a writer, a folder, a device without
 // end, named by mistake): the first connect, which loads the driver and reads the driver-wide file,
 // neither waits nor reads for ever; it goes on with the defaults and warns with the 01000 a missing
-// file gets. Each kind in a process of its own: the file is read once. (Without the file the
-// messages folder is the installed one: the record names the message's key where that is missing
-// from the build tree.)
+// file gets. Each kind in a process of its own: the file is read once. Without the file no
+// setting names the messages folder: the library finds the texts where it looks by itself (beside
+// it in the build folder, under share/ when installed).
 class ZevoDriverWideFileKindTest : public ZevoConnectErrorsDriverManagerTest,
                                    public ::testing::WithParamInterface<const char*>
 {
@@ -744,8 +744,7 @@ TEST_P(ZevoDriverWideFileKindTest, WhatIsNoRegularFileIsNeverWaitedOnAndWarns)
         TryConnect("ZevoServerType=2;LoginTimeout=5;" + Server(m_server.Port()));
     EXPECT_EQ(SQL_SUCCESS_WITH_INFO, outcome.first) << outcome.second;
     EXPECT_THAT(outcome.second, HasSubstr("01000"));
-    EXPECT_THAT(outcome.second, ::testing::AnyOf(HasSubstr(Warning(path, GetParam())),
-                                                 HasSubstr("DriverWideFileNotRegular")));
+    EXPECT_THAT(outcome.second, HasSubstr("01000 [Korva][Zevo] (100530) " + Warning(path, GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ZevoDriverWideFileKindTest,
@@ -756,6 +755,20 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ZevoDriverWideFileKindTest,
                              name[0] = static_cast<char>(std::toupper(name[0]));
                              return name;
                          });
+
+// A missing file, named before the driver has loaded: the warning is told in words, as the file
+// that would name the messages folder is not there.
+TEST_F(ZevoDriverWideFileKindTest, AMissingFileIsToldInWordsAtTheFirstConnect)
+{
+    const std::string path = m_configuration->Folder() + "/missing.ini";
+    m_configuration->SetEnvironment("KORVAINI", path);
+    const std::pair<SQLRETURN, std::string> outcome =
+        TryConnect("ZevoServerType=2;LoginTimeout=5;" + Server(m_server.Port()));
+    EXPECT_EQ(SQL_SUCCESS_WITH_INFO, outcome.first) << outcome.second;
+    EXPECT_THAT(outcome.second,
+                HasSubstr("01000 [Korva][Zevo] (100121) The driver-wide file " + path +
+                          " named by KORVAINI does not exist; the driver's defaults are used."));
+}
 
 // Named after the driver has loaded (its messages found through the file it read then), each kind
 // gets the warning that says what the path is, as a missing file gets the one that says so.

@@ -398,18 +398,65 @@ TEST_F(DiagManagerTest, WarningWithParametersLooksUpInTheManagersLocale)
     EXPECT_EQ(1, IntegerField(1, SQL_DIAG_COLUMN_NUMBER));
 }
 
-// The truncation warning takes the text loaded with the locale; the record shows the text of
-// the locale in force when it is read.
-TEST_F(DiagManagerTest, TruncationWarningUsesPreloadedText)
+// The truncation warning's text is looked up at the first truncation posted, once; the record
+// shows the text of the locale in force when it is read.
+TEST_F(DiagManagerTest, TruncationWarningLooksItsTextUpOnce)
 {
     const int lookups = m_source.m_lookups;
-    Manager().PostWarning(DIAG_01004, 1, korva_wstring("StrRightTruncWarn"), std::vector<korva_wstring>(), -1,
-                          -1);
-    EXPECT_EQ(lookups, m_source.m_lookups);
+    for (int post = 0; post < 3; ++post)
+    {
+        Manager().PostWarning(DIAG_01004, 1, korva_wstring("StrRightTruncWarn"), std::vector<korva_wstring>(),
+                              -1, -1);
+    }
+    EXPECT_EQ(lookups + 1, m_source.m_lookups);
     EXPECT_EQ("String data, right truncated.", Text(1));
     EXPECT_EQ(1209, Native(1));
     Manager().SetLocale("fr-FR");
     EXPECT_EQ("Chaine tronquee.", Text(1));
+    EXPECT_EQ("Chaine tronquee.", Text(3));
+}
+
+// A handle that posts no record costs no message lookup, whatever else is done with its
+// diagnostics: every statement has five of them, made and given the connection's locale.
+TEST_F(DiagManagerTest, NothingIsLookedUpUntilARecordIsPosted)
+{
+    const struct
+    {
+        const char* m_name;
+        std::function<void(DiagManager&)> m_use;
+        int m_lookups;
+    } cases[] = {
+        {"made", [](DiagManager&) {}, 0},
+        {"locale set", [](DiagManager& io_manager) { io_manager.SetLocale("fr-FR"); }, 0},
+        {"locale set twice",
+         [](DiagManager& io_manager)
+         {
+             io_manager.SetLocale("fr-FR");
+             io_manager.SetLocale("en-US");
+         },
+         0},
+        {"cleared", [](DiagManager& io_manager) { io_manager.ClearRecords(); }, 0},
+        {"preformatted record", [](DiagManager& io_manager) { Warning(io_manager, DIAG_01000, -1); }, 0},
+        {"keyed warning",
+         [](DiagManager& io_manager)
+         { io_manager.PostWarning(DIAG_01000, 1, korva_wstring("GenErr"), -1, -1); },
+         1},
+        {"truncation then locale",
+         [](DiagManager& io_manager)
+         {
+             io_manager.PostWarning(DIAG_01004, 1, korva_wstring("StrRightTruncWarn"),
+                                    std::vector<korva_wstring>(), -1, -1);
+             io_manager.SetLocale("fr-FR");
+         },
+         2},
+    };
+    for (const auto& c : cases)
+    {
+        const int before = m_source.m_lookups;
+        DiagManager manager(&m_source, korva_wstring("server"), korva_wstring("conn"));
+        c.m_use(manager);
+        EXPECT_EQ(c.m_lookups, m_source.m_lookups - before) << c.m_name;
+    }
 }
 
 TEST_F(DiagManagerTest, ExceptionWarningDropsItsRowAndColumn)
