@@ -15,20 +15,10 @@ namespace SQLEngine
 {
 namespace
 {
-// Whether the last two tokens are a "/" and a "*" that meet: a block comment's opening.
-bool OpensBlockComment(const std::vector<PSToken>& in_tokens)
-{
-    const std::size_t count = in_tokens.size();
-    return (count >= 2) && ('/' == in_tokens[count - 2].m_kind) && ('*' == in_tokens[count - 1].m_kind) &&
-           (in_tokens[count - 2].m_end == in_tokens[count - 1].m_begin);
-}
-
 // The one lexer loop. A lenient scan reads on after a word the lexer refuses: the scanner has
 // moved past it (the location too) before raising; where it has not, nothing more can be read.
-// With in_stopAtBlockComment, the lexing ends at the first "/" and "*" that meet outside a literal
-// or name (both kept as the last two tokens): the lexer reads on into the comment as SQL.
 std::vector<PSToken> RunLexer(DSI::IConnection* in_connection, const std::string& in_utf8Text,
-                              bool in_lenient, bool in_stopAtBlockComment = false)
+                              bool in_lenient)
 {
     PSLimitChecker checker(in_connection, true, true);
     // A strict scan hands the builder the text, which checks that it is UTF-8.
@@ -71,10 +61,6 @@ std::vector<PSToken> RunLexer(DSI::IConnection* in_connection, const std::string
         }
         tokens.push_back(PSToken{kind, static_cast<std::size_t>(location.first_column - 1),
                                  static_cast<std::size_t>(location.last_column)});
-        if (in_stopAtBlockComment && OpensBlockComment(tokens))
-        {
-            return tokens;
-        }
     }
 }
 
@@ -100,41 +86,8 @@ std::vector<PSToken> PSTokenScanner::Scan(DSI::IConnection* in_connection, const
 
 std::vector<PSToken> PSTokenScanner::ScanAll(const std::string& in_utf8Text)
 {
-    // The engine's grammar has no block comments, but Zevo reads them: a "/*" outside literals
-    // and names opens one that the first "*/" after it closes, and the lexing starts again after
-    // it (a quote inside the comment would have opened a literal). Each part is lexed once.
-    if (in_utf8Text.find("/*") == std::string::npos)
-    {
-        return RunLexer(nullptr, in_utf8Text, true);
-    }
-    std::vector<PSToken> tokens;
-    std::size_t from = 0;
-    bool isCommentLooked = true;
-    for (;;)
-    {
-        const std::vector<PSToken> part = RunLexer(nullptr, in_utf8Text.substr(from), true, isCommentLooked);
-        const bool isOpened = isCommentLooked && OpensBlockComment(part);
-        for (PSToken token : part)
-        {
-            token.m_begin += from;
-            token.m_end += from;
-            tokens.push_back(token);
-        }
-        if (!isOpened)
-        {
-            return tokens;
-        }
-        const std::size_t close = in_utf8Text.find("*/", tokens.back().m_end);
-        if (std::string::npos == close)
-        {
-            // Never closed (Zevo refuses the text): the rest as it reads.
-            from = tokens.back().m_end;
-            isCommentLooked = false;
-            continue;
-        }
-        tokens.resize(tokens.size() - 2);
-        from = close + 2;
-    }
+    // The lexer skips comments, block comments too, as Zevo does: a "?" inside one is no marker.
+    return RunLexer(nullptr, in_utf8Text, true);
 }
 
 std::vector<PSToken> PSTokenScanner::ScanClosed(const std::string& in_utf8Text)

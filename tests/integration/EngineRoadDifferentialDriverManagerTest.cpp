@@ -7,7 +7,8 @@
 // scalar subqueries, UNION, BETWEEN and IN lists) with markers bound to integers, fractions,
 // decimals, narrow and wide text, dates and NULL run through the driver, each read narrow, wide or
 // both by column, and SQLite answers the same question; the rows are compared as multisets,
-// numbers by value. A refusal, a crash, a read with a warning or any other difference fails.
+// numbers by value. A refusal, a crash, a read with a warning or any other difference fails. A
+// statement in three (and the statements that make and fill the tables) holds block comments.
 //
 // Every statement over the environment table is the engine's; one over temporary tables only is
 // the engine's when ZevoQL cannot say it (CASE, CAST to DECIMAL(p,s), a join with the environment
@@ -206,11 +207,63 @@ std::string SqliteLower(const std::string& in_text)
     return "replace(replace(replace(lower(" + in_text + "), 'É', 'é'), 'Ñ', 'ñ'), 'Ú', 'ú')";
 }
 
+// Block comments of every kind the lexer must pass over: empty, holding a marker, a quote, dashes,
+// stars or a line break. SQLite reads them too, but its side is written without them.
+const char* const BLOCK_COMMENTS[] = {
+    "/* c */", "/**/", "/* it's a ? */", "/* -- */", "/* ** */", "/* \"q\" `b` */", "/* over\ntwo lines */"};
+
+// in_text with block comments in place of some of its blanks outside literals and quoted names,
+// drawn from in_random: a statement in three holds one to three.
+std::string WithBlockComments(const std::string& in_text, std::mt19937& io_random)
+{
+    auto pick = [&io_random](int in_count)
+    { return std::uniform_int_distribution<int>(0, in_count - 1)(io_random); };
+    if (0 != pick(3))
+    {
+        return in_text;
+    }
+    std::vector<std::size_t> blanks;
+    char quote = 0;
+    for (std::size_t at = 0; at < in_text.size(); ++at)
+    {
+        const char c = in_text[at];
+        if (0 != quote)
+        {
+            quote = (c == quote) ? 0 : quote;
+        }
+        else if (('\'' == c) || ('"' == c) || ('`' == c))
+        {
+            quote = c;
+        }
+        else if (' ' == c)
+        {
+            blanks.push_back(at);
+        }
+    }
+    std::string text = in_text;
+    for (int n = 1 + pick(3); (0 < n) && !blanks.empty(); --n)
+    {
+        const std::size_t chosen = static_cast<std::size_t>(pick(static_cast<int>(blanks.size())));
+        const std::size_t at = blanks[chosen];
+        blanks.erase(blanks.begin() + static_cast<std::ptrdiff_t>(chosen));
+        const int kind = pick(static_cast<int>(sizeof(BLOCK_COMMENTS) / sizeof(BLOCK_COMMENTS[0])));
+        // Later blanks first: the offsets of the earlier ones stay.
+        for (std::size_t& blank : blanks)
+        {
+            blank += (blank > at) ? std::strlen(BLOCK_COMMENTS[kind]) + 1 : 0;
+        }
+        text.replace(at, 1, std::string(" ") + BLOCK_COMMENTS[kind] + " ");
+    }
+    return text;
+}
+
 class StatementGenerator
 {
 public:
+    // The comments draw from a stream of their own: the statements are those the seed made without.
     explicit StatementGenerator(unsigned long in_seed)
-        : m_random(static_cast<std::mt19937::result_type>(in_seed))
+        : m_random(static_cast<std::mt19937::result_type>(in_seed)),
+          m_commentRandom(static_cast<std::mt19937::result_type>(in_seed + 1))
     {
     }
 
@@ -1323,10 +1376,12 @@ private:
             statement.m_odbc += '?';
             at = end;
         }
+        statement.m_odbc = WithBlockComments(statement.m_odbc, m_commentRandom);
         return statement;
     }
 
     std::mt19937 m_random;
+    std::mt19937 m_commentRandom;
     std::vector<Parameter> m_parameters;
 };
 
@@ -1403,8 +1458,8 @@ protected:
         const std::size_t counts[] = {sizeof(EA) / sizeof(EA[0]), sizeof(EB) / sizeof(EB[0])};
         for (std::size_t t = 0; t < m_tables.size(); ++t)
         {
-            std::string create = "CREATE TABLE \"#" + m_tables[t].m_sql + "\" (";
-            std::string insert = "INSERT INTO \"#" + m_tables[t].m_sql + "\" VALUES ";
+            std::string create = "CREATE /* c */ TABLE \"#" + m_tables[t].m_sql + "\" /* c */ (";
+            std::string insert = "INSERT /* c */ INTO \"#" + m_tables[t].m_sql + "\" /* c */ VALUES ";
             for (std::size_t c = 0; c < counts[t]; ++c)
             {
                 create += std::string(c ? ", " : "") + columns[t][c].m_name + " " + columns[t][c].m_declared;

@@ -3,8 +3,9 @@
 // server as UTF-8), a temporary table's values and markers bound as narrow and as wide text go
 // through every string function, comparison and LIKE counting characters, never the bytes UTF-8
 // stores them in; each answer is read narrow and wide. Statements SQL allows are answered: CAST
-// to DECIMAL(p,s), described so, and a join whose condition holds an AND under a NOT. Every call
-// that could hang runs with a bound.
+// to DECIMAL(p,s), described so, a join whose condition holds an AND under a NOT, block comments
+// anywhere, and markers alone nested beside text; a WITH naming one query twice and GRANT on a
+// temporary table are refused by what is wrong. Every call that could hang runs with a bound.
 #include "BoundedCall.h"
 #include "EngineRoadText.h"
 #include "ZevoDriverManagerFixture.h"
@@ -26,6 +27,17 @@ using EngineRoadText::ReadCell;
 using EngineRoadText::TextParameter;
 
 typedef std::vector<std::optional<std::string>> TextRow;
+
+// A statement over the environment table (the engine's, always) or temporary tables, with its
+// markers' values and what it must give: rows, or a SQLSTATE and a text its message holds.
+struct RoadCase
+{
+    std::string m_sql;
+    std::vector<std::string> m_values;
+    std::vector<TextRow> m_rows;
+    std::string m_state;
+    std::string m_message;
+};
 
 class ZevoEngineRoadAnswersTest : public ZevoDriverManager::ZevoDriverManagerFixture
 {
@@ -134,6 +146,83 @@ protected:
             },
             [&] { m_server.Stop(); });
         return columns;
+    }
+
+    // What an application gets for in_sql prepared as narrow or wide text (in_wide) with the text
+    // markers bound the same way, every cell read the same way too: the rows, or the SQLSTATE and
+    // message of the first call that failed.
+    struct Answer
+    {
+        std::vector<TextRow> m_rows;
+        std::string m_state;
+        std::string m_message;
+    };
+    Answer Ask(const std::string& in_sql, const std::vector<std::string>& in_values, bool in_wide)
+    {
+        Answer answer;
+        ZevoDriverManager::RunBounded(
+            in_sql,
+            [&]
+            {
+                SQLFreeStmt(m_statement, SQL_CLOSE);
+                SQLFreeStmt(m_statement, SQL_RESET_PARAMS);
+                std::vector<TextParameter> parameters;
+                for (const std::string& value : in_values)
+                {
+                    parameters.emplace_back(value, in_wide);
+                }
+                SQLRETURN result = in_wide ? EngineRoadText::PrepareUtf8(m_statement, in_sql)
+                                           : SQLPrepare(m_statement, (SQLCHAR*)in_sql.c_str(),
+                                                        static_cast<SQLINTEGER>(in_sql.size()));
+                for (std::size_t p = 0; SQL_SUCCEEDED(result) && (p < parameters.size()); ++p)
+                {
+                    result = parameters[p].Bind(m_statement, static_cast<SQLUSMALLINT>(p + 1));
+                }
+                if (SQL_SUCCEEDED(result))
+                {
+                    result = SQLExecute(m_statement);
+                }
+                SQLSMALLINT count = 0;
+                if (SQL_SUCCEEDED(result))
+                {
+                    result = SQLNumResultCols(m_statement, &count);
+                }
+                while (SQL_SUCCEEDED(result) && (0 < count) && SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+                {
+                    TextRow row;
+                    for (SQLUSMALLINT c = 1; SQL_SUCCEEDED(result) && (c <= static_cast<SQLUSMALLINT>(count));
+                         ++c)
+                    {
+                        row.push_back(ReadCell(m_statement, c, in_wide, result));
+                    }
+                    answer.m_rows.push_back(row);
+                }
+                if (SQL_ERROR == result)
+                {
+                    answer.m_state = State();
+                    answer.m_message = Diagnostic(SQL_HANDLE_STMT, m_statement);
+                }
+            },
+            [&] { m_server.Stop(); });
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        return answer;
+    }
+
+    // Each case prepared as narrow and as wide text, markers bound and cells read the same way.
+    void ExpectCases(const std::vector<RoadCase>& in_cases)
+    {
+        for (const RoadCase& c : in_cases)
+        {
+            for (const bool wide : {false, true})
+            {
+                const Answer answer = Ask(c.m_sql, c.m_values, wide);
+                const std::string how = c.m_sql + (wide ? " (wide)" : " (narrow)");
+                EXPECT_EQ(c.m_state, answer.m_state) << how << "\n" << answer.m_message;
+                EXPECT_EQ(c.m_rows, answer.m_rows) << how;
+                EXPECT_NE(std::string::npos, answer.m_message.find(c.m_message)) << how << "\n"
+                                                                                 << answer.m_message;
+            }
+        }
     }
 
     ZevoTest::WebHdfsTestServer m_hdfs;
@@ -368,4 +457,70 @@ TEST_F(ZevoEngineRoadAnswersTest, CastsWithTypeAttributesAndConditionsUnderNotAr
         SQLFreeStmt(m_statement, SQL_CLOSE);
     }
 }
+
+// A block comment is white space wherever a line comment is, in every statement of the road.
+TEST_F(ZevoEngineRoadAnswersTest, BlockCommentsAreWhiteSpace)
+{
+    const std::vector<RoadCase> made = {
+        {"CREATE /* c */ TABLE \"#bc\" /* c */ (a INT, /* c */ b STRING) /* c */", {}, {}, "", ""},
+        {"INSERT INTO \"#bc\" /* c */ (a, b) /* c */ VALUES (1, '/* in */'), /* c */ (2, ?)",
+         {"eé"},
+         {},
+         "",
+         ""},
+    };
+    for (const RoadCase& c : made)
+    {
+        EXPECT_EQ("", Ask(c.m_sql, c.m_values, false).m_message) << c.m_sql;
+    }
+    const std::vector<RoadCase> cases = {
+        {"SELECT ENVKEY /* c */ FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'tx.c'",
+         {},
+         {Texts({"tx.c"})},
+         "",
+         ""},
+        {"SELECT/**/ENVVALUE/**/FROM/**/ZEVO_SYSTEM.ZEVO_SYSTEM/**/WHERE/**/ENVKEY/**/=/**/?",
+         {"tx.a"},
+         {Texts({"été"})},
+         "",
+         ""},
+        {"/* first */ SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM /* it's a ? */ WHERE ENVKEY = ? -- last",
+         {"tx.b"},
+         {Texts({"tx.b"})},
+         "",
+         ""},
+        {"SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM /* over\ntwo lines */ WHERE ENVKEY = 'tx.c' /* end */",
+         {},
+         {Texts({"tx.c"})},
+         "",
+         ""},
+        {"WITH w /* c */ AS (SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM /* c */) SELECT COUNT(*) FROM w "
+         "WHERE "
+         "ENVKEY = 'tx.a'",
+         {},
+         {Texts({"1"})},
+         "",
+         ""},
+        {"SELECT a, b FROM \"#bc\" /* c */ ORDER BY a /* c */",
+         {},
+         {Texts({"1", "/* in */"}), Texts({"2", "eé"})},
+         "",
+         ""},
+        {"SELECT /* c */ CASE WHEN a = 1 THEN b ELSE 'z' END FROM \"#bc\" WHERE a = ? /* c */",
+         {"1"},
+         {Texts({"/* in */"})},
+         "",
+         ""},
+        {"SELECT COUNT(*) FROM \"#bc\" t /* c */, ZEVO_SYSTEM.ZEVO_SYSTEM e WHERE e.ENVKEY = 'tx.c' /* c */",
+         {},
+         {Texts({"2"})},
+         "",
+         ""},
+        // Never closed: a slash and a star, which no statement takes; nothing goes to Zevo.
+        {"SELECT a FROM \"#bc\" /* never closed", {}, {}, "42000", "syntax error"},
+    };
+    ExpectCases(cases);
+    EXPECT_EQ("", Ask("DROP /* c */ TABLE \"#bc\" /* c */", {}, true).m_message);
+}
+
 } // namespace

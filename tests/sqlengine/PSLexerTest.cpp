@@ -314,7 +314,9 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"CommentWithParenthesis", "a --(x\nb --(\nc",
                   "T_IDENTIFIER:a T_IDENTIFIER:b T_IDENTIFIER:c"},
         TokenCase{"SeparatedMinus", "a - -b", "T_IDENTIFIER:a '-' '-' T_IDENTIFIER:b"},
-        TokenCase{"SlashStar", "/*x*/", "'/' '*' T_IDENTIFIER:x '*' '/'"},
+        TokenCase{"BlockComment", "/*x*/a/* y\n' */b/**/", "T_IDENTIFIER:a T_IDENTIFIER:b"},
+        TokenCase{"BlockCommentStars", "a/***x**/b", "T_IDENTIFIER:a T_IDENTIFIER:b"},
+        TokenCase{"SlashStarNeverClosed", "/*x* /", "'/' '*' T_IDENTIFIER:x '*' '/'"},
         // Bytes no rule takes.
         TokenCase{
             "InvalidCharacters", "a;#$%&@^~:\x01\x7f",

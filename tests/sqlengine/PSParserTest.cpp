@@ -223,6 +223,11 @@ INSTANTIATE_TEST_SUITE_P(
                         DIAG_42000,
                         {"syntax error", "SELECT TOP 5 PERCENT<<< ??? >>> a FROM t"}},
         ParserErrorCase{"SELECT TOP 5 a FROM t LIMIT 10", "TopAndLimit", DIAG_42000, {}},
+        // A comment is white space; one never closed is a slash and a star.
+        ParserErrorCase{"SELECT a FROM t /* open",
+                        "ParsingFailure",
+                        DIAG_42000,
+                        {"syntax error", "SELECT a FROM t /<<< ??? >>>* open"}},
         ParserErrorCase{"SELECT a FROM t LIMIT 1.5",
                         "ParsingFailure",
                         DIAG_42000,

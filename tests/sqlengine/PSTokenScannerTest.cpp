@@ -141,6 +141,11 @@ TEST(PSTokenScannerTest, ScanAllReadsPastWhatTheLexerRefuses)
          {"SELECT", longName, "FROM", "t"},
          {T_SELECT, T_IDENTIFIER, T_FROM, T_IDENTIFIER}},
         {"a # b", {"a", "#", "b"}, {T_IDENTIFIER, T_INVALID_CHAR, T_IDENTIFIER}},
+        // Comments give no token; a "/*" never closed is a slash and a star.
+        {"a/*x*/b -- c\nd", {"a", "b", "d"}, {T_IDENTIFIER, T_IDENTIFIER, T_IDENTIFIER}},
+        {"a /* it's\n\"q\" ** */ = '/**/'", {"a", "=", "'/**/'"}, {T_IDENTIFIER, T_EQ, T_CHAR_STR_LIT}},
+        {"2*/**/3", {"2", "*", "3"}, {T_USINT_LIT, '*', T_USINT_LIT}},
+        {"a /* b", {"a", "/", "*", "b"}, {T_IDENTIFIER, '/', '*', T_IDENTIFIER}},
         {"", {}, {}},
     };
     for (const Case& c : cases)

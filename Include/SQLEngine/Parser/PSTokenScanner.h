@@ -37,8 +37,8 @@ public:
 
     // Every token as Scan gives it, without a connection and never raising for the text's
     // content: a word the lexer refuses is one T_INVALID_CHAR token, and no name is too long. A
-    // block comment ("/*" to the first "*/", outside literals and names), which Zevo reads and
-    // the engine's grammar does not, gives no token.
+    // block comment ("/*" to the first "*/", outside literals and names) gives no token; one never
+    // closed is a "/" and a "*" token, and the rest reads as SQL.
     static std::vector<PSToken> ScanAll(const std::string& in_utf8Text);
 
     // The tokens of ScanAll up to the first quotation mark (', " or `) that is never closed: the
