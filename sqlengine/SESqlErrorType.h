@@ -144,10 +144,12 @@ enum SESqlErrorType : korva_int32
     SE_ERR_FEATURE_NOT_SUPPORTED = 131,
     // A statement nested deeper than later stages can walk safely.
     SE_ERR_MAX_PARSE_TREE_DEPTH_EXCEEDED = 132,
+    // A WITH clause that gives one name to two queries.
+    SE_ERR_DUPLICATE_WITH_NAME = 133,
 };
 
 // Number of SESqlErrorType values.
-constexpr korva_int32 SE_ERR_COUNT = 133;
+constexpr korva_int32 SE_ERR_COUNT = 134;
 
 } // namespace SQLEngine
 } // namespace Korva

@@ -221,6 +221,18 @@ PSParseNode* PSGrammar::ApplyWith(PSParseTreeBuilder* in_builder, PSParseNode* i
     {
         return nullptr;
     }
+    // Two queries of one name (in any letter case) would leave the reader's unsaid: SQL refuses it.
+    for (korva_uint32 q = 1; q < in_list->GetChildCount(); ++q)
+    {
+        const Support::korva_wstring& name = in_list->GetChild(q)->GetChild(1)->ToString();
+        for (korva_uint32 earlier = 0; earlier < q; ++earlier)
+        {
+            if (name.IsEqual(in_list->GetChild(earlier)->GetChild(1)->ToString(), false))
+            {
+                throw SESqlErrorException(SESqlError(SE_ERR_DUPLICATE_WITH_NAME), {name});
+            }
+        }
+    }
     // A query reads the ones before it; the statement reads them all.
     for (korva_uint32 q = 1; q < in_list->GetChildCount(); ++q)
     {

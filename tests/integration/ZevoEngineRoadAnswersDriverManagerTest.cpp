@@ -523,4 +523,53 @@ TEST_F(ZevoEngineRoadAnswersTest, BlockCommentsAreWhiteSpace)
     EXPECT_EQ("", Ask("DROP /* c */ TABLE \"#bc\" /* c */", {}, true).m_message);
 }
 
+// A WITH that gives one name (in any letter case) to two queries is refused, naming it; one
+// nested in a query is refused as the documentation says.
+TEST_F(ZevoEngineRoadAnswersTest, WithNamingOneQueryTwiceIsRefused)
+{
+    EXPECT_EQ("", Ask("CREATE TABLE \"#wd\" (a INT)", {}, false).m_message);
+    const std::vector<RoadCase> cases = {
+        {"WITH x AS (SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM), x AS (SELECT ENVVALUE FROM "
+         "ZEVO_SYSTEM.ZEVO_SYSTEM) SELECT * FROM x",
+         {},
+         {},
+         "42000",
+         "name x is given to more than one query"},
+        {"WITH x AS (SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = ?), X AS (SELECT 'b' AS "
+         "ENVKEY FROM "
+         "ZEVO_SYSTEM.ZEVO_SYSTEM) SELECT ENVKEY FROM x",
+         {"tx.c"},
+         {},
+         "42000",
+         "name X is given"},
+        {"WITH y AS (SELECT a FROM \"#wd\"), Y AS (SELECT a FROM \"#wd\") SELECT COUNT(*) FROM y",
+         {},
+         {},
+         "42000",
+         "name Y is given"},
+    };
+    ExpectCases(cases);
+    // A WITH inside a derived table or an IN subquery is not the grammar's: over the environment
+    // table it goes to Zevo as written, which has no such table; over temporary tables it is refused.
+    const std::vector<RoadCase> nested = {
+        {"SELECT COUNT(*) FROM (WITH x AS (SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM) SELECT * FROM x) y",
+         {},
+         {},
+         "42000",
+         ""},
+        {"SELECT COUNT(*) FROM (WITH x AS (SELECT a FROM \"#wd\") SELECT * FROM x) y",
+         {},
+         {},
+         "42000",
+         "syntax error"},
+        {"SELECT a FROM \"#wd\" WHERE a IN (WITH x AS (SELECT a FROM \"#wd\") SELECT a FROM x)",
+         {},
+         {},
+         "42000",
+         "syntax error"},
+    };
+    ExpectCases(nested);
+    EXPECT_EQ("", Ask("DROP TABLE \"#wd\"", {}, false).m_message);
+}
+
 } // namespace

@@ -223,6 +223,16 @@ INSTANTIATE_TEST_SUITE_P(
                         DIAG_42000,
                         {"syntax error", "SELECT TOP 5 PERCENT<<< ??? >>> a FROM t"}},
         ParserErrorCase{"SELECT TOP 5 a FROM t LIMIT 10", "TopAndLimit", DIAG_42000, {}},
+        // A WITH names each query once, in any letter case; the message names the second.
+        ParserErrorCase{"WITH x AS (SELECT a FROM t), x AS (SELECT b FROM u) SELECT * FROM x",
+                        "DuplicateWithName",
+                        DIAG_42000,
+                        {"x"}},
+        ParserErrorCase{
+            "WITH q AS (SELECT a FROM t), r AS (SELECT a FROM q), Q AS (SELECT 1 FROM t) SELECT 1 FROM r",
+            "DuplicateWithName",
+            DIAG_42000,
+            {"Q"}},
         // A comment is white space; one never closed is a slash and a star.
         ParserErrorCase{"SELECT a FROM t /* open",
                         "ParsingFailure",

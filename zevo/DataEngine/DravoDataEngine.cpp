@@ -489,7 +489,9 @@ DSI::IQueryExecutor* DravoDataEngine::PrepareInEngine()
     catch (const ErrorException& e)
     {
         ThrowIfTempTableError(e, m_settings);
-        if (m_isEngineOnly)
+        // Two queries of one name in a WITH are wrong SQL on every road: the engine's refusal names
+        // the duplicate, where Zevo could only name a table it does not have.
+        if (m_isEngineOnly || e.GetMessageKeyOrText().IsEqualAscii("DuplicateWithName", true))
         {
             // Sent to Zevo it would fail there or, worse, read a table of the same name.
             throw;
