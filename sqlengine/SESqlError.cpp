@@ -144,6 +144,7 @@ const SESqlError::ErrorTableEntry SESqlError::s_errorTable[SE_ERR_COUNT] = {
     {SE_ERR_FEATURE_NOT_SUPPORTED, DIAG_HYC00, "FeatureNotSupported"},
     {SE_ERR_MAX_PARSE_TREE_DEPTH_EXCEEDED, DIAG_42000, "MaxParseTreeDepthExceeded"},
     {SE_ERR_DUPLICATE_WITH_NAME, DIAG_42000, "DuplicateWithName"},
+    {SE_ERR_STATEMENT_NOT_SUPPORTED, DIAG_HYC00, "StatementNotSupported"},
 };
 
 SESqlError::SESqlError(SESqlErrorType in_errorType) : SESqlError(in_errorType, -1, -1) {}

@@ -146,10 +146,12 @@ enum SESqlErrorType : korva_int32
     SE_ERR_MAX_PARSE_TREE_DEPTH_EXCEEDED = 132,
     // A WITH clause that gives one name to two queries.
     SE_ERR_DUPLICATE_WITH_NAME = 133,
+    // A statement the grammar reads and the engine does not run (GRANT, ALTER TABLE, ...).
+    SE_ERR_STATEMENT_NOT_SUPPORTED = 134,
 };
 
 // Number of SESqlErrorType values.
-constexpr korva_int32 SE_ERR_COUNT = 134;
+constexpr korva_int32 SE_ERR_COUNT = 135;
 
 } // namespace SQLEngine
 } // namespace Korva

@@ -572,4 +572,18 @@ TEST_F(ZevoEngineRoadAnswersTest, WithNamingOneQueryTwiceIsRefused)
     EXPECT_EQ("", Ask("DROP TABLE \"#wd\"", {}, false).m_message);
 }
 
+// GRANT and REVOKE on a temporary table are refused by their kind, not with an engine's inside.
+TEST_F(ZevoEngineRoadAnswersTest, GrantOnATemporaryTableIsRefusedByItsKind)
+{
+    EXPECT_EQ("", Ask("CREATE TABLE \"#gr\" (a INT)", {}, false).m_message);
+    const std::vector<RoadCase> cases = {
+        {"GRANT SELECT ON \"#gr\" TO PUBLIC", {}, {}, "HYC00", "does not run GRANT statements"},
+        {"GRANT ALL PRIVILEGES ON \"#gr\" TO someone WITH GRANT OPTION", {}, {}, "HYC00", "GRANT statements"},
+        {"REVOKE SELECT ON \"#gr\" FROM PUBLIC CASCADE", {}, {}, "HYC00", "does not run REVOKE statements"},
+        {"ALTER TABLE \"#gr\" ADD b INT", {}, {}, "HYC00", "does not run ALTER TABLE statements"},
+    };
+    ExpectCases(cases);
+    EXPECT_EQ((std::vector<TextRow>{Texts({"0"})}), Ask("SELECT COUNT(*) FROM \"#gr\"", {}, false).m_rows);
+    EXPECT_EQ("", Ask("DROP TABLE \"#gr\"", {}, false).m_message);
+}
 } // namespace
