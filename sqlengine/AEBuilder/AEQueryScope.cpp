@@ -16,6 +16,7 @@
 #include "support/NumberConverter.h"
 
 #include <sql.h>
+#include <vector>
 
 namespace Korva
 {
@@ -34,6 +35,28 @@ const char* const QUERY_SCOPE_PATH = "AEBuilder/AEQueryScope";
     throw SELogicErrorException(
         SE_EK_LOGIC_ERROR,
         {korva_wstring(QUERY_SCOPE_PATH), Support::NumberConverter::ConvertIntNativeToWString(in_line)});
+}
+
+// Every node under in_root is its children's parent again. A marker written once and read in two
+// places (a COALESCE's argument, tested and given) is one node with one parent, the place built
+// last; when that place is an aggregate computed once for both, its copy goes and the parent with it.
+void ReclaimChildren(AENode* in_root)
+{
+    std::vector<AENode*> pending{in_root};
+    while (!pending.empty())
+    {
+        AENode* node = pending.back();
+        pending.pop_back();
+        for (korva_uint32 i = 0; i < node->GetChildCount(); ++i)
+        {
+            AENode* child = node->GetChild(i);
+            if (nullptr != child)
+            {
+                child->SetParent(node);
+                pending.push_back(child);
+            }
+        }
+    }
 }
 
 DSIExtDataEngineContext* QueryScopeContextOf(DSIExtSqlDataEngine* in_dataEngine)
@@ -217,6 +240,10 @@ SharedPtr<AEProxyColumn> AEQueryScope::AddAggrFunction(SharedPtr<AEValueExpr> in
     SharedPtr<AEValueExpr> entry;
     const korva_uint16 position =
         m_querySpecInfo.AddAggrFunctionIfNotFound(in_function, m_currentClause, entry);
+    if (entry.Get() != in_function.Get())
+    {
+        ReclaimChildren(entry.Get());
+    }
     return NewProxy(entry, position);
 }
 

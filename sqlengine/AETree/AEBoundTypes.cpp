@@ -153,6 +153,21 @@ bool CollectColumnMarkers(AENode* in_relation, korva_uint16 in_position,
     return (nullptr != value) && CollectStandInMarkers(value, io_markers, io_between);
 }
 
+// The same for the result values of a CASE: each WHEN clause's THEN value and the ELSE (null for
+// none).
+bool CollectCaseMarkers(AEValueList* in_clauses, AENode* in_else, std::vector<AEParameter*>& io_markers,
+                        std::vector<AENode*>& io_between)
+{
+    for (korva_uint32 i = 0; (nullptr != in_clauses) && (i < in_clauses->GetChildCount()); ++i)
+    {
+        if (!CollectStandInMarkers(in_clauses->GetChild(i)->GetChild(1), io_markers, io_between))
+        {
+            return false;
+        }
+    }
+    return (nullptr == in_else) || CollectStandInMarkers(in_else, io_markers, io_between);
+}
+
 bool CollectStandInMarkers(AENode* in_node, std::vector<AEParameter*>& io_markers,
                            std::vector<AENode*>& io_between)
 {
@@ -175,8 +190,7 @@ bool CollectStandInMarkers(AENode* in_node, std::vector<AEParameter*>& io_marker
         {
             return false;
         }
-        marker->GetMetadata();
-        if (!marker->IsTypedByBinding())
+        if (!marker->IsUntypedSoFar())
         {
             return false;
         }
@@ -189,20 +203,24 @@ bool CollectStandInMarkers(AENode* in_node, std::vector<AEParameter*>& io_marker
     {
         // Only its results give the CASE its value; its conditions type nothing.
         AESearchedCase* searched = dynamic_cast<AESearchedCase*>(node);
-        if (nullptr == searched)
+        if ((nullptr == searched) ||
+            !CollectCaseMarkers(searched->GetWhenClauseList(),
+                                searched->HasElseClause() ? searched->GetElseClause() : nullptr, io_markers,
+                                io_between))
         {
             return false;
         }
-        AEValueList* clauses = searched->GetWhenClauseList();
-        for (korva_uint32 i = 0; (nullptr != clauses) && (i < clauses->GetChildCount()); ++i)
-        {
-            if (!CollectStandInMarkers(clauses->GetChild(i)->GetChild(1), io_markers, io_between))
-            {
-                return false;
-            }
-        }
-        if (searched->HasElseClause() &&
-            !CollectStandInMarkers(searched->GetElseClause(), io_markers, io_between))
+        io_between.push_back(node);
+        return true;
+    }
+    case AE_NT_SIMPLE_CASE:
+    {
+        // So do a simple CASE's: its operand and WHEN values are only compared.
+        AESimpleCase* simple = dynamic_cast<AESimpleCase*>(node);
+        if ((nullptr == simple) ||
+            !CollectCaseMarkers(simple->GetWhenClauseList(),
+                                simple->HasElseClause() ? simple->GetElseClause() : nullptr, io_markers,
+                                io_between))
         {
             return false;
         }
@@ -430,10 +448,10 @@ std::vector<AEParameter*> AEBoundTypes::FindStandInMarkers(AENode* in_value,
 {
     std::vector<AEParameter*> markers;
     out_between.clear();
-    const AENodeType type = (nullptr == in_value) ? AE_NT_PARAMETER : in_value->GetNodeType();
-    // A marker itself, or a CASE of markers, is no stand-in: it is typed by its own rules.
-    if (((AE_NT_COLUMN != type) && (AE_NT_VALUE_SUB_QUERY != type) && (AE_NT_PROXY_COLUMN != type)) ||
-        !CollectStandInMarkers(in_value, markers, out_between))
+    // A marker itself is no stand-in: it is typed by its own rules.
+    if ((nullptr == in_value) || (AE_NT_PARAMETER == in_value->GetNodeType()) ||
+        (AE_NT_RENAME == in_value->GetNodeType()) || !CollectStandInMarkers(in_value, markers, out_between) ||
+        markers.empty())
     {
         markers.clear();
         out_between.clear();
@@ -458,6 +476,9 @@ void AEBoundTypes::TypeAgainBetween(const std::vector<AENode*>& in_between)
             break;
         case AE_NT_SEARCHED_CASE:
             node->GetAsValueExpr()->GetAsSearchedCase()->InitializeMetadata();
+            break;
+        case AE_NT_SIMPLE_CASE:
+            node->GetAsValueExpr()->GetAsSimpleCase()->InitializeMetadata();
             break;
         case AE_NT_VALUE_SUB_QUERY:
             node->GetAsValueExpr()->UpdateMetadata(nullptr);

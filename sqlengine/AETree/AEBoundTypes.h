@@ -43,10 +43,11 @@ public:
     static void RetypeValueSubQueries(AENode* in_root, DSIExtDataEngineContext* in_context);
 
     // The markers that nothing but their bindings type and that give in_value its value from one
-    // level or more down: in_value is a derived table's column or a scalar subquery, and every
-    // value that feeds it, through renames, UNION branches and CASE (COALESCE, NULLIF) results, is
-    // such a marker or NULL. out_between gets the nodes on the way that hold a type of their own,
-    // lowest first (TypeAgainBetween types them again). Empty for any other value.
+    // level or more down: in_value is a derived table's column, a scalar subquery, a CASE
+    // (COALESCE, NULLIF) or a MIN or MAX, and every value that feeds it, through renames, UNION
+    // branches, CASE results and MIN or MAX, is such a marker or NULL. out_between gets the nodes
+    // on the way that hold a type of their own, lowest first (TypeAgainBetween types them again).
+    // Empty for any other value, a marker itself included.
     static std::vector<AEParameter*> FindStandInMarkers(AENode* in_value, std::vector<AENode*>& out_between);
 
     // Whether in_value stands for markers so (FindStandInMarkers): like a marker, it says nothing

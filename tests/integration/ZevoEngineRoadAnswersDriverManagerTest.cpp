@@ -523,6 +523,75 @@ TEST_F(ZevoEngineRoadAnswersTest, BlockCommentsAreWhiteSpace)
     EXPECT_EQ("", Ask("DROP /* c */ TABLE \"#bc\" /* c */", {}, true).m_message);
 }
 
+// A CASE, COALESCE or NULLIF of markers alone, or MIN or MAX of one (also through a derived
+// table), nested beside a value with a type prepares: its markers take the type a marker in its
+// place would take.
+TEST_F(ZevoEngineRoadAnswersTest, MarkersOnlyValuesNestedBesideTextPrepare)
+{
+    EXPECT_EQ("", Ask("CREATE TABLE \"#nm\" (a INT, b STRING)", {}, false).m_message);
+    EXPECT_EQ("", Ask("INSERT INTO \"#nm\" VALUES (1, 'x'), (2, NULL)", {}, false).m_message);
+    const std::string env = " FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY = 'tx.c'";
+    const std::string envAll = " FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY IN ('tx.a', 'tx.c')";
+    const std::string temp = " FROM \"#nm\" WHERE a = 2";
+    const std::vector<RoadCase> cases = {
+        {"SELECT COALESCE(COALESCE(?, ?), 'plain')" + env, {"ab", "cd"}, {Texts({"ab"})}, "", ""},
+        {"SELECT COALESCE(COALESCE(?, ?), 'plain')" + temp, {"a😀", "cd"}, {Texts({"a😀"})}, "", ""},
+        {"SELECT CASE WHEN 1 = 1 THEN {fn LTRIM(?)} ELSE COALESCE(?, ?) END" + env,
+         {"ab", "cd", "ef"},
+         {Texts({"ab"})},
+         "",
+         ""},
+        {"SELECT CASE WHEN a = 1 THEN {fn LTRIM(?)} ELSE COALESCE(?, ?) END" + temp,
+         {"ab", "cd", "ef"},
+         {Texts({"cd"})},
+         "",
+         ""},
+        {"SELECT COALESCE(ENVKEY, NULLIF(?, ?))" + env, {"ab", "cd"}, {Texts({"tx.c"})}, "", ""},
+        {"SELECT COALESCE(b, NULLIF(?, ?))" + temp, {"été", "cd"}, {Texts({"été"})}, "", ""},
+        {"SELECT COALESCE(ENVKEY, CASE WHEN 1 = 1 THEN ? ELSE ? END)" + env,
+         {"ab", "cd"},
+         {Texts({"tx.c"})},
+         "",
+         ""},
+        {"SELECT COALESCE(b, CASE WHEN 1 = 1 THEN ? ELSE ? END)" + temp,
+         {"ab", "cd"},
+         {Texts({"ab"})},
+         "",
+         ""},
+        {"SELECT CASE WHEN 1 = 1 THEN ? ELSE ? END" + env + " UNION SELECT ENVKEY" + env,
+         {"ab", "cd"},
+         {Texts({"ab"}), Texts({"tx.c"})},
+         "",
+         ""},
+        {"SELECT COALESCE(COALESCE(?, ?), ?)" + env + " UNION ALL SELECT ENVKEY" + env,
+         {"ab", "cd", "ef"},
+         {Texts({"ab"}), Texts({"tx.c"})},
+         "",
+         ""},
+        {"SELECT b FROM \"#nm\" WHERE a = 1 UNION ALL SELECT CASE WHEN 1 = 1 THEN COALESCE(?, ?) ELSE ? END" +
+             temp,
+         {"ab", "cd", "ef"},
+         {Texts({"x"}), Texts({"ab"})},
+         "",
+         ""},
+        // MIN or MAX of a marker, also read through a derived table, then text.
+        {"SELECT MAX(x.c) || '!' FROM (SELECT ? AS c" + env + ") x", {"ab"}, {Texts({"ab!"})}, "", ""},
+        {"SELECT MAX(x.c) || '!' FROM (SELECT ? AS c" + temp + ") x", {"ab"}, {Texts({"ab!"})}, "", ""},
+        {"SELECT MAX(?) || '!'" + envAll, {"ab"}, {Texts({"ab!"})}, "", ""},
+        {"SELECT '!' || MIN(?) FROM \"#nm\"", {"é"}, {Texts({"!é"})}, "", ""},
+        {"SELECT COALESCE(MAX(x.c), 'z') FROM (SELECT ? AS c" + env + ") x", {"ab"}, {Texts({"ab"})}, "", ""},
+        {"SELECT COALESCE(MAX(x.c), 'z') FROM (SELECT ? AS c" + temp + ") x",
+         {"ab"},
+         {Texts({"ab"})},
+         "",
+         ""},
+        {"SELECT COALESCE(MAX(?), MAX(ENVKEY))" + envAll, {"ab"}, {Texts({"ab"})}, "", ""},
+        {"SELECT COALESCE(MAX(?), MAX(b)) FROM \"#nm\"", {"ab"}, {Texts({"ab"})}, "", ""},
+    };
+    ExpectCases(cases);
+    EXPECT_EQ("", Ask("DROP TABLE \"#nm\"", {}, false).m_message);
+}
+
 // A WITH that gives one name (in any letter case) to two queries is refused, naming it; one
 // nested in a query is refused as the documentation says.
 TEST_F(ZevoEngineRoadAnswersTest, WithNamingOneQueryTwiceIsRefused)
@@ -585,5 +654,56 @@ TEST_F(ZevoEngineRoadAnswersTest, GrantOnATemporaryTableIsRefusedByItsKind)
     ExpectCases(cases);
     EXPECT_EQ((std::vector<TextRow>{Texts({"0"})}), Ask("SELECT COUNT(*) FROM \"#gr\"", {}, false).m_rows);
     EXPECT_EQ("", Ask("DROP TABLE \"#gr\"", {}, false).m_message);
+}
+
+// An aggregate written twice (a COALESCE's argument, tested and given) is computed once; a marker
+// under it is typed by its binding at execution whichever copy it was built in: MAX(?) bound to
+// the DOUBLE 2.5 is 2.5, not a value read as another type's bytes or an internal error.
+TEST_F(ZevoEngineRoadAnswersTest, AMarkerUnderAnAggregateWrittenTwiceTakesItsBinding)
+{
+    EXPECT_EQ("", Ask("CREATE TABLE \"#ag\" (a INT)", {}, false).m_message);
+    EXPECT_EQ("", Ask("INSERT INTO \"#ag\" VALUES (1), (2)", {}, false).m_message);
+    for (const char* from :
+         {" FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY IN ('tx.a', 'tx.c')", " FROM \"#ag\""})
+    {
+        for (const char* select : {"SELECT COALESCE(MAX(?), 5)", "SELECT NULLIF(MIN(?), 7.5)"})
+        {
+            const std::string sql = std::string(select) + from;
+            std::vector<TextRow> rows;
+            ZevoDriverManager::RunBounded(
+                sql,
+                [&]
+                {
+                    SQLFreeStmt(m_statement, SQL_CLOSE);
+                    SQLFreeStmt(m_statement, SQL_RESET_PARAMS);
+                    double value = 2.5;
+                    SQLLEN length = sizeof(value);
+                    ASSERT_EQ(SQL_SUCCESS, EngineRoadText::PrepareUtf8(m_statement, sql))
+                        << sql << "\n"
+                        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                    ASSERT_EQ(SQL_SUCCESS,
+                              SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 15,
+                                               0, &value, sizeof(value), &length));
+                    ASSERT_EQ(SQL_SUCCESS, SQLExecute(m_statement))
+                        << sql << "\n"
+                        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                    SQLRETURN result = SQL_SUCCESS;
+                    while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+                    {
+                        double read = 0;
+                        SQLLEN indicator = 0;
+                        ASSERT_EQ(SQL_SUCCESS,
+                                  SQLGetData(m_statement, 1, SQL_C_DOUBLE, &read, sizeof(read), &indicator))
+                            << sql << "\n"
+                            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                        rows.push_back(Texts({std::to_string(read).c_str()}));
+                    }
+                    EXPECT_EQ(SQL_NO_DATA, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                },
+                [&] { m_server.Stop(); });
+            EXPECT_EQ((std::vector<TextRow>{Texts({"2.500000"})}), rows) << sql;
+        }
+    }
+    EXPECT_EQ("", Ask("DROP TABLE \"#ag\"", {}, false).m_message);
 }
 } // namespace

@@ -67,8 +67,8 @@ private:
     bool m_saved;
 };
 
-// A derived table's column or a scalar subquery that markers alone feed, under ||: the markers are
-// texts too, and stay typed by their bindings; true when in_operand is such a value.
+// A derived table's column, a scalar subquery or a MIN or MAX that markers alone feed, under ||: the
+// markers are texts too, and stay typed by their bindings; true when in_operand is such a value.
 bool TypeConcatStandIn(AEValueExpr* in_operand)
 {
     std::vector<AENode*> between;
@@ -85,7 +85,7 @@ bool TypeConcatStandIn(AEValueExpr* in_operand)
 // NULLIF) branch that is a marker nothing else types, and the CASE is typed again over them.
 void TypeConcatOperandMarkers(AEValueExpr* in_operand)
 {
-    if (TypeConcatStandIn(in_operand))
+    if ((AE_NT_SEARCHED_CASE != in_operand->GetNodeType()) && TypeConcatStandIn(in_operand))
     {
         return;
     }

@@ -3,9 +3,7 @@
 #include "SQLEngine/AETree/AEMetadataUtils.h"
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/AETree/Value/AEParameter.h"
-#include "SQLEngine/AETree/Value/AESearchedCase.h"
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
-#include "SQLEngine/AETree/Value/AEValueList.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/Data/DSIColumnMetadata.h"
 #include "dsi/Data/DSIResultSetColumn.h"
@@ -68,53 +66,22 @@ AEParameter* UntypedMarker(AENode* in_node)
 }
 
 // The markers that nothing but their bindings type and that give a branch's column its value (under
-// its name): the column itself, or the result values of a CASE (COALESCE, NULLIF) that are such
-// markers, or a derived table's column or scalar subquery that only such markers feed; with the
-// nodes between (that CASE), which are typed again once they are typed. Empty when there are none.
+// its name): the column itself, or the values that feed a CASE (COALESCE, NULLIF), a MIN or MAX, a
+// derived table's column or a scalar subquery when only such markers do; with the nodes between,
+// which are typed again once they are typed. Empty when there are none.
 std::vector<AEParameter*> UntypedMarkersOfColumn(DSI::IColumn* in_column, std::vector<AENode*>& out_between)
 {
     out_between.clear();
     AENode* node = dynamic_cast<AEValueExpr*>(in_column);
-    {
-        std::vector<AEParameter*> markers = AEBoundTypes::FindStandInMarkers(node, out_between);
-        if (!markers.empty())
-        {
-            return markers;
-        }
-    }
     while ((nullptr != node) && (AE_NT_RENAME == node->GetNodeType()))
     {
         node = node->GetChild(0);
     }
-    std::vector<AEParameter*> markers;
     if (AEParameter* marker = UntypedMarker(node))
     {
-        markers.push_back(marker);
+        return {marker};
     }
-    else if ((nullptr != node) && (AE_NT_SEARCHED_CASE == node->GetNodeType()))
-    {
-        AESearchedCase* searched = node->GetAsValueExpr()->GetAsSearchedCase();
-        AEValueList* clauses = searched->GetWhenClauseList();
-        for (korva_uint32 i = 0; (nullptr != clauses) && (i < clauses->GetChildCount()); ++i)
-        {
-            if (AEParameter* marker = UntypedMarker(clauses->GetChild(i)->GetChild(1)))
-            {
-                markers.push_back(marker);
-            }
-        }
-        if (searched->HasElseClause())
-        {
-            if (AEParameter* marker = UntypedMarker(searched->GetElseClause()))
-            {
-                markers.push_back(marker);
-            }
-        }
-        if (!markers.empty())
-        {
-            out_between.push_back(searched);
-        }
-    }
-    return markers;
+    return AEBoundTypes::FindStandInMarkers(node, out_between);
 }
 
 // The untyped markers of one branch's column take the other branch's column type.

@@ -4,6 +4,7 @@
 #include "SQLEngine/AETree/Value/AEValueExpr.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/Data/DSIColumnMetadata.h"
+#include "sqlengine/AETree/AEBoundTypes.h"
 #include "sqlengine/AETree/AESqlTypesLookupTable.h"
 #include "sqlengine/AETree/AEUtils.h"
 #include "sqlengine/ICoercionHandler.h"
@@ -72,13 +73,14 @@ korva_uint32 OwnColumnSize(const SqlTypeMetadata& in_type)
     throw SESqlErrorException(SESqlError(SE_ERR_INCOMPATIBLE_CASE_RESULT_TYPES), {types});
 }
 
-// Whether every branch's value is a marker: such a CASE (COALESCE(?, ?)) takes its type from the
-// bindings alone, as a lone marker does.
+// Whether every branch's value is a marker, or a value only markers feed (a CASE of markers, MAX of
+// one): such a CASE (COALESCE(?, ?)) takes its type from the bindings alone, as a lone marker does.
 bool IsMarkersOnly(const std::vector<AEValueExpr*>& in_branches)
 {
     for (AEValueExpr* branch : in_branches)
     {
-        if (AE_NT_PARAMETER != BranchValue(branch)->GetNodeType())
+        AEValueExpr* value = BranchValue(branch);
+        if ((AE_NT_PARAMETER != value->GetNodeType()) && !AEBoundTypes::IsStandIn(value))
         {
             return false;
         }
@@ -131,6 +133,12 @@ void AECaseResultType::Derive(ICoercionHandler* in_handler, const std::vector<AE
     }
     const SEOperatorID op = AESqlTypesLookupTable::LUTCodeToOperatorID(AE_LUT_UNION);
 
+    // A branch that only markers feed (a CASE of markers, MAX of one) is typed by its place here,
+    // as a marker standing there is: the other branches give the markers their type.
+    for (AEValueExpr* branch : in_branches)
+    {
+        AEBoundTypes::TypeStandInByPlace(BranchValue(branch));
+    }
     std::vector<AEValueExpr*> remaining;
     for (AEValueExpr* branch : in_branches)
     {

@@ -134,7 +134,7 @@ AEParameter::AEParameter(korva_uint16 in_index, bool in_useDefaultValue, DSIExtD
     : m_parameterType(DSI::DSI_PARAM_INPUT), m_inputData(nullptr), m_outputData(nullptr), m_index(in_index),
       m_inputLength(0), m_maxCharLiteralLength(0), m_maxBinaryLiteralLength(0), m_hasDefaultValue(false),
       m_useDefaultValue(in_useDefaultValue), m_isTypedByBinding(false), m_isSiblingLiteral(false),
-      m_isOpenToPlace(true), m_isTypedAtPlace(false), m_isTypingAtPlace(false)
+      m_isOpenToPlace(true), m_isTypedAtPlace(false), m_isTypingAtPlace(false), m_isInitializing(false)
 {
     if ((0 == in_index) || (nullptr == in_context))
     {
@@ -155,7 +155,7 @@ AEParameter::AEParameter(const AEParameter& in_other)
       m_hasDefaultValue(in_other.m_hasDefaultValue), m_useDefaultValue(in_other.m_useDefaultValue),
       m_isTypedByBinding(in_other.m_isTypedByBinding), m_isSiblingLiteral(in_other.m_isSiblingLiteral),
       m_isOpenToPlace(in_other.m_isOpenToPlace), m_isTypedAtPlace(in_other.m_isTypedAtPlace),
-      m_isTypingAtPlace(false)
+      m_isTypingAtPlace(false), m_isInitializing(false)
 {
     if (in_other.m_inputType)
     {
@@ -197,6 +197,16 @@ SqlTypeMetadata* AEParameter::GetMetadata()
         InitializeMetadata();
     }
     return GetOwnMetadata();
+}
+
+bool AEParameter::IsUntypedSoFar()
+{
+    if (m_isInitializing)
+    {
+        return true;
+    }
+    GetMetadata();
+    return m_isTypedByBinding;
 }
 
 void AEParameter::SetMetadata(SqlTypeMetadata* in_metadata)
@@ -578,7 +588,21 @@ void AEParameter::InitializeMetadata()
         return;
     }
     m_isSiblingLiteral = false;
-    SqlTypeMetadata* sibling = (nullptr == parent) ? nullptr : GetSiblingMetadata(parent, this);
+    SqlTypeMetadata* sibling = nullptr;
+    if (nullptr != parent)
+    {
+        m_isInitializing = true;
+        try
+        {
+            sibling = GetSiblingMetadata(parent, this);
+        }
+        catch (...)
+        {
+            m_isInitializing = false;
+            throw;
+        }
+        m_isInitializing = false;
+    }
     if (nullptr != sibling)
     {
         TakeSiblingMetadata(*sibling);

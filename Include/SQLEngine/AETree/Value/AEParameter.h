@@ -58,6 +58,10 @@ public:
     // type, and its binding still types it at execution.
     bool IsTypedAtPlace() const { return m_isTypedAtPlace; }
 
+    // Whether nothing but the binding types the marker: IsTypedByBinding, also while its type is
+    // being worked out (a value beside it that asks then gets this answer, not the question again).
+    bool IsUntypedSoFar();
+
     AEParameter* GetAsParameter() override { return this; }
     const AEParameter* GetAsParameter() const override { return this; }
 
@@ -189,6 +193,8 @@ private:
     bool m_isTypedAtPlace;
     // Set while TypeAtPlace asks the values beside the place, which may ask again.
     bool m_isTypingAtPlace;
+    // Set while InitializeMetadata asks the values beside the marker.
+    bool m_isInitializing;
 };
 
 } // namespace SQLEngine
