@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built driver into a temporary prefix and uses it with nothing but the installed
 # files and a data source made from the installed template: isql, iusql and pyodbc through
-# unixODBC, a short check through iODBC's library, then builds the Debian package and checks it.
+# unixODBC, iODBC's library and iodbctest, then builds the Debian package and checks it, its
+# /etc file through isql and iodbctest too.
 # Usage: check-install.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -53,10 +54,17 @@ for manager in unixodbc iodbc; do
   grep -qx "ErrorMessagesPath=$share/messages" "$share/$manager/korva.zevoodbc.ini" ||
     fail "the $manager driver-wide file does not name the installed messages"
 done
-grep -qx "DriverManagerEncoding=UTF-16" "$share/unixodbc/korva.zevoodbc.ini" || fail "unixODBC encoding"
-grep -qx "ODBCInstLib=libodbcinst.so.2" "$share/unixodbc/korva.zevoodbc.ini" || fail "unixODBC installer library"
-grep -qx "DriverManagerEncoding=UTF-32" "$share/iodbc/korva.zevoodbc.ini" || fail "iODBC encoding"
-grep -qx "ODBCInstLib=libiodbcinst.so.2" "$share/iodbc/korva.zevoodbc.ini" || fail "iODBC installer library"
+# The driver chooses the installer library and the wide encoding of the driver manager that loaded
+# it: the files leave both out and name each driver manager's values in their comments.
+for manager in unixodbc iodbc; do
+  if grep -Eq '^ *(DriverManagerEncoding|ODBCInstLib) *=' "$share/$manager/korva.zevoodbc.ini"; then
+    fail "the $manager driver-wide file sets what the driver chooses"
+  fi
+done
+grep -qx "# DriverManagerEncoding=UTF-16" "$share/unixodbc/korva.zevoodbc.ini" || fail "unixODBC encoding"
+grep -qx "# ODBCInstLib=libodbcinst.so.2" "$share/unixodbc/korva.zevoodbc.ini" || fail "unixODBC installer library"
+grep -qx "# DriverManagerEncoding=UTF-32" "$share/iodbc/korva.zevoodbc.ini" || fail "iODBC encoding"
+grep -qx "# ODBCInstLib=libiodbcinst.so.2" "$share/iodbc/korva.zevoodbc.ini" || fail "iODBC installer library"
 
 step "the test ZevoServer2"
 /usr/bin/python3 "$source/testing/zevoserver2/zevoserver2.py" --gen-dir "$build/testing/zevoserver2/gen-py" \
@@ -95,6 +103,19 @@ expect_rows() { # tool output
     grep -Eq "^\| *$n *\|" <<<"$output" || { echo "$output" >&2; fail "$tool did not return row $n"; }
   done
 }
+# iODBC's iodbctest through the data source, with the system odbc.ini and odbcinst.ini as iODBC
+# reads them; its output, which expect_iodbctest_rows checks.
+iodbctest_run() { # connection string
+  ODBCINSTINI="$ODBCSYSINI/odbcinst.ini" ODBCINI="$ODBCSYSINI/odbc.ini" loads_driver timeout 60 iodbctest "$1" \
+    <<<"$query" 2>&1 || true
+}
+expect_iodbctest_rows() { # what output
+  local what=$1 output=$2
+  for n in 1 2 3; do
+    grep -Eq "^$n +$" <<<"$output" || { echo "$output" >&2; fail "iodbctest with $what did not return row $n"; }
+  done
+  grep -q "result set 1 returned 3 rows" <<<"$output" || { echo "$output" >&2; fail "iodbctest with $what"; }
+}
 
 step "isql and iusql through unixODBC with the installed unixODBC driver-wide file"
 export KORVAINI="$share/unixodbc/korva.zevoodbc.ini"
@@ -104,10 +125,13 @@ expect_rows iusql "$(loads_driver iusql -b ZevoDSN <<<"$query" 2>&1)"
 step "pyodbc with autocommit"
 loads_driver /usr/bin/python3 "$here/query_check.py" pyodbc ZevoDSN "$query" 1,2,3
 
-step "the driver-wide file found by its name in the home folder, without KORVAINI"
+step "either installed driver-wide file in the home folder, without KORVAINI: isql and iodbctest"
 unset KORVAINI
-cp "$share/unixodbc/korva.zevoodbc.ini" "$HOME/.korva.zevoodbc.ini"
-expect_rows isql "$(loads_driver isql -b ZevoDSN <<<"$query" 2>&1)"
+for manager in unixodbc iodbc; do
+  cp "$share/$manager/korva.zevoodbc.ini" "$HOME/.korva.zevoodbc.ini"
+  expect_rows "isql with the $manager file" "$(loads_driver isql -b ZevoDSN <<<"$query" 2>&1)"
+  expect_iodbctest_rows "the $manager file" "$(iodbctest_run "DSN=ZevoDSN")"
+done
 rm "$HOME/.korva.zevoodbc.ini"
 
 step "no driver-wide file: messages beside the install, unixODBC's installer library and encoding"
@@ -120,6 +144,10 @@ else
   refused=$(loads_driver isql -v -k "DRIVER=Zevo;ZevoServerType=2;Host=127.0.0.1;Port=abc" </dev/null 2>&1 || true)
   grep -q "The connection setting Port is 'abc', which is not a port number" <<<"$refused" ||
     fail "the error text of a refused connect without a driver-wide file: $refused"
+  expect_iodbctest_rows "no driver-wide file" "$(iodbctest_run "DSN=ZevoDSN")"
+  refused=$(iodbctest_run "DSN=ZevoDSN;Port=abc")
+  grep -q "The connection setting Port is 'abc', which is not a port number" <<<"$refused" ||
+    fail "the error text of a refused connect through iODBC without a driver-wide file: $refused"
 fi
 
 step "the answers a C program prints, and isql's"
@@ -176,6 +204,15 @@ done
 mkdir "$work/control" "$work/root"
 dpkg-deb -e "$deb" "$work/control"
 dpkg-deb -x "$deb" "$work/root"
+# The package's /etc file serves both driver managers (here from the home folder, /etc being the
+# system's; its messages folder is not installed here, and the driver falls back to the prefix's).
+cp "$work/root/etc/korva.zevoodbc.ini" "$HOME/.korva.zevoodbc.ini"
+(
+  unset KORVAINI
+  expect_rows "isql with the package's /etc file" "$(loads_driver isql -b ZevoDSN <<<"$query" 2>&1)"
+  expect_iodbctest_rows "the package's /etc file" "$(iodbctest_run "DSN=ZevoDSN")"
+)
+rm "$HOME/.korva.zevoodbc.ini"
 grep -qx "/etc/korva.zevoodbc.ini" "$work/control/conffiles" || fail "the /etc file is not a conffile"
 grep -q "register-driver install" "$work/control/postinst" || fail "postinst does not register the driver"
 grep -q "register-driver remove" "$work/control/prerm" || fail "prerm does not unregister the driver"
