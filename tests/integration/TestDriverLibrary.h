@@ -74,6 +74,13 @@ public:
         setenv(in_name.c_str(), in_value.c_str(), 1);
     }
 
+    // Unsets an environment variable while the configuration lives (see SetEnvironment).
+    void UnsetEnvironment(const std::string& in_name)
+    {
+        SetEnvironment(in_name, "");
+        unsetenv(in_name.c_str());
+    }
+
     // Puts in_lines above the file's first section header, where the Zevo layer reads its keys.
     void PrependLayerSettings(const std::string& in_lines) const
     {

@@ -731,7 +731,9 @@ protected:
     static std::string Warning(const std::string& in_path, const std::string& in_kind)
     {
         return "The driver-wide file " + in_path + " named by KORVAINI is " + in_kind +
-               ", not a regular file; the driver's defaults are used.";
+               ", not a regular file; the driver reads the file of that name as a dot-file in the home "
+               "folder or "
+               "in /etc instead when there is one, else uses its defaults.";
     }
 };
 
@@ -765,9 +767,12 @@ TEST_F(ZevoDriverWideFileKindTest, AMissingFileIsToldInWordsAtTheFirstConnect)
     const std::pair<SQLRETURN, std::string> outcome =
         TryConnect("ZevoServerType=2;LoginTimeout=5;" + Server(m_server.Port()));
     EXPECT_EQ(SQL_SUCCESS_WITH_INFO, outcome.first) << outcome.second;
-    EXPECT_THAT(outcome.second,
-                HasSubstr("01000 [Korva][Zevo] (100121) The driver-wide file " + path +
-                          " named by KORVAINI does not exist; the driver's defaults are used."));
+    EXPECT_THAT(
+        outcome.second,
+        HasSubstr(
+            "01000 [Korva][Zevo] (100121) The driver-wide file " + path +
+            " named by KORVAINI does not exist; the driver reads the file of that name as a dot-file in "
+            "the home folder or in /etc instead when there is one, else uses its defaults."));
 }
 
 // Named after the driver has loaded (its messages found through the file it read then), each kind

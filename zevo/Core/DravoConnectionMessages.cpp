@@ -218,9 +218,11 @@ void DravoConnection::WarnOfIgnoredSettings(const DSIConnSettingRequestMap& in_m
             params.push_back(korva_wstring(kind));
             text = std::string("is ") + kind + ", not a regular file";
         }
-        GetLog()->LogWarning(NS, CLS, "Connect",
-                             "The driver-wide file %s named by KORVAINI %s; the defaults are used.", named,
-                             text.c_str());
+        GetLog()->LogWarning(
+            NS, CLS, "Connect",
+            "The driver-wide file %s named by KORVAINI %s; its name is read as a dot-file in the "
+            "home folder or in /etc instead, else the defaults are used.",
+            named, text.c_str());
         if (listener != nullptr)
         {
             listener->PostWarning(
