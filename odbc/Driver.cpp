@@ -6,6 +6,7 @@
 #include "odbc/Environment.h"
 #include "odbc/HandleObjects.h"
 #include "odbc/ODBCLog.h"
+#include "support/AsymmetricFence.h"
 #include "support/AttributeData.h"
 #include "support/AutoPtr.h"
 #include "support/EncodingInfo.h"
@@ -47,6 +48,28 @@ namespace
 {
 const char* const NS = "Korva::ODBC";
 const char* const CLASS_NAME = "Driver";
+
+// The handle protocol changed when the kernel refused a fence (a sandbox installed after start-up).
+void LogFenceChange(const char* in_protocol)
+{
+    try
+    {
+        Support::ILogger* log = Driver::s_driver.GetDSILog();
+        if (nullptr != log)
+        {
+            log->LogWarning(NS, CLASS_NAME, "Fence", "The kernel refused a fence; handle protocol now: %s",
+                            in_protocol);
+        }
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        // A log line is never worth failing the call that met the refusal.
+    }
+}
 
 // A driver property as a number; absent or of another type counts as 0.
 korva_uint32 GetUInt32DriverProperty(DSI::IDriver* in_driver, DSI::DSIDriverPropertyKey in_key)
@@ -141,6 +164,7 @@ void Driver::Initialize()
         return;
     }
     m_isInitialized = true;
+    Support::AsymmetricFence::SetChangeListener(LogFenceChange);
 
     if ((nullptr != m_driverLog) && (m_driverLog->GetLogLevel() > Support::LOG_WARNING))
     {
@@ -153,6 +177,8 @@ void Driver::Initialize()
                              EncodingInfo::GetEncodingName(korva_wstring::s_appCharEncoding));
         m_driverLog->LogInfo(NS, CLASS_NAME, "Initialize", "Driver Manager WCHAR Encoding: %s",
                              EncodingInfo::GetEncodingName(korva_wstring::s_driverManagerEncoding));
+        m_driverLog->LogInfo(NS, CLASS_NAME, "Initialize", "Handle protocol: %s",
+                             Support::AsymmetricFence::Protocol());
     }
 }
 

@@ -14,9 +14,13 @@ namespace Support
 // running call against a cancel) need both orders kept, or both may read the old values. With
 // the fence, the frequent side stores through StoreBeforeLoads, and the rare side calls Heavy()
 // between its own store and its loads: either the rare side's loads see the frequent side's
-// store, or the frequent side's later loads see the rare side's store. Where the system offers no
-// such call, StoreBeforeLoads stores sequentially consistently and Heavy() is a full fence, the
-// order each thread would otherwise take.
+// store, or the frequent side's later loads see the rare side's store. Heavy() puts the fence
+// into the other threads with membarrier; where the kernel refuses it after the library loaded
+// (a seccomp filter installed later), with a permission change of a page of its own, whose TLB
+// shootdown interrupts every processor that runs a thread of the process (x86-64). Where the
+// system offers neither from the start, StoreBeforeLoads stores sequentially consistently and
+// Heavy() is a full fence, the order each thread would otherwise take; where both go later, the
+// frequent side moves to that protocol and Heavy() keeps the last fence it has.
 class AsymmetricFence
 {
 public:
@@ -24,7 +28,7 @@ public:
     // Heavy() on another thread.
     template <typename T> static void StoreBeforeLoads(std::atomic<T>& io_target, T in_value)
     {
-        if (s_isSystemFenceReady)
+        if (s_isAsymmetric.load(std::memory_order_relaxed))
         {
             io_target.store(in_value, std::memory_order_release);
             // Only the compiler may not move the loads ahead; the processor is fenced by Heavy().
@@ -38,11 +42,21 @@ public:
 
     // The rare side: orders the calling thread's earlier stores before its later loads, and every
     // other thread's stores made through StoreBeforeLoads before it against their later loads.
+    // errno is left as it was.
     static void Heavy();
 
+    // The protocol that runs now, in words for the log.
+    static const char* Protocol();
+
+    // Called once with Protocol() whenever a refusal of the kernel changed it (from the thread
+    // whose Heavy() met the refusal); null for none.
+    using ChangeListener = void (*)(const char* in_protocol);
+    static void SetChangeListener(ChangeListener in_listener);
+
 private:
-    // Set once while the library loads, before any call can run.
-    static const bool s_isSystemFenceReady;
+    // Set while the library loads, before any call can run; cleared only where no fence of the
+    // process is left.
+    static std::atomic<bool> s_isAsymmetric;
 };
 } // namespace Support
 } // namespace Korva
