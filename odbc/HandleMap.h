@@ -57,7 +57,7 @@ protected:
         {
             WriteCache(*slot, in_handle, it->second);
         }
-        return it->second;
+        return it->second.m_value;
     }
 
     // The object of the handle, held for one call until Release; null when the handle is not
@@ -94,7 +94,7 @@ protected:
             }
             WriteCache(*slot, in_handle, it->second);
             out_slot = slot;
-            return it->second;
+            return it->second.m_value;
         }
         Support::CriticalSectionGuard guard(m_lock);
         auto it = m_entries.find(in_handle);
@@ -103,7 +103,7 @@ protected:
             return nullptr;
         }
         ++m_holds[in_handle];
-        return it->second;
+        return it->second.m_value;
     }
 
     // Hold's common case, inline: the thread has its slot, the slot is free and its last look-up
@@ -132,7 +132,12 @@ protected:
         if (nullptr != in_slot)
         {
             in_slot->Clear();
-            if (in_slot->TakeHoldRemoved()) [[unlikely]]
+            const ThreadHoldSlot::HoldRemoval removal = in_slot->TakeHoldRemoval();
+            if (ThreadHoldSlot::GIVE_BACK == removal) [[unlikely]]
+            {
+                m_generator->RemoveHandle(in_handle);
+            }
+            else if (ThreadHoldSlot::COUNTED_BY_MAP == removal) [[unlikely]]
             {
                 Support::CriticalSectionGuard guard(m_lock);
                 EndHoldOfRemoved(in_handle);
@@ -150,10 +155,30 @@ protected:
 
     // Marks the handles as being retired, all or none: false when one of them is held by more
     // calls than in_ownHolds (the caller's own). A retired handle gives no new holds; Remove
-    // ends the mark, Restore takes it back.
+    // ends the mark, Restore takes it back. A handle that no thread but the caller's ever found
+    // through its slot can be held by other threads only through the mutex (see IsPrivate): its
+    // holds are counted exactly, without the fence or the other threads' slots.
     bool Retire(const std::vector<void*>& in_handles, int in_ownHolds)
     {
         Support::CriticalSectionGuard guard(m_lock);
+        ThreadHoldSlot* own = ThreadHoldSlot::IfMadeForThisThread();
+        if (AreAllPrivate(in_handles, own))
+        {
+            for (void* handle : in_handles)
+            {
+                if (OwnAndLockedHolds(handle, own) > in_ownHolds)
+                {
+                    return false;
+                }
+            }
+            for (void* handle : in_handles)
+            {
+                // The caller's own next hold asks under the mutex, where the mark is seen.
+                ForgetOwnCache(handle, own);
+            }
+            m_retired.insert(in_handles.begin(), in_handles.end());
+            return true;
+        }
         // Holders read the epoch after publishing their slot (see Hold).
         AdvanceEpoch();
         Support::AsymmetricFence::Heavy();
@@ -174,6 +199,11 @@ protected:
     bool IsHeld(void* in_handle, int in_ownHolds)
     {
         Support::CriticalSectionGuard guard(m_lock);
+        ThreadHoldSlot* own = ThreadHoldSlot::IfMadeForThisThread();
+        if (AreAllPrivate({in_handle}, own))
+        {
+            return OwnAndLockedHolds(in_handle, own) > in_ownHolds;
+        }
         Support::AsymmetricFence::Heavy();
         auto it = m_holds.find(in_handle);
         return ((m_holds.end() != it) ? it->second : 0) + ThreadHoldSlot::Count(this, in_handle) >
@@ -194,7 +224,7 @@ protected:
     {
         Support::CriticalSectionGuard guard(m_lock);
         void* handle = m_generator->GenerateHandle();
-        m_entries[handle] = in_value;
+        m_entries[handle] = Entry{in_value};
         return handle;
     }
 
@@ -202,43 +232,110 @@ protected:
     void Add(void* in_handle, T in_value)
     {
         Support::CriticalSectionGuard guard(m_lock);
-        m_entries.emplace(in_handle, in_value);
+        m_entries.emplace(in_handle, Entry{in_value});
     }
 
     // Unregisters the handle and gives its value back to the generator, which may give it to a
-    // new object: the epoch moves on, so that no slot finds the old object under it. The caller's
-    // own holds (the freeing call's) end after the removal: the value goes back once they have
-    // ended, so that a hold always names one object. Any other hold has ended (see Retire).
+    // new object: the epoch moves on, so that no slot finds the old object under it (only the
+    // caller's own, when no other thread's slot ever found the handle: the other threads keep
+    // their look-ups). The caller's own holds (the freeing call's) end after the removal: the
+    // value goes back once they have ended, so that a hold always names one object. Any other
+    // hold has ended (see Retire).
     void Remove(void* in_handle)
     {
         Support::CriticalSectionGuard guard(m_lock);
-        if (0 != m_entries.erase(in_handle))
+        ThreadHoldSlot* own = ThreadHoldSlot::IfMadeForThisThread();
+        auto entry = m_entries.find(in_handle);
+        if (m_entries.end() == entry)
         {
-            auto held = m_holds.find(in_handle);
-            int holds = (m_holds.end() != held) ? held->second : 0;
-            ThreadHoldSlot* slot = ThreadHoldSlot::IfMadeForThisThread();
-            if ((nullptr != slot) && slot->Holds(this, in_handle))
+            m_retired.erase(in_handle);
+            AdvanceEpoch();
+            return;
+        }
+        const bool isPrivate = IsPrivate(entry->second, own);
+        m_entries.erase(entry);
+        auto held = m_holds.find(in_handle);
+        const int lockedHolds = (m_holds.end() != held) ? held->second : 0;
+        const bool isOwnHold = (nullptr != own) && own->Holds(this, in_handle);
+        if (isOwnHold && (0 == lockedHolds))
+        {
+            own->MarkHoldRemoved(ThreadHoldSlot::GIVE_BACK);
+        }
+        else if (isOwnHold || (0 != lockedHolds))
+        {
+            if (isOwnHold)
             {
-                slot->MarkHoldRemoved();
-                ++holds;
+                own->MarkHoldRemoved(ThreadHoldSlot::COUNTED_BY_MAP);
             }
-            if (0 == holds)
-            {
-                m_generator->RemoveHandle(in_handle);
-            }
-            else
-            {
-                m_removedHolds[in_handle] = holds;
-            }
+            m_removedHolds[in_handle] = lockedHolds + (isOwnHold ? 1 : 0);
+        }
+        else
+        {
+            m_generator->RemoveHandle(in_handle);
         }
         m_retired.erase(in_handle);
-        AdvanceEpoch();
+        if (isPrivate)
+        {
+            ForgetOwnCache(in_handle, own);
+        }
+        else
+        {
+            AdvanceEpoch();
+        }
     }
 
     // A new value, not registered yet.
     void* Generate() { return m_generator->GenerateHandle(); }
 
 private:
+    // A registered object, with the slots that found it: a slot's look-up is written under the
+    // mutex, so a handle whose entry names no slot but the caller's (m_finder) can be held by no
+    // other thread without the mutex.
+    struct Entry
+    {
+        T m_value;
+        const ThreadHoldSlot* m_finder = nullptr;
+        bool m_isFoundByMany = false;
+    };
+
+    static bool IsPrivate(const Entry& in_entry, const ThreadHoldSlot* in_own)
+    {
+        return !in_entry.m_isFoundByMany && ((nullptr == in_entry.m_finder) || (in_own == in_entry.m_finder));
+    }
+
+    // Whether every handle is registered and private to the caller. The caller holds the mutex.
+    bool AreAllPrivate(const std::vector<void*>& in_handles, const ThreadHoldSlot* in_own) const
+    {
+        for (void* handle : in_handles)
+        {
+            auto it = m_entries.find(handle);
+            if ((m_entries.end() == it) || !IsPrivate(it->second, in_own))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The holds of the caller's slot and those under the mutex. The caller holds the mutex.
+    int OwnAndLockedHolds(void* in_handle, const ThreadHoldSlot* in_own) const
+    {
+        auto it = m_holds.find(in_handle);
+        return ((m_holds.end() != it) ? it->second : 0) +
+               (((nullptr != in_own) && in_own->Holds(this, in_handle)) ? 1 : 0);
+    }
+
+    // The caller's slot forgets its look-up of the handle.
+    void ForgetOwnCache(void* in_handle, ThreadHoldSlot* io_own)
+    {
+        void* value = nullptr;
+        if ((nullptr != io_own) &&
+            io_own->FindCached(this, in_handle, m_epoch.load(std::memory_order_relaxed), value))
+        {
+            io_own->SetCached(nullptr, nullptr, 0, nullptr);
+        }
+    }
+
     // One hold of a removed handle ended; its value goes back with the last. The caller holds the
     // mutex.
     void EndHoldOfRemoved(void* in_handle)
@@ -264,15 +361,23 @@ private:
     }
 
     // The caller holds the mutex, under which the epoch only moves.
-    void WriteCache(ThreadHoldSlot& io_slot, void* in_handle, T in_value)
+    void WriteCache(ThreadHoldSlot& io_slot, void* in_handle, Entry& io_entry)
     {
-        io_slot.SetCached(this, in_handle, m_epoch.load(std::memory_order_relaxed), in_value);
+        io_slot.SetCached(this, in_handle, m_epoch.load(std::memory_order_relaxed), io_entry.m_value);
+        if (nullptr == io_entry.m_finder)
+        {
+            io_entry.m_finder = &io_slot;
+        }
+        else if (&io_slot != io_entry.m_finder)
+        {
+            io_entry.m_isFoundByMany = true;
+        }
     }
 
     // The caller holds the mutex.
     void AdvanceEpoch() { m_epoch.fetch_add(1, std::memory_order_seq_cst); }
 
-    std::map<void*, T> m_entries;
+    std::map<void*, Entry> m_entries;
     // Holds by running calls, and handles whose removal has begun.
     std::map<void*, int> m_holds;
     std::set<void*> m_retired;

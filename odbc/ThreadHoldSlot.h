@@ -52,17 +52,26 @@ public:
                (m_map.load(std::memory_order_relaxed) == in_map);
     }
 
-    // The held handle was removed while held (its own call freed it): its value may go back for
-    // reuse only once the hold ends, so that no other thread's retirement counts this hold as one
-    // on the value's next object. The slot's own thread only.
-    void MarkHoldRemoved() { m_isHoldRemoved = true; }
-
-    // Whether the hold was marked removed; clears the mark.
-    bool TakeHoldRemoved()
+    // What the slot's own call did when it removed the handle it holds (freed its own statement):
+    // the value may go back for reuse only once the hold ends, so that no other thread's
+    // retirement counts this hold as one on the value's next object. The slot's own thread only.
+    enum HoldRemoval
     {
-        const bool isRemoved = m_isHoldRemoved;
-        m_isHoldRemoved = false;
-        return isRemoved;
+        NOT_REMOVED,
+        // The value goes back to the generator when the hold ends.
+        GIVE_BACK,
+        // The map counts this hold with others under its mutex.
+        COUNTED_BY_MAP
+    };
+
+    void MarkHoldRemoved(HoldRemoval in_removal) { m_holdRemoval = in_removal; }
+
+    // The mark, cleared.
+    HoldRemoval TakeHoldRemoval()
+    {
+        const HoldRemoval removal = m_holdRemoval;
+        m_holdRemoval = NOT_REMOVED;
+        return removal;
     }
 
     // The thread's last look-up, read and written by its own thread only: a thread that calls on
@@ -105,7 +114,7 @@ private:
     void* m_cachedHandle = nullptr;
     void* m_cachedValue = nullptr;
     std::uint64_t m_cachedEpoch = 0;
-    bool m_isHoldRemoved = false;
+    HoldRemoval m_holdRemoval = NOT_REMOVED;
 
     friend class ThreadHoldSlotOwner;
 };

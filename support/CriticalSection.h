@@ -84,6 +84,28 @@ public:
 #endif
     }
 
+    // Takes the mutex only when no thread holds it, this one included; false, changing nothing,
+    // otherwise.
+    bool TryLockIfFree()
+    {
+#if defined(KORVA_TSAN_MUTEX)
+        __tsan_mutex_pre_lock(this, TSAN_FLAGS | __tsan_mutex_try_lock);
+#endif
+        StateWord expected = FREE;
+        const bool isTaken = m_state.compare_exchange_strong(expected, HELD, std::memory_order_acquire,
+                                                             std::memory_order_relaxed);
+        if (isTaken)
+        {
+            m_owner.store(CallingThread(), std::memory_order_relaxed);
+            m_depth = 1;
+        }
+#if defined(KORVA_TSAN_MUTEX)
+        __tsan_mutex_post_lock(
+            this, TSAN_FLAGS | (isTaken ? __tsan_mutex_try_lock : __tsan_mutex_try_lock_failed), 0);
+#endif
+        return isTaken;
+    }
+
     // Releases one take of the mutex.
     void Unlock()
     {

@@ -556,9 +556,19 @@ SQLRETURN Statement::SQLCancel()
 {
     CriticalSectionGuard guard(m_flagLock);
     StatementCancelAnnouncement announcement(m_isCancelArriving);
-    // A retrieval call stores its flag without a fence of its own (see EnterCall).
-    Support::AsymmetricFence::Heavy();
-    const bool isCallRunning = m_isInCancelableFunction.load();
+    // A retrieval call stores its flag without a fence of its own (see EnterCall), and holds the
+    // call lock while it is set: a cancel that takes the free lock knows no call runs, and a call
+    // that takes it after sees the announcement. Only a cancel that meets a call pays the fence.
+    bool isCallRunning = false;
+    if (m_callLock.TryLockIfFree())
+    {
+        m_callLock.Unlock();
+    }
+    else
+    {
+        Support::AsymmetricFence::Heavy();
+        isCallRunning = m_isInCancelableFunction.load();
+    }
     try
     {
         if (!isCallRunning && (m_diagManager.HasErrorRecords() || m_diagManager.HasWarningRecords()))
