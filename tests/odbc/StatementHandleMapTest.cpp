@@ -29,10 +29,17 @@ Statement* const STATEMENT = reinterpret_cast<Statement*>(static_cast<std::uintp
 class OtherThreadHold
 {
 public:
-    OtherThreadHold(StatementHandleMap& io_map, void* in_handle)
+    // With in_busy, the thread's slot holds that handle first, so that its hold of in_handle is
+    // taken under the map's lock (and its slot never finds in_handle).
+    OtherThreadHold(StatementHandleMap& io_map, void* in_handle, void* in_busy = nullptr)
         : m_thread(
-              [&io_map, in_handle, this]
+              [&io_map, in_handle, in_busy, this]
               {
+                  ThreadHoldSlot* busySlot = nullptr;
+                  if (nullptr != in_busy)
+                  {
+                      io_map.HoldStatement(in_busy, busySlot);
+                  }
                   ThreadHoldSlot* slot = nullptr;
                   Statement* held = io_map.HoldStatement(in_handle, slot);
                   m_held.set_value(held);
@@ -41,6 +48,10 @@ public:
                   if (nullptr != held)
                   {
                       io_map.ReleaseStatement(in_handle, slot);
+                  }
+                  if (nullptr != busySlot)
+                  {
+                      io_map.ReleaseStatement(in_busy, busySlot);
                   }
               })
     {
@@ -74,6 +85,8 @@ struct RetireCase
 {
     const char* m_name;
     bool m_isHeldByAnotherThread;
+    // The other thread holds under the lock: the handle was never found through its slot.
+    bool m_isOtherHoldLocked;
     // Holds this thread takes before retiring: the first in its slot, the next under the lock.
     int m_ownHolds;
     // The holds the retiring call declares its own.
@@ -96,10 +109,12 @@ TEST_P(StatementHandleMapRetireTest, RetiresOnlyWhenNoOtherCallHolds)
     // The cache holds the handle, as after any earlier call on it.
     ASSERT_EQ(STATEMENT, map.MapStatementHandle(handle));
 
+    void* busy = map.GenerateStatementHandle();
+    map.AddStatement(busy, STATEMENT);
     std::unique_ptr<OtherThreadHold> other;
     if (c.m_isHeldByAnotherThread)
     {
-        other = std::make_unique<OtherThreadHold>(map, handle);
+        other = std::make_unique<OtherThreadHold>(map, handle, c.m_isOtherHoldLocked ? busy : nullptr);
         ASSERT_EQ(STATEMENT, other->Held());
     }
     std::vector<ThreadHoldSlot*> ownSlots;
@@ -138,16 +153,19 @@ TEST_P(StatementHandleMapRetireTest, RetiresOnlyWhenNoOtherCallHolds)
     map.ReleaseStatement(handle, slot);
     map.RemoveStatement(handle);
     EXPECT_EQ(nullptr, map.HoldStatement(handle, slot));
+    map.RemoveStatement(busy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Holds, StatementHandleMapRetireTest,
-                         ::testing::Values(RetireCase{"NoCall", false, 0, 0, true},
-                                           RetireCase{"AnotherThreadsCall", true, 0, 0, false},
-                                           RetireCase{"TheCallersOwnCall", false, 1, 1, true},
-                                           RetireCase{"ACallWithinTheCallersCall", false, 2, 1, false},
-                                           RetireCase{"OwnCallAndAnotherThreads", true, 1, 1, false}),
-                         [](const ::testing::TestParamInfo<RetireCase>& in_info)
-                         { return std::string(in_info.param.m_name); });
+INSTANTIATE_TEST_SUITE_P(
+    Holds, StatementHandleMapRetireTest,
+    ::testing::Values(RetireCase{"NoCall", false, false, 0, 0, true},
+                      RetireCase{"AnotherThreadsCall", true, false, 0, 0, false},
+                      RetireCase{"AnotherThreadsCallUnderTheLock", true, true, 0, 0, false},
+                      RetireCase{"TheCallersOwnCall", false, false, 1, 1, true},
+                      RetireCase{"ACallWithinTheCallersCall", false, false, 2, 1, false},
+                      RetireCase{"OwnCallAndAnotherThreads", true, false, 1, 1, false},
+                      RetireCase{"OwnCallAndAnotherThreadsUnderTheLock", true, true, 1, 1, false}),
+    [](const ::testing::TestParamInfo<RetireCase>& in_info) { return std::string(in_info.param.m_name); });
 
 // Threads hold and release one handle while another retires and restores it: a retirement that
 // succeeds never overlaps a hold (each holder counts its holds against the retired state).
