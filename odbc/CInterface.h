@@ -335,6 +335,17 @@ public:
         return InputConversionFailed(in_functionName, in_object, true);
     }
 
+    // "InvalidNullStatementText" (HY009) for SQL text that is a null pointer: logged, posted after
+    // clearing, before the statement or its connection does anything for the call.
+    template <typename T> static SQLRETURN NullStatementText(const char* in_functionName, T* in_object)
+    {
+        const Support::ErrorException error(Support::DIAG_HY009, 1,
+                                            Support::korva_wstring("InvalidNullStatementText"), -1, -1);
+        LogError(in_functionName, error);
+        Post(HandleKind<T>::GetDiagManager(in_object), error);
+        return SQL_ERROR;
+    }
+
     // Reports an ANSI input that could not be converted: logged, posted after clearing.
     template <typename T>
     static SQLRETURN InputConversionFailed(const char* in_functionName, T* in_object, bool in_isInvalidLength)

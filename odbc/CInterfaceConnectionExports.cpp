@@ -281,9 +281,13 @@ SQLRETURN SQL_API SQLGetInfo(SQLHDBC ConnectionHandle, SQLUSMALLINT InfoType, SQ
         "SQLGetInfo", SQL_API_SQLGETINFO, ConnectionHandle, CInterface::CATCH_MEMORY,
         [&](Connection* in_connection, CallFrame& io_frame)
         {
+            // An info type outside the table is the connection's to answer (HY096 when it has no
+            // answer), as the wide form does.
+            const bool isText =
+                CInterfaceUtilities::IsInfoTypeInTable(InfoType) &&
+                (Korva::Support::ATTR_WSTRING == CInterfaceUtilities::GetInfoSqlType(InfoType));
             return CInterface::GetPossibleText(
-                in_connection, Korva::Support::ATTR_WSTRING == CInterfaceUtilities::GetInfoSqlType(InfoType),
-                InfoValue, BufferLength, StringLength,
+                in_connection, isText, InfoValue, BufferLength, StringLength,
                 [&](SQLPOINTER in_buffer, SQLSMALLINT in_length) {
                     return in_connection->SQLGetInfoW(io_frame, InfoType, in_buffer, in_length, StringLength);
                 });

@@ -156,7 +156,18 @@ SQLRETURN SQL_API SQLFreeHandle(SQLSMALLINT HandleType, SQLHANDLE Handle)
         return CInterface::Run<Descriptor>(
             name, SQL_API_SQLFREEHANDLE, Handle, CInterface::CATCH_GENERAL,
             [&](Descriptor* in_descriptor, CallFrame& io_frame)
-            { return in_descriptor->GetParentConnection()->SQLFreeHandle(io_frame, HandleType, Handle); });
+            {
+                if (!in_descriptor->IsExplicit())
+                {
+                    // A statement's own descriptor lives as long as the statement; the refusal is
+                    // the descriptor's, where the application reads the records of its call.
+                    CInterface::Post(HandleObjects::GetDiagManager(in_descriptor),
+                                     ErrorException(Korva::Support::DIAG_HY017, 1,
+                                                    korva_wstring("FreeImplicitAppDesc"), -1, -1));
+                    return static_cast<SQLRETURN>(SQL_ERROR);
+                }
+                return in_descriptor->GetParentConnection()->SQLFreeHandle(io_frame, HandleType, Handle);
+            });
     default:
     {
         CInterface::EndEvent endEvent(SQL_API_SQLFREEHANDLE);

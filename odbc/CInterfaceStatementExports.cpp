@@ -296,6 +296,10 @@ SQLRETURN SQL_API SQLExecDirect(SQLHSTMT StatementHandle, SQLCHAR* StatementText
     return CInterface::Run<Statement>(name, SQL_API_SQLEXECDIRECT, StatementHandle, CInterface::CATCH_MEMORY,
                                       [&](Statement* in_statement, CallFrame& io_frame)
                                       {
+                                          if (nullptr == StatementText)
+                                          {
+                                              return CInterface::NullStatementText(name, in_statement);
+                                          }
                                           return CInterface::WithInputText(
                                               name, in_statement, StatementText, TextLength, false,
                                               [&](ANSIInputText& text) {
@@ -312,6 +316,10 @@ SQLRETURN SQL_API SQLExecDirectW(SQLHSTMT hstmt, SQLWCHAR* szSqlStr, SQLINTEGER 
         "SQLExecDirectW", SQL_API_SQLEXECDIRECT, hstmt, CInterface::CATCH_GENERAL,
         [&](Statement* in_statement, CallFrame& io_frame)
         {
+            if (nullptr == szSqlStr)
+            {
+                return CInterface::NullStatementText("SQLExecDirectW", in_statement);
+            }
             if (!CInterface::IsValidInputLength(szSqlStr, cbSqlStr))
             {
                 return CInterface::InvalidInputLength("SQLExecDirectW", in_statement);
@@ -326,6 +334,10 @@ SQLRETURN SQL_API SQLPrepare(SQLHSTMT StatementHandle, SQLCHAR* StatementText, S
     return CInterface::Run<Statement>(name, SQL_API_SQLPREPARE, StatementHandle, CInterface::CATCH_MEMORY,
                                       [&](Statement* in_statement, CallFrame& io_frame)
                                       {
+                                          if (nullptr == StatementText)
+                                          {
+                                              return CInterface::NullStatementText(name, in_statement);
+                                          }
                                           return CInterface::WithInputText(
                                               name, in_statement, StatementText, TextLength, false,
                                               [&](ANSIInputText& text) {
@@ -338,16 +350,20 @@ SQLRETURN SQL_API SQLPrepare(SQLHSTMT StatementHandle, SQLCHAR* StatementText, S
 
 SQLRETURN SQL_API SQLPrepareW(SQLHSTMT hstmt, SQLWCHAR* szSqlStr, SQLINTEGER cbSqlStr)
 {
-    return CInterface::Run<Statement>("SQLPrepareW", SQL_API_SQLPREPARE, hstmt, CInterface::CATCH_GENERAL,
-                                      [&](Statement* in_statement, CallFrame& io_frame)
-                                      {
-                                          if (!CInterface::IsValidInputLength(szSqlStr, cbSqlStr))
-                                          {
-                                              return CInterface::InvalidInputLength("SQLPrepareW",
-                                                                                    in_statement);
-                                          }
-                                          return in_statement->SQLPrepareW(io_frame, szSqlStr, cbSqlStr);
-                                      });
+    return CInterface::Run<Statement>(
+        "SQLPrepareW", SQL_API_SQLPREPARE, hstmt, CInterface::CATCH_GENERAL,
+        [&](Statement* in_statement, CallFrame& io_frame)
+        {
+            if (nullptr == szSqlStr)
+            {
+                return CInterface::NullStatementText("SQLPrepareW", in_statement);
+            }
+            if (!CInterface::IsValidInputLength(szSqlStr, cbSqlStr))
+            {
+                return CInterface::InvalidInputLength("SQLPrepareW", in_statement);
+            }
+            return in_statement->SQLPrepareW(io_frame, szSqlStr, cbSqlStr);
+        });
 }
 
 SQLRETURN SQL_API SQLMoreResults(SQLHSTMT hstmt)

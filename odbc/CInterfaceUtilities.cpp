@@ -144,6 +144,18 @@ void CInterfaceUtilities::ConvertSQLWCHARBufferToSQLCHARBuffer(const void* in_te
     }
 }
 
+bool CInterfaceUtilities::IsInfoTypeInTable(SQLUSMALLINT in_infoType)
+{
+    for (const InfoRange& range : INFO_TYPES)
+    {
+        if ((in_infoType >= range.m_first) && (in_infoType <= range.m_last))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 AttributeType CInterfaceUtilities::GetInfoSqlType(SQLUSMALLINT in_infoType)
 {
     for (const InfoRange& range : INFO_TYPES)

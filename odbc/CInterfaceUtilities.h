@@ -38,6 +38,9 @@ public:
     // The value type SQLGetInfo gives for the info type; "InvalidGetInfoField" outside the table.
     static Support::AttributeType GetInfoSqlType(SQLUSMALLINT in_infoType);
 
+    // Whether the info type is in that table.
+    static bool IsInfoTypeInTable(SQLUSMALLINT in_infoType);
+
     // The diagnostics of any handle, or null for an unknown handle or handle type.
     static DiagManager* GetDiagManager(Driver* in_driver, SQLSMALLINT in_handleType, SQLHANDLE in_handle);
 

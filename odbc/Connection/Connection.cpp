@@ -497,6 +497,12 @@ SQLRETURN Connection::SQLEndTran(CallFrame& io_frame, SQLSMALLINT in_handleType,
                                  SQLSMALLINT in_completionType)
 {
     EnterPart(io_frame, "SQLEndTran", CALL_CANCELABLE, PART_DEFAULT);
+    // Refused on a connected connection also when there is no transaction to end: it is no
+    // request to end one.
+    if (m_state->IsConnected() && (SQL_COMMIT != in_completionType) && (SQL_ROLLBACK != in_completionType))
+    {
+        throw ErrorException(DIAG_HY012, ODBC_COMPONENT, korva_wstring("InvalidTransType"), -1, -1);
+    }
     if (!IsTransactionInProgress())
     {
         return LeavePart(io_frame, SQL_SUCCESS);

@@ -252,6 +252,10 @@ void ConnectionState::SQLGetInfoW(SQLUSMALLINT in_infoType, SQLPOINTER out_value
 void ConnectionState::SQLNativeSqlW(SQLWCHAR* in_text, SQLINTEGER in_textLength, SQLWCHAR* out_text,
                                     SQLINTEGER in_bufferLength, SQLINTEGER* out_length)
 {
+    if (nullptr == in_text)
+    {
+        Refuse(DIAG_HY009, "InvalidNullStatementText");
+    }
     const korva_wstring text = ToWString(in_text, in_textLength);
     korva_wstring native;
     m_connection->GetDSIConnection()->ToNativeSQL(text, native);

@@ -2,6 +2,8 @@
 
 #include "odbc/Descriptors/DescriptorHelper.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
+#include "odbc/ODBCMessageKeys.h"
+#include "support/ErrorException.h"
 
 namespace Korva
 {
@@ -44,6 +46,13 @@ void DescriptorHeader::SetField(SQLSMALLINT in_field, SQLPOINTER in_value)
     switch (in_field)
     {
     case SQL_DESC_ARRAY_SIZE:
+        if (0 == *static_cast<SQLULEN*>(in_value))
+        {
+            // An array of no rows or parameter sets: a fetch would fill nothing and an execution
+            // would send no values.
+            throw Support::ErrorException(Support::DIAG_HY024, ODBC_COMPONENT_ID,
+                                          Support::korva_wstring("ZeroArraySize"), -1, -1);
+        }
         m_arraySize.Set(*static_cast<SQLULEN*>(in_value));
         return;
     case SQL_DESC_BIND_TYPE:

@@ -215,8 +215,16 @@ void ImplParamDescriptorRecord::SetField(SQLSMALLINT in_field, SQLPOINTER in_val
         return;
     }
     case SQL_DESC_PARAMETER_TYPE:
-        m_parameterType = static_cast<SQLSMALLINT>(DescriptorHelper::GetIntegerField(in_field, in_value));
+    {
+        const SQLLEN type = DescriptorHelper::GetIntegerField(in_field, in_value);
+        if ((SQL_PARAM_INPUT != type) && (SQL_PARAM_INPUT_OUTPUT != type) && (SQL_PARAM_OUTPUT != type))
+        {
+            // Any other type would reach the execution with no direction to send or read it in.
+            throw ErrorException(DIAG_HY105, ODBC_COMPONENT_ID, "InvalidParamInputOutputType", -1, -1);
+        }
+        m_parameterType = static_cast<SQLSMALLINT>(type);
         return;
+    }
     case SQL_DESC_TYPE:
         SetType(static_cast<SQLSMALLINT>(DescriptorHelper::GetIntegerField(in_field, in_value)));
         return;

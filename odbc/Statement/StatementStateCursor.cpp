@@ -25,6 +25,7 @@
 #include "support/CriticalSection.h"
 #include "support/TypedDataWrapper/SqlCData.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
+#include "support/TypedDataWrapper/TypeConversionInfo.h"
 
 namespace Korva
 {
@@ -340,12 +341,16 @@ StatementTransition StatementStateCursor::GetDataOnRow(SQLUSMALLINT in_column, S
         return StatementTransition();
     }
     // Checked before anything of the column is touched: the value has nowhere to go without a
-    // buffer, and a negative length names no room.
+    // buffer, a negative length names no room, and a code that is no C type has no converter.
     if (nullptr == out_value)
     {
         Refuse(Support::DIAG_HY009, "InvalidNullDataBuffer");
     }
     const korva_uint32 bufferLength = DescriptorHelper::GetAppBufferLength(in_bufferLength);
+    if ((SQL_ARD_TYPE != in_cType) && !Support::TypeConversionInfo::s_instance.IsSupportedCType(in_cType))
+    {
+        Refuse(Support::DIAG_HY003, "SqlCTypeNotSupported");
+    }
     Support::SqlCData* target = nullptr;
     if ((SQL_ARD_TYPE == in_cType) || (SQL_C_DEFAULT == in_cType))
     {

@@ -5,13 +5,11 @@
 // calls go through unixODBC where it passes them to the driver; those it refuses itself reach the
 // driver's own exports, on the driver's handles of the same statement (SQL_DRIVER_HSTMT and
 // SQL_DRIVER_HDESC), as a program that loads the driver directly calls them.
-#include "ZevoDriverManagerFixture.h"
+#include "ZevoDriverRoadFixture.h"
 
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
-
-#include <dlfcn.h>
 
 #include <climits>
 #include <cstring>
@@ -21,19 +19,7 @@
 
 namespace
 {
-using ZevoDriverManager::ZevoDriverManagerFixture;
-
-// Which way a call goes: through the driver manager, or into the driver's export.
-enum Road
-{
-    MANAGER,
-    DRIVER
-};
-
-const char* RoadName(Road in_road)
-{
-    return (MANAGER == in_road) ? "manager" : "driver";
-}
+using namespace ZevoDriverManager;
 
 // The first row of alltypes, a column of each family of converters that writes text or bytes.
 const char* const QUERY =
@@ -64,84 +50,9 @@ struct GuardedBuffer
     unsigned char m_bytes[256];
 };
 
-class BufferLengthsDriverManagerTest : public ZevoDriverManagerFixture
+class BufferLengthsDriverManagerTest : public ZevoDriverRoadFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(ZevoDriverManagerFixture::SetUp());
-        ASSERT_NO_FATAL_FAILURE(Connect());
-        // The driver manager loaded the driver at the connect: its exports are this copy's.
-        m_library = dlopen(ZEVO_DRIVER_PATH, RTLD_NOW | RTLD_NOLOAD);
-        ASSERT_NE(nullptr, m_library) << ZEVO_DRIVER_PATH;
-        SQLHANDLE handle = m_statement;
-        ASSERT_EQ(SQL_SUCCESS, SQLGetInfo(m_connection, SQL_DRIVER_HSTMT, &handle, sizeof(handle), nullptr));
-        m_driverStatement = handle;
-    }
-
-    void TearDown() override
-    {
-        if (nullptr != m_library)
-        {
-            dlclose(m_library);
-        }
-        ZevoDriverManagerFixture::TearDown();
-    }
-
-    template <typename F> F* Export(const char* in_name)
-    {
-        F* function = reinterpret_cast<F*>(dlsym(m_library, in_name));
-        EXPECT_NE(nullptr, function) << in_name;
-        return function;
-    }
-
-    // The statement's handle on the road: the driver manager's or the driver's own.
-    SQLHSTMT StatementOn(Road in_road) const
-    {
-        return (MANAGER == in_road) ? m_statement : m_driverStatement;
-    }
-
-    // The driver's own handle of one of the driver manager's descriptor handles.
-    SQLHDESC DriverDescriptor(SQLHDESC in_descriptor)
-    {
-        SQLHANDLE handle = in_descriptor;
-        EXPECT_EQ(SQL_SUCCESS, SQLGetInfo(m_connection, SQL_DRIVER_HDESC, &handle, sizeof(handle), nullptr));
-        return handle;
-    }
-
-    // The statement's current ARD (or APD) on the road.
-    SQLHDESC DescriptorOn(Road in_road, SQLINTEGER in_attribute)
-    {
-        SQLHDESC descriptor = nullptr;
-        EXPECT_EQ(SQL_SUCCESS, SQLGetStmtAttr(m_statement, in_attribute, &descriptor, 0, nullptr));
-        return (MANAGER == in_road) ? descriptor : DriverDescriptor(descriptor);
-    }
-
-    // "<return code> <SQLSTATEs of the handle's records>" of a call on a handle, read on the road
-    // it went.
-    std::string Outcome(Road in_road, SQLSMALLINT in_type, SQLHANDLE in_handle, SQLRETURN in_result)
-    {
-        auto getDiagRec =
-            (MANAGER == in_road) ? &::SQLGetDiagRecW : Export<decltype(::SQLGetDiagRecW)>("SQLGetDiagRecW");
-        std::string text = std::to_string(in_result);
-        for (SQLSMALLINT record = 1;; ++record)
-        {
-            SQLWCHAR state[6] = {0};
-            SQLWCHAR message[512] = {0};
-            SQLINTEGER native = 0;
-            SQLSMALLINT length = 0;
-            if (!SQL_SUCCEEDED(getDiagRec(in_type, in_handle, record, state, &native, message, 512, &length)))
-            {
-                return text;
-            }
-            text += " ";
-            for (int i = 0; i < 5; ++i)
-            {
-                text += static_cast<char>(state[i]);
-            }
-        }
-    }
-
     // A fresh result of QUERY with nothing bound.
     void Reopen()
     {
@@ -149,9 +60,6 @@ protected:
         ASSERT_EQ(SQL_SUCCESS, SQLFreeStmt(m_statement, SQL_UNBIND));
         ASSERT_NO_FATAL_FAILURE(ExecDirect(QUERY));
     }
-
-    void* m_library = nullptr;
-    SQLHSTMT m_driverStatement = nullptr;
 };
 
 // How a case gives its room: a column binding, the ARD record's fields one by one or at once, or
@@ -299,8 +207,7 @@ TEST_F(BufferLengthsDriverManagerTest, TheOtherNegativeBufferLengthsAreRefused)
     auto getCursorNameW = Export<decltype(::SQLGetCursorNameW)>("SQLGetCursorNameW");
     auto describeColW = Export<decltype(::SQLDescribeColW)>("SQLDescribeColW");
     auto colAttributeW = Export<decltype(::SQLColAttributeW)>("SQLColAttributeW");
-    SQLHDBC connection = nullptr;
-    ASSERT_EQ(SQL_SUCCESS, SQLGetInfo(m_connection, SQL_DRIVER_HDBC, &connection, 0, nullptr));
+    const SQLHDBC connection = m_driverConnection;
     const SQLHSTMT statement = m_driverStatement;
     const SQLHDESC ird = DescriptorOn(DRIVER, SQL_ATTR_IMP_ROW_DESC);
     const SQLHDESC ipd = DescriptorOn(DRIVER, SQL_ATTR_IMP_PARAM_DESC);
@@ -454,10 +361,8 @@ TEST_F(BufferLengthsDriverManagerTest, SQLGetDataRefusesANullBufferForTheValue)
 TEST_F(BufferLengthsDriverManagerTest, NullOutputPointersAreRefusedOrLeftUnwritten)
 {
     ASSERT_NO_FATAL_FAILURE(Reopen());
-    SQLHDBC connection = nullptr;
-    ASSERT_EQ(SQL_SUCCESS, SQLGetInfo(m_connection, SQL_DRIVER_HDBC, &connection, 0, nullptr));
-    SQLHENV environment = nullptr;
-    ASSERT_EQ(SQL_SUCCESS, SQLGetInfo(m_connection, SQL_DRIVER_HENV, &environment, 0, nullptr));
+    const SQLHDBC connection = m_driverConnection;
+    const SQLHENV environment = m_driverEnvironment;
     const SQLHSTMT statement = m_driverStatement;
     const SQLHDESC ard = DescriptorOn(DRIVER, SQL_ATTR_APP_ROW_DESC);
     const SQLHDESC ird = DescriptorOn(DRIVER, SQL_ATTR_IMP_ROW_DESC);

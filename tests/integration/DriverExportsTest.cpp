@@ -554,10 +554,9 @@ TEST_F(DriverExportsTest, AnsiConnectionCallsConvertTheirTextByteExactly)
     SQLUSMALLINT maximum = 7;
     EXPECT_EQ(SQL_SUCCESS, SQLGetInfo(connection, SQL_MAX_DRIVER_CONNECTIONS, &maximum, 0, &length));
     EXPECT_EQ(2, length);
-    // An info type outside the table: the ANSI form has no answer of its own, the wide form the
-    // connection's.
+    // An info type outside the table: both forms give the connection's answer, none.
     EXPECT_EQ(SQL_ERROR, SQLGetInfo(connection, 30000, text, sizeof(text), &length));
-    EXPECT_EQ("HY000", WideRecord(SQL_HANDLE_DBC, connection, 1).first);
+    EXPECT_EQ("HY096", WideRecord(SQL_HANDLE_DBC, connection, 1).first);
     EXPECT_EQ(SQL_ERROR, SQLGetInfoW(connection, 30000, text, sizeof(text), &length));
     EXPECT_EQ("HY096", WideRecord(SQL_HANDLE_DBC, connection, 1).first);
 

@@ -262,19 +262,26 @@ TEST_F(ParamSourceTest, PushSourceRefusals)
     EXPECT_EQ("DescRecNotFound", KeyOf([&]() { delete m_ipd->MakeNewExecuteParamSource(5, true); }));
 }
 
-TEST_F(ParamSourceTest, UnrecognisedRecordValuesAreCallbackErrors)
+// The record keeps only the three directions a parameter can have: another is refused when it is
+// set (HY105), so a parameter source never reads one it cannot tell the data store.
+TEST_F(ParamSourceTest, AnUnrecognisedDirectionNeverReachesTheRecord)
 {
-    Describe(1, SQL_INTEGER, 0, 3);
+    Describe(1, SQL_INTEGER, 0, SQL_PARAM_OUTPUT);
+    for (SQLSMALLINT direction : {SQL_PARAM_TYPE_UNKNOWN, SQL_RESULT_COL, SQL_RETURN_VALUE, 7})
+    {
+        try
+        {
+            m_ipd->SetField(1, SQL_DESC_PARAMETER_TYPE, &direction, SQL_IS_SMALLINT);
+            ADD_FAILURE() << direction;
+        }
+        catch (Support::ErrorException& e)
+        {
+            EXPECT_EQ(Support::DIAG_HY105, e.GetStateKey()) << direction;
+            EXPECT_EQ("InvalidParamInputOutputType", e.GetMessageKeyOrText().GetAsUTF8());
+        }
+    }
+    EXPECT_EQ(SQL_PARAM_OUTPUT, ReadSmall(1, SQL_DESC_PARAMETER_TYPE));
     std::unique_ptr<ODBC::PushParamSource> piece(m_ipd->MakeNewPushParamSource(1));
-    EXPECT_EQ("InvalidParameterType", KeyOf([&]() { piece->GetParameterType(); }));
-    try
-    {
-        piece->GetParameterType();
-    }
-    catch (Support::ErrorException& e)
-    {
-        EXPECT_EQ(Support::DIAG_HY000, e.GetStateKey());
-        EXPECT_EQ(-1, e.GetRowNumber());
-    }
+    EXPECT_EQ(DSI::DSI_PARAM_OUTPUT, piece->GetParameterType());
 }
 } // namespace
