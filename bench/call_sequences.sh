@@ -16,8 +16,6 @@ rounds=${2:-5}
 repeats=${3:-50}
 shift 3 || { echo "usage: bench/call_sequences.sh <build> <rounds> <repeats> <other libzevoodbc.so>..." >&2; exit 2; }
 [ $# -gt 0 ] || { echo "name at least one other build's libzevoodbc.so" >&2; exit 2; }
-others=()
-for library in "$@"; do others+=("$(realpath "$library")"); done
 
 [ -n "${ZEVO_BENCH_NO_BUILD:-}" ] || cmake --build "$build" --target ZevoCallSequencesBench zevoodbc zevoserver2_gen >/dev/null
 . bench/zevoserver2.sh
@@ -26,11 +24,7 @@ echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 log=$(mktemp /tmp/zevo-call-sequences.XXXXXX)
 out=$(mktemp -d /tmp/zevo-call-sequences-out.XXXXXX)
 start_zevoserver2 "$build" --record "$log"
-drivers=(Zevo)
-for i in "${!others[@]}"; do
-  printf '[ZevoOther%d]\nDriver=%s\n' "$i" "${others[$i]}" >> "$folder/odbcinst.ini"
-  drivers+=("ZevoOther$i")
-done
+register_others "$@"
 for round in $(seq 1 "$rounds"); do
   run_with_driver "$build/bench/ZevoCallSequencesBench" "$port" "$log" "$repeats" "${drivers[@]}" \
     | sed "s/^/$round|/" >> "$out/all"

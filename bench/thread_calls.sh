@@ -14,8 +14,6 @@ repeats=${2:-5}
 rows=${3:-100000}
 shift 3 || { echo "usage: bench/thread_calls.sh <build> <repeats> <rows> <other libzevoodbc.so>..." >&2; exit 2; }
 [ $# -gt 0 ] || { echo "name at least one other build's libzevoodbc.so" >&2; exit 2; }
-others=()
-for library in "$@"; do others+=("$(realpath "$library")"); done
 
 [ -n "${ZEVO_BENCH_NO_BUILD:-}" ] || cmake --build "$build" --target ZevoThreadCallsBench zevoodbc zevoserver2_gen >/dev/null
 . bench/zevoserver2.sh
@@ -23,11 +21,7 @@ for library in "$@"; do others+=("$(realpath "$library")"); done
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 out=$(mktemp /tmp/zevo-thread-calls.XXXXXX)
 start_zevoserver2 "$build" --replay-rows "$rows"
-drivers=(Zevo)
-for i in "${!others[@]}"; do
-  printf '[ZevoOther%d]\nDriver=%s\n' "$i" "${others[$i]}" >> "$folder/odbcinst.ini"
-  drivers+=("ZevoOther$i")
-done
+register_others "$@"
 run_with_driver "$build/bench/ZevoThreadCallsBench" "$port" "$repeats" "${drivers[@]}" > "$out"
 stop_zevoserver2
 

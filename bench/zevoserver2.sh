@@ -33,6 +33,19 @@ INI
   : > "$folder/odbc.ini"
 }
 
+# register_others <libzevoodbc.so of another build>...: each registered beside "Zevo" as ZevoOther<i>
+# (after start_zevoserver2); sets others (their real paths) and drivers (every driver name, "Zevo" first).
+register_others() {
+  others=()
+  drivers=(Zevo)
+  local library
+  for library in "$@"; do
+    others+=("$(realpath "$library")")
+    printf '[ZevoOther%d]\nDriver=%s\n' "$((${#drivers[@]} - 1))" "${others[-1]}" >> "$folder/odbcinst.ini"
+    drivers+=("ZevoOther$((${#drivers[@]} - 1))")
+  done
+}
+
 run_with_driver() {
   KORVAINI="$folder/korva.ini" ODBCSYSINI="$folder" ODBCINSTINI=odbcinst.ini ODBCINI="$folder/odbc.ini" "$@"
 }
