@@ -78,7 +78,7 @@ step "scripts/test's tests, none built: they fail, and a skipped one says why"
 status=0
 output=$(scripts/test plain_tests 2>&1) || status=$?
 [ "$status" -ne 0 ] || fail "scripts/test passed with no test program built: $(tail -n 20 <<<"$output")"
-grep -q '^  ReadmeInstall: skipped: runs inside the README install check$' <<<"$output" ||
+grep -q '^ *ReadmeInstall: skipped: runs inside the README install check$' <<<"$output" ||
   fail "scripts/test did not say why ReadmeInstall was skipped: $(tail -n 20 <<<"$output")"
 cd /
 rm -rf "$work"
