@@ -130,7 +130,7 @@ protected:
     }
 };
 
-struct RoadCase
+struct TranslatedRoadCase
 {
     const char* m_translated;
     // The same question in ZevoQL, when the ODBC text is not already that.
@@ -141,7 +141,7 @@ struct RoadCase
 // server sends arrives, none becomes NULL, and each equals the native road's.
 TEST_F(TranslatedRoadDriverManagerTest, ExpressionsReadAsTheNativeRoadReadsThem)
 {
-    const std::vector<RoadCase> cases = {
+    const std::vector<TranslatedRoadCase> cases = {
         {"SELECT 1.5 FROM alltypes", nullptr},
         {"SELECT c_int * 1.5, c_smallint * 2 + 1, c_tinyint - 1 FROM alltypes", nullptr},
         {"SELECT c_int / 2, c_bigint / 4, c_int / 3 FROM alltypes", nullptr},
@@ -166,7 +166,7 @@ TEST_F(TranslatedRoadDriverManagerTest, ExpressionsReadAsTheNativeRoadReadsThem)
         {"SELECT {fn CONVERT(c_bigint, SQL_DOUBLE)}, {fn CONVERT(c_boolean, SQL_INTEGER)} FROM alltypes",
          "SELECT CAST(c_bigint AS DOUBLE), CAST(c_boolean AS INT) FROM alltypes"},
     };
-    for (const RoadCase& c : cases)
+    for (const TranslatedRoadCase& c : cases)
     {
         const Rows native = RowsOf(c.m_native != nullptr ? c.m_native : c.m_translated, true);
         const Rows translated = RowsOf(c.m_translated, false);
