@@ -153,19 +153,41 @@ bool CollectColumnMarkers(AENode* in_relation, korva_uint16 in_position,
     return (nullptr != value) && CollectStandInMarkers(value, io_markers, io_between);
 }
 
-// The same for the result values of a CASE: each WHEN clause's THEN value and the ELSE (null for
-// none).
-bool CollectCaseMarkers(AEValueList* in_clauses, AENode* in_else, std::vector<AEParameter*>& io_markers,
+// The same for a CASE: only its results give it its value (each WHEN clause's THEN value and the
+// ELSE); its conditions, and a simple CASE's operand and WHEN values, are only compared.
+bool CollectCaseMarkers(AENode* in_case, std::vector<AEParameter*>& io_markers,
                         std::vector<AENode*>& io_between)
 {
-    for (korva_uint32 i = 0; (nullptr != in_clauses) && (i < in_clauses->GetChildCount()); ++i)
+    AEValueList* clauses = nullptr;
+    AENode* elseValue = nullptr;
+    // Cast, not asked by node type: a node of another class may answer with any type.
+    if (AESearchedCase* searched = dynamic_cast<AESearchedCase*>(in_case))
     {
-        if (!CollectStandInMarkers(in_clauses->GetChild(i)->GetChild(1), io_markers, io_between))
+        clauses = searched->GetWhenClauseList();
+        elseValue = searched->HasElseClause() ? searched->GetElseClause() : nullptr;
+    }
+    else if (AESimpleCase* simple = dynamic_cast<AESimpleCase*>(in_case))
+    {
+        clauses = simple->GetWhenClauseList();
+        elseValue = simple->HasElseClause() ? simple->GetElseClause() : nullptr;
+    }
+    else
+    {
+        return false;
+    }
+    for (korva_uint32 i = 0; (nullptr != clauses) && (i < clauses->GetChildCount()); ++i)
+    {
+        if (!CollectStandInMarkers(clauses->GetChild(i)->GetChild(1), io_markers, io_between))
         {
             return false;
         }
     }
-    return (nullptr == in_else) || CollectStandInMarkers(in_else, io_markers, io_between);
+    if ((nullptr != elseValue) && !CollectStandInMarkers(elseValue, io_markers, io_between))
+    {
+        return false;
+    }
+    io_between.push_back(in_case);
+    return true;
 }
 
 bool CollectStandInMarkers(AENode* in_node, std::vector<AEParameter*>& io_markers,
@@ -200,33 +222,8 @@ bool CollectStandInMarkers(AENode* in_node, std::vector<AEParameter*>& io_marker
     case AE_NT_NULL:
         return true;
     case AE_NT_SEARCHED_CASE:
-    {
-        // Only its results give the CASE its value; its conditions type nothing.
-        AESearchedCase* searched = dynamic_cast<AESearchedCase*>(node);
-        if ((nullptr == searched) ||
-            !CollectCaseMarkers(searched->GetWhenClauseList(),
-                                searched->HasElseClause() ? searched->GetElseClause() : nullptr, io_markers,
-                                io_between))
-        {
-            return false;
-        }
-        io_between.push_back(node);
-        return true;
-    }
     case AE_NT_SIMPLE_CASE:
-    {
-        // So do a simple CASE's: its operand and WHEN values are only compared.
-        AESimpleCase* simple = dynamic_cast<AESimpleCase*>(node);
-        if ((nullptr == simple) ||
-            !CollectCaseMarkers(simple->GetWhenClauseList(),
-                                simple->HasElseClause() ? simple->GetElseClause() : nullptr, io_markers,
-                                io_between))
-        {
-            return false;
-        }
-        io_between.push_back(node);
-        return true;
-    }
+        return CollectCaseMarkers(node, io_markers, io_between);
     case AE_NT_COLUMN:
     {
         AEColumn* column = dynamic_cast<AEColumn*>(node);
