@@ -119,7 +119,21 @@ bool RowBlock::WriteData(korva_uint16 in_column, const void* in_data, korva_uint
     if (!slot.m_isVariable)
     {
         const korva_uint32 room = slot.m_width - RowBlockProperties::FIXED_HEADER;
-        std::memcpy(cell + RowBlockProperties::FIXED_HEADER, in_data, (in_length < room) ? in_length : room);
+        const korva_uint32 length = (in_length < room) ? in_length : room;
+        char* to = cell + RowBlockProperties::FIXED_HEADER;
+        // An integer or a double, the most written cells of all, is copied inline, not by a call.
+        if (sizeof(korva_uint32) == length)
+        {
+            std::memcpy(to, in_data, sizeof(korva_uint32));
+        }
+        else if (sizeof(korva_uint64) == length)
+        {
+            std::memcpy(to, in_data, sizeof(korva_uint64));
+        }
+        else
+        {
+            std::memcpy(to, in_data, length);
+        }
         return false;
     }
     const korva_uint32 room = slot.m_width - RowBlockProperties::VARIABLE_HEADER;

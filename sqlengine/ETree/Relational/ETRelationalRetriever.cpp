@@ -42,14 +42,11 @@ void ETRelationalRetriever::InitDataRequests(DSI::IColumns* in_columns,
     }
 }
 
-void ETRelationalRetriever::WriteCell(DSI::TemporaryTable* io_table, korva_uint16 in_column,
-                                      DSI::IColumn* in_description, Support::SqlData* in_value,
-                                      korva_uint32 in_offset)
+namespace
 {
-    if (!io_table->WriteData(in_column, in_value, in_offset))
-    {
-        return;
-    }
+// The 22001 of a value the table cannot keep whole, naming its column and size.
+[[noreturn]] void RaiseValueTooLong(DSI::IColumn* in_description)
+{
     Support::korva_wstring name;
     in_description->GetName(name);
     const Support::SqlTypeMetadata* metadata = in_description->GetMetadata();
@@ -63,6 +60,29 @@ void ETRelationalRetriever::WriteCell(DSI::TemporaryTable* io_table, korva_uint1
     }
     throw SESqlEngineException(Support::DIAG_22001, Support::korva_wstring("ValueLongerThanColumnSize"),
                                {name, size}, -1, -1);
+}
+
+// WriteCell for the copying loops: the column's description is looked up only for the refusal,
+// not for every cell of every row.
+inline void WriteColumnCell(DSI::TemporaryTable* io_table, korva_uint16 in_column, DSI::IColumns* in_columns,
+                            ETDataRequest& in_request)
+{
+    if (io_table->WriteData(in_column, in_request.GetSqlData(),
+                            static_cast<korva_uint32>(in_request.GetOffset())))
+    {
+        RaiseValueTooLong(in_columns->GetColumn(in_column));
+    }
+}
+} // namespace
+
+void ETRelationalRetriever::WriteCell(DSI::TemporaryTable* io_table, korva_uint16 in_column,
+                                      DSI::IColumn* in_description, Support::SqlData* in_value,
+                                      korva_uint32 in_offset)
+{
+    if (io_table->WriteData(in_column, in_value, in_offset))
+    {
+        RaiseValueTooLong(in_description);
+    }
 }
 
 ETTemporaryTable* ETRelationalRetriever::CreateTable(DSI::IColumns* in_columns, ETRelationalExpr* in_source,
@@ -91,8 +111,7 @@ void ETRelationalRetriever::RetrieveAll(DSI::IColumns* in_columns, ETRelationalE
             ETDataRequest& request = requests[column];
             request.GetSqlData()->SetNull(false);
             in_source->RetrieveData(column, request);
-            WriteCell(io_table, column, in_columns->GetColumn(column), request.GetSqlData(),
-                      static_cast<korva_uint32>(request.GetOffset()));
+            WriteColumnCell(io_table, column, in_columns, request);
         }
     }
 }
@@ -105,18 +124,28 @@ void ETRelationalRetriever::RetrieveTop(DSI::IColumns* in_columns, ETRelationalE
     InitDataRequests(in_columns, requests);
     // The keys are read first: a row that cannot be among the first is left before its other
     // columns are read.
-    std::vector<bool> isKey(count, false);
-    for (korva_uint16 column : io_table->GetKeyColumns())
+    const std::vector<korva_uint16>& keyColumns = io_table->GetKeyColumns();
+    std::vector<korva_uint16> otherColumns;
     {
-        isKey[column] = true;
+        std::vector<bool> isKey(count, false);
+        for (korva_uint16 column : keyColumns)
+        {
+            isKey[column] = true;
+        }
+        for (korva_uint16 column = 0; column < count; ++column)
+        {
+            if (!isKey[column])
+            {
+                otherColumns.push_back(column);
+            }
+        }
     }
     const auto write = [&](korva_uint16 in_column)
     {
         ETDataRequest& request = requests[in_column];
         request.GetSqlData()->SetNull(false);
         in_source->RetrieveData(in_column, request);
-        WriteCell(io_table, in_column, in_columns->GetColumn(in_column), request.GetSqlData(),
-                  static_cast<korva_uint32>(request.GetOffset()));
+        WriteColumnCell(io_table, in_column, in_columns, request);
     };
     const ETMoveRequest next(DSI::DSI_DIR_NEXT, 1);
     bool needsRow = true;
@@ -130,24 +159,18 @@ void ETRelationalRetriever::RetrieveTop(DSI::IColumns* in_columns, ETRelationalE
         {
             io_table->PrepareTopSlot();
         }
-        for (korva_uint16 column = 0; column < count; ++column)
+        for (korva_uint16 column : keyColumns)
         {
-            if (isKey[column])
-            {
-                write(column);
-            }
+            write(column);
         }
         if (!io_table->IsTopCandidate())
         {
             needsRow = false;
             continue;
         }
-        for (korva_uint16 column = 0; column < count; ++column)
+        for (korva_uint16 column : otherColumns)
         {
-            if (!isKey[column])
-            {
-                write(column);
-            }
+            write(column);
         }
         needsRow = io_table->OfferTopRow();
     }
@@ -171,11 +194,7 @@ void ETRelationalRetriever::RetrieveFolded(DSI::IColumns* in_columns, ETRelation
         keys.push_back(requests[column].GetSqlData());
     }
     const auto write = [&](korva_uint16 in_column)
-    {
-        ETDataRequest& request = requests[in_column];
-        WriteCell(io_table, in_column, in_columns->GetColumn(in_column), request.GetSqlData(),
-                  static_cast<korva_uint32>(request.GetOffset()));
-    };
+    { WriteColumnCell(io_table, in_column, in_columns, requests[in_column]); };
     const ETMoveRequest next(DSI::DSI_DIR_NEXT, 1);
     while (!in_cancel.load(std::memory_order_relaxed) && in_source->Move(next))
     {
