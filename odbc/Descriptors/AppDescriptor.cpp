@@ -119,8 +119,10 @@ void AppDescriptor::CopyDesc(Descriptor* in_source)
     SetField(0, SQL_DESC_COUNT, &noRecords, SQL_IS_SMALLINT);
     m_header.SetCount(count);
 
-    for (SQLUSMALLINT record = m_hasBookmarkRecord ? 0 : 1; record <= count; ++record)
+    // The count may be the highest record number there is: a 16-bit counter would never pass it.
+    for (korva_uint32 next = m_hasBookmarkRecord ? 0 : 1; next <= count; ++next)
     {
+        const SQLUSMALLINT record = static_cast<SQLUSMALLINT>(next);
         if (!in_source->DynamicHasRecord(record))
         {
             continue;

@@ -235,8 +235,10 @@ protected:
     {
         Support::CriticalSectionGuard guard(GetLock());
         bool isSequential = (in_count <= m_header.GetCount());
-        for (SQLUSMALLINT record = 1; isSequential && (record <= in_count); ++record)
+        // Counted wider than the numbers: the highest number there is must end the loop.
+        for (korva_uint32 next = 1; isSequential && (next <= in_count); ++next)
         {
+            const SQLUSMALLINT record = static_cast<SQLUSMALLINT>(next);
             isSequential = (nullptr != in_records[record]);
         }
         if (!isSequential)

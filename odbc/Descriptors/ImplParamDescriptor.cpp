@@ -204,8 +204,10 @@ void ImplParamDescriptor::CopyDesc(Descriptor* in_source)
 
         const korva_int32 unitSize =
             EncodingInfo::GetNumBytesInCodeUnit(korva_wstring::s_driverManagerEncoding);
-        for (SQLUSMALLINT record = 1; record <= count; ++record)
+        // The count may be the highest record number there is: a 16-bit counter would never pass it.
+        for (korva_uint32 next = 1; next <= count; ++next)
         {
+            const SQLUSMALLINT record = static_cast<SQLUSMALLINT>(next);
             if (!in_source->DynamicHasRecord(record))
             {
                 continue;

@@ -58,8 +58,10 @@ void Cursor::CheckBoundColumns(AppDescriptor* in_ard, std::vector<AppDescriptorR
     out_boundRecords.assign(m_columnCount + 1, nullptr);
     out_boundTargets.assign(m_columnCount + 1, nullptr);
     m_highestBoundColumn = 0;
-    for (korva_uint16 i = 1; i <= m_columnCount; ++i)
+    // Counted wider than the numbers: the highest number there is must end the loop.
+    for (korva_uint32 next = 1; next <= m_columnCount; ++next)
     {
+        const korva_uint16 i = static_cast<korva_uint16>(next);
         if (!in_ard->DynamicHasRecord(i))
         {
             continue;
@@ -83,8 +85,9 @@ void Cursor::BuildRetrievableColumns(const std::vector<Support::SqlCData*>& in_b
     m_retrievableColumns.assign(m_columnCount + 1, 0);
     if (!m_isRestrictedGetData)
     {
-        for (korva_uint16 i = 1; i <= m_columnCount; ++i)
+        for (korva_uint32 next = 1; next <= m_columnCount; ++next)
         {
+            const korva_uint16 i = static_cast<korva_uint16>(next);
             m_result->SetDataNeeded(static_cast<korva_uint16>(i - 1), true);
             m_retrievableColumns[i] = 1;
         }
@@ -92,12 +95,14 @@ void Cursor::BuildRetrievableColumns(const std::vector<Support::SqlCData*>& in_b
         return;
     }
     m_retrievableColumns[0] = (m_hasVariableBookmarks && (0 == m_highestBoundColumn)) ? 1 : 0;
-    for (korva_uint16 i = static_cast<korva_uint16>(m_highestBoundColumn + 1); i <= m_columnCount; ++i)
+    for (korva_uint32 next = m_highestBoundColumn + 1; next <= m_columnCount; ++next)
     {
+        const korva_uint16 i = static_cast<korva_uint16>(next);
         m_retrievableColumns[i] = 1;
     }
-    for (korva_uint16 i = 1; i <= m_columnCount; ++i)
+    for (korva_uint32 next = 1; next <= m_columnCount; ++next)
     {
+        const korva_uint16 i = static_cast<korva_uint16>(next);
         const bool isBound = (i < in_boundTargets.size()) && (nullptr != in_boundTargets[i]);
         m_result->SetDataNeeded(static_cast<korva_uint16>(i - 1), (0 != m_retrievableColumns[i]) || isBound);
     }

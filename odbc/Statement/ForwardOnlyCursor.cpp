@@ -141,8 +141,10 @@ korva_int16 ForwardOnlyCursor::ResolveCType(korva_uint16 in_column, korva_int16 
 void ForwardOnlyCursor::RebuildBoundColumns(AppDescriptor* in_ard)
 {
     CheckBoundColumns(in_ard, m_boundRecords, m_boundTargets);
-    for (korva_uint16 i = 1; i <= m_columnCount; ++i)
+    // Counted wider than the numbers: the highest number there is must end the loop.
+    for (korva_uint32 next = 1; next <= m_columnCount; ++next)
     {
+        const korva_uint16 i = static_cast<korva_uint16>(next);
         if (m_multipartConverters[i])
         {
             m_multipartConverters[i]->Clear();
@@ -331,8 +333,9 @@ SQLRETURN ForwardOnlyCursor::FetchRowset(SQLSMALLINT in_orientation, SQLLEN, SQL
 SQLUSMALLINT ForwardOnlyCursor::FetchRow(SQLULEN in_row, korva_uint32 in_bindType)
 {
     SQLUSMALLINT status = SQL_ROW_SUCCESS;
-    for (korva_uint16 i = 1; i <= m_highestBoundColumn; ++i)
+    for (korva_uint32 next = 1; next <= m_highestBoundColumn; ++next)
     {
+        const korva_uint16 i = static_cast<korva_uint16>(next);
         if (nullptr == m_boundRecords[i])
         {
             continue;

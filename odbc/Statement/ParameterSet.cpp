@@ -11,8 +11,10 @@ ParameterSet::ParameterSet(ImplParamDescriptor* in_ipd, korva_uint16 in_count, b
                            SQLSMALLINT in_firstType, SQLSMALLINT in_secondType)
     : m_ipd(in_ipd), m_totalParams(in_count), m_setIndex(0)
 {
-    for (korva_uint16 parameter = 1; parameter <= in_count; ++parameter)
+    // Counted wider than the numbers: the highest number there is must end the loop.
+    for (korva_uint32 next = 1; next <= in_count; ++next)
     {
+        const korva_uint16 parameter = static_cast<korva_uint16>(next);
         if (!in_ipd->DynamicHasRecord(parameter))
         {
             throw ODBCInternalException(Support::korva_wstring(L"DescRecNotFound"));

@@ -449,8 +449,10 @@ void QueryExecutor::CheckForIllegalConversion(AppDescriptor* in_apd, ImplParamDe
                                               korva_uint16 in_count)
 {
     const Support::TypeConversionInfo& info = Support::TypeConversionInfo::s_instance;
-    for (korva_uint16 parameter = 1; parameter <= in_count; ++parameter)
+    // Counted wider than the numbers: the highest number there is must end the loop.
+    for (korva_uint32 next = 1; next <= in_count; ++next)
     {
+        const korva_uint16 parameter = static_cast<korva_uint16>(next);
         if (!in_apd->DynamicHasRecord(parameter) || !in_ipd->DynamicHasRecord(parameter))
         {
             throw ODBCInternalException(korva_wstring(L"DescRecNotFound"));
