@@ -30,6 +30,7 @@ set(ZEVO_UNITY_SKIP
   tests/integration/SecureTransportDriverManagerTest.cpp
   tests/integration/TranslatedDifferentialDriverManagerTest.cpp
   tests/integration/TranslatedTypingDriverManagerTest.cpp
+  tests/integration/ZevoEngineRoadAnswersDriverManagerTest.cpp
   tests/integration/ZevoConnectDriverManagerTest.cpp
   tests/integration/ZevoServerVersionDriverManagerTest.cpp
   tests/odbc/CInterfaceUtilitiesTest.cpp
