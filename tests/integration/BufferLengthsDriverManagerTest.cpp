@@ -215,15 +215,7 @@ TEST_F(BufferLengthsDriverManagerTest, TheOtherNegativeBufferLengthsAreRefused)
     ASSERT_EQ(SQL_SUCCESS, setDescField(apd, 1, SQL_DESC_TYPE, reinterpret_cast<SQLPOINTER>(SQL_C_CHAR), 0));
     ASSERT_EQ(SQL_SUCCESS, setDescField(ipd, 1, SQL_DESC_TYPE, reinterpret_cast<SQLPOINTER>(SQL_VARCHAR), 0));
     const SQLPOINTER minusOne = reinterpret_cast<SQLPOINTER>(static_cast<SQLLEN>(-1));
-    struct Case
-    {
-        const char* m_name;
-        SQLSMALLINT m_type;
-        SQLHANDLE m_handle;
-        std::function<SQLRETURN()> m_call;
-        const char* m_outcome;
-    };
-    const Case cases[] = {
+    const DriverCallCase cases[] = {
         {"SQLBindParameter input", SQL_HANDLE_STMT, statement,
          [&]
          {
@@ -277,7 +269,7 @@ TEST_F(BufferLengthsDriverManagerTest, TheOtherNegativeBufferLengthsAreRefused)
          [&] { return setDescFieldW(ipd, 1, SQL_DESC_NAME, text, SQL_NTS); }, "0"},
     };
     auto getDiagFieldW = Export<decltype(::SQLGetDiagFieldW)>("SQLGetDiagFieldW");
-    for (const Case& c : cases)
+    for (const DriverCallCase& c : cases)
     {
         // The ANSI forms post their refusal on top of the records of the call before: there are
         // none.
@@ -368,15 +360,7 @@ TEST_F(BufferLengthsDriverManagerTest, NullOutputPointersAreRefusedOrLeftUnwritt
     const SQLHDESC ird = DescriptorOn(DRIVER, SQL_ATTR_IMP_ROW_DESC);
     SQLINTEGER length = 0;
     SQLSMALLINT shortLength = 0;
-    struct Case
-    {
-        const char* m_name;
-        SQLSMALLINT m_type;
-        SQLHANDLE m_handle;
-        std::function<SQLRETURN()> m_call;
-        const char* m_outcome;
-    };
-    const Case cases[] = {
+    const DriverCallCase cases[] = {
         {"SQLGetFunctions", SQL_HANDLE_DBC, connection,
          [&] {
              return Export<decltype(::SQLGetFunctions)>("SQLGetFunctions")(connection, SQL_API_SQLFETCH,
@@ -495,7 +479,7 @@ TEST_F(BufferLengthsDriverManagerTest, NullOutputPointersAreRefusedOrLeftUnwritt
         {"SQLParamData", SQL_HANDLE_STMT, statement,
          [&] { return Export<decltype(::SQLParamData)>("SQLParamData")(statement, nullptr); }, "-1 HY010"},
     };
-    for (const Case& c : cases)
+    for (const DriverCallCase& c : cases)
     {
         EXPECT_EQ(c.m_outcome, Outcome(DRIVER, c.m_type, c.m_handle, c.m_call())) << c.m_name;
     }

@@ -14,6 +14,7 @@
 
 #include <dlfcn.h>
 
+#include <functional>
 #include <string>
 
 namespace ZevoDriverManager
@@ -29,6 +30,17 @@ inline const char* RoadName(Road in_road)
 {
     return (MANAGER == in_road) ? "manager" : "driver";
 }
+
+// One call of a table of calls into the driver's exports: the handle its records are read on and
+// the outcome it must have (as ZevoDriverRoadFixture::Outcome writes it).
+struct DriverCallCase
+{
+    const char* m_name;
+    SQLSMALLINT m_type;
+    SQLHANDLE m_handle;
+    std::function<SQLRETURN()> m_call;
+    const char* m_outcome;
+};
 
 class ZevoDriverRoadFixture : public ZevoDriverManagerFixture
 {
