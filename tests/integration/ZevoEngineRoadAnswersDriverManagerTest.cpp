@@ -516,6 +516,17 @@ TEST_F(ZevoEngineRoadAnswersTest, BlockCommentsAreWhiteSpace)
          {Texts({"2"})},
          "",
          ""},
+        {"SELECT a FROM \"#bc\" WHERE b NOT /* c */ LIKE 'x%' AND a NOT IN /* c */ (2)",
+         {},
+         {Texts({"1"})},
+         "",
+         ""},
+        {"SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY LIKE 'tx.%' AND ENVKEY NOT/**/LIKE ? AND "
+         "ENVKEY NOT -- c\nLIKE 'tx.b' AND ENVKEY <> 'tx.n'",
+         {"tx.a"},
+         {Texts({"tx.c"})},
+         "",
+         ""},
         // Never closed: a slash and a star, which no statement takes; nothing goes to Zevo.
         {"SELECT a FROM \"#bc\" /* never closed", {}, {}, "42000", "syntax error"},
     };

@@ -316,6 +316,11 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"SeparatedMinus", "a - -b", "T_IDENTIFIER:a '-' '-' T_IDENTIFIER:b"},
         TokenCase{"BlockComment", "/*x*/a/* y\n' */b/**/", "T_IDENTIFIER:a T_IDENTIFIER:b"},
         TokenCase{"BlockCommentStars", "a/***x**/b", "T_IDENTIFIER:a T_IDENTIFIER:b"},
+        // Comments between NOT and LIKE are white space; a LIKE inside one is no word.
+        TokenCase{
+            "NotCommentLike", "a NOT/**/LIKE b NOT /* c\n */ like c not -- x\n LIKE d",
+            "T_IDENTIFIER:a T_NOTLIKE T_IDENTIFIER:b T_NOTLIKE T_IDENTIFIER:c T_NOTLIKE T_IDENTIFIER:d"},
+        TokenCase{"NotLikeInAComment", "a NOT -- LIKE\nb", "T_IDENTIFIER:a T_NOT T_IDENTIFIER:b"},
         TokenCase{"SlashStarNeverClosed", "/*x* /", "'/' '*' T_IDENTIFIER:x '*' '/'"},
         // Bytes no rule takes.
         TokenCase{
