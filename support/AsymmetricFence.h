@@ -28,7 +28,19 @@ public:
     // Heavy() on another thread.
     template <typename T> static void StoreBeforeLoads(std::atomic<T>& io_target, T in_value)
     {
-        if (s_isAsymmetric.load(std::memory_order_relaxed))
+        StoreBeforeLoads(io_target, in_value, IsAsymmetric());
+    }
+
+    // Whether the frequent side's stores may be plain. A call that stores more than once may read
+    // it once: a store made under an answer that changed meanwhile is one the change caught in
+    // flight, which the frequent side's next stores no longer are.
+    static bool IsAsymmetric() { return s_isAsymmetric.load(std::memory_order_relaxed); }
+
+    // StoreBeforeLoads with the answer of IsAsymmetric() read by the caller.
+    template <typename T>
+    static void StoreBeforeLoads(std::atomic<T>& io_target, T in_value, bool in_isAsymmetric)
+    {
+        if (in_isAsymmetric)
         {
             io_target.store(in_value, std::memory_order_release);
             // Only the compiler may not move the loads ahead; the processor is fenced by Heavy().

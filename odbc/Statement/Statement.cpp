@@ -328,7 +328,7 @@ void Statement::Record(const char* in_functionName, ErrorException& io_error)
 
 template <Statement::FrameKind KIND> void Statement::LeaveCallOf(void* io_statement)
 {
-    LeaveCall<KIND>(static_cast<Statement*>(io_statement));
+    LeaveCall<KIND>(static_cast<Statement*>(io_statement), FenceMode<KIND>());
 }
 
 SQLRETURN Statement::ReportOf(void* io_statement, const char* in_functionName, int in_catch)
@@ -406,7 +406,7 @@ SQLRETURN Statement::RunFrame(CallFrame& io_frame, const char* in_functionName, 
         io_frame.HoldConnection(*m_parentConnection,
                                 (FRAME_SHORT == KIND) ? Connection::CALL_SHORT : Connection::CALL_CANCELABLE);
     }
-    EnterCall<KIND>(this);
+    EnterCall<KIND>(this, FenceMode<KIND>());
     io_frame.EnterPart(this, &LeaveCallOf<KIND>, &ReportOf, in_functionName, in_catch);
     LogEntrance(m_log, NAMESPACE, CLASS_NAME, in_functionName);
     if (m_diagManager.HasErrorRecords() || m_diagManager.HasWarningRecords())
@@ -430,7 +430,7 @@ SQLRETURN Statement::RunFrame(CallFrame& io_frame, const char* in_functionName, 
             // The connection's next state asks every statement whether it has a cursor, so this
             // statement's lock goes first; the connection's scope still keeps other calls out.
             io_frame.KeepRulesOnly();
-            LeaveCall<KIND>(this);
+            LeaveCall<KIND>(this, FenceMode<KIND>());
             m_parentConnection->FinishStatementCall(in_connectionCall->m_call, in_connectionCall->m_option,
                                                     result);
             io_frame.LeavePart();
@@ -438,7 +438,7 @@ SQLRETURN Statement::RunFrame(CallFrame& io_frame, const char* in_functionName, 
             return result;
         }
     }
-    LeaveCall<KIND>(this);
+    LeaveCall<KIND>(this, FenceMode<KIND>());
     io_frame.LeavePart();
     if (nullptr != in_connectionCall)
     {

@@ -10,6 +10,7 @@
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "odbc/Statement/CatalogFunctionId.h"
 #include "odbc/Statement/StatementState.h"
+#include "support/AsymmetricFence.h"
 #include "support/CriticalSection.h"
 #include "support/Variant.h"
 #include "support/korva_wstring.h"
@@ -204,8 +205,18 @@ private:
 
     // The call lock and the flags a call of the kind takes, and their release; the kind is the
     // template argument, so that a retrieval call's entry and exit are their own code.
-    template <FrameKind KIND> [[gnu::always_inline]] static inline void EnterCall(Statement* io_statement);
-    template <FrameKind KIND> [[gnu::always_inline]] static inline void LeaveCall(Statement* io_statement);
+    // in_isAsymmetric: a retrieval call's reading of the asymmetric fence's mode (FenceMode), once
+    // for both.
+    template <FrameKind KIND>
+    [[gnu::always_inline]] static inline void EnterCall(Statement* io_statement, bool in_isAsymmetric);
+    template <FrameKind KIND>
+    [[gnu::always_inline]] static inline void LeaveCall(Statement* io_statement, bool in_isAsymmetric);
+
+    // The fence's mode for a call of the kind: read only by a retrieval call.
+    template <FrameKind KIND> static bool FenceMode()
+    {
+        return (FRAME_RETRIEVAL == KIND) && Support::AsymmetricFence::IsAsymmetric();
+    }
 
     // What a call that concerns the connection asks of it.
     struct ConnectionCall

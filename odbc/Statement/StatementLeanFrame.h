@@ -24,12 +24,14 @@ namespace ODBC
 // cancel's a system call), so either the cancel sees the flag as the call left it, or the call
 // waits for the cancel to finish. A retrieval call leaves the cancel request as it is: only
 // execution checks it, and every execution clears it on entry.
-template <Statement::FrameKind KIND> inline void Statement::EnterCall(Statement* io_statement)
+template <Statement::FrameKind KIND>
+inline void Statement::EnterCall(Statement* io_statement, bool in_isAsymmetric)
 {
     io_statement->m_callLock.Lock();
     if constexpr (FRAME_RETRIEVAL == KIND)
     {
-        Support::AsymmetricFence::StoreBeforeLoads(io_statement->m_isInCancelableFunction, true);
+        Support::AsymmetricFence::StoreBeforeLoads(io_statement->m_isInCancelableFunction, true,
+                                                   in_isAsymmetric);
         if (io_statement->m_isCancelArriving.load())
         {
             Support::CriticalSectionGuard waitForCancel(io_statement->m_flagLock);
@@ -47,11 +49,13 @@ template <Statement::FrameKind KIND> inline void Statement::EnterCall(Statement*
     }
 }
 
-template <Statement::FrameKind KIND> inline void Statement::LeaveCall(Statement* io_statement)
+template <Statement::FrameKind KIND>
+inline void Statement::LeaveCall(Statement* io_statement, bool in_isAsymmetric)
 {
     if constexpr (FRAME_RETRIEVAL == KIND)
     {
-        Support::AsymmetricFence::StoreBeforeLoads(io_statement->m_isInCancelableFunction, false);
+        Support::AsymmetricFence::StoreBeforeLoads(io_statement->m_isInCancelableFunction, false,
+                                                   in_isAsymmetric);
         if (io_statement->m_isCancelArriving.load())
         {
             // A cancel that saw this call running finishes before the call returns.
@@ -79,7 +83,8 @@ inline bool Statement::RunLeanFrame(const char* in_functionName, FrameCatch in_c
     {
         return false;
     }
-    EnterCall<FRAME_RETRIEVAL>(this);
+    const bool isAsymmetric = Support::AsymmetricFence::IsAsymmetric();
+    EnterCall<FRAME_RETRIEVAL>(this, isAsymmetric);
     bool isDone = false;
     try
     {
@@ -96,7 +101,7 @@ inline bool Statement::RunLeanFrame(const char* in_functionName, FrameCatch in_c
     }
     catch (const abi::__forced_unwind&)
     {
-        LeaveCall<FRAME_RETRIEVAL>(this);
+        LeaveCall<FRAME_RETRIEVAL>(this, isAsymmetric);
         throw;
     }
     catch (...)
@@ -105,7 +110,7 @@ inline bool Statement::RunLeanFrame(const char* in_functionName, FrameCatch in_c
         out_result = ReportEscaped(in_functionName, in_catch);
         isDone = true;
     }
-    LeaveCall<FRAME_RETRIEVAL>(this);
+    LeaveCall<FRAME_RETRIEVAL>(this, isAsymmetric);
     return isDone;
 }
 
