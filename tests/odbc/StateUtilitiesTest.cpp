@@ -2,6 +2,8 @@
 // 2.x map's own keys and its defaults; class origins.
 #include "odbc/ODBCDiagnostics/StateUtilities.h"
 
+#include "tests/TestCaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -78,7 +80,11 @@ TEST_P(StateTableTest, Row)
     EXPECT_EQ(row.m_isODBCSpecific ? "ODBC 3.0" : "ISO 9075", StateUtilities::GetSubclassOrigin(state));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStates, StateTableTest, ::testing::ValuesIn(STATE_ROWS));
+INSTANTIATE_TEST_SUITE_P(AllStates, StateTableTest, ::testing::ValuesIn(STATE_ROWS),
+                         [](const ::testing::TestParamInfo<StateRow>& in_info) {
+                             return "State" + std::to_string(in_info.param.m_state) + "_" +
+                                    in_info.param.m_odbc3x;
+                         });
 
 TEST(StateTableTest, CoversEveryDiagStateOnce)
 {

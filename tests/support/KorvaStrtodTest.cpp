@@ -2,6 +2,8 @@
 // with std::from_chars over many random texts.
 #include "support/korva_strtod.h"
 
+#include "tests/TestCaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -168,7 +170,9 @@ TEST_P(StrtodSyntax, ValueAndEnd)
     EXPECT_EQ(Bits(c.value), Bits(korva_strtod(c.text, nullptr))) << "no end pointer: " << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(KorvaStrtod, StrtodSyntax, ::testing::ValuesIn(SYNTAX_CASES));
+INSTANTIATE_TEST_SUITE_P(KorvaStrtod, StrtodSyntax, ::testing::ValuesIn(SYNTAX_CASES),
+                         [](const ::testing::TestParamInfo<SyntaxCase>& in_info)
+                         { return ZevoTestNames::CaseName(in_info.index, in_info.param.text); });
 
 void ExpectParses(const std::string& in_text, double in_expected)
 {

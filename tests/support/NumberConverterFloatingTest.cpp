@@ -3,6 +3,8 @@
 #include "support/NumberConversionInvalidDataException.h"
 #include "support/NumberConverter.h"
 
+#include "tests/TestCaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -123,7 +125,9 @@ TEST_P(DoubleFormatTest, Text)
     ExpectDoubleText(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, DoubleFormatTest, ::testing::ValuesIn(DOUBLE_CASES));
+INSTANTIATE_TEST_SUITE_P(Values, DoubleFormatTest, ::testing::ValuesIn(DOUBLE_CASES),
+                         [](const ::testing::TestParamInfo<DoubleCase>& in_info)
+                         { return ZevoTestNames::CaseName(in_info.index, in_info.param.text); });
 
 class FloatFormatTest : public ::testing::TestWithParam<FloatCase>
 {
@@ -134,7 +138,9 @@ TEST_P(FloatFormatTest, Text)
     ExpectFloatText(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FloatFormatTest, ::testing::ValuesIn(FLOAT_CASES));
+INSTANTIATE_TEST_SUITE_P(Values, FloatFormatTest, ::testing::ValuesIn(FLOAT_CASES),
+                         [](const ::testing::TestParamInfo<FloatCase>& in_info)
+                         { return ZevoTestNames::CaseName(in_info.index, in_info.param.text); });
 
 TEST(FloatingFormat, SpecialTextConstants)
 {
