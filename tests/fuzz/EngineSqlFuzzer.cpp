@@ -12,31 +12,7 @@
 
 namespace
 {
-using Korva::TestStore::EngineColumn;
-using Korva::TestStore::EngineTable;
 using Korva::TestStore::TestStoreScript;
-
-// Fresh for every input: what one input's INSERT, UPDATE, DELETE, CREATE or DROP did is gone.
-void SetTables(TestStoreScript& io_script)
-{
-    EngineTable t;
-    t.m_columns = {EngineColumn{"a", SQL_INTEGER},      EngineColumn{"b", SQL_VARCHAR, 20},
-                   EngineColumn{"c", SQL_DOUBLE},       EngineColumn{"d", SQL_DECIMAL, 0, 10, 2},
-                   EngineColumn{"e", SQL_TYPE_DATE},    EngineColumn{"f", SQL_TYPE_TIMESTAMP},
-                   EngineColumn{"g", SQL_WVARCHAR, 10}, EngineColumn{"h", SQL_BIGINT}};
-    t.m_rows = {
-        {"1", "one", "0.5", "12.25", "2024-02-29", "2024-02-29 13:45:30.125", "\xC3\xA9t\xC3\xA9", "-9"},
-        {"2", "two", "-1e300", "-0.01", "1970-01-01", "1999-12-31 23:59:59", "x", "9223372036854775807"},
-        {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-         std::nullopt}};
-    EngineTable u;
-    u.m_columns = {EngineColumn{"a", SQL_INTEGER}, EngineColumn{"b", SQL_VARCHAR, 10}};
-    u.m_rows = {{"1", "uno"}, {"3", "tres"}};
-    io_script.m_engineTables.clear();
-    io_script.m_engineTables["t"] = t;
-    io_script.m_engineTables["u"] = u;
-    io_script.m_engineCalls.clear();
-}
 
 // Reads one cell in pieces of a few bytes until it is whole (or the call fails).
 void ReadCell(SQLHSTMT in_statement, SQLUSMALLINT in_column, SQLSMALLINT in_type)
@@ -107,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in_data, size_t in_size)
     const uint8_t way = in_data[0];
     std::string text(reinterpret_cast<const char*>(in_data + 1), in_size - 1);
     TestStoreScript& script = Korva::TestStore::GetScript();
-    SetTables(script);
+    ZevoFuzz::SetEngineTables(script);
     // Read by the engine of each statement when it is made.
     script.m_engineOptimizer = (way & 0x02) ? "N" : "Y";
     SQLHSTMT statement = s_session->NewStatement();

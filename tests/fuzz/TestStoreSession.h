@@ -112,6 +112,31 @@ private:
     std::chrono::steady_clock::time_point m_deadline;
 };
 
+// The two small tables the engine harnesses run over, set afresh for every input: what one input's
+// INSERT, UPDATE, DELETE, CREATE or DROP did is gone.
+inline void SetEngineTables(Korva::TestStore::TestStoreScript& io_script)
+{
+    using Korva::TestStore::EngineColumn;
+    using Korva::TestStore::EngineTable;
+    EngineTable t;
+    t.m_columns = {EngineColumn{"a", SQL_INTEGER},      EngineColumn{"b", SQL_VARCHAR, 20},
+                   EngineColumn{"c", SQL_DOUBLE},       EngineColumn{"d", SQL_DECIMAL, 0, 10, 2},
+                   EngineColumn{"e", SQL_TYPE_DATE},    EngineColumn{"f", SQL_TYPE_TIMESTAMP},
+                   EngineColumn{"g", SQL_WVARCHAR, 10}, EngineColumn{"h", SQL_BIGINT}};
+    t.m_rows = {
+        {"1", "one", "0.5", "12.25", "2024-02-29", "2024-02-29 13:45:30.125", "\xC3\xA9t\xC3\xA9", "-9"},
+        {"2", "two", "-1e300", "-0.01", "1970-01-01", "1999-12-31 23:59:59", "x", "9223372036854775807"},
+        {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+         std::nullopt}};
+    EngineTable u;
+    u.m_columns = {EngineColumn{"a", SQL_INTEGER}, EngineColumn{"b", SQL_VARCHAR, 10}};
+    u.m_rows = {{"1", "uno"}, {"3", "tres"}};
+    io_script.m_engineTables.clear();
+    io_script.m_engineTables["t"] = t;
+    io_script.m_engineTables["u"] = u;
+    io_script.m_engineCalls.clear();
+}
+
 // Disarms the watchdog when the scope ends.
 class WatchScope
 {
