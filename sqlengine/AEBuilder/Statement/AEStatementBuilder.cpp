@@ -16,24 +16,6 @@ namespace SQLEngine
 namespace
 {
 const char* const STATEMENT_BUILDER_PATH = "AEBuilder/Statement/AEStatementBuilder";
-
-// The words a statement the engine does not run begins with.
-const char* StatementKind(PSNonTerminalType in_type)
-{
-    switch (in_type)
-    {
-    case PS_NT_ALTER_TABLE_STATEMENT:
-        return "ALTER TABLE";
-    case PS_NT_CREATE_VIEW_STATEMENT:
-        return "CREATE VIEW";
-    case PS_NT_DROP_VIEW_STATEMENT:
-        return "DROP VIEW";
-    case PS_NT_GRANT_STATEMENT:
-        return "GRANT";
-    default:
-        return "REVOKE";
-    }
-}
 } // namespace
 
 void AEStatementBuilder::VisitNonTerminalParseNode(PSNonTerminalParseNode* in_node)
@@ -69,8 +51,11 @@ void AEStatementBuilder::VisitNonTerminalParseNode(PSNonTerminalParseNode* in_no
     case PS_NT_REVOKE_STATEMENT:
         // Statements the grammar reads that nothing builds: the application is told which kind,
         // not the builder's inside.
+        // The node's text is its statement's first words; ALTER TABLE's is only its kind's name.
         throw SESqlErrorException(SESqlError(SE_ERR_STATEMENT_NOT_SUPPORTED),
-                                  {Support::korva_wstring(StatementKind(in_node->GetNonTerminalType()))});
+                                  {(PS_NT_ALTER_TABLE_STATEMENT == in_node->GetNonTerminalType())
+                                       ? Support::korva_wstring("ALTER TABLE")
+                                       : in_node->ToString()});
     default:
         PSThrow::InvalidParseTree(STATEMENT_BUILDER_PATH, __LINE__);
     }
