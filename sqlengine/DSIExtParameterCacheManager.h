@@ -15,12 +15,14 @@ namespace Korva
 namespace SQLEngine
 {
 // One pushed piece: the parameter's SQL type, the piece's byte count and its bytes (none for a
-// piece without data).
+// piece without data), and whether the application bound the parameter anew since the last
+// execution (the piece's source is the first of the execution to see the binding).
 struct PushedParamData
 {
     korva_int16 m_sqlType = 0;
     korva_uint32 m_length = 0;
     std::unique_ptr<unsigned char[]> m_data;
+    bool m_isBindingChanged = false;
 };
 
 class DSIExtParameterCacheManager

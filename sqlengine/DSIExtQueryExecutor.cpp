@@ -25,6 +25,7 @@
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <sql.h>
@@ -90,6 +91,35 @@ korva_uint32 ExecutorDescribedTextLength(DSIExtDataEngineContext* in_context)
     const Support::AttributeData* value = in_context->GetProperty(DSI::DSI_MAX_CHAR_LITERAL_LEN);
     const korva_uint32 length = (nullptr == value) ? 0 : value->GetUInt32Value();
     return (0 == length) ? 255 : length;
+}
+
+// The joined value sent at execution for the parameter in the set; null when it was not sent so.
+const PushedParamData* FindPushedValue(DSIExtParameterCacheManager::ParameterCache& in_cache,
+                                       korva_uint32 in_set, korva_uint16 in_parameter)
+{
+    auto set = in_cache.find(in_set);
+    if (in_cache.end() == set)
+    {
+        return nullptr;
+    }
+    auto found = set->second.find(in_parameter);
+    return ((set->second.end() == found) || found->second.empty()) ? nullptr : &found->second.front();
+}
+
+// Whether a value sent at execution for the parameter, in any set, came with a new binding.
+bool IsPushedBindingChanged(DSIExtParameterCacheManager::ParameterCache& in_cache, korva_uint16 in_parameter)
+{
+    for (auto& set : in_cache)
+    {
+        auto found = set.second.find(in_parameter);
+        if ((set.second.end() != found) &&
+            std::any_of(found->second.begin(), found->second.end(),
+                        [](const PushedParamData& in_piece) { return in_piece.m_isBindingChanged; }))
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A new type from the application's binding of the parameter.
@@ -254,6 +284,7 @@ void DSIExtQueryExecutor::PushParamData(korva_uint32 in_parameterSet, DSI::IPara
     DSIExtParameterCacheManager::ParameterCacheReference reference(GetParameterCacheReference());
     PushedParamData piece;
     piece.m_sqlType = in_source->GetSqlType();
+    piece.m_isBindingChanged = in_source->HasBindingChanged();
     korva_uint32 length = 0;
     const void* bytes = in_source->IsInputDefaultValue() ? nullptr : in_source->GetInputData(length);
     if (nullptr != bytes)
@@ -309,6 +340,9 @@ void DSIExtQueryExecutor::FinalizePushedParamData()
             const korva_uint64 size = isText ? total + 1 : total;
             PushedParamData joined;
             joined.m_sqlType = sqlType;
+            joined.m_isBindingChanged =
+                std::any_of(pieces.begin(), pieces.end(),
+                            [](const PushedParamData& in_piece) { return in_piece.m_isBindingChanged; });
             joined.m_length = static_cast<korva_uint32>(total);
             joined.m_data.reset(new unsigned char[(0 == size) ? 1 : size]);
             korva_uint64 offset = 0;
@@ -491,7 +525,10 @@ void DSIExtQueryExecutor::UpdateParameters(const std::vector<DSI::IParameterSour
             if (IsInputDirection(type))
             {
                 DSI::IParameterSource* source = FindExecutorSource(in_inputs, parameter->GetIndex());
-                if ((1 == in_set) && source->HasBindingChanged())
+                // A value sent at execution is typed as the same value bound: the source of its
+                // first piece saw the new binding, the set's source no longer does.
+                if ((1 == in_set) &&
+                    (source->HasBindingChanged() || IsPushedBindingChanged(cache, parameter->GetIndex())))
                 {
                     UpdateParameterMetadata(source, parameter.Get());
                 }
@@ -507,15 +544,10 @@ void DSIExtQueryExecutor::UpdateParameters(const std::vector<DSI::IParameterSour
                 else
                 {
                     parameter->SetUseDefaultValue(false);
-                    auto set = cache.find(in_set);
-                    auto pieces = (cache.end() == set) ? nullptr : &set->second;
-                    auto found = (nullptr == pieces)
-                                     ? DSIExtParameterCacheManager::ParameterPieces::iterator()
-                                     : pieces->find(parameter->GetIndex());
-                    if ((nullptr != pieces) && (pieces->end() != found) && !found->second.empty())
+                    const PushedParamData* piece = FindPushedValue(cache, in_set, parameter->GetIndex());
+                    if (nullptr != piece)
                     {
-                        const PushedParamData& piece = found->second.front();
-                        parameter->SetInputData(piece.m_data.get(), piece.m_length);
+                        parameter->SetInputData(piece->m_data.get(), piece->m_length);
                     }
                     else
                     {
