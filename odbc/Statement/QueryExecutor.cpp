@@ -26,6 +26,7 @@
 #include "support/EncodingInfo.h"
 #include "support/ErrorException.h"
 #include "support/IWStreamConverterFactory.h"
+#include "support/IWStringConverter.h"
 #include "support/Platform.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/CharacterBoundaries.h"
@@ -84,7 +85,8 @@ korva_int32 FailedRow()
 QueryExecutor::QueryExecutor(DSI::IQueryExecutor* in_executor, Statement* in_statement)
     : m_executor(in_executor), m_statement(in_statement), m_isNeedDataActive(false),
       m_isNullOrDefaultPut(false), m_arePiecesAllowed(false), m_needDataRow(0), m_needDataParameter(0),
-      m_chunkSize(ChunkSize()), m_sizeLeft(-1), m_isChunkHandedOver(false), m_isDataPut(false)
+      m_chunkSize(ChunkSize()), m_sizeLeft(-1), m_isChunkHandedOver(false), m_isDataPut(false),
+      m_isJoinedBeforeConversion(false)
 {
     if ((nullptr == in_executor) || (nullptr == in_statement))
     {
@@ -100,6 +102,7 @@ void QueryExecutor::Reset()
     m_isNeedDataActive = false;
     m_pushedValues.clear();
     m_streamConverter.reset();
+    m_joinedPieces.clear();
     m_executor->ClearCancel();
 }
 
@@ -151,6 +154,15 @@ bool QueryExecutor::FindNextNeedDataParam()
             FlushWStreamData();
         }
         m_streamConverter.reset();
+        if (m_isJoinedBeforeConversion && m_isDataPut && !m_isNullOrDefaultPut)
+        {
+            std::vector<unsigned char> joined;
+            joined.swap(m_joinedPieces);
+            // A vector without bytes may hold no buffer: the value is empty, never missing.
+            unsigned char none = 0;
+            ConvertAndPush(joined.empty() ? &none : joined.data(), static_cast<SQLLEN>(joined.size()));
+        }
+        m_joinedPieces.clear();
     }
     AppDescriptor* apd = m_statement->GetAPD();
     ImplParamDescriptor* ipd = m_statement->GetIPD();
@@ -202,8 +214,13 @@ void QueryExecutor::SetNeedDataValueInfo(korva_uint32 in_row, korva_uint16 in_pa
     Support::SqlTypeMetadata* metadata = record->GetMetadata();
     const bool isText = metadata->IsCharacterType() || metadata->IsWideCharacterType();
     const bool isTextOrBinary = isText || metadata->IsBinaryType();
-    m_arePiecesAllowed = isTextOrBinary && ((SQL_C_BINARY == cType) || (SQL_C_CHAR == cType) ||
-                                            (SQL_C_WCHAR == cType) || (SQL_C_DEFAULT == cType));
+    // Character and binary data may come in pieces whatever the SQL type: the pieces make one value.
+    const bool isPiecesCType = (SQL_C_BINARY == cType) || (SQL_C_CHAR == cType) || (SQL_C_WCHAR == cType);
+    m_arePiecesAllowed = isPiecesCType || ((SQL_C_DEFAULT == cType) && isTextOrBinary);
+    // Text converted into text streams, and bytes into text or bytes convert piece by piece; any
+    // other piece may cut a number, a date or a pair of hexadecimal digits in two.
+    m_isJoinedBeforeConversion = isPiecesCType && !isText && !((SQL_C_BINARY == cType) && isTextOrBinary);
+    m_joinedPieces.clear();
     if (((SQL_C_CHAR == cType) || (SQL_C_WCHAR == cType) || (SQL_C_DEFAULT == cType)) && isText)
     {
         const Support::EncodingType source = (SQL_C_WCHAR == cType) ? korva_wstring::s_driverManagerEncoding
@@ -370,44 +387,75 @@ void QueryExecutor::PutData(void* in_data, SQLLEN in_length)
             ResetWStreamTarget();
         }
     }
+    else if (m_isJoinedBeforeConversion && (SQL_NULL_DATA != in_length) && (SQL_DEFAULT_PARAM != in_length) &&
+             (nullptr != in_data))
+    {
+        SQLLEN length = in_length;
+        SQLLEN sourceLength =
+            ParamValueConverter::GetLengthOfSourceData(in_data, &length, m_needDataRow, m_needDataParameter);
+        if (SQL_NTS == sourceLength)
+        {
+            const korva_int16 cType =
+                apd->GetRecordOrDefault(m_needDataParameter)->GetSqlCData()->GetMetadata()->GetSqlCType();
+            if (SQL_C_BINARY == cType)
+            {
+                // Bytes have no terminator to end them.
+                ThrowForCurrent(Support::DIAG_HY090, L"InvalidStrOrBuffLen");
+            }
+            sourceLength =
+                (SQL_C_CHAR == cType)
+                    ? static_cast<SQLLEN>(std::strlen(static_cast<const char*>(in_data)))
+                    : static_cast<SQLLEN>(
+                          Support::Platform::s_platform->GetWStringConverter()->GetNulTerminatedStringLength(
+                              in_data, korva_wstring::s_driverManagerEncoding));
+        }
+        const unsigned char* bytes = static_cast<const unsigned char*>(in_data);
+        m_joinedPieces.insert(m_joinedPieces.end(), bytes, bytes + sourceLength);
+    }
     else
     {
-        AutoPtr<Support::SqlCData> wrapper = CreateDataWrapperForPushData(apd, m_needDataParameter, in_data);
-        std::unique_ptr<PushParamSource> source(ipd->MakeNewPushParamSource(m_needDataParameter));
-        try
-        {
-            AutoPtr<Support::ICToSqlConverter> converter =
-                Support::SingletonWrapperT<Support::SqlConverterFactory>::s_instance
-                    ->CreateNewCToSqlConverter(*wrapper, *source->GetSqlData(),
-                                               m_statement->GetDiagManager());
-            SQLLEN length = in_length;
-            ParamValueConverter::ConvertInputParamValue(&length, &length, wrapper.Get(), m_needDataRow,
-                                                        m_needDataParameter, source.get(),
-                                                        m_statement->GetDiagManager(), converter.Get());
-        }
-        catch (const abi::__forced_unwind&)
-        {
-            throw;
-        }
-        catch (...)
-        {
-            Support::SqlCDataPool::GetInstance().Release(wrapper);
-            throw;
-        }
-        Support::SqlCDataPool::GetInstance().Release(wrapper);
-        if ((SQL_NULL_DATA == in_length) || (SQL_DEFAULT_PARAM == in_length))
-        {
-            m_isNullOrDefaultPut = true;
-        }
-        else
-        {
-            AdjustSizeLeft(source->GetSqlData()->GetBuffer(),
-                           static_cast<korva_int32>(source->GetSqlData()->GetLength()));
-        }
-        Push(source.get());
+        ConvertAndPush(in_data, in_length);
     }
     m_pushedValues.insert(std::make_pair(m_needDataRow, m_needDataParameter));
     m_isDataPut = true;
+}
+
+void QueryExecutor::ConvertAndPush(void* in_data, SQLLEN in_length)
+{
+    AppDescriptor* apd = m_statement->GetAPD();
+    ImplParamDescriptor* ipd = m_statement->GetIPD();
+    AutoPtr<Support::SqlCData> wrapper = CreateDataWrapperForPushData(apd, m_needDataParameter, in_data);
+    std::unique_ptr<PushParamSource> source(ipd->MakeNewPushParamSource(m_needDataParameter));
+    try
+    {
+        AutoPtr<Support::ICToSqlConverter> converter =
+            Support::SingletonWrapperT<Support::SqlConverterFactory>::s_instance->CreateNewCToSqlConverter(
+                *wrapper, *source->GetSqlData(), m_statement->GetDiagManager());
+        SQLLEN length = in_length;
+        ParamValueConverter::ConvertInputParamValue(&length, &length, wrapper.Get(), m_needDataRow,
+                                                    m_needDataParameter, source.get(),
+                                                    m_statement->GetDiagManager(), converter.Get());
+    }
+    catch (const abi::__forced_unwind&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        Support::SqlCDataPool::GetInstance().Release(wrapper);
+        throw;
+    }
+    Support::SqlCDataPool::GetInstance().Release(wrapper);
+    if ((SQL_NULL_DATA == in_length) || (SQL_DEFAULT_PARAM == in_length))
+    {
+        m_isNullOrDefaultPut = true;
+    }
+    else
+    {
+        AdjustSizeLeft(source->GetSqlData()->GetBuffer(),
+                       static_cast<korva_int32>(source->GetSqlData()->GetLength()));
+    }
+    Push(source.get());
 }
 
 void QueryExecutor::FlushWStreamData()

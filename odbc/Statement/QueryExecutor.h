@@ -93,6 +93,10 @@ private:
     void FlushWStreamData();
     void CheckPutDataErrors(void* in_data, SQLLEN in_length);
 
+    // Converts one value of the bound C type (in_length its octet length or indicator) into the
+    // parameter's SQL type and pushes it.
+    void ConvertAndPush(void* in_data, SQLLEN in_length);
+
     // Pushes the first in_count bytes of the chunk buffer as one piece.
     void PushChunk(korva_int32 in_count);
 
@@ -116,6 +120,10 @@ private:
     korva_int64 m_sizeLeft;
     bool m_isChunkHandedOver;
     bool m_isDataPut;
+    // Text or binary pieces of a value whose SQL type reads no piece alone (a number, a date, bytes
+    // from hexadecimal text): joined here, converted once when the value is complete.
+    bool m_isJoinedBeforeConversion;
+    std::vector<unsigned char> m_joinedPieces;
 };
 } // namespace ODBC
 } // namespace Korva

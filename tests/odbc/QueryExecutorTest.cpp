@@ -354,6 +354,30 @@ INSTANTIATE_TEST_SUITE_P(
                 10,
                 {{"ab", 2}, {"", SQL_DEFAULT_PARAM}},
                 "80 SendConcatDataForDefaultOrNullParam"},
-        PutCase{"UnconvertibleType", SQL_C_GUID, SQL_INTEGER, 0, {{"abcd", 0}}, "18 DataConvNotSupported"}),
+        PutCase{"UnconvertibleType", SQL_C_GUID, SQL_INTEGER, 0, {{"abcd", 0}}, "18 DataConvNotSupported"},
+        // Text and bytes in pieces make one value, converted once it is whole.
+        PutCase{
+            "TextPiecesOfANumber", SQL_C_CHAR, SQL_INTEGER, 0, {{"", 0}, {"4", 1}, {"2", SQL_NTS}}, "none"},
+        PutCase{"TextPiecesOfADate", SQL_C_CHAR, SQL_TYPE_DATE, 0, {{"2024-0", 6}, {"2-29", 4}}, "none"},
+        PutCase{
+            "TextPiecesOfHexadecimalBytes", SQL_C_CHAR, SQL_VARBINARY, 10, {{"4", 1}, {"142", 3}}, "none"},
+        PutCase{"BytePiecesOfANumber",
+                SQL_C_BINARY,
+                SQL_INTEGER,
+                0,
+                {{std::string("\x2a\x00", 2), 2}, {std::string("\x00\x00", 2), 2}},
+                "none"},
+        PutCase{"TextPiecesOfNoNumber",
+                SQL_C_CHAR,
+                SQL_INTEGER,
+                0,
+                {{"4", 1}, {"x", 1}},
+                "37 InvalidCharValForCast"},
+        PutCase{"SecondPieceOfADouble",
+                SQL_C_DOUBLE,
+                SQL_DOUBLE,
+                0,
+                {{"abcdefgh", 0}, {"abcdefgh", 0}},
+                "79 SendNonCharBinaryConcatData"}),
     [](const ::testing::TestParamInfo<PutCase>& in_info) { return std::string(in_info.param.m_name); });
 } // namespace
