@@ -388,7 +388,7 @@ void AEBoundTypes::RetypePredicates(AENode* in_root, DSIExtDataEngineContext* in
         AENode* node = walker.GetNext();
         const AENodeType type = node->GetNodeType();
         if (((AE_NT_COMPARISON == type) || (AE_NT_IN_PREDICATE == type) ||
-             (AE_NT_QUANTIFIED_COMPARISON == type)) &&
+             (AE_NT_QUANTIFIED_COMPARISON == type) || (AE_NT_NULL_PREDICATE == type)) &&
             IsMarkerCompared(node))
         {
             predicates.push_back(node);
@@ -404,6 +404,9 @@ void AEBoundTypes::RetypePredicates(AENode* in_root, DSIExtDataEngineContext* in
         AEBooleanExpr* predicate = node->GetAsBooleanExpr();
         switch (node->GetNodeType())
         {
+        case AE_NT_NULL_PREDICATE:
+            // Its values are only tested: they take their own types, none in common.
+            break;
         case AE_NT_COMPARISON:
             predicate->GetAsComparison()->RetypeOperands(handler);
             break;

@@ -32,9 +32,9 @@ public:
     // statement).
     static void RetypeAbove(AENode* in_node, DSIExtDataEngineContext* in_context, bool in_isForced = false);
 
-    // Types every comparison, IN and quantified comparison under in_root that compares a marker's
-    // value again: a marker may stand in two places (a NULLIF's or COALESCE's argument is tested
-    // and given), and the walk above it follows one of them.
+    // Types every comparison, IN, quantified comparison and IS NULL under in_root that reads a
+    // marker's value again: a marker may stand in two places (a NULLIF's or COALESCE's argument is
+    // tested and given), and the walk above it follows one of them.
     static void RetypePredicates(AENode* in_root, DSIExtDataEngineContext* in_context);
 
     // Types every scalar subquery under in_root again from its column, and what is above each one

@@ -4,8 +4,8 @@ arithmetic stays integer (of the wider operand), "/" gives DOUBLE, AVG gives DOU
 decimals), SUM of integers BIGINT, FLOOR and CEILING give BIGINT, a literal with a decimal point is
 DECIMAL of its digits, decimal arithmetic a DECIMAL of the precision and scale its operands give,
 CAST gives its type, a scalar subquery the type of its one item, CASE the widest of its branches'
-numbers and COALESCE of its arguments' (text when one is text), the branches of a set operation
-text when one is.
+numbers and COALESCE of its arguments' (text when one is text), NULLIF its first argument's, the
+branches of a set operation text when one is.
 An expression it cannot type gives None (the caller then types the column by its name or its
 values).
 
@@ -398,6 +398,9 @@ class Typer(object):
             return same
         if name in COMMON_FUNCTIONS:
             return common_type(typed_kinds)
+        if name == "nullif":
+            # Its value is its first argument's, or NULL.
+            return typed_kinds[0] if typed_kinds else None
         if name == "from_utc_timestamp":
             return "timestamp"
         return None
