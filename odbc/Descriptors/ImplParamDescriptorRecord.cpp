@@ -18,6 +18,12 @@ using namespace Support;
 
 namespace
 {
+bool IsNumber(const Support::SqlTypeMetadata& in_metadata)
+{
+    return in_metadata.IsIntegerType() || in_metadata.IsExactNumericType() ||
+           in_metadata.IsApproximateNumericType();
+}
+
 SqlTypeMetadataFactory& MetadataFactory()
 {
     return *SingletonWrapperT<SqlTypeMetadataFactory>::s_instance;
@@ -69,7 +75,14 @@ void ImplParamDescriptorRecord::SetConciseType(SQLSMALLINT in_conciseType)
     {
         throw InvalidSQLTypeException("IllegalDescConciseType");
     }
+    // A text, a date or bytes count as unsigned; a number bound where one was described has a sign.
+    const bool wasNumber = IsNumber(*m_metadata);
+    const bool hadType = Support::TDW_SQL_NOTYPE != m_metadata->GetTDWType();
     MetadataFactory().SetTypeDefaults(in_conciseType, *m_metadata);
+    if (hadType && !wasNumber && IsNumber(*m_metadata) && m_metadata->IsUnsigned())
+    {
+        m_metadata->SetIsUnsigned(false);
+    }
     SetTypeAndIntervalCode(in_conciseType);
 }
 

@@ -348,6 +348,26 @@ void AEParameter::TakeSiblingMetadata(const SqlTypeMetadata& in_sibling)
     SetOwnMetadata(type);
 }
 
+void AEParameter::OpenToWhatALiteralLeavesOut()
+{
+    if (!m_isSiblingLiteral)
+    {
+        return;
+    }
+    // A literal's digits and sign are those of its text; the value bound here has its own. It keeps
+    // the literal's scale with every integer digit a decimal can have (2.20 = ? bound 18.94), and a
+    // sign: 1 is written without one, -42 bound beside it is still a value.
+    SqlTypeMetadata* own = GetOwnMetadata();
+    if (own->IsExactNumericType())
+    {
+        own->SetPrecision(MAX_EXACT_PRECISION);
+    }
+    if (own->IsUnsigned())
+    {
+        own->SetIsUnsigned(false);
+    }
+}
+
 void AEParameter::TypeAsSibling(const SqlTypeMetadata& in_sibling)
 {
     TakeSiblingMetadata(in_sibling);
@@ -504,10 +524,7 @@ bool AEParameter::TypeAtPlace(const AENode* in_place)
         return false;
     }
     TakeSiblingMetadata(*sibling);
-    if (m_isSiblingLiteral && GetOwnMetadata()->IsExactNumericType())
-    {
-        GetOwnMetadata()->SetPrecision(MAX_EXACT_PRECISION);
-    }
+    OpenToWhatALiteralLeavesOut();
     GetOwnColumnMetadata().m_columnLength = GetOwnMetadata()->GetLengthOrIntervalPrecision();
     m_isTypedAtPlace = true;
     return true;
@@ -606,12 +623,7 @@ void AEParameter::InitializeMetadata()
     if (nullptr != sibling)
     {
         TakeSiblingMetadata(*sibling);
-        if (m_isSiblingLiteral && GetOwnMetadata()->IsExactNumericType())
-        {
-            // A literal's precision is that of its text; the value bound here is not, so it keeps
-            // the literal's scale with every integer digit a decimal can have (2.20 = ? bound 18.94).
-            GetOwnMetadata()->SetPrecision(MAX_EXACT_PRECISION);
-        }
+        OpenToWhatALiteralLeavesOut();
         return;
     }
     // Nothing beside the marker gives a type: it is described as INTEGER until an execution

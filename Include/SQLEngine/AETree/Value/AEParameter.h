@@ -161,6 +161,9 @@ private:
     // The type of a neighbour, with character and binary lengths raised to the literal maximums.
     void TakeSiblingMetadata(const Support::SqlTypeMetadata& in_sibling);
 
+    // After a literal neighbour gave the type: every integer digit a decimal can have, and a sign.
+    void OpenToWhatALiteralLeavesOut();
+
     // The type of the value beside the marker (null for none); notes whether it is a literal.
     Support::SqlTypeMetadata* SiblingValueMetadata(AENode* in_value);
 
