@@ -395,13 +395,44 @@ def trickle_connection(client, pause):
     (a "Connect" fault's "trickle"): what the client sends goes through at once, and every byte
     the server writes goes out alone, one each pause seconds, from the first byte of a TLS or SASL
     handshake or an HTTP response on. The relay ends when either side closes."""
+    def trickled(raw, chunk):
+        for index in range(len(chunk)):
+            raw.sendall(chunk[index:index + 1])
+            time.sleep(pause)
+
+    relay_connection(client, lambda raw: raw.recv(65536), trickled)
+
+
+def slow_read_connection(client, bytes_per_second):
+    """Puts a relay between an accepted connection and the server's side of it (a "Connect"
+    fault's "slow_read"): what the client sends is read from the socket at about bytes_per_second,
+    through a small receive buffer, so that a request larger than the buffers leaves the client's
+    send waiting for room; what the server writes goes out at once."""
+    try:
+        client.handle.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 2048)
+    except OSError:
+        pass
+    piece = max(1, int(bytes_per_second) // 10)
+
+    def slowly(raw):
+        chunk = raw.recv(piece)
+        time.sleep(len(chunk) / float(bytes_per_second))
+        return chunk
+
+    relay_connection(client, slowly, lambda raw, chunk: raw.sendall(chunk))
+
+
+def relay_connection(client, read_client, write_client):
+    """Puts a relay between an accepted connection (a thrift TSocket) and the server's side of it:
+    read_client(raw) takes the client's next bytes (empty at its end), write_client(raw, chunk)
+    gives it the server's. The relay ends when either side closes."""
     near, far = socket.socketpair()
     raw = client.handle
 
     def inbound():
         try:
             while True:
-                chunk = raw.recv(65536)
+                chunk = read_client(raw)
                 if not chunk:
                     break
                 near.sendall(chunk)
@@ -420,9 +451,7 @@ def trickle_connection(client, pause):
                 chunk = near.recv(65536)
                 if not chunk:
                     break
-                for index in range(len(chunk)):
-                    raw.sendall(chunk[index:index + 1])
-                    time.sleep(pause)
+                write_client(raw, chunk)
         except OSError:
             pass
         for end in (raw, near):

@@ -22,7 +22,8 @@ every request, makes chosen calls fail:
 Methods are named as on the wire (execute, fetchN, fetchAll, getSchema, get_all_databases,
 get_all_tables, get_schema); "Connect" with "drop" closes a new connection before reading anything
 from it (recorded as "ConnectionRefused"), with "trickle" sends every byte written on it one each
-"seconds". "match" is looked for in the query of execute and in the
+"seconds", with "slow_read" reads what the client sends at about "bytes_per_second" (2048 by
+default) through a small receive buffer. "match" is looked for in the query of execute and in the
 names given to the metastore calls; for the other methods it matches the connection's last query.
 "after" lets that many matching requests pass before the fault applies. "error" raises the
 method's declared exception with "message" (get_schema may name UnknownTableException or
@@ -425,6 +426,8 @@ def handle(client, number):
         return
     if fault is not None and fault.get("action") == "trickle":
         data.trickle_connection(client, float(fault.get("seconds", 1.0)))
+    if fault is not None and fault.get("action") == "slow_read":
+        data.slow_read_connection(client, float(fault.get("bytes_per_second", 2048)))
     iprot = TBinaryProtocol.TBinaryProtocol(TTransport.TBufferedTransport(client))
     oprot = TBinaryProtocol.TBinaryProtocol(MalformedReplies(client))
     data.process_until_closed(PROCESSOR, client, iprot, oprot, LOCAL, "zevoserver1",

@@ -60,7 +60,10 @@ request and answers with the reply's header changed as "as" says: "name" a reply
 operation in CANCELED_STATE. A fault whose "method" is "Connect" applies to each new connection:
 "drop" closes it before reading anything (the TLS or SASL handshake, a request) and records
 "ConnectionRefused"; "trickle" sends every byte the server writes on it one each "seconds", from
-the first byte of the TLS handshake, the SASL negotiation or the HTTP response on.
+the first byte of the TLS handshake, the SASL negotiation or the HTTP response on. "slow_read" reads
+every byte the client sends at about "bytes_per_second" (2048 by default) through a small receive
+buffer, from the first byte of the TLS handshake on, so that a large request leaves the client's
+send waiting.
 
 Tables stored as delimited text (the driver's temporary tables) are created, loaded from the test
 WebHDFS service's folder (--hdfs-root) and dropped as delimited.py describes.
@@ -812,6 +815,8 @@ class Server(object):
             return
         if fault is not None and fault.get("action") == "trickle":
             data.trickle_connection(client, float(fault.get("seconds", 1.0)))
+        if fault is not None and fault.get("action") == "slow_read":
+            data.slow_read_connection(client, float(fault.get("bytes_per_second", 2048)))
         try:
             if ARGS.tls_cert:
                 try:

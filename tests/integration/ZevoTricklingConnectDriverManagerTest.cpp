@@ -8,6 +8,7 @@
 // a process of its own, beside the others.
 #include "BoundedCall.h"
 #include "ZevoDriverManagerFixture.h"
+#include "ZevoTransportCases.h"
 #include "tests/zevo/TestCertificates.h"
 
 #include <gmock/gmock.h>
@@ -21,30 +22,7 @@ namespace
 {
 using ::testing::HasSubstr;
 
-const char* const PASSWORD = "Trickle-Pw";
-
-// A transport of the test server and the keywords that connect over it ("@ca.pem" is the CA file).
-struct Transport
-{
-    const char* m_name;
-    std::vector<std::string> m_server; // certificate files as "@" + name
-    std::string m_settings;
-};
-
-const Transport BINARY{"Binary", {}, "AuthMech=0;"};
-const Transport SASL{"Sasl",
-                     {"--transport", "sasl", "--user", std::string("ann:") + PASSWORD},
-                     std::string("AuthMech=3;UID=ann;PWD=") + PASSWORD + ";"};
-const Transport TLS{"Tls",
-                    {"--transport", "sasl", "--user", std::string("ann:") + PASSWORD, "--tls-cert",
-                     "@right.pem", "--tls-key", "@right.key"},
-                    std::string("AuthMech=4;UID=ann;TrustedCerts=@ca.pem;PWD=") + PASSWORD + ";"};
-const Transport HTTP{"Http", {"--transport", "http", "--http-path", "/cli"}, "AuthMech=7;HTTPPath=cli;"};
-const Transport HTTPS{"Https",
-                      {"--transport", "http", "--http-path", "/zevo2/cli", "--user",
-                       std::string("ann:") + PASSWORD, "--tls-cert", "@right.pem", "--tls-key", "@right.key"},
-                      std::string("AuthMech=8;HTTPPath=cli;UID=ann;TrustedCerts=@ca.pem;PWD=") + PASSWORD +
-                          ";"};
+using ZevoDriverManager::Transport;
 
 // How a connect whose exchange trickles ends.
 enum Outcome
@@ -110,12 +88,7 @@ std::vector<Exchange> ZevoServer2Exchanges(const char* in_firstBytes)
 std::vector<TrickleCase> AllCases()
 {
     std::vector<TrickleCase> cases;
-    const std::pair<Transport, const char*> transports[] = {{BINARY, "FirstReply"},
-                                                            {SASL, "SaslNegotiation"},
-                                                            {TLS, "TlsHandshake"},
-                                                            {HTTP, "HttpHead"},
-                                                            {HTTPS, "TlsHandshake"}};
-    for (const auto& [transport, firstBytes] : transports)
+    for (const auto& [transport, firstBytes] : ZevoDriverManager::ZEVO_SERVER2_TRANSPORTS)
     {
         for (const Exchange& exchange : ZevoServer2Exchanges(firstBytes))
         {
@@ -135,7 +108,8 @@ std::vector<TrickleCase> AllCases()
     };
     for (const Exchange& exchange : zevoServer1)
     {
-        cases.push_back({std::string("ZevoServer1Binary_") + exchange.m_name, 1, BINARY, exchange});
+        cases.push_back(
+            {std::string("ZevoServer1Binary_") + exchange.m_name, 1, ZevoDriverManager::BINARY, exchange});
     }
     return cases;
 }
@@ -156,26 +130,13 @@ protected:
 
     std::vector<std::string> ServerArguments() const override
     {
-        std::vector<std::string> arguments;
-        for (const std::string& argument : GetParam().m_transport.m_server)
-        {
-            arguments.push_back(argument[0] == '@' ? s_certificates->Path(argument.substr(1)) : argument);
-        }
-        return arguments;
+        return ZevoDriverManager::ServerArgumentsOf(GetParam().m_transport, s_certificates);
     }
 
     std::string Settings() const
     {
-        std::string settings = GetParam().m_transport.m_settings + GetParam().m_exchange.m_settings;
-        const std::string marker = "@ca.pem";
-        const size_t at = settings.find(marker);
-        if (at != std::string::npos)
-        {
-            settings.replace(at, marker.size(), s_certificates->Path("ca.pem"));
-        }
-        // The certificate names localhost.
-        return "DRIVER={Zevo};ZevoServerType=" + std::to_string(ServerType()) +
-               ";Host=localhost;Port=" + std::to_string(m_server.Port()) + ";" + settings;
+        return ZevoDriverManager::ConnectionStringOver(GetParam().m_transport, ServerType(), m_server.Port(),
+                                                       GetParam().m_exchange.m_settings, s_certificates);
     }
 
     static ZevoTest::TestCertificates* s_certificates;

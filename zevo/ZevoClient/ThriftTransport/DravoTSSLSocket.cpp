@@ -12,6 +12,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 
@@ -209,6 +210,16 @@ template <typename Call> auto DravoTSSLSocket::Watched(Call in_call) -> decltype
 void DravoTSSLSocket::close()
 {
     DravoSigPipeGuard guard;
+    if (ssl_ != nullptr && isOpen())
+    {
+        // The close notice is a courtesy: a peer that has stopped reading (a request left part way
+        // in a full send buffer) would hold the close for the socket's whole time-out.
+        pollfd descriptor{getSocketFD(), POLLOUT, 0};
+        if (poll(&descriptor, 1, 0) != 1 || 0 == (descriptor.revents & POLLOUT))
+        {
+            SSL_set_quiet_shutdown(ssl_, 1);
+        }
+    }
     TSSLSocket::close();
 }
 

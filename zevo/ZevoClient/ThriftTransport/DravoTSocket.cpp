@@ -2,6 +2,8 @@
 
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 
+#include <thrift/transport/TTransportException.h>
+
 #include <sys/socket.h>
 
 #include <cerrno>
@@ -34,9 +36,25 @@ void DravoTSocket::write(const uint8_t* in_buffer, uint32_t in_length)
         TSocket::write(in_buffer, in_length);
         return;
     }
-    m_waits->Write(
-        getSocketFD(), sendTimeout_, [this](int in_ms) { setSendTimeout(in_ms); },
-        [&] { TSocket::write(in_buffer, in_length); });
+    // One send at a time, each under what is left of the bound and the connect: a peer that reads
+    // slowly takes a little of a large request at each send, and a time-out given to the whole
+    // write would be armed anew by every one of them.
+    uint32_t sent = 0;
+    while (sent < in_length)
+    {
+        m_waits->Write(
+            getSocketFD(), sendTimeout_, [this](int in_ms) { setSendTimeout(in_ms); },
+            [&]
+            {
+                const uint32_t count = TSocket::write_partial(in_buffer + sent, in_length - sent);
+                if (count == 0)
+                {
+                    throw apache::thrift::transport::TTransportException(
+                        apache::thrift::transport::TTransportException::TIMED_OUT, "send timeout expired");
+                }
+                sent += count;
+            });
+    }
 }
 
 bool DravoTSocket::IsClosedByPeer(apache::thrift::transport::TSocket& in_socket)
