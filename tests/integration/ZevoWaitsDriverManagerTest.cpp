@@ -161,7 +161,10 @@ protected:
         return count;
     }
 
-    // True when the server was asked once to cancel an operation and then, next, to close it.
+    // True when the server was asked once to cancel an operation and then, next on the same
+    // connection, to close it. Requests of other connections may come between the two: the
+    // server records each connection's requests as it reads them, and a request the statement
+    // wrote before its wait ended can be read only after the tidy-up's cancel.
     bool WasCancelledThenClosed() const
     {
         const std::vector<ZevoTest::RecordedRequest> records = m_server.Records();
@@ -169,10 +172,20 @@ protected:
         bool closedNext = false;
         for (size_t i = 0; i < records.size(); ++i)
         {
-            if (records[i].m_method == "CancelOperation")
+            if (records[i].m_method != "CancelOperation")
             {
-                ++cancels;
-                closedNext = (i + 1 < records.size()) && (records[i + 1].m_method == "CloseOperation");
+                continue;
+            }
+            ++cancels;
+            closedNext = false;
+            for (size_t j = i + 1; j < records.size(); ++j)
+            {
+                if (records[j].m_connection == records[i].m_connection)
+                {
+                    closedNext = records[j].m_method == "CloseOperation" &&
+                                 OperationOf(records[j]) == OperationOf(records[i]);
+                    break;
+                }
             }
         }
         return cancels == 1 && closedNext;
