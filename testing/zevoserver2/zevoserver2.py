@@ -3,7 +3,8 @@
 from SQLite.
 
 Every request is appended to the record file as one JSON line (TCP connection number, method,
-request fields), so that tests can check exactly what a client sent. A JSON script file, read
+request fields; for OpenSession also "session", the GUID a successful reply opens), so that
+tests can check exactly what a client sent. A JSON script file, read
 again on every request, makes chosen calls fail:
 
   {"version": "0.13.0",            # the zevo-exec jar version that "set -v" shows
@@ -486,13 +487,15 @@ class Handler(object):
 
     # Sessions ------------------------------------------------------------------------------
     def OpenSession(self, req):
-        record("OpenSession", req)
+        # The record names the session a successful reply opens, so that a test can look for its
+        # close.
+        handle = TSessionHandle(sessionId=new_handle())
+        record("OpenSession", req, session=data.to_plain(handle.sessionId.guid))
         fault = take_fault("OpenSession")
         failure = apply_fault(fault)
         if failure:
             return TOpenSessionResp(status=failure,
                                     serverProtocolVersion=TProtocolVersion.ZEVO_CLI_SERVICE_PROTOCOL_V1)
-        handle = TSessionHandle(sessionId=new_handle())
         with LOCK:
             self.sessions[handle.sessionId.guid] = {"schema": "default",
                                                     "conf": dict(req.configuration or {})}

@@ -7,6 +7,7 @@
 // step runs with a bound of its own.
 #include "BoundedCall.h"
 #include "ZevoDriverManagerFixture.h"
+#include "ZevoTransportCases.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -1127,6 +1128,132 @@ TEST_F(ZevoServer1WaitsDriverManagerTest, AServerFrozenMidFetchEndsTheFetchAtThe
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(1, TimesSent("a.n > 0"));
 }
+
+// A statement's session opened by an OpenSession whose reply comes after the application's wait
+// ended: the call returns at its own bound, and the late reply is read beside it and the session
+// it opened closed, once, over binary and HTTP (where no server can tie a session to a TCP
+// connection). ZevoServer2 only: ZevoServer1 has no sessions.
+class ZevoLateSessionDriverManagerTest : public ZevoWaitsDriverManagerTest,
+                                         public ::testing::WithParamInterface<ZevoDriverManager::Transport>
+{
+protected:
+    std::vector<std::string> ServerArguments() const override
+    {
+        return ZevoDriverManager::ServerArgumentsOf(GetParam(), nullptr);
+    }
+
+    void ConnectOver(const std::string& in_settings)
+    {
+        std::u16string text = ZevoDriverManager::U(
+            ZevoDriverManager::ConnectionStringOver(GetParam(), 2, m_server.Port(), in_settings, nullptr));
+        ASSERT_TRUE(
+            SQL_SUCCEEDED(SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                            SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)))
+            << Diagnostic(SQL_HANDLE_DBC, m_connection);
+        ASSERT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement));
+        m_server.ClearRecords();
+    }
+
+    // The sessions the server's OpenSession replies opened, in order.
+    std::vector<std::string> OpenedSessions() const
+    {
+        std::vector<std::string> sessions;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            if (request.m_method == "OpenSession" && request.m_document->HasMember("session"))
+            {
+                sessions.push_back((*request.m_document)["session"].GetString());
+            }
+        }
+        return sessions;
+    }
+
+    // How often the server was asked to close in_session.
+    int ClosesOf(const std::string& in_session) const
+    {
+        int count = 0;
+        for (const ZevoTest::RecordedRequest& request : m_server.Records())
+        {
+            const rapidjson::Value& fields = request.Fields();
+            if (request.m_method == "CloseSession" && fields.HasMember("sessionHandle") &&
+                fields["sessionHandle"]["sessionId"]["guid"].GetString() == in_session)
+            {
+                ++count;
+            }
+        }
+        return count;
+    }
+};
+
+TEST_P(ZevoLateSessionDriverManagerTest, ASessionOpenedAfterTheWaitEndedIsClosedOnce)
+{
+    enum End
+    {
+        BY_SQLCANCEL,
+        BY_QUERY_TIMEOUT,
+        BY_SQLCANCEL_AFTER_A_REFUSED_FREE
+    };
+    const struct
+    {
+        const char* m_what;
+        End m_end;
+        const char* m_state;
+    } cases[] = {
+        {"SQLCancel", BY_SQLCANCEL, "HY008"},
+        {"a query time-out of 1 second", BY_QUERY_TIMEOUT, "HYT00"},
+        {"SQLCancel after a refused SQLFreeHandle", BY_SQLCANCEL_AFTER_A_REFUSED_FREE, "HY008"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_what);
+        TearDown();
+        SetUp();
+        ConnectOver("UseNativeQuery=1;");
+        if (c.m_end == BY_QUERY_TIMEOUT)
+        {
+            SetStatementNumber(SQL_ATTR_QUERY_TIMEOUT, 1);
+        }
+        // Longer than the wait, well within the bound for tidying up (10 seconds).
+        m_server.WriteScript(R"({"faults": [{"method": "OpenSession", "action": "delay", "seconds": 2}]})");
+        std::future<std::string> call = std::async(
+            std::launch::async, [&] { return RunAndReadNow("SELECT n FROM numbers WHERE n = 3"); });
+        EXPECT_TRUE(m_server.WaitForRequest("OpenSession")) << "the statement opened no session";
+        if (c.m_end == BY_SQLCANCEL_AFTER_A_REFUSED_FREE)
+        {
+            EXPECT_EQ(SQL_ERROR, SQLFreeHandle(SQL_HANDLE_STMT, m_statement));
+        }
+        if (c.m_end != BY_QUERY_TIMEOUT)
+        {
+            EXPECT_EQ(SQL_SUCCESS, SQLCancel(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        }
+        if (call.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
+        {
+            ADD_FAILURE() << "the statement's wait for its session did not end";
+            m_server.Stop();
+        }
+        EXPECT_EQ(c.m_state, call.get());
+        const std::vector<std::string> opened = OpenedSessions();
+        ASSERT_EQ(1u, opened.size()) << ::testing::PrintToString(m_server.Summary());
+        // Beside the application: waited for, ten seconds at most.
+        for (int attempt = 0; attempt < 400 && ClosesOf(opened[0]) == 0; ++attempt)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        EXPECT_EQ(1, ClosesOf(opened[0])) << ::testing::PrintToString(m_server.Summary());
+        // Nothing closes it again: neither the statement's end nor the connection's.
+        m_server.WriteScript("{}");
+        EXPECT_EQ(OK, RunAndRead("SELECT n FROM numbers WHERE n = 2"));
+        EXPECT_EQ(SQL_SUCCESS, SQLFreeHandle(SQL_HANDLE_STMT, m_statement));
+        m_statement = nullptr;
+        EXPECT_EQ(SQL_SUCCESS, SQLDisconnect(m_connection));
+        EXPECT_EQ(1, ClosesOf(opened[0])) << ::testing::PrintToString(m_server.Summary());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, ZevoLateSessionDriverManagerTest,
+                         ::testing::Values(ZevoDriverManager::BINARY, ZevoDriverManager::HTTP),
+                         [](const ::testing::TestParamInfo<ZevoDriverManager::Transport>& in_info)
+                         { return std::string(in_info.param.m_name); });
 
 BOTH_SERVER_TYPES(ZevoWaitsOnEitherServerTest);
 } // namespace

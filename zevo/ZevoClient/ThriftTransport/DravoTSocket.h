@@ -22,6 +22,10 @@ public:
     uint32_t read(uint8_t* out_buffer, uint32_t in_length) override;
     void write(const uint8_t* in_buffer, uint32_t in_length) override;
 
+    // What reads and writes wait under from now on: a transport handed to another thread (a
+    // tidy-up) waits under that thread's bound.
+    void SetSocketWaits(std::shared_ptr<DravoSocketWaits> in_waits) { m_waits = std::move(in_waits); }
+
     // Whether the peer has closed or reset the open connection of in_socket (a TLS socket too),
     // seen without waiting before a request is written: a request written now could not reach
     // it. Bytes waiting prove nothing either way (a TLS record may be among them).

@@ -101,7 +101,18 @@ CLI::TSessionHandle DravoTCLIServiceChannel::GetSessionHandle(bool in_forceNew)
     request.__isset.configuration = sendConfiguration;
 
     CLI::TOpenSessionResp reply;
-    m_session->GetZevoThriftClientForRequest()->OpenSession(reply, request);
+    CLI::TCLIServiceClient* client = m_session->GetZevoThriftClientForRequest();
+    client->send_OpenSession(request);
+    // A statement's wait that ends before the reply comes must not leave the session the reply
+    // opens on the server. Inside a connect, whose transport and session end with a failed
+    // connect, the reply is read as any other.
+    if (!m_settings.m_isConnecting && !m_session->WaitForReply(*m_activeBound))
+    {
+        m_session->HandOverLateOpening();
+        m_activeBound->ThrowIfEnded();
+        m_activeBound->ThrowEnded();
+    }
+    client->recv_OpenSession(reply);
     DravoTCLIServiceClient::ThrowOnNotSuccess(reply.status, "OpenSession", m_log);
     // Without its handle the reply opened no session that a request could name; the protocol's
     // session GUID is 16 bytes, and one of another length names no session either.

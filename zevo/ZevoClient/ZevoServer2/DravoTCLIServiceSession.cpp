@@ -7,13 +7,17 @@
 #include "zevo/ZevoClient/Runner/DravoTidyUpRunner.h"
 #include "zevo/ZevoClient/Runner/IDravoTransportFactory.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
+#include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSocket.h"
 #include "zevo/ZevoClient/Waits/DravoConnectDeadline.h"
 
 #include <thrift/Thrift.h>
 #include <thrift/transport/TSocket.h>
 
+#include <poll.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cxxabi.h>
 #include <exception>
@@ -241,6 +245,115 @@ void DravoTCLIServiceSession::Reconnect()
     }
     CreateZevoThriftClient();
     m_requestCount = 0;
+}
+
+bool DravoTCLIServiceSession::WaitForReply(DravoWaitBound& in_bound)
+{
+    // Short polls rather than one read: a cancel ends the wait without cutting the connection, so
+    // that the reply can still be read after it.
+    constexpr int SLICE_MILLISECONDS = 20;
+    if (!m_socket)
+    {
+        return true;
+    }
+    while (true)
+    {
+        int left = -1;
+        try
+        {
+            left = in_bound.RemainingMilliseconds();
+        }
+        catch (const abi::__forced_unwind&)
+        {
+            throw;
+        }
+        catch (...)
+        {
+            return false;
+        }
+        if (m_socket->hasPendingDataToRead())
+        {
+            return true;
+        }
+        pollfd descriptor{m_socket->getSocketFD(), POLLIN, 0};
+        const int ready =
+            poll(&descriptor, 1, (left < 0) ? SLICE_MILLISECONDS : std::min(left, SLICE_MILLISECONDS));
+        if (ready > 0 || (ready < 0 && errno != EINTR))
+        {
+            // Bytes, the peer's end or a failure: the read tells which.
+            return true;
+        }
+    }
+}
+
+void DravoTCLIServiceSession::HandOverLateOpening()
+{
+    std::shared_ptr<CLI::TCLIServiceClient> client(m_thriftClient);
+    std::shared_ptr<apache::thrift::transport::TSocket> socket = std::move(m_socket);
+    m_thriftClient = nullptr;
+    m_socket.reset();
+    m_isBroken = false;
+    m_isCutShort = false;
+    IDravoTransportFactory& factory = m_factory;
+    const bool isStarted = m_factory.GetTidyUps().Start(
+        m_factory.GetTidyUpSeconds(),
+        [client, socket, &factory](DravoTidyUpRunner::Waits& io_waits)
+        {
+            // The transport's waits are the tidy-up's from now on: its bound, and the end of the
+            // connection ends them.
+            if (auto* plain = dynamic_cast<DravoTSocket*>(socket.get()))
+            {
+                plain->SetSocketWaits(io_waits.m_socketWaits);
+            }
+            else if (auto* tls = dynamic_cast<DravoTSSLSocket*>(socket.get()))
+            {
+                tls->SetSocketWaits(io_waits.m_socketWaits);
+            }
+            try
+            {
+                CLI::TOpenSessionResp reply;
+                client->recv_OpenSession(reply);
+                if (reply.__isset.sessionHandle)
+                {
+                    CLI::TCloseSessionReq request;
+                    request.sessionHandle = reply.sessionHandle;
+                    CLI::TCloseSessionResp closeReply;
+                    client->CloseSession(closeReply, request);
+                }
+            }
+            catch (const abi::__forced_unwind&)
+            {
+                throw;
+            }
+            catch (...)
+            {
+                factory.GetLog().LogWarning(NS, CLS, "HandOverLateOpening",
+                                            "The session a late reply opened could not be closed.");
+            }
+            try
+            {
+                client->getInputProtocol()->getTransport()->close();
+            }
+            catch (const abi::__forced_unwind&)
+            {
+                throw;
+            }
+            catch (...)
+            {
+            }
+        });
+    if (!isStarted)
+    {
+        m_log.LogWarning(NS, CLS, "HandOverLateOpening",
+                         "The session a late reply opens is left to the server.");
+        try
+        {
+            client->getInputProtocol()->getTransport()->close();
+        }
+        catch (...)
+        {
+        }
+    }
 }
 
 bool DravoTCLIServiceSession::IsClosedByServer() const

@@ -81,6 +81,16 @@ public:
     // Closes the transport as it is and opens a new one.
     void Reconnect();
 
+    // After a request whose reply opens a session has been written: waits under in_bound until the
+    // reply begins to come, reading none of it. False when in_bound ended first (a cancel, its
+    // time-out), the transport still in step.
+    bool WaitForReply(DravoWaitBound& in_bound);
+
+    // The reply to an OpenSession the application no longer waits for is read beside it, on the
+    // connection's tidy-up thread within the bound for tidying up, and the session it opened is
+    // closed there; the transport goes with it, and the next request builds a new one.
+    void HandOverLateOpening();
+
     // Runs in_work (which may throw) over a connection of its own whose every wait, its connect
     // too, is bounded by in_seconds: inside a connect, in the call and within the connection
     // test's bound and what is left of the login time-out; otherwise on the connection's tidy-up thread, so
