@@ -45,19 +45,32 @@ korva_wstring FromUTF8(const std::string& in_text)
     throw ODBCInternalException(korva_wstring("InvalidConnStr"));
 }
 
-// Text without "=" after an unbraced value: most often a value that holds ";" (a password), cut
-// there. The record names the key and where the text begins, in characters from 1, and says to
-// brace the value; it never shows the text, which may be part of a secret.
-[[noreturn]] void ThrowUnbracedValue(const std::string& in_text, std::size_t in_pos,
-                                     const korva_wstring& in_key)
+// The character (from 1) at byte in_pos of the text.
+std::string CharacterAt(const std::string& in_text, std::size_t in_pos)
 {
     std::size_t character = 1;
     for (std::size_t i = 0; i < in_pos; ++i)
     {
         character += (0x80 != (static_cast<unsigned char>(in_text[i]) & 0xC0)) ? 1 : 0;
     }
+    return std::to_string(character);
+}
+
+// Text without "=" after an entry: most often the rest of a value that holds ";" (a password), cut
+// there. The record names the key before it and where the text begins, and says to brace the
+// value; it never shows the text, which may be part of a secret.
+[[noreturn]] void ThrowStrayText(const std::string& in_text, std::size_t in_pos, const korva_wstring& in_key)
+{
     throw ODBCInternalException(korva_wstring("InvalidConnStrEntry"),
-                                {korva_wstring(std::to_string(character)), in_key});
+                                {korva_wstring(CharacterAt(in_text, in_pos)), in_key});
+}
+
+// A value whose brace is never closed: named by its key and where the brace is, never shown.
+[[noreturn]] void ThrowUnclosedBrace(const std::string& in_text, std::size_t in_pos,
+                                     const korva_wstring& in_key)
+{
+    throw ODBCInternalException(korva_wstring("InvalidConnStrBrace"),
+                                {korva_wstring(CharacterAt(in_text, in_pos)), in_key});
 }
 
 void SkipWhiteSpace(const std::string& in_text, std::size_t& io_pos)
@@ -98,8 +111,8 @@ bool ConnectionSettingParser::ParseConnectionString(const korva_wstring& in_conn
     std::size_t pos = 0;
     bool isDriverFirst = false;
     bool isSectionKeySeen = false;
-    // The key of the last value read without braces, while nothing else followed it.
-    korva_wstring unbracedKey;
+    // The key of the last entry read.
+    korva_wstring lastKey;
 
     while (pos < end)
     {
@@ -115,13 +128,13 @@ bool ConnectionSettingParser::ParseConnectionString(const korva_wstring& in_conn
             ThrowInvalidConnStr();
         }
 
-        // A ";" does not end a key: an entry without "=" runs into the next one.
-        const std::size_t separator = text.find('=', pos);
-        if (std::string::npos == separator)
+        // A key never holds ";": text that reaches ";" or the end before any "=" is no entry.
+        const std::size_t separator = text.find_first_of("=;", pos);
+        if (std::string::npos == separator || ';' == text[separator])
         {
-            if (unbracedKey.GetLength() > 0)
+            if (lastKey.GetLength() > 0)
             {
-                ThrowUnbracedValue(text, pos, unbracedKey);
+                ThrowStrayText(text, pos, lastKey);
             }
             ThrowInvalidConnStr();
         }
@@ -154,7 +167,7 @@ bool ConnectionSettingParser::ParseConnectionString(const korva_wstring& in_conn
             {
                 if (pos >= end)
                 {
-                    ThrowInvalidConnStr();
+                    ThrowUnclosedBrace(text, open, key);
                 }
                 if ('}' == text[pos])
                 {
@@ -170,11 +183,9 @@ bool ConnectionSettingParser::ParseConnectionString(const korva_wstring& in_conn
             }
             ++pos;
             written = text.substr(open, pos - open);
-            unbracedKey = korva_wstring();
         }
         else
         {
-            unbracedKey = key;
             const std::size_t terminator = text.find(';', pos);
             const std::size_t valueEnd = (std::string::npos == terminator) ? end : terminator;
             value = text.substr(pos, valueEnd - pos);
@@ -182,6 +193,7 @@ bool ConnectionSettingParser::ParseConnectionString(const korva_wstring& in_conn
             pos = valueEnd;
         }
 
+        lastKey = key;
         // The first occurrence of a key wins, also over keys the caller put there before.
         if (io_settings.find(key) == io_settings.end())
         {

@@ -29,8 +29,10 @@ public:
     // Adds each key not yet in io_settings to io_settings (decoded value) and to io_output (value
     // as written). True when the first DSN or DRIVER key is DRIVER. Keys lose the blanks around
     // them (space, tab to carriage return, the blanks skipped between entries). Throws
-    // "InvalidConnStr" for a null string or bad syntax (an empty key among it); entries parsed
-    // before the error stay.
+    // "InvalidConnStr" for a null string or bad syntax (an empty key among it),
+    // "InvalidConnStrEntry" for text without "=" after an entry (a key never holds ";") and
+    // "InvalidConnStrBrace" for a brace never closed, each naming the key and the character;
+    // entries parsed before the error stay.
     static bool ParseConnectionString(const Support::korva_wstring& in_connectionString,
                                       DSI::DSIConnSettingRequestMap& io_settings,
                                       DSI::DSIConnSettingRequestMap& io_output);

@@ -170,6 +170,34 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, RefusedSettingsAreNamedWithTheirState
           std::to_string(std::string("DRIVER={Zevo};").size() + unbraced.size() + 1) +
           ": write the value of PWD in braces, as PWD={...}, when it holds ';' (the text after it has no "
           "'=')."}},
+        // Stray text followed by another entry is no part of that entry's key: the same record,
+        // and nothing of the connection string is used.
+        {"a password holding ';' unbraced, another key after it",
+         unbraced + "ret;SSP_a=1",
+         "HY000",
+         {"(1634) The connection string is not valid at character " +
+          std::to_string(std::string("DRIVER={Zevo};").size() + unbraced.size() + 1) +
+          ": write the value of PWD in braces"}},
+        {"stray text after the user name, AuthMech after it",
+         "ZevoServerType=2;" + Server(m_server.Port()) + "UID=ann;PWD=sec;ret;AuthMech=3",
+         "HY000",
+         {"(1634) The connection string is not valid at character " +
+          std::to_string(std::string("DRIVER={Zevo};ZevoServerType=2;").size() +
+                         Server(m_server.Port()).size() + std::string("UID=ann;PWD=sec;").size() + 1) +
+          ": write the value of PWD in braces"}},
+        {"stray text after the port, a key after it",
+         "ZevoServerType=2;" + Server(m_server.Port()) + "abc;SSP_a=1",
+         "HY000",
+         {"(1634) The connection string is not valid at character " +
+          std::to_string(std::string("DRIVER={Zevo};ZevoServerType=2;").size() +
+                         Server(m_server.Port()).size() + 1)}},
+        {"a brace never closed",
+         "ZevoServerType=2;AuthMech=3;UID=u;" + Server(m_server.Port()) + "PWD={secret",
+         "HY000",
+         {"(1635) The connection string is not valid at character " +
+          std::to_string(std::string("DRIVER={Zevo};").size() + unbraced.size() - std::string("sec;").size() +
+                         1) +
+          ": the value of PWD opens a brace that is never closed"}},
     };
     for (const Case& c : cases)
     {
@@ -180,6 +208,9 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, RefusedSettingsAreNamedWithTheirState
         {
             EXPECT_THAT(outcome.second, HasSubstr(text)) << c.m_name;
         }
+        // The text of a secret is never shown.
+        EXPECT_THAT(outcome.second, Not(HasSubstr("ret;"))) << c.m_name;
+        EXPECT_THAT(outcome.second, Not(HasSubstr("secret"))) << c.m_name;
     }
     EXPECT_TRUE(m_server.Records().empty()) << "a refused setting reached the server";
 }

@@ -63,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"", false, {}, {}}, ParseCase{";;;", false, {}, {}},
         // Keys lose the blanks the parser skips between entries, and only those: U+001C to U+001F
         // and U+2003 are part of the key, so no key reads back empty or beginning with ";".
-        ParseCase{"\x1c=1;\x1f;B=2;\xe2\x80\x83K\r\n=3",
+        ParseCase{"\x1c=1;\x1f=2;\xe2\x80\x83K\r\n=3",
                   false,
-                  {{"\x1c", "1"}, {"\x1f;B", "2"}, {"\xe2\x80\x83K", "3"}},
-                  {{"\x1c", "1"}, {"\x1f;B", "2"}, {"\xe2\x80\x83K", "3"}}},
+                  {{"\x1c", "1"}, {"\x1f", "2"}, {"\xe2\x80\x83K", "3"}},
+                  {{"\x1c", "1"}, {"\x1f", "2"}, {"\xe2\x80\x83K", "3"}}},
         ParseCase{"DSN=a; ", false, {{"DSN", "a"}}, {{"DSN", "a"}}},
         ParseCase{"  host  =  h p  ;Port=1",
                   false,
@@ -82,7 +82,6 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"A={}", false, {{"A", ""}}, {{"A", "{}"}}},
         ParseCase{"A={ x=;{ }", false, {{"A", " x=;{ "}}, {{"A", "{ x=;{ }"}}},
         ParseCase{"uid=a;UID=b", false, {{"UID", "a"}}, {{"UID", "a"}}},
-        ParseCase{"FOO;BAR=1", false, {{"FOO;BAR", "1"}}, {{"FOO;BAR", "1"}}},
         ParseCase{"A={x}y=1", false, {{"A", "x"}, {"Y", "1"}}, {{"A", "{x}"}, {"Y", "1"}}},
         ParseCase{"A={x} ; B=a}b{=", false, {{"A", "x"}, {"B", "a}b{="}}, {{"A", "{x}"}, {"B", "a}b{="}}},
         ParseCase{"x=1;dsn=d;driver=v",
@@ -112,8 +111,8 @@ TEST_P(ParseConnectionStringError, RaisesInvalidConnStr)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseConnectionStringError,
-                         ::testing::Values(" \t ", "DSN=a;; ", "=x", "A=1;=x", "FOO", "A={abc", "A={abc}}",
-                                           "A={1}; B"));
+                         ::testing::Values(" \t ", "DSN=a;; ", "=x", "A=1;=x", "FOO", "FOO;BAR=1",
+                                           " x ;A=1"));
 
 // Text without "=" after an unbraced value (a password holding ";", cut there) names the key and
 // the character where the text begins, never the text itself, and says to brace the value.
@@ -128,7 +127,14 @@ TEST(ConnectionSettingParserTest, TextAfterAnUnbracedValueNamesItsKeyAndPlace)
                  {"DSN=d;pwd = a;b;;c", "15", "PWD"},
                  {"A=1; B", "6", "A"},
                  // Characters, not bytes: the key holds two of two bytes each.
-                 {"Grüße=x;y", "9", "GRÜSSE"}};
+                 {"Grüße=x;y", "9", "GRÜSSE"},
+                 // Followed by another entry: the stray text is no part of that entry's key.
+                 {"DSN=d;PWD=sec;ret;SSP_a=1", "15", "PWD"},
+                 {"DSN=d;abc;SSP_a=1", "7", "DSN"},
+                 {"UID=ann;PWD=sec;ret;AuthMech=3", "17", "PWD"},
+                 // After a braced value too.
+                 {"A={1}; B", "8", "A"},
+                 {"DRIVER={Zevo};x;Host=h", "15", "DRIVER"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.m_text);
@@ -142,6 +148,42 @@ TEST(ConnectionSettingParserTest, TextAfterAnUnbracedValueNamesItsKeyAndPlace)
         catch (const ErrorException& e)
         {
             EXPECT_EQ("InvalidConnStrEntry", e.GetMessageKeyOrText().GetAsUTF8());
+            EXPECT_EQ(DIAG_HY000, e.GetStateKey());
+            std::vector<std::string> params;
+            for (const korva_wstring& param : e.GetMessageParams())
+            {
+                params.push_back(param.GetAsUTF8());
+            }
+            EXPECT_EQ((std::vector<std::string>{c.m_character, c.m_key}), params);
+        }
+    }
+}
+
+// A brace never closed names the key and where the brace is, whatever the text after it.
+TEST(ConnectionSettingParserTest, AnUnclosedBraceNamesItsKeyAndPlace)
+{
+    const struct
+    {
+        const char* m_text;
+        const char* m_character;
+        const char* m_key;
+    } cases[] = {{"PWD={secret", "5", "PWD"},
+                 {"A={abc}}", "3", "A"},
+                 {"DSN=d;pwd = {a;b=c", "13", "PWD"},
+                 {"Grüße={x", "7", "GRÜSSE"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_text);
+        DSIConnSettingRequestMap settings;
+        DSIConnSettingRequestMap output;
+        try
+        {
+            ConnectionSettingParser::ParseConnectionString(W(c.m_text), settings, output);
+            ADD_FAILURE() << "no error";
+        }
+        catch (const ErrorException& e)
+        {
+            EXPECT_EQ("InvalidConnStrBrace", e.GetMessageKeyOrText().GetAsUTF8());
             EXPECT_EQ(DIAG_HY000, e.GetStateKey());
             std::vector<std::string> params;
             for (const korva_wstring& param : e.GetMessageParams())
@@ -248,6 +290,10 @@ TEST(ConnectionSettingParserTest, GeneratedStringsReadBackAsTheSameSettings)
             continue;
         }
         ++parsed;
+        for (const auto& entry : settings)
+        {
+            EXPECT_EQ(std::string::npos, entry.first.GetAsUTF8().find(';')) << "a key holds ';': " << input;
+        }
         DSIConnSettingRequestMap formatted;
         for (const auto& entry : settings)
         {
@@ -280,6 +326,78 @@ TEST(ConnectionSettingParserTest, GeneratedStringsReadBackAsTheSameSettings)
     }
     // Most generated strings are connection strings.
     EXPECT_GT(parsed, 1000);
+}
+
+// Generated connection strings with stray text (no "=") put before, between and after their
+// entries, at every place in turn: never a success, never a key taking it in; after an entry, the
+// record names that entry's key and the character where the stray text begins; before any entry,
+// the string is not valid.
+TEST(ConnectionSettingParserTest, StrayTextAnywhereNamesTheKeyBeforeItAndWhereItBegins)
+{
+    GeneratedConnectionText keys(7, {"a", "B", "z9", "_", "\xc3\xa9", "\xc3\x9f"});
+    GeneratedConnectionText values(11, {"a", " ", "\t", ";", "=", "{", "}", "\xc3\xa9", "\xe2\x80\x83"});
+    // No "=" and no ";"; braces and blanks inside it are text like any other.
+    GeneratedConnectionText stray(13, {"r", "et", " ", "{", "}", "\xc3\x9f", "\xe2\x80\x83"});
+    int tried = 0;
+    for (int i = 0; i < 300; ++i)
+    {
+        std::vector<std::string> entries;
+        std::vector<std::string> entryKeys;
+        for (std::uint32_t count = keys.Next(4) + 1; count > 0; --count)
+        {
+            const std::string key = "k" + keys.Text(3);
+            korva_wstring upper = W(key.c_str());
+            upper.ToUpper();
+            entryKeys.push_back(upper.GetAsUTF8());
+            entries.push_back(
+                key + "=" + ConnectionSettingParser::FormatAttrValue(W(values.Text(4).c_str())).GetAsUTF8() +
+                ";");
+        }
+        const std::string text = "x" + stray.Text(3);
+        for (std::size_t at = 0; at <= entries.size(); ++at)
+        {
+            std::string input;
+            for (std::size_t e = 0; e < at; ++e)
+            {
+                input += entries[e];
+            }
+            std::size_t character = 1;
+            for (char c : input)
+            {
+                character += (0x80 != (static_cast<unsigned char>(c) & 0xC0)) ? 1 : 0;
+            }
+            input += text + ((at < entries.size() || 0 == stray.Next(2)) ? ";" : "");
+            for (std::size_t e = at; e < entries.size(); ++e)
+            {
+                input += entries[e];
+            }
+            SCOPED_TRACE(input);
+            ++tried;
+            DSIConnSettingRequestMap settings;
+            DSIConnSettingRequestMap output;
+            try
+            {
+                ConnectionSettingParser::ParseConnectionString(W(input.c_str()), settings, output);
+                ADD_FAILURE() << "no error";
+            }
+            catch (const ErrorException& e)
+            {
+                if (0 == at)
+                {
+                    EXPECT_EQ("InvalidConnStr", e.GetMessageKeyOrText().GetAsUTF8());
+                    continue;
+                }
+                EXPECT_EQ("InvalidConnStrEntry", e.GetMessageKeyOrText().GetAsUTF8());
+                std::vector<std::string> params;
+                for (const korva_wstring& param : e.GetMessageParams())
+                {
+                    params.push_back(param.GetAsUTF8());
+                }
+                EXPECT_EQ((std::vector<std::string>{std::to_string(character), entryKeys[at - 1]}), params);
+            }
+        }
+    }
+    EXPECT_GT(tried, 600);
 }
 
 TEST(ConnectionSettingParserTest, BuildsOutputStringWithSectionKeyFirst)
