@@ -991,3 +991,95 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, AMessageFolderThatIsGoneFallsBackToTh
     EXPECT_EQ(SQL_ERROR, refused.first);
     EXPECT_THAT(refused.second, HasSubstr("Could not connect to 127.0.0.1:" + std::to_string(port)));
 }
+
+// Every AuthMech with either server type. ZevoServer2 gives each what it asks for, against a test
+// server of the transport it names. ZevoServer1 speaks over a plain socket without a login: an
+// AuthMech asking for TLS or Kerberos fails with 08001 naming ZevoServerType, AuthMech and the fix
+// before anything is sent (to a port that would take the connection); one asking for a login it
+// cannot make connects with 01S00 saying that it was not used.
+TEST_F(ZevoConnectErrorsDriverManagerTest, EveryAuthMechWithEitherServerTypeGivesWhatItAsksOrNamesTheFix)
+{
+    ZevoTest::TestCertificates certificates;
+    ASSERT_TRUE(certificates.m_ok);
+    const std::vector<std::string> tlsFiles = {"--tls-cert", certificates.Path("right.pem"), "--tls-key",
+                                               certificates.Path("right.key")};
+    const std::string ca = "TrustedCerts=" + certificates.Path("ca.pem") + ";";
+    ZevoTest::ZevoTestServer sasl;
+    ZevoTest::ZevoTestServer tls;
+    ZevoTest::ZevoTestServer http;
+    ZevoTest::ZevoTestServer https;
+    ZevoTest::ZevoTestServer zevoServer1;
+    // AuthMech 2 sends the placeholder word as the password.
+    ASSERT_TRUE(sasl.Start({"--transport", "sasl", "--user", "u:p", "--user", "ann:anonymous"}));
+    std::vector<std::string> tlsArguments = {"--transport", "sasl", "--user", "u:p"};
+    tlsArguments.insert(tlsArguments.end(), tlsFiles.begin(), tlsFiles.end());
+    ASSERT_TRUE(tls.Start(tlsArguments));
+    ASSERT_TRUE(http.Start({"--transport", "http", "--http-path", "/cliservice"}));
+    std::vector<std::string> httpsArguments = {"--transport",       "http",   "--http-path",
+                                               "/zevo2/cliservice", "--user", "u:p"};
+    httpsArguments.insert(httpsArguments.end(), tlsFiles.begin(), tlsFiles.end());
+    ASSERT_TRUE(https.Start(httpsArguments));
+    zevoServer1.SetServerType(1);
+    ASSERT_TRUE(zevoServer1.Start());
+
+    const std::string login = "UID=u;PWD=p;KrbHostFQDN=localhost;KrbServiceName=zevo;HTTPPath=cliservice;";
+    const std::pair<int, std::string> zevoServer2[] = {
+        {m_server.Port(), "AuthMech=0;"},
+        // No Kerberos realm here: the failure names what to fix.
+        {m_server.Port(), "AuthMech=1;"},
+        {sasl.Port(), "AuthMech=2;UID=ann;"},
+        {sasl.Port(), "AuthMech=3;"},
+        {tls.Port(), "AuthMech=4;" + ca},
+        {http.Port(), "AuthMech=5;"},
+        {https.Port(), "AuthMech=6;" + ca},
+        {http.Port(), "AuthMech=7;"},
+        {https.Port(), "AuthMech=8;" + ca},
+    };
+    for (int mech = 0; mech < 9; ++mech)
+    {
+        SCOPED_TRACE("ZevoServerType=2;AuthMech=" + std::to_string(mech));
+        const std::pair<SQLRETURN, std::string> outcome =
+            TryConnect("ConnectionTestTimeout=5;ZevoServerType=2;" + zevoServer2[mech].second + login +
+                       Server(zevoServer2[mech].first));
+        if (mech == 1)
+        {
+            EXPECT_EQ(SQL_ERROR, outcome.first) << outcome.second;
+            EXPECT_THAT(outcome.second, HasSubstr("Kerberos")) << outcome.second;
+            continue;
+        }
+        EXPECT_EQ(SQL_SUCCESS, outcome.first) << outcome.second;
+    }
+
+    SilentServer silent;
+    for (int mech = 0; mech < 9; ++mech)
+    {
+        const std::string asked = "AuthMech=" + std::to_string(mech);
+        SCOPED_TRACE("ZevoServerType=1;" + asked);
+        const bool isRefused = mech == 1 || mech == 4 || mech == 6 || mech == 8;
+        zevoServer1.ClearRecords();
+        const std::pair<SQLRETURN, std::string> outcome =
+            TryConnect("ZevoServerType=1;" + asked + ";" + login + ca +
+                       Server(isRefused ? silent.Port() : zevoServer1.Port()));
+        if (isRefused)
+        {
+            EXPECT_EQ(SQL_ERROR, outcome.first) << outcome.second;
+            EXPECT_EQ("08001", outcome.second.substr(0, 5)) << outcome.second;
+            EXPECT_THAT(outcome.second, HasSubstr("ZevoServerType=1 cannot use " + asked));
+            EXPECT_THAT(outcome.second, HasSubstr("Connect with ZevoServerType=2"));
+            EXPECT_THAT(outcome.second, HasSubstr("or with AuthMech=0"));
+            EXPECT_EQ(0u, silent.Connections()) << "the connect reached the server";
+            continue;
+        }
+        EXPECT_TRUE(SQL_SUCCEEDED(outcome.first)) << outcome.second;
+        EXPECT_FALSE(zevoServer1.Records().empty()) << "the connect did not reach the server";
+        if (mech == 0)
+        {
+            EXPECT_EQ(SQL_SUCCESS, outcome.first) << outcome.second;
+            continue;
+        }
+        EXPECT_EQ(SQL_SUCCESS_WITH_INFO, outcome.first) << outcome.second;
+        EXPECT_EQ("01S00", outcome.second.substr(0, 5)) << outcome.second;
+        EXPECT_THAT(outcome.second, HasSubstr("ZevoServerType=1 takes no login: " + asked));
+        EXPECT_THAT(outcome.second, Not(HasSubstr("PWD=p")));
+    }
+}

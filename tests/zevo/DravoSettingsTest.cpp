@@ -196,7 +196,7 @@ TEST_F(DravoSettingsTest, HttpPathJoinsThePrefixWithOneSlash)
 
 TEST_F(DravoSettingsTest, AuthMechSurvivesIntoAZevoServer1ConnectAndIsRefused)
 {
-    Read({{"ZevoServerType", "2"}, {"AuthMech", "3"}, {"UID", "u"}, {"PWD", "p"}});
+    Read({{"ZevoServerType", "2"}, {"AuthMech", "4"}, {"UID", "u"}, {"PWD", "p"}});
     try
     {
         Read({{"ZevoServerType", "1"}, {"UID", "u"}, {"PWD", "p"}});
@@ -205,8 +205,10 @@ TEST_F(DravoSettingsTest, AuthMechSurvivesIntoAZevoServer1ConnectAndIsRefused)
     catch (const Korva::Support::ErrorException& e)
     {
         EXPECT_EQ(e.GetMessageKeyOrText().GetAsUTF8(), "InvalidZS1AuthMechError");
-        ASSERT_EQ(e.GetMessageParams().size(), 1u);
-        EXPECT_EQ(e.GetMessageParams()[0].GetAsUTF8(), "User Name and Password");
+        EXPECT_EQ(e.GetStateKey(), Korva::Support::DIAG_08001);
+        ASSERT_EQ(e.GetMessageParams().size(), 2u);
+        EXPECT_EQ(e.GetMessageParams()[0].GetAsUTF8(), "4");
+        EXPECT_EQ(e.GetMessageParams()[1].GetAsUTF8(), "User Name and Password (SSL)");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "dsi/Handles/DSIPropertyUtilities.h"
 #include "support/AttributeData.h"
 #include "support/ErrorException.h"
+#include "support/IWarningListener.h"
 #include "support/Platform.h"
 #include "support/Product/DSProductHelper.h"
 #include "zevo/Core/DravoDriver.h"
@@ -515,17 +516,38 @@ void DravoConnection::ReadSettings(const DSIConnSettingRequestMap& in_map)
                 AttributeData::MakeNewWStringAttributeData(new korva_wstring(
                     m_settings.m_useNativeQuery ? DRAVO_NATIVE_QUERY_IDENTIFIER_QUOTE_CHAR
                                                 : DRAVO_NON_NATIVE_QUERY_IDENTIFIER_QUOTE_CHAR)));
-    ValidateSettings();
+    ValidateSettings(in_map);
 }
 
-void DravoConnection::ValidateSettings()
+void DravoConnection::ValidateSettings(const DSIConnSettingRequestMap& in_map)
 {
-    if (!OnZevoServer2(m_settings) && UsesAuthentication(m_settings))
+    if (OnZevoServer2(m_settings))
     {
-        const char* name = DisplayNameOf(m_settings.m_authMech);
-        throw Support::ErrorException(Support::DIAG_HY000, DRAVO_COMPONENT_ID,
-                                      korva_wstring("InvalidZS1AuthMechError"),
-                                      std::vector<korva_wstring>{korva_wstring(name)}, -1, -1);
+        return;
+    }
+    // ZevoServer1 speaks over a plain socket without a login. Keys that ask for TLS or Kerberos
+    // must not be met by a connection that has neither: the connect stops before anything is sent.
+    // A login it cannot make only goes unused, which the application is told.
+    DravoSettings asked;
+    asked.m_zevoServerType = DravoServerType::ZEVO_SERVER_2;
+    asked.m_authMech = ReadAskedAuthMech(in_map, m_settings);
+    if (!UsesAuthentication(asked) && !UsesHttp(asked))
+    {
+        return;
+    }
+    const std::vector<korva_wstring> params{korva_wstring(std::to_string(static_cast<int>(asked.m_authMech))),
+                                            korva_wstring(DisplayNameOf(asked.m_authMech))};
+    if (UsesTls(asked) || UsesKerberos(asked))
+    {
+        throw Support::ErrorException(Support::DIAG_08001, DRAVO_COMPONENT_ID,
+                                      korva_wstring("InvalidZS1AuthMechError"), params, -1, -1);
+    }
+    GetLog()->LogWarning(NS, CLS, "Connect", "ZevoServerType=1 takes no login: AuthMech=%d is not used.",
+                         static_cast<int>(asked.m_authMech));
+    if (Support::IWarningListener* listener = GetWarningListener())
+    {
+        listener->PostWarning(Support::DIAG_01S00, DRAVO_COMPONENT_ID, korva_wstring("ZS1AuthMechNotUsed"),
+                              params, -1, -1);
     }
 }
 

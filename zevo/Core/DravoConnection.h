@@ -95,8 +95,9 @@ public:
     korva_uint16 GetZevoMajorVersion() const { return m_zevoMajorVersion; }
     korva_uint16 GetZevoMinorVersion() const { return m_zevoMinorVersion; }
 
-    // Throws on an invalid combination of server type and AuthMech.
-    void ValidateSettings();
+    // ZevoServer1 with an AuthMech that asks for TLS or Kerberos: 08001, nothing sent; one whose
+    // login it cannot make: a 01S00 warning that it is not used.
+    void ValidateSettings(const DSI::DSIConnSettingRequestMap& in_map);
 
     // The steps of Connect, which undoes what they made when one fails.
     void ConnectWithSettings(const DSI::DSIConnSettingRequestMap& in_connectionSettings);

@@ -797,6 +797,16 @@ void ReadConnectionKey(const char* in_name, const DSIConnSettingRequestMap& in_m
     }
 }
 
+DravoAuthMech ReadAskedAuthMech(const DSIConnSettingRequestMap& in_map, const DravoSettings& in_settings)
+{
+    DravoSettings asked;
+    asked.m_driverConfigTakePrecedence = in_settings.m_driverConfigTakePrecedence;
+    // A connection read before keeps what it read where the keys give none.
+    asked.m_authMech = in_settings.m_authMech;
+    ReadKey(*FindConnectionKey(DRAVO_AUTHMECH_KEY), in_map, asked);
+    return asked.m_authMech;
+}
+
 void WarnOfRefusedConnectionKeys(const DSIConnSettingRequestMap& in_map, const DravoSettings& in_settings,
                                  Support::ILogger& in_log, Support::IWarningListener* in_listener)
 {

@@ -262,6 +262,11 @@ void ReadConnectionKeys(const DSI::DSIConnSettingRequestMap& in_map, DravoSettin
 void ReadConnectionKey(const char* in_name, const DSI::DSIConnSettingRequestMap& in_map,
                        DravoSettings& io_settings);
 
+// The AuthMech the keys ask for, whatever the server type (ZevoServer1 reads none); the one
+// in_settings holds when none is given or the value is not one.
+DravoAuthMech ReadAskedAuthMech(const DSI::DSIConnSettingRequestMap& in_map,
+                                const DravoSettings& in_settings);
+
 // Logs and posts 01S00 for each value that its key does not take, naming the key, the value
 // given, what it takes and the value used.
 void WarnOfRefusedConnectionKeys(const DSI::DSIConnSettingRequestMap& in_map,
