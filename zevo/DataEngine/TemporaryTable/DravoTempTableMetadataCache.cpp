@@ -1,6 +1,8 @@
 #include "zevo/DataEngine/TemporaryTable/DravoTempTableMetadataCache.h"
 
+#include "dsi/Data/DSIColumnMetadata.h"
 #include "dsi/Data/DSIResultSetColumns.h"
+#include "dsi/Data/IColumn.h"
 #include "support/ErrorException.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
 #include "zevo/Utils/DravoConstants.h"
@@ -133,6 +135,14 @@ void DravoTempTableMetadataCache::GetColumnsMetadataFromZevo(const std::string& 
         DravoLockedZevoTemporaryTable table = m_manager.GetLockedZevoTemporaryTable(in_schema, in_table);
         DravoMetadataCache::GetColumnsMetadataFromZevo(in_catalog, in_schema, table->GetZevoName(),
                                                        io_columns);
+        // Zevo's table takes NULL anywhere: the columns declared NOT NULL are described so here.
+        for (korva_uint16 i = before; i < io_columns.GetColumnCount(); ++i)
+        {
+            if (table->IsNotNullColumn(static_cast<korva_uint16>(i - before)))
+            {
+                io_columns.GetColumn(i)->GetColumnMetadata()->m_nullable = DSI::DSI_NO_NULLS;
+            }
+        }
     }
     if (io_columns.GetColumnCount() > before)
     {

@@ -117,6 +117,14 @@ void DravoTemporaryTable::AppendRow()
     const korva_uint16 count = table->GetColumnCount();
     m_rowCells.assign(count, std::string());
     m_isBinaryCell.assign(count, false);
+    if (m_isNotNull.size() != count)
+    {
+        m_isNotNull.assign(count, false);
+        for (korva_uint16 i = 0; i < count; ++i)
+        {
+            m_isNotNull[i] = table->IsNotNullColumn(i);
+        }
+    }
     m_isRowStarted = true;
 }
 
@@ -133,6 +141,15 @@ bool DravoTemporaryTable::WriteData(korva_uint16 in_column, Support::SqlData* in
     std::string& cell = m_rowCells[in_column];
     if (in_isDefault || (nullptr == in_data) || in_data->IsNull())
     {
+        if (m_isNotNull[in_column])
+        {
+            // Zevo would store it: the column's NOT NULL is the driver's to keep.
+            const Support::korva_wstring column =
+                m_manager.GetLockedZevoTemporaryTable(m_schema, m_tableName)->GetColumnName(in_column);
+            throw Support::ErrorException(Support::DIAG_23000, DRAVO_COMPONENT_ID,
+                                          Support::korva_wstring("TempTableNullIntoNotNullColumn"),
+                                          {column, DravoUtils::FromUTF8(m_tableName)}, -1, -1);
+        }
         // A column's default is NULL: Zevo tables have no defaults.
         cell = TEMP_TABLE_NULL_MARKER;
         m_isBinaryCell[in_column] = false;

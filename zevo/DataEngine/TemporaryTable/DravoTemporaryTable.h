@@ -33,7 +33,8 @@ public:
     void AppendRow() override;
 
     // Sets or extends the column's cell with the value's escaped text (a binary value's bytes, kept
-    // until the row ends); never truncates.
+    // until the row ends); never truncates. NULL (or the default, NULL) into a column declared NOT
+    // NULL raises 23000 naming the column, and the row is not written.
     bool WriteData(korva_uint16 in_column, Support::SqlData* in_data, korva_int32 in_offset,
                    bool in_isDefault) override;
 
@@ -70,6 +71,8 @@ private:
     std::vector<std::string> m_rowCells;
     // Whether each cell holds a binary value's raw bytes, encoded only when the row is written.
     std::vector<bool> m_isBinaryCell;
+    // Whether each column was declared NOT NULL: a NULL or a default (NULL) for it is refused.
+    std::vector<bool> m_isNotNull;
     std::string m_conversionText;
     // The table opened, told apart from a later one of the same name.
     korva_uint64 m_creationNumber;

@@ -1,5 +1,6 @@
 #include "zevo/DataEngine/TemporaryTable/DravoZevoTemporaryTable.h"
 
+#include "dsi/Data/IColumn.h"
 #include "dsi/Data/IColumns.h"
 #include "support/ErrorException.h"
 #include "zevo/DataEngine/DravoTable.h"
@@ -155,6 +156,14 @@ korva_uint16 DravoZevoTemporaryTable::CreateTable(DSI::IColumns* in_columns, IDr
     }
     m_isZevoTableCreated = true;
     m_columnCount = in_columns->GetColumnCount();
+    m_isNotNull.assign(m_columnCount, false);
+    m_columnNames.assign(m_columnCount, Support::korva_wstring());
+    for (korva_uint16 i = 0; i < m_columnCount; ++i)
+    {
+        DSI::IColumn* column = in_columns->GetColumn(i);
+        m_isNotNull[i] = DSI::DSI_NO_NULLS == column->IsNullable();
+        column->GetName(m_columnNames[i]);
+    }
     return m_columnCount;
 }
 

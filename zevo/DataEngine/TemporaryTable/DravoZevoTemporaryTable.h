@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Korva
 {
@@ -91,6 +92,16 @@ public:
     const std::string& GetOdbcName() const { return m_odbcName; }
     const std::string& GetSchemaName() const { return m_schemaName; }
     korva_uint16 GetColumnCount() const { return m_columnCount; }
+    // Whether the column (from 0) was declared NOT NULL; Zevo's own table does not keep that.
+    bool IsNotNullColumn(korva_uint16 in_column) const
+    {
+        return (in_column < m_isNotNull.size()) && m_isNotNull[in_column];
+    }
+    // The column's name as CREATE TABLE gave it (from 0).
+    Support::korva_wstring GetColumnName(korva_uint16 in_column) const
+    {
+        return (in_column < m_columnNames.size()) ? m_columnNames[in_column] : Support::korva_wstring();
+    }
     // Tells this table apart from an earlier table of the same names in the same session.
     korva_uint64 GetCreationNumber() const { return m_creationNumber; }
     const std::string& GetLoadPath() const { return m_loadPath; }
@@ -130,6 +141,8 @@ private:
     korva_uint64 m_creationNumber;
     korva_uint32 m_fileCount;
     korva_uint16 m_columnCount;
+    std::vector<bool> m_isNotNull;
+    std::vector<Support::korva_wstring> m_columnNames;
     bool m_isFileCreated;
     bool m_isAtBatchStart;
     bool m_isZevoTableCreated;
