@@ -8,7 +8,10 @@
 // decimals, narrow and wide text, dates and NULL run through the driver, each read narrow, wide or
 // both by column, and SQLite answers the same question; the rows are compared as multisets,
 // numbers by value. A refusal, a crash, a read with a warning or any other difference fails. A
-// statement in three (and the statements that make and fill the tables) holds block comments.
+// statement in three (and the statements that make and fill the tables) holds block comments. A
+// statement's values are bound, or sent at execution (SQLParamData, SQLPutData) in one piece or,
+// text, in pieces (an empty one first, then a character at a time), by turns drawn apart from the
+// statements.
 //
 // Every statement over the environment table is the engine's; one over temporary tables only is
 // the engine's when ZevoQL cannot say it (CASE, CAST to DECIMAL(p,s), a join with the environment
@@ -37,6 +40,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1013,12 +1017,12 @@ private:
         }
     }
 
-    // Markers in the select list: alone (a text bound narrow or wide reads as itself) and in
-    // arithmetic beside a column of their kind.
+    // Markers in the select list: alone (a text bound narrow or wide reads as itself), in
+    // arithmetic beside a column of their kind, and such arithmetic under COALESCE or NULLIF.
     Dual MarkerProjection()
     {
         Dual list = MarkerOf(Kind::TEXT);
-        switch (Pick(3))
+        switch (Pick(5))
         {
         case 0:
             list = list + ", m + " + MarkerOf(Kind::DECIMAL);
@@ -1026,6 +1030,20 @@ private:
         case 1:
             list = list + ", d * " + MarkerOf(Kind::APPROXIMATE);
             break;
+        case 2:
+        {
+            static const char* const operators[] = {" * ", " + ", " - "};
+            const std::string op = operators[Pick(3)];
+            const Dual arithmetic = "m" + op + MarkerOf(Kind::DECIMAL);
+            list = list + ", COALESCE(" + arithmetic + ", m), COALESCE(" + arithmetic + Dual(", 0)");
+            break;
+        }
+        case 3:
+        {
+            const Dual arithmetic = "k * " + MarkerOf(Pick(2) ? Kind::DECIMAL : Kind::INTEGER);
+            list = list + ", NULLIF(" + arithmetic + ", 0), COALESCE(NULLIF(" + arithmetic + ", 0), k)";
+            break;
+        }
         default:
             list = list + ", k - " + MarkerOf(Kind::INTEGER);
             break;
@@ -1290,7 +1308,9 @@ private:
         if (0 == Pick(3))
         {
             // The numeric rows only: their values read as numbers (rule environment values).
-            return Dual("SELECT ENVKEY, CAST(ENVVALUE AS INTEGER) + ") + MarkerOf(Kind::INTEGER) +
+            const Dual number("CAST(ENVVALUE AS INTEGER)");
+            return "SELECT ENVKEY, " + number + " + " + MarkerOf(Kind::INTEGER) + ", COALESCE(" + number +
+                   " * " + MarkerOf(Kind::DECIMAL) + ", " + number + ")" +
                    Dual(", CAST(ENVVALUE AS DECIMAL(6,1)) FROM ZEVO_SYSTEM.ZEVO_SYSTEM WHERE ENVKEY LIKE "
                         "'dq.i%'",
                         ", round(CAST(ENVVALUE AS REAL), 1) FROM env WHERE ENVKEY LIKE 'dq.i%'");
@@ -1430,9 +1450,18 @@ class EngineRoadDifferentialTest : public ZevoDriverManager::ZevoDriverManagerFi
 {
 protected:
     EngineRoadDifferentialTest()
-        : m_seed(Setting("ZEVO_ENGINE_DIFF_SEED", 83)), m_generator(m_seed), m_tables(m_generator.Tables())
+        : m_seed(Setting("ZEVO_ENGINE_DIFF_SEED", 83)), m_generator(m_seed), m_tables(m_generator.Tables()),
+          m_sendRandom(static_cast<std::mt19937::result_type>(m_seed + 2))
     {
     }
+
+    // How a statement's values reach the driver.
+    enum SendWay
+    {
+        SEND_BOUND,
+        SEND_ONE_PIECE,
+        SEND_PIECES
+    };
 
     std::vector<std::string> ServerArguments() const override { return {"--hdfs-root", m_hdfs.Root()}; }
 
@@ -1511,21 +1540,29 @@ protected:
         SQLRETURN result = EngineRoadText::PrepareUtf8(m_statement, in_statement.m_odbc);
         std::vector<Parameter> parameters = in_statement.m_parameters;
         std::vector<SQLLEN> lengths(parameters.size(), 0);
+        const bool isAtExecution = SEND_BOUND != m_sendWay;
         for (std::size_t p = 0; SQL_SUCCEEDED(result) && (p < parameters.size()); ++p)
         {
             Parameter& value = parameters[p];
             const bool text = (SQL_C_CHAR == value.m_cType) || (SQL_C_WCHAR == value.m_cType);
-            lengths[p] = value.m_isNull ? SQL_NULL_DATA
-                         : text         ? static_cast<SQLLEN>(value.m_bytes.size())
-                                        : 0;
+            lengths[p] = isAtExecution    ? SQL_DATA_AT_EXEC
+                         : value.m_isNull ? SQL_NULL_DATA
+                         : text           ? static_cast<SQLLEN>(value.m_bytes.size())
+                                          : 0;
+            // Sent at execution, the buffer pointer is the token SQLParamData gives back.
+            SQLPOINTER data = isAtExecution ? reinterpret_cast<SQLPOINTER>(static_cast<std::intptr_t>(p + 1))
+                                            : static_cast<SQLPOINTER>(value.m_bytes.data());
             result = SQLBindParameter(m_statement, static_cast<SQLUSMALLINT>(p + 1), SQL_PARAM_INPUT,
-                                      value.m_cType, value.m_sqlType, value.m_size, value.m_digits,
-                                      value.m_bytes.data(), static_cast<SQLLEN>(value.m_bytes.size()),
-                                      &lengths[p]);
+                                      value.m_cType, value.m_sqlType, value.m_size, value.m_digits, data,
+                                      static_cast<SQLLEN>(value.m_bytes.size()), &lengths[p]);
         }
         if (SQL_SUCCEEDED(result))
         {
             result = SQLExecute(m_statement);
+        }
+        if (isAtExecution && (SQL_NEED_DATA == result))
+        {
+            result = SendAtExecution(parameters, out_failure);
         }
         if (SQL_SUCCESS != result)
         {
@@ -1561,6 +1598,51 @@ protected:
             return false;
         }
         return true;
+    }
+
+    // Answers SQLParamData's requests with the values, text in pieces when m_sendWay asks; the
+    // answer of the last SQLParamData, or of the SQLPutData that failed.
+    SQLRETURN SendAtExecution(std::vector<Parameter>& io_parameters, std::string& out_failure)
+    {
+        SQLRETURN result = SQL_NEED_DATA;
+        SQLPOINTER token = nullptr;
+        while (SQL_NEED_DATA == (result = SQLParamData(m_statement, &token)))
+        {
+            const std::size_t index = static_cast<std::size_t>(reinterpret_cast<std::intptr_t>(token)) - 1;
+            if (index >= io_parameters.size())
+            {
+                out_failure = "SQLParamData gave an unknown token";
+                return SQL_ERROR;
+            }
+            Parameter& value = io_parameters[index];
+            char* bytes = value.m_bytes.data();
+            const SQLLEN size = static_cast<SQLLEN>(value.m_bytes.size());
+            const bool text = (SQL_C_CHAR == value.m_cType) || (SQL_C_WCHAR == value.m_cType);
+            SQLRETURN put = SQL_SUCCESS;
+            if (value.m_isNull)
+            {
+                put = SQLPutData(m_statement, nullptr, SQL_NULL_DATA);
+            }
+            else if ((SEND_ONE_PIECE == m_sendWay) || !text)
+            {
+                put = SQLPutData(m_statement, bytes, size);
+            }
+            else
+            {
+                // A UTF-16 unit or a byte at a time: a narrow character beyond ASCII comes in pieces.
+                const SQLLEN unit = (SQL_C_WCHAR == value.m_cType) ? 2 : 1;
+                put = SQLPutData(m_statement, bytes, 0);
+                for (SQLLEN at = 0; (SQL_SUCCESS == put) && (at < size); at += unit)
+                {
+                    put = SQLPutData(m_statement, bytes + at, unit);
+                }
+            }
+            if (SQL_SUCCESS != put)
+            {
+                return put;
+            }
+        }
+        return result;
     }
 
     // Whether the statement just run went to Zevo as generated text rather than being answered by
@@ -1605,11 +1687,13 @@ protected:
         return "SQLite: " + RowsText(expected) + "\ndriver: " + RowsText(actual);
     }
 
-    static std::string Described(const Statement& in_statement, int in_read)
+    std::string Described(const Statement& in_statement, int in_read) const
     {
         static const char* const reads[] = {"narrow", "wide", "narrow and wide by turns"};
-        std::string text =
-            in_statement.m_odbc + "\n  SQLite: " + in_statement.m_sqlite + "\n  read " + reads[in_read];
+        static const char* const ways[] = {"bound", "sent at execution in one piece",
+                                           "sent at execution in pieces"};
+        std::string text = in_statement.m_odbc + "\n  SQLite: " + in_statement.m_sqlite + "\n  read " +
+                           reads[in_read] + ", values " + ways[m_sendWay];
         for (std::size_t p = 0; p < in_statement.m_parameters.size(); ++p)
         {
             const Parameter& parameter = in_statement.m_parameters[p];
@@ -1625,6 +1709,9 @@ protected:
     std::vector<EngineCase> m_tables;
     Korva::EngineCases::SqliteMirror m_sqlite;
     std::string m_failure;
+    // Drawn apart from the statements, so that a seed makes the same statements whichever way.
+    std::mt19937 m_sendRandom;
+    SendWay m_sendWay = SEND_BOUND;
 };
 
 TEST_F(EngineRoadDifferentialTest, GeneratedStatementsAgreeWithSQLite)
@@ -1640,6 +1727,7 @@ TEST_F(EngineRoadDifferentialTest, GeneratedStatementsAgreeWithSQLite)
     {
         const Statement statement = m_generator.Next();
         const int read = m_generator.Pick(3);
+        m_sendWay = static_cast<SendWay>(std::uniform_int_distribution<int>(0, 2)(m_sendRandom));
         const std::string difference = Difference(statement, read);
         ++compared;
         onEngine += WentToZevo() ? 0 : 1;
