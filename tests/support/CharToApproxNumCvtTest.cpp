@@ -107,8 +107,12 @@ TEST_P(CharToApproxNumTest, FloatRange)
     Parse<float>("3.4028234663852886e38", CLEAN, std::numeric_limits<float>::max());
     Parse<float>("3.5e38", OOR, 0.0f, 0);
     Parse<float>("  -3.5e38", OOR, 0.0f, 1);
-    Parse<float>("1e-40", CLEAN, 0.0f);
-    Parse<float>("-1e-40", CLEAN, 0.0f);
+    // Below the smallest normal float: the nearest subnormal, zero only past half the smallest.
+    Parse<float>("1e-40", CLEAN, 1e-40f);
+    Parse<float>("-1e-40", CLEAN, -1e-40f);
+    Parse<float>("1.4e-45", CLEAN, std::numeric_limits<float>::denorm_min());
+    Parse<float>("1e-46", CLEAN, 0.0f);
+    Parse<float>("-1e-46", CLEAN, 0.0f);
     Parse<float>("-0", CLEAN, 0.0f);
     Parse<float>("0.1", CLEAN, static_cast<float>(0.1));
     Parse<float>("1e999", OOR, 0.0f, 0);
@@ -119,8 +123,16 @@ TEST_P(CharToApproxNumTest, DoubleRange)
     Parse<double>("1.7976931348623157e308", CLEAN, std::numeric_limits<double>::max());
     Parse<double>("1e309", OOR, 0.0, 0);
     Parse<double>("-1e309", OOR, 0.0, 1);
-    Parse<double>("4.9e-324", CLEAN, 0.0);
-    Parse<double>("-2e-310", CLEAN, 0.0);
+    // Below the smallest normal double: the nearest subnormal, as a double holds it; a magnitude
+    // that rounds to zero is positive zero, and nothing there is out of range.
+    Parse<double>("1e-310", CLEAN, 1e-310);
+    Parse<double>("-2e-310", CLEAN, -2e-310);
+    Parse<double>("2.2250738585072011e-308", CLEAN, 2.2250738585072011e-308);
+    Parse<double>("4.9e-324", CLEAN, std::numeric_limits<double>::denorm_min());
+    Parse<double>("2.4703282292062328e-324", CLEAN, std::numeric_limits<double>::denorm_min());
+    Parse<double>("2.4703282292062327e-324", CLEAN, 0.0);
+    Parse<double>("-1e-400", CLEAN, 0.0);
+    Parse<double>("2.2250738585072014e-308", CLEAN, std::numeric_limits<double>::min());
     Parse<double>("0.1", CLEAN, 0.1);
 }
 

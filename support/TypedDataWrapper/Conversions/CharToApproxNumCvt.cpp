@@ -49,16 +49,15 @@ ConversionResult* OutOfRange(char in_first)
                                                                                 : CONV_OVERFLOW_TOO_LARGE);
 }
 
-// The smallest normal magnitude, below which a value becomes positive zero, and the largest finite.
+// The largest finite magnitude: beyond it a value is out of range. A magnitude below the smallest
+// normal one is a value the type holds too, as the nearest subnormal.
 template <typename T> struct ApproxLimits;
 template <> struct ApproxLimits<float>
 {
-    static constexpr double tiny = 1.1754943508222875e-38;
     static constexpr double largest = 3.4028234663852886e38;
 };
 template <> struct ApproxLimits<double>
 {
-    static constexpr double tiny = 2.2250738585072014e-308;
     static constexpr double largest = DBL_MAX;
 };
 } // namespace
@@ -106,20 +105,17 @@ ConversionResult* StringToApproxNum(const char* in_text, unsigned int in_length,
             return ConversionResult::INVALID_CHAR_VAL_FOR_CAST();
         }
     }
-    if ((end == copy.c_str()) || ((-ApproxLimits<T>::tiny < value) && (value < ApproxLimits<T>::tiny)))
+    if (end == copy.c_str())
     {
-        if (end == copy.c_str())
-        {
-            return ConversionResult::INVALID_CHAR_VAL_FOR_CAST();
-        }
-        *out_value = T(0);
-        return nullptr;
+        return ConversionResult::INVALID_CHAR_VAL_FOR_CAST();
     }
     if ((value > ApproxLimits<T>::largest) || (value < -ApproxLimits<T>::largest))
     {
         return OutOfRange(text[0]);
     }
-    *out_value = static_cast<T>(value);
+    // A zero, also one that a too small magnitude rounds to, is positive zero.
+    const T stored = static_cast<T>(value);
+    *out_value = (T(0) == stored) ? T(0) : stored;
     return nullptr;
 }
 

@@ -1,0 +1,120 @@
+// Facts an application reads from the driver and trusts, through unixODBC against the test
+// ZevoServer2, each test with the rule it checks.
+#include "ShellCommand.h"
+#include "ZevoDriverManagerFixture.h"
+#include "tests/zevo/WebHdfsTestServer.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace
+{
+using ZevoDriverManager::U;
+using ZevoDriverManager::ZevoDriverManagerFixture;
+
+class ZevoFactsTest : public ZevoDriverManagerFixture
+{
+protected:
+    // A statement of its own on the connection.
+    SQLHSTMT NewStatement()
+    {
+        SQLHSTMT statement = nullptr;
+        EXPECT_EQ(SQL_SUCCESS, SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement));
+        return statement;
+    }
+};
+
+// Text read as a floating-point number is the nearest one the C type holds, a subnormal one too,
+// without a warning; only a magnitude beyond the type's range is 22003. Read from a text column
+// and written from a text bound to a DOUBLE marker, narrow and wide.
+TEST_F(ZevoFactsTest, TextBecomesTheNearestFloatingPointNumberSubnormalsKept)
+{
+    struct Case
+    {
+        const char* m_text;
+        SQLSMALLINT m_cType;
+        double m_expected;   // read as the C type, then widened
+        const char* m_state; // "" for SQL_SUCCESS
+    };
+    const Case cases[] = {
+        {"1e-310", SQL_C_DOUBLE, 1e-310, ""},
+        {"-2.2250738585072011e-308", SQL_C_DOUBLE, -2.2250738585072011e-308, ""},
+        {"4.9406564584124654e-324", SQL_C_DOUBLE, std::numeric_limits<double>::denorm_min(), ""},
+        {"1e-400", SQL_C_DOUBLE, 0.0, ""},
+        {"1e309", SQL_C_DOUBLE, 0.0, "22003"},
+        {"1e-40", SQL_C_FLOAT, static_cast<double>(1e-40f), ""},
+        {"1e-46", SQL_C_FLOAT, 0.0, ""},
+        {"1e39", SQL_C_FLOAT, 0.0, "22003"},
+    };
+    Connect("UseNativeQuery=0;");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_text);
+        for (const bool isWide : {false, true})
+        {
+            SCOPED_TRACE(isWide ? "wide" : "narrow");
+            const std::string sql = std::string("SELECT '") + c.m_text + "'";
+            std::u16string wide = U(sql);
+            ASSERT_EQ(SQL_SUCCESS,
+                      isWide ? SQLExecDirectW(m_statement, reinterpret_cast<SQLWCHAR*>(wide.data()), SQL_NTS)
+                             : SQLExecDirect(m_statement, (SQLCHAR*)sql.c_str(), SQL_NTS))
+                << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            double asDouble = -1;
+            float asFloat = -1;
+            SQLLEN indicator = 0;
+            const SQLRETURN result = (SQL_C_DOUBLE == c.m_cType)
+                                         ? SQLGetData(m_statement, 1, SQL_C_DOUBLE, &asDouble, 0, &indicator)
+                                         : SQLGetData(m_statement, 1, SQL_C_FLOAT, &asFloat, 0, &indicator);
+            const double value = (SQL_C_DOUBLE == c.m_cType) ? asDouble : static_cast<double>(asFloat);
+            if ('\0' == c.m_state[0])
+            {
+                EXPECT_EQ(SQL_SUCCESS, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+                EXPECT_EQ(c.m_expected, value);
+            }
+            else
+            {
+                EXPECT_EQ(SQL_ERROR, result);
+                EXPECT_EQ(c.m_state, State());
+            }
+            SQLFreeStmt(m_statement, SQL_CLOSE);
+        }
+    }
+    // The other direction: a text bound to a DOUBLE marker goes as the nearest double.
+    for (const Case& c : cases)
+    {
+        if (SQL_C_DOUBLE != c.m_cType)
+        {
+            continue;
+        }
+        SCOPED_TRACE(std::string("bound ") + c.m_text);
+        SQLLEN length = SQL_NTS;
+        ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_DOUBLE, 15,
+                                                0, const_cast<char*>(c.m_text), 0, &length));
+        const SQLRETURN executed = SQLExecDirect(m_statement, (SQLCHAR*)"SELECT ? + 0", SQL_NTS);
+        if ('\0' != c.m_state[0])
+        {
+            EXPECT_EQ(SQL_ERROR, executed);
+            EXPECT_EQ(c.m_state, State());
+            SQLFreeStmt(m_statement, SQL_CLOSE);
+            continue;
+        }
+        ASSERT_EQ(SQL_SUCCESS, executed) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        double value = -1;
+        SQLLEN indicator = 0;
+        EXPECT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 1, SQL_C_DOUBLE, &value, 0, &indicator));
+        EXPECT_EQ(c.m_expected, value);
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+    }
+    SQLFreeStmt(m_statement, SQL_RESET_PARAMS);
+}
+
+} // namespace
