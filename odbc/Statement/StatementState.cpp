@@ -456,9 +456,23 @@ void StatementState::SQLDescribeColW(SQLUSMALLINT in_column, SQLWCHAR* out_name,
     }
     if (nullptr != out_decimalDigits)
     {
-        const SQLSMALLINT field = ((SQL_TYPE_TIMESTAMP == conciseType) || (SQL_TIMESTAMP == conciseType))
-                                      ? SQL_DESC_PRECISION
-                                      : SQL_DESC_SCALE;
+        // A type with seconds counts its fractional-second digits in its precision.
+        SQLSMALLINT field = SQL_DESC_SCALE;
+        switch (conciseType)
+        {
+        case SQL_TIME:
+        case SQL_TYPE_TIME:
+        case SQL_TIMESTAMP:
+        case SQL_TYPE_TIMESTAMP:
+        case SQL_INTERVAL_SECOND:
+        case SQL_INTERVAL_DAY_TO_SECOND:
+        case SQL_INTERVAL_HOUR_TO_SECOND:
+        case SQL_INTERVAL_MINUTE_TO_SECOND:
+            field = SQL_DESC_PRECISION;
+            break;
+        default:
+            break;
+        }
         SQLSMALLINT digits = 0;
         ird->GetField(nullptr, in_column, field, &digits, 0, nullptr, false);
         *out_decimalDigits = digits;

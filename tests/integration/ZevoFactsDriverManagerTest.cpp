@@ -31,6 +31,56 @@ protected:
     }
 };
 
+// The environment table is the SQL engine's, whose literals keep their fractional seconds. ODBC:
+// the decimal digits of a type with seconds are its fractional-second digits, narrow and wide.
+TEST_F(ZevoFactsTest, DecimalDigitsOfATypeWithSecondsAreItsFractionalSecondDigits)
+{
+    struct Case
+    {
+        const char* m_literal;
+        SQLSMALLINT m_type;
+        SQLULEN m_size; // 0: not looked at
+        SQLSMALLINT m_digits;
+    };
+    const Case cases[] = {
+        {"TIME '10:11:12.500'", SQL_TYPE_TIME, 12, 3},
+        {"{t '10:11:12'}", SQL_TYPE_TIME, 8, 0},
+        {"TIMESTAMP '2024-01-01 10:11:12.500'", SQL_TYPE_TIMESTAMP, 23, 3},
+        {"{ts '2024-01-01 10:11:12'}", SQL_TYPE_TIMESTAMP, 19, 0},
+        {"12.5", SQL_DECIMAL, 3, 1},
+        {"INTERVAL '12.25' SECOND(2, 2)", SQL_INTERVAL_SECOND, 5, 2},
+        {"INTERVAL '1:02.5' MINUTE TO SECOND(1)", SQL_INTERVAL_MINUTE_TO_SECOND, 0, 1},
+    };
+    Connect("UseNativeQuery=0;");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_literal);
+        const std::string sql = std::string("SELECT ") + c.m_literal + " FROM ZEVO_SYSTEM.ZEVO_SYSTEM";
+        ExecDirect(sql);
+        for (const bool isWide : {false, true})
+        {
+            SCOPED_TRACE(isWide ? "wide" : "narrow");
+            SQLSMALLINT type = 0;
+            SQLULEN size = 0;
+            SQLSMALLINT digits = -1;
+            SQLSMALLINT nullable = 0;
+            SQLSMALLINT nameLength = 0;
+            const SQLRETURN result = isWide ? SQLDescribeColW(m_statement, 1, nullptr, 0, &nameLength, &type,
+                                                              &size, &digits, &nullable)
+                                            : SQLDescribeCol(m_statement, 1, nullptr, 0, &nameLength, &type,
+                                                             &size, &digits, &nullable);
+            ASSERT_EQ(SQL_SUCCESS, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            EXPECT_EQ(c.m_type, type);
+            if (0 != c.m_size)
+            {
+                EXPECT_EQ(c.m_size, size);
+            }
+            EXPECT_EQ(c.m_digits, digits);
+        }
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+    }
+}
+
 // Text read as a floating-point number is the nearest one the C type holds, a subnormal one too,
 // without a warning; only a magnitude beyond the type's range is 22003. Read from a text column
 // and written from a text bound to a DOUBLE marker, narrow and wide.
