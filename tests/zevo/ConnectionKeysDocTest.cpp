@@ -2,6 +2,7 @@
 // key table is in it with its aliases, type and default, every key in it has a row, each default it
 // gives is what the driver uses when the key is absent, and the odbc.ini template agrees with it.
 #include "ZevoTestEnvironment.h"
+#include "dsi/Diagnostics/DSILog.h"
 #include "dsi/Driver/DSIDriverSingleton.h"
 #include "dsi/Driver/IDriver.h"
 #include "dsi/Handles/DSIDriverFactory.h"
@@ -349,5 +350,51 @@ TEST_F(ConnectionKeysDocTest, TheOdbcIniTemplateAgreesWithTheDocument)
         }
     }
     EXPECT_GT(settings, 30);
+}
+// The LogLevel names the reference and the ini template offer are names the driver reads, each as
+// a level that logs (OFF aside), and the name they say means OFF does: a name the driver does not
+// know turns logging off.
+TEST(LogLevelDocTest, EveryLevelNameOfferedIsReadAsALevel)
+{
+    using Korva::DSI::DSILog;
+    using Korva::Support::LOG_OFF;
+    const std::string doc = ReadFile(std::string(ZEVO_SOURCE_DIR) + "/docs/connection-keys.md");
+    const size_t rowStart = doc.find("| `LogLevel` |");
+    ASSERT_NE(std::string::npos, rowStart);
+    const std::string row = doc.substr(rowStart, doc.find('\n', rowStart) - rowStart);
+    const std::string ini =
+        ReadFile(std::string(ZEVO_SOURCE_DIR) + "/resources/config/korva.zevoodbc.ini.in");
+    const size_t commentStart = ini.find("LogLevel is");
+    ASSERT_NE(std::string::npos, commentStart);
+    const std::string comment =
+        ini.substr(commentStart, ini.find("\n# The logs", commentStart) - commentStart);
+    struct Text
+    {
+        const char* m_where;
+        std::string m_text;
+        std::regex m_name;
+    };
+    for (const Text& t : {Text{"docs/connection-keys.md", row, std::regex("`([A-Z_]*[A-Z])`")},
+                          Text{"korva.zevoodbc.ini.in", comment, std::regex("\\b([A-Z]{3,})\\b")}})
+    {
+        SCOPED_TRACE(t.m_where);
+        const size_t otherwise = t.m_text.find("Any other name");
+        ASSERT_NE(std::string::npos, otherwise) << "says what any other name means: " << t.m_text;
+        const std::string offered = t.m_text.substr(0, otherwise);
+        const std::string rest = t.m_text.substr(otherwise);
+        std::set<std::string> names;
+        for (std::sregex_iterator it(offered.begin(), offered.end(), t.m_name), end; it != end; ++it)
+        {
+            names.insert((*it)[1]);
+        }
+        EXPECT_EQ(1u, names.count("WARNING")) << offered;
+        for (const std::string& name : names)
+        {
+            const auto level = DSILog::ConvertStringToLogLevel(name);
+            EXPECT_EQ(name == "OFF", level == LOG_OFF) << name;
+        }
+        EXPECT_NE(std::string::npos, rest.find("WARN")) << rest;
+        EXPECT_EQ(LOG_OFF, DSILog::ConvertStringToLogLevel(std::string("WARN")));
+    }
 }
 } // namespace ZEVO_UNITY_ID
