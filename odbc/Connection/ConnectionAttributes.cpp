@@ -228,6 +228,17 @@ AttributeData* ConnectionAttributes::GetODBCAttribute(SQLINTEGER in_attribute)
     return (kept == m_values.end()) ? nullptr : kept->second;
 }
 
+AttributeData* ConnectionAttributes::GetStatementDefault(SQLINTEGER in_attribute)
+{
+    CriticalSectionGuard guard(m_criticalSection);
+    if (!StatementAttributesInfo::s_instance.IsStatementAttribute(in_attribute))
+    {
+        return nullptr;
+    }
+    std::map<korva_int32, AttributeData*>::iterator kept = m_values.find(in_attribute);
+    return (kept == m_values.end()) ? nullptr : kept->second;
+}
+
 bool ConnectionAttributes::IsConnectionAttributeSet(SQLINTEGER in_attribute)
 {
     CriticalSectionGuard guard(m_criticalSection);

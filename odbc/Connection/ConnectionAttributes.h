@@ -35,6 +35,11 @@ public:
     // The value the ODBC layer keeps, or null.
     Support::AttributeData* GetODBCAttribute(SQLINTEGER in_attribute);
 
+    // A statement option the application set on the connection (as an ODBC 2 application sets
+    // SQL_MAX_ROWS or SQL_QUERY_TIMEOUT), the default of the statements allocated later; null when
+    // it set none.
+    Support::AttributeData* GetStatementDefault(SQLINTEGER in_attribute);
+
     bool IsConnectionAttributeSet(SQLINTEGER in_attribute);
     bool IsCustomAttribute(SQLINTEGER in_attribute);
     Support::AttributeType GetCustomAttributeType(SQLINTEGER in_attribute);

@@ -72,6 +72,7 @@ Statement::Statement(void* in_handle, Connection* in_connection)
         m_diagManager.SetLocale(in_connection->GetDiagManager()->GetLocale());
         m_diagManager.SetIs2x(in_connection->GetDiagManager()->Is2x());
         MakeImplicitDescriptors(messageSource);
+        m_attributes->SetDescriptorDefaults();
         m_cursorName =
             s_reservedCursorNamePrefixes[0] + Support::NumberConverter::ConvertUIntNativeToWString(
                                                   reinterpret_cast<korva_unsigned_native>(in_handle));

@@ -151,11 +151,16 @@ void StatementAttributes::SetDSIStmtPropDefaults()
     for (korva_int32 attribute : StatementAttributesInfo::s_instance.GetDSIOnlyAttributes())
     {
         DSI::DSIStmtPropertyKey key;
-        if (!GetDSIKey(attribute, key) || !m_connectionAttributes->IsConnectionAttributeSet(attribute))
+        if (!GetDSIKey(attribute, key))
         {
             continue;
         }
-        AttributeData* connectionValue = m_connectionAttributes->GetAttribute(attribute);
+        // A statement option set on the connection is every later statement's default.
+        AttributeData* connectionValue = m_connectionAttributes->GetStatementDefault(attribute);
+        if ((nullptr == connectionValue) && m_connectionAttributes->IsConnectionAttributeSet(attribute))
+        {
+            connectionValue = m_connectionAttributes->GetAttribute(attribute);
+        }
         if (nullptr == connectionValue)
         {
             continue;
@@ -164,6 +169,18 @@ void StatementAttributes::SetDSIStmtPropDefaults()
         if (dsiStatement->IsValueSupported(key, copy.get()))
         {
             dsiStatement->SetProperty(key, copy.release());
+        }
+    }
+}
+
+void StatementAttributes::SetDescriptorDefaults()
+{
+    for (korva_int32 attribute :
+         {SQL_ATTR_ROW_BIND_TYPE, SQL_ATTR_ROW_ARRAY_SIZE, SQL_ATTR_PARAM_BIND_TYPE, SQL_ATTR_PARAMSET_SIZE})
+    {
+        if (AttributeData* connectionValue = m_connectionAttributes->GetStatementDefault(attribute))
+        {
+            SetAttribute(attribute, reinterpret_cast<SQLPOINTER>(connectionValue->GetUIntNativeValue()), 0);
         }
     }
 }
@@ -257,7 +274,11 @@ Support::AttributeType StatementAttributes::GetCustomAttributeType(korva_int32 i
 void StatementAttributes::AttributeChanged(korva_int32 in_attribute, void* in_value, korva_int32 in_length)
 {
     const StatementAttributesInfo& info = StatementAttributesInfo::s_instance;
-    if (info.IsNonDSIAttribute(in_attribute) || info.IsDSIOnlyAttribute(in_attribute))
+    // An option set on the connection is set on every statement of it; the descriptors' pointers
+    // stay each statement's own.
+    if (info.IsNonDSIAttribute(in_attribute) || info.IsDSIOnlyAttribute(in_attribute) ||
+        (info.IsDescHeaderAttribute(in_attribute) &&
+         (Support::ATTR_POINTER != info.GetAttributeType(in_attribute))))
     {
         SetAttribute(in_attribute, in_value, in_length);
     }

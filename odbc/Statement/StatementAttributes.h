@@ -63,6 +63,10 @@ public:
     // Puts back the values replaced by substitutions; the cursor states call it on closing.
     void RevertToSavedSettings();
 
+    // The numeric descriptor-header options (SQL_BIND_TYPE among them) the application set on the
+    // connection, applied once the statement's descriptors exist.
+    void SetDescriptorDefaults();
+
     // A new value (owned by the caller) holding the ODBC default of an attribute this store or
     // the data store keeps.
     static Support::AttributeData* GetNewODBCSpecDefaultValue(korva_int32 in_attribute);

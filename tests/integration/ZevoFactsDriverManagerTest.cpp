@@ -167,4 +167,69 @@ TEST_F(ZevoFactsTest, TextBecomesTheNearestFloatingPointNumberSubnormalsKept)
     SQLFreeStmt(m_statement, SQL_RESET_PARAMS);
 }
 
+// ODBC's SQLSetConnectOption: a statement option set on the connection is set on the statements
+// it has and is the default of every statement allocated later, whether set with
+// SQLSetConnectAttr or SQLSetConnectOption (which unixODBC maps to it).
+TEST_F(ZevoFactsTest, StatementOptionsSetOnTheConnectionReachEveryStatementOfIt)
+{
+    struct Case
+    {
+        const char* m_name;
+        SQLUSMALLINT m_option;
+        SQLULEN m_value;
+    };
+    const Case cases[] = {
+        {"SQL_MAX_ROWS", SQL_MAX_ROWS, 7},
+        {"SQL_QUERY_TIMEOUT", SQL_QUERY_TIMEOUT, 11},
+        {"SQL_MAX_LENGTH", SQL_MAX_LENGTH, 300},
+        {"SQL_BIND_TYPE", SQL_BIND_TYPE, 24},
+        {"SQL_NOSCAN", SQL_NOSCAN, SQL_NOSCAN_ON},
+        {"SQL_RETRIEVE_DATA", SQL_RETRIEVE_DATA, SQL_RD_OFF},
+        {"SQL_ROWSET_SIZE", SQL_ROWSET_SIZE, 4},
+        {"SQL_CONCURRENCY", SQL_CONCURRENCY, SQL_CONCUR_READ_ONLY},
+        {"SQL_CURSOR_TYPE", SQL_CURSOR_TYPE, SQL_CURSOR_FORWARD_ONLY},
+    };
+    for (const bool isOdbc2Call : {false, true})
+    {
+        SCOPED_TRACE(isOdbc2Call ? "SQLSetConnectOption" : "SQLSetConnectAttr");
+        TearDown();
+        SetUp();
+        Connect("UseNativeQuery=0;");
+        SQLHSTMT before = m_statement;
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.m_name);
+            const SQLRETURN set = isOdbc2Call ? SQLSetConnectOption(m_connection, c.m_option, c.m_value)
+                                              : SQLSetConnectAttr(m_connection, c.m_option,
+                                                                  reinterpret_cast<SQLPOINTER>(c.m_value), 0);
+            ASSERT_EQ(SQL_SUCCESS, set) << Diagnostic(SQL_HANDLE_DBC, m_connection);
+            SQLHSTMT after = NewStatement();
+            for (SQLHSTMT statement : {before, after})
+            {
+                SCOPED_TRACE(statement == before ? "allocated before" : "allocated after");
+                SQLULEN value = 12345;
+                EXPECT_EQ(SQL_SUCCESS, SQLGetStmtAttr(statement, c.m_option, &value, 0, nullptr))
+                    << Diagnostic(SQL_HANDLE_STMT, statement);
+                EXPECT_EQ(c.m_value, value);
+            }
+            SQLFreeHandle(SQL_HANDLE_STMT, after);
+        }
+        // And the options act: a later statement's result stops at SQL_MAX_ROWS.
+        SQLSetConnectAttr(m_connection, SQL_ATTR_ROW_BIND_TYPE,
+                          reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0);
+        SQLSetConnectAttr(m_connection, SQL_ROWSET_SIZE, reinterpret_cast<SQLPOINTER>(1), 0);
+        SQLSetConnectAttr(m_connection, SQL_ATTR_RETRIEVE_DATA, reinterpret_cast<SQLPOINTER>(SQL_RD_ON), 0);
+        SQLHSTMT later = NewStatement();
+        ASSERT_EQ(SQL_SUCCESS, SQLExecDirect(later, (SQLCHAR*)"SELECT n FROM numbers", SQL_NTS))
+            << Diagnostic(SQL_HANDLE_STMT, later);
+        int rows = 0;
+        while (SQL_SUCCEEDED(SQLFetch(later)))
+        {
+            ++rows;
+        }
+        EXPECT_EQ(7, rows);
+        SQLFreeHandle(SQL_HANDLE_STMT, later);
+    }
+}
+
 } // namespace
