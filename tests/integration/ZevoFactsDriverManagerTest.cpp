@@ -232,4 +232,102 @@ TEST_F(ZevoFactsTest, StatementOptionsSetOnTheConnectionReachEveryStatementOfIt)
     }
 }
 
+// SQLGetInfo answers values ODBC defines: one row count for the whole array (SQL_PARC_NO_BATCH)
+// and a result set of each set of a SELECT (SQL_PAS_BATCH), as the driver gives them.
+TEST_F(ZevoFactsTest, ParameterArrayFactsAreDefinedValuesThatDescribeTheDriver)
+{
+    Connect("UseNativeQuery=0;");
+    SQLUINTEGER rowCounts = 99;
+    SQLUINTEGER selects = 99;
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLGetInfo(m_connection, SQL_PARAM_ARRAY_ROW_COUNTS, &rowCounts, sizeof(rowCounts), nullptr));
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLGetInfo(m_connection, SQL_PARAM_ARRAY_SELECTS, &selects, sizeof(selects), nullptr));
+    EXPECT_EQ(static_cast<SQLUINTEGER>(SQL_PARC_NO_BATCH), rowCounts);
+    EXPECT_EQ(static_cast<SQLUINTEGER>(SQL_PAS_BATCH), selects);
+
+    // A SELECT of three sets: a result set of each, in set order.
+    SQLBIGINT values[3] = {2, 5, 9};
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(3), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0,
+                                            values, 0, nullptr));
+    ExecDirect("SELECT n FROM numbers WHERE n = ?");
+    std::vector<std::string> results;
+    do
+    {
+        std::string rows;
+        while (SQL_SUCCEEDED(SQLFetch(m_statement)))
+        {
+            rows += CharData(1) + ";";
+        }
+        results.push_back(rows);
+    } while (SQL_SUCCESS == SQLMoreResults(m_statement));
+    EXPECT_EQ((std::vector<std::string>{"2;", "5;", "9;"}), results);
+}
+
+// The row counts that follow from SQL_PARC_NO_BATCH: an INSERT of several sets counts them all in
+// one row count, which DBD::ODBC's native array execution (execute_array with
+// odbc_array_operations) takes for the rows the whole array affected. An INSERT takes rows into a
+// temporary table, so the WebHDFS service runs beside the server.
+class ZevoArrayClientTest : public ZevoDriverManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_hdfs.Start());
+        ZevoDriverManagerFixture::SetUp();
+    }
+
+    std::vector<std::string> ServerArguments() const override { return {"--hdfs-root", m_hdfs.Root()}; }
+
+    ZevoTest::WebHdfsTestServer m_hdfs;
+};
+
+TEST_F(ZevoArrayClientTest, AnInsertOfSeveralSetsCountsThemAllInOneRowCount)
+{
+    Connect("UseNativeQuery=0;WebHDFSHost=127.0.0.1;WebHDFSPort=" + std::to_string(m_hdfs.NameNodePort()));
+    ExecDirect("CREATE TABLE \"#sets\" (a INTEGER)");
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    SQLINTEGER values[3] = {1, 2, 3};
+    SQLUSMALLINT statuses[3] = {99, 99, 99};
+    ASSERT_EQ(SQL_SUCCESS,
+              SQLSetStmtAttr(m_statement, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(3), 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_PARAM_STATUS_PTR, statuses, 0));
+    ASSERT_EQ(SQL_SUCCESS, SQLBindParameter(m_statement, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0,
+                                            values, 0, nullptr));
+    ExecDirect("INSERT INTO \"#sets\" VALUES (?)");
+    SQLLEN count = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLRowCount(m_statement, &count));
+    EXPECT_EQ(3, count);
+    EXPECT_EQ(SQL_NO_DATA, SQLMoreResults(m_statement));
+    EXPECT_EQ((std::vector<SQLUSMALLINT>{SQL_PARAM_SUCCESS, SQL_PARAM_SUCCESS, SQL_PARAM_SUCCESS}),
+              (std::vector<SQLUSMALLINT>{statuses[0], statuses[1], statuses[2]}));
+}
+
+TEST_F(ZevoArrayClientTest, DbdOdbcNativeArrayInsertCountsEverySet)
+{
+    if (0 != RunShellCommand("perl -MDBD::ODBC -e 1 >/dev/null 2>&1").m_status)
+    {
+        GTEST_SKIP() << "DBD::ODBC is not installed";
+    }
+    const std::string script = m_configuration->Folder() + "/array.pl";
+    std::ofstream(script) << "use strict; use DBI;\n"
+                             "my $dbh = DBI->connect(\"dbi:ODBC:$ARGV[0]\", '', '',\n"
+                             "    {RaiseError => 1, PrintError => 0, odbc_array_operations => 1});\n"
+                             "$dbh->do('CREATE TABLE \"#arr\" (a INTEGER, b VARCHAR(10))');\n"
+                             "my $sth = $dbh->prepare('INSERT INTO \"#arr\" VALUES (?, ?)');\n"
+                             "my @status;\n"
+                             "my ($tuples, $total) = $sth->execute_array({ArrayTupleStatus => \\@status},\n"
+                             "    [1 .. 5], [qw(a b c d e)]);\n"
+                             "my ($count) = $dbh->selectrow_array('SELECT COUNT(*) FROM \"#arr\"');\n"
+                             "print \"tuples $tuples affected $total rows $count\\n\";\n";
+    const std::string connection =
+        "DRIVER={Zevo};ZevoServerType=2;AuthMech=0;Host=127.0.0.1;Port=" + std::to_string(m_server.Port()) +
+        ";UseNativeQuery=0;WebHDFSHost=127.0.0.1;" + "WebHDFSPort=" + std::to_string(m_hdfs.NameNodePort());
+    const ShellCommandRun run = RunShellCommand(std::string(ZEVO_SANITIZER_PRELOAD) + " timeout 120 perl " +
+                                                script + " '" + connection + "' 2>&1");
+    EXPECT_EQ(0, run.m_status) << run.m_output;
+    EXPECT_NE(std::string::npos, run.m_output.find("tuples 5 affected 5 rows 5")) << run.m_output;
+}
 } // namespace

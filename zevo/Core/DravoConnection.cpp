@@ -277,8 +277,11 @@ void DravoConnection::SetConnectionPropertyValues()
         {DSI_MAX_INDEX_SIZE, 0},
         {DSI_MAX_ROW_SIZE, 0},
         {DSI_MAX_STATEMENT_LEN, 0},
-        {DSI_PARAM_ARRAY_ROW_COUNTS, 0},
-        {DSI_PARAM_ARRAY_SELECTS, 0},
+        // An array of parameter sets gives one row count, the sum of its sets' (what applications
+        // that read SQLRowCount once take for the whole array), and a result set of each set of a
+        // SELECT: 0 would be no value ODBC defines.
+        {DSI_PARAM_ARRAY_ROW_COUNTS, SQL_PARC_NO_BATCH},
+        {DSI_PARAM_ARRAY_SELECTS, SQL_PAS_BATCH},
         {DSI_STATIC_CURSOR_ATTRIBUTES1, 0},
         {DSI_STATIC_CURSOR_ATTRIBUTES2, 0},
         {DSI_SQL92_DATETIME_FUNCTIONS, 0},
