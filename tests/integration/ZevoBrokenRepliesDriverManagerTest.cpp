@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                         R"({"faults": [{"method": "fetchN", "action": "short_rows", "fields": 1}]})",
                         "fetch",
                         "HY000",
-                        "a row of 1 values for a result of 2 columns"},
+                        "a row of 1 values where 2 were expected"},
         // A value holding a tab is one of the ways: which values are whose cannot be told.
         BrokenReplyCase{"ZevoServer1RowOfTooManyValues",
                         1,
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                         R"({"faults": [{"method": "fetchN", "action": "long_rows", "fields": 1}]})",
                         "fetch",
                         "HY000",
-                        "a row of 3 values for a result of 2 columns"},
+                        "a row of 3 values where 2 were expected"},
         // A result without columns has an empty schema; none at all is no answer.
         BrokenReplyCase{
             "ResultSetMetadataWithoutSchema",

@@ -92,13 +92,13 @@ protected:
     // that stands for a missing column.
     std::vector<std::string> Parse(IDravoZevoClient* in_client, const std::string& in_row,
                                    korva_uint32 in_count, bool in_keyValue,
-                                   bool in_mayHaveTrailingValues = false)
+                                   korva_uint32 in_trailingValues = 0)
     {
         DravoRowSetBuffer buffer;
         buffer.m_rows.assign(1, in_row);
         Korva::Dravo::DravoResultSetCurrentRowContext context;
         context.m_columnCount = in_count;
-        context.m_mayHaveTrailingValues = in_mayHaveTrailingValues;
+        context.m_trailingValues = in_trailingValues;
         context.m_currentBuffer = &buffer;
         context.m_currentRow = 0;
         in_client->GetRowReader().ParseCurrentRow(context, in_keyValue);
@@ -428,22 +428,29 @@ TEST_F(DravoThriftZevoClientTest, RowsSplitAtTabsOrAtEqualsSigns)
     {
         EXPECT_EQ(Parse(client, c.m_row, c.m_count, c.m_keyValue), c.m_fields) << c.m_row;
     }
-    // The translated road's text may end its select list in sort keys past the result's columns.
-    EXPECT_EQ((std::vector<std::string>{"a", "b"}), Parse(client, "a\tb\t7", 2, false, true));
+    // The translated road's text may end its select list in sort keys past the result's columns:
+    // they are not read.
+    EXPECT_EQ((std::vector<std::string>{"a", "b"}), Parse(client, "a\tb\t7", 2, false, 1));
+    EXPECT_EQ((std::vector<std::string>{"a", ""}), Parse(client, "a\t\t7\t8", 2, false, 2));
     // The server writes every value once (NULL as its text): a row of fewer is broken, never
-    // NULLs, and a row of more cannot say which values are whose, never its first ones.
+    // NULLs, and a row of more cannot say which values are whose, never its first ones, with or
+    // without sort keys after the columns. The refusal names the count sent and the count expected.
     struct Broken
     {
         std::string m_row;
         korva_uint32 m_count;
+        korva_uint32 m_trailing;
         const char* m_values;
+        const char* m_expected;
     };
-    for (const Broken& b : {Broken{"a\tb", 3, "2"}, Broken{"", 2, "1"}, Broken{"a\tb\tc\td", 2, "4"},
-                            Broken{"a\tb\t", 2, "3"}, Broken{"\t", 1, "2"}})
+    for (const Broken& b : {Broken{"a\tb", 3, 0, "2", "3"}, Broken{"", 2, 0, "1", "2"},
+                            Broken{"a\tb\tc\td", 2, 0, "4", "2"}, Broken{"a\tb\t", 2, 0, "3", "2"},
+                            Broken{"\t", 1, 0, "2", "1"}, Broken{"a\tb\tc\td", 2, 1, "4", "3"},
+                            Broken{"a\tb", 2, 1, "2", "3"}, Broken{"a\t\tb\t7\t8", 3, 1, "5", "4"}})
     {
         try
         {
-            Parse(client, b.m_row, b.m_count, false);
+            Parse(client, b.m_row, b.m_count, false, b.m_trailing);
             ADD_FAILURE() << "a row of another count of values was read: " << b.m_row;
         }
         catch (const Korva::Support::ErrorException& e)
@@ -451,6 +458,7 @@ TEST_F(DravoThriftZevoClientTest, RowsSplitAtTabsOrAtEqualsSigns)
             EXPECT_EQ("DravoRowValueCount", e.GetMessageKeyOrText().GetAsUTF8()) << b.m_row;
             ASSERT_EQ(2u, e.GetMessageParams().size());
             EXPECT_EQ(b.m_values, e.GetMessageParams()[0].GetAsUTF8()) << b.m_row;
+            EXPECT_EQ(b.m_expected, e.GetMessageParams()[1].GetAsUTF8()) << b.m_row;
         }
     }
 }

@@ -527,6 +527,11 @@ TEST_F(DravoValueRetrievalTest, KeyValueRowsSplitAtTheFirstEquals)
 // A server's rows may hold fewer values than its result has columns, or none at all.
 TEST_F(DravoValueRetrievalTest, RowsWithMissingValuesAreRefusedNotReadPast)
 {
+    const std::string SHORT_ROW =
+        "[Korva][Zevo] (100160) The Zevo server sent a row of 1 values where 2 were expected (the result's "
+        "columns and any sort keys the driver added), so the row cannot be read. A row of more values "
+        "usually comes from a text value that holds a tab: ZevoServer1 separates a row's values with "
+        "tabs.";
     IDravoZevoClient* client = Client();
     Korva::Dravo::DravoRowSetBuffer buffer;
     buffer.m_fetchResultsResp.results.rows.assign(2, Korva::Dravo::CLI::TRow());
@@ -538,8 +543,7 @@ TEST_F(DravoValueRetrievalTest, RowsWithMissingValuesAreRefusedNotReadPast)
     std::unique_ptr<Korva::Support::ErrorException> error =
         ErrorOf([&] { client->GetRowReader().RetrieveData(0, 1, data.Get(), 0, -1, context); });
     ASSERT_TRUE(error);
-    EXPECT_EQ("[Korva][Zevo] (100160) The Zevo server sent a row of 1 values for a result of 2 columns.",
-              MessageText(*error));
+    EXPECT_EQ(SHORT_ROW, MessageText(*error));
 
     // The same row as fetched.
     FillCompact(buffer, {{Text("only")}, {}});
@@ -547,8 +551,7 @@ TEST_F(DravoValueRetrievalTest, RowsWithMissingValuesAreRefusedNotReadPast)
     EXPECT_FALSE(client->GetRowReader().RetrieveData(0, 0, data.Get(), 0, -1, context));
     error = ErrorOf([&] { client->GetRowReader().RetrieveData(0, 1, data.Get(), 0, -1, context); });
     ASSERT_TRUE(error);
-    EXPECT_EQ("[Korva][Zevo] (100160) The Zevo server sent a row of 1 values for a result of 2 columns.",
-              MessageText(*error));
+    EXPECT_EQ(SHORT_ROW, MessageText(*error));
     buffer.m_isCompact = false;
 
     // A key=value row without any value: an empty key and no value.

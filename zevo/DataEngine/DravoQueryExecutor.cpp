@@ -1,5 +1,6 @@
 #include "zevo/DataEngine/DravoQueryExecutor.h"
 
+#include "SQLEngine/AETree/AESort.h"
 #include "SQLEngine/AETree/AETreeWalker.h"
 #include "SQLEngine/AETree/Relational/AETable.h"
 #include "SQLEngine/AETree/Statement/AEQuery.h"
@@ -42,6 +43,22 @@ namespace Dravo
 {
 namespace
 {
+// The values a row of the translated text carries past the result's columns: a sort by keys
+// outside the select list writes them there after the columns.
+korva_uint32 TrailingSortKeys(SQLEngine::AEQuery* in_query)
+{
+    SQLEngine::AEQueryOperation* operation = in_query->GetOperand();
+    const SQLEngine::AENodeType type = operation->GetNodeType();
+    if ((SQLEngine::AE_NT_SORT != type) && (SQLEngine::AE_NT_TOP_N_SORT != type))
+    {
+        return 0;
+    }
+    SQLEngine::AESort* sort = operation->GetAsSort();
+    const korva_uint16 written = sort->GetOperand()->GetColumnCount();
+    const korva_uint16 visible = sort->GetColumnCount();
+    return (written > visible) ? static_cast<korva_uint32>(written - visible) : 0;
+}
+
 const char* const NS = "Korva::Dravo";
 const char* const CLS = "DravoQueryExecutor";
 
@@ -104,6 +121,8 @@ DravoQueryExecutor::DravoQueryExecutor(Support::AutoPtr<SQLEngine::AEStatements>
     DravoResultTyping::TypeDivisionsAsDouble(in_statements->GetStatement(0), in_context);
     m_sqlizer = std::move(in_sqlizer);
     m_statements = std::move(in_statements);
+    m_text = DravoRoadText(in_query, DRAVO_ROAD_TRANSLATED, DRAVO_TEXT_RUNS,
+                           TrailingSortKeys(m_statements->GetStatement(0)->GetAsQuery()));
     DescribeColumns();
     m_markerFedColumns = DravoResultTyping::FindMarkerFedColumns(m_statements->GetStatement(0)->GetAsQuery());
     m_computedDecimalColumns = DravoResultTyping::FindComputedDecimalColumns(*m_columns);

@@ -144,7 +144,7 @@ DravoResultSet::DravoResultSet(const DravoRoadText& in_text, DravoStatement& in_
       m_isRowCountResult(IsRowCountResult(in_text.GetText())), m_use(in_text.GetUse())
 {
     m_log->LogFunctionEntrance(NS, CLS, "DravoResultSet");
-    m_currentRowContext.m_mayHaveTrailingValues = in_text.MayHaveTrailingValues();
+    m_currentRowContext.m_trailingValues = in_text.GetTrailingValues();
     m_client->SetQuery(in_text.GetText());
 }
 

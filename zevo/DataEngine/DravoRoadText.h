@@ -4,6 +4,8 @@
 #ifndef KORVA_DRAVO_DRAVOROADTEXT_H
 #define KORVA_DRAVO_DRAVOROADTEXT_H
 
+#include "support/KorvaTypes.h"
+
 #include <string>
 #include <utility>
 
@@ -44,8 +46,11 @@ enum DravoTextUse
 class DravoRoadText
 {
 public:
-    DravoRoadText(std::string in_text, DravoRoad in_road, DravoTextUse in_use = DRAVO_TEXT_RUNS)
-        : m_text(std::move(in_text)), m_road(in_road), m_use(in_use)
+    // in_trailingValues: the values each row carries past the result's columns (the sort keys the
+    // translated road appends to its select list).
+    DravoRoadText(std::string in_text, DravoRoad in_road, DravoTextUse in_use = DRAVO_TEXT_RUNS,
+                  korva_uint32 in_trailingValues = 0)
+        : m_text(std::move(in_text)), m_road(in_road), m_use(in_use), m_trailingValues(in_trailingValues)
     {
     }
 
@@ -57,7 +62,7 @@ public:
     // or to describe its columns.
     DravoRoadText With(std::string in_text, DravoTextUse in_use = DRAVO_TEXT_RUNS) const
     {
-        return DravoRoadText(std::move(in_text), m_road, in_use);
+        return DravoRoadText(std::move(in_text), m_road, in_use, m_trailingValues);
     }
 
     // The application's text, cleaned up at most: its markers are the driver's to find.
@@ -69,14 +74,15 @@ public:
     // The markers go to Zevo as they stand: the statement takes no parameter values.
     bool KeepsMarkers() const { return DRAVO_ROAD_NATIVE == m_road; }
 
-    // The driver's own translation, whose select list may end in sort keys past the result's
-    // columns.
-    bool MayHaveTrailingValues() const { return DRAVO_ROAD_TRANSLATED == m_road; }
+    // How many values a row of the text carries past the result's columns: the driver wrote the
+    // select list, so a row of any other count is broken.
+    korva_uint32 GetTrailingValues() const { return m_trailingValues; }
 
 private:
     std::string m_text;
     DravoRoad m_road;
     DravoTextUse m_use;
+    korva_uint32 m_trailingValues;
 };
 } // namespace Dravo
 } // namespace Korva

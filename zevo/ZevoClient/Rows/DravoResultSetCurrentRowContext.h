@@ -28,10 +28,10 @@ struct DravoResultSetCurrentRowContext
 {
     korva_uint32 m_columnCount = 0;
 
-    // The text of the result may return values past its columns (the sort keys the translated
-    // road appends to its select list): a text row is read by its first values. Without it, a
-    // text row of more values than columns is refused.
-    bool m_mayHaveTrailingValues = false;
+    // The values a row carries past its columns (the sort keys the translated road appends to its
+    // select list): a text row is read by its first values, and one of any other count is
+    // refused.
+    korva_uint32 m_trailingValues = 0;
     std::vector<Support::TDWType> m_columnTypes;
 
     // Each column's reader, chosen by the client when it first reads the column (again when the

@@ -38,45 +38,55 @@ void ParseTextRow(DravoResultSetCurrentRowContext& io_context, bool in_isKeyValu
     const korva_uint32 count = io_context.m_columnCount;
     io_context.m_columnStarts.resize(count);
     io_context.m_columnLengths.resize(count);
+    // The values a row carries: its columns, then the sort keys the driver's own text appended,
+    // which are not read.
+    const korva_uint32 values = in_isKeyValueRow ? count : count + io_context.m_trailingValues;
     korva_uint32 fields = 0;
     // A key-value row splits at its first "=" only: a setting's value may hold more of them.
-    const korva_uint32 splits = (in_isKeyValueRow && count > 0) ? count - 1 : count;
+    const korva_uint32 splits = (in_isKeyValueRow && count > 0) ? count - 1 : values;
     size_t start = 0;
     size_t position = 0;
     for (; position < row.size() && fields < splits; ++position)
     {
         if (row[position] == delimiter)
         {
-            io_context.m_columnStarts[fields] = row.data() + start;
-            io_context.m_columnLengths[fields] = static_cast<korva_uint32>(position - start);
+            if (fields < count)
+            {
+                io_context.m_columnStarts[fields] = row.data() + start;
+                io_context.m_columnLengths[fields] = static_cast<korva_uint32>(position - start);
+            }
             ++fields;
             start = position + 1;
         }
     }
     // The text after the last delimiter is a field too, empty or not.
-    if (fields < count)
+    if (fields < values)
     {
-        io_context.m_columnStarts[fields] = row.data() + start;
-        io_context.m_columnLengths[fields] = static_cast<korva_uint32>(row.size() - start);
+        if (fields < count)
+        {
+            io_context.m_columnStarts[fields] = row.data() + start;
+            io_context.m_columnLengths[fields] = static_cast<korva_uint32>(row.size() - start);
+        }
         ++fields;
     }
-    else if (!in_isKeyValueRow && count > 0 && !io_context.m_mayHaveTrailingValues)
+    else if (!in_isKeyValueRow && values > 0)
     {
-        // As many delimiters as columns: the text after the last is one value more, and which of
-        // them belong to which column cannot be told. A "set -v" value may hold the delimiter.
-        const size_t values = count + 1 +
-                              static_cast<size_t>(std::count(
-                                  row.begin() + static_cast<std::ptrdiff_t>(position), row.end(), delimiter));
+        // As many delimiters as values: the text after the last is one value more, and which of
+        // them belong to which column cannot be told. A text value holding a tab is the usual
+        // cause, as tabs are what separates the values. A "set -v" value may hold the delimiter.
+        const size_t sent = values + 1 +
+                            static_cast<size_t>(std::count(
+                                row.begin() + static_cast<std::ptrdiff_t>(position), row.end(), delimiter));
         ThrowDravoError("DravoRowValueCount",
-                        {korva_wstring(std::to_string(values)), korva_wstring(std::to_string(count))});
+                        {korva_wstring(std::to_string(sent)), korva_wstring(std::to_string(values))});
     }
     // The server writes every value, NULL as its text: a row with fewer is broken, and reading
     // its missing values as NULL would report data the server never sent. A "set -v" line
     // without a value keeps its key.
-    if (fields < count && !in_isKeyValueRow)
+    if (fields < values && !in_isKeyValueRow)
     {
         ThrowDravoError("DravoRowValueCount",
-                        {korva_wstring(std::to_string(fields)), korva_wstring(std::to_string(count))});
+                        {korva_wstring(std::to_string(fields)), korva_wstring(std::to_string(values))});
     }
     for (; fields < count; ++fields)
     {

@@ -1,0 +1,161 @@
+// Rows as the test servers send them, read through unixODBC on both roads, narrow and wide, one
+// row at a time and in blocks. ZevoServer1 separates a row's values with tabs: a row of more
+// values than the driver's select list has (a text holding a tab) is refused with 100160 naming the
+// count expected (the columns and the sort keys the driver appended), that row alone, while
+// ZevoServer2 sends typed values and reads every text back exactly.
+#include "ZevoDriverManagerFixture.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+using ZevoDriverManager::OnEitherServer;
+using ZevoDriverManager::U;
+using ZevoDriverManager::ZevoDriverManagerFixture;
+
+// The table vals, made through the native road: vk 0 to 16, vs holding a tab where vk is 1, 5, 9 or
+// 13 ("plain" elsewhere), vn = 10 * vk, and vh ("row 0", "row 1", ...) to sort by.
+const int ROWS = 17;
+const char* const TABBED = "a\tb";
+
+bool IsTabbed(int in_row)
+{
+    return (in_row % 4) == 1;
+}
+
+struct TextRowsCase
+{
+    const char* m_name;
+    // UseNativeQuery: 1 sends the text as written, 0 the driver's translation.
+    const char* m_road;
+    const char* m_sql;
+    // The values a ZevoServer1 row must carry, which its refusal names.
+    const char* m_expected;
+    bool m_isWide;
+};
+
+const char* const SORTED_BY_SELECTED = "SELECT vk, vs, vn FROM vals ORDER BY vk";
+// vh is not selected: the translated road appends it to the select list as a sort key.
+const char* const SORTED_BY_HIDDEN = "SELECT vk, vs, vn FROM vals ORDER BY vh, vk";
+
+const TextRowsCase CASES[] = {
+    {"NativeNarrow", "1", SORTED_BY_SELECTED, "where 3 were expected", false},
+    {"NativeWide", "1", SORTED_BY_SELECTED, "where 3 were expected", true},
+    {"TranslatedNarrow", "0", SORTED_BY_SELECTED, "where 3 were expected", false},
+    {"TranslatedWide", "0", SORTED_BY_SELECTED, "where 3 were expected", true},
+    {"NativeSortedByAHiddenKey", "1", SORTED_BY_HIDDEN, "where 3 were expected", false},
+    {"TranslatedSortedByAHiddenKeyNarrow", "0", SORTED_BY_HIDDEN, "where 4 were expected", false},
+    {"TranslatedSortedByAHiddenKeyWide", "0", SORTED_BY_HIDDEN, "where 4 were expected", true},
+};
+
+// The rows in the order each statement sorts them: by vk, or by vh ("row 0", "row 1", "row 10",
+// ... as text).
+std::vector<int> Order(const char* in_sql)
+{
+    std::vector<int> order;
+    for (int i = 0; i < ROWS; ++i)
+    {
+        order.push_back(i);
+    }
+    if (in_sql == SORTED_BY_HIDDEN)
+    {
+        std::sort(order.begin(), order.end(),
+                  [](int a, int b) { return "row " + std::to_string(a) < "row " + std::to_string(b); });
+    }
+    return order;
+}
+
+class ZevoTextRowsTest : public OnEitherServer<ZevoDriverManagerFixture>
+{
+protected:
+    // A new connection on the road, and on the first the table made and filled.
+    void Reconnect(const char* in_road)
+    {
+        if (nullptr != m_statement)
+        {
+            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+            m_statement = nullptr;
+            SQLDisconnect(m_connection);
+        }
+        else
+        {
+            Connect("UseNativeQuery=1;");
+            ExecDirect("CREATE TABLE vals (vk INTEGER, vs TEXT, vn INTEGER, vh TEXT)");
+            SQLFreeStmt(m_statement, SQL_CLOSE);
+            for (int i = 0; i < ROWS; ++i)
+            {
+                ExecDirect("INSERT INTO vals VALUES (" + std::to_string(i) + ", '" +
+                           (IsTabbed(i) ? TABBED : "plain") + "', " + std::to_string(10 * i) + ", 'row " +
+                           std::to_string(i) + "')");
+                SQLFreeStmt(m_statement, SQL_CLOSE);
+            }
+            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+            m_statement = nullptr;
+            SQLDisconnect(m_connection);
+        }
+        Connect(std::string("UseNativeQuery=") + in_road + ";");
+    }
+
+    // A new connection on the case's road, and the case's statement executed on it.
+    void Run(const TextRowsCase& in_case)
+    {
+        Reconnect(in_case.m_road);
+        SQLRETURN result = SQL_ERROR;
+        if (in_case.m_isWide)
+        {
+            std::u16string sql = U(in_case.m_sql);
+            result = SQLExecDirectW(m_statement, reinterpret_cast<SQLWCHAR*>(sql.data()), SQL_NTS);
+        }
+        else
+        {
+            result = SQLExecDirect(m_statement, (SQLCHAR*)in_case.m_sql, SQL_NTS);
+        }
+        ASSERT_TRUE(SQL_SUCCEEDED(result)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    }
+
+    // Whether the server refuses the row: only ZevoServer1 separates values with tabs.
+    bool IsRefused(int in_row) const { return (1 == ServerType()) && IsTabbed(in_row); }
+
+    // The record of a refused row: 100160, the count expected and the usual cause.
+    static void ExpectRefusal(const std::string& in_record, const TextRowsCase& in_case)
+    {
+        EXPECT_NE(std::string::npos, in_record.find("(100160)")) << in_record;
+        EXPECT_NE(std::string::npos, in_record.find(in_case.m_expected)) << in_record;
+        EXPECT_NE(std::string::npos, in_record.find("a text value that holds a tab")) << in_record;
+    }
+};
+
+// One row a fetch: a refused row fails its own fetch only, and the next fetch reads the next row.
+TEST_P(ZevoTextRowsTest, OneRowFetchesReadEveryWholeRowAndRefuseOnlyTheRowsOfMoreValues)
+{
+    for (const TextRowsCase& c : CASES)
+    {
+        SCOPED_TRACE(c.m_name);
+        Run(c);
+        for (const int row : Order(c.m_sql))
+        {
+            SCOPED_TRACE("b_int " + std::to_string(row));
+            const SQLRETURN fetched = SQLFetch(m_statement);
+            if (IsRefused(row))
+            {
+                ASSERT_EQ(SQL_ERROR, fetched);
+                ExpectRefusal(Diagnostic(SQL_HANDLE_STMT, m_statement), c);
+                continue;
+            }
+            ASSERT_EQ(SQL_SUCCESS, fetched) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            EXPECT_EQ(std::to_string(row), c.m_isWide ? WideData(1) : CharData(1));
+            EXPECT_EQ(IsTabbed(row) ? TABBED : "plain", c.m_isWide ? WideData(2) : CharData(2));
+            EXPECT_EQ(std::to_string(10 * row), c.m_isWide ? WideData(3) : CharData(3));
+        }
+        EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    }
+}
+
+BOTH_SERVER_TYPES(ZevoTextRowsTest);
+} // namespace
