@@ -82,6 +82,11 @@ public:
 
     // True when the cursor now stands on a row.
     virtual bool Move(DSIDirection in_direction, korva_int32 in_offset) = 0;
+
+    // After a move onto a row: raises the error that makes the row unreadable as a whole (its
+    // values cannot be told apart), so that a block of rows marks that row alone and reads the
+    // others. A result whose rows are always whole raises nothing.
+    virtual void CheckCurrentRow() {}
 };
 } // namespace DSI
 } // namespace Korva

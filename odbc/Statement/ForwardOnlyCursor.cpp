@@ -277,7 +277,18 @@ SQLRETURN ForwardOnlyCursor::FetchRowset(SQLSMALLINT in_orientation, SQLLEN, SQL
         // status tells it by the records the row added.
         const korva_int16 recordsBefore =
             (nullptr != out_rowStatus) ? m_diagManager->GetNumberOfRecords() : 0;
-        SQLUSMALLINT status = FetchRow(row, bindType);
+        SQLUSMALLINT status = SQL_ROW_ERROR;
+        try
+        {
+            m_result->CheckCurrentRow();
+            status = FetchRow(row, bindType);
+        }
+        catch (ErrorException& e)
+        {
+            // The row as a whole is unreadable: it alone fails, once, and the rowset goes on.
+            e.SetRowNumber(static_cast<korva_int32>(row));
+            m_diagManager->AddError(e);
+        }
         if ((SQL_ROW_SUCCESS == status) && (nullptr != out_rowStatus) &&
             (m_diagManager->GetNumberOfRecords() > recordsBefore))
         {

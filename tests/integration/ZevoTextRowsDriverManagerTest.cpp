@@ -157,5 +157,98 @@ TEST_P(ZevoTextRowsTest, OneRowFetchesReadEveryWholeRowAndRefuseOnlyTheRowsOfMor
     }
 }
 
+// A block of 20: each refused row is SQL_ROW_ERROR with a record of its own row number, every
+// other row is delivered, and the fetch says SQL_SUCCESS_WITH_INFO (ODBC's block cursors).
+TEST_P(ZevoTextRowsTest, ABlockFetchDeliversEveryWholeRowBesideTheRefusedOnes)
+{
+    const SQLULEN SIZE = 20;
+    for (const TextRowsCase& c : CASES)
+    {
+        SCOPED_TRACE(c.m_name);
+        Run(c);
+        SQLINTEGER numbers[SIZE] = {0};
+        char narrow[SIZE][16] = {{0}};
+        SQLWCHAR wide[SIZE][16] = {{0}};
+        SQLINTEGER tens[SIZE] = {0};
+        SQLLEN indicators[3][SIZE] = {{0}};
+        SQLUSMALLINT statuses[SIZE] = {0};
+        SQLULEN fetched = 0;
+        ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE,
+                                              reinterpret_cast<SQLPOINTER>(SIZE), 0));
+        ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_STATUS_PTR, statuses, 0));
+        ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0));
+        ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, 1, SQL_C_SLONG, numbers, 0, indicators[0]));
+        if (c.m_isWide)
+        {
+            ASSERT_EQ(SQL_SUCCESS,
+                      SQLBindCol(m_statement, 2, SQL_C_WCHAR, wide, sizeof(wide[0]), indicators[1]));
+        }
+        else
+        {
+            ASSERT_EQ(SQL_SUCCESS,
+                      SQLBindCol(m_statement, 2, SQL_C_CHAR, narrow, sizeof(narrow[0]), indicators[1]));
+        }
+        ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, 3, SQL_C_SLONG, tens, 0, indicators[2]));
+
+        const SQLRETURN result = SQLFetch(m_statement);
+        EXPECT_EQ((1 == ServerType()) ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS, result)
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        ASSERT_EQ(static_cast<SQLULEN>(ROWS), fetched);
+        const std::vector<int> order = Order(c.m_sql);
+        std::vector<SQLLEN> refusedPositions;
+        for (SQLULEN position = 0; position < SIZE; ++position)
+        {
+            if (position >= order.size())
+            {
+                EXPECT_EQ(SQL_ROW_NOROW, statuses[position]) << position;
+                continue;
+            }
+            const int row = order[position];
+            SCOPED_TRACE("b_int " + std::to_string(row));
+            if (IsRefused(row))
+            {
+                EXPECT_EQ(SQL_ROW_ERROR, statuses[position]);
+                refusedPositions.push_back(static_cast<SQLLEN>(position + 1));
+                continue;
+            }
+            EXPECT_EQ(SQL_ROW_SUCCESS, statuses[position]);
+            EXPECT_EQ(row, numbers[position]);
+            std::string text;
+            if (c.m_isWide)
+            {
+                for (SQLLEN i = 0; i < indicators[1][position] / static_cast<SQLLEN>(sizeof(SQLWCHAR)); ++i)
+                {
+                    text += static_cast<char>(wide[position][i]);
+                }
+            }
+            else
+            {
+                text.assign(narrow[position],
+                            static_cast<size_t>(std::max<SQLLEN>(indicators[1][position], 0)));
+            }
+            EXPECT_EQ(IsTabbed(row) ? TABBED : "plain", text);
+            EXPECT_EQ(10 * row, tens[position]);
+        }
+        // One record for each refused row, naming its row in the rowset.
+        std::vector<SQLLEN> recordRows;
+        for (SQLSMALLINT record = 1;; ++record)
+        {
+            SQLLEN rowNumber = 0;
+            if (!SQL_SUCCEEDED(SQLGetDiagField(SQL_HANDLE_STMT, m_statement, record, SQL_DIAG_ROW_NUMBER,
+                                               &rowNumber, 0, nullptr)))
+            {
+                break;
+            }
+            recordRows.push_back(rowNumber);
+        }
+        EXPECT_EQ(refusedPositions, recordRows) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        if (!refusedPositions.empty())
+        {
+            ExpectRefusal(Diagnostic(SQL_HANDLE_STMT, m_statement), c);
+        }
+        EXPECT_EQ(SQL_NO_DATA, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    }
+}
+
 BOTH_SERVER_TYPES(ZevoTextRowsTest);
 } // namespace

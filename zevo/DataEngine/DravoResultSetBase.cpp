@@ -101,6 +101,7 @@ void DravoResultSetBase::ForgetRows()
 bool DravoResultSetBase::RetrieveData(korva_uint16 in_column, Support::SqlData* io_data,
                                       korva_int32 in_offset, korva_int32 in_maxSize)
 {
+    CheckCurrentRow();
     return m_rowReader.RetrieveData(GetCurrentRow(), static_cast<korva_int16>(in_column), io_data, in_offset,
                                     in_maxSize, m_currentRowContext);
 }
@@ -550,11 +551,20 @@ void DravoResultSetBase::FindDirectCells()
     m_directCells = buffer->m_block.GetRow(row, m_directCellCount);
 }
 
+void DravoResultSetBase::CheckCurrentRow()
+{
+    if (m_rowError)
+    {
+        throw Support::ErrorException(*m_rowError);
+    }
+}
+
 bool DravoResultSetBase::MoveToNextRow()
 {
     DravoResultSetCurrentRowContext& context = m_currentRowContext;
     // The cells of the row left are stale from here, whatever the move does.
     ForgetDirectCells();
+    m_rowError.reset();
     if (m_fetchThread == nullptr)
     {
         m_fetchThread = new DravoFetchThread(m_client, m_log, m_settings.m_rowsFetchedPerBlock);
@@ -584,7 +594,15 @@ bool DravoResultSetBase::MoveToNextRow()
     }
     if (m_isRowParsingRequired || m_isKeyValueRows)
     {
-        m_rowReader.ParseCurrentRow(context, m_isKeyValueRows);
+        try
+        {
+            m_rowReader.ParseCurrentRow(context, m_isKeyValueRows);
+        }
+        catch (const Support::ErrorException& e)
+        {
+            // Only this row is broken: the block's other rows were read whole.
+            m_rowError = std::make_unique<Support::ErrorException>(e);
+        }
     }
     else
     {

@@ -5,8 +5,11 @@
 
 #include "SQLEngine/DSIExtSimpleResultSet.h"
 #include "support/AutoPtr.h"
+#include "support/ErrorException.h"
 #include "zevo/ZevoClient/Rows/DravoResultSetCurrentRowContext.h"
 #include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
+
+#include <memory>
 
 namespace Korva
 {
@@ -53,6 +56,9 @@ public:
 
     // A ZevoServer1 row is text to be split: never served directly.
     bool HasDirectRetrieval() const override { return !m_isRowParsingRequired; }
+
+    // A text row whose values could not be told apart is refused here, and by every read of it.
+    void CheckCurrentRow() override;
 
     // Whether a decimal's text is the text the driver would print for its value (an optional
     // minus, no leading zeros and none before the point of a value below 1, every fraction digit
@@ -134,6 +140,9 @@ private:
         m_directCells = nullptr;
         m_directCellCount = 0;
     }
+
+    // Why the current row cannot be read, when it cannot: the rows after it still can.
+    std::unique_ptr<Support::ErrorException> m_rowError;
 
     // The current row's cells when RetrieveDirect may serve them (a compact block read without
     // parsing), found once per move rather than once per value; none otherwise.
