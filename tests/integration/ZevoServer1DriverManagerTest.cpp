@@ -279,8 +279,9 @@ TEST_F(ZevoServer1DriverManagerTest, AMalformedReplyFailsItsCallAndTheNextReques
          "The Zevo server's fetchN reply could not be read"},
         {"one row more than asked for", "fetchN", R"("reply": "count", "value": 5)", "08S01",
          "at most 4 were asked for"},
+        // A length past what the driver reads of one value: too large, whether or not it is true.
         {"a row of 2^31-1 bytes", "fetchN", R"("reply": "string_length", "value": 2147483647)", "08S01",
-         "The Zevo server's fetchN reply could not be read"},
+         "The Zevo server's fetchN reply is larger than the driver reads"},
         {"garbage for rows", "fetchN", R"("reply": "garbage")", "08S01",
          "The Zevo server's fetchN reply could not be read"},
         {"an execute reply for rows", "fetchN", R"("reply": "garbage", "hex": ")" + executeReply + "\"",

@@ -252,3 +252,113 @@ TEST_P(ZevoTextRowsTest, ABlockFetchDeliversEveryWholeRowBesideTheRefusedOnes)
 
 BOTH_SERVER_TYPES(ZevoTextRowsTest);
 } // namespace
+
+namespace
+{
+// Replies past Thrift's default message size (100 MiB): 10,000 rows of 12,000 characters come in one
+// block of the default RowsFetchedPerBlock, one row a fetch and in blocks, narrow and wide; a single
+// value past what the driver reads of one value is refused naming the key that makes replies
+// smaller, and the connection goes on.
+class ZevoLargeRepliesTest : public OnEitherServer<ZevoDriverManagerFixture>
+{
+protected:
+    std::vector<std::string> ServerArguments() const override { return {"--bench-rows", "10000"}; }
+};
+
+const char* const LONG_ROWS = "SELECT b_int, REPEAT('x', 12000) FROM bench";
+
+TEST_P(ZevoLargeRepliesTest, ABlockOfMoreThan100MiBIsReadWhole)
+{
+    for (const char* road : {"1", "0"})
+    {
+        SCOPED_TRACE(std::string("UseNativeQuery=") + road);
+        if (nullptr != m_statement)
+        {
+            SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
+            m_statement = nullptr;
+            SQLDisconnect(m_connection);
+        }
+        Connect(std::string("UseNativeQuery=") + road + ";");
+
+        // One row a fetch, narrow.
+        ExecDirect(LONG_ROWS);
+        static char text[12001];
+        int rows = 0;
+        SQLRETURN result;
+        while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+        {
+            SQLLEN indicator = 0;
+            ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 2, SQL_C_CHAR, text, sizeof(text), &indicator))
+                << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            ASSERT_EQ(12000, indicator);
+            ++rows;
+        }
+        EXPECT_EQ(SQL_NO_DATA, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ(10000, rows);
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+
+        // Blocks of 100 rows, wide.
+        std::u16string sql = U(LONG_ROWS);
+        ASSERT_TRUE(
+            SQL_SUCCEEDED(SQLExecDirectW(m_statement, reinterpret_cast<SQLWCHAR*>(sql.data()), SQL_NTS)))
+            << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        const SQLULEN SIZE = 100;
+        std::vector<SQLWCHAR> wide(SIZE * 12001);
+        std::vector<SQLLEN> indicators(SIZE);
+        SQLULEN fetched = 0;
+        ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE,
+                                              reinterpret_cast<SQLPOINTER>(SIZE), 0));
+        ASSERT_EQ(SQL_SUCCESS, SQLSetStmtAttr(m_statement, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0));
+        ASSERT_EQ(SQL_SUCCESS, SQLBindCol(m_statement, 2, SQL_C_WCHAR, wide.data(), 12001 * sizeof(SQLWCHAR),
+                                          indicators.data()));
+        SQLULEN total = 0;
+        while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
+        {
+            ASSERT_EQ(SQL_SUCCESS, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+            for (SQLULEN i = 0; i < fetched; ++i)
+            {
+                ASSERT_EQ(static_cast<SQLLEN>(12000 * sizeof(SQLWCHAR)), indicators[i]);
+                ASSERT_EQ(u'x', wide[i * 12001 + 11999]);
+            }
+            total += fetched;
+        }
+        EXPECT_EQ(SQL_NO_DATA, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        EXPECT_EQ(10000u, total);
+        SQLFreeStmt(m_statement, SQL_CLOSE);
+        SQLFreeStmt(m_statement, SQL_UNBIND);
+        SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(1), 0);
+    }
+}
+
+// ZevoServer2's rows are read by the driver's own reader, which takes such a value; ZevoServer1's
+// are Thrift's strings.
+TEST_P(ZevoLargeRepliesTest, AValueLargerThanThriftReadsIsRefusedNamingRowsFetchedPerBlock)
+{
+    Connect("UseNativeQuery=1;");
+    // One byte past 100 MiB.
+    ExecDirect("SELECT REPEAT('x', 104857601)");
+    const SQLRETURN result = SQLFetch(m_statement);
+    if (2 == ServerType())
+    {
+        ASSERT_EQ(SQL_SUCCESS, result) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+        char piece[8] = {0};
+        SQLLEN indicator = 0;
+        EXPECT_EQ(SQL_SUCCESS_WITH_INFO,
+                  SQLGetData(m_statement, 1, SQL_C_CHAR, piece, sizeof(piece), &indicator));
+        EXPECT_EQ(104857601, indicator);
+        return;
+    }
+    EXPECT_EQ(SQL_ERROR, result);
+    const std::string record = Diagnostic(SQL_HANDLE_STMT, m_statement);
+    EXPECT_EQ("08S01", record.substr(0, 5)) << record;
+    EXPECT_NE(std::string::npos, record.find("(100540)")) << record;
+    EXPECT_NE(std::string::npos, record.find("RowsFetchedPerBlock")) << record;
+    EXPECT_NE(std::string::npos, record.find("104857600 bytes for one value")) << record;
+    SQLFreeStmt(m_statement, SQL_CLOSE);
+    // The connection goes on.
+    ExecDirect("SELECT n FROM numbers");
+    EXPECT_EQ(10, CountRows());
+}
+
+BOTH_SERVER_TYPES(ZevoLargeRepliesTest);
+} // namespace

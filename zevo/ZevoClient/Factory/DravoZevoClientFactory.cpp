@@ -8,6 +8,7 @@
 #include "zevo/Settings/DravoAuthMech.h"
 #include "zevo/Settings/DravoSettings.h"
 #include "zevo/Utils/DravoConstants.h"
+#include "zevo/ZevoClient/Runner/DravoThriftErrors.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoReplyCheckingProtocol.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTHttpClient.h"
@@ -43,7 +44,13 @@ namespace
 constexpr korva_uint32 READ_BUFFER_SIZE = 256 * 1024;
 constexpr korva_uint32 WRITE_BUFFER_SIZE = 4096;
 constexpr korva_int32 MIN_CONTAINER_SIZE_LIMIT = 65536;
-constexpr korva_int32 MAX_STRING_SIZE = apache::thrift::TConfiguration::DEFAULT_MAX_MESSAGE_SIZE;
+// Thrift refuses a message past its configured size, 100 MiB unless told otherwise, and a block of
+// rows may be larger: the transports take the most a message can be configured for, while a single
+// value stays within Thrift's default (a length the reply claims is allocated before it is read).
+constexpr korva_int32 MAX_STRING_SIZE = DravoThriftErrors::MAX_VALUE_SIZE;
+constexpr int MAX_MESSAGE_SIZE = DravoThriftErrors::MAX_REPLY_SIZE;
+static_assert(MAX_STRING_SIZE == apache::thrift::TConfiguration::DEFAULT_MAX_MESSAGE_SIZE);
+static_assert(MAX_MESSAGE_SIZE == std::numeric_limits<int>::max());
 constexpr korva_uint16 HTTP_DEFAULT_PORT = 80;
 constexpr korva_uint16 HTTPS_DEFAULT_PORT = 443;
 
@@ -67,6 +74,16 @@ void RouteThriftOutput()
                    [] { apache::thrift::GlobalOutput.setOutputFunction(&ThriftOutputToDriverLog); });
 }
 
+// The transport, taking messages up to MAX_MESSAGE_SIZE.
+template <typename Transport>
+std::shared_ptr<Transport> WithLargestMessages(std::shared_ptr<Transport> in_transport)
+{
+    static const std::shared_ptr<apache::thrift::TConfiguration> s_configuration =
+        std::make_shared<apache::thrift::TConfiguration>(MAX_MESSAGE_SIZE);
+    in_transport->setConfiguration(s_configuration);
+    return in_transport;
+}
+
 std::shared_ptr<apache::thrift::transport::TSocket>
 CreateTSocket(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
               const std::shared_ptr<DravoSocketWaits>& in_waits)
@@ -86,6 +103,7 @@ CreateTSocket(DravoZevoClientFactory& in_factory, const DravoSettings& in_settin
     {
         socket = std::make_shared<DravoTSocket>(in_settings.m_host, in_settings.m_port, in_waits);
     }
+    WithLargestMessages(socket);
     // 0 after the connection test: later sockets wait as long as the server needs. In 64 bits and
     // capped: seconds beyond what the socket's milliseconds hold mean "as long as it holds".
     const long long testMilliseconds = std::min<long long>(
@@ -153,12 +171,14 @@ CreateTProtocolForNonHostedZevo(DravoZevoClientFactory& in_factory, const DravoS
     if (UsesSasl(in_settings))
     {
         return MakeCheckingProtocol<apache::thrift::transport::TSaslTransport>(
-            std::make_shared<DravoTSaslClientTransport>(socket, in_settings, &in_log), in_settings);
+            WithLargestMessages(std::make_shared<DravoTSaslClientTransport>(socket, in_settings, &in_log)),
+            in_settings);
     }
     // The generated clients would read a reply to another call as this one's.
-    return MakeCheckingProtocol(std::make_shared<apache::thrift::transport::TBufferedTransport>(
-                                    socket, READ_BUFFER_SIZE, WRITE_BUFFER_SIZE),
-                                in_settings);
+    return MakeCheckingProtocol(
+        WithLargestMessages(std::make_shared<apache::thrift::transport::TBufferedTransport>(
+            socket, READ_BUFFER_SIZE, WRITE_BUFFER_SIZE)),
+        in_settings);
 }
 } // namespace
 
@@ -309,10 +329,10 @@ CLI::TCLIServiceClient* DravoZevoClientFactory::CreateZS2ThriftClientForHostedZe
     }
     // The protocol of the concrete transport: the fetch reads replies through it without a virtual
     // call per field (DravoFetchResultsReader).
-    std::shared_ptr<DravoTHttpClient> transport = std::make_shared<DravoTHttpClient>(
+    std::shared_ptr<DravoTHttpClient> transport = WithLargestMessages(std::make_shared<DravoTHttpClient>(
         socket, GetHttpHostHeader(m_settings),
         UsesBasicCredentials(m_settings) ? m_settings.m_basicCredentials : std::string(),
-        m_settings.m_httpPath, io_requestCount);
+        m_settings.m_httpPath, io_requestCount));
     return new CLI::TCLIServiceClient(MakeCheckingProtocol(transport, m_settings));
 }
 } // namespace Dravo

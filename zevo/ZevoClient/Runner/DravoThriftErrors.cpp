@@ -39,6 +39,27 @@ void DravoThriftErrors::ThrowReplyFieldMissing(const char* in_reply, const char*
     ThrowDravoError("DravoReplyFieldMissing", {korva_wstring(in_reply), korva_wstring(in_field)});
 }
 
+bool DravoThriftErrors::IsReplyTooLarge(const TException& in_exception)
+{
+    // A text's length past the limit; a list's count past it is malformed, not large.
+    if (dynamic_cast<const DravoValueTooLarge*>(&in_exception) != nullptr)
+    {
+        return true;
+    }
+    // The transports say it only in words.
+    const auto* transport =
+        dynamic_cast<const apache::thrift::transport::TTransportException*>(&in_exception);
+    return (transport != nullptr) && (std::string(transport->what()) == "MaxMessageSize reached");
+}
+
+void DravoThriftErrors::ThrowReplyTooLarge(const std::string& in_call)
+{
+    throw ErrorException(Support::DIAG_08S01, DRAVO_COMPONENT_ID, korva_wstring("DravoReplyTooLarge"),
+                         {DravoUtils::FromUTF8(in_call), korva_wstring(std::to_string(MAX_REPLY_SIZE)),
+                          korva_wstring(std::to_string(MAX_VALUE_SIZE))},
+                         -1, -1);
+}
+
 bool DravoThriftErrors::IsBrokenExchange(const TException& in_exception)
 {
     return dynamic_cast<const apache::thrift::transport::TTransportException*>(&in_exception) != nullptr ||

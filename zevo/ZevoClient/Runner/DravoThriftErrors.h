@@ -37,6 +37,19 @@ public:
     // A reply read whole whose status says success but which lacks a field the protocol requires.
     [[noreturn]] static void ThrowReplyFieldMissing(const char* in_reply, const char* in_field);
 
+    // The most bytes a reply may hold, and one value of it: Thrift refuses more.
+    static constexpr int MAX_REPLY_SIZE = 2147483647;
+    static constexpr int MAX_VALUE_SIZE = 100 * 1024 * 1024;
+
+    // Whether Thrift refused a reply for its size (the whole reply past MAX_REPLY_SIZE, or one
+    // text value past MAX_VALUE_SIZE on a checking protocol), which leaves the connection in the
+    // middle of it.
+    static bool IsReplyTooLarge(const apache::thrift::TException& in_exception);
+
+    // 08S01 "DravoReplyTooLarge" naming the call, both limits and the key that makes a block of rows
+    // smaller.
+    [[noreturn]] static void ThrowReplyTooLarge(const std::string& in_call);
+
     // Whether the exchange itself failed, not the server: the transport, or a reply that could not
     // be read.
     static bool IsBrokenExchange(const apache::thrift::TException& in_exception);

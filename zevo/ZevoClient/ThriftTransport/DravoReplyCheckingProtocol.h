@@ -35,6 +35,14 @@ private:
     std::string m_call;
 };
 
+// A value whose length passes the protocol's limit for one value: no reply of the awaited call is
+// malformed by that, it is too large to read.
+class DravoValueTooLarge : public apache::thrift::protocol::TProtocolException
+{
+public:
+    explicit DravoValueTooLarge(const std::string& in_what) : TProtocolException(SIZE_LIMIT, in_what) {}
+};
+
 // The checks, apart from the transport the protocol reads.
 class DravoReplyCheck
 {
@@ -109,6 +117,23 @@ public:
         const uint32_t size = Base::readListBegin(out_elementType, out_size);
         CheckList(out_size);
         return size;
+    }
+
+    uint32_t readString_virt(std::string& out_text) override
+    {
+        try
+        {
+            return Base::readString(out_text);
+        }
+        catch (const apache::thrift::protocol::TProtocolException& e)
+        {
+            // A list's count past the limit is malformed; a text's length past it, too large.
+            if (apache::thrift::protocol::TProtocolException::SIZE_LIMIT != e.getType())
+            {
+                throw;
+            }
+            throw DravoValueTooLarge(e.what());
+        }
     }
 };
 } // namespace Dravo

@@ -281,6 +281,10 @@ template <typename Call> void DravoThriftZevoWire::InStep(Call in_call)
         }
         const std::string reply = AwaitedReply();
         Reconnect();
+        if (DravoThriftErrors::IsReplyTooLarge(e))
+        {
+            DravoThriftErrors::ThrowReplyTooLarge(reply);
+        }
         DravoThriftErrors::ThrowMalformedReply(reply, e.what());
     }
     catch (...)
@@ -497,8 +501,16 @@ IDravoZevoWire::FetchOutcome DravoThriftZevoWire::FetchBlock(DravoWireOperation&
     }
     catch (const TTransportException& e)
     {
-        // The rows already read stay read, and the fetch is not made again: the connection is lost.
-        io_buffer.KeepFailure([&] { DravoUtils::ThrowConnectionLost(e.what()); });
+        // The rows already read stay read, and the fetch is not made again: the connection is lost,
+        // or was dropped in the middle of a reply too large to read.
+        if (DravoThriftErrors::IsReplyTooLarge(e))
+        {
+            io_buffer.KeepFailure([] { DravoThriftErrors::ThrowReplyTooLarge("fetchN"); });
+        }
+        else
+        {
+            io_buffer.KeepFailure([&] { DravoUtils::ThrowConnectionLost(e.what()); });
+        }
     }
     catch (const TException& e)
     {

@@ -126,7 +126,14 @@ bool DravoTCLIServiceFetcher::FetchNRows(DravoRowSetBuffer& io_buffer, const CLI
     }
     catch (const TTransportException& e)
     {
-        io_buffer.KeepFailure([&] { DravoUtils::ThrowConnectionLost(e.what()); });
+        if (DravoThriftErrors::IsReplyTooLarge(e))
+        {
+            io_buffer.KeepFailure([] { DravoThriftErrors::ThrowReplyTooLarge("FetchResults"); });
+        }
+        else
+        {
+            io_buffer.KeepFailure([&] { DravoUtils::ThrowConnectionLost(e.what()); });
+        }
     }
     catch (const DravoRefusedReply& e)
     {
@@ -137,7 +144,14 @@ bool DravoTCLIServiceFetcher::FetchNRows(DravoRowSetBuffer& io_buffer, const CLI
     catch (const apache::thrift::protocol::TProtocolException& e)
     {
         // A reply that cannot be read leaves the connection out of step: it is broken.
-        io_buffer.KeepFailure([&] { DravoUtils::ThrowConnectionLost(e.what()); });
+        if (DravoThriftErrors::IsReplyTooLarge(e))
+        {
+            io_buffer.KeepFailure([] { DravoThriftErrors::ThrowReplyTooLarge("FetchResults"); });
+        }
+        else
+        {
+            io_buffer.KeepFailure([&] { DravoUtils::ThrowConnectionLost(e.what()); });
+        }
     }
     catch (const TException& e)
     {
