@@ -2,9 +2,10 @@
 # in cmake/ZevoFolderOrder.cmake:
 #   cmake -DROOT=<source root> [-DLAYER=zevo|dsi] [-DSTAMP=<file touched when the order holds>]
 #         -P CheckZevoFolderOrder.cmake
-# It reads the quoted includes spelt from the root ("zevo/<folder>/..."), the only spelling the tree
-# allows (scripts/check-includes refuses any "." or ".." step); a source in no folder of the order
-# fails too, so that a new folder gets its line.
+# It reads the includes spelt from the root, in quotes ("zevo/<folder>/...", the only spelling the
+# tree allows: scripts/check-includes refuses any "." or ".." step and angle brackets) or in angle
+# brackets (<zevo/<folder>/...>, which compiles as well); a source in no folder of the order fails
+# too, so that a new folder gets its line.
 include(${CMAKE_CURRENT_LIST_DIR}/ZevoFolderOrder.cmake)
 if(NOT DEFINED LAYER)
   set(LAYER zevo)
@@ -45,9 +46,9 @@ foreach(source IN LISTS sources)
     string(APPEND faults "\n  ${source} is in no folder of the order")
     continue()
   endif()
-  file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"${LAYER}/")
+  file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]${LAYER}/")
   foreach(include IN LISTS includes)
-    string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${include}")
+    string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]*)[\">].*$" "\\1" header "${include}")
     zevo_folder_of(${header} to)
     if(to STREQUAL "" OR to STREQUAL from)
       continue()

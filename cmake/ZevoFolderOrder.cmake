@@ -50,7 +50,7 @@ endfunction()
 
 # The check itself, tested on small trees of its own (cmake/TestZevoFolderOrder.cmake).
 function(zevo_add_folder_order_tests)
-  foreach(case DownAndWithin Up Across Outside DsiDown DsiUp)
+  foreach(case DownAndWithin Up AngledUp AngledSpacedAcross Across Outside DsiDown DsiUp DsiAngledUp)
     add_test(NAME ZevoFolderOrder.${case}
       COMMAND ${CMAKE_COMMAND} -DCASE=${case} -DWORK=${CMAKE_BINARY_DIR}/zevo-folder-order-cases
               -P ${CMAKE_SOURCE_DIR}/cmake/TestZevoFolderOrder.cmake)
