@@ -9,6 +9,7 @@
 #include "dsi/Handles/IEnvironment.h"
 #include "support/ConfigurationReader.h"
 #include "zevo/Core/DravoConnection.h"
+#include "zevo/Settings/DravoAuthMech.h"
 #include "zevo/Settings/DravoSettings.h"
 #include "zevo/Utils/DravoUtils.h"
 
@@ -320,6 +321,38 @@ TEST_F(ConnectionKeysDocTest, DocumentedDefaultsAreTheDriversDefaults)
         }
     }
     EXPECT_GT(checked, 20);
+}
+
+// The AuthMech line lists each AuthMech of the driver's table ("`0` ...; `1` ...; ..."), no more and
+// no fewer, and the keys' ranges name its last one: a new row without its words fails here.
+TEST_F(ConnectionKeysDocTest, TheAuthMechLineListsEveryAuthMech)
+{
+    const std::map<std::string, DocRow> documented = DocumentedKeys();
+    const auto row = documented.find("AuthMech");
+    ASSERT_NE(row, documented.end());
+    // The meaning is the row's fourth cell (three cells dropped); each entry starts it or follows "; ".
+    std::string meaning = row->second.m_row;
+    for (int cell = 0; cell < 3; ++cell)
+    {
+        meaning.erase(0, meaning.find('|', 1));
+    }
+    static const std::regex ENTRY(R"((?:^\| |; )`(\d+)` )");
+    std::vector<korva_uint32> listed;
+    for (std::sregex_iterator it(meaning.begin(), meaning.end(), ENTRY), end; it != end; ++it)
+    {
+        listed.push_back(static_cast<korva_uint32>(std::stoul((*it)[1])));
+    }
+    std::vector<korva_uint32> mechs;
+    for (korva_uint32 mech = 0;
+         *Korva::Dravo::DisplayNameOf(static_cast<Korva::Dravo::DravoAuthMech>(mech)) != 0; ++mech)
+    {
+        mechs.push_back(mech);
+    }
+    ASSERT_EQ(mechs.size(), Korva::Dravo::DRAVO_AUTH_MECH_COUNT);
+    EXPECT_EQ(listed, mechs) << "the AuthMech line of docs/connection-keys.md: " << meaning;
+    const std::string text = ReadFile(std::string(ZEVO_SOURCE_DIR) + "/docs/connection-keys.md");
+    const std::string range = "`AuthMech` (0 to " + std::to_string(mechs.back()) + ")";
+    EXPECT_NE(text.find(range), std::string::npos) << range << " is not in docs/connection-keys.md";
 }
 
 // The odbc.ini template lists documented keys only, and its commented defaults are the documented ones.

@@ -121,30 +121,6 @@ constexpr std::array<const char*, DRAVO_AUTH_MECH_COUNT> DisplayNames()
     return names;
 }
 
-// The SASL mechanisms' rows come first, one after another.
-constexpr bool SaslRowsComeFirst()
-{
-    for (size_t i = 0; i < std::size(MECHS); ++i)
-    {
-        if ((MECHS[i].m_saslMechanism != nullptr) != (i < DRAVO_SASL_AUTH_MECH_COUNT))
-        {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(SaslRowsComeFirst(), "a SASL mechanism name for AuthMech 0 to 4 and for no other");
-
-constexpr std::array<const char*, DRAVO_SASL_AUTH_MECH_COUNT> SaslNames()
-{
-    std::array<const char*, DRAVO_SASL_AUTH_MECH_COUNT> names{};
-    for (size_t i = 0; i < names.size(); ++i)
-    {
-        names[i] = MECHS[i].m_saslMechanism;
-    }
-    return names;
-}
-
 // Every AuthMech a connection holds came through the key's range; a number beyond it (a failure's
 // copy, a test's settings) uses nothing.
 constexpr MechRow NO_MECH = {.m_mech = M::NO_AUTHENTICATION, .m_displayName = "", .m_webHdfs = false};
@@ -163,8 +139,6 @@ const MechRow& RowOf(const DravoSettings& in_settings)
 
 constexpr std::array<const char*, DRAVO_AUTH_MECH_COUNT> DRAVO_AUTH_MECH_DISPLAY_NAMES = DisplayNames();
 
-constexpr std::array<const char*, DRAVO_SASL_AUTH_MECH_COUNT> DRAVO_AUTH_MECH_NAMES = SaslNames();
-
 constexpr std::array<const char*, DRAVO_SERVER_TYPE_COUNT> DRAVO_ZEVO_SERVER_TYPE_NAMES = {"Zevo Server 1",
                                                                                            "Zevo Server 2"};
 
@@ -178,8 +152,7 @@ const char* DisplayNameOf(DravoAuthMech in_mech)
 
 const char* SaslMechanismOf(DravoAuthMech in_mech)
 {
-    const auto at = static_cast<korva_uint32>(in_mech);
-    return (at < DRAVO_SASL_AUTH_MECH_COUNT) ? DRAVO_AUTH_MECH_NAMES[at] : nullptr;
+    return RowOf(in_mech).m_saslMechanism;
 }
 
 bool OnZevoServer2(const DravoSettings& in_settings)

@@ -41,10 +41,6 @@ constexpr korva_uint32 DRAVO_AUTH_MECH_COUNT = static_cast<korva_uint32>(DravoAu
 
 // Display names by AuthMech.
 extern const std::array<const char*, DRAVO_AUTH_MECH_COUNT> DRAVO_AUTH_MECH_DISPLAY_NAMES;
-// SASL mechanism names by AuthMech, for the mechanisms the SASL transport serves (0 to 4).
-constexpr korva_uint32 DRAVO_SASL_AUTH_MECH_COUNT =
-    static_cast<korva_uint32>(DravoAuthMech::USER_NAME_AND_PASSWORD_SSL) + 1;
-extern const std::array<const char*, DRAVO_SASL_AUTH_MECH_COUNT> DRAVO_AUTH_MECH_NAMES;
 // Server kind names by ZevoServerType minus 1.
 extern const std::array<const char*, DRAVO_SERVER_TYPE_COUNT> DRAVO_ZEVO_SERVER_TYPE_NAMES;
 // What the AuthMech key takes, in the warning on a value it refuses: "a number from 0 to 8".
