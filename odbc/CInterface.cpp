@@ -96,7 +96,10 @@ void CInterface::Post(DiagManager* in_diagManager, const Support::ErrorException
 
 void CInterface::PostTruncation(DiagManager* in_diagManager)
 {
-    if (nullptr != in_diagManager)
+    // The wide operation under an ANSI one may have cut the same text already, into the room the
+    // ANSI buffer gives, and said so: one cut, one record.
+    if (nullptr != in_diagManager &&
+        !in_diagManager->HasRecordWithODBC3xState(Support::SQLState::FromString("01004")))
     {
         in_diagManager->PostWarning(Support::DIAG_01004, 1, korva_wstring("StrRightTruncWarn"), -1, -1);
     }

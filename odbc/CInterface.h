@@ -167,7 +167,8 @@ public:
     // Adds the error to the records the handle already holds; never throws.
     static void PostKeepingRecords(DiagManager* in_diagManager, const Support::ErrorException& in_error);
 
-    // Posts "StrRightTruncWarn" (01004) on the handle: an ANSI output was cut.
+    // Posts "StrRightTruncWarn" (01004) on the handle, unless the call posted it already: an ANSI
+    // output was cut.
     static void PostTruncation(DiagManager* in_diagManager);
 
     // The bytes per code unit of the driver-manager encoding.

@@ -11,6 +11,7 @@
 #include <sqlext.h>
 #include <sqlucode.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -183,6 +184,45 @@ TEST_F(ConnectionDriverManagerTest, ACutOutputStringIsAWarningWithTheFullLength)
     EXPECT_EQ("DSN=ZevoT", output);
     EXPECT_EQ(25, length);
     EXPECT_EQ("01004", FirstState());
+}
+
+// A completed string cut to the buffer is one cut and one 01004, narrow or wide, whatever the
+// room; one that fits gives none.
+TEST_F(ConnectionDriverManagerTest, ACutOutputStringIsOneWarningNarrowOrWide)
+{
+    Allocate();
+    const std::string input = "DSN=ZevoTestDSN;HOST=abc";
+    const struct
+    {
+        bool m_isWide;
+        SQLSMALLINT m_room; // characters
+        int m_warnings;
+    } cases[] = {{false, 12, 1}, {true, 12, 1}, {false, 1, 1}, {true, 1, 1}, {false, 200, 0}, {true, 200, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.m_isWide ? "wide" : "narrow") + ", room " + std::to_string(c.m_room));
+        SQLRETURN result = SQL_ERROR;
+        SQLSMALLINT length = 0;
+        if (c.m_isWide)
+        {
+            std::string output;
+            result = DriverConnect(input, output, SQL_DRIVER_NOPROMPT, c.m_room, &length);
+        }
+        else
+        {
+            std::vector<SQLCHAR> output(256, 0);
+            std::string text = input;
+            result = SQLDriverConnect(m_connection, reinterpret_cast<SQLHWND>(1),
+                                      reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS, output.data(),
+                                      c.m_room, &length, SQL_DRIVER_NOPROMPT);
+        }
+        EXPECT_EQ(c.m_warnings > 0 ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS, result);
+        EXPECT_EQ(25, length);
+        const std::vector<std::string> states = States();
+        EXPECT_EQ(c.m_warnings, std::count(states.begin(), states.end(), std::string("01004")))
+            << ::testing::PrintToString(states);
+        SQLDisconnect(m_connection);
+    }
 }
 
 TEST_F(ConnectionDriverManagerTest, CompletionModesEndInNoDataWhenTheStoreWouldHaveToPrompt)
