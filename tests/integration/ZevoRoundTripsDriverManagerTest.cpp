@@ -242,6 +242,23 @@ TEST_P(ZevoRoundTripsDriverManagerTest, TheSchemaListIsOneRequest)
     EXPECT_EQ(std::vector<std::string>{Method("GetSchemas") + "(-,-)"}, CatalogRequests());
 }
 
+// SQLTables with SQL_ALL_CATALOGS names the one catalog, ZEVO, on either server and however many
+// schemas and tables there are: nothing is asked of the server.
+TEST_P(ZevoRoundTripsDriverManagerTest, TheCatalogListAsksNothing)
+{
+    Connect();
+    ASSERT_EQ(SQL_SUCCESS, SQLTables(m_statement, Text(SQL_ALL_CATALOGS), SQL_NTS, Text(""), SQL_NTS,
+                                     Text(""), SQL_NTS, nullptr, 0))
+        << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
+    SQLCHAR catalog[16] = {0};
+    SQLLEN length = 0;
+    ASSERT_EQ(SQL_SUCCESS, SQLGetData(m_statement, 1, SQL_C_CHAR, catalog, sizeof(catalog), &length));
+    EXPECT_STREQ("ZEVO", reinterpret_cast<char*>(catalog));
+    EXPECT_EQ(0, Drain());
+    EXPECT_EQ(std::vector<std::string>{}, Requests());
+}
+
 // A name with '_' is sent escaped and only that table's columns are taken: the look-alike table's
 // columns join neither the catalog answer nor a query's result.
 TEST_P(ZevoRoundTripsDriverManagerTest, AnUnderscoreInANameMatchesOnlyItself)

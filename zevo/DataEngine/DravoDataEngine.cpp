@@ -15,6 +15,7 @@
 #include "support/AttributeData.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
+#include "zevo/DataEngine/DravoCatalogsMetadataSource.h"
 #include "zevo/DataEngine/DravoCustomBehaviorProvider.h"
 #include "zevo/DataEngine/DravoEmptyProcedure.h"
 #include "zevo/DataEngine/DravoEngineQueryExecutor.h"
@@ -208,6 +209,10 @@ DSI::DSIMetadataSource* DravoDataEngine::MakeNewMetadataTable(DSI::DSIMetadataTa
             in_restrictions,
             Support::AutoPtr<DravoMetadataHelper>(new DravoMetadataHelper(m_statement, *m_metadataCache)),
             this, in_escape);
+    }
+    if (DSI::DSI_CATALOGONLY_METADATA == in_tableId)
+    {
+        return new DravoCatalogsMetadataSource(in_restrictions);
     }
     if (DSI::DSI_SCHEMAONLY_METADATA == in_tableId)
     {
