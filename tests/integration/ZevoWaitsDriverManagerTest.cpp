@@ -331,6 +331,20 @@ TEST_P(ZevoWaitsOnEitherServerTest, TheQueryTimeOutEndsEveryWaitOfStatementWorkA
         SetStatementNumber(SQL_ATTR_QUERY_TIMEOUT, 1);
         m_server.WriteScript(OnServer(c.m_script));
         EXPECT_EQ(c.m_state, RunAndRead(c.m_sql));
+        // The record (where the call left it: a fetch's is gone with the close) says what became of
+        // the statement: never sent, or perhaps run.
+        const std::string records = Diagnostic(SQL_HANDLE_STMT, m_statement);
+        if (records.rfind("HYT00", 0) == 0)
+        {
+            const bool isSaidNotSent = records.find("the statement was not sent,") != std::string::npos;
+            const bool isSaidMayHaveRun = records.find("may have run") != std::string::npos;
+            EXPECT_EQ(c.m_timesSent == 0, isSaidNotSent) << records;
+            EXPECT_EQ(c.m_timesSent != 0, isSaidMayHaveRun) << records;
+        }
+        else if (c.m_timesSent == 0)
+        {
+            ADD_FAILURE() << "no HYT00 record: " << records;
+        }
         m_server.WriteScript("{}");
         EXPECT_EQ(c.m_timesSent, TimesSent("= 3")) << "the statement was sent again";
         // The connection is usable at once: its transport is rebuilt for the next statement.
@@ -1232,6 +1246,12 @@ TEST_P(ZevoLateSessionDriverManagerTest, ASessionOpenedAfterTheWaitEndedIsClosed
             m_server.Stop();
         }
         EXPECT_EQ(c.m_state, call.get());
+        if (c.m_end == BY_QUERY_TIMEOUT)
+        {
+            // The wait ended before the statement went out.
+            const std::string records = Diagnostic(SQL_HANDLE_STMT, m_statement);
+            EXPECT_NE(std::string::npos, records.find("the statement was not sent,")) << records;
+        }
         const std::vector<std::string> opened = OpenedSessions();
         ASSERT_EQ(1u, opened.size()) << ::testing::PrintToString(m_server.Summary());
         // Beside the application: waited for, ten seconds at most.

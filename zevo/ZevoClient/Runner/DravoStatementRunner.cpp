@@ -260,12 +260,32 @@ DravoStatementRunner::RunStatement(const std::string& in_statement, bool in_isSt
                             isResend = true;
                             continue;
                         }
+                        catch (const ErrorException& e)
+                        {
+                            if (fate == IDravoZevoWire::SEND_NOT_SENT)
+                            {
+                                RethrowBeforeSent(e);
+                            }
+                            throw;
+                        }
                         break;
                     }
                     out_isRunning = m_wire->CheckSent(*operation, fate);
                     operation->m_statement = in_statement;
                 });
     return operation;
+}
+
+void DravoStatementRunner::RethrowBeforeSent(const ErrorException& in_error)
+{
+    // Only the bound's own error is said again, in the words of a statement that was not sent.
+    DravoWaitBound& bound = m_wire->Waits().GetBound();
+    if (in_error.GetStateKey() == Support::DIAG_HYT00 && bound.GetEnd() == DravoWaitBound::TIMED_OUT)
+    {
+        bound.ThrowEndedBeforeSent();
+    }
+    // Called from a handler: the error itself goes on, whatever its class.
+    throw;
 }
 
 void DravoStatementRunner::EnterSchemaBeforeResend(const std::string& in_statement)
@@ -521,24 +541,31 @@ const std::vector<std::string>& DravoStatementRunner::GetFunctions()
     // Asked when a statement calls a procedure as well as for SQLProcedures: the statement's own
     // time-out bounds it too.
     BoundedCall bounded(*m_wire, ShorterLimit(m_wire->Waits()));
-    InWireTerms("DravoGetSchemaNamesError", {},
-                [&]
-                {
-                    bool isRunning = false;
-                    std::unique_ptr<DravoWireOperation> functions =
-                        RunStatement(SHOW_FUNCTIONS, false, isRunning);
-                    if (m_wire->HasOneResultPerConnection())
+    try
+    {
+        InWireTerms("DravoGetSchemaNamesError", {},
+                    [&]
                     {
-                        // The function list replaced the stored query's result on the server: that query
-                        // has to run again before its rows or columns are read.
-                        m_isExecuted = false;
-                        m_isRunning = false;
-                        m_operation.reset();
-                    }
-                    m_wire->FetchFirstColumn(*functions, m_functionNames);
-                    std::sort(m_functionNames.begin(), m_functionNames.end());
-                    m_hasFunctions = true;
-                });
+                        bool isRunning = false;
+                        std::unique_ptr<DravoWireOperation> functions =
+                            RunStatement(SHOW_FUNCTIONS, false, isRunning);
+                        if (m_wire->HasOneResultPerConnection())
+                        {
+                            // The function list replaced the stored query's result on the server: that query
+                            // has to run again before its rows or columns are read.
+                            m_isExecuted = false;
+                            m_isRunning = false;
+                            m_operation.reset();
+                        }
+                        m_wire->FetchFirstColumn(*functions, m_functionNames);
+                        std::sort(m_functionNames.begin(), m_functionNames.end());
+                        m_hasFunctions = true;
+                    });
+    }
+    catch (const ErrorException& e)
+    {
+        RethrowBeforeSent(e);
+    }
     return m_functionNames;
 }
 
@@ -589,8 +616,16 @@ void DravoStatementRunner::GetTableSchema(DSI::DSIResultSetColumns& io_columns, 
     // Asked when a statement names the table as well as for SQLColumns: the statement's own
     // time-out bounds it too.
     BoundedCall bounded(*m_wire, ShorterLimit(m_wire->Waits()));
-    InWireTerms("DravoGetTableSchemaError", {DravoUtils::FromUTF8(in_schema), DravoUtils::FromUTF8(in_table)},
-                [&] { m_wire->TableColumns(io_columns, in_catalog, in_schema, in_table); });
+    try
+    {
+        InWireTerms("DravoGetTableSchemaError",
+                    {DravoUtils::FromUTF8(in_schema), DravoUtils::FromUTF8(in_table)},
+                    [&] { m_wire->TableColumns(io_columns, in_catalog, in_schema, in_table); });
+    }
+    catch (const ErrorException& e)
+    {
+        RethrowBeforeSent(e);
+    }
 }
 
 bool DravoStatementRunner::GetColumnsMatching(std::vector<DravoTableColumns>& io_tables,

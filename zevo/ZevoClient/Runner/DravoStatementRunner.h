@@ -19,6 +19,7 @@ namespace Korva
 {
 namespace Support
 {
+class ErrorException;
 class ILogger;
 class IWarningListener;
 } // namespace Support
@@ -110,6 +111,10 @@ private:
 
     // Runs in_action through the error ladder, a Thrift exception said in the wire's terms and
     // anything else but the driver's own errors as in_key with in_params.
+    // Raises in_error, or for an expired query time-out the record of a statement that was not
+    // sent: the wait ended before the statement went out (a look-up it needs, its session).
+    [[noreturn]] void RethrowBeforeSent(const Support::ErrorException& in_error);
+
     template <typename Action>
     void InWireTerms(const char* in_key, const std::vector<Support::korva_wstring>& in_params,
                      Action&& in_action);

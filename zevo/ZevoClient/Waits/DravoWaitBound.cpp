@@ -134,6 +134,27 @@ korva_uint32 DravoWaitBound::GetSeconds()
     return m_seconds;
 }
 
+void DravoWaitBound::ThrowEndedBeforeSent()
+{
+    if (GetEnd() == TIMED_OUT)
+    {
+        Kind kind;
+        korva_uint32 seconds;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            kind = m_kind;
+            seconds = m_seconds;
+        }
+        if (kind == QUERY_TIMEOUT)
+        {
+            throw Support::ErrorException(Support::DIAG_HYT00, DRAVO_COMPONENT_ID,
+                                          Support::korva_wstring("DravoQueryTimeoutExpiredNotSent"),
+                                          {Support::korva_wstring(std::to_string(seconds))}, -1, -1);
+        }
+    }
+    ThrowEnded();
+}
+
 void DravoWaitBound::ThrowEnded()
 {
     End end;

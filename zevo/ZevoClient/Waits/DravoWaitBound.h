@@ -73,6 +73,10 @@ public:
     // The error of an ended bound: HY008 for a cancel, HYT00 naming the time-out that expired.
     [[noreturn]] void ThrowEnded();
 
+    // As ThrowEnded, for a wait that ended before the statement was sent: an expired query time-out
+    // says that the statement was not sent, rather than that it may have run.
+    [[noreturn]] void ThrowEndedBeforeSent();
+
     // How the bound ended, NOT_ENDED while it has not.
     End GetEnd();
 
