@@ -241,8 +241,8 @@ TEST_F(ZevoConnectDriverManagerTest, BrowseConnectAsksForWhatTheMechanismNeedsTh
     };
     const Case cases[] = {
         {"AuthMech=3", {"UID:UID=?;", "PWD:PWD=?;"}, {}},
-        // The password given by its alias is still asked for under its own name for SASL.
-        {"AuthMech=3;Password=p", {"UID:UID=?;", "PWD:PWD=?;"}, {}},
+        // A password given by its alias is given.
+        {"AuthMech=3;Password=p", {"UID:UID=?;"}, {}},
         {"AuthMech=4;UID=u", {"PWD:PWD=?;"}, {"*TrustedCerts:TrustedCerts=?;"}},
         {"AuthMech=1",
          {"KrbHostFQDN:KrbHostFQDN=?;", "KrbServiceName:KrbServiceName=?;"},

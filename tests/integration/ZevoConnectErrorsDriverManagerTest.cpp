@@ -1050,6 +1050,17 @@ TEST_F(ZevoConnectErrorsDriverManagerTest, EveryAuthMechWithEitherServerTypeGive
         EXPECT_EQ(SQL_SUCCESS, outcome.first) << outcome.second;
     }
 
+    // The password's alias serves wherever PWD does.
+    for (const auto& [port, mech] : {std::pair<int, std::string>{sasl.Port(), "AuthMech=3;"},
+                                     std::pair<int, std::string>{tls.Port(), "AuthMech=4;" + ca},
+                                     std::pair<int, std::string>{https.Port(), "AuthMech=8;" + ca}})
+    {
+        SCOPED_TRACE(mech + "Password=p");
+        const std::pair<SQLRETURN, std::string> outcome =
+            TryConnect("ZevoServerType=2;" + mech + "UID=u;Password=p;HTTPPath=cliservice;" + Server(port));
+        EXPECT_EQ(SQL_SUCCESS, outcome.first) << outcome.second;
+    }
+
     SilentServer silent;
     for (int mech = 0; mech < 9; ++mech)
     {

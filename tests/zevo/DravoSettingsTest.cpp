@@ -222,9 +222,11 @@ TEST_F(DravoSettingsTest, NegotiationAsksForWhatTheMechanismNeeds)
     const Case cases[] = {
         {{}, {"Host", "Port"}},
         {{{"Host", "h"}, {"Port", "1"}, {"ZevoServerType", "2"}, {"AuthMech", "3"}}, {"PWD", "UID"}},
-        // A password given only under its alias still counts as missing for AuthMech 3.
+        // A password given only under its alias is given, with every mechanism that takes one.
         {{{"Host", "h"}, {"Port", "1"}, {"ZevoServerType", "2"}, {"AuthMech", "3"}, {"Password", "p"}},
-         {"PWD", "UID"}},
+         {"UID"}},
+        {{{"Host", "h"}, {"Port", "1"}, {"ZevoServerType", "2"}, {"AuthMech", "4"}, {"Password", "p"}},
+         {"UID"}},
         {{{"Host", "h"},
           {"Port", "1"},
           {"ZevoServerType", "2"},

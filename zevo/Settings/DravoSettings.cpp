@@ -878,10 +878,12 @@ std::vector<std::pair<const char*, bool>> BrowseConnectionKeys(const DSIConnSett
             continue;
         }
         bool required = key.m_requiredWhen != nullptr && key.m_requiredWhen(given);
-        // A key the driver-wide file or an alias gives is there already.
+        // A key an alias gives is there already, and so is one the driver-wide file gives unless
+        // m_browseOwnNameWhen holds.
         std::string value;
-        if (required && (key.m_browseOwnNameWhen == nullptr || !key.m_browseOwnNameWhen(given)) &&
-            ReadText(key, in_map, value, false))
+        const bool isRequestOnly = key.m_browseOwnNameWhen != nullptr && key.m_browseOwnNameWhen(given);
+        if (required && (isRequestOnly ? GetConnectionWideSettingAsUtf8(key, in_map, value)
+                                       : ReadText(key, in_map, value, false)))
         {
             required = false;
         }

@@ -218,8 +218,8 @@ struct DravoConnectionKey
     // When the key is read (nullptr: always) and when it must be given (nullptr: never).
     DravoKeyCondition m_readWhen = nullptr;
     DravoKeyCondition m_requiredWhen = nullptr;
-    // When SQLBrowseConnect lists it (nullptr: never). A required key that the driver-wide file or
-    // an alias gives is listed as optional, except when m_browseOwnNameWhen holds.
+    // When SQLBrowseConnect lists it (nullptr: never). A required key that an alias gives is listed
+    // as optional, and so is one the driver-wide file gives, except when m_browseOwnNameWhen holds.
     DravoKeyCondition m_browseWhen = nullptr;
     DravoKeyCondition m_browseOwnNameWhen = nullptr;
     // The value never reaches a log, under the key's name or an alias.
