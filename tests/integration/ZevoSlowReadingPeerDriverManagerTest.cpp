@@ -109,36 +109,16 @@ std::string WithBig(std::string in_text)
     return in_text;
 }
 
-class ZevoSlowReadingPeerDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture,
-                                             public ::testing::WithParamInterface<SlowReadCase>
+class ZevoSlowReadingPeerDriverManagerTest : public ZevoDriverManager::TransportCaseFixture<SlowReadCase>
 {
 protected:
-    static void SetUpTestSuite() { s_certificates = new ZevoTest::TestCertificates(); }
-
-    static void TearDownTestSuite()
-    {
-        delete s_certificates;
-        s_certificates = nullptr;
-    }
-
-    int ServerType() const override { return GetParam().m_serverType; }
-
-    std::vector<std::string> ServerArguments() const override
-    {
-        return ZevoDriverManager::ServerArgumentsOf(GetParam().m_transport, s_certificates);
-    }
-
     std::u16string ConnectionString(const std::string& in_bounds) const
     {
         return ZevoDriverManager::U(WithBig(ZevoDriverManager::ConnectionStringOver(
             GetParam().m_transport, ServerType(), m_server.Port(),
             GetParam().m_request.m_settings + in_bounds, s_certificates)));
     }
-
-    static ZevoTest::TestCertificates* s_certificates;
 };
-
-ZevoTest::TestCertificates* ZevoSlowReadingPeerDriverManagerTest::s_certificates = nullptr;
 
 void PrintTo(const SlowReadCase& in_case, std::ostream* out_stream)
 {

@@ -4,6 +4,7 @@
 #ifndef ZEVO_TESTS_INTEGRATION_ZEVOTRANSPORTCASES_H
 #define ZEVO_TESTS_INTEGRATION_ZEVOTRANSPORTCASES_H
 
+#include "ZevoDriverManagerFixture.h"
 #include "tests/zevo/TestCertificates.h"
 
 #include <ostream>
@@ -82,6 +83,31 @@ inline std::string ConnectionStringOver(const Transport& in_transport, int in_se
     return "DRIVER={Zevo};ZevoServerType=" + std::to_string(in_serverType) +
            ";Host=localhost;Port=" + std::to_string(in_port) + ";" + settings;
 }
+
+// The fixture of a table of cases each run on one server type and transport (Case has
+// m_serverType and m_transport): the server started over the case's transport, the test
+// certificates made once for the suite.
+template <typename Case>
+class TransportCaseFixture : public ZevoDriverManagerFixture, public ::testing::WithParamInterface<Case>
+{
+protected:
+    static void SetUpTestSuite() { s_certificates = new ZevoTest::TestCertificates(); }
+
+    static void TearDownTestSuite()
+    {
+        delete s_certificates;
+        s_certificates = nullptr;
+    }
+
+    int ServerType() const override { return this->GetParam().m_serverType; }
+
+    std::vector<std::string> ServerArguments() const override
+    {
+        return ServerArgumentsOf(this->GetParam().m_transport, s_certificates);
+    }
+
+    static inline ZevoTest::TestCertificates* s_certificates = nullptr;
+};
 } // namespace ZevoDriverManager
 
 #endif

@@ -114,35 +114,15 @@ std::vector<TrickleCase> AllCases()
     return cases;
 }
 
-class ZevoTricklingConnectDriverManagerTest : public ZevoDriverManager::ZevoDriverManagerFixture,
-                                              public ::testing::WithParamInterface<TrickleCase>
+class ZevoTricklingConnectDriverManagerTest : public ZevoDriverManager::TransportCaseFixture<TrickleCase>
 {
 protected:
-    static void SetUpTestSuite() { s_certificates = new ZevoTest::TestCertificates(); }
-
-    static void TearDownTestSuite()
-    {
-        delete s_certificates;
-        s_certificates = nullptr;
-    }
-
-    int ServerType() const override { return GetParam().m_serverType; }
-
-    std::vector<std::string> ServerArguments() const override
-    {
-        return ZevoDriverManager::ServerArgumentsOf(GetParam().m_transport, s_certificates);
-    }
-
     std::string Settings() const
     {
         return ZevoDriverManager::ConnectionStringOver(GetParam().m_transport, ServerType(), m_server.Port(),
                                                        GetParam().m_exchange.m_settings, s_certificates);
     }
-
-    static ZevoTest::TestCertificates* s_certificates;
 };
-
-ZevoTest::TestCertificates* ZevoTricklingConnectDriverManagerTest::s_certificates = nullptr;
 
 void PrintTo(const TrickleCase& in_case, std::ostream* out_stream)
 {

@@ -114,28 +114,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseConnectionStringError,
                          ::testing::Values(" \t ", "DSN=a;; ", "=x", "A=1;=x", "FOO", "FOO;BAR=1",
                                            " x ;A=1"));
 
-// Text without "=" after an unbraced value (a password holding ";", cut there) names the key and
-// the character where the text begins, never the text itself, and says to brace the value.
-TEST(ConnectionSettingParserTest, TextAfterAnUnbracedValueNamesItsKeyAndPlace)
+// A string the parser refuses, with the character and the key its record names.
+struct RefusalCase
 {
-    const struct
-    {
-        const char* m_text;
-        const char* m_character;
-        const char* m_key;
-    } cases[] = {{"PWD=sec;ret", "9", "PWD"},
-                 {"DSN=d;pwd = a;b;;c", "15", "PWD"},
-                 {"A=1; B", "6", "A"},
-                 // Characters, not bytes: the key holds two of two bytes each.
-                 {"Grüße=x;y", "9", "GRÜSSE"},
-                 // Followed by another entry: the stray text is no part of that entry's key.
-                 {"DSN=d;PWD=sec;ret;SSP_a=1", "15", "PWD"},
-                 {"DSN=d;abc;SSP_a=1", "7", "DSN"},
-                 {"UID=ann;PWD=sec;ret;AuthMech=3", "17", "PWD"},
-                 // After a braced value too.
-                 {"A={1}; B", "8", "A"},
-                 {"DRIVER={Zevo};x;Host=h", "15", "DRIVER"}};
-    for (const auto& c : cases)
+    const char* m_text;
+    const char* m_character;
+    const char* m_key;
+};
+
+// Each string is refused (HY000) with in_messageKey, naming the character and the key and nothing
+// of the text.
+void ExpectRefusedNaming(const char* in_messageKey, const std::vector<RefusalCase>& in_cases)
+{
+    for (const RefusalCase& c : in_cases)
     {
         SCOPED_TRACE(c.m_text);
         DSIConnSettingRequestMap settings;
@@ -147,7 +138,7 @@ TEST(ConnectionSettingParserTest, TextAfterAnUnbracedValueNamesItsKeyAndPlace)
         }
         catch (const ErrorException& e)
         {
-            EXPECT_EQ("InvalidConnStrEntry", e.GetMessageKeyOrText().GetAsUTF8());
+            EXPECT_EQ(in_messageKey, e.GetMessageKeyOrText().GetAsUTF8());
             EXPECT_EQ(DIAG_HY000, e.GetStateKey());
             std::vector<std::string> params;
             for (const korva_wstring& param : e.GetMessageParams())
@@ -159,40 +150,34 @@ TEST(ConnectionSettingParserTest, TextAfterAnUnbracedValueNamesItsKeyAndPlace)
     }
 }
 
+// Text without "=" after an unbraced value (a password holding ";", cut there) names the key and
+// the character where the text begins, never the text itself, and says to brace the value.
+TEST(ConnectionSettingParserTest, TextAfterAnUnbracedValueNamesItsKeyAndPlace)
+{
+    const std::vector<RefusalCase> cases = {
+        {"PWD=sec;ret", "9", "PWD"},
+        {"DSN=d;pwd = a;b;;c", "15", "PWD"},
+        {"A=1; B", "6", "A"},
+        // Characters, not bytes: the key holds two of two bytes each.
+        {"Grüße=x;y", "9", "GRÜSSE"},
+        // Followed by another entry: the stray text is no part of that entry's key.
+        {"DSN=d;PWD=sec;ret;SSP_a=1", "15", "PWD"},
+        {"DSN=d;abc;SSP_a=1", "7", "DSN"},
+        {"UID=ann;PWD=sec;ret;AuthMech=3", "17", "PWD"},
+        // After a braced value too.
+        {"A={1}; B", "8", "A"},
+        {"DRIVER={Zevo};x;Host=h", "15", "DRIVER"}};
+    ExpectRefusedNaming("InvalidConnStrEntry", cases);
+}
+
 // A brace never closed names the key and where the brace is, whatever the text after it.
 TEST(ConnectionSettingParserTest, AnUnclosedBraceNamesItsKeyAndPlace)
 {
-    const struct
-    {
-        const char* m_text;
-        const char* m_character;
-        const char* m_key;
-    } cases[] = {{"PWD={secret", "5", "PWD"},
-                 {"A={abc}}", "3", "A"},
-                 {"DSN=d;pwd = {a;b=c", "13", "PWD"},
-                 {"Grüße={x", "7", "GRÜSSE"}};
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.m_text);
-        DSIConnSettingRequestMap settings;
-        DSIConnSettingRequestMap output;
-        try
-        {
-            ConnectionSettingParser::ParseConnectionString(W(c.m_text), settings, output);
-            ADD_FAILURE() << "no error";
-        }
-        catch (const ErrorException& e)
-        {
-            EXPECT_EQ("InvalidConnStrBrace", e.GetMessageKeyOrText().GetAsUTF8());
-            EXPECT_EQ(DIAG_HY000, e.GetStateKey());
-            std::vector<std::string> params;
-            for (const korva_wstring& param : e.GetMessageParams())
-            {
-                params.push_back(param.GetAsUTF8());
-            }
-            EXPECT_EQ((std::vector<std::string>{c.m_character, c.m_key}), params);
-        }
-    }
+    const std::vector<RefusalCase> cases = {{"PWD={secret", "5", "PWD"},
+                                            {"A={abc}}", "3", "A"},
+                                            {"DSN=d;pwd = {a;b=c", "13", "PWD"},
+                                            {"Grüße={x", "7", "GRÜSSE"}};
+    ExpectRefusedNaming("InvalidConnStrBrace", cases);
 }
 
 TEST(ConnectionSettingParserTest, NullStringIsRefusedAndEarlierEntriesStay)
