@@ -13,6 +13,11 @@
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -32,6 +37,28 @@ const char* const SLOW_READER = R"({"faults": [{"method": "Connect", "action": "
 
 // The bound of each case: the call's own bound of 3 seconds and the test's margin.
 constexpr std::chrono::seconds CASE_BOUND(9);
+
+// A loopback port that nobody listened on a moment ago: a connect to it is refused at once.
+int ClosedPort()
+{
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0)
+    {
+        return -1;
+    }
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    int port = -1;
+    if (bind(s, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    {
+        port = ntohs(address.sin_port);
+    }
+    close(s);
+    return port;
+}
 
 // One large request: made by the connect (the slow reader meets the connect), or by a statement on
 // a connection made before the slow reader.
@@ -112,11 +139,42 @@ std::string WithBig(std::string in_text)
 class ZevoSlowReadingPeerDriverManagerTest : public ZevoDriverManager::TransportCaseFixture<SlowReadCase>
 {
 protected:
-    std::u16string ConnectionString(const std::string& in_bounds) const
+    std::u16string ConnectionString(const std::string& in_bounds, int in_port) const
     {
         return ZevoDriverManager::U(WithBig(ZevoDriverManager::ConnectionStringOver(
-            GetParam().m_transport, ServerType(), m_server.Port(),
-            GetParam().m_request.m_settings + in_bounds, s_certificates)));
+            GetParam().m_transport, ServerType(), in_port, GetParam().m_request.m_settings + in_bounds,
+            s_certificates)));
+    }
+
+    std::u16string ConnectionString(const std::string& in_bounds) const
+    {
+        return ConnectionString(in_bounds, m_server.Port());
+    }
+
+    // The driver reads the 8 MB value and encodes it before the connect's first wait, which takes
+    // seconds in an unoptimised, sanitized build: the connect's bound adds the time the same connect
+    // takes to fail at once against a port nobody listens on, measured here in the same run.
+    std::chrono::seconds BoundOfTheConnect()
+    {
+        const int port = ClosedPort();
+        if (port < 0)
+        {
+            ADD_FAILURE() << "no loopback port could be found for the reference connect";
+            return CASE_BOUND;
+        }
+        std::u16string text = ConnectionString("LoginTimeout=3;", port);
+        const auto start = std::chrono::steady_clock::now();
+        ZevoDriverManager::RunBounded(
+            "the connect to a closed port",
+            [&]
+            {
+                SQLDriverConnectW(m_connection, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS,
+                                  nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+            },
+            [] {}, std::chrono::seconds(60));
+        const auto spent =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+        return CASE_BOUND + spent + std::chrono::seconds(1);
     }
 };
 
@@ -133,6 +191,7 @@ TEST_P(ZevoSlowReadingPeerDriverManagerTest, TheCallEndsWithinItsBound)
     std::string records;
     if (request.m_isOfTheConnect)
     {
+        const std::chrono::seconds bound = BoundOfTheConnect();
         m_server.WriteScript(SLOW_READER);
         ZevoDriverManager::RunBounded(
             std::string("the connect whose ") + request.m_name + " is read slowly",
@@ -143,7 +202,7 @@ TEST_P(ZevoSlowReadingPeerDriverManagerTest, TheCallEndsWithinItsBound)
                                            SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
                 records = Diagnostic(SQL_HANDLE_DBC, m_connection);
             },
-            [&] { m_server.Stop(); }, CASE_BOUND);
+            [&] { m_server.Stop(); }, bound);
         EXPECT_EQ(SQL_ERROR, result) << records;
         EXPECT_EQ("HYT00", records.substr(0, 5)) << records;
         EXPECT_THAT(records, HasSubstr("login time-out of 3 seconds")) << records;
