@@ -4,6 +4,7 @@
 #include "support/InvalidArgumentException.h"
 #include "support/InvalidOperationException.h"
 #include "support/NumberConverter.h"
+#include "support/ScopeGuard.h"
 #include "support/SupportError.h"
 #include "support/korva_wstring.h"
 
@@ -55,16 +56,9 @@ AttributeData* AttributeData::MakeNewPointerAttributeData(korva_unsigned_native 
 
 AttributeData* AttributeData::MakeNewWStringAttributeData(korva_wstring* in_value)
 {
-    AttributeData* data;
-    try
-    {
-        data = new AttributeData(ATTR_WSTRING);
-    }
-    catch (...)
-    {
-        delete in_value;
-        throw;
-    }
+    ScopeGuard undo([in_value]() { delete in_value; });
+    AttributeData* data = new AttributeData(ATTR_WSTRING);
+    undo.Dismiss();
     data->m_value.m_wstring = in_value;
     return data;
 }

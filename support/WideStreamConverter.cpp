@@ -2,6 +2,7 @@
 
 #include "support/EncodingInfo.h"
 #include "support/ErrorException.h"
+#include "support/ScopeGuard.h"
 #include "support/korva_wstring.h"
 
 #include <unicode/unistr.h>
@@ -45,15 +46,9 @@ WideStreamConverter::WideStreamConverter(EncodingType in_sourceEncoding, Encodin
     m_intermediatePosition = m_intermediate.get();
     m_intermediateEnd = m_intermediate.get();
     m_sourceConverter = OpenConverter(in_sourceEncoding);
-    try
-    {
-        m_targetConverter = OpenConverter(in_targetEncoding);
-    }
-    catch (...)
-    {
-        ucnv_close(m_sourceConverter);
-        throw;
-    }
+    ScopeGuard undo([this]() { ucnv_close(m_sourceConverter); });
+    m_targetConverter = OpenConverter(in_targetEncoding);
+    undo.Dismiss();
 }
 
 WideStreamConverter::~WideStreamConverter()

@@ -5,6 +5,7 @@
 #include "support/ICUUtils.h"
 #include "support/IWStringConverter.h"
 #include "support/Platform.h"
+#include "support/ScopeGuard.h"
 
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
@@ -402,15 +403,9 @@ void korva_wstring::Decode(const void* in_bytes, korva_int32 in_byteLength, Enco
         else
         {
             // A new string widens in place; a failure leaves it null as it was.
-            try
-            {
-                WidenAscii(static_cast<const char*>(in_bytes), in_byteLength, MakeText());
-            }
-            catch (...)
-            {
-                Clear();
-                throw;
-            }
+            ScopeGuard undo([this]() { Clear(); });
+            WidenAscii(static_cast<const char*>(in_bytes), in_byteLength, MakeText());
+            undo.Dismiss();
         }
     }
     else if (nullptr != Platform::s_platform)
