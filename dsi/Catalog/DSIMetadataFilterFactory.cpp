@@ -7,12 +7,14 @@
 #include "dsi/Catalog/VLMetadataFilter.h"
 #include "dsi/Diagnostics/DSIException.h"
 #include "support/NumberConverter.h"
+#include "support/ScopeGuard.h"
 
 namespace Korva
 {
 namespace DSI
 {
 using Support::korva_wstring;
+using Support::ScopeGuard;
 using Support::Variant;
 
 namespace
@@ -37,15 +39,9 @@ constexpr bool WIDE = true;
 
 void Append(DSIMetadataFilter* in_filter, std::vector<DSIMetadataFilter*>& io_filters)
 {
-    try
-    {
-        io_filters.push_back(in_filter);
-    }
-    catch (...)
-    {
-        delete in_filter;
-        throw;
-    }
+    ScopeGuard undo([in_filter]() { delete in_filter; });
+    io_filters.push_back(in_filter);
+    undo.Dismiss();
 }
 
 void MakeTextFilters(const std::vector<Variant>& in_arguments, const TextArgument* in_specs, size_t in_count,

@@ -8,6 +8,7 @@
 #include "dsi/Diagnostics/BadColumnException.h"
 #include "dsi/Diagnostics/DSIException.h"
 #include "support/NumberConverter.h"
+#include "support/ScopeGuard.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 namespace Korva
@@ -15,6 +16,7 @@ namespace Korva
 namespace DSI
 {
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 namespace
 {
@@ -40,16 +42,10 @@ FilteredMetadataResult::FilteredMetadataResult(DSIMetadataSource* in_source,
     m_source = in_source;
     m_outputColumns.swap(io_columns);
     m_filters.swap(io_filters);
-    try
-    {
-        m_source->GetCustomColumns(m_customColumns);
-        m_selectColumns = new DSIMetadataColumns(m_outputColumns, m_customColumns);
-    }
-    catch (...)
-    {
-        Release();
-        throw;
-    }
+    ScopeGuard undo([this]() { Release(); });
+    m_source->GetCustomColumns(m_customColumns);
+    m_selectColumns = new DSIMetadataColumns(m_outputColumns, m_customColumns);
+    undo.Dismiss();
 }
 
 FilteredMetadataResult::~FilteredMetadataResult()

@@ -4,6 +4,7 @@
 #include "dsi/Diagnostics/BadColumnException.h"
 #include "support/ILogger.h"
 #include "support/NumberConverter.h"
+#include "support/ScopeGuard.h"
 #include "support/korva_wstring.h"
 
 namespace Korva
@@ -11,6 +12,7 @@ namespace Korva
 namespace DSI
 {
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 DSIResultSetColumns::DSIResultSetColumns()
 {
@@ -27,35 +29,23 @@ DSIResultSetColumns::~DSIResultSetColumns()
 
 void DSIResultSetColumns::AddColumn(IColumn* in_column)
 {
-    try
-    {
-        m_columns.push_back(in_column);
-    }
-    catch (...)
-    {
-        delete in_column;
-        throw;
-    }
+    ScopeGuard undo([in_column]() { delete in_column; });
+    m_columns.push_back(in_column);
+    undo.Dismiss();
 }
 
 void DSIResultSetColumns::InsertColumn(IColumn* in_column, korva_uint16 in_position)
 {
-    try
+    ScopeGuard undo([in_column]() { delete in_column; });
+    if (in_position < m_columns.size())
     {
-        if (in_position < m_columns.size())
-        {
-            m_columns.insert(m_columns.begin() + in_position, in_column);
-        }
-        else
-        {
-            m_columns.push_back(in_column);
-        }
+        m_columns.insert(m_columns.begin() + in_position, in_column);
     }
-    catch (...)
+    else
     {
-        delete in_column;
-        throw;
+        m_columns.push_back(in_column);
     }
+    undo.Dismiss();
 }
 
 IColumn* DSIResultSetColumns::RemoveColumn(korva_uint16 in_position)

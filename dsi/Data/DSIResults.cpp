@@ -1,6 +1,7 @@
 #include "dsi/Data/DSIResults.h"
 
 #include "dsi/Data/IResult.h"
+#include "support/ScopeGuard.h"
 
 namespace Korva
 {
@@ -40,15 +41,9 @@ void DSIResults::Reset()
 
 void DSIResults::AddResult(IResult* in_result)
 {
-    try
-    {
-        m_results.push_back(in_result);
-    }
-    catch (...)
-    {
-        delete in_result;
-        throw;
-    }
+    Support::ScopeGuard undo([in_result]() { delete in_result; });
+    m_results.push_back(in_result);
+    undo.Dismiss();
 }
 
 void DSIResults::Clear()

@@ -15,6 +15,7 @@
 #include "dsi/Handles/IStatement.h"
 #include "support/AttributeData.h"
 #include "support/NumberConverter.h"
+#include "support/ScopeGuard.h"
 
 #include <sqlext.h>
 
@@ -23,6 +24,7 @@ namespace Korva
 namespace DSI
 {
 using Support::korva_wstring;
+using Support::ScopeGuard;
 using Support::Variant;
 
 namespace
@@ -117,32 +119,20 @@ IResult* DSIDataEngine::MakeNewMetadataResult(DSIMetadataTableID in_tableId,
         (DSI_TYPE_INFO_METADATA == in_tableId) ? MapTypeValuesIfNecessary(in_arguments) : in_arguments;
     std::vector<DSIMetadataFilter*> filters;
     std::vector<DSIOutputMetadataColumn*> columns;
-    try
-    {
-        DSIMetadataFilterFactory::PopulateDSIMetadataFilterList(arguments, in_tableId, in_escape, in_quote,
-                                                                in_isMetadataId, m_isODBCV3, filters);
-        DSIMetadataRestrictions restrictions;
-        DSIMetadataRestrictionGenerator generator(restrictions, ShouldPerformFiltering());
-        generator.PopulateDSIInputFilterMap(in_tableId, arguments, filters);
-        DSIMetadataSource* source =
-            MakeNewMetadataTable(in_tableId, restrictions, in_escape, in_quote, in_isMetadataId);
-        try
-        {
-            DSIOutputMetadataColumnFactory::PopulateDSIOutputMetadataColumnList(m_statement, in_tableId,
-                                                                                columns);
-        }
-        catch (...)
-        {
-            delete source;
-            throw;
-        }
-        return GetMetadataResultImplementation(in_tableId, restrictions, source, columns, filters);
-    }
-    catch (...)
-    {
-        DeleteAll(filters, columns);
-        throw;
-    }
+    ScopeGuard undo([&filters, &columns]() { DeleteAll(filters, columns); });
+    DSIMetadataFilterFactory::PopulateDSIMetadataFilterList(arguments, in_tableId, in_escape, in_quote,
+                                                            in_isMetadataId, m_isODBCV3, filters);
+    DSIMetadataRestrictions restrictions;
+    DSIMetadataRestrictionGenerator generator(restrictions, ShouldPerformFiltering());
+    generator.PopulateDSIInputFilterMap(in_tableId, arguments, filters);
+    DSIMetadataSource* source =
+        MakeNewMetadataTable(in_tableId, restrictions, in_escape, in_quote, in_isMetadataId);
+    ScopeGuard undoSource([source]() { delete source; });
+    DSIOutputMetadataColumnFactory::PopulateDSIOutputMetadataColumnList(m_statement, in_tableId, columns);
+    undoSource.Dismiss();
+    IResult* result = GetMetadataResultImplementation(in_tableId, restrictions, source, columns, filters);
+    undo.Dismiss();
+    return result;
 }
 
 IResult* DSIDataEngine::GetMetadataResultImplementation(DSIMetadataTableID in_tableId,

@@ -9,6 +9,7 @@
 #include "dsi/Handles/IEnvironment.h"
 #include "support/AutoPtr.h"
 #include "support/KorvaSettingReader.h"
+#include "support/ScopeGuard.h"
 
 #include <sqlext.h>
 
@@ -21,6 +22,7 @@ namespace DSI
 using Support::AttributeData;
 using Support::AutoPtr;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 using Support::Variant;
 
 namespace
@@ -302,15 +304,9 @@ DSIConnection::DSIConnection(IEnvironment* in_environment, bool in_setDefaults)
 {
     if (in_setDefaults)
     {
-        try
-        {
-            SetDefaultPropertyValues();
-        }
-        catch (...)
-        {
-            ClearPropertyValues();
-            throw;
-        }
+        ScopeGuard undo([this]() { ClearPropertyValues(); });
+        SetDefaultPropertyValues();
+        undo.Dismiss();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "support/ErrorException.h"
 #include "support/KorvaSettingReader.h"
 #include "support/NumberConverter.h"
+#include "support/ScopeGuard.h"
 #include "support/StartupInitException.h"
 #include "support/UtilityFactory.h"
 #include "support/korva_wstring.h"
@@ -27,6 +28,7 @@ namespace DSI
 using Support::AttributeData;
 using Support::CriticalSectionGuard;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 namespace
 {
@@ -56,16 +58,14 @@ T ReadNumberSetting(const std::string& in_text, T (*in_convert)(const std::strin
 DSIDriver::DSIDriver()
     : m_messageSource(new DSIMessageSource(true)), m_instanceId(0), m_log(nullptr), m_isUnloading(false)
 {
-    try
-    {
-        SetDefaultPropertyValues();
-    }
-    catch (...)
-    {
-        ClearPropertyValues();
-        delete m_messageSource;
-        throw;
-    }
+    ScopeGuard undo(
+        [this]()
+        {
+            ClearPropertyValues();
+            delete m_messageSource;
+        });
+    SetDefaultPropertyValues();
+    undo.Dismiss();
 }
 
 DSIDriver::~DSIDriver()

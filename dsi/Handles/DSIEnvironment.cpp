@@ -5,6 +5,7 @@
 #include "dsi/Handles/DSIPropertyMaps.h"
 #include "support/AttributeData.h"
 #include "support/AutoPtr.h"
+#include "support/ScopeGuard.h"
 
 #include <vector>
 
@@ -16,18 +17,13 @@ using Support::AttributeData;
 using Support::AutoPtr;
 using Support::CriticalSectionGuard;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 DSIEnvironment::DSIEnvironment(IDriver* in_driver) : m_warningListener(nullptr), m_driver(in_driver)
 {
-    try
-    {
-        SetDefaultPropertyValues();
-    }
-    catch (...)
-    {
-        ClearOwnedValues(m_properties);
-        throw;
-    }
+    ScopeGuard undo([this]() { ClearOwnedValues(m_properties); });
+    SetDefaultPropertyValues();
+    undo.Dismiss();
 }
 
 DSIEnvironment::~DSIEnvironment()

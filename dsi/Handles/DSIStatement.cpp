@@ -4,6 +4,7 @@
 #include "dsi/Handles/DSIPropertyMaps.h"
 #include "dsi/Handles/DSIStmtProperties.h"
 #include "dsi/Handles/IConnection.h"
+#include "support/ScopeGuard.h"
 
 #include <vector>
 
@@ -13,21 +14,16 @@ namespace DSI
 {
 using Support::AttributeData;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 DSIStatement::DSIStatement(IConnection* in_connection, bool in_setDefaults)
     : m_warningListener(nullptr), m_connection(in_connection)
 {
     if (in_setDefaults)
     {
-        try
-        {
-            SetDefaultPropertyValuesAndLimitations();
-        }
-        catch (...)
-        {
-            ClearPropertyValues();
-            throw;
-        }
+        ScopeGuard undo([this]() { ClearPropertyValues(); });
+        SetDefaultPropertyValuesAndLimitations();
+        undo.Dismiss();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "dsi/RowStore/RowBlock.h"
 #include "dsi/RowStore/RowStoreErrors.h"
 #include "dsi/RowStore/SwapDeviceFactory.h"
+#include "support/ScopeGuard.h"
 
 #include <algorithm>
 
@@ -307,17 +308,11 @@ bool SwapManager::GiveBackBlock()
     {
         return false;
     }
-    try
-    {
-        EnsureSwapDevice();
-        WriteIfChanged(victim);
-    }
-    catch (...)
-    {
-        // The rows stay where they were.
-        m_assistant->AddBlock(victim);
-        throw;
-    }
+    // The rows stay where they were.
+    Support::ScopeGuard undo([this, victim]() { m_assistant->AddBlock(victim); });
+    EnsureSwapDevice();
+    WriteIfChanged(victim);
+    undo.Dismiss();
     if (m_appendBlock == victim)
     {
         m_appendBlock = nullptr;
