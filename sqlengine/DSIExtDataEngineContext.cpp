@@ -11,6 +11,7 @@
 #include "sqlengine/SESqlErrorException.h"
 #include "support/AttributeData.h"
 #include "support/NumberConverter.h"
+#include "support/ScopeGuard.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"
@@ -66,43 +67,37 @@ DSIExtDataEngineContext::DSIExtDataEngineContext(IStatement* in_statement, DSIEx
             korva_wstring("InvalidArgument"),
             {korva_wstring("DSIExtDataEngineContext"), NumberConverter::ConvertInt32ToWString(__LINE__)});
     }
-    try
+    ScopeGuard undo([this]() { Clear(); });
+    const AttributeData* catalogName = GetProperty(DSI_CATALOG_NAME);
+    const korva_wstring* text = catalogName->GetWStringValue();
+    if ((nullptr != text) && (korva_wstring("Y") == *text))
     {
-        const AttributeData* catalogName = GetProperty(DSI_CATALOG_NAME);
-        const korva_wstring* text = catalogName->GetWStringValue();
-        if ((nullptr != text) && (korva_wstring("Y") == *text))
-        {
-            GetProperty(DSI_CONN_CURRENT_CATALOG);
-        }
-        // The engine's values as they are now: read in place, and copied by the engine's call
-        // before it changes or deletes one of them.
-        const DSIExtDataEnginePropertyMap& engineProperties = m_dataEngine->LendProperties(this);
-        m_engineProperties.assign(engineProperties.begin(), engineProperties.end());
-        m_warningListener = in_statement->GetWarningListener();
-        m_isDriverUnicode = (0 == GetProperty(DSI_CONN_ANSI_APP)->GetInt32Value());
-        if (const AttributeData* emptyIsNull = FindEngineProperty(DSIEXT_PROP_EMPTY_STRING_IS_NULL))
-        {
-            const korva_wstring* flag = emptyIsNull->GetWStringValue();
-            m_isEmptyStringNull = (nullptr != flag) && flag->IsEqual(korva_wstring("Y"), false);
-        }
-        m_provider = m_dataEngine->CreateCustomBehaviorProvider().Detach();
-        if (nullptr == m_provider)
-        {
-            throw SEInvalidArgumentException(
-                korva_wstring("InvalidArgument"),
-                {korva_wstring("DSIExtDataEngineContext"), NumberConverter::ConvertInt32ToWString(__LINE__)});
-        }
-        m_provider->InitializeCoercionHandler();
-        m_provider->InitializeCellComparatorFactory();
-        m_provider->InitializeFunctorFactory();
-        m_provider->InitializeCollatorFactory();
-        m_provider->InitializeColumnFactory(m_dataEngine);
+        GetProperty(DSI_CONN_CURRENT_CATALOG);
     }
-    catch (...)
+    // The engine's values as they are now: read in place, and copied by the engine's call
+    // before it changes or deletes one of them.
+    const DSIExtDataEnginePropertyMap& engineProperties = m_dataEngine->LendProperties(this);
+    m_engineProperties.assign(engineProperties.begin(), engineProperties.end());
+    m_warningListener = in_statement->GetWarningListener();
+    m_isDriverUnicode = (0 == GetProperty(DSI_CONN_ANSI_APP)->GetInt32Value());
+    if (const AttributeData* emptyIsNull = FindEngineProperty(DSIEXT_PROP_EMPTY_STRING_IS_NULL))
     {
-        Clear();
-        throw;
+        const korva_wstring* flag = emptyIsNull->GetWStringValue();
+        m_isEmptyStringNull = (nullptr != flag) && flag->IsEqual(korva_wstring("Y"), false);
     }
+    m_provider = m_dataEngine->CreateCustomBehaviorProvider().Detach();
+    if (nullptr == m_provider)
+    {
+        throw SEInvalidArgumentException(
+            korva_wstring("InvalidArgument"),
+            {korva_wstring("DSIExtDataEngineContext"), NumberConverter::ConvertInt32ToWString(__LINE__)});
+    }
+    m_provider->InitializeCoercionHandler();
+    m_provider->InitializeCellComparatorFactory();
+    m_provider->InitializeFunctorFactory();
+    m_provider->InitializeCollatorFactory();
+    m_provider->InitializeColumnFactory(m_dataEngine);
+    undo.Dismiss();
 }
 
 DSIExtDataEngineContext::~DSIExtDataEngineContext()
@@ -175,23 +170,21 @@ void DSIExtDataEngineContext::CopyEngineProperties()
     // holding the engine's values from where it stopped, none of them deleted here.
     std::vector<std::pair<DSIExtDataEnginePropertyKey, AttributeData*>> copies;
     copies.reserve(m_engineProperties.size());
-    try
-    {
-        for (const auto& entry : m_engineProperties)
+    ScopeGuard undo(
+        [&copies]()
         {
-            std::unique_ptr<AttributeData> clone(entry.second->Clone());
-            copies.emplace_back(entry.first, clone.get());
-            clone.release();
-        }
-    }
-    catch (...)
+            for (auto& entry : copies)
+            {
+                delete entry.second;
+            }
+        });
+    for (const auto& entry : m_engineProperties)
     {
-        for (auto& entry : copies)
-        {
-            delete entry.second;
-        }
-        throw;
+        std::unique_ptr<AttributeData> clone(entry.second->Clone());
+        copies.emplace_back(entry.first, clone.get());
+        clone.release();
     }
+    undo.Dismiss();
     m_engineProperties.swap(copies);
     m_ownsEngineProperties = true;
 }

@@ -7,6 +7,7 @@
 #include "sqlengine/Execution/ETSortedTemporaryTable.h"
 #include "sqlengine/Execution/ETTemporaryTableInfo.h"
 #include "support/NumberConverter.h"
+#include "support/ScopeGuard.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlData.h"
 #include "support/TypedDataWrapper/SqlDataFactory.h"
@@ -18,6 +19,7 @@ namespace SQLEngine
 using namespace DSI;
 using Support::AutoPtr;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 DSIExtSortedResultSet::DSIExtSortedResultSet(AutoPtr<IResult> in_source,
                                              const std::vector<SESortSpec>& in_sortSpecs,
@@ -31,16 +33,14 @@ DSIExtSortedResultSet::DSIExtSortedResultSet(AutoPtr<IResult> in_source,
                                          {korva_wstring("DSIExtSortedResultSet"),
                                           Support::NumberConverter::ConvertInt32ToWString(__LINE__)});
     }
-    try
-    {
-        Fill(in_sortSpecs, in_provider, in_nullCollation);
-    }
-    catch (...)
-    {
-        delete m_source;
-        delete m_sortedTable;
-        throw;
-    }
+    ScopeGuard undo(
+        [this]()
+        {
+            delete m_source;
+            delete m_sortedTable;
+        });
+    Fill(in_sortSpecs, in_provider, in_nullCollation);
+    undo.Dismiss();
 }
 
 DSIExtSortedResultSet::~DSIExtSortedResultSet()

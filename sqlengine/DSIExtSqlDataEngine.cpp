@@ -32,6 +32,7 @@
 #include "support/AttributeData.h"
 #include "support/ILogger.h"
 #include "support/NumberConverter.h"
+#include "support/ScopeGuard.h"
 
 #include <algorithm>
 #include <memory>
@@ -44,6 +45,7 @@ using namespace DSI;
 using Support::AttributeData;
 using Support::AutoPtr;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 namespace
 {
@@ -86,18 +88,16 @@ DSIExtSqlDataEngine::DSIExtSqlDataEngine(IStatement* in_statement, bool in_setDe
 {
     if (in_setDefaults)
     {
-        try
-        {
-            SetDefaultPropertyValues();
-        }
-        catch (...)
-        {
-            for (auto& entry : m_properties)
+        ScopeGuard undo(
+            [this]()
             {
-                delete entry.second;
-            }
-            throw;
-        }
+                for (auto& entry : m_properties)
+                {
+                    delete entry.second;
+                }
+            });
+        SetDefaultPropertyValues();
+        undo.Dismiss();
     }
 }
 

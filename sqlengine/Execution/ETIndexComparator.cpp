@@ -5,6 +5,7 @@
 #include "sqlengine/Execution/ETKeySet.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"
 #include "sqlengine/ICellComparator.h"
+#include "support/ScopeGuard.h"
 
 namespace Korva
 {
@@ -18,18 +19,16 @@ ETIndexComparator::ETIndexComparator(const std::vector<Support::SqlTypeMetadata*
     {
         ThrowETInvalidArgument("ETIndexComparator", __LINE__);
     }
-    try
-    {
-        CreateComparators(in_types, in_columns, in_provider);
-    }
-    catch (...)
-    {
-        for (ICellComparator* comparator : m_comparators)
+    Support::ScopeGuard undo(
+        [this]()
         {
-            delete comparator;
-        }
-        throw;
-    }
+            for (ICellComparator* comparator : m_comparators)
+            {
+                delete comparator;
+            }
+        });
+    CreateComparators(in_types, in_columns, in_provider);
+    undo.Dismiss();
 }
 
 ETIndexComparator::~ETIndexComparator()

@@ -10,6 +10,7 @@
 #include "sqlengine/IBookmarkComparator.h"
 #include "sqlengine/ICellComparatorFactory.h"
 #include "sqlengine/SESqlErrorException.h"
+#include "support/ScopeGuard.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
@@ -161,18 +162,16 @@ ICellComparator* ETKeySet::MakeCellComparator(SqlTypeMetadata* in_metadata,
 ETKeySet::ETKeySet(const std::vector<ETColumnKeyInfo>& in_keyInfos, DSIExtCustomBehaviorProvider* in_provider,
                    korva_uint32 in_nullCollation)
 {
-    try
-    {
-        PrepareCellComparators(in_keyInfos, in_provider, in_nullCollation);
-    }
-    catch (...)
-    {
-        for (ETColumnKey& key : m_keys)
+    ScopeGuard undo(
+        [this]()
         {
-            delete key.m_comparator;
-        }
-        throw;
-    }
+            for (ETColumnKey& key : m_keys)
+            {
+                delete key.m_comparator;
+            }
+        });
+    PrepareCellComparators(in_keyInfos, in_provider, in_nullCollation);
+    undo.Dismiss();
 }
 
 ETKeySet::ETKeySet(const IBookmarkComparator* in_comparator, korva_uint32 in_offset)

@@ -2,6 +2,7 @@
 
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/Parser/IParseTreeVisitor.h"
+#include "support/ScopeGuard.h"
 
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace Korva
 namespace SQLEngine
 {
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 namespace
 {
@@ -304,24 +306,22 @@ PSParseNode* PSNonTerminalParseNode::Clone() const
     // Children are not owned by nodes, so a copy that fails half way deletes what it made itself.
     PSNonTerminalParseNode* copy = new PSNonTerminalParseNode(*this);
     std::vector<PSParseNode*> made;
-    try
-    {
-        for (PSParseNode* child : m_children)
+    ScopeGuard undo(
+        [copy, &made]()
         {
-            PSParseNode* childCopy = child->Clone();
-            made.push_back(childCopy);
-            copy->AddChild(childCopy);
-        }
-    }
-    catch (...)
+            for (PSParseNode* childCopy : made)
+            {
+                DeleteSubTree(childCopy);
+            }
+            delete copy;
+        });
+    for (PSParseNode* child : m_children)
     {
-        for (PSParseNode* childCopy : made)
-        {
-            DeleteSubTree(childCopy);
-        }
-        delete copy;
-        throw;
+        PSParseNode* childCopy = child->Clone();
+        made.push_back(childCopy);
+        copy->AddChild(childCopy);
     }
+    undo.Dismiss();
     return copy;
 }
 

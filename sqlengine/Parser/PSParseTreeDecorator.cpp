@@ -6,6 +6,7 @@
 #include "sqlengine/Parser/PSNonTerminalParseNode.h"
 #include "sqlengine/Parser/PSTreeWalker.h"
 #include "support/AutoPtr.h"
+#include "support/ScopeGuard.h"
 
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace SQLEngine
 {
 using Support::AutoPtr;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 namespace
 {
@@ -130,7 +132,7 @@ void ReplaceIdentifier(PSParseNode* in_part, PSNonTerminalParseNode* in_parent, 
 PSParseNode* MakeQualifiedCopy(PSNonTerminalParseNode* in_template, PSNonTerminalParseNode* in_tableReference)
 {
     PSParseNode* copy = in_template->Clone();
-    try
+    ScopeGuard undo([copy]() { DestroyNTParseNode(copy); });
     {
         korva_wstring catalog;
         korva_wstring schema;
@@ -155,11 +157,7 @@ PSParseNode* MakeQualifiedCopy(PSNonTerminalParseNode* in_template, PSNonTermina
             ReplaceIdentifier(reference->GetChild(2), reference, 2, table);
         }
     }
-    catch (...)
-    {
-        DestroyNTParseNode(copy);
-        throw;
-    }
+    undo.Dismiss();
     return copy;
 }
 
@@ -173,15 +171,9 @@ void AddFilterForTable(PSNonTerminalParseNode* in_template, PSNonTerminalParseNo
         PSThrow::InvalidArgument(CLASS_NAME, __LINE__);
     }
     PSParseNode* copy = MakeQualifiedCopy(in_template, in_tableReference);
-    try
-    {
-        in_target->AddChild(copy);
-    }
-    catch (...)
-    {
-        DestroyNTParseNode(copy);
-        throw;
-    }
+    ScopeGuard undo([copy]() { DestroyNTParseNode(copy); });
+    in_target->AddChild(copy);
+    undo.Dismiss();
     TransferOwnershipOfNodes(copy, in_root);
 }
 

@@ -6,6 +6,7 @@
 #include "sqlengine/Parser/PSLiteralParseNode.h"
 #include "sqlengine/Parser/PSNonTerminalParseNode.h"
 #include "sqlengine/Parser/PSNullParseNode.h"
+#include "support/ScopeGuard.h"
 
 namespace Korva
 {
@@ -13,6 +14,7 @@ namespace SQLEngine
 {
 using Support::AutoPtr;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 namespace
 {
@@ -40,15 +42,9 @@ public:
     // Appends a child that the guard then destroys with the rest.
     void Add(PSParseNode* in_child)
     {
-        try
-        {
-            m_top->AddChild(in_child);
-        }
-        catch (...)
-        {
-            PSNonTerminalParseNode::DeleteSubTree(in_child);
-            throw;
-        }
+        ScopeGuard undo([in_child]() { PSNonTerminalParseNode::DeleteSubTree(in_child); });
+        m_top->AddChild(in_child);
+        undo.Dismiss();
     }
 
     AutoPtr<PSNonTerminalParseNode> Release()

@@ -9,12 +9,14 @@
 #include "SQLEngine/AETree/Relational/AECrossJoin.h"
 #include "SQLEngine/AETree/Relational/AEJoin.h"
 #include "sqlengine/Parser/PSNonTerminalParseNode.h"
+#include "support/ScopeGuard.h"
 
 namespace Korva
 {
 namespace SQLEngine
 {
 using Support::AutoPtr;
+using Support::ScopeGuard;
 
 namespace
 {
@@ -89,17 +91,11 @@ void AEJoinedTableBuilder::BuildJoin(PSNonTerminalType in_type, PSNonTerminalPar
     // Names in the condition resolve against this join's operands only.
     m_scope->SetCurrentJoinExpr(join.Get());
     AutoPtr<AEBooleanExpr> condition;
-    try
     {
+        ScopeGuard joinEnds([this]() { m_scope->SetCurrentJoinExpr(nullptr); });
         AEBooleanExprBuilder conditionBuilder(m_scope);
         condition = conditionBuilder.Build(in_node->GetChild(2));
     }
-    catch (...)
-    {
-        m_scope->SetCurrentJoinExpr(nullptr);
-        throw;
-    }
-    m_scope->SetCurrentJoinExpr(nullptr);
     if (!m_scope->IsTopMost())
     {
         AEBooleanExprOuterRefProcessor::Process(condition.Get(), m_scope);

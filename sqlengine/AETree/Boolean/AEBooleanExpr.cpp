@@ -2,6 +2,7 @@
 
 #include "SQLEngine/Parser/PSThrow.h"
 #include "dsi/Data/DSIColumnMetadata.h"
+#include "support/ScopeGuard.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 namespace Korva
@@ -36,15 +37,9 @@ AEBooleanExpr::AEBooleanExpr(const AEBooleanExpr& in_other)
     }
     if (nullptr != in_other.m_columnMetadata)
     {
-        try
-        {
-            m_columnMetadata = new DSI::DSIColumnMetadata(*in_other.m_columnMetadata);
-        }
-        catch (...)
-        {
-            delete m_metadata;
-            throw;
-        }
+        Support::ScopeGuard undo([this]() { delete m_metadata; });
+        m_columnMetadata = new DSI::DSIColumnMetadata(*in_other.m_columnMetadata);
+        undo.Dismiss();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "sqlengine/AETree/AEInvalidAetException.h"
 #include "sqlengine/SESqlErrorException.h"
 #include "support/NumberConverter.h"
+#include "support/ScopeGuard.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
@@ -22,6 +23,7 @@ namespace SQLEngine
 {
 using Support::AutoPtr;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 using Support::SqlTypeMetadata;
 
 namespace
@@ -37,29 +39,28 @@ bool IsOutputKind(DSI::DSIParameterType in_type)
 {
     return (DSI::DSI_PARAM_OUTPUT == in_type) || (DSI::DSI_PARAM_RETURN_VALUE == in_type);
 }
+
+void DeleteArgMetadata(const std::vector<SqlTypeMetadata*>& in_metadata)
+{
+    for (SqlTypeMetadata* metadata : in_metadata)
+    {
+        delete metadata;
+    }
+}
 } // namespace
 
 AEProcedure::AEProcedure(Support::SharedPtr<DSIExtProcedure> in_procedure, AutoPtr<AEValueList> in_arguments,
                          bool in_hasReturnValue)
     : m_procedure(in_procedure), m_hasReturnValue(in_hasReturnValue)
 {
-    try
+    ScopeGuard undo([this]() { DeleteArgMetadata(m_expectedArgMetadata); });
+    if (!in_arguments.IsNull())
     {
-        if (!in_arguments.IsNull())
-        {
-            SetArguments(in_arguments);
-        }
-        InitializeExpectedArgMetadata();
-        Validate();
+        SetArguments(in_arguments);
     }
-    catch (...)
-    {
-        for (SqlTypeMetadata* metadata : m_expectedArgMetadata)
-        {
-            delete metadata;
-        }
-        throw;
-    }
+    InitializeExpectedArgMetadata();
+    Validate();
+    undo.Dismiss();
 }
 
 AEProcedure::AEProcedure(const AEProcedure& in_other)
@@ -70,26 +71,14 @@ AEProcedure::AEProcedure(const AEProcedure& in_other)
     {
         m_arguments->SetParent(this);
     }
-    try
-    {
-        InitializeExpectedArgMetadata();
-    }
-    catch (...)
-    {
-        for (SqlTypeMetadata* metadata : m_expectedArgMetadata)
-        {
-            delete metadata;
-        }
-        throw;
-    }
+    ScopeGuard undo([this]() { DeleteArgMetadata(m_expectedArgMetadata); });
+    InitializeExpectedArgMetadata();
+    undo.Dismiss();
 }
 
 AEProcedure::~AEProcedure()
 {
-    for (SqlTypeMetadata* metadata : m_expectedArgMetadata)
-    {
-        delete metadata;
-    }
+    DeleteArgMetadata(m_expectedArgMetadata);
 }
 
 void AEProcedure::AcceptVisitor(AENodeVisitor& in_visitor)

@@ -12,6 +12,7 @@
 #include "sqlengine/AETree/AESqlTypesLookupTable.h"
 #include "sqlengine/ICoercionHandler.h"
 #include "sqlengine/SESqlErrorException.h"
+#include "support/ScopeGuard.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 #include <vector>
@@ -22,6 +23,7 @@ namespace SQLEngine
 {
 using Support::AutoPtr;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 using Support::SqlTypeMetadata;
 
 namespace
@@ -172,15 +174,9 @@ DSI::IColumn* AEUnion::GetColumn(korva_uint16 in_column)
 void AEUnion::RetypeColumns()
 {
     AutoPtr<DSI::DSIResultSetColumns> held(m_columns.Detach());
-    try
-    {
-        InitializeMetadata();
-    }
-    catch (...)
-    {
-        m_columns = held;
-        throw;
-    }
+    ScopeGuard undo([this, &held]() { m_columns = held; });
+    InitializeMetadata();
+    undo.Dismiss();
     if (held.IsNull() || (held->GetColumnCount() != m_columns->GetColumnCount()))
     {
         return;

@@ -5,6 +5,7 @@
 #include "SQLEngine/AETree/Relational/AENamedRelationalExpr.h"
 #include "SQLEngine/AETree/Value/AEColumn.h"
 #include "sqlengine/AETree/Statement/AECloneValidator.h"
+#include "support/ScopeGuard.h"
 
 namespace Korva
 {
@@ -24,31 +25,31 @@ void AEQuery::AcceptVisitor(AENodeVisitor& in_visitor)
 AEQuery* AEQuery::Clone() const
 {
     Support::AutoPtr<AEQuery> copy(new AEQuery(*this));
-    try
+    // Copied columns not yet re-linked are still registered with this query's relations; if the
+    // copy fails they go with it rather than stay behind under a deleted parent.
+    Support::ScopeGuard undo(
+        [&copy]()
+        {
+            AETreeWalker walker(copy.Get());
+            while (walker.HasMore())
+            {
+                AENode* node = walker.GetNext();
+                if (AE_NT_COLUMN != node->GetNodeType())
+                {
+                    continue;
+                }
+                AEColumn* column = node->GetAsValueExpr()->GetAsColumn();
+                if (nullptr != column->GetNamedRelationalExpr())
+                {
+                    column->GetNamedRelationalExpr()->RemoveReferencedColumn(column);
+                }
+            }
+        });
     {
         AECloneValidator validator;
         validator.Validate(copy.Get());
     }
-    catch (...)
-    {
-        // Copied columns not yet re-linked are still registered with this query's relations;
-        // they go with the copy rather than stay behind under a deleted parent.
-        AETreeWalker walker(copy.Get());
-        while (walker.HasMore())
-        {
-            AENode* node = walker.GetNext();
-            if (AE_NT_COLUMN != node->GetNodeType())
-            {
-                continue;
-            }
-            AEColumn* column = node->GetAsValueExpr()->GetAsColumn();
-            if (nullptr != column->GetNamedRelationalExpr())
-            {
-                column->GetNamedRelationalExpr()->RemoveReferencedColumn(column);
-            }
-        }
-        throw;
-    }
+    undo.Dismiss();
     return copy.Detach();
 }
 

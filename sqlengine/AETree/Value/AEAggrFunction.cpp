@@ -10,6 +10,7 @@
 #include "sqlengine/SESqlError.h"
 #include "sqlengine/SESqlErrorException.h"
 #include "support/NumberConverter.h"
+#include "support/ScopeGuard.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
@@ -23,6 +24,7 @@ namespace SQLEngine
 {
 using Support::AutoPtr;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 using Support::SqlTypeMetadata;
 
 namespace
@@ -135,17 +137,11 @@ AEAggrFunction::AEAggrFunction(SEAggrFunctionID in_functionID, SESetQuantifier i
         PSThrow::InvalidOperation("InitializeMetadata", SOURCE_PATH, __LINE__);
     }
     SetOperand(in_operand);
-    try
-    {
-        Validate();
-        InitializeMetadata();
-    }
-    catch (...)
-    {
-        // The node is not made: the operand, which the caller may still hold, must not point at it.
-        GetOperand()->SetParent(nullptr);
-        throw;
-    }
+    // If the node is not made, the operand, which the caller may still hold, must not point at it.
+    ScopeGuard undo([this]() { GetOperand()->SetParent(nullptr); });
+    Validate();
+    InitializeMetadata();
+    undo.Dismiss();
 }
 
 AEAggrFunction::AEAggrFunction(const AEAggrFunction& in_other)

@@ -8,6 +8,7 @@
 #include "sqlengine/AETree/AESqlTypesLookupTable.h"
 #include "sqlengine/AETree/AEUtils.h"
 #include "sqlengine/ICoercionHandler.h"
+#include "support/ScopeGuard.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
@@ -23,6 +24,7 @@ namespace Korva
 namespace SQLEngine
 {
 using Support::AutoPtr;
+using Support::ScopeGuard;
 using Support::SqlTypeMetadata;
 
 namespace
@@ -197,18 +199,16 @@ AEBinaryValueExpr::~AEBinaryValueExpr() {}
 
 void AEBinaryValueExpr::InitializeNewNode(AELookupTableCode in_code)
 {
-    try
-    {
-        InitializeMetadata(in_code);
-    }
-    catch (...)
-    {
-        // The node is gone once the error leaves its constructor: the operands, which the caller
-        // may still hold, must not point back at it.
-        GetLeftOperand()->SetParent(nullptr);
-        GetRightOperand()->SetParent(nullptr);
-        throw;
-    }
+    // The node is gone once an error leaves its constructor: the operands, which the caller may
+    // still hold, must not point back at it.
+    ScopeGuard undo(
+        [this]()
+        {
+            GetLeftOperand()->SetParent(nullptr);
+            GetRightOperand()->SetParent(nullptr);
+        });
+    InitializeMetadata(in_code);
+    undo.Dismiss();
 }
 
 void AEBinaryValueExpr::UpdateLiteralMetadata(AELookupTableCode in_code)

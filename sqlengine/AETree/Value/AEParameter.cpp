@@ -23,6 +23,7 @@
 #include "support/AttributeData.h"
 #include "support/EncodingInfo.h"
 #include "support/NumberConverter.h"
+#include "support/ScopeGuard.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
@@ -37,6 +38,7 @@ namespace SQLEngine
 {
 using Support::AutoPtr;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 using Support::SqlTypeMetadata;
 
 namespace
@@ -507,18 +509,12 @@ bool AEParameter::TypeAtPlace(const AENode* in_place)
     {
         return false;
     }
-    m_isTypingAtPlace = true;
     SqlTypeMetadata* sibling = nullptr;
-    try
     {
+        m_isTypingAtPlace = true;
+        ScopeGuard typingEnds([this]() { m_isTypingAtPlace = false; });
         sibling = GetSiblingMetadata(parent, const_cast<AENode*>(in_place), in_place);
     }
-    catch (...)
-    {
-        m_isTypingAtPlace = false;
-        throw;
-    }
-    m_isTypingAtPlace = false;
     if (nullptr == sibling)
     {
         return false;
@@ -609,16 +605,8 @@ void AEParameter::InitializeMetadata()
     if (nullptr != parent)
     {
         m_isInitializing = true;
-        try
-        {
-            sibling = GetSiblingMetadata(parent, this);
-        }
-        catch (...)
-        {
-            m_isInitializing = false;
-            throw;
-        }
-        m_isInitializing = false;
+        ScopeGuard initializingEnds([this]() { m_isInitializing = false; });
+        sibling = GetSiblingMetadata(parent, this);
     }
     if (nullptr != sibling)
     {

@@ -5,6 +5,7 @@
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/AEBuilder/Value/AEScalarFnMetadataFactory.h"
+#include "support/ScopeGuard.h"
 
 #include <memory>
 
@@ -14,6 +15,7 @@ namespace SQLEngine
 {
 using Support::AutoPtr;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 using Support::SqlTypeMetadata;
 
 namespace
@@ -134,17 +136,17 @@ bool AEScalarFn::UpdateMetadata(DSIExtDataEngineContext* in_context)
     AutoPtr<SqlTypeMetadata> type;
     AutoPtr<DSI::DSIColumnMetadata> column;
     std::vector<SqlTypeMetadata*> madeTypes;
-    try
     {
+        ScopeGuard undo(
+            [&madeTypes]()
+            {
+                for (SqlTypeMetadata* made : madeTypes)
+                {
+                    delete made;
+                }
+            });
         DescribeCall(in_context, type, column, madeTypes);
-    }
-    catch (...)
-    {
-        for (SqlTypeMetadata* made : madeTypes)
-        {
-            delete made;
-        }
-        throw;
+        undo.Dismiss();
     }
     std::vector<std::unique_ptr<SqlTypeMetadata>> expected(madeTypes.begin(), madeTypes.end());
 

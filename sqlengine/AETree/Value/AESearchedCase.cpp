@@ -3,6 +3,7 @@
 #include "SQLEngine/AETree/AENodeVisitor.h"
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/AETree/Value/AECaseResultType.h"
+#include "support/ScopeGuard.h"
 
 namespace Korva
 {
@@ -96,16 +97,10 @@ void AESearchedCase::SetWhenClauseList(Support::AutoPtr<AEValueList> in_whenClau
     }
     m_whenClauses = in_whenClauses;
     m_whenClauses->SetParent(this);
-    try
-    {
-        InitializeMetadata();
-    }
-    catch (...)
-    {
-        // Clauses that do not fit together (or with the ELSE) are not kept.
-        m_whenClauses.Attach(nullptr);
-        throw;
-    }
+    // Clauses that do not fit together (or with the ELSE) are not kept.
+    Support::ScopeGuard undo([this]() { m_whenClauses.Attach(nullptr); });
+    InitializeMetadata();
+    undo.Dismiss();
 }
 
 void AESearchedCase::SetElseClause(Support::SharedPtr<AEValueExpr> in_else)
@@ -120,16 +115,10 @@ void AESearchedCase::SetElseClause(Support::SharedPtr<AEValueExpr> in_else)
     }
     m_else = in_else;
     m_else->SetParent(this);
-    try
-    {
-        InitializeMetadata();
-    }
-    catch (...)
-    {
-        // An ELSE that does not fit the THEN values is not kept.
-        m_else = Support::SharedPtr<AEValueExpr>();
-        throw;
-    }
+    // An ELSE that does not fit the THEN values is not kept.
+    Support::ScopeGuard undo([this]() { m_else = Support::SharedPtr<AEValueExpr>(); });
+    InitializeMetadata();
+    undo.Dismiss();
 }
 
 Support::AutoPtr<AEValueList> AESearchedCase::TakeWhenClauseList()

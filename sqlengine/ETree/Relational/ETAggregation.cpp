@@ -8,6 +8,7 @@
 #include "sqlengine/ETree/Value/AggregateFunctions/ETCountStarAggrFn.h"
 #include "sqlengine/ETree/Value/ETAggregateFn.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"
+#include "support/ScopeGuard.h"
 
 namespace Korva
 {
@@ -80,16 +81,8 @@ void ETAggregation::Open(DSI::DSICursorType)
     // the rows it folds through the groups.
     m_right->Open();
     m_groups->SetPassThrough(true);
-    try
-    {
-        m_left->Open(DSI::DSI_FORWARD_ONLY);
-    }
-    catch (...)
-    {
-        m_groups->SetPassThrough(false);
-        throw;
-    }
-    m_groups->SetPassThrough(false);
+    Support::ScopeGuard passThroughEnds([this]() { m_groups->SetPassThrough(false); });
+    m_left->Open(DSI::DSI_FORWARD_ONLY);
 }
 
 void ETAggregation::SetGroupInput(ETDistinctMove* in_groups, ETSort* in_sort)

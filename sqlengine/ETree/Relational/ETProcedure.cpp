@@ -10,6 +10,7 @@
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/ETree/Value/ETParameter.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"
+#include "support/ScopeGuard.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 namespace Korva
@@ -102,16 +103,10 @@ void ETProcedure::Open(DSI::DSICursorType in_cursorType)
         return;
     }
     m_arguments->Open();
-    try
-    {
-        Execute();
-    }
-    catch (...)
-    {
-        // Left closed: the next Open runs the procedure again.
-        m_arguments->Close();
-        throw;
-    }
+    // Left closed if it fails: the next Open runs the procedure again.
+    Support::ScopeGuard undo([this]() { m_arguments->Close(); });
+    Execute();
+    undo.Dismiss();
     DSI::IResults* results = m_procedure->GetResults();
     results->Reset();
     do

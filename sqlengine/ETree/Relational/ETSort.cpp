@@ -16,6 +16,7 @@
 #include "sqlengine/Execution/ETSortedTemporaryTable.h"
 #include "sqlengine/Execution/ETTemporaryTableInfo.h"
 #include "support/AttributeData.h"
+#include "support/ScopeGuard.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/SqlTypeMetadataFactory.h"
@@ -202,18 +203,12 @@ bool ETSort::OpenFolded(DSI::DSICursorType in_cursorType)
         onFold = [this](korva_uint64 in_group, bool in_isFirst)
         { m_folder->FoldRow(m_table->GetFoldState(in_group), in_isFirst); };
     }
-    m_isFilling = true;
-    try
     {
+        m_isFilling = true;
+        Support::ScopeGuard fillingEnds([this]() { m_isFilling = false; });
         ETRelationalRetriever::RetrieveFolded(m_columns.Get(), m_operand.Get(), m_table.Get(), m_isCanceled,
                                               onFold);
     }
-    catch (...)
-    {
-        m_isFilling = false;
-        throw;
-    }
-    m_isFilling = false;
     m_table->Group();
     m_table->SetCursorType(in_cursorType);
     return true;

@@ -7,6 +7,7 @@
 #include "sqlengine/ETree/Statement/ETDmlSupport.h"
 #include "sqlengine/ETree/Value/ETColumnRef.h"
 #include "sqlengine/Execution/ETRowStoreErrors.h"
+#include "support/ScopeGuard.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 #include <algorithm>
@@ -90,8 +91,9 @@ void ETInsert::Execute()
     {
         m_insertColumns->Open();
     }
-    try
     {
+        Support::ScopeGuard undo(
+            [this]() { CloseETInsertQuietly(m_insertColumns.Get(), m_left.Get(), m_right.Get()); });
         m_left->Open(DSI::DSI_FORWARD_ONLY);
         m_right->Open(DSI::DSI_FORWARD_ONLY);
         std::vector<korva_uint16> targets;
@@ -112,11 +114,7 @@ void ETInsert::Execute()
             }
         }
         Insert(targets);
-    }
-    catch (...)
-    {
-        CloseETInsertQuietly(m_insertColumns.Get(), m_left.Get(), m_right.Get());
-        throw;
+        undo.Dismiss();
     }
     if (!m_insertColumns.IsNull())
     {
@@ -185,28 +183,21 @@ bool ETInsert::InsertRow(const std::vector<korva_uint16>& in_targets, std::vecto
         return false;
     }
     m_left->AppendRow();
-    try
+    Support::ScopeGuard undo([this]() { CancelETRowQuietly(*m_left); });
+    for (size_t i = 0; i < in_targets.size(); ++i)
     {
-        for (size_t i = 0; i < in_targets.size(); ++i)
-        {
-            const korva_uint16 source = static_cast<korva_uint16>(i);
-            WriteETColumnValue(
-                *m_left, in_targets[i], io_requests[i],
-                [this, source](ETDataRequest& io_request)
-                { return m_right->RetrieveData(source, io_request); },
-                -1, static_cast<korva_int32>(i + 1));
-        }
-        for (korva_uint16 column : in_defaults)
-        {
-            m_left->WriteData(column, nullptr, 0, true);
-        }
-        m_left->OnFinishRowUpdate();
+        const korva_uint16 source = static_cast<korva_uint16>(i);
+        WriteETColumnValue(
+            *m_left, in_targets[i], io_requests[i],
+            [this, source](ETDataRequest& io_request) { return m_right->RetrieveData(source, io_request); },
+            -1, static_cast<korva_int32>(i + 1));
     }
-    catch (...)
+    for (korva_uint16 column : in_defaults)
     {
-        CancelETRowQuietly(*m_left);
-        throw;
+        m_left->WriteData(column, nullptr, 0, true);
     }
+    m_left->OnFinishRowUpdate();
+    undo.Dismiss();
     return true;
 }
 } // namespace SQLEngine

@@ -2,6 +2,7 @@
 
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/ETree/Statement/ETDmlSupport.h"
+#include "support/ScopeGuard.h"
 
 namespace Korva
 {
@@ -39,8 +40,14 @@ void ETInsertDefaults::Execute()
     m_operand->Open(DSI::DSI_FORWARD_ONLY);
     m_rowCount = 0;
     m_operand->AppendRow();
-    try
     {
+        // The half-written row goes, and the table is closed, before an error leaves.
+        Support::ScopeGuard undo(
+            [this]()
+            {
+                m_operand->OnCancelRowUpdate();
+                m_operand->Close();
+            });
         const korva_uint16 count = m_operand->GetColumnCount();
         for (korva_uint16 column = 0; column < count; ++column)
         {
@@ -50,19 +57,7 @@ void ETInsertDefaults::Execute()
             }
         }
         m_operand->OnFinishRowUpdate();
-    }
-    catch (...)
-    {
-        // The half-written row goes, and the table is closed, before the error leaves.
-        try
-        {
-            m_operand->OnCancelRowUpdate();
-            m_operand->Close();
-        }
-        catch (...)
-        {
-        }
-        throw;
+        undo.Dismiss();
     }
     m_rowCount = 1;
     m_operand->Close();

@@ -3,6 +3,7 @@
 #include "SQLEngine/Parser/PSThrow.h"
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
+#include "support/ScopeGuard.h"
 
 namespace Korva
 {
@@ -61,8 +62,13 @@ korva_int32 ETSearchedDelete::GetRowCount()
 void ETSearchedDelete::Execute()
 {
     m_operand->Open(DSI::DSI_FORWARD_ONLY);
-    try
     {
+        Support::ScopeGuard undo(
+            [this]()
+            {
+                m_operand->Close();
+                m_condition->Close();
+            });
         m_condition->Open();
         m_rowCount = 0;
         const ETMoveRequest next(DSI::DSI_DIR_NEXT, 1);
@@ -74,18 +80,7 @@ void ETSearchedDelete::Execute()
                 ++m_rowCount;
             }
         }
-    }
-    catch (...)
-    {
-        try
-        {
-            m_operand->Close();
-            m_condition->Close();
-        }
-        catch (...)
-        {
-        }
-        throw;
+        undo.Dismiss();
     }
     m_operand->Close();
     m_condition->Close();

@@ -5,6 +5,7 @@
 #include "sqlengine/ETree/ETMoveRequest.h"
 #include "sqlengine/ETree/ETNodeVisitor.h"
 #include "sqlengine/ETree/Statement/ETDmlSupport.h"
+#include "support/ScopeGuard.h"
 #include "support/TypedDataWrapper/SqlData.h"
 
 namespace Korva
@@ -80,8 +81,14 @@ korva_int32 ETSearchedUpdate::GetRowCount()
 void ETSearchedUpdate::Execute()
 {
     m_left->Open(DSI::DSI_FORWARD_ONLY);
-    try
     {
+        Support::ScopeGuard undo(
+            [this]()
+            {
+                m_left->Close();
+                m_right->Close();
+                m_condition->Close();
+            });
         m_right->Open();
         m_condition->Open();
         m_rowCount = 0;
@@ -94,19 +101,7 @@ void ETSearchedUpdate::Execute()
                 ++m_rowCount;
             }
         }
-    }
-    catch (...)
-    {
-        try
-        {
-            m_left->Close();
-            m_right->Close();
-            m_condition->Close();
-        }
-        catch (...)
-        {
-        }
-        throw;
+        undo.Dismiss();
     }
     m_left->Close();
     m_right->Close();
@@ -116,25 +111,19 @@ void ETSearchedUpdate::Execute()
 void ETSearchedUpdate::UpdateCurrentRow()
 {
     m_left->OnStartRowUpdate();
-    try
+    Support::ScopeGuard undo([this]() { CancelETRowQuietly(*m_left); });
+    const korva_uint32 count = static_cast<korva_uint32>(m_right->GetItemCount());
+    for (korva_uint32 position = 0; position < count; ++position)
     {
-        const korva_uint32 count = static_cast<korva_uint32>(m_right->GetItemCount());
-        for (korva_uint32 position = 0; position < count; ++position)
-        {
-            const korva_uint16 column = m_right->GetColumnIndex(position);
-            WriteETColumnValue(
-                *m_left, column, *m_requests[column],
-                [this, position](ETDataRequest& io_request)
-                { return m_right->RetrieveData(position, io_request); },
-                -2, static_cast<korva_int32>(position + 1));
-        }
-        m_left->OnFinishRowUpdate();
+        const korva_uint16 column = m_right->GetColumnIndex(position);
+        WriteETColumnValue(
+            *m_left, column, *m_requests[column],
+            [this, position](ETDataRequest& io_request)
+            { return m_right->RetrieveData(position, io_request); },
+            -2, static_cast<korva_int32>(position + 1));
     }
-    catch (...)
-    {
-        CancelETRowQuietly(*m_left);
-        throw;
-    }
+    m_left->OnFinishRowUpdate();
+    undo.Dismiss();
 }
 } // namespace SQLEngine
 } // namespace Korva
