@@ -20,13 +20,16 @@
 //
 // The generator writes each statement twice: in ODBC SQL for the driver and in SQLite's SQL. Each
 // place where SQLite spells a question otherwise is a rule listed with its reason in
-// docs/engine-road.md ("Checked against SQLite"); nothing is skipped one statement at a time.
+// docs/engine-road.md ("Checked against SQLite"); nothing is skipped one statement at a time. The
+// two texts, the kinds of values and the markers come from ZevoDifferential.h, which the translated
+// road's runner shares; the tables, texts and statements are this runner's own.
 //
 // ZEVO_ENGINE_DIFF_SEED picks the seed (default 83), ZEVO_ENGINE_DIFF_STATEMENTS the number of
 // statements (default 300) and ZEVO_ENGINE_DIFF_SECONDS the bound on the run (default 150): a run
 // that reaches it fails, having compared fewer statements than it made.
 #include "EngineRoadText.h"
 #include "HangBound.h"
+#include "ZevoDifferential.h"
 #include "ZevoDriverManagerFixture.h"
 #include "tests/sqlengine/CellComparer.h"
 #include "tests/sqlengine/SqliteMirror.h"
@@ -51,97 +54,10 @@
 
 namespace
 {
-using Korva::EngineCases::CaseCell;
-using Korva::EngineCases::CaseRow;
-using Korva::EngineCases::EngineCase;
+using namespace ZevoDifferential;
 
-unsigned long Setting(const char* in_name, unsigned long in_default)
-{
-    const char* value = std::getenv(in_name);
-    return (nullptr == value) ? in_default : std::strtoul(value, nullptr, 10);
-}
-
-// A piece of a statement in ODBC SQL and in SQLite's SQL.
-struct Dual
-{
-    Dual() = default;
-    Dual(const std::string& in_both) : m_odbc(in_both), m_sqlite(in_both) {}
-    Dual(const char* in_both) : m_odbc(in_both), m_sqlite(in_both) {}
-    Dual(const std::string& in_odbc, const std::string& in_sqlite) : m_odbc(in_odbc), m_sqlite(in_sqlite) {}
-
-    std::string m_odbc;
-    std::string m_sqlite;
-};
-
-Dual operator+(const Dual& in_left, const Dual& in_right)
-{
-    return Dual(in_left.m_odbc + in_right.m_odbc, in_left.m_sqlite + in_right.m_sqlite);
-}
-Dual operator+(const Dual& in_left, const char* in_right)
-{
-    return in_left + Dual(in_right);
-}
-Dual operator+(const char* in_left, const Dual& in_right)
-{
-    return Dual(in_left) + in_right;
-}
-Dual operator+(const Dual& in_left, const std::string& in_right)
-{
-    return in_left + Dual(in_right);
-}
-
-enum class Kind
-{
-    INTEGER,
-    APPROXIMATE,
-    DECIMAL,
-    TEXT,
-    DATE,
-    TIMESTAMP,
-    BIT
-};
-
-bool IsNumber(Kind in_kind)
-{
-    return in_kind <= Kind::DECIMAL;
-}
-
-struct Expression
-{
-    Dual m_text;
-    Kind m_kind;
-};
-
-// A bound parameter: C type, SQL type, size, digits and the bytes (NULL when m_isNull), and the
-// literal SQLite reads in its place.
-struct Parameter
-{
-    SQLSMALLINT m_cType;
-    SQLSMALLINT m_sqlType;
-    SQLULEN m_size;
-    SQLSMALLINT m_digits;
-    std::string m_bytes;
-    bool m_isNull;
-    std::string m_sqlite;
-};
-
-struct Statement
-{
-    std::string m_odbc;
-    std::string m_sqlite;
-    std::vector<Parameter> m_parameters;
-};
-
-// A column of the temporary tables: name, type as CREATE TABLE writes it, SQLite's declared type
-// and the kind of its values. Names are unique across the tables and the environment table's.
-struct Column
-{
-    const char* m_name;
-    const char* m_declared;
-    const char* m_sqliteType;
-    Kind m_kind;
-};
-
+// The temporary tables' columns (m_zevoType as CREATE TABLE writes it). Names are unique across
+// the tables and the environment table's.
 const Column EA[] = {{"k", "INT", "INTEGER", Kind::INTEGER},
                      {"ti", "TINYINT", "INTEGER", Kind::INTEGER},
                      {"s", "SMALLINT", "INTEGER", Kind::INTEGER},
@@ -167,9 +83,6 @@ const char* const TEXTS[] = {"a", "Ab", "été", "a日b", "it's", "x y", "ñú",
 const int TEXT_COUNT = 12;
 // CHAR(3) values fill the column (rule CHAR).
 const char* const CHARS[] = {"abc", "été", "a日b", "x'y", "Ab_"};
-const char* const DATES[] = {"2024-02-29", "2020-01-31", "1999-12-31", "2024-03-01", "2000-01-01"};
-const char* const TIMESTAMPS[] = {"2024-02-29 00:00:00", "2024-02-29 13:45:30", "2020-01-31 23:59:59.5",
-                                  "1999-12-31 12:00:00.25", "2000-01-01 00:00:00"};
 
 // The environment rows set through SSP_ keys: whole numbers, fractions and text.
 struct EnvSetting
@@ -180,25 +93,6 @@ struct EnvSetting
 const EnvSetting ENV[] = {{"dq.i1", "12"},    {"dq.i2", "-3"},  {"dq.i3", "0"},    {"dq.f1", "2.5"},
                           {"dq.f2", "-0.05"}, {"dq.t1", "été"}, {"dq.t2", "a日b"}, {"dq.t3", "Ab"},
                           {"dq.t4", "it's"},  {"dq.t5", "x y"}, {"dq.t6", "abc"},  {"dq.t7", "a😀b"}};
-
-std::string SqliteText(const std::string& in_text)
-{
-    std::string quoted = "'";
-    for (char c : in_text)
-    {
-        quoted += c;
-        if ('\'' == c)
-        {
-            quoted += '\'';
-        }
-    }
-    return quoted + "'";
-}
-
-template <typename T> std::string BytesOf(const T& in_value)
-{
-    return std::string(reinterpret_cast<const char*>(&in_value), sizeof(in_value));
-}
 
 // SQLite maps ASCII letters only: its side of UCASE and LCASE maps the other letters of the tables
 // too (rule letter case).
@@ -261,17 +155,15 @@ std::string WithBlockComments(const std::string& in_text, std::mt19937& io_rando
     return text;
 }
 
-class StatementGenerator
+class StatementGenerator : public ZevoDifferential::MarkerGenerator
 {
 public:
     // The comments draw from a stream of their own: the statements are those the seed made without.
     explicit StatementGenerator(unsigned long in_seed)
-        : m_random(static_cast<std::mt19937::result_type>(in_seed)),
+        : MarkerGenerator(in_seed, TEXTS),
           m_commentRandom(static_cast<std::mt19937::result_type>(in_seed + 1))
     {
     }
-
-    int Pick(int in_count) { return std::uniform_int_distribution<int>(0, in_count - 1)(m_random); }
 
     // The rows of the two temporary tables (k and bk number them), NULL now and then elsewhere.
     std::vector<EngineCase> Tables()
@@ -301,7 +193,6 @@ public:
 
     Statement Next()
     {
-        m_parameters.clear();
         Dual text;
         switch (Pick(21))
         {
@@ -359,123 +250,20 @@ public:
     }
 
 private:
-    static void Declare(EngineCase& out_table, const char* in_name, const Column* in_columns,
-                        std::size_t in_count)
-    {
-        out_table.m_sql = in_name;
-        for (std::size_t c = 0; c < in_count; ++c)
-        {
-            out_table.m_columns.push_back({in_columns[c].m_name, in_columns[c].m_sqliteType});
-        }
-    }
-
-    CaseCell Maybe(const std::string& in_value) { return (0 == Pick(7)) ? CaseCell() : CaseCell(in_value); }
-
-    static std::string Fraction(int in_numerator, int in_denominator)
-    {
-        char text[32];
-        std::snprintf(text, sizeof(text), "%.17g", static_cast<double>(in_numerator) / in_denominator);
-        return text;
-    }
-
-    static std::string DecimalText(int in_hundredths)
-    {
-        char text[32];
-        std::snprintf(text, sizeof(text), "%s%d.%02d", (in_hundredths < 0) ? "-" : "",
-                      std::abs(in_hundredths) / 100, std::abs(in_hundredths) % 100);
-        return text;
-    }
-
-    // A numbered place holder in the ODBC text, made "?" once the statement is whole, so that the
-    // parameters follow the markers' order in the text.
-    Dual Marker(const Parameter& in_parameter)
-    {
-        const std::string holder = "\x01" + std::to_string(m_parameters.size()) + "\x02";
-        m_parameters.push_back(in_parameter);
-        return Dual(holder, in_parameter.m_isNull ? "NULL" : in_parameter.m_sqlite);
-    }
-
-    Dual IntegerMarker(int in_value)
-    {
-        const SQLINTEGER value = in_value;
-        return Marker({SQL_C_SLONG, SQL_INTEGER, 10, 0, BytesOf(value), false, std::to_string(in_value)});
-    }
-
-    Dual FractionMarker(double in_value)
-    {
-        char text[40];
-        std::snprintf(text, sizeof(text), "%.17g", in_value);
-        std::string literal = text;
-        if (std::string::npos == literal.find_first_of(".e"))
-        {
-            literal += ".0";
-        }
-        return Marker({SQL_C_DOUBLE, SQL_DOUBLE, 15, 0, BytesOf(in_value), false, literal});
-    }
-
-    // A decimal as applications bind one: its text, with its precision and scale.
-    Dual DecimalMarker(int in_hundredths)
-    {
-        const std::string text = DecimalText(in_hundredths);
-        return Marker({SQL_C_CHAR, SQL_DECIMAL, 8, 2, text, false, text});
-    }
-
     // Text bound narrow (UTF-8) or wide (UTF-16).
-    Dual TextMarker(const std::string& in_text)
+    Dual TextMarker(const std::string& in_text) override
     {
-        if (Pick(2))
-        {
-            const std::u16string wide = EngineRoadText::Utf16(in_text);
-            return Marker(
-                {SQL_C_WCHAR, SQL_WVARCHAR, 20, 0,
-                 std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(char16_t)),
-                 false, SqliteText(in_text)});
-        }
-        return Marker({SQL_C_CHAR, SQL_VARCHAR, 20, 0, in_text, false, SqliteText(in_text)});
+        return Pick(2) ? WideTextMarker(in_text) : NarrowTextMarker(in_text);
     }
 
-    Dual DateMarker(const std::string& in_date)
+    // Beside an integer a fraction now and then.
+    Dual ValueMarker(Kind in_kind) override
     {
-        SQL_DATE_STRUCT value = {};
-        value.year = static_cast<SQLSMALLINT>(std::stoi(in_date.substr(0, 4)));
-        value.month = static_cast<SQLUSMALLINT>(std::stoi(in_date.substr(5, 2)));
-        value.day = static_cast<SQLUSMALLINT>(std::stoi(in_date.substr(8, 2)));
-        return Marker({SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, BytesOf(value), false, SqliteText(in_date)});
-    }
-
-    Dual NullMarker(Kind in_kind)
-    {
-        static const SQLSMALLINT types[] = {SQL_INTEGER,   SQL_DOUBLE,         SQL_DECIMAL, SQL_VARCHAR,
-                                            SQL_TYPE_DATE, SQL_TYPE_TIMESTAMP, SQL_BIT};
-        return Marker({SQL_C_CHAR, types[static_cast<int>(in_kind)], 20, 0, std::string(), true, "NULL"});
-    }
-
-    // A marker for a value of in_kind, one in eight NULL; beside an integer a fraction now and then.
-    Dual MarkerOf(Kind in_kind)
-    {
-        if (0 == Pick(8))
+        if ((Kind::INTEGER == in_kind) && (0 == Pick(3)))
         {
-            return NullMarker(in_kind);
+            return DoubleMarker((Pick(41) - 20) / 4.0);
         }
-        switch (in_kind)
-        {
-        case Kind::INTEGER:
-            if (0 == Pick(3))
-            {
-                return FractionMarker((Pick(41) - 20) / 4.0);
-            }
-            return IntegerMarker(Pick(21) - 10);
-        case Kind::APPROXIMATE:
-            return FractionMarker((Pick(81) - 40) / 8.0);
-        case Kind::DECIMAL:
-            return DecimalMarker(Pick(4001) - 2000);
-        case Kind::TEXT:
-            return TextMarker(TEXTS[Pick(TEXT_COUNT)]);
-        case Kind::BIT:
-            return IntegerMarker(Pick(2));
-        default:
-            return DateMarker(DATES[Pick(5)]);
-        }
+        return MarkerGenerator::ValueMarker(in_kind);
     }
 
     Expression ColumnOf(const Column* in_columns, std::size_t in_count, Kind in_kind)
@@ -504,17 +292,9 @@ private:
             return {Dual(column.m_name), column.m_kind};
         }
         case 2:
-            if (Pick(2))
-            {
-                return {Dual(std::to_string(Pick(9) + 1)), Kind::INTEGER};
-            }
-            return {Dual(std::to_string(Pick(9)) + "." + std::to_string(Pick(90) + 10)), Kind::DECIMAL};
+            return Literal(2);
         case 3:
-        {
-            static const Kind kinds[] = {Kind::INTEGER, Kind::APPROXIMATE, Kind::DECIMAL};
-            const Kind kind = kinds[Pick(3)];
-            return {MarkerOf(kind), kind};
-        }
+            return NumericMarker();
         case 4:
         case 5:
         case 6:
@@ -522,15 +302,6 @@ private:
         default:
             return NumericFunction(in_depth);
         }
-    }
-
-    static Kind Wider(Kind in_left, Kind in_right)
-    {
-        if ((Kind::APPROXIMATE == in_left) || (Kind::APPROXIMATE == in_right))
-        {
-            return Kind::APPROXIMATE;
-        }
-        return ((Kind::DECIMAL == in_left) || (Kind::DECIMAL == in_right)) ? Kind::DECIMAL : Kind::INTEGER;
     }
 
     Expression Arithmetic(int in_depth)
@@ -719,8 +490,6 @@ private:
         }
     }
 
-    std::string Comparison() { return std::vector<const char*>{"=", "<>", "<", "<=", ">", ">="}[Pick(6)]; }
-
     // Texts compare without their trailing blanks (rule trailing blanks); SQLite's side says so.
     Dual TextComparison(const Expression& in_left, const Expression& in_right)
     {
@@ -840,26 +609,9 @@ private:
     Dual CaseProjection()
     {
         const bool numeric = Pick(2);
-        const auto branch = [&]() { return numeric ? Number(1).m_text : String(1, "v").m_text; };
-        Dual expression;
-        if (Pick(2))
-        {
-            expression = "CASE WHEN " + Condition(0) + " THEN " + branch();
-            if (Pick(2))
-            {
-                expression = expression + " WHEN " + Condition(0) + " THEN " + branch();
-            }
-        }
-        else
-        {
-            expression = Dual("CASE ti WHEN ") + std::to_string(Pick(5) - 2) + " THEN " + branch() +
-                         " WHEN " + MarkerOf(Kind::INTEGER) + " THEN " + branch();
-        }
-        if (Pick(3))
-        {
-            expression = expression + " ELSE " + branch();
-        }
-        return "SELECT k, " + expression + " END FROM \"#ea\"" + Where();
+        const Dual expression = CaseOf([&]() { return numeric ? Number(1).m_text : String(1, "v").m_text; },
+                                       [&]() { return Condition(0); });
+        return "SELECT k, " + expression + " FROM \"#ea\"" + Where();
     }
 
     // CAST to DECIMAL(p,s) and NUMERIC(p,s) (values that fit), to doubles and to text.
@@ -1378,31 +1130,16 @@ private:
 
     Statement Finish(const Dual& in_text)
     {
-        Statement statement;
+        Statement statement = Finished(in_text);
         // SQLite names the tables without the quotes and the mark of a temporary table.
-        statement.m_sqlite = std::regex_replace(in_text.m_sqlite, std::regex("\"#(e[ab])\""), "$1");
+        statement.m_sqlite = std::regex_replace(statement.m_sqlite, std::regex("\"#(e[ab])\""), "$1");
         statement.m_sqlite =
             std::regex_replace(statement.m_sqlite, std::regex("ZEVO_SYSTEM\\.ZEVO_SYSTEM"), "env");
-        const std::string& odbc = in_text.m_odbc;
-        for (std::size_t at = 0; at < odbc.size(); ++at)
-        {
-            if ('\x01' != odbc[at])
-            {
-                statement.m_odbc += odbc[at];
-                continue;
-            }
-            const std::size_t end = odbc.find('\x02', at);
-            statement.m_parameters.push_back(m_parameters[std::stoul(odbc.substr(at + 1, end - at - 1))]);
-            statement.m_odbc += '?';
-            at = end;
-        }
         statement.m_odbc = WithBlockComments(statement.m_odbc, m_commentRandom);
         return statement;
     }
 
-    std::mt19937 m_random;
     std::mt19937 m_commentRandom;
-    std::vector<Parameter> m_parameters;
 };
 
 // Both sides' cells are compared by the differential runners' one comparer (CellComparer.h):
@@ -1410,21 +1147,6 @@ private:
 // their fraction, and a midnight as its date (rule DATE: a statement may take the translated road,
 // which reads Zevo's DATE as a midnight, or the engine's, which keeps it a date).
 const Korva::EngineCases::CellComparer COMPARER(Korva::EngineCases::CellRules{true});
-
-std::string RowsText(const std::vector<CaseRow>& in_rows)
-{
-    std::string text;
-    for (const CaseRow& row : in_rows)
-    {
-        text += "(";
-        for (std::size_t c = 0; c < row.size(); ++c)
-        {
-            text += (c ? "|" : "") + (row[c] ? *row[c] : std::string("NULL"));
-        }
-        text += ") ";
-    }
-    return text;
-}
 
 // A literal of a cell for the INSERT that fills a temporary table.
 std::string InsertLiteral(const CaseCell& in_cell, Kind in_kind)
@@ -1491,7 +1213,7 @@ protected:
             std::string insert = "INSERT /* c */ INTO \"#" + m_tables[t].m_sql + "\" /* c */ VALUES ";
             for (std::size_t c = 0; c < counts[t]; ++c)
             {
-                create += std::string(c ? ", " : "") + columns[t][c].m_name + " " + columns[t][c].m_declared;
+                create += std::string(c ? ", " : "") + columns[t][c].m_name + " " + columns[t][c].m_zevoType;
             }
             for (std::size_t r = 0; r < m_tables[t].m_rows.size(); ++r)
             {
@@ -1543,12 +1265,12 @@ protected:
         const bool isAtExecution = SEND_BOUND != m_sendWay;
         for (std::size_t p = 0; SQL_SUCCEEDED(result) && (p < parameters.size()); ++p)
         {
-            Parameter& value = parameters[p];
+            Binding& value = parameters[p].m_binding;
             const bool text = (SQL_C_CHAR == value.m_cType) || (SQL_C_WCHAR == value.m_cType);
-            lengths[p] = isAtExecution    ? SQL_DATA_AT_EXEC
-                         : value.m_isNull ? SQL_NULL_DATA
-                         : text           ? static_cast<SQLLEN>(value.m_bytes.size())
-                                          : 0;
+            lengths[p] = isAtExecution            ? SQL_DATA_AT_EXEC
+                         : parameters[p].m_isNull ? SQL_NULL_DATA
+                         : text                   ? static_cast<SQLLEN>(value.m_bytes.size())
+                                                  : 0;
             // Sent at execution, the buffer pointer is the token SQLParamData gives back.
             SQLPOINTER data = isAtExecution ? reinterpret_cast<SQLPOINTER>(static_cast<std::intptr_t>(p + 1))
                                             : static_cast<SQLPOINTER>(value.m_bytes.data());
@@ -1614,12 +1336,12 @@ protected:
                 out_failure = "SQLParamData gave an unknown token";
                 return SQL_ERROR;
             }
-            Parameter& value = io_parameters[index];
+            Binding& value = io_parameters[index].m_binding;
             char* bytes = value.m_bytes.data();
             const SQLLEN size = static_cast<SQLLEN>(value.m_bytes.size());
             const bool text = (SQL_C_CHAR == value.m_cType) || (SQL_C_WCHAR == value.m_cType);
             SQLRETURN put = SQL_SUCCESS;
-            if (value.m_isNull)
+            if (io_parameters[index].m_isNull)
             {
                 put = SQLPutData(m_statement, nullptr, SQL_NULL_DATA);
             }
@@ -1698,7 +1420,7 @@ protected:
         {
             const Parameter& parameter = in_statement.m_parameters[p];
             text += "\n  parameter " + std::to_string(p + 1) + ": " + parameter.m_sqlite +
-                    ((SQL_C_WCHAR == parameter.m_cType) ? " (wide)" : "");
+                    ((SQL_C_WCHAR == parameter.m_binding.m_cType) ? " (wide)" : "");
         }
         return text;
     }

@@ -8,13 +8,15 @@
 // The generator writes each statement twice: in ODBC SQL for the driver and in SQLite's SQL for the
 // control, the same question but where SQLite spells it otherwise. Each such spelling is a rule of
 // the translated road or of ZevoQL listed, with its reason, in docs/translated-road.md ("Checked
-// against SQLite"); nothing is skipped one statement at a time.
+// against SQLite"); nothing is skipped one statement at a time. The two texts, the kinds of
+// values and the markers come from ZevoDifferential.h, which the engine road's runner shares; the
+// tables, texts and statements are this runner's own.
 //
 // ZEVO_TRANSLATED_DIFF_SEED picks the seed (default 72), ZEVO_TRANSLATED_DIFF_STATEMENTS the number
 // of statements (default 300) and ZEVO_TRANSLATED_DIFF_SECONDS the bound on the run (default 240):
 // a run that reaches it fails, having compared fewer statements than it made.
-#include "BoundParameters.h"
 #include "HangBound.h"
+#include "ZevoDifferential.h"
 #include "ZevoDriverManagerFixture.h"
 #include "tests/sqlengine/CellComparer.h"
 #include "tests/sqlengine/SqliteMirror.h"
@@ -40,102 +42,7 @@
 
 namespace
 {
-using Korva::EngineCases::CaseCell;
-using Korva::EngineCases::CaseRow;
-using Korva::EngineCases::EngineCase;
-using ZevoDriverManager::Binding;
-
-unsigned long Setting(const char* in_name, unsigned long in_default)
-{
-    const char* value = std::getenv(in_name);
-    return (nullptr == value) ? in_default : std::strtoul(value, nullptr, 10);
-}
-
-// A parameter: what the driver is given (a NULL when m_isNull) and the literal SQLite reads.
-struct Parameter
-{
-    Binding m_binding;
-    bool m_isNull;
-    std::string m_sqlite;
-};
-
-// A piece of a statement in ODBC SQL and in SQLite's SQL.
-struct Dual
-{
-    Dual() = default;
-    Dual(const std::string& in_both) : m_odbc(in_both), m_sqlite(in_both) {}
-    Dual(const char* in_both) : m_odbc(in_both), m_sqlite(in_both) {}
-    Dual(const std::string& in_odbc, const std::string& in_sqlite) : m_odbc(in_odbc), m_sqlite(in_sqlite) {}
-
-    std::string m_odbc;
-    std::string m_sqlite;
-};
-
-Dual operator+(const Dual& in_left, const Dual& in_right)
-{
-    return Dual(in_left.m_odbc + in_right.m_odbc, in_left.m_sqlite + in_right.m_sqlite);
-}
-
-Dual operator+(const Dual& in_left, const char* in_right)
-{
-    return in_left + Dual(in_right);
-}
-
-Dual operator+(const char* in_left, const Dual& in_right)
-{
-    return Dual(in_left) + in_right;
-}
-
-Dual operator+(const Dual& in_left, const std::string& in_right)
-{
-    return in_left + Dual(in_right);
-}
-
-Dual operator+(const std::string& in_left, const Dual& in_right)
-{
-    return Dual(in_left) + in_right;
-}
-
-// The kinds of values a generated expression has: what decides which comparisons and which
-// markers stand beside it.
-enum class Kind
-{
-    INTEGER,
-    APPROXIMATE,
-    DECIMAL,
-    TEXT,
-    DATE,
-    TIMESTAMP
-};
-
-struct Expression
-{
-    Dual m_text;
-    Kind m_kind;
-    // Whether the value may reach the range of a BIGINT column: such values are never multiplied
-    // by one another.
-    bool m_big = false;
-};
-
-// A generated statement: its two texts (the ODBC one with "?" markers), the parameters in marker
-// order, its number of columns and whether its rows come in one order.
-struct Statement
-{
-    std::string m_odbc;
-    std::string m_sqlite;
-    std::vector<Parameter> m_parameters;
-    bool m_ordered = false;
-};
-
-// A column of the generated tables: name, Zevo type, the engine-case type the SQLite copy is
-// declared with, and the kind of its values.
-struct Column
-{
-    const char* m_name;
-    const char* m_zevoType;
-    const char* m_sqliteType;
-    Kind m_kind;
-};
+using namespace ZevoDifferential;
 
 // dx, the main table: one column of every numeric type and of text, date and timestamp; dy and
 // dz refer to it (yx to k, zy to yk) for joins and correlated subqueries. Column names are unique
@@ -164,38 +71,11 @@ const Column DZ[] = {{"zk", "int", "INTEGER", Kind::INTEGER},
 // Text values: quotes, a backslash, letter cases that LIKE must tell apart, an empty text; none
 // ends in a blank (see the rules).
 const char* const TEXTS[] = {"a", "ab", "Ab", "b'c", "it's", "x y", "", "a\\b", "abc", "B"};
-const char* const DATES[] = {"2024-02-29", "2020-01-31", "1999-12-31", "2024-03-01", "2000-01-01"};
-const char* const TIMESTAMPS[] = {"2024-02-29 00:00:00", "2024-02-29 13:45:30", "2020-01-31 23:59:59.5",
-                                  "1999-12-31 12:00:00.25", "2000-01-01 00:00:00"};
 
-std::string SqliteText(const std::string& in_text)
-{
-    std::string quoted = "'";
-    for (char c : in_text)
-    {
-        quoted += c;
-        if ('\'' == c)
-        {
-            quoted += '\'';
-        }
-    }
-    return quoted + "'";
-}
-
-template <typename T> std::string BytesOf(const T& in_value)
-{
-    return std::string(reinterpret_cast<const char*>(&in_value), sizeof(in_value));
-}
-
-class StatementGenerator
+class StatementGenerator : public ZevoDifferential::MarkerGenerator
 {
 public:
-    explicit StatementGenerator(unsigned long in_seed)
-        : m_random(static_cast<std::mt19937::result_type>(in_seed))
-    {
-    }
-
-    int Pick(int in_count) { return std::uniform_int_distribution<int>(0, in_count - 1)(m_random); }
+    explicit StatementGenerator(unsigned long in_seed) : MarkerGenerator(in_seed, TEXTS) {}
 
     // The three tables' rows (k, yk, zk number them); NULL now and then in every other column.
     std::vector<EngineCase> Tables()
@@ -230,7 +110,6 @@ public:
 
     Statement Next()
     {
-        m_parameters.clear();
         Dual text;
         bool ordered = false;
         switch (Pick(14))
@@ -275,130 +154,6 @@ public:
     }
 
 private:
-    static void Declare(EngineCase& out_table, const char* in_name, const Column* in_columns,
-                        std::size_t in_count)
-    {
-        out_table.m_sql = in_name;
-        for (std::size_t c = 0; c < in_count; ++c)
-        {
-            out_table.m_columns.push_back({in_columns[c].m_name, in_columns[c].m_sqliteType});
-        }
-    }
-
-    CaseCell Maybe(const std::string& in_value) { return (0 == Pick(7)) ? CaseCell() : CaseCell(in_value); }
-
-    static std::string Fraction(int in_numerator, int in_denominator)
-    {
-        char text[32];
-        std::snprintf(text, sizeof(text), "%.17g", static_cast<double>(in_numerator) / in_denominator);
-        return text;
-    }
-
-    // Hundredths as a decimal's text, every digit of the scale written (1.50, -0.05).
-    static std::string DecimalText(int in_hundredths)
-    {
-        char text[32];
-        std::snprintf(text, sizeof(text), "%s%d.%02d", (in_hundredths < 0) ? "-" : "",
-                      std::abs(in_hundredths) / 100, std::abs(in_hundredths) % 100);
-        return text;
-    }
-
-    // Markers: a numbered place holder in the ODBC text, replaced by "?" once the statement is whole,
-    // so that the parameters follow the markers' order in the text whatever order they were made in.
-    Dual Marker(const Binding& in_binding, bool in_isNull, const std::string& in_sqlite)
-    {
-        const std::string holder = "\x01" + std::to_string(m_parameters.size()) + "\x02";
-        m_parameters.push_back({in_binding, in_isNull, in_sqlite});
-        return Dual(holder, in_isNull ? "NULL" : in_sqlite);
-    }
-
-    Dual IntegerMarker(int in_value)
-    {
-        const SQLINTEGER value = in_value;
-        return Marker({SQL_C_SLONG, SQL_INTEGER, 10, 0, BytesOf(value)}, false, std::to_string(in_value));
-    }
-
-    Dual DoubleMarker(double in_value)
-    {
-        char text[40];
-        std::snprintf(text, sizeof(text), "%.17g", in_value);
-        std::string literal = text;
-        if (std::string::npos == literal.find_first_of(".e"))
-        {
-            literal += ".0";
-        }
-        return Marker({SQL_C_DOUBLE, SQL_DOUBLE, 15, 0, BytesOf(in_value)}, false, literal);
-    }
-
-    // A decimal as applications bind one: its text, with the precision and scale it has.
-    Dual DecimalMarker(int in_hundredths)
-    {
-        const std::string text = DecimalText(in_hundredths);
-        return Marker({SQL_C_CHAR, SQL_DECIMAL, 8, 2, text}, false, text);
-    }
-
-    Dual TextMarker(const std::string& in_text)
-    {
-        return Marker({SQL_C_CHAR, SQL_VARCHAR, 20, 0, in_text}, false, SqliteText(in_text));
-    }
-
-    Dual DateMarker(const std::string& in_date)
-    {
-        SQL_DATE_STRUCT value = {};
-        value.year = static_cast<SQLSMALLINT>(std::stoi(in_date.substr(0, 4)));
-        value.month = static_cast<SQLUSMALLINT>(std::stoi(in_date.substr(5, 2)));
-        value.day = static_cast<SQLUSMALLINT>(std::stoi(in_date.substr(8, 2)));
-        return Marker({SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, BytesOf(value)}, false, SqliteText(in_date));
-    }
-
-    Dual TimestampMarker(const std::string& in_timestamp)
-    {
-        SQL_TIMESTAMP_STRUCT value = {};
-        value.year = static_cast<SQLSMALLINT>(std::stoi(in_timestamp.substr(0, 4)));
-        value.month = static_cast<SQLUSMALLINT>(std::stoi(in_timestamp.substr(5, 2)));
-        value.day = static_cast<SQLUSMALLINT>(std::stoi(in_timestamp.substr(8, 2)));
-        value.hour = static_cast<SQLUSMALLINT>(std::stoi(in_timestamp.substr(11, 2)));
-        value.minute = static_cast<SQLUSMALLINT>(std::stoi(in_timestamp.substr(14, 2)));
-        value.second = static_cast<SQLUSMALLINT>(std::stoi(in_timestamp.substr(17, 2)));
-        if (in_timestamp.size() > 20)
-        {
-            value.fraction = static_cast<SQLUINTEGER>(std::stod("0" + in_timestamp.substr(19)) * 1e9 + 0.5);
-        }
-        return Marker({SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 23, 3, BytesOf(value)}, false,
-                      SqliteText(in_timestamp));
-    }
-
-    Dual NullMarker(Kind in_kind)
-    {
-        static const SQLSMALLINT types[] = {SQL_INTEGER, SQL_DOUBLE,    SQL_DECIMAL,
-                                            SQL_VARCHAR, SQL_TYPE_DATE, SQL_TYPE_TIMESTAMP};
-        return Marker({SQL_C_CHAR, types[static_cast<int>(in_kind)], 20, 0, std::string()}, true, "NULL");
-    }
-
-    // A marker of the kind, one in eight of them NULL.
-    Dual MarkerOf(Kind in_kind)
-    {
-        if (0 == Pick(8))
-        {
-            return NullMarker(in_kind);
-        }
-        switch (in_kind)
-        {
-        case Kind::INTEGER:
-            return IntegerMarker(Pick(21) - 10);
-        case Kind::APPROXIMATE:
-            return DoubleMarker((Pick(81) - 40) / 8.0);
-        case Kind::DECIMAL:
-            return DecimalMarker(Pick(4001) - 2000);
-        case Kind::TEXT:
-            return TextMarker(TEXTS[Pick(10)]);
-        case Kind::DATE:
-            return DateMarker(DATES[Pick(5)]);
-        default:
-            return TimestampMarker(TIMESTAMPS[Pick(5)]);
-        }
-    }
-
     Expression ColumnOf(const Column* in_columns, std::size_t in_count, bool in_numeric)
     {
         for (;;)
@@ -423,17 +178,9 @@ private:
         case 1:
             return ColumnOf(in_columns, in_count, true);
         case 2:
-            if (Pick(2))
-            {
-                return {Dual(std::to_string(Pick(9) + 1)), Kind::INTEGER};
-            }
-            return {Dual(std::to_string(Pick(9)) + "." + std::to_string(Pick(9) + 1)), Kind::DECIMAL};
+            return Literal(1);
         case 3:
-        {
-            static const Kind kinds[] = {Kind::INTEGER, Kind::APPROXIMATE, Kind::DECIMAL};
-            const Kind kind = kinds[Pick(3)];
-            return {MarkerOf(kind), kind};
-        }
+            return NumericMarker();
         case 4:
         case 5:
         case 6:
@@ -441,15 +188,6 @@ private:
         default:
             return NumericFunction(in_depth, in_columns, in_count);
         }
-    }
-
-    static Kind Wider(Kind in_left, Kind in_right)
-    {
-        if ((Kind::APPROXIMATE == in_left) || (Kind::APPROXIMATE == in_right))
-        {
-            return Kind::APPROXIMATE;
-        }
-        return ((Kind::DECIMAL == in_left) || (Kind::DECIMAL == in_right)) ? Kind::DECIMAL : Kind::INTEGER;
     }
 
     Expression Arithmetic(int in_depth, const Column* in_columns, std::size_t in_count)
@@ -636,8 +374,6 @@ private:
         }
     }
 
-    std::string Comparison() { return std::vector<const char*>{"=", "<>", "<", "<=", ">", ">="}[Pick(6)]; }
-
     // A condition over dx's columns.
     Dual Condition(int in_depth = 1)
     {
@@ -747,27 +483,9 @@ private:
     Dual CaseProjection()
     {
         const bool numeric = Pick(2);
-        const auto branch = [&]() { return numeric ? Number(1).m_text : String(1).m_text; };
-        Dual expression;
-        if (Pick(2))
-        {
-            expression = "CASE WHEN " + Condition(0) + " THEN " + branch();
-            if (Pick(2))
-            {
-                expression = expression + " WHEN " + Condition(0) + " THEN " + branch();
-            }
-        }
-        else
-        {
-            expression = Dual("CASE ti WHEN ") + std::to_string(Pick(5) - 2) + " THEN " + branch() +
-                         " WHEN " + MarkerOf(Kind::INTEGER) + " THEN " + branch();
-        }
-        if (Pick(3))
-        {
-            expression = expression + " ELSE " + branch();
-        }
-        const Dual statement = "SELECT k, " + expression + " END FROM dx" + Where();
-        return statement;
+        const Dual expression = CaseOf([&]() { return numeric ? Number(1).m_text : String(1).m_text; },
+                                       [&]() { return Condition(0); });
+        return "SELECT k, " + expression + " FROM dx" + Where();
     }
 
     // Joins of two or three tables, inner and outer, also as the {oj} escape.
@@ -955,23 +673,6 @@ private:
         NULL_VALUE
     };
 
-    Dual WideTextMarker(const std::string& in_text)
-    {
-        // UTF-16, as unixODBC passes wide text; the texts are ASCII or Latin-1 letters.
-        std::string bytes;
-        for (std::size_t at = 0; at < in_text.size(); ++at)
-        {
-            unsigned int unit = static_cast<unsigned char>(in_text[at]);
-            if ((0xC0 == (unit & 0xE0)) && (at + 1 < in_text.size()))
-            {
-                unit = ((unit & 0x1F) << 6) | (static_cast<unsigned char>(in_text[++at]) & 0x3F);
-            }
-            bytes += static_cast<char>(unit & 0xFF);
-            bytes += static_cast<char>(unit >> 8);
-        }
-        return Marker({SQL_C_WCHAR, SQL_WVARCHAR, 20, 0, bytes}, false, SqliteText(in_text));
-    }
-
     // A marker bound as in_bound with a value that makes sense where a number (in_isNumber) or a
     // text is wanted: a number's text where a number is; beside text, a number reads as its text
     // (a decimal with every digit of its scale).
@@ -990,7 +691,7 @@ private:
                 return DecimalMarker(Pick(4001) - 2000);
             }
             const Dual marker = DecimalMarker(Pick(4001) - 2000);
-            return Dual(marker.m_odbc, SqliteText(m_parameters.back().m_sqlite));
+            return Dual(marker.m_odbc, SqliteText(Parameters().back().m_sqlite));
         }
         case Bound::DOUBLE:
             return DoubleMarker((Pick(81) - 40) / 8.0);
@@ -1002,7 +703,7 @@ private:
         {
             static const SQLSMALLINT types[] = {SQL_INTEGER, SQL_DECIMAL, SQL_DOUBLE, SQL_VARCHAR,
                                                 SQL_WVARCHAR};
-            return Marker({SQL_C_CHAR, types[Pick(5)], 20, 0, std::string()}, true, "NULL");
+            return Marker({{SQL_C_CHAR, types[Pick(5)], 20, 0, std::string()}, true, "NULL"});
         }
         }
     }
@@ -1136,27 +837,10 @@ private:
 
     Statement Finish(const Dual& in_text, bool in_ordered)
     {
-        Statement statement;
-        statement.m_sqlite = in_text.m_sqlite;
+        Statement statement = Finished(in_text);
         statement.m_ordered = in_ordered;
-        const std::string& odbc = in_text.m_odbc;
-        for (std::size_t at = 0; at < odbc.size(); ++at)
-        {
-            if ('\x01' != odbc[at])
-            {
-                statement.m_odbc += odbc[at];
-                continue;
-            }
-            const std::size_t end = odbc.find('\x02', at);
-            statement.m_parameters.push_back(m_parameters[std::stoul(odbc.substr(at + 1, end - at - 1))]);
-            statement.m_odbc += '?';
-            at = end;
-        }
         return statement;
     }
-
-    std::mt19937 m_random;
-    std::vector<Parameter> m_parameters;
 };
 
 // Both sides' cells are compared by the differential runners' one comparer (CellComparer.h):
@@ -1165,21 +849,6 @@ private:
 // fraction. A midnight stays a timestamp: every statement here takes the translated road, which
 // must read Zevo's DATE as its midnight, and SQLite's side says datetime(x).
 const Korva::EngineCases::CellComparer COMPARER;
-
-std::string RowsText(const std::vector<CaseRow>& in_rows)
-{
-    std::string text;
-    for (const CaseRow& row : in_rows)
-    {
-        text += "(";
-        for (std::size_t c = 0; c < row.size(); ++c)
-        {
-            text += (c ? "|" : "") + (row[c] ? *row[c] : std::string("NULL"));
-        }
-        text += ") ";
-    }
-    return text;
-}
 
 // A JSON string.
 std::string Json(const std::string& in_text)
