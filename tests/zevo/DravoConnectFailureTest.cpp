@@ -2,6 +2,7 @@
 // that bounds the wait and the hint for each setting that does not match the server's.
 #include "zevo/ZevoClient/Runner/DravoConnectFailure.h"
 #include "zevo/Settings/DravoSettings.h"
+#include "zevo/ZevoClient/Waits/DravoConnectDeadline.h"
 
 #include <thrift/TApplicationException.h>
 #include <thrift/protocol/TProtocolException.h>
@@ -18,6 +19,7 @@
 namespace ZEVO_UNITY_ID
 {
 using apache::thrift::transport::TTransportException;
+using Korva::Dravo::DravoConnectDeadline;
 using Korva::Dravo::DravoConnectFailure;
 using Korva::Dravo::DravoSettings;
 
@@ -34,13 +36,16 @@ DravoSettings Settings(korva_uint32 in_serverType, korva_uint32 in_authMech)
     return settings;
 }
 
-// Throws and catches, so that the failure is read as the connection reads it.
+// Throws and catches, so that the failure is read as the connection reads it: inside a connect
+// under in_settings, with in_loginSeconds of SQL_ATTR_LOGIN_TIMEOUT.
 DravoConnectFailure Caught(const std::exception& in_error, const DravoSettings& in_settings,
-                           bool in_handshakeDone = false)
+                           bool in_handshakeDone = false, korva_uint32 in_loginSeconds = 0)
 {
+    DravoConnectDeadline connect;
+    connect.BeginConnect(in_settings, in_loginSeconds);
     try
     {
-        DravoConnectFailure::Throw(in_error, in_settings, in_handshakeDone);
+        DravoConnectFailure::Throw(in_error, in_settings, connect, in_handshakeDone);
     }
     catch (const DravoConnectFailure& e)
     {
@@ -149,12 +154,11 @@ TEST(DravoConnectFailure, ANoReplyNamesTheBoundThatRanOut)
     for (const Case& c : cases)
     {
         DravoSettings settings = Settings(2, 0);
-        settings.m_hasLoginDeadline = c.m_login > 0;
-        settings.m_loginTimeout = c.m_login;
-        settings.m_loginTimeoutFromKey = c.m_fromKey;
+        settings.m_loginTimeout = c.m_fromKey ? c.m_login : 0;
         settings.m_connectionTestTimeout = c.m_test;
-        const DravoConnectFailure failure = Caught(
-            TTransportException(TTransportException::TIMED_OUT, "THRIFT_EAGAIN (timed out)"), settings);
+        const DravoConnectFailure failure =
+            Caught(TTransportException(TTransportException::TIMED_OUT, "THRIFT_EAGAIN (timed out)"), settings,
+                   false, c.m_fromKey ? 0 : c.m_login);
         ASSERT_EQ(4u, failure.GetMessageParams().size());
         EXPECT_EQ("session request", failure.GetMessageParams()[1].GetAsUTF8());
         EXPECT_EQ(c.m_seconds, failure.GetMessageParams()[2].GetAsUTF8()) << c.m_key;

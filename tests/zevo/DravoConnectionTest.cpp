@@ -7,6 +7,7 @@
 #include "zevo/DataEngine/DravoSysEnvTable.h"
 #include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
 #include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
+#include "zevo/ZevoClient/Waits/DravoConnectDeadline.h"
 
 #include <gmock/gmock.h>
 
@@ -186,6 +187,36 @@ TEST_F(DravoConnectTest, PropertiesAnswerZevoAndTheDetectedVersion)
     EXPECT_EQ(m_connection->GetSettings().m_zevoTypeNames.count("DECIMAL"), 1u);
     EXPECT_EQ(m_connection->GetProperty(Korva::DSI::DSI_CONVERT_TIMESTAMP)->GetUInt32Value(), 162270u);
     EXPECT_EQ(m_connection->GetSettings().m_connectionTestTimeout, 0);
+}
+
+// The settings keep what the keys said: the login time-out the connect used, the application's
+// SQL_ATTR_LOGIN_TIMEOUT or the key's, is the connect's, and nothing of that connect is left once
+// it is done.
+TEST_F(DravoConnectTest, TheSettingsKeepTheLoginTimeoutKeyAndTheConnectLeavesNoState)
+{
+    struct Case
+    {
+        korva_uint32 m_attribute;
+        const char* m_key; // null: not given
+        korva_uint32 m_kept;
+    };
+    const std::vector<Case> cases = {{0, nullptr, 0}, {4, nullptr, 0}, {0, "9", 9}, {4, "9", 9}};
+    for (const Case& c : cases)
+    {
+        m_connection->SetProperty(Korva::DSI::DSI_CONN_LOGIN_TIMEOUT,
+                                  Korva::Support::AttributeData::MakeNewUInt32AttributeData(c.m_attribute));
+        m_connection->Connect((c.m_key != nullptr) ? Request({{"LoginTimeout", c.m_key}}) : Request());
+        const std::string name =
+            "attribute " + std::to_string(c.m_attribute) + ", key " + (c.m_key ? c.m_key : "none");
+        EXPECT_EQ(c.m_kept, m_connection->GetSettings().m_loginTimeout) << name;
+        const Korva::Dravo::DravoConnectDeadline& connect =
+            m_connection->GetClientFactory()->GetConnectDeadline();
+        EXPECT_FALSE(connect.IsConnecting()) << name;
+        EXPECT_FALSE(connect.HasLoginTimeout()) << name;
+        EXPECT_EQ(0, connect.GetConnectionTestSeconds()) << name;
+        EXPECT_EQ(-1, connect.RemainingMilliseconds()) << name;
+        m_connection->Disconnect();
+    }
 }
 
 // SQLGetInfo's masks and codes as the driver has always answered them, in numbers: the source

@@ -22,9 +22,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
-#include <algorithm>
 #include <atomic>
-#include <chrono>
 
 namespace Korva
 {
@@ -62,80 +60,28 @@ constexpr korva_uint32 UNREPORTED_STRING_FUNCTIONS = SQL_FN_STR_CHAR | SQL_FN_ST
                                                      SQL_FN_STR_RIGHT | SQL_FN_STR_SOUNDEX;
 constexpr korva_uint32 UNREPORTED_NUMERIC_FUNCTIONS =
     SQL_FN_NUM_ATAN2 | SQL_FN_NUM_COT | SQL_FN_NUM_MOD | SQL_FN_NUM_TRUNCATE;
-// Holds the login time-out over the steps of a connect: sockets built meanwhile wait no longer
-// than what is left of it; at the end the sockets that live on get the ordinary time-outs.
-class LoginDeadline
+// Holds the connect's state (DravoConnectDeadline) over its steps: sockets built meanwhile wait no
+// longer than what is left of the login time-out; at the end the sockets that live on get the
+// ordinary time-outs.
+class ConnectScope
 {
 public:
-    LoginDeadline(DravoSettings& io_settings, DravoZevoClientFactory& in_factory, korva_uint32 in_seconds,
-                  korva_int32 in_connectionTestTimeout)
-        : m_settings(io_settings), m_factory(in_factory), m_connectionTestTimeout(in_connectionTestTimeout)
+    ConnectScope(DravoZevoClientFactory& in_factory, const DravoSettings& in_settings,
+                 korva_uint32 in_attributeSeconds)
+        : m_factory(in_factory)
     {
-        m_settings.m_isConnecting = true;
-        m_settings.m_hasLoginDeadline = (in_seconds > 0);
-        m_settings.m_loginDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(in_seconds);
-        if (m_settings.m_hasLoginDeadline)
-        {
-            m_factory.GetConnectDeadline().Set(m_settings.m_loginDeadline);
-        }
+        m_factory.GetConnectDeadline().BeginConnect(in_settings, in_attributeSeconds);
     }
 
-    ~LoginDeadline() { End(); }
+    ~ConnectScope() { m_factory.EndConnect(); }
 
-    LoginDeadline(const LoginDeadline&) = delete;
-    LoginDeadline& operator=(const LoginDeadline&) = delete;
+    ConnectScope(const ConnectScope&) = delete;
+    ConnectScope& operator=(const ConnectScope&) = delete;
 
-    bool HasExpired() const
-    {
-        return m_settings.m_hasLoginDeadline &&
-               std::chrono::steady_clock::now() >= m_settings.m_loginDeadline;
-    }
-
-    // The connection test as a whole, however slowly its replies come, ends within
-    // ConnectionTestTimeout of its start too (and so does each tidy-up of the connect).
-    void BeginConnectionTest()
-    {
-        if (m_connectionTestTimeout <= 0)
-        {
-            return;
-        }
-        std::chrono::steady_clock::time_point end =
-            std::chrono::steady_clock::now() + std::chrono::seconds(m_connectionTestTimeout);
-        if (m_settings.m_hasLoginDeadline)
-        {
-            end = std::min(end, m_settings.m_loginDeadline);
-        }
-        m_factory.GetConnectDeadline().Set(end);
-    }
-
-    void EndConnectionTest()
-    {
-        if (m_settings.m_hasLoginDeadline)
-        {
-            m_factory.GetConnectDeadline().Set(m_settings.m_loginDeadline);
-        }
-        else
-        {
-            m_factory.GetConnectDeadline().Clear();
-        }
-    }
-
-    void End()
-    {
-        m_settings.m_isConnecting = false;
-        m_factory.GetConnectDeadline().Clear();
-        if (m_settings.m_hasLoginDeadline)
-        {
-            m_settings.m_hasLoginDeadline = false;
-            // The connection client keeps the time-outs of the connection test only.
-            m_factory.EndLoginDeadline(m_connectionTestTimeout);
-        }
-    }
+    DravoConnectDeadline& Deadline() { return m_factory.GetConnectDeadline(); }
 
 private:
-    DravoSettings& m_settings;
     DravoZevoClientFactory& m_factory;
-    korva_int32 m_connectionTestTimeout;
 };
 
 } // namespace
@@ -478,31 +424,25 @@ void DravoConnection::ConnectWithSettings(const DSIConnSettingRequestMap& in_con
     WarnOfIgnoredSettings(in_connectionSettings);
 
     const korva_int32 connectionTestTimeout = m_settings.m_connectionTestTimeout;
-    // The application's SQL_ATTR_LOGIN_TIMEOUT, else the LoginTimeout key.
-    const korva_uint32 fromKey = m_settings.m_loginTimeout;
-    m_settings.m_loginTimeout = GetProperty(DSI::DSI_CONN_LOGIN_TIMEOUT)->GetUInt32Value();
-    m_settings.m_loginTimeoutFromKey = (m_settings.m_loginTimeout == 0 && fromKey > 0);
-    if (m_settings.m_loginTimeoutFromKey)
     {
-        m_settings.m_loginTimeout = fromKey;
+        ConnectScope connect(*GetClientFactory(), m_settings,
+                             GetProperty(DSI::DSI_CONN_LOGIN_TIMEOUT)->GetUInt32Value());
+        try
+        {
+            connect.Deadline().BeginConnectionTest();
+            GetClientFactory()->GetConnectionClient()->TestConnection();
+            connect.Deadline().EndConnectionTest();
+            // The server's settings are read within the connection test's bound too: the sockets
+            // of that query are built before it is lifted.
+            SetConnectionPropertiesUsingZevoSysEnvTable();
+            // Every transport opened from now on has no connection-test time-out.
+            m_settings.m_connectionTestTimeout = 0;
+        }
+        catch (const Support::ErrorException& e)
+        {
+            RethrowConnectFailure(e, connect.Deadline());
+        }
     }
-    LoginDeadline deadline(m_settings, *GetClientFactory(), m_settings.m_loginTimeout, connectionTestTimeout);
-    try
-    {
-        deadline.BeginConnectionTest();
-        GetClientFactory()->GetConnectionClient()->TestConnection();
-        deadline.EndConnectionTest();
-        // The server's settings are read within the connection test's bound too: the sockets of
-        // that query are built before it is lifted.
-        SetConnectionPropertiesUsingZevoSysEnvTable();
-        m_settings.m_connectionTestTimeout = 0;
-    }
-    catch (const Support::ErrorException& e)
-    {
-        const bool expired = deadline.HasExpired();
-        RethrowConnectFailure(e, expired);
-    }
-    deadline.End();
     ParseZevoVersion();
     UpdateSQLtoSQLConversionsConnectionProperties();
     AddZevoVersionSpecificDataTypes();

@@ -26,6 +26,7 @@ class SqlData;
 
 namespace Dravo
 {
+class DravoConnectDeadline;
 class DravoSysEnvTable;
 class DravoTemporaryTableManager;
 class DravoZevoClientFactory;
@@ -116,7 +117,7 @@ public:
     // itself, with its hint when the first reply showed a server type or a transport other than
     // the settings'.
     [[noreturn]] void RethrowConnectFailure(const Support::ErrorException& in_error,
-                                            bool in_loginTimeoutExpired);
+                                            const DravoConnectDeadline& in_connect);
 
     // Reads every connection key into the record (by the key table of DravoSettings.cpp), ending
     // with ValidateSettings.

@@ -12,6 +12,7 @@
 #include "zevo/Core/DravoDriver.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/Runner/DravoConnectFailure.h"
+#include "zevo/ZevoClient/Waits/DravoConnectDeadline.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -250,8 +251,9 @@ void DravoConnection::WarnOfIgnoredSettings(const DSIConnSettingRequestMap& in_m
 }
 
 void DravoConnection::RethrowConnectFailure(const Support::ErrorException& in_error,
-                                            bool in_loginTimeoutExpired)
+                                            const DravoConnectDeadline& in_connect)
 {
+    const bool loginTimeSpent = in_connect.IsLoginTimeSpent();
     Support::IMessageSource* messages = GetMessageSource();
     const std::string locale = GetLocale();
     // Read from a copy: reading loads the text into the exception, which then would no longer
@@ -273,11 +275,10 @@ void DravoConnection::RethrowConnectFailure(const Support::ErrorException& in_er
         whole += " " + hint;
     }
     GetLog()->LogWarning(NS, CLS, "Connect", "%s", whole.c_str());
-    if (in_loginTimeoutExpired)
+    if (loginTimeSpent)
     {
-        const char* key =
-            m_settings.m_loginTimeoutFromKey ? DRAVO_LOGIN_TIMEOUT_KEY : "SQL_ATTR_LOGIN_TIMEOUT";
-        const korva_wstring seconds(std::to_string(m_settings.m_loginTimeout));
+        const char* key = in_connect.GetLoginKey();
+        const korva_wstring seconds(std::to_string(in_connect.GetLoginSeconds()));
         const korva_wstring endpoint(DravoConnectFailure::Endpoint(m_settings));
         // The failure goes into the time-out's own text: what room it leaves.
         const Support::ErrorException frame(

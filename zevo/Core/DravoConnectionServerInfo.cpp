@@ -20,13 +20,13 @@
 #include "zevo/ZevoClient/Catalog/DravoMetadataCache.h"
 #include "zevo/ZevoClient/Factory/DravoZevoClientFactory.h"
 #include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
+#include "zevo/ZevoClient/Waits/DravoConnectDeadline.h"
 
 #include <sql.h>
 #include <sqlext.h>
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstring>
 #include <string>
 #include <strings.h>
@@ -152,17 +152,12 @@ void DravoConnection::SetConnectionPropertiesUsingZevoSysEnvTable()
     // left of the login time-out, the smaller.
     DravoStatement statement(this, m_settings, *GetClientFactory(),
                              [this] { return GetTemporaryTableManager(); });
-    korva_uint32 bound = (m_settings.m_connectionTestTimeout > 0)
-                             ? static_cast<korva_uint32>(m_settings.m_connectionTestTimeout)
-                             : 0;
-    if (m_settings.m_hasLoginDeadline)
+    const DravoConnectDeadline& connect = GetClientFactory()->GetConnectDeadline();
+    const korva_int32 testSeconds = connect.GetConnectionTestSeconds();
+    korva_uint32 bound = (testSeconds > 0) ? static_cast<korva_uint32>(testSeconds) : 0;
+    if (connect.HasLoginTimeout())
     {
-        const long long left = std::chrono::duration_cast<std::chrono::seconds>(
-                                   m_settings.m_loginDeadline - std::chrono::steady_clock::now() +
-                                   std::chrono::milliseconds(999))
-                                   .count();
-        const korva_uint32 loginLeft = static_cast<korva_uint32>(
-            std::min<long long>(std::max<long long>(left, 1), DravoStatement::MAX_QUERY_TIMEOUT));
+        const korva_uint32 loginLeft = connect.GetLoginSecondsLeft(DravoStatement::MAX_QUERY_TIMEOUT);
         bound = (bound > 0) ? std::min(bound, loginLeft) : loginLeft;
     }
     if (bound > 0)
@@ -216,9 +211,7 @@ void DravoConnection::SetConnectionPropertiesUsingZevoSysEnvTable()
     {
         // The sockets of the connect stop waiting at the login deadline, which the bound rounds up
         // to whole seconds: a read that ran out there failed for want of time, as at the bound.
-        const bool loginTimeSpent =
-            m_settings.m_hasLoginDeadline && std::chrono::steady_clock::now() >= m_settings.m_loginDeadline;
-        WarnOfUnreadServerSettings(table.GetServerRowsFailure(), bound, loginTimeSpent);
+        WarnOfUnreadServerSettings(table.GetServerRowsFailure(), bound, connect.IsLoginTimeSpent());
     }
 }
 

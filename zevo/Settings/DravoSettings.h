@@ -7,7 +7,6 @@
 #include "support/KorvaTypes.h"
 #include "zevo/Settings/DravoAuthMech.h"
 
-#include <chrono>
 #include <map>
 #include <set>
 #include <span>
@@ -136,18 +135,12 @@ struct DravoSettings
     korva_int32 m_defaultStringColumnLength = 0;
     korva_int32 m_binaryColumnLength = 0;
     korva_int32 m_rowsFetchedPerBlock = 0;
+    // ConnectionTestTimeout until the connection test is done; the connect then sets it to 0.
+    // Read it through NewSocketTimeoutSeconds (below).
     korva_int32 m_connectionTestTimeout = 0;
-    // While a connect with a login time-out runs: when it must have ended. Sockets built before
-    // it wait no longer than what is left.
-    std::chrono::steady_clock::time_point m_loginDeadline{};
-    bool m_hasLoginDeadline = false;
-    // While a connect runs (whatever its login time-out): the settings may still change, so nothing
-    // reads them from another thread; tidy-ups stay in the call.
-    bool m_isConnecting = false;
-    // The login time-out's seconds (0 for none) and whether the LoginTimeout key gave it (until
-    // the connect starts: the key's value).
+    // The LoginTimeout key's seconds (0 for none). The connect's login time-out, which the
+    // application's SQL_ATTR_LOGIN_TIMEOUT overrides, is the connect's state (DravoConnectDeadline).
     korva_uint32 m_loginTimeout = 0;
-    bool m_loginTimeoutFromKey = false;
     korva_uint32 m_tSaslTransportBufSize = 0;
     korva_int32 m_decimalColumnScale = 0;
     korva_uint32 m_sysTblRowLimit = 0;
@@ -175,6 +168,18 @@ struct DravoSettings
     bool m_driverConfigTakePrecedence = false;
     DravoAuthMech m_authMech = DravoAuthMech::NO_AUTHENTICATION;
 };
+
+// The send and receive time-out in seconds (0 or less: none) of a socket built now. The connect
+// sets m_connectionTestTimeout to 0 once its connection test (and the read of the server's
+// settings) is done, so this is ConnectionTestTimeout for the sockets of the connection test and
+// none for every socket built later: statements' clients, reconnections, tidy-ups. The bounds the
+// connect derives from the connection test's time-out for its own steps are read from the
+// connect's state (DravoConnectDeadline::GetConnectionTestSeconds), which keeps the key's value
+// for the whole connect.
+inline korva_int32 NewSocketTimeoutSeconds(const DravoSettings& in_settings)
+{
+    return in_settings.m_connectionTestTimeout;
+}
 
 // The kinds of value a key takes, as docs/connection-keys.md names them: text; integer; port;
 // flag (1 on, 0 off).

@@ -104,24 +104,25 @@ CreateTSocket(DravoZevoClientFactory& in_factory, const DravoSettings& in_settin
         socket = std::make_shared<DravoTSocket>(in_settings.m_host, in_settings.m_port, in_waits);
     }
     WithLargestMessages(socket);
-    // 0 after the connection test: later sockets wait as long as the server needs. In 64 bits and
-    // capped: seconds beyond what the socket's milliseconds hold mean "as long as it holds".
+    // None after the connection test: later sockets wait as long as the server needs. In 64 bits
+    // and capped: seconds beyond what the socket's milliseconds hold mean "as long as it holds".
     const long long testMilliseconds = std::min<long long>(
-        static_cast<long long>(in_settings.m_connectionTestTimeout) * 1000, std::numeric_limits<int>::max());
+        static_cast<long long>(NewSocketTimeoutSeconds(in_settings)) * 1000, std::numeric_limits<int>::max());
     int timeout = static_cast<int>(std::max<long long>(0, testMilliseconds));
     if (timeout > 0)
     {
         // The connection test's TCP connect is bounded as its replies are.
         socket->setConnTimeout(timeout);
     }
-    if (in_settings.m_isConnecting && in_waits)
+    const DravoConnectDeadline& connect = in_factory.GetConnectDeadline();
+    if (in_waits && connect.IsConnecting())
     {
         // Every read and write of a transport built during the connect ends by the connect's
         // deadline, however slowly the bytes come.
         in_waits->SetConnectDeadline(in_factory.GetSharedConnectDeadline());
     }
-    const int left =
-        in_settings.m_isConnecting ? in_factory.GetConnectDeadline().RemainingMilliseconds() : -1;
+    // -1 outside a connect.
+    const int left = connect.RemainingMilliseconds();
     if (left >= 0)
     {
         // Nor may the TCP connect, nor (as a first bound) any single wait, outlast it.
@@ -238,23 +239,30 @@ void DravoZevoClientFactory::NoteLoginSocket(
 korva_uint32 DravoZevoClientFactory::GetTidyUpSeconds() const
 {
     const korva_uint32 seconds = DravoWaitBound::TidyUpSeconds(GetConnectionTimeout());
-    if (m_settings.m_isConnecting && m_settings.m_connectionTestTimeout > 0)
+    const korva_int32 testSeconds = m_connectDeadline->GetConnectionTestSeconds();
+    if (testSeconds > 0)
     {
-        return std::min(seconds, static_cast<korva_uint32>(m_settings.m_connectionTestTimeout));
+        return std::min(seconds, static_cast<korva_uint32>(testSeconds));
     }
     return seconds;
 }
 
-void DravoZevoClientFactory::EndLoginDeadline(korva_int32 in_seconds)
+void DravoZevoClientFactory::EndConnect()
 {
-    m_connectDeadline->Clear();
+    const bool hadLoginTimeout = m_connectDeadline->HasLoginTimeout();
+    const korva_int32 testSeconds = m_connectDeadline->GetConnectionTestSeconds();
+    m_connectDeadline->EndConnect();
+    if (!hadLoginTimeout)
+    {
+        return;
+    }
     Support::CriticalSectionGuard guard(m_criticalSection);
     for (const std::weak_ptr<apache::thrift::transport::TSocket>& entry : m_loginSockets)
     {
         if (std::shared_ptr<apache::thrift::transport::TSocket> socket = entry.lock())
         {
             const int milliseconds = static_cast<int>(
-                std::min<long long>(std::max<long long>(0, static_cast<long long>(in_seconds) * 1000),
+                std::min<long long>(std::max<long long>(0, static_cast<long long>(testSeconds) * 1000),
                                     std::numeric_limits<int>::max()));
             socket->setRecvTimeout(milliseconds);
             socket->setSendTimeout(milliseconds);

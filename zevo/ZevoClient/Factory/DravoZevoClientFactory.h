@@ -109,13 +109,13 @@ public:
 
     Support::ILogger& GetLog() override { return m_log; }
 
-    // Records a socket built while the login deadline holds (see EndLoginDeadline).
+    // Records a socket built while the connect's deadline holds (see EndConnect).
     void NoteLoginSocket(const std::shared_ptr<apache::thrift::transport::TSocket>& in_socket);
 
-    // Ends the login deadline: the sockets built under it that still live get the time-outs they
-    // would have had without it (in_seconds each way, 0 for none), and the connect's deadline no
-    // longer bounds their waits.
-    void EndLoginDeadline(korva_int32 in_seconds);
+    // Ends the connect's state (DravoConnectDeadline::EndConnect): the connect's deadline no longer
+    // bounds any wait. After a login time-out, the sockets built under it that still live get the
+    // time-outs they would have had without it (the connection test's each way, 0 for none).
+    void EndConnect();
 
     DravoConnectDeadline& GetConnectDeadline() override { return *m_connectDeadline; }
     const std::shared_ptr<DravoConnectDeadline>& GetSharedConnectDeadline() const

@@ -5,6 +5,7 @@
 #include "zevo/Settings/DravoSettings.h"
 #include "zevo/Utils/DravoConstants.h"
 #include "zevo/Utils/DravoUtils.h"
+#include "zevo/ZevoClient/Waits/DravoConnectDeadline.h"
 
 #include <thrift/TApplicationException.h>
 #include <thrift/protocol/TProtocolException.h>
@@ -79,22 +80,23 @@ std::string FailedStep(const DravoSettings& in_settings, bool in_tlsHandshakeDon
     return "session request";
 }
 
-// The bound of the wait that ran out and the key that sets it.
-void WaitBound(const DravoSettings& in_settings, std::string& out_seconds, std::string& out_key)
+// The bound of the wait that ran out and the key that sets it: the connect's.
+void WaitBound(const DravoConnectDeadline& in_connect, std::string& out_seconds, std::string& out_key)
 {
-    if (in_settings.m_hasLoginDeadline)
+    const korva_int32 testSeconds = in_connect.GetConnectionTestSeconds();
+    if (in_connect.HasLoginTimeout())
     {
-        out_seconds = std::to_string(in_settings.m_loginTimeout);
-        out_key = in_settings.m_loginTimeoutFromKey ? DRAVO_LOGIN_TIMEOUT_KEY : "SQL_ATTR_LOGIN_TIMEOUT";
-        if (in_settings.m_connectionTestTimeout > 0 &&
-            static_cast<korva_uint32>(in_settings.m_connectionTestTimeout) < in_settings.m_loginTimeout)
+        const korva_uint32 loginSeconds = in_connect.GetLoginSeconds();
+        out_seconds = std::to_string(loginSeconds);
+        out_key = in_connect.GetLoginKey();
+        if (testSeconds > 0 && static_cast<korva_uint32>(testSeconds) < loginSeconds)
         {
-            out_seconds = std::to_string(in_settings.m_connectionTestTimeout);
+            out_seconds = std::to_string(testSeconds);
             out_key = DRAVO_CONNECTIONTEST_TIMEOUT_KEY;
         }
         return;
     }
-    out_seconds = std::to_string(in_settings.m_connectionTestTimeout);
+    out_seconds = std::to_string(testSeconds);
     out_key = DRAVO_CONNECTIONTEST_TIMEOUT_KEY;
 }
 } // namespace
@@ -311,7 +313,7 @@ const char* DravoConnectFailure::HintKey(Kind in_kind, const DravoSettings& in_s
 }
 
 void DravoConnectFailure::Throw(const std::exception& in_error, const DravoSettings& in_settings,
-                                bool in_tlsHandshakeDone)
+                                const DravoConnectDeadline& in_connect, bool in_tlsHandshakeDone)
 {
     const Kind kind = Classify(in_error);
     const std::string text = in_error.what();
@@ -326,7 +328,7 @@ void DravoConnectFailure::Throw(const std::exception& in_error, const DravoSetti
     const korva_wstring step(FailedStep(in_settings, in_tlsHandshakeDone));
     std::string seconds;
     std::string boundKey;
-    WaitBound(in_settings, seconds, boundKey);
+    WaitBound(in_connect, seconds, boundKey);
     Support::DiagState state = Support::DIAG_08001;
     std::vector<korva_wstring> params = {endpoint, step, words};
     switch (kind)

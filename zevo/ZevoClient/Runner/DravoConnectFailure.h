@@ -21,6 +21,7 @@ class IMessageSource;
 }
 namespace Dravo
 {
+class DravoConnectDeadline;
 struct DravoSettings;
 
 // The error of a failed connection test; it knows its hint, which the connection appends to the
@@ -57,10 +58,11 @@ public:
                                                   const std::string& in_locale) const;
 
     // Throws the failure for an exception of the transport or the protocol caught while the
-    // connection test opened the transport and the session. in_tlsHandshakeDone tells whether a
-    // TLS socket got through its handshake (so that a later failure is the SASL step's).
+    // connection test opened the transport and the session; in_connect gives the bound of its
+    // waits. in_tlsHandshakeDone tells whether a TLS socket got through its handshake (so that a
+    // later failure is the SASL step's).
     [[noreturn]] static void Throw(const std::exception& in_error, const DravoSettings& in_settings,
-                                   bool in_tlsHandshakeDone);
+                                   const DravoConnectDeadline& in_connect, bool in_tlsHandshakeDone);
 
     // How the text of a transport's failure reads: the kind a connect failure gets.
     static Kind Classify(const std::exception& in_error);

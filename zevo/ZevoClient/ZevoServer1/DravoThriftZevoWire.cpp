@@ -451,7 +451,7 @@ void DravoThriftZevoWire::Open()
             // The server answered in its own terms (an unknown database): its words.
             ThrowClientError(DravoThriftErrors::ZevoServer1Text(e));
         }
-        DravoConnectFailure::Throw(e, m_settings, false);
+        DravoConnectFailure::Throw(e, m_settings, m_factory.GetConnectDeadline(), false);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "zevo/ZevoClient/Runner/DravoThriftErrors.h"
 #include "zevo/ZevoClient/Runner/IDravoTransportFactory.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSocketWaits.h"
+#include "zevo/ZevoClient/Waits/DravoConnectDeadline.h"
 #include "zevo/ZevoClient/ZevoServer2/DravoTCLIServiceClient.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ CLI::TSessionHandle DravoTCLIServiceChannel::GetSessionHandle(bool in_forceNew)
     // A statement's wait that ends before the reply comes must not leave the session the reply
     // opens on the server. Inside a connect, whose transport and session end with a failed
     // connect, the reply is read as any other.
-    if (!m_settings.m_isConnecting && !m_session->WaitForReply(*m_activeBound))
+    if (!m_factory.GetConnectDeadline().IsConnecting() && !m_session->WaitForReply(*m_activeBound))
     {
         m_session->HandOverLateOpening();
         m_activeBound->ThrowIfEnded();

@@ -51,8 +51,8 @@ void RunOverANewConnection(IDravoTransportFactory& in_factory, const DravoSettin
                 ? in_factory.CreateZS2ThriftClientForHostedZevo(requestCount, &socket, io_waits.m_socketWaits)
                 : in_factory.CreateZS2ThriftClientForNonHostedZevo(&socket, io_waits.m_socketWaits));
         int connectMilliseconds = io_waits.m_bound.RemainingMilliseconds();
-        const int connectLeft =
-            in_settings.m_isConnecting ? in_factory.GetConnectDeadline().RemainingMilliseconds() : -1;
+        // -1 outside a connect.
+        const int connectLeft = in_factory.GetConnectDeadline().RemainingMilliseconds();
         if (connectLeft >= 0)
         {
             connectMilliseconds = std::max(
@@ -154,15 +154,17 @@ bool DravoTCLIServiceSession::TidyUpOverANewConnection(IDravoTransportFactory& i
                                                        korva_uint32 in_seconds,
                                                        std::function<void(CLI::TCLIServiceClient&)> in_work)
 {
-    if (in_settings.m_isConnecting)
+    const DravoConnectDeadline& connect = in_factory.GetConnectDeadline();
+    if (connect.IsConnecting())
     {
         // Inside a connect, whose settings are still being written: the tidy-up runs here, within
         // the connection test's bound and what is left of the login time-out, which bound the
         // whole connect.
         korva_uint32 seconds = in_seconds;
-        if (in_settings.m_connectionTestTimeout > 0)
+        const korva_int32 testSeconds = connect.GetConnectionTestSeconds();
+        if (testSeconds > 0)
         {
-            seconds = std::min(seconds, static_cast<korva_uint32>(in_settings.m_connectionTestTimeout));
+            seconds = std::min(seconds, static_cast<korva_uint32>(testSeconds));
         }
         DravoTidyUpRunner::Waits waits;
         DravoWaitBoundScope scope(waits.m_bound, seconds, DravoWaitBound::CONNECTION_TIMEOUT);

@@ -7,6 +7,7 @@
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/Runner/DravoConnectFailure.h"
 #include "zevo/ZevoClient/Runner/DravoThriftErrors.h"
+#include "zevo/ZevoClient/Runner/IDravoTransportFactory.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
 #include "zevo/ZevoClient/ZevoServer2/DravoTCLIServiceClient.h"
 #include "zevo/ZevoClient/ZevoServer2/DravoTCLIServiceSession.h"
@@ -89,7 +90,8 @@ void DravoTCLIServiceWire::Open()
         {
             // Said in the connect's terms: which server, which step, which bound.
             const auto* tls = dynamic_cast<const DravoTSSLSocket*>(m_channel.Session().m_socket.get());
-            DravoConnectFailure::Throw(in_exception, m_settings, tls != nullptr && tls->IsHandshakeDone());
+            DravoConnectFailure::Throw(in_exception, m_settings, m_factory.GetConnectDeadline(),
+                                       tls != nullptr && tls->IsHandshakeDone());
         },
         "DravoInitZevoClientError", {});
 }
