@@ -75,7 +75,10 @@ public:
     // The client the connection shares, kept by the factory.
     IDravoZevoClient* GetConnectionClient();
 
-    // The wires' Thrift clients (IDravoTransportFactory).
+    // The wires' Thrift clients over the stacks the settings choose (IDravoTransportFactory): the
+    // ZevoServer1 stack, the ZevoServer2 socket stack (every AuthMech but the HTTP ones) and the
+    // ZevoServer2 HTTP stack (every HTTP AuthMech, 5 to 8). Each is returned closed: its client
+    // opens it.
     ZS1::ThriftZevoClient*
     CreateZS1ThriftClient(std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr,
                           const std::shared_ptr<DravoSocketWaits>& in_waits = nullptr) override;

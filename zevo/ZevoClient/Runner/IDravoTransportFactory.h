@@ -47,21 +47,26 @@ class IDravoTransportFactory
 public:
     virtual ~IDravoTransportFactory() = default;
 
-    // A new, closed ZevoServer1 service client over a buffered plain socket, owned by the caller;
-    // out_socket, when given, receives the socket, which waits under in_waits when given.
+    // The ZevoServer1 stack: a new, closed service client over a buffered plain socket, owned by
+    // the caller; out_socket, when given, receives the socket, which waits under in_waits when
+    // given.
     virtual ZS1::ThriftZevoClient*
     CreateZS1ThriftClient(std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr,
                           const std::shared_ptr<DravoSocketWaits>& in_waits = nullptr) = 0;
 
-    // A new, closed ZevoServer2 service client over a socket stack, owned by the caller;
-    // out_socket, when given, receives the socket at the bottom of the stack, which waits under
-    // in_waits when given.
+    // The ZevoServer2 socket stack, chosen for every AuthMech that is not HTTP (!UsesHttp: 0 to
+    // 4): a new, closed service client over a socket (TLS where UsesTls: 4) and the SASL transport
+    // (UsesSasl: 1 to 4) or a buffered one (0), owned by the caller. out_socket, when given,
+    // receives the socket at the bottom of the stack, which waits under in_waits when given.
     virtual CLI::TCLIServiceClient* CreateZS2ThriftClientForNonHostedZevo(
         std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr,
         const std::shared_ptr<DravoSocketWaits>& in_waits = nullptr) = 0;
 
-    // A new ZevoServer2 service client over the HTTP stack, owned by the caller; out_socket and
-    // in_waits as above.
+    // The ZevoServer2 HTTP stack, chosen for every HTTP AuthMech (UsesHttp: 5 to 8), the hosted
+    // Zevo's and plain HTTP's alike: a new, closed service client over a socket (TLS where
+    // UsesTls: 6 and 8) and the HTTP transport (DravoTHttpClient, with Basic credentials where
+    // UsesBasicCredentials), owned by the caller. The transport counts each request it sends into
+    // io_requestCount, which lives in the calling client; out_socket and in_waits as above.
     virtual CLI::TCLIServiceClient* CreateZS2ThriftClientForHostedZevo(
         korva_uint16& io_requestCount,
         std::shared_ptr<apache::thrift::transport::TSocket>* out_socket = nullptr,

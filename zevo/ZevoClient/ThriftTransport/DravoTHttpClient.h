@@ -1,4 +1,5 @@
-// The HTTP transport of a ZevoServer2 client: counts the requests it sends, so that the client
+// The HTTP transport of a ZevoServer2 client, which the client factory builds for every HTTP
+// AuthMech (CreateZS2ThriftClientForHostedZevo): counts the requests it sends, so that the client
 // can replace its connection after a number of them, and reports a refused request with the
 // whole status line the server sent.
 #ifndef KORVA_DRAVO_DRAVOTHTTPCLIENT_H

@@ -1,6 +1,7 @@
-// The Zevo clients' SASL transport: starts the SASL library once per process, answers the
-// library's questions (user name, password, realm) from the connection settings and picks the
-// mechanism by AuthMech (GSSAPI for Kerberos, PLAIN for a user name).
+// The Zevo clients' SASL transport, which the client factory builds for every SASL AuthMech
+// (UsesSasl: 1 to 4) in CreateZS2ThriftClientForNonHostedZevo: starts the SASL library once per
+// process, answers the library's questions (user name, password, realm) from the connection
+// settings and picks the mechanism by AuthMech (GSSAPI for Kerberos, PLAIN for a user name).
 #ifndef KORVA_DRAVO_DRAVOTSASLCLIENTTRANSPORT_H
 #define KORVA_DRAVO_DRAVOTSASLCLIENTTRANSPORT_H
 

@@ -1,6 +1,13 @@
-// Sends each Thrift message as the body of one HTTP/1.1 POST and reads the reply from the
-// response body. Beside the usual headers it sends "Cache-Control: no-cache" and, when credentials
-// are given, an "Authorization: Basic" header on every request.
+// The HTTP transport under every HTTP AuthMech (5 to 8), this driver's own: sends each Thrift
+// message as the body of one HTTP/1.1 POST and reads the reply from the response body. Beside the
+// usual headers it sends "Cache-Control: no-cache" and, when credentials are given, an
+// "Authorization: Basic" header on every request. DravoTHttpClient, derived from it, is the one
+// the client factory builds.
+//
+// It is declared in Korva::Dravo, not beside the Thrift transports it derives from: the Thrift
+// library ships a class apache::thrift::transport::THttpClient of its own
+// (<thrift/transport/THttpClient.h>, without credentials or checked chunks), and a second class
+// of that name there would collide with it wherever both are seen.
 #ifndef KORVA_DRAVO_THTTPCLIENT_H
 #define KORVA_DRAVO_THTTPCLIENT_H
 

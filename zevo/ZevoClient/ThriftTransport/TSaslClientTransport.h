@@ -1,5 +1,6 @@
-// The client side of the SASL transport: it speaks first, naming its mechanism and sending the
-// mechanism's initial response.
+// The client side of the SASL transport (this driver's own, in the Thrift library's namespace as
+// TSaslTransport is): it speaks first, naming its mechanism and sending the mechanism's initial
+// response.
 #ifndef KORVA_DRAVO_TSASLCLIENTTRANSPORT_H
 #define KORVA_DRAVO_TSASLCLIENTTRANSPORT_H
 

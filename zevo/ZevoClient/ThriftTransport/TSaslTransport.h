@@ -1,5 +1,10 @@
-// A Thrift transport that runs the SASL negotiation when it opens and then frames every write
+// The SASL transport under AuthMech 1 to 4, this driver's own code (the Thrift library ships no SASL
+// transport for C++), though declared in the library's namespace apache::thrift::transport beside
+// the TVirtualTransport it builds on. open() runs the SASL negotiation, after opening the
+// transport beneath when needed (a TLS socket's handshake runs there); then every write is framed
 // with a four-byte big-endian length, passed through the security layer when one was agreed.
+// TSaslClientTransport speaks the client's first step; DravoTSaslClientTransport, derived from
+// that, is the one the client factory builds.
 //
 // Negotiation messages are a status byte (1 START, 2 OK, 3 BAD, 4 ERROR, 5 COMPLETE), a four-byte
 // big-endian payload length and the payload.

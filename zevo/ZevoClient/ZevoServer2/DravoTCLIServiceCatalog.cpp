@@ -127,7 +127,7 @@ void DravoTCLIServiceCatalog::GetResultSetSchema(const CLI::TOperationHandle& in
     try
     {
         DravoTCLIServiceExchange exchange = m_channel.Exchange();
-        session.GetZevoThriftClientForRequest()->GetResultSetMetadata(metadata, request);
+        session.GetZevoThriftClientReopenedIfClosed()->GetResultSetMetadata(metadata, request);
     }
     catch (const TTransportException&)
     {
@@ -280,7 +280,7 @@ void DravoTCLIServiceCatalog::CallCatalog(Request& io_request, Reply& out_reply,
     try
     {
         DravoTCLIServiceExchange exchange = m_channel.Exchange();
-        (session.GetZevoThriftClientForRequest()->*in_call)(out_reply, io_request);
+        (session.GetZevoThriftClientReopenedIfClosed()->*in_call)(out_reply, io_request);
     }
     catch (const TTransportException&)
     {
@@ -304,7 +304,7 @@ void DravoTCLIServiceCatalog::CallCatalog(Request& io_request, Reply& out_reply,
         out_reply = Reply();
         {
             DravoTCLIServiceExchange exchange = m_channel.Exchange();
-            (session.GetZevoThriftClientForRequest()->*in_call)(out_reply, io_request);
+            (session.GetZevoThriftClientReopenedIfClosed()->*in_call)(out_reply, io_request);
         }
         DravoTCLIServiceClient::ThrowOnNotSuccess(out_reply.status, in_operation, m_log);
     }

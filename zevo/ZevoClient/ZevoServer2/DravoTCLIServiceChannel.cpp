@@ -102,7 +102,7 @@ CLI::TSessionHandle DravoTCLIServiceChannel::GetSessionHandle(bool in_forceNew)
     request.__isset.configuration = sendConfiguration;
 
     CLI::TOpenSessionResp reply;
-    CLI::TCLIServiceClient* client = m_session->GetZevoThriftClientForRequest();
+    CLI::TCLIServiceClient* client = m_session->GetZevoThriftClientReopenedIfClosed();
     client->send_OpenSession(request);
     // A statement's wait that ends before the reply comes must not leave the session the reply
     // opens on the server. Inside a connect, whose transport and session end with a failed
@@ -143,7 +143,7 @@ CLI::TSessionHandle DravoTCLIServiceChannel::GetSessionHandle(bool in_forceNew)
             m_log.LogDebug(NS, CLS, fn, "Apply SSP with query: %s",
                            DravoStatementText::SetStatement(property.first, "****").c_str());
             CLI::TExecuteStatementResp setReply;
-            m_session->GetZevoThriftClientForRequest()->ExecuteStatement(setReply, setRequest);
+            m_session->GetZevoThriftClientReopenedIfClosed()->ExecuteStatement(setReply, setRequest);
             // The property is set: a close the server does not answer only tidies up.
             CloseOperationQuietly(setReply.operationHandle);
         }
@@ -163,7 +163,7 @@ void DravoTCLIServiceChannel::CloseOperation(const CLI::TOperationHandle& in_han
             request.operationHandle = in_handle;
             CLI::TCloseOperationResp reply;
             DravoTCLIServiceExchange exchange = Exchange();
-            m_session->GetZevoThriftClientForRequest()->CloseOperation(reply, request);
+            m_session->GetZevoThriftClientReopenedIfClosed()->CloseOperation(reply, request);
         },
         DravoThriftErrors::ThrowZevoError, "DravoZS2CloseOperationError", {});
 }

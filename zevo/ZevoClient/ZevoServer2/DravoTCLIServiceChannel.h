@@ -69,7 +69,10 @@ public:
     void EndOwnWaits();
 
     // The session's handle, a copy (another client of the session may replace the session
-    // meanwhile); a session is opened when there is none or when in_forceNew asks for a new one.
+    // meanwhile). When there is none, or in_forceNew asks for a new one, opens a session
+    // (OpenSession), first opening or reopening the transport for it
+    // (GetZevoThriftClientReopenedIfClosed: the TLS handshake and the SASL negotiation run there).
+    // The connection test opens its connection here (DravoTCLIServiceWire::Open).
     CLI::TSessionHandle GetSessionHandle(bool in_forceNew);
 
     // Closes an operation under the bound for tidying up, whatever bound the call it is part of

@@ -60,7 +60,7 @@ bool DravoTCLIServiceFetcher::FetchNRowsInternal(DravoRowSetBuffer& io_buffer,
     io_buffer.m_isRowSetMissing = false;
     {
         DravoTCLIServiceExchange exchange = m_channel.Exchange();
-        CLI::TCLIServiceClient* client = m_channel.Session().GetZevoThriftClientForRequest();
+        CLI::TCLIServiceClient* client = m_channel.Session().GetZevoThriftClientReopenedIfClosed();
         client->send_FetchResults(in_request);
         if (in_isCompact)
         {

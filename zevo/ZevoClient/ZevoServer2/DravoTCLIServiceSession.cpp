@@ -192,12 +192,12 @@ CLI::TCLIServiceClient* DravoTCLIServiceSession::GetZevoThriftClient()
     return m_thriftClient;
 }
 
-CLI::TCLIServiceClient* DravoTCLIServiceSession::GetZevoThriftClientForRequest()
+CLI::TCLIServiceClient* DravoTCLIServiceSession::GetZevoThriftClientReopenedIfClosed()
 {
     CLI::TCLIServiceClient* client = GetZevoThriftClient();
     if (IsClosedByServer())
     {
-        m_log.LogDebug(NS, CLS, "GetZevoThriftClientForRequest",
+        m_log.LogDebug(NS, CLS, "GetZevoThriftClientReopenedIfClosed",
                        "The server closed the connection; reconnecting before the request.");
         Reconnect();
         client = m_thriftClient;

@@ -70,15 +70,19 @@ public:
     // What the transport's socket waits under: the bound of the exchange running on it.
     const std::shared_ptr<DravoSocketWaits>& GetSocketWaits() const { return m_socketWaits; }
 
-    // The transport, built first when there is none, and rebuilt when it is broken or, over HTTP,
-    // has served its requests; the caller holds the exchange lock.
+    // Opens or reopens the transport, then returns the service client over it: the transport is
+    // built and opened when there is none, and rebuilt and opened again when it is broken or,
+    // over HTTP, has served its requests. Opening connects the socket, and the TLS handshake and
+    // the SASL negotiation run inside it, so this throws what they throw. The caller holds the
+    // exchange lock.
     CLI::TCLIServiceClient* GetZevoThriftClient();
 
-    // GetZevoThriftClient, rebuilding also a transport the server has closed: for a request that
-    // is about to be written.
-    CLI::TCLIServiceClient* GetZevoThriftClientForRequest();
+    // GetZevoThriftClient, and reopens also a transport the server has closed (a look at the
+    // socket, no read): for a request about to be written, which a closed connection would lose.
+    CLI::TCLIServiceClient* GetZevoThriftClientReopenedIfClosed();
 
-    // Closes the transport as it is and opens a new one.
+    // Closes the transport as it is, then builds and opens a new one (handshake and negotiation
+    // included); the session handle stays, for the session goes on over the new transport.
     void Reconnect();
 
     // After a request whose reply opens a session has been written: waits under in_bound until the
@@ -123,6 +127,8 @@ public:
     korva_uint32 m_closeSeconds;
 
 private:
+    // Builds the stack the settings choose (the factory's HTTP stack for AuthMech 5 to 8, its
+    // socket stack otherwise) and opens it.
     void CreateZevoThriftClient();
 
     Support::ILogger& m_log;

@@ -141,7 +141,7 @@ std::unique_ptr<DravoWireOperation> DravoTCLIServiceWire::Send(const std::string
     request.sessionHandle = m_channel.GetSessionHandle(false);
     {
         DravoTCLIServiceExchange exchange = m_channel.Exchange();
-        CLI::TCLIServiceClient* client = m_channel.Session().GetZevoThriftClientForRequest();
+        CLI::TCLIServiceClient* client = m_channel.Session().GetZevoThriftClientReopenedIfClosed();
         client->send_ExecuteStatement(request);
         io_fate = SEND_WRITTEN;
         client->recv_ExecuteStatement(reply);
