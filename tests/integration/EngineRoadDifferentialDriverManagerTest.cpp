@@ -1384,29 +1384,10 @@ protected:
 
     std::string Difference(const Statement& in_statement, int in_read)
     {
-        std::vector<CaseRow> expected;
-        try
-        {
-            expected = COMPARER.Compared(m_sqlite.Query(in_statement.m_sqlite));
-        }
-        catch (const std::exception& error)
-        {
-            return std::string("SQLite refused its side: ") + error.what();
-        }
-        std::vector<CaseRow> driverRows;
-        std::string failure;
-        if (!RunDriver(in_statement, in_read, driverRows, failure))
-        {
-            return failure;
-        }
-        std::vector<CaseRow> actual = COMPARER.Compared(driverRows);
-        if (COMPARER.SameRowMultiset(expected, actual))
-        {
-            return std::string();
-        }
-        std::sort(expected.begin(), expected.end());
-        std::sort(actual.begin(), actual.end());
-        return "SQLite: " + RowsText(expected) + "\ndriver: " + RowsText(actual);
+        return ZevoDifferential::Difference(
+            m_sqlite, COMPARER, in_statement,
+            [&](std::vector<CaseRow>& out_rows, std::string& out_failure)
+            { return RunDriver(in_statement, in_read, out_rows, out_failure); });
     }
 
     std::string Described(const Statement& in_statement, int in_read) const

@@ -1015,42 +1015,25 @@ protected:
     // The statement's difference from SQLite's answer; empty when they agree.
     std::string Difference(const Statement& in_statement)
     {
-        std::vector<CaseRow> expected;
-        try
-        {
-            expected = COMPARER.Compared(m_sqlite.Query(in_statement.m_sqlite));
-        }
-        catch (const std::exception& error)
-        {
-            return std::string("SQLite refused its side: ") + error.what();
-        }
-        std::vector<CaseRow> driverRows;
-        std::string failure;
-        m_server.ClearRecords();
-        const bool isRun = RunDriver(in_statement, driverRows, failure);
-        // What reached the server, from its request log: the statement once (a text that only
-        // describes its columns returns no rows and is no run), and no TOP, which ZevoQL lacks.
-        const std::string sent = SentFaults();
-        if (!sent.empty())
-        {
-            return sent + (isRun ? std::string() : "\n" + failure);
-        }
-        if (!isRun)
-        {
-            return failure;
-        }
-        std::vector<CaseRow> actual = COMPARER.Compared(driverRows);
-        if (in_statement.m_ordered ? COMPARER.SameRowsInOrder(expected, actual)
-                                   : COMPARER.SameRowMultiset(expected, actual))
-        {
-            return std::string();
-        }
-        if (!in_statement.m_ordered)
-        {
-            std::sort(expected.begin(), expected.end());
-            std::sort(actual.begin(), actual.end());
-        }
-        return "SQLite: " + RowsText(expected) + "\ndriver: " + RowsText(actual);
+        return ZevoDifferential::Difference(m_sqlite, COMPARER, in_statement,
+                                            [&](std::vector<CaseRow>& out_rows, std::string& out_failure)
+                                            {
+                                                m_server.ClearRecords();
+                                                const bool isRun =
+                                                    RunDriver(in_statement, out_rows, out_failure);
+                                                // What reached the server, from its request log: the
+                                                // statement once (a text that only describes its columns
+                                                // returns no rows and is no run), and no TOP, which ZevoQL
+                                                // lacks.
+                                                const std::string sent = SentFaults();
+                                                if (!sent.empty())
+                                                {
+                                                    out_failure =
+                                                        sent + (isRun ? std::string() : "\n" + out_failure);
+                                                    return false;
+                                                }
+                                                return isRun;
+                                            });
     }
 
     // The faults of the texts the server was asked to run since the records were cleared: more

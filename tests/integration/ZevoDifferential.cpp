@@ -2,6 +2,7 @@
 
 #include "EngineRoadText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -69,6 +70,38 @@ std::string RowsText(const std::vector<CaseRow>& in_rows)
         text += ") ";
     }
     return text;
+}
+
+std::string Difference(SqliteMirror& io_sqlite, const CellComparer& in_comparer,
+                       const Statement& in_statement, const DriverRun& in_run)
+{
+    std::vector<CaseRow> expected;
+    try
+    {
+        expected = in_comparer.Compared(io_sqlite.Query(in_statement.m_sqlite));
+    }
+    catch (const std::exception& error)
+    {
+        return std::string("SQLite refused its side: ") + error.what();
+    }
+    std::vector<CaseRow> driverRows;
+    std::string failure;
+    if (!in_run(driverRows, failure))
+    {
+        return failure;
+    }
+    std::vector<CaseRow> actual = in_comparer.Compared(driverRows);
+    if (in_statement.m_ordered ? in_comparer.SameRowsInOrder(expected, actual)
+                               : in_comparer.SameRowMultiset(expected, actual))
+    {
+        return std::string();
+    }
+    if (!in_statement.m_ordered)
+    {
+        std::sort(expected.begin(), expected.end());
+        std::sort(actual.begin(), actual.end());
+    }
+    return "SQLite: " + RowsText(expected) + "\ndriver: " + RowsText(actual);
 }
 
 std::string SqliteText(const std::string& in_text)

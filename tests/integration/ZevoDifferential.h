@@ -10,7 +10,9 @@
 #define ZEVO_TESTS_INTEGRATION_ZEVODIFFERENTIAL_H
 
 #include "BoundParameters.h"
+#include "tests/sqlengine/CellComparer.h"
 #include "tests/sqlengine/EngineCaseFile.h"
+#include "tests/sqlengine/SqliteMirror.h"
 
 #include <cstddef>
 #include <functional>
@@ -20,10 +22,13 @@
 
 namespace ZevoDifferential
 {
-// The names of the cases' tables and of the bindings the generated statements are made of.
+// The names of the cases' tables, of the bindings the generated statements are made of, and of
+// what SQLite's side is read and compared with.
 using Korva::EngineCases::CaseCell;
 using Korva::EngineCases::CaseRow;
+using Korva::EngineCases::CellComparer;
 using Korva::EngineCases::EngineCase;
+using Korva::EngineCases::SqliteMirror;
 using ZevoDriverManager::Binding;
 
 // The number in the environment variable in_name, in_default when it is not set.
@@ -109,6 +114,15 @@ extern const char* const TIMESTAMPS[5];
 
 // Rows as a failure shows them: (1|a|NULL) (2|b|c).
 std::string RowsText(const std::vector<CaseRow>& in_rows);
+
+// Runs the driver's side of a statement: its rows, or false with what went wrong.
+using DriverRun = std::function<bool(std::vector<CaseRow>& out_rows, std::string& out_failure)>;
+
+// in_statement asked of SQLite, then of the driver through in_run, and the rows compared by
+// in_comparer (in their order when the statement orders them, else as multisets): empty when they
+// agree; else SQLite's refusal, the driver's failure, or both sides' rows.
+std::string Difference(SqliteMirror& io_sqlite, const CellComparer& in_comparer,
+                       const Statement& in_statement, const DriverRun& in_run);
 
 // in_text as an SQL literal, its quotes doubled.
 std::string SqliteText(const std::string& in_text);
