@@ -13,6 +13,7 @@
 #include "support/ErrorException.h"
 #include "support/KorvaSettingReader.h"
 #include "support/Platform.h"
+#include "support/ScopeGuard.h"
 #include "support/SingletonWrapperT.h"
 #include "support/StartupInitException.h"
 #include "support/TypedDataWrapper/ConversionUtilities.h"
@@ -39,6 +40,7 @@ using Support::AutoPtr;
 using Support::CriticalSectionGuard;
 using Support::korva_wstring;
 using Support::KorvaSettingReader;
+using Support::ScopeGuard;
 using Support::SingletonWrapperT;
 
 Driver Driver::s_driver;
@@ -319,20 +321,9 @@ SQLRETURN Driver::CreateEnvironment(SQLHANDLE* out_handle)
         environment->GetDSIEnvironment()->RegisterWarningListener(environment->GetDiagManager());
 
         m_environments.push_back(environment.Get());
-        void* handle = nullptr;
-        try
-        {
-            handle = RegisterEnvironment(environment.Get());
-        }
-        catch (const abi::__forced_unwind&)
-        {
-            throw;
-        }
-        catch (...)
-        {
-            m_environments.pop_back();
-            throw;
-        }
+        ScopeGuard undo([this]() { m_environments.pop_back(); });
+        void* handle = RegisterEnvironment(environment.Get());
+        undo.Dismiss();
         environment.Detach();
         *out_handle = handle;
         return SQL_SUCCESS;

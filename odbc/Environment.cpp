@@ -9,6 +9,7 @@
 #include "odbc/HandleObjects.h"
 #include "odbc/ODBCLog.h"
 #include "support/ErrorException.h"
+#include "support/ScopeGuard.h"
 
 #include <algorithm>
 #include <cxxabi.h>
@@ -19,6 +20,7 @@ namespace Korva
 namespace ODBC
 {
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 Environment::Environment(DSI::IEnvironment* in_dsiEnvironment)
     : m_dsiEnvironment(in_dsiEnvironment), m_transactionCount(0), m_state(nullptr),
@@ -26,21 +28,11 @@ Environment::Environment(DSI::IEnvironment* in_dsiEnvironment)
       m_diagManager(in_dsiEnvironment->GetMessageSource(), korva_wstring(""), korva_wstring("")),
       m_attributes(nullptr)
 {
-    try
-    {
-        m_state = new EnvironmentState1Allocated(this);
-        m_attributes = new EnvironmentAttributes(this, &m_diagManager, m_dsiEnvironment, m_log);
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        // The caller still owns the data store environment when construction fails.
-        delete m_state;
-        throw;
-    }
+    // The caller still owns the data store environment when construction fails.
+    ScopeGuard undo([this]() { delete m_state; });
+    m_state = new EnvironmentState1Allocated(this);
+    m_attributes = new EnvironmentAttributes(this, &m_diagManager, m_dsiEnvironment, m_log);
+    undo.Dismiss();
 }
 
 Environment::~Environment()

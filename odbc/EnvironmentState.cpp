@@ -13,8 +13,7 @@
 #include "support/AttributeData.h"
 #include "support/AutoPtr.h"
 #include "support/ErrorException.h"
-
-#include <cxxabi.h>
+#include "support/ScopeGuard.h"
 
 namespace Korva
 {
@@ -81,31 +80,25 @@ Connection* EnvironmentState::AllocateConnection(const char* in_stateName, SQLSM
         HandleObjects::MakeConnection(m_environment, dsiConnection.Get(), securityManager.Get());
     DSI::IConnection* ownedDsiConnection = dsiConnection.Detach();
     securityManager.Detach();
-    try
-    {
-        if (in_isAppended)
+    Support::ScopeGuard undo(
+        [this, in_isAppended, connection]()
         {
-            m_environment->AddConnection(connection);
-        }
-        ownedDsiConnection->RegisterWarningListener(HandleObjects::GetDiagManager(connection));
-        *out_outputHandle = Driver::GetDriver()->RegisterConnection(connection);
-    }
-    catch (const abi::__forced_unwind&)
+            if (in_isAppended)
+            {
+                m_environment->DeleteConnection(connection);
+            }
+            else
+            {
+                HandleObjects::DeleteConnection(connection);
+            }
+        });
+    if (in_isAppended)
     {
-        throw;
+        m_environment->AddConnection(connection);
     }
-    catch (...)
-    {
-        if (in_isAppended)
-        {
-            m_environment->DeleteConnection(connection);
-        }
-        else
-        {
-            HandleObjects::DeleteConnection(connection);
-        }
-        throw;
-    }
+    ownedDsiConnection->RegisterWarningListener(HandleObjects::GetDiagManager(connection));
+    *out_outputHandle = Driver::GetDriver()->RegisterConnection(connection);
+    undo.Dismiss();
     return connection;
 }
 } // namespace ODBC

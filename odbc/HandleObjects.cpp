@@ -8,8 +8,8 @@
 #include "support/AttributeData.h"
 #include "support/AutoPtr.h"
 #include "support/ErrorException.h"
+#include "support/ScopeGuard.h"
 
-#include <cxxabi.h>
 #include <sqlext.h>
 
 namespace Korva
@@ -20,20 +20,11 @@ Connection* HandleObjects::MakeConnection(Environment* in_environment, DSI::ICon
                                           LocalIntegratedSecurityManager* in_securityManager)
 {
     Support::AutoPtr<LocalIntegratedSecurityManager> securityManager(in_securityManager);
-    try
-    {
-        return new Connection(in_environment, in_dsiConnection, securityManager);
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        // The caller still owns what the connection did not take.
-        securityManager.Detach();
-        throw;
-    }
+    // The caller still owns what the connection did not take.
+    Support::ScopeGuard undo([&securityManager]() { securityManager.Detach(); });
+    Connection* connection = new Connection(in_environment, in_dsiConnection, securityManager);
+    undo.Dismiss();
+    return connection;
 }
 
 void HandleObjects::DeleteConnection(Connection* in_connection)

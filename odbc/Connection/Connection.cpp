@@ -20,6 +20,7 @@
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/KorvaSettingReader.h"
+#include "support/ScopeGuard.h"
 
 #include <cxxabi.h>
 #include <sqlext.h>
@@ -102,29 +103,23 @@ Connection::Connection(Environment* in_environment, IConnection* in_dsiConnectio
       m_log(in_dsiConnection->GetLog()), m_isTransactionInProgress(false), m_isTransactionCompleted(false),
       m_isAutocommitEnabled(true), m_isInCancelableFunction(false), m_completionFlag(false)
 {
-    try
-    {
-        m_state = new ConnectionState2(this);
-        m_attributes = new ConnectionAttributes(this, m_environment->GetAttributes());
-        m_diagManager.SetIs2x(m_environment->GetDiagManager()->Is2x());
-        FillInfoOverrides();
-        m_dsiConnection->RegisterTransactionStateListner(this);
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        for (auto& entry : m_infoOverrides)
+    // The caller keeps the data-store connection when construction fails.
+    ScopeGuard undo(
+        [this]()
         {
-            delete entry.second;
-        }
-        delete m_attributes;
-        delete m_state;
-        // The caller keeps the data-store connection when construction fails.
-        throw;
-    }
+            for (auto& entry : m_infoOverrides)
+            {
+                delete entry.second;
+            }
+            delete m_attributes;
+            delete m_state;
+        });
+    m_state = new ConnectionState2(this);
+    m_attributes = new ConnectionAttributes(this, m_environment->GetAttributes());
+    m_diagManager.SetIs2x(m_environment->GetDiagManager()->Is2x());
+    FillInfoOverrides();
+    m_dsiConnection->RegisterTransactionStateListner(this);
+    undo.Dismiss();
     m_securityManager.Attach(io_securityManager.Detach());
 }
 

@@ -19,8 +19,8 @@
 #include "support/IODBCStringConverter.h"
 #include "support/NumberConverter.h"
 #include "support/Platform.h"
+#include "support/ScopeGuard.h"
 
-#include <cxxabi.h>
 #include <sqlext.h>
 
 #include <cstring>
@@ -96,19 +96,9 @@ SQLRETURN ConnectionState::SQLAllocHandle(SQLSMALLINT in_handleType, SQLHANDLE i
         Driver* driver = Driver::GetDriver();
         void* handle = driver->GenerateStatementHandle();
         Statement* statement = HandleObjects::MakeStatement(handle, m_connection);
-        try
-        {
-            driver->RegisterStatement(handle, statement);
-        }
-        catch (const abi::__forced_unwind&)
-        {
-            throw;
-        }
-        catch (...)
-        {
-            HandleObjects::DeleteStatement(statement);
-            throw;
-        }
+        ScopeGuard undo([statement]() { HandleObjects::DeleteStatement(statement); });
+        driver->RegisterStatement(handle, statement);
+        undo.Dismiss();
         *out_handle = handle;
         m_connection->AddStatement(statement);
         return SQL_SUCCESS;

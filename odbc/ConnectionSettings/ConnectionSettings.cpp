@@ -6,8 +6,8 @@
 #include "odbc/KorvaWStringHelper.h"
 #include "support/ErrorException.h"
 #include "support/IWarningListener.h"
+#include "support/ScopeGuard.h"
 
-#include <cxxabi.h>
 #include <sqlext.h>
 
 #include <iterator>
@@ -198,24 +198,14 @@ void ConnectionSettings::LoadSettings(const korva_wstring& in_connectionString)
 void ConnectionSettings::UpdateSettings(IConnection& in_connection)
 {
     DSIConnSettingResponseMap response;
-    try
+    ScopeGuard undo([&response]() { ClearResponseMap(response); });
+    in_connection.UpdateConnectionSettings(m_settings, response);
+    if (!CompareRequestResponseMaps(m_settings, response))
     {
-        in_connection.UpdateConnectionSettings(m_settings, response);
-        if (!CompareRequestResponseMaps(m_settings, response))
-        {
-            throw ErrorException(DIAG_08001, ODBC_COMPONENT, korva_wstring("UnableToEstConn"), -1, -1);
-        }
-        MergeMapContents(response);
+        throw ErrorException(DIAG_08001, ODBC_COMPONENT, korva_wstring("UnableToEstConn"), -1, -1);
     }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        ClearResponseMap(response);
-        throw;
-    }
+    MergeMapContents(response);
+    undo.Dismiss();
 }
 
 korva_int16 ConnectionSettings::UpdateSettingsWithDialog(IConnection& in_connection, void* in_windowHandle,
@@ -223,65 +213,54 @@ korva_int16 ConnectionSettings::UpdateSettingsWithDialog(IConnection& in_connect
 {
     DSIConnSettingRequestMap request = m_settings;
     DSIConnSettingResponseMap response;
-    try
+    ScopeGuard undo([&response]() { ClearResponseMap(response); });
+    bool isPromptNow = (SQL_DRIVER_PROMPT == in_completionMode);
+    PromptType promptType = PROMPT_ALL;
+    for (;;)
     {
-        bool isPromptNow = (SQL_DRIVER_PROMPT == in_completionMode);
-        PromptType promptType = PROMPT_ALL;
-        for (;;)
+        if (!isPromptNow)
         {
-            if (!isPromptNow)
+            ClearResponseMap(response);
+            in_connection.UpdateConnectionSettings(request, response);
+            if (!CompareRequestResponseMaps(request, response))
             {
-                ClearResponseMap(response);
-                in_connection.UpdateConnectionSettings(request, response);
-                if (!CompareRequestResponseMaps(request, response))
-                {
-                    throw ODBCInternalException(korva_wstring("DataSourceDidNotGiveProperResp"));
-                }
-                bool isRequiredMissing = false;
-                for (DSIConnSettingResponseMap::const_iterator it = response.begin(); it != response.end();
-                     ++it)
-                {
-                    isRequiredMissing =
-                        isRequiredMissing || (nullptr != it->second && it->second->IsRequired());
-                }
-                if (!isRequiredMissing)
-                {
-                    break;
-                }
-                switch (in_completionMode)
-                {
-                case SQL_DRIVER_NOPROMPT:
-                    throw ODBCInternalException(korva_wstring("NotEnoughConnInfoButDriverNoPrompt"),
-                                                {RequiredNames(response)});
-                case SQL_DRIVER_COMPLETE:
-                case SQL_DRIVER_PROMPT:
-                    promptType = PROMPT_ALL;
-                    break;
-                case SQL_DRIVER_COMPLETE_REQUIRED:
-                    promptType = PROMPT_REQUIRED;
-                    break;
-                default:
-                    throw ODBCInternalException(korva_wstring("InvalidDriverComplFlag"));
-                }
+                throw ODBCInternalException(korva_wstring("DataSourceDidNotGiveProperResp"));
             }
-            isPromptNow = false;
-            if (!in_connection.PromptDialog(response, request, in_windowHandle, promptType))
+            bool isRequiredMissing = false;
+            for (DSIConnSettingResponseMap::const_iterator it = response.begin(); it != response.end(); ++it)
             {
-                ClearResponseMap(response);
-                return SQL_NO_DATA;
+                isRequiredMissing = isRequiredMissing || (nullptr != it->second && it->second->IsRequired());
+            }
+            if (!isRequiredMissing)
+            {
+                break;
+            }
+            switch (in_completionMode)
+            {
+            case SQL_DRIVER_NOPROMPT:
+                throw ODBCInternalException(korva_wstring("NotEnoughConnInfoButDriverNoPrompt"),
+                                            {RequiredNames(response)});
+            case SQL_DRIVER_COMPLETE:
+            case SQL_DRIVER_PROMPT:
+                promptType = PROMPT_ALL;
+                break;
+            case SQL_DRIVER_COMPLETE_REQUIRED:
+                promptType = PROMPT_REQUIRED;
+                break;
+            default:
+                throw ODBCInternalException(korva_wstring("InvalidDriverComplFlag"));
             }
         }
-        UpdateSettingsWithMaps(request, response);
+        isPromptNow = false;
+        if (!in_connection.PromptDialog(response, request, in_windowHandle, promptType))
+        {
+            ClearResponseMap(response);
+            undo.Dismiss();
+            return SQL_NO_DATA;
+        }
     }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        ClearResponseMap(response);
-        throw;
-    }
+    UpdateSettingsWithMaps(request, response);
+    undo.Dismiss();
     return 0;
 }
 

@@ -11,9 +11,8 @@
 #include "support/EncodingInfo.h"
 #include "support/ErrorException.h"
 #include "support/PlatformAbstraction/VoidPtrConverter.h"
+#include "support/ScopeGuard.h"
 #include "support/korva_wstring.h"
-
-#include <cxxabi.h>
 
 namespace Korva
 {
@@ -41,23 +40,16 @@ ImplParamDescriptor::~ImplParamDescriptor()
 void ImplParamDescriptor::PopulateParameters(DSI::IQueryExecutor* in_executor)
 {
     CriticalSectionGuard guard(GetLock());
-    m_isPopulating = true;
-    try
     {
+        m_isPopulating = true;
+        ScopeGuard populatingEnds(
+            [this]()
+            {
+                m_isPopulating = false;
+                m_paramSources.clear();
+            });
         in_executor->PopulateParameters(this);
     }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        m_isPopulating = false;
-        m_paramSources.clear();
-        throw;
-    }
-    m_isPopulating = false;
-    m_paramSources.clear();
     for (const std::unique_ptr<ImplParamDescriptorRecord>& record : m_records)
     {
         if (record)
@@ -190,66 +182,59 @@ void ImplParamDescriptor::CopyDesc(Descriptor* in_source)
     previous.swap(m_records);
     const DescriptorHeader previousHeader = m_header;
     m_records.resize(1);
-    try
+    ScopeGuard undo(
+        [this, &previous, &previousHeader]()
+        {
+            m_records.swap(previous);
+            m_header = previousHeader;
+        });
+    CopyCommonHeaderFields(in_source);
+    const korva_uint16 count = m_header.GetCount();
+    CopyServedFields(
+        [&]()
+        {
+            SQLPOINTER rowsProcessed = nullptr;
+            in_source->GetNonStringField(0, SQL_DESC_ROWS_PROCESSED_PTR, &rowsProcessed);
+            m_header.SetRowsProcessedPtr(rowsProcessed);
+        });
+
+    const korva_int32 unitSize = EncodingInfo::GetNumBytesInCodeUnit(korva_wstring::s_driverManagerEncoding);
+    // The count may be the highest record number there is: a 16-bit counter would never pass it.
+    for (korva_uint32 next = 1; next <= count; ++next)
     {
-        CopyCommonHeaderFields(in_source);
-        const korva_uint16 count = m_header.GetCount();
+        const SQLUSMALLINT record = static_cast<SQLUSMALLINT>(next);
+        if (!in_source->DynamicHasRecord(record))
+        {
+            continue;
+        }
+        CopyCommonRecordFields(in_source, record, record);
+        // An application descriptor source has none of these; the first refusal ends them.
         CopyServedFields(
             [&]()
             {
-                SQLPOINTER rowsProcessed = nullptr;
-                in_source->GetNonStringField(0, SQL_DESC_ROWS_PROCESSED_PTR, &rowsProcessed);
-                m_header.SetRowsProcessedPtr(rowsProcessed);
-            });
-
-        const korva_int32 unitSize =
-            EncodingInfo::GetNumBytesInCodeUnit(korva_wstring::s_driverManagerEncoding);
-        // The count may be the highest record number there is: a 16-bit counter would never pass it.
-        for (korva_uint32 next = 1; next <= count; ++next)
-        {
-            const SQLUSMALLINT record = static_cast<SQLUSMALLINT>(next);
-            if (!in_source->DynamicHasRecord(record))
-            {
-                continue;
-            }
-            CopyCommonRecordFields(in_source, record, record);
-            // An application descriptor source has none of these; the first refusal ends them.
-            CopyServedFields(
-                [&]()
+                static const SQLSMALLINT FIELDS[] = {SQL_DESC_UNSIGNED, SQL_DESC_PARAMETER_TYPE,
+                                                     SQL_DESC_CASE_SENSITIVE, SQL_DESC_UNNAMED};
+                for (SQLSMALLINT field : FIELDS)
                 {
-                    static const SQLSMALLINT FIELDS[] = {SQL_DESC_UNSIGNED, SQL_DESC_PARAMETER_TYPE,
-                                                         SQL_DESC_CASE_SENSITIVE, SQL_DESC_UNNAMED};
-                    for (SQLSMALLINT field : FIELDS)
-                    {
-                        SQLLEN value = 0;
-                        in_source->GetNonStringField(record, field, &value);
-                        SetField(record, field, &value,
-                                 (SQL_DESC_CASE_SENSITIVE == field) ? SQL_IS_INTEGER : SQL_IS_SMALLINT);
-                    }
-                    SQLINTEGER nameBytes = 0;
-                    in_source->GetField(nullptr, record, SQL_DESC_NAME, nullptr, 0, &nameBytes, false);
-                    std::vector<unsigned char> name(static_cast<std::size_t>(nameBytes) + unitSize, 0);
-                    in_source->GetField(nullptr, record, SQL_DESC_NAME, name.data(),
-                                        static_cast<SQLINTEGER>(name.size()), &nameBytes, false);
-                    SetField(record, SQL_DESC_NAME, name.data(), nameBytes);
-                });
-        }
-        if (m_records.size() < static_cast<std::size_t>(count) + 1)
-        {
-            m_records.resize(static_cast<std::size_t>(count) + 1);
-        }
-        m_header.SetCount(count);
+                    SQLLEN value = 0;
+                    in_source->GetNonStringField(record, field, &value);
+                    SetField(record, field, &value,
+                             (SQL_DESC_CASE_SENSITIVE == field) ? SQL_IS_INTEGER : SQL_IS_SMALLINT);
+                }
+                SQLINTEGER nameBytes = 0;
+                in_source->GetField(nullptr, record, SQL_DESC_NAME, nullptr, 0, &nameBytes, false);
+                std::vector<unsigned char> name(static_cast<std::size_t>(nameBytes) + unitSize, 0);
+                in_source->GetField(nullptr, record, SQL_DESC_NAME, name.data(),
+                                    static_cast<SQLINTEGER>(name.size()), &nameBytes, false);
+                SetField(record, SQL_DESC_NAME, name.data(), nameBytes);
+            });
     }
-    catch (const abi::__forced_unwind&)
+    if (m_records.size() < static_cast<std::size_t>(count) + 1)
     {
-        throw;
+        m_records.resize(static_cast<std::size_t>(count) + 1);
     }
-    catch (...)
-    {
-        m_records.swap(previous);
-        m_header = previousHeader;
-        throw;
-    }
+    m_header.SetCount(count);
+    undo.Dismiss();
 }
 
 void ImplParamDescriptor::GetRecord(IWarningListener* in_listener, SQLUSMALLINT in_record, SQLWCHAR* out_name,
