@@ -4,6 +4,7 @@
 #include "dsi/Diagnostics/DSIMessageSource.h"
 #include "support/AttributeData.h"
 #include "support/EncodingType.h"
+#include "support/ScopeGuard.h"
 #include "zevo/Core/DravoEnvironment.h"
 #include "zevo/Utils/DravoUtils.h"
 #include "zevo/ZevoClient/WebHDFS/DravoCurlLibrary.h"
@@ -14,6 +15,7 @@ namespace Dravo
 {
 using Support::AttributeData;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 const char* const DRAVO_MESSAGES_FILE_NAME = "KorvaZevoODBCMessages";
 const char* const DRAVO_LOG_FILE_NAME_POSTFIX = ".log";
@@ -29,22 +31,16 @@ DravoDriver::DravoDriver(const korva_wstring& in_vendorName, const korva_wstring
 {
     m_driverLog =
         new DSI::DSILog(korva_wstring(in_driverName.GetAsPlatformString() + DRAVO_LOG_FILE_NAME_POSTFIX));
-    try
+    ScopeGuard undo([this]() { delete m_driverLog; });
+    m_driverLog->LogFunctionEntrance(NS, CLS, "DravoDriver");
+    SetDriverPropertyValues(in_driverName);
+    DSI::DSIMessageSource* source = static_cast<DSI::DSIMessageSource*>(GetMessageSource());
+    source->RegisterMessages(DRAVO_MESSAGES_FILE_NAME, DRAVO_COMPONENT_ID);
+    if (in_vendorName.GetLength() > 0)
     {
-        m_driverLog->LogFunctionEntrance(NS, CLS, "DravoDriver");
-        SetDriverPropertyValues(in_driverName);
-        DSI::DSIMessageSource* source = static_cast<DSI::DSIMessageSource*>(GetMessageSource());
-        source->RegisterMessages(DRAVO_MESSAGES_FILE_NAME, DRAVO_COMPONENT_ID);
-        if (in_vendorName.GetLength() > 0)
-        {
-            source->SetVendorName(in_vendorName);
-        }
+        source->SetVendorName(in_vendorName);
     }
-    catch (...)
-    {
-        delete m_driverLog;
-        throw;
-    }
+    undo.Dismiss();
     // libcurl is loaded and initialised by the first WebHDFS request (DravoCurlLibrary), not here.
 }
 
