@@ -11,6 +11,7 @@
 #include "dsi/DataEngine/IQueryExecutor.h"
 #include "support/Platform.h"
 #include "tests/support/TypeSingletons.h"
+#include "zevo/DataEngine/DravoEngineQueryExecutor.h"
 #include "zevo/DataEngine/DravoQueryExecutor.h"
 #include "zevo/DataEngine/DravoStatement.h"
 
@@ -479,9 +480,10 @@ protected:
     }
 
     // Prepares the text in a new statement's data engine; the executor, or null with the error's
-    // message key in out_error.
+    // message key in out_error (and its state in out_state, when given).
     std::unique_ptr<Korva::DSI::IQueryExecutor> Prepare(const std::string& in_sql, bool in_isNoScan,
-                                                        std::string& out_error)
+                                                        std::string& out_error,
+                                                        Korva::Support::DiagState* out_state = nullptr)
     {
         m_engine.reset();
         m_statement.reset(static_cast<DravoStatement*>(m_connection->CreateStatement()));
@@ -497,8 +499,25 @@ protected:
         catch (const Korva::Support::ErrorException& e)
         {
             out_error = e.GetMessageKeyOrText().GetAsUTF8();
+            if (nullptr != out_state)
+            {
+                *out_state = e.GetStateKey();
+            }
         }
         return nullptr;
+    }
+
+    // The session's temporary table "#t" (a INT), made through the engine.
+    void CreateTempTable()
+    {
+        std::string error;
+        std::unique_ptr<Korva::DSI::IQueryExecutor> create =
+            Prepare("CREATE TABLE \"#t\" (a INT)", false, error);
+        ASSERT_NE(nullptr, create) << error;
+        TranslationBed::TranslationParameterManager none;
+        EngineParameterSets input(none, {{}});
+        EngineParameterSets output(none, {{}});
+        create->Execute(nullptr, &input, &output, nullptr);
     }
 
     std::unique_ptr<Korva::Support::Platform> m_platform;
@@ -506,6 +525,21 @@ protected:
     std::unique_ptr<DravoStatement> m_statement;
     std::unique_ptr<DravoDataEngine> m_engine;
 };
+
+// The road the executor runs its statement on; none for no executor.
+DravoRoad RoadOf(Korva::DSI::IQueryExecutor* in_executor)
+{
+    if (nullptr == in_executor)
+    {
+        return Korva::Dravo::DRAVO_ROAD_NONE;
+    }
+    if (auto* zevo = dynamic_cast<Korva::Dravo::DravoQueryExecutor*>(in_executor))
+    {
+        return zevo->GetRoad();
+    }
+    EXPECT_NE(nullptr, dynamic_cast<Korva::Dravo::DravoEngineQueryExecutor*>(in_executor));
+    return Korva::Dravo::DravoEngineQueryExecutor::GetRoad();
+}
 
 // The road each statement takes, by its kind, the tables it names and the connection's keys. A
 // refused statement takes none, and nothing of it is sent to Zevo.
@@ -553,6 +587,13 @@ TEST_F(DravoRoadTest, EachStatementTakesItsRoad)
              {CASE_SQL, DRAVO_ROAD_FALLBACK, nullptr, true},
              {"select n from ZEVO.numbers", DRAVO_ROAD_FALLBACK, nullptr, false},
              {"select n from missing_table", DRAVO_ROAD_FALLBACK, nullptr, false},
+             // The engine's refusal: a Zevo table's statement goes to Zevo as written, one on a
+             // table Zevo has not (a temporary table, the environment table) is refused.
+             {"SELECT nosuch FROM numbers", DRAVO_ROAD_FALLBACK, nullptr, false},
+             {"SELECT nosuch FROM \"#t\"", DRAVO_ROAD_NONE, "ColumnNotFound", false},
+             {"SELECT nosuch FROM ZEVO_SYSTEM.ZEVO_SYSTEM", DRAVO_ROAD_NONE, "ColumnNotFound", false},
+             {"SELECT n FROM numbers WHERE n IN (SELECT nosuch FROM ZEVO_SYSTEM.ZEVO_SYSTEM)",
+              DRAVO_ROAD_NONE, "ColumnNotFound", false},
              {"SHOW TABLES", DRAVO_ROAD_FALLBACK, nullptr, false},
              {"CREATE TABLE plain_t (a INT)", DRAVO_ROAD_ENGINE, nullptr, false},
              {"DROP TABLE numbers", DRAVO_ROAD_ENGINE, nullptr, false},
@@ -598,14 +639,7 @@ TEST_F(DravoRoadTest, EachStatementTakesItsRoad)
         const bool isNative = group.m_settings[0].second == "1";
         if (!isNative)
         {
-            std::string error;
-            std::unique_ptr<Korva::DSI::IQueryExecutor> create =
-                Prepare("CREATE TABLE \"#t\" (a INT)", false, error);
-            ASSERT_NE(nullptr, create) << error;
-            TranslationBed::TranslationParameterManager none;
-            EngineParameterSets input(none, {{}});
-            EngineParameterSets output(none, {{}});
-            create->Execute(nullptr, &input, &output, nullptr);
+            ASSERT_NO_FATAL_FAILURE(CreateTempTable());
         }
         for (const Case& c : group.m_cases)
         {
@@ -615,7 +649,7 @@ TEST_F(DravoRoadTest, EachStatementTakesItsRoad)
             std::string error;
             std::unique_ptr<Korva::DSI::IQueryExecutor> executor = Prepare(c.m_sql, c.m_isNoScan, error);
             EXPECT_EQ((nullptr == c.m_error) ? "" : c.m_error, error);
-            EXPECT_EQ(c.m_road, m_engine->GetRoad());
+            EXPECT_EQ(c.m_road, RoadOf(executor.get()));
             EXPECT_EQ(nullptr == c.m_error, nullptr != executor);
             // Preparing sends no statement: the choice is the driver's own.
             for (const ZevoTest::RecordedRequest& request : m_server.Records())
@@ -626,4 +660,57 @@ TEST_F(DravoRoadTest, EachStatementTakesItsRoad)
     }
 }
 
+// A request for the statement's tables or functions that the server or the network fails is the
+// application's to hear, with its state: the statement is not sent as written instead, on any
+// table. A failure while only the markers of a text the engine refused (LATERAL VIEW) are described
+// leaves them text.
+TEST_F(DravoRoadTest, AFailedRequestForTheTablesIsRaisedNotFallenBackFrom)
+{
+    using Korva::Dravo::DRAVO_ROAD_FALLBACK;
+    using Korva::Dravo::DRAVO_ROAD_NONE;
+    using Korva::Support::DiagState;
+    const char* const statusFault = R"({"method": "GetColumns", "action": "status", "status_code": 3,
+        "error_message": "metastore down", "sql_state": "HY000", "times": 100})";
+    const char* const dropFault = R"({"method": "GetColumns", "action": "drop", "times": 100})";
+    const char* const functionsFault =
+        R"({"method": "ExecuteStatement", "match": "show functions", "action": "drop", "times": 100})";
+    struct Case
+    {
+        const char* m_fault;
+        const char* m_sql;
+        DravoRoad m_road;
+        // The state raised; none when the statement is prepared.
+        const DiagState* m_state;
+    };
+    const DiagState hy000 = Korva::Support::DIAG_HY000;
+    const DiagState lost = Korva::Support::DIAG_08S01;
+    const std::vector<Case> cases = {
+        {statusFault, "SELECT n FROM numbers WHERE n > 5", DRAVO_ROAD_NONE, &hy000},
+        {dropFault, "SELECT n FROM numbers WHERE n > 5", DRAVO_ROAD_NONE, &lost},
+        {dropFault, "SELECT {fn UCASE(name)} FROM sample", DRAVO_ROAD_NONE, &lost},
+        {dropFault, "SELECT a FROM \"#t\"", DRAVO_ROAD_NONE, &lost},
+        {dropFault, "SELECT n FROM numbers WHERE n IN (SELECT ENVKEY FROM ZEVO_SYSTEM.ZEVO_SYSTEM)",
+         DRAVO_ROAD_NONE, &lost},
+        {functionsFault, "{call no_such_function(1)}", DRAVO_ROAD_NONE, &lost},
+        {dropFault, "SELECT n FROM numbers LATERAL VIEW explode(l) v AS e WHERE n = ?", DRAVO_ROAD_FALLBACK,
+         nullptr},
+    };
+    Connect({{"UseNativeQuery", "0"}});
+    ASSERT_NO_FATAL_FAILURE(CreateTempTable());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.m_sql) + " with " + c.m_fault);
+        m_server.WriteScript(std::string(R"({"faults": [)") + c.m_fault + "]}");
+        std::string error;
+        DiagState state = Korva::Support::DIAG_01000;
+        std::unique_ptr<Korva::DSI::IQueryExecutor> executor = Prepare(c.m_sql, false, error, &state);
+        m_server.WriteScript("{}");
+        EXPECT_EQ(nullptr == c.m_state, error.empty()) << error;
+        if (nullptr != c.m_state)
+        {
+            EXPECT_EQ(*c.m_state, state) << error;
+        }
+        EXPECT_EQ(c.m_road, RoadOf(executor.get()));
+    }
+}
 } // namespace ZEVO_UNITY_ID

@@ -274,7 +274,7 @@ DravoDataEngine::OpenTable(const korva_wstring& in_catalog, const korva_wstring&
     if ((0 == strcasecmp(schema.c_str(), SYS_ENV_SCHEMA)) && (0 == strcasecmp(table.c_str(), SYS_ENV_TABLE)))
     {
         // Whatever fails later in this prepare is reported: Zevo has no environment table.
-        m_isEngineOnly = true;
+        ++m_sysEnvTableOpenings;
         return Support::SharedPtr<SQLEngine::DSIExtResultSet>(new DravoSysEnvTable(
             m_statement, m_settings, *m_metadataCache, in_catalog.GetAsUTF8(), schema, table));
     }
@@ -457,19 +457,18 @@ void DravoDataEngine::LogAETreeXML(SQLEngine::AEStatement* in_statement)
     DravoUtils::LogLongString(m_log, NS, CLS, "LogAETreeXML", xml, Support::LOG_TRACE, '<', true);
 }
 
-DSI::IQueryExecutor* DravoDataEngine::PrepareInEngine()
+DSI::IQueryExecutor* DravoDataEngine::PrepareInEngine(const korva_wstring& in_text, bool in_isEngineOnly)
 {
-    m_metadataCache->ForgetServerFailure();
+    const korva_uint32 sysEnvTableOpenings = m_sysEnvTableOpenings;
     try
     {
         std::unique_ptr<SQLEngine::PSRootParseNode> tree;
-        Support::AutoPtr<SQLEngine::AEStatements> statements = BuildStatements(m_sqlText, tree);
+        Support::AutoPtr<SQLEngine::AEStatements> statements = BuildStatements(in_text, tree);
         SQLEngine::AEStatement* statement = statements->GetStatement(0);
         LogAETreeXML(statement);
         // The engine reads a WITH clause to answer one over the tables Zevo does not have; one over
         // Zevo's own tables goes to Zevo as written, which says it as it stands.
-        if (BeginsWithWith(m_sqlText.GetAsUTF8()) && !ReadsSysEnvTable(statement) &&
-            !ReadsTempTable(statement))
+        if (BeginsWithWith(in_text.GetAsUTF8()) && !ReadsSysEnvTable(statement) && !ReadsTempTable(statement))
         {
             return nullptr;
         }
@@ -488,15 +487,17 @@ DSI::IQueryExecutor* DravoDataEngine::PrepareInEngine()
             executor = new DravoEngineQueryExecutor(DSIExtSqlDataEngine::CreateQueryExecutor(statements),
                                                     m_statement);
         }
-        m_road = road;
         return executor;
     }
     catch (const ErrorException& e)
     {
         ThrowIfTempTableError(e, m_settings);
+        // A statement on a "#" name, or one whose build opened the environment table, is the
+        // engine's alone.
+        const bool isEngineOnly = in_isEngineOnly || (sysEnvTableOpenings != m_sysEnvTableOpenings);
         // Two queries of one name in a WITH are wrong SQL on every road: the engine's refusal names
         // the duplicate, where Zevo could only name a table it does not have.
-        if (m_isEngineOnly || e.GetMessageKeyOrText().IsEqualAscii("DuplicateWithName", true))
+        if (isEngineOnly || e.GetMessageKeyOrText().IsEqualAscii("DuplicateWithName", true))
         {
             // Sent to Zevo it would fail there or, worse, read a table of the same name.
             throw;
@@ -504,9 +505,9 @@ DSI::IQueryExecutor* DravoDataEngine::PrepareInEngine()
         // Only the engine's and the generator's refusals choose the text as written: a server
         // or network failure while the tables were looked up is the application's to hear, and
         // a statement's road never depends on a transient failure.
-        if (const ErrorException* failure = m_metadataCache->GetServerFailure())
+        if (nullptr != dynamic_cast<const DravoMetadataRequestFailure*>(&e))
         {
-            throw ErrorException(*failure);
+            throw;
         }
         LogPrepareFailure(e);
         return nullptr;
@@ -525,9 +526,9 @@ DravoRoad DravoDataEngine::ChooseTreeRoad(SQLEngine::AEStatement* in_statement,
     }
     // A statement that reads the environment table is the engine's whatever the generator could
     // make of it: Zevo has no such table. The tree is looked at before any text is generated.
+    // (Its build opened the table: PrepareInEngine knows it for the engine's alone already.)
     if (ReadsSysEnvTable(in_statement))
     {
-        m_isEngineOnly = true;
         return DRAVO_ROAD_ENGINE;
     }
     // The generator reads the parse tree to tell whether a select list may stay "*".
@@ -546,9 +547,9 @@ DravoRoad DravoDataEngine::ChooseTreeRoad(SQLEngine::AEStatement* in_statement,
         }
         ThrowIfTempTableError(e, m_settings);
         // Zevo knows no "#" name, so the text as written could not go there either; the engine
-        // reads temporary tables itself and answers what the generator cannot write.
+        // reads temporary tables itself and answers what the generator cannot write. (The text
+        // names the table, quoted: Prepare told PrepareInEngine the statement is the engine's alone.)
         LogPrepareFailure(e);
-        m_isEngineOnly = true;
         out_sqlizer = nullptr;
         return DRAVO_ROAD_ENGINE;
     }
@@ -661,23 +662,21 @@ DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql,
                               ' ', false);
 
     std::string text = in_sql.GetAsUTF8();
-    m_sqlText = in_sql;
-    m_isEngineOnly = false;
-    m_road = DRAVO_ROAD_NONE;
+    bool isCleaned = false;
     if (!text.empty())
     {
-        bool changed = false;
-        text = BlankTrailingSemicolons(text, changed);
-        if (changed)
-        {
-            m_sqlText = DravoUtils::FromUTF8(text);
-        }
+        text = BlankTrailingSemicolons(text, isCleaned);
     }
+    // DEFAULT is a keyword: a text naming the schema bare cannot parse, so the engine's text has it
+    // quoted before the one parse rather than after a failed one.
+    const std::string engineText = (!m_settings.m_useNativeQuery && m_settings.m_fixUnquotedDefaultSchemaName)
+                                       ? QuoteDefaultSchema(text)
+                                       : text;
+    m_sqlText = (isCleaned || (engineText != text)) ? DravoUtils::FromUTF8(engineText) : in_sql;
 
     if (m_settings.m_useNativeQuery)
     {
         // The statement keeps its markers for Zevo: a marker with values bound is refused.
-        m_road = DRAVO_ROAD_NATIVE;
         return new DravoQueryExecutor(DravoRoadText(text, DRAVO_ROAD_NATIVE), FindParameterMarkers(text),
                                       m_statement, m_settings);
     }
@@ -686,36 +685,24 @@ DSI::IQueryExecutor* DravoDataEngine::Prepare(const korva_wstring& in_sql,
     // drop a server table of that name instead of the session's temporary table.
     std::string tempName;
     bool isQuoted = false;
-    if (FindOdbcTempTableName(text, tempName, isQuoted))
+    const bool namesTempTable = FindOdbcTempTableName(text, tempName, isQuoted);
+    if (namesTempTable && !isQuoted)
     {
-        if (!isQuoted)
-        {
-            throw ErrorException(Support::DIAG_42000, DRAVO_COMPONENT_ID,
-                                 korva_wstring("TempTableNameNotQuoted"), {DravoUtils::FromUTF8(tempName)},
-                                 -1, -1);
-        }
-        m_isEngineOnly = true;
+        throw ErrorException(Support::DIAG_42000, DRAVO_COMPONENT_ID, korva_wstring("TempTableNameNotQuoted"),
+                             {DravoUtils::FromUTF8(tempName)}, -1, -1);
     }
-    // DEFAULT is a keyword: a text naming the schema bare cannot parse, so it is quoted before the
-    // one parse rather than after a failed one.
-    if (m_settings.m_fixUnquotedDefaultSchemaName)
+    if (engineText != text)
     {
-        const std::string quoted = QuoteDefaultSchema(text);
-        if (quoted != text)
-        {
-            m_sqlText = DravoUtils::FromUTF8(quoted);
-            DravoUtils::LogLongString(m_log, "", "", (label + " (quoted default schema)").c_str(), quoted,
-                                      Support::LOG_INFO, ' ', false);
-        }
+        DravoUtils::LogLongString(m_log, "", "", (label + " (quoted default schema)").c_str(), engineText,
+                                  Support::LOG_INFO, ' ', false);
     }
-    if (DSI::IQueryExecutor* executor = PrepareInEngine())
+    if (DSI::IQueryExecutor* executor = PrepareInEngine(m_sqlText, namesTempTable))
     {
         return executor;
     }
 
     // The engine could not prepare it: the text goes to Zevo as written, cleaned up, with the
     // bound values written over its markers by the driver.
-    m_road = DRAVO_ROAD_FALLBACK;
     text = RemoveCatalogQualifier(text);
     DravoUtils::LogLongString(m_log, "", "", (label + " (catalog name removed)").c_str(), text,
                               Support::LOG_INFO, ' ', false);

@@ -46,12 +46,10 @@ public:
     // Chooses the statement's road from one parse and makes its executor. Trailing semicolons
     // become blanks; with UseNativeQuery the text is native; else the SQL engine prepares it (a
     // "#" name must be quoted, and makes the statement the engine's alone) and its tree chooses
-    // between translated and engine; a text it cannot prepare falls back.
+    // between translated and engine; a text it cannot prepare falls back. The road chosen travels
+    // with the executor (GetRoad of either executor).
     DSI::IQueryExecutor* Prepare(const Support::korva_wstring& in_sql,
                                  const DSI::DSIPrepareOptions& in_options) override;
-
-    // The road the last Prepare chose.
-    DravoRoad GetRoad() const { return m_road; }
 
     // The Zevo layer's column factory for CREATE TABLE; the other hooks are the engine's.
     Support::AutoPtr<SQLEngine::DSIExtCustomBehaviorProvider> CreateCustomBehaviorProvider() override;
@@ -115,9 +113,12 @@ public:
     static bool FindOdbcTempTableName(const std::string& in_text, std::string& out_name, bool& out_isQuoted);
 
 private:
-    // The executor the SQL engine makes of m_sqlText on the road its tree chooses; null when it
-    // cannot prepare the text and the text may go to Zevo instead.
-    DSI::IQueryExecutor* PrepareInEngine();
+    // The executor the SQL engine makes of in_text on the road its tree chooses; null when it
+    // cannot prepare the text and the text may go to Zevo instead. A statement that is the
+    // engine's alone (in_isEngineOnly: its text names a "#" table; or its build opened the
+    // environment table) never goes to Zevo: its failure is raised, as is a failed request for its
+    // tables.
+    DSI::IQueryExecutor* PrepareInEngine(const Support::korva_wstring& in_text, bool in_isEngineOnly);
 
     // The road of a statement the SQL engine built: CREATE TABLE, DROP TABLE, INSERT and queries of
     // the environment table are the engine's; every other statement is written as ZevoQL by
@@ -155,16 +156,20 @@ private:
     DescribeMarkersByColumns(const std::string& in_text, const std::vector<size_t>& in_markers,
                              const std::vector<korva_uint16>& in_markerNumbers);
 
+    // A statement's own state travels as values: its road in the executor's DravoRoadText, whether
+    // its text names a "#" table as PrepareInEngine's argument, a failed request for its tables as
+    // the exception itself (DravoMetadataRequestFailure). What the data engine keeps:
     Support::AutoPtr<DravoMetadataCache> m_metadataCache;
     Support::AutoPtr<DravoAETreeXmlGenerator> m_xmlGenerator;
     DravoStatement& m_statement;
     DravoSettings& m_settings;
+    // The cleaned text of the last Prepare (its default schema quoted when asked), written by
+    // Prepare alone: the engine prepares it, and OpenTable names a refused statement's kind by it.
     Support::korva_wstring m_sqlText;
     Support::ILogger* m_log;
-    // Set once the statement is known to be the engine's alone: its failures are reported, never
-    // sent on to Zevo.
-    bool m_isEngineOnly = false;
-    DravoRoad m_road = DRAVO_ROAD_NONE;
+    // How often OpenTable, its only writer, opened the environment table: a statement whose build
+    // opened it is the engine's alone, which PrepareInEngine tells by the count having moved.
+    korva_uint32 m_sysEnvTableOpenings = 0;
 };
 } // namespace Dravo
 } // namespace Korva

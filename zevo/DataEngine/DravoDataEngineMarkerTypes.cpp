@@ -62,7 +62,6 @@ DravoDataEngine::DescribeMarkersByColumns(const std::string& in_text, const std:
         }
         isEverySourceKnown = isEverySourceKnown && (nullptr != columns[i]);
     }
-    m_metadataCache->ForgetServerFailure();
     const auto columnOf = [](DSI::DSIResultSetColumns* in_columns,
                              const std::string& in_name) -> DSI::IColumn*
     {

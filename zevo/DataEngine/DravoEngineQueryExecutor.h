@@ -6,6 +6,7 @@
 #define KORVA_DRAVO_DRAVOENGINEQUERYEXECUTOR_H
 
 #include "dsi/DataEngine/IQueryExecutor.h"
+#include "zevo/DataEngine/DravoRoadText.h"
 
 #include <memory>
 
@@ -25,6 +26,9 @@ public:
 
     DravoEngineQueryExecutor(const DravoEngineQueryExecutor&) = delete;
     DravoEngineQueryExecutor& operator=(const DravoEngineQueryExecutor&) = delete;
+
+    // The road of every statement this executor runs.
+    static constexpr DravoRoad GetRoad() { return DRAVO_ROAD_ENGINE; }
 
     void CancelExecute() override;
     void ClearCancel() override;

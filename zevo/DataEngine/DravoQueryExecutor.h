@@ -115,6 +115,9 @@ public:
     // The texts of the result sets, in order: what Execute sends, or sent.
     std::vector<std::string> GetQueries() const;
 
+    // The road the data engine chose: native, translated or fallback.
+    DravoRoad GetRoad() const { return m_text.GetRoad(); }
+
     // Replaces the result sets by one per parameter set, each over the text written with that
     // set's values; nothing is sent. Execute does this first.
     void GenerateParameterSetQueries(DSI::IParameterSetIter* in_inputParams);

@@ -16,7 +16,7 @@ namespace Dravo
 // The road a prepared statement takes to its rows.
 enum DravoRoad
 {
-    // Nothing prepared yet, or the last prepare failed.
+    // No road: the statement was refused.
     DRAVO_ROAD_NONE,
     // UseNativeQuery is on: the text goes to Zevo as written.
     DRAVO_ROAD_NATIVE,

@@ -5,6 +5,7 @@
 #include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
 #include <algorithm>
+#include <memory>
 #include <strings.h>
 
 namespace Korva
@@ -21,10 +22,14 @@ template <typename Request> void DravoMetadataCache::AskServer(Request in_reques
     {
         in_request();
     }
+    catch (const DravoMetadataRequestFailure&)
+    {
+        // A request made inside another: already said.
+        throw;
+    }
     catch (const Support::ErrorException& e)
     {
-        m_serverFailure = std::make_unique<Support::ErrorException>(e);
-        throw;
+        throw DravoMetadataRequestFailure(e);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "zevo/ZevoClient/Catalog/DravoSchemasMetadataCache.h"
 #include "zevo/ZevoClient/Runner/IDravoZevoClient.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,18 @@ constexpr const char* SYS_ENV_SCHEMA = "ZEVO_SYSTEM";
 constexpr const char* SYS_ENV_TABLE = "ZEVO_SYSTEM";
 constexpr const char* SYS_ENV_KEY_COLUMN_NAME = "ENVKEY";
 constexpr const char* SYS_ENV_VALUE_COLUMN_NAME = "ENVVALUE";
+
+// The error of a request for schemas, tables, columns or functions that the server or the network
+// failed, as the client raised it. It says so itself, whatever caught it on the way: a statement
+// prepared over it is reported with it, not sent as written as if the engine could not read it.
+class DravoMetadataRequestFailure : public Support::ErrorException
+{
+public:
+    explicit DravoMetadataRequestFailure(const Support::ErrorException& in_error)
+        : Support::ErrorException(in_error)
+    {
+    }
+};
 
 class DravoMetadataCache
 {
@@ -83,13 +94,6 @@ public:
     // Whether the name matches the catalog pattern, without regard to ASCII case.
     static bool MatchesCatalogPattern(const std::string& in_name, const std::string& in_pattern);
 
-    // The failure of the last request for schemas, tables, columns or functions that failed since
-    // ForgetServerFailure, null when none did: a statement prepared over it is reported with the
-    // server's or the network's error, not sent as written as if the engine could not read it.
-    const Support::ErrorException* GetServerFailure() const { return m_serverFailure.get(); }
-
-    void ForgetServerFailure() { m_serverFailure.reset(); }
-
 protected:
     IDravoZevoClient& GetClient() { return m_client; }
 
@@ -100,12 +104,11 @@ private:
     DravoMetadataCache(const DravoMetadataCache&) = delete;
     DravoMetadataCache& operator=(const DravoMetadataCache&) = delete;
 
-    // Runs a request of the server, keeping its failure before passing it on.
+    // Runs a request of the server; its failure goes on as a DravoMetadataRequestFailure.
     template <typename Request> void AskServer(Request in_request);
 
     IDravoZevoClient& m_client;
     DravoSchemasMetadataCache m_schemasCache;
-    std::unique_ptr<Support::ErrorException> m_serverFailure;
 };
 } // namespace Dravo
 } // namespace Korva
