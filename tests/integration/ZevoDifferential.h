@@ -1,8 +1,9 @@
 // What the Zevo driver's two differential runners (the translated road's and the engine road's)
 // generate alike: a statement written twice, in ODBC SQL for the driver and in SQLite's SQL for the
 // control; the kinds of its values; the tables' columns; and the markers, each a parameter bound
-// as an application binds one beside the literal SQLite reads in its place. Each runner derives its
-// statement generator from MarkerGenerator and keeps its own tables, texts and statements.
+// as an application binds one beside the literal SQLite reads in its place; and the comparison of a
+// statement's rows on both sides. Each runner derives its statement generator from MarkerGenerator
+// and keeps its own tables, texts and statements.
 //
 // One seed repeats a run: every value is drawn from the generator's one stream, in the order the
 // runner asks for them.
@@ -188,6 +189,7 @@ protected:
     // A marker of a number kind, the kind drawn too.
     Expression NumericMarker();
 
+    // One of the six comparison operators.
     std::string Comparison();
 
     // A searched CASE (one or two WHEN in_condition() THEN in_branch()) or a simple one over the
