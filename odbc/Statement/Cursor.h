@@ -70,12 +70,6 @@ public:
     virtual void GetData(SQLUSMALLINT in_column, Support::SqlCData* io_target,
                          SQLLEN* out_lengthOrIndicator) = 0;
 
-    // SQLGetData of a value the result can write straight into the application's buffer, the
-    // common case done without converters; false when the call needs the full road (GetData),
-    // which then also raises whatever the call is refused with.
-    virtual bool GetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
-                               SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator) = 0;
-
     Position GetPosition() const { return m_position; }
 
 protected:

@@ -157,17 +157,13 @@ void ForwardOnlyCursor::RebuildBoundColumns(AppDescriptor* in_ard)
         if (nullptr != m_boundTargets[i])
         {
             SetUpBoundConverter(i);
-            if (m_result->HasDirectRetrieval())
+            const Support::SqlCTypeMetadata* metadata = m_boundTargets[i]->GetMetadata();
+            DirectTarget& direct = m_boundDirectTargets[i];
+            ChooseDirectTarget(direct, i, metadata->GetSqlCType());
+            if (DSI::DSI_DIRECT_TIMESTAMP == direct.m_form)
             {
-                const Support::SqlCTypeMetadata* metadata = m_boundTargets[i]->GetMetadata();
-                DirectTarget& direct = m_boundDirectTargets[i];
-                direct.m_cType = metadata->GetSqlCType();
-                direct.m_form = DirectFormOf(m_columnTypes[i - 1], direct.m_cType, direct.m_fractionDigits);
-                if (DSI::DSI_DIRECT_TIMESTAMP == direct.m_form)
-                {
-                    // The converter keeps the fraction digits of the bound record.
-                    direct.m_fractionDigits = metadata->GetPrecision();
-                }
+                // The converter keeps the fraction digits of the bound record.
+                direct.m_fractionDigits = metadata->GetPrecision();
             }
         }
     }
@@ -572,7 +568,9 @@ void ForwardOnlyCursor::GetData(SQLUSMALLINT in_column, SqlCData* io_target, SQL
 void ForwardOnlyCursor::ChooseDirectTarget(DirectTarget& io_target, SQLUSMALLINT in_column,
                                            SQLSMALLINT in_cType)
 {
-    io_target.m_form = DirectFormOf(m_columnTypes[in_column - 1], in_cType, io_target.m_fractionDigits);
+    io_target.m_form = m_result->HasDirectRetrieval()
+                           ? DirectFormOf(m_columnTypes[in_column - 1], in_cType, io_target.m_fractionDigits)
+                           : DSI::DSI_DIRECT_NONE;
     io_target.m_cType = in_cType;
 }
 

@@ -6,7 +6,6 @@
 
 #include "dsi/Data/DSITypes.h"
 #include "dsi/Data/IResult.h"
-#include "odbc/Descriptors/AppLength.h"
 #include "odbc/Statement/Cursor.h"
 #include "odbc/Statement/OutputDataFixedWidthConverter.h"
 #include "odbc/Statement/OutputDataMultipartConverter.h"
@@ -19,6 +18,10 @@ namespace ODBC
 {
 class ForwardOnlyCursor final : public Cursor
 {
+    // SQLGetData's direct road reads the cursor's SQLGetData state and direct targets, and marks
+    // the value it served as read.
+    friend class DirectGetData;
+
 public:
     // Tells the result it is read forward only.
     ForwardOnlyCursor(DSI::IResult* in_result, DiagManager* in_diagManager, bool in_hasVariableBookmarks,
@@ -39,11 +42,6 @@ public:
 
     void GetData(SQLUSMALLINT in_column, Support::SqlCData* io_target,
                  SQLLEN* out_lengthOrIndicator) override;
-
-    // Inline, below: SQLGetData's common case, once per value.
-    [[gnu::always_inline]] inline bool GetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cType,
-                                                     SQLPOINTER out_value, SQLLEN in_bufferLength,
-                                                     SQLLEN* out_lengthOrIndicator) override;
 
 private:
     // The bound records and converters from the ARD; the ARD's modified mark drops on success.
@@ -74,7 +72,8 @@ private:
     void GetDataFirstPart(SQLUSMALLINT in_column, Support::SqlCData* io_target,
                           SQLLEN* out_lengthOrIndicator);
 
-    // The direct form of a column for the C type SQLGetData last asked it in.
+    // The direct form of a column for the C type SQLGetData last asked it in (DSI_DIRECT_NONE:
+    // the converter writes every value).
     struct DirectTarget
     {
         korva_int16 m_cType;
@@ -82,7 +81,8 @@ private:
         DSI::DSIDirectForm m_form;
     };
 
-    // Sets the direct form of a column for a C type SQLGetData has not asked it in before.
+    // Sets the direct form of a column for a C type (one SQLGetData has not asked it in before,
+    // or its binding's): none for a result that never serves directly.
     void ChooseDirectTarget(DirectTarget& io_target, SQLUSMALLINT in_column, SQLSMALLINT in_cType);
 
     std::vector<DirectTarget> m_directTargets;
@@ -109,61 +109,6 @@ private:
     bool m_isLastGetDataDirect;
 };
 
-inline bool ForwardOnlyCursor::GetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cType,
-                                             SQLPOINTER out_value, SQLLEN in_bufferLength,
-                                             SQLLEN* out_lengthOrIndicator)
-{
-    // What GetData refuses or reads in pieces, a second read of the same value, a negative buffer
-    // length and a missing buffer all take the full road.
-    if ((m_lastRowsetSize > 1) || (0 == in_column) || (in_column > m_columnCount) ||
-        (in_column >= m_retrievableColumns.size()) || (0 == m_retrievableColumns[in_column]) ||
-        (ON_ROWSET != m_position) || (m_isRestrictedGetData && (in_column < m_lastGetDataColumn)) ||
-        (m_isGetDataActive && (in_column == m_lastGetDataColumn)) || (in_bufferLength < 0) ||
-        (nullptr == out_value))
-    {
-        return false;
-    }
-    DirectTarget& target = m_directTargets[in_column];
-    if (target.m_cType != in_cType)
-    {
-        ChooseDirectTarget(target, in_column, in_cType);
-    }
-    if (DSI::DSI_DIRECT_NONE == target.m_form)
-    {
-        return false;
-    }
-    korva_int64 length = 0;
-    switch (m_result->RetrieveDirect(static_cast<korva_uint16>(in_column - 1), target.m_form,
-                                     target.m_fractionDigits, out_value, in_bufferLength, length))
-    {
-    case DSI::DSI_DIRECT_NOT_SERVED:
-        return false;
-    case DSI::DSI_DIRECT_NULL:
-        if (nullptr == out_lengthOrIndicator)
-        {
-            // The full road refuses a NULL without an indicator.
-            return false;
-        }
-        WriteAppLength(out_lengthOrIndicator, SQL_NULL_DATA);
-        break;
-    case DSI::DSI_DIRECT_WRITTEN:
-        if (nullptr != out_lengthOrIndicator)
-        {
-            WriteAppLength(out_lengthOrIndicator, static_cast<SQLLEN>(length));
-        }
-        break;
-    }
-    // A zero buffer length reads a fixed-width value as GetData's probe does: whole, and without
-    // counting as read.
-    if (0 != in_bufferLength)
-    {
-        m_isLastGetDataSucceeded = true;
-        m_lastGetDataColumn = in_column;
-        m_isGetDataActive = true;
-        m_isLastGetDataDirect = true;
-    }
-    return true;
-}
 } // namespace ODBC
 } // namespace Korva
 

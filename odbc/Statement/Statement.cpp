@@ -676,7 +676,8 @@ SQLRETURN Statement::SQLGetData(CallFrame& io_frame, SQLUSMALLINT in_column, SQL
 
 bool Statement::SQLFetchInState(SQLRETURN& out_result)
 {
-    return RunLeanFrame("SQLFetch", CATCH_DEFAULT, out_result, [&]() { return m_state->SQLFetchInState(); });
+    return RunLeanFrame("SQLFetch", CATCH_DEFAULT, out_result,
+                        [&]() { return HasFrameWork() ? std::nullopt : m_state->SQLFetchInState(); });
 }
 
 SQLRETURN Statement::SQLSetPos(CallFrame& io_frame, SQLSETPOSIROW in_row, SQLUSMALLINT in_operation,

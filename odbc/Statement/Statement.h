@@ -48,6 +48,9 @@ class StatementAttributes;
 
 class Statement : public IDescriptorListener
 {
+    // SQLGetData's direct road reads the statement's state, records and cursor.
+    friend class DirectGetData;
+
 public:
     // in_handle was issued by the driver for this statement; in_connection owns it.
     Statement(void* in_handle, Connection* in_connection);
@@ -136,10 +139,8 @@ public:
     SQLRETURN SQLExtendedFetch(CallFrame& io_frame, SQLUSMALLINT in_orientation, SQLLEN in_offset,
                                SQLULEN* out_rowCount, SQLUSMALLINT* out_rowStatus);
     // SQLGetData's common case in the lean frame (RunLeanFrame): the value written straight into
-    // the buffer by the cursor. False, with nothing changed, when the call needs SQLGetData
-    // (another state, a value that does not fit or could warn, a second read of the column, a
-    // column out of order, another C type than the cursor serves so). Inline, in
-    // StatementLeanFrame.h.
+    // the buffer by the direct road (DirectGetData, which lists the cases it leaves). False, with
+    // nothing changed, when the call needs SQLGetData. Inline, in StatementLeanFrame.h.
     [[gnu::always_inline]] inline bool SQLGetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cType,
                                                         SQLPOINTER out_value, SQLLEN in_bufferLength,
                                                         SQLLEN* out_lengthOrIndicator, SQLRETURN& out_result);
@@ -239,9 +240,9 @@ private:
 
     // The frame of a retrieval call's common case, for a call made once per row or value: the call
     // lock and cancelable flag as RunFrame takes them, and in_operation(), which returns the call's
-    // code, or nothing when it did nothing and the call needs RunFrame. Only without records to
-    // clear and without an entry line to log (false otherwise, with nothing done); what escapes is
-    // reported as RunFrame reports it, in out_result. No state changes here.
+    // code, or nothing when it did nothing and the call needs RunFrame (false, with nothing done;
+    // the operation steps aside while HasFrameWork()). What escapes is reported as RunFrame
+    // reports it, in out_result. No state changes here.
     template <typename Operation>
     [[gnu::always_inline]] inline bool RunLeanFrame(const char* in_functionName, FrameCatch in_catch,
                                                     SQLRETURN& out_result, Operation&& in_operation);
@@ -256,6 +257,11 @@ private:
 
     // Logs the error and adds it to the records this call posted.
     void Record(const char* in_functionName, Support::ErrorException& io_error);
+
+    // Whether the full frame has work of its own for the call: entry lines to log, or records an
+    // earlier call left to clear. A lean frame's operation then leaves the call to it.
+    // Inline, in StatementLeanFrame.h.
+    [[gnu::always_inline]] inline bool HasFrameWork() const;
 
     // SQL_SUCCESS_WITH_INFO for a successful call that posted a warning.
     SQLRETURN WithWarnings(SQLRETURN in_returnCode)

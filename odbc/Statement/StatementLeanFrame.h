@@ -3,6 +3,7 @@
 #ifndef KORVA_ODBC_STATEMENTLEANFRAME_H
 #define KORVA_ODBC_STATEMENTLEANFRAME_H
 
+#include "odbc/Statement/DirectGetData.h"
 #include "odbc/Statement/Statement.h"
 #include "odbc/Statement/StatementState.h"
 #include "support/AsymmetricFence.h"
@@ -75,28 +76,26 @@ inline void Statement::LeaveCall(Statement* io_statement, bool in_isAsymmetric)
     }
 }
 
+inline bool Statement::HasFrameWork() const
+{
+    return ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_DEBUG)) ||
+           m_diagManager.HasErrorRecords() || m_diagManager.HasWarningRecords();
+}
+
 template <typename Operation>
 inline bool Statement::RunLeanFrame(const char* in_functionName, FrameCatch in_catch, SQLRETURN& out_result,
                                     Operation&& in_operation)
 {
-    if ((nullptr != m_log) && (m_log->GetLogLevel() > Support::LOG_DEBUG))
-    {
-        return false;
-    }
     const bool isAsymmetric = Support::AsymmetricFence::IsAsymmetric();
     EnterCall<FRAME_RETRIEVAL>(this, isAsymmetric);
     bool isDone = false;
     try
     {
-        // Records an earlier call left are cleared by the full frame.
-        if (!m_diagManager.HasErrorRecords() && !m_diagManager.HasWarningRecords())
+        const std::optional<SQLRETURN> result = in_operation();
+        if (result.has_value())
         {
-            const std::optional<SQLRETURN> result = in_operation();
-            if (result.has_value())
-            {
-                out_result = WithWarnings(*result);
-                isDone = true;
-            }
+            out_result = WithWarnings(*result);
+            isDone = true;
         }
     }
     catch (const abi::__forced_unwind&)
@@ -118,14 +117,15 @@ inline bool Statement::SQLGetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_c
                                         SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator,
                                         SQLRETURN& out_result)
 {
-    return RunLeanFrame("SQLGetData", CATCH_NO_DATA, out_result,
-                        [&]()
-                        {
-                            return m_state->SQLGetDataDirect(in_column, in_cType, out_value, in_bufferLength,
-                                                             out_lengthOrIndicator)
-                                       ? std::optional<SQLRETURN>(SQL_SUCCESS)
-                                       : std::nullopt;
-                        });
+    // Inline whole into the export: out of line, the operation would reload every argument.
+    return RunLeanFrame(
+        "SQLGetData", CATCH_NO_DATA, out_result, [&]() __attribute__((always_inline)) {
+            return (DirectGetDataStep::SERVED == DirectGetData::Try<true>(*this, in_column, in_cType,
+                                                                          out_value, in_bufferLength,
+                                                                          out_lengthOrIndicator))
+                       ? std::optional<SQLRETURN>(SQL_SUCCESS)
+                       : std::nullopt;
+        });
 }
 } // namespace ODBC
 } // namespace Korva

@@ -45,7 +45,10 @@ CatalogFunctionId CheckForSQLTablesSpecialCases(CatalogFunctionId in_function,
 class StatementState
 {
 public:
-    explicit StatementState(Statement* in_statement) : m_statement(in_statement) {}
+    explicit StatementState(Statement* in_statement, bool in_hasCurrentRow = false)
+        : m_statement(in_statement), m_hasCurrentRow(in_hasCurrentRow)
+    {
+    }
     virtual ~StatementState() {}
 
     StatementState(const StatementState&) = delete;
@@ -111,10 +114,9 @@ public:
     // when the call needs SQLFetch (every other state).
     virtual std::optional<SQLRETURN> SQLFetchInState() { return std::nullopt; }
 
-    // SQLGetData's common case, where the state reads the current row and the cursor writes the
-    // value straight into the buffer; false, with nothing changed, when the call needs SQLGetData
-    // (every state without a current row).
-    virtual bool SQLGetDataDirect(SQLUSMALLINT, SQLSMALLINT, SQLPOINTER, SQLLEN, SQLLEN*) { return false; }
+    // Whether the state has a current row for SQLGetData to read (S6, S7): SQLGetData's direct
+    // road serves no other state.
+    bool HasCurrentRow() const { return m_hasCurrentRow; }
 
     // Reads the attribute through the attribute store.
     virtual void SQLGetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER out_value, SQLINTEGER in_bufferLength,
@@ -251,6 +253,9 @@ protected:
     [[noreturn]] static void RefuseNotCursorSpec();
 
     Statement* m_statement;
+
+private:
+    const bool m_hasCurrentRow;
 };
 } // namespace ODBC
 } // namespace Korva

@@ -4,7 +4,7 @@ namespace Korva
 {
 namespace ODBC
 {
-StatementState6::StatementState6(Statement* in_statement) : StatementStateCursor(in_statement) {}
+StatementState6::StatementState6(Statement* in_statement) : StatementStateCursor(in_statement, true) {}
 
 StatementTransition StatementState6::SQLFetch()
 {

@@ -20,11 +20,6 @@ public:
                                          SQLUSMALLINT* out_rowStatus) override;
     StatementTransition SQLGetData(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
                                    SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator) override;
-    bool SQLGetDataDirect(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
-                          SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator) override
-    {
-        return GetDataDirectOnRow(in_column, in_cType, out_value, in_bufferLength, out_lengthOrIndicator);
-    }
     StatementTransition SQLSetPos(SQLSETPOSIROW in_row, SQLUSMALLINT in_operation,
                                   SQLUSMALLINT in_lockType) override;
     void SQLGetStmtAttrW(SQLINTEGER in_attribute, SQLPOINTER out_value, SQLINTEGER in_bufferLength,

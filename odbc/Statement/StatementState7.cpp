@@ -9,7 +9,7 @@ namespace
 const char* const CLASS_NAME = "StatementState7";
 }
 
-StatementState7::StatementState7(Statement* in_statement) : StatementStateCursor(in_statement) {}
+StatementState7::StatementState7(Statement* in_statement) : StatementStateCursor(in_statement, true) {}
 
 StatementTransition StatementState7::SQLFetch()
 {

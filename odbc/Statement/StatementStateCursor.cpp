@@ -13,6 +13,7 @@
 #include "odbc/EnvironmentAttributes.h"
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/ODBCMessageKeys.h"
+#include "odbc/Statement/DirectGetData.h"
 #include "odbc/Statement/ForwardOnlyCursor.h"
 #include "odbc/Statement/QueryManager.h"
 #include "odbc/Statement/Statement.h"
@@ -50,8 +51,8 @@ QueryManager* RequireQueryManager(Statement* in_statement)
 }
 } // namespace
 
-StatementStateCursor::StatementStateCursor(Statement* in_statement)
-    : StatementState(in_statement), m_getDataTarget(new Support::SqlCData(SQL_C_CHAR))
+StatementStateCursor::StatementStateCursor(Statement* in_statement, bool in_hasCurrentRow)
+    : StatementState(in_statement, in_hasCurrentRow), m_getDataTarget(new Support::SqlCData(SQL_C_CHAR))
 {
 }
 
@@ -318,25 +319,12 @@ Support::SqlCData* StatementStateCursor::GetTypedGetDataTarget(SQLSMALLINT in_cT
     return m_typedGetDataTargets.back().get();
 }
 
-bool StatementStateCursor::GetDataDirectOnRow(SQLUSMALLINT in_column, SQLSMALLINT in_cType,
-                                              SQLPOINTER out_value, SQLLEN in_bufferLength,
-                                              SQLLEN* out_lengthOrIndicator)
-{
-    if ((SQL_ARD_TYPE == in_cType) || (SQL_C_DEFAULT == in_cType))
-    {
-        return false;
-    }
-    QueryManager* queryManager = m_statement->GetQueryManager();
-    ForwardOnlyCursor* cursor = (nullptr != queryManager) ? queryManager->GetCursor() : nullptr;
-    return (nullptr != cursor) &&
-           cursor->GetDataDirect(in_column, in_cType, out_value, in_bufferLength, out_lengthOrIndicator);
-}
-
 StatementTransition StatementStateCursor::GetDataOnRow(SQLUSMALLINT in_column, SQLSMALLINT in_cType,
                                                        SQLPOINTER out_value, SQLLEN in_bufferLength,
                                                        SQLLEN* out_lengthOrIndicator)
 {
-    if (GetDataDirectOnRow(in_column, in_cType, out_value, in_bufferLength, out_lengthOrIndicator))
+    if (DirectGetDataStep::SERVED == DirectGetData::Try<false>(*m_statement, in_column, in_cType, out_value,
+                                                               in_bufferLength, out_lengthOrIndicator))
     {
         return StatementTransition();
     }

@@ -20,7 +20,8 @@ namespace ODBC
 class StatementStateCursor : public StatementState
 {
 public:
-    explicit StatementStateCursor(Statement* in_statement);
+    // in_hasCurrentRow: a fetched state (S6, S7).
+    explicit StatementStateCursor(Statement* in_statement, bool in_hasCurrentRow = false);
     ~StatementStateCursor() override;
 
     StatementTransition SQLColAttributeW(SQLUSMALLINT in_column, SQLUSMALLINT in_field,
@@ -61,8 +62,6 @@ protected:
     // The fetched states' SQLGetData and SQLSetPos.
     StatementTransition GetDataOnRow(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
                                      SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator);
-    bool GetDataDirectOnRow(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
-                            SQLLEN in_bufferLength, SQLLEN* out_lengthOrIndicator);
     StatementTransition RefuseSetPosOnRow();
 
     // Gives the SQLGetData target the length, precision and scale of the column's default C type.

@@ -89,7 +89,8 @@ TestStoreResult::TestStoreResult(const std::vector<ScriptedColumn>& in_columns,
                                  const std::vector<std::vector<std::string>>& in_rows,
                                  const std::optional<std::string>& in_nullCell,
                                  std::uint64_t in_generatedRowCount)
-    : m_rows(in_rows), m_nullCell(in_nullCell), m_generatedRowCount(in_generatedRowCount), m_current(0)
+    : m_rows(in_rows), m_nullCell(in_nullCell), m_generatedRowCount(in_generatedRowCount), m_current(0),
+      m_isDirect(GetScript().m_serveDirect && (0 == in_generatedRowCount))
 {
     for (const ScriptedColumn& column : in_columns)
     {
@@ -133,6 +134,41 @@ void TestStoreResult::AddColumn(const ScriptedColumn& in_column)
     }
     m_columns.AddColumn(new DSI::DSIResultSetColumn(metadata, column));
     m_columnTypes.push_back(in_column);
+}
+
+DSI::DSIDirectResult TestStoreResult::RetrieveDirect(korva_uint16 in_column, DSI::DSIDirectForm in_form,
+                                                     korva_int16, void* out_buffer,
+                                                     korva_int64 in_bufferLength, korva_int64& out_length)
+{
+    if (!m_isDirect || (0 == m_current))
+    {
+        return DSI::DSI_DIRECT_NOT_SERVED;
+    }
+    const std::string& cell = m_rows.at(m_current - 1).at(in_column);
+    const int sqlType = m_columnTypes.at(in_column).m_sqlType;
+    if (m_nullCell && (cell == *m_nullCell))
+    {
+        ++GetScript().m_directValues;
+        return DSI::DSI_DIRECT_NULL;
+    }
+    if ((SQL_INTEGER == sqlType) && (DSI::DSI_DIRECT_INT32 == in_form))
+    {
+        const korva_int32 value = static_cast<korva_int32>(std::stol(cell));
+        std::memcpy(out_buffer, &value, sizeof(value));
+        out_length = sizeof(value);
+    }
+    else if ((SQL_VARCHAR == sqlType) && (DSI::DSI_DIRECT_TEXT == in_form) &&
+             (static_cast<korva_int64>(cell.size()) < in_bufferLength))
+    {
+        std::memcpy(out_buffer, cell.c_str(), cell.size() + 1);
+        out_length = static_cast<korva_int64>(cell.size());
+    }
+    else
+    {
+        return DSI::DSI_DIRECT_NOT_SERVED;
+    }
+    ++GetScript().m_directValues;
+    return DSI::DSI_DIRECT_WRITTEN;
 }
 
 bool TestStoreResult::MoveToNextRow()

@@ -31,6 +31,11 @@ public:
 
     bool RetrieveData(korva_uint16 in_column, Support::SqlData* io_data, korva_int32 in_offset,
                       korva_int32 in_maxSize) override;
+    // As the script's m_serveDirect says, when the result was made.
+    DSI::DSIDirectResult RetrieveDirect(korva_uint16 in_column, DSI::DSIDirectForm in_form, korva_int16,
+                                        void* out_buffer, korva_int64 in_bufferLength,
+                                        korva_int64& out_length) override;
+    bool HasDirectRetrieval() const override { return m_isDirect; }
     bool HasRowCount() override { return false; }
     korva_uint32 GetRowCount() override { return DSI::DSI_UNKNOWN_ROW_COUNT; }
     DSI::IColumns* GetSelectColumns() override { return &m_columns; }
@@ -49,6 +54,7 @@ private:
     std::uint64_t m_generatedRowCount;
     // The current row, counted from 1; 0 before the first.
     std::uint64_t m_current;
+    bool m_isDirect = false;
 };
 } // namespace TestStore
 } // namespace Korva

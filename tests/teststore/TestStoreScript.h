@@ -240,6 +240,13 @@ struct TestStoreScript
     std::vector<ScriptedColumn> m_typedQueryColumns;
     std::optional<std::string> m_nullCell;
 
+    // Query results of scripted rows write a value straight into an application buffer
+    // (IResult::RetrieveDirect) as the Zevo driver's compact rows do: an INTEGER cell as its
+    // integer, a VARCHAR cell's text when it and its NUL fit, a NULL as NULL; every other value is
+    // left to the converters. Every value it answers so (NULLs among them) is counted.
+    bool m_serveDirect = false;
+    int m_directValues = 0;
+
     // When above 0, query results hold this many generated rows (see GeneratedInteger) in place
     // of m_queryRows.
     std::uint64_t m_generatedRowCount = 0;

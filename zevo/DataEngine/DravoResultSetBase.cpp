@@ -542,8 +542,7 @@ void DravoResultSetBase::FindDirectCells()
 {
     const DravoRowSetBuffer* buffer = m_currentRowContext.m_currentBuffer;
     const std::size_t row = static_cast<std::size_t>(m_currentRowContext.m_currentRow);
-    if ((nullptr == buffer) || !buffer->m_isCompact || m_isRowParsingRequired || m_isKeyValueRows ||
-        (row >= buffer->m_block.GetRowCount()))
+    if ((nullptr == buffer) || !buffer->m_isCompact || (row >= buffer->m_block.GetRowCount()))
     {
         ForgetDirectCells();
         return;
@@ -592,7 +591,7 @@ bool DravoResultSetBase::MoveToNextRow()
             context.m_currentRow = 0;
         }
     }
-    if (m_isRowParsingRequired || m_isKeyValueRows)
+    if (AreRowsParsed())
     {
         try
         {

@@ -54,8 +54,9 @@ public:
                                         korva_int16 in_fractionDigits, void* out_buffer,
                                         korva_int64 in_bufferLength, korva_int64& out_length) override;
 
-    // A ZevoServer1 row is text to be split: never served directly.
-    bool HasDirectRetrieval() const override { return !m_isRowParsingRequired; }
+    // A ZevoServer1 row is text to be split, and a key-value row is parsed too: never served
+    // directly.
+    bool HasDirectRetrieval() const override { return !AreRowsParsed(); }
 
     // A text row whose values could not be told apart is refused here, and by every read of it.
     void CheckCurrentRow() override;
@@ -133,7 +134,12 @@ protected:
     void InitializeColumnInfo();
 
 private:
-    // Finds the current row's cells for RetrieveDirect after a move, or forgets them.
+    // Whether every row is parsed after its move (text rows to split, key-value rows); the cells of
+    // the others are served as the block holds them.
+    bool AreRowsParsed() const { return m_isRowParsingRequired || m_isKeyValueRows; }
+
+    // Finds the current row's cells for RetrieveDirect after a move of a result whose rows are
+    // not parsed (compact blocks only), or forgets them.
     void FindDirectCells();
     void ForgetDirectCells()
     {
