@@ -105,7 +105,7 @@ private:
     korva_uint16 m_lastGetDataColumn;
     bool m_isLastGetDataSucceeded;
     bool m_isGetDataActive;
-    // The active value was written by GetDataDirect.
+    // The active value was written by the direct road (DirectGetData).
     bool m_isLastGetDataDirect;
 };
 

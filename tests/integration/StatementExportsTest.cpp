@@ -243,12 +243,15 @@ protected:
     {
         io_script.m_makeDataEngines = true;
         io_script.m_recordEvents = true;
+        // Values the lean frame would serve when no hook is set.
+        io_script.m_serveDirect = true;
     }
 };
 } // namespace
 
 // SQLFetch and SQLGetData have a lean frame for their common case, which sends no events: with a
-// hook set, every call, the fetch after the first included, still goes through the full frame.
+// hook set, every call, the fetch after the first and a value the direct road serves included,
+// still goes through the full frame.
 TEST_F(StatementEventsExportsTest, EveryFetchAndGetDataSendsItsEvents)
 {
     if (!Start())
@@ -283,6 +286,7 @@ TEST_F(StatementEventsExportsTest, EveryFetchAndGetDataSendsItsEvents)
             ++started;
         }
     }
+    EXPECT_EQ(2, m_library->Script().m_directValues) << "the full frame's SQLGetData served them directly";
     EXPECT_EQ(4, started);
     EXPECT_EQ((std::vector<std::uintptr_t>{SQL_API_SQLFETCH, SQL_API_SQLGETDATA, SQL_API_SQLFETCH,
                                            SQL_API_SQLGETDATA}),
