@@ -71,6 +71,7 @@ protected:
         m_ini = std::make_unique<IniScope>();
         m_platform = std::make_unique<PlatformScope>(Support::ENC_UTF32_LE);
         TestStore::GetScript().Reset();
+        PrepareScript(TestStore::GetScript());
         m_driver = std::make_unique<TestStore::TestStoreDriver>();
         m_environment = std::make_unique<ODBC::Environment>(m_driver->CreateEnvironment());
         ASSERT_EQ(SQL_SUCCESS,
@@ -83,6 +84,9 @@ protected:
         m_connection = Allocate();
         ASSERT_NE(nullptr, m_connection);
     }
+
+    // What the store must do from its driver on; nothing beyond the reset by default.
+    virtual void PrepareScript(TestStore::TestStoreScript&) {}
 
     void TearDown() override
     {

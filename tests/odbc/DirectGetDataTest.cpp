@@ -2,6 +2,7 @@
 // road is left for its own reason with nothing written, and each call, served or left, answers as
 // ODBC says SQLGetData answers, alike with and without the direct road under it.
 #include "ConnectionTestSupport.h"
+#include "dsi/Driver/DSIDriverSingleton.h"
 #include "odbc/Statement/StatementLeanFrame.h"
 #include "support/ILogger.h"
 
@@ -173,6 +174,16 @@ protected:
         script.m_typedQueryColumns = {{"N", SQL_INTEGER}, {"T", SQL_VARCHAR, 32}, {"M", SQL_INTEGER}};
         script.m_nullCell = "NULL";
         script.m_queryRows = {{"7", "seven", "NULL"}, {"8", "eight", "9"}};
+        // The cursor reads SQLGetData's restrictions from the registered driver, as the driver's
+        // exports register it.
+        m_previousDriver = DSI::DSIDriverSingleton::GetDSIDriver();
+        DSI::DSIDriverSingleton::SetInstance(m_driver.get());
+    }
+
+    void TearDown() override
+    {
+        DSI::DSIDriverSingleton::SetInstance(m_previousDriver);
+        StatementTestBase::TearDown();
     }
 
     // "<return code> <SQLSTATE of the first record>", the state empty without a record.
@@ -351,76 +362,119 @@ protected:
                        in_case.m_hasIndicator ? &m_lengthOrIndicator : nullptr);
     }
 
+    // Asks the case of the direct road, then of the full road, and again of a statement whose
+    // store serves nothing directly.
+    void Walk(const Case& c)
+    {
+        Statement* statement = Reach(c.m_before, true);
+        ASSERT_NE(nullptr, statement);
+        Support::ILogger* log = statement->GetLog();
+        const Support::LogLevel level = log->GetLogLevel();
+        // The driver log opens its file in the working folder: one of the test's own.
+        std::unique_ptr<InFolder> logFolder;
+        if (Before::TRACE_LOG == c.m_before)
+        {
+            logFolder = std::make_unique<InFolder>();
+            log->SetLogLevel(Support::LOG_TRACE);
+        }
+        Clear();
+        const DirectGetDataStep step = AskDirect(c, statement);
+        const bool isLeftUntouched = IsUntouched();
+        SQLRETURN leanResult = SQL_ERROR;
+        const bool isLeanDone = statement->SQLGetDataDirect(
+            c.m_column, c.m_cType, c.m_hasBuffer ? m_value : nullptr, c.m_bufferLength,
+            c.m_hasIndicator ? &m_lengthOrIndicator : nullptr, leanResult);
+        log->SetLogLevel(level);
+        logFolder.reset();
+        EXPECT_EQ(static_cast<int>(c.m_step), static_cast<int>(step));
+        Answer direct;
+        if (DirectGetDataStep::SERVED == step)
+        {
+            direct = Read(c, statement, SQL_SUCCESS);
+            // The value counts as read: the lean frame finds it so.
+            const bool isProbe = (0 == c.m_bufferLength);
+            EXPECT_EQ(isProbe, isLeanDone);
+        }
+        else
+        {
+            EXPECT_TRUE(isLeftUntouched) << "nothing is written when the call is left";
+            EXPECT_FALSE(isLeanDone);
+            EXPECT_TRUE(IsUntouched()) << "nor in the lean frame";
+            direct = Read(c, statement, AskFull(c, statement));
+        }
+        EXPECT_EQ(c.m_outcome, direct.m_outcome);
+        EXPECT_EQ(c.m_value, direct.m_value);
+        EXPECT_EQ(c.m_lengthOrIndicator, direct.m_lengthOrIndicator);
+        if (Before::WITH_RECORDS == c.m_before)
+        {
+            EXPECT_EQ("0 ", Outcome(statement, SQL_SUCCESS)) << "the earlier call's records are cleared";
+        }
+
+        // The converters alone answer alike.
+        Statement* converting = Reach(c.m_before, false);
+        ASSERT_NE(nullptr, converting);
+        Clear();
+        const Answer converted = Read(c, converting, AskFull(c, converting));
+        EXPECT_EQ(c.m_outcome, converted.m_outcome);
+        EXPECT_EQ(c.m_value, converted.m_value);
+        EXPECT_EQ(c.m_lengthOrIndicator, converted.m_lengthOrIndicator);
+    }
+
     unsigned char m_value[64];
     SQLLEN m_lengthOrIndicator = UNTOUCHED;
     char m_bound[16] = {0};
+    DSI::IDriver* m_previousDriver = nullptr;
 };
+
+std::string NameOf(const ::testing::TestParamInfo<Case>& in_info)
+{
+    std::string name;
+    for (const char* c = in_info.param.m_name; '\0' != *c; ++c)
+    {
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    }
+    return name;
+}
 
 TEST_P(DirectGetDataTest, EachCaseIsServedOrLeftForItsReasonAndAnswersAsODBCSays)
 {
-    const Case& c = GetParam();
-    Statement* statement = Reach(c.m_before, true);
-    ASSERT_NE(nullptr, statement);
-    Support::ILogger* log = statement->GetLog();
-    const Support::LogLevel level = log->GetLogLevel();
-    // The driver log opens its file in the working folder: one of the test's own.
-    std::unique_ptr<InFolder> logFolder;
-    if (Before::TRACE_LOG == c.m_before)
-    {
-        logFolder = std::make_unique<InFolder>();
-        log->SetLogLevel(Support::LOG_TRACE);
-    }
-    Clear();
-    const DirectGetDataStep step = AskDirect(c, statement);
-    const bool isLeftUntouched = IsUntouched();
-    SQLRETURN leanResult = SQL_ERROR;
-    const bool isLeanDone = statement->SQLGetDataDirect(
-        c.m_column, c.m_cType, c.m_hasBuffer ? m_value : nullptr, c.m_bufferLength,
-        c.m_hasIndicator ? &m_lengthOrIndicator : nullptr, leanResult);
-    log->SetLogLevel(level);
-    logFolder.reset();
-    EXPECT_EQ(static_cast<int>(c.m_step), static_cast<int>(step));
-    Answer direct;
-    if (DirectGetDataStep::SERVED == step)
-    {
-        direct = Read(c, statement, SQL_SUCCESS);
-        // The value counts as read: the lean frame finds it so.
-        const bool isProbe = (0 == c.m_bufferLength);
-        EXPECT_EQ(isProbe, isLeanDone);
-    }
-    else
-    {
-        EXPECT_TRUE(isLeftUntouched) << "nothing is written when the call is left";
-        EXPECT_FALSE(isLeanDone);
-        EXPECT_TRUE(IsUntouched()) << "nor in the lean frame";
-        direct = Read(c, statement, AskFull(c, statement));
-    }
-    EXPECT_EQ(c.m_outcome, direct.m_outcome);
-    EXPECT_EQ(c.m_value, direct.m_value);
-    EXPECT_EQ(c.m_lengthOrIndicator, direct.m_lengthOrIndicator);
-    if (Before::WITH_RECORDS == c.m_before)
-    {
-        EXPECT_EQ("0 ", Outcome(statement, SQL_SUCCESS)) << "the earlier call's records are cleared";
-    }
-
-    // The converters alone answer alike.
-    Statement* converting = Reach(c.m_before, false);
-    ASSERT_NE(nullptr, converting);
-    Clear();
-    const Answer converted = Read(c, converting, AskFull(c, converting));
-    EXPECT_EQ(c.m_outcome, converted.m_outcome);
-    EXPECT_EQ(c.m_value, converted.m_value);
-    EXPECT_EQ(c.m_lengthOrIndicator, converted.m_lengthOrIndicator);
+    Walk(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DirectGetDataTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& in_info)
-                         {
-                             std::string name;
-                             for (const char* c = in_info.param.m_name; '\0' != *c; ++c)
-                             {
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, DirectGetDataTest, ::testing::ValuesIn(Cases()), NameOf);
+
+// The store lifts SQLGetData's restrictions (SQL_GD_ANY_COLUMN, SQL_GD_ANY_ORDER, SQL_GD_BOUND):
+// what the restricted cursor refuses is served.
+class DirectGetDataAnyOrderTest : public DirectGetDataTest
+{
+protected:
+    void PrepareScript(TestStore::TestStoreScript& io_script) override
+    {
+        io_script.m_getDataExtensions = true;
+    }
+};
+
+const std::vector<Case>& AnyOrderCases()
+{
+    using S = DirectGetDataStep;
+    static const std::vector<Case> cases = {
+        {"column before the one read", Before::AFTER_COLUMN_3, 1, SQL_C_SLONG, 4, true, true, S::SERVED, "0 ",
+         "7", 4},
+        {"bound column", Before::COLUMN_2_BOUND, 2, SQL_C_CHAR, 8, true, true, S::SERVED, "0 ", "seven", 5},
+        {"column before the bound one", Before::COLUMN_2_BOUND, 1, SQL_C_SLONG, 4, true, true, S::SERVED,
+         "0 ", "7", 4},
+        {"bookmark column", Before::ON_ROW, 0, SQL_C_SLONG, 4, true, true, S::COLUMN, "-1 07009", "",
+         UNTOUCHED},
+        {"integer read again", Before::AFTER_COLUMN_1, 1, SQL_C_SLONG, 4, true, true, S::SAME_COLUMN, "100 ",
+         "", UNTOUCHED},
+    };
+    return cases;
+}
+
+TEST_P(DirectGetDataAnyOrderTest, EachCaseIsServedOrLeftForItsReasonAndAnswersAsODBCSays)
+{
+    Walk(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DirectGetDataAnyOrderTest, ::testing::ValuesIn(AnyOrderCases()), NameOf);
 } // namespace
