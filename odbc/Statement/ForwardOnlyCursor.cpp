@@ -11,13 +11,13 @@
 #include "odbc/Exceptions/ODBCInternalException.h"
 #include "odbc/ODBCDiagnostics/DiagManager.h"
 #include "odbc/ODBCMessageKeys.h"
+#include "support/ScopeGuard.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlCData.h"
 #include "support/TypedDataWrapper/SqlCDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 
 #include <cstring>
-#include <cxxabi.h>
 
 namespace Korva
 {
@@ -35,6 +35,7 @@ void WriteRowsFetched(SQLULEN* out_rowsFetched, SQLULEN in_count)
 
 using Support::ErrorException;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 using Support::SqlCData;
 
 namespace
@@ -581,39 +582,29 @@ void ForwardOnlyCursor::GetDataFirstPart(SQLUSMALLINT in_column, SqlCData* io_ta
     if (m_columnTypes[in_column - 1].m_isCharOrBinary && IsCharOrBinaryCType(cType))
     {
         std::unique_ptr<OutputDataMultipartConverter>& converter = m_multipartConverters[in_column];
-        try
+        // After a failure the next call starts the value again.
+        ScopeGuard undo([&converter]() { converter.reset(); });
+        if (!converter)
         {
-            if (!converter)
-            {
-                CheckForIllegalConversion(m_columnTypes[in_column - 1].m_sqlType, cType, in_column);
-                // A zero-length buffer asks for the length to allocate: it is counted whole.
-                const bool isProbe = (0 == io_target->GetMetadata()->GetBufferLength());
-                converter.reset(OutputDataMultipartConverter::MakeNewResultSetMultipartConverter(
-                                    m_diagManager, in_column, m_result, isProbe)
-                                    .Detach());
-            }
-            else
-            {
-                converter->ResetForNewValue();
-            }
-            const korva_int16 resolved = ResolveCType(in_column, cType);
-            if ((nullptr == converter->GetStrategy()) || (converter->GetStrategy()->GetCType() != resolved))
-            {
-                converter->InitializeStrategy(resolved);
-            }
-            converter->GetStrategy()->SetTarget(io_target);
-            converter->ConvertVarLengthType(out_lengthOrIndicator, out_lengthOrIndicator, 1);
+            CheckForIllegalConversion(m_columnTypes[in_column - 1].m_sqlType, cType, in_column);
+            // A zero-length buffer asks for the length to allocate: it is counted whole.
+            const bool isProbe = (0 == io_target->GetMetadata()->GetBufferLength());
+            converter.reset(OutputDataMultipartConverter::MakeNewResultSetMultipartConverter(
+                                m_diagManager, in_column, m_result, isProbe)
+                                .Detach());
         }
-        catch (const abi::__forced_unwind&)
+        else
         {
-            throw;
+            converter->ResetForNewValue();
         }
-        catch (...)
+        const korva_int16 resolved = ResolveCType(in_column, cType);
+        if ((nullptr == converter->GetStrategy()) || (converter->GetStrategy()->GetCType() != resolved))
         {
-            // The next call starts the value again.
-            converter.reset();
-            throw;
+            converter->InitializeStrategy(resolved);
         }
+        converter->GetStrategy()->SetTarget(io_target);
+        converter->ConvertVarLengthType(out_lengthOrIndicator, out_lengthOrIndicator, 1);
+        undo.Dismiss();
         return;
     }
     std::unique_ptr<OutputDataFixedWidthConverter>& converter = m_fixedWidthConverters[in_column];

@@ -28,6 +28,7 @@
 #include "support/IWStreamConverterFactory.h"
 #include "support/IWStringConverter.h"
 #include "support/Platform.h"
+#include "support/ScopeGuard.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/CharacterBoundaries.h"
 #include "support/TypedDataWrapper/SqlCDataPool.h"
@@ -47,6 +48,7 @@ namespace ODBC
 {
 using Support::AutoPtr;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 namespace
 {
@@ -426,8 +428,8 @@ void QueryExecutor::ConvertAndPush(void* in_data, SQLLEN in_length)
     ImplParamDescriptor* ipd = m_statement->GetIPD();
     AutoPtr<Support::SqlCData> wrapper = CreateDataWrapperForPushData(apd, m_needDataParameter, in_data);
     std::unique_ptr<PushParamSource> source(ipd->MakeNewPushParamSource(m_needDataParameter));
-    try
     {
+        ScopeGuard wrapperGoesBack([&wrapper]() { Support::SqlCDataPool::GetInstance().Release(wrapper); });
         AutoPtr<Support::ICToSqlConverter> converter =
             Support::SingletonWrapperT<Support::SqlConverterFactory>::s_instance->CreateNewCToSqlConverter(
                 *wrapper, *source->GetSqlData(), m_statement->GetDiagManager());
@@ -436,16 +438,6 @@ void QueryExecutor::ConvertAndPush(void* in_data, SQLLEN in_length)
                                                     m_needDataParameter, source.get(),
                                                     m_statement->GetDiagManager(), converter.Get());
     }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        Support::SqlCDataPool::GetInstance().Release(wrapper);
-        throw;
-    }
-    Support::SqlCDataPool::GetInstance().Release(wrapper);
     if ((SQL_NULL_DATA == in_length) || (SQL_DEFAULT_PARAM == in_length))
     {
         m_isNullOrDefaultPut = true;

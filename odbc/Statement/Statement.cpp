@@ -24,6 +24,7 @@
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/NumberConverter.h"
+#include "support/ScopeGuard.h"
 
 #include <cxxabi.h>
 #include <new>
@@ -36,6 +37,7 @@ namespace ODBC
 using Support::CriticalSectionGuard;
 using Support::ErrorException;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 namespace
 {
@@ -61,6 +63,7 @@ Statement::Statement(void* in_handle, Connection* in_connection)
       m_isInCancelableFunction(false), m_isCancelArriving(false), m_queryManager(nullptr),
       m_isPreparedBySQLPrepare(false), m_dataEngine(nullptr), m_handle(in_handle)
 {
+    ScopeGuard undo([this]() { ReleaseAll(); });
     try
     {
         DSI::IConnection* dsiConnection = in_connection->GetDSIConnection();
@@ -87,18 +90,9 @@ Statement::Statement(void* in_handle, Connection* in_connection)
                 m_log, NAMESPACE, CLASS_NAME, CLASS_NAME,
                 ErrorException(Support::DIAG_HY001, ODBC_COMPONENT_ID, korva_wstring("MemAllocErr"), -1, -1));
         }
-        ReleaseAll();
         throw;
     }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        ReleaseAll();
-        throw;
-    }
+    undo.Dismiss();
 }
 
 Statement::~Statement()

@@ -34,6 +34,7 @@
 #include "support/ILogger.h"
 #include "support/IODBCStringConverter.h"
 #include "support/Platform.h"
+#include "support/ScopeGuard.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlCDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
@@ -50,6 +51,7 @@ namespace ODBC
 using Support::CriticalSectionGuard;
 using Support::ErrorException;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 using Support::SingletonWrapperT;
 using Support::TypeConversionInfo;
 
@@ -204,73 +206,54 @@ void StatementState::SQLBindCol(SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQ
         Refuse(Support::DIAG_HYC00, "SqlCTypeNotSupported");
     }
     AppDescriptor* ard = m_statement->GetARD();
-    try
+    // A binding that fails part-way leaves the column unbound.
+    ScopeGuard undo([ard, in_column]() { ard->DropRecord(in_column); });
+    korva_uint16 maximum = 0;
+    Support::AttributeData* info = m_statement->GetParentConnection()->GetInfo(SQL_MAX_COLUMNS_IN_SELECT);
+    if (nullptr != info)
     {
-        korva_uint16 maximum = 0;
-        Support::AttributeData* info = m_statement->GetParentConnection()->GetInfo(SQL_MAX_COLUMNS_IN_SELECT);
-        if (nullptr != info)
-        {
-            maximum = info->GetUInt16Value();
-        }
+        maximum = info->GetUInt16Value();
+    }
 
-        bool isChecked = (0 != maximum);
-        korva_uint32 highest = maximum;
-        QueryManager* queryManager = m_statement->GetQueryManager();
-        if (nullptr != queryManager)
+    bool isChecked = (0 != maximum);
+    korva_uint32 highest = maximum;
+    QueryManager* queryManager = m_statement->GetQueryManager();
+    if (nullptr != queryManager)
+    {
+        DSI::IResult* result = queryManager->GetCurrentResult();
+        if ((nullptr != result) && (DSI::DSI_RESULT_SET == result->GetResultType()))
         {
-            DSI::IResult* result = queryManager->GetCurrentResult();
-            if ((nullptr != result) && (DSI::DSI_RESULT_SET == result->GetResultType()))
+            isChecked = true;
+            highest = result->GetSelectColumns()->GetColumnCount();
+            if ((0 != maximum) && (maximum < highest))
             {
-                isChecked = true;
-                highest = result->GetSelectColumns()->GetColumnCount();
-                if ((0 != maximum) && (maximum < highest))
-                {
-                    highest = maximum;
-                }
-            }
-            else
-            {
-                highest = 0;
+                highest = maximum;
             }
         }
-        if (isChecked && (in_column > highest))
+        else
         {
-            Refuse(Support::DIAG_07009, "InvalidDescIndex");
+            highest = 0;
         }
+    }
+    if (isChecked && (in_column > highest))
+    {
+        Refuse(Support::DIAG_07009, "InvalidDescIndex");
+    }
 
-        if (nullptr == in_target)
-        {
-            ard->DropRecord(in_column);
-            return;
-        }
-        SQLSMALLINT cType = in_cType;
-        SQLLEN bufferLength = in_bufferLength;
-        ard->SetField(in_column, SQL_DESC_CONCISE_TYPE, &cType, SQL_IS_SMALLINT);
-        ard->SetField(in_column, SQL_DESC_OCTET_LENGTH, &bufferLength, 0);
-        ard->SetField(in_column, SQL_DESC_DATA_PTR, in_target, SQL_IS_POINTER);
-        ard->SetField(in_column, SQL_DESC_OCTET_LENGTH_PTR, in_lengthOrIndicator, SQL_IS_POINTER);
-        ard->SetField(in_column, SQL_DESC_INDICATOR_PTR, in_lengthOrIndicator, SQL_IS_POINTER);
-    }
-    catch (const abi::__forced_unwind&)
+    if (nullptr == in_target)
     {
-        throw;
+        ard->DropRecord(in_column);
+        undo.Dismiss();
+        return;
     }
-    catch (...)
-    {
-        // A binding that failed part-way leaves the column unbound.
-        try
-        {
-            ard->DropRecord(in_column);
-        }
-        catch (const abi::__forced_unwind&)
-        {
-            throw;
-        }
-        catch (...)
-        {
-        }
-        throw;
-    }
+    SQLSMALLINT cType = in_cType;
+    SQLLEN bufferLength = in_bufferLength;
+    ard->SetField(in_column, SQL_DESC_CONCISE_TYPE, &cType, SQL_IS_SMALLINT);
+    ard->SetField(in_column, SQL_DESC_OCTET_LENGTH, &bufferLength, 0);
+    ard->SetField(in_column, SQL_DESC_DATA_PTR, in_target, SQL_IS_POINTER);
+    ard->SetField(in_column, SQL_DESC_OCTET_LENGTH_PTR, in_lengthOrIndicator, SQL_IS_POINTER);
+    ard->SetField(in_column, SQL_DESC_INDICATOR_PTR, in_lengthOrIndicator, SQL_IS_POINTER);
+    undo.Dismiss();
 }
 
 void StatementState::SQLBindParameter(SQLUSMALLINT in_parameter, SQLSMALLINT in_ioType, SQLSMALLINT in_cType,
@@ -302,83 +285,9 @@ void StatementState::SQLBindParameter(SQLUSMALLINT in_parameter, SQLSMALLINT in_
     SQLSMALLINT ipdCount = 0;
     apd->GetHeaderField(SQL_DESC_COUNT, &apdCount, nullptr);
     ipd->GetHeaderField(SQL_DESC_COUNT, &ipdCount, nullptr);
-    try
-    {
-        SQLSMALLINT cType = in_cType;
-        SQLLEN bufferLength = in_bufferLength;
-        apd->SetField(in_parameter, SQL_DESC_OCTET_LENGTH_PTR, in_lengthOrIndicator, SQL_IS_POINTER);
-        apd->SetField(in_parameter, SQL_DESC_INDICATOR_PTR, in_lengthOrIndicator, SQL_IS_POINTER);
-        apd->SetField(in_parameter, SQL_DESC_CONCISE_TYPE, &cType, SQL_IS_SMALLINT);
-        apd->SetField(in_parameter, SQL_DESC_OCTET_LENGTH, &bufferLength, 0);
-
-        SQLSMALLINT sqlType = in_sqlType;
-        SQLSMALLINT ioType = in_ioType;
-        ipd->SetField(in_parameter, SQL_DESC_CONCISE_TYPE, &sqlType, SQL_IS_SMALLINT);
-        ipd->SetField(in_parameter, SQL_DESC_PARAMETER_TYPE, &ioType, SQL_IS_SMALLINT);
-
-        SQLULEN columnSize = in_columnSize;
-        SQLSMALLINT precision = static_cast<SQLSMALLINT>(in_columnSize);
-        SQLSMALLINT decimalDigits = in_decimalDigits;
-        switch (in_sqlType)
-        {
-        case SQL_CHAR:
-        case SQL_VARCHAR:
-        case SQL_LONGVARCHAR:
-        case SQL_WCHAR:
-        case SQL_WVARCHAR:
-        case SQL_WLONGVARCHAR:
-        case SQL_BINARY:
-        case SQL_VARBINARY:
-        case SQL_LONGVARBINARY:
-            ipd->SetField(in_parameter, SQL_DESC_LENGTH, &columnSize, 0);
-            break;
-        case SQL_NUMERIC:
-        case SQL_DECIMAL:
-            ipd->SetField(in_parameter, SQL_DESC_PRECISION, &precision, SQL_IS_SMALLINT);
-            ipd->SetField(in_parameter, SQL_DESC_SCALE, &decimalDigits, SQL_IS_SMALLINT);
-            break;
-        case SQL_FLOAT:
-        case SQL_REAL:
-        case SQL_DOUBLE:
-            ipd->SetField(in_parameter, SQL_DESC_PRECISION, &precision, SQL_IS_SMALLINT);
-            break;
-        case SQL_INTEGER:
-        case SQL_SMALLINT:
-        case SQL_TINYINT:
-        case SQL_BIGINT:
-            if (SingletonWrapperT<Support::SqlCDataTypeUtilities>::s_instance->IsIntegerType(in_cType))
-            {
-                SQLSMALLINT isUnsigned = ((SQL_C_UTINYINT == in_cType) || (SQL_C_UBIGINT == in_cType) ||
-                                          (SQL_C_ULONG == in_cType) || (SQL_C_USHORT == in_cType))
-                                             ? 1
-                                             : 0;
-                ipd->SetField(in_parameter, SQL_DESC_UNSIGNED, &isUnsigned, SQL_IS_SMALLINT);
-            }
-            break;
-        case SQL_TIME:
-        case SQL_TIMESTAMP:
-        case SQL_TYPE_TIME:
-        case SQL_TYPE_TIMESTAMP:
-        case SQL_INTERVAL_SECOND:
-        case SQL_INTERVAL_DAY_TO_SECOND:
-        case SQL_INTERVAL_HOUR_TO_SECOND:
-        case SQL_INTERVAL_MINUTE_TO_SECOND:
-            ipd->SetField(in_parameter, SQL_DESC_PRECISION, &decimalDigits, SQL_IS_SMALLINT);
-            break;
-        default:
-            break;
-        }
-
-        apd->SetField(in_parameter, SQL_DESC_DATA_PTR, in_value, SQL_IS_POINTER);
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        // Only a record this call added is taken back; an existing binding keeps what was set.
-        try
+    // Only a record this call added is taken back; an existing binding keeps what was set.
+    ScopeGuard undo(
+        [apd, ipd, apdCount, ipdCount, in_parameter]()
         {
             SQLSMALLINT count = 0;
             apd->GetHeaderField(SQL_DESC_COUNT, &count, nullptr);
@@ -391,16 +300,74 @@ void StatementState::SQLBindParameter(SQLUSMALLINT in_parameter, SQLSMALLINT in_
             {
                 ipd->DropRecord(in_parameter);
             }
-        }
-        catch (const abi::__forced_unwind&)
+        });
+    SQLSMALLINT cType = in_cType;
+    SQLLEN bufferLength = in_bufferLength;
+    apd->SetField(in_parameter, SQL_DESC_OCTET_LENGTH_PTR, in_lengthOrIndicator, SQL_IS_POINTER);
+    apd->SetField(in_parameter, SQL_DESC_INDICATOR_PTR, in_lengthOrIndicator, SQL_IS_POINTER);
+    apd->SetField(in_parameter, SQL_DESC_CONCISE_TYPE, &cType, SQL_IS_SMALLINT);
+    apd->SetField(in_parameter, SQL_DESC_OCTET_LENGTH, &bufferLength, 0);
+
+    SQLSMALLINT sqlType = in_sqlType;
+    SQLSMALLINT ioType = in_ioType;
+    ipd->SetField(in_parameter, SQL_DESC_CONCISE_TYPE, &sqlType, SQL_IS_SMALLINT);
+    ipd->SetField(in_parameter, SQL_DESC_PARAMETER_TYPE, &ioType, SQL_IS_SMALLINT);
+
+    SQLULEN columnSize = in_columnSize;
+    SQLSMALLINT precision = static_cast<SQLSMALLINT>(in_columnSize);
+    SQLSMALLINT decimalDigits = in_decimalDigits;
+    switch (in_sqlType)
+    {
+    case SQL_CHAR:
+    case SQL_VARCHAR:
+    case SQL_LONGVARCHAR:
+    case SQL_WCHAR:
+    case SQL_WVARCHAR:
+    case SQL_WLONGVARCHAR:
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY:
+        ipd->SetField(in_parameter, SQL_DESC_LENGTH, &columnSize, 0);
+        break;
+    case SQL_NUMERIC:
+    case SQL_DECIMAL:
+        ipd->SetField(in_parameter, SQL_DESC_PRECISION, &precision, SQL_IS_SMALLINT);
+        ipd->SetField(in_parameter, SQL_DESC_SCALE, &decimalDigits, SQL_IS_SMALLINT);
+        break;
+    case SQL_FLOAT:
+    case SQL_REAL:
+    case SQL_DOUBLE:
+        ipd->SetField(in_parameter, SQL_DESC_PRECISION, &precision, SQL_IS_SMALLINT);
+        break;
+    case SQL_INTEGER:
+    case SQL_SMALLINT:
+    case SQL_TINYINT:
+    case SQL_BIGINT:
+        if (SingletonWrapperT<Support::SqlCDataTypeUtilities>::s_instance->IsIntegerType(in_cType))
         {
-            throw;
+            SQLSMALLINT isUnsigned = ((SQL_C_UTINYINT == in_cType) || (SQL_C_UBIGINT == in_cType) ||
+                                      (SQL_C_ULONG == in_cType) || (SQL_C_USHORT == in_cType))
+                                         ? 1
+                                         : 0;
+            ipd->SetField(in_parameter, SQL_DESC_UNSIGNED, &isUnsigned, SQL_IS_SMALLINT);
         }
-        catch (...)
-        {
-        }
-        throw;
+        break;
+    case SQL_TIME:
+    case SQL_TIMESTAMP:
+    case SQL_TYPE_TIME:
+    case SQL_TYPE_TIMESTAMP:
+    case SQL_INTERVAL_SECOND:
+    case SQL_INTERVAL_DAY_TO_SECOND:
+    case SQL_INTERVAL_HOUR_TO_SECOND:
+    case SQL_INTERVAL_MINUTE_TO_SECOND:
+        ipd->SetField(in_parameter, SQL_DESC_PRECISION, &decimalDigits, SQL_IS_SMALLINT);
+        break;
+    default:
+        break;
     }
+
+    apd->SetField(in_parameter, SQL_DESC_DATA_PTR, in_value, SQL_IS_POINTER);
+    undo.Dismiss();
 }
 
 StatementState* StatementState::SQLCancel(bool in_isCallRunning)

@@ -18,6 +18,7 @@
 #include "odbc/Statement/StatementState7.h"
 #include "odbc/Statement/StatementState9.h"
 #include "support/CriticalSection.h"
+#include "support/ScopeGuard.h"
 
 #include <cxxabi.h>
 
@@ -27,6 +28,7 @@ namespace ODBC
 {
 using Support::CriticalSectionGuard;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 namespace
 {
@@ -71,20 +73,10 @@ StatementTransition StatementStateNeedData::RunStep(const char* in_className, co
     try
     {
         StatementTransition transition = in_step();
-        try
-        {
-            // A cancel from another thread only reached the data store; this call ends the sequence.
-            m_statement->CheckAndThrowCanceledOperation();
-        }
-        catch (const abi::__forced_unwind&)
-        {
-            throw;
-        }
-        catch (...)
-        {
-            delete transition.m_nextState;
-            throw;
-        }
+        ScopeGuard undo([&transition]() { delete transition.m_nextState; });
+        // A cancel from another thread only reached the data store; this call ends the sequence.
+        m_statement->CheckAndThrowCanceledOperation();
+        undo.Dismiss();
         return transition;
     }
     catch (const abi::__forced_unwind&)
