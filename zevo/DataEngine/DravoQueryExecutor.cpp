@@ -17,6 +17,7 @@
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
 #include "support/IWarningListener.h"
+#include "support/ScopeGuard.h"
 #include "support/SingletonWrapperT.h"
 #include "support/TypedDataWrapper/SqlDataTypeUtilities.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
@@ -536,23 +537,15 @@ void DravoQueryExecutor::Execute(Support::IWarningListener* in_warningListener,
     if (writesValues && (0 != m_numParams) && (nullptr != in_inputParams) &&
         (0 < in_inputParams->GetParameterSetCount()))
     {
-        try
+        Support::ScopeGuard pushedValuesGo([this]() { m_pushedValues.clear(); });
+        if (m_text.IsAsWritten())
         {
-            if (m_text.IsAsWritten())
-            {
-                GenerateNativeParameterSetQueries(in_inputParams);
-            }
-            else
-            {
-                GenerateParameterSetQueries(in_inputParams);
-            }
+            GenerateNativeParameterSetQueries(in_inputParams);
         }
-        catch (...)
+        else
         {
-            m_pushedValues.clear();
-            throw;
+            GenerateParameterSetQueries(in_inputParams);
         }
-        m_pushedValues.clear();
     }
     else if (m_hasExecuted || IsDescribeOnly())
     {

@@ -4,6 +4,7 @@
 #include "dsi/Data/IColumn.h"
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
+#include "support/ScopeGuard.h"
 #include "support/TypedDataWrapper/Conversions/DatetimeConversion.h"
 #include "support/TypedDataWrapper/SqlTypeMetadata.h"
 #include "support/TypedDataWrapper/TDWTimestamp.h"
@@ -522,20 +523,11 @@ void DravoResultSetBase::MoveToBeforeFirstRow()
 
 bool DravoResultSetBase::NextBuffer()
 {
-    try
-    {
-        return m_fetchThread->GetNextBuffer(m_currentRowContext.m_currentBuffer);
-    }
-    catch (const abi::__forced_unwind&)
-    {
-        throw;
-    }
-    catch (...)
-    {
-        // The failed block's rows are stale; later moves find no buffer and report the end.
-        m_currentRowContext.m_currentBuffer = nullptr;
-        throw;
-    }
+    // A failed block's rows are stale; later moves find no buffer and report the end.
+    Support::ScopeGuard undo([this]() { m_currentRowContext.m_currentBuffer = nullptr; });
+    const bool isBuffer = m_fetchThread->GetNextBuffer(m_currentRowContext.m_currentBuffer);
+    undo.Dismiss();
+    return isBuffer;
 }
 
 void DravoResultSetBase::FindDirectCells()

@@ -3,6 +3,7 @@
 #include "dsi/Data/IColumn.h"
 #include "dsi/Data/IColumns.h"
 #include "support/ErrorException.h"
+#include "support/ScopeGuard.h"
 #include "zevo/DataEngine/DravoTable.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
 #include "zevo/Settings/DravoSettings.h"
@@ -25,6 +26,7 @@ namespace Korva
 namespace Dravo
 {
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 namespace
 {
@@ -252,23 +254,21 @@ void DravoZevoTemporaryTable::AppendWholeRow(const std::string& in_cells)
     text += in_cells;
     // Rows after a failed load could never be read.
     ThrowIfLoadFailed();
-    try
-    {
-        CreateHDFSFile();
-        OpenCurrentFile();
-        // A failed send keeps the bytes buffered: the row's own bytes go again, so that the
-        // failed row is never loaded with the next ones.
-        m_currentFile->Insert(text);
-    }
-    catch (...)
-    {
-        if (m_currentFile)
+    ScopeGuard undo(
+        [this, bufferedBefore, wasAtBatchStart]()
         {
-            m_currentFile->DiscardBufferFrom(bufferedBefore);
-        }
-        m_isAtBatchStart = wasAtBatchStart;
-        throw;
-    }
+            if (m_currentFile)
+            {
+                m_currentFile->DiscardBufferFrom(bufferedBefore);
+            }
+            m_isAtBatchStart = wasAtBatchStart;
+        });
+    CreateHDFSFile();
+    OpenCurrentFile();
+    // A failed send keeps the bytes buffered: the row's own bytes go again, so that the failed
+    // row is never loaded with the next ones.
+    m_currentFile->Insert(text);
+    undo.Dismiss();
     m_isAtBatchStart = false;
 }
 
