@@ -17,6 +17,7 @@
 #include "zevo/ZevoClient/Waits/DravoConnectDeadline.h"
 #include "zevo/ZevoClient/WebHDFS/HDFSFileManager.h"
 
+#include "support/ScopeGuard.h"
 #include "zevo/DataEngine/TemporaryTable/DravoTemporaryTableManager.h"
 
 #include <sql.h>
@@ -32,6 +33,7 @@ using DSI::DSIConnSettingRequestMap;
 using DSI::DSIConnSettingResponseMap;
 using Support::AttributeData;
 using Support::korva_wstring;
+using Support::ScopeGuard;
 
 std::atomic<korva_uint32> DravoConnection::s_counter(0);
 
@@ -91,16 +93,10 @@ DravoConnection::DravoConnection(DSI::IEnvironment* in_environment)
       m_hdfsFileManager(nullptr), m_tempTableManager(nullptr), m_zevoMajorVersion(0), m_zevoMinorVersion(7),
       m_isConnected(false)
 {
-    try
-    {
-        GetLog()->LogFunctionEntrance(NS, CLS, "DravoConnection");
-        SetConnectionPropertyValues();
-    }
-    catch (...)
-    {
-        delete m_log;
-        throw;
-    }
+    ScopeGuard undo([this]() { delete m_log; });
+    GetLog()->LogFunctionEntrance(NS, CLS, "DravoConnection");
+    SetConnectionPropertyValues();
+    undo.Dismiss();
 }
 
 DravoConnection::~DravoConnection()
@@ -403,18 +399,16 @@ void DravoConnection::Connect(const DSIConnSettingRequestMap& in_connectionSetti
     delete m_clientFactory;
     m_clientFactory = nullptr;
     m_settings = DravoSettings();
-    try
-    {
-        ConnectWithSettings(in_connectionSettings);
-    }
-    catch (...)
-    {
-        // The attempt's client goes with it (its session closed), so that nothing of it is used
-        // later or waits on the same server, without time-outs, from SQLFreeHandle.
-        delete m_clientFactory;
-        m_clientFactory = nullptr;
-        throw;
-    }
+    // A failed attempt's client goes with it (its session closed), so that nothing of it is used
+    // later or waits on the same server, without time-outs, from SQLFreeHandle.
+    ScopeGuard undo(
+        [this]()
+        {
+            delete m_clientFactory;
+            m_clientFactory = nullptr;
+        });
+    ConnectWithSettings(in_connectionSettings);
+    undo.Dismiss();
 }
 
 void DravoConnection::ConnectWithSettings(const DSIConnSettingRequestMap& in_connectionSettings)

@@ -1,6 +1,7 @@
 #include "zevo/ZevoClient/ThriftTransport/DravoTSSLSocket.h"
 
 #include "support/ILogger.h"
+#include "support/ScopeGuard.h"
 #include "zevo/Settings/DravoAuthMech.h"
 #include "zevo/Settings/DravoSettings.h"
 #include "zevo/ZevoClient/ThriftTransport/DravoSigPipeGuard.h"
@@ -368,20 +369,14 @@ void DravoTSSLSocket::authorize()
     }
     AccessManager::Decision decision = AccessManager::SKIP;
     std::string names;
-    try
     {
+        Support::ScopeGuard certificateGoes([certificate]() { X509_free(certificate); });
         decision = CheckNames(certificate);
         if (AccessManager::ALLOW != decision)
         {
             names = CertificateNames(certificate);
         }
     }
-    catch (...)
-    {
-        X509_free(certificate);
-        throw;
-    }
-    X509_free(certificate);
 
     if (AccessManager::ALLOW == decision)
     {

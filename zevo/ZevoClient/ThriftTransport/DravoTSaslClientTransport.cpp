@@ -2,6 +2,7 @@
 
 #include "support/ErrorException.h"
 #include "support/ILogger.h"
+#include "support/ScopeGuard.h"
 #include "zevo/Settings/DravoAuthMech.h"
 #include "zevo/Settings/DravoSettings.h"
 #include "zevo/Utils/DravoConstants.h"
@@ -102,18 +103,12 @@ DravoTSaslClientTransport::DravoTSaslClientTransport(
     }
     m_callbacks[count] = {SASL_CB_LIST_END, nullptr, nullptr};
 
-    try
-    {
-        SetSasl(std::make_shared<sasl::TSaslClient>(mechanism, in_settings.m_uid,
-                                                    in_settings.m_krbServiceName, in_settings.m_krbHostFqdn,
-                                                    std::map<std::string, std::string>(), m_callbacks));
-    }
-    catch (...)
-    {
-        // The destructor does not run for a transport that was never made.
-        ReleaseSecret();
-        throw;
-    }
+    // The destructor does not run for a transport that was never made.
+    Support::ScopeGuard undo([this]() { ReleaseSecret(); });
+    SetSasl(std::make_shared<sasl::TSaslClient>(mechanism, in_settings.m_uid, in_settings.m_krbServiceName,
+                                                in_settings.m_krbHostFqdn,
+                                                std::map<std::string, std::string>(), m_callbacks));
+    undo.Dismiss();
 }
 
 DravoTSaslClientTransport::~DravoTSaslClientTransport()
