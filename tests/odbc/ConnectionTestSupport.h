@@ -63,6 +63,23 @@ private:
     std::vector<korva_uint32> m_units;
 };
 
+// The SQLSTATE of a record of the diagnostics, "" when there is none.
+inline std::string StateOf(ODBC::DiagManager* in_diagnostics, SQLSMALLINT in_record = 1)
+{
+    korva_uint32 state[6] = {0};
+    if (SQL_SUCCESS != in_diagnostics->SQLGetDiagRecW(in_record, reinterpret_cast<SQLWCHAR*>(state), nullptr,
+                                                      nullptr, 0, nullptr))
+    {
+        return "";
+    }
+    std::string text;
+    for (int i = 0; i < 5 && 0 != state[i]; ++i)
+    {
+        text += static_cast<char>(state[i]);
+    }
+    return text;
+}
+
 class ConnectionTestBase : public ::testing::Test
 {
 protected:
@@ -114,18 +131,7 @@ protected:
     // The SQLSTATE of a record of the connection, "" when there is none.
     static std::string State(ODBC::Connection* in_connection, SQLSMALLINT in_record = 1)
     {
-        korva_uint32 state[6] = {0};
-        if (SQL_SUCCESS != in_connection->GetDiagManager()->SQLGetDiagRecW(
-                               in_record, reinterpret_cast<SQLWCHAR*>(state), nullptr, nullptr, 0, nullptr))
-        {
-            return "";
-        }
-        std::string text;
-        for (int i = 0; i < 5 && 0 != state[i]; ++i)
-        {
-            text += static_cast<char>(state[i]);
-        }
-        return text;
+        return StateOf(in_connection->GetDiagManager(), in_record);
     }
 
     std::string State(SQLSMALLINT in_record = 1) { return State(m_connection, in_record); }
@@ -225,6 +231,12 @@ protected:
         ASSERT_EQ(SQL_SUCCESS, DriverConnect("DSN=SectionSource"));
         m_statement = AllocateStatement(&m_statementHandle);
         ASSERT_NE(nullptr, m_statement);
+    }
+
+    // "<return code> <SQLSTATE of the statement's first record>", the state empty without a record.
+    static std::string Outcome(ODBC::Statement* in_statement, SQLRETURN in_result)
+    {
+        return std::to_string(in_result) + " " + StateOf(in_statement->GetDiagManager());
     }
 
     // A further statement of the connection, and its handle when asked for.

@@ -186,22 +186,6 @@ protected:
         StatementTestBase::TearDown();
     }
 
-    // "<return code> <SQLSTATE of the first record>", the state empty without a record.
-    static std::string Outcome(Statement* in_statement, SQLRETURN in_result)
-    {
-        korva_uint32 state[6] = {0};
-        std::string text = std::to_string(in_result) + " ";
-        if (SQL_SUCCESS == in_statement->GetDiagManager()->SQLGetDiagRecW(
-                               1, reinterpret_cast<SQLWCHAR*>(state), nullptr, nullptr, 0, nullptr))
-        {
-            for (int i = 0; i < 5; ++i)
-            {
-                text += static_cast<char>(state[i]);
-            }
-        }
-        return text;
-    }
-
     static SQLRETURN Fetch(Statement* in_statement)
     {
         return Korva::ODBCTest::Framed([&](CallFrame& f) { return in_statement->SQLFetch(f); });

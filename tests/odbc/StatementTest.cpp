@@ -106,22 +106,7 @@ DSI::IColumn* MakeColumn(SQLSMALLINT in_type, const std::string& in_name, korva_
 class StatementTest : public StatementTestBase
 {
 protected:
-    // "<return code> <SQLSTATE of the first record>", the state empty without a record.
-    static std::string Outcome(Statement* in_statement, SQLRETURN in_result)
-    {
-        korva_uint32 state[6] = {0};
-        std::string text = std::to_string(in_result) + " ";
-        if (SQL_SUCCESS == in_statement->GetDiagManager()->SQLGetDiagRecW(
-                               1, reinterpret_cast<SQLWCHAR*>(state), nullptr, nullptr, 0, nullptr))
-        {
-            for (int i = 0; i < 5; ++i)
-            {
-                text += static_cast<char>(state[i]);
-            }
-        }
-        return text;
-    }
-
+    using StatementTestBase::Outcome;
     std::string Outcome(SQLRETURN in_result) { return Outcome(m_statement, in_result); }
 
     // The SQLSTATE of an exception a state operation throws, "none" when it does not throw.
