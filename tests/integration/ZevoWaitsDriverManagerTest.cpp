@@ -642,6 +642,12 @@ TEST_P(ZevoWaitsOnEitherServerTest, SQLCancelEndsAnyWaitOfAStatementWithHY008)
         {"an ExecuteStatement never answered", "",
          R"({"faults": [{"method": "ExecuteStatement", "match": "n = 6", "action": "hang"}]})",
          "ExecuteStatement", true},
+        // On ZevoServer1 the session's "use" goes ahead of the statement: the cancel waits for the
+        // statement itself, however long the "use" takes.
+        {"an ExecuteStatement never answered after a slow use", "",
+         R"({"faults": [{"method": "ExecuteStatement", "match": "use ", "action": "delay", "seconds": 0.5},
+                        {"method": "ExecuteStatement", "match": "n = 6", "action": "hang"}]})",
+         "ExecuteStatement", true},
         // ZevoServer1 has no asynchronous execution.
         {"a status that stays RUNNING", "EnableAsyncExec=1;AsyncExecPollInterval=20;",
          R"({"async_match": "n = 6", "running_polls": 1000000000})", "GetOperationStatus", false},

@@ -331,14 +331,16 @@ public:
     }
 
     // True once the server has recorded a request of in_method (or the "ConnectionDropped" it
-    // records after closing a connection by script); waits ten seconds at most.
+    // records after closing a connection by script); waits ten seconds at most. A session's own
+    // "use" statement does not count: on ZevoServer1 the driver sends it ahead of the statement
+    // it runs, so a wait for the statement's execute must not end there.
     bool WaitForRequest(const std::string& in_method) const
     {
         for (int attempt = 0; attempt < 400; ++attempt)
         {
             for (const RecordedRequest& request : Records())
             {
-                if (request.m_method == in_method)
+                if (request.m_method == in_method && request.Statement().rfind("use ", 0) != 0)
                 {
                     return true;
                 }
