@@ -3,6 +3,7 @@
 #define KORVA_SUPPORT_SCOPEGUARD_H
 
 #include <cxxabi.h>
+#include <pthread.h>
 
 #include <exception>
 #include <type_traits>
@@ -26,9 +27,11 @@ namespace Support
 //
 // The action runs inside a destructor, often while an exception unwinds, where a second exception
 // would end the process. So an exception out of the action is dropped: the error that was unwinding
-// goes on, and a scope that ended normally stays ended normally. A thread's cancellation cannot be
-// dropped (the C++ runtime aborts when it is), nor leave a destructor: cancelled inside its action,
-// a guard ends the process, so an action does no waiting.
+// goes on, and a scope that ended normally stays ended normally. The action runs with the thread's
+// cancellation held off, so that an undo step is never cut short: a cancel that comes meanwhile
+// (an undo that closes a file or a connection passes cancellation points) takes effect at the
+// thread's next cancellation point after the guard. Leaving a destructor by pthread_exit is not
+// possible either: an action that calls it ends the process.
 //
 // Guards of one scope run in the reverse order of their declaration, as the steps they undo were
 // taken. On the normal way out a dismissed guard costs a test of its flag, which the compiler drops
@@ -66,6 +69,8 @@ public:
 private:
     void RunQuietly() noexcept
     {
+        int cancelState = PTHREAD_CANCEL_ENABLE;
+        pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &cancelState);
         try
         {
             m_action();
@@ -78,6 +83,7 @@ private:
         catch (...)
         {
         }
+        pthread_setcancelstate(cancelState, nullptr);
     }
 
     Action m_action;

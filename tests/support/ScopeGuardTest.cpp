@@ -175,27 +175,56 @@ TEST(ScopeGuard, RunsWhenTheThreadIsCancelledInTheGuardedWork)
     EXPECT_EQ(undone, 1);
 }
 
-// A cancellation can be neither dropped nor thrown out of a destructor: it ends the process.
-TEST(ScopeGuardDeathTest, AThreadCancelledInsideTheUndoStepEndsTheProcess)
+// A cancel that comes while the undo step runs waits for the step to finish, on the way out by an
+// exception and on the normal one, and then ends the thread at its next cancellation point.
+TEST(ScopeGuard, ACancelInsideTheUndoStepTakesEffectAfterIt)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    auto cancelledInUndo = []()
+    struct Run
     {
-        auto body = [](void*) -> void*
+        bool m_isFailing = false;
+        bool m_isUndoFinished = false;
+        bool m_isCaught = false;
+        bool m_isPastTheGuard = false;
+        bool m_isPastTheCancellationPoint = false;
+    };
+    for (const bool isFailing : {true, false})
+    {
+        SCOPED_TRACE(isFailing ? "an exception leaves the scope" : "the scope ends normally");
+        Run run;
+        run.m_isFailing = isFailing;
+        auto body = [](void* io_run) -> void*
         {
+            Run& run = *static_cast<Run*>(io_run);
             try
             {
-                ScopeGuard undo([]() { CancelCallingThread(); });
-                throw std::runtime_error("the work failed");
+                ScopeGuard undo(
+                    [&run]()
+                    {
+                        CancelCallingThread();
+                        run.m_isUndoFinished = true;
+                    });
+                if (run.m_isFailing)
+                {
+                    throw std::runtime_error("the work failed");
+                }
             }
             catch (const std::runtime_error&)
             {
+                run.m_isCaught = true;
             }
+            run.m_isPastTheGuard = true;
+            pthread_testcancel();
+            run.m_isPastTheCancellationPoint = true;
             return nullptr;
         };
         pthread_t thread;
-        pthread_create(&thread, nullptr, body, nullptr);
-        pthread_join(thread, nullptr);
-    };
-    EXPECT_DEATH(cancelledInUndo(), "terminate called");
+        ASSERT_EQ(pthread_create(&thread, nullptr, body, &run), 0);
+        void* result = nullptr;
+        ASSERT_EQ(pthread_join(thread, &result), 0);
+        EXPECT_EQ(result, PTHREAD_CANCELED);
+        EXPECT_TRUE(run.m_isUndoFinished);
+        EXPECT_EQ(run.m_isCaught, isFailing);
+        EXPECT_TRUE(run.m_isPastTheGuard);
+        EXPECT_FALSE(run.m_isPastTheCancellationPoint);
+    }
 }
