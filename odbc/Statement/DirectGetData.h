@@ -61,7 +61,8 @@ class DirectGetData
 public:
     // The value of the statement's current row in the C type, written whole into out_value with
     // its length or NULL in out_lengthOrIndicator and read as SQLGetData reads it; or nothing
-    // written or changed, and why. IS_LEAN: asked by the lean frame, before the full frame's work.
+    // written and nothing counted as read (the cursor may keep the column's form for the C type),
+    // and why. IS_LEAN: asked by the lean frame, before the full frame's work.
     template <bool IS_LEAN>
     [[gnu::always_inline]] static inline DirectGetDataStep
     Try(Statement& io_statement, SQLUSMALLINT in_column, SQLSMALLINT in_cType, SQLPOINTER out_value,
