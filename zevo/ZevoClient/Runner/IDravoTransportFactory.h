@@ -78,7 +78,8 @@ public:
     // The connection log, handed to the transports that log.
     virtual Support::ILogger& GetLog() = 0;
 
-    // The deadline of the connect under way, which every transport built during it waits under.
+    // The state of the connection's connect, kept once here: whether one runs, its login time-out,
+    // the connection test's bound, and the deadline every transport built during it waits under.
     virtual DravoConnectDeadline& GetConnectDeadline() = 0;
 
     // The seconds a request that only tidies up waits: the connection's time-out, or the bound for
