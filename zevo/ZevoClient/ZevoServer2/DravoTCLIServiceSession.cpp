@@ -139,7 +139,7 @@ DravoTCLIServiceSession::~DravoTCLIServiceSession()
     {
         if (m_thriftClient != nullptr)
         {
-            m_thriftClient->getInputProtocol()->getTransport()->close();
+            CloseTransport();
         }
     }
     catch (...)
@@ -147,6 +147,19 @@ DravoTCLIServiceSession::~DravoTCLIServiceSession()
     }
     delete m_sessionHandle;
     delete m_thriftClient;
+}
+
+void DravoTCLIServiceSession::CloseTransport()
+{
+    if (IsBroken() && m_socket)
+    {
+        // What the transport's buffers still hold is the rest of an exchange cut short: writing it
+        // would wait, up to the socket's own time-out, on a server that does not read (a connect's
+        // deadline no longer bounds it), or complete a request given up on. The socket goes without it.
+        m_socket->close();
+        return;
+    }
+    m_thriftClient->getInputProtocol()->getTransport()->close();
 }
 
 bool DravoTCLIServiceSession::TidyUpOverANewConnection(IDravoTransportFactory& in_factory,
@@ -232,11 +245,9 @@ void DravoTCLIServiceSession::Reconnect()
     {
         try
         {
-            std::shared_ptr<apache::thrift::transport::TTransport> transport =
-                m_thriftClient->getInputProtocol()->getTransport();
-            if (transport->isOpen())
+            if (m_thriftClient->getInputProtocol()->getTransport()->isOpen())
             {
-                transport->close();
+                CloseTransport();
             }
         }
         catch (const apache::thrift::TException&)

@@ -127,6 +127,9 @@ public:
     korva_uint32 m_closeSeconds;
 
 private:
+    // Closes the transport; a broken one only at its socket, dropping what its buffers hold.
+    void CloseTransport();
+
     // Builds the stack the settings choose (the factory's HTTP stack for AuthMech 5 to 8, its
     // socket stack otherwise) and opens it.
     void CreateZevoThriftClient();
