@@ -421,8 +421,11 @@ const TidyUpCase TIDY_UPS[] = {
      R"({"faults": [{"method": "FetchResults", "match": "n = 9", "action": "hang"},
                     {"method": "CancelOperation", "match": "n = 9", "action": "hang"}]})",
      "SELECT n FROM numbers WHERE n = 9", BY_QUERY_TIMEOUT, 2, "FetchResults", "HYT00", true, false},
+    // A thousand rows, as for ZevoServer1's frozen fetch: ten were all read ahead now and then
+    // before the freeze on a loaded machine.
     {"the server frozen between two blocks of a fetch", "RowsFetchedPerBlock=1;", "{}",
-     "SELECT n FROM numbers WHERE n > 0", BY_FROZEN_SERVER, 5, "FetchResults", "HYT00", true, true},
+     "SELECT a.n FROM numbers a, numbers b, numbers c WHERE a.n > 0", BY_FROZEN_SERVER, 5, "FetchResults",
+     "HYT00", true, true},
 };
 
 // The cancel and close of an operation whose wait ended do not hold the application's call:
@@ -484,7 +487,7 @@ TEST_F(ZevoWaitsDriverManagerTest, TheTidyUpOfAnEndedWaitHoldsNeitherTheCallNorT
                 {
                     ExecDirect(c.m_sql);
                     ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
-                    m_server.Freeze();
+                    ASSERT_TRUE(m_server.Freeze()) << "the server did not stop";
                     const Clock::time_point start = Clock::now();
                     SQLRETURN result = SQL_SUCCESS;
                     while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))
@@ -1117,7 +1120,7 @@ TEST_F(ZevoServer1WaitsDriverManagerTest, AServerFrozenMidFetchEndsTheFetchAtThe
             // ThreadSanitizer).
             ExecDirect("SELECT a.n FROM numbers a, numbers b, numbers c WHERE a.n > 0");
             ASSERT_EQ(SQL_SUCCESS, SQLFetch(m_statement)) << Diagnostic(SQL_HANDLE_STMT, m_statement);
-            m_server.Freeze();
+            ASSERT_TRUE(m_server.Freeze()) << "the server did not stop";
             const Clock::time_point start = Clock::now();
             SQLRETURN result = SQL_SUCCESS;
             while (SQL_SUCCEEDED(result = SQLFetch(m_statement)))

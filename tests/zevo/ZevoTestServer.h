@@ -116,12 +116,25 @@ public:
 
     // Stops the server's process where it is (SIGSTOP), as a server that froze: its connections stay
     // open and new ones are accepted by the system, but nothing is answered until Thaw.
-    void Freeze()
+    // True once the process is seen stopped: the signal takes effect only when the system next
+    // schedules the process, which on a loaded machine may be after the test's next request.
+    // Waits five seconds at most.
+    bool Freeze()
     {
-        if (m_pid > 0 && kill(m_pid, SIGSTOP) == 0)
+        if (m_pid <= 0 || kill(m_pid, SIGSTOP) != 0)
         {
-            m_isFrozen = true;
+            return false;
         }
+        m_isFrozen = true;
+        for (int attempt = 0; attempt < 500; ++attempt)
+        {
+            if (IsStopped())
+            {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
     }
 
     void Thaw()
@@ -351,6 +364,16 @@ public:
     }
 
 private:
+    // The state letter of /proc/<pid>/stat, after the name in parentheses: T when stopped by a signal.
+    bool IsStopped() const
+    {
+        std::ifstream in("/proc/" + std::to_string(m_pid) + "/stat");
+        std::string stat;
+        std::getline(in, stat);
+        const size_t nameEnd = stat.rfind(')');
+        return nameEnd != std::string::npos && nameEnd + 2 < stat.size() && stat[nameEnd + 2] == 'T';
+    }
+
     std::string RecordPath() const { return m_folder + "/record.jsonl"; }
     std::string ScriptPath() const { return m_folder + "/script.json"; }
 
