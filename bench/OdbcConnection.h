@@ -13,6 +13,22 @@
 
 namespace OdbcBench
 {
+// An environment of ODBC 3 behaviour, for the caller to free.
+inline SQLHENV NewOdbc3Environment()
+{
+    SQLHENV environment = nullptr;
+    SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &environment);
+    SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    return environment;
+}
+
+// The keys that reach the test ZevoServer2 on in_port through the driver named in_driver, without
+// authentication; further keys may follow.
+inline std::string ZevoServer2Keys(const std::string& in_driver, const std::string& in_port)
+{
+    return "DRIVER={" + in_driver + "};Host=127.0.0.1;Port=" + in_port + ";ZevoServerType=2;AuthMech=0;";
+}
+
 // Connected with in_settings, one statement allocated; both freed and disconnected at the end.
 struct DriverConnection
 {

@@ -30,6 +30,8 @@ const char* const MARKER_QUERY = "SELECT id, name FROM sample WHERE id = ?";
 
 using OdbcBench::Check;
 using OdbcBench::DriverConnection;
+using OdbcBench::NewOdbc3Environment;
+using OdbcBench::ZevoServer2Keys;
 
 SQLCHAR* Text(const char* in_text)
 {
@@ -113,14 +115,11 @@ int main(int argc, char** argv)
     const int repeats = std::max(1, std::atoi(argv[3]));
     std::vector<std::string> drivers(argv + 4, argv + argc);
 
-    SQLHENV environment = nullptr;
-    SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &environment);
-    SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    const SQLHENV environment = NewOdbc3Environment();
     std::vector<std::unique_ptr<Build>> builds;
     for (const std::string& driver : drivers)
     {
-        builds.push_back(std::make_unique<Build>(environment, "DRIVER={" + driver + "};Host=127.0.0.1;Port=" +
-                                                                  argv[1] + ";ZevoServerType=2;AuthMech=0;"));
+        builds.push_back(std::make_unique<Build>(environment, ZevoServer2Keys(driver, argv[1])));
     }
 
     struct Sequence

@@ -37,6 +37,8 @@ const char* const QUERY = "SELECT id, name FROM sample WHERE id = 1";
 using OdbcBench::Check;
 using OdbcBench::Drain;
 using OdbcBench::DriverConnection;
+using OdbcBench::NewOdbc3Environment;
+using OdbcBench::ZevoServer2Keys;
 
 void Check(const TStatus& in_status, const char* in_what)
 {
@@ -223,12 +225,9 @@ int main(int argc, char** argv)
     const int port = std::atoi(argv[1]);
     const std::string log = argv[2];
     const int repeats = std::max(1, std::atoi(argv[3]));
-    const std::string keys =
-        "DRIVER={Zevo};Host=127.0.0.1;Port=" + std::to_string(port) + ";ZevoServerType=2;AuthMech=0;";
+    const std::string keys = ZevoServer2Keys("Zevo", std::to_string(port));
 
-    SQLHENV environment = nullptr;
-    SQLAllocHandle(SQL_HANDLE_ENV, nullptr, &environment);
-    SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    const SQLHENV environment = NewOdbc3Environment();
     DriverConnection native(environment, keys + "UseNativeQuery=1;");
     DriverConnection translated(environment, keys);
     BareClient bare(port);

@@ -17,10 +17,8 @@ repeats=${3:-50}
 shift 3 || { echo "usage: bench/call_sequences.sh <build> <rounds> <repeats> <other libzevoodbc.so>..." >&2; exit 2; }
 [ $# -gt 0 ] || { echo "name at least one other build's libzevoodbc.so" >&2; exit 2; }
 
-[ -n "${ZEVO_BENCH_NO_BUILD:-}" ] || cmake --build "$build" --target ZevoCallSequencesBench zevoodbc zevoserver2_gen >/dev/null
 . bench/zevoserver2.sh
-
-echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+build_and_show_load "$build" ZevoCallSequencesBench
 log=$(mktemp /tmp/zevo-call-sequences.XXXXXX)
 out=$(mktemp -d /tmp/zevo-call-sequences-out.XXXXXX)
 start_zevoserver2 "$build" --record "$log"

@@ -19,11 +19,8 @@ rounds=${4:-5}
 block=10000
 query="select * from replay"
 
-# ZEVO_BENCH_NO_BUILD=1 runs what is built (another build of the driver may be measured meanwhile).
-[ -n "${ZEVO_BENCH_NO_BUILD:-}" ] || cmake --build "$build" --target ZevoRoundTripsBench ZevoOdbcFetchBench zevoodbc zevoserver2_gen >/dev/null
 . bench/zevoserver2.sh
-
-echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+build_and_show_load "$build" ZevoRoundTripsBench ZevoOdbcFetchBench
 for extra in 0 53; do
   log=$(mktemp /tmp/zevo-round-trips.XXXXXX)
   start_zevoserver2 "$build" --record "$log" --extra-schemas "$extra"

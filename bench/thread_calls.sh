@@ -15,10 +15,8 @@ rows=${3:-100000}
 shift 3 || { echo "usage: bench/thread_calls.sh <build> <repeats> <rows> <other libzevoodbc.so>..." >&2; exit 2; }
 [ $# -gt 0 ] || { echo "name at least one other build's libzevoodbc.so" >&2; exit 2; }
 
-[ -n "${ZEVO_BENCH_NO_BUILD:-}" ] || cmake --build "$build" --target ZevoThreadCallsBench zevoodbc zevoserver2_gen >/dev/null
 . bench/zevoserver2.sh
-
-echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+build_and_show_load "$build" ZevoThreadCallsBench
 out=$(mktemp /tmp/zevo-thread-calls.XXXXXX)
 start_zevoserver2 "$build" --replay-rows "$rows"
 register_others "$@"

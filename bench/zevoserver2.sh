@@ -2,6 +2,16 @@
 # on a free loopback port and registers the built driver as "Zevo" in private driver-manager files.
 # start_zevoserver2 <build folder> [server options...] sets folder, server and port, and removes
 # them on exit (or at stop_zevoserver2); run_with_driver <command...> runs a command with those files.
+
+# build_and_show_load <build folder> <target>...: builds the targets with the driver and the
+# server's generated code (ZEVO_BENCH_NO_BUILD=1 runs what is built, so that another build may be
+# measured meanwhile), then prints the machine's load, which the figures depend on.
+build_and_show_load() {
+  local build=$1
+  shift
+  [ -n "${ZEVO_BENCH_NO_BUILD:-}" ] || cmake --build "$build" --target "$@" zevoodbc zevoserver2_gen >/dev/null
+  echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+}
 start_zevoserver2() {
   local build=$1
   shift
